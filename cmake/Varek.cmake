@@ -1,0 +1,88 @@
+# wxWidgets through wx-config: one interface target for wxBase (headless code) and one
+# for the GUI libraries.
+find_program(WX_CONFIG wx-config REQUIRED)
+
+function(varek_wx_target name libs gui)
+    execute_process(COMMAND ${WX_CONFIG} --cxxflags ${libs} OUTPUT_VARIABLE cxxflags
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${WX_CONFIG} --libs ${libs} OUTPUT_VARIABLE ldflags
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(cxxflags UNIX_COMMAND "${cxxflags}")
+    separate_arguments(ldflags UNIX_COMMAND "${ldflags}")
+    add_library(${name} INTERFACE)
+    foreach(flag IN LISTS cxxflags)
+        if(flag MATCHES "^-I(.*)")
+            target_include_directories(${name} SYSTEM INTERFACE ${CMAKE_MATCH_1})
+        elseif(flag MATCHES "^-D(.*)")
+            set(definition ${CMAKE_MATCH_1})
+            # wxUSE_GUI is decided per target below, not by wx-config.
+            if(NOT definition MATCHES "^wxUSE_GUI")
+                target_compile_definitions(${name} INTERFACE ${definition})
+            endif()
+        else()
+            target_compile_options(${name} INTERFACE ${flag})
+        endif()
+    endforeach()
+    target_link_libraries(${name} INTERFACE ${ldflags})
+    if(NOT gui)
+        target_compile_definitions(${name} INTERFACE wxUSE_GUI=0)
+    endif()
+endfunction()
+
+varek_wx_target(wx_base "base,net,xml" OFF)
+varek_wx_target(wx_gui "std,aui,ribbon,webview,net,xml" ON)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
+
+# varek_library(<name> [GUI] [DEPS targets...] [SOURCES files...])
+# Without SOURCES, the target takes every .cpp of the calling folder (GUI targets: of ui/).
+function(varek_library name)
+    cmake_parse_arguments(ARG "GUI" "" "DEPS;SOURCES" ${ARGN})
+    if(ARG_SOURCES)
+        set(srcs ${ARG_SOURCES})
+    elseif(ARG_GUI)
+        file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+    else()
+        file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    if(ARG_GUI)
+        target_link_libraries(${name} PUBLIC wx_gui ${ARG_DEPS})
+    else()
+        target_link_libraries(${name} PUBLIC wx_base ${ARG_DEPS})
+    endif()
+endfunction()
+
+# varek_test(<folder> [GUI] DEPS targets...): one test binary from tests/<folder>/*.cpp
+# (GUI: tests/<folder>/ui/*.cpp), run by CTest; GUI tests carry the label "gui".
+function(varek_test folder)
+    cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+    if(ARG_GUI)
+        set(name test_${folder}_ui)
+        file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/ui/*.cpp)
+    else()
+        set(name test_${folder})
+        file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    endif()
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(${name} ${srcs})
+    if(ARG_GUI)
+        set(main varek_test_main_ui)
+    else()
+        set(main varek_test_main)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        VAREK_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+        VAREK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        VAREK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_GUI)
+        set_tests_properties(${name} PROPERTIES LABELS gui)
+    endif()
+endfunction()

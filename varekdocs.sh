@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Varekdocs: set up, build and run, or build and test, on Debian 12.
+#   ./varekdocs.sh run [FILE]   install what is missing, build (Release), start the program
+#   ./varekdocs.sh test         install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() { # build <dir> <type> [extra cmake args...]
+    local dir=$1 type=$2
+    shift 2
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+run)
+    shift
+    bash scripts/install-deps.sh
+    build build-release Release -DVAREK_BENCH=OFF
+    if [ -x build-release/app/varekdocs ]; then
+        exec build-release/app/varekdocs "$@"
+    fi
+    echo "Built. The desktop program is not part of this build yet."
+    ;;
+test)
+    bash scripts/install-deps.sh
+    build build Debug -DVAREK_WERROR=ON
+    # GUI tests need a display; xvfb-run gives every run its own.
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        ctest --test-dir build --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: $0 run [FILE] | test" >&2
+    exit 2
+    ;;
+esac
