@@ -1,0 +1,856 @@
+#include "platform/database.h"
+
+#include <charconv>
+#include <cwctype>
+
+#include <sqlite3.h>
+
+namespace varek {
+
+namespace {
+
+std::string ToUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer buffer = text.utf8_str();
+    return std::string(buffer.data(), buffer.length());
+}
+
+wxString FromUtf8(const char* text, int bytes = -1)
+{
+    if (text == nullptr) {
+        return {};
+    }
+    return bytes < 0 ? wxString::FromUTF8(text) : wxString::FromUTF8(text, bytes);
+}
+
+// One prepared statement; finalised when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const wxString& sql) : db(db)
+    {
+        const std::string text = ToUtf8(sql);
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size() + 1), &stmt, &tail) !=
+            SQLITE_OK) {
+            throw DatabaseError(FromUtf8(sqlite3_errmsg(db)));
+        }
+        // One statement per call: a second one hidden in the text is refused.
+        for (; tail != nullptr && *tail != '\0'; ++tail) {
+            if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
+                throw DatabaseError("Only one SQL statement may be run at a time.");
+            }
+        }
+        if (stmt == nullptr) {
+            throw DatabaseError("Empty SQL statement.");
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(const DbParams& params)
+    {
+        if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt)) {
+            throw DatabaseError(wxString::Format("The statement needs %d values, %d were given.",
+                                                 sqlite3_bind_parameter_count(stmt),
+                                                 static_cast<int>(params.size())));
+        }
+        for (size_t i = 0; i < params.size(); ++i) {
+            const int index = static_cast<int>(i) + 1;
+            const DbValue& value = params[i];
+            int rc = SQLITE_OK;
+            switch (value.GetKind()) {
+            case DbValue::Kind::Null:
+                rc = sqlite3_bind_null(stmt, index);
+                break;
+            case DbValue::Kind::Integer:
+                rc = sqlite3_bind_int64(stmt, index, value.AsLong());
+                break;
+            case DbValue::Kind::Real:
+                rc = sqlite3_bind_double(stmt, index, value.AsDouble());
+                break;
+            case DbValue::Kind::Text: {
+                const std::string text = ToUtf8(value.AsText());
+                rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                         SQLITE_UTF8);
+                break;
+            }
+            case DbValue::Kind::Blob:
+                rc = sqlite3_bind_blob64(stmt, index, value.AsBlob().data(), value.AsBlob().size(),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            if (rc != SQLITE_OK) {
+                throw DatabaseError(FromUtf8(sqlite3_errmsg(db)));
+            }
+        }
+    }
+
+    // True while a row is available.
+    bool Step()
+    {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            return true;
+        }
+        if (rc == SQLITE_DONE) {
+            return false;
+        }
+        throw DatabaseError(FromUtf8(sqlite3_errmsg(db)));
+    }
+
+    int ColumnCount() const { return sqlite3_column_count(stmt); }
+    wxString ColumnName(int i) const { return FromUtf8(sqlite3_column_name(stmt, i)); }
+
+    DbValue Column(int i) const
+    {
+        switch (sqlite3_column_type(stmt, i)) {
+        case SQLITE_INTEGER:
+            return DbValue(static_cast<std::int64_t>(sqlite3_column_int64(stmt, i)));
+        case SQLITE_FLOAT:
+            return DbValue(sqlite3_column_double(stmt, i));
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+            return DbValue(FromUtf8(text, sqlite3_column_bytes(stmt, i)));
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+            const int size = sqlite3_column_bytes(stmt, i);
+            return DbValue::Blob(bytes != nullptr ? std::string(bytes, size) : std::string());
+        }
+        default:
+            return DbValue();
+        }
+    }
+
+private:
+    sqlite3* db;
+    sqlite3_stmt* stmt = nullptr;
+};
+
+wxString Upper(const wxString& text)
+{
+    wxString result = text;
+    result.MakeUpper();
+    return result;
+}
+
+FieldType TypeFromDeclaration(const wxString& declared, int* size)
+{
+    const wxString type = Upper(declared).Trim().Trim(false);
+    *size = 0;
+    if (type.StartsWith("VARCHAR") || type.StartsWith("TEXT") || type.StartsWith("CHAR")) {
+        long n = 255;
+        const int open = type.Find('(');
+        if (open != wxNOT_FOUND) {
+            type.Mid(open + 1).BeforeFirst(')').ToLong(&n);
+        }
+        *size = static_cast<int>(n);
+        return FieldType::Text;
+    }
+    if (type == "INTEGER" || type == "INT" || type == "LONG" || type == "BIGINT") {
+        return FieldType::Long;
+    }
+    if (type == "BOOLEAN" || type == "BIT") {
+        return FieldType::Boolean;
+    }
+    if (type == "DOUBLE" || type == "REAL" || type == "FLOAT") {
+        return FieldType::Double;
+    }
+    if (type == "DATETIME" || type == "DATE") {
+        return FieldType::Date;
+    }
+    if (type == "LONGTEXT" || type == "MEMO" || type == "CLOB") {
+        return FieldType::Memo;
+    }
+    if (type == "BLOB" || type == "LONGBINARY") {
+        return FieldType::LongBinary;
+    }
+    *size = 255;
+    return FieldType::Text;
+}
+
+wxString Declaration(const FieldInfo& field)
+{
+    if (field.autoIncrement) {
+        return "INTEGER PRIMARY KEY AUTOINCREMENT";
+    }
+    switch (field.type) {
+    case FieldType::Boolean:
+        return "BOOLEAN";
+    case FieldType::Long:
+        return "INTEGER";
+    case FieldType::Double:
+        return "DOUBLE";
+    case FieldType::Date:
+        return "DATETIME";
+    case FieldType::Text:
+        return wxString::Format("VARCHAR(%d)", field.size > 0 ? field.size : 255);
+    case FieldType::LongBinary:
+        return "BLOB";
+    case FieldType::Memo:
+        return "LONGTEXT";
+    }
+    return "VARCHAR(255)";
+}
+
+// A name the layer can quote and that does not stand for the row id of every table.
+void CheckNewName(const wxString& name)
+{
+    if (wxString(name).Trim().Trim(false).empty() || name.Find(wxUniChar(0)) != wxNOT_FOUND) {
+        throw DatabaseError("The name is empty.");
+    }
+    for (const char* reserved : {"rowid", "_rowid_", "oid"}) {
+        if (SameName(name, reserved)) {
+            throw DatabaseError("The name '" + name + "' is reserved.");
+        }
+    }
+    if (Upper(name).StartsWith("SQLITE_")) {
+        throw DatabaseError("The name '" + name + "' is reserved.");
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+DatabaseError::DatabaseError(const wxString& description)
+    : std::runtime_error(ToUtf8(description)), description(description)
+{
+}
+
+DbValue DbValue::Blob(std::string bytes)
+{
+    DbValue value;
+    value.data = BlobBytes{std::move(bytes)};
+    return value;
+}
+
+DbValue::Kind DbValue::GetKind() const
+{
+    return static_cast<Kind>(data.index());
+}
+
+std::int64_t DbValue::AsLong() const
+{
+    switch (GetKind()) {
+    case Kind::Integer:
+        return std::get<std::int64_t>(data);
+    case Kind::Real:
+        return static_cast<std::int64_t>(std::get<double>(data));
+    case Kind::Text: {
+        const std::string text = ToUtf8(wxString(std::get<wxString>(data)).Trim(false));
+        const char* begin = text.data();
+        if (!text.empty() && text[0] == '+') {
+            ++begin;
+        }
+        std::int64_t result = 0;
+        const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), result);
+        if (ec == std::errc() && end < text.data() + text.size() && (*end == '.' || *end == 'e')) {
+            return static_cast<std::int64_t>(AsDouble());
+        }
+        return ec == std::errc() ? result : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+double DbValue::AsDouble() const
+{
+    switch (GetKind()) {
+    case Kind::Integer:
+        return static_cast<double>(std::get<std::int64_t>(data));
+    case Kind::Real:
+        return std::get<double>(data);
+    case Kind::Text: {
+        const std::string text = ToUtf8(wxString(std::get<wxString>(data)).Trim(false));
+        const char* begin = text.data();
+        if (!text.empty() && text[0] == '+') {
+            ++begin;
+        }
+        double result = 0;
+        const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), result);
+        return ec == std::errc() ? result : 0.0;
+    }
+    default:
+        return 0.0;
+    }
+}
+
+wxString DbValue::AsText() const
+{
+    switch (GetKind()) {
+    case Kind::Integer:
+        return wxString::Format("%lld", static_cast<long long>(std::get<std::int64_t>(data)));
+    case Kind::Real: {
+        char buffer[64];
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(data));
+        return ec == std::errc() ? wxString(buffer, end - buffer) : wxString();
+    }
+    case Kind::Text:
+        return std::get<wxString>(data);
+    case Kind::Blob: {
+        const std::string& bytes = std::get<BlobBytes>(data).bytes;
+        return wxString::FromUTF8(bytes.data(), bytes.size());
+    }
+    default:
+        return {};
+    }
+}
+
+const std::string& DbValue::AsBlob() const
+{
+    static const std::string empty;
+    return GetKind() == Kind::Blob ? std::get<BlobBytes>(data).bytes : empty;
+}
+
+wxString QuoteIdentifier(const wxString& name)
+{
+    wxString quoted = name;
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
+}
+
+bool SameName(const wxString& a, const wxString& b)
+{
+    if (a.length() != b.length()) {
+        return false;
+    }
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        const wchar_t x = static_cast<wchar_t>((*i).GetValue());
+        const wchar_t y = static_cast<wchar_t>((*j).GetValue());
+        if (x != y && std::towlower(x) != std::towlower(y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Recordset::Recordset(SqliteDatabase& db, const wxString& sql, const DbParams& params,
+                     const wxString& table)
+    : db(db), table(table)
+{
+    db.RequireOpen();
+    Statement stmt(db.handle, sql);
+    stmt.Bind(params);
+    const int first = table.empty() ? 0 : 1; // a table recordset reads the row id first
+    for (int i = first; i < stmt.ColumnCount(); ++i) {
+        names.push_back(stmt.ColumnName(i));
+    }
+    while (stmt.Step()) {
+        std::vector<DbValue> row;
+        row.reserve(names.size());
+        for (int i = first; i < stmt.ColumnCount(); ++i) {
+            row.push_back(stmt.Column(i));
+        }
+        rows.push_back(std::move(row));
+        if (first == 1) {
+            rowIds.push_back(stmt.Column(0).AsLong());
+        }
+    }
+}
+
+Recordset::~Recordset() = default;
+
+const wxString& Recordset::GetFieldName(int index) const
+{
+    if (index < 0 || index >= GetFieldCount()) {
+        throw DatabaseError(wxString::Format("Item %d not found in this collection.", index));
+    }
+    return names[index];
+}
+
+int Recordset::FindField(const wxString& name) const
+{
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (SameName(names[i], name)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int Recordset::RequireField(const wxString& name) const
+{
+    const int index = FindField(name);
+    if (index < 0) {
+        throw DatabaseError("Item '" + name + "' not found in this collection.");
+    }
+    return index;
+}
+
+void Recordset::RequireCurrent() const
+{
+    if (IsEOF() || IsBOF()) {
+        throw DatabaseError("No current record.");
+    }
+}
+
+const DbValue& Recordset::GetValue(int index) const
+{
+    GetFieldName(index);
+    if (editMode != EditMode::None) {
+        return buffer[index];
+    }
+    RequireCurrent();
+    return rows[position][index];
+}
+
+const DbValue& Recordset::GetValue(const wxString& name) const
+{
+    return GetValue(RequireField(name));
+}
+
+void Recordset::AddNew()
+{
+    if (!IsUpdatable()) {
+        throw DatabaseError("Database or object is read-only.");
+    }
+    editMode = EditMode::AddNew;
+    buffer.assign(names.size(), DbValue());
+    changed.assign(names.size(), false);
+}
+
+void Recordset::Edit()
+{
+    if (!IsUpdatable()) {
+        throw DatabaseError("Database or object is read-only.");
+    }
+    RequireCurrent();
+    editMode = EditMode::Edit;
+    buffer = rows[position];
+    changed.assign(names.size(), false);
+}
+
+void Recordset::SetValue(int index, const DbValue& value)
+{
+    GetFieldName(index);
+    if (editMode == EditMode::None) {
+        throw DatabaseError("Update or CancelUpdate without AddNew or Edit.");
+    }
+    buffer[index] = value;
+    changed[index] = true;
+}
+
+void Recordset::SetValue(const wxString& name, const DbValue& value)
+{
+    SetValue(RequireField(name), value);
+}
+
+void Recordset::Update()
+{
+    if (editMode == EditMode::None) {
+        throw DatabaseError("Update or CancelUpdate without AddNew or Edit.");
+    }
+    DbParams params;
+    wxString columns;
+    wxString values;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!changed[i]) {
+            continue;
+        }
+        if (!columns.empty()) {
+            columns += ", ";
+            values += ", ";
+        }
+        if (editMode == EditMode::AddNew) {
+            columns += QuoteIdentifier(names[i]);
+            values += "?";
+        } else {
+            columns += QuoteIdentifier(names[i]) + " = ?";
+        }
+        params.push_back(buffer[i]);
+    }
+    const wxString quotedTable = QuoteIdentifier(table);
+    std::int64_t rowId = 0;
+    if (editMode == EditMode::AddNew) {
+        if (columns.empty()) {
+            db.Execute("INSERT INTO " + quotedTable + " DEFAULT VALUES");
+        } else {
+            db.Execute("INSERT INTO " + quotedTable + " (" + columns + ") VALUES (" + values + ")",
+                       params);
+        }
+        rowId = db.LastInsertId();
+    } else {
+        rowId = rowIds[position];
+        if (!columns.empty()) {
+            params.push_back(DbValue(rowId));
+            db.Execute("UPDATE " + quotedTable + " SET " + columns + " WHERE rowid = ?", params);
+        }
+    }
+    // Read the record back as the database keeps it (auto-increment id, type affinity).
+    Recordset fresh(db, "SELECT rowid, * FROM " + quotedTable + " WHERE rowid = ?", {rowId}, table);
+    if (fresh.rows.size() == 1 && fresh.names.size() == names.size()) {
+        if (editMode == EditMode::AddNew) {
+            rows.push_back(std::move(fresh.rows[0]));
+            rowIds.push_back(rowId);
+            position = static_cast<long>(rows.size()) - 1;
+        } else {
+            rows[position] = std::move(fresh.rows[0]);
+        }
+    }
+    editMode = EditMode::None;
+    buffer.clear();
+    changed.clear();
+}
+
+void Recordset::CancelUpdate()
+{
+    editMode = EditMode::None;
+    buffer.clear();
+    changed.clear();
+}
+
+void Recordset::Delete()
+{
+    if (!IsUpdatable()) {
+        throw DatabaseError("Database or object is read-only.");
+    }
+    RequireCurrent();
+    db.Execute("DELETE FROM " + QuoteIdentifier(table) + " WHERE rowid = ?", {rowIds[position]});
+    rows.erase(rows.begin() + position);
+    rowIds.erase(rowIds.begin() + position);
+    editMode = EditMode::None;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+SqliteDatabase::~SqliteDatabase()
+{
+    Close();
+}
+
+bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* error)
+{
+    Close();
+    if (filePath.empty()) {
+        if (error != nullptr) {
+            *error = "No database file was given.";
+        }
+        return false;
+    }
+    int flags = SQLITE_OPEN_FULLMUTEX;
+    switch (mode) {
+    case OpenMode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case OpenMode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case OpenMode::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(ToUtf8(filePath).c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error != nullptr) {
+            *error = db != nullptr ? FromUtf8(sqlite3_errmsg(db)) : wxString("Out of memory.");
+        }
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    handle = db;
+    path = filePath;
+    // A file that is not a database opens without complaint; reading the schema tells.
+    try {
+        QueryValue("SELECT count(*) FROM sqlite_master");
+    } catch (const DatabaseError& e) {
+        if (error != nullptr) {
+            *error = e.Description();
+        }
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void SqliteDatabase::Close()
+{
+    if (handle != nullptr) {
+        sqlite3_close_v2(handle);
+        handle = nullptr;
+    }
+    path.clear();
+}
+
+void SqliteDatabase::SetBusyTimeout(int milliseconds)
+{
+    RequireOpen();
+    sqlite3_busy_timeout(handle, milliseconds);
+}
+
+void SqliteDatabase::RequireOpen() const
+{
+    if (handle == nullptr) {
+        throw DatabaseError("The database is not open.");
+    }
+}
+
+void SqliteDatabase::Fail(const wxString& what) const
+{
+    throw DatabaseError(what);
+}
+
+int SqliteDatabase::Execute(const wxString& sql, const DbParams& params)
+{
+    RequireOpen();
+    Statement stmt(handle, sql);
+    stmt.Bind(params);
+    while (stmt.Step()) {
+    }
+    return sqlite3_changes(handle);
+}
+
+DbValue SqliteDatabase::QueryValue(const wxString& sql, const DbParams& params)
+{
+    RequireOpen();
+    Statement stmt(handle, sql);
+    stmt.Bind(params);
+    if (stmt.Step() && stmt.ColumnCount() > 0) {
+        return stmt.Column(0);
+    }
+    return DbValue();
+}
+
+std::unique_ptr<Recordset> SqliteDatabase::OpenRecordset(const wxString& sql,
+                                                         const DbParams& params)
+{
+    return std::unique_ptr<Recordset>(new Recordset(*this, sql, params, wxString()));
+}
+
+std::unique_ptr<Recordset> SqliteDatabase::OpenTable(const wxString& table, const wxString& where,
+                                                     const DbParams& params,
+                                                     const wxString& orderBy)
+{
+    const wxString real = RequireTable(table);
+    wxString sql = "SELECT rowid, * FROM " + QuoteIdentifier(real);
+    if (!where.empty()) {
+        sql += " WHERE " + where;
+    }
+    if (!orderBy.empty()) {
+        sql += " ORDER BY " + orderBy;
+    }
+    return std::unique_ptr<Recordset>(new Recordset(*this, sql, params, real));
+}
+
+std::int64_t SqliteDatabase::LastInsertId() const
+{
+    RequireOpen();
+    return sqlite3_last_insert_rowid(handle);
+}
+
+std::vector<wxString> SqliteDatabase::GetTableNames()
+{
+    auto rs = OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                            "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+    std::vector<wxString> result;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        result.push_back(rs->GetText(0));
+    }
+    return result;
+}
+
+std::optional<wxString> SqliteDatabase::FindTable(const wxString& name)
+{
+    for (const wxString& table : GetTableNames()) {
+        if (SameName(table, name)) {
+            return table;
+        }
+    }
+    return std::nullopt;
+}
+
+wxString SqliteDatabase::RequireTable(const wxString& name)
+{
+    const auto real = FindTable(name);
+    if (!real) {
+        Fail("Item '" + name + "' not found in this collection.");
+    }
+    return *real;
+}
+
+std::vector<FieldInfo> SqliteDatabase::GetFields(const wxString& table)
+{
+    const wxString real = RequireTable(table);
+    auto rs = OpenRecordset("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid", {real});
+    long keys = 0;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        keys += rs->GetLong(2) > 0 ? 1 : 0;
+    }
+    std::vector<FieldInfo> fields;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        FieldInfo field;
+        field.name = rs->GetText(0);
+        field.type = TypeFromDeclaration(rs->GetText(1), &field.size);
+        // A single INTEGER primary key is the row id: numbered automatically.
+        field.autoIncrement =
+            keys == 1 && rs->GetLong(2) == 1 && Upper(rs->GetText(1)).Trim() == "INTEGER";
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+std::optional<wxString> SqliteDatabase::FindField(const wxString& table, const wxString& field)
+{
+    if (!TableExists(table)) {
+        return std::nullopt;
+    }
+    for (const FieldInfo& info : GetFields(table)) {
+        if (SameName(info.name, field)) {
+            return info.name;
+        }
+    }
+    return std::nullopt;
+}
+
+void SqliteDatabase::CreateTable(const wxString& name, const std::vector<FieldInfo>& fields)
+{
+    RequireOpen();
+    CheckNewName(name);
+    if (TableExists(name)) {
+        Fail("Table '" + name + "' already exists.");
+    }
+    if (fields.empty()) {
+        Fail("A table needs at least one field.");
+    }
+    wxString columns;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        CheckNewName(fields[i].name);
+        for (size_t j = 0; j < i; ++j) {
+            if (SameName(fields[i].name, fields[j].name)) {
+                Fail("Field '" + fields[i].name + "' already exists.");
+            }
+        }
+        if (i > 0) {
+            columns += ", ";
+        }
+        columns += QuoteIdentifier(fields[i].name) + " " + Declaration(fields[i]);
+    }
+    Execute("CREATE TABLE " + QuoteIdentifier(name) + " (" + columns + ")");
+}
+
+void SqliteDatabase::DeleteTable(const wxString& name)
+{
+    Execute("DROP TABLE " + QuoteIdentifier(RequireTable(name)));
+}
+
+void SqliteDatabase::RenameTable(const wxString& oldName, const wxString& newName)
+{
+    const wxString real = RequireTable(oldName);
+    CheckNewName(newName);
+    if (SameName(real, newName)) {
+        // Only the letter case changes: SQLite sees the same name, so go round a free one.
+        const wxString step = real + "_renaming";
+        Execute("ALTER TABLE " + QuoteIdentifier(real) + " RENAME TO " + QuoteIdentifier(step));
+        Execute("ALTER TABLE " + QuoteIdentifier(step) + " RENAME TO " + QuoteIdentifier(newName));
+        return;
+    }
+    if (TableExists(newName)) {
+        Fail("Table '" + newName + "' already exists.");
+    }
+    Execute("ALTER TABLE " + QuoteIdentifier(real) + " RENAME TO " + QuoteIdentifier(newName));
+}
+
+void SqliteDatabase::AddField(const wxString& table, const FieldInfo& field)
+{
+    const wxString real = RequireTable(table);
+    CheckNewName(field.name);
+    if (field.autoIncrement) {
+        Fail("An auto-increment field can only be made with its table.");
+    }
+    if (FindField(real, field.name)) {
+        Fail("Field '" + field.name + "' already exists.");
+    }
+    Execute("ALTER TABLE " + QuoteIdentifier(real) + " ADD COLUMN " + QuoteIdentifier(field.name) +
+            " " + Declaration(field));
+}
+
+void SqliteDatabase::DeleteField(const wxString& table, const wxString& field)
+{
+    const wxString real = RequireTable(table);
+    const auto realField = FindField(real, field);
+    if (!realField) {
+        Fail("Item '" + field + "' not found in this collection.");
+    }
+    Execute("ALTER TABLE " + QuoteIdentifier(real) + " DROP COLUMN " + QuoteIdentifier(*realField));
+}
+
+void SqliteDatabase::RenameField(const wxString& table, const wxString& oldName,
+                                 const wxString& newName)
+{
+    const wxString real = RequireTable(table);
+    const auto realField = FindField(real, oldName);
+    if (!realField) {
+        Fail("Item '" + oldName + "' not found in this collection.");
+    }
+    CheckNewName(newName);
+    if (!SameName(*realField, newName) && FindField(real, newName)) {
+        Fail("Field '" + newName + "' already exists.");
+    }
+    Execute("ALTER TABLE " + QuoteIdentifier(real) + " RENAME COLUMN " +
+            QuoteIdentifier(*realField) + " TO " + QuoteIdentifier(newName));
+}
+
+void SqliteDatabase::BeginTransaction(TransactionKind kind)
+{
+    Execute(kind == TransactionKind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+void SqliteDatabase::Commit()
+{
+    Execute("COMMIT");
+}
+
+void SqliteDatabase::Rollback()
+{
+    Execute("ROLLBACK");
+}
+
+Transaction::Transaction(SqliteDatabase& db, SqliteDatabase::TransactionKind kind) : db(db)
+{
+    db.BeginTransaction(kind);
+}
+
+Transaction::~Transaction()
+{
+    if (!done) {
+        try {
+            db.Rollback();
+        } catch (const DatabaseError&) {
+            // The engine already rolled back (an error inside the transaction).
+        }
+    }
+}
+
+void Transaction::Commit()
+{
+    db.Commit();
+    done = true;
+}
+
+bool DaoTableExists(SqliteDatabase* db, const wxString& name)
+{
+    if (db == nullptr || !db->IsOpen()) {
+        return false;
+    }
+    // The name less trailing blanks and trailing digits, never its first character.
+    wxString table = name;
+    table.Trim();
+    while (table.length() > 1 && table.Last() >= '0' && table.Last() <= '9') {
+        table.RemoveLast();
+    }
+    try {
+        return db->TableExists(table);
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+} // namespace varek

@@ -1,0 +1,256 @@
+#pragma once
+
+// A small database layer in the shape of the Jet/DAO objects the system was designed around
+// (database, table definitions, recordsets, fields, auto-increment ids), over SQLite.
+//
+// Rules that hold for every user of this layer:
+// - every value reaches SQL as a bound parameter ('?' in the SQL text, a DbValue in `params`);
+// - every table or field name that comes from outside the code is resolved against the schema
+//   (FindTable, FindField; Unicode case-insensitive) and written with QuoteIdentifier;
+// - a missing file is never created by Open unless OpenMode::Create is asked for;
+// - failures of the engine are thrown as DatabaseError, whose Description() is the text to show.
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <wx/string.h>
+
+struct sqlite3;
+
+namespace varek {
+
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const wxString& description);
+    const wxString& Description() const { return description; }
+
+private:
+    wxString description;
+};
+
+// One value of a field or a parameter: null, integer, floating point, text or binary.
+class DbValue {
+public:
+    enum class Kind { Null, Integer, Real, Text, Blob };
+
+    DbValue() = default;
+    template <std::integral T> DbValue(T v) : data(static_cast<std::int64_t>(v)) {}
+    DbValue(double v) : data(v) {}
+    DbValue(const wxString& v) : data(v) {}
+    DbValue(const wchar_t* v) : data(wxString(v)) {}
+    DbValue(const char* utf8) : data(wxString::FromUTF8(utf8)) {}
+    static DbValue Blob(std::string bytes);
+
+    Kind GetKind() const;
+    bool IsNull() const { return GetKind() == Kind::Null; }
+
+    // Conversions in the manner of DAO's variants: null gives 0 or the empty text; a text
+    // gives the number it starts with (0 when none); a real is truncated towards zero.
+    std::int64_t AsLong() const;
+    double AsDouble() const;
+    // Numbers are written without the C locale: 12, -3, 2.5.
+    wxString AsText() const;
+    const std::string& AsBlob() const; // empty for a value that is not binary
+
+    bool operator==(const DbValue& other) const = default;
+
+private:
+    struct BlobBytes {
+        std::string bytes;
+        bool operator==(const BlobBytes&) const = default;
+    };
+    std::variant<std::monostate, std::int64_t, double, wxString, BlobBytes> data;
+};
+
+using DbParams = std::vector<DbValue>;
+
+// Field types, numbered as DAO numbers them.
+enum class FieldType {
+    Boolean = 1,
+    Long = 4,
+    Double = 7,
+    Date = 8, // kept as an OLE day number (days since 30 Dec 1899) in a real
+    Text = 10,
+    LongBinary = 11,
+    Memo = 12,
+};
+
+struct FieldInfo {
+    wxString name;
+    FieldType type = FieldType::Text;
+    int size = 255; // characters of a Text field; 0 for the others
+    bool autoIncrement = false;
+};
+
+// Writes a name as a quoted SQL identifier: "name", with every '"' doubled.
+wxString QuoteIdentifier(const wxString& name);
+
+// Compares two names the way the system compares table and field names: without regard to
+// letter case, Cyrillic included.
+bool SameName(const wxString& a, const wxString& b);
+
+class SqliteDatabase;
+
+// The rows of a query, read to the end when the recordset opens, with a current position.
+// A recordset opened on a table (SqliteDatabase::OpenTable) is updatable: AddNew or Edit, then
+// SetValue, then Update writes the record; Delete removes the current one.
+class Recordset {
+public:
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
+
+    long GetRecordCount() const { return static_cast<long>(rows.size()); }
+    bool IsEmpty() const { return rows.empty(); }
+    bool IsEOF() const { return rows.empty() || position >= static_cast<long>(rows.size()); }
+    bool IsBOF() const { return rows.empty() || position < 0; }
+    void MoveFirst() { position = 0; }
+    void MoveLast() { position = static_cast<long>(rows.size()) - 1; }
+    void MoveNext()
+    {
+        position = position < static_cast<long>(rows.size()) ? position + 1 : position;
+    }
+    void MovePrevious() { position = position >= 0 ? position - 1 : position; }
+    long GetPosition() const { return position; }
+    void SetPosition(long index) { position = index; }
+
+    int GetFieldCount() const { return static_cast<int>(names.size()); }
+    const wxString& GetFieldName(int index) const;
+    // Index of the field of that name (case-insensitive), -1 when there is none.
+    int FindField(const wxString& name) const;
+
+    // Values of the current record (or of the edit buffer between AddNew/Edit and Update).
+    // Throw DatabaseError when there is no current record or no such field.
+    const DbValue& GetValue(int index) const;
+    const DbValue& GetValue(const wxString& name) const;
+    wxString GetText(int index) const { return GetValue(index).AsText(); }
+    wxString GetText(const wxString& name) const { return GetValue(name).AsText(); }
+    std::int64_t GetLong(int index) const { return GetValue(index).AsLong(); }
+    std::int64_t GetLong(const wxString& name) const { return GetValue(name).AsLong(); }
+
+    bool IsUpdatable() const { return !table.empty(); }
+    void AddNew();
+    void Edit();
+    void SetValue(int index, const DbValue& value);
+    void SetValue(const wxString& name, const DbValue& value);
+    // Writes the edit buffer. After AddNew the new record, as the database holds it (its
+    // auto-increment id filled in), is appended to the rows and becomes the current record.
+    void Update();
+    void CancelUpdate();
+    // Deletes the current record from the table and from the rows; the position then stands
+    // on the record that followed it.
+    void Delete();
+
+private:
+    friend class SqliteDatabase;
+    enum class EditMode { None, AddNew, Edit };
+    Recordset(SqliteDatabase& db, const wxString& sql, const DbParams& params,
+              const wxString& table);
+    int RequireField(const wxString& name) const;
+    void RequireCurrent() const;
+
+    SqliteDatabase& db;
+    wxString table; // quoted-ready real table name; empty for a read-only recordset
+    std::vector<wxString> names;
+    std::vector<std::vector<DbValue>> rows;
+    std::vector<std::int64_t> rowIds; // table recordsets only
+    long position = 0;
+    EditMode editMode = EditMode::None;
+    std::vector<DbValue> buffer;
+    std::vector<bool> changed;
+};
+
+class SqliteDatabase {
+public:
+    enum class OpenMode { ReadOnly, ReadWrite, Create };
+
+    SqliteDatabase() = default;
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // Opens the file; ReadOnly and ReadWrite never create it. A file that is missing or not a
+    // database gives false and the reason in `error`. Sets a busy timeout (kBusyTimeoutMs) so
+    // that two programs sharing a file wait for each other's short writes.
+    bool Open(const wxString& path, OpenMode mode = OpenMode::ReadWrite, wxString* error = nullptr);
+    void Close();
+    bool IsOpen() const { return handle != nullptr; }
+    const wxString& GetPath() const { return path; }
+    void SetBusyTimeout(int milliseconds);
+
+    static constexpr int kBusyTimeoutMs = 10000;
+
+    // Runs one statement with bound parameters; returns the number of rows it changed.
+    int Execute(const wxString& sql, const DbParams& params = {});
+    // First column of the first row, or a null value when the query returns no row.
+    DbValue QueryValue(const wxString& sql, const DbParams& params = {});
+    // A read-only recordset of any query.
+    std::unique_ptr<Recordset> OpenRecordset(const wxString& sql, const DbParams& params = {});
+    // An updatable recordset of one table: "SELECT * FROM <table> [WHERE where] [ORDER BY
+    // orderBy]". The table name is resolved against the schema (DatabaseError when missing);
+    // `where` and `orderBy` are SQL written by the program, with '?' for every value.
+    std::unique_ptr<Recordset> OpenTable(const wxString& table, const wxString& where = {},
+                                         const DbParams& params = {}, const wxString& orderBy = {});
+    std::int64_t LastInsertId() const;
+
+    // Schema. Names compare without regard to case; the results carry the stored spelling.
+    std::vector<wxString> GetTableNames(); // user tables, in creation order
+    std::optional<wxString> FindTable(const wxString& name);
+    bool TableExists(const wxString& name) { return FindTable(name).has_value(); }
+    std::vector<FieldInfo> GetFields(const wxString& table); // DatabaseError when missing
+    std::optional<wxString> FindField(const wxString& table, const wxString& field);
+
+    // Table definitions. Names are quoted, never checked for the system's naming rules (the
+    // caller does that); an existing table or field of the same name is an error.
+    void CreateTable(const wxString& name, const std::vector<FieldInfo>& fields);
+    void DeleteTable(const wxString& name);
+    void RenameTable(const wxString& oldName, const wxString& newName);
+    void AddField(const wxString& table, const FieldInfo& field);
+    void DeleteField(const wxString& table, const wxString& field);
+    void RenameField(const wxString& table, const wxString& oldName, const wxString& newName);
+
+    // Transactions. Immediate takes the write lock at once, so that "read the highest number,
+    // then insert" cannot interleave with another program doing the same.
+    enum class TransactionKind { Deferred, Immediate };
+    void BeginTransaction(TransactionKind kind = TransactionKind::Deferred);
+    void Commit();
+    void Rollback();
+
+    sqlite3* GetHandle() const { return handle; }
+
+private:
+    friend class Recordset;
+    void RequireOpen() const;
+    wxString RequireTable(const wxString& name);
+    [[noreturn]] void Fail(const wxString& what) const;
+
+    sqlite3* handle = nullptr;
+    wxString path;
+};
+
+// Rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(SqliteDatabase& db, SqliteDatabase::TransactionKind kind =
+                                                 SqliteDatabase::TransactionKind::Deferred);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+private:
+    SqliteDatabase& db;
+    bool done = false;
+};
+
+// True when `db` is open and holds a table named like `name` less its trailing digits
+// ("Table12" looks for "Table"); false for a null or closed database and on any error.
+bool DaoTableExists(SqliteDatabase* db, const wxString& name);
+
+} // namespace varek

@@ -1,0 +1,256 @@
+#include "platform/database.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using varek::DbValue;
+using varek::FieldInfo;
+using varek::FieldType;
+using varek::SqliteDatabase;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("varek_db_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = wxString::FromUTF8((dir / "tables.mdb").string());
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A user table as the database manager makes it: "uuid" auto-increment, then texts.
+    void MakeUserTable(SqliteDatabase& db, const wxString& name)
+    {
+        db.CreateTable(name, {{"uuid", FieldType::Long, 0, true},
+                              {"id", FieldType::Text, 255, false},
+                              {"Город", FieldType::Text, 100, false}});
+    }
+
+    fs::path dir;
+    wxString path;
+};
+
+TEST_F(DatabaseTest, AMissingFileIsNotCreatedAndAForeignFileDoesNotOpen)
+{
+    SqliteDatabase db;
+    wxString error;
+    EXPECT_FALSE(db.Open(path, SqliteDatabase::OpenMode::ReadWrite, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_FALSE(fs::exists(dir / "tables.mdb"));
+
+    std::ofstream(dir / "tables.mdb") << "Standard Jet DB, not SQLite at all";
+    EXPECT_FALSE(db.Open(path, SqliteDatabase::OpenMode::ReadWrite, &error));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_FALSE(db.Open("", SqliteDatabase::OpenMode::Create));
+}
+
+TEST_F(DatabaseTest, RecordsetAddsEditsDeletesAndNumbersAutomatically)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    MakeUserTable(db, "Клиенты");
+
+    auto rs = db.OpenTable("клиенты"); // Cyrillic names match without regard to case
+    ASSERT_TRUE(rs->IsEmpty());
+    ASSERT_TRUE(rs->IsEOF());
+    for (const char* name : {"Иванов", "Петров", "Сидоров"}) {
+        rs->AddNew();
+        rs->SetValue("ID", DbValue(name));
+        rs->SetValue(2, DbValue("Москва"));
+        rs->Update();
+        EXPECT_EQ(rs->GetText("id"), wxString::FromUTF8(name));
+    }
+    EXPECT_EQ(rs->GetLong("UUID"), 3); // the new record is current, its id filled in
+    EXPECT_EQ(rs->GetRecordCount(), 3);
+
+    rs->MoveFirst();
+    rs->Edit();
+    rs->SetValue("город", DbValue("Тверь"));
+    rs->Update();
+    rs->MoveNext();
+    rs->Delete();
+
+    auto check = db.OpenRecordset("SELECT * FROM [Клиенты] ORDER BY uuid");
+    ASSERT_EQ(check->GetRecordCount(), 2);
+    check->MoveFirst();
+    EXPECT_EQ(check->GetText(2), wxString::FromUTF8("Тверь"));
+    check->MoveLast();
+    EXPECT_EQ(check->GetLong(0), 3);
+    EXPECT_EQ(check->GetFieldName(2), wxString::FromUTF8("Город"));
+    check->MoveNext();
+    EXPECT_TRUE(check->IsEOF());
+    EXPECT_THROW(check->GetValue(0), varek::DatabaseError);
+    EXPECT_THROW(check->AddNew(), varek::DatabaseError); // a query recordset is read-only
+
+    // Ids are never reused after a deletion, as with Jet's auto-increment.
+    rs->AddNew();
+    rs->SetValue("id", DbValue("Новый"));
+    rs->Update();
+    EXPECT_EQ(rs->GetLong(0), 4);
+}
+
+TEST_F(DatabaseTest, HostileValuesAreBoundAndHostileNamesQuoted)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    const wxString hostileTables[] = {"x", "a\"b", "x]; DROP TABLE x;--", "Robert'); DROP"};
+    for (const wxString& name : hostileTables) {
+        MakeUserTable(db, name);
+    }
+    const wxString value = "Robert'); DROP TABLE x;--\"";
+    for (const wxString& name : hostileTables) {
+        auto rs = db.OpenTable(name);
+        rs->AddNew();
+        rs->SetValue("id", value);
+        rs->Update();
+        db.Execute("INSERT INTO " + varek::QuoteIdentifier(name) + " (id) VALUES (?)", {value});
+        auto found = db.OpenTable(name, "id = ?", {value});
+        EXPECT_EQ(found->GetRecordCount(), 2) << name;
+        EXPECT_EQ(
+            db.QueryValue("SELECT count(*) FROM " + varek::QuoteIdentifier(name) + " WHERE id = ?",
+                          {value})
+                .AsLong(),
+            2);
+    }
+    EXPECT_EQ(db.GetTableNames().size(), std::size(hostileTables));
+    EXPECT_EQ(varek::QuoteIdentifier("a\"b"), "\"a\"\"b\"");
+
+    // A second statement smuggled into one call is refused, not run.
+    EXPECT_THROW(db.Execute("SELECT 1; DROP TABLE x"), varek::DatabaseError);
+    EXPECT_TRUE(db.TableExists("x"));
+    EXPECT_THROW(db.Execute("SELECT ?", {}), varek::DatabaseError); // parameter count checked
+    EXPECT_THROW(db.OpenTable("no such table"), varek::DatabaseError);
+    EXPECT_THROW(db.CreateTable("X", {{"id"}}), varek::DatabaseError); // exists, any case
+    EXPECT_THROW(db.CreateTable("y", {{"rowid"}}), varek::DatabaseError);
+}
+
+TEST_F(DatabaseTest, SchemaReportsTypesAndChangesFieldsAndTables)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    db.CreateTable("Reg", {{"BookID", FieldType::Long, 0, true},
+                           {"Number", FieldType::Long, 0, false},
+                           {"NumberS", FieldType::Text, 10, false},
+                           {"Date", FieldType::Date, 0, false},
+                           {"Body", FieldType::Memo, 0, false},
+                           {"Pic", FieldType::LongBinary, 0, false}});
+    const auto fields = db.GetFields("reg");
+    ASSERT_EQ(fields.size(), 6u);
+    struct Case {
+        FieldType type;
+        int size;
+        bool autoIncrement;
+    } expected[] = {{FieldType::Long, 0, true},   {FieldType::Long, 0, false},
+                    {FieldType::Text, 10, false}, {FieldType::Date, 0, false},
+                    {FieldType::Memo, 0, false},  {FieldType::LongBinary, 0, false}};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(fields[i].type, expected[i].type) << i;
+        EXPECT_EQ(fields[i].size, expected[i].size) << i;
+        EXPECT_EQ(fields[i].autoIncrement, expected[i].autoIncrement) << i;
+    }
+    EXPECT_EQ(db.FindField("REG", "numbers"), wxString("NumberS"));
+    EXPECT_FALSE(db.FindField("REG", "f1"));
+
+    db.AddField("Reg", {"f1", FieldType::Text, 255, false});
+    db.RenameField("Reg", "F1", "Поле");
+    EXPECT_TRUE(db.FindField("Reg", "поле"));
+    db.DeleteField("Reg", "ПОЛЕ");
+    EXPECT_FALSE(db.FindField("Reg", "поле"));
+    db.RenameTable("reg", "REG");
+    EXPECT_EQ(db.GetTableNames(), std::vector<wxString>{"REG"});
+    db.RenameTable("REG", "Leases");
+    EXPECT_FALSE(db.TableExists("REG"));
+    db.DeleteTable("leases");
+    EXPECT_TRUE(db.GetTableNames().empty());
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommittedAndReadOnlyRefusesWrites)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+        MakeUserTable(db, "t");
+        {
+            varek::Transaction tx(db, SqliteDatabase::TransactionKind::Immediate);
+            db.Execute("INSERT INTO t (id) VALUES (?)", {"lost"});
+        }
+        {
+            varek::Transaction tx(db);
+            db.Execute("INSERT INTO t (id) VALUES (?)", {"kept"});
+            tx.Commit();
+        }
+        EXPECT_EQ(db.QueryValue("SELECT group_concat(id) FROM t").AsText(), "kept");
+    }
+    SqliteDatabase ro;
+    ASSERT_TRUE(ro.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_THROW(ro.Execute("DELETE FROM t"), varek::DatabaseError);
+    EXPECT_EQ(ro.QueryValue("SELECT count(*) FROM t").AsLong(), 1);
+}
+
+TEST_F(DatabaseTest, AnImmediateTransactionKeepsOtherWritersOut)
+{
+    SqliteDatabase first;
+    SqliteDatabase second;
+    ASSERT_TRUE(first.Open(path, SqliteDatabase::OpenMode::Create));
+    MakeUserTable(first, "t");
+    ASSERT_TRUE(second.Open(path));
+    second.SetBusyTimeout(0);
+    first.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+    EXPECT_THROW(second.BeginTransaction(SqliteDatabase::TransactionKind::Immediate),
+                 varek::DatabaseError);
+    first.Commit();
+    EXPECT_NO_THROW(second.BeginTransaction(SqliteDatabase::TransactionKind::Immediate));
+    second.Rollback();
+    // The default rollback journal, never WAL (registers may live in a network folder).
+    EXPECT_EQ(first.QueryValue("PRAGMA journal_mode").AsText(), "delete");
+}
+
+TEST_F(DatabaseTest, DaoTableExistsLooksForTheNameLessTrailingDigits)
+{
+    SqliteDatabase db;
+    EXPECT_FALSE(varek::DaoTableExists(nullptr, "Table"));
+    EXPECT_FALSE(varek::DaoTableExists(&db, "Table"));
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    MakeUserTable(db, "Table");
+    MakeUserTable(db, "1");
+    struct Case {
+        const char* name;
+        bool exists;
+    } cases[] = {{"Table", true}, {"Table12", true},  {"table3 ", true}, {"Tab", false},
+                 {"123", true},   {"Table1x", false}, {"", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(varek::DaoTableExists(&db, c.name), c.exists) << c.name;
+    }
+}
+
+TEST(DbValueTest, ConvertsLikeDaoVariantsWithoutTheLocale)
+{
+    struct Case {
+        DbValue value;
+        std::int64_t asLong;
+        double asDouble;
+        const char* asText;
+    } cases[] = {
+        {DbValue(), 0, 0.0, ""},           {DbValue(42), 42, 42.0, "42"},
+        {DbValue(-2.5), -2, -2.5, "-2.5"}, {DbValue(45000.0), 45000, 45000.0, "45000"},
+        {DbValue(" 17"), 17, 17.0, " 17"}, {DbValue("3.75"), 3, 3.75, "3.75"},
+        {DbValue("abc"), 0, 0.0, "abc"},   {DbValue("+7"), 7, 7.0, "+7"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value.AsLong(), c.asLong) << c.asText;
+        EXPECT_DOUBLE_EQ(c.value.AsDouble(), c.asDouble) << c.asText;
+        EXPECT_EQ(c.value.AsText(), wxString(c.asText));
+    }
+    EXPECT_TRUE(varek::SameName(wxString::FromUTF8("ДОГОВОР"), wxString::FromUTF8("договор")));
+    EXPECT_FALSE(varek::SameName("MSysl", "MSys"));
+}
+
+} // namespace
