@@ -1,0 +1,103 @@
+#pragma once
+
+// The codes the declension engine and its callers exchange: cases, genders, animacy.
+
+namespace varek {
+
+// The case inside the engine: what every paradigm and classifier takes. Values outside 1..6
+// are legal and make a paradigm return its stem (or the unchanged word, for whole-word members):
+// 0 is what the plural classifiers pass when they want only a word's gender and animacy.
+enum class GrammaticalCase : int {
+    Nominative = 1,
+    Genitive = 2,
+    Dative = 3,
+    Accusative = 4,
+    Instrumental = 5,
+    Prepositional = 6,
+};
+
+// Case 0: no ending is appended; used to probe a word for its gender, animacy and stem.
+inline constexpr GrammaticalCase kProbeCase = GrammaticalCase{0};
+
+// The case as a template field asks for it: 1..7, with 4 and 5 both the accusative.
+enum class FieldCaseCode : int {
+    Nominative = 1,
+    Genitive = 2,
+    Dative = 3,
+    Accusative = 4,
+    AccusativeToo = 5,
+    Instrumental = 6,
+    Prepositional = 7,
+};
+
+// A field's case above 4 is lowered by one (5 and 4 are both the accusative), one below 1
+// becomes the nominative; 8 and above become engine cases of 7 and above (stems only).
+constexpr GrammaticalCase ToGrammaticalCase(FieldCaseCode code)
+{
+    const int value = static_cast<int>(code);
+    if (value < 1)
+        return GrammaticalCase::Nominative;
+    if (value > 4)
+        return GrammaticalCase{value - 1};
+    return GrammaticalCase{value};
+}
+
+// The declension's gender. Classifiers write only 1..4; Unset means no rule decided it.
+enum class GenderCode : int {
+    Unset = 0,
+    Masculine = 1,
+    Feminine = 2,
+    Neuter = 3,
+    Plural = 4,
+};
+
+// 1 animate, 0 inanimate; every non-zero value counts as animate where it is read.
+using AnimacyFlag = int;
+
+// The gender of the template language's number words (один/одна/одно, два/две).
+enum class NumberWordGender : int {
+    Feminine = 0,
+    Masculine = 1,
+    Neuter = 2,
+    Plural = 3,
+};
+
+constexpr NumberWordGender ToNumberWordGender(GenderCode gender)
+{
+    switch (gender) {
+    case GenderCode::Feminine:
+        return NumberWordGender::Feminine;
+    case GenderCode::Neuter:
+        return NumberWordGender::Neuter;
+    case GenderCode::Plural:
+        return NumberWordGender::Plural;
+    case GenderCode::Unset:
+    case GenderCode::Masculine:
+        break;
+    }
+    return NumberWordGender::Masculine;
+}
+
+// The gender of a first name in the service table `names` and in the interview. A different
+// scale from GenderCode: never compare the two, convert with ToGenderCode.
+enum class NameGenderCode : int {
+    Female = 1,
+    Male = 2,
+    Unisex = 3,
+};
+
+// A unisex name (or any unknown value) decides no gender.
+constexpr GenderCode ToGenderCode(NameGenderCode gender)
+{
+    switch (gender) {
+    case NameGenderCode::Female:
+        return GenderCode::Feminine;
+    case NameGenderCode::Male:
+        return GenderCode::Masculine;
+    case NameGenderCode::Unisex:
+        break;
+    }
+    return GenderCode::Unset;
+}
+
+} // namespace varek

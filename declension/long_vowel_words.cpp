@@ -1,0 +1,11 @@
+#include "declension/long_words.h"
+
+namespace varek::declension {
+
+wxString ClassifyLongVowelWord(const wxString& word, GrammaticalCase /*grammaticalCase*/,
+                               GenderCode& /*gender*/, AnimacyFlag& /*animacy*/)
+{
+    return word;
+}
+
+} // namespace varek::declension

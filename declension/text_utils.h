@@ -1,0 +1,37 @@
+#pragma once
+
+// Character helpers of the declension engine. Case mapping and the letter tests follow the C
+// library's wide-character functions under the program's UTF-8 character type (Cyrillic, Latin
+// and the other scripts alike); white space is what iswspace calls white space.
+
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+bool IsWhiteSpace(wchar_t c);
+bool IsUpperLetter(wchar_t c);
+bool IsLetter(wchar_t c);
+wchar_t ToLowerChar(wchar_t c);
+wchar_t ToUpperChar(wchar_t c);
+
+// The text without white space at its start and end.
+wxString TrimWhiteSpace(const wxString& text);
+// The text without white space at its end.
+wxString TrimWhiteSpaceEnd(const wxString& text);
+wxString ToLower(const wxString& text);
+
+// 1 when the text holds a letter and every letter in it is upper case; non-letters are ignored.
+bool IsAllUpperCase(const wxString& text);
+
+// The first character upper case and all others lower case, after leading white space (and,
+// for a text that begins with a double quote, leading quotes) is removed.
+wxString CapitalizeFirst(const wxString& text);
+
+inline std::wstring_view View(const wxString& text)
+{
+    return std::wstring_view(text.wx_str(), text.length());
+}
+
+} // namespace varek::declension
