@@ -1,0 +1,530 @@
+#include "platform/date_format.h"
+
+#include <cwchar>
+#include <string>
+#include <unordered_map>
+
+namespace varek {
+
+namespace {
+
+const wchar_t* const kEnglishMonths[] = {L"January",   L"February", L"March",    L"April",
+                                         L"May",       L"June",     L"July",     L"August",
+                                         L"September", L"October",  L"November", L"December"};
+const wchar_t* const kEnglishMonthsShort[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+                                              L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+const wchar_t* const kRussianMonths[] = {L"январь",   L"февраль", L"март",   L"апрель",
+                                         L"май",      L"июнь",    L"июль",   L"август",
+                                         L"сентябрь", L"октябрь", L"ноябрь", L"декабрь"};
+const wchar_t* const kRussianMonthsGenitive[] = {L"января",   L"февраля", L"марта",  L"апреля",
+                                                 L"мая",      L"июня",    L"июля",   L"августа",
+                                                 L"сентября", L"октября", L"ноября", L"декабря"};
+const wchar_t* const kRussianMonthsShort[] = {L"янв", L"фев", L"мар", L"апр", L"май", L"июн",
+                                              L"июл", L"авг", L"сен", L"окт", L"ноя", L"дек"};
+
+const wchar_t* const kEnglishWeekdays[] = {L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
+                                           L"Thursday", L"Friday", L"Saturday"};
+const wchar_t* const kEnglishWeekdaysShort[] = {L"Sun", L"Mon", L"Tue", L"Wed",
+                                                L"Thu", L"Fri", L"Sat"};
+const wchar_t* const kRussianWeekdays[] = {L"воскресенье", L"понедельник", L"вторник", L"среда",
+                                           L"четверг",     L"пятница",     L"суббота"};
+const wchar_t* const kRussianWeekdaysShort[] = {L"Вс", L"Пн", L"Вт", L"Ср", L"Чт", L"Пт", L"Сб"};
+
+std::wstring LowerWord(const wchar_t* text, size_t length)
+{
+    std::wstring out(text, length);
+    for (auto& c : out)
+        c = LowerLetter(c);
+    return out;
+}
+
+std::wstring LowerWord(const wchar_t* text)
+{
+    return LowerWord(text, std::wcslen(text));
+}
+
+// Lower-case spellings of month and weekday words in both languages.
+struct WordTables {
+    std::unordered_map<std::wstring, int> months;
+    std::unordered_map<std::wstring, int> weekdays;
+
+    WordTables()
+    {
+        for (int i = 0; i < 12; ++i) {
+            for (const wchar_t* w : {kEnglishMonths[i], kEnglishMonthsShort[i], kRussianMonths[i],
+                                     kRussianMonthsGenitive[i], kRussianMonthsShort[i]})
+                months.emplace(LowerWord(w), i + 1);
+        }
+        months.emplace(L"sept", 9);
+        months.emplace(L"сент", 9);
+        months.emplace(L"нояб", 11);
+        months.emplace(L"февр", 2);
+        for (int i = 0; i < 7; ++i) {
+            for (const wchar_t* w : {kEnglishWeekdays[i], kEnglishWeekdaysShort[i],
+                                     kRussianWeekdays[i], kRussianWeekdaysShort[i]})
+                weekdays.emplace(LowerWord(w), i + 1);
+        }
+        weekdays.emplace(L"tues", 3);
+        weekdays.emplace(L"thur", 5);
+        weekdays.emplace(L"thurs", 5);
+        weekdays.emplace(L"среду", 4);
+        weekdays.emplace(L"пятницу", 6);
+        weekdays.emplace(L"субботу", 7);
+    }
+};
+
+const WordTables& Tables()
+{
+    static const WordTables tables;
+    return tables;
+}
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+bool IsLetter(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= 0x0400 && c <= 0x04FF);
+}
+
+bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == 0x00A0 || c == L'\r' || c == L'\n';
+}
+
+void AppendNumber(wxString& out, int value, int width)
+{
+    wchar_t digits[16];
+    int n = 0;
+    unsigned v = static_cast<unsigned>(value < 0 ? -value : value);
+    do {
+        digits[n++] = static_cast<wchar_t>(L'0' + v % 10);
+        v /= 10;
+    } while (v != 0 && n < 16);
+    if (value < 0)
+        out << L'-';
+    for (int i = n; i < width; ++i)
+        out << L'0';
+    while (n > 0)
+        out << digits[--n];
+}
+
+// ---- parsing ----
+
+struct Token {
+    enum Kind { Number, Month, Separator, Time, AmPm } kind;
+    long long value = 0; // number value; month; separator character; 1 AM, 2 PM
+    int digits = 0;      // digits of a number
+    bool ordinal = false;
+    int hour = 0, minute = 0, second = 0;
+};
+
+bool IsNoiseWord(const std::wstring& w)
+{
+    return w == L"г" || w == L"год" || w == L"года" || w == L"day" || w == L"of" || w == L"the";
+}
+
+int TwoDigitYear(long long value)
+{
+    return static_cast<int>(value < 30 ? 2000 + value : 1900 + value);
+}
+
+int YearOf(const Token& t)
+{
+    return t.digits <= 2 ? TwoDigitYear(t.value) : static_cast<int>(t.value);
+}
+
+bool IsYearLike(const Token& t)
+{
+    return t.digits >= 3 || t.value > 31;
+}
+
+// Reads up to two digits of a time part at `i`; false when there are none.
+bool ReadTimePart(const wchar_t* p, size_t n, size_t& i, int& value)
+{
+    size_t start = i;
+    value = 0;
+    while (i < n && IsDigit(p[i]) && i - start < 2)
+        value = value * 10 + (p[i++] - L'0');
+    return i > start;
+}
+
+DateParseResult Fail(DateParseFailure why)
+{
+    DateParseResult r;
+    r.failure = why;
+    r.value = OleDateTime::MakeInvalid(why == DateParseFailure::OutOfRange ? -1 : 0);
+    return r;
+}
+
+bool Tokenize(const wxString& text, std::vector<Token>& tokens)
+{
+    const wchar_t* p = text.wc_str();
+    const size_t n = text.length();
+    const WordTables& tables = Tables();
+    size_t i = 0;
+    while (i < n) {
+        const wchar_t c = p[i];
+        if (IsBlank(c)) {
+            ++i;
+        } else if (IsDigit(c)) {
+            size_t start = i;
+            long long value = 0;
+            while (i < n && IsDigit(p[i])) {
+                if (value < 1000000000LL)
+                    value = value * 10 + (p[i] - L'0');
+                ++i;
+            }
+            if (i + 1 < n && p[i] == L':' && IsDigit(p[i + 1]) && i - start <= 2) {
+                Token t{Token::Time};
+                t.hour = static_cast<int>(value);
+                ++i;
+                if (!ReadTimePart(p, n, i, t.minute))
+                    return false;
+                if (i + 1 < n && p[i] == L':' && IsDigit(p[i + 1])) {
+                    ++i;
+                    ReadTimePart(p, n, i, t.second);
+                }
+                tokens.push_back(t);
+                continue;
+            }
+            Token t{Token::Number};
+            t.value = value;
+            t.digits = static_cast<int>(i - start);
+            if (i + 1 < n && IsLetter(p[i]) && IsLetter(p[i + 1]) &&
+                (i + 2 >= n || !IsLetter(p[i + 2]))) {
+                std::wstring suffix = LowerWord(p + i, 2);
+                if (suffix == L"st" || suffix == L"nd" || suffix == L"rd" || suffix == L"th") {
+                    t.ordinal = true;
+                    i += 2;
+                }
+            }
+            tokens.push_back(t);
+        } else if (IsLetter(c)) {
+            size_t start = i;
+            while (i < n && IsLetter(p[i]))
+                ++i;
+            std::wstring word = LowerWord(p + start, i - start);
+            if (auto m = tables.months.find(word); m != tables.months.end()) {
+                Token t{Token::Month};
+                t.value = m->second;
+                tokens.push_back(t);
+            } else if (word == L"am" || word == L"pm") {
+                Token t{Token::AmPm};
+                t.value = word == L"am" ? 1 : 2;
+                tokens.push_back(t);
+            } else if (!tables.weekdays.count(word) && !IsNoiseWord(word)) {
+                return false;
+            }
+        } else if (c == L'.' || c == L'/' || c == L'-' || c == L',') {
+            Token t{Token::Separator};
+            t.value = c;
+            tokens.push_back(t);
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+wchar_t LowerLetter(wchar_t c)
+{
+    if (c >= L'A' && c <= L'Z')
+        return static_cast<wchar_t>(c + 32);
+    if (c >= 0x0410 && c <= 0x042F)
+        return static_cast<wchar_t>(c + 32);
+    if (c >= 0x0400 && c <= 0x040F)
+        return static_cast<wchar_t>(c + 80);
+    return c;
+}
+
+wxString MonthName(int month, DateLocale locale, MonthForm form)
+{
+    if (month < 1 || month > 12)
+        return wxString();
+    if (locale == DateLocale::English)
+        return form == MonthForm::Abbreviated ? kEnglishMonthsShort[month - 1]
+                                              : kEnglishMonths[month - 1];
+    switch (form) {
+    case MonthForm::Genitive:
+        return kRussianMonthsGenitive[month - 1];
+    case MonthForm::Abbreviated:
+        return kRussianMonthsShort[month - 1];
+    default:
+        return kRussianMonths[month - 1];
+    }
+}
+
+wxString WeekdayName(int dayOfWeek, DateLocale locale, bool abbreviated)
+{
+    if (dayOfWeek < 1 || dayOfWeek > 7)
+        return wxString();
+    if (locale == DateLocale::English)
+        return abbreviated ? kEnglishWeekdaysShort[dayOfWeek - 1] : kEnglishWeekdays[dayOfWeek - 1];
+    return abbreviated ? kRussianWeekdaysShort[dayOfWeek - 1] : kRussianWeekdays[dayOfWeek - 1];
+}
+
+int MatchMonthWord(const wxString& word)
+{
+    const auto& months = Tables().months;
+    auto it = months.find(LowerWord(word.wc_str(), word.length()));
+    return it == months.end() ? 0 : it->second;
+}
+
+int MatchWeekdayWord(const wxString& word)
+{
+    const auto& weekdays = Tables().weekdays;
+    auto it = weekdays.find(LowerWord(word.wc_str(), word.length()));
+    return it == weekdays.end() ? 0 : it->second;
+}
+
+const std::vector<wxString>& LocaleDatePictures(DateLocale locale, bool longPictures)
+{
+    static const std::vector<wxString> kEnglishShort = {L"M/d/yyyy",   L"M/d/yy",   L"MM/dd/yy",
+                                                        L"MM/dd/yyyy", L"yy/MM/dd", L"yyyy-MM-dd",
+                                                        L"dd-MMM-yy"};
+    static const std::vector<wxString> kEnglishLong = {L"dddd, MMMM d, yyyy", L"MMMM d, yyyy",
+                                                       L"dddd, d MMMM, yyyy", L"d MMMM, yyyy"};
+    static const std::vector<wxString> kRussianShort = {L"dd.MM.yyyy", L"dd.MM.yy", L"d.M.yy",
+                                                        L"d.M.yyyy",   L"dd/MM/yy", L"yyyy-MM-dd"};
+    static const std::vector<wxString> kRussianLong = {L"d MMMM yyyy 'г.'", L"dd MMMM yyyy 'г.'",
+                                                       L"d MMMM yyyy", L"dd MMMM yyyy"};
+    if (locale == DateLocale::English)
+        return longPictures ? kEnglishLong : kEnglishShort;
+    return longPictures ? kRussianLong : kRussianShort;
+}
+
+void AppendDatePicture(wxString& out, const OleDateTime& date, const wxString& picture,
+                       DateLocale locale)
+{
+    const int year = date.GetYear();
+    if (year < 0)
+        return;
+    const int month = date.GetMonth();
+    const int day = date.GetDay();
+    const wchar_t* p = picture.wc_str();
+    const size_t n = picture.length();
+
+    // A day number in the picture makes Russian full month names genitive.
+    bool hasDayNumber = false;
+    for (size_t i = 0; i < n;) {
+        if (p[i] == L'\'') {
+            ++i;
+            while (i < n && p[i] != L'\'')
+                ++i;
+            ++i;
+            continue;
+        }
+        size_t run = 1;
+        while (i + run < n && p[i + run] == p[i])
+            ++run;
+        if (p[i] == L'd' && run <= 2)
+            hasDayNumber = true;
+        i += run;
+    }
+
+    for (size_t i = 0; i < n;) {
+        const wchar_t c = p[i];
+        if (c == L'\'') {
+            ++i;
+            if (i < n && p[i] == L'\'') { // '' is one apostrophe
+                out << L'\'';
+                ++i;
+                continue;
+            }
+            while (i < n) {
+                if (p[i] == L'\'') {
+                    if (i + 1 < n && p[i + 1] == L'\'') {
+                        out << L'\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                out << p[i++];
+            }
+            continue;
+        }
+        size_t run = 1;
+        while (i + run < n && p[i + run] == c)
+            ++run;
+        switch (c) {
+        case L'd':
+            if (run <= 2)
+                AppendNumber(out, day, static_cast<int>(run));
+            else
+                out << WeekdayName(date.GetDayOfWeek(), locale, run == 3);
+            break;
+        case L'M':
+            if (run <= 2)
+                AppendNumber(out, month, static_cast<int>(run));
+            else if (run == 3)
+                out << MonthName(month, locale, MonthForm::Abbreviated);
+            else
+                out << MonthName(month, locale,
+                                 hasDayNumber ? MonthForm::Genitive : MonthForm::Nominative);
+            break;
+        case L'y':
+            if (run <= 2)
+                AppendNumber(out, year % 100, static_cast<int>(run));
+            else
+                AppendNumber(out, year, 0);
+            break;
+        case L'g':
+            out << (locale == DateLocale::English ? L"A.D." : L"н. э.");
+            break;
+        default:
+            for (size_t k = 0; k < run; ++k)
+                out << c;
+            break;
+        }
+        i += run;
+    }
+}
+
+wxString FormatDatePicture(const OleDateTime& date, const wxString& picture, DateLocale locale)
+{
+    wxString out;
+    out.reserve(picture.length() + 16);
+    AppendDatePicture(out, date, picture, locale);
+    return out;
+}
+
+DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defaultYear)
+{
+    std::vector<Token> tokens;
+    tokens.reserve(8);
+    if (!Tokenize(text, tokens))
+        return Fail(DateParseFailure::WrongKind);
+
+    std::vector<const Token*> numbers;
+    const Token* month = nullptr;
+    const Token* time = nullptr;
+    const Token* ampm = nullptr;
+    for (const Token& t : tokens) {
+        switch (t.kind) {
+        case Token::Number:
+            numbers.push_back(&t);
+            break;
+        case Token::Month:
+            if (month)
+                return Fail(DateParseFailure::WrongKind);
+            month = &t;
+            break;
+        case Token::Time:
+            if (time)
+                return Fail(DateParseFailure::WrongKind);
+            time = &t;
+            break;
+        case Token::AmPm:
+            if (!time || ampm)
+                return Fail(DateParseFailure::WrongKind);
+            ampm = &t;
+            break;
+        case Token::Separator:
+            break;
+        }
+    }
+
+    int hour = 0, minute = 0, second = 0;
+    if (time) {
+        hour = time->hour;
+        minute = time->minute;
+        second = time->second;
+        if (ampm) {
+            if (hour < 1 || hour > 12)
+                return Fail(DateParseFailure::OutOfRange);
+            hour = hour % 12 + (ampm->value == 2 ? 12 : 0);
+        }
+    }
+
+    int y = 0, m = 0, d = 0;
+    if (month) {
+        m = static_cast<int>(month->value);
+        if (numbers.size() > 2)
+            return Fail(DateParseFailure::WrongKind);
+        const Token* dayToken = nullptr;
+        const Token* yearToken = nullptr;
+        if (numbers.size() == 2) {
+            const Token* a = numbers[0];
+            const Token* b = numbers[1];
+            if (IsYearLike(*a) && !IsYearLike(*b))
+                std::swap(a, b);
+            else if (b->ordinal && !a->ordinal)
+                std::swap(a, b);
+            dayToken = a;
+            yearToken = b;
+        } else if (numbers.size() == 1) {
+            if (IsYearLike(*numbers[0]) && !numbers[0]->ordinal)
+                yearToken = numbers[0];
+            else
+                dayToken = numbers[0];
+        } else {
+            return Fail(DateParseFailure::WrongKind);
+        }
+        d = dayToken ? static_cast<int>(dayToken->value) : 1;
+        y = yearToken ? YearOf(*yearToken) : defaultYear;
+    } else if (numbers.empty()) {
+        if (!time)
+            return Fail(DateParseFailure::WrongKind);
+        DateParseResult r;
+        r.value = OleDateTime(static_cast<double>(hour * 3600 + minute * 60 + second) / 86400.0);
+        if (hour > 23 || minute > 59 || second > 59)
+            return Fail(DateParseFailure::OutOfRange);
+        r.failure = DateParseFailure::None;
+        return r;
+    } else {
+        for (const Token* t : numbers)
+            if (t->digits > 4)
+                return Fail(DateParseFailure::OutOfRange);
+        if (numbers.size() == 3) {
+            if (numbers[0]->digits >= 3) {
+                y = static_cast<int>(numbers[0]->value);
+                m = static_cast<int>(numbers[1]->value);
+                d = static_cast<int>(numbers[2]->value);
+            } else {
+                const bool monthFirst = locale == DateLocale::English;
+                m = static_cast<int>(numbers[monthFirst ? 0 : 1]->value);
+                d = static_cast<int>(numbers[monthFirst ? 1 : 0]->value);
+                y = YearOf(*numbers[2]);
+                if (m > 12 && d <= 12)
+                    std::swap(m, d);
+            }
+        } else if (numbers.size() == 2) {
+            if (numbers[0]->digits >= 3 || numbers[1]->digits >= 3) {
+                const bool yearFirst = numbers[0]->digits >= 3;
+                y = static_cast<int>(numbers[yearFirst ? 0 : 1]->value);
+                m = static_cast<int>(numbers[yearFirst ? 1 : 0]->value);
+                d = 1;
+            } else {
+                const bool monthFirst = locale == DateLocale::English;
+                m = static_cast<int>(numbers[monthFirst ? 0 : 1]->value);
+                d = static_cast<int>(numbers[monthFirst ? 1 : 0]->value);
+                y = defaultYear;
+                if (m > 12 && d <= 12)
+                    std::swap(m, d);
+            }
+        } else {
+            return Fail(DateParseFailure::WrongKind);
+        }
+    }
+
+    DateParseResult r;
+    if (!r.value.SetDateTime(y, m, d, hour, minute, second))
+        return Fail(DateParseFailure::OutOfRange);
+    r.failure = DateParseFailure::None;
+    return r;
+}
+
+OleDateTime ParseDateTime(const wxString& text, DateLocale locale)
+{
+    return ParseDateText(text, locale, OleDateTime::Now().GetYear()).value;
+}
+
+} // namespace varek
