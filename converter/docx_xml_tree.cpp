@@ -1,0 +1,299 @@
+#include "converter/docx_xml_tree.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
+#include "converter/progress.h"
+#include "platform/messages.h"
+
+namespace varek {
+
+const wxString* DocxNode::FindAttribute(const wxString& key) const
+{
+    auto it = attributes.find(key);
+    return it == attributes.end() ? nullptr : &it->second;
+}
+
+// Builds a tree from libxml2's SAX2 events. The push parser hands over every node up to a
+// fault, so a part that is malformed further on keeps what came before. No document type
+// declaration is accepted: entities other than the predefined ones can then not exist, and
+// nothing is ever fetched from the network.
+class DocxSaxReader {
+public:
+    DocxSaxReader(DocxXmlTree& tree, DocxXmlTree::PartKind kind) : tree(tree), kind(kind)
+    {
+        std::memset(&handler, 0, sizeof handler);
+        handler.initialized = XML_SAX2_MAGIC;
+        handler.startElementNs = &DocxSaxReader::OnStartElement;
+        handler.endElementNs = &DocxSaxReader::OnEndElement;
+        handler.characters = &DocxSaxReader::OnCharacters;
+        handler.ignorableWhitespace = &DocxSaxReader::OnCharacters;
+        handler.internalSubset = &DocxSaxReader::OnDocumentType;
+        handler.externalSubset = &DocxSaxReader::OnDocumentType;
+        handler.serror = &DocxSaxReader::OnError;
+    }
+    ~DocxSaxReader()
+    {
+        if (context) {
+            xmlFreeParserCtxt(context);
+        }
+    }
+    DocxSaxReader(const DocxSaxReader&) = delete;
+    DocxSaxReader& operator=(const DocxSaxReader&) = delete;
+
+    bool Start()
+    {
+        context = xmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr);
+        if (!context) {
+            return false;
+        }
+        // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD or XML_PARSE_HUGE: no entity expansion,
+        // no external subset, libxml2's own limits on depth and sizes stay.
+        xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                       XML_PARSE_NOCDATA);
+        return true;
+    }
+
+    // Feeds the next piece; false once the parser has stopped.
+    bool Feed(const char* data, size_t size, bool last)
+    {
+        if (stopped) {
+            return false;
+        }
+        int rc = xmlParseChunk(context, data, static_cast<int>(size), last ? 1 : 0);
+        if (rc != 0 || stopped) {
+            stopped = true;
+            tree.stoppedAtFault = true;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    // The parser hands the user data given at creation to every callback.
+    static DocxSaxReader& Self(void* ctx) { return *static_cast<DocxSaxReader*>(ctx); }
+
+    const wxString& Name(const xmlChar* localName)
+    {
+        // Local names come from the parser's dictionary: one pointer per distinct name.
+        auto it = names.find(localName);
+        if (it == names.end()) {
+            it = names
+                     .emplace(localName,
+                              wxString::FromUTF8(reinterpret_cast<const char*>(localName)))
+                     .first;
+        }
+        return it->second;
+    }
+
+    void FlushText()
+    {
+        if (pendingText.empty()) {
+            return;
+        }
+        bool blank = pendingText.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (!blank && kind == DocxXmlTree::PartKind::Document && skipDepth < 0) {
+            DocxNode node;
+            node.name = wxString::FromUTF8(pendingText.data(), pendingText.size());
+            tree.AddNodeAtDepth(openElements, std::move(node));
+        }
+        pendingText.clear();
+    }
+
+    static void OnStartElement(void* ctx, const xmlChar* localName, const xmlChar*, const xmlChar*,
+                               int, const xmlChar**, int attributeCount, int,
+                               const xmlChar** attributes)
+    {
+        DocxSaxReader& self = Self(ctx);
+        self.FlushText();
+        int depth = self.openElements++;
+        if (self.stopped || self.skipDepth >= 0) {
+            return;
+        }
+        const wxString& name = self.Name(localName);
+        if (self.kind == DocxXmlTree::PartKind::Styles &&
+            (name == "latentStyles" || name == "lsdException")) {
+            self.skipDepth = depth;
+            return;
+        }
+        if (self.kind == DocxXmlTree::PartKind::Document && (name == "p" || name == "tbl")) {
+            ++g_BlockCounter;
+            AdvanceProgress(1);
+        }
+        DocxNode node;
+        node.name = name;
+        for (int i = 0; i < attributeCount; ++i) {
+            const xmlChar** a = attributes + 5 * i;
+            const char* begin = reinterpret_cast<const char*>(a[3]);
+            const char* end = reinterpret_cast<const char*>(a[4]);
+            wxString value = wxString::FromUTF8(begin, end - begin);
+            // Without entity substitution the parser hands "&" back as "&#38;" in
+            // attribute values; every literal "&" comes this way, so the reverse is exact.
+            if (value.find("&#38;") != wxString::npos) {
+                value.Replace("&#38;", "&");
+            }
+            node.attributes.emplace(self.Name(a[0]), std::move(value));
+        }
+        self.tree.AddNodeAtDepth(depth, std::move(node));
+    }
+
+    static void OnEndElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        DocxSaxReader& self = Self(ctx);
+        self.FlushText();
+        --self.openElements;
+        if (self.skipDepth == self.openElements) {
+            self.skipDepth = -1;
+        }
+    }
+
+    static void OnCharacters(void* ctx, const xmlChar* text, int length)
+    {
+        DocxSaxReader& self = Self(ctx);
+        if (self.openElements > 0) {
+            self.pendingText.append(reinterpret_cast<const char*>(text), length);
+        }
+    }
+
+    static void OnDocumentType(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        DocxSaxReader& self = Self(ctx);
+        self.stopped = true;
+        xmlStopParser(self.context);
+    }
+
+    static void OnError(void*, xmlErrorPtr) {}
+
+    DocxXmlTree& tree;
+    DocxXmlTree::PartKind kind;
+    xmlSAXHandler handler;
+    xmlParserCtxtPtr context = nullptr;
+    std::unordered_map<const xmlChar*, wxString> names;
+    std::string pendingText;
+    int openElements = 0;
+    int skipDepth = -1;
+    bool stopped = false;
+
+    friend class DocxXmlTree;
+};
+
+DocxXmlTree::DocxXmlTree() : root(std::make_unique<DocxNode>()) {}
+
+DocxXmlTree::~DocxXmlTree()
+{
+    if (root) {
+        ClearNode(*root);
+    }
+}
+
+bool DocxXmlTree::AddNodeAtDepth(int depth, DocxNode node)
+{
+    if (depth <= 0) {
+        root->name = std::move(node.name);
+        root->attributes = std::move(node.attributes);
+        return true;
+    }
+    DocxNode* parent = root.get();
+    for (int i = 1; i < depth; ++i) {
+        if (parent->children.empty()) {
+            return false;
+        }
+        parent = &parent->children.back();
+    }
+    parent->children.push_back(std::move(node));
+    return true;
+}
+
+void DocxXmlTree::ClearNode(DocxNode& node)
+{
+    // Iterative, so that a deep tree cannot exhaust the stack while it is freed.
+    std::vector<DocxNode> pending;
+    pending.swap(node.children);
+    node.attributes.clear();
+    while (!pending.empty()) {
+        DocxNode last = std::move(pending.back());
+        pending.pop_back();
+        for (DocxNode& child : last.children) {
+            pending.push_back(std::move(child));
+        }
+    }
+}
+
+DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind)
+{
+    DocxXmlTree tree;
+    DocxSaxReader reader(tree, kind);
+    if (!reader.Start()) {
+        ShowMessage("Error parsing docx file", MessageKind::Error);
+        return tree;
+    }
+    constexpr size_t kChunk = 1 << 16;
+    size_t offset = 0;
+    do {
+        size_t size = std::min(kChunk, xml.size() - offset);
+        bool last = offset + size == xml.size();
+        if (!reader.Feed(xml.data() + offset, size, last)) {
+            break;
+        }
+        offset += size;
+    } while (offset < xml.size());
+    return tree;
+}
+
+DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind)
+{
+    DocxXmlTree tree;
+    std::FILE* file = std::fopen(path.utf8_str().data(), "rb");
+    if (!file) {
+        ShowMessage("Error opening file", MessageKind::Error);
+        return tree;
+    }
+    {
+        DocxSaxReader reader(tree, kind);
+        if (!reader.Start()) {
+            std::fclose(file);
+            ShowMessage("Error parsing docx file", MessageKind::Error);
+            return tree;
+        }
+        std::vector<char> buffer(1 << 16);
+        for (;;) {
+            size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
+            bool last = size < buffer.size();
+            if (!reader.Feed(buffer.data(), size, last) || last) {
+                break;
+            }
+        }
+    }
+    std::fclose(file);
+    return tree;
+}
+
+DocxXmlTree DocxXmlTree::LoadDocument(const wxString& path)
+{
+    return LoadPart(path, PartKind::Document);
+}
+
+DocxXmlTree DocxXmlTree::ParseDocument(std::string_view xml)
+{
+    return ParsePart(xml, PartKind::Document);
+}
+
+DocxXmlTree DocxXmlTree::LoadStyles(const wxString& folder)
+{
+    wxString path = folder;
+    if (!path.EndsWith("/")) {
+        path += "/";
+    }
+    return LoadPart(path + "word/styles.xml", PartKind::Styles);
+}
+
+DocxXmlTree DocxXmlTree::ParseStyles(std::string_view xml)
+{
+    return ParsePart(xml, PartKind::Styles);
+}
+
+} // namespace varek

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace varek {
+
+// One element or one piece of character data of a package part. An element keeps its local
+// name (prefix dropped) and its attributes by local name; character data keeps its text in
+// `name` and has neither attributes nor children.
+struct DocxNode {
+    // Annotations written by the conversion.
+    int centered = 0;
+    int numbering = 0;
+    wxString fontName;
+    int fontSize = 0;
+    bool bold = false;
+    bool italic = false;
+
+    wxString name;
+    std::map<wxString, wxString> attributes;
+    std::vector<DocxNode> children;
+
+    // The attribute's value, or nullptr when the element has none of that name.
+    const wxString* FindAttribute(const wxString& key) const;
+};
+
+// The in-memory tree of one XML part.
+class DocxXmlTree {
+public:
+    DocxXmlTree();
+    DocxXmlTree(DocxXmlTree&&) noexcept = default;
+    DocxXmlTree& operator=(DocxXmlTree&&) noexcept = default;
+    ~DocxXmlTree();
+
+    // Reads the document part at `path`. Counts every "p" and "tbl" element in
+    // g_BlockCounter and moves the progress bar one step for each. A missing file shows
+    // "Error opening file" and gives an empty root; the nodes read before a fault in the
+    // XML stay in the tree.
+    static DocxXmlTree LoadDocument(const wxString& path);
+    // The same from bytes already in memory; no message.
+    static DocxXmlTree ParseDocument(std::string_view xml);
+
+    // Reads folder + "/word/styles.xml": elements and attributes only, without
+    // "latentStyles" and what it holds. A missing part shows "Error opening file" and
+    // gives an empty table.
+    static DocxXmlTree LoadStyles(const wxString& folder);
+    static DocxXmlTree ParseStyles(std::string_view xml);
+
+    // Places `node` read at nesting `depth` (0: the document element) below the last child
+    // chain of the root. False when the chain is too short for that depth (the node is
+    // then dropped).
+    bool AddNodeAtDepth(int depth, DocxNode node);
+
+    static void ClearNode(DocxNode& node);
+
+    DocxNode& Root() { return *root; }
+    const DocxNode& Root() const { return *root; }
+
+    // True when the XML reader stopped at a fault (malformed XML, a document type
+    // declaration) before the end of the part.
+    bool StoppedAtFault() const { return stoppedAtFault; }
+
+private:
+    enum class PartKind { Document, Styles };
+    static DocxXmlTree LoadPart(const wxString& path, PartKind kind);
+    static DocxXmlTree ParsePart(std::string_view xml, PartKind kind);
+    friend class DocxSaxReader;
+
+    std::unique_ptr<DocxNode> root;
+    bool stoppedAtFault = false;
+};
+
+} // namespace varek

@@ -1,0 +1,86 @@
+#pragma once
+
+// Small DOCX packages made by the tests themselves.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+namespace varek::testing {
+
+using ZipEntries = std::vector<std::pair<std::string, std::string>>;
+
+inline bool WriteZip(const wxString& path, const ZipEntries& entries)
+{
+    wxFFileOutputStream file(path);
+    if (!file.IsOk()) {
+        return false;
+    }
+    wxZipOutputStream zip(file);
+    for (const auto& [name, content] : entries) {
+        zip.PutNextEntry(wxString::FromUTF8(name));
+        zip.Write(content.data(), content.size());
+    }
+    return zip.Close() && file.Close();
+}
+
+inline const char* kWordNamespace =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+
+// A document part whose body holds `bodyXml` (w: prefixed elements).
+inline std::string DocumentXml(const std::string& bodyXml)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                       "<w:document ") +
+           kWordNamespace + "><w:body>" + bodyXml + "</w:body></w:document>";
+}
+
+inline std::string StylesXml(const std::string& stylesXml)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:styles ") + kWordNamespace +
+           ">" + stylesXml + "</w:styles>";
+}
+
+// A paragraph of plain runs: each text becomes one run.
+inline std::string Paragraph(const std::vector<std::string>& runs, const std::string& pPr = "")
+{
+    std::string xml = "<w:p>";
+    if (!pPr.empty()) {
+        xml += "<w:pPr>" + pPr + "</w:pPr>";
+    }
+    for (const std::string& text : runs) {
+        xml += "<w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+    }
+    return xml + "</w:p>";
+}
+
+inline bool WriteDocx(const wxString& path, const std::string& bodyXml,
+                      const std::string& stylesXml = "")
+{
+    ZipEntries entries{{"[Content_Types].xml", "<Types/>"},
+                       {"word/document.xml", DocumentXml(bodyXml)}};
+    entries.emplace_back("word/styles.xml", StylesXml(stylesXml));
+    return WriteZip(path, entries);
+}
+
+// A fresh temporary folder, removed with what it holds.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        wxString pattern = wxFileName::GetTempDir() + "/varek-converter-XXXXXX";
+        std::string bytes(pattern.utf8_str().data());
+        path = wxString::FromUTF8(mkdtemp(bytes.data())) + "/";
+    }
+    ~TempFolder() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    wxString path;
+};
+
+} // namespace varek::testing

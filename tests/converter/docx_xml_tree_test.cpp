@@ -1,0 +1,185 @@
+#include "converter/docx_xml_tree.h"
+
+#include <gtest/gtest.h>
+
+#include "converter/progress.h"
+#include "docx_builder.h"
+#include "platform/messages.h"
+
+namespace varek {
+namespace {
+
+using testing::DocumentXml;
+
+class RecordingProgress : public ProgressSink {
+public:
+    RecordingProgress() : previous(SetProgressSink(this)) { ResetProgressCounters(); }
+    ~RecordingProgress() override { SetProgressSink(previous); }
+    void SetPosition(int position) override { positions.push_back(position); }
+    std::vector<int> positions;
+
+private:
+    ProgressSink* previous;
+};
+
+TEST(DocxXmlTree, KeepsElementsAttributesAndTextByLocalName)
+{
+    RecordingProgress progress;
+    DocxXmlTree tree = DocxXmlTree::ParseDocument(
+        DocumentXml("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr>"
+                    "<w:t>Hello</w:t></w:r><w:r><w:t xml:space=\"preserve\"> </w:t></w:r></w:p>"));
+    const DocxNode& root = tree.Root();
+    EXPECT_EQ(root.name, "document");
+    ASSERT_EQ(root.children.size(), 1u);
+    const DocxNode& body = root.children[0];
+    EXPECT_EQ(body.name, "body");
+    const DocxNode& p = body.children.at(0);
+    EXPECT_EQ(p.name, "p");
+    ASSERT_EQ(p.children.size(), 3u);
+    const DocxNode& jc = p.children[0].children.at(0);
+    EXPECT_EQ(jc.name, "jc");
+    EXPECT_EQ(jc.attributes.at("val"), "center");
+    const DocxNode& run = p.children[1];
+    EXPECT_EQ(run.children.at(0).children.at(0).name, "b");
+    EXPECT_TRUE(run.children[0].children[0].children.empty());
+    const DocxNode& hello = run.children.at(1).children.at(0);
+    EXPECT_EQ(hello.name, "Hello");
+    EXPECT_TRUE(hello.attributes.empty());
+    EXPECT_TRUE(hello.children.empty());
+    // A blank kept by xml:space="preserve" is white space, not text.
+    const DocxNode& blankT = p.children[2].children.at(0);
+    EXPECT_EQ(blankT.name, "t");
+    EXPECT_EQ(blankT.attributes.at("space"), "preserve");
+    EXPECT_TRUE(blankT.children.empty());
+    EXPECT_EQ(g_BlockCounter, 1);
+}
+
+TEST(DocxXmlTree, DecodesReferencesInTextAndAttributes)
+{
+    RecordingProgress progress;
+    DocxXmlTree tree = DocxXmlTree::ParseDocument(
+        DocumentXml("<w:p><w:r><w:t a=\"x &amp; y &lt; &#1046;\">A &amp;&#x416; &lt;b&gt;</w:t>"
+                    "</w:r></w:p>"));
+    const DocxNode& t = tree.Root().children[0].children[0].children[0].children[0];
+    EXPECT_EQ(t.attributes.at("a"), wxString::FromUTF8("x & y < Ж"));
+    EXPECT_EQ(t.children.at(0).name, wxString::FromUTF8("A &Ж <b>"));
+}
+
+TEST(DocxXmlTree, FirstOfTwoAttributesWithOneLocalNameWins)
+{
+    RecordingProgress progress;
+    DocxXmlTree tree = DocxXmlTree::ParseDocument(
+        "<d xmlns:a=\"urn:a\" xmlns:b=\"urn:b\"><e a:val=\"one\" b:val=\"two\"/></d>");
+    EXPECT_EQ(tree.Root().children.at(0).attributes.at("val"), "one");
+}
+
+TEST(DocxXmlTree, CountsParagraphsAndTablesAtEveryDepth)
+{
+    RecordingProgress progress;
+    const std::string cell = "<w:tc><w:p/></w:tc>";
+    DocxXmlTree tree = DocxXmlTree::ParseDocument(
+        DocumentXml("<w:tbl><w:tr>" + cell + cell + "</w:tr><w:tr>" + cell + cell +
+                    "</w:tr></w:tbl><a:p xmlns:a=\"urn:drawing\"/>"));
+    EXPECT_EQ(g_BlockCounter, 6);
+    EXPECT_EQ(progress.positions, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(DocxXmlTree, KeepsWhatCameBeforeAFault)
+{
+    RecordingMessageSink messages;
+    RecordingProgress progress;
+    std::string xml = DocumentXml("<w:p><w:r><w:t>First</w:t></w:r></w:p>"
+                                  "<w:p><w:r><w:t>Second</w:t></w:x></w:p>");
+    DocxXmlTree tree = DocxXmlTree::ParseDocument(xml);
+    const DocxNode& body = tree.Root().children.at(0);
+    ASSERT_GE(body.children.size(), 1u);
+    EXPECT_EQ(body.children[0].children[0].children[0].children[0].name, "First");
+    EXPECT_TRUE(tree.StoppedAtFault());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(DocxXmlTree, LongTextAcrossReadChunksIsOneNode)
+{
+    RecordingProgress progress;
+    std::string text(200000, 'x');
+    text[100000] = ' ';
+    DocxXmlTree tree =
+        DocxXmlTree::ParseDocument(DocumentXml("<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>"));
+    const DocxNode& t = tree.Root().children[0].children[0].children[0].children[0];
+    ASSERT_EQ(t.children.size(), 1u);
+    EXPECT_EQ(t.children[0].name.size(), text.size());
+}
+
+TEST(DocxXmlTree, RefusesDocumentTypeDeclarations)
+{
+    RecordingMessageSink messages;
+    RecordingProgress progress;
+    // An entity bomb and an external entity: neither is expanded nor fetched.
+    std::string bomb = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\">";
+    for (int i = 1; i < 12; ++i) {
+        std::string prev = "&e" + std::to_string(i - 1) + ";";
+        if (i == 1) {
+            prev = "&a;";
+        }
+        bomb += "<!ENTITY e" + std::to_string(i) + " \"" + prev + prev + prev + prev + prev + prev +
+                prev + prev + prev + prev + "\">";
+    }
+    bomb += "]><d><p>&e11;</p></d>";
+    const std::string external = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY x SYSTEM "
+                                 "\"file:///etc/passwd\">]><d><p>&x;</p></d>";
+    for (const std::string& xml : {bomb, external}) {
+        DocxXmlTree tree = DocxXmlTree::ParseDocument(xml);
+        EXPECT_TRUE(tree.StoppedAtFault());
+        EXPECT_TRUE(tree.Root().name.empty());
+        EXPECT_TRUE(tree.Root().children.empty());
+    }
+    EXPECT_EQ(g_BlockCounter, 0);
+}
+
+TEST(DocxXmlTree, MissingFileShowsOneMessageAndGivesAnEmptyRoot)
+{
+    RecordingMessageSink messages;
+    RecordingProgress progress;
+    DocxXmlTree tree = DocxXmlTree::LoadDocument("/nonexistent/word/document.xml");
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file"});
+    EXPECT_TRUE(tree.Root().name.empty());
+    EXPECT_TRUE(tree.Root().children.empty());
+    EXPECT_EQ(g_BlockCounter, 0);
+}
+
+TEST(DocxXmlTree, StylesKeepElementsOnlyAndDropLatentStyles)
+{
+    DocxXmlTree styles = DocxXmlTree::ParseStyles(testing::StylesXml(
+        "<w:latentStyles w:count=\"2\"><w:lsdException w:name=\"x\"/></w:latentStyles>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+        "<w:rPr><w:sz w:val=\"24\"/></w:rPr></w:style><w:p>text</w:p>"));
+    const DocxNode& root = styles.Root();
+    EXPECT_EQ(root.name, "styles");
+    ASSERT_EQ(root.children.size(), 2u);
+    EXPECT_EQ(root.children[0].name, "style");
+    EXPECT_EQ(root.children[0].children.at(1).children.at(0).attributes.at("val"), "24");
+    EXPECT_TRUE(root.children[1].children.empty()); // no text nodes
+    EXPECT_EQ(g_BlockCounter, 0);
+}
+
+TEST(DocxXmlTree, AddNodeAtDepthFollowsTheLastChildChain)
+{
+    DocxXmlTree tree;
+    DocxNode node;
+    node.name = "root";
+    EXPECT_TRUE(tree.AddNodeAtDepth(0, node));
+    node.name = "a";
+    EXPECT_TRUE(tree.AddNodeAtDepth(1, node));
+    node.name = "b";
+    EXPECT_TRUE(tree.AddNodeAtDepth(1, node));
+    node.name = "c";
+    EXPECT_TRUE(tree.AddNodeAtDepth(2, node));
+    EXPECT_FALSE(tree.AddNodeAtDepth(4, node));
+    EXPECT_EQ(tree.Root().name, "root");
+    EXPECT_EQ(tree.Root().children.size(), 2u);
+    EXPECT_EQ(tree.Root().children[1].children.at(0).name, "c");
+    EXPECT_TRUE(tree.Root().children[0].children.empty());
+}
+
+} // namespace
+} // namespace varek

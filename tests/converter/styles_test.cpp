@@ -1,0 +1,108 @@
+#include "converter/styles.h"
+
+#include <gtest/gtest.h>
+
+#include "docx_builder.h"
+
+namespace varek {
+namespace {
+
+// Styles for the lookups: "Normal" holds the size and the first-line indent, the document
+// defaults hold the font and the spacing, "Heading1" holds a colour.
+const char* kStyles =
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times\"/></w:rPr></w:rPrDefault>"
+    "<w:pPrDefault><w:pPr><w:spacing w:after=\"160\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Normal\"><w:pPr><w:ind w:firstLine=\"720\"/>"
+    "</w:pPr><w:rPr><w:sz w:val=\"24\"/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:rPr><w:color w:val=\"red\"/>"
+    "</w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Base\"><w:pPr><w:numPr><w:numId w:val=\"7\"/>"
+    "</w:numPr><w:jc w:val=\"both\"/></w:pPr><w:rPr><w:b w:val=\"0\"/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Middle\"><w:basedOn w:val=\"Base\"/></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Child\"><w:basedOn w:val=\"Middle\"/>"
+    "<w:pPr><w:spacing w:before=\"100\"/></w:pPr></w:style>"
+    "<w:style w:type=\"character\" w:styleId=\"Plain\"><w:rPr><w:i/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"LoopA\"><w:basedOn w:val=\"LoopB\"/></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"LoopB\"><w:basedOn w:val=\"LoopA\"/></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Self\"><w:basedOn w:val=\"Self\"/></w:style>";
+
+struct Case {
+    const char* type;
+    const char* style;
+    const char* property;
+    const char* attribute;
+    bool found;
+    const char* value; // styleId afterwards
+};
+
+const Case kCases[] = {
+    // No style: "Normal", then the defaults, then "Heading1".
+    {"paragraph", "", "sz", "val", true, "24"},
+    {"paragraph", "", "rFonts", "ascii", true, "Times"},
+    {"paragraph", "", "color", "val", true, "red"},
+    // A named style without the property asks "Normal" only.
+    {"character", "Plain", "rFonts", "ascii", false, "Plain"},
+    {"character", "Plain", "sz", "val", true, "24"},
+    {"paragraph", "Missing", "spacing", "after", false, "Missing"},
+    // The basedOn chain is followed to its end.
+    {"paragraph", "Child", "spacing", "before", true, "100"},
+    {"paragraph", "Child", "jc", "val", true, "both"},
+    {"paragraph", "Child", "ind", "firstLine", true, "720"},
+    // Presence questions: any "val"; never answered by the defaults.
+    {"paragraph", "Child", "b", "", true, "b"},
+    {"character", "Plain", "i", "", true, "i"},
+    {"paragraph", "", "sz", "", false, ""},
+    // Only direct children of rPr/pPr count.
+    {"paragraph", "Base", "numId", "val", false, "Base"},
+    // The type must match.
+    {"paragraph", "Plain", "i", "", false, "Plain"},
+    // Loops end with no.
+    {"paragraph", "LoopA", "rFonts", "ascii", false, "LoopA"},
+    {"paragraph", "Self", "rFonts", "ascii", false, "Self"},
+};
+
+TEST(StyleLookUp, FollowsStylesChainsAndDefaults)
+{
+    DocxXmlTree styles = DocxXmlTree::ParseStyles(testing::StylesXml(kStyles));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.style) + " " + c.property);
+        wxString id = c.style;
+        EXPECT_EQ(LookUpStyleValue(styles.Root(), c.type, c.property, c.attribute, id), c.found);
+        EXPECT_EQ(id, c.value);
+    }
+}
+
+TEST(StyleLookUp, EmptyTableAnswersNo)
+{
+    DocxXmlTree empty;
+    wxString id;
+    EXPECT_FALSE(LookUpStyleValue(empty.Root(), "paragraph", "sz", "val", id));
+    EXPECT_FALSE(LookUpDefaultValue(empty.Root(), "sz", "val", id));
+}
+
+TEST(FindChildValue, PassesOverChildrenWithoutTheAttribute)
+{
+    DocxXmlTree tree = DocxXmlTree::ParseStyles(
+        "<pPr><spacing line=\"240\"/><spacing before=\"120\"/><jc/></pPr>");
+    wxString out = "old";
+    EXPECT_TRUE(FindChildValue(tree.Root(), "spacing", "before", out));
+    EXPECT_EQ(out, "120");
+    out = "old";
+    EXPECT_TRUE(FindChildValue(tree.Root(), "jc", "", out));
+    EXPECT_EQ(out, "old");
+    EXPECT_FALSE(FindChildValue(tree.Root(), "jc", "val", out));
+    EXPECT_FALSE(FindChildValue(tree.Root(), "ind", "", out));
+    EXPECT_EQ(out, "old");
+}
+
+TEST(LeadingInteger, ReadsTheLeadingNumber)
+{
+    EXPECT_EQ(LeadingInteger("360"), 360);
+    EXPECT_EQ(LeadingInteger("-120x"), -120);
+    EXPECT_EQ(LeadingInteger("12.5"), 12);
+    EXPECT_EQ(LeadingInteger("auto"), 0);
+    EXPECT_EQ(LeadingInteger(""), 0);
+}
+
+} // namespace
+} // namespace varek

@@ -1,0 +1,78 @@
+#include "converter/typed_number.h"
+
+#include <gtest/gtest.h>
+
+namespace varek {
+namespace {
+
+struct Case {
+    const char* text;
+    int kind;
+    const char* stripped; // the text without its number
+};
+
+const Case kCases[] = {
+    {"1. Общие положения", 1, "Общие положения"},
+    {"1.2. Срок", 2, "Срок"},
+    {"1.2.3. Текст", 3, "Текст"},
+    {"1.2.3.4. Текст", 0, "1.2.3.4. Текст"},
+    {"12", 1, ""},
+    {"2015 год", 1, "год"},
+    {"3) текст", 4, "текст"},
+    {"а) текст", 12, "текст"},
+    {"Б. текст", 9, "текст"},
+    {"Б) текст", 11, "текст"},
+    {"IV. Раздел", 5, "Раздел"},
+    {"iv. текст", 6, "текст"},
+    {"iv) текст", 7, "текст"},
+    {"Item.", 5, ""},
+    {"etc. и так далее", 10, "и так далее"},
+    {"Статья 5. Цена", 1, "Цена"},
+    {"Статья\u00a05 Цена", 1, "Цена"},
+    {"Статья первая", 0, "Статья первая"},
+    {"Статья.", 9, ""},
+    {"- пункт", 13, "пункт"},
+    {"\u2013 пункт", 0, "\u2013 пункт"},
+    {"\u2022 пункт", 0, "\u2022 пункт"},
+    {"123456789. Текст", 0, "123456789. Текст"},
+    {"{b:}1.{:b} Текст{:b}", 1, "Текст{:b}"},
+    {"1.  Текст", 1, " Текст"},
+    {"\t  \t 2. Текст", 1, "Текст"},
+    {"", 0, ""},
+    {" \t ", 0, ""},
+    {"Договор", 0, "Договор"},
+    {"-{ж:} пункт", 13, "{ж:}пункт"},
+    // The opening command of a bold number stays with the text it opens.
+    {"{b:}1. Текст{:b}", 1, "{b:}Текст{:b}"},
+    {"{u:}{b:}1. Текст{:b}{:u}", 1, "{u:}{b:}Текст{:b}{:u}"},
+};
+
+TEST(DetectTypedNumber, ClassifiesAndStrips)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        wxString text = wxString::FromUTF8(c.text);
+        int kind = 0;
+        DetectTypedNumber(text, kind);
+        EXPECT_EQ(kind, c.kind);
+        kind = kTypedNumberStrip;
+        wxString stripped = DetectTypedNumber(text, kind);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(stripped, wxString::FromUTF8(c.stripped));
+    }
+}
+
+TEST(DetectTypedNumber, ClassifyModeReturnsTheCleanedNumberWord)
+{
+    int kind = 1;
+    EXPECT_EQ(DetectTypedNumber("{b:}1.2.{:b} Срок", kind), "1.2.");
+    EXPECT_EQ(kind, 2);
+    kind = 0;
+    EXPECT_EQ(DetectTypedNumber(wxString::FromUTF8("Статья 5. Цена"), kind), "5.");
+    kind = 0;
+    EXPECT_EQ(DetectTypedNumber(wxString::FromUTF8("Договор"), kind), "");
+    EXPECT_EQ(kind, 0);
+}
+
+} // namespace
+} // namespace varek
