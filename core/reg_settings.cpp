@@ -1,0 +1,87 @@
+#include "core/reg_settings.h"
+
+#include "platform/settings_store.h"
+
+namespace varek {
+
+const wxString CRegSettings::kSettingsKey = "SOFTWARE\\Vareksoft\\Varekdocs\\Settings";
+
+namespace {
+
+void SplitName(const wxString& name, wxString& key, wxString& value)
+{
+    const int slash = name.Find('\\', true);
+    if (slash == wxNOT_FOUND) {
+        key = CRegSettings::kSettingsKey;
+        value = name;
+    } else {
+        key = name.Left(slash);
+        value = name.Mid(slash + 1);
+    }
+}
+
+} // namespace
+
+bool CRegSettings::WriteString(const wxString& key, const wxString& name, const wxString& text)
+{
+    return SettingsStore::Get().WriteString(key, name, text);
+}
+
+bool CRegSettings::WriteDword(const wxString& key, const wxString& name, std::uint32_t value)
+{
+    return SettingsStore::Get().WriteDword(key, name, value);
+}
+
+bool CRegSettings::ReadString(const wxString& key, const wxString& name, wxString& text)
+{
+    return SettingsStore::Get().ReadString(key, name, text);
+}
+
+bool CRegSettings::ReadDword(const wxString& key, const wxString& name, std::uint32_t& value)
+{
+    return SettingsStore::Get().ReadDword(key, name, value);
+}
+
+std::uint32_t CRegSettings::GetDword(const wxString& name)
+{
+    wxString key;
+    wxString value;
+    SplitName(name, key, value);
+    std::uint32_t number = 0;
+    if (ReadDword(key, value, number)) {
+        return number;
+    }
+    WriteDword(key, value, 1);
+    return 1;
+}
+
+wxString CRegSettings::GetString(const wxString& name)
+{
+    wxString key;
+    wxString value;
+    SplitName(name, key, value);
+    wxString text;
+    if (ReadString(key, value, text)) {
+        return text;
+    }
+    WriteString(key, value, wxString());
+    return {};
+}
+
+void CRegSettings::SetDword(const wxString& name, std::uint32_t value)
+{
+    wxString key;
+    wxString valueName;
+    SplitName(name, key, valueName);
+    WriteDword(key, valueName, value);
+}
+
+bool CRegSettings::SetString(const wxString& name, const wxString& text)
+{
+    wxString key;
+    wxString valueName;
+    SplitName(name, key, valueName);
+    return WriteString(key, valueName, text);
+}
+
+} // namespace varek

@@ -1,0 +1,58 @@
+#pragma once
+
+// The user's settings, kept the way the registry kept them: keys (paths of names joined by
+// '\'), each holding named string and number values. On disk it is one wxFileConfig file in
+// the user's config folder, a key becoming a group. Key and value names compare without regard
+// to letter case, as registry names do; the spelling first written is kept.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <wx/string.h>
+
+class wxFileConfig;
+
+namespace varek {
+
+class SettingsStore {
+public:
+    // A store kept in `filePath`; the file is read now and created by the first write.
+    explicit SettingsStore(const wxString& filePath);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The user's store: DefaultFilePath(), or the file given to UseFile.
+    static SettingsStore& Get();
+    // "<user config folder>/varekdocs/settings.ini"; the config folder is $XDG_CONFIG_HOME,
+    // else ~/.config.
+    static wxString DefaultFilePath();
+    // Makes Get() use `filePath` from now on (an empty text: the default file again). Tests
+    // point the store at a temporary folder with it.
+    static void UseFile(const wxString& filePath);
+
+    const wxString& GetFilePath() const { return filePath; }
+
+    // False when the key or the value is missing, or the number is not a number.
+    bool ReadString(const wxString& key, const wxString& name, wxString& value) const;
+    bool ReadDword(const wxString& key, const wxString& name, std::uint32_t& value) const;
+    // Create the key when it is missing; false when the file cannot be written.
+    bool WriteString(const wxString& key, const wxString& name, const wxString& value);
+    bool WriteDword(const wxString& key, const wxString& name, std::uint32_t value);
+    // False when the value was not there.
+    bool DeleteValue(const wxString& key, const wxString& name);
+    bool KeyExists(const wxString& key) const;
+    bool CreateKey(const wxString& key);
+
+private:
+    // The group path of a key; missing levels are added (create) or make the result empty.
+    std::optional<wxString> WalkGroups(const wxString& key, bool create) const;
+    std::optional<wxString> FindEntry(const wxString& group, const wxString& name) const;
+    bool Write(const wxString& key, const wxString& name, const wxString& text);
+
+    wxString filePath;
+    std::unique_ptr<wxFileConfig> config;
+};
+
+} // namespace varek

@@ -1,0 +1,49 @@
+#include "core/reg_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/settings_store.h"
+#include "tests/platform/temp_home.h"
+
+using varek::CRegSettings;
+using varek::SettingsStore;
+
+namespace {
+
+TEST(RegSettingsTest, AMissingValueIsWrittenWithItsDefault)
+{
+    varek::testing::TempHome home;
+    CRegSettings reg;
+    EXPECT_EQ(reg.GetDword("EditorFontSize"), 1u);
+    EXPECT_EQ(reg.GetString("EditorFontFace"), "");
+    std::uint32_t number = 0;
+    ASSERT_TRUE(
+        SettingsStore::Get().ReadDword(CRegSettings::kSettingsKey, "EditorFontSize", number));
+    EXPECT_EQ(number, 1u);
+    wxString text = "x";
+    ASSERT_TRUE(
+        SettingsStore::Get().ReadString(CRegSettings::kSettingsKey, "EditorFontFace", text));
+    EXPECT_EQ(text, "");
+
+    reg.SetDword("EditorFontSize", 12);
+    EXPECT_TRUE(reg.SetString("EditorFontFace", wxString::FromUTF8("Тайм")));
+    EXPECT_EQ(reg.GetDword("EditorFontSize"), 12u);
+    EXPECT_EQ(reg.GetString("EditorFontFace"), wxString::FromUTF8("Тайм"));
+}
+
+TEST(RegSettingsTest, ANameWithABackslashAddressesItsOwnKey)
+{
+    varek::testing::TempHome home;
+    CRegSettings reg;
+    const wxString name = "Software\\Vareksoft\\Varekdocs\\Recent File List\\File1";
+    EXPECT_TRUE(reg.SetString(name, "/home/u/a.kvr"));
+    wxString text;
+    ASSERT_TRUE(reg.ReadString("Software\\Vareksoft\\Varekdocs\\Recent File List", "File1", text));
+    EXPECT_EQ(text, "/home/u/a.kvr");
+    EXPECT_EQ(reg.GetString(name), "/home/u/a.kvr");
+    // Without a backslash the Settings key is meant, never that other key.
+    EXPECT_EQ(reg.GetString("File1"), "");
+    ASSERT_TRUE(reg.ReadString(CRegSettings::kSettingsKey, "File1", text));
+}
+
+} // namespace
