@@ -1,0 +1,140 @@
+#include "core/template_file.h"
+
+#include <string>
+
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+VAREK_IMPLEMENT_SERIAL(CBody, CObject)
+
+namespace {
+
+// Where the newer program can be had; shown when a template needs it.
+const char* const kUpdateSite = "www.vareksoft.example";
+
+} // namespace
+
+CBody::CBody() : version(kTemplateVersion)
+{
+    for (int i = 0; i < 7; ++i) {
+        workItems.AddNew();
+    }
+    workGroup.items.AddNew();
+    workGroups.AddNew();
+}
+
+CBody::~CBody() = default;
+
+void CBody::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        version = kTemplateVersion;
+        ar.WriteString(version);
+        WriteShell(ar, pageSetup);
+        WriteShell(ar, templateText);
+        WriteShell(ar, interview);
+        version = kTemplateVersion;
+        return;
+    }
+    wxString read = ar.ReadString();
+    if (read == "KVR3.0") {
+        loadResult = BodyLoadResult::Outdated;
+        ShowMessage("Outdated format", MessageKind::Error);
+        return;
+    }
+    if (read == "KVR4.0" || read == "KVR4.5") {
+        CShell newPageSetup;
+        CShell newText;
+        CShell newInterview;
+        ReadShell(ar, newPageSetup);
+        ReadShell(ar, newText);
+        ReadShell(ar, newInterview);
+        pageSetup = std::move(newPageSetup);
+        templateText = std::move(newText);
+        interview = std::move(newInterview);
+        version = read;
+        loadResult = BodyLoadResult::Loaded;
+        return;
+    }
+    if (read == "KVR5.0") {
+        loadResult = BodyLoadResult::NeedsNewerProgram;
+        ShowMessage(wxString::FromUTF8("Для работы с этим шаблоном нужно установить последнюю "
+                                       "версию программы.\nОбновление программы есть на сайте ") +
+                        kUpdateSite,
+                    MessageKind::Warning);
+        return;
+    }
+    loadResult = BodyLoadResult::UnknownFormat;
+    ShowMessage("Unknown format", MessageKind::Error);
+}
+
+int CBody::GetMainSectionIndex() const
+{
+    for (int i = 0; i < templateText.GetCount(); ++i) {
+        if (templateText.GetAt(i)->format.code == 1) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+TemplateFileResult LoadTemplateFile(const wxString& path, CBody& body)
+{
+    std::string bytes;
+    if (!FileExists(path) || !ReadWholeFile(ToSlashPath(path), bytes)) {
+        return TemplateFileResult::CannotOpen;
+    }
+    if (bytes.empty()) {
+        return TemplateFileResult::EmptyFile;
+    }
+    try {
+        CArchive ar(bytes);
+        body.Serialize(ar);
+    } catch (const CArchiveException&) {
+        return TemplateFileResult::Damaged;
+    }
+    return body.GetLoadResult() == BodyLoadResult::Loaded ? TemplateFileResult::Loaded
+                                                          : TemplateFileResult::NotReadable;
+}
+
+bool SaveTemplateFile(const wxString& path, CBody& body, wxString* error)
+{
+    CArchive ar;
+    try {
+        body.Serialize(ar);
+    } catch (const CArchiveException& e) {
+        if (error) {
+            *error = wxString::FromUTF8(e.what());
+        }
+        return false;
+    }
+    return WriteFileAtomically(ToSlashPath(path), ar.Bytes(), error);
+}
+
+bool SerializeObjectFile(CObject& object, const wxString& path, int mode)
+{
+    std::string bytes;
+    if (!FileExists(path) || (mode == 1 && !ReadWholeFile(ToSlashPath(path), bytes))) {
+        ShowMessage("Error opening of file", MessageKind::Error);
+        return false;
+    }
+    if (mode == 1) {
+        CArchive ar(bytes);
+        object.Serialize(ar);
+        return true;
+    }
+    CArchive ar;
+    object.Serialize(ar);
+    wxString error;
+    if (!WriteFileAtomically(ToSlashPath(path), ar.Bytes(), &error)) {
+        ShowMessage(error, MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace varek

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+#include "platform/object.h"
+
+namespace varek {
+
+class CArchive;
+
+// What the last load of a CBody found in the file's version text.
+enum class BodyLoadResult {
+    Loaded,            // "KVR4.0" or "KVR4.5": the three shells were read
+    Outdated,          // "KVR3.0": "Outdated format" was shown
+    NeedsNewerProgram, // "KVR5.0": the update message was shown
+    UnknownFormat,     // anything else: "Unknown format" was shown
+};
+
+// The content of one template: a version text and three shell trees. The template file
+// (".kvr") is its archive form: the version string, then the page set-up, template text
+// and interview shells, nothing before or after.
+class CBody : public CObject {
+    VAREK_DECLARE_SERIAL(CBody)
+public:
+    CBody();
+    ~CBody() override;
+
+    // Storing writes "KVR4.0" and the three shells. Loading reads the version and, for
+    // "KVR4.0" and "KVR4.5", the three shells; other versions show their message and leave
+    // the shells as they were. Truncated or malformed data raises CArchiveException and
+    // leaves the shells as they were. GetLoadResult tells what the load found: a caller must
+    // not later store into a file whose load was not Loaded (it would destroy a template of
+    // another version).
+    void Serialize(CArchive& ar) override;
+    BodyLoadResult GetLoadResult() const { return loadResult; }
+
+    // Index of the first part of the template text whose format item's code is 1; 0 when
+    // there is none.
+    int GetMainSectionIndex() const;
+
+    // Fills an empty body with the defaults of a new template of `type` (0, 2 register,
+    // 3 document; any other type is taken as 3). The register period is the current year.
+    void SetDefaults(int type);
+    // The same with the year given (for tests and callers that know the date).
+    void SetDefaults(int type, int year);
+
+    bool IsModified() const { return modified; }
+    void SetModifiedFlag(bool value = true) { modified = value; }
+
+    // Working group 1: the interpreter's assigned variables (one item per assigned name).
+    CPar assignedVariables;
+    wxString version;
+    CShell pageSetup;           // persistent
+    OwnedList<CPun> workItems;  // seven empty items
+    CShell templateText;        // persistent
+    CPar workGroup;             // one empty item
+    OwnedList<CPar> workGroups; // one empty group
+    CShell interview;           // persistent
+    CPar workGroupA;
+    CShell partiesShell; // read by the party-slot names; nothing fills it
+    CPar workGroupB;
+    CShell workShellB;
+    std::array<CPar, 4> groupArray;
+    std::array<CShell, 3> workShells;
+
+private:
+    BodyLoadResult loadResult = BodyLoadResult::Loaded;
+    bool modified = false;
+};
+
+// The version texts of template files.
+inline constexpr const char* kTemplateVersion = "KVR4.0";
+
+// Result of LoadTemplateFile.
+enum class TemplateFileResult {
+    Loaded,      // the body holds the file's template
+    EmptyFile,   // the file has zero bytes: a valid empty template; the body is untouched
+    NotReadable, // a version this program cannot read; its message was shown. Do not
+                 // bind the document to this file: a save would overwrite it
+    CannotOpen,  // the file cannot be opened or read
+    Damaged,     // truncated or malformed; the body is untouched
+};
+
+// Reads the template file at `path` into `body`. Shows only the version messages of
+// CBody::Serialize; the caller reports CannotOpen and Damaged in its own words.
+TemplateFileResult LoadTemplateFile(const wxString& path, CBody& body);
+
+// Stores `body` as a template file at `path` (created or replaced) atomically. On failure the
+// old file is untouched, false is returned and `error` holds the reason; nothing is shown.
+bool SaveTemplateFile(const wxString& path, CBody& body, wxString* error = nullptr);
+
+// Loads (mode 1) or stores (mode 0) `object` from or into the file at `path`, which must
+// already exist; when it does not, shows "Error opening of file" and returns false with the
+// object unchanged. A store replaces the file atomically (a failed write is shown and gives
+// false). CArchiveException raised while loading goes to the caller. True when done.
+bool SerializeObjectFile(CObject& object, const wxString& path, int mode);
+
+} // namespace varek

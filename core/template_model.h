@@ -1,0 +1,190 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "platform/object.h"
+
+namespace varek {
+
+class CArchive;
+
+// The item: the leaf of every template tree, and the format item of every container.
+// The meaning of each field depends on where the item sits (template text, page set-up,
+// interview, text list); the names are the generic ones.
+class CPun : public CObject {
+    VAREK_DECLARE_SERIAL(CPun)
+public:
+    CPun() { Clear(); }
+
+    // Empties the five texts and sets every number to 0.
+    void Clear();
+
+    // Archive form: code, onOff, spacing (int16 each); caption, text, fontFace (strings);
+    // fontSize, italic, bold, alignment, topMargin, leftMargin (int16 each); width, indent
+    // (doubles); body, text5 (strings).
+    void Serialize(CArchive& ar) override;
+
+    std::int16_t code;
+    std::int16_t onOff;
+    wxString caption;
+    wxString text;
+    wxString fontFace;
+    wxString body;
+    wxString text5;
+    std::int16_t spacing;
+    std::int16_t fontSize;
+    std::int16_t italic;
+    std::int16_t bold;
+    std::int16_t alignment;
+    std::int16_t topMargin;
+    std::int16_t leftMargin;
+    double width;
+    double indent;
+};
+
+// An owned list of children (the model's CObArray): each child is owned by exactly one list.
+template <class T> class OwnedList {
+public:
+    int GetSize() const { return static_cast<int>(children.size()); }
+    bool IsEmpty() const { return children.empty(); }
+
+    // The child at `index`, or null when the index is out of range.
+    T* GetAt(int index) const
+    {
+        return index >= 0 && index < GetSize() ? children[static_cast<size_t>(index)].get()
+                                               : nullptr;
+    }
+
+    // Inserts `child` at `index` (clamped to 0..size) and returns it.
+    T* InsertAt(int index, std::unique_ptr<T> child)
+    {
+        index = index < 0 ? 0 : (index > GetSize() ? GetSize() : index);
+        T* p = child.get();
+        children.insert(children.begin() + index, std::move(child));
+        return p;
+    }
+    T* InsertNew(int index) { return InsertAt(index, std::make_unique<T>()); }
+    T* Add(std::unique_ptr<T> child) { return InsertAt(GetSize(), std::move(child)); }
+    T* AddNew() { return Add(std::make_unique<T>()); }
+
+    // Takes the child at `index` out of the list and hands it to the caller (null when out
+    // of range).
+    std::unique_ptr<T> Detach(int index)
+    {
+        if (index < 0 || index >= GetSize()) {
+            return nullptr;
+        }
+        std::unique_ptr<T> p = std::move(children[static_cast<size_t>(index)]);
+        children.erase(children.begin() + index);
+        return p;
+    }
+    void RemoveAt(int index) { Detach(index); }
+    void RemoveAll() { children.clear(); }
+
+    auto begin() const { return children.begin(); }
+    auto end() const { return children.end(); }
+
+private:
+    std::vector<std::unique_ptr<T>> children;
+};
+
+class CRaz;
+class CPar;
+
+// The tree container: a format item and a list of parts.
+class CShell : public CObject {
+    VAREK_DECLARE_SERIAL(CShell)
+public:
+    CShell();
+    ~CShell() override;
+    CShell(CShell&&) noexcept;
+    CShell& operator=(CShell&&) noexcept;
+
+    // Number of parts.
+    std::int32_t GetCount() const;
+    // The part at `index`, or null when the index is negative or not below the count.
+    CRaz* GetAt(int index) const;
+
+    // Archive form: format item, part count (int32), each part. Loading replaces the
+    // content only when the whole shell was read; on CArchiveException it stays unchanged.
+    void Serialize(CArchive& ar) override;
+
+    CPun format;
+    OwnedList<CRaz> parts;
+};
+
+// The part: a format item and a list of groups.
+class CRaz : public CObject {
+    VAREK_DECLARE_SERIAL(CRaz)
+public:
+    CRaz();
+    ~CRaz() override;
+    CRaz(CRaz&&) noexcept;
+    CRaz& operator=(CRaz&&) noexcept;
+
+    // Number of groups cut to 16 bits; groups.GetSize() gives the full count.
+    std::uint16_t GetCount() const;
+    // The group at `index`, or null when out of range.
+    CPar* GetAt(int index) const;
+
+    // Archive form: format item, group count (int32), each group.
+    void Serialize(CArchive& ar) override;
+
+    CPun format;
+    OwnedList<CPar> groups;
+};
+
+// The group: a format item, a list of items and a nested shell (a member, not a pointer)
+// through which the tree recurses.
+class CPar : public CObject {
+    VAREK_DECLARE_SERIAL(CPar)
+public:
+    CPar();
+    ~CPar() override;
+    CPar(CPar&&) noexcept;
+    CPar& operator=(CPar&&) noexcept;
+
+    // Number of items.
+    int GetCount() const { return items.GetSize(); }
+    // The item at `index` cut to unsigned 16 bits, or null when out of range.
+    CPun* GetAt(int index) const;
+
+    // Archive form: format item, item count (uint16), each item, then the nested shell.
+    // A group of more than 65 535 items cannot be stored: storing raises badIndex.
+    void Serialize(CArchive& ar) override;
+
+    CPun format;
+    OwnedList<CPun> items;
+    CShell shell;
+};
+
+// Deepest nesting of shells (through groups) that a loader accepts.
+constexpr int kMaxShellNesting = 64;
+
+// Reads a shell with a given nesting depth (0 for a shell read on its own). Used by readers
+// that embed shells in their own files; raises CArchiveException like Serialize.
+void ReadShell(CArchive& ar, CShell& shell, int depth = 0);
+void WriteShell(CArchive& ar, const CShell& shell);
+
+// Deep copies; the target exists and is normally empty.
+// Copies every field of `source` into `target`.
+void CopyPun(CPun& target, const CPun& source);
+// Copies the format item, inserts a copy of each item at the same index, and a copy of each
+// part of the nested shell at the same index of the target's nested shell (the nested
+// shell's own format item is not copied).
+void CopyPar(CPar& target, const CPar& source);
+// Copies the format item and inserts a copy of each group at the same index; returns the
+// number of groups copied.
+int CopyRaz(CRaz& target, const CRaz& source);
+
+// Field-by-field and deep comparison.
+bool operator==(const CPun& a, const CPun& b);
+bool operator==(const CRaz& a, const CRaz& b);
+bool operator==(const CPar& a, const CPar& b);
+bool operator==(const CShell& a, const CShell& b);
+
+} // namespace varek

@@ -1,0 +1,268 @@
+#include "core/template_model.h"
+
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/archive.h"
+
+using namespace varek;
+
+namespace {
+
+std::string Store(CObject& object)
+{
+    CArchive ar;
+    object.Serialize(ar);
+    return ar.Bytes();
+}
+
+// An empty item in archive form: three int16, three empty strings, six int16, two doubles,
+// two empty strings.
+std::string EmptyPunBytes()
+{
+    std::string s(6, '\0');
+    for (int i = 0; i < 3; ++i) {
+        s += std::string("\xFF\xFE\xFF\x00", 4);
+    }
+    s += std::string(12 + 16, '\0');
+    for (int i = 0; i < 2; ++i) {
+        s += std::string("\xFF\xFE\xFF\x00", 4);
+    }
+    return s;
+}
+
+void Fill(CPun& p, int seed)
+{
+    p.code = static_cast<std::int16_t>(seed);
+    p.onOff = 1;
+    p.caption = wxString::Format("caption %d", seed);
+    p.text = wxString::FromUTF8("Текст {переменная}");
+    p.fontFace = "Arial";
+    p.body = "<p>b</p>";
+    p.text5 = "t5";
+    p.spacing = 2;
+    p.fontSize = -11;
+    p.italic = 1;
+    p.bold = 700;
+    p.alignment = 3;
+    p.topMargin = 4;
+    p.leftMargin = 5;
+    p.width = 640.25;
+    p.indent = -1.5;
+}
+
+// A small tree: shell > 2 parts > groups with items and a nested shell with one part.
+void BuildTree(CShell& shell)
+{
+    Fill(shell.format, 1);
+    for (int r = 0; r < 2; ++r) {
+        CRaz* raz = shell.parts.AddNew();
+        Fill(raz->format, 10 + r);
+        for (int g = 0; g < 2; ++g) {
+            CPar* par = raz->groups.AddNew();
+            Fill(par->format, 100 + g);
+            for (int i = 0; i < 3; ++i) {
+                Fill(*par->items.AddNew(), 1000 + i);
+            }
+            CRaz* nested = par->shell.parts.AddNew();
+            Fill(nested->format, 7);
+            Fill(nested->groups.AddNew()->format, 8);
+        }
+    }
+}
+
+TEST(TemplateModelTest, NewItemIsCleared)
+{
+    CPun p;
+    EXPECT_EQ(p, CPun());
+    EXPECT_EQ(Store(p), EmptyPunBytes());
+    Fill(p, 3);
+    p.Clear();
+    EXPECT_EQ(Store(p), EmptyPunBytes());
+}
+
+TEST(TemplateModelTest, ItemFieldOrderInTheArchive)
+{
+    CPun p;
+    p.code = 1;
+    p.onOff = 2;
+    p.spacing = 3;
+    p.caption = "c";
+    p.fontSize = 4;
+    p.leftMargin = 9;
+    p.width = 2.0;
+    p.text5 = "z";
+    std::string expected = std::string("\x01\x00\x02\x00\x03\x00", 6) + // code, onOff, spacing
+                           std::string("\xFF\xFE\xFF\x01\x63\x00", 6) + // caption "c"
+                           std::string("\xFF\xFE\xFF\x00", 4) +         // text
+                           std::string("\xFF\xFE\xFF\x00", 4) +         // fontFace
+                           std::string("\x04\x00", 2) +                 // fontSize
+                           std::string(8, '\0') +                       // italic..topMargin
+                           std::string("\x09\x00", 2) +                 // leftMargin
+                           std::string("\0\0\0\0\0\0\0\x40", 8) +       // width 2.0
+                           std::string(8, '\0') +                       // indent
+                           std::string("\xFF\xFE\xFF\x00", 4) +         // body
+                           std::string("\xFF\xFE\xFF\x01\x7A\x00", 6);  // text5 "z"
+    EXPECT_EQ(Store(p), expected);
+}
+
+TEST(TemplateModelTest, EmptyContainersWriteFormatAndZeroCount)
+{
+    CShell shell;
+    EXPECT_EQ(Store(shell), EmptyPunBytes() + std::string(4, '\0'));
+    CRaz raz;
+    EXPECT_EQ(Store(raz), EmptyPunBytes() + std::string(4, '\0'));
+    // A group: 16-bit item count, then the nested shell even with no items.
+    CPar par;
+    std::string parBytes =
+        EmptyPunBytes() + std::string(2, '\0') + EmptyPunBytes() + std::string(4, '\0');
+    EXPECT_EQ(Store(par), parBytes);
+    CPar loaded;
+    CArchive in(parBytes + "tail");
+    loaded.Serialize(in);
+    EXPECT_EQ(in.BytesLeft(), 4u);
+}
+
+TEST(TemplateModelTest, TreeRoundTrips)
+{
+    CShell shell;
+    BuildTree(shell);
+    std::string bytes = Store(shell);
+    CShell loaded;
+    CArchive in(bytes);
+    loaded.Serialize(in);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(loaded, shell);
+    EXPECT_EQ(Store(loaded), bytes);
+    EXPECT_EQ(loaded.GetAt(1)->GetAt(1)->GetAt(2)->caption, "caption 1002");
+}
+
+TEST(TemplateModelTest, AccessorsReturnNullOutOfRange)
+{
+    CShell shell;
+    BuildTree(shell);
+    EXPECT_EQ(shell.GetCount(), 2);
+    EXPECT_EQ(shell.GetAt(-1), nullptr);
+    EXPECT_EQ(shell.GetAt(2), nullptr);
+    CRaz* raz = shell.GetAt(0);
+    EXPECT_EQ(raz->GetCount(), 2);
+    EXPECT_EQ(raz->GetAt(-1), nullptr);
+    EXPECT_EQ(raz->GetAt(2), nullptr);
+    CPar* par = raz->GetAt(0);
+    EXPECT_EQ(par->GetAt(3), nullptr);
+    EXPECT_EQ(par->GetAt(0x10001), par->GetAt(1)); // index cut to 16 bits
+}
+
+TEST(TemplateModelTest, GroupItemCountIsSixteenBits)
+{
+    CPar par;
+    for (int i = 0; i < 0xFFFF; ++i) {
+        par.items.AddNew();
+    }
+    par.items.GetAt(0xFFFE)->code = 5;
+    std::string bytes = Store(par);
+    EXPECT_EQ(bytes.substr(EmptyPunBytes().size(), 2), std::string("\xFF\xFF", 2));
+    CPar loaded;
+    CArchive in(bytes);
+    loaded.Serialize(in);
+    EXPECT_EQ(loaded.GetCount(), 0xFFFF);
+    EXPECT_EQ(loaded.GetAt(0xFFFE)->code, 5);
+    // One more would not read back: storing refuses instead of writing a broken file.
+    par.items.AddNew();
+    CArchive out;
+    EXPECT_THROW(par.Serialize(out), CArchiveException);
+}
+
+TEST(TemplateModelTest, CopyParReproducesTheSubtreeWithoutSharing)
+{
+    CShell shell;
+    BuildTree(shell);
+    const CPar& source = *shell.GetAt(0)->GetAt(1);
+    CPar copy;
+    CopyPar(copy, source);
+    EXPECT_EQ(copy.format, source.format);
+    ASSERT_EQ(copy.GetCount(), 3);
+    EXPECT_EQ(copy.items.GetAt(2)->caption, "caption 1002");
+    EXPECT_NE(copy.items.GetAt(0), source.items.GetAt(0));
+    ASSERT_EQ(copy.shell.GetCount(), 1);
+    EXPECT_EQ(*copy.shell.GetAt(0), *source.shell.GetAt(0));
+    EXPECT_NE(copy.shell.GetAt(0), source.shell.GetAt(0));
+    EXPECT_NE(copy.shell.GetAt(0)->GetAt(0), source.shell.GetAt(0)->GetAt(0));
+    // The nested shell's own format item is not copied.
+    EXPECT_EQ(copy.shell.format, CPun());
+
+    CRaz razCopy;
+    EXPECT_EQ(CopyRaz(razCopy, *shell.GetAt(1)), 2);
+    EXPECT_EQ(razCopy, *shell.GetAt(1));
+    razCopy.GetAt(0)->GetAt(0)->text = "changed";
+    EXPECT_NE(shell.GetAt(1)->GetAt(0)->GetAt(0)->text, "changed");
+}
+
+TEST(TemplateModelTest, ClassesAreCreatedByName)
+{
+    for (const char* name : {"CPun", "CRaz", "CPar", "CShell"}) {
+        std::unique_ptr<CObject> object = CRuntimeClass::CreateObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_STREQ(object->GetRuntimeClass()->className, name);
+        EXPECT_TRUE(object->IsKindOf(&CObject::classCObject));
+    }
+    EXPECT_EQ(CRuntimeClass::CreateObject("CNothing"), nullptr);
+}
+
+// Counts from a hostile file: never allocated for, never a crash.
+TEST(TemplateModelTest, HostileCountsAndNestingFailCleanly)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string pun = EmptyPunBytes();
+    std::string deep;
+    for (int i = 0; i < 200; ++i) { // shell > part > group > shell ... 200 levels
+        deep += pun + std::string("\x01\0\0\0", 4) + pun + std::string("\x01\0\0\0", 4) + pun +
+                std::string(2, '\0');
+    }
+    Case cases[] = {
+        {"huge part count", pun + std::string("\xFF\xFF\xFF\x7F", 4)},
+        {"negative part count", pun + std::string("\xFF\xFF\xFF\xFF", 4) + pun},
+        {"group count beyond the data",
+         pun + std::string("\x01\0\0\0", 4) + pun + std::string("\x00\x00\x10\x00", 4)},
+        {"nesting too deep", deep},
+    };
+    for (const Case& c : cases) {
+        CShell shell;
+        Fill(shell.format, 1);
+        CArchive in(c.bytes);
+        EXPECT_THROW(shell.Serialize(in), CArchiveException) << c.what;
+        EXPECT_EQ(shell.format.caption, "caption 1") << c.what; // left as it was
+    }
+}
+
+TEST(TemplateModelTest, EveryTruncationAndRandomDamageFailsCleanly)
+{
+    CShell shell;
+    BuildTree(shell);
+    std::string bytes = Store(shell);
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        CShell loaded;
+        CArchive in(bytes.substr(0, n));
+        EXPECT_THROW(loaded.Serialize(in), CArchiveException) << n;
+    }
+    std::mt19937 random(42);
+    for (int round = 0; round < 2000; ++round) {
+        std::string damaged = bytes;
+        for (int k = 0; k < 4; ++k) {
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        }
+        CShell loaded;
+        CArchive in(damaged);
+        try {
+            loaded.Serialize(in);
+        } catch (const CArchiveException&) {
+        }
+    }
+}
+
+} // namespace
