@@ -1,0 +1,191 @@
+// The look of every new template: CBody::SetDefaults.
+#include <chrono>
+#include <ctime>
+
+#include "core/template_file.h"
+
+namespace varek {
+
+namespace {
+
+// Whole days since 30 December 1899 (the OLE date scale) of a day of the given year.
+double DaySerial(int year, unsigned month, unsigned day)
+{
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year(year) / std::chrono::month(month) /
+                        std::chrono::day(day)};
+    const sys_days origin{std::chrono::year(1899) / December / 30};
+    return static_cast<double>((date - origin).count());
+}
+
+int CurrentYear()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+void ResetShell(CShell& shell)
+{
+    shell.parts.RemoveAll();
+    shell.format.Clear();
+}
+
+struct TextPart {
+    const char* caption;
+    std::int16_t code;
+    const char* text;
+    const char* fontFace;
+    std::int16_t fontSize;
+    std::int16_t italic;
+    std::int16_t bold;
+    std::int16_t alignment;
+    std::int16_t topMargin;
+};
+
+void SetTextFormat(CPun& p, const TextPart& t)
+{
+    p.caption = t.caption;
+    p.code = t.code;
+    p.onOff = 1;
+    p.text = t.text;
+    p.fontFace = t.fontFace;
+    p.fontSize = t.fontSize;
+    p.italic = t.italic;
+    p.bold = t.bold;
+    p.alignment = t.alignment;
+    p.leftMargin = 0;
+    p.topMargin = t.topMargin;
+    p.indent = 0;
+    p.width = 640;
+}
+
+void AddTextParts(CShell& shell, const TextPart* parts, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        SetTextFormat(shell.parts.InsertNew(i)->format, parts[i]);
+    }
+}
+
+} // namespace
+
+void CBody::SetDefaults(int type)
+{
+    SetDefaults(type, CurrentYear());
+}
+
+void CBody::SetDefaults(int type, int year)
+{
+    version = kTemplateVersion;
+    if (type != 0 && type != 2) {
+        type = 3;
+    }
+    ResetShell(pageSetup);
+    ResetShell(templateText);
+    ResetShell(interview);
+
+    // Page set-up: the template type, view mode Design and this year as the register period.
+    CPun& own = pageSetup.format;
+    own.code = static_cast<std::int16_t>(type);
+    own.onOff = 0;
+    own.spacing = 1;
+    own.leftMargin = 1;
+    own.width = DaySerial(year, 1, 1);
+    own.indent = DaySerial(year, 12, 31);
+
+    // Part 0: an A4 page (210 x 297 mm; margins top 12, bottom 19, left 19, right 19) and
+    // its header and footer groups.
+    CRaz* page = pageSetup.parts.InsertNew(0);
+    page->format.fontFace = "Arial";
+    page->format.text = "Arial";
+    page->format.width = 210;
+    page->format.fontSize = 297;
+    page->format.topMargin = 12;
+    page->format.bold = 19;
+    page->format.alignment = 19;
+    page->format.leftMargin = 19;
+    for (int g = 0; g < 6; ++g) {
+        page->groups.InsertNew(g);
+    }
+    CPun& header = page->GetAt(0)->format;
+    header.fontFace = "Arial";
+    header.fontSize = 8;
+    header.topMargin = 3;
+    header.spacing = 0;
+    header.text = "{page number}";
+    CPun& footer = page->GetAt(1)->format;
+    footer.fontFace = "Arial";
+    footer.fontSize = 8;
+    footer.topMargin = 12;
+    footer.spacing = 0;
+    pageSetup.parts.InsertNew(1)->groups.InsertNew(0);
+    CRaz* part2 = pageSetup.parts.InsertNew(2);
+    for (int g = 0; g < 3; ++g) {
+        part2->groups.InsertNew(g);
+    }
+
+    // Interview: one page with one variable.
+    CRaz* details = interview.parts.InsertNew(0);
+    details->format.caption = "Document Details";
+    details->format.fontFace = "Tahoma";
+    details->format.fontSize = 8;
+    details->format.width = 500;
+    details->format.leftMargin = 150;
+    CPun& variable = details->groups.InsertNew(0)->format;
+    variable.caption = "new variable1";
+    variable.fontFace = "New Data";
+    variable.code = 0;
+    variable.fontSize = 14;
+    variable.topMargin = 0;
+
+    if (type == 3) {
+        static const TextPart kDocument[] = {
+            {"Title", 0, "", "Times New Roman", 13, 0, 1, 1, 0},
+            {"Body Text", 1, "", "Times New Roman", 11, 0, 0, 3, 0},
+            {"Signature", 0, "", "Times New Roman", 11, 1, 0, 0, 0},
+        };
+        AddTextParts(templateText, kDocument, 3);
+        CPar* group = templateText.GetAt(1)->groups.InsertNew(0);
+        SetTextFormat(group->format, {"[part]", 0, "", "Times New Roman", 12, 0, 1, 1, 0});
+        SetTextFormat(*group->items.InsertNew(0),
+                      {"New item", 0,
+                       "To change this text, go to the 'Design' tab and click upon this text.",
+                       "Times New Roman", 11, 0, 0, 3, 0});
+    } else if (type == 2) {
+        static const TextPart kRegister[] = {
+            {"Title", 0, "REGISTER", "Tahoma", 11, 0, 1, 1, 0},
+            {"Period of Archive", 0, "{period of archive}", "Tahoma", 10, 0, 1, 1, 0},
+            {"Table", 1, "{table of archive}", "Tahoma", 9, 0, 0, 3, 5},
+            {"Number of Records", 0, "Number of Records: {number of records}", "Tahoma", 9, 1, 0, 0,
+             5},
+        };
+        AddTextParts(templateText, kRegister, 4);
+    }
+
+    if (type == 0 || type == 2) {
+        // The register card replaces the interview: 30 variables, the first five filled.
+        struct CardVariable {
+            const char* caption;
+            const char* text;
+            std::int16_t code;
+        };
+        static const CardVariable kCard[] = {
+            {"No.", "{document number}", 3}, {"Date", "{today}", 1}, {"Document", "{document}", 2},
+            {"Contact", "{name1}", 2},       {"Notes", "", 2},
+        };
+        interview.parts.RemoveAll();
+        CRaz* card = interview.parts.InsertNew(0);
+        for (int g = 0; g < 30; ++g) {
+            CPun& v = card->groups.InsertNew(g)->format;
+            if (g < 5) {
+                v.caption = kCard[g].caption;
+                v.text = kCard[g].text;
+                v.onOff = 1;
+                v.code = kCard[g].code;
+            }
+        }
+    }
+}
+
+} // namespace varek
