@@ -1,0 +1,95 @@
+#pragma once
+
+// Russian declension for template fields: phrases, person names, numbers in words, and the
+// gender of a noun phrase. Plain functions on wxString: they never fail, keep no state between
+// calls (the abbreviation look-up apart) and return anything no rule covers unchanged.
+//
+//   DeclineFieldValue(L"генеральный директор", 0, NumberWordGender::Masculine,
+//                     FieldCaseCode::Genitive, 0)           -> "генерального директора"
+//   DeclineFieldValue(L"Иванов И.И.", 0, ..., FieldCaseCode::Dative, 0) -> "Иванову И.И."
+//   DeclineNamePhrase(L"Иван Иванович", FieldCaseCode::Dative) -> "Ивану Ивановичу"
+//   DeclinePersonNamePart(L"Иванов", NumberWordGender::Masculine, FieldCaseCode::Dative)
+//                                                               -> "Иванову"
+//
+// Cases are FieldCaseCode values (1..7 as a field asks for them, 4 and 5 both accusative);
+// other values are accepted: below 1 is the nominative for phrases, and the name routines
+// return the name without its changing ending for values above 7.
+
+#include "declension/declension_codes.h"
+
+#include <functional>
+
+#include <wx/string.h>
+
+namespace varek {
+
+// How a value is declined by DeclineFieldValue and DeclinePhrase.
+enum class ValueType : int {
+    Phrase = 0,       // a title, a position, an organisation's name
+    PersonName = 1,   // a surname, or a surname with initials
+    NumberInWords = 4 // "пятьсот двадцать три"
+};
+
+// The general entry for a field's value: removes double quotes and surrounding white space,
+// leaves abbreviations with a final dot and "вкл" alone, recognises a surname with initials
+// (its gender from the surname), keeps the words governed by the head noun of a phrase as they
+// are ("акт приемки" -> "акта приемки"), and declines the rest as a person's name or a phrase.
+// `personGender`: Masculine is masculine, every other value feminine (only for person names).
+// `animacy` 1 declines a phrase as animate from its first word on. Values longer than 255
+// characters are returned (cleaned) without declining.
+wxString DeclineFieldValue(const wxString& value, ValueType valueType,
+                           NumberWordGender personGender, FieldCaseCode caseCode,
+                           AnimacyFlag animacy);
+
+// A phrase declined word by word; adjectives in front of an animate noun take the animate
+// accusative. Words are joined by single spaces. NumberInWords declines each word as a numeral.
+wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
+                       AnimacyFlag animacy);
+
+// One word, lower-cased for the engine; a leading capital is restored. Words ending in "." or
+// in a capital letter (abbreviations, words in capitals) and one-letter words are left alone.
+wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
+                                   AnimacyFlag animacy);
+
+// One Russian numeral word ("пятьсот", "двадцать", "тысяча", "миллиона").
+wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
+
+// The length of a phrase's head part (up to and including the first character of the word
+// after its head noun), or -1 when the head noun is the last word or there is no space.
+int FindPhraseSplit(const wxString& phrase);
+
+// The gender of a noun phrase for the number words; `animacy` receives the head noun's
+// animacy where a rule decides it.
+NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy);
+
+// One surname or first name by the fixed rules for Russian names, by gender (Masculine is
+// masculine, every other value feminine); does not use the word classifiers.
+wxString DeclinePersonNamePart(const wxString& namePart, NumberWordGender personGender,
+                               FieldCaseCode caseCode);
+
+// A first name followed by a patronymic: "Анна Ивановна" -> "Анну Ивановну" (accusative).
+wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode);
+
+// One patronymic ("Иванович", "Ивановна"); initials come back unchanged.
+wxString DeclinePatronymic(const wxString& patronymic, FieldCaseCode caseCode);
+
+// The full form of an all-capital abbreviation ("ООО"), or the text itself when unknown.
+using AbbreviationLookup = std::function<wxString(const wxString& abbreviation)>;
+
+// Installs the look-up ArrangeNameParts uses (an empty function: every abbreviation unknown),
+// and returns the previous one. Not for use while another thread declines.
+AbbreviationLookup SetAbbreviationLookup(AbbreviationLookup lookup);
+
+// The look-up in the table `abbr` of the service database at `servicePath` ("serv.mdb"): the
+// value of the second column of the record whose uid is the text. A missing file or a database
+// error gives the text unchanged; a file that exists but cannot be opened shows "Can't open of
+// the database" first.
+AbbreviationLookup MakeServiceDatabaseLookup(const wxString& servicePath);
+
+// Puts a name value with an all-capital legal form in the order a field asks for: "ООО Ромашка"
+// stays (mode 0) or has its abbreviation expanded (mode 3); "Ромашка, ООО" becomes
+// "ООО Ромашка" (mode 3: expanded). Anything else comes back unchanged.
+wxString ArrangeNameParts(const wxString& value, int mode);
+wxString ArrangeNameParts(const wxString& value, int mode, const AbbreviationLookup& lookup);
+
+} // namespace varek

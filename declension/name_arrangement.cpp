@@ -1,0 +1,110 @@
+#include "declension/declension.h"
+#include "declension/text_utils.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+
+#include <wx/filename.h>
+
+#include <string_view>
+#include <utility>
+
+namespace varek {
+
+using namespace declension;
+
+namespace {
+
+AbbreviationLookup& InstalledLookup()
+{
+    static AbbreviationLookup lookup;
+    return lookup;
+}
+
+// A comma-separated legal form may not be a quoted name or a name with the marker ‡.
+bool MayBeLegalForm(std::wstring_view form)
+{
+    return form.find(L'"') == std::wstring_view::npos &&
+           form.find(L'‡') == std::wstring_view::npos && form.find(L'»') == std::wstring_view::npos;
+}
+
+wxString Expand(const AbbreviationLookup& lookup, const wxString& abbreviation)
+{
+    return lookup ? lookup(abbreviation) : abbreviation;
+}
+
+} // namespace
+
+AbbreviationLookup SetAbbreviationLookup(AbbreviationLookup lookup)
+{
+    return std::exchange(InstalledLookup(), std::move(lookup));
+}
+
+AbbreviationLookup MakeServiceDatabaseLookup(const wxString& servicePath)
+{
+    return [servicePath](const wxString& abbreviation) -> wxString {
+        if (!wxFileName::FileExists(servicePath))
+            return abbreviation;
+        SqliteDatabase database;
+        if (!database.Open(servicePath, SqliteDatabase::OpenMode::ReadOnly)) {
+            ShowMessage(L"Can't open of the database", MessageKind::Error);
+            return abbreviation;
+        }
+        try {
+            // The value is bound: an abbreviation never becomes part of the SQL text.
+            const auto records =
+                database.OpenRecordset(L"SELECT * FROM abbr WHERE uid = ?", {abbreviation});
+            if (records->IsEmpty() || records->GetFieldCount() < 2)
+                return abbreviation;
+            records->MoveFirst();
+            return records->GetText(1);
+        } catch (const DatabaseError&) {
+            return abbreviation;
+        }
+    };
+}
+
+wxString ArrangeNameParts(const wxString& value, int mode)
+{
+    return ArrangeNameParts(value, mode, InstalledLookup());
+}
+
+wxString ArrangeNameParts(const wxString& value, int mode, const AbbreviationLookup& lookup)
+{
+    const std::wstring_view x = View(value);
+    std::size_t start = 0;
+    while (start < x.size() && x[start] == L' ')
+        ++start;
+    const std::size_t tokenEnd = std::min(x.find(L' ', start), x.size());
+    const std::wstring_view token = x.substr(start, tokenEnd - start);
+    const std::wstring_view rest =
+        tokenEnd < x.size() ? x.substr(tokenEnd + 1) : std::wstring_view();
+    if (token.empty() || rest.empty())
+        return value;
+
+    const wxString tokenText(token.data(), token.size());
+    const wxString restText(rest.data(), rest.size());
+    if (IsAllUpperCase(tokenText) && token.front() != L'‡') {
+        const wxString full = Expand(lookup, tokenText);
+        if (full == tokenText)
+            return value;
+        return (mode == 3 ? full : tokenText) + L" " + restText;
+    }
+
+    const std::size_t comma = x.rfind(L',');
+    if (comma == std::wstring_view::npos)
+        return value;
+    const wxString name = TrimWhiteSpace(wxString(x.data(), comma));
+    std::wstring_view form = x.substr(comma + 1);
+    for (const wchar_t strip : {L' ', L',', L' '}) {
+        while (!form.empty() && form.front() == strip)
+            form.remove_prefix(1);
+        while (!form.empty() && form.back() == strip)
+            form.remove_suffix(1);
+    }
+    const wxString formText(form.data(), form.size());
+    if (!IsAllUpperCase(formText) || !MayBeLegalForm(form))
+        return value;
+    return (mode == 3 ? Expand(lookup, formText) : formText) + L" " + name;
+}
+
+} // namespace varek

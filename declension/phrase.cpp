@@ -1,0 +1,251 @@
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "declension/text_utils.h"
+
+#include <string_view>
+
+namespace varek {
+
+using namespace declension;
+
+namespace {
+
+// Part of a text; positions past the end give the empty text (never a read past the end).
+wxString Slice(const wxString& text, std::size_t from, std::size_t count = wxString::npos)
+{
+    const std::size_t length = text.length();
+    if (from >= length)
+        return wxString();
+    return wxString(text.wx_str() + from, std::min(count, length - from));
+}
+
+struct NumeralForms {
+    std::wstring_view word;
+    // The forms for the field cases 2, 3, 4 and 5, 6, 7; empty: the word stays.
+    std::wstring_view genitive, dative, accusative, instrumental, prepositional;
+};
+
+// Irregular numeral words, compared exactly. Some forms are kept as the system has always
+// written them although a dictionary differs (восьмьюдесятью, восьмиста, восьмьюстах, and
+// двести, девяносто, сто staying unchanged in some cases).
+constexpr NumeralForms kNumerals[] = {
+    {L"тысяч", L"тысяч", L"тысячам", L"тысячи", L"тысячами", L"тысячах"},
+    {L"тысячи", L"тысяч", L"тысячам", L"тысяч", L"тысячами", L"тысячах"},
+    {L"тысяча", L"тысячи", L"тысяче", L"тысячу", L"тысячей", L"тысяче"},
+    {L"миллион", L"миллиона", L"миллиону", L"", L"миллионом", L"миллионе"},
+    {L"миллиона", L"миллионов", L"миллионам", L"", L"миллионами", L"миллионах"},
+    {L"миллионов", L"", L"миллионам", L"", L"миллионами", L"миллионах"},
+    {L"миллиард", L"миллиарда", L"миллиарду", L"", L"миллиардом", L"миллиарде"},
+    {L"миллиарда", L"миллиардов", L"миллиардам", L"", L"миллиардами", L"миллиардах"},
+    {L"миллиардов", L"", L"миллиардам", L"", L"миллиардами", L"миллиардах"},
+    {L"один", L"одного", L"одному", L"", L"одним", L"одном"},
+    {L"одна", L"одной", L"одной", L"одну", L"одной", L"одной"},
+    {L"два", L"двух", L"двум", L"", L"двумя", L"двух"},
+    {L"три", L"трех", L"трем", L"", L"тремя", L"трех"},
+    {L"четыре", L"четырех", L"четырем", L"", L"четырьмя", L"четырех"},
+    {L"пять", L"пяти", L"пяти", L"", L"пятью", L"пяти"},
+    {L"шесть", L"шести", L"шести", L"", L"шестью", L"шести"},
+    {L"семь", L"семи", L"семи", L"", L"семью", L"семи"},
+    {L"восемь", L"восьми", L"восьми", L"", L"восьмью", L"восьми"},
+    {L"девять", L"девяти", L"девяти", L"", L"девятью", L"девяти"},
+    {L"десять", L"десяти", L"десяти", L"", L"десятью", L"десяти"},
+    {L"сорок", L"сорока", L"сорока", L"", L"сорока", L"сорока"},
+    {L"восемьдесят", L"восьмидесяти", L"восьмидесяти", L"", L"восьмьюдесятью", L"восьмидесяти"},
+    {L"девяносто", L"девяноста", L"девяноста", L"", L"", L"девяноста"},
+    {L"сто", L"ста", L"ста", L"", L"", L"ста"},
+    {L"двести", L"двухсот", L"", L"", L"", L"двухсот"},
+    {L"триста", L"трехсот", L"", L"", L"", L"трехсот"},
+    {L"четыреста", L"четырехсот", L"", L"", L"", L"четырехсот"},
+    {L"восемьсот", L"восьмиста", L"восьмиста", L"", L"восьмьюстами", L"восьмьюстах"},
+};
+
+struct NumeralSuffix {
+    std::wstring_view suffix;
+    std::wstring_view genitive, dative, instrumental, prepositional;
+};
+
+// Hundreds in -ьсот (пятьсот -> пятиста: the form this system writes), the teens and tens in
+// -цать, the tens in -ьдесят. The accusative keeps the word.
+constexpr NumeralSuffix kNumeralSuffixes[] = {
+    {L"ьсот", L"иста", L"истам", L"ьюстами", L"истах"},
+    {L"цать", L"цати", L"цати", L"цатью", L"цати"},
+    {L"ьдесят", L"идесяти", L"идесяти", L"ьюдесятью", L"идесяти"},
+};
+
+} // namespace
+
+wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
+                                   AnimacyFlag animacy)
+{
+    const wxString trimmed = TrimWhiteSpace(word);
+    const std::wstring_view view = View(trimmed);
+    if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
+        return trimmed;
+    const bool capital = IsUpperLetter(view.front());
+    GenderCode discard = GenderCode::Unset;
+    AnimacyFlag animacyCell = animacy;
+    const wxString declined = DeclineWord(ToLower(trimmed), caseCode, discard, animacyCell);
+    return capital ? CapitalizeFirst(declined) : declined;
+}
+
+wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
+{
+    const wxString trimmed = TrimWhiteSpaceEnd(word);
+    const std::wstring_view w = View(trimmed);
+    const int c = static_cast<int>(caseCode);
+    for (const NumeralForms& entry : kNumerals) {
+        if (w != entry.word)
+            continue;
+        std::wstring_view form;
+        switch (c) {
+        case 2:
+            form = entry.genitive;
+            break;
+        case 3:
+            form = entry.dative;
+            break;
+        case 4:
+        case 5:
+            form = entry.accusative;
+            break;
+        case 6:
+            form = entry.instrumental;
+            break;
+        case 7:
+            form = entry.prepositional;
+            break;
+        default:
+            break;
+        }
+        return form.empty() ? trimmed : wxString(form.data(), form.size());
+    }
+    for (const NumeralSuffix& entry : kNumeralSuffixes) {
+        if (!w.ends_with(entry.suffix))
+            continue;
+        std::wstring_view ending;
+        switch (c) {
+        case 2:
+            ending = entry.genitive;
+            break;
+        case 3:
+            ending = entry.dative;
+            break;
+        case 6:
+            ending = entry.instrumental;
+            break;
+        case 7:
+            ending = entry.prepositional;
+            break;
+        default:
+            return trimmed;
+        }
+        wxString result(w.data(), w.size() - entry.suffix.size());
+        result.append(ending.data(), ending.size());
+        return result;
+    }
+    return word;
+}
+
+wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
+                       AnimacyFlag animacy)
+{
+    const bool numerals = valueType == ValueType::NumberInWords;
+    const int firstSpace = phrase.Find(L' ');
+    if (firstSpace == wxNOT_FOUND) {
+        return numerals ? DeclineNumeralWord(phrase, caseCode)
+                        : DeclineWordPreservingCase(phrase, caseCode, animacy);
+    }
+    AnimacyFlag a = animacy;
+    AnimacyFlag found = 0;
+    wxString result;
+    result.reserve(phrase.length() + 16);
+    wxString current = TrimWhiteSpace(Slice(phrase, 0, static_cast<std::size_t>(firstSpace)));
+    wxString rest = TrimWhiteSpace(Slice(phrase, static_cast<std::size_t>(firstSpace) + 1));
+    while (true) {
+        if (numerals) {
+            result += DeclineNumeralWord(current, caseCode);
+        } else {
+            // The remainder of the phrase decides whether its head noun is animate; the
+            // adjectives in front of it then take the animate accusative.
+            const std::size_t restLength = rest.length();
+            if (restLength > 2) {
+                if (found == 1) {
+                    a = 1;
+                } else {
+                    const wxString probe =
+                        rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2) : rest;
+                    GenderCode discard = GenderCode::Unset;
+                    DeclineWord(probe, FieldCaseCode{0}, discard, found);
+                    if (found == 1)
+                        a = 1;
+                }
+            }
+            result += DeclineWordPreservingCase(current, caseCode, a);
+            if (a == 1)
+                found = 1;
+        }
+        result += L' ';
+        const int space = rest.Find(L' ');
+        if (space == wxNOT_FOUND)
+            break;
+        current = TrimWhiteSpace(Slice(rest, 0, static_cast<std::size_t>(space)));
+        rest = TrimWhiteSpace(Slice(rest, static_cast<std::size_t>(space) + 1));
+        if (a == 1)
+            found = 1;
+        else if (found == 1)
+            a = 1;
+    }
+    if (numerals) {
+        result += DeclineNumeralWord(rest, caseCode);
+    } else {
+        if (found == 1)
+            a = 1;
+        result += DeclineWordPreservingCase(rest, caseCode, a);
+    }
+    return result;
+}
+
+int FindPhraseSplit(const wxString& phrase)
+{
+    const wxString lower = ToLower(phrase);
+    const std::wstring_view s = View(lower);
+    // The character `back` places in front of index i, or 0 before the start.
+    const auto before = [&s](std::size_t i, std::size_t back) -> wchar_t {
+        return i >= back ? s[i - back] : 0;
+    };
+    for (std::size_t i = s.find(L' '); i != std::wstring_view::npos; i = s.find(L' ', i + 1)) {
+        const wchar_t c1 = before(i, 1);
+        const wchar_t c2 = before(i, 2);
+        const wchar_t c3 = before(i, 3);
+        const wchar_t c4 = before(i, 4);
+        // Adjectives (-ый, -ий, -ой, -ая, -яя, but not nouns in -ция and -ль), adjectives in -е
+        // (but not nouns in -ение, -ание) and the conjunctions и, или are passed over.
+        const bool adjectiveYa =
+            (c1 == L'й' || c1 == L'я') && !(c2 == L'и' && c3 == L'ц') && c2 != L'л';
+        const bool adjectiveE =
+            c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
+        const bool conjunctionI = c1 == L'и' && c2 == L' ';
+        const bool conjunctionIli = c1 == L'и' && c2 == L'л' && c3 == L'и' && i >= 4 && c4 == L' ';
+        if (adjectiveYa || adjectiveE || conjunctionI || conjunctionIli)
+            continue;
+        return static_cast<int>(i) + 2;
+    }
+    return -1;
+}
+
+NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy)
+{
+    wxString head = phrase;
+    const int split = FindPhraseSplit(phrase);
+    if (split != -1) {
+        head = Slice(phrase, 0, static_cast<std::size_t>(split));
+        const std::size_t length = head.length();
+        if (length > 2 && head[length - 2] == L' ')
+            head = Slice(head, 0, length - 2);
+    }
+    GenderCode gender = GenderCode::Masculine;
+    DeclineWord(ToLower(head), FieldCaseCode{0}, gender, animacy);
+    return ToNumberWordGender(gender);
+}
+
+} // namespace varek
