@@ -249,6 +249,7 @@ DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind)
     DocxXmlTree tree;
     std::FILE* file = std::fopen(path.utf8_str().data(), "rb");
     if (!file) {
+        tree.opened = false;
         ShowMessage("Error opening file", MessageKind::Error);
         return tree;
     }

@@ -64,6 +64,8 @@ public:
     // True when the XML reader stopped at a fault (malformed XML, a document type
     // declaration) before the end of the part.
     bool StoppedAtFault() const { return stoppedAtFault; }
+    // False when the part's file could not be opened.
+    bool Opened() const { return opened; }
 
 private:
     enum class PartKind { Document, Styles };
@@ -73,6 +75,7 @@ private:
 
     std::unique_ptr<DocxNode> root;
     bool stoppedAtFault = false;
+    bool opened = true;
 };
 
 } // namespace varek

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "converter/docx_xml_tree.h"
+
+namespace varek {
+
+class CRaz;
+
+// Values carried from one paragraph to the next through a whole conversion.
+struct ConversionContext {
+    int previousSpacingAfter = 0;
+    int lastIndent = 10;
+    int lastFontSize = 12;
+};
+
+// What a conversion produces: the converted section (none until the conversion makes one)
+// and the style table it answered its questions from.
+class ConversionResult {
+public:
+    ConversionResult();
+    ~ConversionResult();
+    ConversionResult(const ConversionResult&) = delete;
+    ConversionResult& operator=(const ConversionResult&) = delete;
+
+    const DocxNode& Styles() const { return styles->Root(); }
+
+    std::unique_ptr<CRaz> section;
+    std::unique_ptr<DocxXmlTree> styles;
+    ConversionContext context;
+    // False when the document part could not be opened (its loader showed why).
+    bool documentOpened = false;
+};
+
+} // namespace varek

@@ -1,0 +1,112 @@
+#include "converter/converter_run.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <wx/filename.h>
+
+#include "converter/conversion_result.h"
+#include "converter/document_conversion.h"
+#include "converter/progress.h"
+#include "converter/template_skeleton.h"
+#include "core/template_model.h"
+#include "platform/messages.h"
+
+namespace varek {
+
+namespace {
+
+// A private folder made fresh for one run and removed with what it holds at the end.
+class WorkFolder {
+public:
+    explicit WorkFolder(const wxString& root)
+    {
+        if (!wxFileName::DirExists(root) && !wxFileName::Mkdir(root, 0700, wxPATH_MKDIR_FULL)) {
+            return;
+        }
+        std::string pattern = (root + "/run-XXXXXX").utf8_str().data();
+        if (mkdtemp(pattern.data())) {
+            path = wxString::FromUTF8(pattern) + "/";
+        }
+    }
+    ~WorkFolder()
+    {
+        if (!path.empty()) {
+            wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE);
+        }
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    wxString path; // empty when the folder could not be made
+};
+
+} // namespace
+
+wxString DefaultWorkRoot()
+{
+    wxString dataHome;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        dataHome = wxString::FromUTF8(xdg);
+    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        dataHome = wxString::FromUTF8(home) + "/.local/share";
+    } else {
+        dataHome = wxFileName::GetTempDir();
+    }
+    return dataHome + "/varekdocs/docx2kvr";
+}
+
+wxString TemplatePathFor(const wxString& inputPath)
+{
+    wxFileName name(inputPath);
+    if (name.GetName().empty() || !name.HasExt()) {
+        return inputPath + ".kvr";
+    }
+    name.SetExt("kvr");
+    return name.GetFullPath();
+}
+
+int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
+{
+    WorkFolder work(options.workRoot.empty() ? DefaultWorkRoot() : options.workRoot);
+    if (work.path.empty() || inputPath.empty() ||
+        !UnzipPackage(inputPath, work.path, options.limits)) {
+        ShowMessage("Cannot unzip " + inputPath, MessageKind::Error);
+        return 1;
+    }
+
+    if (options.onConversionStart) {
+        options.onConversionStart(inputPath);
+    }
+    ConversionResult result;
+    ConvertDocument(result, work.path);
+    if (!result.section || result.section->groups.IsEmpty()) {
+        // A document part that could not be opened has already said so.
+        if (result.documentOpened) {
+            ShowMessage("Nothing to import from " + inputPath, MessageKind::Error);
+        }
+        return 1;
+    }
+    SetProgressPosition(1000);
+
+    ConvertedTemplate document;
+    document.BuildSkeleton(*result.section, options.year ? options.year : CurrentYear());
+
+    const wxString output = TemplatePathFor(inputPath);
+    wxFileName in(inputPath), out(output);
+    in.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    out.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    wxString error;
+    if (in.GetFullPath() == out.GetFullPath()) {
+        ShowMessage("Cannot write " + output, MessageKind::Error);
+        return 1;
+    }
+    if (!WriteTemplateFile(output, document, &error)) {
+        ShowMessage("Cannot write " + output + (error.empty() ? wxString() : ": " + error),
+                    MessageKind::Error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace varek

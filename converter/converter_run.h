@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/string.h>
+
+#include "converter/package_unzip.h"
+
+namespace varek {
+
+struct ConverterRunOptions {
+    // The folder below which each run makes its private work folder; empty: the user's data
+    // folder ($XDG_DATA_HOME, else ~/.local/share) + "/varekdocs/docx2kvr".
+    wxString workRoot;
+    // The year whose first and last day give the template's date range; 0: the current one.
+    int year = 0;
+    UnzipLimits limits;
+    // Called once the package is unpacked and the conversion begins (the program shows its
+    // progress window here).
+    std::function<void(const wxString& inputPath)> onConversionStart;
+};
+
+// The template file written for `inputPath`: its extension, whatever its case, replaced by
+// ".kvr" (".kvr" appended when it has none).
+wxString TemplatePathFor(const wxString& inputPath);
+
+// The default root of the work folders.
+wxString DefaultWorkRoot();
+
+// One run of the converter: unpacks the package at `inputPath` into a fresh private work
+// folder, converts its document into a template and writes it beside the input; the work
+// folder is removed afterwards. Every failure shows its message. Returns the program's exit
+// code: 0 only when the template file was written.
+int RunConverter(const wxString& inputPath, const ConverterRunOptions& options = {});
+
+} // namespace varek

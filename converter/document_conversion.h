@@ -1,0 +1,30 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "converter/conversion_result.h"
+#include "converter/docx_xml_tree.h"
+
+namespace varek {
+
+// Converts the body of folder + "/word/document.xml" (with the styles of
+// "/word/styles.xml") into one section of groups and items, stored in `result`. Paragraphs
+// with a typed number of kind 1, or centred ones, open groups; other paragraphs and tables
+// become items; empty paragraphs end the item before them with line breaks. Moves the
+// progress bar per block.
+void ConvertDocument(ConversionResult& result, const wxString& folder);
+
+// The same on a document tree already read (its blocks counted in g_BlockCounter).
+void ConvertDocumentTree(ConversionResult& result, DocxXmlTree& document);
+
+// First pass: marks each paragraph of the body as centred, numbered (its kind, a style's
+// numbering id, or 255 when empty), and records the fonts of paragraphs and tables.
+void AnnotateBlocks(DocxNode& body, ConversionResult& result);
+
+// The text with one more empty-paragraph mark.
+wxString AppendParagraphBreak(const wxString& text);
+
+// The numbering mark of an empty paragraph.
+constexpr int kEmptyParagraph = 255;
+
+} // namespace varek

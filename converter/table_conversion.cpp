@@ -1,0 +1,112 @@
+#include "converter/table_conversion.h"
+
+#include <vector>
+
+#include "converter/paragraph_conversion.h"
+#include "converter/styles.h"
+#include "core/template_model.h"
+
+namespace varek {
+
+namespace {
+
+const wchar_t* const kNewLine = L"\r\n";
+
+// The runs of one paragraph of a cell, with the alignment word of its properties inserted
+// into the cell's text so far.
+void AppendCellParagraph(const DocxNode& paragraph, wxString& cell)
+{
+    for (const DocxNode& pPr : paragraph.children) {
+        if (pPr.name != "pPr") {
+            continue;
+        }
+        wxString value;
+        if (FindChildValue(pPr, "jc", "val", value) && cell.Find(L"центр") == wxNOT_FOUND &&
+            cell.Find(L"прав") == wxNOT_FOUND) {
+            const wchar_t* word = value == "center"  ? L"по центру "
+                                  : value == "right" ? L"вправо "
+                                                     : nullptr;
+            int brace = cell.Find('{', true);
+            if (word && brace != wxNOT_FOUND) {
+                cell.insert(static_cast<size_t>(brace) + 1, word);
+            }
+        }
+    }
+    std::vector<const DocxNode*> runs;
+    CollectParagraphRuns(paragraph, runs);
+    std::vector<RunPiece> pieces;
+    for (const DocxNode* run : runs) {
+        pieces.push_back(ReadRun(*run));
+    }
+    cell += MarkUpRuns(pieces);
+}
+
+} // namespace
+
+int CountCells(const DocxNode& row)
+{
+    int cells = 0;
+    for (const DocxNode& child : row.children) {
+        if (child.name == "tc") {
+            ++cells;
+        }
+    }
+    return cells;
+}
+
+void ConvertTable(const DocxNode& table, CPun& item)
+{
+    wxString command = L"{таблица:}";
+    std::vector<long> widths;
+    size_t counter = 0;
+    for (const DocxNode& child : table.children) {
+        if (child.name == "tblGrid") {
+            for (const DocxNode& column : child.children) {
+                if (column.name == "gridCol") {
+                    const wxString* w = column.FindAttribute("w");
+                    widths.push_back(w ? LeadingInteger(*w) / 12 : 0);
+                }
+            }
+        } else if (child.name == "tr") {
+            command << kNewLine << L"   {строка:}";
+            const size_t cells = static_cast<size_t>(CountCells(child));
+            const bool widthRow = widths.size() == cells;
+            for (const DocxNode& tc : child.children) {
+                if (tc.name != "tc") {
+                    continue;
+                }
+                wxString cell = wxString(kNewLine) + L"      ";
+                if (widthRow && counter < widths.size()) {
+                    cell << L"{ячейка:,,,," << wxString::Format("%ld", widths[counter]).Left(7)
+                         << L"}";
+                } else {
+                    cell << L"{ячейка:}";
+                }
+                for (const DocxNode& paragraph : tc.children) {
+                    if (paragraph.name == "p") {
+                        AppendCellParagraph(paragraph, cell);
+                    }
+                }
+                command += cell;
+                if (widthRow) {
+                    ++counter;
+                }
+            }
+        }
+    }
+    command << kNewLine << L"{:таблица}";
+    item.text += command;
+
+    item.fontFace = table.fontName;
+    item.fontSize = static_cast<std::int16_t>(table.fontSize);
+    if (table.bold) {
+        item.bold = 700;
+    }
+    if (table.italic) {
+        item.italic = 1;
+    }
+    item.onOff = 1;
+    RemoveEmptyFormatPairs(item.text);
+}
+
+} // namespace varek

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "converter/docx_xml_tree.h"
+
+namespace varek {
+
+class CPun;
+
+// Appends the table command of a "tbl" element to the item's text ("{таблица:}", a
+// "{строка:}" per row, a "{ячейка:}" per cell with the cell's text, "{:таблица}") and takes
+// the item's font from the table's annotations.
+void ConvertTable(const DocxNode& table, CPun& item);
+
+// Number of "tc" children of a row.
+int CountCells(const DocxNode& row);
+
+} // namespace varek

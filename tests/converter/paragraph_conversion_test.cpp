@@ -1,0 +1,243 @@
+#include "converter/paragraph_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "converter/styles.h"
+#include "core/template_model.h"
+#include "docx_builder.h"
+
+namespace varek {
+namespace {
+
+const std::string kW = testing::kWordNamespace;
+
+// The first element below the document element of `xml` (given without namespace
+// declaration), read as a node tree.
+DocxXmlTree Read(const std::string& xml)
+{
+    return DocxXmlTree::ParseDocument("<w:x " + kW + ">" + xml + "</w:x>");
+}
+
+struct RunCase {
+    const char* xml;
+    const char* text;
+};
+
+const RunCase kRunCases[] = {
+    {"<w:r><w:rPr><w:b/><w:u w:val=\"single\"/></w:rPr><w:t>Итого</w:t></w:r>",
+     "{u:}{b:}Итого{:b}{:u}"},
+    {"<w:r><w:rPr><w:i/><w:b/></w:rPr><w:t>x</w:t></w:r>", "{i:}{b:}x{:b}{:i}"},
+    // Switched off by their values.
+    {"<w:r><w:rPr><w:b w:val=\"0\"/><w:i w:val=\"false\"/><w:u w:val=\"none\"/></w:rPr>"
+     "<w:t>plain</w:t></w:r>",
+     "plain"},
+    {"<w:r><w:rPr><w:b w:val=\"1\"/></w:rPr><w:t>on</w:t></w:r>", "{b:}on{:b}"},
+    {"<w:r><w:rPr><w:b/></w:rPr><w:tab/></w:r>", "\t"},
+    {"<w:r><w:rPr><w:b/></w:rPr></w:r>", ""},
+    {"<w:r><w:t xml:space=\"preserve\">a</w:t></w:r>", "a "},
+    {"<w:r><w:t>a</w:t><w:br/><w:t>b</w:t><w:tab/><w:delText>x</w:delText></w:r>", "a{\\}b\t"},
+};
+
+TEST(ConvertRunText, MarksUpTheRunsFormat)
+{
+    for (const RunCase& c : kRunCases) {
+        SCOPED_TRACE(c.xml);
+        DocxXmlTree tree = Read(c.xml);
+        const DocxNode& run = tree.Root().children.at(0);
+        EXPECT_EQ(ConvertRunText(run, false), wxString::FromUTF8(c.text));
+    }
+    DocxXmlTree tree = Read(kRunCases[0].xml);
+    EXPECT_EQ(ConvertRunText(tree.Root().children[0], true), wxString::FromUTF8("Итого"));
+}
+
+std::string R(const std::string& text, const std::string& rPr = "")
+{
+    return "<w:r>" + (rPr.empty() ? "" : "<w:rPr>" + rPr + "</w:rPr>") + "<w:t>" + text +
+           "</w:t></w:r>";
+}
+
+struct ParagraphCase {
+    const char* what;
+    std::string xml; // the paragraph's content
+    const char* text;
+};
+
+TEST(ConvertParagraph, JoinsRunsAndKeepsCommandsWhole)
+{
+    const ParagraphCase cases[] = {
+        {"equal neighbours merge", R("A", "<w:b/>") + R("B", "<w:b/>"), "{b:}AB{:b}"},
+        {"a command split over three runs of mixed format",
+         R("Сумма: {", "<w:b/>") + R("сумма", "<w:i/><w:proofErr/>") + R(" прописью}", "<w:u/>") +
+             R(" руб."),
+         "{b:}Сумма: {сумма прописью}{:b} руб."},
+        {"a plain opening keeps the command plain",
+         R("Дата {") + R("дата", "<w:b/>") + R("}") + R(" года", "<w:b/>"),
+         "Дата {дата}{b:} года{:b}"},
+        {"nested braces take the outer opening's format",
+         R("{если ", "<w:i/>") + R("{x}", "<w:b/>") + R(":}"), "{i:}{если {x}:}{:i}"},
+        {"an unclosed brace changes nothing", R("{a", "<w:b/>") + R("b"), "{b:}{a{:b}b"},
+        {"runs in hyperlinks, smart tags, content controls, insertions and fields",
+         "<w:hyperlink>" + R("1") + "</w:hyperlink><w:smartTag>" + R("2") +
+             "</w:smartTag><w:sdt><w:sdtPr/><w:sdtContent>" + R("3") +
+             "</w:sdtContent></w:sdt><w:ins>" + R("4") + "</w:ins><w:fldSimple>" + R("5") +
+             "</w:fldSimple><w:del><w:r><w:delText>6</w:delText></w:r></w:del>",
+         "12345"},
+        {"a tab run between bold runs", R("A", "<w:b/>") + "<w:r><w:tab/></w:r>" + R("B", "<w:b/>"),
+         "{b:}A{:b}\t{b:}B{:b}"},
+    };
+    for (const ParagraphCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocxXmlTree tree = Read("<w:p>" + c.xml + "</w:p>");
+        ConversionResult result;
+        CPun item;
+        ConvertParagraph(tree.Root().children.at(0), result, item);
+        EXPECT_EQ(item.text, wxString::FromUTF8(c.text));
+    }
+}
+
+struct FormatCase {
+    const char* what;
+    std::string pPr; // empty: no properties element
+    int numbering;
+    const char* text;
+    // expected
+    int alignment;
+    const char* style;
+    double indent;
+    int spacing;
+    int topMargin;
+    int code;
+    const char* resultText;
+};
+
+TEST(ConvertParagraph, FormatNumbersAndCarriedValues)
+{
+    // One conversion: each case sees what the cases before it carried.
+    const FormatCase cases[] = {
+        {"left", "<w:jc w:val=\"left\"/>", 0, "x", 0, "", 0, 0, 0, 0, "x"},
+        {"start and end", "<w:jc w:val=\"end\"/>", 0, "x", 0, "", 0, 0, 0, 0, "x"},
+        {"right", "<w:jc w:val=\"right\"/>", 0, "x", 2, "", 0, 0, 0, 0, "x"},
+        {"justified", "<w:jc w:val=\"both\"/>", 0, "x", 3, "", 0, 0, 0, 0, "x"},
+        {"line 360, after 120", "<w:spacing w:line=\"360\" w:after=\"120\"/>", 0, "x", 0, "", 0, 7,
+         0, 0, "x"},
+        {"before 240 plus the previous after", "<w:spacing w:before=\"240\" w:line=\"276\"/>", 0,
+         "x", 0, "", 0, 5, 7, 0, "x"},
+        {"no before: nothing carried", "<w:spacing w:after=\"0\"/>", 0, "x", 0, "", 0, 0, 0, 0,
+         "x"},
+        {"indent", "<w:ind w:firstLine=\"720\"/>", 0, "x", 0, "", 14, 0, 0, 0, "x"},
+        {"a leading tab takes the last indent", "", 0, "\tТекст абзаца", 0, "", 14, 0, 0, 0,
+         "\tТекст абзаца"},
+        {"four spaces as well", "", 0, "    Текст", 0, "", 14, 0, 0, 0, "    Текст"},
+        {"short text keeps no indent", "", 0, "\tab", 0, "", 0, 0, 0, 0, "\tab"},
+        {"typed number stripped", "<w:pStyle w:val=\"Body\"/>", 2, "1.1. Срок", 0, "Body", 0, 0, 0,
+         2, "Срок"},
+    };
+    ConversionResult result;
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string xml = "<w:p>";
+        if (!c.pPr.empty()) {
+            xml += "<w:pPr>" + c.pPr + "</w:pPr>";
+        }
+        xml += "<w:r><w:t xml:space=\"preserve\">" + std::string(c.text) + "</w:t></w:r></w:p>";
+        DocxXmlTree tree = Read(xml);
+        DocxNode& p = tree.Root().children.at(0);
+        p.numbering = c.numbering;
+        CPun item;
+        ConvertParagraph(p, result, item);
+        EXPECT_EQ(item.alignment, c.alignment);
+        EXPECT_EQ(item.body, c.style);
+        EXPECT_EQ(item.indent, c.indent);
+        EXPECT_EQ(item.spacing, c.spacing);
+        EXPECT_EQ(item.topMargin, c.topMargin);
+        EXPECT_EQ(item.code, c.code);
+        EXPECT_EQ(item.onOff, 1);
+        // The reader drops the blank kept by preserve; ReadRun adds one back at the end.
+        EXPECT_EQ(item.text, wxString::FromUTF8(c.resultText) + " ");
+    }
+}
+
+TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
+{
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Normal\"><w:pPr><w:ind w:firstLine=\"720\"/>"
+        "<w:spacing w:before=\"100\" w:after=\"150\"/></w:pPr><w:rPr>"
+        "<w:rFonts w:ascii=\"Normal Font\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"List\"><w:pPr><w:numId w:val=\"4\"/></w:pPr>"
+        "</w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Strong\"><w:rPr><w:b/><w:sz w:val=\"28\"/>"
+        "</w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"NotBold\"><w:rPr><w:b w:val=\"0\"/>"
+        "</w:rPr></w:style>";
+    ConversionResult result;
+    result.styles =
+        std::make_unique<DocxXmlTree>(DocxXmlTree::ParseStyles(testing::StylesXml(styles)));
+
+    struct Case {
+        const char* what;
+        std::string runs;
+        bool withProperties;
+        const char* font;
+        int size;
+        int bold;
+        int italic;
+    };
+    const Case cases[] = {
+        {"first run's font wins",
+         R("a", "<w:rFonts w:ascii=\"A\"/><w:sz w:val=\"21\"/>") +
+             R("b", "<w:rFonts w:ascii=\"B\"/><w:b/>"),
+         true, "A", 10, 700, 0},
+        {"the style's answer for the first run wins over a later run's font",
+         R("a", "<w:szCs w:val=\"28\"/>") + R("b", "<w:rFonts w:ascii=\"B\"/>"), true,
+         "Normal Font", 14, 0, 0},
+        {"character style gives bold and size", R("a", "<w:rStyle w:val=\"Strong\"/><w:i/>"), true,
+         "Normal Font", 14, 700, 1},
+        {"a style that switches bold off", R("a", "<w:rStyle w:val=\"NotBold\"/>"), true,
+         "Normal Font", 14, 0, 0},
+        {"run bold switched off", R("a", "<w:b w:val=\"0\"/><w:sz w:val=\"20\"/>"), true,
+         "Normal Font", 10, 0, 0},
+        {"no properties: no font, the carried size", R("a", "<w:sz w:val=\"40\"/>"), false, "", 10,
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string xml = "<w:p>";
+        if (c.withProperties) {
+            xml += "<w:pPr/>";
+        }
+        DocxXmlTree tree = Read(xml + c.runs + "</w:p>");
+        DocxNode& p = tree.Root().children.at(0);
+        std::vector<const DocxNode*> runs;
+        CollectParagraphRuns(p, runs);
+        for (const DocxNode* run : runs) {
+            CollectRunFormat(p, *run, result);
+        }
+        CPun item;
+        ConvertParagraph(p, result, item);
+        EXPECT_EQ(item.fontFace, c.font);
+        EXPECT_EQ(item.fontSize, c.size);
+        EXPECT_EQ(item.bold, c.bold);
+        EXPECT_EQ(item.italic, c.italic);
+        // No style of its own: "Normal" gives the indent and both spacings (/50).
+        EXPECT_EQ(item.indent, 14);
+        EXPECT_EQ(item.topMargin, 5);
+    }
+
+    DocxXmlTree listed = Read("<w:p><w:pPr><w:pStyle w:val=\"List\"/></w:pPr>" + R("x") + "</w:p>");
+    CPun item;
+    ConvertParagraph(listed.Root().children.at(0), result, item);
+    EXPECT_EQ(item.code, 4);
+}
+
+TEST(ConvertParagraph, FirstParagraphWithoutPropertiesGetsTwelvePoints)
+{
+    ConversionResult result;
+    DocxXmlTree tree = Read("<w:p>" + R("a", "<w:sz w:val=\"40\"/>") + "</w:p>");
+    CPun item;
+    ConvertParagraph(tree.Root().children.at(0), result, item);
+    EXPECT_EQ(item.fontSize, 12);
+    EXPECT_EQ(item.fontFace, "");
+}
+
+} // namespace
+} // namespace varek
