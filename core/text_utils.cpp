@@ -1,0 +1,447 @@
+#include "core/text_utils.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cwctype>
+
+#include "platform/messages.h"
+
+namespace varek {
+
+namespace {
+
+std::atomic<int> g_userLocale{-1}; // -1: not set, follow LANG
+
+bool IsSpace(wxUniChar c)
+{
+    return std::iswspace(static_cast<wint_t>(c.GetValue())) != 0;
+}
+bool IsAlpha(wxUniChar c)
+{
+    return std::iswalpha(static_cast<wint_t>(c.GetValue())) != 0;
+}
+bool IsUpper(wxUniChar c)
+{
+    return std::iswupper(static_cast<wint_t>(c.GetValue())) != 0;
+}
+bool IsLower(wxUniChar c)
+{
+    return std::iswlower(static_cast<wint_t>(c.GetValue())) != 0;
+}
+wxUniChar UpperChar(wxUniChar c)
+{
+    return static_cast<wxUniChar>(std::towupper(static_cast<wint_t>(c.GetValue())));
+}
+wxString ToLower(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text) {
+        out += static_cast<wxUniChar>(std::towlower(static_cast<wint_t>(c.GetValue())));
+    }
+    return out;
+}
+wxString ToUpper(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text) {
+        out += UpperChar(c);
+    }
+    return out;
+}
+
+wxString TrimSpaceLeft(const wxString& text)
+{
+    size_t i = 0;
+    while (i < text.length() && IsSpace(text[i])) {
+        ++i;
+    }
+    return text.Mid(i);
+}
+wxString TrimSpaceRight(const wxString& text)
+{
+    size_t n = text.length();
+    while (n > 0 && IsSpace(text[n - 1])) {
+        --n;
+    }
+    return text.Left(n);
+}
+wxString TrimSpace(const wxString& text)
+{
+    return TrimSpaceLeft(TrimSpaceRight(text));
+}
+wxString TrimChar(const wxString& text, wxUniChar c, bool left, bool right)
+{
+    size_t begin = 0;
+    size_t end = text.length();
+    while (right && end > begin && text[end - 1] == c) {
+        --end;
+    }
+    while (left && begin < end && text[begin] == c) {
+        ++begin;
+    }
+    return text.Mid(begin, end - begin);
+}
+
+const char* const kWeekdays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                 "Friday", "Saturday", "Sunday"};
+
+// The trimming that follows the removal of weekday names.
+wxString TrimAfterWeekdays(const wxString& text)
+{
+    wxString t = TrimChar(text, ',', false, true);
+    t = TrimChar(t, ',', true, false);
+    return TrimSpaceLeft(TrimSpaceRight(t));
+}
+
+DateLocale LocaleFromEnvironment()
+{
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            return (value[0] == 'r' && value[1] == 'u') ? DateLocale::Russian : DateLocale::English;
+        }
+    }
+    return DateLocale::English;
+}
+
+} // namespace
+
+DateLocale GetUserLocale()
+{
+    int set = g_userLocale.load();
+    return set < 0 ? LocaleFromEnvironment() : static_cast<DateLocale>(set);
+}
+
+void SetUserLocale(DateLocale locale)
+{
+    g_userLocale.store(static_cast<int>(locale));
+}
+
+bool IsVistaOrLater()
+{
+    return true;
+}
+
+bool IsAllUpperCase(const wxString& text)
+{
+    bool letter = false;
+    for (wxUniChar c : text) {
+        if (IsAlpha(c)) {
+            if (!IsUpper(c)) {
+                return false;
+            }
+            letter = true;
+        }
+    }
+    return letter;
+}
+
+double StringToDouble(const wxString& text)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    double whole = 0;
+    for (; i < text.length() && text[i] != '.'; ++i) {
+        whole = whole * 10 + (static_cast<double>(text[i].GetValue()) - 48);
+    }
+    double fraction = 0;
+    double divisor = 1;
+    if (i < text.length()) {
+        for (++i; i < text.length(); ++i) {
+            fraction = fraction * 10 + (static_cast<double>(text[i].GetValue()) - 48);
+            divisor *= 10;
+        }
+    }
+    double value = whole + fraction / divisor;
+    return negative ? value * -1.0 : value;
+}
+
+int FindParenOutsideQuotes(const wxString& text, int which, bool backward)
+{
+    const wxUniChar wanted = which == 0 ? '(' : ')';
+    const int n = static_cast<int>(text.length());
+    bool inQuotes = false;
+    for (int k = 0; k < n; ++k) {
+        const int i = backward ? n - 1 - k : k;
+        const wxUniChar c = text[static_cast<size_t>(i)];
+        if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && c == wanted) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int FindNumberEnd(const wxString& textIn, int start)
+{
+    if (textIn.Find("0 %") != wxNOT_FOUND) {
+        return -1;
+    }
+    wxString text(textIn);
+    text.Replace("\"", "");
+    if (text.empty()) {
+        return -1;
+    }
+    if (start < 0) {
+        start = 0;
+    }
+    const int n = static_cast<int>(text.length());
+    bool digit = false;
+    bool point = false;
+    for (int i = start; i < n; ++i) {
+        const wxUniChar c = text[static_cast<size_t>(i)];
+        if (c == '$' || c == ',' || c == '-' || IsDigitChar(c)) {
+            digit = true;
+        } else if (c == '.') {
+            if (point) {
+                return -1;
+            }
+            point = digit = true;
+        } else if (c == ' ') {
+            if (!digit) {
+                return -1;
+            }
+            int j = i;
+            while (j < n && text[static_cast<size_t>(j)] == ' ') {
+                ++j;
+            }
+            if (j < n && text[static_cast<size_t>(j)] == ':') {
+                return -1;
+            }
+            return i - 1;
+        } else if (c == ':' || IsAlpha(c)) {
+            return -1;
+        } else {
+            return digit ? i - 1 : -1;
+        }
+    }
+    return start >= n ? start - 1 : n - 1;
+}
+
+int GetCapitalization(const wxString& textIn)
+{
+    for (wxUniChar c : textIn) {
+        if (c == '"' || c == '\'' || c == '*' || c == ',' || c == '/' || c == '\\') {
+            return 0;
+        }
+    }
+    const wxString text = TrimSpaceLeft(textIn);
+    if (text.length() < 3 || !IsUpper(text[0])) {
+        return 0;
+    }
+    return IsUpper(text[1]) && IsLower(text[2]) ? 1 : 2;
+}
+
+wxString RemoveWeekdayNames(const wxString& textIn)
+{
+    wxString text(textIn);
+    for (const char* day : kWeekdays) {
+        text.Replace(day, "");
+    }
+    return TrimAfterWeekdays(text);
+}
+
+wxString GetFirstWord(const wxString& textIn)
+{
+    const wxString text = TrimSpace(textIn);
+    const int blank = text.Find(' ');
+    return blank == wxNOT_FOUND ? text : text.Left(static_cast<size_t>(blank));
+}
+
+wxString SpacesToBars(const wxString& textIn)
+{
+    wxString text = TrimChar(textIn, ' ', true, true);
+    while (text.Replace("  ", " ") > 0) {
+    }
+    text.Replace(" ", "|");
+    return text;
+}
+
+bool IsDateText(const wxString& textIn)
+{
+    wxString text(textIn);
+    text.Replace(wxString(wxUniChar(0xB6)), "");
+    text.Replace("\"", "");
+    text.Replace("&nbsp;", "");
+    if (text.length() < 6 || text.length() > 32) {
+        return false;
+    }
+    if (text.length() < 11) {
+        int points = 0;
+        int hyphens = 0;
+        int commas = 0;
+        bool letter = false;
+        for (wxUniChar c : text) {
+            points += c == '.';
+            hyphens += c == '-';
+            commas += c == ',';
+            letter = letter || IsAlpha(c);
+        }
+        if (points == 1 || hyphens == 1 || (commas > 0 && !letter)) {
+            return false;
+        }
+    }
+    if (text.Find(':') != wxNOT_FOUND) {
+        return false;
+    }
+    text = ToLower(text);
+    for (const char* phrase : {"th day of", "st day of", "nd day of", "rd day of"}) {
+        text.Replace(phrase, "");
+    }
+    for (const char* day : kWeekdays) {
+        text.Replace(ToLower(day), "");
+    }
+    text = TrimAfterWeekdays(text);
+    return ParseDateTime(text, GetUserLocale()).IsValid();
+}
+
+bool IsValidVariableName(const wxString& nameIn, bool noDigits)
+{
+    const wxString name = ToUpper(TrimSpace(nameIn));
+    static const wxString kForbidden = ".,:;`!@?#$%^&*()+-=|*'\"[]\\/<>|~{}";
+    bool valid = !name.empty();
+    for (size_t i = 0; valid && i < name.length(); ++i) {
+        if (kForbidden.Find(name[i]) != wxNOT_FOUND) {
+            valid = false;
+        }
+    }
+    for (const char* word : {"NOT", "AND", "OR"}) {
+        const wxString w(word);
+        if (name.Find(" " + w + " ") != wxNOT_FOUND || name.EndsWith(" " + w) ||
+            name.StartsWith(w + " ")) {
+            valid = false;
+        }
+    }
+    if (noDigits) {
+        for (wxUniChar c : name) {
+            if (IsDigitChar(c)) {
+                valid = false;
+            }
+        }
+    }
+    if (!valid) {
+        ShowMessage("Wrong name", MessageKind::Warning);
+    }
+    return valid;
+}
+
+wxString CapitalizeFirst(const wxString& textIn)
+{
+    wxString text(textIn);
+    text.Replace("\"  ", "\"");
+    wxString prefix;
+    if (text.StartsWith("\"")) {
+        text = TrimSpaceLeft(TrimChar(text, '"', true, false));
+        prefix = "\"";
+    } else {
+        text = TrimSpaceLeft(text);
+    }
+    if (text.empty()) {
+        return prefix;
+    }
+    return prefix + wxString(UpperChar(text[0])) + ToLower(text.Mid(1));
+}
+
+wxString TitleCaseEnglish(const wxString& textIn)
+{
+    wxString text = ToLower(TrimChar(textIn, ' ', true, true));
+    wxString prefix;
+    if (!text.empty() && (text[0] == '"' || text[0] == '\'')) {
+        prefix = text[0];
+        text = TrimChar(text, text[0], true, false);
+    }
+    wxString out;
+    size_t start = 0;
+    bool first = true;
+    while (start < text.length()) {
+        size_t end = start;
+        while (end < text.length() && text[end] != ' ' && text[end] != '-') {
+            ++end;
+        }
+        bool hyphen = end < text.length() && text[end] == '-';
+        wxString word = text.Mid(start, end - start + (hyphen ? 1 : 0));
+        start = end + 1;
+        word = TrimChar(word, ' ', true, true);
+        static const char* const kSmall[] = {"and", "of", "or", "to", "a", "an", "the"};
+        bool small = false;
+        for (const char* s : kSmall) {
+            small = small || word == s;
+        }
+        if (small && !first) {
+            out += word + " ";
+        } else {
+            if (!word.empty()) {
+                word[0] = UpperChar(word[0]);
+            }
+            out += word;
+            if (!hyphen) {
+                out += ' ';
+            }
+        }
+        first = false;
+    }
+    return prefix + TrimChar(out, ' ', true, true);
+}
+
+bool IsDigitChar(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int FindListComma(const wxString& text)
+{
+    bool inQuotes = false;
+    for (size_t i = 0; i < text.length(); ++i) {
+        if (text[i] == '"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && text[i] == ',' && i + 1 < text.length() &&
+                   !IsDigitChar(text[i + 1])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+wxString StripTrailingDigits(const wxString& textIn)
+{
+    const wxString text = TrimSpaceRight(textIn);
+    size_t n = text.length();
+    while (n > 1 && IsDigitChar(text[n - 1])) {
+        --n;
+    }
+    return text.Left(n);
+}
+
+int ParseTrailingNumber(const wxString& textIn)
+{
+    const wxString text = TrimSpaceRight(textIn);
+    size_t begin = text.length();
+    while (begin > 1 && IsDigitChar(text[begin - 1])) {
+        --begin;
+    }
+    unsigned value = 0; // wraps like the platform's integer reader on absurd lengths
+    for (size_t i = begin; i < text.length(); ++i) {
+        value = value * 10 + static_cast<unsigned>(text[i].GetValue() - '0');
+    }
+    return static_cast<int>(value);
+}
+
+wxString PadTwoDigits(const wxString& text)
+{
+    if (text.empty()) {
+        return "00";
+    }
+    if (text.length() == 1) {
+        return text + "0";
+    }
+    return text.Left(2);
+}
+
+} // namespace varek

@@ -1,0 +1,87 @@
+#pragma once
+
+// Text utilities shared by the interpreter, the dialogs, the interview and the database code.
+// Every function takes its text by value and returns a new value. Indexes count characters
+// from 0. Letter classes and case mapping are the C library's wide-character functions
+// (the program runs with a UTF-8 character type, so Cyrillic and Latin letters both count);
+// white space is what iswspace accepts, a blank is the space character.
+
+#include <wx/string.h>
+
+#include "platform/date_format.h"
+
+namespace varek {
+
+// The locale in which the user reads and writes dates. The program sets it from its settings;
+// until then it follows LANG (Russian when LANG starts with "ru", else English).
+DateLocale GetUserLocale();
+void SetUserLocale(DateLocale locale);
+
+// Asked by the file-type association code; this system is always a modern one.
+bool IsVistaOrLater();
+
+// True when the text holds at least one letter and every letter is upper case.
+bool IsAllUpperCase(const wxString& text);
+
+// The number in the text, read without validation: optional sign, digits, '.', digits. Any
+// other character counts as its code minus 48 (callers pass texts that FindNumberEnd
+// accepted).
+double StringToDouble(const wxString& text);
+
+// Index of the first '(' (which 0) or ')' (which 1) outside double quotes, searching from the
+// start or, when `backward`, from the end; -1 when none.
+int FindParenOutsideQuotes(const wxString& text, int which, bool backward);
+
+// Index of the last character of a number token ("1,234.56", "$5", "-3") that begins at
+// `start` in the text with its double quotes removed; -1 when no number begins there.
+int FindNumberEnd(const wxString& text, int start);
+
+// After leading white space: 0 when shorter than 3 characters, not beginning with an upper-case
+// letter, or holding one of " ' * , / \; 1 for two capitals and a lower-case third letter
+// ("MOscow"); 2 otherwise.
+int GetCapitalization(const wxString& text);
+
+// The text without the English weekday names (exact case), then without trailing and leading
+// commas, then without trailing and leading white space.
+wxString RemoveWeekdayNames(const wxString& text);
+
+// The trimmed text up to its first blank.
+wxString GetFirstWord(const wxString& text);
+
+// The text trimmed of blanks, runs of blanks made one, each blank replaced by '|'.
+wxString SpacesToBars(const wxString& text);
+
+// True when the text reads as a date in the user's locale ("Monday, 5 March 2012").
+bool IsDateText(const wxString& text);
+
+// Checks a name of a variable, table or field; shows "Wrong name" and returns false when it is
+// not valid (or, with `noDigits`, holds a digit).
+bool IsValidVariableName(const wxString& name, bool noDigits);
+
+// Sentence case: first character upper case, the rest lower case; a leading double quote is
+// kept (one) and blanks after it removed.
+wxString CapitalizeFirst(const wxString& text);
+
+// English title case: "the lord of the rings" gives "The Lord of the Rings", "well-known"
+// gives "Well-Known"; a leading double quote or apostrophe is kept once.
+wxString TitleCaseEnglish(const wxString& text);
+
+bool IsDigitChar(wxUniChar c);
+
+// Index of the first ',' outside double quotes that has a next character which is not a digit
+// (the comma of "1,5" and a comma at the end are not list commas); -1 when none.
+int FindListComma(const wxString& text);
+
+// Trailing white space and trailing digits removed, never the first character:
+// "Table12" gives "Table", "123" gives "1".
+wxString StripTrailingDigits(const wxString& text);
+
+// The value of the trailing digits, the first character excluded ("Table12" 12, "12" 2,
+// "7" 0); 0 when there are none.
+int ParseTrailingNumber(const wxString& text);
+
+// The minor part of an amount as two characters: "" gives "00", "5" gives "50", longer texts
+// are cut to two.
+wxString PadTwoDigits(const wxString& text);
+
+} // namespace varek
