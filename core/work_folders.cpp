@@ -1,0 +1,559 @@
+#include "core/work_folders.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include "core/reg_settings.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+namespace fs = std::filesystem;
+
+namespace varek {
+
+CWorkFolders g_WorkFolders;
+
+const wxString CWorkFolders::kDefaultLibraryName = "Example Library";
+const wxString CWorkFolders::kSpellLibraryName = "libhunspell-1.7.so.0";
+
+namespace {
+
+// The folder settings live under the Settings key (written here with the spelling the
+// folder code has always used; key names compare without regard to case).
+const wxString kFolderKey = "Software\\Vareksoft\\Varekdocs\\Settings";
+
+wxString& ProgramFolderOverride()
+{
+    static wxString folder;
+    return folder;
+}
+
+std::function<void(const wxString&)>& StyleGalleryHook()
+{
+    static std::function<void(const wxString&)> hook;
+    return hook;
+}
+
+fs::path ToPath(const wxString& text)
+{
+    return fs::path(std::string(text.utf8_str()));
+}
+
+wxString FromPath(const fs::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+bool Exists(const wxString& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::exists(ToPath(path), ec);
+}
+
+// A folder text with '/' separators and one '/' at the end.
+wxString AsFolderText(const wxString& text)
+{
+    wxString folder = text;
+    folder.Replace("\\", "/");
+    while (folder.length() > 1 && folder.EndsWith("//")) {
+        folder.RemoveLast();
+    }
+    if (!folder.empty() && !folder.EndsWith("/")) {
+        folder += "/";
+    }
+    return folder;
+}
+
+bool ClimbsOut(const wxString& text)
+{
+    wxString path = text;
+    path.Replace("\\", "/");
+    for (const wxString& part : wxSplit(path, '/', '\0')) {
+        if (part == "..") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A folder text from the settings or from a library file that can be used on this system:
+// absolute, not climbing with "..".
+bool IsUsableFolder(const wxString& text)
+{
+    const wxString folder = AsFolderText(text);
+    return folder.StartsWith("/") && !ClimbsOut(folder);
+}
+
+void ShowBadFolder(const wxString& text)
+{
+    ShowMessage("The folder '" + text + "' is not a valid folder.", MessageKind::Warning);
+}
+
+// A shell folder of the user: the XDG user folder when one is configured, else ~/<fallback>.
+wxString UserFolder(wxStandardPaths::Dir dir, const char* fallback)
+{
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    const wxString home = wxFileName::GetHomeDir();
+    wxString folder = paths.GetUserDir(dir);
+    if (folder.empty() || AsFolderText(folder) == AsFolderText(home)) {
+        folder = home + "/" + fallback;
+    }
+    while (folder.length() > 1 && folder.EndsWith("/")) {
+        folder.RemoveLast();
+    }
+    return folder;
+}
+
+wxString DataHome()
+{
+    wxString folder;
+    if (!wxGetEnv("XDG_DATA_HOME", &folder) || !folder.StartsWith("/")) {
+        folder = wxFileName::GetHomeDir() + "/.local/share";
+    }
+    while (folder.length() > 1 && folder.EndsWith("/")) {
+        folder.RemoveLast();
+    }
+    return folder;
+}
+
+wxString FindProgramFolder()
+{
+    if (!ProgramFolderOverride().empty()) {
+        return AsFolderText(ProgramFolderOverride());
+    }
+    // <prefix>/bin/varekdocs -> <prefix>/share/varekdocs; in the build tree the programs lie
+    // one level below the build folder, which holds share/varekdocs as well.
+    fs::path dir = ToPath(wxStandardPaths::Get().GetExecutablePath()).parent_path();
+    for (int up = 0; up < 3 && !dir.empty(); ++up) {
+        std::error_code ec;
+        const fs::path candidate = dir / "share" / "varekdocs";
+        if (fs::is_directory(candidate, ec)) {
+            return AsFolderText(FromPath(candidate));
+        }
+        if (dir == dir.parent_path()) {
+            break;
+        }
+        dir = dir.parent_path();
+    }
+    return AsFolderText(FromPath(ToPath(wxStandardPaths::Get().GetExecutablePath()).parent_path()));
+}
+
+// The bucket of a library name: h * 33 + c over its UTF-16 code units, modulo 257.
+unsigned LibraryBucket(const wxString& name)
+{
+    std::uint32_t h = 0;
+    for (const wxUniChar ch : name) {
+        const std::uint32_t c = ch.GetValue();
+        if (c > 0xFFFF) {
+            h = h * 33 + (0xD800 + ((c - 0x10000) >> 10));
+            h = h * 33 + (0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            h = h * 33 + c;
+        }
+    }
+    return h % CWorkFolders::kLibraryBuckets;
+}
+
+} // namespace
+
+bool SaveFolderValue(const wxString& name, const wxString& text)
+{
+    SettingsStore& store = SettingsStore::Get();
+    return store.CreateKey(kFolderKey) && store.WriteString(kFolderKey, name, text);
+}
+
+CWorkFolders::CWorkFolders() : libraryBuckets(kLibraryBuckets) {}
+
+void CWorkFolders::SetProgramFolderOverride(const wxString& folder)
+{
+    ProgramFolderOverride() = folder;
+}
+
+void CWorkFolders::SetStyleGalleryHook(std::function<void(const wxString& path)> hook)
+{
+    StyleGalleryHook() = std::move(hook);
+}
+
+void CWorkFolders::Init()
+{
+    programFolder = FindProgramFolder();
+
+    vendorDataFolder = DataHome() + "/vareksoft/";
+    userDataRoot = vendorDataFolder + "varekdocs/";
+    privateDataFolder = userDataRoot + "data/";
+    tempFolder = userDataRoot + "temp/";
+    dictionaryFolder = userDataRoot + "dict/";
+
+    workspace.defaultFolder =
+        UserFolder(wxStandardPaths::Dir_Documents, "Documents") + "/Varekdocs/";
+    templates.defaultFolder = workspace.defaultFolder + "Templates/";
+    databases.defaultFolder = workspace.defaultFolder + "Databases/";
+    registers.defaultFolder = workspace.defaultFolder + "Registers/";
+    snippets.defaultFolder = workspace.defaultFolder + "Snippets/";
+    pictures.defaultFolder = workspace.defaultFolder + "Pictures/";
+
+    pictureLibraryFolder = UserFolder(wxStandardPaths::Dir_Pictures, "Pictures") + "/";
+
+    ReadFolderSettings();
+    SelectSourceType(sourceType);
+    libraryBuckets.assign(kLibraryBuckets, {});
+    ScanLibraries(wxString());
+}
+
+void CWorkFolders::ReadFolderPair(FolderSet& set, const wxString& localName,
+                                  const wxString& networkName)
+{
+    SettingsStore& store = SettingsStore::Get();
+    wxString local;
+    store.ReadString(kFolderKey, localName, local);
+    if (!local.empty() && !IsUsableFolder(local)) {
+        // A stored folder that cannot be used here: work in the default for this run, keep
+        // the setting for the user to correct.
+        ShowBadFolder(local);
+        set.local = set.defaultFolder;
+    } else if (local.empty()) {
+        set.local = set.defaultFolder;
+        SaveFolderValue(localName, set.local);
+        DeployDataFiles(localName);
+    } else {
+        set.local = AsFolderText(local);
+    }
+
+    wxString network;
+    store.ReadString(kFolderKey, networkName, network);
+    if (!network.empty() && !IsUsableFolder(network)) {
+        ShowBadFolder(network);
+        network.clear();
+    }
+    set.network = AsFolderText(network);
+}
+
+void CWorkFolders::ReadFolderSettings()
+{
+    SettingsStore& store = SettingsStore::Get();
+    // A fresh user has no settings file at all; the key is made here rather than leaving
+    // every folder unset.
+    if (!store.CreateKey(kFolderKey)) {
+        return;
+    }
+    ReadFolderPair(workspace, "folder_local_workspace", "folder_network_workspace");
+    ReadFolderPair(templates, "folder_local_templates", "folder_network_templates");
+    ReadFolderPair(databases, "folder_local_db", "folder_network_db");
+    ReadFolderPair(registers, "folder_local_reestr", "folder_network_reestr");
+    ReadFolderPair(snippets, "folder_local_fragments", "folder_network_fragments");
+    ReadFolderPair(pictures, "folder_local_pictures", "folder_network_pictures");
+
+    localLibraryName.clear();
+    networkLibraryName.clear();
+    store.ReadString(kFolderKey, "name_local_library", localLibraryName);
+    store.ReadString(kFolderKey, "name_network_library", networkLibraryName);
+    if (localLibraryName.empty()) {
+        localLibraryName = kDefaultLibraryName;
+        SaveFolderValue("name_local_library", localLibraryName);
+    }
+
+    wxString type;
+    store.ReadString(kFolderKey, "type_of_source", type);
+    sourceType = type == "network" ? 2 : 1;
+    if (workspace.network.empty()) {
+        sourceType = 1;
+    }
+}
+
+void CWorkFolders::SelectSourceType(int type)
+{
+    if (workspace.network.empty()) {
+        sourceType = 1;
+        type = 1;
+    }
+    const bool network = type == 2;
+    for (FolderSet* set : {&workspace, &templates, &databases, &registers, &snippets, &pictures}) {
+        set->current = network ? set->network : set->local;
+    }
+    currentLibraryName = network ? networkLibraryName : localLibraryName;
+    ScanLibraries(wxString());
+    NotifyStyleGallery();
+}
+
+void CWorkFolders::NotifyStyleGallery() const
+{
+    if (StyleGalleryHook() && Exists(GetStyleGalleryPath())) {
+        StyleGalleryHook()(GetStyleGalleryPath());
+    }
+}
+
+// --- the library map ---------------------------------------------------------------------------
+
+void CWorkFolders::SetLibrary(const wxString& name, const wxString& folder)
+{
+    auto& bucket = libraryBuckets[LibraryBucket(name)];
+    for (auto& entry : bucket) {
+        if (entry.first == name) {
+            entry.second = folder;
+            return;
+        }
+    }
+    bucket.insert(bucket.begin(), {name, folder});
+}
+
+bool CWorkFolders::HasLibrary(const wxString& name) const
+{
+    for (const auto& entry : libraryBuckets[LibraryBucket(name)]) {
+        if (entry.first == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+size_t CWorkFolders::GetLibraryCount() const
+{
+    size_t count = 0;
+    for (const auto& bucket : libraryBuckets) {
+        count += bucket.size();
+    }
+    return count;
+}
+
+std::vector<std::pair<wxString, wxString>> CWorkFolders::GetLibraries() const
+{
+    std::vector<std::pair<wxString, wxString>> result;
+    for (const auto& bucket : libraryBuckets) {
+        result.insert(result.end(), bucket.begin(), bucket.end());
+    }
+    return result;
+}
+
+void CWorkFolders::ScanLibraries(const wxString& folder)
+{
+    if (folder.empty()) {
+        libraryBuckets.assign(kLibraryBuckets, {});
+        ScanFolder(templates.current, 0);
+    } else {
+        ScanFolder(AsFolderText(folder), 0);
+    }
+}
+
+void CWorkFolders::ScanFolder(const wxString& folder, int depth)
+{
+    // A folder tree of a shared drive may loop through links: the depth is capped.
+    if (folder.empty() || depth > 64) {
+        return;
+    }
+    std::error_code ec;
+    std::vector<fs::directory_entry> entries;
+    for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        entries.push_back(*it);
+    }
+    // Listed in name order, without regard to case, as the original file system listed them.
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return FromPath(a.path().filename()).CmpNoCase(FromPath(b.path().filename())) < 0;
+    });
+    for (const auto& entry : entries) {
+        const wxString name = FromPath(entry.path().filename());
+        if (entry.is_directory(ec)) {
+            ScanFolder(folder + name + "/", depth + 1);
+        } else if (name.length() > 4 && name.EndsWith(".ltr")) {
+            SetLibrary(name.Left(name.length() - 4), folder);
+        }
+    }
+}
+
+wxString CWorkFolders::GetLibraryFolder(const wxString& requested)
+{
+    const wxString name = requested.empty() ? currentLibraryName : requested;
+    for (const auto& entry : libraryBuckets[LibraryBucket(name)]) {
+        if (entry.first == name) {
+            return entry.second;
+        }
+    }
+    for (const auto& bucket : libraryBuckets) {
+        if (!bucket.empty()) {
+            currentLibraryName = bucket.front().first;
+            return bucket.front().second;
+        }
+    }
+    return {};
+}
+
+wxString CWorkFolders::GetLibraryFilePath(const wxString& requested)
+{
+    wxString name = requested.empty() ? currentLibraryName : requested;
+    const bool known = HasLibrary(name);
+    const wxString folder = GetLibraryFolder(name);
+    if (!known && !folder.empty()) {
+        name = currentLibraryName; // the library the fall-back settled on
+    }
+    return folder + name + ".ltr";
+}
+
+wxString CWorkFolders::FindFirstLibraryFile() const
+{
+    std::error_code ec;
+    std::vector<wxString> names;
+    for (fs::directory_iterator it(ToPath(registers.current), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const wxString name = FromPath(it->path().filename());
+        if (it->is_regular_file(ec) && name.Lower().EndsWith(".ltr")) {
+            names.push_back(name);
+        }
+    }
+    if (names.empty()) {
+        return {};
+    }
+    std::sort(names.begin(), names.end(),
+              [](const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; });
+    return registers.current + names.front();
+}
+
+// --- path getters ------------------------------------------------------------------------------
+
+wxString CWorkFolders::GetRegisterTemplatePath(const wxString& name) const
+{
+    return registers.current + name + ".kvr";
+}
+
+wxString CWorkFolders::GetListPath(const wxString& name) const
+{
+    return snippets.current + name + ".lst";
+}
+
+wxString CWorkFolders::GetFormDescriptionPath(const wxString& name) const
+{
+    return databases.current + name + ".dsc";
+}
+
+wxString CWorkFolders::GetSpellLibraryPath() const
+{
+    for (const wxString& candidate :
+         {privateDataFolder + kSpellLibraryName, programFolder + "private/" + kSpellLibraryName}) {
+        if (!privateDataFolder.empty() && Exists(candidate)) {
+            return candidate;
+        }
+    }
+    return kSpellLibraryName;
+}
+
+wxString CWorkFolders::GetConverterPath() const
+{
+    return AsFolderText(
+               FromPath(ToPath(wxStandardPaths::Get().GetExecutablePath()).parent_path())) +
+           "docx2kvr";
+}
+
+wxString CWorkFolders::GetDictionaryPath(const wxString& language) const
+{
+    const wxString file = language + ".dic";
+    for (const wxString& folder : {dictionaryFolder, programFolder + "dict/"}) {
+        if (!folder.empty() && Exists(folder + file)) {
+            return folder + file;
+        }
+    }
+    return "/usr/share/hunspell/" + file;
+}
+
+wxString CWorkFolders::GetAffixPath(const wxString& language) const
+{
+    const wxString file = language + ".aff";
+    for (const wxString& folder : {dictionaryFolder, programFolder + "dict/"}) {
+        if (!folder.empty() && Exists(folder + file)) {
+            return folder + file;
+        }
+    }
+    return "/usr/share/hunspell/" + file;
+}
+
+wxString CWorkFolders::GetTemplateFilePath(const wxString& name, const wxString& folderText,
+                                           int kind)
+{
+    wxString text = folderText;
+    text.Trim().Trim(false);
+    // Absolute is a path of this system; a leading single '\' of an old library is relative,
+    // and a network path ("\\server") or a drive of the old system points nowhere here.
+    const bool absolute = text.StartsWith("/");
+    if (text.StartsWith("\\\\")) {
+        ShowBadFolder(folderText);
+        return {};
+    }
+    text.Replace("\\", "/");
+    // A template name is a file title, never a path.
+    if (name.Find('/') != wxNOT_FOUND || name.Find('\\') != wxNOT_FOUND || name == "..") {
+        ShowBadFolder(name);
+        return {};
+    }
+    if (ClimbsOut(text) || (text.length() > 1 && text[1] == ':')) {
+        ShowBadFolder(folderText);
+        return {};
+    }
+    wxString folder;
+    if (absolute) {
+        folder = AsFolderText(text);
+    } else {
+        const wxString base = kind == 2 ? registers.current : GetLibraryFolder(wxString());
+        while (text.EndsWith("/")) {
+            text.RemoveLast();
+        }
+        while (text.StartsWith("/")) {
+            text.Remove(0, 1);
+        }
+        folder = text.empty() ? base : base + text + "/";
+    }
+    return folder + name + ".kvr";
+}
+
+wxString CWorkFolders::ResolvePicturePath(const wxString& picturePath,
+                                          const wxString& documentPath) const
+{
+    // Absolute: a path of this system, or a drive or network path of the old one (kept as
+    // written; no candidate can stand in for it). A single leading '\' is relative.
+    if (picturePath.empty() || picturePath.StartsWith("/") || picturePath.StartsWith("\\\\") ||
+        (picturePath.length() > 1 && picturePath[1] == ':')) {
+        return picturePath;
+    }
+    wxString path = picturePath;
+    path.Replace("\\", "/");
+    while (path.StartsWith("/")) {
+        path.Remove(0, 1);
+    }
+    const wxString first = pictures.current + path;
+    if (!pictures.current.empty() && Exists(first)) {
+        return first;
+    }
+    wxString document = documentPath;
+    document.Replace("\\", "/");
+    const int slash = document.Find('/', true);
+    if (slash != wxNOT_FOUND) {
+        const wxString second = document.Left(slash + 1) + path;
+        if (Exists(second)) {
+            return second;
+        }
+    }
+    return pictureLibraryFolder + path;
+}
+
+wxString CWorkFolders::GetRecoveryCopyPath(const wxString& documentPath) const
+{
+    wxString name = documentPath;
+    name.Replace(":", "$");
+    name.Replace("\\", "~");
+    name.Replace("/", "~");
+    return tempFolder + name;
+}
+
+void CWorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
+{
+    const wxString copy = GetRecoveryCopyPath(documentPath);
+    std::string bytes;
+    if (!tempFolder.empty() && Exists(copy) && ReadWholeFile(copy, bytes)) {
+        WriteFileAtomically(documentPath, bytes);
+    }
+}
+
+} // namespace varek

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace varek {
+
+// Writes a folder setting (a string value of the Settings key), creating the key when needed.
+bool SaveFolderValue(const wxString& name, const wxString& text);
+
+// Where every file of the system lives. Folder texts end with '/'.
+//
+// - program folder: the master copy of the data files, the install's share/varekdocs (from the
+//   build tree: <build>/share/varekdocs); SetProgramFolderOverride points it elsewhere;
+// - per-user data: $XDG_DATA_HOME/vareksoft/varekdocs/ with temp/, dict/ and data/;
+// - work folders: a local and a network set of workspace, templates, databases, registers,
+//   snippets and pictures; the defaults lie in ~/Documents/Varekdocs/.
+class CWorkFolders {
+public:
+    CWorkFolders();
+
+    // --- start-up and switching
+    void Init();
+    void ReadFolderSettings();
+    void SelectSourceType(int sourceType);
+    // Rebuilds (empty folder: the current templates folder, map emptied first) or extends the
+    // library map.
+    void ScanLibraries(const wxString& folder);
+
+    // --- deployment of the data files (data_deployment.cpp)
+    // Creates the folders of the row of `valueName` (a local folder value found empty) and
+    // copies its data files from the program folder, never replacing a file. Returns what is
+    // still missing afterwards (folders and files that should be there).
+    std::vector<wxString> DeployDataFiles(const wxString& valueName);
+    // Copies the files matching `pattern` from `source` into `destination` (both folders),
+    // descending into subfolders whose names match; existing files are kept. Returns the
+    // destinations that could not be written.
+    std::vector<wxString> CopyFolderTree(const wxString& source, const wxString& destination,
+                                         const wxString& pattern);
+    // Forgets the folder settings, deploys again what is missing and reports the outcome:
+    // "Data files have been restored." or the list of what could not be restored. True when
+    // everything is in place.
+    bool RestoreDefaults();
+
+    // --- paths
+    wxString GetTablesDbPath() const { return databases.current + "tables.mdb"; }
+    wxString GetServDbPath() const { return databases.current + "serv.mdb"; }
+    wxString GetArchivesDbPath() const { return registers.current + "archives.mdb"; }
+    wxString GetRegisterTemplatePath(const wxString& name) const;
+    wxString GetListPath(const wxString& name) const;
+    wxString GetFormDescriptionPath(const wxString& name) const;
+    wxString GetClausesPath() const { return databases.current + "clauses.lst"; }
+    wxString GetStyleGalleryPath() const { return databases.current + "stylesgallery.dat"; }
+    wxString GetUserDictionaryPath() const { return databases.current + "custom.dic"; }
+    // The Hunspell library: the private data folder, the program folder's private/, else the
+    // bare library name for the system loader.
+    wxString GetSpellLibraryPath() const;
+    // The converter program beside the running program.
+    wxString GetConverterPath() const;
+    // Hunspell files of a language ("ru_RU"): the user's dictionary folder, the program
+    // folder's dict/, else the system's hunspell folder (returned even when missing).
+    wxString GetDictionaryPath(const wxString& language) const;
+    wxString GetAffixPath(const wxString& language) const;
+    wxString GetLibraryFolder(const wxString& name);
+    wxString GetLibraryFilePath(const wxString& name);
+    wxString FindFirstLibraryFile() const;
+    // kind 2 is a register template. An empty result (with a message) refuses a folder text
+    // that climbs out with ".." or names a drive of another system.
+    wxString GetTemplateFilePath(const wxString& name, const wxString& folderText, int kind);
+    wxString ResolvePicturePath(const wxString& picturePath, const wxString& documentPath) const;
+    // The recovery copy of a document: the temp folder + the path with ':' as '$', '/' and '\'
+    // as '~'.
+    wxString GetRecoveryCopyPath(const wxString& documentPath) const;
+    void RestoreFromTempCopy(const wxString& documentPath) const;
+
+    // --- the library map: name -> folder; keys compare exactly
+    bool HasLibrary(const wxString& name) const;
+    size_t GetLibraryCount() const;
+    // Names in map order (buckets in order, newest first in a bucket).
+    std::vector<std::pair<wxString, wxString>> GetLibraries() const;
+    void SetLibrary(const wxString& name, const wxString& folder);
+
+    // --- members
+    struct FolderSet {
+        wxString current;
+        wxString local;
+        wxString network;
+        wxString defaultFolder;
+    };
+
+    wxString programFolder;
+    int sourceType = 1;
+    wxString vendorDataFolder;
+    FolderSet workspace;
+    wxString userDataRoot;
+    wxString tempFolder;
+    wxString dictionaryFolder;
+    FolderSet templates;
+    wxString localLibraryName;
+    wxString networkLibraryName;
+    wxString currentLibraryName;
+    FolderSet databases;
+    wxString privateDataFolder;
+    FolderSet registers;
+    FolderSet snippets;
+    FolderSet pictures;
+    wxString pictureLibraryFolder;
+
+    static constexpr int kLibraryBuckets = 257;
+    static const wxString kDefaultLibraryName; // "Example Library"
+    static const wxString kSpellLibraryName;   // "libhunspell-1.7.so.0"
+
+    // Tests and unusual installs: the program folder to use (empty: found automatically).
+    static void SetProgramFolderOverride(const wxString& folder);
+    // Called after the folders changed when the style gallery file exists (the main frame
+    // reloads its paragraph style sets from it).
+    static void SetStyleGalleryHook(std::function<void(const wxString& path)> hook);
+
+private:
+    void ReadFolderPair(FolderSet& set, const wxString& localName, const wxString& networkName);
+    void ScanFolder(const wxString& folder, int depth);
+    void NotifyStyleGallery() const;
+
+    std::vector<std::vector<std::pair<wxString, wxString>>> libraryBuckets;
+};
+
+extern CWorkFolders g_WorkFolders;
+
+} // namespace varek

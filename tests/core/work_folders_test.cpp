@@ -1,0 +1,305 @@
+#include "core/work_folders.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/reg_settings.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "tests/platform/temp_home.h"
+
+namespace fs = std::filesystem;
+using varek::CWorkFolders;
+using varek::SettingsStore;
+
+namespace {
+
+const wxString kKey = "Software\\Vareksoft\\Varekdocs\\Settings";
+
+void Touch(const fs::path& path, const std::string& text = "x")
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A fresh user and a small master copy of the data files.
+class WorkFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        master = home.Root() / "master";
+        for (const char* file :
+             {"data/tables.mdb", "data/serv.mdb", "data/custom.dic", "data/Form.dsc",
+              "data/sub/inner.dsc", "archives/archives.mdb", "archives/ARCHIVES.LTR",
+              "archives/Contracts.kvr", "archives/notes.txt", "templates/Example Library.ltr",
+              "templates/Sales/Offer.kvr", "snippets/Cities.lst", "snippets/readme.txt",
+              "images/logo.png", "images/flags/ru.png", "dict/ru_RU.dic", "private/tmplpr.htm"}) {
+            Touch(master / file, file);
+        }
+        CWorkFolders::SetProgramFolderOverride(home.Text(master));
+    }
+    void TearDown() override { CWorkFolders::SetProgramFolderOverride(wxString()); }
+
+    wxString Setting(const wxString& name)
+    {
+        wxString value;
+        return SettingsStore::Get().ReadString(kKey, name, value) ? value : wxString("<missing>");
+    }
+
+    varek::testing::TempHome home;
+    fs::path master;
+    varek::RecordingMessageSink messages;
+};
+
+TEST_F(WorkFoldersTest, FirstRunWritesTheDefaultsAndDeploysEveryFolder)
+{
+    CWorkFolders folders;
+    folders.Init();
+    const wxString docs = home.Text(home.Home() / "Documents" / "Varekdocs") + "/";
+    const wxString data = home.Text(home.Root() / "data" / "vareksoft" / "varekdocs") + "/";
+    struct Case {
+        const CWorkFolders::FolderSet& set;
+        const char* value;
+        wxString expected;
+    } cases[] = {
+        {folders.workspace, "folder_local_workspace", docs},
+        {folders.templates, "folder_local_templates", docs + "Templates/"},
+        {folders.databases, "folder_local_db", docs + "Databases/"},
+        {folders.registers, "folder_local_reestr", docs + "Registers/"},
+        {folders.snippets, "folder_local_fragments", docs + "Snippets/"},
+        {folders.pictures, "folder_local_pictures", docs + "Pictures/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.set.current, c.expected) << c.value;
+        EXPECT_EQ(c.set.local, c.expected) << c.value;
+        EXPECT_EQ(c.set.network, "") << c.value;
+        EXPECT_EQ(Setting(c.value), c.expected) << c.value;
+        EXPECT_TRUE(fs::is_directory(fs::path(c.expected.utf8_string()))) << c.value;
+    }
+    for (const char* network : {"folder_network_workspace", "folder_network_db",
+                                "name_network_library", "type_of_source"}) {
+        EXPECT_EQ(Setting(network), "<missing>") << network;
+    }
+    EXPECT_EQ(Setting("name_local_library"), "Example Library");
+    EXPECT_EQ(folders.sourceType, 1);
+    EXPECT_EQ(folders.userDataRoot, data);
+    EXPECT_EQ(folders.tempFolder, data + "temp/");
+    EXPECT_EQ(folders.dictionaryFolder, data + "dict/");
+    EXPECT_EQ(folders.privateDataFolder, data + "data/");
+    EXPECT_EQ(folders.pictureLibraryFolder, home.Text(home.Home() / "Pictures") + "/");
+    EXPECT_EQ(folders.GetServDbPath(), docs + "Databases/serv.mdb");
+    EXPECT_EQ(folders.GetArchivesDbPath(), docs + "Registers/archives.mdb");
+    EXPECT_EQ(folders.GetListPath("Cities"), docs + "Snippets/Cities.lst");
+
+    const fs::path work = home.Home() / "Documents" / "Varekdocs";
+    const fs::path user = home.Root() / "data" / "vareksoft" / "varekdocs";
+    for (const fs::path& present :
+         {work / "Databases/tables.mdb", work / "Databases/serv.mdb", work / "Databases/Form.dsc",
+          work / "Databases/custom.dic", work / "Registers/archives.mdb",
+          work / "Registers/archives.ltr", work / "Registers/Contracts.kvr",
+          work / "Templates/Example Library.ltr", work / "Templates/Sales/Offer.kvr",
+          work / "Snippets/Cities.lst", work / "Pictures/flags/ru.png", user / "dict/ru_RU.dic",
+          user / "data/tmplpr.htm", user / "temp"}) {
+        EXPECT_TRUE(fs::exists(present)) << present;
+    }
+    for (const fs::path& absent : {work / "Databases/sub", work / "Registers/notes.txt",
+                                   work / "Snippets/readme.txt", work / "Registers/ARCHIVES.LTR"}) {
+        EXPECT_FALSE(fs::exists(absent)) << absent;
+    }
+    EXPECT_EQ(folders.FindFirstLibraryFile(), docs + "Registers/archives.ltr");
+    EXPECT_EQ(folders.GetLibraryFolder(""), docs + "Templates/");
+    EXPECT_EQ(folders.GetDictionaryPath("ru_RU"), data + "dict/ru_RU.dic");
+    EXPECT_EQ(folders.GetAffixPath("en_US"), "/usr/share/hunspell/en_US.aff");
+    EXPECT_TRUE(messages.messages.empty());
+
+    // A second start copies nothing: a deleted data file stays deleted, a changed one changed.
+    fs::remove(work / "Databases/serv.mdb");
+    Touch(work / "Databases/tables.mdb", "mine");
+    CWorkFolders again;
+    again.Init();
+    EXPECT_FALSE(fs::exists(work / "Databases/serv.mdb"));
+    EXPECT_EQ(Read(work / "Databases/tables.mdb"), "mine");
+}
+
+TEST_F(WorkFoldersTest, SourceTypeNeedsTheExactWordAndANetworkWorkspace)
+{
+    struct Case {
+        const char* type;
+        const char* networkWorkspace;
+        int expected;
+    } cases[] = {{"network", "/srv/share/", 2},
+                 {"Network", "/srv/share/", 1},
+                 {"network", "", 1},
+                 {"local", "/srv/share/", 1}};
+    for (const Case& c : cases) {
+        varek::SaveFolderValue("type_of_source", c.type);
+        varek::SaveFolderValue("folder_network_workspace", c.networkWorkspace);
+        varek::SaveFolderValue("folder_network_db", "/srv/share/db");
+        CWorkFolders folders;
+        folders.Init();
+        EXPECT_EQ(folders.sourceType, c.expected) << c.type << " " << c.networkWorkspace;
+        EXPECT_EQ(folders.databases.current,
+                  c.expected == 2 ? wxString("/srv/share/db/") : folders.databases.local);
+    }
+}
+
+TEST_F(WorkFoldersTest, FolderDefaultsComeFromTheDocumentsFolderNotAMovedWorkspace)
+{
+    const wxString moved = home.Text(home.Root() / "elsewhere") + "/";
+    varek::SaveFolderValue("folder_local_workspace", moved);
+    CWorkFolders folders;
+    folders.Init();
+    EXPECT_EQ(folders.workspace.current, moved);
+    EXPECT_EQ(folders.templates.current,
+              home.Text(home.Home() / "Documents" / "Varekdocs" / "Templates") + "/");
+}
+
+TEST_F(WorkFoldersTest, FolderSettingsThatClimbOutOrPointNowhereAreRefused)
+{
+    varek::SaveFolderValue("folder_local_db", "/home/x/../../etc/");
+    varek::SaveFolderValue("folder_local_reestr", "Registers");
+    varek::SaveFolderValue("folder_network_workspace", "C:\\Shared\\Varekdocs\\");
+    varek::SaveFolderValue("type_of_source", "network");
+    varek::SaveFolderValue("folder_local_fragments", "\\srv\\snippets");
+    CWorkFolders folders;
+    folders.Init();
+    EXPECT_EQ(folders.databases.current, folders.databases.defaultFolder);
+    EXPECT_EQ(folders.registers.current, folders.registers.defaultFolder);
+    EXPECT_EQ(folders.workspace.network, "");
+    EXPECT_EQ(folders.sourceType, 1);
+    EXPECT_EQ(folders.snippets.current, "/srv/snippets/"); // separators of old settings mended
+    EXPECT_EQ(messages.messages.size(), 3u);
+    EXPECT_EQ(Setting("folder_local_db"), "/home/x/../../etc/"); // kept for the user to correct
+}
+
+TEST_F(WorkFoldersTest, LibraryMapFollowsTheListingAndFallsBackToTheFirstLibrary)
+{
+    CWorkFolders folders;
+    folders.Init();
+    const fs::path templates = home.Home() / "Documents/Varekdocs/Templates";
+    Touch(templates / "A/Contracts.ltr");
+    Touch(templates / "B/Contracts.ltr");
+    Touch(templates / "B/Upper.LTR");
+    folders.ScanLibraries("");
+    EXPECT_EQ(folders.GetLibraryFolder("Contracts"), home.Text(templates / "B") + "/");
+    EXPECT_FALSE(folders.HasLibrary("Upper"));
+    EXPECT_EQ(folders.GetLibraryCount(), 2u);
+
+    // The first library is the head of the lowest bucket: h = h * 33 + c modulo 257.
+    folders.SetLibrary("b", "/b/"); // 98
+    folders.SetLibrary("a", "/a/"); // 97
+    folders.SetLibrary("\xe2\x82\xac", "/x/");
+    EXPECT_EQ(folders.GetLibraries().front().first, "a");
+    EXPECT_EQ(folders.GetLibraryFolder("No Such Library"), "/a/");
+    EXPECT_EQ(folders.currentLibraryName, "a");
+    EXPECT_EQ(folders.GetLibraryFilePath("Missing"), "/a/a.ltr");
+
+    CWorkFolders empty;
+    EXPECT_EQ(empty.GetLibraryFolder("x"), "");
+}
+
+TEST_F(WorkFoldersTest, TemplatePathsFromLibraryFolderTexts)
+{
+    CWorkFolders folders;
+    folders.Init();
+    const wxString library = folders.templates.current;
+    const wxString registers = folders.registers.current;
+    struct Case {
+        const char* folderText;
+        int kind;
+        wxString expected;
+    } cases[] = {
+        {"  /srv/templates//  ", 3, "/srv/templates/Offer.kvr"},
+        {"Sales\\", 3, library + "Sales/Offer.kvr"},
+        {"\\Sales\\Old\\", 3, library + "Sales/Old/Offer.kvr"},
+        {"", 2, registers + "Offer.kvr"},
+        {"", 3, library + "Offer.kvr"},
+        {"..\\..\\etc", 3, ""},
+        {"Sales/../../x", 3, ""},
+        {"C:\\Templates", 3, ""},
+        {"\\\\server\\share", 3, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(folders.GetTemplateFilePath("Offer", c.folderText, c.kind), c.expected)
+            << c.folderText;
+    }
+    EXPECT_EQ(messages.messages.size(), 4u);
+    EXPECT_EQ(folders.GetTemplateFilePath("../Offer", "", 3), "");
+}
+
+TEST_F(WorkFoldersTest, PicturesAreLookedForInThePicturesFolderThenBesideTheTemplate)
+{
+    CWorkFolders folders;
+    folders.Init();
+    const fs::path templateFolder = home.Root() / "tpl";
+    Touch(templateFolder / "beside.png");
+    const wxString document = home.Text(templateFolder / "Offer.kvr");
+    EXPECT_EQ(folders.ResolvePicturePath("\\logo.png", document),
+              folders.pictures.current + "logo.png");
+    EXPECT_EQ(folders.ResolvePicturePath("\\beside.png", document),
+              home.Text(templateFolder / "beside.png"));
+    EXPECT_EQ(folders.ResolvePicturePath("\\nowhere.png", document),
+              folders.pictureLibraryFolder + "nowhere.png");
+    EXPECT_EQ(folders.ResolvePicturePath("/abs/p.png", document), "/abs/p.png");
+    EXPECT_EQ(folders.ResolvePicturePath("", document), "");
+}
+
+TEST_F(WorkFoldersTest, RestoreDefaultsBringsBackMissingFilesAndResetsTheFolders)
+{
+    CWorkFolders folders;
+    folders.Init();
+    const fs::path work = home.Home() / "Documents/Varekdocs";
+    fs::remove(work / "Registers/archives.mdb");
+    Touch(work / "Databases/serv.mdb", "damaged");
+    varek::SaveFolderValue("folder_network_workspace", "/srv/share/");
+    varek::SaveFolderValue("type_of_source", "network");
+    varek::SaveFolderValue("folder_local_db", "/somewhere/else/");
+
+    EXPECT_TRUE(folders.RestoreDefaults());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "Data files have been restored.");
+    EXPECT_TRUE(fs::exists(work / "Registers/archives.mdb"));
+    EXPECT_EQ(Read(work / "Databases/serv.mdb"), "damaged"); // an existing file is never replaced
+    EXPECT_EQ(Setting("folder_network_workspace"), "<missing>");
+    EXPECT_EQ(Setting("type_of_source"), "network");
+    EXPECT_EQ(folders.sourceType, 1);
+    EXPECT_EQ(folders.databases.current, folders.databases.defaultFolder);
+}
+
+TEST_F(WorkFoldersTest, RestoreReportsTheFilesItCouldNotBringBack)
+{
+    CWorkFolders folders;
+    folders.Init();
+    fs::remove(home.Home() / "Documents/Varekdocs/Databases/serv.mdb");
+    fs::remove(master / "data/serv.mdb");
+    EXPECT_FALSE(folders.RestoreDefaults());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].StartsWith("Data files could not be restored:"));
+    EXPECT_NE(messages.messages[0].Find("Databases/serv.mdb"), wxNOT_FOUND);
+}
+
+TEST_F(WorkFoldersTest, RecoveryCopyReplacesTheDocumentOnlyWhenItExists)
+{
+    CWorkFolders folders;
+    folders.Init();
+    const fs::path document = home.Root() / "docs" / "Offer.kvr";
+    Touch(document, "saved");
+    folders.RestoreFromTempCopy(home.Text(document));
+    EXPECT_EQ(Read(document), "saved");
+    const wxString copy = folders.GetRecoveryCopyPath(home.Text(document));
+    EXPECT_TRUE(copy.StartsWith(folders.tempFolder));
+    EXPECT_EQ(copy.Mid(folders.tempFolder.length()).Find('/'), wxNOT_FOUND);
+    Touch(fs::path(copy.utf8_string()), "recovered");
+    folders.RestoreFromTempCopy(home.Text(document));
+    EXPECT_EQ(Read(document), "recovered");
+}
+
+} // namespace
