@@ -1,0 +1,40 @@
+-- "archives.mdb": one table per register of numbered documents. The initial file holds one
+-- empty register, Contracts. Every register has this layout: BookID numbers the stored documents,
+-- Number is the document number (the next one is the highest plus one), NumberS the number as
+-- text, Date an OLE day number, Body the stored document's HTML, f1 to f28 the card's fields.
+
+CREATE TABLE "Contracts" (
+    "BookID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "Number" INTEGER,
+    "NumberS" VARCHAR(10) DEFAULT '',
+    "Date" DATETIME,
+    "Body" LONGTEXT,
+    "f1" VARCHAR(255) DEFAULT '',
+    "f2" VARCHAR(255) DEFAULT '',
+    "f3" VARCHAR(255) DEFAULT '',
+    "f4" VARCHAR(255) DEFAULT '',
+    "f5" VARCHAR(255) DEFAULT '',
+    "f6" VARCHAR(255) DEFAULT '',
+    "f7" VARCHAR(255) DEFAULT '',
+    "f8" VARCHAR(255) DEFAULT '',
+    "f9" VARCHAR(255) DEFAULT '',
+    "f10" VARCHAR(255) DEFAULT '',
+    "f11" VARCHAR(255) DEFAULT '',
+    "f12" VARCHAR(255) DEFAULT '',
+    "f13" VARCHAR(255) DEFAULT '',
+    "f14" VARCHAR(255) DEFAULT '',
+    "f15" VARCHAR(255) DEFAULT '',
+    "f16" VARCHAR(255) DEFAULT '',
+    "f17" VARCHAR(255) DEFAULT '',
+    "f18" VARCHAR(255) DEFAULT '',
+    "f19" VARCHAR(255) DEFAULT '',
+    "f20" VARCHAR(255) DEFAULT '',
+    "f21" VARCHAR(255) DEFAULT '',
+    "f22" VARCHAR(255) DEFAULT '',
+    "f23" VARCHAR(255) DEFAULT '',
+    "f24" VARCHAR(255) DEFAULT '',
+    "f25" VARCHAR(255) DEFAULT '',
+    "f26" VARCHAR(255) DEFAULT '',
+    "f27" VARCHAR(255) DEFAULT '',
+    "f28" VARCHAR(255) DEFAULT ''
+);
