@@ -1,6 +1,8 @@
 #include "declension/engine.h"
 #include "declension/short_words.h"
 
+#include "tests/declension/declension_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,5 +1,7 @@
 #include "declension/paradigms.h"
 
+#include "tests/declension/declension_printing.h"
+
 #include <gtest/gtest.h>
 
 #include <map>

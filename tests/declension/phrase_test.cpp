@@ -1,0 +1,166 @@
+#include "declension/declension.h"
+
+#include "tests/declension/declension_printing.h"
+
+#include <gtest/gtest.h>
+
+namespace varek {
+namespace {
+
+// Phrases built from words of up to four letters, whose classifiers live in this library;
+// longer words depend on the long-word classifiers and are tested with them.
+
+struct PhraseCase {
+    const wchar_t* phrase;
+    int fieldCase;
+    ValueType type;
+    AnimacyFlag animacy;
+    const wchar_t* expected;
+};
+
+TEST(DeclinePhrase, Cases)
+{
+    constexpr ValueType kPhrase = ValueType::Phrase;
+    constexpr ValueType kNumber = ValueType::NumberInWords;
+    const PhraseCase cases[] = {
+        // The probe finds the noun animate; the adjective takes the animate accusative.
+        {L"злой волк", 4, kPhrase, 0, L"злого волка"},
+        {L"злой волк", 2, kPhrase, 0, L"злого волка"},
+        {L"алый стол", 4, kPhrase, 0, L"алый стол"},
+        {L"алый стол", 2, kPhrase, 0, L"алого стола"},
+        // Any spacing: words are joined by one space.
+        {L"алый   стол", 2, kPhrase, 0, L"алого стола"},
+        {L"алый \t стол", 2, kPhrase, 0, L"алого стола"},
+        // Animacy 1 from the caller declines the first word as animate.
+        {L"алый стол", 4, kPhrase, 1, L"алого стол"},
+        // A leading space gives an empty first word.
+        {L" стол", 2, kPhrase, 0, L" стола"},
+        // A one-letter last word is not probed and not declined.
+        {L"стол и", 2, kPhrase, 0, L"стола и"},
+        {L"пять тысяч", 2, kNumber, 0, L"пяти тысяч"},
+        {L"два", 2, kNumber, 0, L"двух"},
+        {L"сто двадцать пять", 6, kNumber, 0, L"сто двадцатью пятью"},
+        {L"", 2, kPhrase, 0, L""},
+        {L" ", 2, kPhrase, 0, L" "},
+        {L"Злой Волк", 3, kPhrase, 0, L"Злому Волку"},
+    };
+    for (const PhraseCase& c : cases) {
+        EXPECT_EQ(DeclinePhrase(c.phrase, FieldCaseCode{c.fieldCase}, c.type, c.animacy),
+                  c.expected)
+            << c.phrase << " case " << c.fieldCase;
+    }
+}
+
+struct WordCase {
+    const wchar_t* word;
+    int fieldCase;
+    const wchar_t* expected;
+};
+
+TEST(DeclineWordPreservingCase, Cases)
+{
+    const WordCase cases[] = {
+        {L"Стол", 2, L"Стола"}, {L"СТОЛ", 2, L"СТОЛ"},    {L"стоЛ", 2, L"стоЛ"},
+        {L"т.", 2, L"т."},      {L"стол.", 2, L"стол."},  {L"а", 2, L"а"},
+        {L"Ёлка", 2, L"Ёлки"},  {L" стол ", 3, L"столу"}, {L"", 2, L""},
+        {L"ООО", 2, L"ООО"},    {L"abc", 2, L"abc"},
+    };
+    for (const WordCase& c : cases)
+        EXPECT_EQ(DeclineWordPreservingCase(c.word, FieldCaseCode{c.fieldCase}, 0), c.expected)
+            << c.word;
+}
+
+TEST(DeclineNumeralWord, Cases)
+{
+    const WordCase cases[] = {
+        // Forms this system has always written, kept although a dictionary differs.
+        {L"пятьсот", 2, L"пятиста"},
+        {L"пятьсот", 3, L"пятистам"},
+        {L"пятьсот", 6, L"пятьюстами"},
+        {L"пятьсот", 7, L"пятистах"},
+        {L"пятьсот", 4, L"пятьсот"},
+        {L"восемьсот", 3, L"восьмиста"},
+        {L"восемьсот", 7, L"восьмьюстах"},
+        {L"восемьдесят", 6, L"восьмьюдесятью"},
+        {L"двести", 3, L"двести"},
+        {L"девяносто", 6, L"девяносто"},
+        {L"тысяч", 4, L"тысячи"},
+        {L"двадцать", 2, L"двадцати"},
+        {L"двадцать", 6, L"двадцатью"},
+        {L"двадцать", 4, L"двадцать"},
+        {L"пятьдесят", 2, L"пятидесяти"},
+        {L"пятьдесят", 6, L"пятьюдесятью"},
+        {L"две", 2, L"две"},
+        {L"обе", 2, L"обе"},
+        {L"пять", 1, L"пять"},
+        {L"пять", 8, L"пять"},
+        {L"пять", 0, L"пять"},
+        {L"пять", 6, L"пятью"},
+        {L"одна", 5, L"одну"},
+        {L"тысяча", 6, L"тысячей"},
+        {L"миллиона", 2, L"миллионов"},
+        {L"миллионов", 2, L"миллионов"},
+        // Trailing white space goes, leading stays; a word no rule knows is returned as given.
+        {L"пять  ", 2, L"пяти"},
+        {L"  пять", 2, L"  пять"},
+        {L"Пять", 2, L"Пять"},
+        {L"пятьсот ", 4, L"пятьсот"},
+        {L"ьсот", 2, L"иста"},
+        {L"", 2, L""},
+    };
+    for (const WordCase& c : cases)
+        EXPECT_EQ(DeclineNumeralWord(c.word, FieldCaseCode{c.fieldCase}), c.expected)
+            << c.word << " case " << c.fieldCase;
+}
+
+TEST(FindPhraseSplit, Cases)
+{
+    const std::pair<const wchar_t*, int> cases[] = {
+        {L"генеральный директор", -1},
+        {L"акт приемки", 5},
+        {L"главный бухгалтер и генеральный директор", 19},
+        {L"операция по счету", 10},
+        {L"положение о порядке", 11},
+        {L"дом или квартира", 5},
+        {L"и стол", 3},
+        {L"или стол", 5},
+        {L"стол", -1},
+        {L"", -1},
+        {L" стол", 2},
+        {L"ГЛАВНЫЙ БУХГАЛТЕР", -1},
+        {L"Акт Приемки", 5},
+        // A split right behind the last character points one past the end.
+        {L"акт ", 5},
+        {L"новые дома", -1},
+        {L"зданием суда", 9},
+        {L"знание дела", 8},
+    };
+    for (const auto& [phrase, expected] : cases)
+        EXPECT_EQ(FindPhraseSplit(phrase), expected) << phrase;
+}
+
+TEST(GetNounGender, Cases)
+{
+    const std::pair<const wchar_t*, NumberWordGender> cases[] = {
+        {L"мама", NumberWordGender::Feminine},
+        {L"окно", NumberWordGender::Neuter},
+        {L"годы", NumberWordGender::Plural},
+        {L"стол", NumberWordGender::Masculine},
+        {L"акт приемки", NumberWordGender::Masculine},
+        {L"кофе", NumberWordGender::Masculine},
+        {L"юла для мамы", NumberWordGender::Feminine},
+        {L"Мама", NumberWordGender::Feminine},
+        {L"", NumberWordGender::Masculine},
+        {L"x", NumberWordGender::Masculine},
+    };
+    for (const auto& [phrase, expected] : cases) {
+        AnimacyFlag animacy = 0;
+        EXPECT_EQ(GetNounGender(phrase, animacy), expected) << phrase;
+    }
+    AnimacyFlag animacy = 0;
+    GetNounGender(L"волк", animacy);
+    EXPECT_EQ(animacy, 1);
+}
+
+} // namespace
+} // namespace varek
