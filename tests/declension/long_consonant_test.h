@@ -21,8 +21,8 @@ struct LongWordCase {
     const wchar_t* word;
     int grammaticalCase; // 0 probes only the cells
     const wchar_t* form;
-    int gender;                      // kNoGender: not written
-    AnimacyFlag animacy;             // kUntouched: not written
+    int gender;                         // kNoGender: not written
+    AnimacyFlag animacy;                // kUntouched: not written
     AnimacyFlag animacyIn = kUntouched; // what the caller left in the animacy cell
 };
 
