@@ -1,0 +1,358 @@
+#include "language/calculator.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+
+#include "core/text_utils.h"
+
+namespace varek {
+
+namespace {
+
+constexpr size_t kMaxNameLength = 15;
+constexpr size_t kVariableRows = 50;
+// Angles are converted with 3.14, not with the exact pi: stored results were computed so.
+constexpr double kPi = 3.14;
+
+enum class TokenType { Other = 0, Name = 1, Delimiter = 2, Number = 3 };
+
+struct Variable {
+    std::string name; // empty: a free row
+    double value = 0;
+};
+
+struct Constant {
+    const char* name;
+    double value;
+};
+const Constant kConstants[] = {{"pi", 3.14}, {"e", std::numbers::e}};
+
+struct Function {
+    const char* name;
+    int number;
+};
+const Function kFunctions[] = {{"cos", 1},    {"sin", 2},   {"tan", 3},  {"asin", 4},
+                               {"acos", 5},   {"atan", 6},  {"exp", 10}, {"log", 11},
+                               {"log10", 12}, {"sqrt", 13}, {"abs", 16}};
+
+std::array<Variable, kVariableRows>& Variables()
+{
+    static std::array<Variable, kVariableRows> rows;
+    return rows;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool IsLowerLetter(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+class Evaluator {
+public:
+    Evaluator(const std::string& text, EnvironmentAccess environment)
+        : text(text), environment(environment)
+    {
+    }
+
+    double Run(bool& assigned)
+    {
+        double value = 0;
+        NextToken();
+        Statement(value);
+        assigned = this->assigned;
+        return value;
+    }
+
+private:
+    char At(size_t i) const { return i < text.size() ? text[i] : '\0'; }
+
+    void NextToken()
+    {
+        token.clear();
+        type = TokenType::Other;
+        while (IsBlank(At(pos)))
+            ++pos;
+        const char c = At(pos);
+        if (c == '\0')
+            return;
+        if (std::strchr("%()*+,-/=^", c)) {
+            type = TokenType::Delimiter;
+            token = c;
+            ++pos;
+        } else if (IsDigit(c) || c == '.') {
+            type = TokenType::Number;
+            while (IsDigit(At(pos)) || At(pos) == '.')
+                token += text[pos++];
+        } else if (c == '_' || IsLowerLetter(c)) {
+            type = TokenType::Name;
+            while (IsLowerLetter(At(pos)) || IsDigit(At(pos)) || At(pos) == '_') {
+                if (token.size() < kMaxNameLength)
+                    token += text[pos];
+                ++pos;
+            }
+        } else {
+            token = c;
+            ++pos;
+        }
+        while (IsBlank(At(pos)))
+            ++pos;
+    }
+
+    bool IsDelimiter(char c) const
+    {
+        return type == TokenType::Delimiter && token.size() == 1 && token[0] == c;
+    }
+
+    void Statement(double& value)
+    {
+        if (type == TokenType::Name && At(pos) == '=') {
+            assigned = true;
+            const std::string name = token;
+            NextToken(); // "="
+            NextToken();
+            if (type == TokenType::Other && token.empty()) {
+                RemoveVariable(name);
+                return;
+            }
+            Additive(value);
+            StoreVariable(name, value);
+            return;
+        }
+        Additive(value);
+    }
+
+    void Additive(double& value)
+    {
+        Multiplicative(value);
+        while (IsDelimiter('+') || IsDelimiter('-')) {
+            const char op = token[0];
+            NextToken();
+            double operand = 0;
+            Multiplicative(operand);
+            value = op == '+' ? value + operand : value - operand;
+        }
+    }
+
+    void Multiplicative(double& value)
+    {
+        Power(value);
+        while (IsDelimiter('*') || IsDelimiter('/') || IsDelimiter('%')) {
+            const char op = token[0];
+            NextToken();
+            double operand = 0;
+            Power(operand);
+            if (op == '*')
+                value *= operand;
+            else if (op == '/')
+                value /= operand;
+            else
+                value = std::fmod(value, operand);
+        }
+    }
+
+    // Only one '^' is taken: 2^3^2 is 8 and the rest is not read.
+    void Power(double& value)
+    {
+        Signed(value);
+        if (IsDelimiter('^')) {
+            NextToken();
+            double exponent = 0;
+            Signed(exponent);
+            value = std::pow(value, exponent);
+        }
+    }
+
+    // The sign binds tighter than '^': -2^2 is 4.
+    void Signed(double& value)
+    {
+        char sign = 0;
+        if (IsDelimiter('+') || IsDelimiter('-')) {
+            sign = token[0];
+            NextToken();
+        }
+        Primary(value);
+        if (sign == '-')
+            value = -value;
+    }
+
+    void Primary(double& value)
+    {
+        if (IsDelimiter('(')) {
+            NextToken();
+            Statement(value);
+            NextToken(); // the closing parenthesis, unchecked
+            return;
+        }
+        if (type == TokenType::Number) {
+            value = StringToDouble(wxString(token));
+            NextToken();
+            return;
+        }
+        if (type == TokenType::Name) {
+            if (At(pos) == '(') {
+                CallFunction(value);
+                return;
+            }
+            ReadVariable(token, value);
+            NextToken();
+        }
+    }
+
+    void CallFunction(double& value)
+    {
+        int number = 0;
+        for (const Function& f : kFunctions)
+            if (token == f.name)
+                number = f.number;
+        if (number == 0) {
+            NextToken();
+            return;
+        }
+        NextToken(); // the name
+        NextToken(); // "("
+        double x = 0;
+        Statement(x);
+        NextToken(); // ")"
+        switch (number) {
+        case 1:
+            value = std::cos(x * kPi / 180.0);
+            break;
+        case 2:
+            value = std::sin(x * kPi / 180.0);
+            break;
+        case 3:
+            value = std::tan(x * kPi / 180.0);
+            break;
+        case 4:
+            value = std::asin(x) * 180.0 / kPi;
+            break;
+        case 5:
+            value = std::acos(x) * 180.0 / kPi;
+            break;
+        case 6:
+            value = std::atan(x) * 180.0 / kPi;
+            break;
+        case 10:
+            value = std::exp(x);
+            break;
+        case 11:
+            value = std::log(x);
+            break;
+        case 12:
+            value = std::log10(x);
+            break;
+        case 13:
+            value = std::sqrt(x);
+            break;
+        case 16:
+            value = std::fabs(x);
+            break;
+        }
+    }
+
+    void ReadVariable(const std::string& name, double& value) const
+    {
+        if (name[0] == '_') {
+            if (environment != EnvironmentAccess::Allowed)
+                return;
+            if (const char* env = std::getenv(name.c_str() + 1))
+                value = std::atof(env);
+            return;
+        }
+        for (const Variable& v : Variables())
+            if (!v.name.empty() && v.name == name) {
+                value = v.value;
+                return;
+            }
+        for (const Constant& c : kConstants)
+            if (name == c.name) {
+                value = c.value;
+                return;
+            }
+    }
+
+    static void RemoveVariable(const std::string& name)
+    {
+        for (Variable& v : Variables())
+            if (v.name == name) {
+                v.name.clear();
+                v.value = 0;
+            }
+    }
+
+    static void StoreVariable(const std::string& name, double value)
+    {
+        RemoveVariable(name);
+        for (Variable& v : Variables())
+            if (v.name.empty()) {
+                v.name = name.substr(0, kMaxNameLength);
+                v.value = value;
+                return;
+            }
+    }
+
+    const std::string& text;
+    EnvironmentAccess environment;
+    size_t pos = 0;
+    std::string token;
+    TokenType type = TokenType::Other;
+    bool assigned = false;
+};
+
+} // namespace
+
+void EvaluateExpression(std::string& text, double& value, bool& assigned,
+                        EnvironmentAccess environment)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    Evaluator evaluator(text, environment);
+    value = evaluator.Run(assigned);
+}
+
+wxString EvaluateExpressionText(const wxString& text)
+{
+    // One byte per character; what the 8-bit code page cannot hold becomes '?', which the
+    // grammar reads as an "other" character like any letter outside A to Z.
+    std::string bytes;
+    bytes.reserve(text.length());
+    for (wxUniChar c : text)
+        bytes += c.GetValue() < 0x80 ? static_cast<char>(c.GetValue()) : '?';
+    double value = 0;
+    bool assigned = false;
+    EvaluateExpression(bytes, value, assigned, EnvironmentAccess::Denied);
+    return FormatTwoDecimals(value);
+}
+
+wxString FormatTwoDecimals(double value)
+{
+    if (!std::isfinite(value))
+        return kCalculatorFaultText;
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return wxString(buffer, result.ptr);
+}
+
+void ClearCalculatorVariables()
+{
+    for (Variable& v : Variables()) {
+        v.name.clear();
+        v.value = 0;
+    }
+}
+
+} // namespace varek

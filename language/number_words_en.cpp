@@ -1,0 +1,211 @@
+#include "language/number_words_en.h"
+
+#include "core/text_utils.h"
+#include "language/number_digits.h"
+
+namespace varek {
+
+namespace {
+
+const wchar_t* const kUnits[] = {L"",        L"one",     L"two",       L"three",    L"four",
+                                 L"five",    L"six",     L"seven",     L"eight",    L"nine",
+                                 L"ten",     L"eleven",  L"twelve",    L"thirteen", L"fourteen",
+                                 L"fifteen", L"sixteen", L"seventeen", L"eighteen", L"nineteen"};
+const wchar_t* const kTens[] = {L"",      L"ten",   L"twenty",  L"thirty", L"forty",
+                                L"fifty", L"sixty", L"seventy", L"eighty", L"ninety"};
+const wchar_t* const kHundreds[] = {L"",
+                                    L"one hundred",
+                                    L"two hundred",
+                                    L"three hundred",
+                                    L"four hundred",
+                                    L"five hundred",
+                                    L"six hundred",
+                                    L"seven hundred",
+                                    L"eight hundred",
+                                    L"nine hundred"};
+const wchar_t* const kGroupWords[] = {L"billion", L"million", L"thousand"};
+
+const wchar_t* const kOrdinalUnits[] = {L"",      L"first", L"second",  L"third",  L"fourth",
+                                        L"fifth", L"sixth", L"seventh", L"eighth", L"ninth"};
+const wchar_t* const kTeenOrdinals[] = {L"tenth",      L"eleventh",  L"twelfth",   L"thirteenth",
+                                        L"fourteenth", L"fifteenth", L"sixteenth", L"seventeenth",
+                                        L"eighteenth", L"nineteenth"};
+const wchar_t* const kTensOrdinals[] = {L"",          L"tenth",    L"twentieth", L"thirtieth",
+                                        L"fortieth",  L"fiftieth", L"sixtieth",  L"seventieth",
+                                        L"eightieth", L"ninetieth"};
+
+void AppendWord(wxString& out, const wchar_t* word)
+{
+    if (!*word)
+        return;
+    if (!out.empty())
+        out << ' ';
+    out << word;
+}
+
+void AppendEnglishNumber(wxString& out, const std::array<int, 12>& d)
+{
+    for (int g = 0; g < 4; ++g) {
+        int h = d[g * 3], t = d[g * 3 + 1], u = d[g * 3 + 2];
+        if (h == 0 && t == 0 && u == 0)
+            continue;
+        if (t == 1) {
+            u += 10;
+            t = 0;
+        }
+        AppendWord(out, kHundreds[h]);
+        if (t != 0 && u != 0) {
+            AppendWord(out, kTens[t]);
+            out << '-' << kUnits[u];
+        } else {
+            AppendWord(out, kTens[t]);
+            AppendWord(out, kUnits[u]);
+        }
+        if (g < 3)
+            AppendWord(out, kGroupWords[g]);
+    }
+}
+
+// The integer value a text begins with (sign and digits), saturated; 0 when none.
+long long LeadingInteger(const wxString& text)
+{
+    long long value = 0;
+    bool negative = false;
+    size_t i = 0;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (value < 100000000000000000LL)
+            value = value * 10 + (text[i].GetValue() - '0');
+    return negative ? -value : value;
+}
+
+// The whole part of a value for the ordinal formatters; "" for none or zero. The zero test
+// reads the whole value (not its low 16 bits: 65536 is no zero).
+wxString OrdinalDigits(const wxString& text, const NumberFormat& format)
+{
+    const wxString number = CutAfterNumber(text);
+    if (number.empty())
+        return wxString();
+    wxString whole = IntegerPartOf(number, format);
+    if (LeadingInteger(whole) == 0)
+        return wxString();
+    return whole;
+}
+
+} // namespace
+
+wxString EnglishCardinalWords(const wxString& text)
+{
+    wxString out;
+    out.reserve(64);
+    AppendEnglishNumber(out, ReadTwelveDigits(text));
+    return out;
+}
+
+wxString EnglishDigitsAfterPoint(const wxString& digits)
+{
+    wxString words;
+    for (wxUniChar c : digits) {
+        if (c == '0')
+            AppendWord(words, L"zero");
+        else if (c >= '1' && c <= '9')
+            AppendWord(words, kUnits[c.GetValue() - '0']);
+    }
+    return words.empty() ? wxString() : " point " + words;
+}
+
+wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat& format,
+                              const CurrencyFormat& currency)
+{
+    const wxString clean = CutAfterNumber(text);
+    if (clean.empty())
+        return wxString();
+    wxString fraction = FractionPartOf(clean, format);
+    wxString whole = IntegerPartOf(clean, format);
+    wxString tail;
+    if (mode == kAmountNumber) {
+        if (fraction != "0" && fraction != "00") {
+            if (whole == "0" || whole.empty())
+                tail = "nought" + EnglishDigitsAfterPoint(fraction);
+            else
+                tail = EnglishDigitsAfterPoint(fraction);
+        }
+    } else if (mode == kAmountWhole) {
+        whole = clean;
+    } else if (mode == kAmountMoney) {
+        const wxString& unit = currency.unitWords[whole == "1" ? 0 : 1];
+        fraction = PadTwoDigits(fraction);
+        const wxString& fractionWord = currency.fractionWords[fraction == "01" ? 0 : 1];
+        if (fraction == "00") {
+            tail = " " + unit;
+        } else {
+            const wxString n = EnglishCardinalWords(fraction);
+            if (whole != "0" && !whole.empty())
+                tail = " " + unit + " and " + n + " " + fractionWord;
+            else
+                tail = n + " " + fractionWord;
+        }
+    } else {
+        tail = fraction;
+    }
+    wxString out;
+    out.reserve(64 + tail.length());
+    AppendEnglishNumber(out, ReadTwelveDigits(whole));
+    out << tail;
+    return out;
+}
+
+wxString EnglishOrdinalInWords(const wxString& text, const NumberFormat& format)
+{
+    const wxString digits = OrdinalDigits(text, format);
+    if (digits.empty())
+        return wxString();
+    const size_t n = digits.length();
+    const wxUniChar last = digits[n - 1];
+    const int l = last >= '0' && last <= '9' ? static_cast<int>(last.GetValue() - '0') : 0;
+    const bool hasPrevious = n >= 2;
+    const wxUniChar previous = hasPrevious ? digits[n - 2] : wxUniChar('0');
+    const int p =
+        previous >= '0' && previous <= '9' ? static_cast<int>(previous.GetValue() - '0') : 0;
+
+    // The words of the number with its last one or two digits replaced by zeros.
+    auto wordsWithZeros = [&](size_t zeros) {
+        return EnglishCardinalWords(digits.Left(n - zeros) + wxString('0', zeros));
+    };
+    if (hasPrevious && previous != '0') {
+        if (previous == '1') {
+            const wxString ordinal = kTeenOrdinals[l];
+            return n > 2 ? wordsWithZeros(2) + " " + ordinal : ordinal;
+        }
+        if (last != '0')
+            return wordsWithZeros(1) + "-" + kOrdinalUnits[l];
+        const wxString ordinal = kTensOrdinals[p];
+        return n > 2 ? wordsWithZeros(2) + " " + ordinal : ordinal;
+    }
+    if (last != '0') {
+        const wxString ordinal = kOrdinalUnits[l];
+        return n > 1 ? wordsWithZeros(1) + " " + ordinal : ordinal;
+    }
+    return EnglishCardinalWords(digits) + "th";
+}
+
+wxString OrdinalWithSuffix(const wxString& text, const NumberFormat& format)
+{
+    const wxString digits = OrdinalDigits(text, format);
+    if (digits.empty())
+        return wxString();
+    const size_t n = digits.length();
+    const wxUniChar last = digits[n - 1];
+    const bool teen = n >= 2 && digits[n - 2] == '1';
+    const wchar_t* suffix = L"th";
+    if (!teen && last == '1')
+        suffix = L"st";
+    else if (!teen && last == '2')
+        suffix = L"nd";
+    else if (!teen && last == '3')
+        suffix = L"rd";
+    return digits + suffix;
+}
+
+} // namespace varek

@@ -1,0 +1,119 @@
+#include "language/calculator.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using namespace varek;
+
+namespace {
+
+class CalculatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearCalculatorVariables(); }
+    void TearDown() override { ClearCalculatorVariables(); }
+};
+
+// The cases run in order: variables carry over from one evaluation to the next.
+TEST_F(CalculatorTest, EvaluatesInOrder)
+{
+    const struct {
+        const char* expression;
+        const char* expected;
+    } cases[] = {
+        {"2+3*4", "14.00"},
+        {"(2+3)*4", "20.00"},
+        {"10-2-3", "5.00"},
+        {"8/2/2", "2.00"},
+        {"2*3+4*5", "26.00"},
+        {"-2^2", "4.00"},  // the sign binds tighter than '^'
+        {"2^3^2", "8.00"}, // one '^' only; the rest is not read
+        {"2*-3", "-6.00"},
+        {"--3", "-3.00"}, // one sign only: the second minus is read as a subtraction
+        {"10%3", "1.00"},
+        {"7/2", "3.50"},
+        {"cos(60)", "0.50"},  // degrees, converted with 3.14
+        {"asin(1)", "90.05"}, // not 90.00, for the same reason
+        {"sqrt ( 16 )", "4.00"},
+        {"abs(-3)+log10(100)", "5.00"},
+        {"pi*2", "6.28"},
+        {"e", "2.72"},
+        {"x=5", "5.00"},
+        {"x*2", "10.00"},
+        {"X = 2 + 3 * 2", "8.00"}, // upper case is lower-cased first
+        {"x", "8.00"},
+        {"x=", "0.00"},
+        {"x", "0.00"},
+        {"a_long_variable_name_1=4", "4.00"},
+        {"a_long_variable_name_2", "4.00"}, // names are cut to 15 characters
+        {"foo(2)+1", "0.00"},               // unknown function: the parenthesis stops the reading
+        {"5,5", "5.00"},                    // the comma is not used by the grammar
+        {"3 apples", "3.00"},
+        {"(1+2", "3.00"},
+        {"", "0.00"},
+        {"2+\xD0\xB6", "2.00"}, // a letter outside A to Z is an unknown character
+        {"1/0", kCalculatorFaultText},
+        {"0/0", kCalculatorFaultText},
+        {"5%0", kCalculatorFaultText},
+        {"sqrt(-1)", kCalculatorFaultText},
+        {"1/(1/0)", "0.00"},
+        {"0.125*2", "0.25"},
+        {"1234567.891", "1234567.89"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EvaluateExpressionText(wxString::FromUTF8(c.expression)), c.expected)
+            << c.expression;
+}
+
+TEST_F(CalculatorTest, TemplatesNeverReadTheEnvironment)
+{
+    // Names are lower-cased and cut to 15 characters before the look-up.
+    ::setenv("vk_calc", "12.5", 1);
+    EXPECT_EQ(EvaluateExpressionText("_VK_CALC"), "0.00");
+    EXPECT_EQ(EvaluateExpressionText("1+_vk_calc"), "1.00");
+
+    // The calculator dialog may allow it.
+    std::string text = "_VK_CALC*2";
+    double value = 0;
+    bool assigned = true;
+    EvaluateExpression(text, value, assigned, EnvironmentAccess::Allowed);
+    EXPECT_EQ(text, "_vk_calc*2");
+    EXPECT_DOUBLE_EQ(value, 25.0);
+    EXPECT_FALSE(assigned);
+    text = "_vk_calc_unset+1";
+    EvaluateExpression(text, value, assigned, EnvironmentAccess::Allowed);
+    EXPECT_DOUBLE_EQ(value, 1.0);
+    ::unsetenv("vk_calc");
+}
+
+TEST_F(CalculatorTest, AssignmentFlagAndFullTable)
+{
+    double value = 0;
+    bool assigned = false;
+    std::string text = "y=(z=2)*3";
+    EvaluateExpression(text, value, assigned);
+    EXPECT_TRUE(assigned);
+    EXPECT_DOUBLE_EQ(value, 6.0);
+    EXPECT_EQ(EvaluateExpressionText("z+y"), "8.00");
+
+    // 50 variables fit; the 51st assignment is dropped silently.
+    ClearCalculatorVariables();
+    for (int i = 1; i <= 51; ++i)
+        EvaluateExpressionText(wxString::Format("v%d=%d", i, i));
+    EXPECT_EQ(EvaluateExpressionText("v50"), "50.00");
+    EXPECT_EQ(EvaluateExpressionText("v51"), "0.00");
+    // Re-assigning a stored name reuses its row.
+    EXPECT_EQ(EvaluateExpressionText("v1=7"), "7.00");
+    EXPECT_EQ(EvaluateExpressionText("v1"), "7.00");
+}
+
+TEST(CalculatorFormatTest, TwoDecimalsWithAPoint)
+{
+    EXPECT_EQ(FormatTwoDecimals(0), "0.00");
+    EXPECT_EQ(FormatTwoDecimals(-1.5), "-1.50");
+    EXPECT_EQ(FormatTwoDecimals(1e20), "100000000000000000000.00");
+    EXPECT_EQ(FormatTwoDecimals(std::numeric_limits<double>::infinity()), kCalculatorFaultText);
+}
+
+} // namespace
