@@ -24,9 +24,6 @@ function(varek_wx_target name libs gui)
         endif()
     endforeach()
     target_link_libraries(${name} INTERFACE ${ldflags})
-    if(NOT gui)
-        target_compile_definitions(${name} INTERFACE wxUSE_GUI=0)
-    endif()
 endfunction()
 
 varek_wx_target(wx_base "base,net,xml" OFF)
@@ -62,6 +59,11 @@ function(varek_library name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${wx} ${ARG_DEPS})
+    if(NOT ARG_GUI)
+        # Headless code must not reach for GUI classes; GUI targets that include its headers
+        # are compiled with the GUI on.
+        target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
+    endif()
 endfunction()
 
 # varek_test(<folder> [GUI] DEPS targets...): one test binary from tests/<folder>/*.cpp
