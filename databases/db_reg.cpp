@@ -1,0 +1,113 @@
+#include "databases/db_reg.h"
+
+#include <wx/filefn.h>
+
+#include "core/work_folders.h"
+
+namespace varek {
+
+CDbReg::CDbReg(const wxString& table, const wxString& orderField, short mode) : tableName(table)
+{
+    Run(orderField, mode, wxString(), {});
+}
+
+CDbReg::CDbReg(const wxString& table, const wxString& orderField, short mode, double firstDate,
+               double lastDate)
+    : tableName(table)
+{
+    Run(orderField, mode, "\"Date\" >= ? AND \"Date\" <= ?", {firstDate, lastDate});
+}
+
+CDbReg::~CDbReg()
+{
+    recordset.reset();
+    if (database) {
+        database->Close();
+    }
+}
+
+void CDbReg::Run(const wxString& orderField, short mode, const wxString& where,
+                 const DbParams& params)
+{
+    path = g_WorkFolders.GetArchivesDbPath();
+    if (!wxFileExists(path)) {
+        return;
+    }
+    database = std::make_unique<SqliteDatabase>();
+    if (!database->Open(path, SqliteDatabase::OpenMode::ReadOnly)) {
+        database.reset();
+        return;
+    }
+    try {
+        // The table and the order field come from documents and dialogs: both must name what
+        // the register holds, and are quoted.
+        const auto field = database->FindField(tableName, orderField);
+        if (!field) {
+            database->Close();
+            return;
+        }
+        recordset = database->OpenTable(tableName, where, params, QuoteIdentifier(*field));
+        if (mode == 1) {
+            result = ReadLastRecord();
+        } else if (mode == 2) {
+            result = static_cast<int>(recordset->GetRecordCount());
+        }
+    } catch (const DatabaseError&) {
+        result = 0;
+        recordset.reset();
+        database->Close();
+    }
+}
+
+int CDbReg::ReadLastRecord()
+{
+    if (!recordset || recordset->IsEmpty()) {
+        return 0;
+    }
+    recordset->MoveLast();
+    const int number = static_cast<int>(recordset->GetLong(1));
+    lastNumberText = recordset->GetText(2);
+    return number;
+}
+
+bool CreateRegisterTable(SqliteDatabase& db, const wxString& name)
+{
+    if (db.TableExists(name)) {
+        return false;
+    }
+    std::vector<FieldInfo> fields = {
+        {"BookID", FieldType::Long, 0, true},    {"Number", FieldType::Long, 0, false},
+        {"NumberS", FieldType::Text, 10, false}, {"Date", FieldType::Date, 0, false},
+        {"Body", FieldType::Memo, 0, false},
+    };
+    for (int i = 1; i <= 28; ++i) {
+        fields.push_back({wxString::Format("f%d", i), FieldType::Text, 255, false});
+    }
+    db.CreateTable(name, fields);
+    return true;
+}
+
+NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
+                                 const std::vector<std::pair<wxString, DbValue>>& fields)
+{
+    Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
+    auto rs = db.OpenTable(table, "0 = 1"); // no rows: only the field names are needed
+    const auto quoted = QuoteIdentifier(*db.FindTable(table));
+    NumberedRecord record;
+    record.number =
+        static_cast<int>(
+            db.QueryValue("SELECT coalesce(max(\"Number\"), 0) FROM " + quoted).AsLong()) +
+        1;
+    rs->AddNew();
+    rs->SetValue("Number", record.number);
+    rs->SetValue("NumberS", wxString::Format("%d", record.number));
+    for (const auto& [name, value] : fields) {
+        rs->SetValue(name, value);
+    }
+    rs->Update();
+    record.bookId = rs->GetLong(0);
+    transaction.Commit();
+    return record;
+}
+
+} // namespace varek

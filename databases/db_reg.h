@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "platform/database.h"
+
+namespace varek {
+
+// Reads one register table of "archives.mdb" (the current registers folder) in its
+// constructor: mode 1, the last record in the order of `orderField` (its column 1 as the
+// result, its column 2 as the last-number text: with "Number", the highest number and its
+// NumberS); mode 2, the number of records, of the whole table or of a period.
+// A missing file, table or field, or any database error, gives 0 and an empty text, silently.
+class CDbReg {
+public:
+    CDbReg(const wxString& table, const wxString& orderField, short mode);
+    // Mode 2 over a period: the records whose "Date" (an OLE day number) lies between the two
+    // dates, both included.
+    CDbReg(const wxString& table, const wxString& orderField, short mode, double firstDate,
+           double lastDate);
+    virtual ~CDbReg();
+    CDbReg(const CDbReg&) = delete;
+    CDbReg& operator=(const CDbReg&) = delete;
+
+    int GetResult() const { return result; }
+    const wxString& GetLastNumberText() const { return lastNumberText; }
+
+    // Mode 1's reading over the open recordset; returns the number.
+    int ReadLastRecord();
+
+private:
+    void Run(const wxString& orderField, short mode, const wxString& where, const DbParams& params);
+
+    wxString lastNumberText;
+    int result = 0;
+    std::unique_ptr<Recordset> recordset;
+    wxString tableName;
+    wxString path;
+    std::unique_ptr<SqliteDatabase> database;
+};
+
+// Creates the table of a register in `db` with the register layout: "BookID" (auto-increment),
+// "Number", "NumberS" (text 10), "Date", "Body" (memo), "f1" to "f28" (text 255). An existing
+// table of that name is left as it is (false).
+bool CreateRegisterTable(SqliteDatabase& db, const wxString& name);
+
+struct NumberedRecord {
+    std::int64_t bookId = 0;
+    int number = 0;
+};
+
+// Adds a record to the register `table` numbered the highest "Number" + 1 (1 in an empty
+// register), with "NumberS" its text and the further `fields` (names resolved against the
+// table), inside one IMMEDIATE transaction: two programs storing into one register at once wait
+// for each other and never get the same number. Throws DatabaseError.
+NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
+                                 const std::vector<std::pair<wxString, DbValue>>& fields = {});
+
+} // namespace varek

@@ -1,0 +1,167 @@
+#include "databases/db_reg.h"
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/work_folders.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
+
+namespace fs = std::filesystem;
+using varek::CDbReg;
+using varek::DbValue;
+using varek::SqliteDatabase;
+
+namespace {
+
+// The current registers folder in a temporary folder, with or without "archives.mdb".
+class RegisterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = varek::g_WorkFolders.registers.current;
+        fs::create_directories(home.Root() / "reg");
+        varek::g_WorkFolders.registers.current = home.Text(home.Root() / "reg") + "/";
+        path = varek::g_WorkFolders.GetArchivesDbPath();
+    }
+    void TearDown() override { varek::g_WorkFolders.registers.current = saved; }
+
+    void MakeRegister(SqliteDatabase& db, const wxString& name)
+    {
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(varek::CreateRegisterTable(db, name));
+    }
+
+    void Add(SqliteDatabase& db, const wxString& table, int number, const char* text, double date)
+    {
+        db.Execute("INSERT INTO " + varek::QuoteIdentifier(table) +
+                       " (Number, NumberS, Date, Body) VALUES (?, ?, ?, ?)",
+                   {number, text, date, "<DIV>x</DIV>"});
+    }
+
+    varek::testing::TempHome home;
+    varek::RecordingMessageSink messages;
+    wxString saved;
+    wxString path;
+};
+
+TEST_F(RegisterTest, TheRegisterTableHasTheRegisterLayout)
+{
+    SqliteDatabase db;
+    MakeRegister(db, "Contracts");
+    const auto fields = db.GetFields("Contracts");
+    ASSERT_EQ(fields.size(), 33u);
+    EXPECT_EQ(fields[0].name, "BookID");
+    EXPECT_TRUE(fields[0].autoIncrement);
+    EXPECT_EQ(fields[2].size, 10);
+    EXPECT_EQ(fields[3].type, varek::FieldType::Date);
+    EXPECT_EQ(fields[4].type, varek::FieldType::Memo);
+    EXPECT_EQ(fields[32].name, "f28");
+    EXPECT_FALSE(varek::CreateRegisterTable(db, "contracts"));
+}
+
+TEST_F(RegisterTest, LastNumberIsTheHighestWhateverTheOrderOfInsertion)
+{
+    SqliteDatabase db;
+    MakeRegister(db, "Contracts");
+    Add(db, "Contracts", 7, "7-A", 45000);
+    Add(db, "Contracts", 12, "12/2026", 45001);
+    Add(db, "Contracts", 3, "3", 45002);
+    CDbReg reg("contracts", "number", 1);
+    EXPECT_EQ(reg.GetResult(), 12);
+    EXPECT_EQ(reg.GetLastNumberText(), "12/2026");
+    CDbReg count("Contracts", "Number", 2);
+    EXPECT_EQ(count.GetResult(), 3);
+}
+
+TEST_F(RegisterTest, NothingToReadGivesZeroSilently)
+{
+    {
+        CDbReg missingFile("Contracts", "Number", 1);
+        EXPECT_EQ(missingFile.GetResult(), 0);
+        EXPECT_FALSE(fs::exists(path.utf8_string())); // never created by a reader
+    }
+    SqliteDatabase db;
+    MakeRegister(db, "Contracts");
+    struct Case {
+        const char* table;
+        const char* orderField;
+        short mode;
+    } cases[] = {
+        {"Contracts", "Number", 1},
+        {"Contracts", "Number", 2},
+        {"Leases", "Number", 1},
+        {"Contracts", "NoSuchField", 1},
+        {"Contracts]; DROP TABLE Contracts;--", "Number", 2},
+        {"Contracts", "Number; DROP TABLE Contracts", 1},
+    };
+    for (const Case& c : cases) {
+        CDbReg reg(c.table, c.orderField, c.mode);
+        EXPECT_EQ(reg.GetResult(), 0) << c.table << " " << c.orderField;
+        EXPECT_EQ(reg.GetLastNumberText(), "");
+    }
+    EXPECT_TRUE(db.TableExists("Contracts"));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(RegisterTest, PeriodCountIncludesBothEnds)
+{
+    SqliteDatabase db;
+    MakeRegister(db, "Contracts");
+    for (int day = 0; day < 10; ++day) {
+        Add(db, "Contracts", day + 1, "", 45000 + day);
+    }
+    CDbReg period("Contracts", "Number", 2, 45002, 45005);
+    EXPECT_EQ(period.GetResult(), 4);
+}
+
+TEST_F(RegisterTest, NumberingAddsTheNextNumberWithItsText)
+{
+    SqliteDatabase db;
+    MakeRegister(db, "Contracts");
+    Add(db, "Contracts", 41, "41", 45000);
+    const auto record = varek::AddNumberedRecord(
+        db, "Contracts", {{"f1", DbValue("Robert'); DROP TABLE Contracts;--")}, {"DATE", 45001.0}});
+    EXPECT_EQ(record.number, 42);
+    EXPECT_EQ(record.bookId, 2);
+    auto rs = db.OpenTable("Contracts", "BookID = ?", {record.bookId});
+    ASSERT_EQ(rs->GetRecordCount(), 1);
+    EXPECT_EQ(rs->GetText("NumberS"), "42");
+    EXPECT_EQ(rs->GetText("f1"), "Robert'); DROP TABLE Contracts;--");
+    EXPECT_THROW(varek::AddNumberedRecord(db, "Contracts", {{"NoSuchField", 1}}),
+                 varek::DatabaseError);
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts").AsLong(), 2); // rolled back
+}
+
+TEST_F(RegisterTest, TwoConnectionsNumberingAtOnceNeverShareANumber)
+{
+    {
+        SqliteDatabase db;
+        MakeRegister(db, "Contracts");
+    }
+    constexpr int kPerWriter = 40;
+    std::vector<int> numbers[2];
+    auto writer = [&](int index) {
+        SqliteDatabase db;
+        if (!db.Open(path)) {
+            return;
+        }
+        for (int i = 0; i < kPerWriter; ++i) {
+            numbers[index].push_back(varek::AddNumberedRecord(db, "Contracts").number);
+        }
+    };
+    std::thread first(writer, 0);
+    std::thread second(writer, 1);
+    first.join();
+    second.join();
+    std::set<int> all(numbers[0].begin(), numbers[0].end());
+    all.insert(numbers[1].begin(), numbers[1].end());
+    ASSERT_EQ(numbers[0].size() + numbers[1].size(), 2u * kPerWriter);
+    EXPECT_EQ(all.size(), 2u * kPerWriter);
+    EXPECT_EQ(*all.rbegin(), 2 * kPerWriter);
+}
+
+} // namespace
