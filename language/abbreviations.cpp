@@ -1,0 +1,48 @@
+#include "language/abbreviations.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include <wx/filename.h>
+
+namespace varek {
+
+namespace {
+
+AbbreviationLookup& CurrentLookup()
+{
+    static AbbreviationLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+AbbreviationLookup MakeCachedAbbreviationLookup(const wxString& servDbPath)
+{
+    auto answers = std::make_shared<std::unordered_map<wxString, wxString>>();
+    AbbreviationLookup uncached = MakeServiceDatabaseLookup(servDbPath);
+    return [answers, uncached, servDbPath](const wxString& text) -> wxString {
+        if (auto it = answers->find(text); it != answers->end())
+            return it->second;
+        // Without the file there is nothing to keep: it may be deployed later.
+        if (!wxFileName::FileExists(servDbPath))
+            return text;
+        wxString answer = uncached(text);
+        answers->emplace(text, answer);
+        return answer;
+    };
+}
+
+void SetAbbreviationDatabase(const wxString& servDbPath)
+{
+    CurrentLookup() = MakeCachedAbbreviationLookup(servDbPath);
+    SetAbbreviationLookup(CurrentLookup());
+}
+
+wxString LookUpAbbreviation(const wxString& text)
+{
+    const AbbreviationLookup& lookup = CurrentLookup();
+    return lookup ? lookup(text) : text;
+}
+
+} // namespace varek

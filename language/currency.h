@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+#include "language/number_parts.h"
+
+namespace varek {
+
+// One row of the service table `currencyAll` of "serv.mdb". Columns by position: 0 id,
+// 1 language, 2 symbol, 3 to 5 unit words, 6 to 8 hundredth words, 9 symbol placement.
+struct CurrencyRow {
+    int id = 0;
+    int language = 0;
+    CurrencyFormat format;
+};
+
+// The currencies of one language, read once and kept: the formatters never query per call.
+class CurrencyTable {
+public:
+    // Reads the rows of `language` in table order. A missing file is no error (the table
+    // stays empty); a file that cannot be read gives false and the engine's text in `error`.
+    bool Load(const wxString& servDbPath, int language = 0, wxString* error = nullptr);
+
+    const std::vector<CurrencyRow>& Rows() const { return rows; }
+    bool IsEmpty() const { return rows.empty(); }
+    // The row whose id is `id` (the last one when several match), else the first row;
+    // nullptr when the table is empty.
+    const CurrencyRow* Find(int id) const;
+
+private:
+    std::vector<CurrencyRow> rows;
+};
+
+} // namespace varek

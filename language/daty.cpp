@@ -1,0 +1,226 @@
+#include "language/daty.h"
+
+#include <cmath>
+#include <cwctype>
+
+#include "core/text_utils.h"
+
+namespace varek {
+
+namespace {
+
+const wchar_t* const kEnglishMonths[] = {L"January",   L"February", L"March",    L"April",
+                                         L"May",       L"June",     L"July",     L"August",
+                                         L"September", L"October",  L"November", L"December"};
+const wchar_t* const kWeekdays[] = {L"sunday",   L"monday", L"tuesday", L"wednesday",
+                                    L"thursday", L"friday", L"saturday"};
+const wchar_t* const kDayWords[] = {
+    L"first",        L"second",         L"third",         L"fourth",        L"fifth",
+    L"sixth",        L"seventh",        L"eighth",        L"ninth",         L"tenth",
+    L"eleventh",     L"twelfth",        L"thirteenth",    L"fourteenth",    L"fifteenth",
+    L"sixteenth",    L"seventeenth",    L"eighteenth",    L"nineteenth",    L"twentieth",
+    L"twenty-first", L"twenty-second",  L"twenty-third",  L"twenty-fourth", L"twenty-fifth",
+    L"twenty-sixth", L"twenty-seventh", L"twenty-eighth", L"twenty-ninth",  L"thirtieth",
+    L"thirty-first"};
+
+const wchar_t* const kDayOfPhrases[] = {L"th day of", L"st day of", L"nd day of", L"rd day of"};
+const wchar_t kDateMark = 0x00B6; // ¶
+
+void RemoveDayOfPhrases(wxString& text)
+{
+    for (const wchar_t* phrase : kDayOfPhrases)
+        text.Replace(phrase, "");
+}
+
+void RemoveYearWords(wxString& text)
+{
+    text.Replace(L"г.", "");
+    text.Replace(L"года", "");
+}
+
+// The clean-up every date service does before parsing a date typed in a template.
+wxString CleanDateText(const wxString& text)
+{
+    wxString clean = text;
+    clean.Replace("\"", "");
+    RemoveDayOfPhrases(clean);
+    clean.Replace(L"евраля", L"евраль"); // the genitive of February, either letter case
+    RemoveYearWords(clean);
+    clean.Replace("&nbsp;", "");
+    return RemoveWeekdayNames(clean);
+}
+
+OleDateTime ParseOrFallback(const wxString& text, DateLocale locale)
+{
+    OleDateTime date = ParseDateTime(CleanDateText(text), locale);
+    return date.IsValid() ? date : OleDateTime(2002, 1, 1);
+}
+
+bool HasLetter(const wxString& text)
+{
+    for (wxUniChar c : text)
+        if (std::iswalpha(static_cast<wint_t>(c.GetValue())))
+            return true;
+    return false;
+}
+
+} // namespace
+
+CDaty::CDaty() : dateTime(OleDateTime::Now()) {}
+
+CDaty::CDaty(const wxString& text, DateLocale locale)
+{
+    SetFromText(text, locale);
+}
+
+void CDaty::SetFromText(const wxString& text, DateLocale locale)
+{
+    dateTime = ParseDateTime(CleanDateText(text), locale);
+}
+
+wxString CDaty::FormatYear() const
+{
+    wxString out;
+    out << dateTime.GetYear();
+    return out;
+}
+
+wxString CDaty::GetMonthName() const
+{
+    const int month = dateTime.GetMonth();
+    return month >= 1 ? kEnglishMonths[month - 1] : L"";
+}
+
+wxString CDaty::GetWeekdayName() const
+{
+    const int day = dateTime.GetDayOfWeek();
+    return day >= 1 ? kWeekdays[day - 1] : L"";
+}
+
+wxString CDaty::FormatDay(int type) const
+{
+    const int day = dateTime.GetDay();
+    if (day < 1)
+        return wxString();
+    if (type == 0)
+        return dateTime.Format("%d");
+    if (type == 2)
+        return kDayWords[day - 1];
+    wxString out;
+    out << day;
+    if (day == 1 || day == 21 || day == 31)
+        out << "st";
+    else if (day == 2 || day == 22)
+        out << "nd";
+    else if (day == 3 || day == 23)
+        out << "rd";
+    else
+        out << "th";
+    return out;
+}
+
+wxString CDaty::GetDateVariable(const wxString& name) const
+{
+    if (name == "DAY")
+        return FormatDay(0);
+    if (name == "DAYTH")
+        return FormatDay(1);
+    if (name == "DAYOFWEEK")
+        return GetWeekdayName();
+    if (name == "DAYINWORDS")
+        return FormatDay(2);
+    if (name == "MONTH")
+        return dateTime.Format("%m");
+    if (name == "MONTHINWORDS")
+        return GetMonthName();
+    if (name == "YEAR" || name == "year" || name == "Year")
+        return FormatYear();
+    return wxString();
+}
+
+wxString FormatDate(const wxString& text, int style, const DateSettings& settings)
+{
+    const OleDateTime date = ParseOrFallback(text, settings.locale);
+    const bool useLong = style == 3 || (style == -1 && settings.defaultLong);
+    return FormatDatePicture(date, useLong ? settings.longPicture : settings.shortPicture,
+                             settings.locale);
+}
+
+wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings)
+{
+    wxString text = expression;
+    text.Replace("\"", "");
+    const int first = text.Find(kDateMark);
+    if (first == wxNOT_FOUND)
+        return wxString();
+    const wxString before = text.Left(static_cast<size_t>(first));
+    const wxString rest = text.Mid(static_cast<size_t>(first) + 1);
+    const int second = rest.Find(kDateMark);
+    if (second == wxNOT_FOUND)
+        return wxString();
+    const wxString dateText = rest.Left(static_cast<size_t>(second));
+    wxString after = rest.Mid(static_cast<size_t>(second) + 1);
+
+    size_t i = 0;
+    while (i < after.length() && after[i] == ' ')
+        ++i;
+    if (i >= after.length())
+        return wxString();
+    const wxUniChar op = after[i];
+    if (op != '+' && op != '-' && op != '*' && op != '/')
+        return wxString();
+    after = after.Mid(i + 1);
+    after.Trim(false);
+    size_t digits = 0;
+    long long days = 0;
+    while (digits < after.length() && IsDigitChar(after[digits])) {
+        if (days < 100000000)
+            days = days * 10 + (after[digits].GetValue() - '0');
+        ++digits;
+    }
+    if (digits == 0)
+        return wxString();
+    after = after.Mid(digits);
+
+    const int style = HasLetter(dateText) ? 3 : 2;
+    const OleDateTime date = ParseDateTime(CleanDateText(dateText), settings.locale);
+    const OleDateTime moved = date.AddDays(op == '+' || op == '*' ? days : -days);
+    const wxString formatted = FormatDate(moved.Format("%Y-%m-%d"), style, settings);
+    return before + wxUniChar(kDateMark) + formatted + wxUniChar(kDateMark) + after;
+}
+
+wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale)
+{
+    wxString clean = text;
+    while (clean.Replace("  ", " ") > 0) {
+    }
+    if (!IsDateText(clean))
+        return clean;
+    clean.Replace(wxString(wxUniChar(kDateMark)), "");
+    clean.Replace("\"", "");
+    clean.Replace("&nbsp;", "");
+    const CDaty date(clean, locale);
+    wxString day = date.FormatDay(2);
+    wxString month = date.GetMonthName();
+    wxString year = date.FormatYear();
+    if (letterCase == 103) {
+        day = CapitalizeFirst(day);
+        month = CapitalizeFirst(month);
+        year = CapitalizeFirst(year);
+    }
+    return day + " day of " + month + ", " + year;
+}
+
+wxString DateToDayNumber(const wxString& text, DateLocale locale)
+{
+    wxString clean = text;
+    RemoveYearWords(clean);
+    clean.Replace(L"февраля", L"февраль");
+    clean = RemoveWeekdayNames(clean);
+    const double value = ParseDateTime(clean, locale).GetValue();
+    wxString out;
+    out << static_cast<long long>(std::trunc(value));
+    return out;
+}
+
+} // namespace varek

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "platform/date_format.h"
+#include "platform/ole_date.h"
+
+namespace varek {
+
+// A date value of a template with the parts a template can ask for ("DAY", "MONTHINWORDS",
+// ...). Texts are read leniently: "13th day of May 2012", "1 февраля 2012 г.", "01.05.2012".
+class CDaty {
+public:
+    // The current local date and time.
+    CDaty();
+    // The date read from a text (SetFromText); an unreadable text leaves the date invalid.
+    CDaty(const wxString& text, DateLocale locale);
+    virtual ~CDaty() = default;
+
+    void SetDate(const OleDateTime& date) { dateTime = date; }
+    // Removes double quotes, "th/st/nd/rd day of", "г.", "года", "&nbsp;" and English weekday
+    // names, reads "февраля" as "февраль", and parses the rest in `locale`.
+    void SetFromText(const wxString& text, DateLocale locale);
+
+    // The year's digits; "-1" for an invalid date.
+    wxString FormatYear() const;
+    // "January" ... "December"; "" for an invalid date.
+    wxString GetMonthName() const;
+    // "sunday" ... "saturday", lower case; "" for an invalid date.
+    wxString GetWeekdayName() const;
+    // type 0 the two-digit day ("05"), 1 with an English suffix ("5th", "21st"), 2 the
+    // English ordinal word ("fifth"); "" for an invalid date.
+    wxString FormatDay(int type) const;
+    // "DAY", "DAYTH", "DAYOFWEEK", "DAYINWORDS", "MONTH", "MONTHINWORDS", "YEAR", "year",
+    // "Year" (exact); any other name gives "".
+    wxString GetDateVariable(const wxString& name) const;
+
+    OleDateTime dateTime;
+};
+
+// What the date services need to know of the user's settings: the locale and the long and
+// short date pictures (the settings' current choices), and whether a date without its own
+// format takes the long picture.
+struct DateSettings {
+    DateLocale locale = DateLocale::English;
+    wxString shortPicture = DefaultDatePicture(DateLocale::English, false);
+    wxString longPicture = DefaultDatePicture(DateLocale::English, true);
+    bool defaultLong = false;
+};
+
+// The date in a text formatted with a picture: style 3 the long one, -1 the default choice,
+// any other style the short one. An unreadable text formats 1 January 2002.
+wxString FormatDate(const wxString& text, int style, const DateSettings& settings);
+
+// Date arithmetic on a date marked with U+00B6 on both sides: "¶01.01.2012¶ + 10 rest" gives
+// "¶<11 January 2012 in the short picture>¶ rest" ("+" and "*" add days, "-" and "/" take
+// them away; a date written with a month name keeps the long picture). "" when the expression
+// holds no such arithmetic.
+wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings);
+
+// A date text in English words: "01.01.2012" gives "first day of January, 2012"; letter case
+// 103 capitalises each part ("First day of January, 2012"). Other texts come back with double
+// blanks reduced.
+wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale);
+
+// The serial day number of a date text ("1 January 2012" gives "40909"); an unreadable text
+// gives "0" (no date at all) or "-1" (a date out of range).
+wxString DateToDayNumber(const wxString& text, DateLocale locale);
+
+} // namespace varek

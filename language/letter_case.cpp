@@ -1,0 +1,175 @@
+#include "language/letter_case.h"
+
+#include <cwchar>
+
+#include "core/text_utils.h"
+
+namespace varek {
+
+namespace {
+
+// Keys as the system has always matched them: "LUISIANA", "MAIN" and "MISSOURY" are the
+// stored spellings, so "Maine" abbreviates by its first letter while "main" gives ME.
+struct State {
+    const wchar_t* key;
+    const wchar_t* code;
+};
+const State kStates[] = {
+    {L"ALASKA", L"AK"},        {L"ALABAMA", L"AL"},      {L"ARIZONA", L"AZ"},
+    {L"ARKANSAS", L"AR"},      {L"CALIFORNIA", L"CA"},   {L"COLORADO", L"CO"},
+    {L"CONNECTICUT", L"CT"},   {L"DELAWARE", L"DE"},     {L"DISTRICTOFCOLUMBIA", L"DC"},
+    {L"FLORIDA", L"FL"},       {L"GEORGIA", L"GA"},      {L"IDAHO", L"ID"},
+    {L"ILLINOIS", L"IL"},      {L"INDIANA", L"IN"},      {L"IOWA", L"IA"},
+    {L"KANSAS", L"KS"},        {L"KENTUCKY", L"KY"},     {L"LUISIANA", L"LA"},
+    {L"MAIN", L"ME"},          {L"MARYLAND", L"MD"},     {L"MASSACHUSETTS", L"MA"},
+    {L"MICHIGAN", L"MI"},      {L"MINNESOTA", L"MN"},    {L"MISSISSIPPI", L"MS"},
+    {L"MISSOURY", L"MO"},      {L"MONTANA", L"MT"},      {L"NEBRASKA", L"NE"},
+    {L"NEVADA", L"NV"},        {L"NEWHAMPSHIRE", L"NH"}, {L"NEWJERSEY", L"NJ"},
+    {L"NEWMEXICO", L"NM"},     {L"NEWYORK", L"NY"},      {L"NORTHCAROLINA", L"NC"},
+    {L"NORTHDAKOTA", L"ND"},   {L"OHIO", L"OH"},         {L"OKLAHOMA", L"OK"},
+    {L"OREGON", L"OR"},        {L"PENNSYLVANIA", L"PA"}, {L"RHODEISLAND", L"RI"},
+    {L"SOUTHCAROLINA", L"SC"}, {L"SOUTHDAKOTA", L"SD"},  {L"TENNESSEE", L"TN"},
+    {L"TEXAS", L"TX"},         {L"UTAH", L"UT"},         {L"VERMONT", L"VT"},
+    {L"VIRGINIA", L"VA"},      {L"WASHINGTON", L"WA"},   {L"WESTVIRGINIA", L"WV"},
+    {L"WISCONSIN", L"WI"},     {L"WYOMING", L"WY"},      {L"HAWAII", L"HI"},
+};
+
+// Characters an abbreviation passes over: they neither start nor end a word.
+bool IsSkipped(wxUniChar c)
+{
+    return c < 128 && c != 0 && std::wcschr(L"\"'(),./0123456789:;-+&%$#@!*", c.GetValue());
+}
+
+wxString UpperKeepingSpaces(const wxString& text)
+{
+    wxString out = text.Upper();
+    out.Replace("&NBSP;", "&nbsp;");
+    return out;
+}
+
+} // namespace
+
+wxString UsStateCode(const wxString& name, const wxString& value)
+{
+    wxString key = name;
+    key.Replace(" ", "");
+    if (!key.Upper().Contains("STATE"))
+        return wxString();
+    wxString state = value;
+    state.Replace(" ", "");
+    state.Replace("\"", "");
+    state.MakeUpper();
+    for (const State& s : kStates)
+        if (state == s.key)
+            return s.code;
+    return wxString();
+}
+
+wxString Abbreviate(const wxString& value, int mode, const wxString& name)
+{
+    if (value.StartsWith("["))
+        return value;
+    if (wxString code = UsStateCode(name, value); !code.empty())
+        return code;
+    if (IsAllUpperCase(value))
+        return value;
+    wxString out;
+    const size_t n = value.length();
+    bool wordStart = true;
+    for (size_t i = 0; i < n; ++i) {
+        const wxUniChar c = value[i];
+        if (IsSkipped(c))
+            continue;
+        if (wordStart && c != ' ' && i + 1 < n && value[i + 1] != ' ' &&
+            (i + 2 >= n || value[i + 2] != ' ')) {
+            out << c;
+            if (mode == kTransformInitials)
+                out << '.';
+        }
+        wordStart = c == ' ';
+    }
+    out.MakeUpper();
+    out.Replace(wxString(wxUniChar(0x2021)), "");
+    out.Replace("\"", "");
+    out.Trim(false);
+    size_t dots = 0;
+    while (dots < out.length() && out[dots] == '.')
+        ++dots;
+    return out.Mid(dots);
+}
+
+wxString PersonNamePart(const wxString& value, int code)
+{
+    wxString words[3];
+    size_t i = 0;
+    const size_t n = value.length();
+    for (wxString& word : words) {
+        while (i < n && value[i] == ' ')
+            ++i;
+        const size_t start = i;
+        while (i < n && value[i] != ' ')
+            ++i;
+        word = value.Mid(start, i - start);
+    }
+    if (words[2].empty() && words[1].length() > 1 && words[1][1] == '.') {
+        words[2] = words[1].Mid(2);
+        words[1] = words[1].Left(2);
+    }
+    switch (code) {
+    case 34:
+        return words[0];
+    case 35:
+        return words[1];
+    case 36:
+        return words[2];
+    default:
+        return wxString();
+    }
+}
+
+wxString ApplyTransformation(const wxString& value, int transformation, int kind,
+                             const wxString& name, int firstIndex)
+{
+    switch (transformation) {
+    case kTransformUpper:
+        return UpperKeepingSpaces(value);
+    case kTransformCapitalizeFirst:
+        return CapitalizeFirst(value);
+    case kTransformLower:
+        return value.Lower();
+    case kTransformTitle:
+        return TitleCaseEnglish(value);
+    case kTransformAbbreviation:
+    case kTransformInitials:
+        break;
+    default:
+        return value;
+    }
+    if (kind == kKindLegalPerson)
+        return value;
+    if (kind != kKindPersonName || transformation != kTransformInitials)
+        return Abbreviate(value, transformation, name);
+
+    wxString result = value;
+    if (!value.StartsWith("[")) {
+        wxString full = value;
+        full.Replace("&nbsp;", " ");
+        const wxString a = PersonNamePart(full, 34);
+        const wxString b = PersonNamePart(full, 35);
+        const wxString c = PersonNamePart(full, 36);
+        if (!c.empty())
+            result = a + " " + Abbreviate(b, kTransformInitials, name) + "&nbsp;" +
+                     Abbreviate(c, kTransformInitials, name);
+        else if (!b.empty())
+            result = a + " " + Abbreviate(b, kTransformInitials, name);
+        else
+            result = a;
+    }
+    if (firstIndex == kTransformUpper)
+        return UpperKeepingSpaces(result);
+    if (firstIndex == kTransformLower)
+        return result.Lower();
+    return result;
+}
+
+} // namespace varek

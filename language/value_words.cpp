@@ -1,0 +1,119 @@
+#include "language/value_words.h"
+
+#include "core/text_utils.h"
+
+namespace varek {
+
+namespace {
+
+struct Pronouns {
+    const wchar_t* unset;
+    const wchar_t* female;
+    const wchar_t* male;
+};
+const Pronouns kPronouns[] = {
+    {L"it", L"she", L"he"},
+    {L"its", L"her", L"his"},
+    {L"it", L"her", L"him"},
+    {L"itself", L"herself", L"himself"},
+};
+
+wxString FirstLine(const wxString& text, int width)
+{
+    if (width > 0 && text.length() < static_cast<size_t>(width))
+        return text;
+    const wxString head = text.Left(width > 0 ? static_cast<size_t>(width) : 0);
+    const int space = head.Find(' ', true);
+    return space == wxNOT_FOUND ? head : head.Left(static_cast<size_t>(space));
+}
+
+} // namespace
+
+wxString WordOfValue(const wxString& value, int code)
+{
+    wxString w = value;
+    w.Trim(true).Trim(false);
+    bool onlyPunctuation = true;
+    for (wxUniChar c : value)
+        if (c != ' ' && c != '.' && c != ',' && c != '-' && c != ':' && c != '"' && c != '*') {
+            onlyPunctuation = false;
+            break;
+        }
+    if (onlyPunctuation)
+        return wxString();
+    const int space = w.Find(' ');
+    if (space == wxNOT_FOUND)
+        return code == 34 ? w : wxString();
+    if (code == 34)
+        return w.Left(static_cast<size_t>(space));
+    wxString rest = w.Mid(static_cast<size_t>(space) + 1);
+    rest.Trim(false);
+    const int last = rest.Find(' ', true);
+    if (last == wxNOT_FOUND)
+        return code == 36 ? rest : wxString();
+    if (code == 36)
+        return rest.Mid(static_cast<size_t>(last) + 1);
+    if (code == 35) {
+        wxString middle = rest.Left(static_cast<size_t>(last));
+        middle.Trim(false);
+        return middle;
+    }
+    return wxString();
+}
+
+wxString FormatPronoun(int formatCode, const wxString& variableName, const wxString& value,
+                       const GenderLookup& interviewGender, const GenderLookup& assignedGender)
+{
+    if (formatCode < 79 || formatCode > 82)
+        return wxString();
+    const Pronouns& words = kPronouns[formatCode - 79];
+    wxString key = variableName;
+    key.Replace(" ", "");
+    key.MakeUpper();
+    int gender = interviewGender ? interviewGender(key) : 0;
+    if (gender == 0 && assignedGender)
+        gender = assignedGender(key);
+    switch (gender) {
+    case 1:
+        return words.female;
+    case 2:
+        return words.male;
+    case 3: {
+        wxString name = value;
+        while (name.StartsWith("\""))
+            name.Remove(0, 1);
+        while (name.EndsWith("\""))
+            name.RemoveLast();
+        return GetCapitalization(name) == 1 ? words.female : words.male;
+    }
+    default:
+        return words.unset;
+    }
+}
+
+wxString FormatValue(const wxString& value, int kind, const CDaty& date, const NumberFormat& format)
+{
+    if (kind == kKindNumber)
+        return FormatGroupedNumber(value, format);
+    if (kind == kKindDate)
+        return date.FormatDay(0) + " " + CapitalizeFirst(date.GetMonthName()) + " " +
+               date.GetDateVariable("year");
+    return value;
+}
+
+wxString LineOfWrappedText(const wxString& value, int line, int width)
+{
+    wxString text = value;
+    for (int i = 1; i < line && !text.empty(); ++i) {
+        const size_t taken = FirstLine(text, width).length();
+        if (taken == 0)
+            break; // nothing fits: every further line is the same empty one
+        text = text.Mid(taken);
+        text.Trim(true).Trim(false);
+    }
+    if (text.empty())
+        return "&nbsp;";
+    return FirstLine(text, width);
+}
+
+} // namespace varek

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/string.h>
+
+#include "language/daty.h"
+#include "language/number_parts.h"
+
+namespace varek {
+
+// Value kinds the text formats tell apart.
+inline constexpr int kKindDate = 51;
+inline constexpr int kKindNumber = 57;
+
+// A word of a value that is no person's name and no date: code 34 the first word, 35 the
+// middle words, 36 the last word ("Alpha Beta Gamma Delta": "Alpha", "Beta Gamma", "Delta").
+// A value of only blanks and punctuation gives "".
+wxString WordOfValue(const wxString& value, int code);
+
+// The NameGenderCode (1 female, 2 male, 3 unisex, anything else unset) kept for a variable,
+// asked by the upper-cased variable name without spaces.
+using GenderLookup = std::function<int(const wxString& key)>;
+
+// The English pronoun of a format code (79 "HE:", 80 "HIS:", 81 "HIM:", 82 "HIMSELF:") that
+// agrees with the person the variable holds: the interview variable's gender, else the gender
+// kept with an assignment; a unisex name is female when written like "SAsha" (two capitals).
+wxString FormatPronoun(int formatCode, const wxString& variableName, const wxString& value,
+                       const GenderLookup& interviewGender, const GenderLookup& assignedGender);
+
+// The fixed format "FORMAT:": a number (kind 57) grouped, a date (kind 51) as "05 March 2010"
+// from `date`, anything else unchanged.
+wxString FormatValue(const wxString& value, int kind, const CDaty& date,
+                     const NumberFormat& format);
+
+// Line `line` (from 1) of the value wrapped at `width` characters; "&nbsp;" when the value
+// has fewer lines. Each line ends before the last blank within the width, or is cut at the
+// width when it holds none.
+wxString LineOfWrappedText(const wxString& value, int line, int width);
+
+} // namespace varek

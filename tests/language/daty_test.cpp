@@ -1,0 +1,175 @@
+#include "language/daty.h"
+
+#include <gtest/gtest.h>
+
+#include "core/text_utils.h"
+
+using namespace varek;
+
+namespace {
+
+wxString U(const char* utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
+DateSettings Settings(DateLocale locale)
+{
+    DateSettings s;
+    s.locale = locale;
+    s.shortPicture = DefaultDatePicture(locale, false);
+    s.longPicture = DefaultDatePicture(locale, true);
+    return s;
+}
+
+TEST(DatyTest, ReadsDatesTypedInTemplates)
+{
+    const struct {
+        const char* text;
+        DateLocale locale;
+        int y, m, d;
+    } cases[] = {
+        {"13th day of May 2012", DateLocale::English, 2012, 5, 13},
+        {"1st day of June, 2012", DateLocale::English, 2012, 6, 1},
+        {"1 февраля 2012 г.", DateLocale::Russian, 2012, 2, 1},
+        {"1 Февраля 2012 года", DateLocale::Russian, 2012, 2, 1},
+        {"\"05.03.2010\"", DateLocale::Russian, 2010, 3, 5},
+        {"Monday, 5 March 2012", DateLocale::English, 2012, 3, 5},
+        {"5&nbsp;March&nbsp;2012", DateLocale::English, 2012, 3, 5},
+        {"no date", DateLocale::English, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        const CDaty date(U(c.text), c.locale);
+        EXPECT_EQ(date.dateTime.GetYear(), c.y) << c.text;
+        EXPECT_EQ(date.dateTime.GetMonth(), c.m) << c.text;
+        EXPECT_EQ(date.dateTime.GetDay(), c.d) << c.text;
+    }
+}
+
+TEST(DatyTest, DateVariables)
+{
+    const struct {
+        int day;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {1, "DAY", "01"},
+        {1, "DAYTH", "1st"},
+        {1, "DAYINWORDS", "first"},
+        {1, "MONTH", "05"},
+        {1, "MONTHINWORDS", "May"},
+        {1, "YEAR", "2012"},
+        {1, "year", "2012"},
+        {1, "Year", "2012"},
+        {1, "DAYOFWEEK", "tuesday"},
+        {1, "Day", ""},
+        {1, "MONTHS", ""},
+        {2, "DAYTH", "2nd"},
+        {3, "DAYTH", "3rd"},
+        {4, "DAYTH", "4th"},
+        {11, "DAYTH", "11th"},
+        {12, "DAYTH", "12th"},
+        {13, "DAYTH", "13th"},
+        {21, "DAYTH", "21st"},
+        {22, "DAYTH", "22nd"},
+        {23, "DAYTH", "23rd"},
+        {31, "DAYTH", "31st"},
+        {22, "DAYINWORDS", "twenty-second"},
+        {31, "DAYINWORDS", "thirty-first"},
+        {6, "DAYOFWEEK", "sunday"},
+    };
+    for (const auto& c : cases) {
+        CDaty date;
+        date.SetDate(OleDateTime(2012, 5, c.day));
+        EXPECT_EQ(date.GetDateVariable(c.name), c.expected) << c.day << " " << c.name;
+    }
+    CDaty invalid(U("nonsense"), DateLocale::English);
+    EXPECT_EQ(invalid.FormatYear(), "-1");
+    for (const char* name : {"DAY", "DAYTH", "DAYINWORDS", "MONTH", "MONTHINWORDS", "DAYOFWEEK"})
+        EXPECT_EQ(invalid.GetDateVariable(name), "") << name;
+}
+
+TEST(DatyTest, FormatDateWithThePictures)
+{
+    const DateSettings en = Settings(DateLocale::English);
+    const DateSettings ru = Settings(DateLocale::Russian);
+    DateSettings ruLongDefault = ru;
+    ruLongDefault.defaultLong = true;
+    const struct {
+        const char* text;
+        int style;
+        const DateSettings* settings;
+        const char* expected;
+    } cases[] = {
+        {"01.05.2012", 0, &ru, "01.05.2012"},
+        {"01.05.2012", 3, &ru, "1 мая 2012 г."},
+        {"1 февраля 2012 г.", 3, &ru, "1 февраля 2012 г."},
+        {"01.05.2012", -1, &ru, "01.05.2012"},
+        {"01.05.2012", -1, &ruLongDefault, "1 мая 2012 г."},
+        {"13th day of May 2012", 3, &en, "Sunday, May 13, 2012"},
+        {"13th day of May 2012", 1, &en, "5/13/2012"},
+        {"", 0, &en, "1/1/2002"}, // an unreadable text formats the fallback date
+        {"", 3, &ru, "1 января 2002 г."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDate(U(c.text), c.style, *c.settings), U(c.expected)) << c.text;
+}
+
+TEST(DatyTest, DateArithmetic)
+{
+    const DateSettings ru = Settings(DateLocale::Russian);
+    const struct {
+        const char* expression;
+        const char* expected;
+    } cases[] = {
+        {"до ¶01.01.2012¶+10 дней", "до ¶11.01.2012¶ дней"},
+        {"¶01.01.2012¶ - 10", "¶22.12.2011¶"},
+        {"¶\"01.01.2012\"¶*1", "¶02.01.2012¶"},
+        {"¶01.03.2012¶/1", "¶29.02.2012¶"},
+        {"¶1 мая 2012 г.¶+31", "¶1 июня 2012 г.¶"}, // a month name keeps the long picture
+        {"¶01.01.2012¶+x", ""},
+        {"¶01.01.2012¶", ""},
+        {"¶01.01.2012¶ ^ 2", ""},
+        {"¶01.01.2012 + 10", ""},
+        {"01.01.2012 + 10", ""},
+        {"¶nonsense¶+1", "¶1 января 2002 г.¶"}, // the fallback date, long: it holds letters
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ApplyDateArithmetic(U(c.expression), ru), U(c.expected)) << c.expression;
+
+    const DateSettings en = Settings(DateLocale::English);
+    EXPECT_EQ(ApplyDateArithmetic(U("¶01/31/2012¶+1"), en), U("¶2/1/2012¶"));
+}
+
+TEST(DatyTest, DatesInWordsAndDayNumbers)
+{
+    SetUserLocale(DateLocale::Russian);
+    EXPECT_EQ(FormatDateInWords("01.01.2012", 0, DateLocale::Russian),
+              "first day of January, 2012");
+    EXPECT_EQ(FormatDateInWords("01.01.2012", 103, DateLocale::Russian),
+              "First day of January, 2012");
+    EXPECT_EQ(FormatDateInWords(U("¶22.03.2012¶"), 0, DateLocale::Russian),
+              "twenty-second day of March, 2012");
+    EXPECT_EQ(FormatDateInWords("not  a   date", 0, DateLocale::Russian), "not a date");
+    SetUserLocale(DateLocale::English);
+    EXPECT_EQ(FormatDateInWords("May 13, 2012", 0, DateLocale::English),
+              "thirteenth day of May, 2012");
+
+    const struct {
+        const char* text;
+        DateLocale locale;
+        const char* expected;
+    } cases[] = {
+        {"1 January 2012", DateLocale::English, "40909"},
+        {"01.01.2012", DateLocale::Russian, "40909"},
+        {"1 февраля 2012 г.", DateLocale::Russian, "40940"},
+        {"Sunday, 30 December 1899", DateLocale::English, "0"},
+        {"29.12.1899", DateLocale::Russian, "-1"},
+        {"nonsense", DateLocale::English, "0"},
+        {"31.02.2012", DateLocale::Russian, "-1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateToDayNumber(U(c.text), c.locale), c.expected) << c.text;
+}
+
+} // namespace
