@@ -3,6 +3,8 @@
 #include <wx/datetime.h>
 
 #include "core/template_model.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
 #include "platform/ole_date.h"
 
 namespace varek {
@@ -97,8 +99,18 @@ void ConvertedTemplate::BuildSkeleton(const CRaz& section, int year)
 
 bool WriteTemplateFile(const wxString& path, ConvertedTemplate& document, wxString* error)
 {
-    document.body.version = kTemplateVersion;
-    return SaveTemplateFile(path, document.body, error);
+    // Stored here rather than through SaveTemplateFile: the path is used exactly as given,
+    // a backslash in a Linux file name included.
+    CArchive archive;
+    try {
+        document.body.Serialize(archive);
+    } catch (const CArchiveException& e) {
+        if (error) {
+            *error = wxString::FromUTF8(e.what());
+        }
+        return false;
+    }
+    return WriteFileAtomically(path, archive.Bytes(), error);
 }
 
 } // namespace varek

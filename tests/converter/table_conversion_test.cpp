@@ -1,0 +1,117 @@
+#include "converter/table_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "core/template_model.h"
+#include "docx_builder.h"
+
+namespace varek {
+namespace {
+
+std::string Cell(const std::string& text, const std::string& jc = "")
+{
+    std::string p = "<w:p>";
+    if (!jc.empty()) {
+        p += "<w:pPr><w:jc w:val=\"" + jc + "\"/></w:pPr>";
+    }
+    if (!text.empty()) {
+        p += "<w:r><w:t>" + text + "</w:t></w:r>";
+    }
+    return "<w:tc>" + p + "</w:p></w:tc>";
+}
+
+std::string Grid(std::initializer_list<const char*> widths)
+{
+    std::string xml = "<w:tblGrid>";
+    for (const char* w : widths) {
+        xml += w ? std::string("<w:gridCol w:w=\"") + w + "\"/>" : "<w:gridCol/>";
+    }
+    return xml + "</w:tblGrid>";
+}
+
+// Lines of the expected command, joined with CR LF.
+wxString Lines(std::initializer_list<const char*> lines)
+{
+    wxString text;
+    for (const char* line : lines) {
+        if (!text.empty()) {
+            text += "\r\n";
+        }
+        text += wxString::FromUTF8(line);
+    }
+    return text;
+}
+
+struct Case {
+    const char* what;
+    std::string table;
+    wxString text;
+};
+
+TEST(ConvertTable, WritesTableRowAndCellCommands)
+{
+    const Case cases[] = {
+        {"widths on the first full row, alignment words",
+         Grid({"2400", "3600"}) + "<w:tr>" + Cell("A") + Cell("B", "right") + "</w:tr><w:tr>" +
+             Cell("C") + Cell("D") + "</w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,200}A",
+                "      {вправо ячейка:,,,,300}B", "   {строка:}", "      {ячейка:}C",
+                "      {ячейка:}D", "{:таблица}"})},
+        {"centred cell without widths", "<w:tr>" + Cell("x", "center") + "</w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {по центру ячейка:}x", "{:таблица}"})},
+        {"a merged first row leaves the widths to the next full row",
+         Grid({"120", "240", "360"}) + "<w:tr>" + Cell("a") + Cell("b") + "</w:tr><w:tr>" +
+             Cell("c") + Cell("d") + Cell("e") + "</w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}a", "      {ячейка:}b",
+                "   {строка:}", "      {ячейка:,,,,10}c", "      {ячейка:,,,,20}d",
+                "      {ячейка:,,,,30}e", "{:таблица}"})},
+        {"a column without width", Grid({nullptr}) + "<w:tr>" + Cell("") + "</w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,0}", "{:таблица}"})},
+        {"two paragraphs in a cell",
+         "<w:tr><w:tc><w:p><w:r><w:t>а</w:t></w:r></w:p><w:p><w:r><w:t>б</w:t></w:r></w:p>"
+         "</w:tc></w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}аб", "{:таблица}"})},
+        {"an earlier word with «прав» blocks the alignment word",
+         "<w:tr><w:tc><w:p><w:r><w:t>правила</w:t></w:r></w:p><w:p><w:pPr><w:jc "
+         "w:val=\"center\"/></w:pPr></w:p></w:tc></w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}правила", "{:таблица}"})},
+        {"alignment word after the last brace of earlier markup",
+         "<w:tr><w:tc><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r></w:p><w:p><w:pPr><w:jc "
+         "w:val=\"center\"/></w:pPr></w:p></w:tc></w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}{b:}x{по центру :b}", "{:таблица}"})},
+        {"a nested table leaves no text",
+         "<w:tr><w:tc><w:tbl><w:tr>" + Cell("inner") + "</w:tr></w:tbl><w:p/></w:tc></w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}", "{:таблица}"})},
+        {"bold neighbours in a cell merge",
+         "<w:tr><w:tc><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>A</w:t></w:r><w:r><w:rPr><w:b/>"
+         "</w:rPr><w:t>B</w:t></w:r></w:p></w:tc></w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}{b:}AB{:b}", "{:таблица}"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocxXmlTree tree = DocxXmlTree::ParseDocument(
+            std::string("<w:tbl ") + testing::kWordNamespace + ">" + c.table + "</w:tbl>");
+        DocxNode& table = tree.Root();
+        table.fontName = "Arial";
+        table.fontSize = 11;
+        table.bold = true;
+        CPun item;
+        ConvertTable(table, item);
+        EXPECT_EQ(item.text, c.text);
+        EXPECT_EQ(item.fontFace, "Arial");
+        EXPECT_EQ(item.fontSize, 11);
+        EXPECT_EQ(item.bold, 700);
+        EXPECT_EQ(item.italic, 0);
+        EXPECT_EQ(item.onOff, 1);
+    }
+}
+
+TEST(CountCells, CountsOnlyCells)
+{
+    DocxXmlTree tree = DocxXmlTree::ParseDocument(std::string("<w:tr ") + testing::kWordNamespace +
+                                                  "><w:trPr/>" + Cell("a") + Cell("b") + "</w:tr>");
+    EXPECT_EQ(CountCells(tree.Root()), 2);
+}
+
+} // namespace
+} // namespace varek

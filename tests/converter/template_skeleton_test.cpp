@@ -1,0 +1,103 @@
+#include "converter/template_skeleton.h"
+
+#include <gtest/gtest.h>
+
+#include "core/template_model.h"
+#include "docx_builder.h"
+#include "platform/atomic_file.h"
+
+namespace varek {
+namespace {
+
+// A converted section: one group with two items, the group's nested shell holding a part.
+CRaz MakeSection()
+{
+    CRaz section;
+    CPar& group = *section.groups.AddNew();
+    group.format.text = "Heading";
+    group.format.code = 1;
+    group.format.onOff = 1;
+    CPun& first = *group.items.AddNew();
+    first.text = wxString::FromUTF8("{b:}Первый{:b}");
+    first.fontFace = "Times New Roman";
+    first.fontSize = 12;
+    first.bold = 700;
+    first.indent = 14;
+    first.body = "Body";
+    group.items.AddNew()->text = "Second";
+    CRaz& nested = *group.shell.parts.AddNew();
+    nested.format.caption = "nested";
+    nested.groups.AddNew()->format.text = "inner";
+    return section;
+}
+
+TEST(BuildSkeleton, CopiesTheSectionIntoTheMainText)
+{
+    CRaz section = MakeSection();
+    ConvertedTemplate document;
+    document.BuildSkeleton(section, 2026);
+    const CBody& body = document.body;
+    ASSERT_EQ(body.templateText.GetCount(), 3);
+    EXPECT_EQ(body.templateText.GetAt(0)->format.caption,
+              wxString::FromUTF8("[переменные/алгоритмы]"));
+    EXPECT_EQ(body.templateText.GetAt(2)->format.caption, wxString::FromUTF8("[информация]"));
+    const CRaz& main = *body.templateText.GetAt(1);
+    EXPECT_EQ(main.format.code, 1);
+    EXPECT_EQ(main.format.onOff, 0);
+    EXPECT_EQ(main.format.caption, wxString::FromUTF8("Основной текст"));
+    ASSERT_EQ(main.groups.GetSize(), 1);
+    EXPECT_TRUE(*main.GetAt(0) == *section.GetAt(0));
+    EXPECT_NE(main.GetAt(0)->items.GetAt(0), section.GetAt(0)->items.GetAt(0));
+    EXPECT_EQ(body.GetMainSectionIndex(), 1);
+
+    // Page set-up: four parts, six header/footer groups, the year's date range.
+    ASSERT_EQ(body.pageSetup.GetCount(), 4);
+    EXPECT_EQ(body.pageSetup.format.code, 3);
+    EXPECT_EQ(body.pageSetup.format.width, 46023.0);
+    EXPECT_EQ(body.pageSetup.format.indent, 46387.0);
+    EXPECT_EQ(body.pageSetup.GetAt(0)->groups.GetSize(), 6);
+    EXPECT_EQ(body.pageSetup.GetAt(0)->GetAt(0)->format.text, "{page number}");
+    EXPECT_EQ(body.pageSetup.GetAt(1)->groups.GetSize(), 1);
+    EXPECT_EQ(body.pageSetup.GetAt(2)->groups.GetSize(), 3);
+    EXPECT_EQ(body.pageSetup.GetAt(3)->format.width, -1.0);
+    ASSERT_EQ(body.interview.GetCount(), 1);
+    EXPECT_EQ(body.interview.GetAt(0)->GetAt(0)->format.caption, "new variable1");
+}
+
+TEST(WriteTemplateFile, WritesTheGoldenFileThatReloads)
+{
+    testing::TempFolder temp;
+    CRaz section = MakeSection();
+    ConvertedTemplate document;
+    document.BuildSkeleton(section, 2026);
+    const wxString path = temp.path + "out.kvr";
+    ASSERT_TRUE(WriteTemplateFile(path, document));
+
+    std::string written, golden;
+    ASSERT_TRUE(ReadWholeFile(path, written));
+    ASSERT_TRUE(ReadWholeFile(VAREK_FIXTURES "/converter/skeleton.kvr", golden));
+    EXPECT_EQ(written, golden);
+    // The file begins with the version "KVR4.0" as an archived wide string.
+    EXPECT_EQ(written.substr(0, 4), std::string("\xFF\xFE\xFF\x06", 4));
+
+    CBody reloaded;
+    ASSERT_EQ(LoadTemplateFile(path, reloaded), TemplateFileResult::Loaded);
+    EXPECT_TRUE(reloaded.templateText == document.body.templateText);
+    EXPECT_TRUE(reloaded.pageSetup == document.body.pageSetup);
+    EXPECT_TRUE(reloaded.interview == document.body.interview);
+}
+
+TEST(WriteTemplateFile, MissingFolderWritesNothing)
+{
+    testing::TempFolder temp;
+    CRaz section = MakeSection();
+    ConvertedTemplate document;
+    document.BuildSkeleton(section, 2026);
+    wxString error;
+    EXPECT_FALSE(WriteTemplateFile(temp.path + "missing/out.kvr", document, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(wxFileName::Exists(temp.path + "missing"));
+}
+
+} // namespace
+} // namespace varek
