@@ -56,9 +56,13 @@ wxString TextFromUtf16Units(const std::uint16_t* units, std::size_t count)
 std::u16string TextToUtf16Units(const wxString& text)
 {
     std::u16string out;
-    out.reserve(text.length());
-    for (auto it = text.begin(); it != text.end(); ++it) {
-        auto c = static_cast<char32_t>(static_cast<wxUniChar>(*it).GetValue());
+    static_assert(sizeof(wxStringCharType) == sizeof(wchar_t),
+                  "wxString must hold wide characters");
+    const wxStringCharType* p = text.wx_str();
+    const std::size_t n = text.length();
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto c = static_cast<char32_t>(p[i]);
         if (c >= 0x10000 && c <= 0x10FFFF) {
             c -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
@@ -179,17 +183,39 @@ void CArchive::WriteLength(std::uint64_t length)
 void CArchive::WriteString(const wxString& text)
 {
     NeedStoring();
-    std::u16string units = TextToUtf16Units(text);
-    WriteByte(0xFF);
-    WriteUInt16(0xFFFE);
-    WriteLength(units.size());
-    std::string bytes;
-    bytes.resize(units.size() * 2);
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
-        bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
+    static_assert(sizeof(wxStringCharType) == sizeof(wchar_t),
+                  "wxString must hold wide characters");
+    const wxStringCharType* p = text.wx_str();
+    const std::size_t n = text.length();
+    std::size_t units = n;
+    for (std::size_t i = 0; i < n; ++i) {
+        units += static_cast<char32_t>(p[i]) >= 0x10000 ? 1 : 0;
     }
-    data += bytes;
+    const unsigned char tag[3] = {0xFF, 0xFE, 0xFF};
+    data.append(reinterpret_cast<const char*>(tag), 3);
+    WriteLength(units);
+    // Encoded through a small buffer: appending byte by byte costs a check per byte.
+    char buffer[512];
+    std::size_t used = 0;
+    auto put = [&](char32_t u) {
+        if (used == sizeof buffer) {
+            data.append(buffer, used);
+            used = 0;
+        }
+        buffer[used++] = static_cast<char>(u & 0xFF);
+        buffer[used++] = static_cast<char>((u >> 8) & 0xFF);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        auto c = static_cast<char32_t>(p[i]);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            put(0xD800 + (c >> 10));
+            put(0xDC00 + (c & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    data.append(buffer, used);
 }
 
 void CArchive::ReadBytes(void* out, std::size_t size)

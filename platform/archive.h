@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -60,6 +61,8 @@ public:
     void WriteString(const wxString& text); // always the Unicode form
     // The bytes stored so far.
     const std::string& Bytes() const { return data; }
+    // Hands the stored bytes to the caller, leaving the archive empty.
+    std::string TakeBytes() { return std::move(data); }
 
     // Loading. Calling these on a storing archive raises genericException.
     void ReadBytes(void* out, std::size_t size);
