@@ -1,0 +1,463 @@
+#include "language/condition_evaluator.h"
+
+#include "core/template_model.h"
+#include "core/text_utils.h"
+#include "language/my_command.h"
+#include "language/text_clip.h"
+
+namespace varek {
+
+using namespace varek::text;
+
+int FindConditionKeyword(const wxString& textIn, const wxString& keywordIn)
+{
+    const wxString upper = Upper(textIn);
+    wxString keyword = keywordIn;
+    const bool leadingSpace = StartsWith(keyword, " ");
+    if (leadingSpace) {
+        keyword = Trim(keyword);
+    }
+    int code = 0;
+    if (keyword == "IF") {
+        code = kKeywordIf;
+    } else if (keyword == "THEN") {
+        code = kKeywordThen;
+    } else if (keyword == "ELSE") {
+        code = kKeywordElse;
+    } else if (keyword == "NOT") {
+        code = kKeywordNot;
+    } else if (keyword == "AND") {
+        code = kKeywordAnd;
+    } else if (keyword == "OR") {
+        code = kKeywordOr;
+    } else {
+        return -1;
+    }
+    const wxUniChar first = keyword[0];
+    bool inQuotes = false;
+    const int n = Length(upper);
+    for (int i = 0; i < n; ++i) {
+        const wxUniChar c = upper[static_cast<size_t>(i)];
+        if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && c == first && GetKeywordAt(i, upper) == code) {
+            return leadingSpace ? i - 1 : i;
+        }
+    }
+    return -1;
+}
+
+namespace condition {
+
+const wxString kTrueMarker = "\"#TRUE#\"";
+const wxString kFalseMarker = "\"#FALSE#\"";
+
+namespace {
+
+// The fixed forms of two markers joined by a connective, or NOT and one marker: 1 or 0, or -1
+// when the text is none of them.
+int FixedForm(const wxString& squeezed)
+{
+    const wxString values[2] = {kTrueMarker, kFalseMarker};
+    if (squeezed == "NOT" + kTrueMarker) {
+        return 0;
+    }
+    if (squeezed == "NOT" + kFalseMarker) {
+        return 1;
+    }
+    for (int a = 0; a < 2; ++a) {
+        for (int b = 0; b < 2; ++b) {
+            const bool x = a == 0;
+            const bool y = b == 0;
+            if (squeezed == values[a] + "AND" + values[b]) {
+                return x && y;
+            }
+            if (squeezed == values[a] + "ANDNOT" + values[b]) {
+                return x && !y;
+            }
+            if (squeezed == values[a] + "OR" + values[b]) {
+                return x || y;
+            }
+            if (squeezed == values[a] + "ORNOT" + values[b]) {
+                return x || !y;
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+wxString ReduceParentheses(const wxString& textIn, const AtomFunction& atom)
+{
+    wxString t = textIn;
+    for (;;) {
+        // First ')' outside quotes.
+        int close = -1;
+        bool inQuotes = false;
+        for (int i = 0; i < Length(t); ++i) {
+            const wxUniChar c = t[static_cast<size_t>(i)];
+            if (c == '"') {
+                inQuotes = !inQuotes;
+            } else if (!inQuotes && c == ')') {
+                close = i;
+                break;
+            }
+        }
+        if (close < 0) {
+            return t;
+        }
+        const wxString head = Left(t, close + 1);
+        int open = FindParenOutsideQuotes(head, 0, true);
+        if (open < 0) {
+            open = 0;
+        }
+        const wxString group = Mid(t, open, close - open + 1);
+        const wxString inside = Mid(group, 1, Length(group) - 2);
+        const wxString marker = Reduce(inside, atom) ? kTrueMarker : kFalseMarker;
+        const wxString before = t;
+        t = ReplaceAll(t, group, marker);
+        if (t == before) {
+            // A group that cannot be replaced would be found again for ever.
+            return t;
+        }
+    }
+}
+
+int Reduce(const wxString& textIn, const AtomFunction& atom)
+{
+    wxString t = textIn;
+    if (FindParenOutsideQuotes(t, 0, false) != -1) {
+        t = ReduceParentheses(t, atom);
+        const int fixed = FixedForm(Upper(RemoveChar(t, ' ')));
+        if (fixed >= 0) {
+            return fixed;
+        }
+    }
+    t = Upper(t);
+    t = ReplaceAll(t, "NOT " + kFalseMarker, kTrueMarker);
+    t = ReplaceAll(t, "NOT " + kTrueMarker, kFalseMarker);
+
+    int running = 0;
+    bool first = true;
+    int pending = 0;
+    wxString rest = t;
+    for (;;) {
+        int connective = 1;
+        int i = FindConditionKeyword(rest, " AND ");
+        int skip = 5;
+        if (i < 0) {
+            connective = 2;
+            i = FindConditionKeyword(rest, " OR ");
+            skip = 4;
+        }
+        wxString operand;
+        const bool last = i < 0;
+        if (last) {
+            operand = rest;
+        } else {
+            operand = Left(rest, i);
+            rest = Mid(rest, i + skip);
+        }
+        const int v = atom(operand) ? 1 : 0;
+        if (first) {
+            running = v;
+            first = false;
+        } else if (pending == 1) {
+            running = running && v;
+        } else {
+            running = running || v;
+        }
+        if (last) {
+            return running;
+        }
+        pending = connective;
+    }
+}
+
+OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword)
+{
+    struct Row {
+        const char* text;
+        int op;
+    };
+    static const Row kRows[] = {
+        {">=", kOpGreaterEqual}, {"=>", kOpGreaterEqual}, {"=<", kOpLessEqual},
+        {"<=", kOpLessEqual},    {">", kOpGreater},       {"<", kOpLess},
+        {"!=", kOpDifferent},    {" NOT ", kOpDifferent}, {"=", kOpEqual}};
+    OperatorMatch m;
+    m.atom = atom;
+    for (const Row& row : kRows) {
+        const wxString op(row.text);
+        int index;
+        if (op == " NOT ") {
+            index = notAsKeyword ? FindConditionKeyword(atom, op) : Find(atom, op);
+        } else {
+            index = Find(atom, op);
+        }
+        if (index < 0) {
+            continue;
+        }
+        m.op = row.op;
+        m.index = index;
+        if (Length(op) > 1) {
+            m.atom = ReplaceAll(atom, op, " ");
+        }
+        return m;
+    }
+    return m;
+}
+
+namespace {
+
+OleDateTime ParseConditionDate(wxString v, bool interpreter, DateLocale locale)
+{
+    v = Remove(v, wxString::FromUTF8("Г."));
+    v = Remove(v, wxString::FromUTF8("ГОДА"));
+    v = RemoveChar(v, 0xB6);
+    if (interpreter) {
+        v = Remove(v, "&nbsp;");
+        v = RemoveChar(v, '"');
+    }
+    OleDateTime d = ParseDateTime(v, locale);
+    if (!d.IsValid() && interpreter) {
+        d = OleDateTime(1900, 1, 1);
+    }
+    return d;
+}
+
+} // namespace
+
+wxString TextForm(const wxString& v)
+{
+    return RemoveChar(Upper(RemoveChar(v, ' ')), '"');
+}
+
+int CompareOperands(int op, wxString left, int leftKind, wxString right, int rightKind,
+                    bool interpreter, DateLocale locale)
+{
+    enum { kNumbers, kDates, kTexts } mode = kTexts;
+    if (leftKind == kKindNumber) {
+        mode = kNumbers;
+    } else if (leftKind == kKindDate) {
+        mode = kDates;
+    } else if (rightKind == kKindNumber) {
+        mode = kNumbers;
+    } else if (rightKind == kKindDate) {
+        mode = kDates;
+    }
+    if (mode == kNumbers) {
+        if (leftKind == kKindNumber) {
+            left = RemoveChar(RemoveChar(left, '"'), ',');
+            right = RemoveChar(RemoveChar(right, '"'), ',');
+        } else if (interpreter) {
+            left = ReplaceAll(left, ",", ".");
+            right = ReplaceAll(right, ",", ".");
+        } else {
+            left = RemoveChar(left, ',');
+            right = RemoveChar(right, ',');
+        }
+        const double l = StringToDouble(left);
+        const double r = StringToDouble(right);
+        switch (op) {
+        case kOpGreaterEqual:
+            return l >= r;
+        case kOpLessEqual:
+            return l <= r;
+        case kOpGreater:
+            return l > r;
+        case kOpLess:
+            return l < r;
+        case kOpDifferent:
+            return l != r;
+        default:
+            return l == r;
+        }
+    }
+    if (mode == kDates) {
+        const OleDateTime l = ParseConditionDate(left, interpreter, locale);
+        const OleDateTime r = ParseConditionDate(right, interpreter, locale);
+        if (!l.IsValid() || !r.IsValid()) {
+            return op == kOpDifferent;
+        }
+        const double a = l.GetValue();
+        const double b = r.GetValue();
+        switch (op) {
+        case kOpGreaterEqual:
+            return a >= b;
+        case kOpLessEqual:
+            return a <= b;
+        case kOpGreater:
+            return a > b;
+        case kOpLess:
+            return a < b;
+        case kOpDifferent:
+            return a != b;
+        default:
+            return a == b;
+        }
+    }
+    const wxString l = TextForm(left);
+    const wxString r = TextForm(right);
+    switch (op) {
+    case kOpGreaterEqual:
+    case kOpGreater:
+        return Contains(r, l);
+    case kOpLessEqual:
+    case kOpLess:
+        return Contains(l, r);
+    case kOpDifferent:
+        return l != r;
+    default:
+        return l == r;
+    }
+}
+
+} // namespace condition
+
+CShell* ConditionEvaluator::SetVariables(CShell* shell)
+{
+    variables = shell;
+    return variables;
+}
+
+int ConditionEvaluator::Evaluate(const wxString& text)
+{
+    conditionText = text;
+    return condition::Reduce(text, [this](const wxString& atom) { return EvaluateAtom(atom); });
+}
+
+wxString ConditionEvaluator::ReduceParentheses(const wxString& text)
+{
+    return condition::ReduceParentheses(
+        text, [this](const wxString& atom) { return EvaluateAtom(atom); });
+}
+
+int ConditionEvaluator::ClassifyOperand(const wxString& textIn)
+{
+    wxString t;
+    for (wxUniChar c : textIn) {
+        if (c != '{' && c != '}' && c != '\n' && c != '\r') {
+            t += c;
+        }
+    }
+    t = Trim(t);
+    if (StartsWith(t, "\"")) {
+        return kKindQuoted;
+    }
+    return FindNumberEnd(t, 0) != -1 ? kKindNumber : kKindVariable;
+}
+
+wxString ConditionEvaluator::LookupVariable(const wxString& nameIn) const
+{
+    if (variables == nullptr) {
+        return wxString();
+    }
+    const wxString wanted = Upper(RemoveChar(nameIn, ' '));
+    for (const auto& part : variables->parts) {
+        for (const auto& variable : part->groups) {
+            if (Upper(RemoveChar(variable->format.caption, ' ')) != wanted) {
+                continue;
+            }
+            if (variable->format.spacing == 1) {
+                return wxString();
+            }
+            const wxString value = RemoveChar(variable->format.text, '"');
+            if (variable->format.code == 6 || variable->format.code == 7) {
+                for (const auto& option : variable->items) {
+                    if (option->spacing == 1 && option->text == value) {
+                        return wxString();
+                    }
+                }
+            }
+            return value;
+        }
+    }
+    return wxString();
+}
+
+wxString ConditionEvaluator::GetOperand(const wxString& text, int position, bool left, int& kind)
+{
+    const wxString operand = left ? Left(text, position) : Mid(text, position + 1);
+    const int classified = ClassifyOperand(operand);
+    wxString value;
+    if (classified == kKindQuoted) {
+        value = operand;
+        kind = kKindQuoted;
+    } else if (classified == kKindNumber) {
+        value = operand;
+    } else {
+        value = LookupVariable(operand);
+        if (FindNumberEnd(value, 0) != -1) {
+            kind = kKindNumber;
+        } else if (IsDateText(value)) {
+            kind = kKindDate;
+        } else {
+            kind = kKindVariable;
+        }
+    }
+    return Trim(value);
+}
+
+int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
+{
+    const wxString trimmed = Trim(atomIn);
+    if (trimmed == condition::kTrueMarker) {
+        return 1;
+    }
+    if (trimmed == condition::kFalseMarker) {
+        return 0;
+    }
+    if (FindConditionKeyword(atomIn, " AND ") >= 0 || FindConditionKeyword(atomIn, " OR ") >= 0) {
+        return condition::Reduce(atomIn,
+                                 [this](const wxString& atom) { return EvaluateAtom(atom); });
+    }
+    const condition::OperatorMatch m = condition::FindOperator(atomIn, true);
+    if (m.op != condition::kOpNone) {
+        int leftKind = 0;
+        int rightKind = 0;
+        const wxString l = GetOperand(m.atom, m.index, true, leftKind);
+        const wxString r = GetOperand(m.atom, m.index, false, rightKind);
+        return condition::CompareOperands(m.op, l, leftKind, r, rightKind, false, dateLocale);
+    }
+
+    wxString atom = TrimLeft(atomIn);
+    if (atom.empty() || StartsWith(atom, "___")) {
+        return 0;
+    }
+    bool negated = false;
+    if (StartsWith(atom, "NOT ")) {
+        atom = Mid(atom, 4);
+        negated = true;
+    } else if (StartsWith(atom, "!")) {
+        atom = Mid(atom, 1);
+        negated = true;
+    }
+    int kind = 0;
+    const wxString value = GetOperand(atom, Length(atom), true, kind);
+    if (value == "#TRUE#") {
+        return 1;
+    }
+    if (value == "#FALSE#") {
+        return 0;
+    }
+    // A bare value is judged as a date when it reads as one and as a text otherwise: an
+    // answer of 05 is set, and so is its negation (it begins with 0).
+    if (kind == kKindDate) {
+        const OleDateTime d = ParseDateTime(RemoveChar(value, 0xB6), dateLocale);
+        if (negated) {
+            return !d.IsValid() || d.GetYear() < 1900;
+        }
+        return d.IsValid() && d.GetYear() > 1900;
+    }
+    const wxString t = condition::TextForm(value);
+    if (negated) {
+        return t.empty() || StartsWith(t, "___") || StartsWith(t, "0");
+    }
+    if (t == "#TRUE#" || t == "#FALSE#") {
+        return t == "#TRUE#";
+    }
+    return !t.empty() && !StartsWith(t, "___") && t != "0";
+}
+
+} // namespace varek

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/string.h>
+
+#include "platform/date_format.h"
+
+namespace varek {
+
+class CShell;
+
+// The index of a condition keyword ("IF", "THEN", "ELSE", "NOT", "AND", "OR") outside double
+// quotes, or -1. A keyword given with a leading space (" AND ") gives the index of the space
+// before the word. Any other keyword is never found.
+int FindConditionKeyword(const wxString& text, const wxString& keyword);
+
+// The condition algorithm shared by the interpreter and the interview: parenthesised groups
+// reduced innermost first to the markers "#TRUE#"/"#FALSE#" in double quotes, the text split
+// at AND (searched first) and OR, and each piece judged by `atom` (1 true, 0 false).
+namespace condition {
+
+using AtomFunction = std::function<int(const wxString&)>;
+
+extern const wxString kTrueMarker;  // "#TRUE#" in double quotes
+extern const wxString kFalseMarker; // "#FALSE#" in double quotes
+
+int Reduce(const wxString& text, const AtomFunction& atom);
+wxString ReduceParentheses(const wxString& text, const AtomFunction& atom);
+
+enum Operator : int {
+    kOpNone = 0,
+    kOpGreaterEqual = 1,
+    kOpLessEqual = 2,
+    kOpGreater = 3,
+    kOpLess = 4,
+    kOpDifferent = 5,
+    kOpEqual = 6
+};
+
+// The comparison operator of an atom and the atom with two-character operators and the word
+// NOT replaced by one space; the left operand is the text before `index`, the right one the
+// text after index + 1. `notAsKeyword`: NOT found as a keyword (the interview) or as the
+// plain text " NOT " (the interpreter).
+struct OperatorMatch {
+    int op = kOpNone;
+    int index = -1;
+    wxString atom;
+};
+OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword);
+
+// Compares two operand values of the given kinds (57 number, 51 date, 69 literal, 0 text).
+// `interpreter` chooses the interpreter's rules (commas of a right-hand number become points,
+// an unreadable date is 1 January 1900) over the interview's.
+// A value as texts are compared: without spaces and double quotes, upper-cased.
+wxString TextForm(const wxString& value);
+
+int CompareOperands(int op, wxString left, int leftKind, wxString right, int rightKind,
+                    bool interpreter, DateLocale locale);
+
+} // namespace condition
+
+// The interview's copy of the condition evaluator: operands are interview variables, read
+// straight from the variable shell.
+class ConditionEvaluator {
+public:
+    ConditionEvaluator() = default;
+
+    CShell* SetVariables(CShell* shell);
+    void SetDateLocale(DateLocale locale) { dateLocale = locale; }
+
+    // 1 true, 0 false.
+    int Evaluate(const wxString& conditionText);
+    int EvaluateAtom(const wxString& atom);
+    wxString ReduceParentheses(const wxString& text);
+    wxString GetOperand(const wxString& text, int position, bool left, int& kind);
+    static int ClassifyOperand(const wxString& text);
+    wxString LookupVariable(const wxString& name) const;
+
+private:
+    wxString conditionText;
+    CShell* variables = nullptr;
+    DateLocale dateLocale = DateLocale::Russian;
+};
+
+} // namespace varek

@@ -1,0 +1,366 @@
+#include "language/parser.h"
+
+#include "core/template_model.h"
+#include "core/text_utils.h"
+#include "language/format_bridge.h"
+#include "language/text_clip.h"
+
+namespace varek {
+
+using namespace varek::text;
+
+namespace {
+
+const wchar_t kPilcrow = 0x00B6;
+const wchar_t kDoubleDagger = 0x2021;
+
+// Restores the main frame's direct-access state when a nested expansion ends, also by an
+// exception.
+class DirectAccessPause {
+public:
+    explicit DirectAccessPause(ParserHost& h) : host(h), saved(h.GetDirectAccessState())
+    {
+        host.SetDirectAccessState(0);
+    }
+    ~DirectAccessPause() { host.SetDirectAccessState(saved); }
+    DirectAccessPause(const DirectAccessPause&) = delete;
+    DirectAccessPause& operator=(const DirectAccessPause&) = delete;
+
+private:
+    ParserHost& host;
+    int saved;
+};
+
+wxString CaptionKey(const wxString& caption)
+{
+    return Upper(RemoveChar(caption, ' '));
+}
+
+} // namespace
+
+wxString CParser::EvaluateField(CMyCommand c)
+{
+    switch (c.kind) {
+    case kKindMarkup:
+        return c.fixedOutput;
+    case kKindCondition:
+        return EvaluateConditionCommand(c.commandText);
+    case kKindBlock:
+        return FormatBlockStyle(c.name);
+    case kKindTableCell:
+        return FormatTableCell(c);
+    case kKindTableRow:
+        return FormatTableRow(c);
+    case kKindTableStart:
+        return FormatTableStart(c);
+    case kKindTableEnd:
+        return FormatTableEnd();
+    case kKindPicture:
+        // The file name as written: file names on this system are case-sensitive.
+        return InsertPicture(c.commandText);
+    case kKindRegisterList:
+    case kKindControlTable:
+        return owner->BuildArchiveTableHtml();
+    case kKindRegisterCount:
+        return owner->GetArchiveRecordCount();
+    case kKindRegisterPeriod:
+        return c.language != 0 ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn();
+    case kKindPageNumber:
+        return wxString::Format("%d", pageNumber);
+    default:
+        break;
+    }
+
+    wxString value = GetVariableValue(c);
+    if (IsDateText(value)) {
+        value = RemoveChar(RemoveChar(value, kPilcrow), '"');
+        c.kind = kKindDate;
+        c.date = formats::DateFromText(value, *owner);
+    } else if (FindNumberEnd(value, 0) != -1) {
+        c.kind = kKindNumber;
+    }
+    if (LeadingInteger(value) != 0 && c.kind != kKindDate) {
+        c.kind = kKindNumber;
+    }
+    if (c.grammaticalCase != 0 && c.kind == kKindNumber) {
+        // A number asked for in a case is written in words, which are then declined.
+        switch (c.formatCode) {
+        case 4:
+            c.formatCode = 10;
+            break;
+        case 9:
+            c.formatCode = 11;
+            break;
+        case 10:
+        case 11:
+        case 14:
+            break;
+        default:
+            c.formatCode = 1;
+            break;
+        }
+    }
+
+    value = ApplyFormatCode(value, c);
+    if (c.grammaticalCase != 0) {
+        value = ApplyGrammaticalCase(value, c);
+    }
+
+    value = formats::ApplyTransformation(value, c.transformation, c.kind, c.name, c.firstIndex);
+    if (c.indexForm == kIndexSingle) {
+        if (c.firstIndex > 0) {
+            value = Mid(value, c.firstIndex - 1, 1);
+        }
+        value = RemoveChar(value, ' ');
+        if (value.empty()) {
+            value = "&nbsp;";
+        }
+    } else if (c.indexForm == kIndexRange) {
+        value = formats::LineOfWrappedText(value, c.firstIndex, c.lastIndex);
+    }
+    if (IsDateText(value)) {
+        value = wxString(kPilcrow) + RemoveChar(RemoveChar(value, kPilcrow), '"') + kPilcrow;
+    }
+    return value;
+}
+
+wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
+{
+    const bool isDate = c.kind == kKindDate;
+    const bool isNumber = c.kind == kKindNumber;
+    const bool russian = c.language != 0;
+    wxString value = valueIn;
+    switch (c.formatCode) {
+    case 0:
+        if (c.kind == kKindLegalPerson) {
+            return owner->ArrangeNameParts(Trim(value), 0);
+        }
+        if (c.kind == kKindFullName) {
+            if (StartsWith(value, "[")) {
+                return value;
+            }
+            const wxString a = TrimRightChar(formats::PersonNamePart(value, 34), '.');
+            const wxString b = a.empty() ? wxString() : formats::PersonNamePart(value, 35);
+            const wxString cc = b.empty() ? wxString() : formats::PersonNamePart(value, 36);
+            const bool initials =
+                b.length() > 1 && cc.length() > 1 && EndsWith(b, ".") && EndsWith(cc, ".");
+            return a + " " + (initials ? b + "&nbsp;" + cc : b + " " + cc);
+        }
+        if (c.kind == kKindSurname) {
+            value = Trim(value);
+            const int len = Length(value);
+            if (EndsWith(value, ".") && len > 3) {
+                const wxUniChar before = value[static_cast<size_t>(len - 3)];
+                if (before != ';' && before != ' ') {
+                    value = TrimRightChar(value, '.');
+                }
+            }
+        }
+        return value;
+    case 1:
+        if (isDate) {
+            return formats::DateInWords(value, c.transformation, *owner);
+        }
+        return isNumber ? formats::NumberInWords(value, russian, *owner) : value;
+    case 2:
+    case 3:
+        return isDate ? formats::FormatDate(value, c.formatCode, *owner) : value;
+    case 4:
+        return isNumber ? formats::FractionPart(value, *owner) : value;
+    case 9:
+        return isNumber ? formats::IntegerPart(value, *owner) : value;
+    case 10:
+        return isNumber
+                   ? formats::NumberInWords(formats::FractionPart(value, *owner), russian, *owner)
+                   : value;
+    case 11:
+        return isNumber
+                   ? formats::NumberInWords(formats::IntegerPart(value, *owner), russian, *owner)
+                   : value;
+    case 12:
+    case 13:
+        return isNumber ? formats::Currency(value, *owner) : value;
+    case 14:
+        return isNumber ? formats::AmountInWords(value, russian, *owner) : value;
+    case 17:
+        return isNumber ? formats::OrdinalWithSuffix(value) : value;
+    case 18:
+        return isNumber ? formats::EnglishOrdinalInWords(value) : value;
+    case 25:
+        return isDate ? formats::FormatDay(c.date, 0) : value;
+    case 26:
+        return isDate ? formats::FormatDay(c.date, 2) : value;
+    case 27:
+        return isDate ? formats::WeekdayName(c.date) : value;
+    case 28:
+        return isDate ? formats::FormatDay(c.date, 1) : value;
+    case 29:
+        return isDate ? formats::DateVariable(c.date, "MONTH") : value;
+    case 30:
+        return isDate ? formats::MonthName(c.date) : value;
+    case 31:
+        return isDate ? formats::DateVariable(c.date, "year") : value;
+    case 34:
+    case 35:
+    case 36:
+        if (isDate) {
+            return value;
+        }
+        if (c.kind == kKindFullName) {
+            value = formats::PersonNamePart(value, c.formatCode);
+            return c.formatCode == 34 ? TrimRightChar(value, '.') : value;
+        }
+        return formats::WordOfValue(value, c.formatCode);
+    case 38:
+        return formats::FormatValue(value, c.kind, c.date, *owner);
+    case 79:
+    case 80:
+    case 81:
+    case 82: {
+        const wxString key = Upper(RemoveChar(c.name, ' '));
+        double gender = GetVariableGenderCode(c);
+        if (gender == 0) {
+            gender = GetAssignedValueGender(key);
+        }
+        return formats::Pronoun(c.formatCode, gender, value);
+    }
+    default:
+        return value;
+    }
+}
+
+wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& c)
+{
+    if (value.empty() || c.kind == kKindDate || Contains(value, '<')) {
+        return value;
+    }
+    const int fieldCase = c.grammaticalCase;
+    if (c.kind == kKindNumber) {
+        // Only words are declined; figures stay as they are.
+        if (c.formatCode == 1 || c.formatCode == 10 || c.formatCode == 11 || c.formatCode == 14) {
+            return owner->DeclineFieldValue(value, 4, 1, fieldCase);
+        }
+        return value;
+    }
+    switch (c.kind) {
+    case kKindFullName:
+        return owner->DeclineFullName(value, fieldCase);
+    case kKindLegalPerson:
+        return owner->DeclineFieldValue(
+            c.formatCode == 0 ? value : owner->ArrangeNameParts(value, 0), 0, 0, fieldCase);
+    default:
+        return owner->DeclineFieldValue(value, 0, 0, fieldCase);
+    }
+}
+
+wxString CParser::GetVariableValue(const CMyCommand& c)
+{
+    if (c.evaluationFlag != 0) {
+        return wxString();
+    }
+    wxString r = GetBuiltInVariable(c);
+    if (r.empty()) {
+        r = LookUpInterviewVariable(c);
+    }
+    if (r.empty()) {
+        r = LookUpAssignedValue(c.name);
+    }
+    return r;
+}
+
+wxString CParser::LookUpInterviewVariable(CMyCommand c)
+{
+    return LookUpInterviewValue(Upper(c.name), owner->GetInterviewShell());
+}
+
+wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell)
+{
+    if (shell == nullptr) {
+        return wxString();
+    }
+    const int dot = Find(name, '.');
+    const wxString variableName = dot < 0 ? name : Left(name, dot);
+    for (const auto& page : shell->parts) {
+        for (const auto& variable : page->groups) {
+            if (CaptionKey(variable->format.caption) != variableName) {
+                continue;
+            }
+            if (variable->format.spacing == 1) {
+                return wxString();
+            }
+            if (dot >= 0) {
+                DepthGuard guard(*this);
+                return LookUpInterviewValue(Mid(name, dot + 1), &variable->shell);
+            }
+            const wxString v = ReplaceAll(variable->format.text, "\"", wxString(kDoubleDagger));
+            if (variable->format.code == 6 || variable->format.code == 7) {
+                for (const auto& option : variable->items) {
+                    if (option->spacing == 1 && option->text == v) {
+                        return wxString();
+                    }
+                }
+            }
+            DirectAccessPause pause(*owner);
+            return ExpandCommands(v);
+        }
+    }
+    return wxString();
+}
+
+wxString CParser::LookUpAssignedValue(const wxString& name)
+{
+    const CPar* store = owner->GetAssignedVariables();
+    if (store == nullptr) {
+        return wxString();
+    }
+    for (const auto& item : store->items) {
+        if (RemoveChar(Upper(item->caption), '|') == name) {
+            return Trim(TrimRightChar(TrimLeftChar(item->text, '"'), '"'));
+        }
+    }
+    return wxString();
+}
+
+double CParser::GetInterviewValueGender(const wxString& name, const CShell* shell)
+{
+    if (shell == nullptr) {
+        return 0;
+    }
+    const int dot = Find(name, '.');
+    const wxString variableName = dot < 0 ? name : Left(name, dot);
+    for (const auto& page : shell->parts) {
+        for (const auto& variable : page->groups) {
+            if (CaptionKey(variable->format.caption) != variableName) {
+                continue;
+            }
+            if (dot >= 0) {
+                DepthGuard guard(*this);
+                return GetInterviewValueGender(Mid(name, dot + 1), &variable->shell);
+            }
+            return variable->format.indent;
+        }
+    }
+    return 0;
+}
+
+double CParser::GetAssignedValueGender(const wxString& nameIn)
+{
+    const CPar* store = owner->GetAssignedVariables();
+    if (store == nullptr) {
+        return 0;
+    }
+    const wxString name = Upper(nameIn);
+    for (const auto& item : store->items) {
+        if (RemoveChar(Upper(item->caption), '|') == name) {
+            return item->indent;
+        }
+    }
+    return 0;
+}
+
+double CParser::GetVariableGenderCode(const CMyCommand& c)
+{
+    return GetInterviewValueGender(Upper(RemoveChar(c.name, ' ')), owner->GetInterviewShell());
+}
+
+} // namespace varek

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+
+#include <wx/string.h>
+
+#include "platform/ole_date.h"
+
+namespace varek {
+
+class ParserHost;
+
+// Kind codes of a classified command.
+enum CommandKind : int {
+    kKindVariable = 0,
+    kKindDate = 51,
+    kKindLegalPerson = 52,
+    kKindFullName = 53,
+    kKindSurname = 54,
+    kKindFirstName = 55,
+    kKindPosition = 56,
+    kKindNumber = 57,
+    kKindAssignment = 58,
+    kKindBlock = 59,
+    kKindPicture = 60,
+    kKindRegisterList = 62,
+    kKindRegisterCount = 63,
+    kKindRegisterPeriod = 64,
+    kKindMarkup = 65,
+    kKindCondition = 66,
+    kKindQuoted = 69,
+    kKindTableCell = 71,
+    kKindTableRow = 72,
+    kKindTableStart = 73,
+    kKindTableEnd = 74,
+    kKindPageNumber = 77,
+    kKindControlTable = 78,
+};
+
+// Index forms of a command's element suffix.
+enum : int { kIndexNone = 0, kIndexRange = 107, kIndexSingle = 109 };
+
+// Condition keyword codes.
+enum ConditionKeyword : int {
+    kKeywordNone = 0,
+    kKeywordAnd = 4,
+    kKeywordOr = 5,
+    kKeywordNot = 6,
+    kKeywordIf = 7,
+    kKeywordThen = 8,
+    kKeywordElse = 9,
+};
+
+// One command of the template language (the text between a pair of braces), classified into
+// its kind, variable name, format prefixes, letter case, grammatical case and element index.
+class CMyCommand {
+public:
+    explicit CMyCommand(ParserHost* owner = nullptr);
+    CMyCommand(const CMyCommand&) = default;
+    CMyCommand& operator=(const CMyCommand&) = default;
+    virtual ~CMyCommand() = default;
+
+    // Ready for the next classification; keeps the owner, the date, auxText and fixedOutput.
+    void Reset();
+    // Classifies one command text; braces inside it are dropped. Never fails.
+    void Classify(const wxString& text);
+
+    // The steps of Classify.
+    static bool IsConditionCommand(const wxString& text);
+    static bool IsPictureName(const wxString& text);
+    bool ParseStyleCommand(const wxString& text);
+    void SplitCellParameters(const wxString& text);
+    static bool IsInnerUpperName(const wxString& name);
+    static bool IsFirstAndLastUpperName(const wxString& name);
+    static bool IsAllUpperName(const wxString& name);
+    void ParseFormatPrefix();
+    // Removes the grammatical-case prefixes from the format part and sets grammaticalCase.
+    void ParseCasePrefix();
+    void CutFormatPart();
+    bool SetFixedOutput();
+    wxString ParseIndexSuffix(const wxString& name);
+
+    ParserHost* owner = nullptr;
+    wxString name;
+    wxString commandText;
+    wxString auxText;
+    wxString formatPart;
+    OleDateTime date;
+    wxString fixedOutput;
+    int hasFixedOutput = 0;
+    int kind = 0;
+    int transformation = 0;
+    int formatCode = 0;
+    // Set by no classification step; a non-zero value makes the variable lookup give nothing.
+    int evaluationFlag = 0;
+    // FieldCaseCode 1 to 7 (4 and 5 both accusative) asked for by a case prefix; 0 none.
+    int grammaticalCase = 0;
+    int indexForm = 0;
+    int firstIndex = 0;
+    int lastIndex = 0;
+    std::array<wxString, 7> cellParameters;
+    // 1 Russian (the default), 0 English.
+    int language = 1;
+};
+
+// The code of the condition keyword (IF, THEN, ELSE, AND, OR, NOT) that starts at `position`
+// of `text`, or 0. The keyword must follow the start, '{', a space or a line feed, and be
+// followed by a space, a colon or a carriage return.
+int GetKeywordAt(int position, const wxString& text);
+
+} // namespace varek

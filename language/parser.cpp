@@ -1,0 +1,400 @@
+#include "language/parser.h"
+
+#include "core/text_utils.h"
+#include "language/condition_evaluator.h"
+#include "language/text_clip.h"
+
+namespace varek {
+
+using namespace varek::text;
+
+namespace {
+
+const wchar_t kPilcrow = 0x00B6;
+const wchar_t kDoubleDagger = 0x2021;
+
+wxString Quoted(const wxString& s)
+{
+    return "\"" + s + "\"";
+}
+
+wxString StripOuterQuotes(const wxString& s)
+{
+    return TrimRightChar(TrimLeftChar(s, '"'), '"');
+}
+
+} // namespace
+
+CParser::DepthGuard::DepthGuard(CParser& p) : parser(p)
+{
+    if (++parser.depth > kMaxExpansionDepth) {
+        --parser.depth;
+        throw ExpansionLimitError("values or commands nested too deeply");
+    }
+    if (++parser.steps > kMaxExpansionSteps) {
+        --parser.depth;
+        throw ExpansionLimitError("too many commands to expand");
+    }
+}
+
+CParser::CParser(ParserHost* ownerIn) : owner(ownerIn != nullptr ? ownerIn : &fallbackHost) {}
+
+bool CParser::IsDesignMode() const
+{
+    return owner->GetViewMode() == 1;
+}
+
+wxString CParser::ExpandText(const wxString& textIn)
+{
+    text = textIn;
+    depth = 0;
+    steps = 0;
+    try {
+        return ExpandCommands(textIn);
+    } catch (const ExpansionLimitError&) {
+        return "<FONT COLOR=red>" + textIn +
+               "</FONT><FONT COLOR=red> [The text was not assembled: a value refers to itself, "
+               "or values and commands are nested too deeply.]</FONT>";
+    } catch (...) {
+        return "<FONT COLOR=red>" + textIn + "</FONT>";
+    }
+}
+
+wxString CParser::ExpandPageText(const wxString& textIn, int number)
+{
+    pageNumber = number;
+    return ExpandText(textIn);
+}
+
+wxString CParser::ExpandCommands(const wxString& textIn)
+{
+    DepthGuard guard(*this);
+    wxString out;
+    out.reserve(textIn.length() * 2);
+    int opened = 0;
+    int closed = 0;
+    size_t start = 0;
+    const bool design = IsDesignMode();
+    const size_t n = textIn.length();
+    for (size_t i = 0; i < n; ++i) {
+        const wxUniChar c = textIn[i];
+        if (c == '{') {
+            if (opened == 0) {
+                start = i + 1;
+            }
+            ++opened;
+        } else if (c == '}') {
+            ++closed;
+            if (opened > 0 && closed == opened) {
+                wxString r = ExpandItem(ExpandNestedBlocks(textIn.substr(start, i - start)));
+                if (StartsWith(r, "\"")) {
+                    r = Mid(r, 1);
+                }
+                if (EndsWith(r, "\"")) {
+                    r = Left(r, Length(r) - 1);
+                }
+                r = RemoveChar(r, '"');
+                r = RemoveChar(r, kPilcrow);
+                r = ReplaceAll(r, wxString(kDoubleDagger), "&quot;");
+                r = Remove(r, "&ASSIGN;");
+                if (design) {
+                    r = TrimLeft(r);
+                    if (!r.empty() && r != "&nbsp;" && !Contains(r, '<')) {
+                        r = "<SPAN STYLE='color:#00007D'>" + r + "</SPAN>";
+                    }
+                }
+                out += r;
+                opened = closed = 0;
+            }
+        } else if (opened == 0 && closed == 0) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+wxString CParser::ExpandNestedBlocks(const wxString& textIn)
+{
+    DepthGuard guard(*this);
+    wxString out;
+    out.reserve(textIn.length());
+    int opened = 0;
+    int closed = 0;
+    size_t start = 0;
+    bool inQuotes = false;
+    const size_t n = textIn.length();
+    for (size_t i = 0; i < n; ++i) {
+        const wxUniChar c = textIn[i];
+        if (c == '"') {
+            inQuotes = !inQuotes;
+        }
+        if (c == '{') {
+            if (opened == 0) {
+                start = i + 1;
+            }
+            ++opened;
+        } else if (c == '}') {
+            ++closed;
+            if (opened > 0 && closed == opened) {
+                const wxString r = ExpandItem(ExpandNestedBlocks(textIn.substr(start, i - start)));
+                if (!r.empty()) {
+                    out += inQuotes ? Quoted(r) : r;
+                }
+                opened = closed = 0;
+            }
+        } else if (opened == 0 && closed == 0) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+wxString CParser::ExpandItem(const wxString& textIn)
+{
+    const wxString t = Trim(textIn);
+    if (t.empty()) {
+        return Quoted("&nbsp;");
+    }
+    if (t.length() == 1) {
+        const wxUniChar c = t[0];
+        if (c == '\\' || c == '/') {
+            return Quoted("<br>");
+        }
+        if (c == '%') {
+            return Quoted("<p style='page-break-before: always'>");
+        }
+        if (c == '-') {
+            return Quoted("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;");
+        }
+        if (c == '.') {
+            return Quoted("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+        }
+        return t;
+    }
+    if (t[0] == '!') {
+        return wxString();
+    }
+    CMyCommand command(owner);
+    command.Classify(t);
+    switch (command.kind) {
+    case kKindMarkup:
+        return command.fixedOutput;
+    case kKindBlock:
+    case kKindRegisterList:
+    case kKindTableCell:
+    case kKindTableRow:
+    case kKindTableStart:
+    case kKindTableEnd:
+        return Quoted(EvaluateField(command));
+    case kKindPicture:
+    case kKindRegisterCount:
+    case kKindRegisterPeriod:
+    case kKindCondition:
+        return EvaluateField(command);
+    default:
+        return FixTwoInitialCapitals(EvaluateStatementList(t));
+    }
+}
+
+wxString CParser::FixTwoInitialCapitals(const wxString& textIn)
+{
+    int q = 0;
+    if (StartsWith(textIn, "\"\"")) {
+        q = 2;
+    } else if (StartsWith(textIn, "\"")) {
+        q = 1;
+    } else {
+        return textIn;
+    }
+    wxString s = StripOuterQuotes(textIn);
+    if (s.length() > 2 && GetCapitalization(s) == 1) {
+        s[1] = wxString(s[1]).Lower()[0];
+        const wxString quotes(q == 2 ? "\"\"" : "\"");
+        return quotes + s + quotes;
+    }
+    return textIn;
+}
+
+wxString CParser::EvaluateConditionCommand(const wxString& textIn)
+{
+    wxString conditionPart = textIn;
+    wxString elseBranch;
+    // The Russian ELSE keyword is not one the keyword finder knows, so only ELSE splits.
+    int i = FindConditionKeyword(textIn, wxString::FromUTF8("ИНАЧЕ"));
+    int skip = 6;
+    if (i < 0) {
+        i = FindConditionKeyword(textIn, "ELSE");
+        skip = 5;
+    }
+    if (i >= 0) {
+        elseBranch = Mid(textIn, i + skip);
+        conditionPart = TrimRight(TrimRightChar(TrimRight(Left(textIn, i)), ':'));
+    }
+
+    wxString r = conditionPart;
+    for (;;) {
+        const wxString next = DispatchCondition(r);
+        if (StartsWith(next, "~")) {
+            r = next;
+            break;
+        }
+        if (next.length() >= r.length()) {
+            // Nothing left to decide: no branch applies.
+            r = "~";
+            break;
+        }
+        r = next;
+    }
+    wxString chosen = TrimLeft(RemoveChar(r, '~'));
+    if (chosen.empty()) {
+        chosen = elseBranch;
+    }
+    chosen = Remove(chosen, "&ASSIGN;");
+    if (!chosen.empty()) {
+        chosen = EvaluateStatementList(chosen);
+    }
+    return chosen;
+}
+
+// --- conditions -----------------------------------------------------------------------------
+
+int CParser::ReduceCondition(const wxString& textIn)
+{
+    return condition::Reduce(textIn,
+                             [this](const wxString& atom) { return EvaluateComparison(atom); });
+}
+
+wxString CParser::ReduceParentheses(const wxString& textIn)
+{
+    return condition::ReduceParentheses(
+        textIn, [this](const wxString& atom) { return EvaluateComparison(atom); });
+}
+
+wxString CParser::EvaluateOperand(const wxString& atom, int position, bool left, int& kind)
+{
+    const wxString operand = left ? Left(atom, position) : Mid(atom, position + 1);
+    CMyCommand command(owner);
+    command.Classify(operand);
+    wxString value = EvaluateField(command);
+    if (IsDateText(value)) {
+        kind = kKindDate;
+    } else if (command.kind == kKindNumber) {
+        value = command.fixedOutput;
+    } else if (command.kind == kKindQuoted) {
+        value = command.fixedOutput;
+        kind = kKindQuoted;
+    } else {
+        kind = FindNumberEnd(value, 0) != -1 ? kKindNumber : command.kind;
+    }
+    return Trim(value);
+}
+
+int CParser::EvaluateComparison(const wxString& atomIn)
+{
+    const wxString trimmed = Trim(atomIn);
+    if (trimmed == condition::kTrueMarker) {
+        return 1;
+    }
+    if (trimmed == condition::kFalseMarker) {
+        return 0;
+    }
+    if (FindConditionKeyword(atomIn, " AND ") >= 0 || FindConditionKeyword(atomIn, " OR ") >= 0) {
+        return ReduceCondition(atomIn);
+    }
+    const condition::OperatorMatch m = condition::FindOperator(atomIn, false);
+    if (m.op != condition::kOpNone) {
+        int leftKind = 0;
+        int rightKind = 0;
+        const wxString l = EvaluateOperand(m.atom, m.index, true, leftKind);
+        const wxString r = EvaluateOperand(m.atom, m.index, false, rightKind);
+        return condition::CompareOperands(m.op, l, leftKind, r, rightKind, true,
+                                          owner->GetUserDateLocale());
+    }
+    wxString atom = TrimLeft(atomIn);
+    bool negated = false;
+    if (StartsWith(atom, "NOT ")) {
+        atom = Mid(atom, 4);
+        negated = true;
+    } else if (StartsWith(atom, "!")) {
+        atom = Mid(atom, 1);
+        negated = true;
+    }
+    int kind = 0;
+    wxString value = EvaluateOperand(atom, Length(atom), true, kind);
+    value = RemoveChar(RemoveChar(RemoveChar(value, '"'), ' '), kPilcrow);
+    if (value == "0" || value.Lower() == wxString::FromUTF8("01.01.2002г.")) {
+        value.clear();
+    }
+    return negated ? value.empty() : !value.empty();
+}
+
+wxString CParser::DispatchCondition(const wxString& textIn)
+{
+    if (textIn.empty()) {
+        return textIn;
+    }
+    const wxString first = Upper(Left(textIn, 1));
+    if (first == wxString::FromUTF8("Е") || first == wxString::FromUTF8("И")) {
+        return EvaluateEsliForm(textIn);
+    }
+    if (first == "I" || first == "E") {
+        return EvaluateIfForm(textIn);
+    }
+    return textIn;
+}
+
+namespace {
+
+struct IfWords {
+    wxString ifWord;
+    wxString elsePrefix;
+    wxString thenWord;
+    bool trimFirst;
+};
+
+wxString EvaluateIfChain(CParser& parser, const wxString& textIn, const IfWords& w)
+{
+    const wxString t = w.trimFirst ? TrimLeft(textIn) : textIn;
+    const int i = FindConditionKeyword(t, w.ifWord);
+    if (i < 0) {
+        return "~";
+    }
+    wxString rest = Mid(t, i + Length(w.ifWord) + 1);
+    rest = TrimLeft(TrimLeftChar(TrimLeft(rest), ':'));
+    wxString elseText;
+    const int j = FindConditionKeyword(rest, w.ifWord);
+    if (j >= 0) {
+        elseText = w.elsePrefix + Mid(rest, j + Length(w.ifWord) + 1);
+        rest = TrimRight(Left(rest, j));
+    } else {
+        rest = TrimRight(rest);
+    }
+    wxString conditionText = rest;
+    wxString thenText;
+    const int k = FindConditionKeyword(rest, w.thenWord);
+    if (k >= 0) {
+        thenText = Mid(rest, k + Length(w.thenWord) + 1);
+        conditionText = TrimLeft(TrimLeftChar(TrimRight(Left(rest, k)), ':'));
+    }
+    if (parser.ReduceCondition(conditionText)) {
+        return "~" + thenText;
+    }
+    elseText = TrimLeft(elseText);
+    return elseText.empty() ? wxString("~") : elseText;
+}
+
+} // namespace
+
+wxString CParser::EvaluateIfForm(const wxString& textIn)
+{
+    return EvaluateIfChain(*this, textIn, {"IF", "IF: ", "THEN", true});
+}
+
+wxString CParser::EvaluateEsliForm(const wxString& textIn)
+{
+    return EvaluateIfChain(*this, textIn,
+                           {wxString::FromUTF8("ЕСЛИ"), wxString::FromUTF8("ЕСЛИ: "),
+                            wxString::FromUTF8("ТО"), false});
+}
+
+} // namespace varek

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <wx/string.h>
+
+#include "language/my_command.h"
+#include "language/parser_host.h"
+
+namespace varek {
+
+class CShell;
+
+// Values that refer to themselves, or blocks nested too deeply, stop the expansion of the
+// whole text with this error instead of running the stack or the clock out.
+class ExpansionLimitError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Deepest nesting of commands inside commands and of values inside values.
+constexpr int kMaxExpansionDepth = 48;
+// Most commands one call of ExpandText may evaluate (values that name other values several
+// times over grow exponentially; a real document stays far below this).
+constexpr long kMaxExpansionSteps = 2000000;
+
+// The table state shared by the table commands of one rendering: rows and cells opened since
+// the last table start, and the closing tags of the open cell's font markup.
+extern int g_TableRowCount;
+extern int g_TableCellCount;
+extern wxString g_TableCellClosing;
+
+// The interpreter of the template language: turns a text with commands in braces into HTML.
+// Made on the caller's stack for one rendering job, with the host (the document) as owner.
+class CParser {
+public:
+    explicit CParser(ParserHost* owner);
+    CParser(const CParser&) = delete;
+    CParser& operator=(const CParser&) = delete;
+    virtual ~CParser() = default;
+
+    // --- frame -------------------------------------------------------------------------------
+    // Never throws: a failure gives the text in red.
+    wxString ExpandText(const wxString& text);
+    wxString ExpandPageText(const wxString& text, int pageNumber);
+    wxString ExpandCommands(const wxString& text);
+    wxString ExpandNestedBlocks(const wxString& text);
+    wxString ExpandItem(const wxString& text);
+    static wxString FixTwoInitialCapitals(const wxString& text);
+    wxString EvaluateConditionCommand(const wxString& text);
+
+    // --- field evaluation ---------------------------------------------------------------------
+    wxString EvaluateField(CMyCommand command);
+    wxString GetVariableValue(const CMyCommand& command);
+    wxString LookUpInterviewVariable(CMyCommand command);
+    wxString LookUpInterviewValue(const wxString& name, const CShell* shell);
+    wxString LookUpAssignedValue(const wxString& name);
+    double GetInterviewValueGender(const wxString& name, const CShell* shell);
+    double GetAssignedValueGender(const wxString& name);
+    // The NameGenderCode of the interview variable the command names.
+    double GetVariableGenderCode(const CMyCommand& command);
+    wxString GetBuiltInVariable(CMyCommand command);
+
+    // --- statements -------------------------------------------------------------------------
+    wxString EvaluateStatementList(const wxString& text);
+    wxString EvaluateStatement(const wxString& text);
+    wxString EvaluateArithmetic(const wxString& text);
+    wxString ReplaceDateSpans(const wxString& text);
+    void AssignVariable(const wxString& name, const wxString& value);
+    wxString SubstituteFieldReferences(const wxString& text);
+
+    // --- tables, pictures, blocks -------------------------------------------------------------
+    wxString FormatTableStart(CMyCommand command);
+    wxString FormatTableRow(CMyCommand command);
+    wxString FormatTableCell(CMyCommand command);
+    wxString FormatTableEnd();
+    wxString InsertPicture(const wxString& name);
+    wxString FormatBlockStyle(const wxString& name);
+
+    // --- conditions ---------------------------------------------------------------------------
+    int ReduceCondition(const wxString& text);
+    int EvaluateComparison(const wxString& atom);
+    wxString ReduceParentheses(const wxString& text);
+    wxString EvaluateOperand(const wxString& text, int position, bool left, int& kind);
+    wxString DispatchCondition(const wxString& text);
+    wxString EvaluateIfForm(const wxString& text);
+    wxString EvaluateEsliForm(const wxString& text);
+
+    ParserHost* GetOwner() const { return owner; }
+    int GetPageNumber() const { return pageNumber; }
+
+private:
+    // Counts one level of nesting for its lifetime; throws ExpansionLimitError past the limit.
+    class DepthGuard {
+    public:
+        explicit DepthGuard(CParser& parser);
+        ~DepthGuard() { --parser.depth; }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+
+    private:
+        CParser& parser;
+    };
+
+    wxString ApplyFormatCode(const wxString& value, CMyCommand& command);
+    wxString ApplyGrammaticalCase(const wxString& value, const CMyCommand& command);
+    wxString FormatDocumentDate(const wxString& codes) const;
+    bool IsDesignMode() const;
+
+    ParserHost* owner;
+    ParserHost fallbackHost;
+    wxString text;
+    // What the page-number command prints outside page texts: the first page.
+    int pageNumber = 1;
+    int depth = 0;
+    long steps = 0;
+};
+
+} // namespace varek

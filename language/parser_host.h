@@ -1,0 +1,100 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "language/number_parts.h"
+#include "platform/date_format.h"
+#include "platform/ole_date.h"
+
+namespace varek {
+
+class CShell;
+class CPar;
+
+// The paragraph format texts the paragraph renderer leaves for the commands of one paragraph.
+struct ParagraphFormatTexts {
+    wxString fontFamily;        // "Arial"
+    wxString fontSize = "12.0"; // "%d.0"
+    wxString fontWeight;        // "700" bold, "400" otherwise
+    wxString fontStyle;         // "italic" when italic
+    wxString lineHeight;        // inches, "%f"; empty or 0 when not set
+};
+
+// The register period kept in the page set-up: first and last day as day serial numbers.
+struct RegisterPeriod {
+    double firstDay = 0;
+    double lastDay = 0;
+    bool longForm = false;
+};
+
+// Everything the interpreter reads from the world around it: the document being assembled,
+// the options, the main frame's direct-access flags, the register reports and the Russian
+// declension. The document implements it; tests implement a small fake. Every method has a
+// neutral default so that a host overrides only what it has.
+class ParserHost {
+public:
+    virtual ~ParserHost() = default;
+
+    // --- the document -------------------------------------------------------------------
+    // 0 Home, 1 Design, 2 Edit. In Design results are coloured.
+    virtual int GetViewMode() const { return 0; }
+    // The interview shell (the third shell of the body); null when there is none.
+    virtual CShell* GetInterviewShell() { return nullptr; }
+    // The group whose items are the variables assigned in template text; null when there is
+    // none (assignments are then dropped).
+    virtual CPar* GetAssignedVariables() { return nullptr; }
+    // The shell that holds the parties of a document (see the party slots); null when none.
+    virtual CShell* GetPartiesShell() { return nullptr; }
+    virtual OleDateTime GetDocumentDate() const { return OleDateTime::Now(); }
+    virtual wxString GetNextNumberText() const { return wxString(); }
+    virtual RegisterPeriod GetRegisterPeriod() const { return {}; }
+    // The label the paragraph being rendered is about to receive, without advancing.
+    virtual wxString FormatCurrentItemNumber() { return wxString(); }
+    virtual ParagraphFormatTexts GetParagraphFormat() const { return {}; }
+    // A clause block opened a SPAN that the paragraph renderer must close.
+    virtual void SetPendingSpan() {}
+    // The absolute path of a picture named in a template; empty when it cannot be found.
+    virtual wxString ResolvePicturePath(const wxString& name) { return name; }
+    virtual bool FileExists(const wxString& path) const;
+
+    // --- the options and the locale ----------------------------------------------------
+    // Separators and currency of the options.
+    virtual NumberFormat GetNumberFormat() const { return {}; }
+    virtual CurrencyFormat GetCurrencyFormat() const { return {}; }
+    // The user's locale: reads all-numeric dates and names months and weekdays.
+    virtual DateLocale GetUserDateLocale() const;
+    // The user's long or short date picture ("d MMMM yyyy", "dd.MM.yyyy").
+    virtual wxString GetDatePicture(bool longForm) const
+    {
+        return DefaultDatePicture(GetUserDateLocale(), longForm);
+    }
+    // Whether the user's default date form is the long one.
+    virtual bool GetDefaultDateIsLong() const { return false; }
+
+    // --- the main frame --------------------------------------------------------------------
+    // The current direct-access state; the interview lookup clears it while it expands a
+    // value and restores it afterwards.
+    virtual int GetDirectAccessState() const { return 0; }
+    virtual void SetDirectAccessState(int /*state*/) {}
+    // Direct access to text: clause blocks show the hand cursor.
+    virtual bool GetDirectTextAccess() const { return false; }
+
+    // --- register reports ------------------------------------------------------------------
+    virtual wxString BuildArchiveTableHtml() { return wxString(); }
+    virtual wxString GetArchiveRecordCount() { return wxString(); }
+    virtual wxString GetArchivePeriodRu() { return wxString(); }
+    virtual wxString GetArchivePeriodEn() { return wxString(); }
+
+    // --- Russian declension ------------------------------------------------------------------
+    // The parts of a legal person's name arranged by `mode` (0 to 3), abbreviations expanded.
+    virtual wxString ArrangeNameParts(const wxString& value, int mode);
+    // `value` declined into the grammatical case `fieldCase` (1 to 7, 4 and 5 accusative);
+    // valueType 0 a phrase, 1 a person's name, 4 a number phrase; gender as GenderCode
+    // (2 feminine; for person names every other value is masculine).
+    virtual wxString DeclineFieldValue(const wxString& value, int valueType, int gender,
+                                       int fieldCase);
+    // A full name (surname, first name, patronymic, or a surname with initials) declined.
+    virtual wxString DeclineFullName(const wxString& value, int fieldCase);
+};
+
+} // namespace varek

@@ -1,0 +1,195 @@
+#include "language/parser.h"
+
+#include "core/template_model.h"
+#include "core/text_utils.h"
+#include "language/format_bridge.h"
+#include "language/text_clip.h"
+
+namespace varek {
+
+using namespace varek::text;
+
+namespace {
+
+const wchar_t kPilcrow = 0x00B6;
+
+// The calculator reads expressions of at most 2,047 characters; a longer one is refused with
+// the red failure text of its statement rather than cut.
+constexpr size_t kMaxExpressionLength = 2047;
+
+} // namespace
+
+wxString CParser::EvaluateStatementList(const wxString& textIn)
+{
+    wxString out;
+    wxString t = textIn;
+    int p = FindListComma(t);
+    while (p != -1) {
+        out += EvaluateStatement(Left(t, p));
+        t = Mid(t, p + 1);
+        p = FindListComma(t);
+    }
+    out += EvaluateStatement(t);
+    return out;
+}
+
+wxString CParser::EvaluateStatement(const wxString& textIn)
+{
+    wxString t;
+    t.reserve(textIn.length());
+    for (wxUniChar c : textIn) {
+        if (c != '\n' && c != '\r') {
+            t += c;
+        }
+    }
+    bool inQuotes = false;
+    bool arithmetic = false;
+    int equals = -1;
+    for (int i = 0; i < Length(t); ++i) {
+        const wxUniChar c = t[static_cast<size_t>(i)];
+        if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes) {
+            if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/' || c == '\\' || c == '^') {
+                arithmetic = true;
+            } else if (c == '=') {
+                equals = i;
+            }
+        }
+    }
+    const wxString expression = equals < 0 ? t : Mid(t, equals + 1);
+    wxString v;
+    try {
+        v = SubstituteFieldReferences(expression);
+    } catch (const ExpansionLimitError&) {
+        throw;
+    } catch (...) {
+        v = "<FONT COLOR=RED>" + expression + "</FONT>";
+    }
+    if (arithmetic) {
+        v = EvaluateArithmetic(v);
+    }
+    if (equals < 0) {
+        return v;
+    }
+    AssignVariable(Left(t, equals), v);
+    return "&ASSIGN;";
+}
+
+wxString CParser::EvaluateArithmetic(const wxString& textIn)
+{
+    const wxString moved = formats::ApplyDateArithmetic(textIn, *owner);
+    if (!moved.empty()) {
+        return moved;
+    }
+    const NumberFormat format = owner->GetNumberFormat();
+    const bool decimalComma = format.Decimal() == ',';
+    wxString v = textIn;
+    const bool hadComma = Contains(v, ',') && format.thousandSeparator == ',';
+    if (decimalComma) {
+        v = ReplaceAll(v, ",", ".");
+    } else {
+        v = RemoveChar(v, ',');
+    }
+    v = RemoveChar(v, '"');
+    v = ReplaceDateSpans(v);
+    v = RemoveChar(v, ' ');
+    v = TrimRightChar(v, '+');
+    v = TrimRightChar(v, '-');
+    v = TrimRightChar(v, '*');
+    v = TrimRightChar(v, '/');
+    if (v.length() > kMaxExpressionLength) {
+        throw std::length_error("expression too long");
+    }
+    v = Trim(formats::EvaluateExpression(v));
+    if (hadComma) {
+        v = formats::GroupedNumber(v, *owner);
+    }
+    if (decimalComma) {
+        v = ReplaceAll(v, ".", ",");
+    }
+    if (EndsWith(v, ".00")) {
+        v = Remove(v, ".00");
+    } else if (EndsWith(v, ",00")) {
+        v = Remove(v, ",00");
+    }
+    return v;
+}
+
+wxString CParser::ReplaceDateSpans(const wxString& textIn)
+{
+    wxString v = textIn;
+    for (;;) {
+        const int b = Find(v, kPilcrow);
+        if (b < 0) {
+            return v;
+        }
+        const wxString rest = Mid(v, b + 1);
+        int c = Find(rest, kPilcrow);
+        if (c < 0) {
+            // An unpaired mark: the rest is no date; drop the mark only.
+            v = Left(v, b) + rest;
+            continue;
+        }
+        const wxString day = formats::DateToDayNumber(Left(rest, c), *owner);
+        v = Left(v, b) + day + Mid(v, b + c + 2);
+    }
+}
+
+namespace {
+
+// The NameGenderCode of the first interview variable whose value begins with `key`, searched
+// page by page, each variable before its nested fields; false when none matches.
+bool FindGenderOfValue(const CShell& shell, const wxString& key, double& gender, int depth)
+{
+    if (depth > kMaxShellNesting) {
+        return false;
+    }
+    for (const auto& page : shell.parts) {
+        for (const auto& variable : page->groups) {
+            if (GetFirstWord(variable->format.text) == key) {
+                gender = variable->format.indent;
+                return true;
+            }
+            if (FindGenderOfValue(variable->shell, key, gender, depth + 1)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
+{
+    CPar* store = owner->GetAssignedVariables();
+    if (store == nullptr) {
+        return;
+    }
+    const wxString name = Upper(SpacesToBars(nameIn));
+    CPun* item = nullptr;
+    for (const auto& candidate : store->items) {
+        if (candidate->caption == name) {
+            item = candidate.get();
+            break;
+        }
+    }
+    if (item == nullptr) {
+        item = store->items.AddNew();
+        item->caption = name;
+    }
+    item->text = value;
+    if (Contains(value, '<') || FindNumberEnd(value, 0) != -1 || IsDateText(value)) {
+        return;
+    }
+    // The value of a quoted literal keeps its closing quote; a one-word value must match too.
+    const wxString key = GetFirstWord(TrimRightChar(TrimLeftChar(value, '"'), '"'));
+    const CShell* interview = owner->GetInterviewShell();
+    double gender = 0;
+    if (interview != nullptr && FindGenderOfValue(*interview, key, gender, 0)) {
+        item->indent = gender;
+    }
+}
+
+} // namespace varek

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <cwctype>
+
+#include <wx/string.h>
+
+// Small text helpers with the index rules of the old string class: a start below 0 counts as
+// 0, a count below 0 as none, and a range past the end is clipped. Nothing here throws or
+// asserts, whatever the indexes, so that a template with odd positions still assembles.
+namespace varek::text {
+
+inline int Length(const wxString& s)
+{
+    return static_cast<int>(s.length());
+}
+
+inline wxString Mid(const wxString& s, int first, int count)
+{
+    const int len = Length(s);
+    if (first < 0) {
+        first = 0;
+    }
+    if (count < 0 || first >= len) {
+        return wxString();
+    }
+    if (count > len - first) {
+        count = len - first;
+    }
+    return s.substr(static_cast<size_t>(first), static_cast<size_t>(count));
+}
+
+inline wxString Mid(const wxString& s, int first)
+{
+    return Mid(s, first, Length(s));
+}
+
+inline wxString Left(const wxString& s, int count)
+{
+    return Mid(s, 0, count);
+}
+
+inline wxString Right(const wxString& s, int count)
+{
+    const int len = Length(s);
+    if (count <= 0) {
+        return wxString();
+    }
+    if (count >= len) {
+        return s;
+    }
+    return s.substr(static_cast<size_t>(len - count));
+}
+
+// Index of `what` at or after `start`, or -1.
+inline int Find(const wxString& s, const wxString& what, int start = 0)
+{
+    if (start < 0) {
+        start = 0;
+    }
+    if (start > Length(s)) {
+        return -1;
+    }
+    const size_t p = s.find(what, static_cast<size_t>(start));
+    return p == wxString::npos ? -1 : static_cast<int>(p);
+}
+
+inline int Find(const wxString& s, wchar_t what, int start = 0)
+{
+    if (start < 0) {
+        start = 0;
+    }
+    if (start > Length(s)) {
+        return -1;
+    }
+    const size_t p = s.find(what, static_cast<size_t>(start));
+    return p == wxString::npos ? -1 : static_cast<int>(p);
+}
+
+inline int ReverseFind(const wxString& s, wchar_t what)
+{
+    const size_t p = s.rfind(what);
+    return p == wxString::npos ? -1 : static_cast<int>(p);
+}
+
+inline bool Contains(const wxString& s, const wxString& what)
+{
+    return s.find(what) != wxString::npos;
+}
+
+inline bool Contains(const wxString& s, wchar_t what)
+{
+    return s.find(what) != wxString::npos;
+}
+
+inline bool IsWhite(wxUniChar c)
+{
+    return std::iswspace(static_cast<wint_t>(c.GetValue())) != 0;
+}
+
+inline wxString TrimLeft(const wxString& s)
+{
+    size_t i = 0;
+    while (i < s.length() && IsWhite(s[i])) {
+        ++i;
+    }
+    return s.substr(i);
+}
+
+inline wxString TrimRight(const wxString& s)
+{
+    size_t n = s.length();
+    while (n > 0 && IsWhite(s[n - 1])) {
+        --n;
+    }
+    return s.substr(0, n);
+}
+
+inline wxString Trim(const wxString& s)
+{
+    return TrimLeft(TrimRight(s));
+}
+
+inline wxString TrimLeftChar(const wxString& s, wchar_t c)
+{
+    size_t i = 0;
+    while (i < s.length() && s[i] == c) {
+        ++i;
+    }
+    return s.substr(i);
+}
+
+inline wxString TrimRightChar(const wxString& s, wchar_t c)
+{
+    size_t n = s.length();
+    while (n > 0 && s[n - 1] == c) {
+        --n;
+    }
+    return s.substr(0, n);
+}
+
+// Every occurrence of `from` replaced by `to`; returns the new text.
+inline wxString ReplaceAll(wxString s, const wxString& from, const wxString& to)
+{
+    if (!from.empty()) {
+        s.Replace(from, to, true);
+    }
+    return s;
+}
+
+inline wxString Remove(wxString s, const wxString& what)
+{
+    return ReplaceAll(std::move(s), what, wxString());
+}
+
+inline wxString RemoveChar(const wxString& s, wchar_t c)
+{
+    wxString out;
+    out.reserve(s.length());
+    for (wxUniChar ch : s) {
+        if (ch != c) {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+inline wxString Upper(const wxString& s)
+{
+    return s.Upper();
+}
+
+inline bool IsUpperLetter(wxUniChar c)
+{
+    const auto v = static_cast<wint_t>(c.GetValue());
+    return std::iswalpha(v) && std::iswupper(v);
+}
+
+inline bool IsLetter(wxUniChar c)
+{
+    return std::iswalpha(static_cast<wint_t>(c.GetValue())) != 0;
+}
+
+inline bool IsDigit(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+inline bool StartsWith(const wxString& s, const wxString& prefix)
+{
+    return s.StartsWith(prefix);
+}
+
+inline bool EndsWith(const wxString& s, const wxString& suffix)
+{
+    return s.EndsWith(suffix);
+}
+
+// The leading integer as the old platform's StrToInt reads it: optional white space, an
+// optional sign, decimal digits; 0 when there are none. Saturates instead of overflowing.
+inline long long LeadingInteger(const wxString& s)
+{
+    size_t i = 0;
+    while (i < s.length() && IsWhite(s[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < s.length() && (s[i] == '-' || s[i] == '+')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    long long v = 0;
+    for (; i < s.length() && IsDigit(s[i]); ++i) {
+        if (v < 100000000000000000LL) {
+            v = v * 10 + (s[i].GetValue() - '0');
+        }
+    }
+    return negative ? -v : v;
+}
+
+inline int LeadingInt(const wxString& s)
+{
+    const long long v = LeadingInteger(s);
+    if (v > 2147483647LL) {
+        return 2147483647;
+    }
+    if (v < -2147483647LL) {
+        return -2147483647;
+    }
+    return static_cast<int>(v);
+}
+
+} // namespace varek::text

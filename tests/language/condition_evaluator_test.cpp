@@ -1,0 +1,195 @@
+#include "language/condition_evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include "language/parser.h"
+#include "tests/language/parser_test_host.h"
+
+namespace varek {
+namespace {
+
+using testing::FakeHost;
+using testing::U8;
+
+TEST(FindConditionKeywordTest, FindsKeywordsOutsideQuotes)
+{
+    struct Case {
+        const char* text;
+        const char* keyword;
+        int index;
+    };
+    const Case cases[] = {
+        {"X = 1 AND Y = 2", " AND ", 5},
+        {"X = 1 and Y = 2", "AND", 6},
+        {"\"A AND B\" = X", " AND ", -1},
+        {"AND X", " AND ", -1}, // at the very start with a leading space: not found
+        {"AND X", "AND", 0},
+        {"IF: X THEN y", "THEN", 6},
+        {"X OR", " OR ", -1},
+        {"X XOR Y", " OR ", -1},
+        {"X AND Y", "ЕСЛИ", -1},
+        {"X AND Y", "XOR", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FindConditionKeyword(U8(c.text), U8(c.keyword)), c.index);
+    }
+}
+
+// The connectives over atoms that are plain markers: every row of the truth tables, through
+// the fixed forms (parentheses) and through the split.
+TEST(ConditionTest, TruthTables)
+{
+    ConditionEvaluator evaluator;
+    const wxString T = "(\"#TRUE#\")";
+    const wxString F = "(\"#FALSE#\")";
+    struct Case {
+        wxString text;
+        int result;
+    };
+    const Case cases[] = {
+        {T + " AND " + T, 1},
+        {T + " AND " + F, 0},
+        {F + " AND " + T, 0},
+        {F + " AND " + F, 0},
+        {T + " AND NOT " + T, 0},
+        {T + " AND NOT " + F, 1},
+        {F + " AND NOT " + T, 0},
+        {F + " AND NOT " + F, 0},
+        {T + " OR " + T, 1},
+        {T + " OR " + F, 1},
+        {F + " OR " + T, 1},
+        {F + " OR " + F, 0},
+        {T + " OR NOT " + T, 1},
+        {T + " OR NOT " + F, 1},
+        {F + " OR NOT " + T, 0},
+        {F + " OR NOT " + F, 1},
+        {"NOT " + T, 0},
+        {"NOT " + F, 1},
+        {"!" + T, 0},
+        {"!" + F, 0},
+        // Three operands: AND is split first, so A OR B AND C is (A OR B) AND C.
+        {T + " OR " + T + " AND " + F, 0},
+        {F + " AND " + F + " OR " + T, 1},
+        {T + " AND " + T + " AND NOT " + T, 0},
+        {F + " OR NOT " + F, 1},
+        {"((" + T + " OR " + F + ") AND " + T + ")", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(evaluator.Evaluate(c.text), c.result);
+    }
+}
+
+TEST(ConditionTest, InterviewEvaluator)
+{
+    FakeHost host;
+    host.AddVariable("X", U8("Иванов"));
+    host.AddVariable("N", "1,500");
+    host.AddVariable("Z", "05");
+    host.AddVariable("Blank", "___");
+    host.AddVariable("Old", "01.01.1900");
+    host.AddVariable("Hidden", "yes").format.spacing = 1;
+    CPar& radio = host.AddVariable("R", "none", 6);
+    radio.items.AddNew()->text = "none";
+    radio.items.GetAt(0)->spacing = 1;
+    host.AddVariable("One", "1");
+    host.AddVariable("Two", "2");
+
+    ConditionEvaluator evaluator;
+    EXPECT_EQ(evaluator.SetVariables(&host.interview), &host.interview);
+    struct Case {
+        const char* text;
+        int result;
+    };
+    const Case cases[] = {
+        {"X = \"ИВАНОВ\"", 1},
+        {"X > \"ИВ\"", 0},
+        {"X < \"ИВ\"", 1},
+        {"N > 1000", 1},
+        {"Z", 1},
+        {"NOT Z", 1},
+        {"Blank", 0},
+        {"Old", 0},
+        {"NOT Old", 0},
+        {"Hidden", 0},
+        {"NOT Hidden", 1},
+        {"R", 0},
+        {"One = 1 AND Two = 2", 1},
+        {"(One = 1) OR (Two = 3)", 1},
+        {"(One = 2) OR (Two = 3)", 0},
+        {"!(One = 1)", 0},
+        {"!(One = 2)", 0},
+        {"NOT (One = 1)", 0},
+        {"NOT (One = 2)", 1},
+        {"One NOT 5", 1},
+        {"One != 1", 0},
+        {"Missing", 0},
+        {"NOT Missing", 1},
+        {"Missing = \"\"", 1},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(evaluator.Evaluate(U8(c.text)), c.result);
+    }
+}
+
+TEST(ConditionTest, InterpreterConditions)
+{
+    FakeHost host;
+    host.AddVariable("X", "1");
+    host.AddVariable("Y", "2");
+    host.AddVariable(U8("Имя"), U8("Иванов"));
+    host.AddVariable("Zero", "0");
+    host.AddVariable("Empty", U8("01.01.2002г."));
+    host.AddVariable(U8("ДатаА"), "01.02.2013");
+    host.AddVariable(U8("ДатаБ"), "15.02.2013");
+    CParser parser(&host);
+    struct Case {
+        const char* text;
+        int result;
+    };
+    const Case cases[] = {
+        {"X = 1 AND Y = 2", 1},
+        {"X = 1 AND Y = 3", 0},
+        {"(X = 1) OR (Y = 3)", 1},
+        {"X = 2 OR Y = 2 AND X = 1", 1},
+        {"X = 1 OR Y = 2 AND X = 2", 0},
+        {"X", 1},
+        {"Zero", 0},
+        {"Empty", 0},
+        {"Nothing", 0},
+        {"NOT Nothing", 1},
+        {"!Zero", 1},
+        {"Имя = \"иванов\"", 1},
+        {"Имя > \"ИВ\"", 0},
+        {"Имя < \"ИВ\"", 1},
+        {"ДатаА < ДатаБ", 1},
+        {"ДатаА >= ДатаБ", 0},
+        {"ДатаА = \"1 февраля 2013\"", 1},
+        {"X >= 1", 1},
+        {"Y <= 1", 0},
+        {"!(X = 1)", 0},
+        {"!(X = 2)", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parser.ReduceCondition(U8(c.text)), c.result);
+    }
+}
+
+TEST(ConditionTest, IfStep)
+{
+    FakeHost host;
+    host.AddVariable("X", "1");
+    CParser parser(&host);
+    EXPECT_EQ(parser.EvaluateIfForm("IF: X = 1 THEN \"yes\""), "~\"yes\"");
+    EXPECT_EQ(parser.EvaluateIfForm("IF: X = 2 THEN \"yes\""), "~");
+    EXPECT_EQ(parser.EvaluateIfForm("IF: X = 2 THEN \"a\" IF: X = 1 THEN \"b\""),
+              "IF:  X = 1 THEN \"b\"");
+    EXPECT_EQ(parser.DispatchCondition("xyz"), "xyz");
+}
+
+} // namespace
+} // namespace varek

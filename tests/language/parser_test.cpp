@@ -1,0 +1,227 @@
+#include "language/parser.h"
+
+#include <gtest/gtest.h>
+
+#include "language/calculator.h"
+#include "tests/language/parser_test_host.h"
+
+namespace varek {
+namespace {
+
+using testing::FakeHost;
+using testing::U8;
+
+struct ExpandCase {
+    const char* text;
+    const char* html;
+};
+
+class ParserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearCalculatorVariables();
+        host.AddVariable("X", "1");
+        host.AddVariable("name", "MOscow");
+        host.AddVariable("caps", "ABC");
+        host.AddVariable(U8("Фамилия"), U8("Петров"));
+        host.AddVariable(U8("ЦЕНА"), "1,000");
+        host.AddVariable(U8("Имя"), U8("пётр"));
+        host.AddVariable(U8("ДатаА"), "01.02.2013");
+        host.AddVariable(U8("ДатаБ"), "15.02.2013");
+        host.AddVariable(U8("Сумма"), "15");
+        host.AddVariable(U8("Пять"), "5");
+        host.AddVariable("Code", "AB CD");
+        host.AddVariable("Quote", "say \"hi\"");
+        host.AddVariable("Secret", "yes").format.spacing = 1;
+        host.AddVariable("Nested", U8("{Фамилия} и {Имя}"));
+        host.AddVariable(U8("должность"), U8("генеральный директор"));
+        host.AddVariable(U8("фио"), U8("Иванов Иван Иванович"));
+        host.AddVariable(U8("Клиент"), U8("Петров П.С."));
+        CPar& party = host.AddVariable("Party", "");
+        FakeHost::AddField(party, "Name", "Acme");
+    }
+
+    void ExpectAll(const std::initializer_list<ExpandCase>& cases)
+    {
+        for (const ExpandCase& c : cases) {
+            SCOPED_TRACE(c.text);
+            CParser parser(&host);
+            EXPECT_EQ(parser.ExpandText(U8(c.text)), U8(c.html));
+        }
+    }
+
+    FakeHost host;
+};
+
+TEST_F(ParserTest, Frame)
+{
+    ExpectAll({
+        {"no commands here", "no commands here"},
+        {"a{}b", "a&nbsp;b"},
+        {"a{\\}b{/}", "a<br>b<br>"},
+        {"{%}", "<p style='page-break-before: always'>"},
+        {"{-}", "<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;"},
+        {"a{! a comment}b", "ab"},
+        {"a{q}b", "aqb"},
+        {"a}b{c}d", "a"},
+        {"a{b", "a"},
+        {"{name}", "Moscow"},
+        {"{caps}", "ABC"},
+        {"{quote}", "say &quot;hi&quot;"},
+        {"{Secret}", ""},
+        {"{nested}", "Петров и Пётр"},
+        {"{Party.Name}", "Acme"},
+        {"<b>{B:}x{:B}</b>", "<b><B>x</B></b>"},
+    });
+}
+
+TEST_F(ParserTest, DesignModeColoursPlainResults)
+{
+    host.viewMode = 1;
+    ExpectAll({
+        {"{Фамилия}", "<SPAN STYLE='color:#00007D'>Петров</SPAN>"},
+        {"{}", "&nbsp;"},
+        {"{B:}", "<B>"},
+    });
+    host.viewMode = 2;
+    ExpectAll({{"{Фамилия}", "Петров"}});
+}
+
+TEST_F(ParserTest, Conditions)
+{
+    ExpectAll({
+        {"{IF: X = 1 THEN \"one\"}", "one"},
+        {"{IF: X = 2 THEN \"one\"}", ""},
+        {"[{IF X = 2 THEN \"one\" ELSE \"other\"}]", "[other]"},
+        {"{IF X = 2 THEN \"a\" IF X = 1 THEN \"b\" ELSE \"c\"}", "b"},
+        {"{IF X = 2 THEN \"a\" IF X = 3 THEN \"b\" ELSE \"c\"}", "c"},
+        {"{IF X = 1 THEN {Фамилия}}", "Петров"},
+        {"{IF X = 1 AND Фамилия = \"петров\" THEN \"both\"}", "both"},
+        {"{IF (X = 2) OR NOT (X = 3) THEN \"yes\" ELSE \"no\"}", "yes"},
+        {"{IF X = 1 THEN TT=5}{TT}", "5"},
+    });
+}
+
+TEST_F(ParserTest, StatementsAndArithmetic)
+{
+    ExpectAll({
+        {"{СУММА2=100*2}{СУММА2}", "200"},
+        {"{ЦЕНА+5}", "1,005"},
+        {"{7/2} {10/2} {5+}", "3.50 5 5"},
+        {"{2+3*4} {(2+3)*4}", "14 20"},
+        {"{xx=\"a=b\"}{xx}", "a=b"},
+        {"{\"Иванов\",Имя}", "ИвановПётр"},
+        {"{A, 1,5}", " 1,5"},
+        {"{Total price = 5}{Total price * 2}", "10"},
+        {"{ДатаБ-ДатаА}", "14"},
+        {"{ДатаА+10}", "11.02.2013"},
+        {"{ДатаА - 10}", "22.01.2013"},
+        {"{Пять*Пять}", "25"},
+    });
+    host.numberFormat.decimalSeparator = ',';
+    host.numberFormat.thousandSeparator = ' ';
+    ExpectAll({{"{7/2} {10/2}", "3,50 5"}});
+}
+
+TEST_F(ParserTest, AssignmentNameIsTheTextBeforeTheLastEquals)
+{
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText("{X=Y=3}"), "");
+    ASSERT_EQ(host.assigned.GetCount(), 1);
+    EXPECT_EQ(host.assigned.GetAt(0)->caption, "X=Y");
+    EXPECT_EQ(host.assigned.GetAt(0)->text, "\"3\"");
+}
+
+TEST_F(ParserTest, AssignmentTakesTheGenderOfAMatchingAnswer)
+{
+    host.AddVariable("Client", U8("Сидорова Анна"), 0, 1);
+    host.AddVariable("Other", U8("Кузнецов"), 0, 2);
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText(U8("{кто=\"Сидорова Анна\"}{HIS:кто}")), "her");
+    EXPECT_EQ(parser.ExpandText(U8("{кто2=\"Кузнецов\"}{HIM:кто2}")), "him");
+    EXPECT_EQ(parser.ExpandText("{who=\"Nobody\"}{HIS:who}"), "its");
+    EXPECT_EQ(host.assigned.GetAt(0)->indent, 1);
+}
+
+TEST_F(ParserTest, FieldsAndFormats)
+{
+    ExpectAll({
+        {"{ДатаА}", "01.02.2013"},
+        {"{INWORDS:сумма}", "fifteen"},
+        {"{DAY:Сумма}", "15"},
+        {"{DAY:ДатаА} {MONTHINWORDS:ДатаА} {DAYTH:ДатаА}", "01 February 1st"},
+        {"{ORDINALINWORDS:Фамилия}", "Петров"},
+        {"{Code[1]}{Code[3]}", "A&nbsp;"},
+        {"{FIRST:Клиент}", "Петров"},
+        {"{LAST:code}", "CD"},
+    });
+}
+
+TEST_F(ParserTest, BuiltInVariables)
+{
+    ExpectAll({
+        {"{ВЕРСИЯФОРМАТА}", "40955"},
+        {"{year} {Year} {YEAR}", "13 2013 2013"},
+        {"{DAY} {MONTH}", "05 03"},
+        {"{ДАТАДОКУМЕНТА}", "05.03.2013"},
+        {"{NUMBEROFSECTION}", "0"},
+        {"{НОМЕРДОКУМЕНТА}", "17"},
+        {"{НОМЕРПУНКТА}", "2.1."},
+        {"{  ВЕРСИЯФОРМАТА}", "40955"},
+        {"{ПериодЖурнала} {PeriodOfArchive}", "январь January"},
+        {"{INWORDS:day}", "fifth"},
+    });
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandPageText("{PAGENUMBER}", 4), "4");
+}
+
+TEST_F(ParserTest, GrammaticalCases)
+{
+    ExpectAll({
+        {"{РОДИТЕЛЬНЫЙ:должность}", "генерального директора"},
+        {"{DAT:фио}", "Иванову Ивану Ивановичу"},
+        {"{GENITIVE:INWORDS:пять}", "пяти"},
+        {"{GEN:пять}", "пяти"},
+        {"{NOM:должность}", "генеральный директор"},
+    });
+}
+
+TEST_F(ParserTest, SelfReferringValueStopsWithAClearError)
+{
+    host.AddVariable("Loop", "{Loop}");
+    host.AddVariable("Twice", "{Twice}{Twice}");
+    CParser parser(&host);
+    const wxString loop = parser.ExpandText("a {Loop} b");
+    EXPECT_TRUE(loop.StartsWith("<FONT COLOR=red>a {Loop} b</FONT>"));
+    EXPECT_NE(loop.Find("refers to itself"), wxNOT_FOUND);
+    const wxString twice = parser.ExpandText("{Twice}");
+    EXPECT_NE(twice.Find("refers to itself"), wxNOT_FOUND);
+    // The parser is usable again afterwards.
+    EXPECT_EQ(parser.ExpandText("{Фамилия}"), U8("Петров"));
+}
+
+TEST_F(ParserTest, DeeplyNestedBracesStop)
+{
+    wxString text;
+    for (int i = 0; i < 5000; ++i) {
+        text += "{";
+    }
+    text += "x";
+    for (int i = 0; i < 5000; ++i) {
+        text += "}";
+    }
+    CParser parser(&host);
+    EXPECT_TRUE(parser.ExpandText(text).StartsWith("<FONT COLOR=red>"));
+}
+
+TEST_F(ParserTest, DirectAccessStateIsRestoredAfterAValue)
+{
+    host.directAccess = 3;
+    CParser parser(&host);
+    parser.ExpandText("{nested}");
+    EXPECT_EQ(host.directAccess, 3);
+}
+
+} // namespace
+} // namespace varek

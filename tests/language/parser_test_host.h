@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+
+#include "core/template_model.h"
+#include "language/parser_host.h"
+
+namespace varek::testing {
+
+// A document for the interpreter: an interview of one page, the assigned variables, a fixed
+// date and the paragraph format, all in memory.
+class FakeHost : public ParserHost {
+public:
+    FakeHost() { interview.parts.AddNew(); }
+
+    // Adds an interview variable; returns it for options and nested fields.
+    CPar& AddVariable(const wxString& name, const wxString& value, int type = 0, double gender = 0)
+    {
+        CPar* variable = interview.GetAt(0)->groups.AddNew();
+        variable->format.caption = name;
+        variable->format.text = value;
+        variable->format.code = static_cast<std::int16_t>(type);
+        variable->format.indent = gender;
+        return *variable;
+    }
+    static CPar& AddField(CPar& variable, const wxString& name, const wxString& value)
+    {
+        if (variable.shell.GetCount() == 0) {
+            variable.shell.parts.AddNew();
+        }
+        CPar* field = variable.shell.GetAt(0)->groups.AddNew();
+        field->format.caption = name;
+        field->format.text = value;
+        return *field;
+    }
+
+    int GetViewMode() const override { return viewMode; }
+    CShell* GetInterviewShell() override { return &interview; }
+    CPar* GetAssignedVariables() override { return &assigned; }
+    OleDateTime GetDocumentDate() const override { return documentDate; }
+    wxString GetNextNumberText() const override { return nextNumber; }
+    ParagraphFormatTexts GetParagraphFormat() const override { return paragraph; }
+    void SetPendingSpan() override { pendingSpan = true; }
+    wxString ResolvePicturePath(const wxString& name) override
+    {
+        return pictureFolder.empty() ? wxString() : pictureFolder + "/" + name;
+    }
+    NumberFormat GetNumberFormat() const override { return numberFormat; }
+    DateLocale GetUserDateLocale() const override { return locale; }
+    int GetDirectAccessState() const override { return directAccess; }
+    void SetDirectAccessState(int state) override { directAccess = state; }
+    bool GetDirectTextAccess() const override { return directTextAccess; }
+    wxString FormatCurrentItemNumber() override { return "2.1."; }
+    wxString GetArchivePeriodRu() override { return wxString::FromUTF8("январь"); }
+    wxString GetArchivePeriodEn() override { return "January"; }
+
+    CShell interview;
+    CPar assigned;
+    int viewMode = 0;
+    OleDateTime documentDate{2013, 3, 5};
+    wxString nextNumber = "17";
+    ParagraphFormatTexts paragraph{"Arial", "12.0", "400", "", ""};
+    bool pendingSpan = false;
+    wxString pictureFolder;
+    NumberFormat numberFormat;
+    DateLocale locale = DateLocale::Russian;
+    int directAccess = 0;
+    bool directTextAccess = false;
+};
+
+inline wxString U8(const char* s)
+{
+    return wxString::FromUTF8(s);
+}
+
+} // namespace varek::testing
