@@ -32,18 +32,18 @@ wxString ConsonantRules::Classify(const wxString& word, GrammaticalCase grammati
     const WordContext context(word, grammaticalCase, gender, animacy);
     const std::wstring_view letters = context.Letters();
     const EndingRule* row = table_.Match(letters);
-    const std::size_t rowRank = row != nullptr ? MatchedKeyLength(*row, letters) : 0;
 
-    // A guarded row stands for a pattern at least as long as its ending; it is looked at only
-    // when no table row of a longer pattern matched, and the longest guarded pattern wins.
+    // A guarded row stands for a pattern at least as long as its ending: the longest guarded
+    // pattern that holds wins, unless the table matched a longer one.
     const GuardedRule* best = nullptr;
     for (const GuardedRule& guarded : guarded_) {
-        const std::size_t rank = guarded.Rank();
-        if (rank < rowRank || (best != nullptr && rank <= best->Rank()))
+        if (best != nullptr && guarded.Rank() <= best->Rank())
             continue;
         if (context.EndsWith(guarded.ending) && guarded.test(context))
             best = &guarded;
     }
+    if (best != nullptr && row != nullptr && MatchedKeyLength(*row, letters) > best->Rank())
+        best = nullptr;
     if (best != nullptr)
         return context.Apply(
             EndingRule{best->ending, best->paradigm, best->gender, best->animacy, 0});
