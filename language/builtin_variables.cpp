@@ -66,8 +66,8 @@ wxString CParser::GetBuiltInVariable(CMyCommand c)
         if (c.formatCode == 1) {
             const wxString y = FormatDocumentDate("%Y");
             const wxString head = Left(y, 2) == "20" ? wxString("2000") : Left(y, 2);
-            return formats::EnglishWholeNumberWords(head, *owner) + " " +
-                   formats::EnglishWholeNumberWords(Right(y, 2), *owner);
+            return formats::EnglishYearWords(head, *owner) + " " +
+                   formats::EnglishYearWords(Right(y, 2), *owner);
         }
         return FormatDocumentDate(c.transformation == 102 || c.transformation == 103 ? "%Y" : "%y");
     }

@@ -237,17 +237,17 @@ int CompareOperands(int op, wxString left, int leftKind, wxString right, int rig
                     bool interpreter, DateLocale locale)
 {
     enum { kNumbers, kDates, kTexts } mode = kTexts;
-    if (leftKind == kKindNumber) {
+    if (leftKind == kCommandKindNumber) {
         mode = kNumbers;
-    } else if (leftKind == kKindDate) {
+    } else if (leftKind == kCommandKindDate) {
         mode = kDates;
-    } else if (rightKind == kKindNumber) {
+    } else if (rightKind == kCommandKindNumber) {
         mode = kNumbers;
-    } else if (rightKind == kKindDate) {
+    } else if (rightKind == kCommandKindDate) {
         mode = kDates;
     }
     if (mode == kNumbers) {
-        if (leftKind == kKindNumber) {
+        if (leftKind == kCommandKindNumber) {
             left = RemoveChar(RemoveChar(left, '"'), ',');
             right = RemoveChar(RemoveChar(right, '"'), ',');
         } else if (interpreter) {
@@ -343,9 +343,9 @@ int ConditionEvaluator::ClassifyOperand(const wxString& textIn)
     }
     t = Trim(t);
     if (StartsWith(t, "\"")) {
-        return kKindQuoted;
+        return kCommandKindQuoted;
     }
-    return FindNumberEnd(t, 0) != -1 ? kKindNumber : kKindVariable;
+    return FindNumberEnd(t, 0) != -1 ? kCommandKindNumber : kCommandKindVariable;
 }
 
 wxString ConditionEvaluator::LookupVariable(const wxString& nameIn) const
@@ -381,19 +381,19 @@ wxString ConditionEvaluator::GetOperand(const wxString& text, int position, bool
     const wxString operand = left ? Left(text, position) : Mid(text, position + 1);
     const int classified = ClassifyOperand(operand);
     wxString value;
-    if (classified == kKindQuoted) {
+    if (classified == kCommandKindQuoted) {
         value = operand;
-        kind = kKindQuoted;
-    } else if (classified == kKindNumber) {
+        kind = kCommandKindQuoted;
+    } else if (classified == kCommandKindNumber) {
         value = operand;
     } else {
         value = LookupVariable(operand);
         if (FindNumberEnd(value, 0) != -1) {
-            kind = kKindNumber;
+            kind = kCommandKindNumber;
         } else if (IsDateText(value)) {
-            kind = kKindDate;
+            kind = kCommandKindDate;
         } else {
-            kind = kKindVariable;
+            kind = kCommandKindVariable;
         }
     }
     return Trim(value);
@@ -443,7 +443,7 @@ int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
     }
     // A bare value is judged as a date when it reads as one and as a text otherwise: an
     // answer of 05 is set, and so is its negation (it begins with 0).
-    if (kind == kKindDate) {
+    if (kind == kCommandKindDate) {
         const OleDateTime d = ParseDateTime(RemoveChar(value, 0xB6), dateLocale);
         if (negated) {
             return !d.IsValid() || d.GetYear() < 1900;

@@ -41,31 +41,31 @@ wxString CaptionKey(const wxString& caption)
 wxString CParser::EvaluateField(CMyCommand c)
 {
     switch (c.kind) {
-    case kKindMarkup:
+    case kCommandKindMarkup:
         return c.fixedOutput;
-    case kKindCondition:
+    case kCommandKindCondition:
         return EvaluateConditionCommand(c.commandText);
-    case kKindBlock:
+    case kCommandKindBlock:
         return FormatBlockStyle(c.name);
-    case kKindTableCell:
+    case kCommandKindTableCell:
         return FormatTableCell(c);
-    case kKindTableRow:
+    case kCommandKindTableRow:
         return FormatTableRow(c);
-    case kKindTableStart:
+    case kCommandKindTableStart:
         return FormatTableStart(c);
-    case kKindTableEnd:
+    case kCommandKindTableEnd:
         return FormatTableEnd();
-    case kKindPicture:
+    case kCommandKindPicture:
         // The file name as written: file names on this system are case-sensitive.
         return InsertPicture(c.commandText);
-    case kKindRegisterList:
-    case kKindControlTable:
+    case kCommandKindRegisterList:
+    case kCommandKindControlTable:
         return owner->BuildArchiveTableHtml();
-    case kKindRegisterCount:
+    case kCommandKindRegisterCount:
         return owner->GetArchiveRecordCount();
-    case kKindRegisterPeriod:
+    case kCommandKindRegisterPeriod:
         return c.language != 0 ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn();
-    case kKindPageNumber:
+    case kCommandKindPageNumber:
         return wxString::Format("%d", pageNumber);
     default:
         break;
@@ -74,15 +74,15 @@ wxString CParser::EvaluateField(CMyCommand c)
     wxString value = GetVariableValue(c);
     if (IsDateText(value)) {
         value = RemoveChar(RemoveChar(value, kPilcrow), '"');
-        c.kind = kKindDate;
+        c.kind = kCommandKindDate;
         c.date = formats::DateFromText(value, *owner);
     } else if (FindNumberEnd(value, 0) != -1) {
-        c.kind = kKindNumber;
+        c.kind = kCommandKindNumber;
     }
-    if (LeadingInteger(value) != 0 && c.kind != kKindDate) {
-        c.kind = kKindNumber;
+    if (LeadingInteger(value) != 0 && c.kind != kCommandKindDate) {
+        c.kind = kCommandKindNumber;
     }
-    if (c.grammaticalCase != 0 && c.kind == kKindNumber) {
+    if (c.grammaticalCase != 0 && c.kind == kCommandKindNumber) {
         // A number asked for in a case is written in words, which are then declined.
         switch (c.formatCode) {
         case 4:
@@ -106,7 +106,7 @@ wxString CParser::EvaluateField(CMyCommand c)
         value = ApplyGrammaticalCase(value, c);
     }
 
-    value = formats::ApplyTransformation(value, c.transformation, c.kind, c.name, c.firstIndex);
+    value = formats::Transform(value, c.transformation, c.kind, c.name, c.firstIndex);
     if (c.indexForm == kIndexSingle) {
         if (c.firstIndex > 0) {
             value = Mid(value, c.firstIndex - 1, 1);
@@ -116,7 +116,7 @@ wxString CParser::EvaluateField(CMyCommand c)
             value = "&nbsp;";
         }
     } else if (c.indexForm == kIndexRange) {
-        value = formats::LineOfWrappedText(value, c.firstIndex, c.lastIndex);
+        value = formats::WrappedLine(value, c.firstIndex, c.lastIndex);
     }
     if (IsDateText(value)) {
         value = wxString(kPilcrow) + RemoveChar(RemoveChar(value, kPilcrow), '"') + kPilcrow;
@@ -126,27 +126,27 @@ wxString CParser::EvaluateField(CMyCommand c)
 
 wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
 {
-    const bool isDate = c.kind == kKindDate;
-    const bool isNumber = c.kind == kKindNumber;
+    const bool isDate = c.kind == kCommandKindDate;
+    const bool isNumber = c.kind == kCommandKindNumber;
     const bool russian = c.language != 0;
     wxString value = valueIn;
     switch (c.formatCode) {
     case 0:
-        if (c.kind == kKindLegalPerson) {
+        if (c.kind == kCommandKindLegalPerson) {
             return owner->ArrangeNameParts(Trim(value), 0);
         }
-        if (c.kind == kKindFullName) {
+        if (c.kind == kCommandKindFullName) {
             if (StartsWith(value, "[")) {
                 return value;
             }
-            const wxString a = TrimRightChar(formats::PersonNamePart(value, 34), '.');
-            const wxString b = a.empty() ? wxString() : formats::PersonNamePart(value, 35);
-            const wxString cc = b.empty() ? wxString() : formats::PersonNamePart(value, 36);
+            const wxString a = TrimRightChar(formats::NamePart(value, 34), '.');
+            const wxString b = a.empty() ? wxString() : formats::NamePart(value, 35);
+            const wxString cc = b.empty() ? wxString() : formats::NamePart(value, 36);
             const bool initials =
                 b.length() > 1 && cc.length() > 1 && EndsWith(b, ".") && EndsWith(cc, ".");
             return a + " " + (initials ? b + "&nbsp;" + cc : b + " " + cc);
         }
-        if (c.kind == kKindSurname) {
+        if (c.kind == kCommandKindSurname) {
             value = Trim(value);
             const int len = Length(value);
             if (EndsWith(value, ".") && len > 3) {
@@ -183,9 +183,9 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
     case 14:
         return isNumber ? formats::AmountInWords(value, russian, *owner) : value;
     case 17:
-        return isNumber ? formats::OrdinalWithSuffix(value) : value;
+        return isNumber ? formats::OrdinalWithSuffix(value, *owner) : value;
     case 18:
-        return isNumber ? formats::EnglishOrdinalInWords(value) : value;
+        return isNumber ? formats::EnglishOrdinalInWords(value, *owner) : value;
     case 25:
         return isDate ? formats::FormatDay(c.date, 0) : value;
     case 26:
@@ -206,23 +206,24 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
         if (isDate) {
             return value;
         }
-        if (c.kind == kKindFullName) {
-            value = formats::PersonNamePart(value, c.formatCode);
+        if (c.kind == kCommandKindFullName) {
+            value = formats::NamePart(value, c.formatCode);
             return c.formatCode == 34 ? TrimRightChar(value, '.') : value;
         }
-        return formats::WordOfValue(value, c.formatCode);
+        return formats::WordOf(value, c.formatCode);
     case 38:
-        return formats::FormatValue(value, c.kind, c.date, *owner);
+        return formats::FixedFormat(value, c.kind, c.date, *owner);
     case 79:
     case 80:
     case 81:
     case 82: {
-        const wxString key = Upper(RemoveChar(c.name, ' '));
-        double gender = GetVariableGenderCode(c);
-        if (gender == 0) {
-            gender = GetAssignedValueGender(key);
-        }
-        return formats::Pronoun(c.formatCode, gender, value);
+        const auto interviewGender = [this](const wxString& key) {
+            return static_cast<int>(GetInterviewValueGender(key, owner->GetInterviewShell()));
+        };
+        const auto assignedGender = [this](const wxString& key) {
+            return static_cast<int>(GetAssignedValueGender(key));
+        };
+        return formats::Pronoun(c.formatCode, c.name, value, interviewGender, assignedGender);
     }
     default:
         return value;
@@ -231,11 +232,11 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
 
 wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& c)
 {
-    if (value.empty() || c.kind == kKindDate || Contains(value, '<')) {
+    if (value.empty() || c.kind == kCommandKindDate || Contains(value, '<')) {
         return value;
     }
     const int fieldCase = c.grammaticalCase;
-    if (c.kind == kKindNumber) {
+    if (c.kind == kCommandKindNumber) {
         // Only words are declined; figures stay as they are.
         if (c.formatCode == 1 || c.formatCode == 10 || c.formatCode == 11 || c.formatCode == 14) {
             return owner->DeclineFieldValue(value, 4, 1, fieldCase);
@@ -243,9 +244,9 @@ wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& 
         return value;
     }
     switch (c.kind) {
-    case kKindFullName:
+    case kCommandKindFullName:
         return owner->DeclineFullName(value, fieldCase);
-    case kKindLegalPerson:
+    case kCommandKindLegalPerson:
         return owner->DeclineFieldValue(
             c.formatCode == 0 ? value : owner->ArrangeNameParts(value, 0), 0, 0, fieldCase);
     default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
 #include "platform/ole_date.h"
@@ -22,14 +24,13 @@ wxString Currency(const wxString& value, const ParserHost& host);
 wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host);
 // An amount of money in words (Russian or English).
 wxString AmountInWords(const wxString& value, bool russian, const ParserHost& host);
-// An English amount read as a whole number ("2000" -> "two thousand").
-wxString EnglishWholeNumberWords(const wxString& value, const ParserHost& host);
-wxString OrdinalWithSuffix(const wxString& value);
-wxString EnglishOrdinalInWords(const wxString& value);
+// English words of the whole part, the fraction as written (the years in words).
+wxString EnglishYearWords(const wxString& value, const ParserHost& host);
+wxString OrdinalWithSuffix(const wxString& value, const ParserHost& host);
+wxString EnglishOrdinalInWords(const wxString& value, const ParserHost& host);
 
 // --- dates ----------------------------------------------------------------------------------
-// The date a text names, read with the rules of the date values ("13th day of May 2012",
-// "1 февраля 2012 г."); invalid when it names none.
+// The date a text names ("13th day of May 2012", "1 февраля 2012 г."); invalid when none.
 OleDateTime DateFromText(const wxString& value, const ParserHost& host);
 // style 3 long picture, -1 the user's default choice, other short picture.
 wxString FormatDate(const wxString& value, int style, const ParserHost& host);
@@ -45,19 +46,20 @@ wxString DateVariable(const OleDateTime& date, const wxString& name);
 
 // --- texts ----------------------------------------------------------------------------------
 // Letter case (102 to 105), initials (7) and abbreviations (6) of a value.
-wxString ApplyTransformation(const wxString& value, int transformation, int kind,
-                             const wxString& name, int firstIndex);
+wxString Transform(const wxString& value, int transformation, int kind, const wxString& name,
+                   int firstIndex);
 // code 34 first, 35 second, 36 third word of a person's name.
-wxString PersonNamePart(const wxString& value, int code);
+wxString NamePart(const wxString& value, int code);
 // code 34 first, 35 middle, 36 last word of any value.
-wxString WordOfValue(const wxString& value, int code);
+wxString WordOf(const wxString& value, int code);
 // FORMAT: numbers grouped, dates "05 March 2010".
-wxString FormatValue(const wxString& value, int kind, const OleDateTime& date,
+wxString FixedFormat(const wxString& value, int kind, const OleDateTime& date,
                      const ParserHost& host);
-// code 79 to 82; gender as NameGenderCode.
-wxString Pronoun(int code, double gender, const wxString& value);
-wxString LineOfWrappedText(const wxString& value, int line, int width);
-wxString TitleCase(const wxString& text);
+// code 79 to 82; the genders asked by the upper-cased variable name without spaces.
+wxString Pronoun(int code, const wxString& variableName, const wxString& value,
+                 const std::function<int(const wxString&)>& interviewGender,
+                 const std::function<int(const wxString&)>& assignedGender);
+wxString WrappedLine(const wxString& value, int line, int width);
 
 // --- arithmetic ------------------------------------------------------------------------------
 wxString EvaluateExpression(const wxString& expression);

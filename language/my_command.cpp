@@ -158,7 +158,7 @@ bool CMyCommand::ParseStyleCommand(const wxString& textIn)
         out << '"' << tag << '"';
     }
     fixedOutput = out;
-    kind = kKindMarkup;
+    kind = kCommandKindMarkup;
     return true;
 }
 
@@ -346,22 +346,22 @@ void CMyCommand::Classify(const wxString& textIn)
             t = Left(t, Length(t) - 1);
         }
         fixedOutput = t;
-        kind = kKindQuoted;
+        kind = kCommandKindQuoted;
         return;
     }
     if (FindNumberEnd(commandText, 0) != -1) {
         fixedOutput = commandText;
-        kind = kKindNumber;
+        kind = kCommandKindNumber;
         return;
     }
     if (IsConditionCommand(commandText)) {
         commandText = TrimLeft(commandText);
-        kind = kKindCondition;
+        kind = kCommandKindCondition;
         return;
     }
     if (IsPictureName(commandText)) {
         name = Upper(commandText);
-        kind = kKindPicture;
+        kind = kCommandKindPicture;
         return;
     }
 
@@ -372,7 +372,7 @@ void CMyCommand::Classify(const wxString& textIn)
         const wxString upper = Upper(t);
         if (Contains(upper, '=')) {
             name = upper;
-            kind = kKindAssignment;
+            kind = kCommandKindAssignment;
             return;
         }
         name = t;
@@ -409,21 +409,21 @@ void CMyCommand::Classify(const wxString& textIn)
         if (Contains(upper, "CELL:") || Has(upper, "ЯЧЕЙКА:")) {
             SplitCellParameters(name);
             name = upper;
-            kind = kKindTableCell;
+            kind = kCommandKindTableCell;
             return;
         }
         if (Contains(upper, "ROW:") || Has(upper, "СТРОКА:")) {
             name = upper;
-            kind = kKindTableRow;
+            kind = kCommandKindTableRow;
             return;
         }
         if (Contains(upper, "TABLE:") || Has(upper, "ТАБЛИЦА:")) {
             name = upper;
-            kind = kKindTableStart;
+            kind = kCommandKindTableStart;
             return;
         }
         if (Contains(upper, ":TABLE") || Has(upper, ":ТАБЛИЦА")) {
-            kind = kKindTableEnd;
+            kind = kCommandKindTableEnd;
             return;
         }
     }
@@ -431,7 +431,7 @@ void CMyCommand::Classify(const wxString& textIn)
     formatPart = Upper(formatPart);
     if (Has(formatPart, "БЛОК") || Contains(formatPart, "BLOCK")) {
         name = Upper(t);
-        kind = kKindBlock;
+        kind = kCommandKindBlock;
         return;
     }
 
@@ -474,7 +474,7 @@ void CMyCommand::Classify(const wxString& textIn)
             break;
         }
     }
-    if (kind == kKindPageNumber) {
+    if (kind == kCommandKindPageNumber) {
         return;
     }
 
@@ -493,7 +493,7 @@ void CMyCommand::Classify(const wxString& textIn)
             language = 1;
         }
     } else if (SetFixedOutput()) {
-        kind = kKindMarkup;
+        kind = kCommandKindMarkup;
     }
 
     name = ParseIndexSuffix(name);

@@ -177,19 +177,19 @@ wxString CParser::ExpandItem(const wxString& textIn)
     CMyCommand command(owner);
     command.Classify(t);
     switch (command.kind) {
-    case kKindMarkup:
+    case kCommandKindMarkup:
         return command.fixedOutput;
-    case kKindBlock:
-    case kKindRegisterList:
-    case kKindTableCell:
-    case kKindTableRow:
-    case kKindTableStart:
-    case kKindTableEnd:
+    case kCommandKindBlock:
+    case kCommandKindRegisterList:
+    case kCommandKindTableCell:
+    case kCommandKindTableRow:
+    case kCommandKindTableStart:
+    case kCommandKindTableEnd:
         return Quoted(EvaluateField(command));
-    case kKindPicture:
-    case kKindRegisterCount:
-    case kKindRegisterPeriod:
-    case kKindCondition:
+    case kCommandKindPicture:
+    case kCommandKindRegisterCount:
+    case kCommandKindRegisterPeriod:
+    case kCommandKindCondition:
         return EvaluateField(command);
     default:
         return FixTwoInitialCapitals(EvaluateStatementList(t));
@@ -277,14 +277,14 @@ wxString CParser::EvaluateOperand(const wxString& atom, int position, bool left,
     command.Classify(operand);
     wxString value = EvaluateField(command);
     if (IsDateText(value)) {
-        kind = kKindDate;
-    } else if (command.kind == kKindNumber) {
+        kind = kCommandKindDate;
+    } else if (command.kind == kCommandKindNumber) {
         value = command.fixedOutput;
-    } else if (command.kind == kKindQuoted) {
+    } else if (command.kind == kCommandKindQuoted) {
         value = command.fixedOutput;
-        kind = kKindQuoted;
+        kind = kCommandKindQuoted;
     } else {
-        kind = FindNumberEnd(value, 0) != -1 ? kKindNumber : command.kind;
+        kind = FindNumberEnd(value, 0) != -1 ? kCommandKindNumber : command.kind;
     }
     return Trim(value);
 }

@@ -38,6 +38,7 @@ protected:
         host.AddVariable(U8("должность"), U8("генеральный директор"));
         host.AddVariable(U8("фио"), U8("Иванов Иван Иванович"));
         host.AddVariable(U8("Клиент"), U8("Петров П.С."));
+        host.AddVariable(U8("КлиентФИО"), U8("Петров П.С."));
         CPar& party = host.AddVariable("Party", "");
         FakeHost::AddField(party, "Name", "Acme");
     }
@@ -155,6 +156,15 @@ TEST_F(ParserTest, FieldsAndFormats)
         {"{Code[1]}{Code[3]}", "A&nbsp;"},
         {"{FIRST:Клиент}", "Петров"},
         {"{LAST:code}", "CD"},
+        {"{клиентфио}", "Петров П.&nbsp;С."},
+        {"{INITIALS:фио}", "Иванов И.&nbsp;И."},
+        {"{LONG:датаа} {SHORT:датаа}", "1 февраля 2013 г. 01.02.2013"},
+        {"{INWORDS:датаа}", "first day of February, 2013"},
+        {"{FORMAT:ЦЕНА}", "1,000.00"},
+        {"{CURRENCY:сумма}", "$15.00"},
+        {"{CURRENCYINWORDS:сумма}", "fifteen dollars"},
+        {"{ORDINAL:сумма} {ORDINALINWORDS:сумма}", "15th fifteenth"},
+        {"{ALIQUOT:ЦЕНА} {LONG:ДатаА}", "1000 1 Февраля 2013 Г."},
     });
 }
 
