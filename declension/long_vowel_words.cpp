@@ -1,10 +1,34 @@
+#include "declension/long_vowel_rules.h"
 #include "declension/long_words.h"
 
 namespace varek::declension {
 
-wxString ClassifyLongVowelWord(const wxString& word, GrammaticalCase /*grammaticalCase*/,
-                               GenderCode& /*gender*/, AnimacyFlag& /*animacy*/)
+namespace {
+
+struct VowelDispatch {
+    wchar_t finalLetter;
+    EndingClassifier classifier;
+};
+
+// Words in ки have no entry of their own: ClassifyLongI hands them to ClassifyLongKaI.
+constexpr VowelDispatch kLongVowelClassifiers[] = {
+    {L'а', ClassifyLongA}, {L'я', ClassifyLongYa},   {L'ь', ClassifyLongSoftSign},
+    {L'о', ClassifyLongO}, {L'е', ClassifyLongIe},   {L'ё', ClassifyLongIo},
+    {L'и', ClassifyLongI}, {L'ы', ClassifyLongYeru},
+};
+
+} // namespace
+
+wxString ClassifyLongVowelWord(const wxString& word, GrammaticalCase grammaticalCase,
+                               GenderCode& gender, AnimacyFlag& animacy)
 {
+    if (word.empty())
+        return word;
+    const wchar_t last = word[word.length() - 1];
+    for (const VowelDispatch& entry : kLongVowelClassifiers) {
+        if (entry.finalLetter == last)
+            return entry.classifier(word, grammaticalCase, gender, animacy);
+    }
     return word;
 }
 
