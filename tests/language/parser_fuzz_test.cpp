@@ -1,0 +1,194 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "language/condition_evaluator.h"
+#include "language/parser.h"
+#include "tests/language/parser_test_host.h"
+
+namespace varek {
+namespace {
+
+using testing::FakeHost;
+using testing::U8;
+
+// Pieces that the interpreter treats specially, so that random texts reach its odd corners:
+// braces, quotes, markers, keywords, operators, prefixes, indexes, table and block words.
+const char* const kPieces[] = {
+    "{",
+    "{",
+    "}",
+    "}",
+    "\"",
+    "\"",
+    " ",
+    " ",
+    "IF ",
+    "IF:",
+    " THEN ",
+    " ELSE ",
+    " AND ",
+    " OR ",
+    "NOT ",
+    "!",
+    "(",
+    ")",
+    "=",
+    "<",
+    ">",
+    ">=",
+    "!=",
+    "+",
+    "-",
+    "*",
+    "/",
+    "\\",
+    "^",
+    "%",
+    ",",
+    ":",
+    ".",
+    "[",
+    "]",
+    "[2ПО5]",
+    "[0]",
+    "[-3]",
+    "¶",
+    "‡",
+    "&ASSIGN;",
+    "~",
+    "\"#TRUE#\"",
+    "#FALSE#",
+    "TABLE:",
+    "CELL:",
+    "ROW:",
+    ":TABLE",
+    "БЛОК:",
+    "WITHNUMBEROFCLAUSE",
+    "X",
+    "Сумма",
+    "Дата",
+    "ФИО",
+    "Loop",
+    "Party.Name",
+    "0",
+    "7",
+    "12.5",
+    "1,000",
+    "01.02.2013",
+    "99999999999999999999",
+    "\r\n",
+    "INWORDS:",
+    "GENITIVE:",
+    "CURRENCYINWORDS:",
+    "HE:",
+    "LONG:",
+    "FRACTION:",
+    "INITIALS:",
+    "FORMAT:",
+    "DAY:",
+    "x.png",
+    "PAGENUMBER",
+    "ENDOFTABLE",
+    "B:",
+    ":BI",
+    "year",
+    "ДАТАДОКУМЕНТА",
+    "\xC2\xA0",
+    "_PATH",
+    "sqrt(",
+    "2^3^2",
+    "ЕСЛИ ",
+    "ИНАЧЕ",
+};
+
+wxString RandomText(std::mt19937& random, int pieces)
+{
+    std::uniform_int_distribution<size_t> pick(0, std::size(kPieces) - 1);
+    wxString text;
+    for (int i = 0; i < pieces; ++i) {
+        text += U8(kPieces[pick(random)]);
+    }
+    return text;
+}
+
+class ParserFuzzTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.AddVariable("X", "1");
+        host.AddVariable(U8("Сумма"), "1,500.25");
+        host.AddVariable(U8("Дата"), "01.02.2013");
+        host.AddVariable(U8("ФИО"), U8("Петров Пётр Петрович"));
+        host.AddVariable("Loop", "{Loop}{X}{Loop}");
+        CPar& party = host.AddVariable("Party", "");
+        FakeHost::AddField(party, "Name", "{Party.Name}");
+    }
+
+    FakeHost host;
+};
+
+TEST_F(ParserFuzzTest, RandomTextsExpandWithoutCrashOrHang)
+{
+    std::mt19937 random(20131205);
+    std::uniform_int_distribution<int> length(1, 40);
+    for (int round = 0; round < 3000; ++round) {
+        const wxString text = RandomText(random, length(random));
+        SCOPED_TRACE(text.utf8_string());
+        host.viewMode = round % 3;
+        CParser parser(&host);
+        const wxString html = parser.ExpandText(text);
+        // A text without commands comes back as it is.
+        if (text.Find('{') == wxNOT_FOUND && text.Find('}') == wxNOT_FOUND) {
+            EXPECT_EQ(html, text);
+        }
+        if (host.assigned.GetCount() > 200) {
+            host.assigned.items.RemoveAll();
+        }
+    }
+}
+
+TEST_F(ParserFuzzTest, RandomCommandsAndConditionsNeverFail)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> length(0, 12);
+    ConditionEvaluator interview;
+    interview.SetVariables(&host.interview);
+    for (int round = 0; round < 3000; ++round) {
+        const wxString text = RandomText(random, length(random));
+        SCOPED_TRACE(text.utf8_string());
+        CMyCommand command(&host);
+        command.Classify(text);
+        EXPECT_GE(command.kind, 0);
+        const int a = interview.Evaluate(text);
+        EXPECT_TRUE(a == 0 || a == 1);
+        // A self-referring value stops with the limit error, which ExpandText turns into
+        // its red message; nothing else escapes.
+        try {
+            CParser parser(&host);
+            const int b = parser.ReduceCondition(text);
+            EXPECT_TRUE(b == 0 || b == 1);
+        } catch (const ExpansionLimitError&) {
+        }
+    }
+}
+
+TEST_F(ParserFuzzTest, RandomBytesOfEveryKind)
+{
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> length(0, 60);
+    std::uniform_int_distribution<int> code(1, 0x44F);
+    for (int round = 0; round < 1000; ++round) {
+        wxString text;
+        const int n = length(random);
+        for (int i = 0; i < n; ++i) {
+            text += wxUniChar(code(random));
+        }
+        CParser parser(&host);
+        parser.ExpandText(text);
+        parser.ExpandText("{" + text + "}");
+    }
+}
+
+} // namespace
+} // namespace varek
