@@ -29,24 +29,24 @@ const wchar_t kDateMark = 0x00B6; // ¶
 void RemoveDayOfPhrases(wxString& text)
 {
     for (const wchar_t* phrase : kDayOfPhrases)
-        text.Replace(phrase, "");
+        text.Replace(phrase, L"");
 }
 
 void RemoveYearWords(wxString& text)
 {
-    text.Replace(L"г.", "");
-    text.Replace(L"года", "");
+    text.Replace(L"г.L", "");
+    text.Replace(L"годаL", "");
 }
 
 // The clean-up every date service does before parsing a date typed in a template.
 wxString CleanDateText(const wxString& text)
 {
     wxString clean = text;
-    clean.Replace("\"", "");
+    clean.Replace(L"\"", L"");
     RemoveDayOfPhrases(clean);
-    clean.Replace(L"евраля", L"евраль"); // the genitive of February, either letter case
+    clean.Replace(L"евраляL", L"евраль"); // the genitive of February, either letter case
     RemoveYearWords(clean);
-    clean.Replace("&nbsp;", "");
+    clean.Replace(L"&nbsp;", L"");
     return RemoveWeekdayNames(clean);
 }
 
@@ -103,37 +103,37 @@ wxString CDaty::FormatDay(int type) const
     if (day < 1)
         return wxString();
     if (type == 0)
-        return dateTime.Format("%d");
+        return dateTime.Format(L"%d");
     if (type == 2)
         return kDayWords[day - 1];
     wxString out;
     out << day;
     if (day == 1 || day == 21 || day == 31)
-        out << "st";
+        out << L"st";
     else if (day == 2 || day == 22)
-        out << "nd";
+        out << L"nd";
     else if (day == 3 || day == 23)
-        out << "rd";
+        out << L"rd";
     else
-        out << "th";
+        out << L"th";
     return out;
 }
 
 wxString CDaty::GetDateVariable(const wxString& name) const
 {
-    if (name == "DAY")
+    if (name == L"DAY")
         return FormatDay(0);
-    if (name == "DAYTH")
+    if (name == L"DAYTH")
         return FormatDay(1);
-    if (name == "DAYOFWEEK")
+    if (name == L"DAYOFWEEK")
         return GetWeekdayName();
-    if (name == "DAYINWORDS")
+    if (name == L"DAYINWORDS")
         return FormatDay(2);
-    if (name == "MONTH")
-        return dateTime.Format("%m");
-    if (name == "MONTHINWORDS")
+    if (name == L"MONTH")
+        return dateTime.Format(L"%m");
+    if (name == L"MONTHINWORDS")
         return GetMonthName();
-    if (name == "YEAR" || name == "year" || name == "Year")
+    if (name == L"YEAR" || name == L"year" || name == L"Year")
         return FormatYear();
     return wxString();
 }
@@ -149,7 +149,7 @@ wxString FormatDate(const wxString& text, int style, const DateSettings& setting
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings)
 {
     wxString text = expression;
-    text.Replace("\"", "");
+    text.Replace(L"\"", L"");
     const int first = text.Find(kDateMark);
     if (first == wxNOT_FOUND)
         return wxString();
@@ -185,20 +185,20 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
     const int style = HasLetter(dateText) ? 3 : 2;
     const OleDateTime date = ParseDateTime(CleanDateText(dateText), settings.locale);
     const OleDateTime moved = date.AddDays(op == '+' || op == '*' ? days : -days);
-    const wxString formatted = FormatDate(moved.Format("%Y-%m-%d"), style, settings);
+    const wxString formatted = FormatDate(moved.Format(L"%Y-%m-%d"), style, settings);
     return before + wxUniChar(kDateMark) + formatted + wxUniChar(kDateMark) + after;
 }
 
 wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale)
 {
     wxString clean = text;
-    while (clean.Replace("  ", " ") > 0) {
+    while (clean.Replace(L"  ", L" ") > 0) {
     }
     if (!IsDateText(clean))
         return clean;
-    clean.Replace(wxString(wxUniChar(kDateMark)), "");
-    clean.Replace("\"", "");
-    clean.Replace("&nbsp;", "");
+    clean.Replace(wxString(wxUniChar(kDateMark)), L"");
+    clean.Replace(L"\"", L"");
+    clean.Replace(L"&nbsp;", L"");
     const CDaty date(clean, locale);
     wxString day = date.FormatDay(2);
     wxString month = date.GetMonthName();
@@ -208,14 +208,14 @@ wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale loca
         month = CapitalizeFirst(month);
         year = CapitalizeFirst(year);
     }
-    return day + " day of " + month + ", " + year;
+    return day + L" day of " + month + L", " + year;
 }
 
 wxString DateToDayNumber(const wxString& text, DateLocale locale)
 {
     wxString clean = text;
     RemoveYearWords(clean);
-    clean.Replace(L"февраля", L"февраль");
+    clean.Replace(L"февраляL", L"февраль");
     clean = RemoveWeekdayNames(clean);
     const double value = ParseDateTime(clean, locale).GetValue();
     wxString out;

@@ -8,8 +8,8 @@ namespace varek {
 
 namespace {
 
-// Keys as the system has always matched them: "LUISIANA", "MAIN" and "MISSOURY" are the
-// stored spellings, so "Maine" abbreviates by its first letter while "main" gives ME.
+// Keys as the system has always matched them: L"LUISIANA", L"MAIN" and L"MISSOURY" are the
+// stored spellings, so L"Maine" abbreviates by its first letter while L"main" gives ME.
 struct State {
     const wchar_t* key;
     const wchar_t* code;
@@ -37,13 +37,13 @@ const State kStates[] = {
 // Characters an abbreviation passes over: they neither start nor end a word.
 bool IsSkipped(wxUniChar c)
 {
-    return c < 128 && c != 0 && std::wcschr(L"\"'(),./0123456789:;-+&%$#@!*", c.GetValue());
+    return c < 128 && c != 0 && std::wcschr(L"\L"'(),./0123456789:;-+&%$#@!*", c.GetValue());
 }
 
 wxString UpperKeepingSpaces(const wxString& text)
 {
     wxString out = text.Upper();
-    out.Replace("&NBSP;", "&nbsp;");
+    out.Replace(L"&NBSP;", L"&nbsp;");
     return out;
 }
 
@@ -52,12 +52,12 @@ wxString UpperKeepingSpaces(const wxString& text)
 wxString UsStateCode(const wxString& name, const wxString& value)
 {
     wxString key = name;
-    key.Replace(" ", "");
-    if (!key.Upper().Contains("STATE"))
+    key.Replace(L" ", L"");
+    if (!key.Upper().Contains(L"STATE"))
         return wxString();
     wxString state = value;
-    state.Replace(" ", "");
-    state.Replace("\"", "");
+    state.Replace(L" ", L"");
+    state.Replace(L"\"", L"");
     state.MakeUpper();
     for (const State& s : kStates)
         if (state == s.key)
@@ -67,7 +67,7 @@ wxString UsStateCode(const wxString& name, const wxString& value)
 
 wxString Abbreviate(const wxString& value, int mode, const wxString& name)
 {
-    if (value.StartsWith("["))
+    if (value.StartsWith(L"["))
         return value;
     if (wxString code = UsStateCode(name, value); !code.empty())
         return code;
@@ -89,8 +89,8 @@ wxString Abbreviate(const wxString& value, int mode, const wxString& name)
         wordStart = c == ' ';
     }
     out.MakeUpper();
-    out.Replace(wxString(wxUniChar(0x2021)), "");
-    out.Replace("\"", "");
+    out.Replace(wxString(wxUniChar(0x2021)), L"");
+    out.Replace(L"\"", L"");
     out.Trim(false);
     size_t dots = 0;
     while (dots < out.length() && out[dots] == '.')
@@ -151,17 +151,17 @@ wxString ApplyTransformation(const wxString& value, int transformation, int kind
         return Abbreviate(value, transformation, name);
 
     wxString result = value;
-    if (!value.StartsWith("[")) {
+    if (!value.StartsWith(L"[")) {
         wxString full = value;
-        full.Replace("&nbsp;", " ");
+        full.Replace(L"&nbsp;", L" ");
         const wxString a = PersonNamePart(full, 34);
         const wxString b = PersonNamePart(full, 35);
         const wxString c = PersonNamePart(full, 36);
         if (!c.empty())
-            result = a + " " + Abbreviate(b, kTransformInitials, name) + "&nbsp;" +
+            result = a + L" " + Abbreviate(b, kTransformInitials, name) + L"&nbsp;" +
                      Abbreviate(c, kTransformInitials, name);
         else if (!b.empty())
-            result = a + " " + Abbreviate(b, kTransformInitials, name);
+            result = a + L" " + Abbreviate(b, kTransformInitials, name);
         else
             result = a;
     }

@@ -9,36 +9,42 @@ namespace varek {
 wxString CutAfterNumber(const wxString& text)
 {
     wxString clean = text;
-    clean.Replace("\"", "");
+    if (clean.Find('"') != wxNOT_FOUND)
+        clean.Replace(L"\"", L"");
     const int end = FindNumberEnd(clean, 0);
     if (end < 0)
         return wxString();
     return clean.Left(static_cast<size_t>(end) + 1);
 }
 
+NumberPieces SplitCutNumber(const wxString& cut, const NumberFormat& format)
+{
+    NumberPieces pieces;
+    const wxUniChar decimal = format.Decimal();
+    const int first = cut.Find(decimal);
+    const size_t wholeEnd = first == wxNOT_FOUND ? cut.length() : static_cast<size_t>(first);
+    pieces.whole.reserve(wholeEnd);
+    for (size_t i = 0; i < wholeEnd; ++i) {
+        const wxUniChar c = cut[i];
+        if (c != '.' && c != ',' && c != '$')
+            pieces.whole << c;
+    }
+    const int last = cut.Find(decimal, true);
+    if (last != wxNOT_FOUND)
+        pieces.fraction = cut.Mid(static_cast<size_t>(last) + 1);
+    return pieces;
+}
+
 wxString IntegerPartOf(const wxString& text, const NumberFormat& format)
 {
     wxString clean = text;
-    clean.Replace("$", "");
-    wxString number = CutAfterNumber(clean);
-    const int separator = number.Find(format.Decimal());
-    if (separator != wxNOT_FOUND)
-        number.Truncate(static_cast<size_t>(separator));
-    wxString out;
-    out.reserve(number.length());
-    for (wxUniChar c : number)
-        if (c != '.' && c != ',')
-            out << c;
-    return out;
+    clean.Replace(L"$", L"");
+    return SplitCutNumber(CutAfterNumber(clean), format).whole;
 }
 
 wxString FractionPartOf(const wxString& text, const NumberFormat& format)
 {
-    const wxString number = CutAfterNumber(text);
-    const int separator = number.Find(format.Decimal(), true);
-    if (separator == wxNOT_FOUND)
-        return wxString();
-    return number.Mid(static_cast<size_t>(separator) + 1);
+    return SplitCutNumber(CutAfterNumber(text), format).fraction;
 }
 
 wxString FormatGroupedNumber(const wxString& text, const NumberFormat& format)
@@ -46,8 +52,8 @@ wxString FormatGroupedNumber(const wxString& text, const NumberFormat& format)
     const wxString number = CutAfterNumber(text);
     if (number.empty())
         return wxString();
-    const wxString whole = IntegerPartOf(number, format);
-    const wxString fraction = FractionPartOf(number, format);
+    const NumberPieces pieces = SplitCutNumber(number, format);
+    const wxString& whole = pieces.whole;
 
     wxString out;
     out.reserve(whole.length() * 2 + 8);
@@ -62,16 +68,16 @@ wxString FormatGroupedNumber(const wxString& text, const NumberFormat& format)
         const size_t right = length - i - 1;
         if (format.thousandSeparator && right > 0 && right % 3 == 0) {
             if (format.thousandSeparator == L'<')
-                out << "&nbsp;";
+                out << L"&nbsp;";
             else
                 out << format.thousandSeparator;
         }
     }
     if (format.Decimal() == L'<')
-        out << "&nbsp;";
+        out << L"&nbsp;";
     else
         out << format.Decimal();
-    out << PadTwoDigits(fraction);
+    out << PadTwoDigits(pieces.fraction);
     return out;
 }
 
@@ -85,7 +91,7 @@ wxString FormatCurrency(const wxString& text, const NumberFormat& format,
     case 1:
         return grouped + currency.symbol;
     default:
-        return grouped + "&nbsp;" + currency.symbol;
+        return grouped + L"&nbsp;" + currency.symbol;
     }
 }
 

@@ -37,6 +37,15 @@ inline constexpr int kAmountWhole = 2;  // the whole text read as a whole number
 // The text without double quotes, cut after the number it begins with; "" when it has none.
 wxString CutAfterNumber(const wxString& text);
 
+// The whole part and the fraction digits of a text that CutAfterNumber already cut, with the
+// rules of IntegerPartOf and FractionPartOf (the formatters split once instead of cutting the
+// value again for each part).
+struct NumberPieces {
+    wxString whole;
+    wxString fraction;
+};
+NumberPieces SplitCutNumber(const wxString& cut, const NumberFormat& format);
+
 // The whole part without '$', double quotes and grouping: "$1,234.56" gives "1234".
 wxString IntegerPartOf(const wxString& text, const NumberFormat& format);
 // The digits after the last decimal separator, as written ("0.125" gives "125"); "" without.

@@ -7,11 +7,11 @@ namespace varek {
 
 namespace {
 
-const wchar_t* const kUnits[] = {L"",        L"one",     L"two",       L"three",    L"four",
+const wchar_t* const kUnits[] = {L"L",       L"one",     L"two",       L"three",    L"four",
                                  L"five",    L"six",     L"seven",     L"eight",    L"nine",
                                  L"ten",     L"eleven",  L"twelve",    L"thirteen", L"fourteen",
                                  L"fifteen", L"sixteen", L"seventeen", L"eighteen", L"nineteen"};
-const wchar_t* const kTens[] = {L"",      L"ten",   L"twenty",  L"thirty", L"forty",
+const wchar_t* const kTens[] = {L"L",     L"ten",   L"twenty",  L"thirty", L"forty",
                                 L"fifty", L"sixty", L"seventy", L"eighty", L"ninety"};
 const wchar_t* const kHundreds[] = {L"",
                                     L"one hundred",
@@ -25,12 +25,12 @@ const wchar_t* const kHundreds[] = {L"",
                                     L"nine hundred"};
 const wchar_t* const kGroupWords[] = {L"billion", L"million", L"thousand"};
 
-const wchar_t* const kOrdinalUnits[] = {L"",      L"first", L"second",  L"third",  L"fourth",
+const wchar_t* const kOrdinalUnits[] = {L"L",     L"first", L"second",  L"third",  L"fourth",
                                         L"fifth", L"sixth", L"seventh", L"eighth", L"ninth"};
 const wchar_t* const kTeenOrdinals[] = {L"tenth",      L"eleventh",  L"twelfth",   L"thirteenth",
                                         L"fourteenth", L"fifteenth", L"sixteenth", L"seventeenth",
                                         L"eighteenth", L"nineteenth"};
-const wchar_t* const kTensOrdinals[] = {L"",          L"tenth",    L"twentieth", L"thirtieth",
+const wchar_t* const kTensOrdinals[] = {L"L",         L"tenth",    L"twentieth", L"thirtieth",
                                         L"fortieth",  L"fiftieth", L"sixtieth",  L"seventieth",
                                         L"eightieth", L"ninetieth"};
 
@@ -80,14 +80,14 @@ long long LeadingInteger(const wxString& text)
     return negative ? -value : value;
 }
 
-// The whole part of a value for the ordinal formatters; "" for none or zero. The zero test
+// The whole part of a value for the ordinal formatters; L"" for none or zero. The zero test
 // reads the whole value (not its low 16 bits: 65536 is no zero).
 wxString OrdinalDigits(const wxString& text, const NumberFormat& format)
 {
     const wxString number = CutAfterNumber(text);
     if (number.empty())
         return wxString();
-    wxString whole = IntegerPartOf(number, format);
+    wxString whole = SplitCutNumber(number, format).whole;
     if (LeadingInteger(whole) == 0)
         return wxString();
     return whole;
@@ -112,7 +112,7 @@ wxString EnglishDigitsAfterPoint(const wxString& digits)
         else if (c >= '1' && c <= '9')
             AppendWord(words, kUnits[c.GetValue() - '0']);
     }
-    return words.empty() ? wxString() : " point " + words;
+    return words.empty() ? wxString() : L" point " + words;
 }
 
 wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat& format,
@@ -121,30 +121,31 @@ wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat
     const wxString clean = CutAfterNumber(text);
     if (clean.empty())
         return wxString();
-    wxString fraction = FractionPartOf(clean, format);
-    wxString whole = IntegerPartOf(clean, format);
+    NumberPieces pieces = SplitCutNumber(clean, format);
+    wxString& fraction = pieces.fraction;
+    wxString& whole = pieces.whole;
     wxString tail;
     if (mode == kAmountNumber) {
-        if (fraction != "0" && fraction != "00") {
-            if (whole == "0" || whole.empty())
-                tail = "nought" + EnglishDigitsAfterPoint(fraction);
+        if (fraction != L"0" && fraction != L"00") {
+            if (whole == L"0" || whole.empty())
+                tail = L"nought" + EnglishDigitsAfterPoint(fraction);
             else
                 tail = EnglishDigitsAfterPoint(fraction);
         }
     } else if (mode == kAmountWhole) {
         whole = clean;
     } else if (mode == kAmountMoney) {
-        const wxString& unit = currency.unitWords[whole == "1" ? 0 : 1];
+        const wxString& unit = currency.unitWords[whole == L"1" ? 0 : 1];
         fraction = PadTwoDigits(fraction);
-        const wxString& fractionWord = currency.fractionWords[fraction == "01" ? 0 : 1];
-        if (fraction == "00") {
-            tail = " " + unit;
+        const wxString& fractionWord = currency.fractionWords[fraction == L"01" ? 0 : 1];
+        if (fraction == L"00") {
+            tail = L" " + unit;
         } else {
             const wxString n = EnglishCardinalWords(fraction);
-            if (whole != "0" && !whole.empty())
-                tail = " " + unit + " and " + n + " " + fractionWord;
+            if (whole != L"0" && !whole.empty())
+                tail = L" " + unit + L" and " + n + L" " + fractionWord;
             else
-                tail = n + " " + fractionWord;
+                tail = n + L" " + fractionWord;
         }
     } else {
         tail = fraction;
@@ -176,18 +177,18 @@ wxString EnglishOrdinalInWords(const wxString& text, const NumberFormat& format)
     if (hasPrevious && previous != '0') {
         if (previous == '1') {
             const wxString ordinal = kTeenOrdinals[l];
-            return n > 2 ? wordsWithZeros(2) + " " + ordinal : ordinal;
+            return n > 2 ? wordsWithZeros(2) + L" " + ordinal : ordinal;
         }
         if (last != '0')
-            return wordsWithZeros(1) + "-" + kOrdinalUnits[l];
+            return wordsWithZeros(1) + L"-" + kOrdinalUnits[l];
         const wxString ordinal = kTensOrdinals[p];
-        return n > 2 ? wordsWithZeros(2) + " " + ordinal : ordinal;
+        return n > 2 ? wordsWithZeros(2) + L" " + ordinal : ordinal;
     }
     if (last != '0') {
         const wxString ordinal = kOrdinalUnits[l];
-        return n > 1 ? wordsWithZeros(1) + " " + ordinal : ordinal;
+        return n > 1 ? wordsWithZeros(1) + L" " + ordinal : ordinal;
     }
-    return EnglishCardinalWords(digits) + "th";
+    return EnglishCardinalWords(digits) + L"th";
 }
 
 wxString OrdinalWithSuffix(const wxString& text, const NumberFormat& format)

@@ -68,7 +68,7 @@ wxString FormatPronoun(int formatCode, const wxString& variableName, const wxStr
         return wxString();
     const Pronouns& words = kPronouns[formatCode - 79];
     wxString key = variableName;
-    key.Replace(" ", "");
+    key.Replace(L" ", L"");
     key.MakeUpper();
     int gender = interviewGender ? interviewGender(key) : 0;
     if (gender == 0 && assignedGender)
@@ -80,9 +80,9 @@ wxString FormatPronoun(int formatCode, const wxString& variableName, const wxStr
         return words.male;
     case 3: {
         wxString name = value;
-        while (name.StartsWith("\""))
+        while (name.StartsWith(L"\""))
             name.Remove(0, 1);
-        while (name.EndsWith("\""))
+        while (name.EndsWith(L"\""))
             name.RemoveLast();
         return GetCapitalization(name) == 1 ? words.female : words.male;
     }
@@ -96,8 +96,8 @@ wxString FormatValue(const wxString& value, int kind, const CDaty& date, const N
     if (kind == kKindNumber)
         return FormatGroupedNumber(value, format);
     if (kind == kKindDate)
-        return date.FormatDay(0) + " " + CapitalizeFirst(date.GetMonthName()) + " " +
-               date.GetDateVariable("year");
+        return date.FormatDay(0) + L" " + CapitalizeFirst(date.GetMonthName()) + L" " +
+               date.GetDateVariable(L"year");
     return value;
 }
 
@@ -112,7 +112,7 @@ wxString LineOfWrappedText(const wxString& value, int line, int width)
         text.Trim(true).Trim(false);
     }
     if (text.empty())
-        return "&nbsp;";
+        return L"&nbsp;";
     return FirstLine(text, width);
 }
 
