@@ -51,7 +51,17 @@ constexpr VowelCase kLongICases[] = {
     {L"медведи", DeclPlSoft_i_ey_Iyami, 4},
     {L"лошади", DeclPlSoftAnim_i_ey_Iyami, 4, 1},
     {L"герои", DeclPlSoftAnim_i_ev, 4, 1},
-    // Words in ки go to ClassifyLongKaI.
+};
+// clang-format on
+
+TEST(ClassifyLongI, Cases)
+{
+    CheckVowelCases(kLongICases);
+}
+
+// Words in ки, through ClassifyLongI, which hands them to ClassifyLongKaI.
+// clang-format off
+constexpr VowelCase kLongKaICases[] = {
     {L"собаки", DeclPlAnim_i_0, 4, 1},
     {L"колики", DeclPl_i_0, 4},
     {L"католики", DeclPl_i_ov, 4},
@@ -91,9 +101,9 @@ constexpr VowelCase kLongICases[] = {
 };
 // clang-format on
 
-TEST(ClassifyLongI, Cases)
+TEST(ClassifyLongKaI, Cases)
 {
-    CheckVowelCases(kLongICases);
+    CheckVowelCases(kLongKaICases);
 }
 
 TEST(ClassifyLongI, FormsPinnedDown)
