@@ -1,0 +1,125 @@
+// Declension throughput: common nouns, first names, surnames and phrases into all six cases.
+// Reports words per second (items_per_second); one item is one word declined into one case.
+
+#include "declension/declension.h"
+#include "declension/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using namespace varek;
+
+const std::vector<wxString>& Nouns()
+{
+    static const std::vector<wxString> words = {
+        L"директор",     L"стол",     L"мама",      L"договор",  L"счет",     L"рука",
+        L"окно",         L"люди",     L"бухгалтер", L"книга",    L"компания", L"работник",
+        L"год",          L"дом",      L"город",     L"улица",    L"область",  L"сотрудник",
+        L"волк",         L"заяц",     L"отец",      L"тетрадь",  L"приказ",   L"должность",
+        L"руководитель", L"общество", L"заявление", L"поставка", L"товар",    L"услуга",
+    };
+    return words;
+}
+
+const std::vector<wxString>& Surnames()
+{
+    static const std::vector<wxString> words = {
+        L"Иванов",    L"Петрова", L"Толстой", L"Чайковский", L"Швец",   L"Сидоренко",
+        L"Кузнецова", L"Мария",   L"Игорь",   L"Илья",       L"Черных", L"Лука",
+    };
+    return words;
+}
+
+const std::vector<wxString>& Phrases()
+{
+    static const std::vector<wxString> phrases = {
+        L"генеральный директор",
+        L"главный бухгалтер",
+        L"злой волк",
+        L"акт приемки",
+        L"новый стол",
+        L"старший научный сотрудник",
+        L"общество с ограниченной ответственностью",
+        L"пятьсот двадцать три",
+    };
+    return phrases;
+}
+
+constexpr FieldCaseCode kCases[] = {FieldCaseCode::Nominative,   FieldCaseCode::Genitive,
+                                    FieldCaseCode::Dative,       FieldCaseCode::Accusative,
+                                    FieldCaseCode::Instrumental, FieldCaseCode::Prepositional};
+
+void BM_DeclineWord(benchmark::State& state)
+{
+    std::int64_t words = 0;
+    for (auto _ : state) {
+        for (const wxString& word : Nouns()) {
+            for (const FieldCaseCode c : kCases) {
+                GenderCode gender = GenderCode::Unset;
+                AnimacyFlag animacy = 0;
+                benchmark::DoNotOptimize(declension::DeclineWord(word, c, gender, animacy));
+                ++words;
+            }
+        }
+    }
+    state.SetItemsProcessed(words);
+}
+BENCHMARK(BM_DeclineWord);
+
+void BM_DeclinePersonNamePart(benchmark::State& state)
+{
+    std::int64_t words = 0;
+    for (auto _ : state) {
+        for (const wxString& name : Surnames()) {
+            for (const FieldCaseCode c : kCases) {
+                benchmark::DoNotOptimize(
+                    DeclinePersonNamePart(name, NumberWordGender::Masculine, c));
+                ++words;
+            }
+        }
+    }
+    state.SetItemsProcessed(words);
+}
+BENCHMARK(BM_DeclinePersonNamePart);
+
+void BM_DeclineFieldValue(benchmark::State& state)
+{
+    std::int64_t words = 0;
+    std::vector<std::size_t> wordCounts;
+    for (const wxString& phrase : Phrases())
+        wordCounts.push_back(static_cast<std::size_t>(phrase.Freq(L' ')) + 1);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < Phrases().size(); ++i) {
+            const ValueType type =
+                i + 1 == Phrases().size() ? ValueType::NumberInWords : ValueType::Phrase;
+            for (const FieldCaseCode c : kCases) {
+                benchmark::DoNotOptimize(
+                    DeclineFieldValue(Phrases()[i], type, NumberWordGender::Masculine, c, 0));
+                words += static_cast<std::int64_t>(wordCounts[i]);
+            }
+        }
+    }
+    state.SetItemsProcessed(words);
+}
+BENCHMARK(BM_DeclineFieldValue);
+
+void BM_DeclineNamePhrase(benchmark::State& state)
+{
+    std::int64_t words = 0;
+    const wxString names[] = {L"Иван Иванович", L"Анна Ивановна", L"Петр Сергеевич"};
+    for (auto _ : state) {
+        for (const wxString& name : names) {
+            for (const FieldCaseCode c : kCases) {
+                benchmark::DoNotOptimize(DeclineNamePhrase(name, c));
+                words += 2;
+            }
+        }
+    }
+    state.SetItemsProcessed(words);
+}
+BENCHMARK(BM_DeclineNamePhrase);
+
+} // namespace
