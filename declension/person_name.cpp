@@ -278,7 +278,7 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                                       ? wxString()
                                       : Slice(v, 0, static_cast<std::size_t>(initialsSpace)));
             const std::wstring_view s = View(surname);
-            personGender = s.ends_with(L"а") || s.ends_with(L"я") ? NumberWordGender{2}
+            personGender = s.ends_with(L"а") || s.ends_with(L"я") ? NumberWordGender::Feminine
                                                                   : NumberWordGender::Masculine;
             valueType = ValueType::PersonName;
             withInitials = true;
