@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cwctype>
+#include <string>
 
 #include "core/text_utils.h"
 
@@ -34,8 +35,14 @@ void RemoveDayOfPhrases(wxString& text)
 
 void RemoveYearWords(wxString& text)
 {
-    text.Replace(L"г.L", "");
-    text.Replace(L"годаL", "");
+    text.Replace(L"г.", L"");
+    text.Replace(L"года", L"");
+}
+
+// Every English weekday name ends in "day": most date texts need no look for them.
+wxString WithoutWeekdayNames(const wxString& text)
+{
+    return text.Find(L"day") == wxNOT_FOUND ? text : RemoveWeekdayNames(text);
 }
 
 // The clean-up every date service does before parsing a date typed in a template.
@@ -44,10 +51,10 @@ wxString CleanDateText(const wxString& text)
     wxString clean = text;
     clean.Replace(L"\"", L"");
     RemoveDayOfPhrases(clean);
-    clean.Replace(L"евраляL", L"евраль"); // the genitive of February, either letter case
+    clean.Replace(L"евраля", L"евраль"); // the genitive of February, either letter case
     RemoveYearWords(clean);
     clean.Replace(L"&nbsp;", L"");
-    return RemoveWeekdayNames(clean);
+    return WithoutWeekdayNames(clean);
 }
 
 OleDateTime ParseOrFallback(const wxString& text, DateLocale locale)
@@ -81,7 +88,7 @@ void CDaty::SetFromText(const wxString& text, DateLocale locale)
 wxString CDaty::FormatYear() const
 {
     wxString out;
-    out << dateTime.GetYear();
+    out << std::to_wstring(dateTime.GetYear());
     return out;
 }
 
@@ -107,7 +114,7 @@ wxString CDaty::FormatDay(int type) const
     if (type == 2)
         return kDayWords[day - 1];
     wxString out;
-    out << day;
+    out << std::to_wstring(day);
     if (day == 1 || day == 21 || day == 31)
         out << L"st";
     else if (day == 2 || day == 22)
@@ -215,11 +222,11 @@ wxString DateToDayNumber(const wxString& text, DateLocale locale)
 {
     wxString clean = text;
     RemoveYearWords(clean);
-    clean.Replace(L"февраляL", L"февраль");
-    clean = RemoveWeekdayNames(clean);
+    clean.Replace(L"февраля", L"февраль");
+    clean = WithoutWeekdayNames(clean);
     const double value = ParseDateTime(clean, locale).GetValue();
     wxString out;
-    out << static_cast<long long>(std::trunc(value));
+    out << std::to_wstring(static_cast<long long>(std::trunc(value)));
     return out;
 }
 

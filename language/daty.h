@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include "core/text_utils.h"
 #include "platform/date_format.h"
 #include "platform/ole_date.h"
 
@@ -14,13 +15,13 @@ public:
     // The current local date and time.
     CDaty();
     // The date read from a text (SetFromText); an unreadable text leaves the date invalid.
-    CDaty(const wxString& text, DateLocale locale);
+    CDaty(const wxString& text, DateLocale locale = GetUserLocale());
     virtual ~CDaty() = default;
 
     void SetDate(const OleDateTime& date) { dateTime = date; }
     // Removes double quotes, "th/st/nd/rd day of", "г.", "года", "&nbsp;" and English weekday
     // names, reads "февраля" as "февраль", and parses the rest in `locale`.
-    void SetFromText(const wxString& text, DateLocale locale);
+    void SetFromText(const wxString& text, DateLocale locale = GetUserLocale());
 
     // The year's digits; "-1" for an invalid date.
     wxString FormatYear() const;
@@ -61,10 +62,11 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
 // A date text in English words: "01.01.2012" gives "first day of January, 2012"; letter case
 // 103 capitalises each part ("First day of January, 2012"). Other texts come back with double
 // blanks reduced.
-wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale);
+wxString FormatDateInWords(const wxString& text, int letterCase,
+                           DateLocale locale = GetUserLocale());
 
 // The serial day number of a date text ("1 January 2012" gives "40909"); an unreadable text
 // gives "0" (no date at all) or "-1" (a date out of range).
-wxString DateToDayNumber(const wxString& text, DateLocale locale);
+wxString DateToDayNumber(const wxString& text, DateLocale locale = GetUserLocale());
 
 } // namespace varek

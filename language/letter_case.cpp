@@ -8,8 +8,8 @@ namespace varek {
 
 namespace {
 
-// Keys as the system has always matched them: L"LUISIANA", L"MAIN" and L"MISSOURY" are the
-// stored spellings, so L"Maine" abbreviates by its first letter while L"main" gives ME.
+// Keys as the system has always matched them: "LUISIANA", "MAIN" and "MISSOURY" are the
+// stored spellings, so "Maine" abbreviates by its first letter while "main" gives ME.
 struct State {
     const wchar_t* key;
     const wchar_t* code;
@@ -37,7 +37,7 @@ const State kStates[] = {
 // Characters an abbreviation passes over: they neither start nor end a word.
 bool IsSkipped(wxUniChar c)
 {
-    return c < 128 && c != 0 && std::wcschr(L"\L"'(),./0123456789:;-+&%$#@!*", c.GetValue());
+    return c < 128 && c != 0 && std::wcschr(L"\"'(),./0123456789:;-+&%$#@!*", c.GetValue());
 }
 
 wxString UpperKeepingSpaces(const wxString& text)

@@ -38,7 +38,8 @@ NumberPieces SplitCutNumber(const wxString& cut, const NumberFormat& format)
 wxString IntegerPartOf(const wxString& text, const NumberFormat& format)
 {
     wxString clean = text;
-    clean.Replace(L"$", L"");
+    if (clean.Find('$') != wxNOT_FOUND)
+        clean.Replace(L"$", L"");
     return SplitCutNumber(CutAfterNumber(clean), format).whole;
 }
 

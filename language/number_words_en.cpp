@@ -7,11 +7,11 @@ namespace varek {
 
 namespace {
 
-const wchar_t* const kUnits[] = {L"L",       L"one",     L"two",       L"three",    L"four",
+const wchar_t* const kUnits[] = {L"",        L"one",     L"two",       L"three",    L"four",
                                  L"five",    L"six",     L"seven",     L"eight",    L"nine",
                                  L"ten",     L"eleven",  L"twelve",    L"thirteen", L"fourteen",
                                  L"fifteen", L"sixteen", L"seventeen", L"eighteen", L"nineteen"};
-const wchar_t* const kTens[] = {L"L",     L"ten",   L"twenty",  L"thirty", L"forty",
+const wchar_t* const kTens[] = {L"",      L"ten",   L"twenty",  L"thirty", L"forty",
                                 L"fifty", L"sixty", L"seventy", L"eighty", L"ninety"};
 const wchar_t* const kHundreds[] = {L"",
                                     L"one hundred",
@@ -25,12 +25,12 @@ const wchar_t* const kHundreds[] = {L"",
                                     L"nine hundred"};
 const wchar_t* const kGroupWords[] = {L"billion", L"million", L"thousand"};
 
-const wchar_t* const kOrdinalUnits[] = {L"L",     L"first", L"second",  L"third",  L"fourth",
+const wchar_t* const kOrdinalUnits[] = {L"",      L"first", L"second",  L"third",  L"fourth",
                                         L"fifth", L"sixth", L"seventh", L"eighth", L"ninth"};
 const wchar_t* const kTeenOrdinals[] = {L"tenth",      L"eleventh",  L"twelfth",   L"thirteenth",
                                         L"fourteenth", L"fifteenth", L"sixteenth", L"seventeenth",
                                         L"eighteenth", L"nineteenth"};
-const wchar_t* const kTensOrdinals[] = {L"L",         L"tenth",    L"twentieth", L"thirtieth",
+const wchar_t* const kTensOrdinals[] = {L"",          L"tenth",    L"twentieth", L"thirtieth",
                                         L"fortieth",  L"fiftieth", L"sixtieth",  L"seventieth",
                                         L"eightieth", L"ninetieth"};
 
@@ -80,7 +80,7 @@ long long LeadingInteger(const wxString& text)
     return negative ? -value : value;
 }
 
-// The whole part of a value for the ordinal formatters; L"" for none or zero. The zero test
+// The whole part of a value for the ordinal formatters; "" for none or zero. The zero test
 // reads the whole value (not its low 16 bits: 65536 is no zero).
 wxString OrdinalDigits(const wxString& text, const NumberFormat& format)
 {

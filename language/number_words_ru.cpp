@@ -7,20 +7,20 @@ namespace varek {
 namespace {
 
 const wchar_t* const kUnits[] = {
-    L"L",           L"одинL",        L"дваL",        L"триL",          L"четыре",
-    L"пятьL",       L"шестьL",       L"семьL",       L"восемьL",       L"девять",
-    L"десятьL",     L"одиннадцатьL", L"двенадцатьL", L"тринадцатьL",   L"четырнадцать",
-    L"пятнадцатьL", L"шестнадцатьL", L"семнадцатьL", L"восемнадцатьL", L"девятнадцать"};
+    L"",           L"один",        L"два",        L"три",          L"четыре",
+    L"пять",       L"шесть",       L"семь",       L"восемь",       L"девять",
+    L"десять",     L"одиннадцать", L"двенадцать", L"тринадцать",   L"четырнадцать",
+    L"пятнадцать", L"шестнадцать", L"семнадцать", L"восемнадцать", L"девятнадцать"};
 const wchar_t* const kTens[] = {
-    L"L",          L"десятьL",     L"двадцатьL",  L"тридцатьL",    L"сорок",
-    L"пятьдесятL", L"шестьдесятL", L"семьдесятL", L"восемьдесятL", L"девяносто"};
-const wchar_t* const kHundreds[] = {L"L",          L"стоL",     L"двестиL",   L"триста",
-                                    L"четырестаL", L"пятьсотL", L"шестьсотL", L"семьсот",
-                                    L"восемьсотL", L"девятьсот"};
+    L"",          L"десять",     L"двадцать",  L"тридцать",    L"сорок",
+    L"пятьдесят", L"шестьдесят", L"семьдесят", L"восемьдесят", L"девяносто"};
+const wchar_t* const kHundreds[] = {L"",          L"сто",      L"двести",   L"триста",
+                                    L"четыреста", L"пятьсот",  L"шестьсот", L"семьсот",
+                                    L"восемьсот", L"девятьсот"};
 // Group words in the three forms: after 1, after 2 to 4, otherwise.
-const wchar_t* const kGroupWords[3][3] = {{L"миллиардL", L"миллиардаL", L"миллиардов"},
-                                          {L"миллионL", L"миллионаL", L"миллионов"},
-                                          {L"тысячаL", L"тысячиL", L"тысяч"}};
+const wchar_t* const kGroupWords[3][3] = {{L"миллиард", L"миллиарда", L"миллиардов"},
+                                          {L"миллион", L"миллиона", L"миллионов"},
+                                          {L"тысяча", L"тысячи", L"тысяч"}};
 
 // Which form a noun takes after a number whose last two digits are t and u:
 // 0 after 1 (not 11), 1 after 2 to 4 (not 12 to 14), 2 otherwise.
@@ -50,7 +50,7 @@ struct RussianNumber {
 };
 
 // Appends the words of the twelve digits to `out` (a space in front when `out` is not empty).
-// Thousands are feminine (L"одна тысяча", L"две тысячи"); `feminine` makes the last group so.
+// Thousands are feminine ("одна тысяча", "две тысячи"); `feminine` makes the last group so.
 RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, bool feminine)
 {
     RussianNumber result;
@@ -115,7 +115,7 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
     out.reserve(96);
     if (mode == kAmountNumber) {
         const bool noFraction = fraction.empty() || fraction == L"0" || fraction == L"00";
-        // L"одна целая", L"две целых": the whole part agrees with the feminine L"целая".
+        // "одна целая", "две целых": the whole part agrees with the feminine "целая".
         const RussianNumber w = AppendRussianNumber(out, whole, !noFraction);
         if (noFraction)
             return out;
@@ -125,16 +125,16 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
         if (f.empty)
             return out;
         if (!w.empty)
-            out << (w.form == 0 ? L" целая L" : L" целых ");
+            out << (w.form == 0 ? L" целая " : L" целых ");
         out << fractionWords;
         if (fraction.length() == 1)
-            out << (f.form == 0 ? L" десятаяL" : L" десятых");
+            out << (f.form == 0 ? L" десятая" : L" десятых");
         else
-            out << (f.form == 0 ? L" сотаяL" : L" сотых");
+            out << (f.form == 0 ? L" сотая" : L" сотых");
         return out;
     }
 
-    // Money. L".5" means 50 of the hundredth.
+    // Money. ".5" means 50 of the hundredth.
     if (fraction.length() == 1)
         fraction << '0';
     const bool feminineUnit = currency.unitWords[0] == L"гривна";

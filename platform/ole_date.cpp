@@ -61,13 +61,22 @@ const char* const kMonths[] = {"January",   "February", "March",    "April",
 const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday"};
 
+// Decimal digits without printf: the C library's locale never touches a date.
 void AppendNumber(wxString& out, int value, int width)
 {
-    wxString digits;
-    digits << value;
-    for (size_t i = digits.length(); i < static_cast<size_t>(width); ++i)
-        out << '0';
-    out << digits;
+    wchar_t digits[12];
+    int n = 0;
+    unsigned v = static_cast<unsigned>(value < 0 ? -value : value);
+    do {
+        digits[n++] = static_cast<wchar_t>(L'0' + v % 10);
+        v /= 10;
+    } while (v != 0 && n < 12);
+    if (value < 0)
+        out << L'-';
+    for (int i = n; i < width; ++i)
+        out << L'0';
+    while (n > 0)
+        out << digits[--n];
 }
 
 } // namespace
