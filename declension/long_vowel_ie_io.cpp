@@ -7,8 +7,8 @@ namespace {
 using enum Paradigm;
 
 // Words in е: nouns and adjectival forms in ие, ье, ые, ое, ее, це and ще, plurals in ане and
-// яне, the numeral четыре, and two groups that stay as they are but are reported neuter (ное
-// after о, с or ш: кашне; фле: суфле). The plural adjectival paradigm takes the animacy the
+// яне, the numeral четыре, and two groups that stay as they are but are reported neuter (не
+// after о, с or ш: кашне, пенсне; фле: суфле). The plural adjectival paradigm takes the animacy the
 // caller left in the cell; no row writes the animacy.
 // clang-format off
 constexpr VowelRule kLongIeRules[] = {
