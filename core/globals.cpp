@@ -1,0 +1,38 @@
+#include "core/globals.h"
+
+namespace varek {
+
+const std::array<wxString, 31> g_RomanNumerals = {
+    "",     "I",     "II",   "III", "IV",   "V",     "VI",     "VII",   "VIII", "IX", "X",
+    "XI",   "XII",   "XIII", "XIV", "XV",   "XVI",   "XVII",   "XVIII", "XIX",  "XX", "XXI",
+    "XXII", "XXIII", "XXIV", "XXV", "XXVI", "XXVII", "XXVIII", "XXIX",  "XXX"};
+wxString g_ArchiveTableToOpen;
+std::int32_t g_ArchiveRecordToOpen = 0;
+std::vector<wxString> g_SystemDateFormats;
+wxString g_MonospaceFontName;
+std::vector<wxString> g_FontNames;
+wxString g_LongDateFormat;
+wxString g_ShortDateFormat;
+wxString g_PathDb;
+wxString g_PathArchive;
+const std::array<wxString, 18> g_ExternalMethodNames = {"Bing",
+                                                        "Address",
+                                                        "CardKontr",
+                                                        "Direc",
+                                                        "DirRekv",
+                                                        "Stolbzy",
+                                                        "RunMasterOnLoad",
+                                                        "TextRefresh",
+                                                        "NewPageSetup",
+                                                        "NewPrintMy",
+                                                        "SetHeaderAndFooter",
+                                                        "CountNewPage",
+                                                        "InitPreviewData",
+                                                        "ReopenHTML",
+                                                        "PutZoomNumber",
+                                                        "GetMyHeader",
+                                                        "GetMyFooter",
+                                                        "GetPageParam"};
+CVarekDoc* g_CurrentDoc = nullptr;
+
+} // namespace varek

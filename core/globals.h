@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace varek {
+
+class CVarekDoc;
+
+// The program's long-lived state that is not owned by one object. Built before start-up,
+// in the order declared here, and destroyed after the program ends.
+
+// Entry 0 empty, entries 1 to 30 "I" to "XXX": the Roman item numbers.
+extern const std::array<wxString, 31> g_RomanNumerals;
+// The register table and record (BOOKID; 0 none) that the next File New shows.
+extern wxString g_ArchiveTableToOpen;
+extern std::int32_t g_ArchiveRecordToOpen;
+// The date pictures of the user's locale, and the long and short one in use.
+extern std::vector<wxString> g_SystemDateFormats;
+extern wxString g_LongDateFormat;
+extern wxString g_ShortDateFormat;
+// The installed font families and the monospaced one, filled at start-up.
+extern wxString g_MonospaceFontName;
+extern std::vector<wxString> g_FontNames;
+// The database paths chosen in the data file paths dialog.
+extern wxString g_PathDb;
+extern wxString g_PathArchive;
+// The names of the methods pages call on window.external, in method-number order from 1
+// ("InitPreviewData", the 13th, has no handler of its own).
+extern const std::array<wxString, 18> g_ExternalMethodNames;
+// The document the current command works on (set by each view command).
+extern CVarekDoc* g_CurrentDoc;
+
+} // namespace varek

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+
+namespace varek {
+
+class CVarekDoc;
+
+// Pieces of templates copied in the tree editors, kept as deep copies owned here (never on
+// the system clipboard). Each kind of piece has its own slot, so copying an item does not lose
+// a copied part; a slot is only replaced by the next copy of its kind.
+class CPieceClipboard {
+public:
+    CPieceClipboard();
+    ~CPieceClipboard();
+    CPieceClipboard(const CPieceClipboard&) = delete;
+    CPieceClipboard& operator=(const CPieceClipboard&) = delete;
+
+    void SetDialogSection(const CRaz& part);
+    void SetDialogParagraph(const CPar& group);
+    void SetParagraph(const CPar& group);
+    void SetItem(const CPun& item);
+    // Copies the whole template of `source`; the held document is made on first use and kept.
+    void SetDocument(const CVarekDoc& source, const wxString& name);
+
+    // The held objects themselves (a caller that pastes makes its own copy). The part, group
+    // and item slots are never null.
+    CRaz* GetDialogSection() const { return part.get(); }
+    CPar* GetDialogParagraph() const { return dialogGroup.get(); }
+    CPar* GetParagraph() const { return structureGroup.get(); }
+    CPun* GetItem() const { return item.get(); }
+    CVarekDoc* GetDocument() const { return document.get(); }
+    const wxString& GetDocumentName() const { return name; }
+
+private:
+    std::unique_ptr<CRaz> part;
+    std::unique_ptr<CPar> dialogGroup;
+    std::unique_ptr<CPar> structureGroup;
+    std::unique_ptr<CPun> item;
+    std::unique_ptr<CVarekDoc> document;
+    wxString name;
+};
+
+extern CPieceClipboard g_PieceClipboard;
+
+} // namespace varek

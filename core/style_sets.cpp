@@ -1,0 +1,244 @@
+#include "core/style_sets.h"
+
+#include "core/varek_doc.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+namespace {
+
+// The numbering style of a paragraph code (1..21; anything else has no row): a code from
+// 1000 up carries the number-column mark, and a remainder from 100 up the restart mark.
+int NumberingStyle(std::uint16_t code, bool* restart = nullptr)
+{
+    int b = code >= 1000 ? code - 1000 : code;
+    bool restarts = b >= 100;
+    if (restarts) {
+        b -= 100;
+    }
+    if (restart) {
+        *restart = restarts;
+    }
+    return b;
+}
+
+wxString WithoutBlanksUpper(const wxString& text)
+{
+    wxString result = text;
+    result.Replace(" ", "");
+    return result.Upper();
+}
+
+bool IsCentredOrRight(const CPun& p)
+{
+    return p.alignment == 1 || p.alignment == 2;
+}
+
+void SetTopMargin(CPun& p, const CPun& style)
+{
+    if (p.topMargin != 0) {
+        p.topMargin = style.topMargin != 0 ? style.topMargin : 1;
+    }
+}
+
+} // namespace
+
+void CStyleSets::Attach(CVarekDoc* doc)
+{
+    document = doc;
+    mainPartIndex = doc ? doc->body.GetMainSectionIndex() : 0;
+    listSelector = doc && doc->body.pageSetup.format.code == 3 ? 0 : 1;
+}
+
+CPar* CStyleSets::GetStyle(unsigned t, std::uint16_t n)
+{
+    if (t >= 2) {
+        return nullptr;
+    }
+    if (n >= lists[t].GetSize()) {
+        ShowMessage(wxString("n >= l[t].GetSize()\n\n") + wxString::Format("t - %d, n - %d", t, n),
+                    MessageKind::Warning);
+        return nullptr;
+    }
+    return lists[t].GetAt(n);
+}
+
+void CStyleSets::RememberNumbering(const CPun& paragraph)
+{
+    std::uint16_t code = static_cast<std::uint16_t>(paragraph.code);
+    int b = NumberingStyle(code);
+    if (code == 0 || b < 1 || b > 21 || numbering[b].used) {
+        return;
+    }
+    numbering[b] = {true, code >= 1000, paragraph.indent, paragraph.leftMargin};
+}
+
+void CStyleSets::ApplyNumbering(CPun& paragraph) const
+{
+    std::uint16_t code = static_cast<std::uint16_t>(paragraph.code);
+    bool restart = false;
+    int b = NumberingStyle(code, &restart);
+    if (code == 0 || b < 1 || b > 21 || !numbering[b].used) {
+        return;
+    }
+    const NumberingRow& row = numbering[b];
+    paragraph.indent = row.indent;
+    paragraph.leftMargin = static_cast<std::int16_t>(row.leftMargin);
+    paragraph.code =
+        static_cast<std::int16_t>(b + (row.numberColumn ? 1000 : 0) + (restart ? 100 : 0));
+}
+
+void CStyleSets::SetSizesFrom(int size)
+{
+    CShell& text = document->body.templateText;
+    CRaz* main = text.GetAt(mainPartIndex);
+    if (!main || !main->GetAt(0) || !main->GetAt(0)->GetAt(0)) {
+        return;
+    }
+    main->GetAt(0)->GetAt(0)->fontSize = static_cast<std::int16_t>(size);
+    for (const auto& part : text.parts) {
+        part->format.onOff = 1;
+        part->format.fontSize = static_cast<std::int16_t>(size);
+    }
+    for (const auto& group : main->groups) {
+        group->format.fontSize = static_cast<std::int16_t>(size);
+        group->format.alignment = 1;
+        group->format.bold = 1;
+    }
+}
+
+void CStyleSets::Apply(int n)
+{
+    numbering = {};
+    if (!document) {
+        return;
+    }
+    const unsigned t = listSelector;
+    CShell& text = document->body.templateText;
+    CRaz* main = text.GetAt(mainPartIndex);
+    const CPar* style = n >= 0 ? GetStyle(t, static_cast<std::uint16_t>(n)) : nullptr;
+    const CPun* s = style ? style->GetAt(1) : nullptr;
+    if (n >= 0 && !s) {
+        return;
+    }
+
+    // The base size: style sizes are applied relative to it. A document template whose main
+    // part has no first item has no base; its sizes are then taken as they are.
+    int base = 0;
+    if (t == 1) {
+        base = main ? main->format.fontSize : 0;
+    } else {
+        CPun* first = main && main->GetAt(0) ? main->GetAt(0)->GetAt(0) : nullptr;
+        if (first && first->fontSize == 0 && s) {
+            SetSizesFrom(s->fontSize);
+        }
+        base = first ? first->fontSize : (s ? s->fontSize : 0);
+    }
+    if (n == -1 || !s) {
+        return;
+    }
+
+    for (const auto& partPtr : text.parts) {
+        CPun& p = partPtr->format;
+        p.spacing = s->spacing;
+        p.fontFace = s->fontFace;
+        p.width = s->width;
+        wxString upper = WithoutBlanksUpper(p.text);
+        bool block =
+            upper.Contains("{БЛОК") || upper.Contains("{ТАБЛИЦА") || upper.Contains("{BLOCK");
+        p.indent = !block && !IsCentredOrRight(p) ? s->indent : 0;
+        if (t == 1 && partPtr.get() == main) {
+            p.fontSize = s->fontSize;
+        } else {
+            p.fontSize = static_cast<std::int16_t>(p.fontSize + s->fontSize - base);
+        }
+    }
+    if (t != 0 || !main) {
+        return;
+    }
+    auto indentFor = [s](const CPun& p) {
+        wxString upper = WithoutBlanksUpper(p.text);
+        bool block = upper.Contains("БЛОК:") || upper.Contains("{ТАБЛИЦА");
+        return !block && !IsCentredOrRight(p) ? s->indent : 0.0;
+    };
+    for (const auto& groupPtr : main->groups) {
+        CPun& g = groupPtr->format;
+        RememberNumbering(g);
+        SetTopMargin(g, *s);
+        g.spacing = s->spacing;
+        g.fontFace = s->fontFace;
+        g.fontSize = static_cast<std::int16_t>(g.fontSize + s->fontSize - base);
+        g.width = s->width;
+        g.indent = indentFor(g);
+        ApplyNumbering(g);
+        for (const auto& itemPtr : groupPtr->items) {
+            CPun& i = *itemPtr;
+            RememberNumbering(i);
+            SetTopMargin(i, *s);
+            i.spacing = s->spacing;
+            i.fontFace = s->fontFace;
+            i.fontSize = s->fontSize;
+            i.width = s->width;
+            i.alignment = s->alignment;
+            i.indent = indentFor(i);
+            ApplyNumbering(i);
+        }
+    }
+}
+
+bool CStyleSets::EditStyle(int n)
+{
+    if (n < 0 || !styleEditor) {
+        return false;
+    }
+    CPar* style = GetStyle(listSelector, static_cast<std::uint16_t>(n));
+    return style && styleEditor(*style);
+}
+
+void CStyleSets::LoadStore(int mode, const wxString& file)
+{
+    if (!FileExists(file)) {
+        return;
+    }
+    if (mode == 1) {
+        std::string bytes;
+        if (!ReadWholeFile(ToSlashPath(file), bytes)) {
+            return;
+        }
+        CArchive ar(bytes);
+        OwnedList<CPar> loaded[2];
+        std::int32_t loadedCounts[2] = {0, 0};
+        for (int t = 0; t < 2; ++t) {
+            loadedCounts[t] = ar.ReadInt32();
+            // Each style takes bytes: a count larger than what is left is damage.
+            if (loadedCounts[t] < 0 || static_cast<std::size_t>(loadedCounts[t]) > ar.BytesLeft()) {
+                throw CArchiveException(CArchiveException::badIndex);
+            }
+            for (std::int32_t i = 0; i < loadedCounts[t]; ++i) {
+                loaded[t].AddNew()->Serialize(ar);
+            }
+        }
+        for (int t = 0; t < 2; ++t) {
+            lists[t] = std::move(loaded[t]);
+            counts[t] = loadedCounts[t];
+        }
+        return;
+    }
+    CArchive ar;
+    for (int t = 0; t < 2; ++t) {
+        counts[t] = static_cast<std::int16_t>(lists[t].GetSize());
+        ar.WriteInt32(counts[t]);
+        for (const auto& style : lists[t]) {
+            style->Serialize(ar);
+        }
+    }
+    wxString error;
+    if (!WriteFileAtomically(ToSlashPath(file), ar.Bytes(), &error)) {
+        ShowMessage(error, MessageKind::Error);
+    }
+}
+
+} // namespace varek

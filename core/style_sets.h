@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+
+namespace varek {
+
+class CVarekDoc;
+
+// The paragraph style sets of the ribbon's galleries: list 0 for document templates, list 1
+// for the other types, kept in "stylesgallery.dat". A style is a group whose caption is its
+// name and whose item 1 holds the values it applies.
+class CStyleSets {
+public:
+    CStyleSets() = default;
+    ~CStyleSets() = default;
+    CStyleSets(const CStyleSets&) = delete;
+    CStyleSets& operator=(const CStyleSets&) = delete;
+
+    // Chooses the document that Apply and EditStyle work on (borrowed).
+    void Attach(CVarekDoc* doc);
+    // Style `n` of list `t`, or null (out of range: with a message).
+    CPar* GetStyle(unsigned t, std::uint16_t n);
+    // Applies style `n` of the selected list to the attached document; -1 only resets the
+    // numbering memory and the base size.
+    void Apply(int n);
+    // Runs the style editor on style `n` of the selected list; true when it ended with OK.
+    bool EditStyle(int n);
+    // 1 loads, 0 stores `file` (which must exist; a missing file changes nothing, silently).
+    // An archive error while loading goes to the caller.
+    void LoadStore(int mode, const wxString& file);
+
+    // The style editor dialog, provided by the editor: edits the style in place, true on OK.
+    std::function<bool(CPar& style)> styleEditor;
+
+    OwnedList<CPar> lists[2];
+    std::int32_t counts[2] = {0, 0};
+    std::uint16_t listSelector = 1;
+    int mainPartIndex = 0;
+
+private:
+    struct NumberingRow {
+        bool used = false;
+        bool numberColumn = false;
+        double indent = 0;
+        std::int32_t leftMargin = 0;
+    };
+    void RememberNumbering(const CPun& paragraph);
+    void ApplyNumbering(CPun& paragraph) const;
+    void SetSizesFrom(int size);
+
+    CVarekDoc* document = nullptr;
+    std::array<NumberingRow, 22> numbering{};
+};
+
+} // namespace varek

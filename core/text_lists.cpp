@@ -1,0 +1,157 @@
+#include "core/text_lists.h"
+
+#include <algorithm>
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "core/template_file.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+TextListFolder::TextListFolder(const wxString& folderText) : folder(AsFolder(folderText)) {}
+
+std::vector<wxString> TextListFolder::GetListNames() const
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    if (folder.empty() || !dir.IsOpened()) {
+        return names;
+    }
+    wxString file;
+    for (bool more = dir.GetFirst(&file, wxEmptyString, wxDIR_FILES); more;
+         more = dir.GetNext(&file)) {
+        if (!file.Lower().EndsWith(".lst")) {
+            continue;
+        }
+        wxString name = file;
+        name.Replace(".lst", "");
+        name.Replace(".LST", "");
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(),
+              [](const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; });
+    return names;
+}
+
+bool TextListFolder::IsValidListName(const wxString& name)
+{
+    return !name.empty() && !name.StartsWith(".") && name.find_first_of("/\\") == wxString::npos &&
+           name.Strip(wxString::both) == name;
+}
+
+wxString TextListFolder::GetListPath(const wxString& name) const
+{
+    return JoinPath(folder, name + ".lst");
+}
+
+bool TextListFolder::Exists(const wxString& name) const
+{
+    return IsValidListName(name) && FileExists(GetListPath(name));
+}
+
+bool TextListFolder::Load(const wxString& name, CShell& entries) const
+{
+    entries.parts.RemoveAll();
+    if (!IsValidListName(name)) {
+        return false;
+    }
+    wxString path = GetListPath(name);
+    if (FileExists(path) && wxFileName::GetSize(path) == 0) {
+        return true;
+    }
+    try {
+        return SerializeObjectFile(entries, path, 1);
+    } catch (const CArchiveException&) {
+        ShowMessage("Error opening of file", MessageKind::Error);
+        return false;
+    }
+}
+
+bool TextListFolder::Store(const wxString& name, const CShell& entries) const
+{
+    if (!IsValidListName(name)) {
+        return false;
+    }
+    return SerializeObjectFile(const_cast<CShell&>(entries), GetListPath(name), 0);
+}
+
+TextListFolder::Result TextListFolder::Create(const wxString& name) const
+{
+    if (!IsValidListName(name)) {
+        return Result::InvalidName;
+    }
+    if (FileExists(GetListPath(name))) {
+        return Result::AlreadyExists;
+    }
+    CArchive ar;
+    CShell empty;
+    empty.Serialize(ar);
+    return WriteFileAtomically(GetListPath(name), ar.Bytes()) ? Result::Done : Result::Failed;
+}
+
+TextListFolder::Result TextListFolder::Rename(const wxString& oldName,
+                                              const wxString& newName) const
+{
+    if (!IsValidListName(oldName) || !IsValidListName(newName)) {
+        return Result::InvalidName;
+    }
+    if (oldName == newName) {
+        return Result::Done;
+    }
+    // A rename that only changes letter case is allowed; any other existing name is not.
+    if (FileExists(GetListPath(newName)) && oldName.CmpNoCase(newName) != 0) {
+        return Result::AlreadyExists;
+    }
+    return wxRenameFile(GetListPath(oldName), GetListPath(newName), false) ? Result::Done
+                                                                           : Result::Failed;
+}
+
+bool TextListFolder::Delete(const wxString& name) const
+{
+    return IsValidListName(name) && wxRemoveFile(GetListPath(name));
+}
+
+std::vector<wxString> GetEntryTexts(const CShell& entries)
+{
+    std::vector<wxString> texts;
+    for (const auto& part : entries.parts) {
+        texts.push_back(part->format.caption);
+    }
+    return texts;
+}
+
+void AppendEntry(CShell& entries, const wxString& text)
+{
+    entries.parts.AddNew()->format.caption = text;
+}
+
+int ReplaceEntryText(CShell& entries, const wxString& oldText, const wxString& newText)
+{
+    int changed = 0;
+    for (const auto& part : entries.parts) {
+        if (part->format.caption == oldText) {
+            part->format.caption = newText;
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+bool RemoveFirstEntry(CShell& entries, const wxString& text)
+{
+    for (int i = 0; i < entries.GetCount(); ++i) {
+        if (entries.GetAt(i)->format.caption == text) {
+            entries.parts.RemoveAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace varek

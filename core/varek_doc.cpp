@@ -1,0 +1,500 @@
+#include "core/varek_doc.h"
+
+#include <wx/filename.h>
+
+#include "core/reg_settings.h"
+#include "core/work_folders.h"
+#include "platform/archive.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+namespace {
+
+DocumentHost g_defaultHost;
+DocumentHost* g_host = &g_defaultHost;
+
+const wxString kTemporaryInternet = "Temporary Internet";
+
+// A relative path as older installations wrote them ("Contracts\Lease.kvr"): not a Linux
+// absolute path, no drive letter, not a network path.
+bool IsRelativeTemplatePath(const wxString& path)
+{
+    return path.length() > 3 && !IsAbsolutePath(path) && path[1] != ':' && !path.StartsWith("\\\\");
+}
+
+// The save question: "Save", the file name (the part after the last separator, every ".kvr"
+// removed) between quotes, and "?"; just "Save?" for a path name without a folder.
+wxString SaveQuestion(const wxString& pathName)
+{
+    int slash = std::max(pathName.Find('/', true), pathName.Find('\\', true));
+    if (slash == wxNOT_FOUND) {
+        return "Save?";
+    }
+    wxString name = pathName.Mid(static_cast<size_t>(slash) + 1);
+    name.Replace(".kvr", "");
+    return "Save \"" + name + "\" ?";
+}
+
+// Position of `needle` (ASCII, upper case) in `html` without regard to letter case, from
+// `from` on; wxNOT_FOUND when absent.
+int FindNoCase(const wxString& html, const wxString& needle, size_t from = 0)
+{
+    wxString upper = html.Upper();
+    size_t at = upper.find(needle, from);
+    return at == wxString::npos ? wxNOT_FOUND : static_cast<int>(at);
+}
+
+int FindLastNoCase(const wxString& html, const wxString& needle)
+{
+    size_t at = html.Upper().rfind(needle);
+    return at == wxString::npos ? wxNOT_FOUND : static_cast<int>(at);
+}
+
+} // namespace
+
+void SetDocumentHost(DocumentHost* host)
+{
+    g_host = host ? host : &g_defaultHost;
+}
+
+DocumentHost& GetDocumentHost()
+{
+    return *g_host;
+}
+
+CVarekDoc::CVarekDoc()
+{
+    int tab = g_host->GetCurrentRibbonTab();
+    viewMode = tab >= 0 && tab <= 2 ? tab : 0;
+    documentDate = OleDateTime::Now();
+    OpenDatabaseFile();
+    templateType = body.pageSetup.format.code;
+}
+
+CVarekDoc::~CVarekDoc()
+{
+    CloseDatabase();
+}
+
+bool CVarekDoc::OpenDatabaseFile()
+{
+    wxString file = g_WorkFolders.GetTablesDbPath();
+    if (!FileExists(file)) {
+        return false;
+    }
+    auto db = std::make_unique<SqliteDatabase>();
+    if (!db->Open(file, SqliteDatabase::OpenMode::ReadWrite)) {
+        ShowMessage("Can't open the database.", MessageKind::Error);
+        return false;
+    }
+    database = std::move(db);
+    return true;
+}
+
+void CVarekDoc::CloseDatabase()
+{
+    database.reset();
+}
+
+void CVarekDoc::ReopenDatabase()
+{
+    if (!FileExists(g_WorkFolders.GetTablesDbPath())) {
+        return;
+    }
+    CloseDatabase();
+    OpenDatabaseFile();
+}
+
+void CVarekDoc::Serialize(CArchive& ar)
+{
+    body.Serialize(ar);
+    templateType = body.pageSetup.format.code;
+}
+
+bool CVarekDoc::IsModified() const
+{
+    return view != nullptr && view->IsPageDirty();
+}
+
+void CVarekDoc::SetPathName(const wxString& newPath, bool addToRecentList)
+{
+    pathName = newPath;
+    title = FileNameOfPath(newPath);
+    if (addToRecentList) {
+        g_host->AddToRecentFileList(newPath);
+    }
+}
+
+bool CVarekDoc::OnOpenDocument(const wxString& givenPath)
+{
+    wxString file = givenPath;
+    if (IsRelativeTemplatePath(file)) {
+        wxString rest = file;
+        while (rest.StartsWith("\\")) {
+            rest.Remove(0, 1);
+        }
+        file = JoinPath(g_WorkFolders.templates.current, ToSlashPath(rest));
+    }
+    file = ToSlashPath(file);
+    if (!FileExists(file)) {
+        ShowMessage("Cannot open " + file, MessageKind::Error);
+        return false;
+    }
+    switch (LoadTemplateFile(file, body)) {
+    case TemplateFileResult::Loaded:
+        templateType = body.pageSetup.format.code;
+        break;
+    case TemplateFileResult::EmptyFile:
+        templateType = 3;
+        CreateTemplateFile(3, file);
+        break;
+    case TemplateFileResult::NotReadable:
+        // The version message has been shown; opening it empty would let a save destroy it.
+        return false;
+    case TemplateFileResult::CannotOpen:
+        ShowMessage("Cannot open " + file, MessageKind::Error);
+        return false;
+    case TemplateFileResult::Damaged:
+        ShowMessage("Unexpected file format.\n" + file, MessageKind::Error);
+        return false;
+    }
+    SetPathName(file);
+    path = givenPath;
+    return true;
+}
+
+bool CVarekDoc::OnNewDocument()
+{
+    if (g_ArchiveRecordToOpen != 0) {
+        templateType = 0;
+        registerBookId = -1;
+        return true;
+    }
+    CRegSettings settings;
+    if (settings.GetDword("LoadLastDocument") == 0) {
+        return false;
+    }
+    wxString recentKey = CRegSettings::kSettingsKey;
+    recentKey.Replace("Varekdocs\\Settings", "Varekdocs\\Recent File List");
+    wxString last = settings.GetString(recentKey + "\\File1");
+    if (last.empty() || last.Contains(kTemporaryInternet)) {
+        return false;
+    }
+    wxString file = ToSlashPath(last);
+    if (!FileExists(file)) {
+        return false;
+    }
+    bool underArchives = file.Contains("/Archives/");
+    return LoadStoreFile(file, 1, !underArchives);
+}
+
+bool CVarekDoc::LoadStoreFile(const wxString& file, int mode, bool addToRecentList)
+{
+    g_WorkFolders.RestoreFromTempCopy(file);
+    path = file;
+    if ((mode == 0 || mode == 1) && !FileExists(file)) {
+        ShowMessage("Cannot open " + file, MessageKind::Error);
+        return false;
+    }
+    if (mode == 1) {
+        switch (LoadTemplateFile(file, body)) {
+        case TemplateFileResult::Loaded:
+            templateType = body.pageSetup.format.code;
+            break;
+        case TemplateFileResult::EmptyFile:
+            break;
+        case TemplateFileResult::NotReadable:
+            return false;
+        case TemplateFileResult::CannotOpen:
+            ShowMessage("Cannot open " + file, MessageKind::Error);
+            return false;
+        case TemplateFileResult::Damaged:
+            ShowMessage("Unexpected file format.\n" + file, MessageKind::Error);
+            return false;
+        }
+    } else {
+        wxString error;
+        if (!SaveTemplateFile(file, body, &error)) {
+            ShowMessage(error, MessageKind::Error);
+            return false;
+        }
+        templateType = body.pageSetup.format.code;
+    }
+    SetPathName(file, addToRecentList);
+    return true;
+}
+
+void CVarekDoc::CreateTemplateFile(int type, const wxString& file)
+{
+    body.pageSetup = CShell();
+    body.templateText = CShell();
+    body.interview = CShell();
+    body.SetDefaults(type);
+    body.version = kTemplateVersion;
+    SaveTemplateFile(file, body);
+}
+
+bool CVarekDoc::OnSaveDocument(const wxString& file)
+{
+    wxString error;
+    if (!SaveTemplateFile(file, body, &error)) {
+        ShowMessage(error, MessageKind::Error);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CVarekDoc::SaveModified()
+{
+    if (body.pageSetup.format.leftMargin == 2 && IsModified()) {
+        if (registerBookId > 0) {
+            bool result = StoreTextInRegisterIfModified();
+            body.pageSetup.format.leftMargin = 0;
+            return result;
+        }
+        body.templateText.format.body = view->GetEditorPageHtml();
+        modified = 1;
+    }
+    return true;
+}
+
+bool CVarekDoc::SaveWithQuestion()
+{
+    switch (AskQuestion(SaveQuestion(pathName), QuestionButtons::YesNoCancel)) {
+    case Answer::Yes:
+    case Answer::Ok:
+        return OnSaveDocument(pathName);
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CVarekDoc::OnCloseDocument()
+{
+    if (IsModified()) {
+        SaveModified();
+    }
+    if (templateType != 0) {
+        if (modified != 0) {
+            body.pageSetup.format.leftMargin = 1;
+            // Autosave writes silently only over a file that is there to be replaced; any
+            // other case asks, so that changes are never dropped without the user knowing.
+            bool saved = false;
+            if (g_host->IsAutosaveOn() && !pathName.Contains(kTemporaryInternet) &&
+                CanReadFile(pathName)) {
+                saved = OnSaveDocument(pathName);
+            } else {
+                saved = SaveWithQuestion();
+            }
+            if (!saved) {
+                g_host->SetCancelClose();
+                return false;
+            }
+        }
+        modified = 0;
+        DeleteTempCopy();
+    }
+    if (body.pageSetup.format.leftMargin == 2) {
+        body.pageSetup.format.leftMargin = 1;
+    }
+    CloseDatabase();
+    return true;
+}
+
+void CVarekDoc::CopyDialogFrom(const CShell& shell)
+{
+    if (&shell == &body.interview) {
+        return;
+    }
+    body.interview.parts.RemoveAll();
+    for (int i = 0; i < shell.GetCount(); ++i) {
+        CopyRaz(*body.interview.parts.InsertNew(i), *shell.GetAt(i));
+    }
+}
+
+void CVarekDoc::SaveTempCopy()
+{
+    if (pathName.empty() || g_WorkFolders.tempFolder.empty()) {
+        return;
+    }
+    SaveTemplateFile(g_WorkFolders.GetRecoveryCopyPath(pathName), body);
+}
+
+void CVarekDoc::DeleteTempCopy()
+{
+    if (pathName.empty() || g_WorkFolders.tempFolder.empty()) {
+        return;
+    }
+    wxString copy = g_WorkFolders.GetRecoveryCopyPath(pathName);
+    if (FileExists(copy)) {
+        wxRemoveFile(copy);
+    }
+}
+
+void CVarekDoc::SetPageSection3Values(double number, const wxString& text, double fraction)
+{
+    while (body.pageSetup.GetCount() < 4) {
+        body.pageSetup.parts.AddNew();
+    }
+    CPun& format = body.pageSetup.GetAt(3)->format;
+    format.width = static_cast<double>(static_cast<std::int64_t>(number));
+    format.caption = text;
+    format.indent = fraction;
+}
+
+void CVarekDoc::ComputeNextDocumentNumber()
+{
+    wxString file = g_WorkFolders.GetArchivesDbPath();
+    if (!FileExists(file)) {
+        return;
+    }
+    SqliteDatabase db;
+    wxString error;
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &error)) {
+        ShowMessage("Can't open the database.", MessageKind::Error);
+        return;
+    }
+    std::int64_t highest = 0;
+    try {
+        auto rs = db.OpenTable(body.pageSetup.format.caption, {}, {}, QuoteIdentifier("Number"));
+        if (!rs->IsEmpty()) {
+            rs->MoveLast();
+            highest = rs->GetLong("Number");
+        }
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.Description(), MessageKind::Error);
+        return;
+    }
+    nextNumber = static_cast<std::int32_t>(highest + 1);
+    nextNumberText = wxString::Format("%d", nextNumber);
+}
+
+void CVarekDoc::StoreTextInRegister(std::int32_t bookId, const wxString& table)
+{
+    wxString file = g_WorkFolders.GetArchivesDbPath();
+    if (!FileExists(file)) {
+        return;
+    }
+    SqliteDatabase db;
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadWrite)) {
+        ShowMessage("Can't open the database.", MessageKind::Error);
+        return;
+    }
+    try {
+        auto rs = db.OpenTable(table, QuoteIdentifier("BOOKID") + " = ?", {bookId},
+                               QuoteIdentifier("BOOKID"));
+        if (rs->IsEmpty()) {
+            return;
+        }
+        rs->MoveFirst();
+        wxString html = view ? view->GetEditorBodyHtml() : wxString();
+        body.templateText.format.body = html;
+        int first = FindNoCase(html, "<DIV");
+        if (first != wxNOT_FOUND) {
+            html = html.Mid(static_cast<size_t>(first));
+            int last = FindLastNoCase(html, "</DIV>");
+            if (last != wxNOT_FOUND) {
+                html = html.Left(static_cast<size_t>(last) + 6);
+            }
+        }
+        wxString text = g_host->GetPageCssBlock(*this) + "\r\n" + html;
+        int bodyField = rs->FindField("Body");
+        rs->Edit();
+        rs->SetValue(bodyField >= 0 ? bodyField : 4, text);
+        rs->Update();
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.Description(), MessageKind::Error);
+    }
+}
+
+bool CVarekDoc::StoreTextInRegisterIfModified()
+{
+    if (IsModified()) {
+        int colon = title.Find(':');
+        wxString table = colon == wxNOT_FOUND ? wxString() : title.Left(static_cast<size_t>(colon));
+        StoreTextInRegister(registerBookId, table);
+    }
+    return true;
+}
+
+bool CVarekDoc::HasVisibleContent(const wxString& html)
+{
+    wxString text;
+    text.reserve(html.length());
+    for (wxUniChar c : html) {
+        if (c != ' ' && c != '\n' && c != '\r') {
+            text += c;
+        }
+    }
+    text.MakeUpper();
+    text.Replace("&NBSP;", "");
+    text.Replace("<BR>", "");
+    for (const char* picture : {".JPG", ".BMP", ".GIF", ".PNG"}) {
+        if (text.Contains(picture)) {
+            return true;
+        }
+    }
+    bool inTag = false;
+    for (wxUniChar c : text) {
+        if (c == '<') {
+            inTag = true;
+        } else if (c == '>') {
+            inTag = false;
+        } else if (!inTag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+wxString CVarekDoc::StripAnchors(const wxString& html)
+{
+    wxString text = html;
+    for (int at = text.Find("<A "); at != wxNOT_FOUND; at = text.Find("<A ")) {
+        size_t close = text.find('>', static_cast<size_t>(at));
+        wxString tag = close == wxString::npos
+                           ? text.Mid(static_cast<size_t>(at))
+                           : text.Mid(static_cast<size_t>(at), close - static_cast<size_t>(at) + 1);
+        text.Replace(tag, "");
+    }
+    text.Replace("</A>", " ");
+    return text;
+}
+
+} // namespace varek
+
+namespace varek {
+
+void CopyDocumentContent(CVarekDoc& target, const CVarekDoc& source)
+{
+    if (&target == &source) {
+        return;
+    }
+    try {
+        CShell* targets[] = {&target.body.pageSetup, &target.body.templateText,
+                             &target.body.interview};
+        const CShell* sources[] = {&source.body.pageSetup, &source.body.templateText,
+                                   &source.body.interview};
+        for (CShell* shell : targets) {
+            shell->parts.RemoveAll();
+        }
+        for (int s = 0; s < 3; ++s) {
+            CopyPun(targets[s]->format, sources[s]->format);
+            for (int i = 0; i < sources[s]->GetCount(); ++i) {
+                CopyRaz(*targets[s]->parts.InsertNew(i), *sources[s]->GetAt(i));
+            }
+        }
+        target.templateType = target.body.pageSetup.format.code;
+    } catch (const std::exception&) {
+        ShowMessage("Error on copying", MessageKind::Error);
+    }
+}
+
+} // namespace varek

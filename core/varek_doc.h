@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <wx/string.h>
+
+#include "core/globals.h"
+#include "core/template_file.h"
+#include "platform/ole_date.h"
+
+namespace varek {
+
+class SqliteDatabase;
+class CVarekDoc;
+
+// What the document needs of its editing view. The editor's view implements it; a document
+// without a view works on (never modified, no page HTML).
+class DocumentView {
+public:
+    virtual ~DocumentView() = default;
+    // True when the page in the view has changes the document has not taken yet (a view
+    // that cannot tell counts as changed).
+    virtual bool IsPageDirty() const = 0;
+    // The whole page HTML of the editor, and the HTML of its body only.
+    virtual wxString GetEditorPageHtml() const = 0;
+    virtual wxString GetEditorBodyHtml() const = 0;
+};
+
+// What the document needs of the application around it. The main frame implements it.
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    // The ribbon tab shown now (0 Home, 1 Design, 2 Edit, or another number).
+    virtual int GetCurrentRibbonTab() const { return 0; }
+    // The "AutosaveTemplate" setting of the main frame.
+    virtual bool IsAutosaveOn() const { return false; }
+    // Asks the main frame not to close (the user cancelled the save question).
+    virtual void SetCancelClose() {}
+    virtual void AddToRecentFileList(const wxString& /*path*/) {}
+    // The page and header/footer CSS block of the document, put in front of a record text
+    // stored in a register. Empty until the renderer provides it.
+    virtual wxString GetPageCssBlock(const CVarekDoc& /*doc*/) const { return {}; }
+};
+
+// The host every document uses; a default one (no autosave, tab 0) until the application
+// sets its own. `host` is borrowed; nullptr restores the default.
+void SetDocumentHost(DocumentHost* host);
+DocumentHost& GetDocumentHost();
+
+// One open template, or a finished document or register record shown from a template.
+// Holds the template's body, the state the view, renderer and interview share, and an open
+// connection to the user database "tables.mdb"; decides what opening, creating, saving and
+// closing do.
+class CVarekDoc {
+public:
+    CVarekDoc();
+    ~CVarekDoc();
+    CVarekDoc(const CVarekDoc&) = delete;
+    CVarekDoc& operator=(const CVarekDoc&) = delete;
+
+    // --- framework operations
+    // Opens a template file; false (with a message) when it cannot be opened or read. A file
+    // whose version this program cannot read does not open: the document never binds to a
+    // file that a later save would destroy.
+    bool OnOpenDocument(const wxString& path);
+    // A new document: the waiting register record, else the last document when
+    // "LoadLastDocument" is set; false when no document is created.
+    bool OnNewDocument();
+    // Asked before closing: takes the Edit-mode text from the view.
+    bool SaveModified();
+    // Closes: saves a changed template (silently with autosave, else after asking). False
+    // when the close was cancelled or the save failed; the document then stays open.
+    bool OnCloseDocument();
+    // Saves the body to `path` atomically; false (with a message) on failure.
+    bool OnSaveDocument(const wxString& path);
+    bool IsModified() const;
+    void SetModifiedFlag(bool value = true) { frameworkModified = value; }
+
+    // Loads (mode 1) or stores (mode 0; other modes create the file) the template file at
+    // `path`. True when the file was read or written.
+    bool LoadStoreFile(const wxString& path, int mode, bool addToRecentList);
+    // Fills the body with the defaults of `type` and writes them into a new file at `path`.
+    // Nothing is reported when the file cannot be written.
+    void CreateTemplateFile(int type, const wxString& path);
+    // Replaces every part of the interview by a deep copy of the parts of `shell`.
+    void CopyDialogFrom(const CShell& shell);
+    void ReopenDatabase();
+    void CloseDatabase();
+
+    // --- recovery copy and register link
+    void SaveTempCopy();
+    void DeleteTempCopy();
+    // Keeps three values of the interview in part 3 of the page set-up.
+    void SetPageSection3Values(double number, const wxString& text, double fraction);
+    // Next number := highest Number of the register table + 1 (when "archives.mdb" exists).
+    void ComputeNextDocumentNumber();
+    // Writes the edited text of the view into the record BOOKID = `bookId` of `table`.
+    void StoreTextInRegister(std::int32_t bookId, const wxString& table);
+    bool StoreTextInRegisterIfModified();
+
+    // The path name the document was last opened from or saved to.
+    const wxString& GetPathName() const { return pathName; }
+    void SetPathName(const wxString& path, bool addToRecentList = true);
+    // The title: the file name of the path name (a register record sets its own).
+    const wxString& GetTitle() const { return title; }
+    void SetTitle(const wxString& text) { title = text; }
+
+    void SetView(DocumentView* v) { view = v; }
+    DocumentView* GetView() const { return view; }
+    SqliteDatabase* GetDatabase() const { return database.get(); }
+
+    // Archive form of the document: the body's, and the template type follows the page
+    // set-up item's code in both directions.
+    void Serialize(CArchive& ar);
+
+    // True when an HTML fragment shows anything: a letter, or a picture.
+    static bool HasVisibleContent(const wxString& html);
+    // The HTML without the upper-case link tags the renderer writes.
+    static wxString StripAnchors(const wxString& html);
+
+    // --- members that other parts of the program read and write
+    int viewMode = 0;                // 0 Home, 1 Design, 2 Edit
+    CBody body;                      // page set-up, template text, interview
+    std::int16_t templateType = 0;   // 0, 2 register, 3 document
+    OleDateTime documentDate;        // the date of the document
+    wxString path;                   // the path given to the last open, load or store
+    std::int32_t modified = 0;       // changes not yet saved (set by the editing view)
+    wxString nextNumberText;         // next document number as text
+    std::int32_t nextNumber = 0;     // next document number
+    std::int32_t registerBookId = 0; // BOOKID shown; -1 a record opened by File New; 0 none
+
+private:
+    bool OpenDatabaseFile();
+    bool SaveWithQuestion();
+
+    wxString pathName;
+    wxString title;
+    bool frameworkModified = false;
+    DocumentView* view = nullptr;
+    std::unique_ptr<SqliteDatabase> database;
+};
+
+} // namespace varek
+
+namespace varek {
+
+// Replaces the whole content of `target` by a deep copy of `source`'s three shells, then sets
+// the target's template type from the copied page set-up. "Error on copying" on failure.
+void CopyDocumentContent(CVarekDoc& target, const CVarekDoc& source);
+
+} // namespace varek

@@ -1,0 +1,78 @@
+#include "core/piece_clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/varek_doc.h"
+
+using namespace varek;
+
+namespace {
+
+TEST(PieceClipboard, SlotsStartEmptyButNeverNull)
+{
+    CPieceClipboard clipboard;
+    ASSERT_NE(clipboard.GetDialogSection(), nullptr);
+    ASSERT_NE(clipboard.GetDialogParagraph(), nullptr);
+    ASSERT_NE(clipboard.GetParagraph(), nullptr);
+    ASSERT_NE(clipboard.GetItem(), nullptr);
+    EXPECT_EQ(clipboard.GetDocument(), nullptr);
+    EXPECT_TRUE(clipboard.GetDocumentName().empty());
+}
+
+TEST(PieceClipboard, HoldsDeepCopiesInSeparateSlots)
+{
+    CPieceClipboard clipboard;
+    CPar group;
+    group.format.caption = "group";
+    group.items.AddNew()->text = "item";
+    group.shell.parts.AddNew()->groups.AddNew()->format.caption = "nested";
+    clipboard.SetParagraph(group);
+    group.items.GetAt(0)->text = "changed";
+    group.shell.GetAt(0)->GetAt(0)->format.caption = "changed";
+
+    CPun item;
+    item.text = "first";
+    clipboard.SetItem(item);
+    item.text = "second";
+    clipboard.SetItem(item);
+
+    EXPECT_EQ(clipboard.GetParagraph()->GetAt(0)->text, "item");
+    EXPECT_EQ(clipboard.GetParagraph()->shell.GetAt(0)->GetAt(0)->format.caption, "nested");
+    EXPECT_EQ(clipboard.GetItem()->text, "second");
+    EXPECT_TRUE(clipboard.GetDialogParagraph()->items.IsEmpty());
+
+    // Copying the held piece onto itself keeps it.
+    clipboard.SetItem(*clipboard.GetItem());
+    EXPECT_EQ(clipboard.GetItem()->text, "second");
+}
+
+TEST(PieceClipboard, HeldDocumentIsMadeOnceAndReplaced)
+{
+    CPieceClipboard clipboard;
+    CVarekDoc first;
+    first.body.SetDefaults(2, 2026);
+    clipboard.SetDocument(first, "Register");
+    CVarekDoc* held = clipboard.GetDocument();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->templateType, 2);
+
+    CVarekDoc second;
+    second.body.SetDefaults(3, 2026);
+    clipboard.SetDocument(second, "Letter");
+    EXPECT_EQ(clipboard.GetDocument(), held);
+    EXPECT_EQ(held->templateType, 3);
+    EXPECT_EQ(clipboard.GetDocumentName(), "Letter");
+}
+
+TEST(Globals, InitialContent)
+{
+    EXPECT_TRUE(g_RomanNumerals[0].empty());
+    EXPECT_EQ(g_RomanNumerals[4], "IV");
+    EXPECT_EQ(g_RomanNumerals[30], "XXX");
+    EXPECT_EQ(g_ExternalMethodNames[0], "Bing");
+    EXPECT_EQ(g_ExternalMethodNames[12], "InitPreviewData");
+    EXPECT_EQ(g_ExternalMethodNames[17], "GetPageParam");
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "core/style_sets.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/varek_doc.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+
+namespace fs = std::filesystem;
+using namespace varek;
+
+namespace {
+
+// A style: caption and item 1 with the values it applies.
+std::unique_ptr<CPar> MakeStyle(const wxString& name, int size, double indent, int top = 0)
+{
+    auto style = std::make_unique<CPar>();
+    style->format.caption = name;
+    style->items.AddNew();
+    CPun* s = style->items.AddNew();
+    s->fontFace = "Arial";
+    s->fontSize = static_cast<std::int16_t>(size);
+    s->spacing = 2;
+    s->width = 600;
+    s->indent = indent;
+    s->alignment = 3;
+    s->topMargin = static_cast<std::int16_t>(top);
+    return style;
+}
+
+// A document template: main part with one group of items.
+void MakeDocument(CVarekDoc& doc, std::initializer_list<std::pair<int, double>> itemCodesAndIndents)
+{
+    doc.body.pageSetup.format.code = 3;
+    CRaz* main = doc.body.templateText.parts.AddNew();
+    main->format.code = 1;
+    main->format.fontSize = 12;
+    CPar* group = main->groups.AddNew();
+    group->format.fontSize = 14;
+    for (auto [code, indent] : itemCodesAndIndents) {
+        CPun* item = group->items.AddNew();
+        item->code = static_cast<std::int16_t>(code);
+        item->indent = indent;
+        item->leftMargin = static_cast<std::int16_t>(indent * 2);
+        item->fontSize = 12;
+        item->topMargin = 5;
+    }
+}
+
+TEST(StyleSets, NumberingOfTheFirstParagraphOfEachStyleWins)
+{
+    CVarekDoc doc;
+    MakeDocument(doc, {{3, 10}, {3, 20}, {1105, 7}, {0, 4}});
+    CStyleSets sets;
+    sets.lists[0].Add(MakeStyle("Plain", 11, 9, 0));
+    sets.Attach(&doc);
+    ASSERT_EQ(sets.listSelector, 0);
+    sets.Apply(0);
+
+    const CPar* group = doc.body.templateText.GetAt(0)->GetAt(0);
+    struct Case {
+        int index;
+        int code;
+        double indent;
+        int leftMargin;
+    } cases[] = {
+        {0, 3, 10, 20},   // style 3 keeps what its first paragraph had
+        {1, 3, 10, 20},   // the second paragraph of style 3 takes the first one's values
+        {2, 1105, 7, 14}, // style 5, restart and number column kept
+        {3, 0, 9, 8},     // not numbered: the style's indent
+    };
+    for (const Case& c : cases) {
+        const CPun* item = group->GetAt(c.index);
+        EXPECT_EQ(item->code, c.code) << c.index;
+        EXPECT_DOUBLE_EQ(item->indent, c.indent) << c.index;
+        EXPECT_EQ(item->leftMargin, c.leftMargin) << c.index;
+        EXPECT_EQ(item->fontSize, 11);
+        EXPECT_EQ(item->fontFace, "Arial");
+        EXPECT_EQ(item->topMargin, 1); // style without top margin: a set margin becomes 1
+    }
+    // The group's size moves by the style's size less the base (the first item's 12).
+    EXPECT_EQ(group->format.fontSize, 14 + 11 - 12);
+}
+
+TEST(StyleSets, BlocksAndCentredParagraphsGetNoIndent)
+{
+    CVarekDoc doc;
+    MakeDocument(doc, {{0, 0}, {0, 0}});
+    CRaz* main = doc.body.templateText.GetAt(0);
+    main->format.text = "{ блок: x}";
+    main->GetAt(0)->GetAt(1)->text = "centred";
+    CStyleSets sets;
+    auto style = MakeStyle("S", 12, 9);
+    style->GetAt(1)->alignment = 1;
+    sets.lists[0].Add(std::move(style));
+    sets.Attach(&doc);
+    sets.Apply(0);
+    EXPECT_DOUBLE_EQ(main->format.indent, 0);
+    EXPECT_DOUBLE_EQ(main->GetAt(0)->GetAt(1)->indent, 0);
+}
+
+TEST(StyleSets, OutOfRangeStyleIsReported)
+{
+    RecordingMessageSink messages;
+    CStyleSets sets;
+    for (int i = 0; i < 5; ++i) {
+        sets.lists[0].Add(MakeStyle("S", 10, 0));
+    }
+    EXPECT_EQ(sets.GetStyle(0, 7), nullptr);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "n >= l[t].GetSize()\n\nt - 0, n - 7");
+    EXPECT_EQ(sets.GetStyle(2, 0), nullptr);
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+TEST(StyleSets, FileRoundTripAndByteLayout)
+{
+    fs::path dir = fs::temp_directory_path() / ("varek_styles_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    wxString file = wxString::FromUTF8((dir / "stylesgallery.dat").string());
+
+    CStyleSets missing;
+    missing.LoadStore(0, file); // a missing file is left alone
+    EXPECT_FALSE(fs::exists(dir / "stylesgallery.dat"));
+
+    ASSERT_TRUE(WriteFileAtomically(file, ""));
+    CStyleSets sets;
+    sets.lists[0].Add(MakeStyle("Классика", 12, 10));
+    sets.lists[1].Add(MakeStyle("A", 10, 0));
+    sets.lists[1].Add(MakeStyle("B", 11, 5));
+    sets.LoadStore(0, file);
+
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(file, bytes));
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x01\x00\x00\x00", 4));
+
+    CStyleSets loaded;
+    loaded.LoadStore(1, file);
+    ASSERT_EQ(loaded.lists[0].GetSize(), 1);
+    ASSERT_EQ(loaded.lists[1].GetSize(), 2);
+    EXPECT_EQ(loaded.lists[0].GetAt(0)->format.caption, wxString::FromUTF8("Классика"));
+    EXPECT_TRUE(*loaded.lists[1].GetAt(1) == *sets.lists[1].GetAt(1));
+
+    // A count that the file cannot hold is damage, not an allocation.
+    ASSERT_TRUE(WriteFileAtomically(file, std::string("\xFF\xFF\xFF\x7F", 4)));
+    EXPECT_THROW(loaded.LoadStore(1, file), CArchiveException);
+    EXPECT_EQ(loaded.lists[1].GetSize(), 2);
+    fs::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,405 @@
+#include "core/varek_doc.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/reg_settings.h"
+#include "core/work_folders.h"
+#include "platform/atomic_file.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+
+namespace fs = std::filesystem;
+using namespace varek;
+
+namespace {
+
+class FakeView : public DocumentView {
+public:
+    bool IsPageDirty() const override { return dirty; }
+    wxString GetEditorPageHtml() const override { return page; }
+    wxString GetEditorBodyHtml() const override { return bodyHtml; }
+    bool dirty = false;
+    wxString page = "<html><body>edited</body></html>";
+    wxString bodyHtml;
+};
+
+class FakeHost : public DocumentHost {
+public:
+    bool IsAutosaveOn() const override { return autosave; }
+    void SetCancelClose() override { cancelled = true; }
+    void AddToRecentFileList(const wxString& path) override { recent.push_back(path); }
+    wxString GetPageCssBlock(const CVarekDoc&) const override { return "<STYLE>css</STYLE>"; }
+    bool autosave = false;
+    bool cancelled = false;
+    std::vector<wxString> recent;
+};
+
+class DocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("varek_doc_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        for (const char* sub : {"templates", "db", "registers", "temp"}) {
+            fs::create_directories(root / sub);
+        }
+        SettingsStore::UseFile(Path("settings.ini"));
+        g_WorkFolders.templates.current = Path("templates/");
+        g_WorkFolders.databases.current = Path("db/");
+        g_WorkFolders.registers.current = Path("registers/");
+        g_WorkFolders.tempFolder = Path("temp/");
+        SetDocumentHost(&host);
+    }
+    void TearDown() override
+    {
+        SetDocumentHost(nullptr);
+        SettingsStore::UseFile({});
+        g_ArchiveRecordToOpen = 0;
+        fs::remove_all(root);
+    }
+    wxString Path(const std::string& rel) const
+    {
+        return wxString::FromUTF8((root / rel).string());
+    }
+    wxString WriteTemplate(const std::string& rel, int type)
+    {
+        CBody body;
+        body.SetDefaults(type, 2026);
+        wxString file = Path(rel);
+        EXPECT_TRUE(SaveTemplateFile(file, body));
+        return file;
+    }
+
+    fs::path root;
+    FakeHost host;
+    RecordingMessageSink messages;
+};
+
+TEST_F(DocTest, RelativePathOpensFromTheTemplatesFolder)
+{
+    fs::create_directories(root / "templates" / "Contracts");
+    wxString file = WriteTemplate("templates/Contracts/Lease.kvr", 3);
+    CVarekDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument("Contracts\\Lease.kvr"));
+    EXPECT_EQ(doc.GetPathName(), file);
+    EXPECT_EQ(doc.path, "Contracts\\Lease.kvr");
+    EXPECT_EQ(doc.templateType, 3);
+}
+
+TEST_F(DocTest, MissingFileIsReported)
+{
+    CVarekDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(Path("nothing.kvr")));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "Cannot open " + Path("nothing.kvr"));
+}
+
+TEST_F(DocTest, EmptyFileBecomesADocumentTemplateWrittenToTheFile)
+{
+    wxString file = Path("templates/new.kvr");
+    ASSERT_TRUE(WriteFileAtomically(file, ""));
+    CVarekDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    EXPECT_EQ(doc.templateType, 3);
+    CBody reread;
+    EXPECT_EQ(LoadTemplateFile(file, reread), TemplateFileResult::Loaded);
+    EXPECT_EQ(reread.pageSetup.format.code, 3);
+}
+
+TEST_F(DocTest, UnreadableVersionDoesNotOpenAndTheFileSurvives)
+{
+    // "KVR5.0" in the archive string form, followed by data this program cannot read.
+    std::string bytes =
+        std::string("\xFF\xFE\xFF\x06", 4) + std::string("K\0V\0R\0005\0.\0000\0", 12) + "tail";
+    wxString file = Path("templates/newer.kvr");
+    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+    CVarekDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(file));
+    EXPECT_TRUE(doc.GetPathName().empty());
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(file, after));
+    EXPECT_EQ(after, bytes);
+}
+
+TEST_F(DocTest, DamagedFileDoesNotOpen)
+{
+    wxString file = WriteTemplate("templates/cut.kvr", 3);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(file, bytes));
+    ASSERT_TRUE(WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2)));
+    CVarekDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(file));
+    EXPECT_FALSE(messages.messages.empty());
+}
+
+TEST_F(DocTest, NewDocumentReopensTheLastFileAndReportsAFailedLoad)
+{
+    wxString good = WriteTemplate("templates/last.kvr", 2);
+    CRegSettings settings;
+    settings.WriteString("SOFTWARE\\Vareksoft\\Varekdocs\\Recent File List", "File1", good);
+    {
+        CVarekDoc doc;
+        EXPECT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.templateType, 2);
+        // A missing "LoadLastDocument" counts as 1 and is written as 1.
+        std::uint32_t value = 0;
+        EXPECT_TRUE(settings.ReadDword(CRegSettings::kSettingsKey, "LoadLastDocument", value));
+        EXPECT_EQ(value, 1u);
+        EXPECT_EQ(host.recent, std::vector<wxString>{good});
+    }
+    ASSERT_TRUE(WriteFileAtomically(good, "broken"));
+    CVarekDoc broken;
+    EXPECT_FALSE(broken.OnNewDocument());
+
+    settings.SetDword("LoadLastDocument", 0);
+    CVarekDoc off;
+    EXPECT_FALSE(off.OnNewDocument());
+}
+
+TEST_F(DocTest, LastFileUnderArchivesIsNotAddedToTheRecentList)
+{
+    fs::create_directories(root / "Archives");
+    wxString file = WriteTemplate("Archives/rec.kvr", 3);
+    CRegSettings().WriteString("SOFTWARE\\Vareksoft\\Varekdocs\\Recent File List", "File1", file);
+    CVarekDoc doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(host.recent.empty());
+}
+
+TEST_F(DocTest, WaitingRegisterRecordMakesANewDocumentOfType0)
+{
+    g_ArchiveRecordToOpen = 12;
+    CVarekDoc doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.templateType, 0);
+    EXPECT_EQ(doc.registerBookId, -1);
+}
+
+struct CloseCase {
+    const char* name;
+    bool autosave;
+    bool fileReadable;
+    std::vector<Answer> answers;
+    bool expectClosed;
+    bool expectSaved;
+    size_t expectQuestions;
+};
+
+class CloseTest : public DocTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, ChangedTemplateIsSavedOrAskedAbout)
+{
+    const CloseCase& c = GetParam();
+    wxString file = WriteTemplate("templates/Lease.kvr", 3);
+    CVarekDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    if (!c.fileReadable) {
+        fs::remove(root / "templates" / "Lease.kvr");
+    }
+    host.autosave = c.autosave;
+    messages.answers.assign(c.answers.begin(), c.answers.end());
+    doc.modified = 1;
+    doc.body.templateText.format.caption = "changed";
+
+    EXPECT_EQ(doc.OnCloseDocument(), c.expectClosed);
+    EXPECT_EQ(host.cancelled, !c.expectClosed);
+    EXPECT_EQ(messages.questions.size(), c.expectQuestions);
+    if (c.expectQuestions > 0) {
+        EXPECT_EQ(messages.questions[0], "Save \"Lease\" ?");
+    }
+    CBody reread;
+    bool saved = LoadTemplateFile(file, reread) == TemplateFileResult::Loaded &&
+                 reread.templateText.format.caption == "changed";
+    EXPECT_EQ(saved, c.expectSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decisions, CloseTest,
+    ::testing::Values(CloseCase{"autosave", true, true, {}, true, true, 0},
+                      CloseCase{"yes", false, true, {Answer::Yes}, true, true, 1},
+                      CloseCase{"no", false, true, {Answer::No}, true, false, 1},
+                      CloseCase{"cancel", false, true, {Answer::Cancel}, false, false, 1},
+                      // Autosave over a file that is gone asks instead of dropping changes.
+                      CloseCase{"autosaveGone", true, false, {Answer::Yes}, true, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocTest, UnchangedTemplateClosesWithoutQuestion)
+{
+    wxString file = WriteTemplate("templates/a.kvr", 3);
+    CVarekDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_TRUE(messages.questions.empty());
+}
+
+TEST_F(DocTest, QuestionWithoutFolderIsSaveQuestionMark)
+{
+    CVarekDoc doc;
+    doc.body.SetDefaults(3, 2026);
+    doc.templateType = 3;
+    doc.SetPathName("Lease.kvr", false);
+    doc.modified = 1;
+    messages.answers = {Answer::No};
+    EXPECT_TRUE(doc.OnCloseDocument());
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0], "Save?");
+}
+
+TEST_F(DocTest, EditModeTextIsTakenFromTheViewBeforeClosing)
+{
+    wxString file = WriteTemplate("templates/e.kvr", 3);
+    CVarekDoc doc;
+    FakeView view;
+    doc.SetView(&view);
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    doc.body.pageSetup.format.leftMargin = 2;
+    view.dirty = true;
+    host.autosave = true;
+    EXPECT_TRUE(doc.OnCloseDocument());
+    CBody reread;
+    ASSERT_EQ(LoadTemplateFile(file, reread), TemplateFileResult::Loaded);
+    EXPECT_EQ(reread.templateText.format.body, view.page);
+    EXPECT_EQ(reread.pageSetup.format.leftMargin, 1);
+}
+
+TEST_F(DocTest, RecoveryCopyIsWrittenRestoredAndDeleted)
+{
+    wxString file = WriteTemplate("templates/r.kvr", 3);
+    CVarekDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    doc.body.templateText.format.caption = "unsaved work";
+    doc.SaveTempCopy();
+    wxString copy = g_WorkFolders.GetRecoveryCopyPath(file);
+    ASSERT_TRUE(fs::exists(copy.utf8_string()));
+
+    // The next load brings the unsaved work back.
+    CVarekDoc again;
+    ASSERT_TRUE(again.LoadStoreFile(file, 1, false));
+    EXPECT_EQ(again.body.templateText.format.caption, "unsaved work");
+
+    again.modified = 1;
+    host.autosave = true;
+    EXPECT_TRUE(again.OnCloseDocument());
+    EXPECT_FALSE(fs::exists(copy.utf8_string()));
+}
+
+TEST_F(DocTest, HasVisibleContent)
+{
+    struct Case {
+        const char* html;
+        bool visible;
+    } cases[] = {
+        {"<P>&nbsp;</P>", false},          {"<P> a </P>", true}, {"<p><br></p>", false},
+        {"<IMG src=\"x/pic.png\">", true}, {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CVarekDoc::HasVisibleContent(wxString::FromUTF8(c.html)), c.visible) << c.html;
+    }
+}
+
+TEST_F(DocTest, StripAnchorsRemovesUpperCaseLinksEverywhere)
+{
+    wxString html = "<A href=\"#1\">one</A> <a href=\"#2\">two</a> <A href=\"#1\">again</A>";
+    EXPECT_EQ(CVarekDoc::StripAnchors(html), "one  <a href=\"#2\">two</a> again ");
+    EXPECT_EQ(CVarekDoc::StripAnchors("x<A href"), "x");
+}
+
+TEST_F(DocTest, PageSection3Values)
+{
+    CVarekDoc doc;
+    doc.body.SetDefaults(3, 2026);
+    ASSERT_EQ(doc.body.pageSetup.GetCount(), 3);
+    doc.SetPageSection3Values(7.9, "text", 0.5);
+    ASSERT_EQ(doc.body.pageSetup.GetCount(), 4);
+    EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.width, 7.0);
+    EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.caption, "text");
+    EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.indent, 0.5);
+    doc.body.pageSetup.parts.AddNew();
+    doc.SetPageSection3Values(1, "b", 0);
+    EXPECT_EQ(doc.body.pageSetup.GetCount(), 5);
+    EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.caption, "b");
+}
+
+class RegisterTest : public DocTest {
+protected:
+    void MakeRegister(std::initializer_list<int> numbers)
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
+        db.Execute("CREATE TABLE \"Contracts\" (BOOKID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                   "\"Number\" INTEGER, NumberS TEXT, \"Date\" REAL, Body TEXT)");
+        for (int n : numbers) {
+            db.Execute("INSERT INTO \"Contracts\" (\"Number\", Body) VALUES (?, '')", {n});
+        }
+    }
+};
+
+TEST_F(RegisterTest, NextNumberIsHighestPlusOne)
+{
+    MakeRegister({1, 2, 7});
+    CVarekDoc doc;
+    doc.body.pageSetup.format.caption = "contracts";
+    doc.ComputeNextDocumentNumber();
+    EXPECT_EQ(doc.nextNumber, 8);
+    EXPECT_EQ(doc.nextNumberText, "8");
+}
+
+TEST_F(RegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNothing)
+{
+    CVarekDoc doc;
+    doc.body.pageSetup.format.caption = "Contracts";
+    doc.ComputeNextDocumentNumber();
+    EXPECT_EQ(doc.nextNumber, 0);
+    MakeRegister({});
+    doc.ComputeNextDocumentNumber();
+    EXPECT_EQ(doc.nextNumber, 1);
+}
+
+TEST_F(RegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
+{
+    MakeRegister({5});
+    CVarekDoc doc;
+    FakeView view;
+    doc.SetView(&view);
+    view.dirty = true;
+    view.bodyHtml = "lead<div class=\"page\">text</div>tail";
+    doc.registerBookId = 1;
+    doc.SetTitle("Contracts: No. 5");
+    EXPECT_TRUE(doc.StoreTextInRegisterIfModified());
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_EQ(db.QueryValue("SELECT Body FROM Contracts WHERE BOOKID = 1").AsText(),
+              "<STYLE>css</STYLE>\r\n<div class=\"page\">text</div>");
+    EXPECT_EQ(doc.body.templateText.format.body, view.bodyHtml);
+}
+
+TEST_F(RegisterTest, HostileTableNameIsRefusedWithAMessage)
+{
+    MakeRegister({1});
+    CVarekDoc doc;
+    FakeView view;
+    doc.SetView(&view);
+    doc.StoreTextInRegister(1, "Contracts] ; DROP TABLE Contracts; --");
+    EXPECT_EQ(messages.messages.size(), 1u);
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_TRUE(db.TableExists("Contracts"));
+}
+
+TEST_F(DocTest, CopyDocumentContentIsDeep)
+{
+    CVarekDoc source;
+    source.body.SetDefaults(2, 2026);
+    CVarekDoc target;
+    CopyDocumentContent(target, source);
+    EXPECT_EQ(target.templateType, 2);
+    EXPECT_TRUE(target.body.templateText == source.body.templateText);
+    source.body.templateText.GetAt(0)->format.caption = "changed";
+    EXPECT_FALSE(target.body.templateText == source.body.templateText);
+}
+
+} // namespace
