@@ -106,7 +106,7 @@ TEST_F(ListManagerTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
     ASSERT_TRUE(folder.Store("Clients", clients));
 
     CListManager dlg(nullptr, Folder());
-    EXPECT_EQ(dlg.FindWindow(wxID_OK)->GetLabelText(), "OK");
+    EXPECT_EQ(wxDynamicCast(dlg.FindWindow(wxID_OK), wxButton)->GetLabelText(), "OK");
     Script(dlg, {"Clients", "Clients", "../outside"}, {});
     dlg.NewList();
     dlg.SelectList("Banks");
