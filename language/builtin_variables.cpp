@@ -19,57 +19,58 @@ wxString CParser::GetBuiltInVariable(CMyCommand c)
         return wxString();
     }
     const OleDateTime date = owner->GetDocumentDate();
-    const auto is = [&name](const char* utf8) { return name == wxString::FromUTF8(utf8); };
+    const auto is = [&name](const wchar_t* word) { return name == wxString(word); };
 
-    if (is("ДАТАСОСТАВЛЕНИЯ") || is("ДАТАДОКУМЕНТА")) {
-        return formats::FormatDate(FormatDocumentDate("%d.%m.%Y"), c.formatCode, *owner);
+    if (is(L"ДАТАСОСТАВЛЕНИЯ") || is(L"ДАТАДОКУМЕНТА")) {
+        return formats::FormatDate(FormatDocumentDate(L"%d.%m.%Y"), c.formatCode, *owner);
     }
-    if (is("ВЕРСИЯФОРМАТА")) {
-        return "40955";
+    if (is(L"ВЕРСИЯФОРМАТА")) {
+        return L"40955";
     }
-    if (is("НОМЕРПУНКТА")) {
+    if (is(L"НОМЕРПУНКТА")) {
         return owner->FormatCurrentItemNumber();
     }
-    if (is("DATEOFDOCUMENT") || is("TODAY")) {
+    if (is(L"DATEOFDOCUMENT") || is(L"TODAY")) {
         const wxString shortDate =
             FormatDatePicture(date, owner->GetDatePicture(false), owner->GetUserDateLocale());
         return formats::FormatDate(shortDate, c.formatCode == 0 ? -1 : c.formatCode, *owner);
     }
-    if (is("STARTDATE") || is("ENDDATE")) {
+    if (is(L"STARTDATE") || is(L"ENDDATE")) {
         const RegisterPeriod period = owner->GetRegisterPeriod();
-        const OleDateTime day(is("STARTDATE") ? period.firstDay : period.lastDay);
+        const OleDateTime day(is(L"STARTDATE") ? period.firstDay : period.lastDay);
         return FormatDatePicture(day, owner->GetDatePicture(period.longForm),
                                  owner->GetUserDateLocale());
     }
-    if (is("НОМЕРДОКУМЕНТА") || is("NUMBEROFDOCUMENT") || is("DOCUMENTNUMBER")) {
+    if (is(L"НОМЕРДОКУМЕНТА") || is(L"NUMBEROFDOCUMENT") || is(L"DOCUMENTNUMBER")) {
         return owner->GetNextNumberText();
     }
-    if (is("NUMBEROFSECTION")) {
-        return "0";
+    if (is(L"NUMBEROFSECTION")) {
+        return L"0";
     }
-    if (is("DAY")) {
-        return c.formatCode == 1 ? formats::FormatDay(date, 2) : FormatDocumentDate("%d");
+    if (is(L"DAY")) {
+        return c.formatCode == 1 ? formats::FormatDay(date, 2) : FormatDocumentDate(L"%d");
     }
-    if (is("DAYTH")) {
+    if (is(L"DAYTH")) {
         return formats::FormatDay(date, c.formatCode == 1 ? 2 : 1);
     }
-    if (is("DAYINWORDS")) {
+    if (is(L"DAYINWORDS")) {
         return formats::FormatDay(date, 2);
     }
-    if (is("DAYOFWEEK")) {
-        return formats::DateVariable(date, "DAYOFWEEK");
+    if (is(L"DAYOFWEEK")) {
+        return formats::DateVariable(date, L"DAYOFWEEK");
     }
-    if (is("MONTH")) {
-        return c.formatCode == 1 ? formats::MonthName(date) : FormatDocumentDate("%m");
+    if (is(L"MONTH")) {
+        return c.formatCode == 1 ? formats::MonthName(date) : FormatDocumentDate(L"%m");
     }
-    if (is("YEAR")) {
+    if (is(L"YEAR")) {
         if (c.formatCode == 1) {
-            const wxString y = FormatDocumentDate("%Y");
-            const wxString head = Left(y, 2) == "20" ? wxString("2000") : Left(y, 2);
-            return formats::EnglishYearWords(head, *owner) + " " +
+            const wxString y = FormatDocumentDate(L"%Y");
+            const wxString head = Left(y, 2) == L"20" ? wxString(L"2000") : Left(y, 2);
+            return formats::EnglishYearWords(head, *owner) + L" " +
                    formats::EnglishYearWords(Right(y, 2), *owner);
         }
-        return FormatDocumentDate(c.transformation == 102 || c.transformation == 103 ? "%Y" : "%y");
+        return FormatDocumentDate(c.transformation == 102 || c.transformation == 103 ? L"%Y"
+                                                                                     : L"%y");
     }
     return wxString();
 }

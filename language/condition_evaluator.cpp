@@ -13,22 +13,22 @@ int FindConditionKeyword(const wxString& textIn, const wxString& keywordIn)
 {
     const wxString upper = Upper(textIn);
     wxString keyword = keywordIn;
-    const bool leadingSpace = StartsWith(keyword, " ");
+    const bool leadingSpace = StartsWith(keyword, L" ");
     if (leadingSpace) {
         keyword = Trim(keyword);
     }
     int code = 0;
-    if (keyword == "IF") {
+    if (keyword == L"IF") {
         code = kKeywordIf;
-    } else if (keyword == "THEN") {
+    } else if (keyword == L"THEN") {
         code = kKeywordThen;
-    } else if (keyword == "ELSE") {
+    } else if (keyword == L"ELSE") {
         code = kKeywordElse;
-    } else if (keyword == "NOT") {
+    } else if (keyword == L"NOT") {
         code = kKeywordNot;
-    } else if (keyword == "AND") {
+    } else if (keyword == L"AND") {
         code = kKeywordAnd;
-    } else if (keyword == "OR") {
+    } else if (keyword == L"OR") {
         code = kKeywordOr;
     } else {
         return -1;
@@ -49,8 +49,8 @@ int FindConditionKeyword(const wxString& textIn, const wxString& keywordIn)
 
 namespace condition {
 
-const wxString kTrueMarker = "\"#TRUE#\"";
-const wxString kFalseMarker = "\"#FALSE#\"";
+const wxString kTrueMarker = L"\"#TRUE#\"";
+const wxString kFalseMarker = L"\"#FALSE#\"";
 
 namespace {
 
@@ -59,26 +59,26 @@ namespace {
 int FixedForm(const wxString& squeezed)
 {
     const wxString values[2] = {kTrueMarker, kFalseMarker};
-    if (squeezed == "NOT" + kTrueMarker) {
+    if (squeezed == L"NOT" + kTrueMarker) {
         return 0;
     }
-    if (squeezed == "NOT" + kFalseMarker) {
+    if (squeezed == L"NOT" + kFalseMarker) {
         return 1;
     }
     for (int a = 0; a < 2; ++a) {
         for (int b = 0; b < 2; ++b) {
             const bool x = a == 0;
             const bool y = b == 0;
-            if (squeezed == values[a] + "AND" + values[b]) {
+            if (squeezed == values[a] + L"AND" + values[b]) {
                 return x && y;
             }
-            if (squeezed == values[a] + "ANDNOT" + values[b]) {
+            if (squeezed == values[a] + L"ANDNOT" + values[b]) {
                 return x && !y;
             }
-            if (squeezed == values[a] + "OR" + values[b]) {
+            if (squeezed == values[a] + L"OR" + values[b]) {
                 return x || y;
             }
-            if (squeezed == values[a] + "ORNOT" + values[b]) {
+            if (squeezed == values[a] + L"ORNOT" + values[b]) {
                 return x || !y;
             }
         }
@@ -135,8 +135,8 @@ int Reduce(const wxString& textIn, const AtomFunction& atom)
         }
     }
     t = Upper(t);
-    t = ReplaceAll(t, "NOT " + kFalseMarker, kTrueMarker);
-    t = ReplaceAll(t, "NOT " + kTrueMarker, kFalseMarker);
+    t = ReplaceAll(t, L"NOT " + kFalseMarker, kTrueMarker);
+    t = ReplaceAll(t, L"NOT " + kTrueMarker, kFalseMarker);
 
     int running = 0;
     bool first = true;
@@ -144,11 +144,11 @@ int Reduce(const wxString& textIn, const AtomFunction& atom)
     wxString rest = t;
     for (;;) {
         int connective = 1;
-        int i = FindConditionKeyword(rest, " AND ");
+        int i = FindConditionKeyword(rest, L" AND ");
         int skip = 5;
         if (i < 0) {
             connective = 2;
-            i = FindConditionKeyword(rest, " OR ");
+            i = FindConditionKeyword(rest, L" OR ");
             skip = 4;
         }
         wxString operand;
@@ -178,19 +178,19 @@ int Reduce(const wxString& textIn, const AtomFunction& atom)
 OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword)
 {
     struct Row {
-        const char* text;
+        const wchar_t* text;
         int op;
     };
     static const Row kRows[] = {
-        {">=", kOpGreaterEqual}, {"=>", kOpGreaterEqual}, {"=<", kOpLessEqual},
-        {"<=", kOpLessEqual},    {">", kOpGreater},       {"<", kOpLess},
-        {"!=", kOpDifferent},    {" NOT ", kOpDifferent}, {"=", kOpEqual}};
+        {L">=", kOpGreaterEqual}, {L"=>", kOpGreaterEqual}, {L"=<", kOpLessEqual},
+        {L"<=", kOpLessEqual},    {L">", kOpGreater},       {L"<", kOpLess},
+        {L"!=", kOpDifferent},    {L" NOT ", kOpDifferent}, {L"=", kOpEqual}};
     OperatorMatch m;
     m.atom = atom;
     for (const Row& row : kRows) {
         const wxString op(row.text);
         int index;
-        if (op == " NOT ") {
+        if (op == L" NOT ") {
             index = notAsKeyword ? FindConditionKeyword(atom, op) : Find(atom, op);
         } else {
             index = Find(atom, op);
@@ -201,7 +201,7 @@ OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword)
         m.op = row.op;
         m.index = index;
         if (Length(op) > 1) {
-            m.atom = ReplaceAll(atom, op, " ");
+            m.atom = ReplaceAll(atom, op, L" ");
         }
         return m;
     }
@@ -212,11 +212,11 @@ namespace {
 
 OleDateTime ParseConditionDate(wxString v, bool interpreter, DateLocale locale)
 {
-    v = Remove(v, wxString::FromUTF8("Г."));
-    v = Remove(v, wxString::FromUTF8("ГОДА"));
+    v = Remove(v, wxString(L"Г."));
+    v = Remove(v, wxString(L"ГОДА"));
     v = RemoveChar(v, 0xB6);
     if (interpreter) {
-        v = Remove(v, "&nbsp;");
+        v = Remove(v, L"&nbsp;");
         v = RemoveChar(v, '"');
     }
     OleDateTime d = ParseDateTime(v, locale);
@@ -251,8 +251,8 @@ int CompareOperands(int op, wxString left, int leftKind, wxString right, int rig
             left = RemoveChar(RemoveChar(left, '"'), ',');
             right = RemoveChar(RemoveChar(right, '"'), ',');
         } else if (interpreter) {
-            left = ReplaceAll(left, ",", ".");
-            right = ReplaceAll(right, ",", ".");
+            left = ReplaceAll(left, L",", L".");
+            right = ReplaceAll(right, L",", L".");
         } else {
             left = RemoveChar(left, ',');
             right = RemoveChar(right, ',');
@@ -342,7 +342,7 @@ int ConditionEvaluator::ClassifyOperand(const wxString& textIn)
         }
     }
     t = Trim(t);
-    if (StartsWith(t, "\"")) {
+    if (StartsWith(t, L"\"")) {
         return kCommandKindQuoted;
     }
     return FindNumberEnd(t, 0) != -1 ? kCommandKindNumber : kCommandKindVariable;
@@ -408,7 +408,7 @@ int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
     if (trimmed == condition::kFalseMarker) {
         return 0;
     }
-    if (FindConditionKeyword(atomIn, " AND ") >= 0 || FindConditionKeyword(atomIn, " OR ") >= 0) {
+    if (FindConditionKeyword(atomIn, L" AND ") >= 0 || FindConditionKeyword(atomIn, L" OR ") >= 0) {
         return condition::Reduce(atomIn,
                                  [this](const wxString& atom) { return EvaluateAtom(atom); });
     }
@@ -422,23 +422,23 @@ int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
     }
 
     wxString atom = TrimLeft(atomIn);
-    if (atom.empty() || StartsWith(atom, "___")) {
+    if (atom.empty() || StartsWith(atom, L"___")) {
         return 0;
     }
     bool negated = false;
-    if (StartsWith(atom, "NOT ")) {
+    if (StartsWith(atom, L"NOT ")) {
         atom = Mid(atom, 4);
         negated = true;
-    } else if (StartsWith(atom, "!")) {
+    } else if (StartsWith(atom, L"!")) {
         atom = Mid(atom, 1);
         negated = true;
     }
     int kind = 0;
     const wxString value = GetOperand(atom, Length(atom), true, kind);
-    if (value == "#TRUE#") {
+    if (value == L"#TRUE#") {
         return 1;
     }
-    if (value == "#FALSE#") {
+    if (value == L"#FALSE#") {
         return 0;
     }
     // A bare value is judged as a date when it reads as one and as a text otherwise: an
@@ -452,12 +452,12 @@ int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
     }
     const wxString t = condition::TextForm(value);
     if (negated) {
-        return t.empty() || StartsWith(t, "___") || StartsWith(t, "0");
+        return t.empty() || StartsWith(t, L"___") || StartsWith(t, L"0");
     }
-    if (t == "#TRUE#" || t == "#FALSE#") {
-        return t == "#TRUE#";
+    if (t == L"#TRUE#" || t == L"#FALSE#") {
+        return t == L"#TRUE#";
     }
-    return !t.empty() && !StartsWith(t, "___") && t != "0";
+    return !t.empty() && !StartsWith(t, L"___") && t != L"0";
 }
 
 } // namespace varek

@@ -66,7 +66,7 @@ wxString CParser::EvaluateField(CMyCommand c)
     case kCommandKindRegisterPeriod:
         return c.language != 0 ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn();
     case kCommandKindPageNumber:
-        return wxString::Format("%d", pageNumber);
+        return wxString::Format(L"%d", pageNumber);
     default:
         break;
     }
@@ -113,7 +113,7 @@ wxString CParser::EvaluateField(CMyCommand c)
         }
         value = RemoveChar(value, ' ');
         if (value.empty()) {
-            value = "&nbsp;";
+            value = L"&nbsp;";
         }
     } else if (c.indexForm == kIndexRange) {
         value = formats::WrappedLine(value, c.firstIndex, c.lastIndex);
@@ -136,20 +136,20 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
             return owner->ArrangeNameParts(Trim(value), 0);
         }
         if (c.kind == kCommandKindFullName) {
-            if (StartsWith(value, "[")) {
+            if (StartsWith(value, L"[")) {
                 return value;
             }
             const wxString a = TrimRightChar(formats::NamePart(value, 34), '.');
             const wxString b = a.empty() ? wxString() : formats::NamePart(value, 35);
             const wxString cc = b.empty() ? wxString() : formats::NamePart(value, 36);
             const bool initials =
-                b.length() > 1 && cc.length() > 1 && EndsWith(b, ".") && EndsWith(cc, ".");
-            return a + " " + (initials ? b + "&nbsp;" + cc : b + " " + cc);
+                b.length() > 1 && cc.length() > 1 && EndsWith(b, L".") && EndsWith(cc, L".");
+            return a + L" " + (initials ? b + L"&nbsp;" + cc : b + L" " + cc);
         }
         if (c.kind == kCommandKindSurname) {
             value = Trim(value);
             const int len = Length(value);
-            if (EndsWith(value, ".") && len > 3) {
+            if (EndsWith(value, L".") && len > 3) {
                 const wxUniChar before = value[static_cast<size_t>(len - 3)];
                 if (before != ';' && before != ' ') {
                     value = TrimRightChar(value, '.');
@@ -195,11 +195,11 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
     case 28:
         return isDate ? formats::FormatDay(c.date, 1) : value;
     case 29:
-        return isDate ? formats::DateVariable(c.date, "MONTH") : value;
+        return isDate ? formats::DateVariable(c.date, L"MONTH") : value;
     case 30:
         return isDate ? formats::MonthName(c.date) : value;
     case 31:
-        return isDate ? formats::DateVariable(c.date, "year") : value;
+        return isDate ? formats::DateVariable(c.date, L"year") : value;
     case 34:
     case 35:
     case 36:
@@ -293,7 +293,7 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
                 DepthGuard guard(*this);
                 return LookUpInterviewValue(Mid(name, dot + 1), &variable->shell);
             }
-            const wxString v = ReplaceAll(variable->format.text, "\"", wxString(kDoubleDagger));
+            const wxString v = ReplaceAll(variable->format.text, L"\"", wxString(kDoubleDagger));
             if (variable->format.code == 6 || variable->format.code == 7) {
                 for (const auto& option : variable->items) {
                     if (option->spacing == 1 && option->text == v) {

@@ -12,7 +12,7 @@ using namespace varek::text;
 namespace {
 
 struct PrefixRow {
-    const char* prefix;
+    const wchar_t* prefix;
     int formatCode; // -1: unchanged
     int transformation;
     bool english;
@@ -20,62 +20,62 @@ struct PrefixRow {
 
 // Tried in this order; the first found wins.
 const PrefixRow kPrefixes[] = {
-    {"CURRENCYINWORDS:", 14, 0, true},
-    {"DOLLARSINWORDS:", 14, 0, true},
-    {"CURRENCY:", 12, 0, true},
-    {"FORMAT:", 38, 0, true},
-    {"DOLLARS:", 13, 0, true},
-    {"ORDINAL:", 17, 0, true},
-    {"ORDINALINWORDS:", 18, 0, true},
-    {"LONG:", 3, 0, false},
-    {"SHORT:", 2, 0, false},
-    {"CUSTOMDATE:", 33, 0, false},
-    {"DAY:", 25, 0, false},
-    {"DAYINWORDS:", 26, 0, false},
-    {"DAYTH:", 28, 0, false},
-    {"DAYOFWEEK:", 27, 0, false},
-    {"MONTHINWORDS:", 30, 0, false},
-    {"MONTH:", 29, 0, false},
-    {"YEAR:", 31, 0, false},
-    {"YEARINWORDS:", 32, 0, false},
-    {"FIRST:", 34, 0, false},
-    {"MIDDLE:", 35, 0, false},
-    {"LAST:", 36, 0, false},
-    {"INITIALS:", -1, 7, false},
-    {"ABBREVIATION:", -1, 6, false},
-    {"ABBR:", -1, 6, false},
-    {"INWORDS:", 1, 0, true},
-    {"ALIQUOT:", 9, 0, false},
-    {"FRACTION:", 4, 0, false},
+    {L"CURRENCYINWORDS:", 14, 0, true},
+    {L"DOLLARSINWORDS:", 14, 0, true},
+    {L"CURRENCY:", 12, 0, true},
+    {L"FORMAT:", 38, 0, true},
+    {L"DOLLARS:", 13, 0, true},
+    {L"ORDINAL:", 17, 0, true},
+    {L"ORDINALINWORDS:", 18, 0, true},
+    {L"LONG:", 3, 0, false},
+    {L"SHORT:", 2, 0, false},
+    {L"CUSTOMDATE:", 33, 0, false},
+    {L"DAY:", 25, 0, false},
+    {L"DAYINWORDS:", 26, 0, false},
+    {L"DAYTH:", 28, 0, false},
+    {L"DAYOFWEEK:", 27, 0, false},
+    {L"MONTHINWORDS:", 30, 0, false},
+    {L"MONTH:", 29, 0, false},
+    {L"YEAR:", 31, 0, false},
+    {L"YEARINWORDS:", 32, 0, false},
+    {L"FIRST:", 34, 0, false},
+    {L"MIDDLE:", 35, 0, false},
+    {L"LAST:", 36, 0, false},
+    {L"INITIALS:", -1, 7, false},
+    {L"ABBREVIATION:", -1, 6, false},
+    {L"ABBR:", -1, 6, false},
+    {L"INWORDS:", 1, 0, true},
+    {L"ALIQUOT:", 9, 0, false},
+    {L"FRACTION:", 4, 0, false},
 };
 
 struct CaseWord {
-    const char* utf8;
+    const wchar_t* word;
     int fieldCase;
 };
 
 // Grammatical case prefixes, English full and short and Russian, as FieldCaseCode.
 const CaseWord kCaseWords[] = {
-    {"NOMINATIVE", 1},   {"NOM", 1},         {"GENITIVE", 2},      {"GEN", 2},
-    {"DATIVE", 3},       {"DAT", 3},         {"ACCUSATIVE", 4},    {"ACC", 4},
-    {"INSTRUMENTAL", 6}, {"INS", 6},         {"PREPOSITIONAL", 7}, {"PREP", 7},
-    {"ИМЕНИТЕЛЬНЫЙ", 1}, {"РОДИТЕЛЬНЫЙ", 2}, {"ДАТЕЛЬНЫЙ", 3},     {"ВИНИТЕЛЬНЫЙ", 4},
-    {"ТВОРИТЕЛЬНЫЙ", 6}, {"ПРЕДЛОЖНЫЙ", 7},
+    {L"NOMINATIVE", 1},   {L"NOM", 1},         {L"GENITIVE", 2},      {L"GEN", 2},
+    {L"DATIVE", 3},       {L"DAT", 3},         {L"ACCUSATIVE", 4},    {L"ACC", 4},
+    {L"INSTRUMENTAL", 6}, {L"INS", 6},         {L"PREPOSITIONAL", 7}, {L"PREP", 7},
+    {L"ИМЕНИТЕЛЬНЫЙ", 1}, {L"РОДИТЕЛЬНЫЙ", 2}, {L"ДАТЕЛЬНЫЙ", 3},     {L"ВИНИТЕЛЬНЫЙ", 4},
+    {L"ТВОРИТЕЛЬНЫЙ", 6}, {L"ПРЕДЛОЖНЫЙ", 7},
 };
 
 int CaseOfWord(const wxString& word)
 {
     for (const CaseWord& w : kCaseWords) {
-        if (word == wxString::FromUTF8(w.utf8)) {
+        if (word == wxString(w.word)) {
             return w.fieldCase;
         }
     }
     return 0;
 }
 
-bool Has(const wxString& s, const char* utf8)
+bool Has(const wxString& s, const wchar_t* word)
 {
-    return s.find(wxString::FromUTF8(utf8)) != wxString::npos;
+    return s.find(wxString(word)) != wxString::npos;
 }
 
 // The name as written from its last '.' on (without the point).
@@ -126,7 +126,7 @@ bool CMyCommand::IsConditionCommand(const wxString& textIn)
 bool CMyCommand::IsPictureName(const wxString& textIn)
 {
     const wxString ext = Upper(Right(TrimRight(textIn), 4));
-    return ext == ".GIF" || ext == ".JPG" || ext == ".BMP" || ext == ".PNG";
+    return ext == L".GIF" || ext == L".JPG" || ext == L".BMP" || ext == L".PNG";
 }
 
 bool CMyCommand::ParseStyleCommand(const wxString& textIn)
@@ -142,16 +142,16 @@ bool CMyCommand::ParseStyleCommand(const wxString& textIn)
     wxString out;
     for (wxUniChar c : t) {
         const wchar_t v = static_cast<wchar_t>(c.GetValue());
-        const char* tag = nullptr;
+        const wchar_t* tag = nullptr;
         if (v == ':') {
             continue;
         }
         if (v == 'B' || v == L'Ж') {
-            tag = closing ? "</B>" : "<B>";
+            tag = closing ? L"</B>" : L"<B>";
         } else if (v == 'I' || v == L'К') {
-            tag = closing ? "</I>" : "<I>";
+            tag = closing ? L"</I>" : L"<I>";
         } else if (v == 'U' || v == L'Ч') {
-            tag = closing ? "</U>" : "<U>";
+            tag = closing ? L"</U>" : L"<U>";
         } else {
             return false;
         }
@@ -232,17 +232,17 @@ void CMyCommand::ParseFormatPrefix()
             language = 0;
         }
         if (row.formatCode == 1) {
-            if (Contains(formatPart, "FRACTION:")) {
+            if (Contains(formatPart, L"FRACTION:")) {
                 formatCode = 10;
-                formatPart = Remove(formatPart, "FRACTION:");
-            } else if (Contains(formatPart, "ALIQUOT:")) {
+                formatPart = Remove(formatPart, L"FRACTION:");
+            } else if (Contains(formatPart, L"ALIQUOT:")) {
                 formatCode = 11;
-                formatPart = Remove(formatPart, "ALIQUOT:");
+                formatPart = Remove(formatPart, L"ALIQUOT:");
             }
         }
         break;
     }
-    static const char* const kPronouns[] = {"HE:", "HIS:", "HIM:", "HIMSELF:"};
+    static const wchar_t* const kPronouns[] = {L"HE:", L"HIS:", L"HIM:", L"HIMSELF:"};
     for (int i = 0; i < 4; ++i) {
         if (formatPart == kPronouns[i]) {
             formatCode = 79 + i;
@@ -284,11 +284,11 @@ void CMyCommand::CutFormatPart()
 bool CMyCommand::SetFixedOutput()
 {
     if (name.empty()) {
-        fixedOutput = "&nbsp;";
-    } else if (name == "/" || name == "\\") {
-        fixedOutput = "<br>";
-    } else if (name == "%") {
-        fixedOutput = "<p style='page-break-before: always'>";
+        fixedOutput = L"&nbsp;";
+    } else if (name == L"/" || name == L"\\") {
+        fixedOutput = L"<br>";
+    } else if (name == L"%") {
+        fixedOutput = L"<p style='page-break-before: always'>";
     } else {
         hasFixedOutput = 0;
         return false;
@@ -299,7 +299,7 @@ bool CMyCommand::SetFixedOutput()
 
 wxString CMyCommand::ParseIndexSuffix(const wxString& n)
 {
-    if (!EndsWith(n, "]") || StartsWith(n, "[")) {
+    if (!EndsWith(n, L"]") || StartsWith(n, L"[")) {
         return n;
     }
     const int open = ReverseFind(n, '[');
@@ -307,7 +307,7 @@ wxString CMyCommand::ParseIndexSuffix(const wxString& n)
         return n;
     }
     const wxString inside = TrimLeftChar(TrimRightChar(Mid(n, open), ']'), '[');
-    const int po = Find(inside, wxString::FromUTF8("ПО"));
+    const int po = Find(inside, wxString(L"ПО"));
     if (po >= 0) {
         indexForm = kIndexRange;
         firstIndex = LeadingInt(Left(inside, po));
@@ -340,9 +340,9 @@ void CMyCommand::Classify(const wxString& textIn)
         commandText = Trim(t);
     }
 
-    if (StartsWith(commandText, "\"")) {
+    if (StartsWith(commandText, L"\"")) {
         wxString t = Mid(commandText, 1);
-        if (EndsWith(t, "\"")) {
+        if (EndsWith(t, L"\"")) {
             t = Left(t, Length(t) - 1);
         }
         fixedOutput = t;
@@ -377,21 +377,21 @@ void CMyCommand::Classify(const wxString& textIn)
         }
         name = t;
         struct Keyword {
-            const char* utf8;
+            const wchar_t* word;
             int kind;
             int language;
         };
         static const Keyword kKeywords[] = {
-            {"ТАБЛИЦАЖУРНАЛА", 62, -1},  {"ТАБЛИЦАОПИСИДЕЛА", 62, -1},
-            {"LISTOFDOCUMENTS", 62, -1}, {"TABLEOFARCHIVE", 62, -1},
-            {"TABLEOFREGISTER", 62, -1}, {"ТАБЛИЦАКОНТРОЛЯ", 78, -1},
-            {"ПЕРИОДЖУРНАЛА", 64, 1},    {"PERIODOFARCHIVE", 64, 0},
-            {"PERIODOFREGISTER", 64, 0}, {"КОЛИЧЕСТВОЗАПИСЕЙ", 63, -1},
-            {"AMOUNTOFRECORDS", 63, -1}, {"NUMBEROFRECORDS", 63, -1},
-            {"ENDOFTABLE", 74, -1},      {"КОНЕЦТАБЛИЦЫ", 74, -1},
+            {L"ТАБЛИЦАЖУРНАЛА", 62, -1},  {L"ТАБЛИЦАОПИСИДЕЛА", 62, -1},
+            {L"LISTOFDOCUMENTS", 62, -1}, {L"TABLEOFARCHIVE", 62, -1},
+            {L"TABLEOFREGISTER", 62, -1}, {L"ТАБЛИЦАКОНТРОЛЯ", 78, -1},
+            {L"ПЕРИОДЖУРНАЛА", 64, 1},    {L"PERIODOFARCHIVE", 64, 0},
+            {L"PERIODOFREGISTER", 64, 0}, {L"КОЛИЧЕСТВОЗАПИСЕЙ", 63, -1},
+            {L"AMOUNTOFRECORDS", 63, -1}, {L"NUMBEROFRECORDS", 63, -1},
+            {L"ENDOFTABLE", 74, -1},      {L"КОНЕЦТАБЛИЦЫ", 74, -1},
         };
         for (const Keyword& k : kKeywords) {
-            if (upper == wxString::FromUTF8(k.utf8)) {
+            if (upper == wxString(k.word)) {
                 kind = k.kind;
                 if (k.language >= 0) {
                     language = k.language;
@@ -406,30 +406,30 @@ void CMyCommand::Classify(const wxString& textIn)
         name = Mid(t, lastColon + 1);
         formatPart = Left(t, lastColon + 1);
         const wxString upper = Upper(t);
-        if (Contains(upper, "CELL:") || Has(upper, "ЯЧЕЙКА:")) {
+        if (Contains(upper, L"CELL:") || Has(upper, L"ЯЧЕЙКА:")) {
             SplitCellParameters(name);
             name = upper;
             kind = kCommandKindTableCell;
             return;
         }
-        if (Contains(upper, "ROW:") || Has(upper, "СТРОКА:")) {
+        if (Contains(upper, L"ROW:") || Has(upper, L"СТРОКА:")) {
             name = upper;
             kind = kCommandKindTableRow;
             return;
         }
-        if (Contains(upper, "TABLE:") || Has(upper, "ТАБЛИЦА:")) {
+        if (Contains(upper, L"TABLE:") || Has(upper, L"ТАБЛИЦА:")) {
             name = upper;
             kind = kCommandKindTableStart;
             return;
         }
-        if (Contains(upper, ":TABLE") || Has(upper, ":ТАБЛИЦА")) {
+        if (Contains(upper, L":TABLE") || Has(upper, L":ТАБЛИЦА")) {
             kind = kCommandKindTableEnd;
             return;
         }
     }
 
     formatPart = Upper(formatPart);
-    if (Has(formatPart, "БЛОК") || Contains(formatPart, "BLOCK")) {
+    if (Has(formatPart, L"БЛОК") || Contains(formatPart, L"BLOCK")) {
         name = Upper(t);
         kind = kCommandKindBlock;
         return;
@@ -446,8 +446,8 @@ void CMyCommand::Classify(const wxString& textIn)
         } else if (!written.empty() && IsUpperLetter(written[0])) {
             transformation = 103;
         }
-        if ((transformation == 104 && (Has(name, "фИо") || Has(name, "фИзлицо"))) ||
-            (transformation == 102 && (Has(name, "ФИО") || Has(name, "ФИЗЛИЦО")))) {
+        if ((transformation == 104 && (Has(name, L"фИо") || Has(name, L"фИзлицо"))) ||
+            (transformation == 102 && (Has(name, L"ФИО") || Has(name, L"ФИЗЛИЦО")))) {
             firstIndex = transformation;
         }
     }
@@ -457,17 +457,17 @@ void CMyCommand::Classify(const wxString& textIn)
         const int p = ReverseFind(name, '.');
         return p < 0 ? name : Mid(name, p);
     }();
-    static const std::pair<const char*, int> kPersons[] = {
-        {"ФИЗЛИЦО", 53}, {"ФИЗИЧЕСКОЕЛИЦО", 53}, {"ЮРЛИЦО", 52}, {"ЮРИДИЧЕСКОЕЛИЦО", 52}};
+    static const std::pair<const wchar_t*, int> kPersons[] = {
+        {L"ФИЗЛИЦО", 53}, {L"ФИЗИЧЕСКОЕЛИЦО", 53}, {L"ЮРЛИЦО", 52}, {L"ЮРИДИЧЕСКОЕЛИЦО", 52}};
     for (const auto& [word, k] : kPersons) {
         if (Has(name, word) && Has(tail, word)) {
             kind = k;
             break;
         }
     }
-    static const std::pair<const char*, int> kFields[] = {
-        {"ФИО", 53},  {"ФАМИЛИЯ", 54}, {"ИМЯ", 55},        {"ДОЛЖНОСТЬ", 56},
-        {"ДАТА", 51}, {"DATE", 51},    {"PAGENUMBER", 77}, {"НОМЕРСТРАНИЦЫ", 77}};
+    static const std::pair<const wchar_t*, int> kFields[] = {
+        {L"ФИО", 53},  {L"ФАМИЛИЯ", 54}, {L"ИМЯ", 55},        {L"ДОЛЖНОСТЬ", 56},
+        {L"ДАТА", 51}, {L"DATE", 51},    {L"PAGENUMBER", 77}, {L"НОМЕРСТРАНИЦЫ", 77}};
     for (const auto& [word, k] : kFields) {
         if (Has(name, word)) {
             kind = k;
@@ -515,26 +515,26 @@ int GetKeywordAt(int position, const wxString& textIn)
         return 0;
     }
     const wxString w = Upper(Mid(textIn, position, remaining >= 5 ? 5 : remaining));
-    auto is = [&w](const char* word) {
-        const size_t n = strlen(word);
+    auto is = [&w](const wchar_t* word) {
+        const size_t n = wcslen(word);
         return w.length() > n && w.StartsWith(word) && IsSeparator(w[n]);
     };
-    if (is("IF")) {
+    if (is(L"IF")) {
         return kKeywordIf;
     }
-    if (is("OR")) {
+    if (is(L"OR")) {
         return kKeywordOr;
     }
-    if (is("AND")) {
+    if (is(L"AND")) {
         return kKeywordAnd;
     }
-    if (is("NOT")) {
+    if (is(L"NOT")) {
         return kKeywordNot;
     }
-    if (is("THEN")) {
+    if (is(L"THEN")) {
         return kKeywordThen;
     }
-    if (is("ELSE")) {
+    if (is(L"ELSE")) {
         return kKeywordElse;
     }
     return kKeywordNone;

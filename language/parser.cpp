@@ -15,7 +15,7 @@ const wchar_t kDoubleDagger = 0x2021;
 
 wxString Quoted(const wxString& s)
 {
-    return "\"" + s + "\"";
+    return L"\"" + s + L"\"";
 }
 
 wxString StripOuterQuotes(const wxString& s)
@@ -52,11 +52,11 @@ wxString CParser::ExpandText(const wxString& textIn)
     try {
         return ExpandCommands(textIn);
     } catch (const ExpansionLimitError&) {
-        return "<FONT COLOR=red>" + textIn +
-               "</FONT><FONT COLOR=red> [The text was not assembled: a value refers to itself, "
-               "or values and commands are nested too deeply.]</FONT>";
+        return L"<FONT COLOR=red>" + textIn +
+               L"</FONT><FONT COLOR=red> [The text was not assembled: a value refers to itself, "
+               L"or values and commands are nested too deeply.]</FONT>";
     } catch (...) {
-        return "<FONT COLOR=red>" + textIn + "</FONT>";
+        return L"<FONT COLOR=red>" + textIn + L"</FONT>";
     }
 }
 
@@ -87,20 +87,20 @@ wxString CParser::ExpandCommands(const wxString& textIn)
             ++closed;
             if (opened > 0 && closed == opened) {
                 wxString r = ExpandItem(ExpandNestedBlocks(textIn.substr(start, i - start)));
-                if (StartsWith(r, "\"")) {
+                if (StartsWith(r, L"\"")) {
                     r = Mid(r, 1);
                 }
-                if (EndsWith(r, "\"")) {
+                if (EndsWith(r, L"\"")) {
                     r = Left(r, Length(r) - 1);
                 }
                 r = RemoveChar(r, '"');
                 r = RemoveChar(r, kPilcrow);
-                r = ReplaceAll(r, wxString(kDoubleDagger), "&quot;");
-                r = Remove(r, "&ASSIGN;");
+                r = ReplaceAll(r, wxString(kDoubleDagger), L"&quot;");
+                r = Remove(r, L"&ASSIGN;");
                 if (design) {
                     r = TrimLeft(r);
-                    if (!r.empty() && r != "&nbsp;" && !Contains(r, '<')) {
-                        r = "<SPAN STYLE='color:#00007D'>" + r + "</SPAN>";
+                    if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
+                        r = L"<SPAN STYLE='color:#00007D'>" + r + L"</SPAN>";
                     }
                 }
                 out += r;
@@ -153,21 +153,21 @@ wxString CParser::ExpandItem(const wxString& textIn)
 {
     const wxString t = Trim(textIn);
     if (t.empty()) {
-        return Quoted("&nbsp;");
+        return Quoted(L"&nbsp;");
     }
     if (t.length() == 1) {
         const wxUniChar c = t[0];
         if (c == '\\' || c == '/') {
-            return Quoted("<br>");
+            return Quoted(L"<br>");
         }
         if (c == '%') {
-            return Quoted("<p style='page-break-before: always'>");
+            return Quoted(L"<p style='page-break-before: always'>");
         }
         if (c == '-') {
-            return Quoted("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;");
+            return Quoted(L"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;");
         }
         if (c == '.') {
-            return Quoted("<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+            return Quoted(L"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
         }
         return t;
     }
@@ -199,9 +199,9 @@ wxString CParser::ExpandItem(const wxString& textIn)
 wxString CParser::FixTwoInitialCapitals(const wxString& textIn)
 {
     int q = 0;
-    if (StartsWith(textIn, "\"\"")) {
+    if (StartsWith(textIn, L"\"\"")) {
         q = 2;
-    } else if (StartsWith(textIn, "\"")) {
+    } else if (StartsWith(textIn, L"\"")) {
         q = 1;
     } else {
         return textIn;
@@ -209,7 +209,7 @@ wxString CParser::FixTwoInitialCapitals(const wxString& textIn)
     wxString s = StripOuterQuotes(textIn);
     if (s.length() > 2 && GetCapitalization(s) == 1) {
         s[1] = wxString(s[1]).Lower()[0];
-        const wxString quotes(q == 2 ? "\"\"" : "\"");
+        const wxString quotes(q == 2 ? L"\"\"" : L"\"");
         return quotes + s + quotes;
     }
     return textIn;
@@ -220,10 +220,10 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
     wxString conditionPart = textIn;
     wxString elseBranch;
     // The Russian ELSE keyword is not one the keyword finder knows, so only ELSE splits.
-    int i = FindConditionKeyword(textIn, wxString::FromUTF8("ИНАЧЕ"));
+    int i = FindConditionKeyword(textIn, wxString(L"ИНАЧЕ"));
     int skip = 6;
     if (i < 0) {
-        i = FindConditionKeyword(textIn, "ELSE");
+        i = FindConditionKeyword(textIn, L"ELSE");
         skip = 5;
     }
     if (i >= 0) {
@@ -234,13 +234,13 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
     wxString r = conditionPart;
     for (;;) {
         const wxString next = DispatchCondition(r);
-        if (StartsWith(next, "~")) {
+        if (StartsWith(next, L"~")) {
             r = next;
             break;
         }
         if (next.length() >= r.length()) {
             // Nothing left to decide: no branch applies.
-            r = "~";
+            r = L"~";
             break;
         }
         r = next;
@@ -249,7 +249,7 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
     if (chosen.empty()) {
         chosen = elseBranch;
     }
-    chosen = Remove(chosen, "&ASSIGN;");
+    chosen = Remove(chosen, L"&ASSIGN;");
     if (!chosen.empty()) {
         chosen = EvaluateStatementList(chosen);
     }
@@ -298,7 +298,7 @@ int CParser::EvaluateComparison(const wxString& atomIn)
     if (trimmed == condition::kFalseMarker) {
         return 0;
     }
-    if (FindConditionKeyword(atomIn, " AND ") >= 0 || FindConditionKeyword(atomIn, " OR ") >= 0) {
+    if (FindConditionKeyword(atomIn, L" AND ") >= 0 || FindConditionKeyword(atomIn, L" OR ") >= 0) {
         return ReduceCondition(atomIn);
     }
     const condition::OperatorMatch m = condition::FindOperator(atomIn, false);
@@ -312,17 +312,17 @@ int CParser::EvaluateComparison(const wxString& atomIn)
     }
     wxString atom = TrimLeft(atomIn);
     bool negated = false;
-    if (StartsWith(atom, "NOT ")) {
+    if (StartsWith(atom, L"NOT ")) {
         atom = Mid(atom, 4);
         negated = true;
-    } else if (StartsWith(atom, "!")) {
+    } else if (StartsWith(atom, L"!")) {
         atom = Mid(atom, 1);
         negated = true;
     }
     int kind = 0;
     wxString value = EvaluateOperand(atom, Length(atom), true, kind);
     value = RemoveChar(RemoveChar(RemoveChar(value, '"'), ' '), kPilcrow);
-    if (value == "0" || value.Lower() == wxString::FromUTF8("01.01.2002г.")) {
+    if (value == L"0" || value.Lower() == wxString(L"01.01.2002г.")) {
         value.clear();
     }
     return negated ? value.empty() : !value.empty();
@@ -334,10 +334,10 @@ wxString CParser::DispatchCondition(const wxString& textIn)
         return textIn;
     }
     const wxString first = Upper(Left(textIn, 1));
-    if (first == wxString::FromUTF8("Е") || first == wxString::FromUTF8("И")) {
+    if (first == wxString(L"Е") || first == wxString(L"И")) {
         return EvaluateEsliForm(textIn);
     }
-    if (first == "I" || first == "E") {
+    if (first == L"I" || first == L"E") {
         return EvaluateIfForm(textIn);
     }
     return textIn;
@@ -357,7 +357,7 @@ wxString EvaluateIfChain(CParser& parser, const wxString& textIn, const IfWords&
     const wxString t = w.trimFirst ? TrimLeft(textIn) : textIn;
     const int i = FindConditionKeyword(t, w.ifWord);
     if (i < 0) {
-        return "~";
+        return L"~";
     }
     wxString rest = Mid(t, i + Length(w.ifWord) + 1);
     rest = TrimLeft(TrimLeftChar(TrimLeft(rest), ':'));
@@ -377,24 +377,23 @@ wxString EvaluateIfChain(CParser& parser, const wxString& textIn, const IfWords&
         conditionText = TrimLeft(TrimLeftChar(TrimRight(Left(rest, k)), ':'));
     }
     if (parser.ReduceCondition(conditionText)) {
-        return "~" + thenText;
+        return L"~" + thenText;
     }
     elseText = TrimLeft(elseText);
-    return elseText.empty() ? wxString("~") : elseText;
+    return elseText.empty() ? wxString(L"~") : elseText;
 }
 
 } // namespace
 
 wxString CParser::EvaluateIfForm(const wxString& textIn)
 {
-    return EvaluateIfChain(*this, textIn, {"IF", "IF: ", "THEN", true});
+    return EvaluateIfChain(*this, textIn, {L"IF", L"IF: ", L"THEN", true});
 }
 
 wxString CParser::EvaluateEsliForm(const wxString& textIn)
 {
     return EvaluateIfChain(*this, textIn,
-                           {wxString::FromUTF8("ЕСЛИ"), wxString::FromUTF8("ЕСЛИ: "),
-                            wxString::FromUTF8("ТО"), false});
+                           {wxString(L"ЕСЛИ"), wxString(L"ЕСЛИ: "), wxString(L"ТО"), false});
 }
 
 } // namespace varek

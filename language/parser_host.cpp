@@ -50,18 +50,18 @@ wxString ParserHost::DeclineFullName(const wxString& value, int fieldCase)
             words.Add(w);
         }
     }
-    const bool initials = words.size() == 3 && (words[1].EndsWith(".") || words[2].EndsWith("."));
+    const bool initials = words.size() == 3 && (words[1].EndsWith(L".") || words[2].EndsWith(L"."));
     if (words.size() != 3 || initials) {
         return DeclineFieldValue(value, static_cast<int>(ValueType::PersonName), 0, fieldCase);
     }
     // The patronymic tells the gender: Ивановна, Кызы are a woman's.
     const wxString patronymic = words[2].Lower();
-    const bool feminine = patronymic.EndsWith(wxString::FromUTF8("на")) ||
-                          patronymic.EndsWith(wxString::FromUTF8("кызы"));
+    const bool feminine =
+        patronymic.EndsWith(wxString(L"на")) || patronymic.EndsWith(wxString(L"кызы"));
     const NumberWordGender gender =
         feminine ? NumberWordGender::Feminine : NumberWordGender::Masculine;
-    return DeclinePersonNamePart(words[0], gender, ToFieldCase(fieldCase)) + " " +
-           DeclineNamePhrase(words[1] + " " + words[2], ToFieldCase(fieldCase));
+    return DeclinePersonNamePart(words[0], gender, ToFieldCase(fieldCase)) + L" " +
+           DeclineNamePhrase(words[1] + L" " + words[2], ToFieldCase(fieldCase));
 }
 
 } // namespace varek

@@ -64,7 +64,7 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
     } catch (const ExpansionLimitError&) {
         throw;
     } catch (...) {
-        v = "<FONT COLOR=RED>" + expression + "</FONT>";
+        v = L"<FONT COLOR=RED>" + expression + L"</FONT>";
     }
     if (arithmetic) {
         v = EvaluateArithmetic(v);
@@ -73,7 +73,7 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
         return v;
     }
     AssignVariable(Left(t, equals), v);
-    return "&ASSIGN;";
+    return L"&ASSIGN;";
 }
 
 wxString CParser::EvaluateArithmetic(const wxString& textIn)
@@ -87,7 +87,7 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
     wxString v = textIn;
     const bool hadComma = Contains(v, ',') && format.thousandSeparator == ',';
     if (decimalComma) {
-        v = ReplaceAll(v, ",", ".");
+        v = ReplaceAll(v, L",", L".");
     } else {
         v = RemoveChar(v, ',');
     }
@@ -106,12 +106,12 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
         v = formats::GroupedNumber(v, *owner);
     }
     if (decimalComma) {
-        v = ReplaceAll(v, ".", ",");
+        v = ReplaceAll(v, L".", L",");
     }
-    if (EndsWith(v, ".00")) {
-        v = Remove(v, ".00");
-    } else if (EndsWith(v, ",00")) {
-        v = Remove(v, ",00");
+    if (EndsWith(v, L".00")) {
+        v = Remove(v, L".00");
+    } else if (EndsWith(v, L",00")) {
+        v = Remove(v, L",00");
     }
     return v;
 }

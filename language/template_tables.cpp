@@ -13,9 +13,9 @@ wxString g_TableCellClosing;
 
 namespace {
 
-bool Has(const wxString& s, const char* utf8)
+bool Has(const wxString& s, const wchar_t* word)
 {
-    return s.find(wxString::FromUTF8(utf8)) != wxString::npos;
+    return s.find(wxString(word)) != wxString::npos;
 }
 
 // A file path as a file URL: every byte of its UTF-8 form other than the unreserved
@@ -23,9 +23,9 @@ bool Has(const wxString& s, const char* utf8)
 // can end the attribute it is written into.
 wxString FileUrl(const wxString& path)
 {
-    static const char* const kHex = "0123456789ABCDEF";
-    wxString url = "file://";
-    if (!StartsWith(path, "/")) {
+    static const wchar_t* const kHex = L"0123456789ABCDEF";
+    wxString url = L"file://";
+    if (!StartsWith(path, L"/")) {
         url += '/';
     }
     const wxScopedCharBuffer utf8 = path.utf8_str();
@@ -52,16 +52,16 @@ wxString CParser::FormatTableStart(CMyCommand c)
     g_TableRowCount = 0;
     g_TableCellCount = 0;
     wxString t = c.name;
-    const bool fixed = Contains(t, "FIXED");
+    const bool fixed = Contains(t, L"FIXED");
     if (fixed) {
-        t = Remove(t, "FIXED");
+        t = Remove(t, L"FIXED");
     }
     wxString parameters;
     wxString colour;
     const int colon = Find(t, ':');
     if (colon >= 0) {
         parameters = Mid(t, colon + 1);
-        colour = Remove(Remove(Left(t, colon), "TABLE"), wxString::FromUTF8("ТАБЛИЦА"));
+        colour = Remove(Remove(Left(t, colon), L"TABLE"), wxString(L"ТАБЛИЦА"));
     }
     wxString width;
     wxString padding;
@@ -77,20 +77,20 @@ wxString CParser::FormatTableStart(CMyCommand c)
         }
     }
     const ParagraphFormatTexts format = owner->GetParagraphFormat();
-    wxString out = "<TABLE ";
-    out += width.empty() ? wxString("WIDTH=100% ") : "WIDTH=" + width;
-    out += " CELLSPACING=0 ";
-    out += padding.empty() ? wxString("CELLPADDING=4 ") : "CELLPADDING=" + padding;
+    wxString out = L"<TABLE ";
+    out += width.empty() ? wxString(L"WIDTH=100% ") : L"WIDTH=" + width;
+    out += L" CELLSPACING=0 ";
+    out += padding.empty() ? wxString(L"CELLPADDING=4 ") : L"CELLPADDING=" + padding;
     if (!colour.empty()) {
-        out += " BGCOLOR=" + colour;
+        out += L" BGCOLOR=" + colour;
     }
-    out += " STYLE='";
+    out += L" STYLE='";
     if (StringToDouble(Trim(format.lineHeight)) > 0) {
-        out += "line-height:" + format.lineHeight + "in;";
+        out += L"line-height:" + format.lineHeight + L"in;";
     }
-    out += "font-family:" + format.fontFamily + ";";
-    out += fixed ? "table-layout:fixed;'" : "'";
-    out += ">";
+    out += L"font-family:" + format.fontFamily + L";";
+    out += fixed ? L"table-layout:fixed;'" : L"'";
+    out += L">";
     return out;
 }
 
@@ -98,17 +98,17 @@ wxString CParser::FormatTableRow(CMyCommand c)
 {
     wxString out;
     if (g_TableRowCount != 0) {
-        out = g_TableCellClosing + "</TD></TR>";
+        out = g_TableCellClosing + L"</TD></TR>";
     }
     ++g_TableRowCount;
     g_TableCellCount = 0;
-    out += "<TR";
+    out += L"<TR";
     const int colon = Find(c.name, ':');
     const wxString height = colon < 0 ? wxString() : RemoveChar(Mid(c.name, colon + 1), ' ');
     if (!height.empty()) {
-        out += " STYLE='height:" + height + "px;'";
+        out += L" STYLE='height:" + height + L"px;'";
     }
-    out += ">";
+    out += L">";
     return out;
 }
 
@@ -116,46 +116,46 @@ wxString CParser::FormatTableCell(CMyCommand c)
 {
     wxString out;
     if (g_TableCellCount != 0) {
-        out = g_TableCellClosing + "</TD>";
+        out = g_TableCellClosing + L"</TD>";
     }
     g_TableCellClosing.clear();
     ++g_TableCellCount;
-    out += "<TD ";
+    out += L"<TD ";
     const auto& p = c.cellParameters;
     if (!p[5].empty()) {
-        out += Contains(p[5], '-') ? "ROWSPAN=" + RemoveChar(p[5], '-') : "COLSPAN=" + p[5];
+        out += Contains(p[5], '-') ? L"ROWSPAN=" + RemoveChar(p[5], '-') : L"COLSPAN=" + p[5];
     }
     if (!p[6].empty()) {
-        out += Contains(p[6], '-') ? " ROWSPAN=" + RemoveChar(p[6], '-') : " COLSPAN=" + p[6];
+        out += Contains(p[6], '-') ? L" ROWSPAN=" + RemoveChar(p[6], '-') : L" COLSPAN=" + p[6];
     }
-    out += " STYLE='";
+    out += L" STYLE='";
     if (!p[4].empty()) {
-        out += "width:" + p[4] + ";";
+        out += L"width:" + p[4] + L";";
     }
-    static const char* const kBorders[] = {
-        "border-top:", "border-left:", "border-bottom:", "border-right:"};
+    static const wchar_t* const kBorders[] = {L"border-top:", L"border-left:", L"border-bottom:",
+                                              L"border-right:"};
     for (int i = 0; i < 4; ++i) {
-        if (!p[i].empty() && p[i] != "0") {
-            out += wxString(kBorders[i]) + p[i] + "px solid black;";
+        if (!p[i].empty() && p[i] != L"0") {
+            out += wxString(kBorders[i]) + p[i] + L"px solid black;";
         }
     }
 
     const ParagraphFormatTexts format = owner->GetParagraphFormat();
     const wxString& name = c.name;
     long size = LeadingInt(format.fontSize);
-    static const std::pair<const char*, int> kSizeWords[] = {{"XX-SMALL", -3}, {"X-SMALL", -2},
-                                                             {"SMALL", -1},    {"XX-LARGE", 3},
-                                                             {"X-LARGE", 2},   {"LARGE", 1}};
+    static const std::pair<const wchar_t*, int> kSizeWords[] = {{L"XX-SMALL", -3}, {L"X-SMALL", -2},
+                                                                {L"SMALL", -1},    {L"XX-LARGE", 3},
+                                                                {L"X-LARGE", 2},   {L"LARGE", 1}};
     for (const auto& [word, delta] : kSizeWords) {
         if (Contains(name, word)) {
             size += delta;
             break;
         }
     }
-    if (Contains(name, "SIZE")) {
-        static const std::pair<const char*, int> kSizeSteps[] = {
-            {"SIZE-1", -1}, {"SIZE-2", -2}, {"SIZE-3", -3}, {"SIZE-4", -4}, {"SIZE-5", -5},
-            {"SIZE+1", 1},  {"SIZE+2", 2},  {"SIZE+3", 3},  {"SIZE+4", 4},  {"SIZE+5", 5}};
+    if (Contains(name, L"SIZE")) {
+        static const std::pair<const wchar_t*, int> kSizeSteps[] = {
+            {L"SIZE-1", -1}, {L"SIZE-2", -2}, {L"SIZE-3", -3}, {L"SIZE-4", -4}, {L"SIZE-5", -5},
+            {L"SIZE+1", 1},  {L"SIZE+2", 2},  {L"SIZE+3", 3},  {L"SIZE+4", 4},  {L"SIZE+5", 5}};
         for (const auto& [word, delta] : kSizeSteps) {
             if (Contains(name, word)) {
                 size += delta;
@@ -163,41 +163,41 @@ wxString CParser::FormatTableCell(CMyCommand c)
             }
         }
     }
-    if (Has(name, "ПРАВ") || Contains(name, "RIGHT")) {
-        out += "text-align:right;";
-    } else if (Has(name, "ЦЕНТР") || Contains(name, "CENTER")) {
-        out += "text-align:center;";
-    } else if (Has(name, "ШИРИН") || Contains(name, "JUSTIFY")) {
-        out += "text-align:justify;";
-    } else if (Has(name, "ЛЕВ") || Contains(name, "LEFT")) {
-        out += "text-align:left;";
+    if (Has(name, L"ПРАВ") || Contains(name, L"RIGHT")) {
+        out += L"text-align:right;";
+    } else if (Has(name, L"ЦЕНТР") || Contains(name, L"CENTER")) {
+        out += L"text-align:center;";
+    } else if (Has(name, L"ШИРИН") || Contains(name, L"JUSTIFY")) {
+        out += L"text-align:justify;";
+    } else if (Has(name, L"ЛЕВ") || Contains(name, L"LEFT")) {
+        out += L"text-align:left;";
     }
-    if (Has(name, "ВЕРХ") || Contains(name, "TOP")) {
-        out += "vertical-align:top;";
-    } else if (Has(name, "НИЗ") || Contains(name, "BOTTOM")) {
-        out += "vertical-align:bottom;";
+    if (Has(name, L"ВЕРХ") || Contains(name, L"TOP")) {
+        out += L"vertical-align:top;";
+    } else if (Has(name, L"НИЗ") || Contains(name, L"BOTTOM")) {
+        out += L"vertical-align:bottom;";
     } else {
-        out += "vertical-align:middle;";
+        out += L"vertical-align:middle;";
     }
-    out += "'>";
-    out += "<font face=" + format.fontFamily + ">";
-    out += wxString::Format("<font style='font-size:%ld.0pt;'>", size);
-    if (Has(name, "ЖИР") || Contains(name, "BOLD") || format.fontWeight == "700") {
-        out += "<b>";
-        g_TableCellClosing = "</b>";
+    out += L"'>";
+    out += L"<font face=" + format.fontFamily + L">";
+    out += wxString::Format(L"<font style='font-size:%ld.0pt;'>", size);
+    if (Has(name, L"ЖИР") || Contains(name, L"BOLD") || format.fontWeight == L"700") {
+        out += L"<b>";
+        g_TableCellClosing = L"</b>";
     }
-    if (Has(name, "КУРСИВ") || Contains(name, "ITALIC") || format.fontStyle == "italic") {
-        out += "<i>";
-        g_TableCellClosing = "</i>" + g_TableCellClosing;
+    if (Has(name, L"КУРСИВ") || Contains(name, L"ITALIC") || format.fontStyle == L"italic") {
+        out += L"<i>";
+        g_TableCellClosing = L"</i>" + g_TableCellClosing;
     }
-    g_TableCellClosing += "</font></font>";
+    g_TableCellClosing += L"</font></font>";
     return out;
 }
 
 wxString CParser::FormatTableEnd()
 {
-    return "</TD></TR></TABLE><font style='font-size:" + owner->GetParagraphFormat().fontSize +
-           "pt;'>";
+    return L"</TD></TR></TABLE><font style='font-size:" + owner->GetParagraphFormat().fontSize +
+           L"pt;'>";
 }
 
 wxString CParser::InsertPicture(const wxString& name)
@@ -206,51 +206,52 @@ wxString CParser::InsertPicture(const wxString& name)
     if (path.empty() || !owner->FileExists(path)) {
         return wxString();
     }
-    return "\"<img src='" + FileUrl(path) + "' />\"";
+    return L"\"<img src='" + FileUrl(path) + L"' />\"";
 }
 
 wxString CParser::FormatBlockStyle(const wxString& name)
 {
     const int colon = Find(name, ':');
     const wxString p = Trim(colon < 0 ? name : Mid(name, colon + 1));
-    const bool numbered = Contains(name, "WITHNUMBEROFCLAUSE");
+    const bool numbered = Contains(name, L"WITHNUMBEROFCLAUSE");
     const auto widthValue = static_cast<unsigned short>(LeadingInteger(p));
-    const wxString width = wxString::Format("%d%%;", static_cast<int>(widthValue));
+    const wxString width = wxString::Format(L"%d%%;", static_cast<int>(widthValue));
     owner->SetPendingSpan();
-    const wxString underline = Contains(name, "UNDERLINE") || Has(name, "ПОДЧЕРК")
-                                   ? wxString("border-bottom-style:solid;border-bottom-color:"
-                                              "black;border-bottom-width:1px;")
+    const wxString underline = Contains(name, L"UNDERLINE") || Has(name, L"ПОДЧЕРК")
+                                   ? wxString(L"border-bottom-style:solid;border-bottom-color:"
+                                              L"black;border-bottom-width:1px;")
                                    : wxString();
     wxString align;
-    if (Contains(name, "RIGHT") || Has(name, "ПРАВ")) {
-        align = "text-align:right;";
-    } else if (Contains(name, "LEFT") || Has(name, "ЛЕВ")) {
-        align = "text-align:left;";
-    } else if (Contains(name, "CENTER") || Has(name, "ЦЕНТР")) {
-        align = "text-align:center;";
+    if (Contains(name, L"RIGHT") || Has(name, L"ПРАВ")) {
+        align = L"text-align:right;";
+    } else if (Contains(name, L"LEFT") || Has(name, L"ЛЕВ")) {
+        align = L"text-align:left;";
+    } else if (Contains(name, L"CENTER") || Has(name, L"ЦЕНТР")) {
+        align = L"text-align:center;";
     }
     wxString style;
-    if (Contains(name, "ITALIC") || Has(name, "КУРСИВ")) {
-        style = "font-style:italic;";
-    } else if (Contains(name, "NORMAL") || Has(name, "НОРМА")) {
-        style = "font-style:normal;";
+    if (Contains(name, L"ITALIC") || Has(name, L"КУРСИВ")) {
+        style = L"font-style:italic;";
+    } else if (Contains(name, L"NORMAL") || Has(name, L"НОРМА")) {
+        style = L"font-style:normal;";
     }
     wxString out;
     if (numbered) {
         // The clause number is counted in the assigned variable NUMBEROFCLAUSE, which starts
         // afresh with every rendering, and written here as a number, never as a command.
-        const long number = LeadingInteger(LookUpAssignedValue("NUMBEROFCLAUSE")) + 1;
-        const wxString numberText = wxString::Format("%ld", number);
-        AssignVariable("NUMBEROFCLAUSE", numberText);
-        out = "</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:5%;"
-              "text-align:right;'>" +
-              numberText + ".&nbsp;&nbsp;</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:";
+        const long number = LeadingInteger(LookUpAssignedValue(L"NUMBEROFCLAUSE")) + 1;
+        const wxString numberText = wxString::Format(L"%ld", number);
+        AssignVariable(L"NUMBEROFCLAUSE", numberText);
+        out = L"</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:5%;"
+              L"text-align:right;'>" +
+              numberText +
+              L".&nbsp;&nbsp;</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:";
     } else if (owner->GetDirectTextAccess()) {
-        out = "</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:";
+        out = L"</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:";
     } else {
-        out = "</SPAN><SPAN STYLE='cursor:default;vertical-align:top;width:";
+        out = L"</SPAN><SPAN STYLE='cursor:default;vertical-align:top;width:";
     }
-    return out + width + underline + align + style + "'>";
+    return out + width + underline + align + style + L"'>";
 }
 
 } // namespace varek

@@ -1,0 +1,121 @@
+// Interpreter throughput: a template of 1 000 items with fields, conditions, assignments,
+// arithmetic, dates, words and a table, expanded item by item as the renderer does. Reports
+// items per second and bytes of template text per second; the second benchmark expands the
+// whole template as one text at growing sizes, so that its complexity figure shows that
+// assembly stays linear in the template's size.
+
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/template_model.h"
+#include "language/calculator.h"
+#include "language/parser.h"
+
+namespace {
+
+using namespace varek;
+
+class BenchHost : public ParserHost {
+public:
+    BenchHost()
+    {
+        interview.parts.AddNew();
+        Add(L"Фамилия", L"Петров");
+        Add(L"ФИО", L"Иванов Иван Иванович");
+        Add(L"Цена", L"1,250.50");
+        Add(L"Количество", L"12");
+        Add(L"ДатаДоговора", L"01.02.2013");
+        Add(L"Клиент", L"ООО Ромашка");
+        Add(L"X", L"1");
+    }
+    void Add(const wchar_t* name, const wchar_t* value)
+    {
+        CPar* variable = interview.GetAt(0)->groups.AddNew();
+        variable->format.caption = name;
+        variable->format.text = value;
+    }
+    CShell* GetInterviewShell() override { return &interview; }
+    CPar* GetAssignedVariables() override { return &assigned; }
+    OleDateTime GetDocumentDate() const override { return OleDateTime(2013, 3, 5); }
+    ParagraphFormatTexts GetParagraphFormat() const override
+    {
+        return {"Arial", "12.0", "400", "", ""};
+    }
+
+    CShell interview;
+    CPar assigned;
+};
+
+wxString ItemText(int i)
+{
+    wxString t;
+    if (i % 100 == 0) {
+        t << L"{TABLE:100%,2}{ROW:}{CELL:1,1,1,1,30%}Цена{CELL:1,1,1,1,70%}{Цена}";
+    }
+    t << L"<P>Пункт " << i << L". {Фамилия} {ФИО} обязуется оплатить {Цена*Количество} "
+      << L"({CURRENCYINWORDS:Цена}) до {ДатаДоговора+" << (i % 30) << L"}. "
+      << L"{IF X = 1 AND Количество > 10 THEN \"Скидка\" ELSE \"Без скидки\"} " << L"{ИТОГ"
+      << (i % 7) << L"=Цена+" << i << L"}{ИТОГ" << (i % 7) << L"} "
+      << L"{INWORDS:Количество} {LONG:ДатаДоговора} {Клиент}{B:}!{:B}</P>";
+    if (i % 100 == 99) {
+        t << L"{:TABLE}";
+    }
+    return t;
+}
+
+std::vector<wxString> MakeTemplate(int items)
+{
+    std::vector<wxString> texts;
+    texts.reserve(static_cast<size_t>(items));
+    for (int i = 0; i < items; ++i) {
+        texts.push_back(ItemText(i));
+    }
+    return texts;
+}
+
+void BM_ExpandTemplateItems(benchmark::State& state)
+{
+    const std::vector<wxString> texts = MakeTemplate(1000);
+    size_t bytes = 0;
+    for (const wxString& t : texts) {
+        bytes += t.utf8_str().length();
+    }
+    BenchHost host;
+    ClearCalculatorVariables();
+    for (auto _ : state) {
+        host.assigned.items.RemoveAll();
+        CParser parser(&host);
+        for (const wxString& t : texts) {
+            benchmark::DoNotOptimize(parser.ExpandText(t));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ExpandTemplateItems)->Unit(benchmark::kMillisecond);
+
+void BM_ExpandWholeTemplate(benchmark::State& state)
+{
+    const std::vector<wxString> texts = MakeTemplate(static_cast<int>(state.range(0)));
+    wxString whole;
+    for (const wxString& t : texts) {
+        whole += t;
+    }
+    BenchHost host;
+    for (auto _ : state) {
+        host.assigned.items.RemoveAll();
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(whole));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(whole.utf8_str().length()));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ExpandWholeTemplate)
+    ->RangeMultiplier(4)
+    ->Range(250, 4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+} // namespace
