@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/gauge.h>
+#include <wx/image.h>
+#include <wx/process.h>
+#include <wx/stattext.h>
+#include <wx/stream.h>
+#include <wx/txtstrm.h>
+#include <wx/utils.h>
+
+#include "../docx_builder.h"
+#include "converter/progress.h"
+#include "converter/ui/task_progress_dialog.h"
+
+namespace varek {
+namespace {
+
+using testing::Paragraph;
+using testing::TempFolder;
+
+struct ProgramResult {
+    int exitCode;
+    wxString errors;
+};
+
+// Runs the built converter with `path` as its one argument (no shell), bounded in time so
+// that a message box nobody answers cannot hang the test.
+ProgramResult RunProgram(const wxString& path, const wxString& dataHome, bool messagesToStderr)
+{
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["XDG_DATA_HOME"] = dataHome;
+    if (messagesToStderr) {
+        env.env["VAREK_MESSAGES_TO_STDERR"] = "1";
+    } else {
+        env.env.erase("VAREK_MESSAGES_TO_STDERR");
+    }
+    const wxString program = VAREK_BINARY_DIR "/converter/docx2kvr";
+    const wchar_t* argv[] = {L"timeout", L"60", program.wc_str(), path.wc_str(), nullptr};
+    wxProcess process;
+    process.Redirect();
+    ProgramResult result;
+    result.exitCode = static_cast<int>(wxExecute(argv, wxEXEC_SYNC, &process, &env));
+    if (wxInputStream* err = process.GetErrorStream()) {
+        wxTextInputStream text(*err);
+        while (err->CanRead() && !err->Eof()) {
+            result.errors += text.ReadLine() + "\n";
+        }
+    }
+    return result;
+}
+
+TEST(Docx2kvrProgram, WritesTheTemplateBesideAPathWithBlanks)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "My Report.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"1. Общие положения"}) +
+                                              Paragraph({"Текст договора"})));
+    ProgramResult result = RunProgram(input, temp.path + "data", false);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(wxFileName::FileExists(temp.path + "My Report.kvr"));
+    EXPECT_TRUE(wxFileName::FileExists(input));
+}
+
+TEST(Docx2kvrProgram, MissingFileShowsCannotUnzipAndFails)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "missing.docx";
+    ProgramResult result = RunProgram(input, temp.path + "data", true);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.exitCode, 124); // not ended by the time limit
+    EXPECT_TRUE(result.errors.Contains("Cannot unzip " + input)) << result.errors;
+    EXPECT_FALSE(wxFileName::Exists(temp.path + "missing.kvr"));
+}
+
+TEST(CTaskProgressDialog, ShowsTheFileAndFollowsTheProgress)
+{
+    EXPECT_FALSE(ShowProgress(wxString()));
+
+    ResetProgressCounters();
+    const wxString path = "/home/user/Documents/My Report.docx";
+    auto dialog = ShowProgress(path);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetTitle(), "DOCX to KVR");
+    EXPECT_EQ(dialog->GetTextControl()->GetLabel(), "Importing" + path);
+    EXPECT_EQ(dialog->GetGauge()->GetRange(), 1000);
+    EXPECT_EQ(dialog->GetGauge()->GetValue(), 0);
+
+    AdvanceProgress(5);
+    AdvanceProgress(400);
+    EXPECT_EQ(dialog->GetGauge()->GetValue(), 405);
+
+    if (const char* shot = std::getenv("VAREK_CONVERTER_SCREENSHOT")) {
+        dialog->Raise();
+        for (int i = 0; i < 20; ++i) {
+            dialog->Repaint();
+            wxMilliSleep(20);
+        }
+        wxScreenDC screen;
+        const wxSize size = screen.GetSize();
+        wxBitmap bitmap(size.x, size.y);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        memory.SelectObject(wxNullBitmap);
+        wxImage::AddHandler(new wxPNGHandler);
+        EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(shot, wxBITMAP_TYPE_PNG));
+    }
+
+    // Positions past the end show a full bar; the range stays.
+    SetProgressPosition(5000);
+    EXPECT_EQ(dialog->GetGauge()->GetValue(), 1000);
+    EXPECT_EQ(dialog->GetGauge()->GetRange(), 1000);
+
+    dialog.reset();
+    AdvanceProgress(1); // no window receives it any more
+    EXPECT_EQ(g_ProgressPos, 5001);
+}
+
+} // namespace
+} // namespace varek
