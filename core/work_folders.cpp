@@ -540,7 +540,12 @@ wxString CWorkFolders::ResolvePicturePath(const wxString& picturePath,
 
 wxString CWorkFolders::GetRecoveryCopyPath(const wxString& documentPath) const
 {
+    // The marks that stand for ':' and the separators are escaped first, so two different
+    // paths ("/a/b~c.kvr" and "/a/b/c.kvr") never share a recovery copy.
     wxString name = documentPath;
+    name.Replace("%", "%25");
+    name.Replace("~", "%7E");
+    name.Replace("$", "%24");
     name.Replace(":", "$");
     name.Replace("\\", "~");
     name.Replace("/", "~");
@@ -550,8 +555,21 @@ wxString CWorkFolders::GetRecoveryCopyPath(const wxString& documentPath) const
 void CWorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
 {
     const wxString copy = GetRecoveryCopyPath(documentPath);
+    if (tempFolder.empty() || !Exists(copy)) {
+        return;
+    }
+    // A copy older than the file holds work that a later save already replaced: bringing it
+    // back would silently undo that save, so it is dropped instead.
+    std::error_code error;
+    const std::filesystem::path copyPath(copy.utf8_string());
+    const std::filesystem::path filePath(documentPath.utf8_string());
+    if (Exists(documentPath) && std::filesystem::last_write_time(copyPath, error) <
+                                    std::filesystem::last_write_time(filePath, error)) {
+        std::filesystem::remove(copyPath, error);
+        return;
+    }
     std::string bytes;
-    if (!tempFolder.empty() && Exists(copy) && ReadWholeFile(copy, bytes)) {
+    if (ReadWholeFile(copy, bytes)) {
         WriteFileAtomically(documentPath, bytes);
     }
 }

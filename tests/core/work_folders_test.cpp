@@ -300,6 +300,32 @@ TEST_F(WorkFoldersTest, RecoveryCopyReplacesTheDocumentOnlyWhenItExists)
     Touch(fs::path(copy.utf8_string()), "recovered");
     folders.RestoreFromTempCopy(home.Text(document));
     EXPECT_EQ(Read(document), "recovered");
+
+    // A copy older than the file is dropped, never restored over a later save.
+    Touch(fs::path(copy.utf8_string()), "stale");
+    fs::last_write_time(fs::path(copy.utf8_string()),
+                        fs::last_write_time(document) - std::chrono::hours(1));
+    folders.RestoreFromTempCopy(home.Text(document));
+    EXPECT_EQ(Read(document), "recovered");
+    EXPECT_FALSE(fs::exists(fs::path(copy.utf8_string())));
+}
+
+TEST_F(WorkFoldersTest, RecoveryCopyNamesNeverCollide)
+{
+    CWorkFolders folders;
+    folders.Init();
+    struct Case {
+        const char* path;
+        const char* copyName;
+    } cases[] = {
+        {"C:\\Work\\Lease.kvr", "C$~Work~Lease.kvr"},
+        {"\\\\srv\\t\\a.kvr", "~~srv~t~a.kvr"},
+        {"/a/b~c.kvr", "~a~b%7Ec.kvr"},
+        {"/a/b/c.kvr", "~a~b~c.kvr"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(folders.GetRecoveryCopyPath(c.path), folders.tempFolder + c.copyName) << c.path;
+    }
 }
 
 } // namespace
