@@ -225,6 +225,55 @@ TEST_F(ParserTest, DeeplyNestedBracesStop)
     EXPECT_TRUE(parser.ExpandText(text).StartsWith("<FONT COLOR=red>"));
 }
 
+TEST_F(ParserTest, PositionsOutsideAValueAreClipped)
+{
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText("[{code[99]}][{code[0]}]"), "[&nbsp;][ABCD]");
+    EXPECT_EQ(parser.ExpandText(U8("[{code[5по0]}][{code[1по2]}][{code[9по3]}]")),
+              "[][AB][&nbsp;]");
+}
+
+TEST_F(ParserTest, RadioAnswerMeaningNothingPrintsNothing)
+{
+    CPar& radio = host.AddVariable("Choice", "none", 6);
+    radio.items.AddNew()->text = "none";
+    radio.items.GetAt(0)->spacing = 1;
+    radio.items.AddNew()->text = "some";
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText("[{choice}]"), "[]");
+    radio.format.text = "some";
+    EXPECT_EQ(parser.ExpandText("[{choice}]"), "[some]");
+}
+
+class ThrowingHost : public FakeHost {
+public:
+    wxString ArrangeNameParts(const wxString&, int) override
+    {
+        throw std::runtime_error("no abbreviations");
+    }
+};
+
+TEST(ParserFailureTest, AFailingStatementIsRedAndTheRestGoesOn)
+{
+    ThrowingHost host;
+    host.AddVariable("XY", "1");
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText(U8("a {ЮрЛицо} b {xy}")).utf8_string(),
+              "a <FONT COLOR=RED>ЮрЛицо</FONT> b 1");
+}
+
+TEST(ParserFailureTest, AnOverlongExpressionTurnsTheTextRed)
+{
+    FakeHost host;
+    wxString expression;
+    for (int i = 0; i < 1100; ++i) {
+        expression += "1+";
+    }
+    const wxString text = "a {" + expression + "1} b";
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText(text), "<FONT COLOR=red>" + text + "</FONT>");
+}
+
 TEST_F(ParserTest, DirectAccessStateIsRestoredAfterAValue)
 {
     host.directAccess = 3;
