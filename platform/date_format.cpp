@@ -230,6 +230,31 @@ bool Tokenize(const wxString& text, std::vector<Token>& tokens)
     return true;
 }
 
+// An all-numeric date is numbers joined by date separators ('.', '/', '-'), with at most one
+// separator after the last ("01.05.2012."): "10 20 30" or "1,5" is no date.
+bool IsNumericDate(const std::vector<Token>& tokens)
+{
+    bool started = false;
+    bool afterSeparator = false;
+    for (const Token& t : tokens) {
+        if (t.kind == Token::Time || t.kind == Token::AmPm)
+            continue;
+        if (t.kind == Token::Number) {
+            if (started && !afterSeparator)
+                return false;
+            started = true;
+            afterSeparator = false;
+        } else if (t.kind == Token::Separator && t.value != L',') {
+            if (!started || afterSeparator)
+                return false;
+            afterSeparator = true;
+        } else {
+            return false;
+        }
+    }
+    return started;
+}
+
 } // namespace
 
 wchar_t LowerLetter(wchar_t c)
@@ -480,6 +505,8 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
         r.failure = DateParseFailure::None;
         return r;
     } else {
+        if (!IsNumericDate(tokens))
+            return Fail(DateParseFailure::WrongKind);
         for (const Token* t : numbers)
             if (t->digits > 4)
                 return Fail(DateParseFailure::OutOfRange);

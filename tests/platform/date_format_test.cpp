@@ -121,6 +121,8 @@ TEST(DateFormatTest, ParsesWhatUsersType)
         {"1/2/2012 12:05 am", kEn, 2012, 1, 2, 0, 5},
         {"May 13, 2012 9:00:30", kEn, 2012, 5, 13, 9, 0},
         {"01.01.2012\xc2\xa0", kRu, 2012, 1, 1, 0, 0},
+        {"01.05.2012.", kRu, 2012, 5, 1, 0, 0},
+        {"01 . 05 . 2012", kRu, 2012, 5, 1, 0, 0},
     };
     for (const auto& c : cases) {
         const wxString text = wxString::FromUTF8(c.text);
@@ -154,6 +156,10 @@ TEST(DateFormatTest, RefusesWhatIsNoDate)
         {"1 May 2012 x", DateParseFailure::WrongKind},
         {"1 May 2012 10:30 PM AM", DateParseFailure::WrongKind},
         {"$1,234.50", DateParseFailure::WrongKind},
+        {"10 20 30", DateParseFailure::WrongKind},
+        {"1,5,2012", DateParseFailure::WrongKind},
+        {"01..05.2012", DateParseFailure::WrongKind},
+        {".01.05.2012", DateParseFailure::WrongKind},
         {"31.02.2012", DateParseFailure::OutOfRange},
         {"32 May 2012", DateParseFailure::OutOfRange},
         {"13.13.2012", DateParseFailure::OutOfRange},
