@@ -86,6 +86,8 @@ wxString FormatCurrency(const wxString& text, const NumberFormat& format,
                         const CurrencyFormat& currency)
 {
     const wxString grouped = FormatGroupedNumber(text, format);
+    if (grouped.empty())
+        return wxString();
     switch (currency.symbolPlacement) {
     case 0:
         return currency.symbol + grouped;

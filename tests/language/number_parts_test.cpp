@@ -76,6 +76,7 @@ TEST(NumberPartsTest, CurrencySymbolPlacement)
         currency.symbolPlacement = c.placement;
         EXPECT_EQ(FormatCurrency("1234.5", f, currency), c.expected) << c.placement;
     }
+    EXPECT_EQ(FormatCurrency("abc", f, currency), "");
     currency.symbol = wxString::FromUTF8("руб.");
     currency.symbolPlacement = 2;
     EXPECT_EQ(FormatCurrency("1234567", Separators('<', ','), currency),
