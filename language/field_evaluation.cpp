@@ -75,7 +75,7 @@ wxString CParser::EvaluateField(CMyCommand c)
     if (IsDateText(value)) {
         value = RemoveChar(RemoveChar(value, kPilcrow), '"');
         c.kind = kCommandKindDate;
-        c.date = formats::DateFromText(value, *owner);
+        c.date.SetFromText(value, owner->GetUserDateLocale());
     } else if (FindNumberEnd(value, 0) != -1) {
         c.kind = kCommandKindNumber;
     }
@@ -187,19 +187,19 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
     case 18:
         return isNumber ? formats::EnglishOrdinalInWords(value, *owner) : value;
     case 25:
-        return isDate ? formats::FormatDay(c.date, 0) : value;
+        return isDate ? formats::FormatDay(c.date.dateTime, 0) : value;
     case 26:
-        return isDate ? formats::FormatDay(c.date, 2) : value;
+        return isDate ? formats::FormatDay(c.date.dateTime, 2) : value;
     case 27:
-        return isDate ? formats::WeekdayName(c.date) : value;
+        return isDate ? formats::WeekdayName(c.date.dateTime) : value;
     case 28:
-        return isDate ? formats::FormatDay(c.date, 1) : value;
+        return isDate ? formats::FormatDay(c.date.dateTime, 1) : value;
     case 29:
-        return isDate ? formats::DateVariable(c.date, L"MONTH") : value;
+        return isDate ? formats::DateVariable(c.date.dateTime, L"MONTH") : value;
     case 30:
-        return isDate ? formats::MonthName(c.date) : value;
+        return isDate ? formats::MonthName(c.date.dateTime) : value;
     case 31:
-        return isDate ? formats::DateVariable(c.date, L"year") : value;
+        return isDate ? formats::DateVariable(c.date.dateTime, L"year") : value;
     case 34:
     case 35:
     case 36:
@@ -212,7 +212,7 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
         }
         return formats::WordOf(value, c.formatCode);
     case 38:
-        return formats::FixedFormat(value, c.kind, c.date, *owner);
+        return formats::FixedFormat(value, c.kind, c.date.dateTime, *owner);
     case 79:
     case 80:
     case 81:

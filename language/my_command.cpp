@@ -92,7 +92,7 @@ bool IsSeparator(wxUniChar c)
 
 } // namespace
 
-CMyCommand::CMyCommand(ParserHost* ownerIn) : owner(ownerIn), date(OleDateTime::Now())
+CMyCommand::CMyCommand(ParserHost* ownerIn) : owner(ownerIn)
 {
     Reset();
 }

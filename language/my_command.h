@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-#include "platform/ole_date.h"
+#include "language/daty.h"
 
 namespace varek {
 
@@ -85,7 +85,9 @@ public:
     wxString commandText;
     wxString auxText;
     wxString formatPart;
-    OleDateTime date;
+    // The current date and time when the command is made; the date of a date value after
+    // the field evaluation has read it.
+    CDaty date;
     wxString fixedOutput;
     int hasFixedOutput = 0;
     int kind = 0;

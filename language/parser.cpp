@@ -31,7 +31,7 @@ CParser::DepthGuard::DepthGuard(CParser& p) : parser(p)
         --parser.depth;
         throw ExpansionLimitError("values or commands nested too deeply");
     }
-    if (++parser.steps > kMaxExpansionSteps) {
+    if (++parser.steps > parser.stepLimit) {
         --parser.depth;
         throw ExpansionLimitError("too many commands to expand");
     }
@@ -49,6 +49,8 @@ wxString CParser::ExpandText(const wxString& textIn)
     text = textIn;
     depth = 0;
     steps = 0;
+    stepLimit =
+        kBaseExpansionSteps + kExpansionStepsPerCharacter * static_cast<long>(textIn.length());
     try {
         return ExpandCommands(textIn);
     } catch (const ExpansionLimitError&) {

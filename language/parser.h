@@ -20,9 +20,11 @@ public:
 
 // Deepest nesting of commands inside commands and of values inside values.
 constexpr int kMaxExpansionDepth = 48;
-// Most commands one call of ExpandText may evaluate (values that name other values several
-// times over grow exponentially; a real document stays far below this).
-constexpr long kMaxExpansionSteps = 2000000;
+// Most commands and values one call of ExpandText may expand: a base allowance and a share
+// per character of the text. Values that name other values several times over grow
+// exponentially without ever referring to themselves; a real text stays far below this.
+constexpr long kBaseExpansionSteps = 20000;
+constexpr long kExpansionStepsPerCharacter = 4;
 
 // The table state shared by the table commands of one rendering: rows and cells opened since
 // the last table start, and the closing tags of the open cell's font markup.
@@ -114,6 +116,7 @@ private:
     int pageNumber = 1;
     int depth = 0;
     long steps = 0;
+    long stepLimit = kBaseExpansionSteps;
 };
 
 } // namespace varek

@@ -43,8 +43,6 @@ public:
     // The group whose items are the variables assigned in template text; null when there is
     // none (assignments are then dropped).
     virtual CPar* GetAssignedVariables() { return nullptr; }
-    // The shell that holds the parties of a document (see the party slots); null when none.
-    virtual CShell* GetPartiesShell() { return nullptr; }
     virtual OleDateTime GetDocumentDate() const { return OleDateTime::Now(); }
     virtual wxString GetNextNumberText() const { return wxString(); }
     virtual RegisterPeriod GetRegisterPeriod() const { return {}; }

@@ -207,6 +207,12 @@ TEST_F(ParserTest, SelfReferringValueStopsWithAClearError)
     EXPECT_NE(loop.Find("refers to itself"), wxNOT_FOUND);
     const wxString twice = parser.ExpandText("{Twice}");
     EXPECT_NE(twice.Find("refers to itself"), wxNOT_FOUND);
+    // Values that name the next one twice grow exponentially without referring to
+    // themselves; the step limit stops them.
+    for (int i = 0; i < 24; ++i) {
+        host.AddVariable(wxString::Format("V%d", i), wxString::Format("{V%d}{V%d}", i + 1, i + 1));
+    }
+    EXPECT_NE(parser.ExpandText("{V0}").Find("refers to itself"), wxNOT_FOUND);
     // The parser is usable again afterwards.
     EXPECT_EQ(parser.ExpandText("{Фамилия}"), U8("Петров"));
 }
