@@ -478,7 +478,7 @@ void Recordset::Update()
     } else {
         rowId = rowIds[position];
         if (!columns.empty()) {
-            params.push_back(DbValue(rowId));
+            params.emplace_back(rowId);
             db.Execute("UPDATE " + quotedTable + " SET " + columns + " WHERE rowid = ?", params);
         }
     }
