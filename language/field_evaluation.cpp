@@ -72,7 +72,8 @@ wxString CParser::EvaluateField(CMyCommand c)
     }
 
     wxString value = GetVariableValue(c);
-    if (IsDateText(value)) {
+    const bool readAsDate = IsDateText(value);
+    if (readAsDate) {
         value = RemoveChar(RemoveChar(value, kPilcrow), '"');
         c.kind = kCommandKindDate;
         c.date.SetFromText(value, owner->GetUserDateLocale());
@@ -101,6 +102,8 @@ wxString CParser::EvaluateField(CMyCommand c)
         }
     }
 
+    // The date test is costly; a value the later steps leave as it was needs it only once.
+    const wxString typedValue = value;
     value = ApplyFormatCode(value, c);
     if (c.grammaticalCase != 0) {
         value = ApplyGrammaticalCase(value, c);
@@ -118,7 +121,7 @@ wxString CParser::EvaluateField(CMyCommand c)
     } else if (c.indexForm == kIndexRange) {
         value = formats::WrappedLine(value, c.firstIndex, c.lastIndex);
     }
-    if (IsDateText(value)) {
+    if (value == typedValue ? readAsDate : IsDateText(value)) {
         value = wxString(kPilcrow) + RemoveChar(RemoveChar(value, kPilcrow), '"') + kPilcrow;
     }
     return value;

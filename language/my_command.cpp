@@ -66,7 +66,7 @@ const CaseWord kCaseWords[] = {
 int CaseOfWord(const wxString& word)
 {
     for (const CaseWord& w : kCaseWords) {
-        if (word == wxString(w.word)) {
+        if (word == w.word) {
             return w.fieldCase;
         }
     }
@@ -75,7 +75,7 @@ int CaseOfWord(const wxString& word)
 
 bool Has(const wxString& s, const wchar_t* word)
 {
-    return s.find(wxString(word)) != wxString::npos;
+    return s.find(word) != wxString::npos;
 }
 
 // The name as written from its last '.' on (without the point).
@@ -217,11 +217,10 @@ bool CMyCommand::IsAllUpperName(const wxString& n)
 void CMyCommand::ParseFormatPrefix()
 {
     for (const PrefixRow& row : kPrefixes) {
-        const wxString prefix(row.prefix);
-        if (!Contains(formatPart, prefix)) {
+        if (!Contains(formatPart, row.prefix)) {
             continue;
         }
-        formatPart = Remove(formatPart, prefix);
+        formatPart = Remove(formatPart, row.prefix);
         if (row.formatCode >= 0) {
             formatCode = row.formatCode;
         }
@@ -391,7 +390,7 @@ void CMyCommand::Classify(const wxString& textIn)
             {L"ENDOFTABLE", 74, -1},      {L"КОНЕЦТАБЛИЦЫ", 74, -1},
         };
         for (const Keyword& k : kKeywords) {
-            if (upper == wxString(k.word)) {
+            if (upper == k.word) {
                 kind = k.kind;
                 if (k.language >= 0) {
                     language = k.language;

@@ -15,7 +15,7 @@ namespace {
 
 bool Has(const wxString& s, const wchar_t* word)
 {
-    return s.find(wxString(word)) != wxString::npos;
+    return s.find(word) != wxString::npos;
 }
 
 // A file path as a file URL: every byte of its UTF-8 form other than the unreserved

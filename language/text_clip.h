@@ -87,6 +87,11 @@ inline bool Contains(const wxString& s, const wxString& what)
     return s.find(what) != wxString::npos;
 }
 
+inline bool Contains(const wxString& s, const wchar_t* what)
+{
+    return s.find(what) != wxString::npos;
+}
+
 inline bool Contains(const wxString& s, wchar_t what)
 {
     return s.find(what) != wxString::npos;
