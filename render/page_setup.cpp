@@ -1,0 +1,161 @@
+#include "render/page_setup.h"
+
+#include <cstdint>
+
+#include "core/template_model.h"
+
+namespace varek {
+
+const std::array<PaperSize, 13> kPaperSizes = {{
+    {" User Defined", 0, 0},
+    {" Folio (216x330mm)", 216, 330},
+    {" Letter (8.5x11')", 216, 279},
+    {" SemiLetter (5.5x11')", 140, 216},
+    {" Legal (8.5x14')", 216, 356},
+    {" Executive (7.25x10.5')", 184, 267},
+    {" Tabloid (11x17')", 279, 432},
+    {" A3 (297x420mm)", 297, 420},
+    {" A4 (210x297mm)", 210, 297},
+    {" A5 (145x210mm)", 145, 210},
+    {" B4 (250x353mm)", 250, 353},
+    {" B5 (176x250mm)", 176, 250},
+    {" C5 (162x229mm)", 162, 229},
+}};
+
+namespace {
+
+constexpr int kDefaultWidth = 210;
+constexpr int kDefaultHeight = 297;
+constexpr int kDefaultMargin = 19;
+
+} // namespace
+
+CPun& PageItem(CShell& pageSetup)
+{
+    if (pageSetup.parts.IsEmpty()) {
+        pageSetup.parts.AddNew();
+    }
+    return pageSetup.parts.GetAt(0)->format;
+}
+
+const CPun* FindPageItem(const CShell& pageSetup)
+{
+    const CRaz* part = pageSetup.parts.GetAt(0);
+    return part ? &part->format : nullptr;
+}
+
+PageSetupValues ReadPageSetupForDialog(const CPun& page)
+{
+    PageSetupValues v;
+    v.width = static_cast<int>(page.width);
+    if (v.width < 10) {
+        v.width = kDefaultWidth;
+    }
+    v.height = static_cast<std::uint16_t>(page.fontSize);
+    if (v.height < 10) {
+        v.height = kDefaultHeight;
+    }
+    auto margin = [](std::int16_t value) { return value == 0 ? kDefaultMargin : int{value}; };
+    v.top = margin(page.topMargin);
+    v.left = margin(page.leftMargin);
+    v.bottom = margin(page.bold);
+    v.right = margin(page.alignment);
+    return v;
+}
+
+int MatchPaper(int width, int height)
+{
+    for (size_t i = 0; i < kPaperSizes.size(); ++i) {
+        if (kPaperSizes[i].width == width && kPaperSizes[i].height == height) {
+            return static_cast<int>(i);
+        }
+    }
+    for (size_t i = 0; i < kPaperSizes.size(); ++i) {
+        if (kPaperSizes[i].height == width && kPaperSizes[i].width == height) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+PageOrientation OrientationOf(int width, int height, bool& decided)
+{
+    decided = width != 0 && height != 0;
+    return width < height ? PageOrientation::Portrait : PageOrientation::Landscape;
+}
+
+bool SizeForPaper(int index, const CPun& storedPage, int& width, int& height,
+                  PageOrientation& orientation)
+{
+    if (index < 1 || index >= static_cast<int>(kPaperSizes.size())) {
+        return false;
+    }
+    const PaperSize& paper = kPaperSizes[static_cast<size_t>(index)];
+    if (storedPage.fontSize > storedPage.width) {
+        width = paper.width;
+        height = paper.height;
+        orientation = PageOrientation::Portrait;
+    } else {
+        width = paper.height;
+        height = paper.width;
+        orientation = PageOrientation::Landscape;
+    }
+    return true;
+}
+
+void ApplyOrientation(PageOrientation orientation, int& width, int& height)
+{
+    const bool swap = orientation == PageOrientation::Portrait ? height < width : width < height;
+    if (swap) {
+        std::swap(width, height);
+    }
+}
+
+int ReadBoxNumber(const wxString& text)
+{
+    size_t i = 0;
+    while (i < text.length() && (text[i] == ' ' || text[i] == '\t')) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i].GetValue() - '0');
+        if (value > 2147483647LL) {
+            value = 2147483647LL;
+        }
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+bool StorePageSetup(CPun& page, PageSetupValues v)
+{
+    const bool changed =
+        !(static_cast<double>(v.width) == page.width && v.height == page.fontSize &&
+          v.top == page.topMargin && v.left == page.leftMargin && v.bottom == page.bold &&
+          v.right == page.alignment);
+    if (v.width < 10) {
+        v.width = kDefaultWidth;
+    }
+    if (v.height < 10) {
+        v.height = kDefaultHeight;
+    }
+    for (int* margin : {&v.top, &v.left, &v.bottom, &v.right}) {
+        if (*margin < 1) {
+            *margin = kDefaultMargin;
+        }
+    }
+    page.width = v.width;
+    page.fontSize = static_cast<std::int16_t>(v.height);
+    page.topMargin = static_cast<std::int16_t>(v.top);
+    page.leftMargin = static_cast<std::int16_t>(v.left);
+    page.bold = static_cast<std::int16_t>(v.bottom);
+    page.alignment = static_cast<std::int16_t>(v.right);
+    return changed;
+}
+
+} // namespace varek

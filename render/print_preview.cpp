@@ -1,0 +1,483 @@
+#include "render/print_preview.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "core/reg_settings.h"
+#include "core/template_model.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+namespace {
+
+// A product in double precision, kept as single precision, as every measure of the page.
+float Inches(double millimetres)
+{
+    return static_cast<float>(millimetres * kInchesPerMm);
+}
+
+// The part-0 paragraphs of the headers and footers, and which of them a page uses.
+constexpr int kHeaderParagraphs[3] = {0, 1, 2}; // ordinary, first page, even page
+constexpr int kFooterParagraphs[3] = {3, 4, 5};
+
+bool IsBlankText(const wxString& text)
+{
+    for (wxUniChar c : text) {
+        if (c != ' ') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The page script: lays the document out in page boxes, fills headers and footers pushed by
+// the program, zooms, and talks back through window.external.
+const char* const kPreviewScript = R"JS(
+var iNextPageToCreate = 1;
+var iPageTotal = 0;
+var curBox = null;
+var placedOnPage = 0;
+function FindStyleRule(styleName) {
+  for (var i = 0; i < document.styleSheets.length; i++) {
+    var rules = document.styleSheets[i].cssRules;
+    for (var j = 0; j < rules.length; j++) {
+      if (rules[j].selectorText == styleName) return rules[j];
+    }
+  }
+  return null;
+}
+function SetPageParams(p) {
+  var ps = FindStyleRule('.pagestyle'), lr = FindStyleRule('.lorstyle');
+  ps.style.width = p[0]; ps.style.height = p[1];
+  lr.style.marginTop = p[2]; lr.style.marginLeft = p[3];
+  lr.style.width = p[4]; lr.style.height = p[5];
+  document.getElementById('pagesize').textContent =
+    '@page { size: ' + p[0] + ' ' + p[1] + '; margin: 0; }';
+}
+function AddNewPage() {
+  var n = iNextPageToCreate;
+  var page = document.createElement('div');
+  page.id = 'page' + n; page.className = 'pagestyle';
+  var rect = document.createElement('div');
+  rect.id = 'layoutrect' + n; rect.className = 'lorstyle';
+  page.appendChild(rect);
+  document.getElementById('mybody').appendChild(page);
+  iNextPageToCreate = n + 1;
+  curBox = rect; placedOnPage = 0;
+  return rect;
+}
+function Fits() { return curBox.scrollHeight <= curBox.clientHeight + 1; }
+// A new page holding empty copies of the elements from the layout box down to `parent`.
+function Reopen(parent) {
+  var chain = [];
+  for (var e = parent; e != curBox; e = e.parentNode) chain.unshift(e);
+  var c = AddNewPage();
+  for (var i = 0; i < chain.length; i++) {
+    var copy = chain[i].cloneNode(false);
+    if (copy.removeAttribute) copy.removeAttribute('id');
+    c.appendChild(copy); c = copy;
+  }
+  return c;
+}
+// Puts `node` at the end of `parent`; returns the element that now stands for `parent`
+// (a copy on a new page when the content went on there).
+function Put(parent, node, depth) {
+  parent.appendChild(node);
+  if (Fits()) { placedOnPage++; return parent; }
+  parent.removeChild(node);
+  if (placedOnPage > 0) {
+    parent = Reopen(parent);
+    parent.appendChild(node);
+    if (Fits()) { placedOnPage++; return parent; }
+    parent.removeChild(node);
+  }
+  if (node.nodeType == 1 && node.childNodes.length > 0 && depth < 32) {
+    var kids = Array.prototype.slice.call(node.childNodes);
+    var shell = node.cloneNode(false);
+    parent.appendChild(shell);
+    var p = shell;
+    for (var i = 0; i < kids.length; i++) p = Put(p, kids[i], depth + 1);
+    return p.parentNode;
+  }
+  parent.appendChild(node);
+  placedOnPage++;
+  return parent;
+}
+function LoadDocument(html) {
+  var parsed = new DOMParser().parseFromString(html, 'text/html');
+  var styles = document.getElementById('docstyles');
+  styles.innerHTML = '';
+  var sheets = parsed.querySelectorAll('style');
+  for (var i = 0; i < sheets.length; i++) styles.appendChild(document.importNode(sheets[i], true));
+  var scripts = parsed.body.querySelectorAll('script');
+  for (var i = 0; i < scripts.length; i++) scripts[i].parentNode.removeChild(scripts[i]);
+  document.getElementById('mybody').innerHTML = '';
+  iNextPageToCreate = 1;
+  var box = AddNewPage();
+  var nodes = Array.prototype.slice.call(parsed.body.childNodes);
+  for (var i = 0; i < nodes.length; i++) box = Put(box, document.importNode(nodes[i], true), 0);
+  iPageTotal = iNextPageToCreate - 1;
+  window.external.PagesReady(iPageTotal);
+}
+function SetHeaderAndFooterOfPage(i, header, footer) {
+  var page = document.getElementById('page' + i);
+  if (!page) return;
+  var old = document.getElementById('myheaderi' + i);
+  if (old) old.parentNode.removeChild(old);
+  old = document.getElementById('myfooteri' + i);
+  if (old) old.parentNode.removeChild(old);
+  page.insertAdjacentHTML('afterBegin', header);
+  page.insertAdjacentHTML('beforeEnd', footer);
+}
+function AddPageTotalToPages() {
+  var spans = document.getElementsByTagName('SPAN');
+  for (var i = 0; i < spans.length; i++)
+    if (spans[i].className == 'hfPageTotal') spans[i].innerText = iPageTotal;
+}
+function NewPrintMy() { window.external.NewPrintMy(); }
+function NewPageSetup() { window.external.NewPageSetup(); }
+function SetHeaderAndFooter() { window.external.SetHeaderAndFooter(); }
+function CurrentZoom() {
+  var z = document.getElementById('zoomcontainer').style.zoom;
+  return parseInt(z.substring(0, z.length - 1), 10);
+}
+function ShowZoom(z) {
+  document.getElementById('zoomcontainer').style.zoom = z + '%';
+  document.getElementById('zoomnumber').value = z;
+}
+function Zoomer(how, ev) {
+  if (how == 'in') {
+    var z = CurrentZoom() + 1;
+    if (z > 10000) return;
+    window.external.PutZoomNumber(z); ShowZoom(z);
+  } else if (how == 'out') {
+    var z = CurrentZoom() - 1;
+    if (z < 1) return;
+    window.external.PutZoomNumber(z); ShowZoom(z);
+  } else if (ev && ev.target.id == 'zoomnumber' && ev.keyCode == 13) {
+    var text = ev.target.value;
+    var value = parseInt(text, 10);
+    if (String(value) == text && value >= 1 && value <= 10000)
+      document.getElementById('zoomcontainer').style.zoom = value + '%';
+  }
+}
+)JS";
+
+} // namespace
+
+wxString FormatFloatFixed(double value)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer,
+                      static_cast<double>(static_cast<float>(value)), std::chars_format::fixed, 6);
+    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
+int ReadPreviewZoom()
+{
+    const auto zoom = static_cast<std::int32_t>(CRegSettings().GetDword("ZoomNumber"));
+    return zoom < 5 ? 100 : zoom;
+}
+
+CPrintTemplate::CPrintTemplate(const CShell* pageSetup, int zoomPercent, const wxString& tempFolder)
+    : zoom(zoomPercent), filePath(JoinPath(tempFolder, "tmplpr.htm"))
+{
+    CPun a4;
+    a4.width = 210;
+    a4.fontSize = 297;
+    a4.topMargin = a4.leftMargin = a4.bold = a4.alignment = 19;
+    const CRaz* part = pageSetup ? pageSetup->GetAt(0) : nullptr;
+    const CPun* page = part ? &part->format : nullptr;
+    if (!page) {
+        ShowMessage("Document failed.", MessageKind::Error);
+        page = &a4;
+    }
+    const float width = Inches(page->width);
+    const float height = Inches(page->fontSize) + 1.0f;
+    const float t = Inches(page->topMargin);
+    const float l = Inches(page->leftMargin);
+    const float b = Inches(page->bold);
+    const float r = Inches(page->alignment);
+    pageWidth = FormatFloatFixed(width);
+    pageHeight = FormatFloatFixed(height);
+    top = FormatFloatFixed(t);
+    left = FormatFloatFixed(l);
+    bottom = FormatFloatFixed(b);
+    right = FormatFloatFixed(r);
+    layoutHeight = FormatFloatFixed(static_cast<double>(height) - (double{b} + double{t}));
+    layoutWidth = FormatFloatFixed(static_cast<double>(width) - (double{r} + double{l}));
+    const CPar* group0 = part ? part->GetAt(0) : nullptr;
+    headerFont = group0 ? group0->format.fontFace : wxString("Arial");
+    headerSize = wxString::Format("%d.0pt", group0 ? int{group0->format.fontSize} : 8);
+    BuildText();
+}
+
+void CPrintTemplate::BuildText()
+{
+    wxString t;
+    t << "\n<HTML>\r\n<HEAD><TITLE>Varekdocs template</TITLE>\r\n"
+      << "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
+      << "<STYLE TYPE=\"text/css\">\n"
+      << "body\n{\n\tmargin:0px;\n\toverflow:hidden;\n\tbackground:#808080;\n}\n"
+      << ".lorstyle\n{\n\tbackground:white;\n\tmargin-top:" << top << "in;\n\tmargin-left:" << left
+      << "in;\n\twidth:" << layoutWidth << "in;\n\theight:" << layoutHeight
+      << "in;\n\toverflow:hidden;\n\tposition:relative;\n}\n"
+      << ".pagestyle\n{\n\twidth:" << pageWidth << "in;\n\theight:" << pageHeight
+      << "in;\n\tmargin:10px;\n\toverflow:hidden;\n\tposition:relative;\n\tbackground:white;"
+         "\n\tborder-left:1px solid black;\n\tborder-top:1px solid black;"
+         "\n\tborder-right:3px solid black;\n\tborder-bottom:3px solid black;\n}\n"
+      << ".headerstyle\n{\n\tposition:absolute;\n\tfont-family:" << headerFont
+      << ";\n\tfont-size:" << headerSize
+      << ";\n\tcolor:gray;\n\ttext-align:right;\n\ttop:.25in;\n\tleft:1in;\n}\n"
+      << ".footerstyle\n{\n\tposition:absolute;\n\ttop:10.5in;\n\twidth:6in;\n\tleft:1in;"
+         "\n\tfont-family:arial;\n\tfont-size:12px;\n\tcolor:gray;\n\tborder-top:1px solid "
+         "gray;\n}\n"
+      << "#ui\n{\n\theight:40px;\n\tbackground-color:#C0C0C0;\n\tmargin:0px;\n\tpadding:4px;"
+         "\n}\n"
+      << "#ui button\n{\n\theight:26px;\n\tfont-size:11px;\n}\n"
+      << "#zoomcontainer\n{\n\tzoom:" << zoom << "%;\n\twidth:100%;\n}\n"
+      << "#pagecontainer\n{\n\tposition:absolute;\n\ttop:48px;\n\tbottom:0px;\n\twidth:100%;"
+         "\n\toverflow:auto;\n\tbackground:#808080;\n}\n"
+      << "@media print\n{\n\t#ui { display:none; }\n\tbody, #pagecontainer { position:static; "
+         "overflow:visible; background:white; }\n\t#zoomcontainer { zoom:100% !important; }"
+         "\n\t.pagestyle { margin:0px; border:none; page-break-after:always; }\n}\n"
+      << "</STYLE>\n<STYLE ID=\"pagesize\">@page { size: " << pageWidth << "in " << pageHeight
+      << "in; margin: 0; }</STYLE>\n"
+      << "<SCRIPT>\n"
+      << kPreviewScript << "</SCRIPT>\n</HEAD>\n";
+    t << "<BODY>"
+      << "<DIV ID=\"ui\"><TABLE STYLE=\"height:100%;width:100%\"><TR>"
+      << "<TD STYLE=\"width:1%\"></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"printbutton\" ONMOUSEUP=\"NewPrintMy()\">"
+         "&nbsp;&nbsp;&nbsp;&nbsp;Print...&nbsp;&nbsp;&nbsp;</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"NewPageSetup()\">Page Setup</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"SetHeaderAndFooter()\">Header &amp; "
+         "Footer</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"Zoomer('in')\">&nbsp;Zoom&nbsp;In&nbsp;"
+         "</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%;white-space:nowrap\"><INPUT ID=\"zoomnumber\" VALUE=\"" << zoom
+      << "\" SIZE=1 MAXLENGTH=3 ONKEYUP=\"Zoomer('amount', event)\" "
+         "STYLE=\"width:28px;height:24px;color:darkgray;font-weight:400;font-size:12px;"
+         "border:1px solid gray;text-align:right;padding:3px;\">"
+         "<SPAN ID=\"myper\" STYLE=\"color:white\">&nbsp;%</SPAN></TD>"
+      << "<TD STYLE=\"width:3%\"><BUTTON ONMOUSEUP=\"Zoomer('out')\">Zoom&nbsp;Out</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"window.external.ClosePreview()\">"
+         "Close&nbsp;Preview</BUTTON></TD>"
+      << "<TD STYLE=\"width:90%\"></TD></TR></TABLE></DIV>\n"
+      << "<DIV ID=\"pagecontainer\"><DIV ID=\"docstyles\"></DIV><DIV ID=\"zoomcontainer\" "
+         "STYLE=\"zoom:"
+      << zoom
+      << "%\"><DIV ID=\"mybody\"><!-- Dynamically created pages go here. --></DIV></DIV></DIV>\n"
+      << "</BODY>\n</HTML>";
+    text = t;
+}
+
+bool CPrintTemplate::WriteTemplateFile() const
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    if (!WriteFileAtomically(filePath, std::string_view(utf8.data(), utf8.length()))) {
+        ShowMessage("Can't write the file " + filePath, MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+wxString GetPageParam(const CShell& pageSetup, int n)
+{
+    if (pageSetup.parts.IsEmpty() || n < 1 || n > 6) {
+        return {};
+    }
+    const CPun& p = pageSetup.parts.GetAt(0)->format;
+    const double f = kInchesPerMm;
+    double value = 0;
+    switch (n) {
+    case 1:
+        value = p.width * f;
+        break;
+    case 2:
+        value = p.fontSize * f;
+        break;
+    case 3:
+        value = p.topMargin * f;
+        break;
+    case 4:
+        value = p.leftMargin * f;
+        break;
+    case 5:
+        value = p.width * f - (p.alignment * f + p.leftMargin * f) + f;
+        break;
+    default:
+        value = p.fontSize * f - (p.bold * f + p.topMargin * f);
+        break;
+    }
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer)) + "in";
+}
+
+wxString BuildHeaderFooterDiv(const CShell& pageSetup, int page, bool footer)
+{
+    const CRaz* part = pageSetup.GetAt(0);
+    if (!part || part->GetCount() < 6) {
+        return {};
+    }
+    const int* paragraphs = footer ? kFooterParagraphs : kHeaderParagraphs;
+    const CPun& first = part->GetAt(paragraphs[1])->format;
+    const CPun& even = part->GetAt(paragraphs[2])->format;
+    const CPun* variant = &part->GetAt(paragraphs[0])->format;
+    if (page == 1 && first.onOff == 1) {
+        variant = &first;
+    } else if (page % 2 == 0 && even.onOff == 1) {
+        variant = &even;
+    }
+    const CPun& params = part->GetAt(footer ? 1 : 0)->format;
+    const CPun& pageItem = part->format;
+    // Paragraph texts: left in `caption`, centre in `text` (the second text), right in `text5`.
+    const wxString& leftText = variant->caption;
+    const wxString& centreText = variant->text;
+    const wxString& rightText = variant->text5;
+    const bool leftEmpty = IsBlankText(leftText);
+    const bool centreEmpty = IsBlankText(centreText);
+    const bool rightEmpty = IsBlankText(rightText);
+
+    const float left = Inches(pageItem.leftMargin);
+    const float edge = Inches(params.topMargin);
+    const float width = static_cast<float>(pageItem.width * kInchesPerMm -
+                                           (pageItem.alignment * kInchesPerMm + double{left}));
+    const wxString size = wxString::Format("%d.0pt", int{params.fontSize});
+
+    wxString div;
+    div << (footer ? "<DIV ID='myfooteri" : "<DIV ID='myheaderi") << page
+        << "' STYLE='position:absolute;font-family:" << params.fontFace << ";font-size:" << size
+        << ";color:gray;\n";
+    if (params.spacing == 1 && !(leftEmpty && centreEmpty && rightEmpty)) {
+        div << (footer ? "border-top:1 solid gray;\n" : "border-bottom:1 solid gray;\n");
+    }
+    if (footer) {
+        div << "top:null;bottom:" << FormatFloatFixed(edge) << "in; ";
+    } else {
+        div << "top:" << FormatFloatFixed(edge) << "in; ";
+    }
+    div << "width:" << FormatFloatFixed(width) << "in; left:" << FormatFloatFixed(left)
+        << "in;'> <TABLE STYLE='font-size:" << size << ";' WIDTH=100%><TR>";
+    if (centreEmpty && rightEmpty) {
+        div << "<TD STYLE='width:98%;text-align:left;'>" << leftText
+            << "</TD><TD STYLE='width:1%;'></TD><TD STYLE='width:1%;'></TD";
+    } else if (centreEmpty && leftEmpty) {
+        div << "<TD STYLE='width:1%;'></TD><TD STYLE='width:1%;'></TD><TD "
+               "STYLE='width:98%;text-align:right;'>"
+            << rightText << "</TD";
+    } else if (centreEmpty) {
+        div << "<TD STYLE='width:50%;text-align:left;'>" << leftText
+            << "</TD><TD STYLE='width:1%;'></TD><TD STYLE='width:49%;text-align:right;'>"
+            << rightText << "</TD";
+    } else if (leftEmpty && rightEmpty) {
+        div << "<TD STYLE='width:1%;'></TD><TD STYLE='width:98%;text-align:center;'>" << centreText
+            << "</TD><TD STYLE='width:1%;'></TD";
+    } else {
+        div << "<TD STYLE='width:33%;text-align:left;'>" << leftText
+            << "</TD><TD STYLE='width:34%;text-align:center;'>" << centreText
+            << "</TD><TD STYLE='width:33%;text-align:right;'>" << rightText << "</TD";
+    }
+    div << "</TR></TABLE></DIV>";
+    return div;
+}
+
+wxString JsStringLiteral(const wxString& text)
+{
+    wxString out = "'";
+    out.reserve(text.length() + 16);
+    for (wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '\\':
+            out << "\\\\";
+            break;
+        case '\'':
+            out << "\\'";
+            break;
+        case '\n':
+            out << "\\n";
+            break;
+        case '\r':
+            out << "\\r";
+            break;
+        case '<':
+            out << "\\x3C"; // no "</script>" can close the block the literal sits in
+            break;
+        case 0x2028:
+            out << "\\u2028";
+            break;
+        case 0x2029:
+            out << "\\u2029";
+            break;
+        default:
+            out << c;
+        }
+    }
+    out << "'";
+    return out;
+}
+
+namespace {
+
+struct CallKind {
+    const char* name;
+    bool takesNumber;
+};
+constexpr CallKind kPreviewCalls[] = {
+    {"NewPageSetup", false}, {"NewPrintMy", false},   {"SetHeaderAndFooter", false},
+    {"ReopenHTML", false},   {"PutZoomNumber", true}, {"PagesReady", true},
+    {"ClosePreview", false},
+};
+
+} // namespace
+
+bool ParsePreviewCall(const wxString& message, PreviewCall& call)
+{
+    const int colon = message.Find(':');
+    if (colon == wxNOT_FOUND) {
+        return false;
+    }
+    const wxString name = message.Left(static_cast<size_t>(colon));
+    const wxString argument = message.Mid(static_cast<size_t>(colon) + 1);
+    for (const CallKind& kind : kPreviewCalls) {
+        if (name != kind.name) {
+            continue;
+        }
+        long value = 0;
+        if (kind.takesNumber) {
+            if (argument.empty() || argument.length() > 6 ||
+                argument.find_first_not_of("0123456789") != wxString::npos ||
+                !argument.ToLong(&value) || value > 100000) {
+                return false;
+            }
+        }
+        call.name = name;
+        call.argument = value;
+        return true;
+    }
+    return false;
+}
+
+wxString BuildPreviewBridgeScript(const wxString& handlerName)
+{
+    wxString names;
+    for (const CallKind& kind : kPreviewCalls) {
+        names << (names.empty() ? "" : ",") << "'" << kind.name << "'";
+    }
+    return "(function(){ var ext = {}; [" + names +
+           "].forEach(function(n){ ext[n] = function(a){ "
+           "window.webkit.messageHandlers." +
+           handlerName +
+           ".postMessage(n + ':' + (a === undefined ? '' : String(a))); }; }); "
+           "try { window.external = ext; } catch (e) {} "
+           "if (window.external !== ext) Object.defineProperty(window, 'external', "
+           "{ value: ext, configurable: true }); })();";
+}
+
+} // namespace varek

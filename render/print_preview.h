@@ -1,0 +1,100 @@
+#pragma once
+
+#include <wx/string.h>
+
+namespace varek {
+
+class CShell;
+class CVarekDoc;
+
+// Millimetres to inches as every page measure of the system converts them (not 1/25.4:
+// stored documents were laid out with this factor).
+inline constexpr double kInchesPerMm = 0.03937;
+
+// A measure as the preview writes it: rounded to single precision, six decimals ("%f"),
+// independent of the C library's locale.
+wxString FormatFloatFixed(double value);
+
+// The preview zoom in percent: the setting "ZoomNumber" (a missing value reads as 1); below 5
+// it is 100.
+int ReadPreviewZoom();
+
+// What the previewed page asks its view for. The editing view implements it; the preview
+// window calls it on the user-interface thread.
+class PrintPreviewHost {
+public:
+    virtual ~PrintPreviewHost() = default;
+    // A CSS length in inches: 1 page width, 2 page height, 3 top margin, 4 left margin,
+    // 5 printable width, 6 printable height; "" for any other n.
+    virtual wxString GetPageParam(int n) = 0;
+    // The header and footer of page `page`: one element with the id "myheaderi" or
+    // "myfooteri" followed by the page number.
+    virtual wxString GetMyHeader(int page) = 0;
+    virtual wxString GetMyFooter(int page) = 0;
+    // Runs the Page Setup dialog; true when the page set-up changed.
+    virtual bool NewPageSetup() = 0;
+    // The document's page HTML, freshly rendered.
+    virtual wxString ReopenHTML() = 0;
+    // Runs the header and footer dialog.
+    virtual void SetHeaderAndFooter() = 0;
+    // Keeps the zoom for the next preview.
+    virtual void PutZoomNumber(int zoom) = 0;
+    // The Print button was pressed (the preview window then prints its pages).
+    virtual void NewPrintMy() {}
+};
+
+// The preview page of one document: the page measures of its page set-up written into the
+// page's styles, the toolbar, and the script that lays the document out in page boxes.
+class CPrintTemplate {
+public:
+    // Computes the values from the page set-up shell and builds the page. A shell without a
+    // page item shows "Document failed." and builds the page with an A4 page.
+    CPrintTemplate(const CShell* pageSetup, int zoom, const wxString& tempFolder);
+
+    // Writes the page to the file path (atomically); false, with the message
+    // "Can't write the file <path>", when it cannot be written.
+    bool WriteTemplateFile() const;
+
+    const wxString& GetText() const { return text; }
+    const wxString& GetFilePath() const { return filePath; }
+
+    int zoom = 100;
+    wxString pageWidth, pageHeight;
+    wxString top, left, bottom, right;
+    wxString layoutWidth, layoutHeight;
+    wxString headerFont, headerSize;
+
+private:
+    void BuildText();
+
+    wxString filePath;
+    wxString text;
+};
+
+// The page parameter `n` of GetPageParam from the page set-up shell ("%fin"); "" for an n
+// outside 1 to 6 or a shell without a page item.
+wxString GetPageParam(const CShell& pageSetup, int n);
+
+// The header (or footer) element of page `page` before the template language in it is
+// expanded: the variant paragraph of the page (first page, even page or the ordinary one),
+// the parameters of header paragraph 0 or footer paragraph 1, a one-row table of its left,
+// centre and right texts. "" when the shell has no part with six paragraphs.
+wxString BuildHeaderFooterDiv(const CShell& pageSetup, int page, bool footer);
+
+// A JavaScript string literal of `text` in single quotes, safe inside a script block.
+wxString JsStringLiteral(const wxString& text);
+
+// One call of the preview page on window.external, as the page posts it: "Name:argument".
+// True when the name is one the preview handles and the argument, when the call takes one,
+// is a whole number from 0 to 100000.
+struct PreviewCall {
+    wxString name;
+    long argument = 0;
+};
+bool ParsePreviewCall(const wxString& message, PreviewCall& call);
+
+// The script that gives the preview page its window.external: every call posts
+// "Name:argument" to the script message handler `handlerName`.
+wxString BuildPreviewBridgeScript(const wxString& handlerName);
+
+} // namespace varek

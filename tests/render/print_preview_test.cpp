@@ -1,0 +1,160 @@
+#include "render/print_preview.h"
+
+#include <gtest/gtest.h>
+
+#include "core/reg_settings.h"
+#include "core/template_model.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
+
+using namespace varek;
+
+namespace {
+
+// A4 with margins of 19 mm and six header/footer paragraphs.
+CShell A4Setup()
+{
+    CShell shell;
+    CRaz* part = shell.parts.AddNew();
+    part->format.width = 210;
+    part->format.fontSize = 297;
+    part->format.topMargin = part->format.leftMargin = part->format.bold = part->format.alignment =
+        19;
+    for (int i = 0; i < 6; ++i) {
+        CPar* group = part->groups.AddNew();
+        group->format.fontFace = "Arial";
+        group->format.fontSize = 8;
+        group->format.topMargin = i == 0 ? 10 : 6;
+    }
+    return shell;
+}
+
+TEST(PrintPreview, TemplateValuesOfAnA4Page)
+{
+    varek::testing::TempHome home;
+    const CShell shell = A4Setup();
+    CPrintTemplate t(&shell, 100, "/tmp");
+    EXPECT_EQ(t.pageWidth, "8.267700");
+    EXPECT_EQ(t.pageHeight, "12.692890");
+    EXPECT_EQ(t.top, "0.748030");
+    EXPECT_EQ(t.right, "0.748030");
+    EXPECT_EQ(t.layoutWidth, "6.771640");
+    EXPECT_EQ(t.layoutHeight, "11.196830");
+    EXPECT_EQ(t.headerFont, "Arial");
+    EXPECT_EQ(t.headerSize, "8.0pt");
+    EXPECT_TRUE(t.GetText().StartsWith("\n<HTML>"));
+    EXPECT_TRUE(t.GetText().EndsWith("</BODY>\n</HTML>"));
+    EXPECT_NE(t.GetText().Find("width:8.267700in;"), wxNOT_FOUND);
+    EXPECT_EQ(t.GetFilePath(), "/tmp/tmplpr.htm");
+}
+
+TEST(PrintPreview, ZoomFromTheSettings)
+{
+    varek::testing::TempHome home;
+    EXPECT_EQ(ReadPreviewZoom(), 100); // missing: 1, below 5
+    const struct {
+        std::uint32_t stored;
+        int zoom;
+    } cases[] = {{4, 100}, {5, 5}, {150, 150}, {0, 100}};
+    for (const auto& c : cases) {
+        CRegSettings().SetDword("ZoomNumber", c.stored);
+        EXPECT_EQ(ReadPreviewZoom(), c.zoom) << c.stored;
+    }
+}
+
+TEST(PrintPreview, WritesTheFileWithoutByteOrderMarkAndReportsFailure)
+{
+    varek::testing::TempHome home;
+    const CShell shell = A4Setup();
+    CPrintTemplate t(&shell, 100, varek::testing::TempHome::Text(home.Root()));
+    ASSERT_TRUE(t.WriteTemplateFile());
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(t.GetFilePath(), bytes));
+    EXPECT_EQ(bytes.substr(0, 6), "\n<HTML");
+
+    RecordingMessageSink sink;
+    CPrintTemplate bad(&shell, 100, "/nonexistent/folder/");
+    EXPECT_FALSE(bad.WriteTemplateFile());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].StartsWith("Can't write the file"));
+}
+
+TEST(PrintPreview, NoPageItemReportsDocumentFailed)
+{
+    RecordingMessageSink sink;
+    CShell empty;
+    CPrintTemplate t(&empty, 100, "/tmp");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], "Document failed.");
+    EXPECT_EQ(t.pageWidth, "8.267700"); // an A4 page instead
+}
+
+TEST(PrintPreview, PageParameters)
+{
+    const CShell shell = A4Setup();
+    const struct {
+        int n;
+        const char* text;
+    } cases[] = {{1, "8.267700in"},  {3, "0.748030in"}, {5, "6.811010in"},
+                 {6, "10.196830in"}, {0, ""},           {7, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetPageParam(shell, c.n), c.text) << c.n;
+    }
+    EXPECT_EQ(GetPageParam(CShell(), 1), "");
+}
+
+TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
+{
+    CShell shell = A4Setup();
+    CRaz& part = *shell.GetAt(0);
+    part.GetAt(0)->format.caption = "Left";
+    part.GetAt(1)->format.onOff = 1;
+    part.GetAt(1)->format.text = "First";
+    part.GetAt(2)->format.onOff = 1;
+    part.GetAt(2)->format.text5 = "Even";
+    part.GetAt(0)->format.spacing = 1;
+    part.GetAt(3)->format.caption = "L";
+    part.GetAt(3)->format.text = "C";
+
+    const wxString first = BuildHeaderFooterDiv(shell, 1, false);
+    EXPECT_TRUE(first.StartsWith("<DIV ID='myheaderi1' STYLE='position:absolute;font-family:"
+                                 "Arial;font-size:8.0pt;color:gray;\nborder-bottom:1 solid "
+                                 "gray;\ntop:0.393700in; width:6.771640in; left:0.748030in;'>"))
+        << first;
+    EXPECT_NE(first.Find("<TD STYLE='width:98%;text-align:center;'>First</TD>"), wxNOT_FOUND);
+    EXPECT_NE(BuildHeaderFooterDiv(shell, 2, false)
+                  .Find("<TD STYLE='width:98%;text-align:right;'>Even</TD</TR></TABLE></DIV>"),
+              wxNOT_FOUND);
+    EXPECT_NE(BuildHeaderFooterDiv(shell, 3, false)
+                  .Find("<TD STYLE='width:98%;text-align:left;'>Left</TD>"),
+              wxNOT_FOUND);
+    const wxString footer = BuildHeaderFooterDiv(shell, 3, true);
+    EXPECT_TRUE(footer.StartsWith("<DIV ID='myfooteri3'"));
+    EXPECT_NE(footer.Find("top:null;bottom:0.236220in; "), wxNOT_FOUND);
+    EXPECT_NE(footer.Find("width:33%;text-align:left;'>L</TD><TD STYLE='width:34%;"), wxNOT_FOUND);
+    EXPECT_EQ(footer.Find("border-top"), wxNOT_FOUND);
+    EXPECT_EQ(BuildHeaderFooterDiv(CShell(), 1, false), "");
+}
+
+TEST(PrintPreview, ScriptLiteralsAndCallsFromThePage)
+{
+    EXPECT_EQ(JsStringLiteral("a'b\\c\n</script>"), "'a\\'b\\\\c\\n\\x3C/script>'");
+    const struct {
+        const char* message;
+        bool ok;
+        long argument;
+    } cases[] = {{"NewPrintMy:", true, 0},       {"PutZoomNumber:150", true, 150},
+                 {"PutZoomNumber:-1", false, 0}, {"PutZoomNumber:1e3", false, 0},
+                 {"PagesReady:", false, 0},      {"Bing:1", false, 0},
+                 {"NewPrintMy", false, 0},       {"PutZoomNumber:999999", false, 0}};
+    for (const auto& c : cases) {
+        PreviewCall call;
+        EXPECT_EQ(ParsePreviewCall(c.message, call), c.ok) << c.message;
+        if (c.ok) {
+            EXPECT_EQ(call.argument, c.argument);
+        }
+    }
+}
+
+} // namespace
