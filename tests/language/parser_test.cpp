@@ -290,3 +290,33 @@ TEST_F(ParserTest, DirectAccessStateIsRestoredAfterAValue)
 
 } // namespace
 } // namespace varek
+
+namespace varek {
+namespace {
+
+TEST(FieldReferencesTest, NamesAreReplacedByTheirValues)
+{
+    testing::FakeHost host;
+    host.AddVariable(U8("цена"), "150");
+    host.AddVariable(U8("список"), "XYZ");
+    host.AddVariable("Total price", "7");
+    struct Case {
+        const char* expression;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"12 + 30", "\"12 + 30\""}, {"цена * 2", "\"150* 2\""},
+        {"{цена}+1", "\"150+1\""},  {"\"abc\" + цена", "\"abc + 150\""},
+        {"список[2]", "\"Y\""},     {"total price/2", "\"7/2\""},
+        {"unknown-1", "\"-1\""},    {"", "\"\""},
+        {"\"open", "\"open\""},     {"1,5 \"x\" 2.5", "\"1,5 x 2.5\""},
+    };
+    CParser parser(&host);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(parser.SubstituteFieldReferences(U8(c.expression)), U8(c.result));
+    }
+}
+
+} // namespace
+} // namespace varek
