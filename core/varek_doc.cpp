@@ -128,6 +128,29 @@ void CVarekDoc::SetPathName(const wxString& newPath, bool addToRecentList)
     }
 }
 
+bool CVarekDoc::LoadBody(const wxString& file, bool& empty)
+{
+    empty = false;
+    switch (LoadTemplateFile(file, body)) {
+    case TemplateFileResult::Loaded:
+        templateType = body.pageSetup.format.code;
+        return true;
+    case TemplateFileResult::EmptyFile:
+        empty = true;
+        return true;
+    case TemplateFileResult::NotReadable:
+        // The version message has been shown; opening it empty would let a save destroy it.
+        return false;
+    case TemplateFileResult::CannotOpen:
+        ShowMessage("Cannot open " + file, MessageKind::Error);
+        return false;
+    case TemplateFileResult::Damaged:
+        ShowMessage("Unexpected file format.\n" + file, MessageKind::Error);
+        return false;
+    }
+    return false;
+}
+
 bool CVarekDoc::OnOpenDocument(const wxString& givenPath)
 {
     wxString file = givenPath;
@@ -143,23 +166,13 @@ bool CVarekDoc::OnOpenDocument(const wxString& givenPath)
         ShowMessage("Cannot open " + file, MessageKind::Error);
         return false;
     }
-    switch (LoadTemplateFile(file, body)) {
-    case TemplateFileResult::Loaded:
-        templateType = body.pageSetup.format.code;
-        break;
-    case TemplateFileResult::EmptyFile:
+    bool empty = false;
+    if (!LoadBody(file, empty)) {
+        return false;
+    }
+    if (empty) {
         templateType = 3;
         CreateTemplateFile(3, file);
-        break;
-    case TemplateFileResult::NotReadable:
-        // The version message has been shown; opening it empty would let a save destroy it.
-        return false;
-    case TemplateFileResult::CannotOpen:
-        ShowMessage("Cannot open " + file, MessageKind::Error);
-        return false;
-    case TemplateFileResult::Damaged:
-        ShowMessage("Unexpected file format.\n" + file, MessageKind::Error);
-        return false;
     }
     SetPathName(file);
     path = givenPath;
@@ -199,20 +212,9 @@ bool CVarekDoc::LoadStoreFile(const wxString& file, int mode, bool addToRecentLi
         ShowMessage("Cannot open " + file, MessageKind::Error);
         return false;
     }
+    bool empty = false;
     if (mode == 1) {
-        switch (LoadTemplateFile(file, body)) {
-        case TemplateFileResult::Loaded:
-            templateType = body.pageSetup.format.code;
-            break;
-        case TemplateFileResult::EmptyFile:
-            break;
-        case TemplateFileResult::NotReadable:
-            return false;
-        case TemplateFileResult::CannotOpen:
-            ShowMessage("Cannot open " + file, MessageKind::Error);
-            return false;
-        case TemplateFileResult::Damaged:
-            ShowMessage("Unexpected file format.\n" + file, MessageKind::Error);
+        if (!LoadBody(file, empty)) {
             return false;
         }
     } else {

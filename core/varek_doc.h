@@ -132,6 +132,9 @@ public:
 
 private:
     bool OpenDatabaseFile();
+    // Reads the template file into the body; false (with a message, or after the version
+    // message) when it cannot be used. `empty` tells a file of zero bytes.
+    bool LoadBody(const wxString& file, bool& empty);
     bool SaveWithQuestion();
 
     wxString pathName;
