@@ -94,22 +94,6 @@ bool IsBlank(wchar_t c)
     return c == L' ' || c == L'\t' || c == 0x00A0 || c == L'\r' || c == L'\n';
 }
 
-void AppendNumber(wxString& out, int value, int width)
-{
-    wchar_t digits[16];
-    int n = 0;
-    unsigned v = static_cast<unsigned>(value < 0 ? -value : value);
-    do {
-        digits[n++] = static_cast<wchar_t>(L'0' + v % 10);
-        v /= 10;
-    } while (v != 0 && n < 16);
-    if (value < 0)
-        out << L'-';
-    for (int i = n; i < width; ++i)
-        out << L'0';
-    while (n > 0)
-        out << digits[--n];
-}
 
 // ---- parsing ----
 
@@ -382,13 +366,13 @@ void AppendDatePicture(wxString& out, const OleDateTime& date, const wxString& p
         switch (c) {
         case L'd':
             if (run <= 2)
-                AppendNumber(out, day, static_cast<int>(run));
+                AppendDecimalDigits(out, day, static_cast<int>(run));
             else
                 out << WeekdayName(date.GetDayOfWeek(), locale, run == 3);
             break;
         case L'M':
             if (run <= 2)
-                AppendNumber(out, month, static_cast<int>(run));
+                AppendDecimalDigits(out, month, static_cast<int>(run));
             else if (run == 3)
                 out << MonthName(month, locale, MonthForm::Abbreviated);
             else
@@ -397,9 +381,9 @@ void AppendDatePicture(wxString& out, const OleDateTime& date, const wxString& p
             break;
         case L'y':
             if (run <= 2)
-                AppendNumber(out, year % 100, static_cast<int>(run));
+                AppendDecimalDigits(out, year % 100, static_cast<int>(run));
             else
-                AppendNumber(out, year, 0);
+                AppendDecimalDigits(out, year, 0);
             break;
         case L'g':
             out << (locale == DateLocale::English ? L"A.D." : L"н. э.");

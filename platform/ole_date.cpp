@@ -61,8 +61,11 @@ const char* const kMonths[] = {"January",   "February", "March",    "April",
 const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday"};
 
+
+} // namespace
+
 // Decimal digits without printf: the C library's locale never touches a date.
-void AppendNumber(wxString& out, int value, int width)
+void AppendDecimalDigits(wxString& out, int value, int width)
 {
     wchar_t digits[12];
     int n = 0;
@@ -78,8 +81,6 @@ void AppendNumber(wxString& out, int value, int width)
     while (n > 0)
         out << digits[--n];
 }
-
-} // namespace
 
 bool IsLeapYear(int year)
 {
@@ -226,37 +227,37 @@ wxString OleDateTime::Format(const wxString& codes) const
         }
         switch (static_cast<wchar_t>(*it)) {
         case 'd':
-            AppendNumber(out, p.day, 2);
+            AppendDecimalDigits(out, p.day, 2);
             break;
         case 'm':
-            AppendNumber(out, p.month, 2);
+            AppendDecimalDigits(out, p.month, 2);
             break;
         case 'Y':
-            AppendNumber(out, p.year, 0);
+            AppendDecimalDigits(out, p.year, 0);
             break;
         case 'y':
-            AppendNumber(out, p.year % 100, 2);
+            AppendDecimalDigits(out, p.year % 100, 2);
             break;
         case 'H':
-            AppendNumber(out, p.hour, 2);
+            AppendDecimalDigits(out, p.hour, 2);
             break;
         case 'I':
-            AppendNumber(out, p.hour % 12 == 0 ? 12 : p.hour % 12, 2);
+            AppendDecimalDigits(out, p.hour % 12 == 0 ? 12 : p.hour % 12, 2);
             break;
         case 'p':
             out << (p.hour < 12 ? "AM" : "PM");
             break;
         case 'M':
-            AppendNumber(out, p.minute, 2);
+            AppendDecimalDigits(out, p.minute, 2);
             break;
         case 'S':
-            AppendNumber(out, p.second, 2);
+            AppendDecimalDigits(out, p.second, 2);
             break;
         case 'j':
-            AppendNumber(out, p.dayOfYear, 3);
+            AppendDecimalDigits(out, p.dayOfYear, 3);
             break;
         case 'w':
-            AppendNumber(out, p.dayOfWeek - 1, 0);
+            AppendDecimalDigits(out, p.dayOfWeek - 1, 0);
             break;
         case 'B':
             out << kMonths[p.month - 1];

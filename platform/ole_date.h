@@ -72,4 +72,8 @@ long long OleDayNumber(int year, int month, int day);
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 
+// Appends `value` in decimal digits, with leading zeros up to `width` digits (a minus sign
+// in front of a negative value). Never goes through printf or the C locale.
+void AppendDecimalDigits(wxString& out, int value, int width);
+
 } // namespace varek
