@@ -181,6 +181,7 @@ TEST_F(ParserTest, BuiltInVariables)
         {"{  ВЕРСИЯФОРМАТА}", "40955"},
         {"{ПериодЖурнала} {PeriodOfArchive}", "январь January"},
         {"{INWORDS:day}", "fifth"},
+        {"{INWORDS:year}", "two thousand thirteen"},
     });
     CParser parser(&host);
     EXPECT_EQ(parser.ExpandPageText("{PAGENUMBER}", 4), "4");
