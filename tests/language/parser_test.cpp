@@ -195,6 +195,7 @@ TEST_F(ParserTest, GrammaticalCases)
         {"{GENITIVE:INWORDS:пять}", "пяти"},
         {"{GEN:пять}", "пяти"},
         {"{NOM:должность}", "генеральный директор"},
+        {"{NOM:сумма} / {INWORDS:сумма}", "пятнадцать / fifteen"},
     });
 }
 
