@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <wx/string.h>
+
+#include "language/parser_host.h"
+
+namespace varek {
+
+class CVarekDoc;
+class CPun;
+
+// Application looks of the main frame, which colour the desk of the design page.
+inline constexpr int kLookBlue = 5840;
+inline constexpr int kLookBlack = 5841;
+inline constexpr int kLookSilver = 5842;
+inline constexpr int kLookAqua = 5843;
+
+// The six numbering counters of one rendering (upper series, three decimal levels, lower
+// series, lower-case Roman numerals).
+using NumberingCounters = std::array<int, 6>;
+
+// The label of numbering style `style` (0 to 99), advancing and clearing `counters` as the
+// style does; no "&nbsp;" and no layout.
+wxString FormatNumberLabel(int style, NumberingCounters& counters);
+
+// Table markup of one paragraph's text repaired: stray closings before the first table
+// removed, rows and cells outside a table wrapped in one, an unclosed table closed.
+wxString BalanceTableMarkup(const wxString& text);
+
+// Turns a template document into the HTML pages of the editing view: the design page (the
+// template as a sheet of paper on a desk, paragraphs clickable), the document page (the
+// finished document, every text expanded by the interpreter), a stored register document, and
+// the register report of a register template. It is also the interpreter's host while it
+// renders.
+//
+// One renderer belongs to one document and lives as long as the document's view: it keeps
+// what a rendering leaves behind (the look it used, the stored style text and record text of a
+// register document, the numbering counters and the paragraph being rendered).
+class DocumentRenderer : public ParserHost {
+public:
+    explicit DocumentRenderer(CVarekDoc& doc);
+
+    CVarekDoc& GetDocument() const { return doc; }
+
+    // What the main frame decides: its look, and whether the desk's shadows are gradients.
+    void SetApplicationLook(int look) { applicationLook = look; }
+    void SetGradientShadows(bool on) { gradientShadows = on; }
+    // The look used by the last rendering (the view reloads when the frame's look differs).
+    int GetRenderedLook() const { return renderedLook; }
+
+    // --- pages
+    // The whole page: documentMode 0 design, 1 document; noWrapper 1 leaves out the content
+    // table of the document page.
+    wxString RenderHtml(int documentMode, int noWrapper);
+    // The same frame around a body that is already HTML (a stored document).
+    wxString WrapPageHtml(const wxString& body, int documentMode, int noWrapper);
+    // The document page without design traces; in Edit mode the kept edited HTML.
+    wxString RenderDocumentHtml(int noWrapper);
+    // The page that stands for the document now: the editor's page in Edit mode.
+    wxString GetCurrentHtml();
+
+    // --- paragraphs
+    wxString RenderMainSection(int s);
+    wxString RenderSection(int s);
+    wxString BuildParagraphStyle(int s, int g, int i);
+    wxString BuildSectionStyle(int s);
+    wxString BuildFontTags(int s, int g, int i);
+    wxString BuildFontCloseTags(int s, int g, int i) const;
+    wxString BuildIndentedRow(int s, const wxString& extra, int g, int i);
+    wxString BuildNumberedRow(int s, const wxString& number, int g, int i);
+
+    // --- numbering
+    // Advances the counters; the label with "&nbsp;", or a table head starting "<TABLE".
+    wxString FormatParagraphNumber(int code, int g, int i, int s);
+    // The plain label FormatParagraphNumber would give now, counters unchanged.
+    wxString FormatItemNumber(int code, int g, int i, int s) const;
+    NumberingCounters& GetCounters() { return counters; }
+
+    // --- stored documents
+    // The page of the register record registerBookId (taking g_ArchiveRecordToOpen when it is
+    // -1) of the table g_ArchiveTableToOpen. `recordNumber` is not read.
+    wxString RenderArchivedDocument(int recordNumber, int documentMode);
+    // Splits a stored text into the block and the page, rebuilds the page set-up from the
+    // block and frames the page.
+    wxString BuildPageFromStoredHtml(const wxString& stored, int documentMode);
+    const wxString& GetStoredStyleText() const { return storedStyleText; }
+    void SetStoredStyleText(const wxString& text) { storedStyleText = text; }
+    const wxString& GetStoredRecordText() const { return storedRecordText; }
+
+    // --- register report
+    wxString GetArchivePeriodRu() override;
+    wxString GetArchivePeriodEn() override;
+    wxString GetArchiveRecordCount() override;
+    wxString BuildArchiveTableHtml() override;
+
+    // --- the interpreter's host
+    int GetViewMode() const override;
+    CShell* GetInterviewShell() override;
+    CPar* GetAssignedVariables() override;
+    OleDateTime GetDocumentDate() const override;
+    wxString GetNextNumberText() const override;
+    RegisterPeriod GetRegisterPeriod() const override;
+    wxString FormatCurrentItemNumber() override;
+    ParagraphFormatTexts GetParagraphFormat() const override;
+    void SetPendingSpan() override { pendingSpan = 1; }
+    wxString ResolvePicturePath(const wxString& name) override;
+    NumberFormat GetNumberFormat() const override;
+    CurrencyFormat GetCurrencyFormat() const override;
+    wxString GetDatePicture(bool longForm) const override;
+
+    // The paragraph being rendered.
+    struct CurrentParagraph {
+        int section = 0;
+        int group = 0;
+        int item = -1;
+        int code = 0;
+    };
+    const CurrentParagraph& GetCurrentParagraph() const { return current; }
+
+private:
+    struct Colours {
+        wxString desk, shadow, corner;
+    };
+    static Colours ColoursOf(int look);
+    // The page set-up's part 0 format item with the A4 defaults applied when its width is
+    // below 1 mm (the change stays in the model).
+    CPun& PageItemWithDefaults();
+    // The item of a paragraph: (s,-1,-1) a section, (s,g,-1) a caption, (s,g,i) an item.
+    const CPun& ParagraphItem(int s, int g, int i) const;
+    wxString BuildPage(const wxString* storedBody, int documentMode, int noWrapper);
+    void AppendSheetStart(wxString& out, const Colours& colours, const wxString& top,
+                          const wxString& left, const wxString& contentWidth, const wxString& right,
+                          const wxString& contentHeight) const;
+    void AppendSheetEnd(wxString& out, const Colours& colours, const wxString& bottom) const;
+    void RenderParagraph(wxString& out, class CParser& parser, int s, int g, int i,
+                         bool designLinks);
+    wxString TableRowStart(const CPun& item);
+    wxString LabelWithLayout(int style, bool numberColumn, int s, int g, int i,
+                             const wxString& label);
+    std::int16_t TemplateType() const;
+
+    CVarekDoc& doc;
+    int applicationLook = kLookBlue;
+    bool gradientShadows = true;
+    int renderedLook = 0;
+    NumberingCounters counters{};
+    CurrentParagraph current;
+    int pendingSpan = 0;
+    // The current style texts of the paragraph being rendered.
+    wxString styleFontFace;
+    wxString styleFontSize = "12.0";
+    wxString styleFontWeight = "400";
+    wxString styleFontStyle = "normal";
+    wxString styleLineHeight;
+    wxString styleAlignment;
+    wxString storedStyleText;
+    wxString storedRecordText;
+};
+
+} // namespace varek

@@ -1,0 +1,221 @@
+#include "render/html_text.h"
+
+#include "platform/date_format.h"
+
+namespace varek {
+
+namespace {
+
+inline wchar_t Fold(wxUniChar c)
+{
+    return LowerLetter(static_cast<wchar_t>(c.GetValue()));
+}
+
+bool MatchesAt(const wxString& html, size_t at, const wxString& needle)
+{
+    if (at + needle.length() > html.length()) {
+        return false;
+    }
+    auto h = html.begin() + static_cast<std::ptrdiff_t>(at);
+    for (auto n = needle.begin(); n != needle.end(); ++n, ++h) {
+        if (Fold(*h) != Fold(*n)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsNameChar(wxUniChar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == ':';
+}
+
+bool IsBlank(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+} // namespace
+
+int FindNoCase(const wxString& html, const wxString& needle, size_t from)
+{
+    if (needle.empty()) {
+        return from <= html.length() ? static_cast<int>(from) : wxNOT_FOUND;
+    }
+    if (html.length() < needle.length()) {
+        return wxNOT_FOUND;
+    }
+    const wchar_t first = Fold(needle[0]);
+    const size_t last = html.length() - needle.length();
+    size_t at = from;
+    for (auto it = html.begin() + static_cast<std::ptrdiff_t>(std::min(from, html.length()));
+         at <= last; ++it, ++at) {
+        if (Fold(*it) == first && MatchesAt(html, at, needle)) {
+            return static_cast<int>(at);
+        }
+    }
+    return wxNOT_FOUND;
+}
+
+int FindLastNoCase(const wxString& html, const wxString& needle)
+{
+    if (html.length() < needle.length()) {
+        return wxNOT_FOUND;
+    }
+    for (size_t at = html.length() - needle.length() + 1; at-- > 0;) {
+        if (MatchesAt(html, at, needle)) {
+            return static_cast<int>(at);
+        }
+    }
+    return wxNOT_FOUND;
+}
+
+bool ContainsNoCase(const wxString& html, const wxString& needle)
+{
+    return FindNoCase(html, needle) != wxNOT_FOUND;
+}
+
+int FindTag(const wxString& html, const wxString& name, size_t from)
+{
+    const wxString open = "<" + name;
+    for (int at = FindNoCase(html, open, from); at != wxNOT_FOUND;
+         at = FindNoCase(html, open, static_cast<size_t>(at) + 1)) {
+        const size_t after = static_cast<size_t>(at) + open.length();
+        if (after >= html.length()) {
+            return at;
+        }
+        const wxUniChar c = html[after];
+        if (IsBlank(c) || c == '>' || c == '/') {
+            return at;
+        }
+    }
+    return wxNOT_FOUND;
+}
+
+size_t TagEnd(const wxString& html, size_t tagStart)
+{
+    wxUniChar quote = 0;
+    size_t at = tagStart;
+    for (auto it = html.begin() + static_cast<std::ptrdiff_t>(std::min(tagStart, html.length()));
+         it != html.end(); ++it, ++at) {
+        const wxUniChar c = *it;
+        if (quote != 0) {
+            if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '"' || c == '\'') {
+            // A quote starts a value only right after '='.
+            if (at > tagStart && html[at - 1] == '=') {
+                quote = c;
+            }
+        } else if (c == '>') {
+            return at + 1;
+        }
+    }
+    return html.length();
+}
+
+wxString GetAttribute(const wxString& tag, const wxString& name, bool* found)
+{
+    if (found) {
+        *found = false;
+    }
+    size_t at = 0;
+    // Skip "<tagname".
+    while (at < tag.length() && !IsBlank(tag[at]) && tag[at] != '>') {
+        ++at;
+    }
+    while (at < tag.length()) {
+        while (at < tag.length() && (IsBlank(tag[at]) || tag[at] == '/')) {
+            ++at;
+        }
+        if (at >= tag.length() || tag[at] == '>') {
+            break;
+        }
+        const size_t nameStart = at;
+        while (at < tag.length() && IsNameChar(tag[at])) {
+            ++at;
+        }
+        if (at == nameStart) {
+            ++at; // a stray character
+            continue;
+        }
+        const wxString attribute = tag.Mid(nameStart, at - nameStart);
+        while (at < tag.length() && IsBlank(tag[at])) {
+            ++at;
+        }
+        wxString value;
+        if (at < tag.length() && tag[at] == '=') {
+            ++at;
+            while (at < tag.length() && IsBlank(tag[at])) {
+                ++at;
+            }
+            if (at < tag.length() && (tag[at] == '"' || tag[at] == '\'')) {
+                const wxUniChar quote = tag[at];
+                const size_t close = tag.find(quote, at + 1);
+                const size_t end = close == wxString::npos ? tag.length() : close;
+                value = tag.Mid(at + 1, end - at - 1);
+                at = end + 1;
+            } else {
+                const size_t valueStart = at;
+                while (at < tag.length() && !IsBlank(tag[at]) && tag[at] != '>') {
+                    ++at;
+                }
+                value = tag.Mid(valueStart, at - valueStart);
+            }
+        }
+        if (attribute.length() == name.length() && MatchesAt(attribute, 0, name)) {
+            if (found) {
+                *found = true;
+            }
+            return value;
+        }
+    }
+    return wxString();
+}
+
+wxString EscapeHtmlText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length() + 8);
+    for (size_t at = 0; at < text.length(); ++at) {
+        const wxUniChar c = text[at];
+        switch (c.GetValue()) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        case '&': {
+            // An entity already: '&', a name or '#' and digits, then ';'.
+            size_t end = at + 1;
+            if (end < text.length() && text[end] == '#') {
+                ++end;
+            }
+            const size_t nameStart = end;
+            while (end < text.length() && end - nameStart < 10 &&
+                   ((text[end] >= 'a' && text[end] <= 'z') ||
+                    (text[end] >= 'A' && text[end] <= 'Z') ||
+                    (text[end] >= '0' && text[end] <= '9'))) {
+                ++end;
+            }
+            const bool entity = end > nameStart && end < text.length() && text[end] == ';';
+            out += entity ? "&" : "&amp;";
+            break;
+        }
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace varek

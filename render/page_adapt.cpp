@@ -1,0 +1,133 @@
+#include "render/page_adapt.h"
+
+#include <wx/arrstr.h>
+
+#include "render/html_text.h"
+
+namespace varek {
+
+namespace {
+
+bool StartsNoCase(const wxString& html, size_t at, const char* what)
+{
+    return FindNoCase(html, what, at) == static_cast<int>(at);
+}
+
+bool IsTagAt(const wxString& html, size_t at, const char* name)
+{
+    return FindTag(html, name, at) == static_cast<int>(at);
+}
+
+size_t SkipBlanks(const wxString& html, size_t at)
+{
+    while (at < html.length() &&
+           (html[at] == ' ' || html[at] == '\r' || html[at] == '\n' || html[at] == '\t')) {
+        ++at;
+    }
+    return at;
+}
+
+bool EndsWithCellClose(const wxString& out)
+{
+    size_t end = out.length();
+    while (end > 0 && (out[end - 1] == ' ' || out[end - 1] == '\r' || out[end - 1] == '\n')) {
+        --end;
+    }
+    if (end < 5) {
+        return false;
+    }
+    return StartsNoCase(out, end - 5, "</td>") || StartsNoCase(out, end - 5, "</th>");
+}
+
+wxString MoveTableLinksToCells(const wxString& html)
+{
+    wxString out;
+    out.reserve(html.length() + 256);
+    wxString handler;
+    bool inTableLink = false;
+    size_t pos = 0;
+    for (;;) {
+        const size_t lt = html.find('<', pos);
+        if (lt == wxString::npos) {
+            out.append(html, pos, wxString::npos);
+            break;
+        }
+        out.append(html, pos, lt - pos);
+        if (IsTagAt(html, lt, "a")) {
+            const size_t end = TagEnd(html, lt);
+            const size_t next = SkipBlanks(html, end);
+            const bool emptyLink = StartsNoCase(html, next, "</a>");
+            if (IsTagAt(html, next, "td") || IsTagAt(html, next, "th") || emptyLink) {
+                handler = GetAttribute(html.Mid(lt, end - lt), "onclick");
+                handler.Replace("\"", "&quot;");
+                inTableLink = !emptyLink;
+                pos = emptyLink ? next + 4 : end;
+                continue;
+            }
+        } else if (inTableLink && StartsNoCase(html, lt, "</a>") && EndsWithCellClose(out)) {
+            inTableLink = false;
+            handler.clear();
+            pos = lt + 4;
+            continue;
+        } else if (inTableLink && (IsTagAt(html, lt, "td") || IsTagAt(html, lt, "th"))) {
+            out.append(html, lt, 3);
+            out += " onclick=\"" + handler + "\"";
+            pos = lt + 3;
+            continue;
+        } else if (StartsNoCase(html, lt, "</tr") || StartsNoCase(html, lt, "</thead") ||
+                   IsTagAt(html, lt, "tr")) {
+            inTableLink = false;
+            handler.clear();
+        }
+        out += '<';
+        pos = lt + 1;
+    }
+    return out;
+}
+
+wxString ReplaceGradients(const wxString& html)
+{
+    const wxString filter = "filter:progid:DXImageTransform.Microsoft.Gradient(";
+    if (html.find(filter) == wxString::npos) {
+        return html;
+    }
+    wxString out;
+    size_t pos = 0;
+    for (size_t at = html.find(filter); at != wxString::npos; at = html.find(filter, pos)) {
+        const size_t close = html.find(')', at);
+        if (close == wxString::npos) {
+            break;
+        }
+        out.append(html, pos, at - pos);
+        const wxString args = html.Mid(at + filter.length(), close - at - filter.length());
+        wxString from, to, type;
+        for (wxString part : wxSplit(args, ',')) {
+            part.Trim(true).Trim(false);
+            const wxString key = part.BeforeFirst('=').Lower();
+            const wxString value = part.AfterFirst('=');
+            if (key == "startcolorstr") {
+                from = value;
+            } else if (key == "endcolorstr") {
+                to = value;
+            } else if (key == "gradienttype") {
+                type = value;
+            }
+        }
+        out += "background:linear-gradient(" + wxString(type == "0" ? "to bottom" : "to right") +
+               ", " + from + ", " + to + ")";
+        pos = close + 1;
+    }
+    out.append(html, pos, wxString::npos);
+    return out;
+}
+
+} // namespace
+
+wxString AdaptPageForWebView(const wxString& html)
+{
+    wxString out = ReplaceGradients(MoveTableLinksToCells(html));
+    out.Replace("cursor:hand", "cursor:pointer");
+    return out;
+}
+
+} // namespace varek

@@ -1,0 +1,413 @@
+#include <cstdint>
+
+#include "core/app_options.h"
+#include "core/globals.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "render/document_renderer.h"
+#include "render/fixed_text.h"
+#include "render/html_text.h"
+
+namespace varek {
+
+namespace {
+
+const char* const kSelectionScript =
+    "<script> function returnFalse(e){  return false;}function cancelEvent(e){  "
+    "if(e.preventDefault)e.preventDefault();  else e.returnValue=false;} function "
+    "addHandler(e,event,action,param){  "
+    "if(document.addEventListener)e.addEventListener(event,action,param);  else "
+    "if(document.attachEvent)e.attachEvent('on'+event,action);  else e['on'+event]=action;} "
+    "function removeHandler(e,event,action,param){  "
+    "if(document.addEventListener)e.removeEventListener(event,action,param);  else "
+    "if(document.attachEvent)e.detachEvent('on'+event,action);  else "
+    "e['on'+event]=returnFalse;} addHandler(document,'mousedown',mouseDown,false);"
+    "addHandler(document,'mouseup',mouseUp,false); function mouseDown(e){  e=e||event;  "
+    "cancelEvent(e);  addHandler(document,'selectstart',returnFalse,false);} function "
+    "mouseUp(e){  removeHandler(document,'selectstart',returnFalse,false);}</script>";
+
+wxString Gradient(const wxString& from, const wxString& to, int type)
+{
+    return "filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=" + from +
+           ", endColorStr=" + to + wxString::Format(", gradientType=%d);", type);
+}
+
+wxString Mm(double value)
+{
+    return FixedDecimalText(value) + "mm";
+}
+
+// A comment must not end early: "--" in a register name is broken up.
+wxString CommentText(const wxString& text)
+{
+    wxString out = text;
+    while (out.Replace("--", "- -") > 0) {
+    }
+    out.Replace(">", "&gt;");
+    return out;
+}
+
+} // namespace
+
+DocumentRenderer::DocumentRenderer(CVarekDoc& document) : doc(document) {}
+
+std::int16_t DocumentRenderer::TemplateType() const
+{
+    return doc.templateType;
+}
+
+DocumentRenderer::Colours DocumentRenderer::ColoursOf(int look)
+{
+    switch (look) {
+    case kLookBlack:
+        return {"#464646", "#464646", "#464646"};
+    case kLookSilver:
+        return {"#AAAEB5", "#83858B", "#A8AAB2"};
+    case kLookAqua:
+        return {"#B0B7C9", "#83858B", "#A8AAB2"};
+    default:
+        return {"#A4C3EB", "#83858B", "#A8AAB2"};
+    }
+}
+
+CPun& DocumentRenderer::PageItemWithDefaults()
+{
+    CShell& pageSetup = doc.body.pageSetup;
+    if (pageSetup.GetCount() == 0) {
+        pageSetup.parts.AddNew();
+    }
+    CRaz& part = *pageSetup.GetAt(0);
+    CPun& page = part.format;
+    if (!(page.width >= 1)) {
+        page.width = 210;
+        page.fontSize = 297;
+        page.leftMargin = 19;
+        page.alignment = 19;
+        page.topMargin = 10;
+        page.bold = 19;
+        while (part.groups.GetSize() < 2) {
+            part.groups.AddNew();
+        }
+        CPun& header = part.GetAt(0)->format;
+        header.topMargin = 2;
+        header.fontFace = "Arial";
+        header.fontSize = 8;
+        CPun& footer = part.GetAt(1)->format;
+        footer.topMargin = 12;
+        footer.fontFace = "Arial";
+        footer.fontSize = 8;
+    }
+    return page;
+}
+
+wxString DocumentRenderer::RenderHtml(int documentMode, int noWrapper)
+{
+    doc.body.assignedVariables.items.RemoveAll();
+    if (doc.viewMode == 2) {
+        documentMode = 1;
+    }
+    if (doc.registerBookId != 0) {
+        return RenderArchivedDocument(g_ArchiveRecordToOpen, documentMode);
+    }
+    wxString title = doc.GetTitle();
+    title.Replace(".kvr", "");
+    title.Replace(".KVR", "");
+    if (title != doc.GetTitle()) {
+        doc.SetTitle(title);
+    }
+    counters.fill(0);
+    return BuildPage(nullptr, documentMode, noWrapper);
+}
+
+wxString DocumentRenderer::WrapPageHtml(const wxString& body, int documentMode, int noWrapper)
+{
+    if (doc.body.pageSetup.format.leftMargin == 2) {
+        documentMode = 1;
+    }
+    return BuildPage(&body, documentMode, noWrapper);
+}
+
+wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMode, int noWrapper)
+{
+    renderedLook = applicationLook;
+    const Colours colours = ColoursOf(applicationLook);
+
+    const CPun& page = PageItemWithDefaults();
+    const float width = static_cast<float>(page.width);
+    const float contentWidth = width - static_cast<float>(page.leftMargin + page.alignment);
+    const float contentHeight =
+        static_cast<float>(page.fontSize) - static_cast<float>(page.topMargin + page.bold);
+    const wxString contentWidthText = Mm(contentWidth);
+    const wxString leftText = Mm(page.leftMargin);
+    const wxString rightText = Mm(page.alignment);
+    const wxString contentHeightText = Mm(contentHeight);
+    const wxString topText = Mm(page.topMargin);
+    const wxString bottomText = Mm(page.bold);
+
+    wxString pageStyle = ";width:" + contentWidthText + ";'";
+    const CShell& text = doc.body.templateText;
+    for (int s = 0; s < text.GetCount(); ++s) {
+        const CRaz* section = text.GetAt(s);
+        if (section->format.code != 1) {
+            continue;
+        }
+        const CPar* firstGroup = section->GetAt(0);
+        const CPun* fontItem = &section->format;
+        if (firstGroup) {
+            fontItem = firstGroup->GetAt(0) ? firstGroup->GetAt(0) : &firstGroup->format;
+        }
+        wxString family;
+        for (wxUniChar c : fontItem->fontFace) {
+            if (c != '\'' && c != '"' && c != '<' && c != '>' && c != ';') {
+                family += c;
+            }
+        }
+        const unsigned size = static_cast<std::uint16_t>(fontItem->fontSize);
+        pageStyle = "'font-family:" + family + ";font-size:" + wxString::Format("%u.0pt", size) +
+                    ";width:" + contentWidthText + ";'";
+        styleFontFace = family;
+        styleFontSize = wxString::Format("%u.0", size);
+        break;
+    }
+
+    wxString out;
+    out.reserve(4096);
+    out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML><HEAD><META "
+           "http-equiv=Content-Type content=\"text/html; charset=utf-8\"><TITLE></TITLE>";
+    if (documentMode == 0) {
+        out += "<STYLE type=\"text/css\"> BODY { background-color: " + colours.desk +
+               ";} TD { vertical-align:top; empty-cells: show;} </STYLE>";
+        if (!storedBody) {
+            out += "<!--ARCHIVE=" + CommentText(doc.body.pageSetup.format.caption) + "--> ";
+            out += kSelectionScript;
+            out += "<BODY onmousedown=\"mouseDown(this)\" onmouseup=\"mouseUp(this)\"> ";
+        }
+        AppendSheetStart(out, colours, topText, leftText, contentWidthText, rightText,
+                         contentHeightText);
+    } else {
+        out += storedBody ? "<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: "
+                            "show;} </STYLE>"
+                          : "<STYLE type=\"text/css\">  TD { vertical-align:top; "
+                            "empty-cells:show;} </STYLE>";
+        out += "</HEAD>\r\n\r\n<BODY>";
+        if (!noWrapper) {
+            out += "<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=" + pageStyle +
+                   "><TBODY><TR><TD>";
+        }
+    }
+
+    if (storedBody) {
+        out += *storedBody;
+    } else {
+        const std::int16_t type = TemplateType();
+        for (int s = 0; s < text.GetCount(); ++s) {
+            const CPun& format = text.GetAt(s)->format;
+            if (type == 1 || type == 3) {
+                if (format.code == 1) {
+                    out += RenderMainSection(s);
+                } else if (format.onOff != 0) {
+                    out += RenderSection(s);
+                }
+            } else if (type == 2 || type == 4) {
+                if (format.onOff != 0 || format.code != 0) {
+                    out += RenderSection(s);
+                }
+            }
+        }
+    }
+
+    if (documentMode == 0) {
+        AppendSheetEnd(out, colours, bottomText);
+    } else {
+        if (!noWrapper) {
+            out += "</TD></TR></TBODY></TABLE>";
+        }
+        out += "</BODY></HTML>";
+    }
+    return out;
+}
+
+void DocumentRenderer::AppendSheetStart(wxString& out, const Colours& c, const wxString& top,
+                                        const wxString& left, const wxString& contentWidth,
+                                        const wxString& right, const wxString& contentHeight) const
+{
+    out += "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0><TBODY><TR STYLE=\"height:" + top +
+           ";\"><TD WIDTH=40%></TD><TD BGCOLOR=white STYLE=\"text-indent:" + left +
+           ";border-top:1 solid #646464;border-left:1 solid #646464;\">&#160;</TD><TD "
+           "BGCOLOR=white STYLE=\"text-indent:" +
+           contentWidth +
+           ";border-top:1 solid #646464;\">&#160;</TD><TD BGCOLOR=white "
+           "STYLE=\"text-indent:" +
+           right + ";border-top:1 solid #646464;border-right:1 solid #646464;\">&#160;</TD>";
+    out += gradientShadows ? "<TD STYLE=\"text-indent:-3px;border-top:4 solid " + c.desk + ";" +
+                                 Gradient(c.shadow, c.desk, 1) + "\">&#160;</TD>"
+                           : wxString("<TD></TD>");
+    out += "<TD WIDTH=40%></TD></TR><TR STYLE=\"height:" + contentHeight +
+           ";\"><TD></TD><TD BGCOLOR=white STYLE=\"border-left:1 solid #646464;\">&#160;</TD><TD "
+           "BGCOLOR=white STYLE=\"vertical-align:top;\">";
+}
+
+void DocumentRenderer::AppendSheetEnd(wxString& out, const Colours& c, const wxString& bottom) const
+{
+    out += "</TD><TD BGCOLOR=white STYLE=\"border-right:1 solid #646464;\">&#160;</TD>";
+    out += gradientShadows
+               ? "<TD STYLE=\"text-indent:-3px;" + Gradient(c.shadow, c.desk, 1) + "\"></TD>"
+               : wxString("<TD></TD>");
+    out += "</TR><TR STYLE=\"height:" + bottom +
+           ";\"><TD></TD><TD BGCOLOR=white STYLE=\"border-left:1 solid #646464;border-bottom:1 "
+           "solid #646464;\">&#160;</TD><TD BGCOLOR=white STYLE=\"border-bottom:1 solid "
+           "#646464;\">&#160;</TD><TD BGCOLOR=white STYLE=\"border-right:1 solid "
+           "#646464;border-bottom:1 solid #646464;\">&#160;</TD><TD STYLE=\"" +
+           Gradient(c.shadow, c.desk, 1) +
+           "\"></TD><TD></TD></TR><TR STYLE=\"height:2px;\"><TD></TD>";
+    if (gradientShadows) {
+        const wxString bottomCell = "<TD STYLE=\"" + Gradient(c.shadow, c.desk, 0) + "\"></TD>";
+        out += bottomCell + bottomCell + bottomCell;
+        out += "<TD STYLE=\"text-indent:-2px;" + Gradient(c.corner, c.desk, 1) + "\"></TD>";
+    } else {
+        out += "<TD></TD><TD></TD><TD></TD><TD></TD>";
+    }
+    out += "<TD></TD></TR></TBODY></TABLE>";
+}
+
+wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
+{
+    wxString& edited = doc.body.templateText.format.body;
+    if (doc.viewMode == 2) {
+        if (!edited.empty()) {
+            return edited;
+        }
+        wxString html = RenderHtml(1, 0);
+        html.Replace("floralwhite", "white");
+        html.Replace("color:#0000BD", "color:#000000");
+        html.Replace("color:#00007D", "color:#000000");
+        html.Replace("cursor:hand;", "cursor:default;");
+        html.Replace("#9ACFBB", "#FFFFFF");
+        html.Replace("#EEEEEE", "#FFFFFF");
+        html.Replace("color:aliceblue", "color:white");
+        html.Replace("=lightsteelblue", "=white");
+        html = CVarekDoc::StripAnchors(html);
+        edited = html;
+        return html;
+    }
+    wxString html = RenderHtml(1, noWrapper);
+    html.Replace("floralwhite", "white");
+    html.Replace("color:#0000BD", "color:#000000");
+    html.Replace("color:#00007D", "color:#000000");
+    html.Replace("cursor:hand;", "cursor:default;");
+    html.Replace("color:honeydew;", "color:white;");
+    html.Replace("#9ACFBB", "#FFFFFF");
+    html.Replace("#EEEEEE", "#FFFFFF");
+    html.Replace("color:aliceblue;", "color:white;");
+    html.Replace("lightsteelblue", "white");
+    html.Replace("<SCRIPT> window.external.RunMasterOnLoad() </SCRIPT>", "");
+    html.Replace("<SCRIPT> function fnSetInfo() { window.event.returnValue = false; "
+                 "window.event.dataTransfer.effectAllowed = \"none\"; "
+                 "window.event.dataTransfer.dropEffect = \"none\"; } function fnSetInfo2() { "
+                 "window.event.returnValue = false; } </SCRIPT>",
+                 "\n");
+    html.Replace("<BODY ondragstart=\"fnSetInfo()\" oncopy=\"fnSetInfo2()\">", "<BODY>");
+    html = CVarekDoc::StripAnchors(html);
+    html.Replace("</TD></TR><TR>\r\n      </TD><TD  ", "<TR><TD ");
+    return html;
+}
+
+wxString DocumentRenderer::GetCurrentHtml()
+{
+    if (doc.body.pageSetup.format.leftMargin == 2) {
+        return doc.GetView() ? doc.GetView()->GetEditorPageHtml() : wxString();
+    }
+    return RenderDocumentHtml(0);
+}
+
+// --- the interpreter's host
+
+int DocumentRenderer::GetViewMode() const
+{
+    return doc.viewMode;
+}
+
+CShell* DocumentRenderer::GetInterviewShell()
+{
+    return &doc.body.interview;
+}
+
+CPar* DocumentRenderer::GetAssignedVariables()
+{
+    return &doc.body.assignedVariables;
+}
+
+OleDateTime DocumentRenderer::GetDocumentDate() const
+{
+    return doc.documentDate;
+}
+
+wxString DocumentRenderer::GetNextNumberText() const
+{
+    return doc.nextNumberText;
+}
+
+RegisterPeriod DocumentRenderer::GetRegisterPeriod() const
+{
+    const CPun& format = doc.body.pageSetup.format;
+    return {format.width, format.indent, format.spacing != 0};
+}
+
+wxString DocumentRenderer::FormatCurrentItemNumber()
+{
+    return FormatItemNumber(current.code, current.group, current.item, current.section);
+}
+
+ParagraphFormatTexts DocumentRenderer::GetParagraphFormat() const
+{
+    ParagraphFormatTexts texts;
+    texts.fontFamily = styleFontFace;
+    texts.fontSize = styleFontSize;
+    texts.fontWeight = styleFontWeight;
+    texts.fontStyle = styleFontStyle;
+    texts.lineHeight = styleLineHeight;
+    return texts;
+}
+
+wxString DocumentRenderer::ResolvePicturePath(const wxString& name)
+{
+    return g_WorkFolders.ResolvePicturePath(name, doc.GetPathName());
+}
+
+NumberFormat DocumentRenderer::GetNumberFormat() const
+{
+    NumberFormat format;
+    format.thousandSeparator = g_AppOptions.thousandsSeparator;
+    format.decimalSeparator = g_AppOptions.decimalSeparator;
+    return format;
+}
+
+CurrencyFormat DocumentRenderer::GetCurrencyFormat() const
+{
+    CurrencyFormat currency;
+    currency.symbol = g_AppOptions.currencySymbol;
+    currency.unitWords[0] = g_AppOptions.unitWord1;
+    currency.unitWords[1] = g_AppOptions.unitWord2;
+    currency.unitWords[2] = g_AppOptions.unitWord3;
+    currency.fractionWords[0] = g_AppOptions.fractionWord1;
+    currency.fractionWords[1] = g_AppOptions.fractionWord2;
+    currency.fractionWords[2] = g_AppOptions.fractionWord3;
+    currency.symbolPlacement = g_AppOptions.symbolPlacement;
+    return currency;
+}
+
+wxString DocumentRenderer::GetDatePicture(bool longForm) const
+{
+    // The picture chosen in the settings while the user's locale still offers it, else the
+    // locale's first one.
+    const DateLocale locale = GetUserDateLocale();
+    const wxString& chosen = longForm ? g_LongDateFormat : g_ShortDateFormat;
+    for (const wxString& picture : LocaleDatePictures(locale, longForm)) {
+        if (picture == chosen) {
+            return picture;
+        }
+    }
+    return DefaultDatePicture(locale, longForm);
+}
+
+} // namespace varek

@@ -1,0 +1,314 @@
+#include <cmath>
+#include <cstdint>
+
+#include "core/varek_doc.h"
+#include "language/parser.h"
+#include "render/document_renderer.h"
+#include "render/fixed_text.h"
+
+namespace varek {
+
+namespace {
+
+constexpr double kInchesPerMm = 0.03937;
+constexpr double kTableFactor = 1.001;
+
+unsigned U16(std::int16_t value)
+{
+    return static_cast<std::uint16_t>(value);
+}
+
+// The indent cut to a whole number (far too large values count as none).
+long long WholeIndent(double indent)
+{
+    return std::isfinite(indent) && std::fabs(indent) < 1e9 ? static_cast<long long>(indent) : 0;
+}
+
+wxString AlignmentDeclaration(std::int16_t alignment)
+{
+    switch (alignment) {
+    case 1:
+        return "text-align:center;";
+    case 2:
+        return "text-align:right;";
+    case 3:
+        return "text-align:justify;";
+    default:
+        return "text-align:left;";
+    }
+}
+
+// A font family goes into unquoted attributes and single-quoted styles: characters that would
+// end them are left out (no font name holds them).
+wxString FontFamily(const wxString& face)
+{
+    wxString out;
+    out.reserve(face.length());
+    for (wxUniChar c : face) {
+        if (c != '<' && c != '>' && c != '\'' && c != '"' && c != ';' && c != '{' && c != '}') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const CPun& EmptyPun()
+{
+    static const CPun empty;
+    return empty;
+}
+
+} // namespace
+
+const CPun& DocumentRenderer::ParagraphItem(int s, int g, int i) const
+{
+    const CRaz* section = doc.body.templateText.GetAt(s);
+    if (!section) {
+        return EmptyPun();
+    }
+    if (g < 0) {
+        return section->format;
+    }
+    const CPar* group = section->GetAt(g);
+    if (!group) {
+        return EmptyPun();
+    }
+    if (i < 0) {
+        return group->format;
+    }
+    const CPun* item = group->GetAt(i);
+    return item ? *item : EmptyPun();
+}
+
+wxString DocumentRenderer::BuildFontTags(int s, int g, int i)
+{
+    const CPun& item = ParagraphItem(s, g, i);
+    styleFontFace = FontFamily(item.fontFace);
+    styleFontSize = wxString::Format("%u.0", U16(item.fontSize));
+    styleFontWeight = item.bold != 0 ? "700" : "400";
+    styleFontStyle = item.italic != 0 ? "italic" : "normal";
+    wxString out =
+        "<font face=" + styleFontFace + "><font style='font-size: " + styleFontSize + "pt;'>";
+    if (item.bold != 0) {
+        out += "<b>";
+    }
+    if (item.italic != 0) {
+        out += "<i>";
+    }
+    return out;
+}
+
+wxString DocumentRenderer::BuildFontCloseTags(int s, int g, int i) const
+{
+    const CPun& item = ParagraphItem(s, g, i);
+    wxString out;
+    if (item.italic != 0) {
+        out += "</i>";
+    }
+    if (item.bold != 0) {
+        out += "</b>";
+    }
+    out += "</font></font>";
+    return out;
+}
+
+wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
+{
+    const CPun& item = ParagraphItem(s, g, i);
+    const wxString family = FontFamily(item.fontFace);
+    const unsigned spacing = U16(item.spacing);
+    styleFontFace = family;
+    styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
+    styleAlignment = AlignmentDeclaration(item.alignment);
+
+    wxString out = "style='font-family:" + family + ";";
+    if (i >= 0 ? spacing > 0 : spacing > 2) {
+        out += "line-height:" + styleLineHeight + "in;";
+    }
+    out += doc.viewMode == 1 ? "cursor:hand;" : "cursor:default;";
+    out += "margin-top:" + FixedDecimalText(U16(item.topMargin)) + "mm;";
+    if (item.alignment != 1 && item.alignment != 2 && U16(item.code) < 1000 &&
+        static_cast<float>(item.indent) > 0) {
+        out += "text-indent:" + FixedDecimalText(item.indent) + (i >= 0 ? "mm; " : "mm;");
+    }
+    out += styleAlignment + "'>";
+    out += BuildFontTags(s, g, i);
+    return out;
+}
+
+wxString DocumentRenderer::BuildSectionStyle(int s)
+{
+    const CPun& item = ParagraphItem(s, -1, -1);
+    const wxString family = FontFamily(item.fontFace);
+    const unsigned spacing = U16(item.spacing);
+    styleFontFace = family;
+    styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
+    styleAlignment = AlignmentDeclaration(item.alignment);
+
+    wxString out = "style='font-family:" + family + ";";
+    if (spacing > 0) {
+        out += "line-height:" + styleLineHeight + "in";
+    }
+    out += doc.viewMode == 1 ? ";cursor:hand;" : ";cursor:default;";
+    out += "margin-top:" + FixedDecimalText(U16(item.topMargin)) + "mm;";
+    if (U16(item.code) < 1000 && static_cast<float>(item.indent) > 0) {
+        out += "text-indent:" + FixedDecimalText(item.indent) + "mm; ";
+    }
+    out += styleAlignment + "'>";
+    out += BuildFontTags(s, -1, -1);
+    return out;
+}
+
+wxString DocumentRenderer::TableRowStart(const CPun& item)
+{
+    const unsigned spacing = U16(item.spacing);
+    styleFontFace = FontFamily(item.fontFace);
+    wxString out = "style='font-family:" + styleFontFace + ";";
+    if (spacing > 0) {
+        out += "line-height:" + FixedFloatText(spacing * kInchesPerMm) + "in;";
+    }
+    out += "margin-top:" + FixedFloatText(U16(item.topMargin) * kTableFactor) + "mm;'><TR>";
+    return out;
+}
+
+wxString DocumentRenderer::BuildIndentedRow(int s, const wxString& extra, int g, int i)
+{
+    const CPun& item = ParagraphItem(s, g, i);
+    wxString out = TableRowStart(item);
+    out += "<TD STYLE='width:" + FixedFloatText(U16(item.leftMargin) * kTableFactor) +
+           "mm;'>&nbsp;</TD>";
+    out += "<TD STYLE='vertical-align:top; ";
+    out += doc.viewMode == 1 ? "cursor:hand; " : "cursor:default; ";
+    out += item.alignment == 3 ? "text-align:justify;'>" : "text-align:left;'>";
+    const long long indent = WholeIndent(item.indent);
+    if (indent != 0) {
+        out += "<SPAN style='text-indent:" +
+               FixedFloatText(static_cast<double>(indent) * kTableFactor) + "mm'>&nbsp;</SPAN>";
+    }
+    out += BuildFontTags(s, g, i);
+    out += extra;
+    return out;
+}
+
+wxString DocumentRenderer::BuildNumberedRow(int s, const wxString& number, int g, int i)
+{
+    const CPun& item = ParagraphItem(s, g, i);
+    wxString out = TableRowStart(item);
+    if (item.leftMargin != 0) {
+        out += "<TD STYLE='width:" + FixedFloatText(U16(item.leftMargin) * kTableFactor) +
+               "mm;'>&nbsp;</TD>";
+    }
+    const long long indent = WholeIndent(item.indent);
+    out += "<TD STYLE='vertical-align:top;width:";
+    out += indent == 0 ? wxString("3mm;'>")
+                       : FixedFloatText(static_cast<double>(indent) * kTableFactor) + "mm;'>";
+    out += BuildFontTags(s, g, i) + number + BuildFontCloseTags(s, g, i) + "</TD>";
+    out += "<TD STYLE='vertical-align:top; ";
+    out += doc.viewMode == 1 ? "cursor:hand; " : "cursor:default; ";
+    out += item.alignment == 3 ? "text-align:justify;'>" : "text-align:left;'>";
+    out += BuildFontTags(s, g, i);
+    return out;
+}
+
+void DocumentRenderer::RenderParagraph(wxString& out, CParser& parser, int s, int g, int i,
+                                       bool designLinks)
+{
+    const CPun& item = ParagraphItem(s, g, i);
+    const wxString style = BuildParagraphStyle(s, g, i);
+    current = {s, g, i, item.code};
+    wxString text = parser.ExpandText(item.text);
+    text.Trim(false);
+    if (!CVarekDoc::HasVisibleContent(text)) {
+        pendingSpan = 0;
+        return;
+    }
+    text = BalanceTableMarkup(text);
+    const wxString number = FormatParagraphNumber(item.code, g, i, s);
+    const bool table = number.StartsWith("<TABLE");
+    if (!table) {
+        out += "<DIV ";
+        out += style;
+    }
+    if (designLinks) {
+        out += i < 0 ? wxString::Format("<A onClick='window.external.Bing(%d, 0, 0)';>", g)
+                     : wxString::Format("<A onClick='window.external.Bing(%d,%d,1)';>", g, i);
+    }
+    out += number;
+    out += text;
+    if (pendingSpan) {
+        out += "</SPAN> ";
+        pendingSpan = 0;
+    }
+    if (designLinks) {
+        out += "</A>";
+    }
+    out += BuildFontCloseTags(s, g, i);
+    out += table ? "</TD></TR></TABLE>" : "</DIV>";
+}
+
+wxString DocumentRenderer::RenderMainSection(int s)
+{
+    CParser parser(this);
+    wxString out;
+    const CRaz* section = doc.body.templateText.GetAt(s);
+    if (!section) {
+        return out;
+    }
+    const bool designLinks = doc.body.pageSetup.format.leftMargin == 1;
+    for (int g = 0; g < section->groups.GetSize(); ++g) {
+        const CPar* group = section->GetAt(g);
+        if (group->format.onOff == 0) {
+            continue;
+        }
+        RenderParagraph(out, parser, s, g, -1, designLinks);
+        for (int i = 0; i < group->items.GetSize(); ++i) {
+            if (group->items.GetAt(i)->onOff != 0) {
+                RenderParagraph(out, parser, s, g, i, designLinks);
+            }
+        }
+    }
+    return out;
+}
+
+wxString DocumentRenderer::RenderSection(int s)
+{
+    const std::int16_t type = TemplateType();
+    if ((type != 2 && type != 3) || !doc.body.templateText.GetAt(s)) {
+        return wxString();
+    }
+    const CPun& item = ParagraphItem(s, -1, -1);
+    BuildSectionStyle(s);
+    CParser parser(this);
+    wxString text = parser.ExpandText(item.text);
+    text.Replace("<SPAN STYLE=color:#0000BD></SPAN>", "");
+    text.Replace("<SPAN STYLE=color:#00007D></SPAN>", "");
+    text.Trim(false);
+    if (text.empty()) {
+        pendingSpan = 0;
+        return wxString();
+    }
+    if (type == 3) {
+        text = BalanceTableMarkup(text);
+    }
+    const bool table = (item.alignment == 0 || item.alignment == 3) && U16(item.leftMargin) > 0;
+    wxString out = table ? "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% " +
+                               BuildIndentedRow(s, wxString(), -1, -1)
+                         : "<DIV " + BuildSectionStyle(s);
+    const bool link = type == 3 && doc.viewMode == 1;
+    if (link) {
+        out += wxString::Format("<A onClick='window.external.Bing(%d,2002,0)';>", s + 2113);
+    }
+    out += text;
+    if (pendingSpan) {
+        out += "</SPAN>";
+        pendingSpan = 0;
+    }
+    if (link) {
+        out += "</A>";
+    }
+    out += BuildFontCloseTags(s, -1, -1);
+    out += table ? "</TD></TR></TABLE>" : "</DIV>";
+    return out;
+}
+
+} // namespace varek

@@ -1,0 +1,96 @@
+#include <wx/filefn.h>
+
+#include "core/globals.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "render/document_renderer.h"
+#include "render/header_footer_css.h"
+
+namespace varek {
+
+namespace {
+
+wxString FieldText(const Recordset& rs, const wxString& name, int index)
+{
+    const int field = rs.FindField(name);
+    const int at = field >= 0 ? field : index;
+    return at < rs.GetFieldCount() ? rs.GetText(at) : wxString();
+}
+
+} // namespace
+
+wxString DocumentRenderer::RenderArchivedDocument(int /*recordNumber*/, int documentMode)
+{
+    if (doc.registerBookId == -1) {
+        doc.registerBookId = g_ArchiveRecordToOpen;
+    }
+    g_ArchiveRecordToOpen = 0;
+    doc.templateType = 0;
+    const wxString table = g_ArchiveTableToOpen;
+
+    const wxString file = g_WorkFolders.GetArchivesDbPath();
+    if (!wxFileExists(file)) {
+        return wxString();
+    }
+    SqliteDatabase db;
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
+        ShowMessage("Can't open the database.", MessageKind::Error);
+        return wxString();
+    }
+    wxString name;
+    try {
+        auto rs = db.OpenTable(table, QuoteIdentifier("BookID") + " = ?", {doc.registerBookId},
+                               QuoteIdentifier("BookID"));
+        if (!rs->IsEmpty()) {
+            rs->MoveFirst();
+            wxString text = FieldText(*rs, "Body", 4);
+            text.Replace(wxString(wxUniChar(0x201C)), "\"");
+            text.Replace(wxString(wxUniChar(0x201D)), "\"");
+            name = FieldText(*rs, "f1", 5);
+            storedRecordText = BuildPageFromStoredHtml(text, documentMode);
+        }
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.Description(), MessageKind::Error);
+        return "Text is not found";
+    }
+    name.Replace("&nbsp;", "");
+    doc.SetTitle(table + ": " + name);
+    return storedRecordText;
+}
+
+wxString DocumentRenderer::BuildPageFromStoredHtml(const wxString& stored, int documentMode)
+{
+    int start = FindStoredPageStart(stored);
+    bool div = start != wxNOT_FOUND;
+    if (!div) {
+        size_t from = 0;
+        if (stored.StartsWith(".HEADERFOOTERI {")) {
+            const size_t end = stored.find("; }\r\n");
+            from = end == wxString::npos ? 0 : end;
+        }
+        const size_t p = stored.find("<P>", from);
+        if (p == wxString::npos) {
+            return stored;
+        }
+        start = static_cast<int>(p);
+    }
+    const size_t p = static_cast<size_t>(start);
+    storedStyleText = stored.Left(p);
+    if (div) {
+        const size_t styleEnd = storedStyleText.find("</STYLE>");
+        if (styleEnd != wxString::npos) {
+            storedStyleText.Truncate(styleEnd);
+            storedStyleText.Replace("\n", " ");
+        }
+    }
+    RestorePageSettingsFromCss(doc.body.pageSetup, storedStyleText);
+    wxString body = TrimAfterLastDiv(stored.Mid(p));
+    if (div) {
+        body.Replace("in; WIDTH:", "in; WIDTH-OFF:");
+    }
+    return WrapPageHtml(body, documentMode, 0);
+}
+
+} // namespace varek

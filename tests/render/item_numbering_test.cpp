@@ -1,0 +1,170 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/varek_doc.h"
+#include "render/document_renderer.h"
+#include "render_test_support.h"
+
+using namespace varek;
+
+namespace {
+
+// Labels of a run of paragraphs with the given styles, from fresh counters.
+std::vector<wxString> Labels(const std::vector<int>& styles)
+{
+    NumberingCounters counters{};
+    std::vector<wxString> out;
+    for (int style : styles) {
+        out.push_back(FormatNumberLabel(style, counters));
+    }
+    return out;
+}
+
+std::vector<wxString> Texts(std::initializer_list<const char*> texts)
+{
+    std::vector<wxString> out;
+    for (const char* t : texts) {
+        out.push_back(wxString::FromUTF8(t));
+    }
+    return out;
+}
+
+class NumberingTest : public varek::testing::RenderFixture {
+protected:
+    // A document whose main section has one group whose items carry `codes`.
+    void AddItems(CVarekDoc& doc, const std::vector<int>& codes, std::int16_t alignment = 0)
+    {
+        MakeTemplate(doc, 3);
+        CPar& group = *doc.body.templateText.GetAt(1)->GetAt(0);
+        group.items.RemoveAll();
+        for (int code : codes) {
+            CPun& item = *group.items.AddNew();
+            item.onOff = 1;
+            item.code = static_cast<std::int16_t>(code);
+            item.text = "x";
+            item.fontFace = "Arial";
+            item.fontSize = 10;
+            item.alignment = alignment;
+        }
+    }
+};
+
+} // namespace
+
+TEST(NumberLabelTest, EveryStyle)
+{
+    struct Case {
+        std::vector<int> styles;
+        std::vector<wxString> labels;
+    };
+    const Case cases[] = {
+        {{1, 2, 2, 1, 2}, Texts({"1.", "1.1.", "1.2.", "2.", "2.1."})},
+        {{2}, Texts({"1.1."})},
+        {{3, 3}, Texts({"1.1.1.", "1.1.2."})},
+        {{1, 4, 4, 1, 4}, Texts({"1.", "1)", "2)", "2.", "1)"})},
+        {{5, 5, 5, 5, 5, 5}, Texts({"I.", "II.", "III.", "IV.", "V.", "VI."})},
+        {{6, 7, 8}, Texts({"i.", "ii)", "(iii)"})},
+        {{6, 10, 6}, Texts({"i.", "a.", "i."})},
+        {{9, 9}, Texts({"A.", "B."})},
+        {{10, 11, 12}, Texts({"a.", "b)", "(c)"})},
+        {{14, 14, 16}, Texts({"First", "Second", "Three"})},
+        {{15, 17}, Texts({"FIRST", "TWO"})},
+        {{18, 18}, Texts({"&bull;&nbsp;", "&bull;&nbsp;"})},
+        {{19, 20}, Texts({"а.", "б)"})},
+        {{0, 21, 99}, Texts({"", "", ""})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Labels(c.styles), c.labels);
+    }
+}
+
+TEST(NumberLabelTest, EnglishSuffixesEndAtThirtyThree)
+{
+    std::vector<int> styles(42, 13);
+    const auto labels = Labels(styles);
+    const struct {
+        int n;
+        const char* label;
+    } cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"}, {12, "12th"},
+                 {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {31, "31st"}, {32, "32nd"},
+                 {33, "33rd"}, {34, "34th"}, {41, "41th"}, {42, "42th"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(labels[static_cast<size_t>(c.n - 1)], c.label);
+    }
+}
+
+TEST(NumberLabelTest, RomanSeriesStopsAtThirtyAndLettersRunOn)
+{
+    const auto roman = Labels(std::vector<int>(32, 5));
+    EXPECT_EQ(roman[29], "XXX.");
+    EXPECT_EQ(roman[30], "XXX.");
+    EXPECT_EQ(roman[31], "XXX.");
+    const auto letters = Labels(std::vector<int>(27, 9));
+    EXPECT_EQ(letters[25], "Z.");
+    EXPECT_EQ(letters[26], "[.");
+}
+
+TEST_F(NumberingTest, RestartAndSpacesInRenderedParagraphs)
+{
+    CVarekDoc doc;
+    AddItems(doc, {2, 2, 102, 1});
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderMainSection(1);
+    EXPECT_TRUE(html.Contains("1.1.&nbsp;x"));
+    EXPECT_TRUE(html.Contains("1.2.&nbsp;x"));
+    const int restart = html.Find("1.2.&nbsp;x");
+    EXPECT_NE(html.Mid(static_cast<size_t>(restart)).Find("1.1.&nbsp;x"), wxNOT_FOUND);
+    EXPECT_TRUE(html.Contains("2.&nbsp;x"));
+}
+
+// The design link opens before the table head, as the page has always been written.
+TEST_F(NumberingTest, BulletInANumberColumnIsATable)
+{
+    CVarekDoc doc;
+    AddItems(doc, {1018});
+    DocumentRenderer renderer(doc);
+    EXPECT_EQ(renderer.RenderMainSection(1),
+              "<A onClick='window.external.Bing(0,0,1)';>"
+              "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;"
+              "margin-top:0.000000mm;'><TR><TD STYLE='vertical-align:top;width:3mm;'><font "
+              "face=Arial><font style='font-size: 10.0pt;'>&bull;&nbsp;&nbsp;</font></font></TD>"
+              "<TD STYLE='vertical-align:top; cursor:default; text-align:left;'><font face=Arial>"
+              "<font style='font-size: 10.0pt;'>x</A>"
+              "</font></font></TD></TR></TABLE>");
+}
+
+TEST_F(NumberingTest, NumberColumnWithCentredTextStaysInline)
+{
+    CVarekDoc doc;
+    AddItems(doc, {1001}, 1);
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderMainSection(1);
+    EXPECT_TRUE(html.StartsWith("<DIV style="));
+    EXPECT_TRUE(html.Contains("';>1.&nbsp;x</A>"));
+}
+
+TEST_F(NumberingTest, ItemNumberLooksAheadWithoutAdvancing)
+{
+    CVarekDoc doc;
+    AddItems(doc, {});
+    DocumentRenderer renderer(doc);
+    renderer.GetCounters() = {0, 3, 0, 0, 0, 0};
+    EXPECT_EQ(renderer.FormatItemNumber(1, 0, 0, 1), "4.");
+    EXPECT_EQ(renderer.FormatItemNumber(3, 0, 0, 1), "3.1.1.");
+    EXPECT_EQ(renderer.FormatItemNumber(2, 0, 0, 1), "3.1.");
+    EXPECT_EQ(renderer.FormatItemNumber(101, 0, 0, 1), "1.");
+    EXPECT_EQ(renderer.FormatItemNumber(0, 0, 0, 1), "");
+    EXPECT_EQ(renderer.GetCounters(), (NumberingCounters{0, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(renderer.FormatParagraphNumber(1, 0, 0, 1), "4.&nbsp;");
+}
+
+TEST_F(NumberingTest, ParagraphTextNamesItsOwnNumber)
+{
+    CVarekDoc doc;
+    AddItems(doc, {1, 1});
+    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(1)->text =
+        wxString::FromUTF8("item {номерпункта}");
+    DocumentRenderer renderer(doc);
+    EXPECT_TRUE(renderer.RenderMainSection(1).Contains("2.&nbsp;item 2."));
+}

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "core/varek_doc.h"
+#include "render/document_renderer.h"
+#include "render_test_support.h"
+
+using namespace varek;
+using varek::testing::ExpectGolden;
+
+namespace {
+
+class PageRenderingTest : public varek::testing::RenderFixture {};
+
+class FakeView : public DocumentView {
+public:
+    bool IsPageDirty() const override { return false; }
+    wxString GetEditorPageHtml() const override { return "<html>editor</html>"; }
+    wxString GetEditorBodyHtml() const override { return {}; }
+};
+
+} // namespace
+
+// The default template of each type, in both page kinds, against pages checked by hand.
+TEST_F(PageRenderingTest, DefaultTemplatesMatchGoldenPages)
+{
+    struct Case {
+        int type;
+        int mode;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, 0, "type0_design.html"},   {0, 1, "type0_document.html"}, {2, 0, "type2_design.html"},
+        {2, 1, "type2_document.html"}, {3, 0, "type3_design.html"},   {3, 1, "type3_document.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CVarekDoc doc;
+        MakeTemplate(doc, c.type);
+        doc.SetTitle("Register.kvr");
+        DocumentRenderer renderer(doc);
+        const wxString html =
+            c.mode == 0 ? renderer.RenderHtml(0, 0) : renderer.RenderDocumentHtml(0);
+        ExpectGolden(html, c.file);
+        EXPECT_EQ(doc.GetTitle(), "Register");
+    }
+}
+
+TEST_F(PageRenderingTest, PageWithoutWidthGetsA4DefaultsInTheModel)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 3);
+    CRaz& page = *doc.body.pageSetup.GetAt(0);
+    page.format.width = 0;
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderHtml(1, 0);
+    EXPECT_EQ(page.format.width, 210);
+    EXPECT_EQ(page.format.fontSize, 297);
+    EXPECT_EQ(page.format.leftMargin, 19);
+    EXPECT_EQ(page.format.alignment, 19);
+    EXPECT_EQ(page.format.topMargin, 10);
+    EXPECT_EQ(page.format.bold, 19);
+    EXPECT_EQ(page.GetAt(0)->format.topMargin, 2);
+    EXPECT_EQ(page.GetAt(1)->format.topMargin, 12);
+    EXPECT_EQ(page.GetAt(1)->format.fontFace, "Arial");
+    EXPECT_TRUE(html.Contains("width:172.000000mm;'><TBODY><TR><TD>"));
+}
+
+TEST_F(PageRenderingTest, LookChoosesDeskColoursAndShadowsCanBePlain)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 0);
+    DocumentRenderer renderer(doc);
+    renderer.SetApplicationLook(kLookBlack);
+    wxString html = renderer.RenderHtml(0, 0);
+    EXPECT_TRUE(html.Contains("BODY { background-color: #464646;}"));
+    EXPECT_TRUE(html.Contains("startColorStr=#464646, endColorStr=#464646, gradientType=0"));
+    EXPECT_EQ(renderer.GetRenderedLook(), kLookBlack);
+
+    renderer.SetApplicationLook(12345);
+    renderer.SetGradientShadows(false);
+    html = renderer.RenderHtml(0, 0);
+    EXPECT_TRUE(html.Contains("BODY { background-color: #A4C3EB;}"));
+    // Only the bottom margin row keeps its gradient cell.
+    size_t count = 0;
+    for (size_t at = html.find("filter:"); at != wxString::npos;
+         at = html.find("filter:", at + 1)) {
+        ++count;
+    }
+    EXPECT_EQ(count, 1u);
+    EXPECT_TRUE(
+        html.EndsWith("<TD></TD><TD></TD><TD></TD><TD></TD><TD></TD></TR></TBODY></TABLE>"));
+}
+
+TEST_F(PageRenderingTest, TitleLosesTemplateExtensions)
+{
+    const struct {
+        const char* title;
+        const char* expected;
+    } cases[] = {{"Contract.kvr", "Contract"}, {"a.kvr.KVR", "a"}, {"plain", "plain"}};
+    for (const auto& c : cases) {
+        CVarekDoc doc;
+        MakeTemplate(doc, 0);
+        doc.SetTitle(c.title);
+        DocumentRenderer(doc).RenderHtml(0, 0);
+        EXPECT_EQ(doc.GetTitle(), c.expected);
+    }
+}
+
+TEST_F(PageRenderingTest, NoWrapperLeavesOutTheContentTable)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 3);
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderHtml(1, 1);
+    EXPECT_FALSE(html.Contains("CELLPADDING=2"));
+    EXPECT_TRUE(html.EndsWith("</DIV></BODY></HTML>"));
+    EXPECT_TRUE(html.Contains("</STYLE></HEAD>\r\n\r\n<BODY><DIV "));
+}
+
+TEST_F(PageRenderingTest, EditTabKeepsItsHtmlAndGetCurrentHtmlAsksTheView)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 3);
+    doc.viewMode = 2;
+    DocumentRenderer renderer(doc);
+    const wxString first = renderer.RenderDocumentHtml(0);
+    EXPECT_FALSE(first.Contains("<A "));
+    EXPECT_EQ(doc.body.templateText.format.body, first);
+    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Changed";
+    EXPECT_EQ(renderer.RenderDocumentHtml(0), first);
+
+    doc.body.pageSetup.format.leftMargin = 2;
+    EXPECT_EQ(renderer.GetCurrentHtml(), "");
+    FakeView view;
+    doc.SetView(&view);
+    EXPECT_EQ(renderer.GetCurrentHtml(), "<html>editor</html>");
+    doc.SetView(nullptr);
+}
+
+TEST_F(PageRenderingTest, DesignPageNamesTheRegisterInACommentThatCannotEndEarly)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 0);
+    DocumentRenderer renderer(doc);
+    EXPECT_TRUE(renderer.RenderHtml(0, 0).Contains("<!--ARCHIVE=--> <script>"));
+    doc.body.pageSetup.format.caption = "Letters-->x";
+    EXPECT_TRUE(renderer.RenderHtml(0, 0).Contains("<!--ARCHIVE=Letters- -&gt;x--> "));
+}
+
+TEST_F(PageRenderingTest, SectionsByTemplateType)
+{
+    // Type 1 renders only its main sections, type 4 no text, type 0 just the frame.
+    for (int type : {0, 1, 4}) {
+        SCOPED_TRACE(type);
+        CVarekDoc doc;
+        MakeTemplate(doc, 3);
+        doc.templateType = static_cast<std::int16_t>(type);
+        doc.body.templateText.GetAt(0)->format.onOff = 1;
+        doc.body.templateText.GetAt(0)->format.text = "TITLE TEXT";
+        const wxString html = DocumentRenderer(doc).RenderHtml(1, 0);
+        EXPECT_FALSE(html.Contains("TITLE TEXT"));
+        EXPECT_EQ(html.Contains("To change this text"), type == 1);
+    }
+}
+
+TEST_F(PageRenderingTest, AssignedVariablesAreEmptiedBeforeEachRendering)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 3);
+    doc.body.assignedVariables.items.AddNew()->caption = "OLD";
+    DocumentRenderer(doc).RenderHtml(1, 0);
+    EXPECT_EQ(doc.body.assignedVariables.GetCount(), 0);
+}
+
+TEST_F(PageRenderingTest, WrapPageFramesAStoredBody)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 3);
+    DocumentRenderer renderer(doc);
+    const wxString design = renderer.WrapPageHtml("<DIV>x</DIV>", 0, 0);
+    EXPECT_FALSE(design.Contains("<script>"));
+    EXPECT_FALSE(design.Contains("<BODY"));
+    EXPECT_TRUE(design.Contains("STYLE=\"vertical-align:top;\"><DIV>x</DIV></TD>"));
+    doc.body.pageSetup.format.leftMargin = 2;
+    const wxString document = renderer.WrapPageHtml("<DIV>x</DIV>", 0, 0);
+    EXPECT_TRUE(document.Contains(
+        "<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE></HEAD>"));
+    EXPECT_TRUE(document.EndsWith("<TD><DIV>x</DIV></TD></TR></TBODY></TABLE></BODY></HTML>"));
+}

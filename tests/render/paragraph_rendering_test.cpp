@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "core/varek_doc.h"
+#include "render/document_renderer.h"
+#include "render_test_support.h"
+
+using namespace varek;
+
+namespace {
+
+class ParagraphTest : public varek::testing::RenderFixture {
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        MakeTemplate(doc, 3);
+        main = doc.body.templateText.GetAt(1);
+        main->groups.RemoveAll();
+    }
+    CPar& AddGroup(const char* caption, int code = 0)
+    {
+        CPar& group = *main->groups.AddNew();
+        group.format.onOff = 1;
+        group.format.text = caption;
+        group.format.code = static_cast<std::int16_t>(code);
+        group.format.fontFace = "Arial";
+        group.format.fontSize = 12;
+        return group;
+    }
+    static CPun& AddItem(CPar& group, const char* text, int code = 0)
+    {
+        CPun& item = *group.items.AddNew();
+        item.onOff = 1;
+        item.text = text;
+        item.code = static_cast<std::int16_t>(code);
+        item.fontFace = "Times New Roman";
+        item.fontSize = 11;
+        return item;
+    }
+
+    CVarekDoc doc;
+    CRaz* main = nullptr;
+};
+
+} // namespace
+
+TEST_F(ParagraphTest, ItemAndCaptionStyles)
+{
+    CPar& group = AddGroup("Caption");
+    group.format.spacing = 2; // a caption's spacing of 2 writes no line height
+    group.format.indent = 5;
+    CPun& item = AddItem(group, "Item");
+    item.spacing = 5;
+    item.topMargin = 3;
+    item.indent = 7.5;
+    item.bold = 1;
+    item.italic = 1;
+    item.alignment = 3;
+    doc.viewMode = 1;
+    DocumentRenderer renderer(doc);
+    EXPECT_EQ(renderer.BuildParagraphStyle(1, 0, -1),
+              "style='font-family:Arial;cursor:hand;margin-top:0.000000mm;"
+              "text-indent:5.000000mm;text-align:left;'><font face=Arial><font "
+              "style='font-size: 12.0pt;'>");
+    EXPECT_EQ(renderer.BuildParagraphStyle(1, 0, 0),
+              "style='font-family:Times New Roman;line-height:0.196850in;cursor:hand;"
+              "margin-top:3.000000mm;text-indent:7.500000mm; text-align:justify;'><font "
+              "face=Times New Roman><font style='font-size: 11.0pt;'><b><i>");
+    EXPECT_EQ(renderer.BuildFontCloseTags(1, 0, 0), "</i></b></font></font>");
+    const ParagraphFormatTexts texts = renderer.GetParagraphFormat();
+    EXPECT_EQ(texts.fontFamily, "Times New Roman");
+    EXPECT_EQ(texts.fontSize, "11.0");
+    EXPECT_EQ(texts.fontWeight, "700");
+    EXPECT_EQ(texts.fontStyle, "italic");
+    EXPECT_EQ(texts.lineHeight, "0.196850");
+
+    // Centred text and number columns have no first-line indent.
+    item.alignment = 1;
+    EXPECT_FALSE(renderer.BuildParagraphStyle(1, 0, 0).Contains("text-indent"));
+    item.alignment = 0;
+    item.code = 1001;
+    EXPECT_FALSE(renderer.BuildParagraphStyle(1, 0, 0).Contains("text-indent"));
+}
+
+TEST_F(ParagraphTest, SectionStyleAndTableRows)
+{
+    CPun& section = doc.body.templateText.GetAt(2)->format;
+    section.fontFace = "Arial";
+    section.fontSize = 10;
+    section.spacing = 4;
+    section.topMargin = 2;
+    section.leftMargin = 10;
+    section.indent = 3.7;
+    section.alignment = 3;
+    section.italic = 0;
+    DocumentRenderer renderer(doc);
+    EXPECT_EQ(renderer.BuildSectionStyle(2),
+              "style='font-family:Arial;line-height:0.157480in;cursor:default;margin-top:"
+              "2.000000mm;text-indent:3.700000mm; text-align:justify;'><font face=Arial><font "
+              "style='font-size: 10.0pt;'>");
+    EXPECT_EQ(renderer.BuildIndentedRow(2, "[x]", -1, -1),
+              "style='font-family:Arial;line-height:0.157480in;margin-top:2.002000mm;'><TR><TD "
+              "STYLE='width:10.010000mm;'>&nbsp;</TD><TD STYLE='vertical-align:top; "
+              "cursor:default; text-align:justify;'><SPAN style='text-indent:3.003000mm'>&nbsp;"
+              "</SPAN><font face=Arial><font style='font-size: 10.0pt;'>[x]");
+    EXPECT_EQ(renderer.BuildNumberedRow(2, "1.&nbsp;", -1, -1),
+              "style='font-family:Arial;line-height:0.157480in;margin-top:2.002000mm;'><TR><TD "
+              "STYLE='width:10.010000mm;'>&nbsp;</TD><TD STYLE='vertical-align:top;width:"
+              "3.003000mm;'><font face=Arial><font style='font-size: 10.0pt;'>1.&nbsp;</font>"
+              "</font></TD><TD STYLE='vertical-align:top; cursor:default; text-align:justify;'>"
+              "<font face=Arial><font style='font-size: 10.0pt;'>");
+    section.spacing = 0;
+    EXPECT_TRUE(renderer.BuildSectionStyle(2).StartsWith("style='font-family:Arial;;cursor"));
+}
+
+TEST_F(ParagraphTest, SwitchedOffAndEmptyParagraphs)
+{
+    CPar& off = AddGroup("Hidden", 1);
+    off.format.onOff = 0;
+    AddItem(off, "hidden item", 1);
+    AddGroup("<B> &nbsp; </B>", 1); // shows nothing: takes no number
+    CPar& shown = AddGroup("Shown", 1);
+    CPun& offItem = AddItem(shown, "off item", 2);
+    offItem.onOff = 0;
+    AddItem(shown, "on item", 2);
+    doc.body.pageSetup.format.leftMargin = 0; // no design links
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderMainSection(1);
+    EXPECT_FALSE(html.Contains("hidden"));
+    EXPECT_FALSE(html.Contains("off item"));
+    EXPECT_FALSE(html.Contains("&nbsp; </B>"));
+    EXPECT_EQ(html,
+              "<DIV style='font-family:Arial;cursor:default;margin-top:0.000000mm;"
+              "text-align:left;'><font face=Arial><font style='font-size: 12.0pt;'>1.&nbsp;Shown"
+              "</font></font></DIV><DIV style='font-family:Times New Roman;cursor:default;"
+              "margin-top:0.000000mm;text-align:left;'><font face=Times New Roman><font "
+              "style='font-size: 11.0pt;'>1.1.&nbsp;on item</font></font></DIV>");
+}
+
+TEST_F(ParagraphTest, DesignLinksAndTableRepair)
+{
+    CPar& first = AddGroup("A");
+    AddGroup("B");
+    CPar& third = AddGroup("C");
+    AddItem(third, "<TABLE BORDER=1><TR><TD>cell");
+    (void)first;
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderMainSection(1);
+    EXPECT_TRUE(html.Contains("<A onClick='window.external.Bing(2, 0, 0)';>C</A>"));
+    EXPECT_TRUE(html.Contains(
+        "<A onClick='window.external.Bing(2,0,1)';><TABLE BORDER=1><TR><TD>cell</TD></TR>"
+        "</TABLE></A>"));
+}
+
+TEST_F(ParagraphTest, OtherSections)
+{
+    doc.viewMode = 1;
+    const auto section = [&](int s) -> CPun& { return doc.body.templateText.GetAt(s)->format; };
+    while (doc.body.templateText.GetCount() < 5) {
+        doc.body.templateText.parts.AddNew();
+    }
+    section(4).text = "Fourth";
+    section(4).fontFace = "Arial";
+    section(4).fontSize = 9;
+    section(4).alignment = 1;
+    section(4).leftMargin = 5;
+    DocumentRenderer renderer(doc);
+    // Centred with a left margin: a DIV, linked in Design.
+    EXPECT_EQ(renderer.RenderSection(4),
+              "<DIV style='font-family:Arial;;cursor:hand;margin-top:0.000000mm;"
+              "text-align:center;'><font face=Arial><font style='font-size: 9.0pt;'><A "
+              "onClick='window.external.Bing(2117,2002,0)';>Fourth</A></font></font></DIV>");
+    section(4).alignment = 0;
+    EXPECT_TRUE(renderer.RenderSection(4).StartsWith(
+        "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;"));
+
+    // Register templates: sections switched off but with a code render, unrepaired.
+    doc.templateType = 2;
+    section(4).text = "<TR><TD>x";
+    section(4).alignment = 1;
+    EXPECT_TRUE(renderer.RenderSection(4).Contains("'><TR><TD>x</font>"));
+    doc.templateType = 3;
+    EXPECT_TRUE(renderer.RenderSection(4).Contains("<TABLE WIDTH=100%><TR><TD>x</TD></TR>"));
+    doc.templateType = 0;
+    EXPECT_EQ(renderer.RenderSection(4), "");
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+#include "core/globals.h"
+#include "core/text_utils.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "platform/settings_store.h"
+
+// Readable failures: wxString values are printed as text.
+inline void PrintTo(const wxString& text, std::ostream* os)
+{
+    *os << '"' << text.utf8_string() << '"';
+}
+
+namespace varek::testing {
+
+// The text of a golden file in tests/fixtures/render/. With VAREK_UPDATE_GOLDEN=1 in the
+// environment the file is written from `actual` instead (to be read and checked by hand
+// before it is committed).
+inline void ExpectGolden(const wxString& actual, const std::string& name)
+{
+    const std::filesystem::path path = std::filesystem::path(VAREK_FIXTURES) / "render" / name;
+    const std::string utf8 = actual.utf8_string();
+    if (const char* update = std::getenv("VAREK_UPDATE_GOLDEN"); update && *update == '1') {
+        std::ofstream(path, std::ios::binary) << utf8;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing golden file " << path;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(utf8, expected.str()) << "differs from " << path;
+}
+
+// A document with the registers folder in a fresh temporary folder and no settings file.
+class RenderFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int counter = 0;
+        root = std::filesystem::temp_directory_path() /
+               ("varek_render_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "registers");
+        savedRegisters = g_WorkFolders.registers.current;
+        g_WorkFolders.registers.current = wxString::FromUTF8((root / "registers").string() + "/");
+        g_ArchiveRecordToOpen = 0;
+        g_ArchiveTableToOpen.clear();
+        SetUserLocale(DateLocale::English);
+    }
+    void TearDown() override
+    {
+        g_WorkFolders.registers.current = savedRegisters;
+        g_ArchiveRecordToOpen = 0;
+        g_ArchiveTableToOpen.clear();
+        std::filesystem::remove_all(root);
+    }
+    wxString ArchivesPath() const { return g_WorkFolders.GetArchivesDbPath(); }
+
+    // The document of a new template of `type`, for the year 2010, dated 5 March 2013.
+    void MakeTemplate(CVarekDoc& doc, int type)
+    {
+        doc.body.SetDefaults(type, 2010);
+        doc.templateType = doc.body.pageSetup.format.code;
+        doc.documentDate = OleDateTime(2013, 3, 5);
+    }
+
+    std::filesystem::path root;
+    wxString savedRegisters;
+};
+
+} // namespace varek::testing
