@@ -115,10 +115,15 @@ function LoadDocument(html) {
   var scripts = parsed.body.querySelectorAll('script');
   for (var i = 0; i < scripts.length; i++) scripts[i].parentNode.removeChild(scripts[i]);
   document.getElementById('mybody').innerHTML = '';
+  // Pages are measured at full size: text wraps differently at other zooms.
+  var zoomer = document.getElementById('zoomcontainer');
+  var zoom = zoomer.style.zoom;
+  zoomer.style.zoom = '100%';
   iNextPageToCreate = 1;
   var box = AddNewPage();
   var nodes = Array.prototype.slice.call(parsed.body.childNodes);
   for (var i = 0; i < nodes.length; i++) box = Put(box, document.importNode(nodes[i], true), 0);
+  zoomer.style.zoom = zoom;
   iPageTotal = iNextPageToCreate - 1;
   window.external.PagesReady(iPageTotal);
 }
@@ -238,7 +243,7 @@ void CPrintTemplate::BuildText()
          "gray;\n}\n"
       << "#ui\n{\n\theight:40px;\n\tbackground-color:#C0C0C0;\n\tmargin:0px;\n\tpadding:4px;"
          "\n}\n"
-      << "#ui button\n{\n\theight:26px;\n\tfont-size:11px;\n}\n"
+      << "#ui button\n{\n\theight:26px;\n\tfont-size:11px;\n\twhite-space:nowrap;\n}\n"
       << "#zoomcontainer\n{\n\tzoom:" << zoom << "%;\n\twidth:100%;\n}\n"
       << "#pagecontainer\n{\n\tposition:absolute;\n\ttop:48px;\n\tbottom:0px;\n\twidth:100%;"
          "\n\toverflow:auto;\n\tbackground:#808080;\n}\n"

@@ -1,0 +1,224 @@
+#include "render/ui/page_setup_dialog.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/template_model.h"
+#include "core/varek_doc.h"
+
+namespace varek {
+
+namespace {
+
+std::function<void(wxWindow*)>& HeaderFooterRunner()
+{
+    static std::function<void(wxWindow*)> run;
+    return run;
+}
+
+// A sheet of paper with a few lines of text on it, standing or lying.
+wxBitmap SheetPicture(PageOrientation orientation)
+{
+    const bool standing = orientation == PageOrientation::Portrait;
+    const wxSize size = standing ? wxSize(34, 44) : wxSize(44, 34);
+    wxBitmap bitmap(size.x + 2, size.y + 2);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    dc.SetPen(*wxGREY_PEN);
+    for (int y = 6; y < size.y - 4; y += 4) {
+        dc.DrawLine(5, y, size.x - 5, y);
+    }
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+} // namespace
+
+void CNewPageSetup::SetHeaderFooterDialog(std::function<void(wxWindow*)> run)
+{
+    HeaderFooterRunner() = std::move(run);
+}
+
+const std::function<void(wxWindow*)>& CNewPageSetup::GetHeaderFooterDialog()
+{
+    return HeaderFooterRunner();
+}
+
+CNewPageSetup::CNewPageSetup(wxWindow* parent, CVarekDoc& document)
+    : wxDialog(parent, wxID_ANY, "Page Setup"), runHeaderFooter(HeaderFooterRunner()), doc(document)
+{
+    auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Page Size");
+    wxArrayString items;
+    for (const PaperSize& p : kPaperSizes) {
+        items.Add(p.text);
+    }
+    paper =
+        new wxChoice(sizeBox->GetStaticBox(), kIdPaper, wxDefaultPosition, wxDefaultSize, items);
+    sizeBox->Add(paper, 0, wxEXPAND | wxALL, 4);
+    auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
+    const wxSize numberSize(FromDIP(56), -1);
+    sizeRow->Add(
+        new wxTextCtrl(sizeBox->GetStaticBox(), kIdWidth, "", wxDefaultPosition, numberSize), 0,
+        wxALIGN_CENTER_VERTICAL);
+    sizeRow->Add(new wxStaticText(sizeBox->GetStaticBox(), wxID_ANY, " x "), 0,
+                 wxALIGN_CENTER_VERTICAL);
+    sizeRow->Add(
+        new wxTextCtrl(sizeBox->GetStaticBox(), kIdHeight, "", wxDefaultPosition, numberSize), 0,
+        wxALIGN_CENTER_VERTICAL);
+    sizeRow->Add(new wxStaticText(sizeBox->GetStaticBox(), wxID_ANY, " mm"), 0,
+                 wxALIGN_CENTER_VERTICAL);
+    sizeBox->Add(sizeRow, 0, wxALL, 4);
+
+    auto* orientationBox = new wxStaticBoxSizer(wxVERTICAL, this, "Orientation");
+    portrait = new wxRadioButton(orientationBox->GetStaticBox(), kIdPortrait, "Portrait",
+                                 wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    landscape = new wxRadioButton(orientationBox->GetStaticBox(), kIdLandscape, "Landscape");
+    orientationBox->Add(portrait, 0, wxALL, 4);
+    orientationBox->Add(landscape, 0, wxALL, 4);
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(sizeBox, 0, wxEXPAND | wxBOTTOM, 6);
+    left->Add(orientationBox, 0, wxEXPAND);
+
+    picture = new wxStaticBitmap(this, kIdPicture, SheetPicture(PageOrientation::Portrait));
+
+    auto* marginBox = new wxStaticBoxSizer(wxVERTICAL, this, "Margins (mm)");
+    auto* grid = new wxFlexGridSizer(2, 4, 4);
+    const struct {
+        const char* label;
+        int id;
+    } margins[] = {{"Top", kIdTop}, {"Left", kIdLeft}, {"Right", kIdRight}, {"Bottom", kIdBottom}};
+    for (const auto& m : margins) {
+        grid->Add(new wxStaticText(marginBox->GetStaticBox(), wxID_ANY, m.label), 0,
+                  wxALIGN_CENTER_VERTICAL);
+        grid->Add(
+            new wxTextCtrl(marginBox->GetStaticBox(), m.id, "", wxDefaultPosition, numberSize));
+    }
+    marginBox->Add(grid, 0, wxALL, 4);
+
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
+    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxEXPAND | wxBOTTOM, 4);
+    buttons->Add(new wxButton(this, kIdHeaderFooter, "Header && Footer"), 0, wxEXPAND);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(left, 0, wxALL, 8);
+    row->Add(picture, 0, wxALIGN_CENTER_VERTICAL | wxALL, 8);
+    row->Add(marginBox, 0, wxALL, 8);
+    row->Add(buttons, 0, wxALL, 8);
+    SetSizerAndFit(row);
+
+    const PageSetupValues v = ReadPageSetupForDialog(PageItem(doc.body.pageSetup));
+    SetBox(kIdWidth, v.width);
+    SetBox(kIdHeight, v.height);
+    MatchPaperOfBoxes();
+    SetBox(kIdTop, v.top);
+    SetBox(kIdLeft, v.left);
+    SetBox(kIdBottom, v.bottom);
+    SetBox(kIdRight, v.right);
+
+    Bind(wxEVT_TEXT, &CNewPageSetup::OnSizeText, this, kIdWidth);
+    Bind(wxEVT_TEXT, &CNewPageSetup::OnSizeText, this, kIdHeight);
+    Bind(wxEVT_CHOICE, &CNewPageSetup::OnPaper, this, kIdPaper);
+    Bind(wxEVT_RADIOBUTTON, &CNewPageSetup::OnOrientation, this, kIdPortrait);
+    Bind(wxEVT_RADIOBUTTON, &CNewPageSetup::OnOrientation, this, kIdLandscape);
+    Bind(wxEVT_BUTTON, &CNewPageSetup::OnOk, this, wxID_OK);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            if (runHeaderFooter) {
+                runHeaderFooter(nullptr);
+            }
+        },
+        kIdHeaderFooter);
+}
+
+int CNewPageSetup::Box(int id) const
+{
+    return ReadBoxNumber(static_cast<wxTextCtrl*>(FindWindow(id))->GetValue());
+}
+
+void CNewPageSetup::SetBox(int id, int value)
+{
+    // ChangeValue: filling a box is not typing in it.
+    static_cast<wxTextCtrl*>(FindWindow(id))->ChangeValue(wxString::Format("%d", value));
+}
+
+void CNewPageSetup::MatchPaperOfBoxes()
+{
+    const int w = Box(kIdWidth);
+    const int h = Box(kIdHeight);
+    paper->SetSelection(MatchPaper(w, h));
+    bool decided = false;
+    const PageOrientation o = OrientationOf(w, h, decided);
+    if (decided) {
+        ShowOrientation(o);
+    }
+}
+
+void CNewPageSetup::ShowOrientation(PageOrientation orientation)
+{
+    (orientation == PageOrientation::Portrait ? portrait : landscape)->SetValue(true);
+    picture->SetBitmap(SheetPicture(orientation));
+}
+
+void CNewPageSetup::OnSizeText(wxCommandEvent&)
+{
+    MatchPaperOfBoxes();
+}
+
+void CNewPageSetup::OnPaper(wxCommandEvent&)
+{
+    int w = 0, h = 0;
+    PageOrientation o{};
+    if (!SizeForPaper(paper->GetSelection(), PageItem(doc.body.pageSetup), w, h, o)) {
+        return;
+    }
+    SetBox(kIdWidth, w);
+    SetBox(kIdHeight, h);
+    ShowOrientation(o);
+}
+
+void CNewPageSetup::OnOrientation(wxCommandEvent& event)
+{
+    const PageOrientation o =
+        event.GetId() == kIdPortrait ? PageOrientation::Portrait : PageOrientation::Landscape;
+    ShowOrientation(o);
+    int w = Box(kIdWidth);
+    int h = Box(kIdHeight);
+    const int oldW = w;
+    ApplyOrientation(o, w, h);
+    if (w != oldW) {
+        SetBox(kIdWidth, w);
+        SetBox(kIdHeight, h);
+    }
+}
+
+void CNewPageSetup::OnOk(wxCommandEvent&)
+{
+    doc.modified = 1;
+    const PageSetupValues v{Box(kIdWidth), Box(kIdHeight), Box(kIdTop),
+                            Box(kIdLeft),  Box(kIdBottom), Box(kIdRight)};
+    changed = StorePageSetup(PageItem(doc.body.pageSetup), v);
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        SetReturnCode(wxID_OK);
+    }
+}
+
+} // namespace varek

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/dialog.h>
+
+#include "render/page_setup.h"
+
+class wxChoice;
+class wxRadioButton;
+class wxStaticBitmap;
+class wxTextCtrl;
+
+namespace varek {
+
+class CVarekDoc;
+
+// The "Page Setup" dialog: paper size, orientation and the four margins of a document, in
+// millimetres, read from and stored into part 0 of its page set-up shell.
+//
+//     CNewPageSetup dlg(parent, doc);
+//     if (dlg.ShowModal() == wxID_OK && dlg.IsChanged()) { /* render the page again */ }
+//
+// OK marks the document modified (also when nothing changed); Cancel changes nothing.
+class CNewPageSetup : public wxDialog {
+public:
+    enum {
+        kIdPaper = 1128,
+        kIdWidth = 1020,
+        kIdHeight = 1019,
+        kIdPortrait = 1017,
+        kIdLandscape = 1018,
+        kIdPicture = 1035,
+        kIdTop = 1021,
+        kIdLeft = 1023,
+        kIdBottom = 1022,
+        kIdRight = 1024,
+        kIdHeaderFooter = 3,
+    };
+
+    CNewPageSetup(wxWindow* parent, CVarekDoc& doc);
+
+    // True after OK when the page set-up changed.
+    bool IsChanged() const { return changed; }
+
+    // The header and footer dialog the "Header && Footer" button runs (the editor provides
+    // it; without one the button does nothing). Applies to dialogs made afterwards.
+    static void SetHeaderFooterDialog(std::function<void(wxWindow* parent)> run);
+    static const std::function<void(wxWindow* parent)>& GetHeaderFooterDialog();
+    std::function<void(wxWindow* parent)> runHeaderFooter;
+
+private:
+    void OnSizeText(wxCommandEvent& event);
+    void OnPaper(wxCommandEvent& event);
+    void OnOrientation(wxCommandEvent& event);
+    void OnOk(wxCommandEvent& event);
+    void MatchPaperOfBoxes();
+    void ShowOrientation(PageOrientation orientation);
+    int Box(int id) const;
+    void SetBox(int id, int value);
+
+    CVarekDoc& doc;
+    bool changed = false;
+    wxChoice* paper = nullptr;
+    wxRadioButton* portrait = nullptr;
+    wxRadioButton* landscape = nullptr;
+    wxStaticBitmap* picture = nullptr;
+};
+
+} // namespace varek

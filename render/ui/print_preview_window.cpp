@@ -1,0 +1,191 @@
+#include "render/ui/print_preview_window.h"
+
+#include <wx/sizer.h>
+#include <wx/webview.h>
+
+#include "core/reg_settings.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "render/ui/page_setup_dialog.h"
+
+namespace varek {
+
+const char* const CPrintPreviewWindow::kHandlerName = "varekpreview";
+
+CPrintPreviewWindow::CPrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPreviewHost> h,
+                                         const CPrintTemplate& page)
+    : wxFrame(parent, wxID_ANY, "Print Preview", wxDefaultPosition, wxSize(900, 700)),
+      host(std::move(h))
+{
+    webView = wxWebView::New(this, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(webView, 1, wxEXPAND);
+    SetSizer(sizer);
+    webView->AddScriptMessageHandler(kHandlerName);
+    webView->AddUserScript(BuildPreviewBridgeScript(kHandlerName));
+    webView->EnableContextMenu(false);
+    webView->Bind(wxEVT_WEBVIEW_LOADED, &CPrintPreviewWindow::OnLoaded, this);
+    webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &CPrintPreviewWindow::OnNavigating, this);
+    webView->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &CPrintPreviewWindow::OnScriptMessage,
+                  this);
+    printAction = [this] { webView->Print(); };
+    baseUrl = "file://" + page.GetFilePath();
+    webView->SetPage(page.GetText(), baseUrl);
+}
+
+CPrintPreviewWindow::~CPrintPreviewWindow()
+{
+    if (webView) {
+        webView->RemoveScriptMessageHandler(kHandlerName);
+    }
+}
+
+wxString CPrintPreviewWindow::RunPageScript(const wxString& script)
+{
+    wxString result;
+    if (!webView->RunScript(script, &result)) {
+        return {};
+    }
+    return result;
+}
+
+void CPrintPreviewWindow::OnLoaded(wxWebViewEvent&)
+{
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    ResetParameters();
+    LoadDocument(host->ReopenHTML());
+}
+
+void CPrintPreviewWindow::OnNavigating(wxWebViewEvent& event)
+{
+    // The preview shows its own page only: links in the document lead nowhere.
+    const wxString url = event.GetURL();
+    if (loaded && url != baseUrl && !url.StartsWith("about:")) {
+        event.Veto();
+    }
+}
+
+void CPrintPreviewWindow::OnScriptMessage(wxWebViewEvent& event)
+{
+    const wxString message = event.GetString();
+    CallAfter([this, message] { HandleCall(message); });
+}
+
+void CPrintPreviewWindow::LoadDocument(const wxString& html)
+{
+    RunPageScript("LoadDocument(" + JsStringLiteral(html) + "); 0");
+}
+
+void CPrintPreviewWindow::ResetParameters()
+{
+    wxString params;
+    for (int n = 1; n <= 6; ++n) {
+        params << (n > 1 ? "," : "") << JsStringLiteral(host->GetPageParam(n));
+    }
+    RunPageScript("SetPageParams([" + params + "]); 0");
+    for (int i = 1; i <= pageTotal; ++i) {
+        RunPageScript(wxString::Format("SetHeaderAndFooterOfPage(%d, ", i) +
+                      JsStringLiteral(host->GetMyHeader(i)) + ", " +
+                      JsStringLiteral(host->GetMyFooter(i)) + "); 0");
+    }
+    RunPageScript("AddPageTotalToPages(); 0");
+}
+
+void CPrintPreviewWindow::HandleCall(const wxString& message)
+{
+    PreviewCall call;
+    if (!ParsePreviewCall(message, call)) {
+        return;
+    }
+    if (call.name == "PagesReady") {
+        pageTotal = static_cast<int>(call.argument);
+        ResetParameters();
+    } else if (call.name == "NewPrintMy") {
+        host->NewPrintMy();
+        if (printAction) {
+            printAction();
+        }
+    } else if (call.name == "NewPageSetup") {
+        if (host->NewPageSetup()) {
+            LoadDocument(host->ReopenHTML());
+        }
+        ResetParameters();
+    } else if (call.name == "SetHeaderAndFooter") {
+        host->SetHeaderAndFooter();
+        ResetParameters();
+    } else if (call.name == "ReopenHTML") {
+        LoadDocument(host->ReopenHTML());
+    } else if (call.name == "PutZoomNumber") {
+        if (call.argument >= 1 && call.argument <= 10000) {
+            host->PutZoomNumber(static_cast<int>(call.argument));
+        }
+    } else if (call.name == "ClosePreview") {
+        Close();
+    }
+}
+
+DocumentPreviewHost::DocumentPreviewHost(wxWindow* parent, CVarekDoc& document,
+                                         std::function<wxString()> render,
+                                         std::function<wxString(const wxString&, int)> expand)
+    : dialogParent(parent), doc(document), renderPage(std::move(render)),
+      expandPageText(std::move(expand))
+{
+}
+
+wxString DocumentPreviewHost::GetPageParam(int n)
+{
+    return varek::GetPageParam(doc.body.pageSetup, n);
+}
+
+wxString DocumentPreviewHost::GetMyHeader(int page)
+{
+    const wxString div = BuildHeaderFooterDiv(doc.body.pageSetup, page, false);
+    return expandPageText ? expandPageText(div, page) : div;
+}
+
+wxString DocumentPreviewHost::GetMyFooter(int page)
+{
+    const wxString div = BuildHeaderFooterDiv(doc.body.pageSetup, page, true);
+    return expandPageText ? expandPageText(div, page) : div;
+}
+
+bool DocumentPreviewHost::NewPageSetup()
+{
+    CNewPageSetup dlg(dialogParent, doc);
+    return dlg.ShowModal() == wxID_OK && dlg.IsChanged();
+}
+
+wxString DocumentPreviewHost::ReopenHTML()
+{
+    return renderPage ? renderPage() : wxString();
+}
+
+void DocumentPreviewHost::SetHeaderAndFooter()
+{
+    if (const auto& run = CNewPageSetup::GetHeaderFooterDialog()) {
+        run(nullptr);
+    }
+}
+
+void DocumentPreviewHost::PutZoomNumber(int zoom)
+{
+    CRegSettings().SetDword("ZoomNumber", static_cast<std::uint32_t>(zoom));
+}
+
+CPrintPreviewWindow* ShowPrintPreview(wxWindow* parent, CVarekDoc& doc,
+                                      std::function<wxString()> renderPage,
+                                      std::function<wxString(const wxString&, int)> expand)
+{
+    const CPrintTemplate page(&doc.body.pageSetup, ReadPreviewZoom(), g_WorkFolders.tempFolder);
+    page.WriteTemplateFile();
+    auto host = std::make_unique<DocumentPreviewHost>(parent, doc, std::move(renderPage),
+                                                      std::move(expand));
+    auto* window = new CPrintPreviewWindow(parent, std::move(host), page);
+    window->Show();
+    return window;
+}
+
+} // namespace varek

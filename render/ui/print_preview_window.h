@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <wx/frame.h>
+
+#include "render/print_preview.h"
+
+class wxWebView;
+class wxWebViewEvent;
+
+namespace varek {
+
+class CVarekDoc;
+
+// The print preview: the document laid out in page boxes of its page size, each with its
+// header and footer, in a web view, with the toolbar Print..., Page Setup, Header & Footer,
+// zoom and Close Preview. Print... prints the pages through the web view's print dialog.
+//
+//     auto* w = new CPrintPreviewWindow(parent, std::move(host), CPrintTemplate(...));
+//     w->Show();
+//
+// The window owns the host; it destroys itself when closed.
+class CPrintPreviewWindow : public wxFrame {
+public:
+    CPrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPreviewHost> host,
+                        const CPrintTemplate& page);
+    ~CPrintPreviewWindow() override;
+
+    wxWebView* GetWebView() const { return webView; }
+    // Pages laid out so far (0 until the document is in the page).
+    int GetPageTotal() const { return pageTotal; }
+    // Runs `script` in the page; its result, or "" when it fails.
+    wxString RunPageScript(const wxString& script);
+    // Handles a call of the page on window.external ("Name:argument").
+    void HandleCall(const wxString& message);
+
+    // What Print... does after telling the host: the web view's print dialog. Tests put a
+    // recorder here.
+    std::function<void()> printAction;
+
+    static const char* const kHandlerName;
+
+private:
+    void OnLoaded(wxWebViewEvent& event);
+    void OnNavigating(wxWebViewEvent& event);
+    void OnScriptMessage(wxWebViewEvent& event);
+    void LoadDocument(const wxString& html);
+    void ResetParameters();
+
+    std::unique_ptr<PrintPreviewHost> host;
+    wxWebView* webView = nullptr;
+    wxString baseUrl;
+    bool loaded = false;
+    int pageTotal = 0;
+};
+
+// The preview host of an open document: page parameters and headers from its page set-up
+// (the headers' template-language fields expanded by `expandPageText` when given), Page
+// Setup through CNewPageSetup, the zoom kept in "ZoomNumber", the page from `renderPage`.
+class DocumentPreviewHost : public PrintPreviewHost {
+public:
+    DocumentPreviewHost(
+        wxWindow* dialogParent, CVarekDoc& doc, std::function<wxString()> renderPage,
+        std::function<wxString(const wxString& text, int page)> expandPageText = {});
+
+    wxString GetPageParam(int n) override;
+    wxString GetMyHeader(int page) override;
+    wxString GetMyFooter(int page) override;
+    bool NewPageSetup() override;
+    wxString ReopenHTML() override;
+    void SetHeaderAndFooter() override;
+    void PutZoomNumber(int zoom) override;
+
+private:
+    wxWindow* dialogParent;
+    CVarekDoc& doc;
+    std::function<wxString()> renderPage;
+    std::function<wxString(const wxString&, int)> expandPageText;
+};
+
+// Opens the preview of `doc`: zoom from the settings, the page written to the temp folder
+// ("tmplpr.htm"), the window shown. Returns the window.
+CPrintPreviewWindow*
+ShowPrintPreview(wxWindow* parent, CVarekDoc& doc, std::function<wxString()> renderPage,
+                 std::function<wxString(const wxString&, int)> expandPageText = {});
+
+} // namespace varek

@@ -1,0 +1,203 @@
+#include "render/ui/print_preview_window.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+#include <wx/webview.h>
+
+#include "core/template_model.h"
+#include "render/page_setup.h"
+
+using namespace varek;
+
+namespace {
+
+// Pumps events until `done` holds or a generous bound passes (page loads take a while on a
+// loaded machine; the bound only keeps a broken web view from hanging the run).
+template <class F> bool WaitFor(F done)
+{
+    wxStopWatch watch;
+    while (!done() && watch.Time() < 30000) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return done();
+}
+
+class FakeHost : public PrintPreviewHost {
+public:
+    FakeHost()
+    {
+        CRaz* part = shell.parts.AddNew();
+        part->format.width = 210;
+        part->format.fontSize = 297;
+        part->format.topMargin = part->format.leftMargin = part->format.bold =
+            part->format.alignment = 19;
+        for (int i = 0; i < 6; ++i) {
+            CPar* g = part->groups.AddNew();
+            g->format.fontFace = "Arial";
+            g->format.fontSize = 10;
+            g->format.topMargin = 8;
+            g->format.spacing = 1;
+        }
+        part->GetAt(0)->format.caption = "Contract of sale";
+        part->GetAt(3)->format.text5 = "page <SPAN CLASS='hfPageTotal'></SPAN>";
+    }
+    wxString GetPageParam(int n) override { return varek::GetPageParam(shell, n); }
+    wxString GetMyHeader(int page) override { return BuildHeaderFooterDiv(shell, page, false); }
+    wxString GetMyFooter(int page) override { return BuildHeaderFooterDiv(shell, page, true); }
+    bool NewPageSetup() override
+    {
+        ++pageSetups;
+        CPun& page = PageItem(shell);
+        page.width = 297;
+        page.fontSize = 210;
+        return true;
+    }
+    wxString ReopenHTML() override
+    {
+        ++reopens;
+        wxString html = "<HTML><HEAD><STYLE>P { font-family:Arial; font-size:12pt; margin:0 0 "
+                        "8pt 0; }</STYLE></HEAD><BODY>";
+        for (int i = 1; i <= paragraphs; ++i) {
+            html << "<P>Paragraph " << i
+                 << ". The seller hands the goods over to the buyer, and the buyer pays "
+                    "the price agreed in this contract.</P>";
+        }
+        return html + "</BODY></HTML>";
+    }
+    void SetHeaderAndFooter() override
+    {
+        ++headerDialogs;
+        shell.GetAt(0)->GetAt(0)->format.caption = "Changed header";
+    }
+    void PutZoomNumber(int z) override { zoom = z; }
+    void NewPrintMy() override { ++printCalls; }
+
+    CShell shell;
+    int paragraphs = 40;
+    int pageSetups = 0, reopens = 0, headerDialogs = 0, printCalls = 0, zoom = 0;
+};
+
+class PrintPreviewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto fake = std::make_unique<FakeHost>();
+        host = fake.get();
+        CPrintTemplate page(&host->shell, 100, "/tmp/");
+        window = new CPrintPreviewWindow(nullptr, std::move(fake), page);
+        window->printAction = [this] { ++printed; };
+        window->Show();
+        ASSERT_TRUE(WaitFor([this] { return window->GetPageTotal() > 0; }));
+    }
+    void TearDown() override
+    {
+        window->Destroy();
+        wxTheApp->Yield(true);
+    }
+    wxString Js(const wxString& script) { return window->RunPageScript(script); }
+
+    FakeHost* host = nullptr;
+    CPrintPreviewWindow* window = nullptr;
+    int printed = 0;
+};
+
+TEST_F(PrintPreviewWindowTest, LaysTheDocumentOutInPagesWithHeadersAndFooters)
+{
+    EXPECT_EQ(window->GetPageTotal(), 2);
+    EXPECT_EQ(Js("document.querySelectorAll('.pagestyle').length"), "2");
+    EXPECT_EQ(Js("document.getElementById('myheaderi2').innerText.trim()"), "Contract of sale");
+    EXPECT_EQ(Js("document.getElementById('myfooteri1').innerText.trim()"), "page 2");
+    // Every paragraph is on a page, once, in order.
+    EXPECT_EQ(Js("document.querySelectorAll('#mybody P').length"), "40");
+    EXPECT_EQ(Js("document.querySelector('#layoutrect2 P').innerText.split('.')[0]") != "", true);
+    EXPECT_EQ(Js("FindStyleRule('.pagestyle').style.width"), "8.2677in");
+    // No layout box overflows.
+    EXPECT_EQ(Js("Array.prototype.every.call(document.querySelectorAll('.lorstyle'), "
+                 "function(b){ return b.scrollHeight <= b.clientHeight + 1; })"),
+              "true");
+
+    if (const char* shot = std::getenv("VAREK_PREVIEW_SCREENSHOT")) {
+        window->SetSize(0, 0, 1000, 1100);
+        Js("ShowZoom(45); 0");
+        wxStopWatch paint; // let the page paint at its new size
+        while (paint.Time() < 1500) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        wxScreenDC screen;
+        const wxRect r = window->GetScreenRect();
+        wxBitmap bitmap(r.width, r.height);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+        memory.SelectObject(wxNullBitmap);
+        wxImage::AddHandler(new wxPNGHandler);
+        EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(shot, wxBITMAP_TYPE_PNG));
+    }
+}
+
+TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
+{
+    Js("NewPrintMy(); 0");
+    ASSERT_TRUE(WaitFor([this] { return printed > 0; }));
+    EXPECT_EQ(host->printCalls, 1);
+
+    Js("Zoomer('in'); 0");
+    ASSERT_TRUE(WaitFor([this] { return host->zoom != 0; }));
+    EXPECT_EQ(host->zoom, 101);
+    EXPECT_EQ(Js("document.getElementById('zoomcontainer').style.zoom"), "101%");
+    host->zoom = 0;
+    Js("ShowZoom(10000); Zoomer('in'); Zoomer('out'); 0");
+    ASSERT_TRUE(WaitFor([this] { return host->zoom != 0; }));
+    EXPECT_EQ(host->zoom, 9999);
+    // Enter in the zoom box zooms without storing; a fraction does nothing.
+    host->zoom = 0;
+    Js("var b = document.getElementById('zoomnumber'); b.value = '150'; "
+       "Zoomer('amount', {target: b, keyCode: 13}); b.value = '1.5'; "
+       "Zoomer('amount', {target: b, keyCode: 13}); 0");
+    EXPECT_EQ(Js("document.getElementById('zoomcontainer').style.zoom"), "150%");
+
+    Js("NewPageSetup(); 0");
+    ASSERT_TRUE(WaitFor([this] { return host->pageSetups == 1 && host->reopens == 2; }));
+    ASSERT_TRUE(
+        WaitFor([this] { return Js("FindStyleRule('.pagestyle').style.width") == "11.69289in"; }));
+    EXPECT_EQ(Js("FindStyleRule('.lorstyle').style.height"), "6.77164in");
+    EXPECT_EQ(Js("document.querySelectorAll('#mybody P').length"), "40");
+    EXPECT_EQ(Js("document.querySelectorAll('.pagestyle').length"),
+              wxString::Format("%d", window->GetPageTotal()));
+
+    Js("SetHeaderAndFooter(); 0");
+    ASSERT_TRUE(WaitFor([this] { return host->headerDialogs == 1; }));
+    ASSERT_TRUE(WaitFor([this] {
+        return Js("document.getElementById('myheaderi1').innerText.trim()") == "Changed header";
+    }));
+    EXPECT_EQ(Js("document.querySelectorAll('[id=myheaderi1]').length"), "1");
+    EXPECT_EQ(host->zoom, 0);
+}
+
+TEST(PrintPreviewCalls, UnknownOrMalformedCallsAreIgnored)
+{
+    auto fake = std::make_unique<FakeHost>();
+    FakeHost* host = fake.get();
+    CPrintTemplate page(&host->shell, 100, "/tmp/");
+    auto* window = new CPrintPreviewWindow(nullptr, std::move(fake), page);
+    int printed = 0;
+    window->printAction = [&printed] { ++printed; };
+    for (const char* call : {"Bing:1", "PutZoomNumber:abc", "PutZoomNumber:0", "NewPrintMy"}) {
+        window->HandleCall(call);
+    }
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(host->zoom, 0);
+    window->HandleCall("NewPrintMy:");
+    EXPECT_EQ(printed, 1);
+    window->Destroy();
+}
+
+} // namespace
