@@ -22,11 +22,11 @@ namespace {
 void CollectBlocks(DocxNode& container, std::vector<DocxNode*>& blocks)
 {
     for (DocxNode& child : container.children) {
-        if (child.name == "p" || child.name == "tbl") {
+        if (child.Is(L"p") || child.Is(L"tbl")) {
             blocks.push_back(&child);
-        } else if (child.name == "sdt") {
+        } else if (child.Is(L"sdt")) {
             for (DocxNode& part : child.children) {
-                if (part.name == "sdtContent") {
+                if (part.Is(L"sdtContent")) {
                     CollectBlocks(part, blocks);
                 }
             }
@@ -45,19 +45,19 @@ void AnnotateBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& r
     const int step = ProgressStep();
     const DocxNode& styles = result.Styles();
     for (DocxNode* block : blocks) {
-        if (block->name == "p") {
+        if (block->Is(L"p")) {
             AdvanceProgress(step);
             for (const DocxNode& pPr : block->children) {
-                if (pPr.name != "pPr") {
+                if (!pPr.Is(L"pPr")) {
                     continue;
                 }
                 wxString value;
-                if (FindChildValue(pPr, "jc", "val", value) && value == "center") {
+                if (FindChildValue(pPr, L"jc", L"val", value) && value == "center") {
                     block->centered = 1;
                 }
                 wxString style;
-                if (FindChildValue(pPr, "pStyle", "val", style) &&
-                    LookUpStyleValue(styles, "paragraph", "numId", "val", style)) {
+                if (FindChildValue(pPr, L"pStyle", L"val", style) &&
+                    LookUpStyleValue(styles, L"paragraph", L"numId", L"val", style)) {
                     block->numbering = static_cast<int>(LeadingInteger(style));
                 }
             }
@@ -80,15 +80,15 @@ void AnnotateBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& r
         } else {
             AdvanceProgress(step + 1);
             for (const DocxNode& row : block->children) {
-                if (row.name != "tr") {
+                if (!row.Is(L"tr")) {
                     continue;
                 }
                 for (const DocxNode& cell : row.children) {
-                    if (cell.name != "tc") {
+                    if (!cell.Is(L"tc")) {
                         continue;
                     }
                     for (const DocxNode& paragraph : cell.children) {
-                        if (paragraph.name != "p") {
+                        if (!paragraph.Is(L"p")) {
                             continue;
                         }
                         std::vector<const DocxNode*> runs;
@@ -106,7 +106,7 @@ void AnnotateBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& r
 DocxNode* FindBody(DocxNode& document)
 {
     for (DocxNode& child : document.children) {
-        if (child.name == "body") {
+        if (child.Is(L"body")) {
             return &child;
         }
     }
@@ -128,7 +128,7 @@ void ConvertBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& re
     CPar* current = nullptr;
     bool centredRun = false;
     for (DocxNode* block : blocks) {
-        if (block->name == "p") {
+        if (block->Is(L"p")) {
             AdvanceProgress(step);
             if (block->numbering == kEmptyParagraph) {
                 if (current) {

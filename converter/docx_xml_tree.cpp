@@ -12,10 +12,24 @@
 
 namespace varek {
 
-const wxString* DocxNode::FindAttribute(const wxString& key) const
+namespace {
+
+bool IsName(const xmlChar* localName, const char* name)
 {
-    auto it = attributes.find(key);
-    return it == attributes.end() ? nullptr : &it->second;
+    return std::strcmp(reinterpret_cast<const char*>(localName), name) == 0;
+}
+
+} // namespace
+
+const wxString* DocxNode::FindAttribute(const wchar_t* key) const
+{
+    // An element has a handful of attributes: a walk beats building a key.
+    for (const auto& [name, value] : attributes) {
+        if (std::wcscmp(name.wc_str(), key) == 0) {
+            return &value;
+        }
+    }
+    return nullptr;
 }
 
 // Builds a tree from libxml2's SAX2 events. The push parser hands over every node up to a
@@ -116,11 +130,12 @@ private:
         }
         const wxString& name = self.Name(localName);
         if (self.kind == DocxXmlTree::PartKind::Styles &&
-            (name == "latentStyles" || name == "lsdException")) {
+            (IsName(localName, "latentStyles") || IsName(localName, "lsdException"))) {
             self.skipDepth = depth;
             return;
         }
-        if (self.kind == DocxXmlTree::PartKind::Document && (name == "p" || name == "tbl")) {
+        if (self.kind == DocxXmlTree::PartKind::Document &&
+            (IsName(localName, "p") || IsName(localName, "tbl"))) {
             ++g_BlockCounter;
             AdvanceProgress(1);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cwchar>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -13,6 +14,14 @@ namespace varek {
 // name (prefix dropped) and its attributes by local name; character data keeps its text in
 // `name` and has neither attributes nor children.
 struct DocxNode {
+    DocxNode() = default;
+    DocxNode(const DocxNode&) = default;
+    // Moving must not throw, so that a growing child list moves its subtrees instead of
+    // copying them.
+    DocxNode(DocxNode&&) noexcept = default;
+    DocxNode& operator=(const DocxNode&) = default;
+    DocxNode& operator=(DocxNode&&) noexcept = default;
+
     // Annotations written by the conversion.
     int centered = 0;
     int numbering = 0;
@@ -26,7 +35,9 @@ struct DocxNode {
     std::vector<DocxNode> children;
 
     // The attribute's value, or nullptr when the element has none of that name.
-    const wxString* FindAttribute(const wxString& key) const;
+    const wxString* FindAttribute(const wchar_t* key) const;
+    // Whether the node's name is exactly `localName`.
+    bool Is(const wchar_t* localName) const { return std::wcscmp(name.wc_str(), localName) == 0; }
 };
 
 // The in-memory tree of one XML part.

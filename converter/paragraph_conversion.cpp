@@ -11,20 +11,20 @@ namespace {
 // An on/off property ("b", "i"): present and not switched off by its "val".
 bool IsSwitchedOn(const DocxNode& property)
 {
-    const wxString* val = property.FindAttribute("val");
+    const wxString* val = property.FindAttribute(L"val");
     return !val || (*val != "0" && *val != "false" && *val != "off");
 }
 
 bool IsUnderlined(const DocxNode& property)
 {
-    const wxString* val = property.FindAttribute("val");
+    const wxString* val = property.FindAttribute(L"val");
     return !val || (*val != "none" && *val != "0" && *val != "false");
 }
 
-const DocxNode* FindChild(const DocxNode& node, const wxString& name)
+const DocxNode* FindChild(const DocxNode& node, const wchar_t* name)
 {
     for (const DocxNode& child : node.children) {
-        if (child.name == name) {
+        if (child.Is(name)) {
             return &child;
         }
     }
@@ -46,7 +46,7 @@ wxString Wrap(const wxString& text, const RunFormat& format)
     return result;
 }
 
-long Attribute(const DocxNode& node, const wxString& child, const wxString& attribute, bool& found)
+long Attribute(const DocxNode& node, const wchar_t* child, const wchar_t* attribute, bool& found)
 {
     wxString value;
     found = FindChildValue(node, child, attribute, value);
@@ -55,14 +55,14 @@ long Attribute(const DocxNode& node, const wxString& child, const wxString& attr
 
 // A yes to a presence question about a character style, unless the style switches the
 // property off with its "val".
-bool StyleSwitchesOn(const DocxNode& styles, const wxString& styleId, const wxString& property)
+bool StyleSwitchesOn(const DocxNode& styles, const wxString& styleId, const wchar_t* property)
 {
     wxString id = styleId;
-    if (!LookUpStyleValue(styles, "character", property, "", id)) {
+    if (!LookUpStyleValue(styles, L"character", property, L"", id)) {
         return false;
     }
     id = styleId;
-    if (LookUpStyleValue(styles, "character", property, "val", id)) {
+    if (LookUpStyleValue(styles, L"character", property, L"val", id)) {
         return id != "0" && id != "false" && id != "off";
     }
     return true;
@@ -74,28 +74,28 @@ RunPiece ReadRun(const DocxNode& run)
 {
     RunPiece piece;
     for (const DocxNode& child : run.children) {
-        if (child.name == "rPr") {
+        if (child.Is(L"rPr")) {
             for (const DocxNode& property : child.children) {
-                if (property.name == "b") {
+                if (property.Is(L"b")) {
                     piece.format.bold = IsSwitchedOn(property);
-                } else if (property.name == "i") {
+                } else if (property.Is(L"i")) {
                     piece.format.italic = IsSwitchedOn(property);
-                } else if (property.name == "u") {
+                } else if (property.Is(L"u")) {
                     piece.format.underline = IsUnderlined(property);
                 }
             }
-        } else if (child.name == "t") {
+        } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
                 piece.text += child.children.front().name;
             }
-            const wxString* space = child.FindAttribute("space");
+            const wxString* space = child.FindAttribute(L"space");
             if (space && *space == "preserve") {
                 // The reader drops text that is only white space; the blank comes back here.
                 piece.text += " ";
             }
-        } else if (child.name == "br") {
+        } else if (child.Is(L"br")) {
             piece.text += "{\\}";
-        } else if (child.name == "tab") {
+        } else if (child.Is(L"tab")) {
             piece.text += "\t";
         }
     }
@@ -115,13 +115,13 @@ wxString ConvertRunText(const DocxNode& run, bool plain)
 void CollectParagraphRuns(const DocxNode& paragraph, std::vector<const DocxNode*>& runs)
 {
     for (const DocxNode& child : paragraph.children) {
-        if (child.name == "r") {
+        if (child.Is(L"r")) {
             runs.push_back(&child);
-        } else if (child.name == "hyperlink" || child.name == "smartTag" || child.name == "ins" ||
-                   child.name == "fldSimple" || child.name == "sdtContent") {
+        } else if (child.Is(L"hyperlink") || child.Is(L"smartTag") || child.Is(L"ins") ||
+                   child.Is(L"fldSimple") || child.Is(L"sdtContent")) {
             CollectParagraphRuns(child, runs);
-        } else if (child.name == "sdt") {
-            if (const DocxNode* content = FindChild(child, "sdtContent")) {
+        } else if (child.Is(L"sdt")) {
+            if (const DocxNode* content = FindChild(child, L"sdtContent")) {
                 CollectParagraphRuns(*content, runs);
             }
         }
@@ -171,48 +171,48 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
 {
     wxString characterStyle;
     for (const DocxNode& rPr : run.children) {
-        if (rPr.name != "rPr") {
+        if (!rPr.Is(L"rPr")) {
             continue;
         }
         wxString value;
-        if (block.fontName.empty() && FindChildValue(rPr, "rFonts", "ascii", value)) {
+        if (block.fontName.empty() && FindChildValue(rPr, L"rFonts", L"ascii", value)) {
             block.fontName = value;
         }
         if (block.fontSize == 0) {
-            if (FindChildValue(rPr, "sz", "val", value) ||
-                FindChildValue(rPr, "szCs", "val", value)) {
+            if (FindChildValue(rPr, L"sz", L"val", value) ||
+                FindChildValue(rPr, L"szCs", L"val", value)) {
                 block.fontSize = static_cast<int>(LeadingInteger(value) / 2);
             }
         }
         for (const DocxNode& property : rPr.children) {
-            if (property.name == "b" && !block.bold) {
+            if (property.Is(L"b") && !block.bold) {
                 block.bold = IsSwitchedOn(property);
-            } else if (property.name == "i" && !block.italic) {
+            } else if (property.Is(L"i") && !block.italic) {
                 block.italic = IsSwitchedOn(property);
             }
         }
-        FindChildValue(rPr, "rStyle", "val", characterStyle);
+        FindChildValue(rPr, L"rStyle", L"val", characterStyle);
     }
 
     const DocxNode& styles = result.Styles();
     if (block.fontName.empty()) {
         wxString id = characterStyle;
-        if (LookUpStyleValue(styles, "character", "rFonts", "ascii", id)) {
+        if (LookUpStyleValue(styles, L"character", L"rFonts", L"ascii", id)) {
             block.fontName = id;
         }
     }
     if (block.fontSize == 0) {
         wxString id = characterStyle;
-        if (LookUpStyleValue(styles, "character", "sz", "val", id)) {
+        if (LookUpStyleValue(styles, L"character", L"sz", L"val", id)) {
             block.fontSize = static_cast<int>(LeadingInteger(id) / 2);
         }
     }
     if (!characterStyle.empty()) {
         if (!block.bold) {
-            block.bold = StyleSwitchesOn(styles, characterStyle, "b");
+            block.bold = StyleSwitchesOn(styles, characterStyle, L"b");
         }
         if (!block.italic) {
-            block.italic = StyleSwitchesOn(styles, characterStyle, "i");
+            block.italic = StyleSwitchesOn(styles, characterStyle, L"i");
         }
     }
 }
@@ -222,29 +222,29 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun&
     ConversionContext& carried = result.context;
     const DocxNode& styles = result.Styles();
     for (const DocxNode& pPr : paragraph.children) {
-        if (pPr.name != "pPr") {
+        if (!pPr.Is(L"pPr")) {
             continue;
         }
         wxString value;
-        if (FindChildValue(pPr, "jc", "val", value)) {
+        if (FindChildValue(pPr, L"jc", L"val", value)) {
             item.alignment = value == "center" ? 1 : value == "right" ? 2 : value == "both" ? 3 : 0;
         }
-        FindChildValue(pPr, "pStyle", "val", item.body);
+        FindChildValue(pPr, L"pStyle", L"val", item.body);
         bool found = false;
-        long firstLine = Attribute(pPr, "ind", "firstLine", found);
+        long firstLine = Attribute(pPr, L"ind", L"firstLine", found);
         if (found) {
             item.indent = static_cast<double>(firstLine / 50);
         }
-        long line = Attribute(pPr, "spacing", "line", found);
+        long line = Attribute(pPr, L"spacing", L"line", found);
         if (found) {
             item.spacing = static_cast<std::int16_t>(line / 48);
         }
-        long before = Attribute(pPr, "spacing", "before", found);
+        long before = Attribute(pPr, L"spacing", L"before", found);
         if (found) {
             item.topMargin = static_cast<std::int16_t>(before / 48 + carried.previousSpacingAfter);
             carried.previousSpacingAfter = 0;
         }
-        long after = Attribute(pPr, "spacing", "after", found);
+        long after = Attribute(pPr, L"spacing", L"after", found);
         carried.previousSpacingAfter = found ? static_cast<int>(after / 48) : 0;
 
         item.fontFace = paragraph.fontName;
@@ -276,24 +276,24 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun&
         item.code = static_cast<std::int16_t>(paragraph.numbering);
     } else {
         wxString id = item.body;
-        if (LookUpStyleValue(styles, "paragraph", "numId", "val", id)) {
+        if (LookUpStyleValue(styles, L"paragraph", L"numId", L"val", id)) {
             item.code = static_cast<std::int16_t>(LeadingInteger(id));
         }
     }
 
     if (item.indent == 0) {
         wxString id = item.body;
-        if (LookUpStyleValue(styles, "paragraph", "ind", "firstLine", id)) {
+        if (LookUpStyleValue(styles, L"paragraph", L"ind", L"firstLine", id)) {
             item.indent = static_cast<std::uint16_t>(LeadingInteger(id) / 50);
         }
     }
     if (item.topMargin == 0) {
         wxString id = item.body;
-        if (LookUpStyleValue(styles, "paragraph", "spacing", "before", id)) {
+        if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"before", id)) {
             item.topMargin = static_cast<std::int16_t>(LeadingInteger(id) / 50);
         }
         id = item.body;
-        if (LookUpStyleValue(styles, "paragraph", "spacing", "after", id)) {
+        if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"after", id)) {
             item.topMargin = static_cast<std::int16_t>(item.topMargin + LeadingInteger(id) / 50);
         }
     }

@@ -1,17 +1,18 @@
 #include "converter/styles.h"
 
+#include <cwchar>
 #include <set>
 
 namespace varek {
 
-bool FindChildValue(const DocxNode& node, const wxString& childName, const wxString& attributeName,
+bool FindChildValue(const DocxNode& node, const wchar_t* childName, const wchar_t* attributeName,
                     wxString& out)
 {
     for (const DocxNode& child : node.children) {
-        if (child.name != childName) {
+        if (!child.Is(childName)) {
             continue;
         }
-        if (attributeName.empty()) {
+        if (!attributeName || !*attributeName) {
             return true;
         }
         if (const wxString* value = child.FindAttribute(attributeName)) {
@@ -25,8 +26,8 @@ bool FindChildValue(const DocxNode& node, const wxString& childName, const wxStr
 const DocxNode* FindStyleById(const DocxNode& stylesRoot, const wxString& id)
 {
     for (const DocxNode& child : stylesRoot.children) {
-        if (child.name == "style") {
-            const wxString* styleId = child.FindAttribute("styleId");
+        if (child.Is(L"style")) {
+            const wxString* styleId = child.FindAttribute(L"styleId");
             if (styleId && *styleId == id) {
                 return &child;
             }
@@ -37,14 +38,14 @@ const DocxNode* FindStyleById(const DocxNode& stylesRoot, const wxString& id)
 
 namespace {
 
-bool FindInProperties(const DocxNode* style, const wxString& property, const wxString& attribute,
+bool FindInProperties(const DocxNode* style, const wchar_t* property, const wchar_t* attribute,
                       wxString& value)
 {
     if (!style) {
         return false;
     }
     for (const DocxNode& child : style->children) {
-        if ((child.name == "rPr" || child.name == "pPr") &&
+        if ((child.Is(L"rPr") || child.Is(L"pPr")) &&
             FindChildValue(child, property, attribute, value)) {
             return true;
         }
@@ -54,39 +55,39 @@ bool FindInProperties(const DocxNode* style, const wxString& property, const wxS
 
 } // namespace
 
-bool LookUpDefaultValue(const DocxNode& stylesRoot, const wxString& property,
-                        const wxString& attribute, wxString& value)
+bool LookUpDefaultValue(const DocxNode& stylesRoot, const wchar_t* property,
+                        const wchar_t* attribute, wxString& value)
 {
-    if (attribute.empty()) {
+    if (!attribute || !*attribute) {
         return false;
     }
-    if (FindInProperties(FindStyleById(stylesRoot, "Normal"), property, attribute, value)) {
+    if (FindInProperties(FindStyleById(stylesRoot, L"Normal"), property, attribute, value)) {
         return true;
     }
     if (!value.empty()) {
         return false;
     }
     for (const DocxNode& defaults : stylesRoot.children) {
-        if (defaults.name != "docDefaults") {
+        if (!defaults.Is(L"docDefaults")) {
             continue;
         }
         for (const DocxNode& group : defaults.children) {
-            if (group.name != "rPrDefault" && group.name != "pPrDefault") {
+            if (!group.Is(L"rPrDefault") && !group.Is(L"pPrDefault")) {
                 continue;
             }
             for (const DocxNode& properties : group.children) {
-                if ((properties.name == "rPr" || properties.name == "pPr") &&
+                if ((properties.Is(L"rPr") || properties.Is(L"pPr")) &&
                     FindChildValue(properties, property, attribute, value)) {
                     return true;
                 }
             }
         }
     }
-    return FindInProperties(FindStyleById(stylesRoot, "Heading1"), property, attribute, value);
+    return FindInProperties(FindStyleById(stylesRoot, L"Heading1"), property, attribute, value);
 }
 
-bool LookUpStyleValue(const DocxNode& stylesRoot, const wxString& type, const wxString& property,
-                      const wxString& attribute, wxString& styleId)
+bool LookUpStyleValue(const DocxNode& stylesRoot, const wchar_t* type, const wchar_t* property,
+                      const wchar_t* attribute, wxString& styleId)
 {
     // The basedOn chain is walked in a loop; a style met twice means the chain loops.
     std::set<wxString> asked;
@@ -100,17 +101,18 @@ bool LookUpStyleValue(const DocxNode& stylesRoot, const wxString& type, const wx
         bool hasParent = false;
         wxString parent;
         for (const DocxNode& style : stylesRoot.children) {
-            if (style.name != "style") {
+            if (!style.Is(L"style")) {
                 continue;
             }
-            const wxString* styleType = style.FindAttribute("type");
-            const wxString* id = style.FindAttribute("styleId");
-            if (!styleType || *styleType != type || !id || *id != styleId) {
+            const wxString* styleType = style.FindAttribute(L"type");
+            const wxString* id = style.FindAttribute(L"styleId");
+            if (!styleType || std::wcscmp(styleType->wc_str(), type) != 0 || !id ||
+                *id != styleId) {
                 continue;
             }
             for (const DocxNode& child : style.children) {
-                if (child.name == "rPr" || child.name == "pPr") {
-                    if (!attribute.empty()) {
+                if (child.Is(L"rPr") || child.Is(L"pPr")) {
+                    if (attribute && *attribute) {
                         if (FindChildValue(child, property, attribute, styleId)) {
                             return true;
                         }
@@ -118,8 +120,8 @@ bool LookUpStyleValue(const DocxNode& stylesRoot, const wxString& type, const wx
                         styleId = property;
                         return true;
                     }
-                } else if (child.name == "basedOn") {
-                    if (const wxString* val = child.FindAttribute("val")) {
+                } else if (child.Is(L"basedOn")) {
+                    if (const wxString* val = child.FindAttribute(L"val")) {
                         parent = *val;
                         hasParent = true;
                     }

@@ -17,11 +17,11 @@ const wchar_t* const kNewLine = L"\r\n";
 void AppendCellParagraph(const DocxNode& paragraph, wxString& cell)
 {
     for (const DocxNode& pPr : paragraph.children) {
-        if (pPr.name != "pPr") {
+        if (!pPr.Is(L"pPr")) {
             continue;
         }
         wxString value;
-        if (FindChildValue(pPr, "jc", "val", value) && cell.Find(L"центр") == wxNOT_FOUND &&
+        if (FindChildValue(pPr, L"jc", L"val", value) && cell.Find(L"центр") == wxNOT_FOUND &&
             cell.Find(L"прав") == wxNOT_FOUND) {
             const wchar_t* word = value == "center"  ? L"по центру "
                                   : value == "right" ? L"вправо "
@@ -47,7 +47,7 @@ int CountCells(const DocxNode& row)
 {
     int cells = 0;
     for (const DocxNode& child : row.children) {
-        if (child.name == "tc") {
+        if (child.Is(L"tc")) {
             ++cells;
         }
     }
@@ -60,19 +60,19 @@ void ConvertTable(const DocxNode& table, CPun& item)
     std::vector<long> widths;
     size_t counter = 0;
     for (const DocxNode& child : table.children) {
-        if (child.name == "tblGrid") {
+        if (child.Is(L"tblGrid")) {
             for (const DocxNode& column : child.children) {
-                if (column.name == "gridCol") {
-                    const wxString* w = column.FindAttribute("w");
+                if (column.Is(L"gridCol")) {
+                    const wxString* w = column.FindAttribute(L"w");
                     widths.push_back(w ? LeadingInteger(*w) / 12 : 0);
                 }
             }
-        } else if (child.name == "tr") {
+        } else if (child.Is(L"tr")) {
             command << kNewLine << L"   {строка:}";
             const size_t cells = static_cast<size_t>(CountCells(child));
             const bool widthRow = widths.size() == cells;
             for (const DocxNode& tc : child.children) {
-                if (tc.name != "tc") {
+                if (!tc.Is(L"tc")) {
                     continue;
                 }
                 wxString cell = wxString(kNewLine) + L"      ";
@@ -83,7 +83,7 @@ void ConvertTable(const DocxNode& table, CPun& item)
                     cell << L"{ячейка:}";
                 }
                 for (const DocxNode& paragraph : tc.children) {
-                    if (paragraph.name == "p") {
+                    if (paragraph.Is(L"p")) {
                         AppendCellParagraph(paragraph, cell);
                     }
                 }

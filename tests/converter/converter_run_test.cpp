@@ -115,7 +115,9 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
         SCOPED_TRACE(c.what);
         messages.messages.clear();
         const wxString input = temp.path + "in.docx";
-        wxRemoveFile(input);
+        if (wxFileName::FileExists(input)) {
+            wxRemoveFile(input);
+        }
         if (!c.entries.empty()) {
             ASSERT_TRUE(WriteZip(input, c.entries));
         }

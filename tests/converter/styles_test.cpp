@@ -27,45 +27,45 @@ const char* kStyles =
     "<w:style w:type=\"paragraph\" w:styleId=\"Self\"><w:basedOn w:val=\"Self\"/></w:style>";
 
 struct Case {
-    const char* type;
+    const wchar_t* type;
     const char* style;
-    const char* property;
-    const char* attribute;
+    const wchar_t* property;
+    const wchar_t* attribute;
     bool found;
     const char* value; // styleId afterwards
 };
 
 const Case kCases[] = {
     // No style: "Normal", then the defaults, then "Heading1".
-    {"paragraph", "", "sz", "val", true, "24"},
-    {"paragraph", "", "rFonts", "ascii", true, "Times"},
-    {"paragraph", "", "color", "val", true, "red"},
+    {L"paragraph", "", L"sz", L"val", true, "24"},
+    {L"paragraph", "", L"rFonts", L"ascii", true, "Times"},
+    {L"paragraph", "", L"color", L"val", true, "red"},
     // A named style without the property asks "Normal" only.
-    {"character", "Plain", "rFonts", "ascii", false, "Plain"},
-    {"character", "Plain", "sz", "val", true, "24"},
-    {"paragraph", "Missing", "spacing", "after", false, "Missing"},
+    {L"character", "Plain", L"rFonts", L"ascii", false, "Plain"},
+    {L"character", "Plain", L"sz", L"val", true, "24"},
+    {L"paragraph", "Missing", L"spacing", L"after", false, "Missing"},
     // The basedOn chain is followed to its end.
-    {"paragraph", "Child", "spacing", "before", true, "100"},
-    {"paragraph", "Child", "jc", "val", true, "both"},
-    {"paragraph", "Child", "ind", "firstLine", true, "720"},
+    {L"paragraph", "Child", L"spacing", L"before", true, "100"},
+    {L"paragraph", "Child", L"jc", L"val", true, "both"},
+    {L"paragraph", "Child", L"ind", L"firstLine", true, "720"},
     // Presence questions: any "val"; never answered by the defaults.
-    {"paragraph", "Child", "b", "", true, "b"},
-    {"character", "Plain", "i", "", true, "i"},
-    {"paragraph", "", "sz", "", false, ""},
+    {L"paragraph", "Child", L"b", L"", true, "b"},
+    {L"character", "Plain", L"i", L"", true, "i"},
+    {L"paragraph", "", L"sz", L"", false, ""},
     // Only direct children of rPr/pPr count.
-    {"paragraph", "Base", "numId", "val", false, "Base"},
+    {L"paragraph", "Base", L"numId", L"val", false, "Base"},
     // The type must match.
-    {"paragraph", "Plain", "i", "", false, "Plain"},
+    {L"paragraph", "Plain", L"i", L"", false, "Plain"},
     // Loops end with no.
-    {"paragraph", "LoopA", "rFonts", "ascii", false, "LoopA"},
-    {"paragraph", "Self", "rFonts", "ascii", false, "Self"},
+    {L"paragraph", "LoopA", L"rFonts", L"ascii", false, "LoopA"},
+    {L"paragraph", "Self", L"rFonts", L"ascii", false, "Self"},
 };
 
 TEST(StyleLookUp, FollowsStylesChainsAndDefaults)
 {
     DocxXmlTree styles = DocxXmlTree::ParseStyles(testing::StylesXml(kStyles));
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.style) + " " + c.property);
+        SCOPED_TRACE(wxString(c.style) + " " + c.property);
         wxString id = c.style;
         EXPECT_EQ(LookUpStyleValue(styles.Root(), c.type, c.property, c.attribute, id), c.found);
         EXPECT_EQ(id, c.value);
@@ -76,8 +76,8 @@ TEST(StyleLookUp, EmptyTableAnswersNo)
 {
     DocxXmlTree empty;
     wxString id;
-    EXPECT_FALSE(LookUpStyleValue(empty.Root(), "paragraph", "sz", "val", id));
-    EXPECT_FALSE(LookUpDefaultValue(empty.Root(), "sz", "val", id));
+    EXPECT_FALSE(LookUpStyleValue(empty.Root(), L"paragraph", L"sz", L"val", id));
+    EXPECT_FALSE(LookUpDefaultValue(empty.Root(), L"sz", L"val", id));
 }
 
 TEST(FindChildValue, PassesOverChildrenWithoutTheAttribute)
@@ -85,13 +85,13 @@ TEST(FindChildValue, PassesOverChildrenWithoutTheAttribute)
     DocxXmlTree tree = DocxXmlTree::ParseStyles(
         "<pPr><spacing line=\"240\"/><spacing before=\"120\"/><jc/></pPr>");
     wxString out = "old";
-    EXPECT_TRUE(FindChildValue(tree.Root(), "spacing", "before", out));
+    EXPECT_TRUE(FindChildValue(tree.Root(), L"spacing", L"before", out));
     EXPECT_EQ(out, "120");
     out = "old";
-    EXPECT_TRUE(FindChildValue(tree.Root(), "jc", "", out));
+    EXPECT_TRUE(FindChildValue(tree.Root(), L"jc", L"", out));
     EXPECT_EQ(out, "old");
-    EXPECT_FALSE(FindChildValue(tree.Root(), "jc", "val", out));
-    EXPECT_FALSE(FindChildValue(tree.Root(), "ind", "", out));
+    EXPECT_FALSE(FindChildValue(tree.Root(), L"jc", L"val", out));
+    EXPECT_FALSE(FindChildValue(tree.Root(), L"ind", L"", out));
     EXPECT_EQ(out, "old");
 }
 
