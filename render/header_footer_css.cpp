@@ -48,36 +48,49 @@ unsigned Switch01(std::int16_t value)
     return v <= 1 ? v : 0;
 }
 
+// Characters that would end the value, the block or the stored page early become numeric
+// entities; a blank right after an entity's ';' becomes one too, so that no "; " appears.
 wxString EncodeText(const wxString& text)
 {
     wxString out;
     out.reserve(text.length());
+    bool afterEntity = false;
     for (wxUniChar c : text) {
+        const wxChar* entity = nullptr;
         switch (c.GetValue()) {
         case '&':
-            out += "&amp;";
+            entity = wxT("&amp;");
             break;
         case '<':
-            out += "&lt;";
+            entity = wxT("&lt;");
             break;
         case '>':
-            out += "&gt;";
+            entity = wxT("&gt;");
             break;
         case ';':
-            out += "&#59;";
+            entity = wxT("&#59;");
             break;
         case ':':
-            out += "&#58;";
+            entity = wxT("&#58;");
             break;
         case '\r':
-            out += "&#13;";
+            entity = wxT("&#13;");
             break;
         case '\n':
-            out += "&#10;";
+            entity = wxT("&#10;");
+            break;
+        case ' ':
+            entity = afterEntity ? wxT("&#32;") : nullptr;
             break;
         default:
+            break;
+        }
+        if (entity) {
+            out += entity;
+        } else {
             out += c;
         }
+        afterEntity = entity != nullptr;
     }
     return out;
 }
@@ -91,7 +104,7 @@ wxString DecodeText(const wxString& text)
         const char* entity;
         wchar_t c;
     } kEntities[] = {{"&lt;", L'<'},   {"&gt;", L'>'},   {"&#59;", L';'}, {"&#58;", L':'},
-                     {"&#13;", L'\r'}, {"&#10;", L'\n'}, {"&amp;", L'&'}};
+                     {"&#13;", L'\r'}, {"&#10;", L'\n'}, {"&#32;", L' '}, {"&amp;", L'&'}};
     wxString out;
     out.reserve(text.length());
     for (size_t at = 0; at < text.length();) {

@@ -1,0 +1,180 @@
+#include "render/header_footer_css.h"
+
+#include <gtest/gtest.h>
+
+#include "core/template_model.h"
+#include "render_test_support.h"
+
+using namespace varek;
+
+namespace {
+
+CShell NewPageSetup()
+{
+    CBody body;
+    body.SetDefaults(3, 2010);
+    CShell shell;
+    CopyPun(shell.format, body.pageSetup.format);
+    for (int i = 0; i < body.pageSetup.GetCount(); ++i) {
+        CopyRaz(*shell.parts.InsertNew(i), *body.pageSetup.GetAt(i));
+    }
+    return shell;
+}
+
+CPun& Group(CShell& shell, int g)
+{
+    return shell.GetAt(0)->GetAt(g)->format;
+}
+
+} // namespace
+
+TEST(HeaderFooterCssTest, BlockOfANewTemplate)
+{
+    EXPECT_EQ(BuildHeaderFooterCss(NewPageSetup()),
+              ".HEADERFOOTERI { pageWidthi:210; pageHeighti:297; marginTopi:12; marginLefti:19; "
+              "marginBottomi:19; marginRighti:19; headerFacei:Arial; headerSizei:8; "
+              "headerTopi:3; headerSepi:0; headerComLi:; headerComCi:{page number}; "
+              "headerComRi:; headerFirstOni:0; headerFirstLi:; headerFirstCi:; headerFirstRi:; "
+              "headerEvenOni:0; headerEvenLi:; headerEvenCi:; headerEvenRi:; footerFacei:Arial; "
+              "footerBottomi:12; footerSizei:8; footerSepi:0; footerComLi:; footerComCi:; "
+              "footerComRi:; footerFirstOni:0; footerFirstLi:; footerFirstCi:; footerFirstRi:; "
+              "footerEvenOni:0; footerEvenLi:; footerEvenCi:; footerEvenRi:; }\r\n");
+}
+
+TEST(HeaderFooterCssTest, WriterReplacesValuesOutOfRange)
+{
+    CShell shell = NewPageSetup();
+    CPun& page = shell.GetAt(0)->format;
+    page.width = 215.9;
+    page.fontSize = 0;
+    page.topMargin = -5; // read unsigned: above the range
+    page.bold = 0;
+    page.alignment = 1001;
+    Group(shell, 0).fontSize = 72;
+    Group(shell, 0).topMargin = 0;
+    Group(shell, 0).spacing = 2;
+    Group(shell, 0).fontFace.clear();
+    Group(shell, 1).topMargin = 101;
+    Group(shell, 1).spacing = 1;
+    Group(shell, 5).onOff = -1;
+    const wxString block = BuildHeaderFooterCss(shell);
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{"pageWidthi:", "215"},   {"pageHeighti:", "297"}, {"marginTopi:", "10"},
+                 {"marginBottomi:", "12"}, {"marginRighti:", "12"}, {"headerSizei:", "8"},
+                 {"headerTopi:", "3"},     {"headerSepi:", "0"},    {"headerFacei:", "Arial"},
+                 {"footerBottomi:", "6"},  {"footerSepi:", "1"},    {"footerEvenOni:", "65535"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetHeaderFooterValue(block, c.key), c.value) << c.key;
+    }
+    page.width = 5000;
+    EXPECT_EQ(GetHeaderFooterValue(BuildHeaderFooterCss(shell), "pageWidthi:"), "210");
+    // A shell without its header and footer groups still writes a whole block.
+    EXPECT_TRUE(BuildHeaderFooterCss(CShell()).EndsWith("footerEvenRi:; }\r\n"));
+}
+
+TEST(HeaderFooterCssTest, Readers)
+{
+    const wxString block = "x .HEADERFOOTERI { headerComLi:a; b; headerSizei:-12pt; "
+                           "marginTopi:x1; footerEvenRi:last;\r\n";
+    EXPECT_EQ(GetHeaderFooterValue(block, "headerComLi:"), "a");
+    EXPECT_EQ(GetHeaderFooterInt(block, "headerSizei:"), -12);
+    EXPECT_EQ(GetHeaderFooterInt(block, "marginTopi:"), 0);
+    EXPECT_EQ(GetHeaderFooterValue(block, "footerEvenRi:"), "last");
+    EXPECT_EQ(GetHeaderFooterValue(block, "pageWidthi:"), "");
+    EXPECT_EQ(GetHeaderFooterValue("headerComLi:a; ", "headerComLi:"), "");
+}
+
+TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
+{
+    CShell shell = NewPageSetup();
+    const wxString tricky[] = {"<DIV class=x>",    "a; b",
+                               "footerSizei:99; ", "line\r\nbreak",
+                               "&amp; &lt;",       wxString::FromUTF8("Договор № 5: «копия»")};
+    int k = 0;
+    for (int g = 0; g < 6; ++g) {
+        Group(shell, g).caption = tricky[k++ % 6];
+        Group(shell, g).text = tricky[k++ % 6];
+        Group(shell, g).text5 = tricky[k++ % 6];
+    }
+    Group(shell, 1).onOff = 1;
+    Group(shell, 4).onOff = 1;
+    const wxString block = BuildHeaderFooterCss(shell);
+    EXPECT_EQ(block.Find("<DIV"), wxNOT_FOUND);
+    EXPECT_EQ(GetHeaderFooterInt(block, "footerSizei:"), 8);
+
+    CShell restored;
+    RestorePageSettingsFromCss(restored, block + "\r\n");
+    ASSERT_EQ(restored.GetCount(), 1);
+    ASSERT_EQ(restored.GetAt(0)->groups.GetSize(), 6);
+    for (int g = 0; g < 6; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(Group(restored, g).caption, Group(shell, g).caption);
+        EXPECT_EQ(Group(restored, g).text, Group(shell, g).text);
+        EXPECT_EQ(Group(restored, g).text5, Group(shell, g).text5);
+    }
+    EXPECT_EQ(Group(restored, 1).onOff, 1);
+    EXPECT_EQ(Group(restored, 4).onOff, 1);
+    EXPECT_EQ(restored.GetAt(0)->format.width, 210);
+    EXPECT_EQ(restored.GetAt(0)->format.topMargin, 12);
+    EXPECT_EQ(Group(restored, 1).topMargin, 12);
+}
+
+TEST(HeaderFooterCssTest, OldBlocksWithRawTextsStillRead)
+{
+    const wxString old = ".HEADERFOOTERI { pageWidthi:200; headerComLi:Page; one; "
+                         "headerComCi:<DIV>; }\r\n";
+    EXPECT_EQ(GetHeaderFooterText(old, "headerComLi:"), "Page");
+    EXPECT_EQ(GetHeaderFooterText(old, "headerComCi:"), "<DIV>");
+    EXPECT_EQ(FindStoredPageStart(old + "\r\n<DIV>page</DIV>"), static_cast<int>(old.length()) + 2);
+    EXPECT_EQ(FindStoredPageStart("<STYLE></STYLE><DIV>x"), 15);
+    EXPECT_EQ(FindStoredPageStart("no page"), wxNOT_FOUND);
+}
+
+TEST(HeaderFooterCssTest, RestoreOnlyWhenTheHeaderGroupsAreMissing)
+{
+    const wxString block = ".HEADERFOOTERI { pageWidthi:0; headerFacei:; footerSizei:10; }\r\n";
+    CShell empty;
+    RestorePageSettingsFromCss(empty, block);
+    ASSERT_EQ(empty.GetCount(), 1);
+    const CPun& page = empty.GetAt(0)->format;
+    EXPECT_EQ(page.width, 210);
+    EXPECT_EQ(page.fontSize, 297);
+    EXPECT_EQ(page.topMargin, 12);
+    EXPECT_EQ(page.bold, 19);
+    EXPECT_EQ(page.alignment, 19);
+    EXPECT_EQ(page.leftMargin, 19);
+    EXPECT_EQ(Group(empty, 0).fontFace, "Arial");
+    EXPECT_EQ(Group(empty, 0).topMargin, 3);
+    EXPECT_EQ(Group(empty, 1).fontSize, 10);
+    EXPECT_EQ(Group(empty, 1).topMargin, 6);
+
+    CShell oneGroup;
+    oneGroup.parts.AddNew()->groups.AddNew()->format.caption = "old";
+    RestorePageSettingsFromCss(oneGroup, block);
+    ASSERT_EQ(oneGroup.GetCount(), 2);
+    EXPECT_EQ(oneGroup.GetAt(0)->groups.GetSize(), 6);
+    EXPECT_EQ(oneGroup.GetAt(1)->GetAt(0)->format.caption, "old");
+
+    CShell full = NewPageSetup();
+    const int parts = full.GetCount();
+    RestorePageSettingsFromCss(full, block);
+    EXPECT_EQ(full.GetCount(), parts);
+}
+
+TEST(HeaderFooterCssTest, TrimAfterLastDiv)
+{
+    const struct {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"<DIV>a</DIV>\r\n</BODY>", "<DIV>a</DIV>"},
+        {"<div>a</div>", "<div>a</div>"},
+        {"<DIV>a</DIV><DIV>b</DIxyz", "<DIV>a</DIV><DIV>b</DIV>"},
+        {"</DIabc", "</DIV>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrimAfterLastDiv(c.input), c.expected) << c.input;
+    }
+}

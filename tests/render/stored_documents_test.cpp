@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/varek_doc.h"
+#include "databases/db_reg.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "render/document_renderer.h"
+#include "render/header_footer_css.h"
+#include "render_test_support.h"
+
+using namespace varek;
+
+namespace {
+
+class BodyView : public DocumentView {
+public:
+    bool IsPageDirty() const override { return true; }
+    wxString GetEditorPageHtml() const override { return {}; }
+    wxString GetEditorBodyHtml() const override { return body; }
+    wxString body;
+};
+
+// The application's routing of the register link to the renderer's block.
+class RenderingHost : public DocumentHost {
+public:
+    wxString GetPageCssBlock(const CVarekDoc& doc) const override { return BuildPageCssBlock(doc); }
+};
+
+class StoredDocumentTest : public varek::testing::RenderFixture {
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(ArchivesPath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Letters"));
+    }
+    std::int64_t AddRecord(const wxString& body, const wxString& f1 = "Smith")
+    {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(ArchivesPath()));
+        return AddNumberedRecord(db, "Letters", {{"Body", body}, {"f1", f1}}).bookId;
+    }
+    // Opens the record as File New does and renders it.
+    wxString Open(CVarekDoc& doc, std::int64_t bookId, int mode = 1)
+    {
+        g_ArchiveTableToOpen = "Letters";
+        g_ArchiveRecordToOpen = static_cast<std::int32_t>(bookId);
+        doc.registerBookId = -1;
+        doc.templateType = 3;
+        renderer = std::make_unique<DocumentRenderer>(doc);
+        return renderer->RenderHtml(mode, 0);
+    }
+    std::unique_ptr<DocumentRenderer> renderer;
+};
+
+} // namespace
+
+TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
+{
+    // A template whose header holds text that looks like the page and like the block.
+    CVarekDoc source;
+    MakeTemplate(source, 3);
+    CRaz& page = *source.body.pageSetup.GetAt(0);
+    page.format.width = 200;
+    page.format.leftMargin = 25;
+    page.GetAt(0)->format.caption = "<DIV>Head; left";
+    page.GetAt(1)->format.onOff = 1;
+    page.GetAt(1)->format.text = "First page: centre";
+    page.GetAt(5)->format.text5 = "even; right";
+    const std::int64_t id = AddRecord("", "First");
+
+    RenderingHost host;
+    SetDocumentHost(&host);
+    BodyView view;
+    view.body = "<P>lead</P><DIV class=a>Dear Sir,</DIV><DIV>Regards</DIV>\r\n</BODY></HTML>";
+    source.SetView(&view);
+    source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters");
+    source.SetView(nullptr);
+    SetDocumentHost(nullptr);
+
+    CVarekDoc doc;
+    const wxString html = Open(doc, id);
+    EXPECT_EQ(doc.registerBookId, id);
+    EXPECT_EQ(g_ArchiveRecordToOpen, 0);
+    EXPECT_EQ(doc.templateType, 0);
+    EXPECT_EQ(doc.GetTitle(), "Letters: First");
+    EXPECT_TRUE(html.Contains("<TBODY><TR><TD><DIV class=a>Dear Sir,</DIV><DIV>Regards</DIV>"
+                              "</TD></TR></TBODY></TABLE></BODY></HTML>"));
+    EXPECT_TRUE(renderer->GetStoredStyleText().StartsWith(".HEADERFOOTERI { pageWidthi:200;"));
+    EXPECT_TRUE(renderer->GetStoredStyleText().EndsWith("}\r\n\r\n"));
+
+    // The page set-up is rebuilt from the block, texts intact.
+    const CRaz& restored = *doc.body.pageSetup.GetAt(0);
+    ASSERT_EQ(restored.groups.GetSize(), 6);
+    EXPECT_EQ(restored.format.width, 200);
+    EXPECT_EQ(restored.format.leftMargin, 25);
+    EXPECT_EQ(restored.GetAt(0)->format.caption, "<DIV>Head; left");
+    EXPECT_EQ(restored.GetAt(1)->format.onOff, 1);
+    EXPECT_EQ(restored.GetAt(1)->format.text, "First page: centre");
+    EXPECT_EQ(restored.GetAt(5)->format.text5, "even; right");
+    // The page is built with the rebuilt page: 200 - 25 - 19 mm wide.
+    EXPECT_TRUE(html.Contains("width:156.000000mm;'><TBODY>"));
+}
+
+TEST_F(StoredDocumentTest, RecordsStoredTheOldWayStillRead)
+{
+    // A raw header text holding "<DIV": the page starts after the block.
+    const wxString old =
+        ".HEADERFOOTERI { pageWidthi:210; headerComLi:<DIV>x; footerEvenRi:; }\r\n";
+    const std::int64_t id = AddRecord(
+        old + "\r\n<DIV STYLE=\"WIDTH: 2in; WIDTH: 5cm\">\u201Cq\u201D \u2018s\u2019</DIV>");
+    CVarekDoc doc;
+    const wxString html = Open(doc, id);
+    EXPECT_EQ(renderer->GetStoredStyleText(), old + "\r\n");
+    EXPECT_TRUE(html.Contains("<TD><DIV STYLE=\"WIDTH: 2in; WIDTH-OFF: 5cm\">\"q\" "
+                              "\u2018s\u2019</DIV></TD>"));
+    EXPECT_EQ(doc.body.pageSetup.GetAt(0)->GetAt(0)->format.caption, "<DIV>x");
+}
+
+TEST_F(StoredDocumentTest, StyleSheetsAndParagraphPages)
+{
+    CVarekDoc doc;
+    DocumentRenderer r(doc);
+    const wxString styled = r.BuildPageFromStoredHtml(
+        ".HEADERFOOTERI { pageWidthi:210; }\r\n<STYLE>\nP {}\n</STYLE>\n<DIV>a</DIV>x", 1);
+    EXPECT_EQ(r.GetStoredStyleText(), ".HEADERFOOTERI { pageWidthi:210; }\r <STYLE> P {} ");
+    EXPECT_TRUE(styled.Contains("<TD><DIV>a</DIV></TD>"));
+
+    const wxString paragraphs = r.BuildPageFromStoredHtml("block<P>one</P>", 0);
+    EXPECT_EQ(r.GetStoredStyleText(), "block");
+    EXPECT_TRUE(paragraphs.Contains("vertical-align:top;\"><P>one</P></TD>"));
+    EXPECT_EQ(r.BuildPageFromStoredHtml("just text", 1), "just text");
+    EXPECT_EQ(r.GetStoredStyleText(), "block");
+}
+
+TEST_F(StoredDocumentTest, MissingFileTableAndRecord)
+{
+    RecordingMessageSink sink;
+    CVarekDoc doc;
+    doc.SetTitle("before");
+    const std::int64_t id = AddRecord("<DIV>one</DIV>", "A&nbsp;B");
+    EXPECT_TRUE(Open(doc, id).Contains("<DIV>one</DIV>"));
+    EXPECT_EQ(doc.GetTitle(), "Letters: AB");
+
+    // A book id already set reads its own record again and ignores the waiting one.
+    g_ArchiveRecordToOpen = 99;
+    EXPECT_TRUE(renderer->RenderHtml(1, 0).Contains("<DIV>one</DIV>"));
+    EXPECT_EQ(g_ArchiveRecordToOpen, 0);
+
+    // No such record: the last text stays, the title changes.
+    doc.registerBookId = 12345;
+    EXPECT_TRUE(renderer->RenderHtml(1, 0).Contains("<DIV>one</DIV>"));
+    EXPECT_EQ(doc.GetTitle(), "Letters: ");
+
+    g_ArchiveTableToOpen = "Nowhere";
+    EXPECT_EQ(renderer->RenderArchivedDocument(0, 1), "Text is not found");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_FALSE(sink.messages[0].empty());
+
+    std::filesystem::remove(root / "registers" / "archives.mdb");
+    EXPECT_EQ(renderer->RenderArchivedDocument(0, 1), "");
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
