@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "core/varek_doc.h"
+#include "databases/db_reg.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "render/document_renderer.h"
+#include "render_test_support.h"
+
+using namespace varek;
+using varek::testing::ExpectGolden;
+
+namespace {
+
+double Day(int y, int m, int d)
+{
+    return OleDateTime(y, m, d).GetValue();
+}
+
+class RegisterReportTest : public varek::testing::RenderFixture {
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        MakeTemplate(doc, 2);
+        doc.SetTitle("Letters");
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(ArchivesPath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Letters"));
+        struct Row {
+            const char* numberText;
+            double date;
+            const char* document;
+            const char* contact;
+        };
+        const Row rows[] = {
+            {"1", Day(2010, 3, 2), "Lease <draft> & notes", "  Smith&nbsp;J."},
+            {"0", Day(2010, 1, 15), "Order", ""},
+            {"", Day(2011, 1, 1), "Next year", "x"},
+            {" 4 ", Day(2010, 3, 2), "Invoice", "Brown"},
+        };
+        for (const Row& r : rows) {
+            AddNumberedRecord(db, "Letters",
+                              {{"NumberS", wxString(r.numberText)},
+                               {"Date", r.date},
+                               {"f1", wxString(r.document)},
+                               {"f2", wxString(r.contact)}});
+        }
+    }
+    void SetPeriod(double first, double last)
+    {
+        doc.body.pageSetup.format.width = first;
+        doc.body.pageSetup.format.indent = last;
+    }
+
+    CVarekDoc doc;
+};
+
+} // namespace
+
+// Records of the period in date order in alternating rows, escaped values, a short date.
+TEST_F(RegisterReportTest, TableOfARegisterTemplate)
+{
+    DocumentRenderer renderer(doc);
+    const wxString table = renderer.BuildArchiveTableHtml();
+    ExpectGolden(table, "register_table_type2.html");
+    EXPECT_FALSE(table.Contains("Next year"));
+    EXPECT_EQ(renderer.GetArchiveRecordCount(), "3");
+}
+
+TEST_F(RegisterReportTest, TypeFourOrdersByNumberInHoneydewRows)
+{
+    doc.templateType = 4;
+    DocumentRenderer renderer(doc);
+    const wxString table = renderer.BuildArchiveTableHtml();
+    EXPECT_TRUE(table.Contains("BGCOLOR=\"#9ACFBB\""));
+    EXPECT_TRUE(table.Contains("background-color:honeydew;"));
+    const int lease = table.Find("Lease");
+    const int order = table.Find("Order");
+    const int invoice = table.Find("Invoice");
+    EXPECT_TRUE(lease < order && order < invoice);
+}
+
+TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
+{
+    CRaz& card = *doc.body.interview.GetAt(0);
+    card.GetAt(1)->format.onOff = 0; // no date column
+    card.GetAt(2)->format.onOff = 2; // cells without a header
+    card.GetAt(3)->format.caption = "Con{/}tact{}<x>";
+    DocumentRenderer renderer(doc);
+    const wxString table = renderer.BuildArchiveTableHtml();
+    EXPECT_FALSE(table.Contains(">Date</TH>"));
+    EXPECT_FALSE(table.Contains(">Document</TH>"));
+    EXPECT_TRUE(table.Contains(">Con<br>tact&nbsp;&lt;x&gt;</TH>"));
+    EXPECT_TRUE(table.Contains(">Order</TD>"));
+
+    for (int k = 0; k < card.groups.GetSize(); ++k) {
+        card.GetAt(k)->format.onOff = 0;
+    }
+    const wxString bare = renderer.BuildArchiveTableHtml();
+    EXPECT_TRUE(bare.Contains("<A onClick='window.external.Stolbzy(0)';></A></THEAD><TR"));
+    EXPECT_TRUE(bare.Contains("vertical-align:top;\"></A></TR>"));
+}
+
+TEST_F(RegisterReportTest, Failures)
+{
+    RecordingMessageSink sink;
+    DocumentRenderer renderer(doc);
+    doc.SetTitle("Missing");
+    EXPECT_EQ(renderer.BuildArchiveTableHtml(),
+              "A table was not found. <br>Delete the appropriate element of the library.");
+    EXPECT_EQ(renderer.GetArchiveRecordCount(), "0");
+    doc.SetTitle("Letters");
+    doc.templateType = 3;
+    EXPECT_EQ(renderer.BuildArchiveTableHtml(),
+              "A table was not found. <br>Delete the appropriate element of the library.");
+    doc.SetTitle("  ");
+    EXPECT_EQ(renderer.BuildArchiveTableHtml(), "Not defined the name of the archive.");
+    doc.SetTitle("Letters");
+    std::filesystem::remove(root / "registers" / "archives.mdb");
+    EXPECT_EQ(renderer.BuildArchiveTableHtml(), "");
+    EXPECT_EQ(renderer.GetArchiveRecordCount(), "");
+    EXPECT_TRUE(sink.messages.empty());
+    doc.body.templateText.GetAt(2)->format.code = 0;
+    EXPECT_EQ(renderer.BuildArchiveTableHtml(), "");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], "The table is not found");
+}
+
+TEST_F(RegisterReportTest, PeriodTexts)
+{
+    struct Case {
+        double first, last;
+        const char* russian;
+        const char* english;
+    };
+    const Case cases[] = {
+        {Day(2010, 1, 1), Day(2010, 1, 31), "январь 2010 г.", "January, 2010"},
+        {Day(2010, 1, 1), Day(2010, 12, 31), "2010 г.", "January - December,  2010"},
+        {Day(2010, 2, 1), Day(2010, 3, 31), "февраль - март 2010 г.", "February - March,  2010"},
+        // February of a leap year has 29 days.
+        {Day(2012, 2, 1), Day(2012, 2, 29), "февраль 2012 г.", "February, 2012"},
+        {Day(2012, 2, 1), Day(2012, 2, 28), "c  01 февраля 2012 г. по  28 февраля 2012 г.",
+         "February 01,  2012 - February 28,  2012"},
+        {Day(2010, 5, 5), Day(2010, 5, 20), "c  05 мая 2010 г. по  20 мая 2010 г.",
+         "May 05,  2010 - May 20,  2010"},
+        {Day(2010, 1, 1), Day(2011, 1, 31), "c  01 января 2010 г. по  31 января 2011 г.",
+         "January 01,  2010 - January 31,  2011"},
+    };
+    for (const Case& c : cases) {
+        SetPeriod(c.first, c.last);
+        DocumentRenderer renderer(doc);
+        EXPECT_EQ(renderer.GetArchivePeriodRu(), wxString::FromUTF8(c.russian));
+        EXPECT_EQ(renderer.GetArchivePeriodEn(), wxString::FromUTF8(c.english));
+    }
+}
+
+TEST_F(RegisterReportTest, RegisterPageShowsTableCountAndPeriod)
+{
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderDocumentHtml(0);
+    EXPECT_TRUE(html.Contains("January - December,  2010"));
+    EXPECT_TRUE(html.Contains("Number of Records: 3"));
+    EXPECT_TRUE(html.Contains(">Invoice</TD>"));
+    // The document page loses the header's and rows' design colours.
+    EXPECT_FALSE(html.Contains("lightsteelblue"));
+    EXPECT_FALSE(html.Contains("aliceblue"));
+}
