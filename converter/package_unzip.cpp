@@ -110,6 +110,9 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
         if (fd < 0) {
             return false;
         }
+        const bool xmlPart =
+            relative.Lower().EndsWith(".xml") || relative.Lower().EndsWith(".rels");
+        std::uint64_t entryBytes = 0;
         bool ok = true;
         while (ok) {
             zip.Read(buffer.data(), buffer.size());
@@ -118,7 +121,8 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
                 break;
             }
             total += got;
-            if (total > limits.maxTotalBytes) {
+            entryBytes += got;
+            if (total > limits.maxTotalBytes || (xmlPart && entryBytes > limits.maxXmlEntryBytes)) {
                 ok = false;
                 break;
             }

@@ -10,6 +10,8 @@ namespace varek {
 struct UnzipLimits {
     size_t maxEntries = 20000;
     std::uint64_t maxTotalBytes = std::uint64_t{1} << 30; // bytes actually unpacked
+    // An XML part is read into memory whole, several times its size: a tighter bound.
+    std::uint64_t maxXmlEntryBytes = std::uint64_t{128} << 20;
 };
 
 // Unpacks every entry of the zip package at `zipPath`, with its folders, into `folder`

@@ -87,10 +87,11 @@ RunPiece ReadRun(const DocxNode& run)
         } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
                 piece.text += child.children.front().name;
-            }
-            const wxString* space = child.FindAttribute(L"space");
-            if (space && *space == "preserve") {
-                // The reader drops text that is only white space; the blank comes back here.
+            } else if (const wxString* space = child.FindAttribute(L"space");
+                       space && *space == "preserve") {
+                // The reader drops text that is only white space; one blank comes back
+                // here. Text that was kept has its blanks already, and a blank added to it
+                // would split a command typed across runs.
                 piece.text += " ";
             }
         } else if (child.Is(L"br")) {

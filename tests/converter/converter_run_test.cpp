@@ -89,7 +89,7 @@ TEST_F(ConverterRun, WritesTheTemplateBesideTheInput)
     ASSERT_TRUE(body);
     const CRaz& main = *body->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 1);
-    EXPECT_EQ(main.GetAt(0)->format.text, wxString::FromUTF8("Общие "));
+    EXPECT_EQ(main.GetAt(0)->format.text, wxString::FromUTF8("Общие"));
     EXPECT_TRUE(WorkRootIsEmpty());
 }
 
@@ -168,8 +168,68 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     ASSERT_TRUE(body);
     const CRaz& main = *body->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 1);
-    EXPECT_EQ(main.GetAt(0)->items.GetAt(0)->text, "First ");
+    EXPECT_EQ(main.GetAt(0)->items.GetAt(0)->text, "First");
     EXPECT_TRUE(WorkRootIsEmpty());
+}
+
+// A small contract: numbered clauses with split, formatted runs, an empty paragraph, a table
+// and styles. The template written for it is kept as a golden file.
+TEST_F(ConverterRun, ConvertedTemplateEqualsTheGoldenFile)
+{
+    const std::string styles =
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times New Roman\"/>"
+        "<w:sz w:val=\"24\"/></w:rPr></w:rPrDefault></w:docDefaults>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Normal\"><w:pPr>"
+        "<w:ind w:firstLine=\"709\"/></w:pPr></w:style>";
+    const std::string body =
+        Paragraph({"ДОГОВОР АРЕНДЫ"}, "<w:jc w:val=\"center\"/>") +
+        Paragraph({"1. Предмет договора"}) +
+        "<w:p><w:pPr><w:jc w:val=\"both\"/><w:spacing w:before=\"120\" w:after=\"96\"/>"
+        "</w:pPr><w:r><w:t xml:space=\"preserve\">1.1. Плата составляет {</w:t></w:r>"
+        "<w:r><w:rPr><w:b/></w:rPr><w:t>сумма</w:t></w:r><w:proofErr/>"
+        "<w:r><w:rPr><w:i/></w:rPr><w:t>}</w:t></w:r><w:r><w:rPr><w:b/></w:rPr>"
+        "<w:t xml:space=\"preserve\"> рублей</w:t></w:r></w:p>" +
+        "<w:p/>" + Paragraph({"2. Подписи"}) +
+        "<w:tbl><w:tblGrid><w:gridCol w:w=\"4800\"/><w:gridCol w:w=\"4800\"/></w:tblGrid>"
+        "<w:tr><w:tc><w:p><w:r><w:t>Арендодатель</w:t></w:r></w:p></w:tc><w:tc><w:p><w:pPr>"
+        "<w:jc w:val=\"right\"/></w:pPr><w:r><w:t>Арендатор</w:t></w:r></w:p></w:tc></w:tr>"
+        "</w:tbl>";
+    const wxString input = temp.path + "contract.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, body, styles));
+    ASSERT_EQ(Run(input), 0);
+    std::string written, golden;
+    ASSERT_TRUE(ReadWholeFile(temp.path + "contract.kvr", written));
+    ASSERT_TRUE(ReadWholeFile(VAREK_FIXTURES "/converter/contract.kvr", golden));
+    EXPECT_EQ(written, golden);
+
+    std::unique_ptr<CBody> template_ = Load(temp.path + "contract.kvr");
+    ASSERT_TRUE(template_);
+    const CRaz& main = *template_->templateText.GetAt(1);
+    ASSERT_EQ(main.groups.GetSize(), 3);
+    // The centred title opens a group; the numbered clause after it leaves it one empty item.
+    const CPar& title = *main.GetAt(0);
+    EXPECT_EQ(title.format.text, wxString::FromUTF8("ДОГОВОР АРЕНДЫ"));
+    EXPECT_EQ(title.format.alignment, 1);
+    EXPECT_EQ(title.format.fontFace, "Times New Roman");
+    EXPECT_EQ(title.format.fontSize, 12);
+    ASSERT_EQ(title.GetCount(), 1);
+    EXPECT_EQ(title.GetAt(0)->onOff, 1);
+    const CPar& clause = *main.GetAt(1);
+    EXPECT_EQ(clause.format.code, 1);
+    EXPECT_EQ(clause.format.text, wxString::FromUTF8("Предмет договора"));
+    ASSERT_EQ(clause.GetCount(), 1);
+    const CPun& item = *clause.GetAt(0);
+    EXPECT_EQ(item.text,
+              wxString::FromUTF8("Плата составляет {сумма}{b:} рублей{:b}\r\n\r\n{\\}{}"));
+    EXPECT_EQ(item.code, 2);
+    EXPECT_EQ(item.alignment, 3);
+    EXPECT_EQ(item.topMargin, 2);
+    EXPECT_EQ(item.indent, 14);
+    const CPar& signatures = *main.GetAt(2);
+    EXPECT_EQ(signatures.format.text, wxString::FromUTF8("Подписи"));
+    ASSERT_EQ(signatures.GetCount(), 1);
+    EXPECT_TRUE(signatures.GetAt(0)->text.StartsWith(wxString::FromUTF8("{таблица:}")));
+    EXPECT_EQ(template_->pageSetup.format.width, 46023.0);
 }
 
 TEST_F(ConverterRun, NeverOverwritesItsInput)

@@ -70,30 +70,30 @@ TEST(ConvertDocument, GroupsAndItems)
         {"typed numbers open groups",
          Paragraph({"1. Общие положения"}) + Paragraph({"1.1. Текст"}) + Paragraph({"1.2. Текст"}) +
              Paragraph({"2. Цена"}) + Paragraph({"2.1. Текст"}),
-         {U("Общие положения  | Текст  | Текст "), U("Цена  | Текст ")}},
+         {U("Общие положения | Текст | Текст"), U("Цена | Текст")}},
         {"an unnumbered start gets an empty heading",
          Paragraph({"Intro"}) + Paragraph({"More"}),
-         {" | Intro  | More "}},
+         {" | Intro | More"}},
         {"centred title and subtitle",
          Paragraph({"Title"}, kCentred) + Paragraph({"Sub"}, kCentred) + Paragraph({"Body"}),
-         {"Title  | Sub  | Body "}},
+         {"Title | Sub | Body"}},
         {"a centred paragraph after an empty one opens a group",
          Paragraph({"Title"}, kCentred) + Paragraph({"Sub"}, kCentred) + "<w:p/>" +
              Paragraph({"Next"}, kCentred),
-         {"Title  | Sub \r\n\r\n{\\}{}", "Next  | "}},
+         {"Title | Sub\r\n\r\n{\\}{}", "Next | "}},
         {"group followed by a group gets an empty item",
          Paragraph({"1. A"}) + Paragraph({"2. B"}),
-         {"A  | ", "B  | "}},
+         {"A | ", "B | "}},
         {"one and two empty paragraphs",
          Paragraph({"x"}) + "<w:p/>" + Paragraph({"y"}) + "<w:p/><w:p><w:r><w:tab/></w:r></w:p>",
-         {" | x \r\n\r\n{\\}{} | y \r\n\r\n{\\}{\\}{}"}},
+         {" | x\r\n\r\n{\\}{} | y\r\n\r\n{\\}{\\}{}"}},
         {"an empty paragraph before the first group changes nothing",
          "<w:p/>" + Paragraph({"1. A"}) + Paragraph({"b"}),
-         {"A  | b "}},
-        {"a table before any paragraph", table + Paragraph({"x"}), {" | " + tableText + " | x "}},
+         {"A | b"}},
+        {"a table before any paragraph", table + Paragraph({"x"}), {" | " + tableText + " | x"}},
         {"paragraphs inside a block content control are converted",
          "<w:sdt><w:sdtContent>" + Paragraph({"inside"}) + "</w:sdtContent></w:sdt>",
-         {" | inside "}},
+         {" | inside"}},
         {"no blocks at all", "<w:sectPr/>", {}},
     };
     for (const Case& c : cases) {
@@ -116,7 +116,7 @@ TEST(ConvertDocument, NumberingCodesAndOnOff)
     EXPECT_EQ(group.format.code, 1);
     EXPECT_EQ(group.items.GetAt(0)->code, 2);
     EXPECT_EQ(group.items.GetAt(1)->code, 12);
-    EXPECT_EQ(group.items.GetAt(1)->text, wxString::FromUTF8("пункт "));
+    EXPECT_EQ(group.items.GetAt(1)->text, wxString::FromUTF8("пункт"));
     EXPECT_EQ(group.format.onOff, 1);
     EXPECT_EQ(group.items.GetAt(0)->onOff, 1);
 }

@@ -94,6 +94,9 @@ TEST(UnzipPackage, StopsAtTheLimits)
     UnzipLimits limits;
     limits.maxTotalBytes = 1 << 20;
     EXPECT_FALSE(UnzipPackage(temp.path + "bomb.docx", temp.path + "out/", limits));
+    limits = UnzipLimits();
+    limits.maxXmlEntryBytes = 1 << 20;
+    EXPECT_FALSE(UnzipPackage(temp.path + "bomb.docx", temp.path + "out/", limits));
     EXPECT_LT(wxFileName::GetSize(temp.path + "bomb.docx"), wxULongLong(100000));
 
     testing::ZipEntries many;

@@ -34,7 +34,9 @@ const RunCase kRunCases[] = {
     {"<w:r><w:rPr><w:b w:val=\"1\"/></w:rPr><w:t>on</w:t></w:r>", "{b:}on{:b}"},
     {"<w:r><w:rPr><w:b/></w:rPr><w:tab/></w:r>", "\t"},
     {"<w:r><w:rPr><w:b/></w:rPr></w:r>", ""},
-    {"<w:r><w:t xml:space=\"preserve\">a</w:t></w:r>", "a "},
+    {"<w:r><w:t xml:space=\"preserve\">a</w:t></w:r>", "a"},
+    {"<w:r><w:t xml:space=\"preserve\"> </w:t></w:r>", " "},
+    {"<w:r><w:t xml:space=\"preserve\">a </w:t></w:r>", "a "},
     {"<w:r><w:t>a</w:t><w:br/><w:t>b</w:t><w:tab/><w:delText>x</w:delText></w:r>", "a{\\}b\t"},
 };
 
@@ -152,8 +154,7 @@ TEST(ConvertParagraph, FormatNumbersAndCarriedValues)
         EXPECT_EQ(item.topMargin, c.topMargin);
         EXPECT_EQ(item.code, c.code);
         EXPECT_EQ(item.onOff, 1);
-        // The reader drops the blank kept by preserve; ReadRun adds one back at the end.
-        EXPECT_EQ(item.text, wxString::FromUTF8(c.resultText) + " ");
+        EXPECT_EQ(item.text, wxString::FromUTF8(c.resultText));
     }
 }
 
