@@ -1,0 +1,46 @@
+#include "app/dlg_calendar.h"
+
+#include "app/dlg_settings.h"
+#include "core/text_utils.h"
+#include "core/varek_doc.h"
+
+namespace varek {
+
+OleDateTime ParseCalendarText(const wxString& text, DateLocale locale, bool& longForm)
+{
+    longForm = text.length() > 10;
+    wxString prepared = text;
+    prepared.Replace(wxString::FromUTF8("г."), "");
+    prepared.Replace(wxString::FromUTF8("года"), "");
+    prepared.Replace(wxString::FromUTF8("евраля"), wxString::FromUTF8("евраль"));
+    prepared = RemoveWeekdayNames(prepared);
+    const OleDateTime date = ParseDateTime(prepared, locale);
+    if (!date.IsValid() || date.GetYear() < 1900) {
+        return OleDateTime::Now();
+    }
+    return date;
+}
+
+wxString FormatCalendarDate(const OleDateTime& date, bool longForm)
+{
+    if (!date.IsValid()) {
+        return {};
+    }
+    return FormatDatePicture(date, GetDateFormatPicture(longForm ? 1 : 0), GetUserLocale());
+}
+
+DocumentPeriod ReadDocumentPeriod(const CVarekDoc& doc)
+{
+    const CPun& item = doc.body.pageSetup.format;
+    return {OleDateTime(item.width), OleDateTime(item.indent), item.spacing == 1};
+}
+
+void WriteDocumentPeriod(CVarekDoc& doc, const DocumentPeriod& period)
+{
+    CPun& item = doc.body.pageSetup.format;
+    item.width = period.start.GetValue();
+    item.indent = period.end.GetValue();
+    item.spacing = period.longForm ? 1 : 0;
+}
+
+} // namespace varek

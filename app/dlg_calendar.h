@@ -1,0 +1,31 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "platform/date_format.h"
+#include "platform/ole_date.h"
+
+namespace varek {
+
+class CVarekDoc;
+
+// The calendar's reading of a date text: "г." and "года" go, "евраля" becomes "евраль",
+// English weekday names go, and the rest is read in `locale`. A text that is no date, or a
+// year before 1900, gives the current date and time. `longForm` becomes true for a text of
+// more than 10 characters.
+OleDateTime ParseCalendarText(const wxString& text, DateLocale locale, bool& longForm);
+
+// A date in the user's long or short picture (GetDateFormatPicture); "" for an invalid date.
+wxString FormatCalendarDate(const OleDateTime& date, bool longForm);
+
+// The register period of a document, kept in the page set-up shell's own item: the first day
+// in `width`, the last day in `indent`, the long-form flag in `spacing`.
+struct DocumentPeriod {
+    OleDateTime start;
+    OleDateTime end;
+    bool longForm = false;
+};
+DocumentPeriod ReadDocumentPeriod(const CVarekDoc& doc);
+void WriteDocumentPeriod(CVarekDoc& doc, const DocumentPeriod& period);
+
+} // namespace varek

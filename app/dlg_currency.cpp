@@ -1,0 +1,162 @@
+#include "app/dlg_currency.h"
+
+#include "core/app_options.h"
+#include "core/text_utils.h"
+#include "platform/database.h"
+
+namespace varek {
+
+namespace {
+
+constexpr const char* kTable = "currencyAll";
+
+void WriteColumns(Recordset& rs, const CurrencyFormatTexts& t)
+{
+    rs.SetValue(2, t.symbol);
+    rs.SetValue(3, t.unit1);
+    rs.SetValue(4, t.unit2);
+    rs.SetValue(5, t.unit3);
+    rs.SetValue(6, t.fraction1);
+    rs.SetValue(7, t.fraction2);
+    rs.SetValue(8, t.fraction3);
+    rs.SetValue(9, t.placement);
+}
+
+std::unique_ptr<Recordset> OpenRow(SqliteDatabase& serv, long id)
+{
+    auto rs = serv.OpenTable(kTable, "lang=? AND id=?", {0, id});
+    if (rs->IsEmpty()) {
+        return nullptr;
+    }
+    rs->MoveFirst();
+    return rs;
+}
+
+} // namespace
+
+std::vector<CurrencyEntry> ListCurrencies(SqliteDatabase& serv)
+{
+    std::vector<CurrencyEntry> entries;
+    auto rs = serv.OpenRecordset("SELECT * FROM \"currencyAll\" WHERE lang=?", {0});
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        try {
+            entries.push_back({static_cast<long>(rs->GetLong(0)),
+                               rs->GetText(3) + "  ( " + rs->GetText(2) + " )"});
+        } catch (const DatabaseError&) {
+            // a row that cannot be read is left out of the list
+        }
+    }
+    return entries;
+}
+
+bool ReadCurrency(SqliteDatabase& serv, long id, CurrencyFormatTexts& t)
+{
+    auto rs = OpenRow(serv, id);
+    if (!rs) {
+        return false;
+    }
+    t.symbol = rs->GetText(2);
+    t.unit1 = rs->GetText(3);
+    t.unit2 = rs->GetText(4);
+    t.unit3 = rs->GetText(5);
+    t.fraction1 = rs->GetText(6);
+    t.fraction2 = rs->GetText(7);
+    t.fraction3 = rs->GetText(8);
+    t.placement = static_cast<int>(rs->GetLong(9));
+    return true;
+}
+
+long AddCurrency(SqliteDatabase& serv, const CurrencyFormatTexts& texts)
+{
+    auto rs = serv.OpenTable(kTable);
+    rs->AddNew();
+    WriteColumns(*rs, texts);
+    rs->SetValue(1, 0);
+    rs->Update();
+    return static_cast<long>(rs->GetLong(0));
+}
+
+void UpdateCurrency(SqliteDatabase& serv, long id, const CurrencyFormatTexts& texts)
+{
+    if (auto rs = OpenRow(serv, id)) {
+        rs->Edit();
+        WriteColumns(*rs, texts);
+        rs->Update();
+    }
+}
+
+void DeleteCurrency(SqliteDatabase& serv, long id)
+{
+    if (auto rs = OpenRow(serv, id)) {
+        rs->Delete();
+    }
+}
+
+bool ChooseCurrency(SqliteDatabase& serv, long id, CAppOptions& options)
+{
+    auto rs = OpenRow(serv, id);
+    if (!rs) {
+        return false;
+    }
+    options.SetCurrencyFrom(*rs);
+    options.currencyId = static_cast<int>(id);
+    return true;
+}
+
+wxString CurrencyAmountSample(const wxString& symbol, int placement, const wxString& sample)
+{
+    switch (placement) {
+    case 0:
+        return symbol + sample;
+    case 1:
+        return sample + symbol;
+    default:
+        return sample + " " + symbol;
+    }
+}
+
+wxString CurrencyWordsSample(const wxString& unit2, const wxString& fraction1)
+{
+    return "One thousand " + unit2 + " and one " + fraction1;
+}
+
+wxString AddNameMessage(const wxString& name, NameOutcome outcome, NameGenderCode gender)
+{
+    if (name.length() < 2) {
+        return "Please type a name.";
+    }
+    const wxString title = TitleCaseEnglish(name);
+    wxString text = title;
+    switch (static_cast<int>(gender)) {
+    case 2:
+        text << " (male) ";
+        break;
+    case 1:
+        text << " (female) ";
+        break;
+    case 3:
+        text << " (unisex) ";
+        break;
+    default:
+        text << " (unknown) ";
+        break;
+    }
+    switch (outcome) {
+    case NameOutcome::AlreadyThere:
+        text << "already exists.";
+        break;
+    case NameOutcome::Changed:
+        text << "was changed.";
+        break;
+    case NameOutcome::Added:
+        text << "was added.";
+        break;
+    }
+    if (gender == NameGenderCode::Unisex) {
+        text << " Use this name in Dialog Box as " << title << " (male) or "
+             << title.Left(2).Upper() + title.Mid(2) << " (female).";
+    }
+    return text;
+}
+
+} // namespace varek

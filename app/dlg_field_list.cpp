@@ -1,0 +1,48 @@
+#include "app/dlg_field_list.h"
+
+#include "core/template_file.h"
+#include "core/template_model.h"
+#include "core/varek_doc.h"
+#include "platform/messages.h"
+
+namespace varek {
+
+std::vector<CPun*> RegisterFields(CVarekDoc& doc)
+{
+    std::vector<CPun*> fields;
+    const CRaz* page = doc.body.interview.GetAt(0);
+    if (!page) {
+        return fields;
+    }
+    for (int i = 0; i < kRegisterFieldCount && i < page->groups.GetSize(); ++i) {
+        fields.push_back(&page->groups.GetAt(i)->format);
+    }
+    return fields;
+}
+
+wxString FieldListText(const wxString& name)
+{
+    wxString text = name;
+    text.Replace("{/}", " ");
+    text.Replace("{\\}", " ");
+    text.Replace("{}", " ");
+    text.Replace("  ", " ");
+    return text;
+}
+
+bool SaveFieldListDocument(CVarekDoc& doc)
+{
+    const wxString& path = doc.GetPathName();
+    if (path.empty()) {
+        ShowMessage("The document has no file to save the field list in.", MessageKind::Error);
+        return false;
+    }
+    wxString error;
+    if (!SaveTemplateFile(path, doc.body, &error)) {
+        ShowMessage(error, MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace varek

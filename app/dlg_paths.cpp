@@ -1,0 +1,95 @@
+#include "app/dlg_paths.h"
+
+#include "core/reg_settings.h"
+#include "core/work_folders.h"
+
+namespace varek {
+
+namespace {
+
+struct GroupNames {
+    const char* local;
+    const char* network;
+    CWorkFolders::FolderSet CWorkFolders::*set;
+};
+const GroupNames kGroups[kFolderGroupCount] = {
+    {"folder_local_workspace", "folder_network_workspace", &CWorkFolders::workspace},
+    {"folder_local_templates", "folder_network_templates", &CWorkFolders::templates},
+    {"folder_local_db", "folder_network_db", &CWorkFolders::databases},
+    {"folder_local_reestr", "folder_network_reestr", &CWorkFolders::registers},
+    {"folder_local_fragments", "folder_network_fragments", &CWorkFolders::snippets},
+    {"folder_local_pictures", "folder_network_pictures", &CWorkFolders::pictures},
+};
+
+void TrimTrailing(wxString& text, wxUniChar c)
+{
+    while (!text.empty() && text.Last() == c) {
+        text.RemoveLast();
+    }
+}
+
+} // namespace
+
+FolderTexts ReadFolderTexts(const CWorkFolders& folders)
+{
+    FolderTexts texts;
+    for (int i = 0; i < kFolderGroupCount; ++i) {
+        texts.local[i] = (folders.*kGroups[i].set).local;
+        texts.network[i] = (folders.*kGroups[i].set).network;
+    }
+    return texts;
+}
+
+wxString NormalizeFolder(const wxString& text)
+{
+    wxString folder = text;
+    TrimTrailing(folder, ' ');
+    TrimTrailing(folder, '\\');
+    TrimTrailing(folder, '/');
+    TrimTrailing(folder, ' ');
+    folder.Replace("\\", "/");
+    return folder.empty() ? folder : folder + "/";
+}
+
+std::array<wxString, kFolderGroupCount> DeriveFolders(const wxString& workFolder)
+{
+    const wxString w = NormalizeFolder(workFolder);
+    return {
+        w, w + "Templates/", w + "Databases/", w + "Registers/", w + "Snippets/", w + "Pictures/"};
+}
+
+std::vector<wxString> TakePathsSnapshot(const FolderTexts& texts)
+{
+    std::vector<wxString> snapshot;
+    for (int i = kWorkspace; i <= kSnippets; ++i) {
+        snapshot.push_back(texts.local[i].Upper());
+        snapshot.push_back(texts.network[i].Upper());
+    }
+    snapshot.push_back(texts.network[kSnippets].Upper());
+    return snapshot;
+}
+
+bool AnyFolderChanged(const std::vector<wxString>& snapshot, const CWorkFolders& folders,
+                      const FolderTexts& texts)
+{
+    std::vector<wxString> now = TakePathsSnapshot(texts);
+    now[0] = folders.workspace.local.Upper();
+    return now != snapshot;
+}
+
+void SaveFolders(CWorkFolders& folders, const FolderTexts& texts, bool changePaths, bool network)
+{
+    CRegSettings().SetDword("changeRestFolders", changePaths ? 1 : 0);
+    for (int i = 0; i < kFolderGroupCount; ++i) {
+        CWorkFolders::FolderSet& set = folders.*kGroups[i].set;
+        set.local = NormalizeFolder(texts.local[i]);
+        SaveFolderValue(kGroups[i].local, set.local);
+        set.network = NormalizeFolder(texts.network[i]);
+        SaveFolderValue(kGroups[i].network, set.network);
+    }
+    SaveFolderValue("type_of_source", network ? "network" : "");
+    folders.sourceType = network ? 2 : 1;
+    folders.SelectSourceType(folders.sourceType);
+}
+
+} // namespace varek

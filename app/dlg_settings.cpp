@@ -1,0 +1,131 @@
+#include "app/dlg_settings.h"
+
+#include "core/app_options.h"
+#include "core/globals.h"
+#include "core/reg_settings.h"
+#include "core/template_model.h"
+#include "core/text_utils.h"
+#include "platform/database.h"
+#include "platform/date_format.h"
+
+namespace varek {
+
+int g_SysDateLongOrShort = 0;
+
+wxString MatchEnumeratedDateFormat(const wxString& picture)
+{
+    for (const wxString& p : g_SystemDateFormats) {
+        if (p == picture) {
+            return p;
+        }
+    }
+    return g_SystemDateFormats.empty() ? picture : g_SystemDateFormats.front();
+}
+
+wxString GetDateFormatPicture(int kind)
+{
+    if (kind == -1) {
+        return GetDateFormatPicture(g_SysDateLongOrShort == 1 ? 1 : 0);
+    }
+    const bool longPicture = kind == 1;
+    g_SystemDateFormats.clear();
+    wxString& cache = longPicture ? g_LongDateFormat : g_ShortDateFormat;
+    wxString picture = cache;
+    if (picture.empty()) {
+        CRegSettings().ReadString(CRegSettings::kSettingsKey,
+                                  longPicture ? "LongDateFormat" : "ShortDateFormat", picture);
+    }
+    for (const wxString& p : LocaleDatePictures(GetUserLocale(), longPicture)) {
+        g_SystemDateFormats.push_back(p);
+    }
+    cache = MatchEnumeratedDateFormat(picture);
+    return cache;
+}
+
+wchar_t SeparatorFromComboText(const wxString& text)
+{
+    const wxString trimmed = wxString(text).Trim(true).Trim(false);
+    return trimmed.empty() ? 0 : static_cast<wchar_t>(trimmed[0].GetValue());
+}
+
+wxString ComboTextForSeparator(wchar_t separator)
+{
+    if (separator == 0) {
+        return {};
+    }
+    return separator == L'<' ? wxString("<space>") : wxString(separator);
+}
+
+NumberSamples BuildNumberSamples(const CAppOptions& options, const wxString& groupingText,
+                                 const wxString& decimalText)
+{
+    const wchar_t g = SeparatorFromComboText(groupingText);
+    const wxString grouping = g == 0 ? wxString() : wxString(g == L'<' ? L' ' : g);
+    const wchar_t d = SeparatorFromComboText(decimalText);
+    const wxString decimal = d == 0 ? wxString(" ") : wxString(d);
+    const wxString& symbol = options.currencySymbol;
+    const wxString numbers[3] = {"1" + decimal, "1" + grouping + "000" + decimal,
+                                 "1" + grouping + "000" + grouping + "000" + decimal};
+    wxString out[3];
+    for (int i = 0; i < 3; ++i) {
+        switch (options.symbolPlacement) {
+        case 0:
+            out[i] = symbol + numbers[i] + "01";
+            break;
+        case 1:
+            out[i] = numbers[i] + "01" + symbol;
+            break;
+        default:
+            out[i] = numbers[i] + "01 " + symbol;
+            break;
+        }
+    }
+    return {out[0], out[1], out[2], options.unitWord1 + "  ( " + symbol + " )"};
+}
+
+wxString FirstNameKey(const wxString& typed)
+{
+    return GetFirstWord(typed).Upper().Trim(true).Trim(false);
+}
+
+std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString& key,
+                                           NameGenderCode gender)
+{
+    try {
+        auto rs = serv.OpenTable("names", "uid=?", {key});
+        const auto code = static_cast<int>(gender);
+        if (!rs->IsEmpty()) {
+            rs->MoveFirst();
+            if (rs->GetLong(1) == code) {
+                return NameOutcome::AlreadyThere;
+            }
+            rs->Edit();
+            rs->SetValue(1, code);
+            rs->Update();
+            return NameOutcome::Changed;
+        }
+        rs->AddNew();
+        rs->SetValue(0, key);
+        rs->SetValue(1, code);
+        rs->Update();
+        return NameOutcome::Added;
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
+}
+
+void SetVariableGenders(CShell& shell, const wxString& key, NameGenderCode gender)
+{
+    for (const auto& part : shell.parts) {
+        for (const auto& group : part->groups) {
+            if (GetFirstWord(group->format.text).Upper() == key) {
+                group->format.indent = static_cast<double>(gender);
+            }
+            if (!group->shell.parts.IsEmpty()) {
+                SetVariableGenders(group->shell, key, gender);
+            }
+        }
+    }
+}
+
+} // namespace varek

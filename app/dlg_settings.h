@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include <wx/string.h>
+
+#include "declension/declension_codes.h"
+
+namespace varek {
+
+class CAppOptions;
+class CShell;
+class SqliteDatabase;
+
+// Which picture a date without its own format takes: 1 the long one, anything else the short
+// one. Set by the template editor's Date and Number dialog.
+extern int g_SysDateLongOrShort;
+
+// The date picture to use: kind 1 the long picture, -1 the one g_SysDateLongOrShort chooses,
+// any other kind the short picture. The cached picture (g_LongDateFormat, g_ShortDateFormat),
+// else the setting ("LongDateFormat", "ShortDateFormat"), settled against the pictures the
+// user's locale offers (g_SystemDateFormats is refilled with them).
+wxString GetDateFormatPicture(int kind);
+// The picture when g_SystemDateFormats holds it exactly (letter case counts), else the list's
+// first picture.
+wxString MatchEnumeratedDateFormat(const wxString& picture);
+
+// The separator a combo text stands for: the first character of the trimmed text ("<space>"
+// gives '<'), 0 for an empty text.
+wchar_t SeparatorFromComboText(const wxString& text);
+// The combo text of a stored separator: "" for none, "<space>" for '<'.
+wxString ComboTextForSeparator(wchar_t separator);
+
+// The three amount samples and the currency line of the Settings dialog.
+struct NumberSamples {
+    wxString one;      // 1.01
+    wxString thousand; // 1,000.01
+    wxString million;  // 1,000,000.01
+    wxString currencyLine;
+};
+// From the grouping and decimal texts as typed or chosen: an empty grouping text groups with
+// nothing, '<' with a space; an empty decimal text shows a space.
+NumberSamples BuildNumberSamples(const CAppOptions& options, const wxString& groupingText,
+                                 const wxString& decimalText);
+
+// The gender "Unspecified" of the radio buttons: no gender is known.
+inline constexpr NameGenderCode kNameGenderUnspecified = NameGenderCode{0};
+
+// What "Add/Change" did with a first name.
+enum class NameOutcome { AlreadyThere = 0, Changed = 1, Added = 2 };
+
+// The key of a typed first name: its first word, upper case, trimmed.
+wxString FirstNameKey(const wxString& typed);
+
+// Stores the gender of the first name `key` in the `names` table of the service database:
+// the record of exactly that name (the key is a bound value) keeps, changes or gets it.
+// nullopt when the database fails.
+std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString& key,
+                                           NameGenderCode gender);
+
+// Every interview variable of `shell` (nested shells included) whose value's first word is
+// `key` (letter case ignored) takes `gender` as the gender of its value.
+void SetVariableGenders(CShell& shell, const wxString& key, NameGenderCode gender);
+
+} // namespace varek

@@ -1,0 +1,195 @@
+#include "app/dlg_settings.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "app/dlg_currency.h"
+#include "core/app_options.h"
+#include "core/globals.h"
+#include "core/reg_settings.h"
+#include "core/template_model.h"
+#include "core/text_utils.h"
+#include "platform/atomic_file.h"
+#include "platform/database.h"
+#include "tests/platform/temp_home.h"
+
+using namespace varek;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(SettingsDates, PictureSettledAgainstTheLocale)
+{
+    varek::testing::TempHome home;
+    SetUserLocale(DateLocale::English);
+    g_LongDateFormat.clear();
+    g_ShortDateFormat.clear();
+    CRegSettings().SetString("LongDateFormat", "no such picture");
+    const wxString first = DefaultDatePicture(DateLocale::English, true);
+    EXPECT_EQ(GetDateFormatPicture(1), first);
+    EXPECT_EQ(g_LongDateFormat, first);
+    EXPECT_EQ(g_SystemDateFormats, LocaleDatePictures(DateLocale::English, true));
+
+    const wxString second = LocaleDatePictures(DateLocale::English, false).back();
+    CRegSettings().SetString("ShortDateFormat", second);
+    g_SysDateLongOrShort = 0;
+    EXPECT_EQ(GetDateFormatPicture(-1), second); // never set: the short picture
+    g_SysDateLongOrShort = 1;
+    EXPECT_EQ(GetDateFormatPicture(-1), first);
+    g_SysDateLongOrShort = 0;
+    // Case counts when matching.
+    g_SystemDateFormats = {"dd.MM.yyyy", "d.M.yy"};
+    EXPECT_EQ(MatchEnumeratedDateFormat("D.M.YY"), "dd.MM.yyyy");
+    EXPECT_EQ(MatchEnumeratedDateFormat("d.M.yy"), "d.M.yy");
+    g_LongDateFormat.clear();
+    g_ShortDateFormat.clear();
+}
+
+TEST(SettingsNumbers, SeparatorsAndSamples)
+{
+    EXPECT_EQ(SeparatorFromComboText(" <space> "), L'<');
+    EXPECT_EQ(SeparatorFromComboText("  "), 0);
+    EXPECT_EQ(ComboTextForSeparator(L'<'), "<space>");
+    EXPECT_EQ(ComboTextForSeparator(0), "");
+
+    CAppOptions options;
+    options.currencySymbol = "$";
+    options.unitWord1 = "dollar";
+    const struct {
+        int placement;
+        const char* grouping;
+        const char* decimal;
+        const char* one;
+        const char* million;
+    } cases[] = {
+        {2, ",", ".", "1.01 $", "1,000,000.01 $"},
+        {0, "<space>", ",", "$1,01", "$1 000 000,01"},
+        {1, "", "", "1 01$", "1000000 01$"},
+    };
+    for (const auto& c : cases) {
+        options.symbolPlacement = c.placement;
+        const NumberSamples s = BuildNumberSamples(options, c.grouping, c.decimal);
+        EXPECT_EQ(s.one, c.one);
+        EXPECT_EQ(s.million, c.million);
+        EXPECT_EQ(s.currencyLine, "dollar  ( $ )");
+    }
+}
+
+// A service database made from the program's own initial data.
+class ServiceDbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("varek_dlg_serv_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        std::string sql;
+        ASSERT_TRUE(ReadWholeFile(VAREK_SOURCE_DIR "/resources/sql/serv.sql", sql));
+        ASSERT_TRUE(db.Open(wxString::FromUTF8((dir / "serv.mdb").string()),
+                            SqliteDatabase::OpenMode::Create));
+        ASSERT_EQ(sqlite3_exec(db.GetHandle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    void TearDown() override
+    {
+        db.Close();
+        fs::remove_all(dir);
+    }
+    long Gender(const wxString& key)
+    {
+        return static_cast<long>(
+            db.QueryValue("SELECT gender FROM names WHERE uid=?", {key}).AsLong());
+    }
+
+    fs::path dir;
+    SqliteDatabase db;
+};
+
+TEST_F(ServiceDbTest, FirstNamesAreAddedChangedAndMatchedExactly)
+{
+    const wxString key = FirstNameKey("sasha petrov");
+    EXPECT_EQ(key, "SASHA");
+    EXPECT_EQ(AddOrChangeName(db, key, NameGenderCode::Female), NameOutcome::Added);
+    EXPECT_EQ(Gender("SASHA"), 1);
+    EXPECT_EQ(AddOrChangeName(db, key, NameGenderCode::Female), NameOutcome::AlreadyThere);
+    EXPECT_EQ(AddOrChangeName(db, key, NameGenderCode::Male), NameOutcome::Changed);
+    EXPECT_EQ(Gender("SASHA"), 2);
+
+    // A typed name is a value, never SQL: a quote in it matches nothing and changes nothing.
+    const long before = static_cast<long>(db.QueryValue("SELECT COUNT(*) FROM names").AsLong());
+    const wxString hostile = "X\" OR \"1\"=\"1";
+    EXPECT_EQ(AddOrChangeName(db, hostile, NameGenderCode::Unisex), NameOutcome::Added);
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM names").AsLong(), before + 1);
+    EXPECT_EQ(Gender("SASHA"), 2);
+    // "Uid Smith" gives the key UID: one new row, no other row touched.
+    EXPECT_EQ(AddOrChangeName(db, FirstNameKey("Uid Smith"), NameGenderCode::Male),
+              NameOutcome::Added);
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM names WHERE gender=2 AND uid='SASHA'").AsLong(),
+              1);
+}
+
+TEST_F(ServiceDbTest, CurrencyRowsAddEditDeleteAndChoose)
+{
+    const auto before = ListCurrencies(db);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before[0].text, "dollar  ( $ )");
+
+    CurrencyFormatTexts t;
+    t.symbol = "Kč";
+    t.unit1 = "koruna";
+    t.unit2 = "korunas";
+    t.fraction1 = "haler";
+    t.placement = 2;
+    const long id = AddCurrency(db, t);
+    ASSERT_GT(id, 0);
+    auto after = ListCurrencies(db);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back().text, wxString::FromUTF8("koruna  ( Kč )"));
+
+    t.unit1 = "crown";
+    UpdateCurrency(db, id, t);
+    CurrencyFormatTexts read;
+    ASSERT_TRUE(ReadCurrency(db, id, read));
+    EXPECT_EQ(read.unit1, "crown");
+    EXPECT_EQ(read.placement, 2);
+
+    CAppOptions options;
+    ASSERT_TRUE(ChooseCurrency(db, id, options));
+    EXPECT_EQ(options.currencyId, id);
+    EXPECT_EQ(options.unitWord1, "crown");
+    EXPECT_EQ(options.symbolPlacement, 2);
+
+    DeleteCurrency(db, id);
+    EXPECT_EQ(ListCurrencies(db).size(), before.size());
+    EXPECT_FALSE(ChooseCurrency(db, id, options));
+}
+
+TEST(SettingsNames, GendersOfInterviewVariablesAndMessages)
+{
+    CShell shell;
+    CRaz* part = shell.parts.AddNew();
+    CPar* a = part->groups.AddNew();
+    a->format.text = "sasha Petrov";
+    CPar* b = part->groups.AddNew();
+    b->format.text = "Sashenka";
+    CPar* nested = b->shell.parts.AddNew()->groups.AddNew();
+    nested->format.text = "SASHA";
+    SetVariableGenders(shell, "SASHA", NameGenderCode::Male);
+    EXPECT_EQ(a->format.indent, 2.0);
+    EXPECT_EQ(b->format.indent, 0.0);
+    EXPECT_EQ(nested->format.indent, 2.0);
+
+    EXPECT_EQ(AddNameMessage("SASHA", NameOutcome::Added, NameGenderCode::Unisex),
+              "Sasha (unisex) was added. Use this name in Dialog Box as Sasha (male) or SAsha "
+              "(female).");
+    EXPECT_EQ(AddNameMessage("IVAN", NameOutcome::AlreadyThere, NameGenderCode::Male),
+              "Ivan (male) already exists.");
+    EXPECT_EQ(AddNameMessage("ANNA", NameOutcome::Changed, kNameGenderUnspecified),
+              "Anna (unknown) was changed.");
+    EXPECT_EQ(AddNameMessage("A", NameOutcome::Added, NameGenderCode::Male), "Please type a name.");
+    EXPECT_EQ(CurrencyAmountSample("$", 2, "1,000.01"), "1,000.01 $");
+    EXPECT_EQ(CurrencyWordsSample("dollars", "cent"), "One thousand dollars and one cent");
+}
+
+} // namespace
