@@ -1,0 +1,96 @@
+// Rendering a template of about 100 pages: the design page and the document page (every text
+// through the interpreter), in pages per second, and the document page at 10 to 100 pages to
+// show that the time grows in step with the number of items.
+#include <benchmark/benchmark.h>
+
+#include "core/varek_doc.h"
+#include "render/document_renderer.h"
+
+using namespace varek;
+
+namespace {
+
+// Fifteen paragraphs make about one page of 11-point text.
+constexpr int kItemsPerPage = 15;
+
+void BuildTemplate(CVarekDoc& doc, int pages)
+{
+    doc.body.SetDefaults(3, 2026);
+    doc.templateType = 3;
+    doc.documentDate = OleDateTime(2026, 3, 5);
+    CRaz& card = *doc.body.interview.GetAt(0);
+    CPun& buyer = card.GetAt(0)->format;
+    buyer.caption = wxString::FromUTF8("ФИО покупателя");
+    buyer.text = wxString::FromUTF8("Иванов Иван Иванович");
+    CPun& sum = card.groups.AddNew()->format;
+    sum.caption = wxString::FromUTF8("сумма");
+    sum.text = "12500";
+
+    CRaz* main = doc.body.templateText.GetAt(doc.body.GetMainSectionIndex());
+    main->groups.RemoveAll();
+    const int groups = pages * kItemsPerPage / 5;
+    for (int g = 0; g < groups; ++g) {
+        CPar* group = main->groups.AddNew();
+        group->format.onOff = 1;
+        group->format.code = g == 0 ? 101 : 1;
+        group->format.text = wxString::Format(wxString::FromUTF8("Раздел %d"), g + 1);
+        group->format.fontFace = "Times New Roman";
+        group->format.fontSize = 12;
+        group->format.bold = 1;
+        for (int i = 0; i < 4; ++i) {
+            CPun* item = group->items.AddNew();
+            item->onOff = 1;
+            item->code = static_cast<std::int16_t>(i == 3 ? 1004 : 2);
+            item->leftMargin = static_cast<std::int16_t>(i == 2 ? 10 : 0);
+            item->alignment = 3;
+            item->indent = 12.5;
+            item->fontFace = "Times New Roman";
+            item->fontSize = 11;
+            item->text = wxString::FromUTF8(
+                "Покупатель {ФИО покупателя} обязуется оплатить {сумма} рублей в срок, "
+                "указанный в пункте {номерпункта} настоящего договора, и принять товар.");
+        }
+    }
+}
+
+void BM_RenderDesignPage(benchmark::State& state)
+{
+    CVarekDoc doc;
+    BuildTemplate(doc, 100);
+    DocumentRenderer renderer(doc);
+    size_t length = 0;
+    for (auto _ : state) {
+        length = renderer.RenderHtml(0, 0).length();
+        benchmark::DoNotOptimize(length);
+    }
+    state.counters["pages/s"] = benchmark::Counter(100.0 * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+    state.counters["html_chars"] = static_cast<double>(length);
+}
+BENCHMARK(BM_RenderDesignPage)->Unit(benchmark::kMillisecond);
+
+void BM_RenderDocumentPage(benchmark::State& state)
+{
+    CVarekDoc doc;
+    BuildTemplate(doc, static_cast<int>(state.range(0)));
+    DocumentRenderer renderer(doc);
+    size_t length = 0;
+    for (auto _ : state) {
+        length = renderer.RenderDocumentHtml(0).length();
+        benchmark::DoNotOptimize(length);
+    }
+    state.counters["pages/s"] = benchmark::Counter(static_cast<double>(state.range(0)) *
+                                                       static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+    state.counters["html_chars"] = static_cast<double>(length);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RenderDocumentPage)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
