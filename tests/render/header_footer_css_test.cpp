@@ -178,3 +178,49 @@ TEST(HeaderFooterCssTest, TrimAfterLastDiv)
         EXPECT_EQ(TrimAfterLastDiv(c.input), c.expected) << c.input;
     }
 }
+
+// Common, first-page and even-page headers and footers with their switches.
+TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
+{
+    CShell shell = NewPageSetup();
+    const char* texts[6][3] = {{"Left", "Page {page number}", "Right"},
+                               {"First left", "", "First right"},
+                               {"", "Even centre", ""},
+                               {"Footer left", "", ""},
+                               {"", "", "First footer"},
+                               {"Even footer", "", ""}};
+    for (int g = 0; g < 6; ++g) {
+        Group(shell, g).caption = texts[g][0];
+        Group(shell, g).text = texts[g][1];
+        Group(shell, g).text5 = texts[g][2];
+    }
+    Group(shell, 0).spacing = 1;
+    Group(shell, 1).onOff = 1;
+    Group(shell, 2).onOff = 1;
+    Group(shell, 4).onOff = 0;
+    Group(shell, 5).onOff = 1;
+    const wxString block = BuildHeaderFooterCss(shell);
+    EXPECT_EQ(block,
+              ".HEADERFOOTERI { pageWidthi:210; pageHeighti:297; marginTopi:12; marginLefti:19; "
+              "marginBottomi:19; marginRighti:19; headerFacei:Arial; headerSizei:8; "
+              "headerTopi:3; headerSepi:1; headerComLi:Left; headerComCi:Page {page number}; "
+              "headerComRi:Right; headerFirstOni:1; headerFirstLi:First left; headerFirstCi:; "
+              "headerFirstRi:First right; headerEvenOni:1; headerEvenLi:; headerEvenCi:Even "
+              "centre; headerEvenRi:; footerFacei:Arial; footerBottomi:12; footerSizei:8; "
+              "footerSepi:0; footerComLi:Footer left; footerComCi:; footerComRi:; "
+              "footerFirstOni:0; footerFirstLi:; footerFirstCi:; footerFirstRi:First footer; "
+              "footerEvenOni:1; footerEvenLi:Even footer; footerEvenCi:; footerEvenRi:; }\r\n");
+    CShell restored;
+    RestorePageSettingsFromCss(restored, block);
+    for (int g = 0; g < 6; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(Group(restored, g).caption, texts[g][0]);
+        EXPECT_EQ(Group(restored, g).text, texts[g][1]);
+        EXPECT_EQ(Group(restored, g).text5, texts[g][2]);
+    }
+    EXPECT_EQ(Group(restored, 0).spacing, 1);
+    EXPECT_EQ(Group(restored, 1).onOff, 1);
+    EXPECT_EQ(Group(restored, 2).onOff, 1);
+    EXPECT_EQ(Group(restored, 4).onOff, 0);
+    EXPECT_EQ(Group(restored, 5).onOff, 1);
+}

@@ -187,3 +187,53 @@ TEST_F(PageRenderingTest, WrapPageFramesAStoredBody)
         "<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE></HEAD>"));
     EXPECT_TRUE(document.EndsWith("<TD><DIV>x</DIV></TD></TR></TBODY></TABLE></BODY></HTML>"));
 }
+
+// Numbered items of several styles with a restart, paragraphs laid out as tables (a left
+// margin, a number column), a table and a clause block written in the text, on the document
+// page.
+TEST_F(PageRenderingTest, NumberedItemsAndParagraphTablesMatchGoldenPage)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 3);
+    CRaz& main = *doc.body.templateText.GetAt(1);
+    main.groups.RemoveAll();
+    struct Item {
+        int code;
+        std::int16_t leftMargin;
+        std::int16_t alignment;
+        double indent;
+        std::int16_t spacing;
+        const char* text;
+    };
+    const Item groups[][4] = {
+        {{1, 0, 0, 0, 0, "Subject"},
+         {2, 0, 3, 10, 5, "The seller sells {TABLE:}{ROW:}{CELL:}goods{CELL:}price{:TABLE}."},
+         {2, 12, 0, 0, 0, "Indented item"},
+         {1004, 0, 0, 6, 0, "Number column"}},
+        {{1, 0, 1, 0, 0, "Price"},
+         {104, 0, 0, 0, 0, "{BLOCK:30 RIGHT}Restarted"},
+         {1018, 5, 3, 0, 4, "Bullet"},
+         {13, 0, 2, 0, 0, "Right"}},
+    };
+    for (const auto& group : groups) {
+        CPar& par = *main.groups.AddNew();
+        for (int i = 0; i < 4; ++i) {
+            CPun& item = i == 0 ? par.format : *par.items.AddNew();
+            item.onOff = 1;
+            item.code = static_cast<std::int16_t>(group[i].code);
+            item.leftMargin = group[i].leftMargin;
+            item.alignment = group[i].alignment;
+            item.indent = group[i].indent;
+            item.spacing = group[i].spacing;
+            item.text = group[i].text;
+            item.fontFace = "Times New Roman";
+            item.fontSize = static_cast<std::int16_t>(i == 0 ? 12 : 11);
+            item.bold = i == 0 ? 1 : 0;
+        }
+    }
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderDocumentHtml(0);
+    ExpectGolden(html, "type3_numbered_document.html");
+    EXPECT_TRUE(html.Contains(">Restarted</SPAN> "));
+    EXPECT_TRUE(html.Contains("&bull;&nbsp;&nbsp;"));
+}
