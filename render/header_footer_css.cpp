@@ -5,6 +5,7 @@
 
 #include "core/template_model.h"
 #include "core/varek_doc.h"
+#include "render/html_text.h"
 
 namespace varek {
 
@@ -341,8 +342,8 @@ int FindStoredPageStart(const wxString& stored)
             from = end;
         }
     }
-    const size_t at = stored.find("<DIV", from);
-    return at == wxString::npos ? wxNOT_FOUND : static_cast<int>(at);
+    // Texts stored from the web view write the tag in lower case.
+    return FindNoCase(stored, "<DIV", from);
 }
 
 } // namespace varek

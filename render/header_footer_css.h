@@ -40,8 +40,9 @@ void RestorePageSettingsFromCss(CShell& pageSetup, const wxString& styleText);
 // has none.
 wxString TrimAfterLastDiv(const wxString& text);
 
-// Where the page starts in a stored register text: the first "<DIV" after the block (a block
-// written before texts were encoded may hold "<DIV" in a header text); wxNOT_FOUND when none.
+// Where the page starts in a stored register text: the first "<DIV" (any letter case: texts
+// stored from the web view write "<div") after the block (a block written before texts were
+// encoded may hold "<DIV" in a header text); wxNOT_FOUND when none.
 int FindStoredPageStart(const wxString& stored);
 
 } // namespace varek

@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
+#include "render/html_text.h"
 
 namespace varek {
 
@@ -70,18 +71,17 @@ wxString DocumentRenderer::BuildPageFromStoredHtml(const wxString& stored, int d
             const size_t end = stored.find("; }\r\n");
             from = end == wxString::npos ? 0 : end;
         }
-        const size_t p = stored.find("<P>", from);
-        if (p == wxString::npos) {
+        start = FindTag(stored, "p", from);
+        if (start == wxNOT_FOUND) {
             return stored;
         }
-        start = static_cast<int>(p);
     }
     const size_t p = static_cast<size_t>(start);
     storedStyleText = stored.Left(p);
     if (div) {
-        const size_t styleEnd = storedStyleText.find("</STYLE>");
-        if (styleEnd != wxString::npos) {
-            storedStyleText.Truncate(styleEnd);
+        const int styleEnd = FindNoCase(storedStyleText, "</STYLE>");
+        if (styleEnd != wxNOT_FOUND) {
+            storedStyleText.Truncate(static_cast<size_t>(styleEnd));
             storedStyleText.Replace("\n", " ");
         }
     }

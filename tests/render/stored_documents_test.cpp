@@ -163,3 +163,33 @@ TEST_F(StoredDocumentTest, MissingFileTableAndRecord)
     EXPECT_EQ(renderer->RenderArchivedDocument(0, 1), "");
     EXPECT_EQ(sink.messages.size(), 1u);
 }
+
+// The web view gives the editor's body back with lower-case tags; a text stored from it opens
+// as a page all the same.
+TEST_F(StoredDocumentTest, TextsStoredFromTheWebViewOpen)
+{
+    CVarekDoc source;
+    MakeTemplate(source, 3);
+    const std::int64_t id = AddRecord("", "Web");
+    RenderingHost host;
+    SetDocumentHost(&host);
+    BodyView view;
+    view.body = "<style>\np { }\n</style><div style=\"text-align: center;\">Hello</div>"
+                "<p>tail</p><div>end</div>";
+    source.SetView(&view);
+    source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters");
+    source.SetView(nullptr);
+    SetDocumentHost(nullptr);
+
+    CVarekDoc doc;
+    const wxString html = Open(doc, id);
+    EXPECT_TRUE(html.Contains("<TD><div style=\"text-align: center;\">Hello</div><p>tail</p>"
+                              "<div>end</div></TD>"));
+    EXPECT_TRUE(renderer->GetStoredStyleText().StartsWith(".HEADERFOOTERI { pageWidthi:210;"));
+    EXPECT_EQ(doc.body.pageSetup.GetAt(0)->groups.GetSize(), 6);
+
+    DocumentRenderer r(doc);
+    EXPECT_TRUE(r.BuildPageFromStoredHtml("x</style>y<p class=a>one</p>", 1)
+                    .Contains("<TD><p class=a>one</p></TD>"));
+    EXPECT_EQ(r.GetStoredStyleText(), "x</style>y");
+}
