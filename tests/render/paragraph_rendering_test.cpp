@@ -181,6 +181,9 @@ TEST_F(ParagraphTest, OtherSections)
     EXPECT_TRUE(renderer.RenderSection(4).Contains("'><TR><TD>x</font>"));
     doc.templateType = 3;
     EXPECT_TRUE(renderer.RenderSection(4).Contains("<TABLE WIDTH=100%><TR><TD>x</TD></TR>"));
+    // A clause block left open by the text is closed before the link and the font tags.
+    section(4).text = "{BLOCK:30}x";
+    EXPECT_TRUE(renderer.RenderSection(4).Contains(">x</SPAN></A></font></font>"));
     doc.templateType = 0;
     EXPECT_EQ(renderer.RenderSection(4), "");
 }
