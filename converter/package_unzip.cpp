@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/filename.h>
@@ -52,6 +55,90 @@ bool IsLink(const wxZipEntry& entry)
     return (mode & S_IFMT) == S_IFLNK;
 }
 
+std::uint32_t Little32(const unsigned char* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::uint16_t Little16(const unsigned char* p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+// Checks the package's central directory as stored. The zip stream hands names over with a
+// leading '/' dropped and link entries as plain files, so absolute names and links can only
+// be seen here.
+bool CentralDirectoryIsSafe(const wxString& zipPath, size_t maxEntries)
+{
+    std::FILE* file = std::fopen(zipPath.utf8_str().data(), "rb");
+    if (!file) {
+        return false;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
+    if (std::fseek(file, 0, SEEK_END) != 0) {
+        return false;
+    }
+    const long size = std::ftell(file);
+    const long tail = std::min<long>(size, 22 + 65535);
+    std::vector<unsigned char> end(static_cast<size_t>(tail));
+    if (tail < 22 || std::fseek(file, size - tail, SEEK_SET) != 0 ||
+        std::fread(end.data(), 1, end.size(), file) != end.size()) {
+        return false;
+    }
+    long record = -1;
+    for (long i = tail - 22; i >= 0; --i) {
+        if (Little32(&end[static_cast<size_t>(i)]) == 0x06054b50) {
+            record = i;
+            break;
+        }
+    }
+    if (record < 0) {
+        return false;
+    }
+    const unsigned char* eocd = &end[static_cast<size_t>(record)];
+    const std::uint16_t count = Little16(eocd + 10);
+    const std::uint32_t directorySize = Little32(eocd + 12);
+    const std::uint32_t directoryOffset = Little32(eocd + 16);
+    if (count > maxEntries || directorySize > static_cast<std::uint32_t>(size) ||
+        directoryOffset > static_cast<std::uint32_t>(size) - directorySize) {
+        return false;
+    }
+    std::vector<unsigned char> directory(directorySize);
+    if (std::fseek(file, static_cast<long>(directoryOffset), SEEK_SET) != 0 ||
+        std::fread(directory.data(), 1, directory.size(), file) != directory.size()) {
+        return false;
+    }
+    size_t at = 0;
+    for (std::uint16_t n = 0; n < count; ++n) {
+        if (at + 46 > directory.size() || Little32(&directory[at]) != 0x02014b50) {
+            return false;
+        }
+        const unsigned char* header = &directory[at];
+        const unsigned madeBy = Little16(header + 4) >> 8;
+        const size_t nameLength = Little16(header + 28);
+        const size_t skip = nameLength + Little16(header + 30) + Little16(header + 32);
+        const std::uint32_t attributes = Little32(header + 38);
+        if (at + 46 + skip > directory.size()) {
+            return false;
+        }
+        std::string name(reinterpret_cast<const char*>(header + 46), nameLength);
+        if (name.empty() || name[0] == '/' || name[0] == '\\' ||
+            (name.size() > 1 && name[1] == ':')) {
+            return false;
+        }
+        std::string padded = "/" + name + "/";
+        std::replace(padded.begin(), padded.end(), '\\', '/');
+        if (padded.find("/../") != std::string::npos) {
+            return false;
+        }
+        if (madeBy == 3 && ((attributes >> 16) & S_IFMT) == S_IFLNK) {
+            return false;
+        }
+        at += 46 + skip;
+    }
+    return true;
+}
+
 bool MakeFolders(const wxString& path)
 {
     return wxFileName::DirExists(path) || wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
@@ -62,7 +149,7 @@ bool MakeFolders(const wxString& path)
 bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLimits& limits)
 {
     wxLogNull quiet; // the stream's own complaints would reach the user as log windows
-    if (!wxFileName::FileExists(zipPath)) {
+    if (!wxFileName::FileExists(zipPath) || !CentralDirectoryIsSafe(zipPath, limits.maxEntries)) {
         return false;
     }
     wxFFileInputStream file(zipPath);

@@ -1,7 +1,5 @@
 #include "converter/package_unzip.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -60,26 +58,112 @@ TEST(UnzipPackage, RefusesWhatIsNoPackageOrLeavesTheFolder)
     EXPECT_FALSE(UnzipPackage(temp.path + "missing.docx", temp.path + "out/"));
 }
 
-// A link entry never becomes a link: refused, or unpacked as a plain file holding the target.
-TEST(UnzipPackage, NeverCreatesLinks)
+// A zip package written byte by byte: stored entries, each with its name exactly as given
+// and, when `unixMode` is not 0, made on Unix with that file mode.
+struct RawEntry {
+    std::string name;
+    std::string data;
+    std::uint32_t unixMode;
+};
+
+void Put16(std::string& out, unsigned value)
+{
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void Put32(std::string& out, std::uint32_t value)
+{
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+std::uint32_t Crc32(const std::string& data)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : data) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+std::string RawZip(const std::vector<RawEntry>& entries)
+{
+    std::string out, directory;
+    for (const RawEntry& e : entries) {
+        const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
+        const std::uint32_t crc = Crc32(e.data);
+        const auto size = static_cast<std::uint32_t>(e.data.size());
+        Put32(out, 0x04034b50);
+        Put16(out, 10); // version needed
+        Put16(out, 0);  // flags
+        Put16(out, 0);  // stored
+        Put32(out, 0);  // time, date
+        Put32(out, crc);
+        Put32(out, size);
+        Put32(out, size);
+        Put16(out, static_cast<unsigned>(e.name.size()));
+        Put16(out, 0);
+        out += e.name + e.data;
+
+        Put32(directory, 0x02014b50);
+        Put16(directory, e.unixMode ? (3u << 8) | 20 : 20); // made by
+        Put16(directory, 10);
+        Put16(directory, 0);
+        Put16(directory, 0);
+        Put32(directory, 0);
+        Put32(directory, crc);
+        Put32(directory, size);
+        Put32(directory, size);
+        Put16(directory, static_cast<unsigned>(e.name.size()));
+        Put32(directory, 0); // extra and comment lengths
+        Put32(directory, 0); // disk, internal attributes
+        Put32(directory, e.unixMode << 16);
+        Put32(directory, offset);
+        directory += e.name;
+    }
+    const auto directoryOffset = static_cast<std::uint32_t>(out.size());
+    out += directory;
+    Put32(out, 0x06054b50);
+    Put32(out, 0);
+    Put16(out, static_cast<unsigned>(entries.size()));
+    Put16(out, static_cast<unsigned>(entries.size()));
+    Put32(out, static_cast<std::uint32_t>(directory.size()));
+    Put32(out, directoryOffset);
+    Put16(out, 0);
+    return out;
+}
+
+TEST(UnzipPackage, RefusesAbsoluteNamesAndLinksAsStored)
 {
     TempFolder temp;
-    {
-        wxFFileOutputStream file(temp.path + "link.docx");
-        wxZipOutputStream zip(file);
-        auto* entry = new wxZipEntry("word/document.xml");
-        entry->SetSystemMadeBy(wxZIP_SYSTEM_UNIX);
-        entry->SetExternalAttributes((0120777u) << 16);
-        zip.PutNextEntry(entry);
-        zip.Write("/etc/passwd", 11);
-        ASSERT_TRUE(zip.Close());
-    }
-    ASSERT_TRUE(wxFileName::Mkdir(temp.path + "out"));
-    UnzipPackage(temp.path + "link.docx", temp.path + "out/");
-    struct stat info {};
-    wxString unpacked = temp.path + "out/word/document.xml";
-    if (::lstat(unpacked.utf8_str().data(), &info) == 0) {
-        EXPECT_TRUE(S_ISREG(info.st_mode));
+    const wxString escape = temp.path + "escape.txt";
+    const std::string absolute(escape.utf8_str().data());
+    struct Case {
+        const char* what;
+        std::vector<RawEntry> entries;
+        bool unpacks;
+    };
+    const Case cases[] = {
+        {"plain", {{"word/document.xml", "<d/>", 0100644}}, true},
+        {"absolute", {{"word/document.xml", "<d/>", 0}, {absolute, "x", 0}}, false},
+        {"backslash absolute", {{"\\escape.txt", "x", 0}}, false},
+        {"drive", {{"C:/escape.txt", "x", 0}}, false},
+        {"climbing with backslashes", {{"word\\..\\..\\escape.txt", "x", 0}}, false},
+        {"link", {{"word/document.xml", "/etc/passwd", 0120777}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString out = temp.path + "out/";
+        wxFileName::Rmdir(out, wxPATH_RMDIR_RECURSIVE);
+        ASSERT_TRUE(wxFileName::Mkdir(out));
+        ASSERT_TRUE(WriteFileAtomically(temp.path + "raw.docx", RawZip(c.entries)));
+        EXPECT_EQ(UnzipPackage(temp.path + "raw.docx", out), c.unpacks);
+        EXPECT_FALSE(wxFileName::Exists(escape));
+        EXPECT_EQ(wxFileName::FileExists(out + "word/document.xml"), c.unpacks);
     }
 }
 
