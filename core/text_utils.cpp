@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cwchar>
 #include <cwctype>
+#include <string>
 
 #include "platform/messages.h"
 
@@ -84,8 +86,45 @@ wxString TrimChar(const wxString& text, wxUniChar c, bool left, bool right)
     return text.Mid(begin, end - begin);
 }
 
-const char* const kWeekdays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                 "Friday", "Saturday", "Sunday"};
+const wchar_t kPilcrow = 0x00B6;
+
+const wchar_t* const kWeekdays[] = {L"Monday", L"Tuesday",  L"Wednesday", L"Thursday",
+                                    L"Friday", L"Saturday", L"Sunday"};
+const wchar_t* const kWeekdaysLower[] = {L"monday", L"tuesday",  L"wednesday", L"thursday",
+                                         L"friday", L"saturday", L"sunday"};
+
+// Every occurrence of `what` removed in one pass from left to right, as wxString::Replace
+// does; the text is copied only when there is something to remove.
+template <typename String> void RemoveAll(String& text, const wchar_t* what)
+{
+    size_t found = text.find(what);
+    if (found == String::npos) {
+        return;
+    }
+    const size_t n = std::wcslen(what);
+    String out;
+    out.reserve(text.length());
+    size_t from = 0;
+    while (found != String::npos) {
+        out.append(text, from, found - from);
+        from = found + n;
+        found = text.find(what, from);
+    }
+    out.append(text, from, String::npos);
+    text.swap(out);
+}
+
+wxString RemoveQuotes(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text) {
+        if (c != '"') {
+            out += c;
+        }
+    }
+    return out;
+}
 
 // The trimming that follows the removal of weekday names.
 wxString TrimAfterWeekdays(const wxString& text)
@@ -181,42 +220,48 @@ int FindParenOutsideQuotes(const wxString& text, int which, bool backward)
 
 int FindNumberEnd(const wxString& textIn, int start)
 {
-    if (textIn.Find("0 %") != wxNOT_FOUND) {
+    if (textIn.find(L"0 %") != wxString::npos) {
         return -1;
     }
-    wxString text(textIn);
-    text.Replace("\"", "");
+    // Measured on the text without its double quotes; most texts have none to remove.
+    wxString unquoted;
+    const bool quoted = textIn.find(L'"') != wxString::npos;
+    if (quoted) {
+        unquoted = RemoveQuotes(textIn);
+    }
+    const wxString& text = quoted ? unquoted : textIn;
     if (text.empty()) {
         return -1;
     }
     if (start < 0) {
         start = 0;
     }
+    const wchar_t* const p = text.wc_str();
     const int n = static_cast<int>(text.length());
     bool digit = false;
     bool point = false;
     for (int i = start; i < n; ++i) {
-        const wxUniChar c = text[static_cast<size_t>(i)];
-        if (c == '$' || c == ',' || c == '-' || IsDigitChar(c)) {
+        const wchar_t c = p[i];
+        if (c == L'$' || c == L',' || c == L'-' || (c >= L'0' && c <= L'9')) {
             digit = true;
-        } else if (c == '.') {
+        } else if (c == L'.') {
             if (point) {
                 return -1;
             }
             point = digit = true;
-        } else if (c == ' ') {
+        } else if (c == L' ') {
             if (!digit) {
                 return -1;
             }
             int j = i;
-            while (j < n && text[static_cast<size_t>(j)] == ' ') {
+            while (j < n && p[j] == L' ') {
                 ++j;
             }
-            if (j < n && text[static_cast<size_t>(j)] == ':') {
+            if (j < n && p[j] == L':') {
                 return -1;
             }
             return i - 1;
-        } else if (c == ':' || IsAlpha(c)) {
+        } else if (c == L':' || IsAlpha(c)) {
             return -1;
         } else {
             return digit ? i - 1 : -1;
@@ -242,8 +287,8 @@ int GetCapitalization(const wxString& textIn)
 wxString RemoveWeekdayNames(const wxString& textIn)
 {
     wxString text(textIn);
-    for (const char* day : kWeekdays) {
-        text.Replace(day, "");
+    for (const wchar_t* day : kWeekdays) {
+        RemoveAll(text, day);
     }
     return TrimAfterWeekdays(text);
 }
@@ -266,10 +311,34 @@ wxString SpacesToBars(const wxString& textIn)
 
 bool IsDateText(const wxString& textIn)
 {
-    wxString text(textIn);
-    text.Replace(wxString(wxUniChar(0xB6)), "");
-    text.Replace("\"", "");
-    text.Replace("&nbsp;", "");
+    // Most values are no dates, so the tests that need no copy come first. The marks removed
+    // below only shorten the text, and none of them is a digit or a colon: a text shorter than
+    // six characters, one with a colon, or one without a digit (a date needs a day, a month or
+    // a year number; a time is refused with its colon) can be no date.
+    const size_t length = textIn.length();
+    if (length < 6) {
+        return false;
+    }
+    const wchar_t* const p = textIn.wc_str();
+    bool digit = false;
+    for (size_t i = 0; i < length; ++i) {
+        if (p[i] == L':') {
+            return false;
+        }
+        digit = digit || (p[i] >= L'0' && p[i] <= L'9');
+    }
+    if (!digit) {
+        return false;
+    }
+
+    std::wstring text;
+    text.reserve(length);
+    for (size_t i = 0; i < length; ++i) {
+        if (p[i] != kPilcrow && p[i] != L'"') {
+            text += p[i];
+        }
+    }
+    RemoveAll(text, L"&nbsp;");
     if (text.length() < 6 || text.length() > 32) {
         return false;
     }
@@ -278,28 +347,26 @@ bool IsDateText(const wxString& textIn)
         int hyphens = 0;
         int commas = 0;
         bool letter = false;
-        for (wxUniChar c : text) {
-            points += c == '.';
-            hyphens += c == '-';
-            commas += c == ',';
+        for (wchar_t c : text) {
+            points += c == L'.';
+            hyphens += c == L'-';
+            commas += c == L',';
             letter = letter || IsAlpha(c);
         }
         if (points == 1 || hyphens == 1 || (commas > 0 && !letter)) {
             return false;
         }
     }
-    if (text.Find(':') != wxNOT_FOUND) {
-        return false;
+    for (wchar_t& c : text) {
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
     }
-    text = ToLower(text);
-    for (const char* phrase : {"th day of", "st day of", "nd day of", "rd day of"}) {
-        text.Replace(phrase, "");
+    for (const wchar_t* phrase : {L"th day of", L"st day of", L"nd day of", L"rd day of"}) {
+        RemoveAll(text, phrase);
     }
-    for (const char* day : kWeekdays) {
-        text.Replace(ToLower(day), "");
+    for (const wchar_t* day : kWeekdaysLower) {
+        RemoveAll(text, day);
     }
-    text = TrimAfterWeekdays(text);
-    return ParseDateTime(text, GetUserLocale()).IsValid();
+    return ParseDateTime(TrimAfterWeekdays(wxString(text)), GetUserLocale()).IsValid();
 }
 
 bool IsValidVariableName(const wxString& nameIn, bool noDigits)
@@ -335,18 +402,32 @@ bool IsValidVariableName(const wxString& nameIn, bool noDigits)
 wxString CapitalizeFirst(const wxString& textIn)
 {
     wxString text(textIn);
-    text.Replace("\"  ", "\"");
-    wxString prefix;
-    if (text.StartsWith("\"")) {
-        text = TrimSpaceLeft(TrimChar(text, '"', true, false));
-        prefix = "\"";
-    } else {
-        text = TrimSpaceLeft(text);
+    if (text.find(L"\"  ") != wxString::npos) {
+        text.Replace(L"\"  ", L"\"");
     }
-    if (text.empty()) {
-        return prefix;
+    const bool quoted = !text.empty() && text[0] == '"';
+    size_t begin = 0;
+    if (quoted) {
+        while (begin < text.length() && text[begin] == '"') {
+            ++begin;
+        }
     }
-    return prefix + wxString(UpperChar(text[0])) + ToLower(text.Mid(1));
+    while (begin < text.length() && IsSpace(text[begin])) {
+        ++begin;
+    }
+    wxString out;
+    out.reserve(text.length() - begin + 1);
+    if (quoted) {
+        out += '"';
+    }
+    if (begin == text.length()) {
+        return out;
+    }
+    out += UpperChar(text[begin]);
+    for (size_t i = begin + 1; i < text.length(); ++i) {
+        out += static_cast<wxUniChar>(std::towlower(static_cast<wint_t>(text[i].GetValue())));
+    }
+    return out;
 }
 
 wxString TitleCaseEnglish(const wxString& textIn)

@@ -20,11 +20,29 @@ TEST(TextUtilsTest, FindNumberEnd)
         int start;
         int expected;
     } cases[] = {
-        {"1,234.56 USD", 0, 7}, {"12:30", 0, -1}, {"12 :", 0, -1}, {"1.2.3", 0, -1},
-        {"abc", 0, -1},         {"10 %", 0, -1},  {"$5", 0, 1},    {"-3", 0, 1},
-        {"\"42\" x", 0, 1},     {"5;", 0, 0},     {";5", 0, -1},   {" 5", 0, -1},
-        {"x 12", 2, 3},         {"12", 5, 4},     {"", 0, -1},     {"7 руб.", 0, 0},
-        {"7руб", 0, -1},        {".5", 0, 1},     {"1 2", 0, 0},
+        {"1,234.56 USD", 0, 7},
+        {"12:30", 0, -1},
+        {"12 :", 0, -1},
+        {"1.2.3", 0, -1},
+        {"abc", 0, -1},
+        {"10 %", 0, -1},
+        {"$5", 0, 1},
+        {"-3", 0, 1},
+        {"\"42\" x", 0, 1},
+        {"5;", 0, 0},
+        {";5", 0, -1},
+        {" 5", 0, -1},
+        {"x 12", 2, 3},
+        {"12", 5, 4},
+        {"", 0, -1},
+        {"7 руб.", 0, 0},
+        {"7руб", 0, -1},
+        {".5", 0, 1},
+        {"1 2", 0, 0},
+        // Indexes count in the text without its quotes.
+        {"\"1\"2\"3 x", 0, 2},
+        {"\"\"", 0, -1},
+        {"x \"5", 2, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindNumberEnd(U(c.text), c.start), c.expected) << c.text;
@@ -82,6 +100,9 @@ TEST(TextUtilsTest, CapitalizationAndCase)
     EXPECT_EQ(CapitalizeFirst(U("  иВАНОВ")), U("Иванов"));
     EXPECT_EQ(CapitalizeFirst("\"\"x"), "\"X");
     EXPECT_EQ(CapitalizeFirst(""), "");
+    EXPECT_EQ(CapitalizeFirst("\"\"  ab"), "\"Ab");
+    EXPECT_EQ(CapitalizeFirst("x\"  Y"), "X\"y");
+    EXPECT_EQ(CapitalizeFirst("\"   "), "\"");
 }
 
 TEST(TextUtilsTest, TitleCaseEnglish)
@@ -178,6 +199,15 @@ TEST(TextUtilsTest, DateTexts)
         {"hello world", false},
         {"12.05.2012", true},
         {"a very long text that is certainly not a date", false},
+        // The date marks, quotes and no-break spaces of assembled values are not read.
+        {"¶5 March 2012¶", true},
+        {"5&nbsp;March&nbsp;2012", true},
+        {"&nbsp;1.5&nbsp;", false},
+        {"Monday, 5th", false},
+        {"Monday, March", false},
+        {"5 March 2012 12:00", false},
+        {"10 20 30", false},
+        {"Friday, the 13th day of May 2011", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsDateText(U(c.text)), c.expected) << c.text;
