@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "converter/converter_run.h"
 #include "converter/ui/message_box_sink.h"
@@ -21,6 +22,8 @@ class Cdocx2kvrApp : public wxApp {
 public:
     bool OnInit() override
     {
+        // No event loop runs to show wx's own log windows: its messages go to stderr.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
         const wxString input = argc > 1 ? argv[1] : wxString();
         const bool toStderr = std::getenv("VAREK_MESSAGES_TO_STDERR") != nullptr;
         MessageBoxSink boxes;
