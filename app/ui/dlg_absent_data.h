@@ -1,0 +1,28 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+namespace varek {
+
+// "Change/Restore Paths to Data files": tells that data folders are missing and asks what to
+// do. After ShowModal() == wxID_OK, GetChoice() is 0 (Change...) or 1 (Restore); Close
+// cancels.
+//
+//     CAbsentData dlg(message, secondText, parent);
+class CAbsentData : public wxDialog {
+public:
+    enum { kIdMessage = 1077, kIdRestore = 3 };
+    enum Choice { kChange = 0, kRestore = 1 };
+
+    CAbsentData(const wxString& message, const wxString& secondText, wxWindow* parent);
+
+    int GetChoice() const { return choice; }
+    // Kept for the caller; not shown.
+    const wxString& GetSecondText() const { return secondText; }
+
+private:
+    wxString secondText;
+    int choice = kChange;
+};
+
+} // namespace varek

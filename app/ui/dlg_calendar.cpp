@@ -1,0 +1,133 @@
+#include "app/ui/dlg_calendar.h"
+
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/dlg_calendar.h"
+#include "app/ui/dlg_common.h"
+#include "core/text_utils.h"
+
+namespace varek {
+
+namespace {
+
+wxDateTime ToWx(const OleDateTime& d)
+{
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.GetDay()),
+                      static_cast<wxDateTime::Month>(d.GetMonth() - 1), d.GetYear());
+}
+
+wxSizer* OkCancel(wxWindow* parent)
+{
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* ok = new wxButton(parent, wxID_OK, "OK");
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(parent, wxID_CANCEL, "Cancel"));
+    return buttons;
+}
+
+} // namespace
+
+CCalendar::CCalendar(const wxString& dateText, bool, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Calendar")
+{
+    date = ParseCalendarText(dateText, GetUserLocale(), longForm);
+    calendar = new wxCalendarCtrl(this, kIdCalendar, ToWx(date));
+    auto* shortButton =
+        new wxRadioButton(this, kIdShort, "Short", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    auto* longButton = new wxRadioButton(this, kIdLong, "Long");
+    (longForm ? longButton : shortButton)->SetValue(true);
+    auto* forms = new wxBoxSizer(wxHORIZONTAL);
+    forms->Add(shortButton, 0, wxRIGHT, 12);
+    forms->Add(longButton);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(calendar, 0, wxALL, 8);
+    column->Add(forms, 0, wxLEFT | wxRIGHT, 8);
+    column->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(column);
+
+    Bind(
+        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { longForm = false; }, kIdShort);
+    Bind(
+        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { longForm = true; }, kIdLong);
+    Bind(wxEVT_BUTTON, &CCalendar::OnOk, this, wxID_OK);
+}
+
+void CCalendar::SelectDate(const OleDateTime& value)
+{
+    calendar->SetDate(ToWx(value));
+}
+
+void CCalendar::OnOk(wxCommandEvent&)
+{
+    const wxDateTime chosen = calendar->GetDate();
+    date = OleDateTime(chosen.GetYear(), chosen.GetMonth() + 1, chosen.GetDay());
+    text = FormatCalendarDate(date, longForm).Left(124);
+    FinishDialog(*this, wxID_OK);
+}
+
+CParVurnal::CParVurnal(CVarekDoc& document, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Period"), doc(document)
+{
+    pickDate = [this](const wxString& text, OleDateTime& value, bool& longForm) {
+        CCalendar calendarDialog(text, longForm, this);
+        if (calendarDialog.ShowModal() != wxID_OK) {
+            return false;
+        }
+        value = calendarDialog.GetDate();
+        longForm = calendarDialog.IsLongForm();
+        return true;
+    };
+    const DocumentPeriod period = ReadDocumentPeriod(doc);
+    start = period.start;
+    end = period.end;
+    const wxSize editSize(FromDIP(200), -1);
+    startEdit = new wxTextCtrl(this, kIdStart, FormatCalendarDate(start, period.longForm),
+                               wxDefaultPosition, editSize);
+    endEdit = new wxTextCtrl(this, kIdEnd, FormatCalendarDate(end, period.longForm),
+                             wxDefaultPosition, editSize);
+    auto* grid = new wxFlexGridSizer(3, 4, 6);
+    grid->Add(new wxStaticText(this, wxID_ANY, "From"), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(startEdit);
+    grid->Add(new wxButton(this, kIdStartButton, "...", wxDefaultPosition, wxSize(32, -1)));
+    grid->Add(new wxStaticText(this, wxID_ANY, "To"), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(endEdit);
+    grid->Add(new wxButton(this, kIdEndButton, "...", wxDefaultPosition, wxSize(32, -1)));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(grid, 0, wxALL, 8);
+    column->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(column);
+
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnPick(true); }, kIdStartButton);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnPick(false); }, kIdEndButton);
+    Bind(wxEVT_BUTTON, &CParVurnal::OnOk, this, wxID_OK);
+}
+
+void CParVurnal::OnPick(bool isStart)
+{
+    wxTextCtrl* edit = isStart ? startEdit : endEdit;
+    OleDateTime value;
+    bool longForm = false;
+    if (!pickDate || !pickDate(edit->GetValue(), value, longForm)) {
+        return;
+    }
+    (isStart ? start : end) = value;
+    edit->ChangeValue(FormatCalendarDate(value, longForm));
+}
+
+void CParVurnal::OnOk(wxCommandEvent&)
+{
+    WriteDocumentPeriod(doc, {start, end, startEdit->GetValue().length() > 10});
+    FinishDialog(*this, wxID_OK);
+}
+
+} // namespace varek

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/dialog.h>
+
+class wxCheckListBox;
+
+namespace varek {
+
+class CVarekDoc;
+
+// " Field List": the register's fields (the first 30 interview variables of a register
+// template), each with a check box for "on the card". OK stores the checks and saves the
+// document into its file at once; a failed save is shown and the dialog stays open.
+//
+//     CTreeArchiveFields dlg(doc, parent, registerName);
+//     if (dlg.ShowModal() == wxID_OK) { /* render the page again */ }
+class CTreeArchiveFields : public wxDialog {
+public:
+    enum { kIdTree = 1002, kIdGroup = 1010, kIdEdit = 1175 };
+
+    CTreeArchiveFields(CVarekDoc& doc, wxWindow* parent, const wxString& registerName = {});
+
+    // How "Edit" edits a field's name, value and type; false when cancelled. The register
+    // field dialog of the databases provides it; the default asks for the name only.
+    std::function<bool(wxString& name, wxString& value, int& type)> editField;
+
+    wxCheckListBox* GetTree() const { return tree; }
+
+private:
+    void OnEdit(wxCommandEvent& event);
+    void OnOk(wxCommandEvent& event);
+
+    CVarekDoc& doc;
+    wxCheckListBox* tree = nullptr;
+};
+
+} // namespace varek

@@ -1,0 +1,308 @@
+#include "app/ui/dlg_settings.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/ui/dlg_common.h"
+#include "app/ui/dlg_currency.h"
+#include "core/app_options.h"
+#include "core/globals.h"
+#include "core/reg_settings.h"
+#include "core/text_utils.h"
+#include "core/work_folders.h"
+#include "platform/database.h"
+#include "platform/date_format.h"
+#include "platform/messages.h"
+
+namespace varek {
+
+namespace {
+
+// Exact match selected; a text not in the list is added and selected; an empty text selects
+// nothing. The combo then shows the text.
+void SelectOrAddComboText(wxComboBox* combo, const wxString& text)
+{
+    if (!text.empty()) {
+        int index = combo->FindString(text, true);
+        if (index == wxNOT_FOUND) {
+            index = combo->Append(text);
+        }
+        combo->SetSelection(index);
+    }
+    combo->SetValue(text);
+}
+
+wxString ComboChoice(wxComboBox* combo)
+{
+    const int index = combo->GetSelection();
+    return index == wxNOT_FOUND ? combo->GetValue() : combo->GetString(index);
+}
+
+} // namespace
+
+CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "Settings"), interview(shell)
+{
+    const wxString servPath = g_WorkFolders.GetServDbPath();
+    if (wxFileExists(servPath)) {
+        servicePresent = true;
+        serv = std::make_unique<SqliteDatabase>();
+        if (!serv->Open(servPath, SqliteDatabase::OpenMode::ReadWrite)) {
+            ShowMessage("Can't open the database.", MessageKind::Error);
+        }
+    }
+    chooseCurrency = [this](const wxString& sample) {
+        if (!serv || !serv->IsOpen()) {
+            ShowMessage("Can't open the database.", MessageKind::Error);
+            return false;
+        }
+        CListCurrency list(sample, *serv, g_AppOptions, this);
+        return list.ShowModal() == wxID_OK;
+    };
+    showNameResult = [this](const wxString& key, NameOutcome outcome, NameGenderCode gender) {
+        CDlgAddName(key, outcome, gender, this).ShowModal();
+    };
+
+    // Date
+    auto* date = new wxStaticBoxSizer(wxVERTICAL, this, " Date ");
+    auto* dateGrid = new wxFlexGridSizer(3, 4, 8);
+    const wxSize comboSize(FromDIP(170), -1);
+    const struct {
+        const char* label;
+        int combo;
+        int sample;
+    } dateRows[] = {{"Short Date Format", kIdShortDate, kIdShortSample},
+                    {"Long Date Format", kIdLongDate, kIdLongSample}};
+    for (const auto& r : dateRows) {
+        dateGrid->Add(new wxStaticText(date->GetStaticBox(), wxID_ANY, r.label), 0,
+                      wxALIGN_CENTER_VERTICAL);
+        dateGrid->Add(new wxComboBox(date->GetStaticBox(), r.combo, "", wxDefaultPosition,
+                                     comboSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT));
+        dateGrid->Add(new wxStaticText(date->GetStaticBox(), r.sample, "Date Format",
+                                       wxDefaultPosition, wxSize(FromDIP(220), -1)),
+                      0, wxALIGN_CENTER_VERTICAL);
+    }
+    date->Add(dateGrid, 0, wxALL, 4);
+
+    // Currency
+    auto* currency = new wxStaticBoxSizer(wxVERTICAL, this, " Currency ");
+    auto* currencyRow = new wxBoxSizer(wxHORIZONTAL);
+    currencyRow->Add(new wxTextCtrl(currency->GetStaticBox(), kIdCurrencyLine, "",
+                                    wxDefaultPosition, wxSize(FromDIP(220), -1), wxTE_READONLY),
+                     1);
+    currencyRow->Add(new wxButton(currency->GetStaticBox(), kIdChooseCurrency, "...",
+                                  wxDefaultPosition, wxSize(32, -1)),
+                     0, wxLEFT, 4);
+    currency->Add(currencyRow, 0, wxEXPAND | wxALL, 4);
+    auto* sepGrid = new wxFlexGridSizer(2, 4, 8);
+    sepGrid->Add(new wxStaticText(currency->GetStaticBox(), wxID_ANY, "Digit Grouping Symbol"), 0,
+                 wxALIGN_CENTER_VERTICAL);
+    sepGrid->Add(new wxComboBox(currency->GetStaticBox(), kIdGrouping, "", wxDefaultPosition,
+                                wxSize(FromDIP(100), -1), 0, nullptr, wxCB_DROPDOWN));
+    sepGrid->Add(new wxStaticText(currency->GetStaticBox(), wxID_ANY, "Decimal Symbol"), 0,
+                 wxALIGN_CENTER_VERTICAL);
+    sepGrid->Add(new wxComboBox(currency->GetStaticBox(), kIdDecimal, "", wxDefaultPosition,
+                                wxSize(FromDIP(100), -1), 0, nullptr, wxCB_DROPDOWN));
+    currency->Add(sepGrid, 0, wxALL, 4);
+    auto* samples = new wxBoxSizer(wxHORIZONTAL);
+    const struct {
+        int id;
+        const char* text;
+    } sampleTexts[] = {
+        {kIdSampleOne, "1.00"}, {kIdSampleThousand, "1000.00"}, {kIdSampleMillion, "1000000.00"}};
+    for (const auto& s : sampleTexts) {
+        samples->Add(new wxStaticText(currency->GetStaticBox(), s.id, s.text, wxDefaultPosition,
+                                      wxSize(FromDIP(110), -1)),
+                     0, wxRIGHT, 8);
+    }
+    currency->Add(samples, 0, wxALL, 4);
+
+    // Gender
+    auto* gender = new wxStaticBoxSizer(wxVERTICAL, this, " Gender ");
+    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    nameRow->Add(new wxStaticText(gender->GetStaticBox(), wxID_ANY, " Name"), 0,
+                 wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    nameRow->Add(new wxTextCtrl(gender->GetStaticBox(), kIdName, "", wxDefaultPosition,
+                                wxSize(FromDIP(160), -1)));
+    nameRow->Add(new wxButton(gender->GetStaticBox(), kIdAddName, "Add/Change"), 0, wxLEFT, 6);
+    gender->Add(nameRow, 0, wxALL, 4);
+    auto* radios = new wxBoxSizer(wxHORIZONTAL);
+    const struct {
+        int id;
+        const char* label;
+    } genderButtons[] = {{kIdMale, "Male"},
+                         {kIdFemale, "Female"},
+                         {kIdUnisex, "Unisex"},
+                         {kIdUnspecified, "Unspecified"}};
+    for (size_t i = 0; i < 4; ++i) {
+        radios->Add(new wxRadioButton(gender->GetStaticBox(), genderButtons[i].id,
+                                      genderButtons[i].label, wxDefaultPosition, wxDefaultSize,
+                                      i == 0 ? wxRB_GROUP : 0),
+                    0, wxRIGHT, 10);
+    }
+    gender->Add(radios, 0, wxALL, 4);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* paths = new wxButton(this, kIdPaths, "Paths");
+    paths->Hide();
+    buttons->Add(paths);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(date, 0, wxEXPAND | wxALL, 8);
+    column->Add(currency, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    column->Add(gender, 0, wxEXPAND | wxALL, 8);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(column);
+
+    Bind(wxEVT_BUTTON, &CDlgReginal::OnOk, this, wxID_OK);
+    if (!servicePresent) {
+        for (int id : {kIdShortDate, kIdLongDate, kIdCurrencyLine, kIdChooseCurrency, kIdGrouping,
+                       kIdDecimal, kIdName, kIdAddName}) {
+            FindWindow(id)->Disable();
+        }
+        static_cast<wxStaticText*>(FindWindow(kIdShortSample))->SetLabel("");
+        static_cast<wxStaticText*>(FindWindow(kIdLongSample))->SetLabel("");
+        return;
+    }
+
+    wxComboBox* grouping = Combo(kIdGrouping);
+    for (const char* item : {"", ".", ",", "<space>"}) {
+        grouping->Append(item);
+    }
+    SelectOrAddComboText(grouping, ComboTextForSeparator(g_AppOptions.thousandsSeparator));
+    wxComboBox* decimal = Combo(kIdDecimal);
+    decimal->Append(".");
+    decimal->Append(",");
+    SelectOrAddComboText(decimal, ComboTextForSeparator(g_AppOptions.decimalSeparator));
+    UpdateNumberSamples();
+    static_cast<wxRadioButton*>(FindWindow(kIdUnspecified))->SetValue(true);
+
+    const DateLocale locale = GetUserLocale();
+    for (const wxString& p : LocaleDatePictures(locale, true)) {
+        Combo(kIdLongDate)->Append(p);
+    }
+    for (const wxString& p : LocaleDatePictures(locale, false)) {
+        Combo(kIdShortDate)->Append(p);
+    }
+    today = OleDateTime::Now();
+    const struct {
+        int combo;
+        int sample;
+        int kind;
+    } pickers[] = {{kIdLongDate, kIdLongSample, 1}, {kIdShortDate, kIdShortSample, 0}};
+    for (const auto& p : pickers) {
+        const int index = Combo(p.combo)->FindString(GetDateFormatPicture(p.kind), false);
+        if (index != wxNOT_FOUND) {
+            Combo(p.combo)->SetSelection(index);
+        }
+        ShowDateSample(p.combo, p.sample);
+        Bind(
+            wxEVT_COMBOBOX, [this, p](wxCommandEvent&) { ShowDateSample(p.combo, p.sample); },
+            p.combo);
+    }
+    for (int id : {kIdGrouping, kIdDecimal}) {
+        Bind(
+            wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateNumberSamples(); }, id);
+        Bind(
+            wxEVT_TEXT, [this](wxCommandEvent&) { UpdateNumberSamples(); }, id);
+    }
+    Bind(wxEVT_BUTTON, &CDlgReginal::OnChooseCurrency, this, kIdChooseCurrency);
+    Bind(wxEVT_BUTTON, &CDlgReginal::OnAddChangeName, this, kIdAddName);
+}
+
+CDlgReginal::~CDlgReginal() = default;
+
+wxComboBox* CDlgReginal::Combo(int id) const
+{
+    return static_cast<wxComboBox*>(FindWindow(id));
+}
+
+void CDlgReginal::ShowDateSample(int comboId, int sampleId)
+{
+    wxComboBox* combo = Combo(comboId);
+    const int index = combo->GetSelection();
+    const wxString picture = index == wxNOT_FOUND ? combo->GetValue() : combo->GetString(index);
+    static_cast<wxStaticText*>(FindWindow(sampleId))
+        ->SetLabel(FormatDatePicture(today, picture, GetUserLocale()).Left(300));
+}
+
+void CDlgReginal::UpdateNumberSamples()
+{
+    const NumberSamples s = BuildNumberSamples(g_AppOptions, Combo(kIdGrouping)->GetValue(),
+                                               Combo(kIdDecimal)->GetValue());
+    static_cast<wxStaticText*>(FindWindow(kIdSampleOne))->SetLabel(s.one);
+    static_cast<wxStaticText*>(FindWindow(kIdSampleThousand))->SetLabel(s.thousand);
+    static_cast<wxStaticText*>(FindWindow(kIdSampleMillion))->SetLabel(s.million);
+    static_cast<wxTextCtrl*>(FindWindow(kIdCurrencyLine))->ChangeValue(s.currencyLine);
+}
+
+void CDlgReginal::OnChooseCurrency(wxCommandEvent&)
+{
+    if (!serv) {
+        return;
+    }
+    const wchar_t g = SeparatorFromComboText(ComboChoice(Combo(kIdGrouping)));
+    const wxString grouping = g == 0 ? wxString() : wxString(g == L'<' ? L' ' : g);
+    const wchar_t d = SeparatorFromComboText(ComboChoice(Combo(kIdDecimal)));
+    const wxString decimal = d == 0 ? wxString(" ") : wxString(d);
+    if (chooseCurrency && chooseCurrency("1" + grouping + "000" + decimal + "01")) {
+        UpdateNumberSamples();
+    }
+}
+
+void CDlgReginal::OnAddChangeName(wxCommandEvent&)
+{
+    NameGenderCode gender = kNameGenderUnspecified;
+    if (static_cast<wxRadioButton*>(FindWindow(kIdMale))->GetValue()) {
+        gender = NameGenderCode::Male;
+    } else if (static_cast<wxRadioButton*>(FindWindow(kIdFemale))->GetValue()) {
+        gender = NameGenderCode::Female;
+    } else if (static_cast<wxRadioButton*>(FindWindow(kIdUnisex))->GetValue()) {
+        gender = NameGenderCode::Unisex;
+    }
+    const wxString key = FirstNameKey(static_cast<wxTextCtrl*>(FindWindow(kIdName))->GetValue());
+    if (key.empty() || !serv || !serv->IsOpen()) {
+        return;
+    }
+    const std::optional<NameOutcome> outcome = AddOrChangeName(*serv, key, gender);
+    if (!outcome) {
+        return; // the database refused: nothing was stored
+    }
+    if (*outcome != NameOutcome::AlreadyThere && interview) {
+        SetVariableGenders(*interview, key, gender);
+    }
+    if (showNameResult) {
+        showNameResult(key, *outcome, gender);
+    }
+}
+
+void CDlgReginal::OnOk(wxCommandEvent&)
+{
+    if (servicePresent) {
+        CRegSettings reg;
+        // A picture list without a chosen item keeps the picture in use.
+        if (const int i = Combo(kIdLongDate)->GetSelection(); i != wxNOT_FOUND) {
+            g_LongDateFormat = Combo(kIdLongDate)->GetString(i);
+            reg.SetString("LongDateFormat", g_LongDateFormat);
+        }
+        if (const int i = Combo(kIdShortDate)->GetSelection(); i != wxNOT_FOUND) {
+            g_ShortDateFormat = Combo(kIdShortDate)->GetString(i);
+            reg.SetString("ShortDateFormat", g_ShortDateFormat);
+        }
+        g_AppOptions.thousandsSeparator = SeparatorFromComboText(Combo(kIdGrouping)->GetValue());
+        g_AppOptions.decimalSeparator = SeparatorFromComboText(Combo(kIdDecimal)->GetValue());
+        g_AppOptions.Save();
+    }
+    FinishDialog(*this, wxID_OK);
+}
+
+} // namespace varek

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <wx/dialog.h>
+
+#include "app/dlg_settings.h"
+#include "platform/ole_date.h"
+
+class wxComboBox;
+
+namespace varek {
+
+class CShell;
+class SqliteDatabase;
+
+// "Settings": the long and short date pictures, the digit grouping and decimal symbols, the
+// currency (through the currency list) and the gender of first names in "serv.mdb".
+//
+//     CDlgReginal dlg(interviewShellOrNull, parent);
+//     if (dlg.ShowModal() == wxID_OK) { /* refresh what depends on the settings */ }
+//
+// OK stores the pictures (g_LongDateFormat, g_ShortDateFormat and the settings) and the
+// separators, and saves the options. A gender stored with "Add/Change" and a currency chosen
+// with "..." stay in effect after Cancel. Without "serv.mdb" every setting is disabled.
+class CDlgReginal : public wxDialog {
+public:
+    enum {
+        kIdShortDate = 1286,
+        kIdLongDate = 1283,
+        kIdShortSample = 1284,
+        kIdLongSample = 1282,
+        kIdCurrencyLine = 1313,
+        kIdChooseCurrency = 1278,
+        kIdGrouping = 1290,
+        kIdDecimal = 1294,
+        kIdSampleOne = 1297,
+        kIdSampleThousand = 1298,
+        kIdSampleMillion = 1299,
+        kIdName = 1314,
+        kIdAddName = 1315,
+        kIdMale = 1316,
+        kIdFemale = 1317,
+        kIdUnisex = 1319,
+        kIdUnspecified = 1320,
+        kIdPaths = 1279,
+    };
+
+    CDlgReginal(CShell* interview, wxWindow* parent);
+    ~CDlgReginal() override;
+
+    bool HasServiceDatabase() const { return servicePresent; }
+
+    // The currency list ("..."): gets the amount sample, true when a currency was chosen.
+    // Runs CListCurrency; tests replace it.
+    std::function<bool(const wxString& sample)> chooseCurrency;
+    // Shows the outcome of "Add/Change". Runs CDlgAddName; tests replace it.
+    std::function<void(const wxString& key, NameOutcome outcome, NameGenderCode gender)>
+        showNameResult;
+
+    void UpdateNumberSamples();
+
+private:
+    wxComboBox* Combo(int id) const;
+    void ShowDateSample(int comboId, int sampleId);
+    void OnChooseCurrency(wxCommandEvent& event);
+    void OnAddChangeName(wxCommandEvent& event);
+    void OnOk(wxCommandEvent& event);
+
+    std::unique_ptr<SqliteDatabase> serv;
+    bool servicePresent = false;
+    CShell* interview;
+    OleDateTime today;
+};
+
+} // namespace varek

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+namespace varek {
+
+class CAppOptions;
+
+// "Window Fonts": the face and size of the structure window's and the text window's font,
+// and the highlight colours of the template language. OK puts the choices into the options
+// (not saved); Cancel changes nothing.
+//
+//     CDlgFormatEdit dlg(parent, g_AppOptions);
+//     if (dlg.ShowModal() == wxID_OK) { /* apply the fonts */ }
+class CDlgFormatEdit : public wxDialog {
+public:
+    enum {
+        kIdTextFace = 1014,
+        kIdStructureFace = 1015,
+        kIdTextSize = 1213,
+        kIdStructureSize = 1214,
+    };
+
+    CDlgFormatEdit(wxWindow* parent, CAppOptions& options);
+
+private:
+    void OnOk(wxCommandEvent& event);
+    CAppOptions& options;
+};
+
+} // namespace varek
