@@ -1,0 +1,234 @@
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+
+#include "app/ui/dlg_currency.h"
+#include "app/ui/dlg_settings.h"
+#include "app/ui/dlg_window_fonts.h"
+#include "core/app_options.h"
+#include "core/globals.h"
+#include "core/reg_settings.h"
+#include "core/template_model.h"
+#include "core/text_utils.h"
+#include "core/work_folders.h"
+#include "platform/atomic_file.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "tests/app/ui/dlg_test_util.h"
+#include "tests/platform/temp_home.h"
+
+using namespace varek;
+using varek::testing::Click;
+using varek::testing::TextOf;
+using varek::testing::Type;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A user with a service database made from the program's initial data in the current
+// databases folder, and the dollar options.
+class SettingsDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUserLocale(DateLocale::English);
+        g_LongDateFormat.clear();
+        g_ShortDateFormat.clear();
+        const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/db/";
+        fs::create_directories(home.Root() / "db");
+        savedDatabases = g_WorkFolders.databases.current;
+        g_WorkFolders.databases.current = folder;
+        std::string sql;
+        ASSERT_TRUE(ReadWholeFile(VAREK_SOURCE_DIR "/resources/sql/serv.sql", sql));
+        ASSERT_TRUE(db.Open(folder + "serv.mdb", SqliteDatabase::OpenMode::Create));
+        ASSERT_EQ(sqlite3_exec(db.GetHandle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        savedOptions = g_AppOptions;
+        g_AppOptions = CAppOptions();
+    }
+    void TearDown() override
+    {
+        db.Close();
+        g_WorkFolders.databases.current = savedDatabases;
+        g_AppOptions = savedOptions;
+        g_LongDateFormat.clear();
+        g_ShortDateFormat.clear();
+    }
+
+    varek::testing::TempHome home;
+    SqliteDatabase db;
+    wxString savedDatabases;
+    CAppOptions savedOptions;
+};
+
+TEST_F(SettingsDialogsTest, CurrencyFormatSamplesAndEmptySymbol)
+{
+    CurrencyFormatTexts t;
+    t.symbol = "$";
+    t.unit2 = "dollars";
+    t.fraction1 = "cent";
+    t.placement = 2;
+    CDlgCurrency dlg(t, "1,000.01", nullptr);
+    EXPECT_EQ(TextOf(dlg, CDlgCurrency::kIdAmountSample), "1,000.01 $");
+    EXPECT_EQ(TextOf(dlg, CDlgCurrency::kIdWordsSample), "One thousand dollars and one cent");
+    EXPECT_FALSE(dlg.FindWindow(CDlgCurrency::kIdUnit3)->IsShown());
+    Click(dlg, CDlgCurrency::kIdBefore);
+    Type(dlg, CDlgCurrency::kIdSymbol, "USD ");
+    EXPECT_EQ(TextOf(dlg, CDlgCurrency::kIdAmountSample), "USD 1,000.01");
+    Click(dlg, wxID_OK);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg.GetTexts().symbol, "USD");
+    EXPECT_EQ(dlg.GetTexts().placement, 0);
+
+    CDlgCurrency empty(t, "1.01", nullptr);
+    Type(empty, CDlgCurrency::kIdSymbol, "  ");
+    Click(empty, wxID_OK);
+    EXPECT_EQ(empty.GetReturnCode(), wxID_CANCEL);
+    EXPECT_EQ(empty.GetTexts().symbol, "$");
+}
+
+TEST_F(SettingsDialogsTest, CurrencyListNewChooseAndDelete)
+{
+    CAppOptions options;
+    CListCurrency dlg("1,000.01", db, options, nullptr);
+    wxListBox* list = dlg.GetList();
+    const unsigned before = list->GetCount();
+    ASSERT_GT(before, 0u);
+    EXPECT_EQ(list->GetString(0), "dollar  ( $ )");
+    EXPECT_FALSE(dlg.FindWindow(CListCurrency::kIdEdit)->IsEnabled());
+
+    dlg.editCurrency = [](CurrencyFormatTexts& t) {
+        t.symbol = "Fr";
+        t.unit1 = "franc";
+        t.placement = 2;
+        return true;
+    };
+    Click(dlg, CListCurrency::kIdNew);
+    ASSERT_EQ(list->GetCount(), before + 1);
+    EXPECT_EQ(list->GetStringSelection(), "franc  ( Fr )");
+    EXPECT_TRUE(dlg.FindWindow(CListCurrency::kIdDelete)->IsEnabled());
+
+    Click(dlg, wxID_OK);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(options.currencySymbol, "Fr");
+    EXPECT_EQ(options.symbolPlacement, 2);
+
+    RecordingMessageSink sink;
+    sink.answers = {Answer::No, Answer::Yes};
+    Click(dlg, CListCurrency::kIdDelete);
+    EXPECT_EQ(list->GetCount(), before + 1);
+    list->SetSelection(static_cast<int>(before));
+    Click(dlg, CListCurrency::kIdDelete);
+    EXPECT_EQ(list->GetCount(), before);
+    ASSERT_EQ(sink.questions.size(), 2u);
+    EXPECT_EQ(sink.questions[0], "Do you want to delete this item?");
+}
+
+TEST_F(SettingsDialogsTest, AddNameText)
+{
+    CDlgAddName dlg("SASHA", NameOutcome::Added, NameGenderCode::Unisex, nullptr);
+    wxString text = TextOf(dlg, CDlgAddName::kIdText);
+    text.Replace("\n", " "); // the label is wrapped to the dialog's width
+    EXPECT_EQ(text,
+              "Sasha (unisex) was added. Use this name in Dialog Box as Sasha (male) or SAsha "
+              "(female).");
+    EXPECT_EQ(dlg.GetTitle(), " Varekdocs");
+}
+
+TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)
+{
+    CShell interview;
+    CPar* variable = interview.parts.AddNew()->groups.AddNew();
+    variable->format.text = "Sasha Petrova";
+    g_AppOptions.currencySymbol = "$";
+    g_AppOptions.unitWord1 = "dollar";
+    g_AppOptions.symbolPlacement = 2;
+    g_AppOptions.thousandsSeparator = L'<';
+    g_AppOptions.decimalSeparator = L',';
+
+    CDlgReginal dlg(&interview, nullptr);
+    ASSERT_TRUE(dlg.HasServiceDatabase());
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdGrouping), "<space>");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleMillion), "1 000 000,01 $");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdCurrencyLine), "dollar  ( $ )");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongDate), DefaultDatePicture(DateLocale::English, true));
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongSample),
+              FormatDatePicture(OleDateTime::Now(), DefaultDatePicture(DateLocale::English, true),
+                                DateLocale::English));
+    Type(dlg, CDlgReginal::kIdGrouping, ",");
+    Type(dlg, CDlgReginal::kIdDecimal, ".");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleThousand), "1,000.01 $");
+
+    wxString sample;
+    dlg.chooseCurrency = [&sample](const wxString& s) {
+        sample = s;
+        g_AppOptions.currencySymbol = "€";
+        return true;
+    };
+    Click(dlg, CDlgReginal::kIdChooseCurrency);
+    EXPECT_EQ(sample, "1,000.01");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleOne), wxString::FromUTF8("1.01 €"));
+
+    std::vector<NameOutcome> outcomes;
+    dlg.showNameResult = [&outcomes](const wxString& key, NameOutcome o, NameGenderCode) {
+        EXPECT_EQ(key, "SASHA");
+        outcomes.push_back(o);
+    };
+    Type(dlg, CDlgReginal::kIdName, "sasha petrova");
+    Click(dlg, CDlgReginal::kIdFemale);
+    Click(dlg, CDlgReginal::kIdAddName);
+    Click(dlg, CDlgReginal::kIdAddName);
+    Click(dlg, CDlgReginal::kIdMale);
+    Click(dlg, CDlgReginal::kIdAddName);
+    EXPECT_EQ(outcomes, (std::vector<NameOutcome>{NameOutcome::Added, NameOutcome::AlreadyThere,
+                                                  NameOutcome::Changed}));
+    EXPECT_EQ(variable->format.indent, 2.0);
+
+    auto* shortDates = static_cast<wxComboBox*>(dlg.FindWindow(CDlgReginal::kIdShortDate));
+    const wxString lastShort = LocaleDatePictures(DateLocale::English, false).back();
+    shortDates->SetSelection(shortDates->FindString(lastShort, true));
+    Click(dlg, wxID_OK);
+    EXPECT_EQ(g_ShortDateFormat, lastShort);
+    EXPECT_EQ(CRegSettings().GetString("ShortDateFormat"), lastShort);
+    EXPECT_EQ(g_AppOptions.thousandsSeparator, L',');
+    EXPECT_EQ(CRegSettings().GetDword("DelHundred"), static_cast<std::uint32_t>(L'.'));
+}
+
+TEST_F(SettingsDialogsTest, WithoutServiceDatabaseEverySettingIsDisabled)
+{
+    db.Close();
+    fs::remove(home.Root() / "db" / "serv.mdb");
+    CDlgReginal dlg(nullptr, nullptr);
+    EXPECT_FALSE(dlg.HasServiceDatabase());
+    for (int id : {CDlgReginal::kIdShortDate, CDlgReginal::kIdLongDate, CDlgReginal::kIdGrouping,
+                   CDlgReginal::kIdAddName, CDlgReginal::kIdChooseCurrency}) {
+        EXPECT_FALSE(dlg.FindWindow(id)->IsEnabled()) << id;
+    }
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongSample), "");
+}
+
+TEST_F(SettingsDialogsTest, WindowFonts)
+{
+    g_FontNames = {"DejaVu Sans", "DejaVu Serif"};
+    CAppOptions options;
+    options.editorFontFace = "DejaVu Serif";
+    options.editorFontSize = 14;
+    options.structureFontFace = "DejaVu Sans";
+    options.structureFontSize = 11;
+    {
+        CDlgFormatEdit dlg(nullptr, options);
+        EXPECT_EQ(TextOf(dlg, CDlgFormatEdit::kIdTextFace), "DejaVu Serif");
+        EXPECT_EQ(dlg.FindWindow(1053)->GetBackgroundColour(), wxColour(145, 0, 0));
+        Type(dlg, CDlgFormatEdit::kIdStructureFace, "A face that is not installed at all here");
+        static_cast<wxSpinCtrl*>(dlg.FindWindow(CDlgFormatEdit::kIdTextSize))->SetValue(18);
+        Click(dlg, wxID_OK);
+    }
+    EXPECT_EQ(options.structureFontFace, "A face that is not installed at"); // 31 characters
+    EXPECT_EQ(options.editorFontSize, 18);
+    EXPECT_EQ(options.editorFontFace, "DejaVu Serif");
+}
+
+} // namespace
