@@ -18,8 +18,13 @@ wxString CParser::GetBuiltInVariable(CMyCommand c)
     if (name.empty()) {
         return wxString();
     }
+    // Every built-in name is a single word of capitals; other names need no comparisons.
+    const wxUniChar initial = name[0];
+    if (!(initial >= 'A' && initial <= 'Z') && !(initial >= L'А' && initial <= L'Я')) {
+        return wxString();
+    }
     const OleDateTime date = owner->GetDocumentDate();
-    const auto is = [&name](const wchar_t* word) { return name == wxString(word); };
+    const auto is = [&name](const wchar_t* word) { return name.compare(word) == 0; };
 
     if (is(L"ДАТАСОСТАВЛЕНИЯ") || is(L"ДАТАДОКУМЕНТА")) {
         return formats::FormatDate(FormatDocumentDate(L"%d.%m.%Y"), c.formatCode, *owner);

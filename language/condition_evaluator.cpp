@@ -1,5 +1,8 @@
 #include "language/condition_evaluator.h"
 
+#include <cwctype>
+#include <string_view>
+
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/my_command.h"
@@ -11,12 +14,20 @@ using namespace varek::text;
 
 int FindConditionKeyword(const wxString& textIn, const wxString& keywordIn)
 {
-    const wxString upper = Upper(textIn);
-    wxString keyword = keywordIn;
-    const bool leadingSpace = StartsWith(keyword, L" ");
+    // The keyword without the blanks around it, read in place.
+    const wchar_t* k = keywordIn.wc_str();
+    size_t kBegin = 0;
+    size_t kEnd = keywordIn.length();
+    const bool leadingSpace = kEnd > 0 && k[0] == L' ';
     if (leadingSpace) {
-        keyword = Trim(keyword);
+        while (kBegin < kEnd && IsWhite(k[kBegin])) {
+            ++kBegin;
+        }
+        while (kEnd > kBegin && IsWhite(k[kEnd - 1])) {
+            --kEnd;
+        }
     }
+    const std::wstring_view keyword(k + kBegin, kEnd - kBegin);
     int code = 0;
     if (keyword == L"IF") {
         code = kKeywordIf;
@@ -33,14 +44,16 @@ int FindConditionKeyword(const wxString& textIn, const wxString& keywordIn)
     } else {
         return -1;
     }
-    const wxUniChar first = keyword[0];
+    // Letters are compared as upper case; GetKeywordAt reads them so as well.
+    const wchar_t first = keyword[0];
     bool inQuotes = false;
-    const int n = Length(upper);
+    const wchar_t* p = textIn.wc_str();
+    const int n = Length(textIn);
     for (int i = 0; i < n; ++i) {
-        const wxUniChar c = upper[static_cast<size_t>(i)];
-        if (c == '"') {
+        const wchar_t c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(p[i])));
+        if (c == L'"') {
             inQuotes = !inQuotes;
-        } else if (!inQuotes && c == first && GetKeywordAt(i, upper) == code) {
+        } else if (!inQuotes && c == first && GetKeywordAt(i, textIn) == code) {
             return leadingSpace ? i - 1 : i;
         }
     }

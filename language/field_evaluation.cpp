@@ -1,5 +1,7 @@
 #include "language/parser.h"
 
+#include <cwctype>
+
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/format_bridge.h"
@@ -31,9 +33,24 @@ private:
     int saved;
 };
 
-wxString CaptionKey(const wxString& caption)
+// Whether the caption, without the character `skipped` and in capitals, is `key`; compared
+// in place, since every lookup compares every caption.
+bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key)
 {
-    return Upper(RemoveChar(caption, ' '));
+    const wchar_t* k = key.wc_str();
+    const size_t n = key.length();
+    size_t matched = 0;
+    for (wxUniChar c : caption) {
+        if (c == skipped) {
+            continue;
+        }
+        if (matched == n ||
+            static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c.GetValue()))) != k[matched]) {
+            return false;
+        }
+        ++matched;
+    }
+    return matched == n;
 }
 
 } // namespace
@@ -286,7 +303,7 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
     const wxString variableName = dot < 0 ? name : Left(name, dot);
     for (const auto& page : shell->parts) {
         for (const auto& variable : page->groups) {
-            if (CaptionKey(variable->format.caption) != variableName) {
+            if (!CaptionIs(variable->format.caption, L' ', variableName)) {
                 continue;
             }
             if (variable->format.spacing == 1) {
@@ -318,7 +335,7 @@ wxString CParser::LookUpAssignedValue(const wxString& name)
         return wxString();
     }
     for (const auto& item : store->items) {
-        if (RemoveChar(Upper(item->caption), '|') == name) {
+        if (CaptionIs(item->caption, L'|', name)) {
             return Trim(TrimRightChar(TrimLeftChar(item->text, '"'), '"'));
         }
     }
@@ -334,7 +351,7 @@ double CParser::GetInterviewValueGender(const wxString& name, const CShell* shel
     const wxString variableName = dot < 0 ? name : Left(name, dot);
     for (const auto& page : shell->parts) {
         for (const auto& variable : page->groups) {
-            if (CaptionKey(variable->format.caption) != variableName) {
+            if (!CaptionIs(variable->format.caption, L' ', variableName)) {
                 continue;
             }
             if (dot >= 0) {
@@ -355,7 +372,7 @@ double CParser::GetAssignedValueGender(const wxString& nameIn)
     }
     const wxString name = Upper(nameIn);
     for (const auto& item : store->items) {
-        if (RemoveChar(Upper(item->caption), '|') == name) {
+        if (CaptionIs(item->caption, L'|', name)) {
             return item->indent;
         }
     }

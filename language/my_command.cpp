@@ -1,6 +1,11 @@
 #include "language/my_command.h"
 
 #include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/text_utils.h"
 #include "language/text_clip.h"
@@ -85,9 +90,66 @@ wxString AfterLastPoint(const wxString& name)
     return p < 0 ? name : Mid(name, p + 1);
 }
 
-bool IsSeparator(wxUniChar c)
+bool IsSeparator(wchar_t c)
 {
-    return c == ' ' || c == ':' || c == '\r';
+    return c == L' ' || c == L':' || c == L'\r';
+}
+
+wchar_t UpperChar(wchar_t c)
+{
+    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+}
+
+// GetKeywordAt on `n` characters at `p`, comparing letters as upper case without copying.
+int KeywordCodeAt(const wchar_t* p, int n, int position)
+{
+    if (position < 0 || position > n) {
+        return 0;
+    }
+    if (position > 0) {
+        const wchar_t before = p[position - 1];
+        if (before != L'{' && before != L' ' && before != L'\n') {
+            return 0;
+        }
+    }
+    const int remaining = n - position;
+    if (remaining < 3) {
+        return 0;
+    }
+    // The keyword and its separator must fit in the five characters read.
+    const int window = remaining >= 5 ? 5 : remaining;
+    const wchar_t* w = p + position;
+    auto is = [w, window](const wchar_t* word) {
+        const int length = static_cast<int>(std::wcslen(word));
+        if (window <= length) {
+            return false;
+        }
+        for (int k = 0; k < length; ++k) {
+            if (UpperChar(w[k]) != word[k]) {
+                return false;
+            }
+        }
+        return IsSeparator(UpperChar(w[length]));
+    };
+    if (is(L"IF")) {
+        return kKeywordIf;
+    }
+    if (is(L"OR")) {
+        return kKeywordOr;
+    }
+    if (is(L"AND")) {
+        return kKeywordAnd;
+    }
+    if (is(L"NOT")) {
+        return kKeywordNot;
+    }
+    if (is(L"THEN")) {
+        return kKeywordThen;
+    }
+    if (is(L"ELSE")) {
+        return kKeywordElse;
+    }
+    return kKeywordNone;
 }
 
 } // namespace
@@ -119,18 +181,47 @@ void CMyCommand::Reset()
 
 bool CMyCommand::IsConditionCommand(const wxString& textIn)
 {
-    const wxString first = Upper(Left(TrimLeft(textIn), 5));
-    return !first.empty() && first[0] == 'I' && GetKeywordAt(0, first) != 0;
+    const wchar_t* p = textIn.wc_str();
+    const int n = Length(textIn);
+    int start = 0;
+    while (start < n && IsWhite(p[start])) {
+        ++start;
+    }
+    return start < n && UpperChar(p[start]) == L'I' && KeywordCodeAt(p + start, n - start, 0) != 0;
 }
 
 bool CMyCommand::IsPictureName(const wxString& textIn)
 {
-    const wxString ext = Upper(Right(TrimRight(textIn), 4));
-    return ext == L".GIF" || ext == L".JPG" || ext == L".BMP" || ext == L".PNG";
+    const wchar_t* p = textIn.wc_str();
+    size_t end = textIn.length();
+    while (end > 0 && IsWhite(p[end - 1])) {
+        --end;
+    }
+    if (end < 4) {
+        return false;
+    }
+    wchar_t ext[5] = {};
+    for (size_t k = 0; k < 4; ++k) {
+        ext[k] = UpperChar(p[end - 4 + k]);
+    }
+    for (const wchar_t* picture : {L".GIF", L".JPG", L".BMP", L".PNG"}) {
+        if (std::wcscmp(ext, picture) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CMyCommand::ParseStyleCommand(const wxString& textIn)
 {
+    // A style command has at most six characters besides its blanks.
+    size_t written = 0;
+    for (wxUniChar c : textIn) {
+        written += c != ' ';
+    }
+    if (written == 0 || written > 6) {
+        return false;
+    }
     const wxString t = Upper(RemoveChar(textIn, ' '));
     if (t.empty() || t.length() > 6) {
         return false;
@@ -190,18 +281,29 @@ bool CMyCommand::IsInnerUpperName(const wxString& n)
     return false;
 }
 
-bool CMyCommand::IsFirstAndLastUpperName(const wxString& nIn)
+bool CMyCommand::IsFirstAndLastUpperName(const wxString& n)
 {
-    wxString n;
-    for (wxUniChar c : nIn) {
-        if (!(c >= '1' && c <= '9')) {
-            n += c;
-        }
+    // Read as if the digits 1 to 9 were not there (0 counts as a character).
+    const auto counted = [](wxUniChar c) { return !(c >= '1' && c <= '9'); };
+    size_t first = 0;
+    while (first < n.length() && !counted(n[first])) {
+        ++first;
     }
-    if (n.empty() || !IsUpperLetter(n[0]) || !IsUpperLetter(n[n.length() - 1])) {
+    if (first == n.length()) {
         return false;
     }
-    return n.length() < 2 || !IsUpperLetter(n[1]);
+    size_t last = n.length() - 1;
+    while (!counted(n[last])) {
+        --last;
+    }
+    if (!IsUpperLetter(n[first]) || !IsUpperLetter(n[last])) {
+        return false;
+    }
+    size_t second = first + 1;
+    while (second < n.length() && !counted(n[second])) {
+        ++second;
+    }
+    return second == n.length() || !IsUpperLetter(n[second]);
 }
 
 bool CMyCommand::IsAllUpperName(const wxString& n)
@@ -318,7 +420,101 @@ wxString CMyCommand::ParseIndexSuffix(const wxString& n)
     return Left(n, open);
 }
 
+namespace {
+
+// Classifications of recent command texts. A template repeats its commands (every item
+// names the same variables, and a statement's names are classified again by the field
+// references), so most texts are found here. Kept per thread and emptied when full.
+class ClassificationCache {
+public:
+    const CMyCommand* Find(const wxString& text) const
+    {
+        const auto it = entries.find(std::wstring_view(text.wc_str(), text.length()));
+        return it == entries.end() ? nullptr : &it->second;
+    }
+    void Store(const wxString& text, const CMyCommand& command)
+    {
+        if (text.length() > kLongestText) {
+            return;
+        }
+        if (entries.size() >= kMostEntries) {
+            entries.clear();
+        }
+        entries.emplace(text.ToStdWstring(), command);
+    }
+
+private:
+    static constexpr size_t kLongestText = 256;
+    static constexpr size_t kMostEntries = 4096;
+    // Looked up by a view of the text, without copying it.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const
+        {
+            return std::hash<std::wstring_view>()(text);
+        }
+    };
+    std::unordered_map<std::wstring, CMyCommand, Hash, std::equal_to<>> entries;
+};
+
+} // namespace
+
+bool CMyCommand::IsUnclassified() const
+{
+    if (kind != 0 || transformation != 0 || formatCode != 0 || evaluationFlag != 0 ||
+        grammaticalCase != 0 || indexForm != 0 || firstIndex != 0 || lastIndex != 0 ||
+        hasFixedOutput != 0 || language != 1 || !name.empty() || !commandText.empty() ||
+        !formatPart.empty()) {
+        return false;
+    }
+    for (const wxString& p : cellParameters) {
+        if (!p.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CMyCommand::CopyClassification(const CMyCommand& other)
+{
+    name = other.name;
+    commandText = other.commandText;
+    auxText = other.auxText;
+    formatPart = other.formatPart;
+    // The kinds whose classification writes the fixed output; any other keeps the old one.
+    if (other.kind == kCommandKindQuoted || other.kind == kCommandKindNumber ||
+        other.kind == kCommandKindMarkup) {
+        fixedOutput = other.fixedOutput;
+    }
+    hasFixedOutput = other.hasFixedOutput;
+    kind = other.kind;
+    transformation = other.transformation;
+    formatCode = other.formatCode;
+    evaluationFlag = other.evaluationFlag;
+    grammaticalCase = other.grammaticalCase;
+    indexForm = other.indexForm;
+    firstIndex = other.firstIndex;
+    lastIndex = other.lastIndex;
+    cellParameters = other.cellParameters;
+    language = other.language;
+}
+
 void CMyCommand::Classify(const wxString& textIn)
+{
+    if (!IsUnclassified()) {
+        ClassifyText(textIn);
+        return;
+    }
+    thread_local ClassificationCache cache;
+    if (const CMyCommand* known = cache.Find(textIn)) {
+        CopyClassification(*known);
+        return;
+    }
+    ClassifyText(textIn);
+    cache.Store(textIn, *this);
+}
+
+void CMyCommand::ClassifyText(const wxString& textIn)
 {
     auxText.clear();
     {
@@ -500,43 +696,7 @@ void CMyCommand::Classify(const wxString& textIn)
 
 int GetKeywordAt(int position, const wxString& textIn)
 {
-    if (position < 0 || position > Length(textIn)) {
-        return 0;
-    }
-    if (position > 0) {
-        const wxUniChar before = textIn[static_cast<size_t>(position - 1)];
-        if (before != '{' && before != ' ' && before != '\n') {
-            return 0;
-        }
-    }
-    const int remaining = Length(textIn) - position;
-    if (remaining < 3) {
-        return 0;
-    }
-    const wxString w = Upper(Mid(textIn, position, remaining >= 5 ? 5 : remaining));
-    auto is = [&w](const wchar_t* word) {
-        const size_t n = wcslen(word);
-        return w.length() > n && w.StartsWith(word) && IsSeparator(w[n]);
-    };
-    if (is(L"IF")) {
-        return kKeywordIf;
-    }
-    if (is(L"OR")) {
-        return kKeywordOr;
-    }
-    if (is(L"AND")) {
-        return kKeywordAnd;
-    }
-    if (is(L"NOT")) {
-        return kKeywordNot;
-    }
-    if (is(L"THEN")) {
-        return kKeywordThen;
-    }
-    if (is(L"ELSE")) {
-        return kKeywordElse;
-    }
-    return kKeywordNone;
+    return KeywordCodeAt(textIn.wc_str(), Length(textIn), position);
 }
 
 } // namespace varek

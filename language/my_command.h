@@ -62,7 +62,9 @@ public:
 
     // Ready for the next classification; keeps the owner, the date, auxText and fixedOutput.
     void Reset();
-    // Classifies one command text; braces inside it are dropped. Never fails.
+    // Classifies one command text; braces inside it are dropped. Never fails. A command in
+    // its initial state (new or Reset, no cell parameters) takes the classification from a
+    // small per-thread cache when the same text was classified before.
     void Classify(const wxString& text);
 
     // The steps of Classify.
@@ -103,6 +105,14 @@ public:
     std::array<wxString, 7> cellParameters;
     // 1 Russian (the default), 0 English.
     int language = 1;
+
+private:
+    // Classify without the cache.
+    void ClassifyText(const wxString& text);
+    // Whether the classification depends on nothing but the text: the state Reset leaves.
+    bool IsUnclassified() const;
+    // Takes the classification of `other` (made from the initial state), keeping owner and date.
+    void CopyClassification(const CMyCommand& other);
 };
 
 // The code of the condition keyword (IF, THEN, ELSE, AND, OR, NOT) that starts at `position`

@@ -164,5 +164,67 @@ TEST(KeywordTest, GetKeywordAt)
     }
 }
 
+// Classifications are remembered per text: a second command classified from the same text,
+// new or Reset, must come out exactly as the first, and a command that is not in its initial
+// state must still be classified from the state it is in.
+TEST(MyCommandTest, RepeatedClassificationsAreTheSame)
+{
+    const char* const texts[] = {"12.5",
+                                 "\"Hello\"",
+                                 "IF: X = 1 THEN \"a\"",
+                                 "logo.png",
+                                 "Сумма = 5",
+                                 "INWORDS:FRACTION:Сумма",
+                                 "CELL:1,2,3",
+                                 "TABLE:100%,2",
+                                 "B:",
+                                 "",
+                                 "/",
+                                 "GENITIVE:ФИО[2ПО3]",
+                                 "ENDOFTABLE",
+                                 "ПЕРИОДЖУРНАЛА",
+                                 "фИо"};
+    for (const char* text : texts) {
+        CMyCommand first;
+        first.Classify(U8(text));
+        for (int round = 0; round < 2; ++round) {
+            CMyCommand again;
+            if (round == 1) {
+                again.Classify(U8("Другое"));
+                again.Reset();
+            }
+            again.Classify(U8(text));
+            EXPECT_EQ(again.kind, first.kind) << text;
+            EXPECT_EQ(again.name, first.name) << text;
+            EXPECT_EQ(again.commandText, first.commandText) << text;
+            EXPECT_EQ(again.formatPart, first.formatPart) << text;
+            EXPECT_EQ(again.fixedOutput, first.fixedOutput) << text;
+            EXPECT_EQ(again.hasFixedOutput, first.hasFixedOutput) << text;
+            EXPECT_EQ(again.formatCode, first.formatCode) << text;
+            EXPECT_EQ(again.transformation, first.transformation) << text;
+            EXPECT_EQ(again.grammaticalCase, first.grammaticalCase) << text;
+            EXPECT_EQ(again.indexForm, first.indexForm) << text;
+            EXPECT_EQ(again.firstIndex, first.firstIndex) << text;
+            EXPECT_EQ(again.lastIndex, first.lastIndex) << text;
+            EXPECT_EQ(again.language, first.language) << text;
+            EXPECT_EQ(again.cellParameters, first.cellParameters) << text;
+        }
+    }
+
+    // Reset keeps the fixed output; a variable's classification does not write it.
+    CMyCommand kept;
+    kept.Classify(U8("\"text\""));
+    kept.Reset();
+    kept.Classify(U8("Сумма"));
+    EXPECT_EQ(kept.fixedOutput, U8("text"));
+
+    // Cell parameters add to those of an earlier classification that was not Reset.
+    CMyCommand cell;
+    cell.Classify(U8("CELL:1,2"));
+    cell.Classify(U8("CELL:1,2"));
+    EXPECT_EQ(cell.cellParameters[0], U8("11"));
+    EXPECT_EQ(cell.cellParameters[1], U8("22"));
+}
+
 } // namespace
 } // namespace varek
