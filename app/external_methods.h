@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace varek {
+
+// The window.external interface of the program's pages. A small script added to every page
+// defines window.external with the method names; each call posts the method name and its
+// arguments as a JSON array to the view's script message handler. The view parses the message
+// here, and only calls with exactly the arguments a method takes get through.
+
+// Method numbers: "Bing" 1, "CardKontr" 2, "Direc" 3, "DirRekv" 4, "Stolbzy" 5,
+// "RunMasterOnLoad" 6, "TextRefresh" 7, "Address" 8, "NewPageSetup" 9, "NewPrintMy" 10,
+// "SetHeaderAndFooter" 11, "CountNewPage" 12, "ReopenHTML" 14, "PutZoomNumber" 15,
+// "GetMyHeader" 16, "GetMyFooter" 17, "GetPageParam" 18; any other name (compared exactly) 68.
+enum ExternalMethod : int {
+    kExternalBing = 1,
+    kExternalCardKontr = 2,
+    kExternalDirec = 3,
+    kExternalDirRekv = 4,
+    kExternalStolbzy = 5,
+    kExternalRunMasterOnLoad = 6,
+    kExternalTextRefresh = 7,
+    kExternalAddress = 8,
+    kExternalNewPageSetup = 9,
+    kExternalNewPrintMy = 10,
+    kExternalSetHeaderAndFooter = 11,
+    kExternalCountNewPage = 12,
+    kExternalReopenHtml = 14,
+    kExternalPutZoomNumber = 15,
+    kExternalGetMyHeader = 16,
+    kExternalGetMyFooter = 17,
+    kExternalGetPageParam = 18,
+    kExternalUnknown = 68,
+};
+
+int ExternalMethodNumber(const wxString& name);
+
+// One call from a page, its arguments checked: "Bing" carries its first two arguments as
+// 16-bit values (the low 16 bits) and the third as 32-bit; the one-argument methods one 32-bit
+// number; the others none.
+struct ExternalCall {
+    int method = kExternalUnknown;
+    wxString name;
+    std::vector<std::int32_t> args;
+};
+
+// Parses a posted message (a JSON array: the method name, then numbers). Nothing for a message
+// that is not such an array, that is too long, names a method that does nothing (numbers 4, 8,
+// 12, 13, 68), or whose arguments are not exactly the integers the method takes.
+std::optional<ExternalCall> ParseExternalCall(const wxString& message);
+
+// The script that defines window.external in a page; the calls go to the script message
+// handler `handlerName` (window.webkit.messageHandlers.<handlerName>).
+wxString BuildExternalScript(const wxString& handlerName);
+
+} // namespace varek

@@ -1,0 +1,132 @@
+#include "app/frame_settings.h"
+
+#include "core/reg_settings.h"
+
+namespace varek {
+
+float g_ScreenScale = 1.0f;
+DialogMetrics g_DialogMetrics;
+
+float ScreenScaleOf(int dotsPerInch)
+{
+    return static_cast<float>(dotsPerInch + 4) / 100.0f;
+}
+
+DialogMetrics ComputeDialogMetrics(float scale, bool large)
+{
+    DialogMetrics m;
+    if (scale > 1.0f) {
+        m.fontSize = 8;
+        m.lengths = {23, 22 * scale, 17 * scale, 20 * scale, 24 * scale, 27 * scale};
+    } else if (large) {
+        m.fontSize = 10;
+        m.lengths = {23, 27.28f, 21.08f, 24.8f, 29.76f, 33.48f};
+    } else {
+        m.fontSize = 8;
+        m.lengths = {23, 22, 17, 20, 24, 29};
+    }
+    return m;
+}
+
+namespace {
+
+int AsInt(std::uint32_t value)
+{
+    return static_cast<int>(value);
+}
+
+bool UsesUtf8(const wxString& language)
+{
+    return language == "ru_RU" || language == "ru_BE" || language == "ru_UK" || language == "en_GB";
+}
+
+} // namespace
+
+void FrameSettings::Read()
+{
+    CRegSettings reg;
+    zoom = AsInt(reg.GetDword("zoomport"));
+    if (zoom < 50 || zoom > 200) {
+        zoom = 100;
+    }
+    ribbonMinimised = AsInt(reg.GetDword("Show_Toolbar"));
+    statusBarShown = AsInt(reg.GetDword("Show_Statusbar"));
+    workspaceShown = AsInt(reg.GetDword("Show_Workspace"));
+    loadLastDocument = AsInt(reg.GetDword("LoadLastDocument"));
+    applicationLook = AsInt(reg.GetDword("ApplicationLook"));
+    if (applicationLook == 0) {
+        applicationLook = 5840;
+    }
+    runDialog = AsInt(reg.GetDword("RunDialog"));
+}
+
+void FrameSettings::ReadSpellLanguages()
+{
+    CRegSettings reg;
+    spellLanguage1 = reg.GetString("spelllang1");
+    spellLanguage2 = reg.GetString("spelllang2");
+    if (spellLanguage1.empty()) {
+        spellLanguage1 = "en_GB";
+    }
+    codePage1 = 65001;
+    codePage2 = UsesUtf8(spellLanguage2) ? 65001 : 28591;
+}
+
+FrameSettings::Placement FrameSettings::ReadPlacement()
+{
+    CRegSettings reg;
+    Placement p;
+    p.show = AsInt(reg.GetDword("show"));
+    p.left = AsInt(reg.GetDword("csx"));
+    p.top = AsInt(reg.GetDword("csy"));
+    p.right = AsInt(reg.GetDword("cscx"));
+    p.bottom = AsInt(reg.GetDword("cscy"));
+    if (p.top + p.bottom < 3) {
+        p = Placement{};
+        ribbonMinimised = 0;
+        workspaceShown = 1;
+    }
+    return p;
+}
+
+void FrameSettings::ApplyLargeDialogSetting(int value)
+{
+    if (g_ScreenScale > 1.0f) {
+        g_DialogMetrics = ComputeDialogMetrics(g_ScreenScale, false);
+        return;
+    }
+    CRegSettings reg;
+    largeDialogs = AsInt(reg.GetDword("LargeDialog"));
+    if (value != -1 && value != largeDialogs) {
+        largeDialogs = value;
+        reg.SetDword("LargeDialog", static_cast<std::uint32_t>(value));
+    }
+    g_DialogMetrics = ComputeDialogMetrics(g_ScreenScale, largeDialogs >= 1);
+}
+
+void FrameSettings::WriteOnDestroy(const Placement& placement) const
+{
+    CRegSettings reg;
+    reg.SetDword("zoomport", static_cast<std::uint32_t>(zoom));
+    if (placement.show == 1) {
+        reg.SetDword("csx", static_cast<std::uint32_t>(placement.left));
+        reg.SetDword("csy", static_cast<std::uint32_t>(placement.top));
+        reg.SetDword("cscx", static_cast<std::uint32_t>(placement.right));
+        reg.SetDword("cscy", static_cast<std::uint32_t>(placement.bottom));
+    }
+    reg.SetDword("show", static_cast<std::uint32_t>(placement.show));
+    reg.SetDword("Show_ToolbarText", static_cast<std::uint32_t>(toolbarText));
+    reg.SetDword("Show_Toolbar", static_cast<std::uint32_t>(ribbonMinimised));
+    reg.SetDword("Show_Statusbar", static_cast<std::uint32_t>(statusBarShown));
+    reg.SetDword("LoadLastDocument", static_cast<std::uint32_t>(loadLastDocument));
+}
+
+void FrameSettings::ToggleLoadLastDocument()
+{
+    CRegSettings reg;
+    int stored = AsInt(reg.GetDword("LoadLastDocument"));
+    loadLastDocument = stored == 1 ? 0 : 1;
+    reg.SetDword("LoadLastDocument", static_cast<std::uint32_t>(loadLastDocument));
+}
+
+} // namespace varek

@@ -1,0 +1,14 @@
+#include <clocale>
+
+#include <wx/app.h>
+
+#include "app/ui/pelorn_app.h"
+
+wxIMPLEMENT_APP_NO_MAIN(varek::CPelornApp);
+
+int main(int argc, char** argv)
+{
+    // Before anything else: wide-character classification of Cyrillic needs a UTF-8 LC_CTYPE.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,18 @@
+#include "app/ui/external_dispatch.h"
+
+#include "app/external_methods.h"
+#include "editor/ui/varek_view.h"
+
+namespace varek {
+
+void DispatchExternalMessage(CVarekView& view, const wxString& message)
+{
+    std::optional<ExternalCall> call = ParseExternalCall(message);
+    if (!call) {
+        return;
+    }
+    // The call goes to the view whose page made it, never to another document's view.
+    view.OnExternalCall(call->method, call->args);
+}
+
+} // namespace varek

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <wx/string.h>
+
+namespace varek {
+
+class CVarekView;
+
+// The window.external object of the program's pages: a message a page of `view` posted is
+// checked (method and arguments) and, when it is a call of a method that does something,
+// handed to the view. Anything else is dropped.
+void DispatchExternalMessage(CVarekView& view, const wxString& message);
+
+} // namespace varek

@@ -1,0 +1,52 @@
+#include "app/ui/gui_message_sink.h"
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+
+namespace varek {
+
+namespace {
+
+wxWindow* Parent()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+} // namespace
+
+void GuiMessageSink::Message(const wxString& text, MessageKind kind)
+{
+    long icon = kind == MessageKind::Error     ? wxICON_ERROR
+                : kind == MessageKind::Warning ? wxICON_WARNING
+                                               : wxICON_INFORMATION;
+    wxMessageBox(text, "Varekdocs", wxOK | icon, Parent());
+}
+
+Answer GuiMessageSink::Ask(const wxString& text, QuestionButtons buttons)
+{
+    long style = wxICON_QUESTION;
+    switch (buttons) {
+    case QuestionButtons::YesNo:
+        style |= wxYES_NO;
+        break;
+    case QuestionButtons::YesNoCancel:
+        style |= wxYES_NO | wxCANCEL;
+        break;
+    case QuestionButtons::OkCancel:
+        style |= wxOK | wxCANCEL;
+        break;
+    }
+    wxMessageDialog dialog(Parent(), text, "Varekdocs", style);
+    switch (dialog.ShowModal()) {
+    case wxID_YES:
+        return Answer::Yes;
+    case wxID_NO:
+        return Answer::No;
+    case wxID_OK:
+        return Answer::Ok;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+} // namespace varek

@@ -1,0 +1,820 @@
+#include "app/ui/main_frame.h"
+
+#include <wx/artprov.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/gallery.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include "app/external_methods.h"
+#include "app/shell_command.h"
+#include "app/ui/about_dlg.h"
+#include "app/ui/external_dispatch.h"
+#include "core/app_options.h"
+#include "core/reg_settings.h"
+#include "core/ui/list_manager.h"
+#include "core/work_folders.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/varek_view.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+CMainFrame* g_MainFrame = nullptr;
+
+namespace {
+
+// The colour schemes of the looks: primary, secondary and tertiary colours of the ribbon art.
+struct LookColours {
+    int look;
+    wxColour primary, secondary, tertiary;
+};
+
+const LookColours kLooks[] = {
+    {ID_LOOK_BLUE, wxColour(194, 216, 241), wxColour(255, 223, 114), wxColour(21, 66, 139)},
+    {ID_LOOK_BLACK, wxColour(83, 83, 83), wxColour(255, 190, 80), wxColour(235, 235, 235)},
+    {ID_LOOK_SILVER, wxColour(208, 212, 217), wxColour(255, 223, 114), wxColour(60, 60, 60)},
+    {ID_LOOK_AQUA, wxColour(177, 220, 230), wxColour(255, 223, 114), wxColour(0, 80, 100)},
+};
+
+wxBitmap ArtBitmap(const wxString& art, int size)
+{
+    wxBitmap bitmap = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(size, size));
+    if (!bitmap.IsOk()) {
+        bitmap = wxArtProvider::GetBitmap(wxART_NORMAL_FILE, wxART_TOOLBAR, wxSize(size, size));
+    }
+    return bitmap;
+}
+
+// The picture of Quick Styles item n: a small page with a heading and text lines in the
+// set's colour.
+wxBitmap QuickStyleBitmap(int n)
+{
+    static const wxColour colours[] = {*wxBLACK,
+                                       wxColour(31, 73, 125),
+                                       wxColour(79, 129, 189),
+                                       wxColour(192, 80, 77),
+                                       wxColour(155, 187, 89),
+                                       wxColour(128, 100, 162),
+                                       wxColour(75, 172, 198),
+                                       wxColour(247, 150, 70)};
+    wxBitmap bitmap(64, 48);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    wxColour colour = colours[n % 8];
+    dc.SetPen(wxPen(wxColour(200, 200, 200)));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(0, 0, 64, 48);
+    dc.SetPen(wxPen(colour, n >= 8 ? 3 : 2));
+    dc.DrawLine(6, 9, 40, 9);
+    dc.SetPen(wxPen(wxColour(150, 150, 150)));
+    for (int y = 18; y < 44; y += 6) {
+        dc.DrawLine(n >= 8 ? 12 : 6, y, 58, y);
+    }
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    settings.Read();
+    settings.autosaveTemplates = static_cast<int>(CRegSettings().GetDword("AutosaveTemplate"));
+    g_MainFrame = this;
+    LoadStyleSets(g_WorkFolders.GetStyleGalleryPath());
+    CWorkFolders::SetStyleGalleryHook([this](const wxString& path) { LoadStyleSets(path); });
+    externalScript = BuildExternalScript(CVarekView::kScriptHandlerName);
+
+    Create(nullptr, wxID_ANY, "Varekdocs", wxDefaultPosition, wxSize(958, 596),
+           wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
+    SetIcon(wxArtProvider::GetIcon(wxART_NORMAL_FILE, wxART_FRAME_ICON));
+    SetDocumentHost(this);
+    SetViewHost(this);
+
+    CreateStatusBar(1);
+    SetStatusText("Ready");
+
+    g_ScreenScale = ScreenScaleOf(wxScreenDC().GetPPI().GetHeight());
+    settings.ApplyLargeDialogSetting(-1);
+
+    BuildRibbon();
+    // The ribbon sits above the workspace of document windows.
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(ribbon, 0, wxEXPAND);
+    sizer->Add(GetClientWindow(), 1, wxEXPAND);
+    SetSizer(sizer);
+
+    ApplyLook(settings.applicationLook);
+    settings.ReadSpellLanguages();
+    ApplyPlacement();
+    ribbon->ShowPanels(settings.ribbonMinimised == 0);
+    settings.workspaceShown = settings.statusBarShown;
+    ShowWorkspace(settings.workspaceShown != 0);
+
+    wxAcceleratorEntry keys[] = {
+        {wxACCEL_CTRL, 'O', ID_FILE_OPEN},     {wxACCEL_CTRL, '=', ID_ZOOM_IN},
+        {wxACCEL_CTRL, '-', ID_ZOOM_OUT},      {wxACCEL_NORMAL, WXK_F1, ID_HELP},
+        {wxACCEL_CTRL, WXK_F4, ID_FILE_CLOSE},
+    };
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
+
+    recentFiles.Load();
+    Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame()
+{
+    wxString gallery = g_WorkFolders.GetStyleGalleryPath();
+    if (FileExists(gallery)) {
+        try {
+            styleSets.LoadStore(0, gallery);
+        } catch (const std::exception&) {
+            ShowMessage("Error opening of file", MessageKind::Error);
+        }
+    }
+    CWorkFolders::SetStyleGalleryHook(nullptr);
+    SetDocumentHost(nullptr);
+    SetViewHost(nullptr);
+    if (g_MainFrame == this) {
+        g_MainFrame = nullptr;
+    }
+}
+
+void CMainFrame::LoadStyleSets(const wxString& path)
+{
+    if (!FileExists(path)) {
+        return;
+    }
+    try {
+        styleSets.LoadStore(1, path);
+    } catch (const std::exception&) {
+        // A damaged gallery file leaves the galleries empty; the file is kept as it is.
+    }
+}
+
+wxRibbonButtonBar* CMainFrame::AddPanel(wxWindow* page, const wxString& caption)
+{
+    auto* panel = new wxRibbonPanel(page, wxID_ANY, caption, wxNullBitmap, wxDefaultPosition,
+                                    wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    return new wxRibbonButtonBar(panel);
+}
+
+void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& caption,
+                           const wxString& art, int kind)
+{
+    wxBitmap large = ArtBitmap(art, 32);
+    wxBitmap small = ArtBitmap(art, 16);
+    switch (kind) {
+    case 1:
+        bar->AddDropdownButton(id, caption, large);
+        break;
+    case 2:
+        bar->AddHybridButton(id, caption, large);
+        break;
+    default:
+        bar->AddButton(id, caption, large, small);
+    }
+    buttons.emplace_back(bar, id);
+}
+
+void CMainFrame::AddCommonPanels(wxWindow* page, bool designPrint)
+{
+    wxRibbonButtonBar* start = AddPanel(page, "Start");
+    AddButton(start, ID_INTERVIEW, "Interview", wxART_REPORT_VIEW, 2);
+    wxRibbonButtonBar* open = AddPanel(page, "Open");
+    AddButton(open, ID_FILE_OPEN, "Open", wxART_FILE_OPEN);
+    AddButton(open, ID_TEMPLATES, "Templates", wxART_FOLDER);
+    AddButton(open, ID_REGISTERS, "Registers", wxART_HARDDISK);
+    AddButton(open, ID_RECENT, "Recent", wxART_GO_BACK, 1);
+    wxRibbonButtonBar* print = AddPanel(page, "Print");
+    AddButton(print, ID_PRINT, "Print", wxART_PRINT, designPrint ? 2 : 0);
+    AddButton(print, ID_PRINT_PREVIEW, "Print Preview", wxART_FIND);
+    AddButton(print, ID_PAGE_SETUP, "Page Setup", wxART_LIST_VIEW);
+    wxRibbonButtonBar* save = AddPanel(page, "Save");
+    AddButton(save, ID_EXPORT, "Export", wxART_GO_FORWARD, 2);
+    AddButton(save, ID_STORE, "Save", wxART_FILE_SAVE);
+}
+
+void CMainFrame::BuildRibbon()
+{
+    ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                             wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
+                                 wxRIBBON_BAR_SHOW_TOGGLE_BUTTON | wxRIBBON_BAR_SHOW_HELP_BUTTON);
+
+    auto* home = new wxRibbonPage(ribbon, wxID_ANY, "Home");
+    AddCommonPanels(home, false);
+    auto* stylesPanel = new wxRibbonPanel(home, wxID_ANY, "Styles", wxNullBitmap, wxDefaultPosition,
+                                          wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    auto* stylesSizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* findBar = new wxRibbonButtonBar(stylesPanel);
+    AddButton(findBar, ID_FIND, "Find", wxART_FIND);
+    quickStyles = new wxRibbonGallery(stylesPanel, ID_QUICK_STYLES);
+    for (int n = 0; n < 16; ++n) {
+        quickStyles->Append(QuickStyleBitmap(n), n);
+    }
+    auto* changeBar = new wxRibbonButtonBar(stylesPanel);
+    AddButton(changeBar, ID_CHANGE_STYLE, "Change Style", wxART_EDIT);
+    stylesSizer->Add(findBar, 0, wxEXPAND);
+    stylesSizer->Add(quickStyles, 0, wxEXPAND);
+    stylesSizer->Add(changeBar, 0, wxEXPAND);
+    stylesPanel->SetSizer(stylesSizer);
+    wxRibbonButtonBar* info = AddPanel(home, "Info");
+    AddButton(info, ID_ABOUT, "About Varekdocs", wxART_INFORMATION);
+
+    auto* design = new wxRibbonPage(ribbon, wxID_ANY, "Design");
+    AddCommonPanels(design, true);
+    wxRibbonButtonBar* findPaths = AddPanel(design, wxString());
+    AddButton(findPaths, ID_FIND, "Find", wxART_FIND);
+    AddButton(findPaths, ID_PATHS, "Paths", wxART_FOLDER_OPEN);
+    wxRibbonButtonBar* data = AddPanel(design, "Data");
+    AddButton(data, ID_DIALOG_EDITOR, "Dialog Editor", wxART_EDIT);
+    AddButton(data, ID_DOCUMENT_PARTS, "Document Parts", wxART_LIST_VIEW);
+    AddButton(data, ID_VARIABLES, "Variables", wxART_REPORT_VIEW);
+    AddButton(data, ID_DATE, "Date", wxART_TIP);
+    wxRibbonButtonBar* tools = AddPanel(design, "Tools");
+    AddButton(tools, ID_SETTINGS, "Settings", wxART_EXECUTABLE_FILE);
+    AddButton(tools, ID_DATABASES, "Databases", wxART_HARDDISK);
+    AddButton(tools, ID_LISTS, "Lists", wxART_LIST_VIEW);
+    AddButton(tools, ID_CLAUSES, "Clauses", wxART_HELP_BOOK);
+    wxRibbonButtonBar* look = AddPanel(design, "Application Look");
+    AddButton(look, ID_ZOOM_IN, "Zoom in", wxART_PLUS);
+    AddButton(look, ID_ZOOM_NORMAL, "100%", wxART_FULL_SCREEN);
+    AddButton(look, ID_ZOOM_OUT, "Zoom out", wxART_MINUS);
+    AddButton(look, ID_COLOR, "Color", wxART_TIP, 1);
+    AddButton(look, ID_HIDE_SHOW, "Hide/Show", wxART_GO_UP, 2);
+
+    auto* edit = new wxRibbonPage(ribbon, wxID_ANY, "Edit");
+    AddCommonPanels(edit, true);
+    wxRibbonButtonBar* text = AddPanel(edit, "Text");
+    AddButton(text, ID_FIND, "Find", wxART_FIND);
+    AddButton(text, ID_SPELLCHECK, "Spellcheck", wxART_TICK_MARK);
+    AddButton(text, ID_RESET, "Reset", wxART_UNDO);
+    wxRibbonButtonBar* clipboard = AddPanel(edit, "Clipboard");
+    AddButton(clipboard, ID_PASTE, "Paste", wxART_PASTE);
+    AddButton(clipboard, ID_CUT, "Cut", wxART_CUT);
+    AddButton(clipboard, ID_COPY, "Copy", wxART_COPY);
+    AddButton(clipboard, ID_UNDO, "Undo", wxART_UNDO);
+    wxRibbonButtonBar* font = AddPanel(edit, "Font");
+    AddButton(font, ID_BOLD, "Bold", wxART_EDIT);
+    AddButton(font, ID_ITALIC, "Italic", wxART_EDIT);
+    AddButton(font, ID_UNDERLINE, "Underline", wxART_EDIT);
+    wxRibbonButtonBar* insert = AddPanel(edit, "Insert");
+    AddButton(insert, ID_FROM_DATABASE, "From Database", wxART_HARDDISK);
+    AddButton(insert, ID_FROM_LIST, "From List", wxART_LIST_VIEW);
+    AddButton(insert, ID_FROM_CLAUSES, "From Clause Library", wxART_HELP_BOOK);
+
+    ribbon->Realize();
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnButton, this);
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnDropdown, this);
+    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, &CMainFrame::OnRibbonPageChanged, this);
+    ribbon->Bind(wxEVT_RIBBONGALLERY_SELECTED, &CMainFrame::OnGallerySelected, this);
+    ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(ID_HELP); });
+}
+
+void CMainFrame::ApplyLook(int look)
+{
+    for (const LookColours& colours : kLooks) {
+        if (colours.look == look) {
+            ribbon->GetArtProvider()->SetColourScheme(colours.primary, colours.secondary,
+                                                      colours.tertiary);
+            ribbon->Refresh();
+            return;
+        }
+    }
+    // Any other value (a fresh setting gives 1) keeps the toolkit's own colours.
+}
+
+void CMainFrame::ApplyPlacement()
+{
+    FrameSettings::Placement p = settings.ReadPlacement();
+    int width = std::max(p.right - p.left, 400);
+    int height = std::max(p.bottom - p.top, 300);
+    SetSize(p.left, p.top, width, height);
+    if (p.show == 3) {
+        Maximize();
+    }
+}
+
+FrameSettings::Placement CMainFrame::CurrentPlacement() const
+{
+    FrameSettings::Placement p;
+    p.show = IsMaximized() ? 3 : IsIconized() ? 2 : 1;
+    wxRect rect = GetRect();
+    p.left = rect.x;
+    p.top = rect.y;
+    p.right = rect.x + rect.width;
+    p.bottom = rect.y + rect.height;
+    return p;
+}
+
+void CMainFrame::ShowWorkspace(bool show)
+{
+    if (GetStatusBar() != nullptr) {
+        GetStatusBar()->Show(show);
+    }
+    if (wxAuiNotebook* notebook = GetNotebook()) {
+        notebook->SetTabCtrlHeight(show ? -1 : 0);
+    }
+    Layout();
+}
+
+std::vector<CChildFrame*> CMainFrame::GetChildFrames() const
+{
+    std::vector<CChildFrame*> frames;
+    if (wxAuiNotebook* notebook = GetNotebook()) {
+        for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+            if (auto* child = dynamic_cast<CChildFrame*>(notebook->GetPage(i))) {
+                frames.push_back(child);
+            }
+        }
+    }
+    return frames;
+}
+
+CChildFrame* CMainFrame::GetActiveChildFrame() const
+{
+    return dynamic_cast<CChildFrame*>(GetActiveChild());
+}
+
+CVarekView* CMainFrame::GetActiveView() const
+{
+    CChildFrame* child = GetActiveChildFrame();
+    return child ? &child->GetView() : nullptr;
+}
+
+CChildFrame* CMainFrame::OpenDocumentFile(const wxString& path)
+{
+    if (!path.empty()) {
+        wxString file = ToSlashPath(path);
+        for (CChildFrame* child : GetChildFrames()) {
+            if (child->GetDocument().GetPathName() == file) {
+                child->Activate();
+                return child;
+            }
+        }
+    }
+    auto doc = std::make_unique<CVarekDoc>();
+    if (path.empty() ? !doc->OnNewDocument() : !doc->OnOpenDocument(path)) {
+        return nullptr;
+    }
+    if (doc->GetTitle().empty()) {
+        doc->SetTitle("Document");
+    }
+    auto* child = new CChildFrame(this, std::move(doc));
+    child->GetView().OnInitialUpdate();
+    child->Activate();
+    child->GetView().OnActivateView();
+    UpdateCommandStates();
+    return child;
+}
+
+void CMainFrame::ExecuteShellCommand(const wxString& command)
+{
+    if (command.length() >= kMaxShellCommandLength) {
+        return;
+    }
+    if (command == "[activate]") {
+        Raise();
+        return;
+    }
+    for (const wxString& path : ParseShellCommand(command)) {
+        OpenDocumentFile(path);
+    }
+    if (IsIconized()) {
+        Iconize(false);
+    }
+    Raise();
+}
+
+void CMainFrame::AddToRecentFileList(const wxString& path)
+{
+    recentFiles.Add(path);
+    recentFiles.Save();
+}
+
+void CMainFrame::SelectRibbonTab(int tab)
+{
+    if (tab >= 0 && tab <= 2 && ribbon->GetActivePage() != tab) {
+        ribbon->SetActivePage(static_cast<size_t>(tab));
+    }
+    // Leaving Edit takes the user's edits into the document first.
+    CVarekView* view = GetActiveView();
+    if (tab != 2 && view != nullptr && view->viewMode == 2) {
+        view->CommitEditedHtml();
+    }
+    ribbonTab = tab;
+    SetViewMode(tab);
+    UpdateCommandStates();
+}
+
+void CMainFrame::OnRibbonPageChanged(wxRibbonBarEvent& event)
+{
+    int tab = ribbon->GetPageNumber(event.GetPage());
+    if (tab != ribbonTab) {
+        SelectRibbonTab(tab);
+    }
+}
+
+void CMainFrame::SetViewMode(int mode)
+{
+    CVarekView* view = GetActiveView();
+    if (view == nullptr) {
+        return;
+    }
+    CVarekDoc& doc = *view->GetDocument();
+    if (doc.viewMode == mode) {
+        return;
+    }
+    if (mode == 0 || mode == 1) {
+        doc.viewMode = mode;
+        view->viewMode = mode;
+        SetDirectAccess(mode);
+        view->LoadEditor(mode);
+    } else if (mode == 2) {
+        doc.viewMode = 2;
+        view->viewMode = 2;
+        SetDirectAccess(0);
+        view->RestartEditor();
+    }
+}
+
+void CMainFrame::SyncViewModeWithRibbon()
+{
+    CVarekView* view = GetActiveView();
+    int tab = ribbon->GetActivePage();
+    ribbonTab = tab;
+    if (view != nullptr && tab >= 0 && tab <= 2 && tab != view->GetDocument()->viewMode) {
+        SetViewMode(tab);
+    }
+}
+
+bool CMainFrame::FindTemplateWindow(const wxString& name, bool closeFlag)
+{
+    wxString wanted = name.Upper();
+    for (CChildFrame* child : GetChildFrames()) {
+        wxString file = child->GetDocument().GetPathName().Upper();
+        int slash = std::max(file.Find('/', true), file.Find('\\', true));
+        if (slash != wxNOT_FOUND) {
+            file = file.Mid(static_cast<size_t>(slash) + 1);
+        }
+        file.Replace(".KVR", "");
+        if (file == wanted) {
+            if (closeFlag) {
+                child->Destroy();
+            } else {
+                child->Activate();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMainFrame::RefreshViewsOfDocument(const wxString& title)
+{
+    for (CChildFrame* child : GetChildFrames()) {
+        if (child->GetDocument().GetTitle() == title) {
+            child->GetView().RefreshEditorContent(0);
+        }
+    }
+}
+
+void CMainFrame::OnExternalMessage(CVarekView& view, const wxString& message)
+{
+    DispatchExternalMessage(view, message);
+}
+
+void CMainFrame::OnViewActivated(CVarekView& /*view*/)
+{
+    SyncViewModeWithRibbon();
+    UpdateCommandStates();
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const
+{
+    CVarekView* view = GetActiveView();
+    switch (id) {
+    case ID_FILE_OPEN:
+    case ID_OPEN_AT_STARTUP:
+    case ID_ABOUT:
+    case ID_LISTS:
+    case ID_LOOK_BLUE:
+    case ID_LOOK_BLACK:
+    case ID_LOOK_SILVER:
+    case ID_LOOK_AQUA:
+    case ID_COLOR:
+    case ID_HIDE_RIBBON:
+    case ID_HIDE_WORKSPACE:
+    case ID_HIDE_SHOW:
+    case ID_EXIT:
+        return true;
+    case ID_RECENT:
+        return FileExists(g_WorkFolders.GetTablesDbPath());
+    case ID_HELP:
+        return FileExists(g_WorkFolders.programFolder + "Diravuvu.viz");
+    case ID_QUICK_STYLES:
+        return FileExists(g_WorkFolders.GetStyleGalleryPath());
+    case ID_CHANGE_STYLE:
+        return FileExists(g_WorkFolders.GetStyleGalleryPath()) && view != nullptr &&
+               static_cast<bool>(styleSets.styleEditor) && view->GetDocument()->templateType != 0;
+    case ID_ZOOM_IN:
+    case ID_ZOOM_OUT:
+    case ID_ZOOM_NORMAL:
+    case ID_FILE_CLOSE:
+        return view != nullptr;
+    default:
+        // The commands of the editor, the interview, the libraries and the dialogs that are
+        // not part of the program yet.
+        return false;
+    }
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    if (ribbon == nullptr) {
+        return;
+    }
+    for (auto& [bar, id] : buttons) {
+        bar->EnableButton(id, IsCommandEnabled(id));
+    }
+    quickStyles->Enable(IsCommandEnabled(ID_QUICK_STYLES));
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event)
+{
+    UpdateCommandStates();
+    event.Skip();
+}
+
+void CMainFrame::OnButton(wxRibbonButtonBarEvent& event)
+{
+    int id = event.GetId();
+    if (id == ID_RECENT) {
+        ShowRecentMenu(event);
+    } else if (id == ID_COLOR) {
+        ShowColorMenu(event);
+    } else {
+        RunCommand(id);
+    }
+}
+
+void CMainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_RECENT:
+        ShowRecentMenu(event);
+        break;
+    case ID_COLOR:
+        ShowColorMenu(event);
+        break;
+    case ID_HIDE_SHOW:
+        ShowHideMenu(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::ShowRecentMenu(wxRibbonButtonBarEvent& event)
+{
+    wxMenu menu;
+    menu.AppendCheckItem(ID_OPEN_AT_STARTUP, "Open Document at Startup");
+    menu.Check(ID_OPEN_AT_STARTUP, settings.loadLastDocument != 0);
+    menu.AppendSeparator();
+    const auto& files = recentFiles.GetFiles();
+    for (size_t i = 0; i < files.size(); ++i) {
+        menu.Append(ID_RECENT_FILE_1 + static_cast<int>(i),
+                    wxString::Format("&%zu %s", i + 1, FileNameOfPath(files[i])), files[i]);
+    }
+    event.PopupMenu(&menu);
+}
+
+void CMainFrame::ShowColorMenu(wxRibbonButtonBarEvent& event)
+{
+    wxMenu menu;
+    const char* names[] = {"Blue", "Black", "Silver", "Aqua"};
+    for (int i = 0; i < 4; ++i) {
+        menu.AppendCheckItem(ID_LOOK_BLUE + i, names[i]);
+        menu.Check(ID_LOOK_BLUE + i, settings.applicationLook == ID_LOOK_BLUE + i);
+    }
+    event.PopupMenu(&menu);
+}
+
+void CMainFrame::ShowHideMenu(wxRibbonButtonBarEvent& event)
+{
+    wxMenu menu;
+    menu.Append(ID_HIDE_RIBBON,
+                settings.ribbonMinimised != 0 ? "Show Ribbon Bar" : "Hide Ribbon Bar");
+    menu.Append(ID_HIDE_WORKSPACE,
+                settings.workspaceShown != 0 ? "Hide Workspace" : "Show Workspace");
+    event.PopupMenu(&menu);
+}
+
+void CMainFrame::OnMenu(wxCommandEvent& event)
+{
+    RunCommand(event.GetId());
+}
+
+void CMainFrame::OnGallerySelected(wxRibbonGalleryEvent& event)
+{
+    if (event.GetGalleryItem() == nullptr) {
+        return;
+    }
+    ApplyQuickStyle(static_cast<int>(
+        reinterpret_cast<wxIntPtr>(quickStyles->GetItemClientData(event.GetGalleryItem()))));
+}
+
+void CMainFrame::ApplyQuickStyle(int item)
+{
+    if (!FileExists(g_WorkFolders.GetStyleGalleryPath())) {
+        return;
+    }
+    selectedQuickStyle = item;
+    CVarekView* view = GetActiveView();
+    if (view == nullptr) {
+        return;
+    }
+    CVarekDoc* doc = view->GetDocument();
+    if (doc->templateType == 0) {
+        return;
+    }
+    styleSets.Attach(doc);
+    styleSets.Apply(selectedQuickStyle);
+    lastAppliedStyleSet = selectedQuickStyle;
+    doc->modified = 1;
+    view->RefreshEditorContent(0);
+}
+
+void CMainFrame::ChangeStyle()
+{
+    CVarekView* view = GetActiveView();
+    if (!FileExists(g_WorkFolders.GetStyleGalleryPath()) || view == nullptr) {
+        return;
+    }
+    CVarekDoc* doc = view->GetDocument();
+    if (doc->templateType < 1 || doc->templateType > 4 || !styleSets.styleEditor) {
+        return;
+    }
+    styleSets.Attach(doc);
+    if (styleSets.EditStyle(lastAppliedStyleSet)) {
+        styleSets.Apply(lastAppliedStyleSet);
+        doc->modified = 1;
+        view->RefreshEditorContent(0);
+    }
+}
+
+void CMainFrame::MissingFolderPrompt(const wxString& folder, bool registers)
+{
+    ShowMessage("The '" + folder + "' folder is " +
+                    (registers ? "not availabale." : "not available."),
+                MessageKind::Warning);
+}
+
+void CMainFrame::OpenFileDialog()
+{
+    wxFileDialog dialog(this, "Open", g_WorkFolders.templates.current, wxString(),
+                        "Varekdocs Templates (*.kvr)|*.kvr|All files (*)|*",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK) {
+        OpenDocumentFile(dialog.GetPath());
+    }
+}
+
+void CMainFrame::RunCommand(int id)
+{
+    if (!IsCommandEnabled(id) && !(id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + 15)) {
+        return;
+    }
+    switch (id) {
+    case ID_FILE_OPEN:
+        OpenFileDialog();
+        break;
+    case ID_FILE_CLOSE:
+        if (CChildFrame* child = GetActiveChildFrame()) {
+            child->Close();
+        }
+        break;
+    case ID_OPEN_AT_STARTUP:
+        settings.ToggleLoadLastDocument();
+        break;
+    case ID_ABOUT: {
+        CAboutDlg about(this);
+        about.ShowModal();
+        break;
+    }
+    case ID_HELP:
+        wxLaunchDefaultApplication(g_WorkFolders.programFolder + "Diravuvu.viz");
+        break;
+    case ID_LISTS:
+        if (FolderExists(g_WorkFolders.snippets.current)) {
+            CListManager lists(this, g_WorkFolders.snippets.current, wxString());
+            lists.ShowModal();
+        } else {
+            MissingFolderPrompt(g_WorkFolders.snippets.current, false);
+        }
+        break;
+    case ID_CHANGE_STYLE:
+        ChangeStyle();
+        break;
+    case ID_LOOK_BLUE:
+    case ID_LOOK_BLACK:
+    case ID_LOOK_SILVER:
+    case ID_LOOK_AQUA:
+        settings.applicationLook = id;
+        CRegSettings().SetDword("ApplicationLook", static_cast<std::uint32_t>(id));
+        ApplyLook(id);
+        if (CVarekView* view = GetActiveView()) {
+            view->LoadEditor(view->viewMode);
+        }
+        break;
+    case ID_HIDE_RIBBON:
+        settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
+        ribbon->ShowPanels(settings.ribbonMinimised == 0);
+        Layout();
+        break;
+    case ID_HIDE_WORKSPACE:
+        settings.workspaceShown = settings.workspaceShown == 1 ? 0 : 1;
+        settings.statusBarShown = settings.workspaceShown;
+        ShowWorkspace(settings.workspaceShown != 0);
+        break;
+    case ID_HIDE_SHOW:
+        settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
+        ribbon->ShowPanels(settings.ribbonMinimised == 0);
+        settings.workspaceShown = settings.ribbonMinimised;
+        ShowWorkspace(settings.workspaceShown != 0);
+        break;
+    case ID_ZOOM_IN:
+        GetActiveView()->OnZoomIn();
+        break;
+    case ID_ZOOM_OUT:
+        GetActiveView()->OnZoomOut();
+        break;
+    case ID_ZOOM_NORMAL:
+        GetActiveView()->OnZoomNormal();
+        break;
+    case ID_EXIT:
+        Close();
+        break;
+    default:
+        if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + 15) {
+            size_t index = static_cast<size_t>(id - ID_RECENT_FILE_1);
+            if (index < recentFiles.GetFiles().size()) {
+                wxString path = recentFiles.GetFiles()[index];
+                if (!OpenDocumentFile(path) && !FileExists(ToSlashPath(path))) {
+                    recentFiles.Remove(path);
+                    recentFiles.Save();
+                }
+            }
+        }
+        break;
+    }
+    UpdateCommandStates();
+}
+
+bool CMainFrame::CloseAllDocuments()
+{
+    for (CChildFrame* child : GetChildFrames()) {
+        if (!child->CloseDocument()) {
+            return false;
+        }
+        child->Destroy();
+    }
+    return true;
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    closeCancelled = false;
+    closing = true;
+    bool closed = CloseAllDocuments();
+    if (!closed) {
+        closeCancelled = true;
+    }
+    closing = false;
+    g_AppOptions.Save();
+    if (closeCancelled && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    settings.WriteOnDestroy(CurrentPlacement());
+    recentFiles.Save();
+    Destroy();
+}
+
+} // namespace varek

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <wx/aui/aui.h>
+#include <wx/aui/tabmdi.h>
+
+#include "app/frame_settings.h"
+#include "app/recent_file_list.h"
+#include "core/style_sets.h"
+#include "core/varek_doc.h"
+#include "editor/ui/view_host.h"
+
+class wxRibbonBar;
+class wxRibbonButtonBar;
+class wxRibbonGallery;
+class wxRibbonButtonBarEvent;
+class wxRibbonBarEvent;
+class wxRibbonGalleryEvent;
+
+namespace varek {
+
+class CChildFrame;
+class CVarekView;
+
+// Command numbers of the ribbon and the menus.
+enum MainFrameCommand : int {
+    ID_HIDE_SHOW = 1,
+    ID_QUICK_STYLES = 319,
+    ID_COLOR = 781,
+    ID_TEMPLATES = 784,
+    ID_REGISTERS = 785,
+    ID_RECENT = 786,
+    ID_OPEN_AT_STARTUP = 787,
+    ID_STORE = 790,
+    ID_EXPORT = 792,
+    ID_FIND = 799,
+    ID_ABOUT = 802,
+    ID_DOCUMENT_PARTS = 803,
+    ID_DATE = 804,
+    ID_SETTINGS = 805,
+    ID_INTERVIEW = 807,
+    ID_DIALOG_EDITOR = 809,
+    ID_OPEN_DIALOG_AT_STARTUP = 810,
+    ID_VARIABLES = 814,
+    ID_LISTS = 815,
+    ID_CLAUSES = 816,
+    ID_DATABASES = 817,
+    ID_RESET = 103,
+    ID_SPELLCHECK = 112,
+    ID_FROM_DATABASE = 113,
+    ID_FROM_LIST = 114,
+    ID_FROM_CLAUSES = 115,
+    ID_CHANGE_STYLE = 1147,
+    ID_PATHS = 2806,
+    ID_LOOK_BLUE = 5840,
+    ID_LOOK_BLACK = 5841,
+    ID_LOOK_SILVER = 5842,
+    ID_LOOK_AQUA = 5843,
+    ID_BOLD = 7608,
+    ID_ITALIC = 7610,
+    ID_UNDERLINE = 7611,
+    ID_ZOOM_NORMAL = 32861,
+    ID_ZOOM_IN = 32866,
+    ID_ZOOM_OUT = 32869,
+    ID_COPY = 57634,
+    ID_CUT = 57635,
+    ID_PASTE = 57637,
+    ID_UNDO = 57643,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_CLOSE = 57602,
+    ID_PAGE_SETUP = 57605,
+    ID_PRINT = 57607,
+    ID_PRINT_PREVIEW = 57609,
+    ID_RECENT_FILE_1 = 57616, // to 57630
+    ID_EXIT = 57665,
+    ID_HELP = 57670,
+    ID_HIDE_RIBBON = 57876,
+    ID_HIDE_WORKSPACE = 57877,
+};
+
+// The main window: the ribbon (tabs Home, Design and Edit, which are the view modes), the
+// tabbed workspace of document windows and the status bar. It keeps the window's settings,
+// the recent-file list and the paragraph style sets, answers the window, library, data and
+// settings commands and runs the close sequence.
+class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost, public ViewHost {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Opens a template file in a new window (an empty path: File New, which may reopen the
+    // last document). Activates the window when the file is open already. Null when nothing
+    // was opened.
+    CChildFrame* OpenDocumentFile(const wxString& path);
+    // Runs a command another start of the program handed over.
+    void ExecuteShellCommand(const wxString& command);
+
+    // 0 Home, 1 Design, 2 Edit.
+    void SetViewMode(int mode);
+    void SyncViewModeWithRibbon();
+    // The ribbon tab chosen by the user (or a test).
+    void SelectRibbonTab(int tab);
+    // An open template whose file name (".kvr" removed, case ignored) equals `name`: its
+    // window is closed (closeFlag) or activated. False when none.
+    bool FindTemplateWindow(const wxString& name, bool closeFlag);
+    void RefreshViewsOfDocument(const wxString& title);
+    void ApplyLargeDialogSetting(int value) { settings.ApplyLargeDialogSetting(value); }
+
+    CChildFrame* GetActiveChildFrame() const;
+    CVarekView* GetActiveView() const;
+    std::vector<CChildFrame*> GetChildFrames() const;
+    bool IsCommandEnabled(int id) const;
+    void RunCommand(int id);
+    // Brings the ribbon's enabled and checked states up to date.
+    void UpdateCommandStates();
+
+    wxRibbonBar* GetRibbon() const { return ribbon; }
+    FrameSettings& GetSettings() { return settings; }
+    RecentFileList& GetRecentFiles() { return recentFiles; }
+    CStyleSets& GetStyleSets() { return styleSets; }
+
+    // The close sequence: false when a document refused to close.
+    bool CloseAllDocuments();
+
+    // --- DocumentHost
+    int GetCurrentRibbonTab() const override { return ribbonTab; }
+    bool IsAutosaveOn() const override { return settings.autosaveTemplates != 0; }
+    void SetCancelClose() override { closeCancelled = true; }
+    void AddToRecentFileList(const wxString& path) override;
+
+    // --- ViewHost
+    int GetSelectedRibbonTab() const override { return ribbonTab; }
+    int GetZoom() const override { return settings.zoom; }
+    void SetZoom(int percent) override { settings.zoom = percent; }
+    int GetApplicationLook() const override { return settings.applicationLook; }
+    void SetDirectAccess(int value) override
+    {
+        directAccessCurrent = value;
+        directAccessToText = value;
+    }
+    wxString GetExternalScript() const override { return externalScript; }
+    void OnExternalMessage(CVarekView& view, const wxString& message) override;
+    void OnViewActivated(CVarekView& view) override;
+
+    int directAccessCurrent = 0;
+    int directAccessToText = 0;
+    bool closing = false;
+    bool closeCancelled = false;
+    int selectedQuickStyle = 0;
+    int lastAppliedStyleSet = 0;
+
+private:
+    void BuildRibbon();
+    wxRibbonButtonBar* AddPanel(wxWindow* page, const wxString& caption);
+    void AddButton(wxRibbonButtonBar* bar, int id, const wxString& caption, const wxString& art,
+                   int kind = 0);
+    void AddCommonPanels(wxWindow* page, bool designPrint);
+    void ApplyLook(int look);
+    void ApplyPlacement();
+    FrameSettings::Placement CurrentPlacement() const;
+    void ShowWorkspace(bool show);
+    void MissingFolderPrompt(const wxString& folder, bool registers);
+    void ShowRecentMenu(wxRibbonButtonBarEvent& event);
+    void ShowColorMenu(wxRibbonButtonBarEvent& event);
+    void ShowHideMenu(wxRibbonButtonBarEvent& event);
+    void OnButton(wxRibbonButtonBarEvent& event);
+    void OnDropdown(wxRibbonButtonBarEvent& event);
+    void OnRibbonPageChanged(wxRibbonBarEvent& event);
+    void OnGallerySelected(wxRibbonGalleryEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void ApplyQuickStyle(int item);
+    void ChangeStyle();
+    void OpenFileDialog();
+    void LoadStyleSets(const wxString& path);
+
+    FrameSettings settings;
+    RecentFileList recentFiles;
+    CStyleSets styleSets;
+    int ribbonTab = 0;
+    wxString externalScript;
+    wxRibbonBar* ribbon = nullptr;
+    wxRibbonGallery* quickStyles = nullptr;
+    // Every button of the ribbon with the bar that holds it.
+    std::vector<std::pair<wxRibbonButtonBar*, int>> buttons;
+};
+
+// The one main frame (null before it is made and after it is gone).
+extern CMainFrame* g_MainFrame;
+
+} // namespace varek

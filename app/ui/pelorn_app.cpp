@@ -1,0 +1,131 @@
+#include "app/ui/pelorn_app.h"
+
+#include <algorithm>
+
+#include <wx/fontenum.h>
+#include <wx/stdpaths.h>
+
+#include "app/ui/main_frame.h"
+#include "app/ui/single_instance.h"
+#include "core/app_options.h"
+#include "core/globals.h"
+#include "core/work_folders.h"
+
+namespace varek {
+
+void LoadInstalledFonts(const std::vector<wxString>& families)
+{
+    g_FontNames = families;
+    bool consolas =
+        std::find(families.begin(), families.end(), wxString("Consolas")) != families.end();
+    g_MonospaceFontName = consolas ? "Consolas" : "Courier New";
+}
+
+std::vector<wxString> EnumerateFontFamilies()
+{
+    wxArrayString faces = wxFontEnumerator::GetFacenames();
+    return std::vector<wxString>(faces.begin(), faces.end());
+}
+
+ApplicationShell::ApplicationShell() = default;
+
+ApplicationShell::~ApplicationShell()
+{
+    if (previousSink != nullptr) {
+        SetMessageSink(previousSink);
+    }
+}
+
+ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString>& files,
+                                                      const Options& options)
+{
+    steps.clear();
+    if (options.messageBoxes) {
+        previousSink = SetMessageSink(&sink);
+    }
+    steps.push_back("messages");
+
+    instance = std::make_unique<SingleInstance>(options.instanceFolder);
+    if (instance->IsAnotherRunning()) {
+        // Our files go to the program that is running; when it cannot be reached this start
+        // ends all the same, rather than run a second program on the same settings.
+        instance->SendOpenCommands(files);
+        steps.push_back("handed over");
+        return StartResult::HandedOver;
+    }
+    steps.push_back("single instance");
+
+    LoadInstalledFonts(EnumerateFontFamilies());
+    steps.push_back("fonts");
+    g_WorkFolders.Init();
+    steps.push_back("work folders");
+    g_AppOptions.Load();
+    steps.push_back("options");
+
+    frame = new CMainFrame();
+    steps.push_back("main frame");
+
+    CMainFrame* mainFrame = frame;
+    instance->StartServer([mainFrame](const wxString& command) {
+        if (g_MainFrame == mainFrame) {
+            mainFrame->ExecuteShellCommand(command);
+        }
+    });
+    steps.push_back("shell open");
+
+    if (files.empty()) {
+        frame->OpenDocumentFile(wxString());
+    }
+    for (const wxString& file : files) {
+        frame->OpenDocumentFile(file);
+    }
+    steps.push_back("command line");
+
+    frame->Show();
+    steps.push_back("shown");
+
+    wxString executable = options.executable.empty() ? wxStandardPaths::Get().GetExecutablePath()
+                                                     : options.executable;
+    FileAssociation::Runner runner = options.associationRunner;
+    // After the window is up, so that the desktop tools do not hold back the first paint.
+    frame->CallAfter([executable, runner] {
+        FileAssociation association(executable);
+        if (runner) {
+            association.runner = runner;
+        }
+        association.Repair();
+    });
+    steps.push_back("association");
+    return StartResult::Started;
+}
+
+void ApplicationShell::Exit()
+{
+    if (frame != nullptr && g_MainFrame == frame) {
+        frame->GetRecentFiles().Save();
+    }
+    instance.reset();
+    frame = nullptr;
+}
+
+bool CPelornApp::OnInit()
+{
+    SetAppName("Varekdocs");
+    SetVendorName("Vareksoft");
+    std::vector<wxString> files;
+    for (int i = 1; i < argc; ++i) {
+        files.push_back(argv[i]);
+    }
+    shell = std::make_unique<ApplicationShell>();
+    return shell->Start(files, {}) == ApplicationShell::StartResult::Started;
+}
+
+int CPelornApp::OnExit()
+{
+    if (shell) {
+        shell->Exit();
+    }
+    return wxApp::OnExit();
+}
+
+} // namespace varek

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "app/file_association.h"
+#include "app/ui/gui_message_sink.h"
+
+namespace varek {
+
+class CMainFrame;
+class SingleInstance;
+
+// Stores the installed font families in g_FontNames and chooses the monospaced font:
+// "Consolas" when a family of exactly that name is installed, else "Courier New".
+void LoadInstalledFonts(const std::vector<wxString>& families);
+std::vector<wxString> EnumerateFontFamilies();
+
+// The program's start-up and shut-down, apart from the wx application object so that tests
+// can run them.
+class ApplicationShell {
+public:
+    struct Options {
+        // Lock and socket folder of the single-instance check (empty: the runtime folder).
+        wxString instanceFolder;
+        // The program the file association names (empty: this process's executable).
+        wxString executable;
+        // Runs the desktop tools of the association (empty: the default runner).
+        FileAssociation::Runner associationRunner;
+        // False leaves the message sink as it is (tests record the messages).
+        bool messageBoxes = true;
+    };
+    enum class StartResult { Started, HandedOver, Failed };
+
+    ApplicationShell();
+    ~ApplicationShell();
+
+    // Start-up in order: message boxes, the single-instance check (a running program gets
+    // the files and this start ends), the recent-file list, the fonts, the work folders and
+    // data files, the options, the main frame, the command line (files, else File New), the
+    // main window shown, and, once it is up, the file association checked and repaired.
+    StartResult Start(const std::vector<wxString>& files, const Options& options);
+    // After the main window has gone: the recent-file list is saved.
+    void Exit();
+
+    CMainFrame* GetMainFrame() const { return frame; }
+    // The steps of the last start-up, in the order they ran.
+    const std::vector<wxString>& GetStartupSteps() const { return steps; }
+
+private:
+    GuiMessageSink sink;
+    MessageSink* previousSink = nullptr;
+    std::unique_ptr<SingleInstance> instance;
+    CMainFrame* frame = nullptr;
+    std::vector<wxString> steps;
+};
+
+// The application object of the program.
+class CPelornApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+
+private:
+    std::unique_ptr<ApplicationShell> shell;
+};
+
+} // namespace varek

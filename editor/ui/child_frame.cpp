@@ -1,0 +1,57 @@
+#include "editor/ui/child_frame.h"
+
+#include <wx/sizer.h>
+
+#include "core/varek_doc.h"
+#include "editor/ui/varek_view.h"
+
+namespace varek {
+
+CChildFrame::CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<CVarekDoc> document)
+    : wxAuiMDIChildFrame(parent, wxID_ANY, document->GetTitle()), doc(std::move(document))
+{
+    view = new CVarekView(this, *doc);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(view, 1, wxEXPAND);
+    SetSizer(sizer);
+    Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
+}
+
+CChildFrame::~CChildFrame()
+{
+    if (g_CurrentDoc == doc.get()) {
+        g_CurrentDoc = nullptr;
+    }
+}
+
+bool CChildFrame::CloseDocument()
+{
+    if (documentClosed) {
+        return true;
+    }
+    if (!doc->SaveModified() || !doc->OnCloseDocument()) {
+        return false;
+    }
+    documentClosed = true;
+    return true;
+}
+
+void CChildFrame::OnClose(wxCloseEvent& event)
+{
+    if (!CloseDocument() && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    event.Skip();
+}
+
+void CChildFrame::OnActivate(wxActivateEvent& event)
+{
+    if (event.GetActive()) {
+        view->OnActivateView();
+    }
+    event.Skip();
+}
+
+} // namespace varek

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include <wx/aui/aui.h>
+#include <wx/aui/tabmdi.h>
+
+namespace varek {
+
+class CVarekDoc;
+class CVarekView;
+
+// The window of one document in the tabbed workspace: it owns the document and shows its
+// view. Closing it runs the document's close path, which may keep it open.
+class CChildFrame : public wxAuiMDIChildFrame {
+public:
+    // Takes ownership of `doc`; the tab is titled with the document's title.
+    CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<CVarekDoc> doc);
+    ~CChildFrame() override;
+
+    CVarekDoc& GetDocument() const { return *doc; }
+    CVarekView& GetView() const { return *view; }
+
+    // Runs the document's close path; false when it refused (the user cancelled, or a save
+    // failed).
+    bool CloseDocument();
+
+private:
+    void OnClose(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
+
+    std::unique_ptr<CVarekDoc> doc;
+    CVarekView* view = nullptr;
+    bool documentClosed = false;
+};
+
+} // namespace varek

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include <wx/string.h>
+
+namespace varek {
+
+class CVarekDoc;
+
+// The pages of one document as the editing view loads them: the design page (Home and
+// Design) and the finished document (Edit).
+class PageRenderer {
+public:
+    virtual ~PageRenderer() = default;
+    virtual wxString RenderDesignPage(int documentMode) = 0;
+    virtual wxString RenderDocumentPage() = 0;
+    // The look the pages are coloured with, and the look of the last rendering.
+    virtual void SetApplicationLook(int look) = 0;
+    virtual int GetRenderedLook() const = 0;
+};
+
+std::unique_ptr<PageRenderer> MakePageRenderer(CVarekDoc& doc);
+
+} // namespace varek

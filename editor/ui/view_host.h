@@ -1,0 +1,37 @@
+#pragma once
+
+#include <wx/string.h>
+
+namespace varek {
+
+class CVarekView;
+
+// What the editing view needs of the main frame: its selected ribbon tab, zoom, look and
+// direct-access switches, and the window.external object of the pages. The main frame
+// implements it; a view without a host uses the defaults.
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+    // 0 Home, 1 Design, 2 Edit.
+    virtual int GetSelectedRibbonTab() const { return 0; }
+    // Percent, 50..200.
+    virtual int GetZoom() const { return 100; }
+    virtual void SetZoom(int /*percent*/) {}
+    // The colour scheme's command (5840..5843, or another number for the toolkit's own).
+    virtual int GetApplicationLook() const { return 5840; }
+    // Both direct-access switches of the main frame (the current one and Direct Access to
+    // Text).
+    virtual void SetDirectAccess(int /*value*/) {}
+    // The script that defines window.external in every page of the view.
+    virtual wxString GetExternalScript() const { return {}; }
+    // A message a page posted through window.external, to be run by the program.
+    virtual void OnExternalMessage(CVarekView& /*view*/, const wxString& /*message*/) {}
+    // The view became the active one.
+    virtual void OnViewActivated(CVarekView& /*view*/) {}
+};
+
+// `host` is borrowed; nullptr restores the default.
+void SetViewHost(ViewHost* host);
+ViewHost& GetViewHost();
+
+} // namespace varek

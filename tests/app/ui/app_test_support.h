@@ -1,0 +1,85 @@
+#pragma once
+
+// Helpers of the application's GUI tests: a fresh user (settings, data and runtime folders in
+// a temporary folder), the program folder of the build tree, event pumping with a time limit,
+// and template files made for the test.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "tests/platform/temp_home.h"
+
+namespace varek::testing {
+
+// Runs the event loop until `done` holds or `seconds` have passed; returns `done()`.
+inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
+{
+    auto end = std::chrono::steady_clock::now() +
+               std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoopBase> own;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    if (active == nullptr) {
+        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        activator = std::make_unique<wxEventLoopActivator>(own.get());
+        active = own.get();
+    }
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        while (active->Pending()) {
+            active->Dispatch();
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// Pumps events for a while whatever happens (lets queued work run).
+inline void PumpFor(double seconds)
+{
+    PumpUntil([] { return false; }, seconds);
+}
+
+// A fresh user whose runtime folder is private too, with the build's data files.
+class TestUser {
+public:
+    TestUser()
+    {
+        runtime = home.Root() / "runtime";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        CWorkFolders::SetProgramFolderOverride(VAREK_BINARY_DIR "/share/varekdocs/");
+    }
+    ~TestUser()
+    {
+        ::unsetenv("XDG_RUNTIME_DIR");
+        CWorkFolders::SetProgramFolderOverride(wxString());
+    }
+
+    TempHome home;
+    std::filesystem::path runtime;
+
+    // A document template with the defaults, saved at `name` under the home folder.
+    wxString MakeTemplate(const wxString& name) const
+    {
+        wxString path = TempHome::Text(home.Home() / name.utf8_string());
+        CVarekDoc doc;
+        doc.CreateTemplateFile(3, path);
+        return path;
+    }
+};
+
+} // namespace varek::testing

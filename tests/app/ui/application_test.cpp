@@ -1,0 +1,310 @@
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/ribbon/bar.h>
+#include <wx/utils.h>
+#include <wx/webview.h>
+
+#include "app/recent_file_list.h"
+#include "app/shell_command.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "core/reg_settings.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/varek_view.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/settings_store.h"
+#include "tests/app/ui/app_test_support.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpFor;
+using testing::PumpUntil;
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    // wx's own log messages go to the terminal: a log box would wait for a click.
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    ApplicationShell::StartResult Start(const std::vector<wxString>& files)
+    {
+        shell = std::make_unique<ApplicationShell>();
+        ApplicationShell::Options options;
+        options.messageBoxes = false;
+        options.executable = "/opt/varek docs/bin/varekdocs";
+        options.associationRunner = [this](const std::vector<wxString>& argv) {
+            toolCalls.push_back(argv.empty() ? wxString() : argv[0]);
+            return true;
+        };
+        return shell->Start(files, options);
+    }
+
+    CMainFrame& Frame() { return *shell->GetMainFrame(); }
+
+    // Closes the main window and lets it go; true when it went.
+    bool Close()
+    {
+        if (g_MainFrame == nullptr) {
+            return true;
+        }
+        g_MainFrame->Close();
+        bool gone = PumpUntil([] { return g_MainFrame == nullptr; }, 10);
+        shell->Exit();
+        return gone;
+    }
+
+    CVarekView& WaitForPage(CChildFrame& child)
+    {
+        CVarekView& view = child.GetView();
+        EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "page never loaded";
+        return view;
+    }
+
+    void TearDown() override
+    {
+        if (g_MainFrame != nullptr) {
+            // A test that failed half-way: let no question stop the close.
+            for (CChildFrame* child : g_MainFrame->GetChildFrames()) {
+                child->GetDocument().modified = 0;
+            }
+            Close();
+        }
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+    std::vector<wxString> toolCalls;
+};
+
+TEST_F(ApplicationTest, StartsInOrderAndWritesItsSettingsAtClose)
+{
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    EXPECT_EQ(shell->GetStartupSteps(),
+              (std::vector<wxString>{"messages", "single instance", "fonts", "work folders",
+                                     "options", "main frame", "shell open", "command line", "shown",
+                                     "association"}));
+    EXPECT_TRUE(Frame().IsShown());
+    EXPECT_EQ(Frame().GetRibbon()->GetPageCount(), 3u);
+    // "LoadLastDocument" is on, but there is no last document: no window.
+    EXPECT_TRUE(Frame().GetChildFrames().empty());
+    EXPECT_FALSE(g_MonospaceFontName.empty());
+
+    // The association is repaired once the window is up.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return FileExists(
+                user.home.Text(user.home.Root() / "data/mime/packages/varekdocs.xml"));
+        },
+        10));
+    EXPECT_TRUE(
+        FileExists(user.home.Text(user.home.Root() / "data/applications/varekdocs.desktop")));
+
+    Frame().GetSettings().zoom = 150;
+    ASSERT_TRUE(Close());
+    CRegSettings reg;
+    std::uint32_t value = 0;
+    EXPECT_TRUE(reg.ReadDword(CRegSettings::kSettingsKey, "zoomport", value));
+    EXPECT_EQ(value, 150u);
+    EXPECT_TRUE(reg.ReadDword(CRegSettings::kSettingsKey, "show", value));
+    EXPECT_EQ(value, 1u);
+    EXPECT_TRUE(reg.ReadDword(CRegSettings::kSettingsKey, "cscx", value));
+    EXPECT_GT(value, 1u);
+    EXPECT_TRUE(reg.ReadDword(CRegSettings::kSettingsKey, "LoadLastDocument", value));
+    EXPECT_EQ(value, 1u);
+    // The options are written by the close too.
+    wxString text;
+    EXPECT_TRUE(reg.ReadString(CRegSettings::kSettingsKey, "EditorFontFace", text));
+}
+
+TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
+{
+    wxString path = user.MakeTemplate("Lease.kvr");
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    auto children = Frame().GetChildFrames();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->GetDocument().GetTitle(), "Lease.kvr");
+    CVarekView& view = WaitForPage(*children[0]);
+    wxString hasBody;
+    ASSERT_TRUE(view.RunScript("document.body ? 'yes' : 'no'", &hasBody));
+    EXPECT_EQ(hasBody, "yes");
+    EXPECT_EQ(g_ActiveView, &view);
+
+    // Opening the same file again activates its window instead of a second one.
+    EXPECT_EQ(Frame().OpenDocumentFile(path), children[0]);
+    EXPECT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_TRUE(Frame().FindTemplateWindow("LEASE", false));
+    EXPECT_FALSE(Frame().FindTemplateWindow("Lease.kvr", false));
+
+    RecentFileList recent;
+    recent.Load();
+    ASSERT_FALSE(recent.GetFiles().empty());
+    EXPECT_EQ(recent.GetFiles()[0], path);
+}
+
+TEST_F(ApplicationTest, ABadFileOnTheCommandLineOpensNoWindow)
+{
+    wxString path = user.home.Text(user.home.Home() / "missing.kvr");
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    EXPECT_TRUE(Frame().GetChildFrames().empty());
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_TRUE(messages.messages[0].StartsWith("Cannot open "));
+}
+
+TEST_F(ApplicationTest, ASecondStartHandsItsFileToTheRunningProgram)
+{
+    const wxString program = VAREK_BINARY_DIR "/app/varekdocs";
+    if (!FileExists(program)) {
+        GTEST_SKIP() << "the program is not built: " << program;
+    }
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    wxString path = user.MakeTemplate(wxString::FromUTF8("Летter.kvr"));
+    wxString longPath = "/" + wxString('x', 600) + ".kvr";
+    // The second start finds the lock, sends [open("...")] and ends.
+    for (const wxString& file : {longPath, path}) {
+        std::vector<const char*> argv;
+        wxCharBuffer programText = program.utf8_str();
+        wxCharBuffer fileText = file.utf8_str();
+        argv = {programText.data(), fileText.data(), nullptr};
+        long pid = wxExecute(const_cast<char**>(argv.data()), wxEXEC_ASYNC);
+        ASSERT_GT(pid, 0);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Frame().GetChildFrames().size() == 1; }, 30));
+    PumpFor(0.5);
+    // The over-long command was dropped: one window, the short one.
+    auto children = Frame().GetChildFrames();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->GetDocument().GetPathName(), path);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages[0];
+}
+
+TEST_F(ApplicationTest, ReopensTheLastDocumentAndOpensFromTheRecentList)
+{
+    wxString first = user.MakeTemplate("First.kvr");
+    wxString second = user.MakeTemplate("Second.kvr");
+    ASSERT_EQ(Start({first, second}), ApplicationShell::StartResult::Started);
+    EXPECT_EQ(Frame().GetChildFrames().size(), 2u);
+    ASSERT_TRUE(Close());
+
+    RecentFileList recent;
+    recent.Load();
+    ASSERT_EQ(recent.GetFiles(), (std::vector<wxString>{second, first}));
+
+    // Without a file, File New reopens the newest entry.
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    auto children = Frame().GetChildFrames();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->GetDocument().GetPathName(), second);
+    // The recent list's second entry.
+    Frame().RunCommand(ID_RECENT_FILE_1 + 1);
+    ASSERT_EQ(Frame().GetChildFrames().size(), 2u);
+    EXPECT_EQ(Frame().GetActiveChildFrame()->GetDocument().GetPathName(), first);
+    ASSERT_TRUE(Close());
+
+    // "Open Document at Startup" off: the program starts without a window.
+    CRegSettings().SetDword("LoadLastDocument", 0);
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    EXPECT_TRUE(Frame().GetChildFrames().empty());
+    Frame().RunCommand(ID_OPEN_AT_STARTUP);
+    EXPECT_EQ(CRegSettings().GetDword("LoadLastDocument"), 1u);
+}
+
+TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
+{
+    wxString path = user.MakeTemplate("Modes.kvr");
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    CChildFrame& child = *Frame().GetChildFrames().at(0);
+    CVarekView& view = WaitForPage(child);
+    EXPECT_EQ(view.viewMode, 0);
+    EXPECT_FALSE(view.GetWebView()->IsEditable());
+
+    struct Case {
+        int tab;
+        bool editable;
+        int directAccess;
+    };
+    for (const Case& c :
+         {Case{2, true, 0}, Case{1, false, 1}, Case{0, false, 0}, Case{2, true, 0}}) {
+        int loads = view.GetLoadCount();
+        Frame().SelectRibbonTab(c.tab);
+        EXPECT_EQ(Frame().GetSelectedRibbonTab(), c.tab);
+        EXPECT_EQ(view.viewMode, c.tab);
+        EXPECT_EQ(child.GetDocument().viewMode, c.tab);
+        EXPECT_EQ(Frame().directAccessToText, c.directAccess);
+        ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; })) << "tab " << c.tab;
+        EXPECT_EQ(view.GetWebView()->IsEditable(), c.editable) << "tab " << c.tab;
+    }
+    // In Edit the user's changes make the page dirty; leaving Edit takes them in.
+    ASSERT_TRUE(view.RunScript("document.body.innerHTML += '<p>added</p>'; 1"));
+    EXPECT_TRUE(view.IsPageDirty());
+    Frame().SelectRibbonTab(0);
+    EXPECT_TRUE(child.GetDocument().body.templateText.format.body.Contains("added"));
+    EXPECT_EQ(child.GetDocument().modified, 1);
+    child.GetDocument().modified = 0;
+}
+
+TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOwnSite)
+{
+    wxString path = user.MakeTemplate("Calls.kvr");
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    CVarekView& view = WaitForPage(*Frame().GetChildFrames().at(0));
+    std::vector<std::pair<int, std::vector<std::int32_t>>> calls;
+    view.externalCallHook = [&](CVarekView&, int method, const std::vector<std::int32_t>& args) {
+        calls.emplace_back(method, args);
+    };
+
+    wxString result;
+    ASSERT_TRUE(view.RunScript("String(window.external.Bing(3, 65541, 1))", &result));
+    EXPECT_EQ(result, "true");
+    // Calls with wrong arguments and names without a handler never reach the view.
+    ASSERT_TRUE(view.RunScript("window.external.Bing('x', 1, 1); window.external.Direc(); "
+                               "window.external.DirRekv(1); window.external.Stolbzy(7); 1"));
+    ASSERT_TRUE(PumpUntil([&] { return calls.size() >= 2; }, 10));
+    PumpFor(0.3);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].first, 1);
+    EXPECT_EQ(calls[0].second, (std::vector<std::int32_t>{3, 5, 1}));
+    EXPECT_EQ(calls[1].first, 5);
+    EXPECT_EQ(calls[1].second, (std::vector<std::int32_t>{7}));
+
+    // A foreign page is refused; the view keeps its own.
+    ASSERT_TRUE(view.RunScript("window.location.href = 'http://example.com/'; 1"));
+    ASSERT_TRUE(PumpUntil([&] { return view.GetRefusedNavigationCount() > 0; }, 10));
+    PumpFor(0.3);
+    EXPECT_EQ(view.GetWebView()->GetCurrentURL().BeforeFirst('#'), view.GetPageUrl());
+}
+
+// Not a check: writes a picture of the main window with a template open when
+// VAREK_SCREENSHOT names a PNG file (scripts/screenshot.sh).
+TEST_F(ApplicationTest, Screenshot)
+{
+    const char* target = std::getenv("VAREK_SCREENSHOT");
+    if (target == nullptr) {
+        GTEST_SKIP() << "VAREK_SCREENSHOT not set";
+    }
+    wxString path = user.MakeTemplate("Contract.kvr");
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    Frame().SetSize(0, 0, 1200, 800);
+    WaitForPage(*Frame().GetChildFrames().at(0));
+    PumpFor(2);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
+    wxRect rect = Frame().GetScreenRect();
+    wxScreenDC screen;
+    wxBitmap bitmap(rect.width, rect.height);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG));
+}
+
+} // namespace
+} // namespace varek
