@@ -11,8 +11,12 @@
 #include <wx/utils.h>
 #include <wx/webview.h>
 
+#include "core/reg_settings.h"
 #include "core/template_model.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
 #include "render/page_setup.h"
+#include "tests/platform/temp_home.h"
 
 using namespace varek;
 
@@ -198,6 +202,48 @@ TEST(PrintPreviewCalls, UnknownOrMalformedCallsAreIgnored)
     window->HandleCall("NewPrintMy:");
     EXPECT_EQ(printed, 1);
     window->Destroy();
+}
+
+} // namespace
+
+namespace {
+
+TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
+{
+    varek::testing::TempHome home;
+    const wxString savedTemp = g_WorkFolders.tempFolder;
+    g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
+    CVarekDoc doc;
+    CRaz* part = doc.body.pageSetup.parts.AddNew();
+    part->format.width = 148;
+    part->format.fontSize = 210;
+    for (int i = 0; i < 6; ++i) {
+        part->groups.AddNew()->format.fontSize = 9;
+    }
+    part->GetAt(3)->format.text = "{page}";
+    int renders = 0;
+    CPrintPreviewWindow* window = ShowPrintPreview(
+        nullptr, doc,
+        [&renders] {
+            ++renders;
+            return wxString("<HTML><BODY><P>Short document</P></BODY></HTML>");
+        },
+        [](const wxString& text, int page) {
+            wxString expanded = text;
+            expanded.Replace("{page}", wxString::Format("%d", page));
+            return expanded;
+        });
+    ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 0; }));
+    EXPECT_EQ(window->GetPageTotal(), 1);
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(window->RunPageScript("document.getElementById('myfooteri1').innerText.trim()"), "1");
+    EXPECT_EQ(window->RunPageScript("FindStyleRule('.pagestyle').style.width"), "5.82676in");
+    EXPECT_TRUE(wxFileExists(g_WorkFolders.tempFolder + "tmplpr.htm"));
+    window->RunPageScript("Zoomer('out'); 0");
+    ASSERT_TRUE(WaitFor([] { return CRegSettings().GetDword("ZoomNumber") == 99; }));
+    window->Destroy();
+    wxTheApp->Yield(true);
+    g_WorkFolders.tempFolder = savedTemp;
 }
 
 } // namespace
