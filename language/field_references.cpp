@@ -1,5 +1,7 @@
 #include "language/parser.h"
 
+#include <utility>
+
 #include "core/text_utils.h"
 #include "language/text_clip.h"
 
@@ -31,13 +33,18 @@ bool BelongsToName(wxUniChar c)
 
 wxString CParser::SubstituteFieldReferences(const wxString& textIn)
 {
-    wxString t;
-    t.reserve(textIn.length());
-    for (wxUniChar c : textIn) {
-        if (c != '{' && c != '}') {
-            t += c;
+    // The braces of nested commands are dropped; most texts have none.
+    wxString withoutBraces;
+    const bool braces = textIn.find_first_of(L"{}") != wxString::npos;
+    if (braces) {
+        withoutBraces.reserve(textIn.length());
+        for (wxUniChar c : textIn) {
+            if (c != '{' && c != '}') {
+                withoutBraces += c;
+            }
         }
     }
+    const wxString& t = braces ? withoutBraces : textIn;
     wxString result;
     result.reserve(t.length() + 2);
     result += '"';
@@ -51,14 +58,16 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
             if (close < 0) {
                 close = n;
             }
-            result += Mid(t, i + 1, close - i - 1);
+            if (close > i + 1) {
+                result.append(t, static_cast<size_t>(i + 1), static_cast<size_t>(close - i - 1));
+            }
             i = close + 1;
             continue;
         }
         if (IsDigitChar(ch)) {
             const int e = NumberEndAt(t, i);
             if (e >= i) {
-                result += Mid(t, i, e - i + 1);
+                result.append(t, static_cast<size_t>(i), static_cast<size_t>(e - i + 1));
                 i = e + 1;
                 continue;
             }
@@ -69,7 +78,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
         }
 
         // A name: letters, digits, spaces and a few signs.
-        wxString name;
+        const int nameStart = i;
         wxUniChar last = 0;
         bool bracket = false;
         enum { kAtEnd, kAtQuote, kAtOther } endedAt = kAtEnd;
@@ -93,14 +102,17 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
                 endedAt = kAtOther;
                 break;
             }
-            name += c;
             last = c;
             ++i;
         }
-        name = TrimLeft(name);
-        if (!name.empty()) {
-            command.Classify(name);
-            result += EvaluateField(command);
+        int first = nameStart;
+        while (first < i && IsWhite(t[static_cast<size_t>(first)])) {
+            ++first;
+        }
+        if (first < i) {
+            command.Classify(t.substr(static_cast<size_t>(first), static_cast<size_t>(i - first)));
+            // The command is Reset for the next name, so its texts can be moved.
+            result += EvaluateField(std::move(command));
             command.Reset();
         }
         if (endedAt == kAtOther && bracket) {

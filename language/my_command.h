@@ -58,6 +58,8 @@ public:
     explicit CMyCommand(ParserHost* owner = nullptr);
     CMyCommand(const CMyCommand&) = default;
     CMyCommand& operator=(const CMyCommand&) = default;
+    CMyCommand(CMyCommand&&) = default;
+    CMyCommand& operator=(CMyCommand&&) = default;
     virtual ~CMyCommand() = default;
 
     // Ready for the next classification; keeps the owner, the date, auxText and fixedOutput.

@@ -1,5 +1,7 @@
 #include "language/parser.h"
 
+#include <utility>
+
 #include "core/text_utils.h"
 #include "language/condition_evaluator.h"
 #include "language/text_clip.h"
@@ -21,6 +23,28 @@ wxString Quoted(const wxString& s)
 wxString StripOuterQuotes(const wxString& s)
 {
     return TrimRightChar(TrimLeftChar(s, '"'), '"');
+}
+
+// An expanded command as it goes into the HTML: without its double quotes and date marks,
+// kept quotation marks written as entities, and without the marks of assignments.
+wxString CleanExpandedItem(const wxString& item)
+{
+    wxString out;
+    out.reserve(item.length());
+    for (wxUniChar c : item) {
+        if (c == '"' || c == kPilcrow) {
+            continue;
+        }
+        if (c == kDoubleDagger) {
+            out += L"&quot;";
+        } else {
+            out += c;
+        }
+    }
+    if (out.find(L"&ASSIGN;") != wxString::npos) {
+        out.Replace(L"&ASSIGN;", wxEmptyString);
+    }
+    return out;
 }
 
 } // namespace
@@ -88,17 +112,8 @@ wxString CParser::ExpandCommands(const wxString& textIn)
         } else if (c == '}') {
             ++closed;
             if (opened > 0 && closed == opened) {
-                wxString r = ExpandItem(ExpandNestedBlocks(textIn.substr(start, i - start)));
-                if (StartsWith(r, L"\"")) {
-                    r = Mid(r, 1);
-                }
-                if (EndsWith(r, L"\"")) {
-                    r = Left(r, Length(r) - 1);
-                }
-                r = RemoveChar(r, '"');
-                r = RemoveChar(r, kPilcrow);
-                r = ReplaceAll(r, wxString(kDoubleDagger), L"&quot;");
-                r = Remove(r, L"&ASSIGN;");
+                wxString r = CleanExpandedItem(
+                    ExpandItem(ExpandNestedBlocks(textIn.substr(start, i - start))));
                 if (design) {
                     r = TrimLeft(r);
                     if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
@@ -187,12 +202,12 @@ wxString CParser::ExpandItem(const wxString& textIn)
     case kCommandKindTableRow:
     case kCommandKindTableStart:
     case kCommandKindTableEnd:
-        return Quoted(EvaluateField(command));
+        return Quoted(EvaluateField(std::move(command)));
     case kCommandKindPicture:
     case kCommandKindRegisterCount:
     case kCommandKindRegisterPeriod:
     case kCommandKindCondition:
-        return EvaluateField(command);
+        return EvaluateField(std::move(command));
     default:
         return FixTwoInitialCapitals(EvaluateStatementList(t));
     }
