@@ -38,6 +38,7 @@ bool IsBlankText(const wxString& text)
 const char* const kPreviewScript = R"JS(
 var iNextPageToCreate = 1;
 var iPageTotal = 0;
+var iZoom = 100;
 var curBox = null;
 var placedOnPage = 0;
 function FindStyleRule(styleName) {
@@ -115,15 +116,11 @@ function LoadDocument(html) {
   var scripts = parsed.body.querySelectorAll('script');
   for (var i = 0; i < scripts.length; i++) scripts[i].parentNode.removeChild(scripts[i]);
   document.getElementById('mybody').innerHTML = '';
-  // Pages are measured at full size: text wraps differently at other zooms.
-  var zoomer = document.getElementById('zoomcontainer');
-  var zoom = zoomer.style.zoom;
-  zoomer.style.zoom = '100%';
   iNextPageToCreate = 1;
   var box = AddNewPage();
   var nodes = Array.prototype.slice.call(parsed.body.childNodes);
   for (var i = 0; i < nodes.length; i++) box = Put(box, document.importNode(nodes[i], true), 0);
-  zoomer.style.zoom = zoom;
+  ApplyZoom();
   iPageTotal = iNextPageToCreate - 1;
   window.external.PagesReady(iPageTotal);
 }
@@ -145,12 +142,19 @@ function AddPageTotalToPages() {
 function NewPrintMy() { window.external.NewPrintMy(); }
 function NewPageSetup() { window.external.NewPageSetup(); }
 function SetHeaderAndFooter() { window.external.SetHeaderAndFooter(); }
-function CurrentZoom() {
-  var z = document.getElementById('zoomcontainer').style.zoom;
-  return parseInt(z.substring(0, z.length - 1), 10);
+// The zoom scales the laid-out pages as a picture (the text keeps the line breaks of its
+// full-size layout, so no line slips out of its page box); the holder takes the scaled size.
+function ApplyZoom() {
+  var zc = document.getElementById('zoomcontainer');
+  var holder = document.getElementById('zoomholder');
+  zc.style.transform = 'scale(' + (iZoom / 100) + ')';
+  holder.style.width = Math.ceil(zc.offsetWidth * iZoom / 100) + 'px';
+  holder.style.height = Math.ceil(zc.offsetHeight * iZoom / 100) + 'px';
 }
+function CurrentZoom() { return iZoom; }
 function ShowZoom(z) {
-  document.getElementById('zoomcontainer').style.zoom = z + '%';
+  iZoom = z;
+  ApplyZoom();
   document.getElementById('zoomnumber').value = z;
 }
 function Zoomer(how, ev) {
@@ -165,8 +169,7 @@ function Zoomer(how, ev) {
   } else if (ev && ev.target.id == 'zoomnumber' && ev.keyCode == 13) {
     var text = ev.target.value;
     var value = parseInt(text, 10);
-    if (String(value) == text && value >= 1 && value <= 10000)
-      document.getElementById('zoomcontainer').style.zoom = value + '%';
+    if (String(value) == text && value >= 1 && value <= 10000) { iZoom = value; ApplyZoom(); }
   }
 }
 )JS";
@@ -244,16 +247,19 @@ void CPrintTemplate::BuildText()
       << "#ui\n{\n\theight:40px;\n\tbackground-color:#C0C0C0;\n\tmargin:0px;\n\tpadding:4px;"
          "\n}\n"
       << "#ui button\n{\n\theight:26px;\n\tfont-size:11px;\n\twhite-space:nowrap;\n}\n"
-      << "#zoomcontainer\n{\n\tzoom:" << zoom << "%;\n\twidth:100%;\n}\n"
+      << "#zoomholder\n{\n\toverflow:hidden;\n}\n"
+      << "#zoomcontainer\n{\n\tdisplay:inline-block;\n\ttransform-origin:0 0;\n}\n"
       << "#pagecontainer\n{\n\tposition:absolute;\n\ttop:48px;\n\tbottom:0px;\n\twidth:100%;"
          "\n\toverflow:auto;\n\tbackground:#808080;\n}\n"
       << "@media print\n{\n\t#ui { display:none; }\n\tbody, #pagecontainer { position:static; "
-         "overflow:visible; background:white; }\n\t#zoomcontainer { zoom:100% !important; }"
+         "overflow:visible; background:white; }\n\t#zoomcontainer { transform:none !important; "
+         "}\n\t#zoomholder { width:auto "
+         "!important; height:auto !important; overflow:visible; }"
          "\n\t.pagestyle { margin:0px; border:none; page-break-after:always; }\n}\n"
       << "</STYLE>\n<STYLE ID=\"pagesize\">@page { size: " << pageWidth << "in " << pageHeight
       << "in; margin: 0; }</STYLE>\n"
       << "<SCRIPT>\n"
-      << kPreviewScript << "</SCRIPT>\n</HEAD>\n";
+      << kPreviewScript << "iZoom = " << zoom << ";\n</SCRIPT>\n</HEAD>\n";
     t << "<BODY>"
       << "<DIV ID=\"ui\"><TABLE STYLE=\"height:100%;width:100%\"><TR>"
       << "<TD STYLE=\"width:1%\"></TD>"
@@ -273,10 +279,9 @@ void CPrintTemplate::BuildText()
       << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"window.external.ClosePreview()\">"
          "Close&nbsp;Preview</BUTTON></TD>"
       << "<TD STYLE=\"width:90%\"></TD></TR></TABLE></DIV>\n"
-      << "<DIV ID=\"pagecontainer\"><DIV ID=\"docstyles\"></DIV><DIV ID=\"zoomcontainer\" "
-         "STYLE=\"zoom:"
-      << zoom
-      << "%\"><DIV ID=\"mybody\"><!-- Dynamically created pages go here. --></DIV></DIV></DIV>\n"
+      << "<DIV ID=\"pagecontainer\"><DIV ID=\"docstyles\"></DIV><DIV ID=\"zoomholder\"><DIV "
+         "ID=\"zoomcontainer\"><DIV ID=\"mybody\"><!-- Dynamically created pages go here. "
+         "--></DIV></DIV></DIV></DIV>\n"
       << "</BODY>\n</HTML>";
     text = t;
 }

@@ -43,10 +43,13 @@ CPrintPreviewWindow::~CPrintPreviewWindow()
 wxString CPrintPreviewWindow::RunPageScript(const wxString& script)
 {
     wxString result;
-    if (!webView->RunScript(script, &result)) {
-        return {};
+    ++scriptDepth;
+    const bool ok = webView->RunScript(script, &result);
+    --scriptDepth;
+    if (scriptDepth == 0 && !pendingCalls.empty()) {
+        CallAfter(&CPrintPreviewWindow::ProcessPendingCalls);
     }
-    return result;
+    return ok ? result : wxString();
 }
 
 void CPrintPreviewWindow::OnLoaded(wxWebViewEvent&)
@@ -70,8 +73,17 @@ void CPrintPreviewWindow::OnNavigating(wxWebViewEvent& event)
 
 void CPrintPreviewWindow::OnScriptMessage(wxWebViewEvent& event)
 {
-    const wxString message = event.GetString();
-    CallAfter([this, message] { HandleCall(message); });
+    pendingCalls.push_back(event.GetString());
+    CallAfter(&CPrintPreviewWindow::ProcessPendingCalls);
+}
+
+void CPrintPreviewWindow::ProcessPendingCalls()
+{
+    while (scriptDepth == 0 && !pendingCalls.empty()) {
+        const wxString message = pendingCalls.front();
+        pendingCalls.erase(pendingCalls.begin());
+        HandleCall(message);
+    }
 }
 
 void CPrintPreviewWindow::LoadDocument(const wxString& html)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <wx/frame.h>
 
@@ -46,6 +47,7 @@ private:
     void OnLoaded(wxWebViewEvent& event);
     void OnNavigating(wxWebViewEvent& event);
     void OnScriptMessage(wxWebViewEvent& event);
+    void ProcessPendingCalls();
     void LoadDocument(const wxString& html);
     void ResetParameters();
 
@@ -53,6 +55,10 @@ private:
     wxWebView* webView = nullptr;
     wxString baseUrl;
     bool loaded = false;
+    // Calls of the page wait while a script runs: running the script pumps events, and a
+    // call handled inside it would run scripts of its own in the middle of another.
+    std::vector<wxString> pendingCalls;
+    int scriptDepth = 0;
     int pageTotal = 0;
 };
 

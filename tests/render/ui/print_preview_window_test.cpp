@@ -156,7 +156,7 @@ TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
     Js("Zoomer('in'); 0");
     ASSERT_TRUE(WaitFor([this] { return host->zoom != 0; }));
     EXPECT_EQ(host->zoom, 101);
-    EXPECT_EQ(Js("document.getElementById('zoomcontainer').style.zoom"), "101%");
+    EXPECT_EQ(Js("iZoom"), "101");
     host->zoom = 0;
     Js("ShowZoom(10000); Zoomer('in'); Zoomer('out'); 0");
     ASSERT_TRUE(WaitFor([this] { return host->zoom != 0; }));
@@ -166,7 +166,7 @@ TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
     Js("var b = document.getElementById('zoomnumber'); b.value = '150'; "
        "Zoomer('amount', {target: b, keyCode: 13}); b.value = '1.5'; "
        "Zoomer('amount', {target: b, keyCode: 13}); 0");
-    EXPECT_EQ(Js("document.getElementById('zoomcontainer').style.zoom"), "150%");
+    EXPECT_EQ(Js("iZoom"), "150");
 
     Js("NewPageSetup(); 0");
     ASSERT_TRUE(WaitFor([this] { return host->pageSetups == 1 && host->reopens == 2; }));
