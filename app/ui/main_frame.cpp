@@ -19,6 +19,8 @@
 #include "app/external_methods.h"
 #include "app/shell_command.h"
 #include "app/ui/about_dlg.h"
+#include "app/ui/dlg_absent_data.h"
+#include "app/ui/dlg_paths.h"
 #include "app/ui/external_dispatch.h"
 #include "core/app_options.h"
 #include "core/reg_settings.h"
@@ -514,6 +516,7 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_OPEN_AT_STARTUP:
     case ID_ABOUT:
     case ID_LISTS:
+    case ID_PATHS:
     case ID_LOOK_BLUE:
     case ID_LOOK_BLACK:
     case ID_LOOK_SILVER:
@@ -681,9 +684,26 @@ void CMainFrame::ChangeStyle()
 
 void CMainFrame::MissingFolderPrompt(const wxString& folder, bool registers)
 {
-    ShowMessage("The '" + folder + "' folder is " +
-                    (registers ? "not availabale." : "not available."),
-                MessageKind::Warning);
+    CAbsentData prompt("The '" + folder + "' folder is " +
+                           (registers ? "not availabale." : "not available."),
+                       wxString(), this);
+    if (prompt.ShowModal() != wxID_OK) {
+        return;
+    }
+    if (prompt.GetChoice() == CAbsentData::kRestore) {
+        g_WorkFolders.RestoreDefaults();
+    } else {
+        RunPathsDialog();
+    }
+}
+
+void CMainFrame::RunPathsDialog()
+{
+    CNewDlgPaths paths(this);
+    if (paths.ShowModal() == wxID_OK && paths.IsChanged()) {
+        // The open documents belong to the folders just left.
+        CloseAllDocuments();
+    }
 }
 
 void CMainFrame::OpenFileDialog()
@@ -731,6 +751,9 @@ void CMainFrame::RunCommand(int id)
         break;
     case ID_CHANGE_STYLE:
         ChangeStyle();
+        break;
+    case ID_PATHS:
+        RunPathsDialog();
         break;
     case ID_LOOK_BLUE:
     case ID_LOOK_BLACK:

@@ -162,6 +162,7 @@ private:
     FrameSettings::Placement CurrentPlacement() const;
     void ShowWorkspace(bool show);
     void MissingFolderPrompt(const wxString& folder, bool registers);
+    void RunPathsDialog();
     void ShowRecentMenu(wxRibbonButtonBarEvent& event);
     void ShowColorMenu(wxRibbonButtonBarEvent& event);
     void ShowHideMenu(wxRibbonButtonBarEvent& event);
