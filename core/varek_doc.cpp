@@ -458,16 +458,33 @@ bool CVarekDoc::HasVisibleContent(const wxString& html)
 
 wxString CVarekDoc::StripAnchors(const wxString& html)
 {
-    wxString text = html;
-    for (int at = text.Find("<A "); at != wxNOT_FOUND; at = text.Find("<A ")) {
-        size_t close = text.find('>', static_cast<size_t>(at));
-        wxString tag = close == wxString::npos
-                           ? text.Mid(static_cast<size_t>(at))
-                           : text.Mid(static_cast<size_t>(at), close - static_cast<size_t>(at) + 1);
-        text.Replace(tag, "");
+    // One pass: every "<A " tag (to its '>', or to the end) is removed and every "</A>" becomes
+    // a blank. Replacing each distinct tag over the whole text would grow with the square of
+    // the number of links, and every design paragraph has one.
+    wxString out;
+    out.reserve(html.length());
+    size_t pos = 0;
+    for (;;) {
+        const size_t open = html.find("<A ", pos);
+        const size_t close = html.find("</A>", pos);
+        if (open == wxString::npos && close == wxString::npos) {
+            out.append(html, pos, wxString::npos);
+            break;
+        }
+        if (open != wxString::npos && (close == wxString::npos || open < close)) {
+            out.append(html, pos, open - pos);
+            const size_t end = html.find('>', open);
+            if (end == wxString::npos) {
+                break;
+            }
+            pos = end + 1;
+        } else {
+            out.append(html, pos, close - pos);
+            out += ' ';
+            pos = close + 4;
+        }
     }
-    text.Replace("</A>", " ");
-    return text;
+    return out;
 }
 
 } // namespace varek

@@ -47,37 +47,6 @@ wxString CommentText(const wxString& text)
     return out;
 }
 
-// CVarekDoc::StripAnchors in one pass: every "<A " tag removed, every "</A>" made a blank.
-// The document's own version replaces each distinct tag over the whole page, which grows with
-// the square of the number of paragraphs (each design link is a distinct tag).
-wxString StripAnchorsInOnePass(const wxString& html)
-{
-    wxString out;
-    out.reserve(html.length());
-    size_t pos = 0;
-    for (;;) {
-        const size_t open = html.find("<A ", pos);
-        const size_t close = html.find("</A>", pos);
-        if (open == wxString::npos && close == wxString::npos) {
-            out.append(html, pos, wxString::npos);
-            break;
-        }
-        if (open != wxString::npos && (close == wxString::npos || open < close)) {
-            out.append(html, pos, open - pos);
-            const size_t end = html.find('>', open);
-            if (end == wxString::npos) {
-                break;
-            }
-            pos = end + 1;
-        } else {
-            out.append(html, pos, close - pos);
-            out += ' ';
-            pos = close + 4;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 DocumentRenderer::DocumentRenderer(CVarekDoc& document) : doc(document) {}
@@ -317,7 +286,7 @@ wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
         html.Replace("#EEEEEE", "#FFFFFF");
         html.Replace("color:aliceblue", "color:white");
         html.Replace("=lightsteelblue", "=white");
-        html = StripAnchorsInOnePass(html);
+        html = CVarekDoc::StripAnchors(html);
         edited = html;
         return html;
     }
@@ -338,7 +307,7 @@ wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
                  "window.event.returnValue = false; } </SCRIPT>",
                  "\n");
     html.Replace("<BODY ondragstart=\"fnSetInfo()\" oncopy=\"fnSetInfo2()\">", "<BODY>");
-    html = StripAnchorsInOnePass(html);
+    html = CVarekDoc::StripAnchors(html);
     html.Replace("</TD></TR><TR>\r\n      </TD><TD  ", "<TR><TD ");
     return html;
 }
