@@ -303,9 +303,9 @@ wxString GetFirstWord(const wxString& textIn)
 wxString SpacesToBars(const wxString& textIn)
 {
     wxString text = TrimChar(textIn, ' ', true, true);
-    while (text.Replace("  ", " ") > 0) {
+    while (text.Replace(L"  ", L" ") > 0) {
     }
-    text.Replace(" ", "|");
+    text.Replace(L" ", L"|");
     return text;
 }
 
@@ -450,9 +450,9 @@ wxString TitleCaseEnglish(const wxString& textIn)
         wxString word = text.Mid(start, end - start + (hyphen ? 1 : 0));
         start = end + 1;
         word = TrimChar(word, ' ', true, true);
-        static const char* const kSmall[] = {"and", "of", "or", "to", "a", "an", "the"};
+        static const wchar_t* const kSmall[] = {L"and", L"of", L"or", L"to", L"a", L"an", L"the"};
         bool small = false;
-        for (const char* s : kSmall) {
+        for (const wchar_t* s : kSmall) {
             small = small || word == s;
         }
         if (small && !first) {

@@ -197,7 +197,7 @@ private:
             return;
         }
         if (type == TokenType::Number) {
-            value = StringToDouble(wxString(token));
+            value = StringToDouble(wxString::FromAscii(token.data(), token.size()));
             NextToken();
             return;
         }
@@ -344,7 +344,7 @@ wxString FormatTwoDecimals(double value)
         return kCalculatorFaultText;
     char buffer[400];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return wxString(buffer, result.ptr);
+    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
 }
 
 void ClearCalculatorVariables()

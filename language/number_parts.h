@@ -19,9 +19,9 @@ struct NumberFormat {
 // hundredth in three forms. Russian: form 1 after a number ending in 1 (not 11), form 3 after
 // 2 to 4 (not 12 to 14), form 2 otherwise. English: form 1 singular, form 2 plural.
 struct CurrencyFormat {
-    wxString symbol = "$";
-    wxString unitWords[3] = {"dollar", "dollars", ""};
-    wxString fractionWords[3] = {"cent", "cents", ""};
+    wxString symbol = L"$";
+    wxString unitWords[3] = {L"dollar", L"dollars", L""};
+    wxString fractionWords[3] = {L"cent", L"cents", L""};
     // 0 symbol before the amount, 1 right after it, any other value after it with "&nbsp;".
     int symbolPlacement = 0;
 };

@@ -61,7 +61,6 @@ const char* const kMonths[] = {"January",   "February", "March",    "April",
 const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday"};
 
-
 } // namespace
 
 // Decimal digits without printf: the C library's locale never touches a date.
@@ -108,11 +107,18 @@ OleDateTime::OleDateTime(int year, int month, int day, int hour, int minute, int
 
 OleDateTime OleDateTime::Now()
 {
+    // Asked for by every template command; the local time is worked out once a second.
+    thread_local std::time_t lastSecond = -1;
+    thread_local OleDateTime lastValue;
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return OleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                       local.tm_min, local.tm_sec);
+    if (now != lastSecond) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        lastValue = OleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                local.tm_hour, local.tm_min, local.tm_sec);
+        lastSecond = now;
+    }
+    return lastValue;
 }
 
 OleDateTime OleDateTime::MakeInvalid(double days)
