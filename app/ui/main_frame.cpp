@@ -30,6 +30,7 @@
 #include "editor/ui/varek_view.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/header_footer_css.h"
 
 namespace varek {
 
@@ -129,7 +130,7 @@ CMainFrame::CMainFrame()
     wxAcceleratorEntry keys[] = {
         {wxACCEL_CTRL, 'O', ID_FILE_OPEN},     {wxACCEL_CTRL, '=', ID_ZOOM_IN},
         {wxACCEL_CTRL, '-', ID_ZOOM_OUT},      {wxACCEL_NORMAL, WXK_F1, ID_HELP},
-        {wxACCEL_CTRL, WXK_F4, ID_FILE_CLOSE},
+        {wxACCEL_CTRL, WXK_F4, ID_FILE_CLOSE}, {wxACCEL_NORMAL, WXK_F5, ID_PRINT_PREVIEW},
     };
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 
@@ -380,6 +381,8 @@ CChildFrame* CMainFrame::OpenDocumentFile(const wxString& path)
     }
     auto* child = new CChildFrame(this, std::move(doc));
     child->GetView().OnInitialUpdate();
+    // Rendering settles the document's title (the file name without ".kvr").
+    child->SetTitle(child->GetDocument().GetTitle());
     child->Activate();
     child->GetView().OnActivateView();
     UpdateCommandStates();
@@ -402,6 +405,11 @@ void CMainFrame::ExecuteShellCommand(const wxString& command)
         Iconize(false);
     }
     Raise();
+}
+
+wxString CMainFrame::GetPageCssBlock(const CVarekDoc& doc) const
+{
+    return BuildPageCssBlock(doc);
 }
 
 void CMainFrame::AddToRecentFileList(const wxString& path)
@@ -540,6 +548,8 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_ZOOM_OUT:
     case ID_ZOOM_NORMAL:
     case ID_FILE_CLOSE:
+    case ID_PAGE_SETUP:
+    case ID_PRINT_PREVIEW:
         return view != nullptr;
     default:
         // The commands of the editor, the interview, the libraries and the dialogs that are
@@ -781,6 +791,12 @@ void CMainFrame::RunCommand(int id)
         ribbon->ShowPanels(settings.ribbonMinimised == 0);
         settings.workspaceShown = settings.ribbonMinimised;
         ShowWorkspace(settings.workspaceShown != 0);
+        break;
+    case ID_PAGE_SETUP:
+        GetActiveView()->NewPageSetup();
+        break;
+    case ID_PRINT_PREVIEW:
+        GetActiveView()->OnPrintPreview();
         break;
     case ID_ZOOM_IN:
         GetActiveView()->OnZoomIn();

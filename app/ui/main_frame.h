@@ -129,6 +129,7 @@ public:
     bool IsAutosaveOn() const override { return settings.autosaveTemplates != 0; }
     void SetCancelClose() override { closeCancelled = true; }
     void AddToRecentFileList(const wxString& path) override;
+    wxString GetPageCssBlock(const CVarekDoc& doc) const override;
 
     // --- ViewHost
     int GetSelectedRibbonTab() const override { return ribbonTab; }

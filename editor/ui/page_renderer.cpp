@@ -1,75 +1,39 @@
 #include "editor/ui/page_renderer.h"
 
 #include "core/varek_doc.h"
+#include "render/document_renderer.h"
+#include "render/page_adapt.h"
 
 namespace varek {
 
 namespace {
 
-wxString Escape(const wxString& text)
-{
-    wxString out;
-    for (wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-// Until the document renderer is part of the build: the template's captions and item texts
-// as plain paragraphs.
-class PlainPageRenderer : public PageRenderer {
+// The document renderer's pages, adapted for the web view.
+class DocumentPageRenderer : public PageRenderer {
 public:
-    explicit PlainPageRenderer(CVarekDoc& doc) : doc(doc) {}
+    explicit DocumentPageRenderer(CVarekDoc& doc) : renderer(doc) {}
 
-    wxString RenderDesignPage(int /*documentMode*/) override { return Page(); }
-    wxString RenderDocumentPage() override { return Page(); }
-    void SetApplicationLook(int look) override { this->look = look; }
-    int GetRenderedLook() const override { return rendered; }
+    wxString RenderDesignPage(int documentMode) override
+    {
+        return AdaptPageForWebView(renderer.RenderHtml(documentMode, 0));
+    }
+    wxString RenderDocumentPage() override
+    {
+        return AdaptPageForWebView(renderer.RenderDocumentHtml(0));
+    }
+    wxString RenderPrintDocument() override { return renderer.RenderDocumentHtml(0); }
+    void SetApplicationLook(int look) override { renderer.SetApplicationLook(look); }
+    int GetRenderedLook() const override { return renderer.GetRenderedLook(); }
 
 private:
-    wxString Page()
-    {
-        rendered = look;
-        wxString body;
-        const CShell& text = doc.body.templateText;
-        for (int s = 0; s < text.GetCount(); ++s) {
-            const CRaz* part = text.GetAt(s);
-            for (int g = 0; g < part->GetCount(); ++g) {
-                const CPar* group = part->GetAt(g);
-                for (int i = 0; i < group->GetCount(); ++i) {
-                    body += "<P>" + Escape(group->GetAt(i)->text) + "</P>\n";
-                }
-            }
-        }
-        return "<!DOCTYPE html><HTML><HEAD><META charset=\"utf-8\"></HEAD><BODY>" + body +
-               "</BODY></HTML>";
-    }
-
-    CVarekDoc& doc;
-    int look = 5840;
-    int rendered = 0;
+    DocumentRenderer renderer;
 };
 
 } // namespace
 
 std::unique_ptr<PageRenderer> MakePageRenderer(CVarekDoc& doc)
 {
-    return std::make_unique<PlainPageRenderer>(doc);
+    return std::make_unique<DocumentPageRenderer>(doc);
 }
 
 } // namespace varek

@@ -15,6 +15,8 @@ public:
     virtual ~PageRenderer() = default;
     virtual wxString RenderDesignPage(int documentMode) = 0;
     virtual wxString RenderDocumentPage() = 0;
+    // The finished document as the print preview lays it out.
+    virtual wxString RenderPrintDocument() = 0;
     // The look the pages are coloured with, and the look of the last rendering.
     virtual void SetApplicationLook(int look) = 0;
     virtual int GetRenderedLook() const = 0;

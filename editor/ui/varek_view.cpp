@@ -10,6 +10,9 @@
 #include "editor/ui/view_host.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/print_preview.h"
+#include "render/ui/page_setup_dialog.h"
+#include "render/ui/print_preview_window.h"
 
 namespace varek {
 
@@ -62,46 +65,6 @@ wxString BodyOfPage(const wxString& html)
         end = html.length();
     }
     return html.Mid(start, end - start);
-}
-
-wxString JsStringLiteral(const wxString& text)
-{
-    wxString out = "\"";
-    for (wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '<':
-            out += "\\x3C";
-            break; // keeps "</script>" out of any script text
-        case 0x2028:
-            out += "\\u2028";
-            break;
-        case 0x2029:
-            out += "\\u2029";
-            break;
-        default:
-            if (c.GetValue() < 0x20) {
-                out += wxString::Format("\\u%04x", static_cast<unsigned>(c.GetValue()));
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
 }
 
 CVarekView::CVarekView(wxWindow* parent, CVarekDoc& doc)
@@ -346,6 +309,23 @@ void CVarekView::OnZoomNormal()
 {
     SetZoom(100);
     GetViewHost().SetZoom(100);
+}
+
+bool CVarekView::NewPageSetup()
+{
+    GetDocument();
+    CNewPageSetup dialog(this, doc);
+    if (dialog.ShowModal() != wxID_OK || !dialog.IsChanged()) {
+        return false;
+    }
+    LoadEditor(viewMode);
+    return true;
+}
+
+void CVarekView::OnPrintPreview()
+{
+    GetDocument();
+    ShowPrintPreview(this, doc, [this] { return renderer->RenderPrintDocument(); });
 }
 
 void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& args)

@@ -57,6 +57,12 @@ public:
     void OnZoomOut();
     void OnZoomNormal();
 
+    // The Page Setup dialog on the document; true when the page set-up changed (the page is
+    // rendered again).
+    bool NewPageSetup();
+    // The print preview of the finished document, in a window of its own.
+    void OnPrintPreview();
+
     // A call a page made through window.external, its arguments checked by the program.
     void OnExternalCall(int method, const std::vector<std::int32_t>& args);
     // Run for every call (tests, and the page callbacks until they are methods of their own).
@@ -97,7 +103,5 @@ extern CVarekView* g_ActiveView;
 // The inner HTML of the <body> of a whole page (case and attributes of the tag do not
 // matter); the whole text when it has no body tag.
 wxString BodyOfPage(const wxString& html);
-// A JavaScript string literal of `text`.
-wxString JsStringLiteral(const wxString& text);
 
 } // namespace varek

@@ -130,7 +130,8 @@ TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     auto children = Frame().GetChildFrames();
     ASSERT_EQ(children.size(), 1u);
-    EXPECT_EQ(children[0]->GetDocument().GetTitle(), "Lease.kvr");
+    EXPECT_EQ(children[0]->GetDocument().GetTitle(), "Lease");
+    EXPECT_EQ(children[0]->GetTitle(), "Lease");
     CVarekView& view = WaitForPage(*children[0]);
     wxString hasBody;
     ASSERT_TRUE(view.RunScript("document.body ? 'yes' : 'no'", &hasBody));
