@@ -134,7 +134,7 @@ wxString TrimAfterWeekdays(const wxString& text)
     return TrimSpaceLeft(TrimSpaceRight(t));
 }
 
-DateLocale LocaleFromEnvironment()
+DateLocale ReadLocaleFromEnvironment()
 {
     for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
         const char* value = std::getenv(name);
@@ -143,6 +143,13 @@ DateLocale LocaleFromEnvironment()
         }
     }
     return DateLocale::English;
+}
+
+// The environment's locale is read once: every date test asks for it.
+DateLocale LocaleFromEnvironment()
+{
+    static const DateLocale locale = ReadLocaleFromEnvironment();
+    return locale;
 }
 
 } // namespace
@@ -366,7 +373,23 @@ bool IsDateText(const wxString& textIn)
     for (const wchar_t* day : kWeekdaysLower) {
         RemoveAll(text, day);
     }
-    return ParseDateTime(TrimAfterWeekdays(wxString(text)), GetUserLocale()).IsValid();
+    // TrimAfterWeekdays, in place: commas at the end, then at the start, then white space.
+    size_t begin = 0;
+    size_t end = text.length();
+    while (end > begin && text[end - 1] == L',') {
+        --end;
+    }
+    while (begin < end && text[begin] == L',') {
+        ++begin;
+    }
+    while (end > begin && IsSpace(text[end - 1])) {
+        --end;
+    }
+    while (begin < end && IsSpace(text[begin])) {
+        ++begin;
+    }
+    const wxString date(text.data() + begin, end - begin);
+    return ParseDateTime(date, GetUserLocale()).IsValid();
 }
 
 bool IsValidVariableName(const wxString& nameIn, bool noDigits)

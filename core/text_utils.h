@@ -13,7 +13,8 @@
 namespace varek {
 
 // The locale in which the user reads and writes dates. The program sets it from its settings;
-// until then it follows LANG (Russian when LANG starts with "ru", else English).
+// until then it follows LANG (Russian when LANG starts with "ru", else English), read from the
+// environment once.
 DateLocale GetUserLocale();
 void SetUserLocale(DateLocale locale);
 

@@ -1,5 +1,7 @@
 #include "language/parser.h"
 
+#include <string_view>
+
 #include "language/format_bridge.h"
 #include "language/text_clip.h"
 
@@ -12,19 +14,23 @@ wxString CParser::FormatDocumentDate(const wxString& codes) const
     return owner->GetDocumentDate().Format(codes);
 }
 
-wxString CParser::GetBuiltInVariable(CMyCommand c)
+wxString CParser::GetBuiltInVariable(const CMyCommand& c)
 {
-    const wxString name = TrimLeft(c.name);
+    // The name after its leading white space, read in place.
+    std::wstring_view name(c.name.wc_str(), c.name.length());
+    while (!name.empty() && IsWhite(name.front())) {
+        name.remove_prefix(1);
+    }
     if (name.empty()) {
         return wxString();
     }
     // Every built-in name is a single word of capitals; other names need no comparisons.
-    const wxUniChar initial = name[0];
-    if (!(initial >= 'A' && initial <= 'Z') && !(initial >= L'А' && initial <= L'Я')) {
+    const wchar_t initial = name.front();
+    if (!(initial >= L'A' && initial <= L'Z') && !(initial >= L'А' && initial <= L'Я')) {
         return wxString();
     }
     const OleDateTime date = owner->GetDocumentDate();
-    const auto is = [&name](const wchar_t* word) { return name.compare(word) == 0; };
+    const auto is = [name](std::wstring_view word) { return name == word; };
 
     if (is(L"ДАТАСОСТАВЛЕНИЯ") || is(L"ДАТАДОКУМЕНТА")) {
         return formats::FormatDate(FormatDocumentDate(L"%d.%m.%Y"), c.formatCode, *owner);

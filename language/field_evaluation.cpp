@@ -289,7 +289,7 @@ wxString CParser::GetVariableValue(const CMyCommand& c)
     return r;
 }
 
-wxString CParser::LookUpInterviewVariable(CMyCommand c)
+wxString CParser::LookUpInterviewVariable(const CMyCommand& c)
 {
     return LookUpInterviewValue(Upper(c.name), owner->GetInterviewShell());
 }

@@ -54,14 +54,14 @@ public:
     // --- field evaluation ---------------------------------------------------------------------
     wxString EvaluateField(CMyCommand command);
     wxString GetVariableValue(const CMyCommand& command);
-    wxString LookUpInterviewVariable(CMyCommand command);
+    wxString LookUpInterviewVariable(const CMyCommand& command);
     wxString LookUpInterviewValue(const wxString& name, const CShell* shell);
     wxString LookUpAssignedValue(const wxString& name);
     double GetInterviewValueGender(const wxString& name, const CShell* shell);
     double GetAssignedValueGender(const wxString& name);
     // The NameGenderCode of the interview variable the command names.
     double GetVariableGenderCode(const CMyCommand& command);
-    wxString GetBuiltInVariable(CMyCommand command);
+    wxString GetBuiltInVariable(const CMyCommand& command);
 
     // --- statements -------------------------------------------------------------------------
     wxString EvaluateStatementList(const wxString& text);
