@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/text_utils.h"
+#include "language/text_clip.h"
 
 namespace varek {
 
@@ -30,13 +31,13 @@ const wchar_t kDateMark = 0x00B6; // ¶
 void RemoveDayOfPhrases(wxString& text)
 {
     for (const wchar_t* phrase : kDayOfPhrases)
-        text.Replace(phrase, L"");
+        text::ReplaceInPlace(text, phrase, L"");
 }
 
 void RemoveYearWords(wxString& text)
 {
-    text.Replace(L"г.", L"");
-    text.Replace(L"года", L"");
+    text::ReplaceInPlace(text, L"г.", L"");
+    text::ReplaceInPlace(text, L"года", L"");
 }
 
 // Every English weekday name ends in "day": most date texts need no look for them.
@@ -49,11 +50,11 @@ wxString WithoutWeekdayNames(const wxString& text)
 wxString CleanDateText(const wxString& text)
 {
     wxString clean = text;
-    clean.Replace(L"\"", L"");
+    text::ReplaceInPlace(clean, L"\"", L"");
     RemoveDayOfPhrases(clean);
-    clean.Replace(L"евраля", L"евраль"); // the genitive of February, either letter case
+    text::ReplaceInPlace(clean, L"евраля", L"евраль"); // the genitive of February, either case
     RemoveYearWords(clean);
-    clean.Replace(L"&nbsp;", L"");
+    text::ReplaceInPlace(clean, L"&nbsp;", L"");
     return WithoutWeekdayNames(clean);
 }
 

@@ -223,6 +223,24 @@ wxString CParser::FixTwoInitialCapitals(const wxString& textIn)
     } else {
         return textIn;
     }
+    // Only a text whose first two letters (after quotes and white space) are capitals can
+    // change; most are returned without a copy.
+    const wchar_t* p = textIn.wc_str();
+    size_t begin = 0;
+    size_t end = textIn.length();
+    while (begin < end && p[begin] == L'"') {
+        ++begin;
+    }
+    while (end > begin && p[end - 1] == L'"') {
+        --end;
+    }
+    while (begin < end && IsWhite(p[begin])) {
+        ++begin;
+    }
+    if (end - begin < 3 || !std::iswupper(static_cast<wint_t>(p[begin])) ||
+        !std::iswupper(static_cast<wint_t>(p[begin + 1]))) {
+        return textIn;
+    }
     wxString s = StripOuterQuotes(textIn);
     if (s.length() > 2 && GetCapitalization(s) == 1) {
         s[1] = wxString(s[1]).Lower()[0];

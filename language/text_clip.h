@@ -152,6 +152,14 @@ inline wxString ReplaceAll(wxString s, const wxString& from, const wxString& to)
     return s;
 }
 
+// ReplaceAll in place; the texts are built only when `from` occurs, which is seldom.
+inline void ReplaceInPlace(wxString& s, const wchar_t* from, const wchar_t* to)
+{
+    if (*from != L'\0' && s.find(from) != wxString::npos) {
+        s.Replace(from, to, true);
+    }
+}
+
 inline wxString Remove(wxString s, const wxString& what)
 {
     return ReplaceAll(std::move(s), what, wxString());

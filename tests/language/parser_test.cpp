@@ -296,6 +296,28 @@ TEST_F(ParserTest, DirectAccessStateIsRestoredAfterAValue)
 namespace varek {
 namespace {
 
+// Two capitals and a small letter at the start of a quoted value ("MOscow") are a slip of the
+// Shift key: the second letter is made small; anything else comes back as it was.
+TEST(ParserCapitalsTest, TwoInitialCapitalsOfQuotedValues)
+{
+    const ExpandCase cases[] = {
+        {"\"MOscow\"", "\"Moscow\""},
+        {"\"\"MOscow\"\"", "\"\"Moscow\"\""},
+        {"\"ПЕтров\"", "\"Петров\""},
+        {"MOscow", "MOscow"},
+        {"\"MOSCOW\"", "\"MOSCOW\""},
+        {"\"Moscow\"", "\"Moscow\""},
+        {"\"MOs", "\"Mos\""},
+        {"\"MO\"", "\"MO\""},
+        {"\"  MOscow\"", "\"  MOscow\""},
+        {"\"MOs'cow\"", "\"MOs'cow\""},
+        {"\"\"\"", "\"\"\""},
+    };
+    for (const ExpandCase& c : cases) {
+        EXPECT_EQ(CParser::FixTwoInitialCapitals(U8(c.text)), U8(c.html)) << c.text;
+    }
+}
+
 TEST(FieldReferencesTest, NamesAreReplacedByTheirValues)
 {
     testing::FakeHost host;
