@@ -8,6 +8,7 @@
 namespace varek {
 
 using namespace varek::text;
+using namespace std::string_view_literals;
 
 wxString CParser::FormatDocumentDate(const wxString& codes) const
 {
@@ -32,48 +33,48 @@ wxString CParser::GetBuiltInVariable(const CMyCommand& c)
     const OleDateTime date = owner->GetDocumentDate();
     const auto is = [name](std::wstring_view word) { return name == word; };
 
-    if (is(L"ДАТАСОСТАВЛЕНИЯ") || is(L"ДАТАДОКУМЕНТА")) {
+    if (is(L"ДАТАСОСТАВЛЕНИЯ"sv) || is(L"ДАТАДОКУМЕНТА"sv)) {
         return formats::FormatDate(FormatDocumentDate(L"%d.%m.%Y"), c.formatCode, *owner);
     }
-    if (is(L"ВЕРСИЯФОРМАТА")) {
+    if (is(L"ВЕРСИЯФОРМАТА"sv)) {
         return L"40955";
     }
-    if (is(L"НОМЕРПУНКТА")) {
+    if (is(L"НОМЕРПУНКТА"sv)) {
         return owner->FormatCurrentItemNumber();
     }
-    if (is(L"DATEOFDOCUMENT") || is(L"TODAY")) {
+    if (is(L"DATEOFDOCUMENT"sv) || is(L"TODAY"sv)) {
         const wxString shortDate =
             FormatDatePicture(date, owner->GetDatePicture(false), owner->GetUserDateLocale());
         return formats::FormatDate(shortDate, c.formatCode == 0 ? -1 : c.formatCode, *owner);
     }
-    if (is(L"STARTDATE") || is(L"ENDDATE")) {
+    if (is(L"STARTDATE"sv) || is(L"ENDDATE"sv)) {
         const RegisterPeriod period = owner->GetRegisterPeriod();
-        const OleDateTime day(is(L"STARTDATE") ? period.firstDay : period.lastDay);
+        const OleDateTime day(is(L"STARTDATE"sv) ? period.firstDay : period.lastDay);
         return FormatDatePicture(day, owner->GetDatePicture(period.longForm),
                                  owner->GetUserDateLocale());
     }
-    if (is(L"НОМЕРДОКУМЕНТА") || is(L"NUMBEROFDOCUMENT") || is(L"DOCUMENTNUMBER")) {
+    if (is(L"НОМЕРДОКУМЕНТА"sv) || is(L"NUMBEROFDOCUMENT"sv) || is(L"DOCUMENTNUMBER"sv)) {
         return owner->GetNextNumberText();
     }
-    if (is(L"NUMBEROFSECTION")) {
+    if (is(L"NUMBEROFSECTION"sv)) {
         return L"0";
     }
-    if (is(L"DAY")) {
+    if (is(L"DAY"sv)) {
         return c.formatCode == 1 ? formats::FormatDay(date, 2) : FormatDocumentDate(L"%d");
     }
-    if (is(L"DAYTH")) {
+    if (is(L"DAYTH"sv)) {
         return formats::FormatDay(date, c.formatCode == 1 ? 2 : 1);
     }
-    if (is(L"DAYINWORDS")) {
+    if (is(L"DAYINWORDS"sv)) {
         return formats::FormatDay(date, 2);
     }
-    if (is(L"DAYOFWEEK")) {
+    if (is(L"DAYOFWEEK"sv)) {
         return formats::DateVariable(date, L"DAYOFWEEK");
     }
-    if (is(L"MONTH")) {
+    if (is(L"MONTH"sv)) {
         return c.formatCode == 1 ? formats::MonthName(date) : FormatDocumentDate(L"%m");
     }
-    if (is(L"YEAR")) {
+    if (is(L"YEAR"sv)) {
         if (c.formatCode == 1) {
             const wxString y = FormatDocumentDate(L"%Y");
             const wxString head = Left(y, 2) == L"20" ? wxString(L"2000") : Left(y, 2);

@@ -156,8 +156,10 @@ wxString FormatDate(const wxString& text, int style, const DateSettings& setting
 
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings)
 {
+    if (expression.find(kDateMark) == wxString::npos)
+        return wxString();
     wxString text = expression;
-    text.Replace(L"\"", L"");
+    text::ReplaceInPlace(text, L"\"", L"");
     const int first = text.Find(kDateMark);
     if (first == wxNOT_FOUND)
         return wxString();

@@ -108,6 +108,10 @@ wxString DateInWords(const wxString& value, int transformation, const ParserHost
 
 wxString ApplyDateArithmetic(const wxString& expression, const ParserHost& host)
 {
+    // Most expressions hold no marked date: the settings are not asked for then.
+    if (expression.find(wxUniChar(0x00B6)) == wxString::npos) {
+        return wxString();
+    }
     return varek::ApplyDateArithmetic(expression, SettingsOf(host));
 }
 

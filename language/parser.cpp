@@ -95,6 +95,10 @@ wxString CParser::ExpandPageText(const wxString& textIn, int number)
 wxString CParser::ExpandCommands(const wxString& textIn)
 {
     DepthGuard guard(*this);
+    // A text without braces (most values) holds no command and comes back as it is.
+    if (textIn.find_first_of(L"{}") == wxString::npos) {
+        return textIn;
+    }
     wxString out;
     out.reserve(textIn.length() * 2);
     int opened = 0;
@@ -133,6 +137,9 @@ wxString CParser::ExpandCommands(const wxString& textIn)
 wxString CParser::ExpandNestedBlocks(const wxString& textIn)
 {
     DepthGuard guard(*this);
+    if (textIn.find_first_of(L"{}") == wxString::npos) {
+        return textIn;
+    }
     wxString out;
     out.reserve(textIn.length());
     int opened = 0;

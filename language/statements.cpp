@@ -35,13 +35,18 @@ wxString CParser::EvaluateStatementList(const wxString& textIn)
 
 wxString CParser::EvaluateStatement(const wxString& textIn)
 {
-    wxString t;
-    t.reserve(textIn.length());
-    for (wxUniChar c : textIn) {
-        if (c != '\n' && c != '\r') {
-            t += c;
+    // Line breaks are dropped; most statements have none.
+    wxString withoutBreaks;
+    const bool breaks = textIn.find_first_of(L"\r\n") != wxString::npos;
+    if (breaks) {
+        withoutBreaks.reserve(textIn.length());
+        for (wxUniChar c : textIn) {
+            if (c != '\n' && c != '\r') {
+                withoutBreaks += c;
+            }
         }
     }
+    const wxString& t = breaks ? withoutBreaks : textIn;
     bool inQuotes = false;
     bool arithmetic = false;
     int equals = -1;
@@ -57,7 +62,8 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
             }
         }
     }
-    const wxString expression = equals < 0 ? t : Mid(t, equals + 1);
+    const wxString rightSide = equals < 0 ? wxString() : Mid(t, equals + 1);
+    const wxString& expression = equals < 0 ? t : rightSide;
     wxString v;
     try {
         v = SubstituteFieldReferences(expression);
