@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -90,6 +91,22 @@ wxBitmap QuickStyleBitmap(int n)
     return bitmap;
 }
 
+// Template files dropped on the main window open as they would from the command line.
+class TemplateDropTarget : public wxFileDropTarget {
+public:
+    explicit TemplateDropTarget(CMainFrame& frame) : frame(frame) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
+    {
+        for (const wxString& file : files) {
+            frame.CallAfter([this, file] { frame.OpenDocumentFile(file); });
+        }
+        return true;
+    }
+
+private:
+    CMainFrame& frame;
+};
+
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -135,6 +152,7 @@ CMainFrame::CMainFrame()
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 
     recentFiles.Load();
+    GetClientWindow()->SetDropTarget(new TemplateDropTarget(*this));
     Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
@@ -287,6 +305,10 @@ void CMainFrame::BuildRibbon()
     ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnDropdown, this);
     ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, &CMainFrame::OnRibbonPageChanged, this);
     ribbon->Bind(wxEVT_RIBBONGALLERY_SELECTED, &CMainFrame::OnGallerySelected, this);
+    // The ribbon's own minimise button.
+    ribbon->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) {
+        settings.ribbonMinimised = ribbon->ArePanelsShown() ? 0 : 1;
+    });
     ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(ID_HELP); });
 }
 

@@ -1,0 +1,113 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+#include <wx/webview.h>
+
+#include "core/varek_doc.h"
+#include "editor/ui/varek_view.h"
+#include "editor/ui/view_host.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
+
+namespace varek {
+namespace {
+
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    std::unique_ptr<wxEventLoopBase> loop(wxTheApp->GetTraits()->CreateEventLoop());
+    wxEventLoopActivator activator(loop.get());
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        while (loop->Pending()) {
+            loop->Dispatch();
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+TEST(BodyOfPage, TakesTheInnerHtmlWhateverTheLetterCase)
+{
+    struct Case {
+        const char* page;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"<HTML><BODY>text</BODY></HTML>", "text"},
+        {"<html><head></head><body class=\"x\" onload='f()'><p>a</p></body></html>", "<p>a</p>"},
+        {"<P>no body</P>", "<P>no body</P>"},
+        {"<BODY><P>unclosed", "<P>unclosed"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BodyOfPage(c.page), c.body) << c.page;
+    }
+}
+
+class ViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "view");
+        view = new CVarekView(frame, doc);
+        frame->Show();
+    }
+    void TearDown() override { frame->Destroy(); }
+
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    CVarekDoc doc;
+    wxFrame* frame = nullptr;
+    CVarekView* view = nullptr;
+};
+
+TEST_F(ViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    doc.body.pageSetup.GetAt(0)->format.width = 210;
+    doc.body.pageSetup.GetAt(0)->format.leftMargin = 20;
+    doc.body.pageSetup.GetAt(0)->format.alignment = 15;
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    // WebKit hands tags back in lower case: the cut must not depend on it.
+    ASSERT_TRUE(view->RunScript(
+        "document.body.innerHTML = 'lead<div>one</div><table><tbody><tr><td>x</td></tr>"
+        "</tbody></table>'; 1"));
+    wxString page = view->GetEditorPageHtml();
+    EXPECT_TRUE(page.EndsWith("<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 "
+                              "STYLE='width:175.000000mm;'><TBODY><TR><TD><div>one</div><table>"
+                              "<tbody><tr><td>x</TD></TR></TBODY></TABLE></BODY></HTML>"))
+        << page;
+    EXPECT_FALSE(page.Contains("lead"));
+}
+
+TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    view->viewMode = 2;
+    view->RestartEditor();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    EXPECT_TRUE(view->GetWebView()->IsEditable());
+    EXPECT_FALSE(view->IsPageDirty());
+    ASSERT_TRUE(view->RunScript("document.body.appendChild(document.createTextNode('z')); 1"));
+    EXPECT_TRUE(view->IsPageDirty());
+    // Home and Design pages are never dirty.
+    view->viewMode = 0;
+    view->LoadEditor(0);
+    EXPECT_FALSE(view->IsPageDirty());
+}
+
+} // namespace
+} // namespace varek
