@@ -148,8 +148,13 @@ int Reduce(const wxString& textIn, const AtomFunction& atom)
         }
     }
     t = Upper(t);
-    t = ReplaceAll(t, L"NOT " + kFalseMarker, kTrueMarker);
-    t = ReplaceAll(t, L"NOT " + kTrueMarker, kFalseMarker);
+    // Negated markers become the opposite marker; most conditions have no NOT to look at.
+    if (Contains(t, L"NOT ")) {
+        t = ReplaceAll(t, L"NOT " + kFalseMarker, kTrueMarker);
+    }
+    if (Contains(t, L"NOT ")) {
+        t = ReplaceAll(t, L"NOT " + kTrueMarker, kFalseMarker);
+    }
 
     int running = 0;
     bool first = true;

@@ -14,7 +14,6 @@ using namespace varek::text;
 namespace {
 
 const wchar_t kPilcrow = 0x00B6;
-const wchar_t kDoubleDagger = 0x2021;
 
 // Restores the main frame's direct-access state when a nested expansion ends, also by an
 // exception.
@@ -313,7 +312,9 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
                 DepthGuard guard(*this);
                 return LookUpInterviewValue(Mid(name, dot + 1), &variable->shell);
             }
-            const wxString v = ReplaceAll(variable->format.text, L"\"", wxString(kDoubleDagger));
+            // Quotation marks of the answer are kept as marks the statement syntax ignores.
+            wxString v = variable->format.text;
+            ReplaceInPlace(v, L"\"", L"\u2021"); // the double dagger
             if (variable->format.code == 6 || variable->format.code == 7) {
                 for (const auto& option : variable->items) {
                     if (option->spacing == 1 && option->text == v) {
