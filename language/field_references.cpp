@@ -35,7 +35,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
 {
     // The braces of nested commands are dropped; most texts have none.
     wxString withoutBraces;
-    const bool braces = textIn.find_first_of(L"{}") != wxString::npos;
+    const bool braces = ContainsEither(textIn, L'{', L'}');
     if (braces) {
         withoutBraces.reserve(textIn.length());
         for (wxUniChar c : textIn) {
@@ -50,9 +50,10 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
     result += '"';
     CMyCommand command(owner);
     const int n = Length(t);
+    const wchar_t* const p = t.wc_str();
     int i = 0;
     while (i < n) {
-        const wxUniChar ch = t[static_cast<size_t>(i)];
+        const wchar_t ch = p[i];
         if (ch == '"') {
             int close = Find(t, '"', i + 1);
             if (close < 0) {
@@ -79,11 +80,11 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
 
         // A name: letters, digits, spaces and a few signs.
         const int nameStart = i;
-        wxUniChar last = 0;
+        wchar_t last = 0;
         bool bracket = false;
         enum { kAtEnd, kAtQuote, kAtOther } endedAt = kAtEnd;
         while (i < n) {
-            const wxUniChar c = t[static_cast<size_t>(i)];
+            const wchar_t c = p[i];
             bool belongs;
             if (c == '[') {
                 bracket = true;
@@ -106,7 +107,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
             ++i;
         }
         int first = nameStart;
-        while (first < i && IsWhite(t[static_cast<size_t>(first)])) {
+        while (first < i && IsWhite(p[first])) {
             ++first;
         }
         if (first < i) {

@@ -96,7 +96,7 @@ wxString CParser::ExpandCommands(const wxString& textIn)
 {
     DepthGuard guard(*this);
     // A text without braces (most values) holds no command and comes back as it is.
-    if (textIn.find_first_of(L"{}") == wxString::npos) {
+    if (!ContainsEither(textIn, L'{', L'}')) {
         return textIn;
     }
     wxString out;
@@ -106,8 +106,9 @@ wxString CParser::ExpandCommands(const wxString& textIn)
     size_t start = 0;
     const bool design = IsDesignMode();
     const size_t n = textIn.length();
+    const wchar_t* const p = textIn.wc_str();
     for (size_t i = 0; i < n; ++i) {
-        const wxUniChar c = textIn[i];
+        const wchar_t c = p[i];
         if (c == '{') {
             if (opened == 0) {
                 start = i + 1;
@@ -137,7 +138,7 @@ wxString CParser::ExpandCommands(const wxString& textIn)
 wxString CParser::ExpandNestedBlocks(const wxString& textIn)
 {
     DepthGuard guard(*this);
-    if (textIn.find_first_of(L"{}") == wxString::npos) {
+    if (!ContainsEither(textIn, L'{', L'}')) {
         return textIn;
     }
     wxString out;
@@ -147,8 +148,9 @@ wxString CParser::ExpandNestedBlocks(const wxString& textIn)
     size_t start = 0;
     bool inQuotes = false;
     const size_t n = textIn.length();
+    const wchar_t* const p = textIn.wc_str();
     for (size_t i = 0; i < n; ++i) {
-        const wxUniChar c = textIn[i];
+        const wchar_t c = p[i];
         if (c == '"') {
             inQuotes = !inQuotes;
         }

@@ -37,7 +37,7 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
 {
     // Line breaks are dropped; most statements have none.
     wxString withoutBreaks;
-    const bool breaks = textIn.find_first_of(L"\r\n") != wxString::npos;
+    const bool breaks = ContainsEither(textIn, L'\r', L'\n');
     if (breaks) {
         withoutBreaks.reserve(textIn.length());
         for (wxUniChar c : textIn) {

@@ -97,6 +97,18 @@ inline bool Contains(const wxString& s, wchar_t what)
     return s.find(what) != wxString::npos;
 }
 
+// Whether the text holds `a` or `b`: one pass, where find_first_of looks up a set per character.
+inline bool ContainsEither(const wxString& s, wchar_t a, wchar_t b)
+{
+    const wchar_t* p = s.wc_str();
+    for (size_t i = 0, n = s.length(); i < n; ++i) {
+        if (p[i] == a || p[i] == b) {
+            return true;
+        }
+    }
+    return false;
+}
+
 inline bool IsWhite(wxUniChar c)
 {
     return std::iswspace(static_cast<wint_t>(c.GetValue())) != 0;
