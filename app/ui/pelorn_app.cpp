@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/filename.h>
 #include <wx/fontenum.h>
 #include <wx/stdpaths.h>
 
@@ -73,6 +74,11 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     });
     steps.push_back("shell open");
 
+    // The window is shown before the files open: a document window waits for the web
+    // engine's first start, which takes a good part of a second.
+    frame->Show();
+    steps.push_back("shown");
+
     if (files.empty()) {
         frame->OpenDocumentFile(wxString());
     }
@@ -80,9 +86,6 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
         frame->OpenDocumentFile(file);
     }
     steps.push_back("command line");
-
-    frame->Show();
-    steps.push_back("shown");
 
     wxString executable = options.executable.empty() ? wxStandardPaths::Get().GetExecutablePath()
                                                      : options.executable;
@@ -114,7 +117,11 @@ bool CPelornApp::OnInit()
     SetVendorName("Vareksoft");
     std::vector<wxString> files;
     for (int i = 1; i < argc; ++i) {
-        files.push_back(argv[i]);
+        // A file named relative to the shell's folder; the document would take a relative
+        // path as one under the templates folder.
+        wxFileName name(argv[i]);
+        name.MakeAbsolute();
+        files.push_back(name.GetFullPath());
     }
     shell = std::make_unique<ApplicationShell>();
     return shell->Start(files, {}) == ApplicationShell::StartResult::Started;

@@ -39,8 +39,8 @@ public:
 
     // Start-up in order: message boxes, the single-instance check (a running program gets
     // the files and this start ends), the recent-file list, the fonts, the work folders and
-    // data files, the options, the main frame, the command line (files, else File New), the
-    // main window shown, and, once it is up, the file association checked and repaired.
+    // data files, the options, the main frame, the main window shown, the command line (files,
+    // else File New), and, once it is up, the file association checked and repaired.
     StartResult Start(const std::vector<wxString>& files, const Options& options);
     // After the main window has gone: the recent-file list is saved.
     void Exit();

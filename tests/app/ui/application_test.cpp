@@ -89,7 +89,7 @@ TEST_F(ApplicationTest, StartsInOrderAndWritesItsSettingsAtClose)
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     EXPECT_EQ(shell->GetStartupSteps(),
               (std::vector<wxString>{"messages", "single instance", "fonts", "work folders",
-                                     "options", "main frame", "shell open", "command line", "shown",
+                                     "options", "main frame", "shell open", "shown", "command line",
                                      "association"}));
     EXPECT_TRUE(Frame().IsShown());
     EXPECT_EQ(Frame().GetRibbon()->GetPageCount(), 3u);
