@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/apptrait.h>
@@ -60,17 +62,25 @@ public:
         runtime = home.Root() / "runtime";
         std::filesystem::create_directories(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) {
+            savedRuntime = old;
+        }
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         CWorkFolders::SetProgramFolderOverride(VAREK_BINARY_DIR "/share/varekdocs/");
     }
     ~TestUser()
     {
-        ::unsetenv("XDG_RUNTIME_DIR");
+        if (savedRuntime) {
+            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
         CWorkFolders::SetProgramFolderOverride(wxString());
     }
 
     TempHome home;
     std::filesystem::path runtime;
+    std::optional<std::string> savedRuntime;
 
     // A document template with the defaults, saved at `name` under the home folder.
     wxString MakeTemplate(const wxString& name) const
