@@ -367,11 +367,17 @@ bool IsDateText(const wxString& textIn)
     for (wchar_t& c : text) {
         c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
     }
-    for (const wchar_t* phrase : {L"th day of", L"st day of", L"nd day of", L"rd day of"}) {
-        RemoveAll(text, phrase);
+    // Every phrase ends in "day of" and every weekday name in "day": most texts need no
+    // look for them.
+    if (text.find(L"day of") != std::wstring::npos) {
+        for (const wchar_t* phrase : {L"th day of", L"st day of", L"nd day of", L"rd day of"}) {
+            RemoveAll(text, phrase);
+        }
     }
-    for (const wchar_t* day : kWeekdaysLower) {
-        RemoveAll(text, day);
+    if (text.find(L"day") != std::wstring::npos) {
+        for (const wchar_t* day : kWeekdaysLower) {
+            RemoveAll(text, day);
+        }
     }
     // TrimAfterWeekdays, in place: commas at the end, then at the start, then white space.
     size_t begin = 0;

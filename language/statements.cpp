@@ -21,9 +21,13 @@ constexpr size_t kMaxExpressionLength = 2047;
 
 wxString CParser::EvaluateStatementList(const wxString& textIn)
 {
+    int p = FindListComma(textIn);
+    if (p == -1) {
+        // One statement, as most commands are.
+        return EvaluateStatement(textIn);
+    }
     wxString out;
     wxString t = textIn;
-    int p = FindListComma(t);
     while (p != -1) {
         out += EvaluateStatement(Left(t, p));
         t = Mid(t, p + 1);
