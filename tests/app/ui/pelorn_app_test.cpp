@@ -1,0 +1,47 @@
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/ui/about_dlg.h"
+#include "app/ui/pelorn_app.h"
+#include "core/globals.h"
+
+namespace varek {
+namespace {
+
+TEST(InstalledFonts, ConsolasOnlyByItsExactName)
+{
+    struct Case {
+        std::vector<wxString> families;
+        const char* monospace;
+    };
+    const Case cases[] = {
+        {{"DejaVu Sans", "Consolas", "Liberation Mono"}, "Consolas"},
+        {{"DejaVu Sans", "consolas", "CONSOLAS"}, "Courier New"},
+        {{}, "Courier New"},
+    };
+    for (const Case& c : cases) {
+        LoadInstalledFonts(c.families);
+        EXPECT_EQ(g_MonospaceFontName, c.monospace);
+        EXPECT_EQ(g_FontNames, c.families);
+    }
+}
+
+TEST(AboutBox, ShowsTheProjectsOwnVersion)
+{
+    std::ifstream file(VAREK_SOURCE_DIR "/CMakeLists.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string marker = "project(Varekdocs VERSION ";
+    size_t at = text.str().find(marker);
+    ASSERT_NE(at, std::string::npos);
+    at += marker.size();
+    std::string version = text.str().substr(at, text.str().find_first_of(" )", at) - at);
+    EXPECT_EQ(CAboutDlg::VersionText(), "Version " + version);
+    CAboutDlg about(nullptr);
+    EXPECT_EQ(about.GetTitle(), " About Varekdocs");
+}
+
+} // namespace
+} // namespace varek
