@@ -141,6 +141,9 @@ public:
         directAccessCurrent = value;
         directAccessToText = value;
     }
+    int GetDirectAccessState() const override { return directAccessCurrent; }
+    void SetDirectAccessState(int state) override { directAccessCurrent = state; }
+    bool GetDirectTextAccess() const override { return directAccessToText != 0; }
     wxString GetExternalScript() const override { return externalScript; }
     void OnExternalMessage(CVarekView& view, const wxString& message) override;
     void OnViewActivated(CVarekView& view) override;

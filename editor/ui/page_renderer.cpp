@@ -1,12 +1,23 @@
 #include "editor/ui/page_renderer.h"
 
 #include "core/varek_doc.h"
+#include "editor/ui/view_host.h"
 #include "render/document_renderer.h"
 #include "render/page_adapt.h"
 
 namespace varek {
 
 namespace {
+
+// The renderer of a view: the main frame's direct-access switches come from the view host.
+class ViewDocumentRenderer : public DocumentRenderer {
+public:
+    using DocumentRenderer::DocumentRenderer;
+
+    int GetDirectAccessState() const override { return GetViewHost().GetDirectAccessState(); }
+    void SetDirectAccessState(int state) override { GetViewHost().SetDirectAccessState(state); }
+    bool GetDirectTextAccess() const override { return GetViewHost().GetDirectTextAccess(); }
+};
 
 // The document renderer's pages, adapted for the web view.
 class DocumentPageRenderer : public PageRenderer {
@@ -26,7 +37,7 @@ public:
     int GetRenderedLook() const override { return renderer.GetRenderedLook(); }
 
 private:
-    DocumentRenderer renderer;
+    ViewDocumentRenderer renderer;
 };
 
 } // namespace

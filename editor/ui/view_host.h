@@ -22,6 +22,11 @@ public:
     // Both direct-access switches of the main frame (the current one and Direct Access to
     // Text).
     virtual void SetDirectAccess(int /*value*/) {}
+    // The current direct-access state (the renderer saves, clears and restores it) and Direct
+    // Access to Text.
+    virtual int GetDirectAccessState() const { return 0; }
+    virtual void SetDirectAccessState(int /*state*/) {}
+    virtual bool GetDirectTextAccess() const { return false; }
     // The script that defines window.external in every page of the view.
     virtual wxString GetExternalScript() const { return {}; }
     // A message a page posted through window.external, to be run by the program.
