@@ -27,6 +27,7 @@
 #include "core/reg_settings.h"
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
+#include "language/abbreviations.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/varek_view.h"
 #include "platform/messages.h"
@@ -724,6 +725,7 @@ void CMainFrame::MissingFolderPrompt(const wxString& folder, bool registers)
     }
     if (prompt.GetChoice() == CAbsentData::kRestore) {
         g_WorkFolders.RestoreDefaults();
+        SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
     } else {
         RunPathsDialog();
     }
@@ -735,6 +737,7 @@ void CMainFrame::RunPathsDialog()
     if (paths.ShowModal() == wxID_OK && paths.IsChanged()) {
         // The open documents belong to the folders just left.
         CloseAllDocuments();
+        SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
     }
 }
 

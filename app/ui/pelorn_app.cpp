@@ -11,6 +11,7 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/work_folders.h"
+#include "language/abbreviations.h"
 
 namespace varek {
 
@@ -61,6 +62,8 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     g_WorkFolders.Init();
     steps.push_back("work folders");
     g_AppOptions.Load();
+    // Legal-form abbreviations ("ООО" and the like) for the declension of names.
+    SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
     steps.push_back("options");
 
     frame = new CMainFrame();
