@@ -56,6 +56,11 @@ bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key)
 
 wxString CParser::EvaluateField(CMyCommand c)
 {
+    return EvaluateFieldOf(c);
+}
+
+wxString CParser::EvaluateFieldOf(const CMyCommand& c)
+{
     switch (c.kind) {
     case kCommandKindMarkup:
         return c.fixedOutput;
@@ -88,44 +93,46 @@ wxString CParser::EvaluateField(CMyCommand c)
     }
 
     wxString value = GetVariableValue(c);
+    // What the value turns out to be is kept apart, so that the command is not copied.
+    FieldType t{c.kind, c.formatCode, c.date};
     const bool readAsDate = IsDateText(value);
     if (readAsDate) {
         value = RemoveChar(RemoveChar(value, kPilcrow), '"');
-        c.kind = kCommandKindDate;
-        c.date.SetFromText(value, owner->GetUserDateLocale());
+        t.kind = kCommandKindDate;
+        t.date.SetFromText(value, owner->GetUserDateLocale());
     } else if (FindNumberEnd(value, 0) != -1) {
-        c.kind = kCommandKindNumber;
+        t.kind = kCommandKindNumber;
     }
-    if (LeadingInteger(value) != 0 && c.kind != kCommandKindDate) {
-        c.kind = kCommandKindNumber;
+    if (LeadingInteger(value) != 0 && t.kind != kCommandKindDate) {
+        t.kind = kCommandKindNumber;
     }
-    if (c.grammaticalCase != 0 && c.kind == kCommandKindNumber) {
+    if (c.grammaticalCase != 0 && t.kind == kCommandKindNumber) {
         // A number asked for in a case is written in words, which are then declined.
-        switch (c.formatCode) {
+        switch (t.formatCode) {
         case 4:
-            c.formatCode = 10;
+            t.formatCode = 10;
             break;
         case 9:
-            c.formatCode = 11;
+            t.formatCode = 11;
             break;
         case 10:
         case 11:
         case 14:
             break;
         default:
-            c.formatCode = 1;
+            t.formatCode = 1;
             break;
         }
     }
 
     // The date test is costly; a value the later steps leave as it was needs it only once.
     const wxString typedValue = value;
-    value = ApplyFormatCode(value, c);
+    value = ApplyFormatCode(value, c, t);
     if (c.grammaticalCase != 0) {
-        value = ApplyGrammaticalCase(value, c);
+        value = ApplyGrammaticalCase(value, c, t);
     }
 
-    value = formats::Transform(value, c.transformation, c.kind, c.name, c.firstIndex);
+    value = formats::Transform(value, c.transformation, t.kind, c.name, c.firstIndex);
     if (c.indexForm == kIndexSingle) {
         if (c.firstIndex > 0) {
             value = Mid(value, c.firstIndex - 1, 1);
@@ -143,18 +150,18 @@ wxString CParser::EvaluateField(CMyCommand c)
     return value;
 }
 
-wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
+wxString CParser::ApplyFormatCode(const wxString& valueIn, const CMyCommand& c, const FieldType& t)
 {
-    const bool isDate = c.kind == kCommandKindDate;
-    const bool isNumber = c.kind == kCommandKindNumber;
+    const bool isDate = t.kind == kCommandKindDate;
+    const bool isNumber = t.kind == kCommandKindNumber;
     const bool russian = c.language != 0;
     wxString value = valueIn;
-    switch (c.formatCode) {
+    switch (t.formatCode) {
     case 0:
-        if (c.kind == kCommandKindLegalPerson) {
+        if (t.kind == kCommandKindLegalPerson) {
             return owner->ArrangeNameParts(Trim(value), 0);
         }
-        if (c.kind == kCommandKindFullName) {
+        if (t.kind == kCommandKindFullName) {
             if (StartsWith(value, L"[")) {
                 return value;
             }
@@ -165,7 +172,7 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
                 b.length() > 1 && cc.length() > 1 && EndsWith(b, L".") && EndsWith(cc, L".");
             return a + L" " + (initials ? b + L"&nbsp;" + cc : b + L" " + cc);
         }
-        if (c.kind == kCommandKindSurname) {
+        if (t.kind == kCommandKindSurname) {
             value = Trim(value);
             const int len = Length(value);
             if (EndsWith(value, L".") && len > 3) {
@@ -183,7 +190,7 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
         return isNumber ? formats::NumberInWords(value, russian, *owner) : value;
     case 2:
     case 3:
-        return isDate ? formats::FormatDate(value, c.formatCode, *owner) : value;
+        return isDate ? formats::FormatDate(value, t.formatCode, *owner) : value;
     case 4:
         return isNumber ? formats::FractionPart(value, *owner) : value;
     case 9:
@@ -206,32 +213,32 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
     case 18:
         return isNumber ? formats::EnglishOrdinalInWords(value, *owner) : value;
     case 25:
-        return isDate ? formats::FormatDay(c.date.dateTime, 0) : value;
+        return isDate ? formats::FormatDay(t.date.dateTime, 0) : value;
     case 26:
-        return isDate ? formats::FormatDay(c.date.dateTime, 2) : value;
+        return isDate ? formats::FormatDay(t.date.dateTime, 2) : value;
     case 27:
-        return isDate ? formats::WeekdayName(c.date.dateTime) : value;
+        return isDate ? formats::WeekdayName(t.date.dateTime) : value;
     case 28:
-        return isDate ? formats::FormatDay(c.date.dateTime, 1) : value;
+        return isDate ? formats::FormatDay(t.date.dateTime, 1) : value;
     case 29:
-        return isDate ? formats::DateVariable(c.date.dateTime, L"MONTH") : value;
+        return isDate ? formats::DateVariable(t.date.dateTime, L"MONTH") : value;
     case 30:
-        return isDate ? formats::MonthName(c.date.dateTime) : value;
+        return isDate ? formats::MonthName(t.date.dateTime) : value;
     case 31:
-        return isDate ? formats::DateVariable(c.date.dateTime, L"year") : value;
+        return isDate ? formats::DateVariable(t.date.dateTime, L"year") : value;
     case 34:
     case 35:
     case 36:
         if (isDate) {
             return value;
         }
-        if (c.kind == kCommandKindFullName) {
-            value = formats::NamePart(value, c.formatCode);
-            return c.formatCode == 34 ? TrimRightChar(value, '.') : value;
+        if (t.kind == kCommandKindFullName) {
+            value = formats::NamePart(value, t.formatCode);
+            return t.formatCode == 34 ? TrimRightChar(value, '.') : value;
         }
-        return formats::WordOf(value, c.formatCode);
+        return formats::WordOf(value, t.formatCode);
     case 38:
-        return formats::FixedFormat(value, c.kind, c.date.dateTime, *owner);
+        return formats::FixedFormat(value, t.kind, t.date.dateTime, *owner);
     case 79:
     case 80:
     case 81:
@@ -242,32 +249,33 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, CMyCommand& c)
         const auto assignedGender = [this](const wxString& key) {
             return static_cast<int>(GetAssignedValueGender(key));
         };
-        return formats::Pronoun(c.formatCode, c.name, value, interviewGender, assignedGender);
+        return formats::Pronoun(t.formatCode, c.name, value, interviewGender, assignedGender);
     }
     default:
         return value;
     }
 }
 
-wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& c)
+wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& c,
+                                       const FieldType& t)
 {
-    if (value.empty() || c.kind == kCommandKindDate || Contains(value, '<')) {
+    if (value.empty() || t.kind == kCommandKindDate || Contains(value, '<')) {
         return value;
     }
     const int fieldCase = c.grammaticalCase;
-    if (c.kind == kCommandKindNumber) {
+    if (t.kind == kCommandKindNumber) {
         // Only words are declined; figures stay as they are.
-        if (c.formatCode == 1 || c.formatCode == 10 || c.formatCode == 11 || c.formatCode == 14) {
+        if (t.formatCode == 1 || t.formatCode == 10 || t.formatCode == 11 || t.formatCode == 14) {
             return owner->DeclineFieldValue(value, 4, 1, fieldCase);
         }
         return value;
     }
-    switch (c.kind) {
+    switch (t.kind) {
     case kCommandKindFullName:
         return owner->DeclineFullName(value, fieldCase);
     case kCommandKindLegalPerson:
         return owner->DeclineFieldValue(
-            c.formatCode == 0 ? value : owner->ArrangeNameParts(value, 0), 0, 0, fieldCase);
+            t.formatCode == 0 ? value : owner->ArrangeNameParts(value, 0), 0, 0, fieldCase);
     default:
         return owner->DeclineFieldValue(value, 0, 0, fieldCase);
     }

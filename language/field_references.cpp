@@ -112,8 +112,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
         }
         if (first < i) {
             command.Classify(t.substr(static_cast<size_t>(first), static_cast<size_t>(i - first)));
-            // The command is Reset for the next name, so its texts can be moved.
-            result += EvaluateField(std::move(command));
+            result += EvaluateFieldOf(command);
             command.Reset();
         }
         if (endedAt == kAtOther && bracket) {

@@ -211,12 +211,12 @@ wxString CParser::ExpandItem(const wxString& textIn)
     case kCommandKindTableRow:
     case kCommandKindTableStart:
     case kCommandKindTableEnd:
-        return Quoted(EvaluateField(std::move(command)));
+        return Quoted(EvaluateFieldOf(command));
     case kCommandKindPicture:
     case kCommandKindRegisterCount:
     case kCommandKindRegisterPeriod:
     case kCommandKindCondition:
-        return EvaluateField(std::move(command));
+        return EvaluateFieldOf(command);
     default:
         return FixTwoInitialCapitals(EvaluateStatementList(t));
     }
@@ -319,7 +319,7 @@ wxString CParser::EvaluateOperand(const wxString& atom, int position, bool left,
     const wxString operand = left ? Left(atom, position) : Mid(atom, position + 1);
     CMyCommand command(owner);
     command.Classify(operand);
-    wxString value = EvaluateField(command);
+    wxString value = EvaluateFieldOf(command);
     if (IsDateText(value)) {
         kind = kCommandKindDate;
     } else if (command.kind == kCommandKindNumber) {

@@ -104,8 +104,19 @@ private:
         CParser& parser;
     };
 
-    wxString ApplyFormatCode(const wxString& value, CMyCommand& command);
-    wxString ApplyGrammaticalCase(const wxString& value, const CMyCommand& command);
+    // What the evaluation of a field finds its value to be: the kind (a date or a number read
+    // from the value), the format code that follows from it, and the date read.
+    struct FieldType {
+        int kind;
+        int formatCode;
+        CDaty date;
+    };
+    // EvaluateField without copying the command.
+    wxString EvaluateFieldOf(const CMyCommand& command);
+    wxString ApplyFormatCode(const wxString& value, const CMyCommand& command,
+                             const FieldType& type);
+    wxString ApplyGrammaticalCase(const wxString& value, const CMyCommand& command,
+                                  const FieldType& type);
     wxString FormatDocumentDate(const wxString& codes) const;
     bool IsDesignMode() const;
 
