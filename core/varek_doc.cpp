@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 
+#include "core/html_text.h"
 #include "core/reg_settings.h"
 #include "core/work_folders.h"
 #include "platform/archive.h"
@@ -36,21 +37,6 @@ wxString SaveQuestion(const wxString& pathName)
     wxString name = pathName.Mid(static_cast<size_t>(slash) + 1);
     name.Replace(".kvr", "");
     return "Save \"" + name + "\" ?";
-}
-
-// Position of `needle` (ASCII, upper case) in `html` without regard to letter case, from
-// `from` on; wxNOT_FOUND when absent.
-int FindNoCase(const wxString& html, const wxString& needle, size_t from = 0)
-{
-    wxString upper = html.Upper();
-    size_t at = upper.find(needle, from);
-    return at == wxString::npos ? wxNOT_FOUND : static_cast<int>(at);
-}
-
-int FindLastNoCase(const wxString& html, const wxString& needle)
-{
-    size_t at = html.Upper().rfind(needle);
-    return at == wxString::npos ? wxNOT_FOUND : static_cast<int>(at);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "core/template_model.h"
 #include "core/varek_doc.h"
-#include "render/html_text.h"
+#include "core/html_text.h"
 
 namespace varek {
 

@@ -2,7 +2,7 @@
 
 #include <wx/arrstr.h>
 
-#include "render/html_text.h"
+#include "core/html_text.h"
 
 namespace varek {
 

@@ -6,7 +6,7 @@
 #include "core/work_folders.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
-#include "render/html_text.h"
+#include "core/html_text.h"
 
 namespace varek {
 

@@ -10,7 +10,7 @@
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
-#include "render/html_text.h"
+#include "core/html_text.h"
 
 namespace varek {
 

@@ -7,7 +7,7 @@
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
-#include "render/html_text.h"
+#include "core/html_text.h"
 
 namespace varek {
 

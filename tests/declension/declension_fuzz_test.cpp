@@ -2,7 +2,7 @@
 #include "declension/engine.h"
 #include "declension/long_words.h"
 #include "declension/short_words.h"
-#include "tests/declension/declension_printing.h"
+#include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "declension/engine.h"
 #include "declension/short_words.h"
 
-#include "tests/declension/declension_printing.h"
+#include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "declension/paradigms.h"
 
-#include "tests/declension/declension_printing.h"
+#include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 
-#include "tests/declension/declension_printing.h"
+#include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
 

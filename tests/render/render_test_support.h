@@ -15,12 +15,8 @@
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "platform/settings_store.h"
+#include "tests/support/wx_printing.h"
 
-// Readable failures: wxString values are printed as text.
-inline void PrintTo(const wxString& text, std::ostream* os)
-{
-    *os << '"' << text.utf8_string() << '"';
-}
 
 namespace varek::testing {
 

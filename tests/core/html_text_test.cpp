@@ -1,8 +1,8 @@
-#include "render/html_text.h"
+#include "core/html_text.h"
 
 #include <gtest/gtest.h>
 
-#include "render_test_support.h"
+#include "tests/support/wx_printing.h"
 
 using namespace varek;
 

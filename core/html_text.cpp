@@ -1,4 +1,4 @@
-#include "render/html_text.h"
+#include "core/html_text.h"
 
 #include "platform/date_format.h"
 
