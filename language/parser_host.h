@@ -13,11 +13,11 @@ class CPar;
 
 // The paragraph format texts the paragraph renderer leaves for the commands of one paragraph.
 struct ParagraphFormatTexts {
-    wxString fontFamily;        // "Arial"
-    wxString fontSize = "12.0"; // "%d.0"
-    wxString fontWeight;        // "700" bold, "400" otherwise
-    wxString fontStyle;         // "italic" when italic
-    wxString lineHeight;        // inches, "%f"; empty or 0 when not set
+    wxString fontFamily;         // "Arial"
+    wxString fontSize = L"12.0"; // "%d.0"
+    wxString fontWeight;         // "700" bold, "400" otherwise
+    wxString fontStyle;          // "italic" when italic
+    wxString lineHeight;         // inches, "%f"; empty or 0 when not set
 };
 
 // The register period kept in the page set-up: first and last day as day serial numbers.

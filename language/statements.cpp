@@ -94,20 +94,33 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
     }
     const NumberFormat format = owner->GetNumberFormat();
     const bool decimalComma = format.Decimal() == ',';
-    wxString v = textIn;
-    const bool hadComma = Contains(v, ',') && format.thousandSeparator == ',';
-    if (decimalComma) {
-        v = ReplaceAll(v, L",", L".");
-    } else {
-        v = RemoveChar(v, ',');
+    const bool hadComma = Contains(textIn, ',') && format.thousandSeparator == ',';
+    // Commas become points (a decimal comma) or go (thousands); quotes go.
+    wxString v;
+    v.reserve(textIn.length());
+    for (wxUniChar c : textIn) {
+        if (c == ',') {
+            if (decimalComma) {
+                v += '.';
+            }
+        } else if (c != '"') {
+            v += c;
+        }
     }
-    v = RemoveChar(v, '"');
-    v = ReplaceDateSpans(v);
-    v = RemoveChar(v, ' ');
-    v = TrimRightChar(v, '+');
-    v = TrimRightChar(v, '-');
-    v = TrimRightChar(v, '*');
-    v = TrimRightChar(v, '/');
+    if (Contains(v, kPilcrow)) {
+        v = ReplaceDateSpans(v);
+    }
+    // Then blanks go, and the operators left dangling at the end, sign by sign.
+    if (Contains(v, ' ')) {
+        v = RemoveChar(v, ' ');
+    }
+    size_t end = v.length();
+    for (const wchar_t sign : {L'+', L'-', L'*', L'/'}) {
+        while (end > 0 && v[end - 1] == sign) {
+            --end;
+        }
+    }
+    v.Truncate(end);
     if (v.length() > kMaxExpressionLength) {
         throw std::length_error("expression too long");
     }
