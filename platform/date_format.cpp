@@ -94,7 +94,6 @@ bool IsBlank(wchar_t c)
     return c == L' ' || c == L'\t' || c == 0x00A0 || c == L'\r' || c == L'\n';
 }
 
-
 // ---- parsing ----
 
 struct Token {
@@ -413,6 +412,7 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
         return Fail(DateParseFailure::WrongKind);
 
     std::vector<const Token*> numbers;
+    numbers.reserve(tokens.size());
     const Token* month = nullptr;
     const Token* time = nullptr;
     const Token* ampm = nullptr;
