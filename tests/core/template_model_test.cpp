@@ -33,11 +33,11 @@ std::string EmptyPunBytes()
     return s;
 }
 
-void Fill(CPun& p, int seed)
+void Fill(CPun& p, int base)
 {
-    p.code = static_cast<std::int16_t>(seed);
+    p.code = static_cast<std::int16_t>(base);
     p.onOff = 1;
-    p.caption = wxString::Format("caption %d", seed);
+    p.caption = wxString::Format("caption %d", base);
     p.text = wxString::FromUTF8("Текст {переменная}");
     p.fontFace = "Arial";
     p.body = "<p>b</p>";
