@@ -6,7 +6,7 @@
 #include <wx/app.h>
 
 #include "app/file_association.h"
-#include "app/ui/gui_message_sink.h"
+#include "core/ui/message_box_sink.h"
 
 namespace varek {
 
@@ -50,7 +50,7 @@ public:
     const std::vector<wxString>& GetStartupSteps() const { return steps; }
 
 private:
-    GuiMessageSink sink;
+    MessageBoxSink sink{"Varekdocs"};
     MessageSink* previousSink = nullptr;
     std::unique_ptr<SingleInstance> instance;
     CMainFrame* frame = nullptr;

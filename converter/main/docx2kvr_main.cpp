@@ -11,7 +11,7 @@
 #include <wx/log.h>
 
 #include "converter/converter_run.h"
-#include "converter/ui/message_box_sink.h"
+#include "core/ui/message_box_sink.h"
 #include "converter/ui/task_progress_dialog.h"
 #include "platform/messages.h"
 
@@ -26,7 +26,7 @@ public:
         delete wxLog::SetActiveTarget(new wxLogStderr);
         const wxString input = argc > 1 ? argv[1] : wxString();
         const bool toStderr = std::getenv("VAREK_MESSAGES_TO_STDERR") != nullptr;
-        MessageBoxSink boxes;
+        MessageBoxSink boxes("docx2kvr");
         MessageSink* previous = toStderr ? nullptr : SetMessageSink(&boxes);
 
         auto progress = ShowProgress(wxString());

@@ -1,4 +1,4 @@
-#include "app/ui/gui_message_sink.h"
+#include "core/ui/message_box_sink.h"
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -14,15 +14,15 @@ wxWindow* Parent()
 
 } // namespace
 
-void GuiMessageSink::Message(const wxString& text, MessageKind kind)
+void MessageBoxSink::Message(const wxString& text, MessageKind kind)
 {
     long icon = kind == MessageKind::Error     ? wxICON_ERROR
                 : kind == MessageKind::Warning ? wxICON_WARNING
                                                : wxICON_INFORMATION;
-    wxMessageBox(text, "Varekdocs", wxOK | icon, Parent());
+    wxMessageBox(text, caption, wxOK | icon, Parent());
 }
 
-Answer GuiMessageSink::Ask(const wxString& text, QuestionButtons buttons)
+Answer MessageBoxSink::Ask(const wxString& text, QuestionButtons buttons)
 {
     long style = wxICON_QUESTION;
     switch (buttons) {
@@ -36,7 +36,7 @@ Answer GuiMessageSink::Ask(const wxString& text, QuestionButtons buttons)
         style |= wxOK | wxCANCEL;
         break;
     }
-    wxMessageDialog dialog(Parent(), text, "Varekdocs", style);
+    wxMessageDialog dialog(Parent(), text, caption, style);
     switch (dialog.ShowModal()) {
     case wxID_YES:
         return Answer::Yes;
