@@ -7,26 +7,25 @@ cd "$(dirname "$0")"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-build() { # build <dir> <type> [extra cmake args...]
+configure() { # configure <dir> <type> [extra cmake args...]
     local dir=$1 type=$2
     shift 2
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
 }
 
 case "${1:-}" in
 run)
     shift
     bash scripts/install-deps.sh
-    build build-release Release -DVAREK_BENCH=OFF
-    if [ -x build-release/app/varekdocs ]; then
-        exec build-release/app/varekdocs "$@"
-    fi
-    echo "Built. The desktop program is not part of this build yet."
+    configure build-release Release -DVAREK_BENCH=OFF
+    # The two programs only (the converter is started by the main program).
+    cmake --build build-release -j "$jobs" --target varekdocs docx2kvr
+    exec build-release/app/varekdocs "$@"
     ;;
 test)
     bash scripts/install-deps.sh
-    build build Debug -DVAREK_WERROR=ON
+    configure build Debug -DVAREK_WERROR=ON
+    cmake --build build -j "$jobs"
     # GUI tests need a display; xvfb-run gives every run its own.
     xvfb-run -a -s "-screen 0 1280x1024x24" \
         ctest --test-dir build --output-on-failure -j "$jobs"
