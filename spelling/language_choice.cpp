@@ -1,0 +1,136 @@
+#include "spelling/language_choice.h"
+
+#include <set>
+
+#include <wx/dir.h>
+
+#include "core/work_folders.h"
+#include "spelling/spell_engine.h"
+
+namespace varek {
+
+std::vector<wxString> FindDictionaryCodes()
+{
+    return FindDictionaryCodes(
+        {g_WorkFolders.dictionaryFolder,
+         g_WorkFolders.programFolder.empty() ? wxString() : g_WorkFolders.programFolder + "dict/",
+         "/usr/share/hunspell/"});
+}
+
+std::vector<wxString> FindDictionaryCodes(const std::vector<wxString>& folders)
+{
+    std::set<wxString> codes;
+    for (const wxString& folder : folders) {
+        if (folder.empty() || !wxDir::Exists(folder)) {
+            continue;
+        }
+        wxDir dir(folder);
+        wxString file;
+        for (bool more = dir.GetFirst(&file, "*.dic", wxDIR_FILES); more;
+             more = dir.GetNext(&file)) {
+            if (file.Lower().EndsWith(".dic") && file.length() > 4) {
+                codes.insert(file.Left(file.length() - 4));
+            }
+        }
+    }
+    return {codes.begin(), codes.end()};
+}
+
+void LanguageChoice::Fill(const std::vector<wxString>& codes, const wxString& language1,
+                          const wxString& language2)
+{
+    codeByName.clear();
+    roleByName.clear();
+    for (const wxString& code : codes) {
+        const wxString name = GetLanguageDisplayName(code);
+        codeByName[name] = code;
+        roleByName[name] = code == language1 ? 1 : code == language2 ? 2 : 0;
+    }
+}
+
+std::vector<wxString> LanguageChoice::GetNames() const
+{
+    std::vector<wxString> names;
+    for (const auto& [name, code] : codeByName) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+int LanguageChoice::GetRole(const wxString& name) const
+{
+    const auto found = roleByName.find(name);
+    return found == roleByName.end() ? 0 : found->second;
+}
+
+wxString LanguageChoice::NameWithRole(int role) const
+{
+    for (const auto& [name, itsRole] : roleByName) {
+        if (itsRole == role) {
+            return name;
+        }
+    }
+    return wxString();
+}
+
+wxString LanguageChoice::GetFirstName() const
+{
+    return NameWithRole(1);
+}
+
+wxString LanguageChoice::GetSecondName() const
+{
+    return NameWithRole(2);
+}
+
+void LanguageChoice::Update(const std::vector<bool>& checked)
+{
+    const std::vector<wxString> names = GetNames();
+    wxString first, second, newChoice;
+    for (size_t i = 0; i < names.size() && i < checked.size(); ++i) {
+        if (!checked[i]) {
+            continue;
+        }
+        switch (GetRole(names[i])) {
+        case 1:
+            first = names[i];
+            break;
+        case 2:
+            second = names[i];
+            break;
+        default:
+            newChoice = names[i];
+            break;
+        }
+    }
+    if (first.empty() && !second.empty()) {
+        std::swap(first, second);
+    }
+    for (auto& [name, role] : roleByName) {
+        role = 0;
+    }
+    if (!first.empty()) {
+        roleByName[first] = 1;
+    }
+    if (!newChoice.empty()) {
+        roleByName[newChoice] = first.empty() ? 1 : 2;
+    } else if (!second.empty()) {
+        roleByName[second] = 2;
+    }
+}
+
+std::pair<wxString, wxString> LanguageChoice::GetLanguages() const
+{
+    std::pair<wxString, wxString> languages;
+    for (const auto& [name, code] : codeByName) {
+        const int role = GetRole(name);
+        if (role == 1) {
+            languages.first = code;
+        } else if (role == 2) {
+            languages.second = code;
+        }
+    }
+    return languages;
+}
+
+} // namespace varek

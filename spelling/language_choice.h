@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace varek {
+
+// The language codes of the dictionaries the program can load: every "*.dic" of the user's
+// dict folder, the program folder's dict/ and the system's hunspell folder, each code once.
+std::vector<wxString> FindDictionaryCodes();
+std::vector<wxString> FindDictionaryCodes(const std::vector<wxString>& folders);
+
+// The choice of the Dictionaries dialog: each listed language by display name, with its role
+// (0 none, 1 first language, 2 second language). At most two are chosen.
+class LanguageChoice {
+public:
+    void Fill(const std::vector<wxString>& codes, const wxString& language1,
+              const wxString& language2);
+
+    // Display names in order (ordinal).
+    std::vector<wxString> GetNames() const;
+    int GetRole(const wxString& name) const;
+    wxString GetFirstName() const;
+    wxString GetSecondName() const;
+
+    // The user changed check marks: `checked` holds the marks of GetNames() in order. The
+    // first language keeps its place, a newly checked one becomes the second (or the first
+    // when there is none, replacing a former second), unchecking the first promotes the
+    // second.
+    void Update(const std::vector<bool>& checked);
+
+    // The codes of the first and second language (empty when not chosen).
+    std::pair<wxString, wxString> GetLanguages() const;
+
+private:
+    wxString NameWithRole(int role) const;
+
+    std::map<wxString, wxString> codeByName;
+    std::map<wxString, int> roleByName;
+};
+
+} // namespace varek

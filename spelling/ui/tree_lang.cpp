@@ -1,0 +1,100 @@
+#include "spelling/ui/tree_lang.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/reg_settings.h"
+
+namespace varek {
+
+CTreeLang::CTreeLang(wxWindow* parent, wxString& language1, wxString& language2)
+    : CTreeLang(parent, language1, language2, FindDictionaryCodes())
+{
+}
+
+CTreeLang::CTreeLang(wxWindow* parent, wxString& language1, wxString& language2,
+                     const std::vector<wxString>& codes)
+    : wxDialog(parent, wxID_ANY, "Dictionaries"), language1(language1), language2(language2)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    tree = new wxCheckListBox(this, kTreeId, wxDefaultPosition, wxSize(260, 280));
+    body->Add(tree, 1, wxEXPAND | wxALL, 8);
+
+    auto* order = new wxStaticBoxSizer(wxVERTICAL, this, "Order");
+    order->Add(new wxStaticText(order->GetStaticBox(), wxID_ANY, "1st Dictionary"), 0,
+               wxLEFT | wxRIGHT | wxTOP, 6);
+    firstEdit = new wxTextCtrl(order->GetStaticBox(), kFirstEditId, wxString(), wxDefaultPosition,
+                               wxSize(200, -1), wxTE_READONLY);
+    order->Add(firstEdit, 0, wxEXPAND | wxALL, 6);
+    order->Add(new wxStaticText(order->GetStaticBox(), wxID_ANY, "2nd Dictionary"), 0,
+               wxLEFT | wxRIGHT | wxTOP, 6);
+    secondEdit = new wxTextCtrl(order->GetStaticBox(), kSecondEditId, wxString(), wxDefaultPosition,
+                                wxSize(200, -1), wxTE_READONLY);
+    order->Add(secondEdit, 0, wxEXPAND | wxALL, 6);
+    body->Add(order, 0, wxALL, 8);
+    top->Add(body, 1, wxEXPAND);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, "Cancel"));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(top);
+
+    FillLanguageTree(codes);
+    tree->Bind(wxEVT_CHECKLISTBOX, &CTreeLang::OnItemChanged, this);
+    Bind(wxEVT_BUTTON, &CTreeLang::OnOkClicked, this, wxID_OK);
+}
+
+void CTreeLang::FillLanguageTree(const std::vector<wxString>& codes)
+{
+    choice.Fill(codes, language1, language2);
+    tree->Clear();
+    for (const wxString& name : choice.GetNames()) {
+        tree->Append(name);
+    }
+    ShowChoice();
+}
+
+// Check marks and the two edits follow the choice.
+void CTreeLang::ShowChoice()
+{
+    const std::vector<wxString> names = choice.GetNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        tree->Check(static_cast<unsigned>(i), choice.GetRole(names[i]) != 0);
+    }
+    firstEdit->ChangeValue(choice.GetFirstName());
+    secondEdit->ChangeValue(choice.GetSecondName());
+}
+
+void CTreeLang::OnItemChanged(wxCommandEvent&)
+{
+    std::vector<bool> checked;
+    for (unsigned i = 0; i < tree->GetCount(); ++i) {
+        checked.push_back(tree->IsChecked(i));
+    }
+    choice.Update(checked);
+    ShowChoice();
+}
+
+void CTreeLang::OnOkClicked(wxCommandEvent&)
+{
+    std::tie(language1, language2) = choice.GetLanguages();
+    CRegSettings reg;
+    reg.SetString("spelllang1", language1);
+    reg.SetString("spelllang2", language2);
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        SetReturnCode(wxID_OK);
+    }
+}
+
+} // namespace varek
