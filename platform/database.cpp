@@ -34,9 +34,11 @@ public:
             SQLITE_OK) {
             throw DatabaseError(FromUtf8(sqlite3_errmsg(db)));
         }
-        // One statement per call: a second one hidden in the text is refused.
+        // One statement per call: a second one hidden in the text is refused. The constructor
+        // is left by the exception, so the prepared statement is finalised here.
         for (; tail != nullptr && *tail != '\0'; ++tail) {
             if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
+                sqlite3_finalize(stmt);
                 throw DatabaseError("Only one SQL statement may be run at a time.");
             }
         }
