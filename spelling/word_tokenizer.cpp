@@ -61,11 +61,12 @@ void TokenizeText(std::vector<WordEntry>& words, const wxString& text)
 {
     wxString token;
     bool inTag = false;
+    int start = 0;
     auto endToken = [&](int at) {
         if (token == "nbsp" || token == "lt" || token == "gt") {
             token.clear();
         } else if (!token.empty()) {
-            words.push_back({WideToUtf8(token), at});
+            words.push_back({WideToUtf8(token), at, start});
             token.clear();
         }
     };
@@ -82,6 +83,9 @@ void TokenizeText(std::vector<WordEntry>& words, const wxString& text)
         } else if (inTag || c == '\r' || c == '\n') {
             continue;
         } else {
+            if (token.empty()) {
+                start = index;
+            }
             token += c;
         }
     }

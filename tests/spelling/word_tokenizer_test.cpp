@@ -63,5 +63,15 @@ TEST(WordTokenizerTest, Table)
     }
 }
 
+TEST(WordTokenizerTest, StartCoversALineBreakInsideTheWord)
+{
+    std::vector<WordEntry> words;
+    TokenizeText(words, L"<p>ab\r\ncd x");
+    ASSERT_EQ(2u, words.size());
+    EXPECT_EQ(3, words[0].start);
+    EXPECT_EQ(9, words[0].end);
+    EXPECT_EQ(10, words[1].start);
+}
+
 } // namespace
 } // namespace varek

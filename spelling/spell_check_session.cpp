@@ -1,0 +1,156 @@
+#include "spelling/spell_check_session.h"
+
+namespace varek {
+
+namespace {
+
+constexpr size_t kMaxReplacement = 127;
+
+} // namespace
+
+SpellCheckSession::SpellCheckSession(const wxString& text, SpellEngineSet engines,
+                                     UserWordList userWords)
+    : text(text), engines(std::move(engines)), userWords(std::move(userWords))
+{
+}
+
+void SpellCheckSession::Start()
+{
+    words.clear();
+    TokenizeText(words, text);
+    current = 0;
+    userWords.Load();
+}
+
+bool SpellCheckSession::Passes(const std::string& word)
+{
+    const wxString wide = Utf8ToWide(word);
+    for (const SpellEngine* engine : {engines.First(), engines.Second()}) {
+        if (engine && engine->Spell(wide)) {
+            return true;
+        }
+    }
+    if (!userWords.IsEmpty() && userWords.Contains(wide)) {
+        return true;
+    }
+    if (ignoreAll.count(word)) {
+        return true;
+    }
+    if (const auto found = changeAll.find(word); found != changeAll.end()) {
+        ReplaceCurrentWord(found->second);
+        return true;
+    }
+    return false;
+}
+
+bool SpellCheckSession::CheckNextWord()
+{
+    while (current < words.size()) {
+        if (!Passes(words[current].word)) {
+            currentWord = Utf8ToWide(words[current].word);
+            return true;
+        }
+        ++checkedCount;
+        Next();
+    }
+    currentWord.clear();
+    return false;
+}
+
+void SpellCheckSession::Next()
+{
+    if (current < words.size()) {
+        ++current;
+    }
+}
+
+std::set<wxString> SpellCheckSession::GetSuggestions() const
+{
+    std::set<wxString> suggestions;
+    for (const SpellEngine* engine : {engines.First(), engines.Second()}) {
+        if (engine) {
+            for (const wxString& suggestion : engine->Suggest(currentWord)) {
+                suggestions.insert(suggestion);
+            }
+        }
+    }
+    return suggestions;
+}
+
+// The word's whole span is replaced, a line break inside it included.
+void SpellCheckSession::ReplaceCurrentWord(const wxString& replacement)
+{
+    if (current >= words.size()) {
+        return;
+    }
+    const WordEntry& word = words[current];
+    const int end = word.end - shift;
+    const int start = word.start - shift;
+    if (end <= 0 || start < 0 || end > static_cast<int>(text.length())) {
+        return;
+    }
+    const int length = end - start;
+    shift += length - static_cast<int>(replacement.length());
+    text.replace(start, length, replacement);
+    ++changedCount;
+}
+
+void SpellCheckSession::Ignore()
+{
+    ++checkedCount;
+    Next();
+}
+
+void SpellCheckSession::IgnoreAll()
+{
+    ignoreAll.insert(WideToUtf8(currentWord));
+    ++checkedCount;
+    Next();
+}
+
+void SpellCheckSession::Change(const wxString& replacement)
+{
+    ReplaceCurrentWord(replacement.Left(kMaxReplacement));
+    ++checkedCount;
+    Next();
+}
+
+void SpellCheckSession::ChangeAll(const wxString& replacement)
+{
+    const wxString cut = replacement.Left(kMaxReplacement);
+    if (current < words.size()) {
+        changeAll.emplace(words[current].word, cut); // an earlier record stays
+    }
+    ReplaceCurrentWord(cut);
+    ++checkedCount;
+    Next();
+}
+
+void SpellCheckSession::AddToDictionary()
+{
+    userWords.Add(currentWord);
+    userWords.Save(); // a file that cannot be written keeps the word for this session only
+    Next();
+}
+
+void SpellCheckSession::Close()
+{
+    userWords.Clear();
+    changeAll.clear();
+}
+
+wxString SpellCheckSession::GetCompletionHtml() const
+{
+    wxString html = "<DIV STYLE=\"font-family:Tahoma;font-size:10pt;"
+                    "margin-top:-12px;margin-left:-4px;\">Spelling Check is complete.";
+    if (changedCount == 0) {
+        html += "<br>";
+    }
+    html += wxString::Format("<br>The number of words checked: %d", checkedCount);
+    if (changedCount != 0) {
+        html += wxString::Format("<br>The number of words changed: %d", changedCount);
+    }
+    return html + "</DIV>";
+}
+
+} // namespace varek
