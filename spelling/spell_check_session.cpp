@@ -139,6 +139,11 @@ void SpellCheckSession::Close()
     changeAll.clear();
 }
 
+wxString SpellCheckSession::BuildPreviewTemplate() const
+{
+    return current < words.size() ? wxString("%%shold%%") : wxString();
+}
+
 wxString SpellCheckSession::GetCompletionHtml() const
 {
     wxString html = "<DIV STYLE=\"font-family:Tahoma;font-size:10pt;"

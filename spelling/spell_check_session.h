@@ -43,6 +43,9 @@ public:
     // Closing: the user word list and the Change All records are forgotten.
     void Close();
 
+    // The preview of the current word: the HTML around it with "%%shold%%" in its place.
+    wxString BuildPreviewTemplate() const;
+
     // "Spelling Check is complete." with the counts, as HTML for the preview pane.
     wxString GetCompletionHtml() const;
     const wxString& GetText() const { return text; }
