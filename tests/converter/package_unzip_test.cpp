@@ -185,7 +185,9 @@ TEST(UnzipPackage, StopsAtTheLimits)
 
     testing::ZipEntries many;
     for (int i = 0; i < 20; ++i) {
-        many.emplace_back("f" + std::to_string(i), "x");
+        std::string name = "f";
+        name += std::to_string(i);
+        many.emplace_back(name, "x");
     }
     ASSERT_TRUE(WriteZip(temp.path + "many.docx", many));
     limits = UnzipLimits();
