@@ -1,5 +1,7 @@
 #include "spelling/spell_check_session.h"
 
+#include "spelling/spell_preview.h"
+
 namespace varek {
 
 namespace {
@@ -141,7 +143,11 @@ void SpellCheckSession::Close()
 
 wxString SpellCheckSession::BuildPreviewTemplate() const
 {
-    return current < words.size() ? wxString("%%shold%%") : wxString();
+    if (current >= words.size()) {
+        return wxString();
+    }
+    return varek::BuildPreviewTemplate(text, words[current].start - shift,
+                                       words[current].end - shift);
 }
 
 wxString SpellCheckSession::GetCompletionHtml() const

@@ -8,13 +8,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/html_text.h"
+#include "spelling/spell_preview.h"
 #include "spelling/ui/tree_lang.h"
 
 namespace varek {
 
 namespace {
 
-constexpr const char* kMarker = "%%shold%%";
 constexpr const char* kRedOpening = "<FONT color=red>";
 constexpr const char* kBlueOpening = "<FONT color=blue>";
 
@@ -113,7 +114,10 @@ void CDlgSpellingcheck::SetPreview(const wxString& html)
 void CDlgSpellingcheck::ShowMarkedPreview(bool replacement, const wxString& text)
 {
     wxString html = previewTemplate;
-    html.Replace(kMarker, (replacement ? kBlueOpening : kRedOpening) + text + "</FONT>", false);
+    // Typed text is shown, never interpreted as markup.
+    html.Replace(kPreviewMarker,
+                 (replacement ? kBlueOpening : kRedOpening) + EscapeHtmlText(text) + "</FONT>",
+                 false);
     SetPreview(html);
 }
 

@@ -64,26 +64,31 @@ TEST_F(DlgSpellingcheckTest, SuggestionsChangesAndCompletion)
     EXPECT_EQ(" English (USA)", dialog.GetLanguagesLine()->GetLabel());
     EXPECT_EQ("mothr", dialog.GetWordEdit()->GetValue());
     EXPECT_NE(wxNOT_FOUND, dialog.GetSuggestions()->FindString("mother", true));
-    EXPECT_EQ("<FONT color=red>mothr</FONT>", dialog.GetPreviewHtml());
+    EXPECT_EQ(wxString("<p>The <FONT color=red>mothr</FONT> and the fathr</p>"),
+              dialog.GetPreviewHtml());
     EXPECT_TRUE(Enabled(dialog, Ids::kAddId));
     EXPECT_FALSE(Enabled(dialog, Ids::kChangeId));
     EXPECT_FALSE(Enabled(dialog, Ids::kUndoId));
 
     Select(dialog, "mother");
-    EXPECT_EQ("<FONT color=blue>mother</FONT>", dialog.GetPreviewHtml());
+    EXPECT_EQ(wxString("<p>The <FONT color=blue>mother</FONT> and the fathr</p>"),
+              dialog.GetPreviewHtml());
     EXPECT_TRUE(Enabled(dialog, Ids::kChangeId));
     EXPECT_TRUE(Enabled(dialog, Ids::kUndoId));
     EXPECT_FALSE(Enabled(dialog, Ids::kAddId));
     Click(dialog, Ids::kUndoId);
-    EXPECT_EQ("<FONT color=red>mothr</FONT>", dialog.GetPreviewHtml());
+    EXPECT_EQ(wxString("<p>The <FONT color=red>mothr</FONT> and the fathr</p>"),
+              dialog.GetPreviewHtml());
     EXPECT_EQ(wxNOT_FOUND, dialog.GetSuggestions()->GetSelection());
     EXPECT_FALSE(Enabled(dialog, Ids::kChangeId));
 
     Select(dialog, "mother");
     Click(dialog, Ids::kChangeId);
     EXPECT_EQ("fathr", dialog.GetWordEdit()->GetValue());
+    Type(dialog, "<i>");
+    EXPECT_EQ(wxString("<p>The mother and the <FONT color=blue>&lt;i&gt;</FONT></p>"),
+              dialog.GetPreviewHtml());
     Type(dialog, "father");
-    EXPECT_EQ("<FONT color=blue>father</FONT>", dialog.GetPreviewHtml());
     EXPECT_TRUE(Enabled(dialog, Ids::kChangeAllId));
     Type(dialog, "fathr"); // typed back unchanged
     EXPECT_FALSE(Enabled(dialog, Ids::kChangeAllId));
