@@ -10,6 +10,7 @@
 #include "core/work_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/settings_store.h"
 
 namespace fs = std::filesystem;
@@ -20,27 +21,11 @@ namespace {
 
 const wxString kFolderKey = "Software\\Vareksoft\\Varekdocs\\Settings";
 
-fs::path ToPath(const wxString& text)
-{
-    return fs::path(std::string(text.utf8_str()));
-}
-
-wxString FromPath(const fs::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
-
-bool Exists(const wxString& path)
-{
-    std::error_code ec;
-    return fs::exists(ToPath(path), ec);
-}
-
 bool MakeFolder(const wxString& folder, std::vector<wxString>& missing)
 {
     std::error_code ec;
-    fs::create_directories(ToPath(folder), ec);
-    if (!fs::is_directory(ToPath(folder), ec)) {
+    fs::create_directories(ToFsPath(folder), ec);
+    if (!fs::is_directory(ToFsPath(folder), ec)) {
         missing.push_back(folder);
         return false;
     }
@@ -52,14 +37,15 @@ bool MakeFolder(const wxString& folder, std::vector<wxString>& missing)
 void CopyOne(const wxString& source, const wxString& destination, bool required,
              std::vector<wxString>& missing)
 {
-    if (Exists(destination)) {
+    if (PathExists(destination)) {
         return;
     }
     std::string bytes;
-    if (Exists(source) && ReadWholeFile(source, bytes) && WriteFileAtomically(destination, bytes)) {
+    if (PathExists(source) && ReadWholeFile(source, bytes) &&
+        WriteFileAtomically(destination, bytes)) {
         return;
     }
-    if (required || Exists(source)) {
+    if (required || PathExists(source)) {
         missing.push_back(destination);
     }
 }
@@ -78,13 +64,13 @@ void CopyTree(const wxString& source, const wxString& destination, const wxStrin
     }
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(ToPath(source), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(ToFsPath(source), ec), end; !ec && it != end; it.increment(ec)) {
         entries.push_back(*it);
     }
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.path() < b.path(); });
     for (const auto& entry : entries) {
-        const wxString name = FromPath(entry.path().filename());
+        const wxString name = FromFsPath(entry.path().filename());
         if (!MatchesPattern(name, pattern)) {
             continue;
         }
@@ -103,8 +89,8 @@ void CopyTree(const wxString& source, const wxString& destination, const wxStrin
 wxString FindIgnoringCase(const wxString& folder, const wxString& name)
 {
     std::error_code ec;
-    for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        const wxString entry = FromPath(it->path().filename());
+    for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const wxString entry = FromFsPath(it->path().filename());
         if (entry.CmpNoCase(name) == 0) {
             return folder + entry;
         }

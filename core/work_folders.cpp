@@ -11,6 +11,7 @@
 #include "core/reg_settings.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/settings_store.h"
 
 namespace fs = std::filesystem;
@@ -38,22 +39,6 @@ std::function<void(const wxString&)>& StyleGalleryHook()
 {
     static std::function<void(const wxString&)> hook;
     return hook;
-}
-
-fs::path ToPath(const wxString& text)
-{
-    return fs::path(std::string(text.utf8_str()));
-}
-
-wxString FromPath(const fs::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
-
-bool Exists(const wxString& path)
-{
-    std::error_code ec;
-    return !path.empty() && fs::exists(ToPath(path), ec);
 }
 
 // A folder text with '/' separators and one '/' at the end.
@@ -130,19 +115,20 @@ wxString FindProgramFolder()
     }
     // <prefix>/bin/varekdocs -> <prefix>/share/varekdocs; in the build tree the programs lie
     // one level below the build folder, which holds share/varekdocs as well.
-    fs::path dir = ToPath(wxStandardPaths::Get().GetExecutablePath()).parent_path();
+    fs::path dir = ToFsPath(wxStandardPaths::Get().GetExecutablePath()).parent_path();
     for (int up = 0; up < 3 && !dir.empty(); ++up) {
         std::error_code ec;
         const fs::path candidate = dir / "share" / "varekdocs";
         if (fs::is_directory(candidate, ec)) {
-            return AsFolderText(FromPath(candidate));
+            return AsFolderText(FromFsPath(candidate));
         }
         if (dir == dir.parent_path()) {
             break;
         }
         dir = dir.parent_path();
     }
-    return AsFolderText(FromPath(ToPath(wxStandardPaths::Get().GetExecutablePath()).parent_path()));
+    return AsFolderText(
+        FromFsPath(ToFsPath(wxStandardPaths::Get().GetExecutablePath()).parent_path()));
 }
 
 // The bucket of a library name: h * 33 + c over its UTF-16 code units, modulo 257.
@@ -284,7 +270,7 @@ void CWorkFolders::SelectSourceType(int type)
 
 void CWorkFolders::NotifyStyleGallery() const
 {
-    if (StyleGalleryHook() && Exists(GetStyleGalleryPath())) {
+    if (StyleGalleryHook() && PathExists(GetStyleGalleryPath())) {
         StyleGalleryHook()(GetStyleGalleryPath());
     }
 }
@@ -349,15 +335,15 @@ void CWorkFolders::ScanFolder(const wxString& folder, int depth)
     }
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
         entries.push_back(*it);
     }
     // Listed in name order, without regard to case, as the original file system listed them.
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return FromPath(a.path().filename()).CmpNoCase(FromPath(b.path().filename())) < 0;
+        return FromFsPath(a.path().filename()).CmpNoCase(FromFsPath(b.path().filename())) < 0;
     });
     for (const auto& entry : entries) {
-        const wxString name = FromPath(entry.path().filename());
+        const wxString name = FromFsPath(entry.path().filename());
         if (entry.is_directory(ec)) {
             ScanFolder(folder + name + "/", depth + 1);
         } else if (name.length() > 4 && name.EndsWith(".ltr")) {
@@ -398,9 +384,9 @@ wxString CWorkFolders::FindFirstLibraryFile() const
 {
     std::error_code ec;
     std::vector<wxString> names;
-    for (fs::directory_iterator it(ToPath(registers.current), ec), end; !ec && it != end;
+    for (fs::directory_iterator it(ToFsPath(registers.current), ec), end; !ec && it != end;
          it.increment(ec)) {
-        const wxString name = FromPath(it->path().filename());
+        const wxString name = FromFsPath(it->path().filename());
         if (it->is_regular_file(ec) && name.Lower().EndsWith(".ltr")) {
             names.push_back(name);
         }
@@ -434,7 +420,7 @@ wxString CWorkFolders::GetSpellLibraryPath() const
 {
     for (const wxString& candidate :
          {privateDataFolder + kSpellLibraryName, programFolder + "private/" + kSpellLibraryName}) {
-        if (!privateDataFolder.empty() && Exists(candidate)) {
+        if (!privateDataFolder.empty() && PathExists(candidate)) {
             return candidate;
         }
     }
@@ -444,7 +430,7 @@ wxString CWorkFolders::GetSpellLibraryPath() const
 wxString CWorkFolders::GetConverterPath() const
 {
     return AsFolderText(
-               FromPath(ToPath(wxStandardPaths::Get().GetExecutablePath()).parent_path())) +
+               FromFsPath(ToFsPath(wxStandardPaths::Get().GetExecutablePath()).parent_path())) +
            "docx2kvr";
 }
 
@@ -452,7 +438,7 @@ wxString CWorkFolders::GetDictionaryPath(const wxString& language) const
 {
     const wxString file = language + ".dic";
     for (const wxString& folder : {dictionaryFolder, programFolder + "dict/"}) {
-        if (!folder.empty() && Exists(folder + file)) {
+        if (!folder.empty() && PathExists(folder + file)) {
             return folder + file;
         }
     }
@@ -463,7 +449,7 @@ wxString CWorkFolders::GetAffixPath(const wxString& language) const
 {
     const wxString file = language + ".aff";
     for (const wxString& folder : {dictionaryFolder, programFolder + "dict/"}) {
-        if (!folder.empty() && Exists(folder + file)) {
+        if (!folder.empty() && PathExists(folder + file)) {
             return folder + file;
         }
     }
@@ -523,7 +509,7 @@ wxString CWorkFolders::ResolvePicturePath(const wxString& picturePath,
         path.Remove(0, 1);
     }
     const wxString first = pictures.current + path;
-    if (!pictures.current.empty() && Exists(first)) {
+    if (!pictures.current.empty() && PathExists(first)) {
         return first;
     }
     wxString document = documentPath;
@@ -531,7 +517,7 @@ wxString CWorkFolders::ResolvePicturePath(const wxString& picturePath,
     const int slash = document.Find('/', true);
     if (slash != wxNOT_FOUND) {
         const wxString second = document.Left(slash + 1) + path;
-        if (Exists(second)) {
+        if (PathExists(second)) {
             return second;
         }
     }
@@ -555,7 +541,7 @@ wxString CWorkFolders::GetRecoveryCopyPath(const wxString& documentPath) const
 void CWorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
 {
     const wxString copy = GetRecoveryCopyPath(documentPath);
-    if (tempFolder.empty() || !Exists(copy)) {
+    if (tempFolder.empty() || !PathExists(copy)) {
         return;
     }
     // A copy older than the file holds work that a later save already replaced: bringing it
@@ -563,8 +549,8 @@ void CWorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
     std::error_code error;
     const std::filesystem::path copyPath(copy.utf8_string());
     const std::filesystem::path filePath(documentPath.utf8_string());
-    if (Exists(documentPath) && std::filesystem::last_write_time(copyPath, error) <
-                                    std::filesystem::last_write_time(filePath, error)) {
+    if (PathExists(documentPath) && std::filesystem::last_write_time(copyPath, error) <
+                                        std::filesystem::last_write_time(filePath, error)) {
         std::filesystem::remove(copyPath, error);
         return;
     }

@@ -128,4 +128,20 @@ bool FolderExists(const wxString& path)
     return StatPath(path, st) && S_ISDIR(st.st_mode);
 }
 
+std::filesystem::path ToFsPath(const wxString& path)
+{
+    return std::filesystem::path(std::string(path.utf8_str()));
+}
+
+wxString FromFsPath(const std::filesystem::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+bool PathExists(const wxString& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(ToFsPath(path), error);
+}
+
 } // namespace varek

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <wx/string.h>
 
 namespace varek {
@@ -43,5 +45,11 @@ bool CanReadFile(const wxString& path);
 
 bool FileExists(const wxString& path);
 bool FolderExists(const wxString& path);
+
+// A path text as a filesystem path (UTF-8 on Linux) and back.
+std::filesystem::path ToFsPath(const wxString& path);
+wxString FromFsPath(const std::filesystem::path& path);
+// True when a file or folder of that path exists; false for an empty text.
+bool PathExists(const wxString& path);
 
 } // namespace varek
