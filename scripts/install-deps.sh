@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     libwxgtk3.2-dev libwxgtk-webview3.2-dev
     libsqlite3-dev sqlite3 libxml2-dev zlib1g-dev
-    libhunspell-1.7-0 hunspell-en-us hunspell-ru
+    libhunspell-1.7-0 hunspell-en-us hunspell-en-gb hunspell-ru
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdg-utils shared-mime-info fonts-dejavu-core
 )
