@@ -86,6 +86,27 @@ TEST(StyleSets, NumberingOfTheFirstParagraphOfEachStyleWins)
     EXPECT_EQ(group->format.fontSize, 14 + 11 - 12);
 }
 
+TEST(StyleSets, NumberColumnFollowsTheFirstParagraphOfTheStyle)
+{
+    // Style 5 first appears without a number column: a later 1105 (restart and column) keeps
+    // its restart but loses the column, becoming 105.
+    CVarekDoc doc;
+    MakeDocument(doc, {{5, 3}, {1105, 8}});
+    CStyleSets sets;
+    sets.lists[0].Add(MakeStyle("Plain", 11, 9));
+    sets.Attach(&doc);
+    sets.Apply(0);
+    const CPar* group = doc.body.templateText.GetAt(0)->GetAt(0);
+    EXPECT_EQ(group->GetAt(0)->code, 5);
+    EXPECT_EQ(group->GetAt(1)->code, 105);
+    EXPECT_DOUBLE_EQ(group->GetAt(1)->indent, 3);
+
+    // The memory is cleared at every application: applying again starts from the new values.
+    group->GetAt(0)->indent = 1;
+    sets.Apply(0);
+    EXPECT_DOUBLE_EQ(group->GetAt(1)->indent, 1);
+}
+
 TEST(StyleSets, BlocksAndCentredParagraphsGetNoIndent)
 {
     CVarekDoc doc;

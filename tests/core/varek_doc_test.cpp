@@ -377,6 +377,21 @@ TEST_F(RegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
     EXPECT_EQ(doc.body.templateText.format.body, view.bodyHtml);
 }
 
+TEST_F(RegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
+{
+    MakeRegister({1});
+    CVarekDoc doc;
+    FakeView view;
+    doc.SetView(&view);
+    view.dirty = true;
+    view.bodyHtml = "<p>plain text</p>";
+    doc.StoreTextInRegister(1, "Contracts");
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_EQ(db.QueryValue("SELECT Body FROM Contracts WHERE BOOKID = 1").AsText(),
+              "<STYLE>css</STYLE>\r\n<p>plain text</p>");
+}
+
 TEST_F(RegisterTest, HostileTableNameIsRefusedWithAMessage)
 {
     MakeRegister({1});
