@@ -70,6 +70,7 @@ TEST(TextUtilsTest, ParenthesesAndListCommasOutsideQuotes)
     EXPECT_EQ(FindParenOutsideQuotes("a(b)c(d)", 1, true), 7);
     EXPECT_EQ(FindParenOutsideQuotes("\"(\" (x)", 0, false), 4);
     EXPECT_EQ(FindParenOutsideQuotes("\"(\"", 0, false), -1);
+    EXPECT_EQ(FindParenOutsideQuotes("(a) \")\"", 1, true), 2);
     struct Case {
         const char* text;
         int expected;
@@ -87,8 +88,9 @@ TEST(TextUtilsTest, CapitalizationAndCase)
         const char* text;
         int expected;
     } caps[] = {
-        {"MOscow", 1}, {"Moscow", 2}, {"MOSCOW", 2},   {"  МОсква", 1}, {"Ив", 0},
-        {"moscow", 0}, {"O'Neil", 0}, {"A/B test", 0}, {"Москва", 2},   {"", 0},
+        {"MOscow", 1},         {"Moscow", 2}, {"MOSCOW", 2},   {"  МОсква", 1},   {"Ив", 0},
+        {"moscow", 0},         {"O'Neil", 0}, {"A/B test", 0}, {"Москва", 2},     {"", 0},
+        {"MOscow, Russia", 0}, {"MOs*", 0},   {"MOs\\x", 0},   {"\"MOscow\"", 0}, {"MO1", 2},
     };
     for (const Case& c : caps) {
         EXPECT_EQ(GetCapitalization(U(c.text)), c.expected) << c.text;
@@ -114,6 +116,8 @@ TEST(TextUtilsTest, TitleCaseEnglish)
         {"the lord of the rings", "The Lord of the Rings"},
         {"well-known terms", "Well-Known Terms"},
         {"of mice and men", "Of Mice and Men"},
+        {"a tale of two cities", "A Tale of Two Cities"},
+        {"state-of-the-art", "State-Of-The-Art"},
         {"  THE END  ", "The End"},
         {"\"\"quoted text\"", "\"Quoted Text\""},
         {"'tis a pity", "'Tis a Pity"},
@@ -136,6 +140,7 @@ TEST(TextUtilsTest, WordsAndBars)
     EXPECT_EQ(RemoveWeekdayNames("5 March 2012, Friday"), "5 March 2012,");
     EXPECT_EQ(RemoveWeekdayNames("5 March 2012,Friday"), "5 March 2012");
     EXPECT_EQ(RemoveWeekdayNames("monday, 5 March"), "monday, 5 March");
+    EXPECT_EQ(RemoveWeekdayNames("Sunday, 5 May,Sunday"), "5 May");
 }
 
 TEST(TextUtilsTest, TrailingDigitsAndPadding)
