@@ -128,6 +128,10 @@ TEST(ConditionTest, InterviewEvaluator)
         {"NOT Missing", 1},
         {"Missing = \"\"", 1},
         {"", 0},
+        // '>' is found before '=' even inside quotes: "One = " and "1" compared as texts.
+        {"One = \"2>1\"", 1},
+        // A leading connective is no split: the whole text is one atom.
+        {"OR One = 1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -172,6 +176,8 @@ TEST(ConditionTest, InterpreterConditions)
         {"Y <= 1", 0},
         {"!(X = 1)", 0},
         {"!(X = 2)", 0},
+        {"X = \"2>1\"", 1},
+        {"OR X = 1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -97,6 +97,24 @@ TEST(MyCommandTest, GrammaticalCasePrefixes)
     }
 }
 
+// A literal loses its opening double quote and a closing one only when there is one.
+TEST(MyCommandTest, QuotedLiteralsKeepTheirText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"Hello\"", "Hello"},
+        {"\"Hello", "Hello"},
+        {"\"a\"b\"", "a\"b"},
+        {"{\"x\"}", "x"},
+    };
+    for (const auto& [text, output] : cases) {
+        SCOPED_TRACE(text);
+        CMyCommand command;
+        command.Classify(U8(text));
+        EXPECT_EQ(command.kind, 69);
+        EXPECT_EQ(command.fixedOutput, U8(output));
+    }
+}
+
 TEST(MyCommandTest, StyleCommandsAndFixedMarkup)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -106,6 +124,8 @@ TEST(MyCommandTest, StyleCommandsAndFixedMarkup)
         {":", ""},
         {"", "&nbsp;"},
         {"/", "<br>"},
+        {"%", "<p style='page-break-before: always'>"},
+        {":BIU:B", "\"</B>\"\"</I>\"\"</U>\"\"</B>\""},
     };
     for (const auto& [text, output] : cases) {
         SCOPED_TRACE(text);
@@ -114,9 +134,11 @@ TEST(MyCommandTest, StyleCommandsAndFixedMarkup)
         EXPECT_EQ(command.kind, 65);
         EXPECT_EQ(command.fixedOutput, U8(output));
     }
-    CMyCommand notStyle;
-    notStyle.Classify("BX:");
-    EXPECT_NE(notStyle.kind, 65);
+    for (const char* text : {"BX:", "BIUBIU:", "B:B"}) {
+        CMyCommand notStyle;
+        notStyle.Classify(text);
+        EXPECT_NE(notStyle.kind, 65) << text;
+    }
 }
 
 TEST(MyCommandTest, CellParametersStopAfterSeven)

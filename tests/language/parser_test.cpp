@@ -63,6 +63,7 @@ TEST_F(ParserTest, Frame)
         {"a{\\}b{/}", "a<br>b<br>"},
         {"{%}", "<p style='page-break-before: always'>"},
         {"{-}", "<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;"},
+        {"{ . }", "<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"},
         {"a{! a comment}b", "ab"},
         {"a{q}b", "aqb"},
         {"a}b{c}d", "a"},
@@ -84,9 +85,10 @@ TEST_F(ParserTest, DesignModeColoursPlainResults)
         {"{Фамилия}", "<SPAN STYLE='color:#00007D'>Петров</SPAN>"},
         {"{}", "&nbsp;"},
         {"{B:}", "<B>"},
+        {"[{\"  x\"}]", "[<SPAN STYLE='color:#00007D'>x</SPAN>]"},
     });
     host.viewMode = 2;
-    ExpectAll({{"{Фамилия}", "Петров"}});
+    ExpectAll({{"{Фамилия}", "Петров"}, {"[{\"  x\"}]", "[  x]"}});
 }
 
 TEST_F(ParserTest, Conditions)
@@ -101,6 +103,8 @@ TEST_F(ParserTest, Conditions)
         {"{IF X = 1 AND Фамилия = \"петров\" THEN \"both\"}", "both"},
         {"{IF (X = 2) OR NOT (X = 3) THEN \"yes\" ELSE \"no\"}", "yes"},
         {"{IF X = 1 THEN TT=5}{TT}", "5"},
+        // The symbol operators are found inside quotes too: this is no equality test.
+        {"{IF X = \"2>1\" THEN \"split\" ELSE \"equal\"}", "split"},
     });
 }
 
