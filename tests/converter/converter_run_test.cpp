@@ -172,6 +172,25 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     EXPECT_TRUE(WorkRootIsEmpty());
 }
 
+TEST_F(ConverterRun, MissingPartsSayErrorOpeningFile)
+{
+    const wxString input = temp.path + "parts.docx";
+    // No styles part: its message, and the template is still written.
+    ASSERT_TRUE(WriteZip(input, {{"word/document.xml", DocumentXml(Paragraph({"x"}))}}));
+    EXPECT_EQ(Run(input), 0);
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file"});
+    EXPECT_TRUE(wxFileName::FileExists(temp.path + "parts.kvr"));
+    wxRemoveFile(temp.path + "parts.kvr");
+
+    // No document part: its message alone, no template.
+    messages.messages.clear();
+    ASSERT_TRUE(WriteZip(input, {{"word/styles.xml", testing::StylesXml("")}}));
+    EXPECT_NE(Run(input), 0);
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file"});
+    EXPECT_FALSE(wxFileName::Exists(temp.path + "parts.kvr"));
+    EXPECT_TRUE(WorkRootIsEmpty());
+}
+
 // A small contract: numbered clauses with split, formatted runs, an empty paragraph, a table
 // and styles. The template written for it is kept as a golden file.
 TEST_F(ConverterRun, ConvertedTemplateEqualsTheGoldenFile)
