@@ -105,11 +105,13 @@ wxString LineOfWrappedText(const wxString& value, int line, int width)
 {
     wxString text = value;
     for (int i = 1; i < line && !text.empty(); ++i) {
-        const size_t taken = FirstLine(text, width).length();
-        if (taken == 0)
-            break; // nothing fits: every further line is the same empty one
-        text = text.Mid(taken);
-        text.Trim(true).Trim(false);
+        wxString rest = text.Mid(FirstLine(text, width).length());
+        rest.Trim(true).Trim(false);
+        // An empty first line of a text with a blank in front drops only the blank; once
+        // nothing changes, every further line is the same empty one.
+        if (rest == text)
+            break;
+        text = rest;
     }
     if (text.empty())
         return L"&nbsp;";

@@ -99,6 +99,7 @@ TEST(ValueWordsTest, LinesOfWrappedText)
         {"some text", 1, 0, ""},
         {"some text", 1000000, 0, ""},
         {"some text", 1000000, 4, "&nbsp;"},
+        {" abcdefgh", 2, 5, "abcde"}, // the empty first line drops only the blank in front
         {"", 1, 10, "&nbsp;"},
     };
     for (const auto& c : cases)
