@@ -149,6 +149,7 @@ TEST(ConditionTest, InterpreterConditions)
     host.AddVariable("Empty", U8("01.01.2002г."));
     host.AddVariable(U8("ДатаА"), "01.02.2013");
     host.AddVariable(U8("ДатаБ"), "15.02.2013");
+    host.AddVariable("N", "1,500");
     CParser parser(&host);
     struct Case {
         const char* text;
@@ -176,6 +177,7 @@ TEST(ConditionTest, InterpreterConditions)
         {"Y <= 1", 0},
         {"!(X = 1)", 0},
         {"!(X = 2)", 0},
+        {"N > 1000", 1},
         {"X = \"2>1\"", 1},
         {"OR X = 1", 0},
     };

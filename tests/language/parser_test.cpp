@@ -187,6 +187,9 @@ TEST_F(ParserTest, BuiltInVariables)
         {"{INWORDS:day}", "fifth"},
         {"{INWORDS:year}", "two thousand thirteen"},
     });
+    // A year outside 2000-2099 is read in two groups of two digits.
+    host.documentDate = OleDateTime(1998, 3, 5);
+    ExpectAll({{"{INWORDS:year} {year}", "nineteen ninety-eight 98"}});
     CParser parser(&host);
     EXPECT_EQ(parser.ExpandPageText("{PAGENUMBER}", 4), "4");
 }
@@ -328,16 +331,24 @@ TEST(FieldReferencesTest, NamesAreReplacedByTheirValues)
     host.AddVariable(U8("цена"), "150");
     host.AddVariable(U8("список"), "XYZ");
     host.AddVariable("Total price", "7");
+    host.AddVariable(U8("дата"), "01.02.2013");
     struct Case {
         const char* expression;
         const char* result;
     };
     const Case cases[] = {
-        {"12 + 30", "\"12 + 30\""}, {"цена * 2", "\"150* 2\""},
-        {"{цена}+1", "\"150+1\""},  {"\"abc\" + цена", "\"abc + 150\""},
-        {"список[2]", "\"Y\""},     {"total price/2", "\"7/2\""},
-        {"unknown-1", "\"-1\""},    {"", "\"\""},
-        {"\"open", "\"open\""},     {"1,5 \"x\" 2.5", "\"1,5 x 2.5\""},
+        {"12 + 30", "\"12 + 30\""},
+        {"цена * 2", "\"150* 2\""},
+        {"{цена}+1", "\"150+1\""},
+        {"\"abc\" + цена", "\"abc + 150\""},
+        {"список[2]", "\"Y\""},
+        {"total price/2", "\"7/2\""},
+        {"unknown-1", "\"-1\""},
+        {"", "\"\""},
+        {"\"open", "\"open\""},
+        {"1,5 \"x\" 2.5", "\"1,5 x 2.5\""},
+        // A date value is marked for the arithmetic step.
+        {"дата", "\"\u00B601.02.2013\u00B6\""},
     };
     CParser parser(&host);
     for (const Case& c : cases) {
