@@ -43,7 +43,9 @@ wxString BalanceTableMarkup(const wxString& input)
 
     for (size_t k = 0; k < pieces.size(); ++k) {
         wxString& piece = pieces[k];
-        const bool tableStart = k > 0; // starts with "TABLE "
+        // Only pieces cut at a "<TABLE " start a table: a text that merely begins with the
+        // word TABLE keeps its words and gets no '<' in front.
+        const bool tableStart = k > 0;
         if (Has(piece, "</TABLE>")) {
             if (!tableStart) {
                 piece.insert(0, kWrap);

@@ -29,6 +29,9 @@ TEST(BalanceTableMarkupTest, Cases)
          "<TABLE X><TR><TD>a</TD></TR></TABLE><TABLE WIDTH=100%><TD>b</TD></TR></TABLE>"},
         // Only a "</TABLE>" without its rows: the row and the cell are put in.
         {"x</TABLE>", "<TABLE WIDTH=100%><TR><TD>x</TABLE></TD></TR></TABLE>"},
+        // Text that merely begins with the word TABLE is no table tag: no "<" is put in.
+        {"TABLE of<TR><TD>x", "<TABLE WIDTH=100%>TABLE of<TR><TD>x</TD></TR></TABLE>"},
+        {"TABLE of contents", "TABLE of contents"},
         // Two complete tables stay as they are.
         {"<TABLE A><TR><TD>1</TD></TR></TABLE>-<TABLE B><TR><TD>2</TD></TR></TABLE>",
          "<TABLE A><TR><TD>1</TD></TR></TABLE>-<TABLE B><TR><TD>2</TD></TR></TABLE>"},
