@@ -86,10 +86,13 @@ wxString QuoteDesktopExecArgument(const wxString& argument)
 {
     wxString quoted = "\"";
     for (wxUniChar c : argument) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') {
+        if (c == '"' || c == '`' || c == '$') {
             // The key's value is itself unescaped once, so a backslash is written twice.
             quoted += "\\\\";
             quoted += c;
+        } else if (c == '\\') {
+            // Escaped for the quoting and then, both backslashes, for the value: four.
+            quoted += "\\\\\\\\";
         } else if (c == '%') {
             quoted += "%%";
         } else {

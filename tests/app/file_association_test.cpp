@@ -96,7 +96,8 @@ TEST(FileAssociation, ExecArgumentsAreQuotedForTheDesktopEntry)
         {"/usr/bin/varekdocs", R"("/usr/bin/varekdocs")"},
         {"/opt/a b/varekdocs", R"("/opt/a b/varekdocs")"},
         {"/opt/$HOME/`x`/\"q\"/v", R"("/opt/\\$HOME/\\`x\\`/\\"q\\"/v")"},
-        {"/opt/back\\slash/v", R"("/opt/back\\\slash/v")"},
+        // A literal backslash in a quoted Exec argument takes four in the file.
+        {"/opt/back\\slash/v", R"("/opt/back\\\\slash/v")"},
         {"/opt/100%/v", R"("/opt/100%%/v")"},
     };
     for (const Case& c : cases) {
