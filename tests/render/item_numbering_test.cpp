@@ -116,6 +116,8 @@ TEST_F(NumberingTest, RestartAndSpacesInRenderedParagraphs)
     const int restart = html.Find("1.2.&nbsp;x");
     EXPECT_NE(html.Mid(static_cast<size_t>(restart)).Find("1.1.&nbsp;x"), wxNOT_FOUND);
     EXPECT_TRUE(html.Contains("2.&nbsp;x"));
+    // After the restart style 2 made N1 1, so the next first-level number is 2.
+    EXPECT_TRUE(html.EndsWith(">2.&nbsp;x</A></font></font></DIV>")) << html;
 }
 
 // The design link opens before the table head, as the page has always been written.
