@@ -36,6 +36,14 @@ std::optional<wxArrayString> SplitKey(const wxString& key)
     return parts;
 }
 
+// A value name the file keeps as written: not empty (the file has no value of a group itself,
+// and writing one trips wxFileConfig), no '/' (it separates groups), no trailing blank (dropped
+// when the file is read back, so the value would come back under another name).
+bool IsKeepableName(const wxString& name)
+{
+    return !name.empty() && name.Find('/') == wxNOT_FOUND && !wxIsspace(name[name.length() - 1]);
+}
+
 // Keeps the file's current group as it was.
 class PathKeeper {
 public:
@@ -132,6 +140,9 @@ std::optional<wxString> SettingsStore::FindEntry(const wxString& group, const wx
 
 bool SettingsStore::ReadString(const wxString& key, const wxString& name, wxString& value) const
 {
+    if (!IsKeepableName(name)) {
+        return false;
+    }
     const auto group = WalkGroups(key, false);
     if (!group) {
         return false;
@@ -161,7 +172,7 @@ bool SettingsStore::ReadDword(const wxString& key, const wxString& name, std::ui
 
 bool SettingsStore::Write(const wxString& key, const wxString& name, const wxString& text)
 {
-    if (name.Find('/') != wxNOT_FOUND) {
+    if (!IsKeepableName(name)) {
         return false;
     }
     const auto group = WalkGroups(key, true);

@@ -37,7 +37,8 @@ public:
     // False when the key or the value is missing, or the number is not a number.
     bool ReadString(const wxString& key, const wxString& name, wxString& value) const;
     bool ReadDword(const wxString& key, const wxString& name, std::uint32_t& value) const;
-    // Create the key when it is missing; false when the file cannot be written.
+    // Create the key when it is missing; false when the file cannot be written or cannot keep
+    // the value name (empty, holding '/', or ending in a blank): such a value is never stored.
     bool WriteString(const wxString& key, const wxString& name, const wxString& value);
     bool WriteDword(const wxString& key, const wxString& name, std::uint32_t value);
     // False when the value was not there.

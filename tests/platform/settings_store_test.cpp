@@ -82,4 +82,31 @@ TEST(SettingsStoreTest, DeletingTheLastValueKeepsTheKey)
     EXPECT_FALSE(store.WriteString("a/b", "x", "y")); // '/' cannot be kept in a key name
 }
 
+TEST(SettingsStoreTest, AValueNameIsKeptAsWrittenOrRefused)
+{
+    varek::testing::TempHome home;
+    struct Case {
+        const char* name;
+        bool kept;
+    } cases[] = {
+        {" leading blank", true},   {"a=b", true}, {"#hash", true}, {"[group]", true},
+        {"trailing blank ", false}, {"", false},   {"a/b", false},
+    };
+    const wxString file = home.Text(home.Root() / "names.ini");
+    {
+        SettingsStore store(file);
+        for (const Case& c : cases) {
+            EXPECT_EQ(store.WriteString(kKey, c.name, "v"), c.kept) << c.name;
+        }
+    }
+    // Read back by a fresh store: a refused name was never stored under another name.
+    SettingsStore reread(file);
+    for (const Case& c : cases) {
+        wxString value;
+        EXPECT_EQ(reread.ReadString(kKey, c.name, value), c.kept) << c.name;
+    }
+    wxString value;
+    EXPECT_FALSE(reread.ReadString(kKey, "trailing blank", value));
+}
+
 } // namespace
