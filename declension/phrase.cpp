@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/text_utils.h"
+#include "core/text_utils.h"
 
 #include <string_view>
 

@@ -62,38 +62,4 @@ wxString ToLower(const wxString& text)
     return wxString(lower);
 }
 
-bool IsAllUpperCase(const wxString& text)
-{
-    bool anyLetter = false;
-    for (const wchar_t c : View(text)) {
-        if (!IsLetter(c))
-            continue;
-        if (!IsUpperLetter(c))
-            return false;
-        anyLetter = true;
-    }
-    return anyLetter;
-}
-
-wxString CapitalizeFirst(const wxString& text)
-{
-    wxString work = text;
-    work.Replace(L"\"  ", L"\"");
-    std::wstring_view view = View(work);
-    std::wstring result;
-    if (!view.empty() && view.front() == L'"') {
-        while (!view.empty() && view.front() == L'"')
-            view.remove_prefix(1);
-        result.push_back(L'"');
-    }
-    while (!view.empty() && IsWhiteSpace(view.front()))
-        view.remove_prefix(1);
-    if (!view.empty()) {
-        result.push_back(ToUpperChar(view.front()));
-        for (const wchar_t c : view.substr(1))
-            result.push_back(ToLowerChar(c));
-    }
-    return wxString(result);
-}
-
 } // namespace varek::declension

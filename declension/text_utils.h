@@ -22,12 +22,7 @@ wxString TrimWhiteSpace(const wxString& text);
 wxString TrimWhiteSpaceEnd(const wxString& text);
 wxString ToLower(const wxString& text);
 
-// 1 when the text holds a letter and every letter in it is upper case; non-letters are ignored.
-bool IsAllUpperCase(const wxString& text);
-
-// The first character upper case and all others lower case, after leading white space (and,
-// for a text that begins with a double quote, leading quotes) is removed.
-wxString CapitalizeFirst(const wxString& text);
+// IsAllUpperCase and CapitalizeFirst are the program's own (core/text_utils.h).
 
 inline std::wstring_view View(const wxString& text)
 {
