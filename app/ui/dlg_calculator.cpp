@@ -90,10 +90,7 @@ CCalculator::CCalculator(wxWindow* parent) : wxDialog(parent, wxID_ANY, " Calcul
     countRow->Add(digitCount);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    AddOkCancel(this, buttons);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(top, 0, wxEXPAND | wxALL, 8);

@@ -21,16 +21,6 @@ wxDateTime ToWx(const OleDateTime& d)
                       static_cast<wxDateTime::Month>(d.GetMonth() - 1), d.GetYear());
 }
 
-wxSizer* OkCancel(wxWindow* parent)
-{
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(parent, wxID_OK, "OK");
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(parent, wxID_CANCEL, "Cancel"));
-    return buttons;
-}
-
 } // namespace
 
 CCalendar::CCalendar(const wxString& dateText, bool, wxWindow* parent)
@@ -49,7 +39,7 @@ CCalendar::CCalendar(const wxString& dateText, bool, wxWindow* parent)
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(calendar, 0, wxALL, 8);
     column->Add(forms, 0, wxLEFT | wxRIGHT, 8);
-    column->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
+    column->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(column);
 
     Bind(
@@ -102,7 +92,7 @@ CParVurnal::CParVurnal(CVarekDoc& document, wxWindow* parent)
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 0, wxALL, 8);
-    column->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
+    column->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(column);
 
     Bind(

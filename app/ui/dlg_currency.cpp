@@ -17,20 +17,6 @@
 
 namespace varek {
 
-namespace {
-
-wxSizer* OkCancel(wxWindow* parent)
-{
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(parent, wxID_OK, "OK");
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(parent, wxID_CANCEL, "Cancel"));
-    return buttons;
-}
-
-} // namespace
-
 CDlgCurrency::CDlgCurrency(const CurrencyFormatTexts& initial, const wxString& sampleText,
                            wxWindow* parent)
     : wxDialog(parent, wxID_ANY, " Currency Parameters"), texts(initial), sample(sampleText)
@@ -79,7 +65,7 @@ CDlgCurrency::CDlgCurrency(const CurrencyFormatTexts& initial, const wxString& s
     column->Add(placement, 0, wxALL, 8);
     column->Add(new wxStaticText(this, kIdAmountSample, ""), 0, wxLEFT | wxRIGHT, 8);
     column->Add(new wxStaticText(this, kIdWordsSample, ""), 0, wxALL, 8);
-    column->Add(OkCancel(this), 0, wxALIGN_RIGHT | wxALL, 8);
+    column->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(column);
     UpdateSamples();
 

@@ -68,10 +68,7 @@ CNewDlgPaths::CNewDlgPaths(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Data 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(changePaths, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 24);
     buttons->Add(new wxButton(this, kIdDefault, "Default"), 0, wxRIGHT, 24);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    AddOkCancel(this, buttons);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(where, 0, wxEXPAND | wxALL, 8);

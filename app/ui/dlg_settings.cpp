@@ -151,10 +151,7 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
     auto* paths = new wxButton(this, kIdPaths, "Paths");
     paths->Hide();
     buttons->Add(paths);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    AddOkCancel(this, buttons);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(date, 0, wxEXPAND | wxALL, 8);

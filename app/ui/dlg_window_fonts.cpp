@@ -65,10 +65,7 @@ CDlgFormatEdit::CDlgFormatEdit(wxWindow* parent, CAppOptions& opts)
     }
     column->Add(swatches, 0, wxEXPAND | wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    AddOkCancel(this, buttons);
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(column);
     Bind(wxEVT_BUTTON, &CDlgFormatEdit::OnOk, this, wxID_OK);
