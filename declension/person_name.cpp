@@ -9,14 +9,6 @@ using namespace declension;
 
 namespace {
 
-wxString Slice(const wxString& text, std::size_t from, std::size_t count = wxString::npos)
-{
-    const std::size_t length = text.length();
-    if (from >= length)
-        return wxString();
-    return wxString(text.wx_str() + from, std::min(count, length - from));
-}
-
 bool InClass(std::wstring_view letters, wchar_t c)
 {
     return c != 0 && letters.find(c) != std::wstring_view::npos;

@@ -1,7 +1,7 @@
+#include "core/text_utils.h"
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/text_utils.h"
-#include "core/text_utils.h"
 
 #include <string_view>
 
@@ -10,15 +10,6 @@ namespace varek {
 using namespace declension;
 
 namespace {
-
-// Part of a text; positions past the end give the empty text (never a read past the end).
-wxString Slice(const wxString& text, std::size_t from, std::size_t count = wxString::npos)
-{
-    const std::size_t length = text.length();
-    if (from >= length)
-        return wxString();
-    return wxString(text.wx_str() + from, std::min(count, length - from));
-}
 
 struct NumeralForms {
     std::wstring_view word;

@@ -1,5 +1,6 @@
 #include "declension/text_utils.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace varek::declension {
@@ -60,6 +61,14 @@ wxString ToLower(const wxString& text)
     for (wchar_t& c : lower)
         c = ToLowerChar(c);
     return wxString(lower);
+}
+
+wxString Slice(const wxString& text, std::size_t from, std::size_t count)
+{
+    const std::size_t length = text.length();
+    if (from >= length)
+        return wxString();
+    return wxString(text.wx_str() + from, std::min(count, length - from));
 }
 
 } // namespace varek::declension

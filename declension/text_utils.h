@@ -24,6 +24,9 @@ wxString ToLower(const wxString& text);
 
 // IsAllUpperCase and CapitalizeFirst are the program's own (core/text_utils.h).
 
+// Part of a text; positions past the end give the empty text (never a read past the end).
+wxString Slice(const wxString& text, std::size_t from, std::size_t count = wxString::npos);
+
 inline std::wstring_view View(const wxString& text)
 {
     return std::wstring_view(text.wx_str(), text.length());
