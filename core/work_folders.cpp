@@ -413,7 +413,12 @@ wxString CWorkFolders::GetListPath(const wxString& name) const
 
 wxString CWorkFolders::GetFormDescriptionPath(const wxString& name) const
 {
-    return databases.current + name + ".dsc";
+    // A table name is not a path: a separator in it (tables made by other programs may have
+    // one) must not lead the file out of the databases folder.
+    wxString fileName = name;
+    fileName.Replace("/", "_");
+    fileName.Replace("\\", "_");
+    return JoinPath(databases.current, fileName + ".dsc");
 }
 
 wxString CWorkFolders::GetSpellLibraryPath() const

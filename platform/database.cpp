@@ -186,8 +186,12 @@ wxString Declaration(const FieldInfo& field)
         return "DOUBLE";
     case FieldType::Date:
         return "DATETIME";
-    case FieldType::Text:
-        return wxString::Format("VARCHAR(%d)", field.size > 0 ? field.size : 255);
+    case FieldType::Text: {
+        // The size is kept by the file too, so that no writer can store a longer text.
+        const int size = field.size > 0 ? field.size : 255;
+        return wxString::Format("VARCHAR(%d) CHECK (length(%s) <= %d)", size,
+                                QuoteIdentifier(field.name), size);
+    }
     case FieldType::LongBinary:
         return "BLOB";
     case FieldType::Memo:
@@ -212,9 +216,36 @@ void CheckNewName(const wxString& name)
     }
 }
 
+// Orders texts as the user reads them: letters without regard to case, Cyrillic included.
+int CompareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    const wxString x = FromUtf8(static_cast<const char*>(a), lengthA);
+    const wxString y = FromUtf8(static_cast<const char*>(b), lengthB);
+    auto i = x.begin();
+    auto j = y.begin();
+    for (; i != x.end() && j != y.end(); ++i, ++j) {
+        const wint_t p = std::towlower(static_cast<wint_t>((*i).GetValue()));
+        const wint_t q = std::towlower(static_cast<wint_t>((*j).GetValue()));
+        if (p != q) {
+            return p < q ? -1 : 1;
+        }
+    }
+    if (i == x.end() && j == y.end()) {
+        return 0;
+    }
+    return i == x.end() ? -1 : 1;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
+
+wxString SqliteDatabase::TextTooLongMessage(const wxString& field)
+{
+    return "The field '" + field +
+           "' is too small to accept the amount of data you attempted to add. Try inserting or "
+           "pasting less data.";
+}
 
 DatabaseError::DatabaseError(const wxString& description)
     : std::runtime_error(ToUtf8(description)), description(description)
@@ -334,26 +365,52 @@ bool SameName(const wxString& a, const wxString& b)
 
 Recordset::Recordset(SqliteDatabase& db, const wxString& sql, const DbParams& params,
                      const wxString& table)
-    : db(db), table(table)
+    : db(db), querySql(sql), queryParams(params), table(table)
+{
+    if (!table.empty()) {
+        fields = db.GetFields(table);
+    }
+    Read();
+}
+
+void Recordset::Read()
 {
     db.RequireOpen();
-    Statement stmt(db.handle, sql);
-    stmt.Bind(params);
+    Statement stmt(db.handle, querySql);
+    stmt.Bind(queryParams);
+    std::vector<wxString> newNames;
+    std::vector<std::vector<DbValue>> newRows;
+    std::vector<std::int64_t> newIds;
     const int first = table.empty() ? 0 : 1; // a table recordset reads the row id first
     for (int i = first; i < stmt.ColumnCount(); ++i) {
-        names.push_back(stmt.ColumnName(i));
+        newNames.push_back(stmt.ColumnName(i));
     }
     while (stmt.Step()) {
         std::vector<DbValue> row;
-        row.reserve(names.size());
+        row.reserve(newNames.size());
         for (int i = first; i < stmt.ColumnCount(); ++i) {
             row.push_back(stmt.Column(i));
         }
-        rows.push_back(std::move(row));
+        newRows.push_back(std::move(row));
         if (first == 1) {
-            rowIds.push_back(stmt.Column(0).AsLong());
+            newIds.push_back(stmt.Column(0).AsLong());
         }
     }
+    names = std::move(newNames);
+    rows = std::move(newRows);
+    rowIds = std::move(newIds);
+    position = 0;
+    editMode = EditMode::None;
+    buffer.clear();
+    changed.clear();
+}
+
+void Recordset::Requery()
+{
+    if (!table.empty()) {
+        fields = db.GetFields(table);
+    }
+    Read();
 }
 
 Recordset::~Recordset() = default;
@@ -455,6 +512,7 @@ void Recordset::Update()
         if (!changed[i]) {
             continue;
         }
+        CheckTextSize(names[i], buffer[i]);
         if (!columns.empty()) {
             columns += ", ";
             values += ", ";
@@ -481,7 +539,10 @@ void Recordset::Update()
         rowId = rowIds[position];
         if (!columns.empty()) {
             params.emplace_back(rowId);
-            db.Execute("UPDATE " + quotedTable + " SET " + columns + " WHERE rowid = ?", params);
+            if (db.Execute("UPDATE " + quotedTable + " SET " + columns + " WHERE rowid = ?",
+                           params) == 0) {
+                throw DatabaseError("Record is deleted.");
+            }
         }
     }
     // Read the record back as the database keeps it (auto-increment id, type affinity).
@@ -498,6 +559,19 @@ void Recordset::Update()
     editMode = EditMode::None;
     buffer.clear();
     changed.clear();
+}
+
+void Recordset::CheckTextSize(const wxString& name, const DbValue& value) const
+{
+    if (value.GetKind() != DbValue::Kind::Text) {
+        return;
+    }
+    for (const FieldInfo& field : fields) {
+        if (field.type == FieldType::Text && field.size > 0 && SameName(field.name, name) &&
+            value.AsText().length() > static_cast<size_t>(field.size)) {
+            throw DatabaseError(SqliteDatabase::TextTooLongMessage(field.name));
+        }
+    }
 }
 
 void Recordset::CancelUpdate()
@@ -558,6 +632,7 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
+    sqlite3_create_collation_v2(db, kNoCaseCollation, SQLITE_UTF8, nullptr, CompareNoCase, nullptr);
     handle = db;
     path = filePath;
     // A file that is not a database opens without complaint; reading the schema tells.
@@ -580,6 +655,11 @@ void SqliteDatabase::Close()
         handle = nullptr;
     }
     path.clear();
+}
+
+bool SqliteDatabase::IsReadOnly() const
+{
+    return handle != nullptr && sqlite3_db_readonly(handle, "main") != 0;
 }
 
 void SqliteDatabase::SetBusyTimeout(int milliseconds)

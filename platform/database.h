@@ -146,6 +146,9 @@ public:
     // Deletes the current record from the table and from the rows; the position then stands
     // on the record that followed it.
     void Delete();
+    // Runs the query again and reads its rows afresh (what other writers changed included);
+    // the position returns to the first record. No statement stays open between calls.
+    void Requery();
 
 private:
     friend class SqliteDatabase;
@@ -153,10 +156,16 @@ private:
     Recordset(SqliteDatabase& db, const wxString& sql, const DbParams& params,
               const wxString& table);
     int RequireField(const wxString& name) const;
+    void CheckTextSize(const wxString& name, const DbValue& value) const;
     void RequireCurrent() const;
 
+    void Read();
+
     SqliteDatabase& db;
-    wxString table; // quoted-ready real table name; empty for a read-only recordset
+    wxString querySql;
+    DbParams queryParams;
+    wxString table;                // quoted-ready real table name; empty for a read-only recordset
+    std::vector<FieldInfo> fields; // table recordsets: the schema, for the Text sizes
     std::vector<wxString> names;
     std::vector<std::vector<DbValue>> rows;
     std::vector<std::int64_t> rowIds; // table recordsets only
@@ -182,9 +191,16 @@ public:
     void Close();
     bool IsOpen() const { return handle != nullptr; }
     const wxString& GetPath() const { return path; }
+    // True when the file was opened (or fell back to) read-only.
+    bool IsReadOnly() const;
     void SetBusyTimeout(int milliseconds);
 
     static constexpr int kBusyTimeoutMs = 10000;
+    // The description of a write of a value longer than its Text field.
+    static wxString TextTooLongMessage(const wxString& field);
+    // The collation of record lists: Unicode letters without regard to case (ORDER BY x
+    // COLLATE NOCASE_UNICODE).
+    static constexpr const char* kNoCaseCollation = "NOCASE_UNICODE";
 
     // Runs one statement with bound parameters; returns the number of rows it changed.
     int Execute(const wxString& sql, const DbParams& params = {});
@@ -207,7 +223,9 @@ public:
     std::optional<wxString> FindField(const wxString& table, const wxString& field);
 
     // Table definitions. Names are quoted, never checked for the system's naming rules (the
-    // caller does that); an existing table or field of the same name is an error.
+    // caller does that); an existing table or field of the same name is an error. A Text
+    // field keeps its size: a longer value is refused (TextTooLongMessage), by the recordset and,
+    // for the tables made here, by the file itself.
     void CreateTable(const wxString& name, const std::vector<FieldInfo>& fields);
     void DeleteTable(const wxString& name);
     void RenameTable(const wxString& oldName, const wxString& newName);

@@ -4,12 +4,12 @@
 #include <wx/checklst.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/textdlg.h>
 
 #include "app/dlg_field_list.h"
 #include "app/ui/dlg_common.h"
 #include "core/template_model.h"
 #include "core/varek_doc.h"
+#include "databases/ui/dlg_vvod_reg.h"
 
 namespace varek {
 
@@ -17,12 +17,14 @@ CTreeArchiveFields::CTreeArchiveFields(CVarekDoc& document, wxWindow* parent,
                                        const wxString& registerName)
     : wxDialog(parent, wxID_ANY, " Field List"), doc(document)
 {
-    editField = [this](wxString& name, wxString&, int&) {
-        wxTextEntryDialog ask(this, "Field name", "Field", name);
+    editField = [this](wxString& name, wxString& value, int& type) {
+        CDlgVvodReg ask(name, value, type, this);
         if (ask.ShowModal() != wxID_OK) {
             return false;
         }
-        name = ask.GetValue();
+        name = ask.GetFieldName();
+        value = ask.GetDefaultValue();
+        type = ask.GetFieldType();
         return true;
     };
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "");

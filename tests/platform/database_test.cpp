@@ -172,6 +172,86 @@ TEST_F(DatabaseTest, SchemaReportsTypesAndChangesFieldsAndTables)
     EXPECT_TRUE(db.GetTableNames().empty());
 }
 
+TEST_F(DatabaseTest, ATextFieldKeepsItsSizeThroughRenamesAndForEveryWriter)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    db.CreateTable("Order", {{"uuid", FieldType::Long, 0, true}, {"Code", FieldType::Text, 5}});
+    db.AddField("order", {"Город", FieldType::Text, 3});
+    db.RenameField("Order", "code", "Select");
+
+    struct Case {
+        const char* field;
+        const char* value;
+        bool fits;
+    } cases[] = {{"Select", "abcde", true},
+                 {"Select", "abcdef", false},
+                 {"город", "Тверь", false},
+                 {"город", "Уфа", true},
+                 {"Select", "ЯЯЯЯЯ", true}}; // characters are counted, not bytes
+    for (const Case& c : cases) {
+        auto rs = db.OpenTable("ORDER");
+        rs->AddNew();
+        rs->SetValue(c.field, DbValue(c.value));
+        if (c.fits) {
+            EXPECT_NO_THROW(rs->Update()) << c.value;
+        } else {
+            try {
+                rs->Update();
+                ADD_FAILURE() << c.value << " was stored";
+            } catch (const varek::DatabaseError& e) {
+                EXPECT_TRUE(e.Description().Contains("too small")) << e.Description();
+            }
+        }
+        // A writer going round the recordset is refused by the file.
+        const wxString field = *db.FindField("Order", wxString::FromUTF8(c.field));
+        if (c.fits) {
+            EXPECT_NO_THROW(db.Execute("INSERT INTO \"Order\" (" + varek::QuoteIdentifier(field) +
+                                           ") VALUES (?)",
+                                       {DbValue(c.value)}));
+        } else {
+            EXPECT_THROW(db.Execute("INSERT INTO \"Order\" (" + varek::QuoteIdentifier(field) +
+                                        ") VALUES (?)",
+                                    {DbValue(c.value)}),
+                         varek::DatabaseError)
+                << c.value;
+        }
+    }
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM \"Order\"").AsLong(), 6);
+    db.DeleteField("Order", "select"); // its own size check goes with it
+    EXPECT_EQ(db.GetFields("Order").size(), 2u);
+}
+
+TEST_F(DatabaseTest, RequeryReadsWhatAnotherConnectionWroteAndListsSortWithoutCase)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    MakeUserTable(db, "x\"y");
+    auto rs =
+        db.OpenTable("X\"Y", {}, {}, "id COLLATE " + wxString(SqliteDatabase::kNoCaseCollation));
+    EXPECT_TRUE(rs->IsEmpty());
+
+    SqliteDatabase other;
+    ASSERT_TRUE(other.Open(path));
+    for (const char* name : {"бета", "Альфа", "alpha", "Вега", "Beta"}) {
+        other.Execute("INSERT INTO \"x\"\"y\" (id) VALUES (?)", {DbValue(name)});
+    }
+    rs->MoveLast();
+    rs->Requery();
+    ASSERT_EQ(rs->GetRecordCount(), 5);
+    EXPECT_EQ(rs->GetPosition(), 0);
+    std::vector<wxString> order;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        order.push_back(rs->GetText("id"));
+    }
+    const std::vector<wxString> expected = {"alpha", "Beta", wxString::FromUTF8("Альфа"),
+                                            wxString::FromUTF8("бета"), wxString::FromUTF8("Вега")};
+    EXPECT_EQ(order, expected);
+    // No statement stays open: another connection can drop the table at once.
+    other.DeleteTable("x\"y");
+    EXPECT_THROW(rs->Requery(), varek::DatabaseError);
+}
+
 TEST_F(DatabaseTest, TransactionRollsBackUnlessCommittedAndReadOnlyRefusesWrites)
 {
     {

@@ -1,0 +1,71 @@
+#include "databases/data_paths.h"
+
+#include "platform/database.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+wxString g_PathDb;
+wxString g_PathArchive;
+
+namespace {
+
+bool OpensAndReads(const wxString& path, SqliteDatabase::OpenMode mode)
+{
+    SqliteDatabase db;
+    if (!db.Open(path, mode)) {
+        return false;
+    }
+    try {
+        db.QueryValue("SELECT count(*) FROM sqlite_master");
+        // SQLite quietly falls back to read-only for a file it may not write.
+        return mode == SqliteDatabase::OpenMode::ReadOnly || !db.IsReadOnly();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+FileAccess CheckAccess(const wxString& path)
+{
+    if (path.empty() || !FileExists(path)) {
+        return FileAccess::None;
+    }
+    if (OpensAndReads(path, SqliteDatabase::OpenMode::ReadWrite)) {
+        return FileAccess::ReadWrite;
+    }
+    if (OpensAndReads(path, SqliteDatabase::OpenMode::ReadOnly)) {
+        return FileAccess::ReadOnly;
+    }
+    return FileAccess::None;
+}
+
+wxString AccessText(FileAccess access)
+{
+    switch (access) {
+    case FileAccess::ReadWrite:
+        return "Read and write";
+    case FileAccess::ReadOnly:
+        return "Only Read";
+    case FileAccess::None:
+        break;
+    }
+    return "No Access";
+}
+
+wxString MissingDataFilesMessage(bool databaseExists, bool registerExists)
+{
+    if (databaseExists && registerExists) {
+        return {};
+    }
+    if (databaseExists) {
+        return wxString("This file ") + "of Registry " + "does not exist.";
+    }
+    if (registerExists) {
+        return wxString("This file ") + "Databases " + "does not exist.";
+    }
+    return wxString("These filse ") + "of Registry " + "and " + "Databases " + "do not exist.";
+}
+
+} // namespace varek

@@ -1,0 +1,286 @@
+#include "databases/database_manager.h"
+
+#include "core/text_utils.h"
+#include "databases/tab_def.h"
+#include "databases/user_tables.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+namespace {
+
+void ShowError(const DatabaseError& e)
+{
+    ShowMessage(e.Description(), MessageKind::Error);
+}
+
+wxString Trimmed(const wxString& text)
+{
+    wxString result = text;
+    return result.Trim().Trim(false);
+}
+
+} // namespace
+
+FieldInfo MakeManagerTextField(const wxString& name)
+{
+    return {name, FieldType::Text, 255, false};
+}
+
+DatabaseManager::DatabaseManager(const wxString& tablesPath)
+{
+    if (!FileExists(tablesPath)) {
+        return;
+    }
+    if (!db.Open(tablesPath, SqliteDatabase::OpenMode::ReadWrite)) {
+        ShowMessage("Can't open the database.", MessageKind::Error);
+    }
+}
+
+std::vector<wxString> DatabaseManager::GetDatabaseNames()
+{
+    if (!HasDatabase()) {
+        return {};
+    }
+    try {
+        return GetUserDatabaseNames(db);
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return {};
+    }
+}
+
+std::vector<wxString> DatabaseManager::GetFieldNames(const wxString& tableName)
+{
+    std::vector<wxString> names;
+    if (!HasDatabase()) {
+        return names;
+    }
+    try {
+        const std::vector<FieldInfo> fields = db.GetFields(tableName);
+        for (size_t i = 1; i < fields.size(); ++i) {
+            names.push_back(fields[i].name);
+        }
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+    }
+    return names;
+}
+
+wxString DatabaseManager::CreateDatabase(const wxString& nameIn)
+{
+    const wxString name = Trimmed(nameIn);
+    if (!IsValidVariableName(name, false)) {
+        return {};
+    }
+    CloseRecords();
+    try {
+        db.CreateTable(name, {{"uuid", FieldType::Long, 0, true}, MakeManagerTextField("id")});
+        table = name;
+        return name;
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return {};
+    }
+}
+
+wxString DatabaseManager::CreateField(const wxString& tableName, const wxString& nameIn)
+{
+    const wxString name = Trimmed(nameIn);
+    if (!IsValidVariableName(name, false)) {
+        return {};
+    }
+    CloseRecords();
+    try {
+        CTabDef def(db);
+        def.Open(tableName);
+        def.CreateField(MakeManagerTextField(name));
+        return name;
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return {};
+    }
+}
+
+wxString DatabaseManager::RenameDatabase(const wxString& tableName, const wxString& newNameIn)
+{
+    const wxString newName = Trimmed(newNameIn);
+    if (!IsValidVariableName(newName, true)) {
+        return {};
+    }
+    CloseRecords();
+    try {
+        CTabDef def(db);
+        def.Open(tableName);
+        def.SetName(newName);
+        if (SameName(table, tableName)) {
+            table = def.GetName();
+        }
+        return def.GetName();
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return {};
+    }
+}
+
+wxString DatabaseManager::RenameField(const wxString& tableName, const wxString& field,
+                                      const wxString& newNameIn)
+{
+    const wxString newName = Trimmed(newNameIn);
+    if (!IsValidVariableName(newName, true)) {
+        return {};
+    }
+    CloseRecords();
+    try {
+        CTabDef def(db);
+        def.Open(tableName);
+        return def.ChangeField(field, newName, 0) ? newName : wxString();
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return {};
+    }
+}
+
+bool DatabaseManager::DeleteField(const wxString& tableName, const wxString& field)
+{
+    CloseRecords();
+    try {
+        CTabDef def(db);
+        def.Open(tableName);
+        // A database keeps at least one field besides the record id (the dialog never offers
+        // to delete it).
+        if (def.GetFieldCount() <= 2) {
+            return false;
+        }
+        def.DeleteField(field);
+        return true;
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return false;
+    }
+}
+
+bool DatabaseManager::DeleteDatabase(const wxString& tableName)
+{
+    CloseRecords();
+    try {
+        db.DeleteTable(tableName);
+        return true;
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return false;
+    }
+}
+
+void DatabaseManager::CloseRecords()
+{
+    recordset.reset();
+    records.Clear();
+}
+
+bool DatabaseManager::OpenRecords(const wxString& tableName, const wxString& sortBy,
+                                  const wxString& failureMessage)
+{
+    CloseRecords();
+    table = tableName;
+    sortColumn = 1;
+    sortField.clear();
+    sortColumnIsBinary = false;
+    if (!HasDatabase()) {
+        return false;
+    }
+    try {
+        CTabDef def(db);
+        def.Open(tableName);
+        table = def.GetName();
+        const int found = sortBy.empty() ? -1 : def.FindField(sortBy);
+        sortColumn = found > 0 ? found : 1;
+        wxString orderBy;
+        if (sortColumn < def.GetFieldCount()) {
+            const FieldInfo& info = def.GetFieldInfo(sortColumn);
+            sortField = info.name;
+            sortColumnIsBinary = info.type == FieldType::LongBinary;
+            if (!sortColumnIsBinary) {
+                orderBy =
+                    QuoteIdentifier(info.name) + " COLLATE " + SqliteDatabase::kNoCaseCollation;
+            }
+        }
+        recordset = db.OpenTable(table, {}, {}, orderBy);
+    } catch (const DatabaseError& e) {
+        ShowMessage(failureMessage.empty() ? e.Description() : failureMessage, MessageKind::Error);
+        return false;
+    }
+    FillRecords();
+    return true;
+}
+
+void DatabaseManager::FillRecords()
+{
+    records.Clear();
+    if (recordset) {
+        records.Fill(*recordset, sortColumn, sortColumnIsBinary);
+    }
+}
+
+bool DatabaseManager::ReloadRecords()
+{
+    if (!recordset) {
+        return false;
+    }
+    try {
+        recordset->Requery();
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        CloseRecords();
+        return false;
+    }
+    FillRecords();
+    return true;
+}
+
+std::int64_t DatabaseManager::AddRecord()
+{
+    if (!recordset) {
+        return -1;
+    }
+    try {
+        recordset->AddNew();
+        recordset->Update();
+        return recordset->GetLong(0);
+    } catch (const DatabaseError& e) {
+        recordset->CancelUpdate();
+        ShowError(e);
+        return -1;
+    }
+}
+
+bool DatabaseManager::FindRecordPosition(std::int64_t id)
+{
+    if (!recordset || recordset->IsEmpty()) {
+        return false;
+    }
+    for (recordset->MoveFirst(); !recordset->IsEOF(); recordset->MoveNext()) {
+        if (recordset->GetLong(0) == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DatabaseManager::DeleteRecord(std::int64_t id)
+{
+    if (!FindRecordPosition(id)) {
+        return false;
+    }
+    try {
+        recordset->Delete();
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return false;
+    }
+    FillRecords();
+    return true;
+}
+
+} // namespace varek

@@ -1,0 +1,235 @@
+#include "databases/record_form.h"
+
+#include <filesystem>
+
+#include "core/template_file.h"
+#include "core/text_utils.h"
+#include "databases/tab_def.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+namespace {
+
+constexpr size_t kLongestNumber = 20;
+
+bool IsEmptyFile(const wxString& path)
+{
+    std::error_code error;
+    return std::filesystem::file_size(ToFsPath(path), error) == 0 && !error;
+}
+
+// Part 0 of a shell, made when the shell has none.
+CRaz& FirstPart(CShell& shell)
+{
+    if (shell.GetCount() == 0) {
+        shell.parts.AddNew();
+    }
+    return *shell.GetAt(0);
+}
+
+} // namespace
+
+int GuessItemKind(const wxString& value, bool firstField)
+{
+    if (firstField) {
+        return kItemText;
+    }
+    if (IsDateText(value)) {
+        return kItemDate;
+    }
+    if (FindNumberEnd(value, 0) < 0) {
+        return kItemList;
+    }
+    return value.length() <= kLongestNumber ? kItemNumber : kItemList;
+}
+
+std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
+{
+    if (id <= 0 || rs == nullptr || rs->IsEmpty()) {
+        return -1;
+    }
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        if (rs->GetLong(0) == id) {
+            return id;
+        }
+    }
+    return -1;
+}
+
+RecordForm::RecordForm(SqliteDatabase& db, Recordset& rs, CTabDef& def, std::int64_t id,
+                       const wxString& descriptionPath)
+    : db(db), rs(rs), table(def.GetName()), recordId(id), descriptionPath(descriptionPath)
+{
+    CreateDefaultForm(def);
+    LoadFormDescription();
+    CPun& format = GetFormat();
+    const CPun& kept = stored.GetAt(0)->format;
+    format.width = kept.width;
+    format.leftMargin = kept.leftMargin;
+}
+
+void RecordForm::CreateDefaultForm(CTabDef& def)
+{
+    const bool found = FindRecordById(&rs, recordId) > 0;
+    form.parts.RemoveAll();
+    CRaz& part = *form.parts.AddNew();
+    part.format.fontFace = "Tahoma";
+    part.format.fontSize = 8;
+    CPar& group = *part.groups.AddNew();
+    CRaz& page = *group.shell.parts.AddNew();
+    page.format.caption = " " + TitleCaseEnglish(table);
+    for (int i = 1; i < def.GetFieldCount(); ++i) {
+        const wxString name = def.GetFieldInfo(i).name;
+        CPun& item = page.groups.AddNew()->format;
+        item.caption = name;
+        item.fontFace = name;
+        item.text = found && i < rs.GetFieldCount() ? rs.GetText(i) : wxString();
+        item.code = static_cast<std::int16_t>(GuessItemKind(item.text, i == 1));
+    }
+}
+
+void RecordForm::LoadFormDescription()
+{
+    // An empty file is as good as none: it is made again with the default sizes.
+    const bool usable = FileExists(descriptionPath) && !IsEmptyFile(descriptionPath);
+    if (usable) {
+        try {
+            SerializeObjectFile(stored, descriptionPath, 1);
+        } catch (const CArchiveException&) {
+            ShowMessage("Error opening of file " + descriptionPath, MessageKind::Error);
+        }
+    }
+    if (stored.GetCount() == 0) {
+        CRaz& part = FirstPart(stored);
+        part.format.width = kDefaultFormWidth;
+        part.format.leftMargin = kDefaultLabelWidth;
+        GetFormat().width = kDefaultFormWidth;
+        GetFormat().leftMargin = kDefaultLabelWidth;
+        if (!usable) {
+            wxString error;
+            if (WriteFileAtomically(descriptionPath, std::string(), &error)) {
+                SaveFormDescription();
+            } else {
+                ShowMessage(error, MessageKind::Error);
+            }
+        }
+    }
+}
+
+CPun& RecordForm::GetFormat()
+{
+    return FirstPart(form).format;
+}
+
+CRaz* RecordForm::GetPage() const
+{
+    const CRaz* part = form.GetAt(0);
+    const CPar* group = part != nullptr ? part->GetAt(0) : nullptr;
+    return group != nullptr ? group->shell.GetAt(0) : nullptr;
+}
+
+int RecordForm::GetItemCount() const
+{
+    const CRaz* page = GetPage();
+    return page != nullptr ? page->groups.GetSize() : 0;
+}
+
+CPun* RecordForm::GetItem(int index) const
+{
+    const CRaz* page = GetPage();
+    CPar* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
+    return group != nullptr ? &group->format : nullptr;
+}
+
+void RecordForm::SetItemValue(int index, const wxString& value)
+{
+    if (CPun* item = GetItem(index)) {
+        item->text = value;
+    }
+}
+
+void RecordForm::OnCheckOptionClicked(int index, int option)
+{
+    const CRaz* page = GetPage();
+    CPar* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
+    CPun* clicked = group != nullptr ? group->items.GetAt(option) : nullptr;
+    if (clicked == nullptr) {
+        return;
+    }
+    clicked->onOff = clicked->onOff != 0 ? 0 : 1;
+    if (group->GetCount() == 1 && clicked->text.empty()) {
+        group->format.text = clicked->onOff != 0 ? "on" : "";
+        return;
+    }
+    wxString value;
+    for (const auto& item : group->items) {
+        if (item->onOff != 0) {
+            value += item->text + " ";
+        }
+    }
+    group->format.text = value.Trim();
+}
+
+void RecordForm::OnRadioOptionClicked(int index, int option)
+{
+    const CRaz* page = GetPage();
+    CPar* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
+    if (group == nullptr || group->items.GetAt(option) == nullptr) {
+        return;
+    }
+    for (const auto& item : group->items) {
+        item->onOff = 0;
+    }
+    group->items.GetAt(option)->onOff = 1;
+    group->format.text = group->items.GetAt(option)->text;
+}
+
+bool RecordForm::SaveRecord()
+{
+    try {
+        rs.Requery(); // a record deleted meanwhile must not be taken for present
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.Description(), MessageKind::Error);
+        return false;
+    }
+    if (FindRecordById(&rs, recordId) < 0) {
+        ShowMessage("The record is not found.", MessageKind::Error);
+        return false;
+    }
+    try {
+        Transaction transaction(db);
+        rs.Edit();
+        for (int i = 0; i < GetItemCount(); ++i) {
+            const CPun& item = *GetItem(i);
+            rs.SetValue(item.caption, DbValue(item.text));
+        }
+        rs.Update();
+        transaction.Commit();
+    } catch (const DatabaseError& e) {
+        rs.CancelUpdate();
+        ShowMessage(e.Description(), MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+bool RecordForm::SaveFormDescription()
+{
+    CPun& kept = FirstPart(stored).format;
+    kept.width = GetFormat().width;
+    kept.leftMargin = GetFormat().leftMargin;
+    if (!FileExists(descriptionPath)) {
+        wxString error;
+        if (!WriteFileAtomically(descriptionPath, std::string(), &error)) {
+            ShowMessage(error, MessageKind::Error);
+            return false;
+        }
+    }
+    return SerializeObjectFile(stored, descriptionPath, 0);
+}
+
+} // namespace varek

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+#include "platform/database.h"
+
+namespace varek {
+
+class CTabDef;
+
+// Kinds of the record editor's items, numbered as the interview numbers its variables.
+enum RecordItemKind { kItemText = 0, kItemDate = 1, kItemList = 2, kItemNumber = 3 };
+
+// The kind of an item from the value the record holds: the table's first data field is
+// always text; then a date (as the user's locale reads dates), a list value when no number
+// begins the value (an empty value too), a number when shorter than 21 characters, else a
+// list value.
+int GuessItemKind(const wxString& value, bool firstField);
+
+// Moves `rs` to the record whose column 0 equals `id` and returns the id; -1 when the id is 0
+// or less, the recordset is absent or no record has it.
+std::int64_t FindRecordById(Recordset* rs, std::int64_t id);
+
+// Width and label width of a form made for a table that had no form description yet.
+constexpr double kDefaultFormWidth = 500.0;
+constexpr std::int16_t kDefaultLabelWidth = 150;
+
+// The form in which one record of a user table is edited, generated from the table at every
+// opening, and the table's form description file that keeps the form's width and label width.
+//
+// The working form: part 0 (font "Tahoma" 8, width, label width in the left-margin field),
+// its group 0, whose nested shell holds one page named " " + the table name in title case; one
+// item (a group of the page) per field after "uuid", in table order: kind in `code`, the field
+// name in `caption`, the value in `text`, the prompt (the field name) in `fontFace`.
+class RecordForm {
+public:
+    // Positions `rs` on the record of `id` and builds the working form from `def` and that
+    // record (empty values when it is not found). Reads the form description at
+    // `descriptionPath`; a missing or empty one is made with the default sizes.
+    RecordForm(SqliteDatabase& db, Recordset& rs, CTabDef& def, std::int64_t id,
+               const wxString& descriptionPath);
+
+    const wxString& GetTable() const { return table; }
+    std::int64_t GetRecordId() const { return recordId; }
+    CShell& GetForm() { return form; }
+    const CShell& GetStoredForm() const { return stored; }
+    CPun& GetFormat(); // part 0's format item: font, width, label width
+    // The page of items, null when the form has none.
+    CRaz* GetPage() const;
+    int GetItemCount() const;
+    // The item's format item, null when out of range.
+    CPun* GetItem(int index) const;
+
+    void SetItemValue(int index, const wxString& value);
+    void OnCheckOptionClicked(int index, int option);
+    void OnRadioOptionClicked(int index, int option);
+
+    // OK, first step: writes every item's value into its field of the record, all in one
+    // transaction. The record gone ("The record is not found.") or a field that cannot be
+    // written (the database's description) is shown and gives false with nothing written.
+    bool SaveRecord();
+    // OK, second step: the working form's width and label width go into the stored form,
+    // which is written to the form description file. False (shown) when it cannot be.
+    bool SaveFormDescription();
+
+private:
+    void CreateDefaultForm(CTabDef& def);
+    void LoadFormDescription();
+
+    SqliteDatabase& db;
+    Recordset& rs;
+    wxString table;
+    std::int64_t recordId;
+    wxString descriptionPath;
+    CShell form;
+    CShell stored;
+};
+
+} // namespace varek

@@ -1,0 +1,200 @@
+#include "databases/record_form.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/template_file.h"
+#include "core/text_utils.h"
+#include "core/work_folders.h"
+#include "databases/tab_def.h"
+#include "platform/archive.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
+
+namespace fs = std::filesystem;
+using varek::CShell;
+using varek::CTabDef;
+using varek::DbValue;
+using varek::FieldType;
+using varek::RecordForm;
+using varek::SqliteDatabase;
+
+namespace {
+
+class RecordFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            db.Open(home.Text(home.Root() / "tables.mdb"), SqliteDatabase::OpenMode::Create));
+        db.CreateTable("T", {{"uuid", FieldType::Long, 0, true},
+                             {"id"},
+                             {"When"},
+                             {"Amount"},
+                             {"Code", FieldType::Text, 4}});
+        db.Execute("INSERT INTO T (id, \"When\", Amount, Code) VALUES (?, ?, ?, ?)",
+                   {"12.5", "25.12.2010", "12.5", "1234"});
+        rs = db.OpenTable("T");
+        def.Open("t");
+        dsc = home.Text(home.Root() / "T.dsc");
+    }
+
+    std::unique_ptr<CShell> ReadDescription()
+    {
+        auto shell = std::make_unique<CShell>();
+        EXPECT_TRUE(varek::SerializeObjectFile(*shell, dsc, 1));
+        return shell;
+    }
+
+    varek::testing::TempHome home;
+    varek::RecordingMessageSink messages;
+    SqliteDatabase db;
+    std::unique_ptr<varek::Recordset> rs;
+    CTabDef def{db};
+    wxString dsc;
+};
+
+TEST(GuessItemKindTest, TakesTheKindFromTheValue)
+{
+    const varek::DateLocale saved = varek::GetUserLocale();
+    varek::SetUserLocale(varek::DateLocale::Russian);
+    struct Case {
+        const char* value;
+        bool first;
+        int kind;
+    } cases[] = {
+        {"25.12.2010", true, varek::kItemText},
+        {"25.12.2010", false, varek::kItemDate},
+        {"12.5", false, varek::kItemNumber},
+        {"Moscow 12", false, varek::kItemList},
+        {"", false, varek::kItemList},
+        {"12345678901234567890", false, varek::kItemNumber},
+        {"123456789012345678901", false, varek::kItemList},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(varek::GuessItemKind(c.value, c.first), c.kind) << c.value;
+    }
+    varek::SetUserLocale(saved);
+}
+
+TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescription)
+{
+    const varek::DateLocale saved = varek::GetUserLocale();
+    varek::SetUserLocale(varek::DateLocale::Russian);
+    RecordForm form(db, *rs, def, 1, dsc);
+    varek::SetUserLocale(saved);
+
+    ASSERT_NE(form.GetPage(), nullptr);
+    EXPECT_EQ(form.GetPage()->format.caption, " T");
+    EXPECT_EQ(form.GetFormat().fontFace, "Tahoma");
+    EXPECT_EQ(form.GetFormat().fontSize, 8);
+    struct Item {
+        const char* name;
+        const char* value;
+        int kind;
+    } expected[] = {{"id", "12.5", varek::kItemText},
+                    {"When", "25.12.2010", varek::kItemDate},
+                    {"Amount", "12.5", varek::kItemNumber},
+                    {"Code", "1234", varek::kItemNumber}};
+    ASSERT_EQ(form.GetItemCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form.GetItem(i)->caption, expected[i].name);
+        EXPECT_EQ(form.GetItem(i)->fontFace, expected[i].name);
+        EXPECT_EQ(form.GetItem(i)->text, expected[i].value);
+        EXPECT_EQ(form.GetItem(i)->code, expected[i].kind) << i;
+    }
+
+    ASSERT_TRUE(fs::exists(home.Root() / "T.dsc"));
+    auto stored = ReadDescription();
+    ASSERT_EQ(stored->GetCount(), 1);
+    EXPECT_EQ(stored->GetAt(0)->format.width, 500.0);
+    EXPECT_EQ(stored->GetAt(0)->format.leftMargin, 150);
+    EXPECT_EQ(stored->GetAt(0)->groups.GetSize(), 0);
+    EXPECT_EQ(form.GetFormat().width, 500.0);
+    EXPECT_EQ(form.GetFormat().leftMargin, 150);
+}
+
+TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
+{
+    {
+        CShell shell;
+        shell.format.caption = "kept";
+        shell.parts.AddNew()->format.width = 640.0;
+        shell.GetAt(0)->format.leftMargin = 210;
+        shell.parts.AddNew()->format.text = "second part";
+        std::ofstream(home.Root() / "T.dsc").flush();
+        ASSERT_TRUE(varek::SerializeObjectFile(shell, dsc, 0));
+    }
+    {
+        RecordForm form(db, *rs, def, 1, dsc);
+        EXPECT_EQ(form.GetFormat().width, 640.0);
+        EXPECT_EQ(form.GetFormat().leftMargin, 210);
+        form.GetFormat().width = 700.0; // the user resized, then OK
+        form.GetFormat().leftMargin = 180;
+        ASSERT_TRUE(form.SaveFormDescription());
+    }
+    auto stored = ReadDescription();
+    ASSERT_EQ(stored->GetCount(), 2);
+    EXPECT_EQ(stored->format.caption, "kept");
+    EXPECT_EQ(stored->GetAt(0)->format.width, 700.0);
+    EXPECT_EQ(stored->GetAt(0)->format.leftMargin, 180);
+    EXPECT_EQ(stored->GetAt(1)->format.text, "second part");
+
+    // An empty file counts as missing: it is made again with the default sizes.
+    std::ofstream(home.Root() / "T.dsc", std::ios::trunc).flush();
+    RecordForm again(db, *rs, def, 1, dsc);
+    EXPECT_EQ(again.GetFormat().width, 500.0);
+    EXPECT_EQ(ReadDescription()->GetAt(0)->format.leftMargin, 150);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(RecordFormTest, SavingWritesAllFieldsAtOnceOrNothing)
+{
+    {
+        RecordForm form(db, *rs, def, 1, dsc);
+        form.SetItemValue(0, "Acme");
+        form.SetItemValue(1, "01.01.2011");
+        // Without OK nothing reaches the record.
+    }
+    EXPECT_EQ(db.QueryValue("SELECT id FROM T").AsText(), "12.5");
+
+    RecordForm form(db, *rs, def, 1, dsc);
+    form.SetItemValue(0, "Acme");
+    form.SetItemValue(3, "12345"); // longer than the field's 4 characters
+    EXPECT_FALSE(form.SaveRecord());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains("Code")) << messages.messages[0];
+    EXPECT_EQ(db.QueryValue("SELECT id FROM T").AsText(), "12.5");
+
+    form.SetItemValue(3, "9");
+    EXPECT_TRUE(form.SaveRecord());
+    EXPECT_EQ(db.QueryValue("SELECT id || '|' || Code FROM T").AsText(), "Acme|9");
+
+    db.Execute("DELETE FROM T");
+    messages.messages.clear();
+    EXPECT_FALSE(form.SaveRecord());
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"The record is not found."});
+}
+
+TEST_F(RecordFormTest, FindRecordByIdRefusesMissingIds)
+{
+    db.Execute("INSERT INTO T (id) VALUES ('second')");
+    rs->Requery();
+    EXPECT_EQ(varek::FindRecordById(rs.get(), 2), 2);
+    EXPECT_EQ(rs->GetText("id"), "second");
+    EXPECT_EQ(varek::FindRecordById(rs.get(), 3), -1);
+    EXPECT_EQ(varek::FindRecordById(rs.get(), 0), -1);
+    EXPECT_EQ(varek::FindRecordById(nullptr, 1), -1);
+}
+
+TEST(FormDescriptionPathTest, ATableNameNeverLeavesTheDatabasesFolder)
+{
+    varek::CWorkFolders folders;
+    folders.databases.current = "/data/db/";
+    EXPECT_EQ(folders.GetFormDescriptionPath("Clients"), "/data/db/Clients.dsc");
+    EXPECT_EQ(folders.GetFormDescriptionPath("../x/y\\z"), "/data/db/.._x_y_z.dsc");
+}
+
+} // namespace

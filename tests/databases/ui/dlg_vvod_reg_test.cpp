@@ -1,0 +1,58 @@
+#include "databases/ui/dlg_vvod_reg.h"
+
+#include <gtest/gtest.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "tests/databases/ui/ui_test_support.h"
+
+using varek::CDlgVvodReg;
+using varek::testing::Click;
+using varek::testing::TextOf;
+
+namespace {
+
+TEST(FieldPropertiesTest, ShowsTheTypeAndLocksValuesTheRegisterFills)
+{
+    struct Case {
+        const char* value;
+        int type;
+        int checked;
+        bool valueEditable;
+    } cases[] = {
+        {"{today}", 1, CDlgVvodReg::kIdDate, false},
+        {"{number of document}", 3, CDlgVvodReg::kIdNumber, false},
+        {"{document number}", 2, CDlgVvodReg::kIdList, false},
+        {"{date of document}", 0, CDlgVvodReg::kIdText, false},
+        {"{Today}", 7, CDlgVvodReg::kIdText, true},
+        {"Moscow", 2, CDlgVvodReg::kIdList, true},
+    };
+    for (const Case& c : cases) {
+        CDlgVvodReg dlg("City", c.value, c.type, nullptr);
+        EXPECT_EQ(dlg.GetTitle(), " Field's properties");
+        EXPECT_EQ(TextOf(dlg, CDlgVvodReg::kIdName), "City");
+        EXPECT_EQ(TextOf(dlg, CDlgVvodReg::kIdValue), c.value);
+        EXPECT_TRUE(static_cast<wxRadioButton*>(dlg.FindWindow(c.checked))->GetValue()) << c.value;
+        EXPECT_EQ(dlg.FindWindow(CDlgVvodReg::kIdValue)->IsEnabled(), c.valueEditable) << c.value;
+    }
+}
+
+TEST(FieldPropertiesTest, OkGivesBackNameValueAndTheClickedType)
+{
+    CDlgVvodReg dlg("City", "Moscow", 0, nullptr);
+    static_cast<wxTextCtrl*>(dlg.FindWindow(CDlgVvodReg::kIdName))->SetValue("Town");
+    static_cast<wxTextCtrl*>(dlg.FindWindow(CDlgVvodReg::kIdValue))->SetValue("Tver");
+    auto* number = static_cast<wxRadioButton*>(dlg.FindWindow(CDlgVvodReg::kIdNumber));
+    number->SetValue(true);
+    wxCommandEvent clicked(wxEVT_RADIOBUTTON, CDlgVvodReg::kIdNumber);
+    clicked.SetEventObject(number);
+    number->GetEventHandler()->ProcessEvent(clicked);
+    EXPECT_EQ(dlg.GetFieldType(), 3);      // set at the click
+    EXPECT_EQ(dlg.GetFieldName(), "City"); // texts only at OK
+    Click(dlg, wxID_OK);
+    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg.GetFieldName(), "Town");
+    EXPECT_EQ(dlg.GetDefaultValue(), "Tver");
+}
+
+} // namespace

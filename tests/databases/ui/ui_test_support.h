@@ -1,0 +1,91 @@
+#pragma once
+
+// Driving the database dialogs without ShowModal, and looking at what they show.
+
+#include <cstdlib>
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+namespace varek::testing {
+
+inline void Click(wxWindow& dlg, int id)
+{
+    wxWindow* w = dlg.FindWindow(id);
+    wxCommandEvent e(wxEVT_BUTTON, id);
+    e.SetEventObject(w);
+    w->GetEventHandler()->ProcessEvent(e);
+}
+
+inline wxString TextOf(wxWindow& dlg, int id)
+{
+    wxWindow* w = dlg.FindWindow(id);
+    if (auto* text = dynamic_cast<wxTextCtrl*>(w)) {
+        return text->GetValue();
+    }
+    return w->GetLabel();
+}
+
+// Lets the window system draw what is pending.
+inline void Settle(int rounds = 20)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+// The window as the screen shows it. Kept as a PNG in $VAREK_SCREENSHOT_DIR when that is set.
+inline wxImage Grab(wxWindow& window, const char* name)
+{
+    window.Raise();
+    window.Update();
+    Settle();
+    const wxRect rect = window.GetScreenRect();
+    wxScreenDC screen;
+    wxBitmap bitmap(rect.width, rect.height);
+    {
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    if (const char* dir = std::getenv("VAREK_SCREENSHOT_DIR")) {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        bitmap.SaveFile(wxString::FromUTF8(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Number of pixels of the rectangle (window coordinates) that are clearly darker than the
+// background: text, lines, icons.
+inline int DarkPixels(const wxImage& image, const wxRect& rect)
+{
+    int count = 0;
+    for (int y = std::max(0, rect.y); y < std::min(image.GetHeight(), rect.GetBottom()); ++y) {
+        for (int x = std::max(0, rect.x); x < std::min(image.GetWidth(), rect.GetRight()); ++x) {
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 110) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// The rectangle of a child in the coordinates of its top-level window.
+inline wxRect RectIn(wxWindow& top, wxWindow& child)
+{
+    wxRect rect = child.GetScreenRect();
+    const wxPoint origin = top.GetScreenPosition();
+    rect.Offset(-origin.x, -origin.y);
+    return rect;
+}
+
+} // namespace varek::testing
