@@ -274,10 +274,12 @@ bool CVarekDoc::OnCloseDocument()
             body.pageSetup.format.leftMargin = 1;
             // Autosave writes silently only over a file that is there to be replaced; any
             // other case asks, so that changes are never dropped without the user knowing.
+            // A save that was refused (a read-only file) has been reported: then the user
+            // decides, so that such a file can still be closed without its changes.
             bool saved = false;
             if (g_host->IsAutosaveOn() && !pathName.Contains(kTemporaryInternet) &&
                 CanReadFile(pathName)) {
-                saved = OnSaveDocument(pathName);
+                saved = OnSaveDocument(pathName) || SaveWithQuestion();
             } else {
                 saved = SaveWithQuestion();
             }

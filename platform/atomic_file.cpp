@@ -1,20 +1,20 @@
 #include "platform/atomic_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <wx/filename.h>
 
 namespace varek {
 
 namespace {
 
-wxString ErrnoText(const wxString& what, const wxString& path)
+wxString ErrnoText(const wxString& what, const wxString& path, int code)
 {
-    return what + " " + path + ": " + wxString::FromUTF8(std::strerror(errno));
+    return what + " " + path + ": " + wxString::FromUTF8(std::strerror(code));
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -32,36 +32,111 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The file a write to `path` must replace: the final target when `path` is a symbolic link
+// (also one whose target does not exist yet), else `path` itself. False on a loop.
+bool ResolveLinks(std::string path, std::string& target)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = path;
+            return true;
+        }
+        std::string link(PATH_MAX, '\0');
+        ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<size_t>(n) >= link.size()) {
+            return false;
+        }
+        link.resize(static_cast<size_t>(n));
+        path = link.front() == '/' ? link : FolderOf(path) + "/" + link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Flushes the folder entry of a rename. File systems that cannot sync a folder say EINVAL;
+// there the rename is as durable as they make it.
+bool SyncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    int code = errno;
+    ::close(fd);
+    errno = code;
+    return ok;
+}
+
 } // namespace
 
 bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString* error)
 {
-    wxFileName name(path);
-    std::string tmpl = (name.GetPathWithSep() + "." + name.GetFullName() + ".XXXXXX").utf8_string();
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) {
+    auto fail = [&](const wxString& message) {
         if (error) {
-            *error = ErrnoText("Cannot create a temporary file beside", path);
+            *error = message;
         }
         return false;
-    }
-    // mkstemp creates 0600; a document file should get the usual permissions.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    };
 
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) {
+    std::string target;
+    if (!ResolveLinks(path.utf8_string(), target)) {
+        return fail(ErrnoText("Cannot follow the link", path, errno));
+    }
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        // Root passes access() for any file; a file with no write bit at all is still one the
+        // user marked read-only.
+        if (S_ISREG(old.st_mode) &&
+            (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) {
+            return fail("The file " + path + " is read-only and was not saved.");
+        }
+    }
+
+    std::string tmpl = FolderOf(target) + "/." + target.substr(target.rfind('/') + 1) + ".XXXXXX";
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        return fail(ErrnoText("Cannot create a temporary file beside", path, errno));
+    }
+    mode_t mode;
+    if (exists) {
+        mode = old.st_mode & 07777;
+    } else {
+        // mkstemp creates 0600; a new document file gets the usual permissions.
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int code = errno;
+    if (::close(fd) != 0 && ok) {
         ok = false;
+        code = errno;
     }
-    if (ok && ::rename(tmpl.c_str(), path.utf8_string().c_str()) == 0) {
-        return true;
+    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
+        ok = false;
+        code = errno;
     }
-    if (error) {
-        *error = ErrnoText("Cannot write", path);
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        return fail(ErrnoText("Cannot write", path, code));
     }
-    ::unlink(tmpl.c_str());
-    return false;
+    if (!SyncFolder(FolderOf(target))) {
+        return fail(ErrnoText("Cannot flush the folder of", path, errno));
+    }
+    return true;
 }
 
 bool ReadWholeFile(const wxString& path, std::string& bytes)

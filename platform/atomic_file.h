@@ -7,9 +7,15 @@
 namespace varek {
 
 // Writes `bytes` to `path` so that a reader sees either the old file or the whole new one:
-// a temporary file beside it is written, flushed to disk and renamed over the old file.
+// a temporary file beside it is written, flushed to disk and renamed over the old file, and
+// the folder is flushed after the rename.
+// - A path that is a symbolic link is followed: the link's final target is replaced and the
+//   link stays a link.
+// - The new file keeps the old file's permission bits (a new file gets the usual ones).
+// - A file the user may not write (no write permission, or none at all for anyone) is refused
+//   and left as it is.
 // On failure the old file is untouched, the temporary file removed, and `error` (when given)
-// holds the reason.
+// holds a message naming the file.
 bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString* error = nullptr);
 
 // Reads a whole file into `bytes`; false when it cannot be opened or read.

@@ -179,10 +179,12 @@ TEST_F(DocTest, WaitingRegisterRecordMakesANewDocumentOfType0)
     EXPECT_EQ(doc.registerBookId, -1);
 }
 
+enum class FileState { Writable, Gone, ReadOnly };
+
 struct CloseCase {
     const char* name;
     bool autosave;
-    bool fileReadable;
+    FileState file;
     std::vector<Answer> answers;
     bool expectClosed;
     bool expectSaved;
@@ -197,8 +199,10 @@ TEST_P(CloseTest, ChangedTemplateIsSavedOrAskedAbout)
     wxString file = WriteTemplate("templates/Lease.kvr", 3);
     CVarekDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
-    if (!c.fileReadable) {
+    if (c.file == FileState::Gone) {
         fs::remove(root / "templates" / "Lease.kvr");
+    } else if (c.file == FileState::ReadOnly) {
+        fs::permissions(root / "templates" / "Lease.kvr", fs::perms::owner_read);
     }
     host.autosave = c.autosave;
     messages.answers.assign(c.answers.begin(), c.answers.end());
@@ -215,16 +219,25 @@ TEST_P(CloseTest, ChangedTemplateIsSavedOrAskedAbout)
     bool saved = LoadTemplateFile(file, reread) == TemplateFileResult::Loaded &&
                  reread.templateText.format.caption == "changed";
     EXPECT_EQ(saved, c.expectSaved);
+    // Every refused save names the file.
+    for (const wxString& message : messages.messages) {
+        EXPECT_TRUE(message.Contains(file)) << message;
+    }
+    EXPECT_EQ(messages.messages.empty(), c.file != FileState::ReadOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Decisions, CloseTest,
-    ::testing::Values(CloseCase{"autosave", true, true, {}, true, true, 0},
-                      CloseCase{"yes", false, true, {Answer::Yes}, true, true, 1},
-                      CloseCase{"no", false, true, {Answer::No}, true, false, 1},
-                      CloseCase{"cancel", false, true, {Answer::Cancel}, false, false, 1},
-                      // Autosave over a file that is gone asks instead of dropping changes.
-                      CloseCase{"autosaveGone", true, false, {Answer::Yes}, true, true, 1}),
+    ::testing::Values(
+        CloseCase{"autosave", true, FileState::Writable, {}, true, true, 0},
+        CloseCase{"yes", false, FileState::Writable, {Answer::Yes}, true, true, 1},
+        CloseCase{"no", false, FileState::Writable, {Answer::No}, true, false, 1},
+        CloseCase{"cancel", false, FileState::Writable, {Answer::Cancel}, false, false, 1},
+        // Autosave over a file that is gone asks instead of dropping changes.
+        CloseCase{"autosaveGone", true, FileState::Gone, {Answer::Yes}, true, true, 1},
+        // A read-only file is refused with a message; the user may still drop the changes.
+        CloseCase{"autosaveReadOnly", true, FileState::ReadOnly, {Answer::No}, true, false, 1},
+        CloseCase{"readOnlyYes", false, FileState::ReadOnly, {Answer::Yes}, false, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocTest, UnchangedTemplateClosesWithoutQuestion)

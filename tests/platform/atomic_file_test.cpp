@@ -2,6 +2,7 @@
 
 #include <cwctype>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,83 @@ TEST_F(AtomicFileTest, FailureInAMissingFolderIsReported)
     EXPECT_FALSE(error.empty());
     std::string bytes;
     EXPECT_FALSE(varek::ReadWholeFile(path, bytes));
+}
+
+std::string Read(const fs::path& path)
+{
+    std::string bytes;
+    EXPECT_TRUE(varek::ReadWholeFile(wxString::FromUTF8(path.string()), bytes));
+    return bytes;
+}
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+TEST_F(AtomicFileTest, TheNewFileKeepsTheOldPermissionBits)
+{
+    for (mode_t mode : {0600, 0640, 0644, 0664, 0755}) {
+        fs::path path = dir / "Список.lst";
+        ASSERT_TRUE(varek::WriteFileAtomically(wxString::FromUTF8(path.string()), "old"));
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ASSERT_TRUE(varek::WriteFileAtomically(wxString::FromUTF8(path.string()), "new"));
+        EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+        EXPECT_EQ(Read(path), "new");
+    }
+}
+
+TEST_F(AtomicFileTest, AReadOnlyFileIsRefusedByNameAndLeftAsItWas)
+{
+    fs::path path = dir / "Договор.kvr";
+    wxString name = wxString::FromUTF8(path.string());
+    ASSERT_TRUE(varek::WriteFileAtomically(name, "old"));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    wxString error;
+    EXPECT_FALSE(varek::WriteFileAtomically(name, "new", &error));
+    EXPECT_TRUE(error.Contains(name)) << error;
+    EXPECT_TRUE(error.Contains("read-only")) << error;
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(ModeOf(path), 0444u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicFileTest, ALinkIsKeptAndItsTargetReplaced)
+{
+    // A chain of links, one relative and one absolute, into a shared folder.
+    fs::create_directories(dir / "shared");
+    fs::path target = dir / "shared" / "Письмо.kvr";
+    ASSERT_TRUE(varek::WriteFileAtomically(wxString::FromUTF8(target.string()), "old"));
+    ASSERT_EQ(::chmod(target.c_str(), 0660), 0);
+    fs::create_symlink("shared/Письмо.kvr", dir / "middle.kvr");
+    fs::create_symlink(dir / "middle.kvr", dir / "mine.kvr");
+
+    ASSERT_TRUE(varek::WriteFileAtomically(wxString::FromUTF8((dir / "mine.kvr").string()), "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "mine.kvr"));
+    EXPECT_TRUE(fs::is_symlink(dir / "middle.kvr"));
+    EXPECT_EQ(Read(target), "new");
+    EXPECT_EQ(ModeOf(target), 0660u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicFileTest, ALinkToAMissingFileCreatesItsTarget)
+{
+    fs::create_symlink("made.kvr", dir / "link.kvr");
+    ASSERT_TRUE(varek::WriteFileAtomically(wxString::FromUTF8((dir / "link.kvr").string()), "x"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.kvr"));
+    EXPECT_EQ(Read(dir / "made.kvr"), "x");
+}
+
+TEST_F(AtomicFileTest, ALinkLoopIsReported)
+{
+    fs::create_symlink("b.kvr", dir / "a.kvr");
+    fs::create_symlink("a.kvr", dir / "b.kvr");
+    wxString error;
+    EXPECT_FALSE(varek::WriteFileAtomically(wxString::FromUTF8((dir / "a.kvr").string()), "x",
+                                            &error));
+    EXPECT_TRUE(error.Contains("a.kvr")) << error;
 }
 
 TEST(Locale, CyrillicCaseMappingWorks)
