@@ -6,41 +6,8 @@
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "platform/database.h"
-#include "platform/date_format.h"
 
 namespace varek {
-
-int g_SysDateLongOrShort = 0;
-
-wxString MatchEnumeratedDateFormat(const wxString& picture)
-{
-    for (const wxString& p : g_SystemDateFormats) {
-        if (p == picture) {
-            return p;
-        }
-    }
-    return g_SystemDateFormats.empty() ? picture : g_SystemDateFormats.front();
-}
-
-wxString GetDateFormatPicture(int kind)
-{
-    if (kind == -1) {
-        return GetDateFormatPicture(g_SysDateLongOrShort == 1 ? 1 : 0);
-    }
-    const bool longPicture = kind == 1;
-    g_SystemDateFormats.clear();
-    wxString& cache = longPicture ? g_LongDateFormat : g_ShortDateFormat;
-    wxString picture = cache;
-    if (picture.empty()) {
-        CRegSettings().ReadString(CRegSettings::kSettingsKey,
-                                  longPicture ? "LongDateFormat" : "ShortDateFormat", picture);
-    }
-    for (const wxString& p : LocaleDatePictures(GetUserLocale(), longPicture)) {
-        g_SystemDateFormats.push_back(p);
-    }
-    cache = MatchEnumeratedDateFormat(picture);
-    return cache;
-}
 
 wchar_t SeparatorFromComboText(const wxString& text)
 {

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "core/app_options.h"
+#include "core/date_picture.h"
 #include "core/globals.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
@@ -398,16 +399,7 @@ CurrencyFormat DocumentRenderer::GetCurrencyFormat() const
 
 wxString DocumentRenderer::GetDatePicture(bool longForm) const
 {
-    // The picture chosen in the settings while the user's locale still offers it, else the
-    // locale's first one.
-    const DateLocale locale = GetUserDateLocale();
-    const wxString& chosen = longForm ? g_LongDateFormat : g_ShortDateFormat;
-    for (const wxString& picture : LocaleDatePictures(locale, longForm)) {
-        if (picture == chosen) {
-            return picture;
-        }
-    }
-    return DefaultDatePicture(locale, longForm);
+    return GetDateFormatPicture(longForm ? 1 : 0);
 }
 
 } // namespace varek

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/reg_settings.h"
 #include "core/varek_doc.h"
 #include "render/document_renderer.h"
 #include "render_test_support.h"
@@ -236,4 +237,35 @@ TEST_F(PageRenderingTest, NumberedItemsAndParagraphTablesMatchGoldenPage)
     ExpectGolden(html, "type3_numbered_document.html");
     EXPECT_TRUE(html.Contains(">Restarted</SPAN> "));
     EXPECT_TRUE(html.Contains("&bull;&nbsp;&nbsp;"));
+}
+
+// The pictures stored in the settings hold from the first document on, before any dialog that
+// shows them has run; a picture the locale no longer offers gives way to its first one.
+TEST_F(PageRenderingTest, DatesTakeThePicturesStoredInTheSettings)
+{
+    struct Case {
+        DateLocale locale;
+        const char* storedShort;
+        const char* storedLong;
+        const char* shortPicture;
+        const char* longPicture;
+    };
+    const Case cases[] = {
+        {DateLocale::English, "yyyy-MM-dd", "d MMMM, yyyy", "yyyy-MM-dd", "d MMMM, yyyy"},
+        {DateLocale::Russian, "d.M.yy", "dd MMMM yyyy", "d.M.yy", "dd MMMM yyyy"},
+        {DateLocale::English, "dd.MM.yy", "", "M/d/yyyy", "dddd, MMMM d, yyyy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedShort);
+        g_ShortDateFormat.clear();
+        g_LongDateFormat.clear();
+        SetUserLocale(c.locale);
+        CRegSettings().SetString("ShortDateFormat", wxString::FromUTF8(c.storedShort));
+        CRegSettings().SetString("LongDateFormat", wxString::FromUTF8(c.storedLong));
+        CVarekDoc doc;
+        MakeTemplate(doc, 0);
+        DocumentRenderer renderer(doc);
+        EXPECT_EQ(renderer.GetDatePicture(false), wxString::FromUTF8(c.shortPicture));
+        EXPECT_EQ(renderer.GetDatePicture(true), wxString::FromUTF8(c.longPicture));
+    }
 }

@@ -15,6 +15,7 @@
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "platform/settings_store.h"
+#include "tests/platform/temp_home.h"
 #include "tests/support/wx_printing.h"
 
 
@@ -52,6 +53,8 @@ protected:
         g_WorkFolders.registers.current = wxString::FromUTF8((root / "registers").string() + "/");
         g_ArchiveRecordToOpen = 0;
         g_ArchiveTableToOpen.clear();
+        g_LongDateFormat.clear();
+        g_ShortDateFormat.clear();
         SetUserLocale(DateLocale::English);
     }
     void TearDown() override
@@ -59,6 +62,8 @@ protected:
         g_WorkFolders.registers.current = savedRegisters;
         g_ArchiveRecordToOpen = 0;
         g_ArchiveTableToOpen.clear();
+        g_LongDateFormat.clear();
+        g_ShortDateFormat.clear();
         std::filesystem::remove_all(root);
     }
     wxString ArchivesPath() const { return g_WorkFolders.GetArchivesDbPath(); }
@@ -71,6 +76,7 @@ protected:
         doc.documentDate = OleDateTime(2013, 3, 5);
     }
 
+    TempHome home; // no settings of the machine's user
     std::filesystem::path root;
     wxString savedRegisters;
 };
