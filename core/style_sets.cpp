@@ -195,7 +195,11 @@ bool CStyleSets::EditStyle(int n)
         return false;
     }
     CPar* style = GetStyle(listSelector, static_cast<std::uint16_t>(n));
-    return style && styleEditor(*style);
+    if (style && styleEditor(*style)) {
+        edited = true;
+        return true;
+    }
+    return false;
 }
 
 void CStyleSets::LoadStore(int mode, const wxString& file)
@@ -206,6 +210,7 @@ void CStyleSets::LoadStore(int mode, const wxString& file)
     if (mode == 1) {
         std::string bytes;
         if (!ReadWholeFile(ToSlashPath(file), bytes)) {
+            readFailed = true;
             return;
         }
         CArchive ar(bytes);
@@ -225,6 +230,8 @@ void CStyleSets::LoadStore(int mode, const wxString& file)
             lists[t] = std::move(loaded[t]);
             counts[t] = loadedCounts[t];
         }
+        readFailed = false;
+        edited = false;
         return;
     }
     CArchive ar;
@@ -239,6 +246,38 @@ void CStyleSets::LoadStore(int mode, const wxString& file)
     if (!WriteFileAtomically(ToSlashPath(file), ar.Bytes(), &error)) {
         ShowMessage(error, MessageKind::Error);
     }
+}
+
+void CStyleSets::LoadGallery(const wxString& file)
+{
+    readFailed = false;
+    try {
+        LoadStore(1, file);
+    } catch (const std::exception&) {
+        readFailed = true;
+    }
+    if (readFailed) {
+        ShowMessage("The style gallery " + file +
+                        " could not be read. It is kept as it is and is not written over.",
+                    MessageKind::Error);
+    }
+}
+
+void CStyleSets::StoreGallery(const wxString& file)
+{
+    if (!FileExists(file) || (readFailed && !edited)) {
+        return;
+    }
+    if (readFailed) {
+        std::string old;
+        wxString error;
+        if (!ReadWholeFile(ToSlashPath(file), old) ||
+            !WriteFileAtomically(ToSlashPath(file) + ".bak", old, &error)) {
+            ShowMessage(error.empty() ? "Cannot read " + file : error, MessageKind::Error);
+            return;
+        }
+    }
+    LoadStore(0, file);
 }
 
 } // namespace varek

@@ -35,6 +35,14 @@ public:
     // An archive error while loading goes to the caller.
     void LoadStore(int mode, const wxString& file);
 
+    // Loads the gallery `file` for the program. A file that cannot be read leaves the lists as
+    // they were and is told to the user once.
+    void LoadGallery(const wxString& file);
+    // Stores the lists back to `file` when the program ends. A gallery whose file could not be
+    // read is written only when the user changed a style since, and then only after the
+    // unreadable file was kept beside it as "<file>.bak".
+    void StoreGallery(const wxString& file);
+
     // The style editor dialog, provided by the editor: edits the style in place, true on OK.
     std::function<bool(CPar& style)> styleEditor;
 
@@ -56,6 +64,8 @@ private:
 
     CVarekDoc* document = nullptr;
     std::array<NumberingRow, 22> numbering{};
+    bool readFailed = false; // the last load of the gallery's file failed
+    bool edited = false;     // a style was changed since the last load
 };
 
 } // namespace varek

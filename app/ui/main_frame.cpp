@@ -162,14 +162,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
-    wxString gallery = g_WorkFolders.GetStyleGalleryPath();
-    if (FileExists(gallery)) {
-        try {
-            styleSets.LoadStore(0, gallery);
-        } catch (const std::exception&) {
-            ShowMessage("Error opening of file", MessageKind::Error);
-        }
-    }
+    styleSets.StoreGallery(g_WorkFolders.GetStyleGalleryPath());
     CWorkFolders::SetStyleGalleryHook(nullptr);
     SetDocumentHost(nullptr);
     SetViewHost(nullptr);
@@ -180,14 +173,7 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::LoadStyleSets(const wxString& path)
 {
-    if (!FileExists(path)) {
-        return;
-    }
-    try {
-        styleSets.LoadStore(1, path);
-    } catch (const std::exception&) {
-        // A damaged gallery file leaves the galleries empty; the file is kept as it is.
-    }
+    styleSets.LoadGallery(path);
 }
 
 wxRibbonButtonBar* CMainFrame::AddPanel(wxWindow* page, const wxString& caption)

@@ -173,4 +173,81 @@ TEST(StyleSets, FileRoundTripAndByteLayout)
     fs::remove_all(dir);
 }
 
+class GalleryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("varek_gallery_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        file = wxString::FromUTF8((dir / "stylesgallery.dat").string());
+        // A gallery of three styles, its last bytes cut off.
+        CStyleSets sets;
+        sets.lists[0].Add(MakeStyle("Классика", 12, 10));
+        sets.lists[1].Add(MakeStyle("A", 10, 0));
+        sets.lists[1].Add(MakeStyle("B", 11, 5));
+        ASSERT_TRUE(WriteFileAtomically(file, ""));
+        sets.LoadStore(0, file);
+        ASSERT_TRUE(ReadWholeFile(file, whole));
+        damaged = whole.substr(0, whole.size() - 7);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Bytes(const wxString& path) const
+    {
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(path, bytes));
+        return bytes;
+    }
+
+    fs::path dir;
+    wxString file;
+    std::string whole;
+    std::string damaged;
+    RecordingMessageSink messages;
+};
+
+TEST_F(GalleryTest, ADamagedFileIsToldOnceAndKeptByteForByte)
+{
+    ASSERT_TRUE(WriteFileAtomically(file, damaged));
+    {
+        CStyleSets sets;
+        sets.LoadGallery(file);
+        sets.StoreGallery(file);
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains(file)) << messages.messages[0];
+    EXPECT_EQ(Bytes(file), damaged);
+    EXPECT_FALSE(fs::exists(dir / "stylesgallery.dat.bak"));
+}
+
+TEST_F(GalleryTest, AStyleChangedAfterADamagedLoadIsStoredAfterABackup)
+{
+    CStyleSets sets;
+    sets.LoadGallery(file);
+    ASSERT_EQ(sets.lists[1].GetSize(), 2);
+    ASSERT_TRUE(WriteFileAtomically(file, damaged));
+    sets.LoadGallery(file); // the file was damaged since; the lists stay
+    sets.styleEditor = [](CPar& style) {
+        style.format.caption = "Changed";
+        return true;
+    };
+    ASSERT_TRUE(sets.EditStyle(1));
+    sets.StoreGallery(file);
+
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(Bytes(file + ".bak"), damaged);
+    CStyleSets reread;
+    reread.LoadGallery(file);
+    ASSERT_EQ(reread.lists[1].GetSize(), 2);
+    EXPECT_EQ(reread.lists[1].GetAt(1)->format.caption, "Changed");
+}
+
+TEST_F(GalleryTest, AGoodGalleryIsStoredBackWhole)
+{
+    CStyleSets sets;
+    sets.LoadGallery(file);
+    sets.StoreGallery(file);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(Bytes(file), whole);
+}
+
 } // namespace
