@@ -5,6 +5,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "core/template_file.h"
 #include "platform/archive.h"
@@ -114,6 +115,7 @@ TextListFolder::Result TextListFolder::Rename(const wxString& oldName,
 
 bool TextListFolder::Delete(const wxString& name) const
 {
+    wxLogNull quiet; // the caller tells the user
     return IsValidListName(name) && wxRemoveFile(GetListPath(name));
 }
 

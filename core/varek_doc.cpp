@@ -158,7 +158,9 @@ bool CVarekDoc::OnOpenDocument(const wxString& givenPath)
     }
     if (empty) {
         templateType = 3;
-        CreateTemplateFile(3, file);
+        if (!CreateTemplateFile(3, file)) {
+            return false;
+        }
     }
     SetPathName(file);
     path = givenPath;
@@ -215,14 +217,19 @@ bool CVarekDoc::LoadStoreFile(const wxString& file, int mode, bool addToRecentLi
     return true;
 }
 
-void CVarekDoc::CreateTemplateFile(int type, const wxString& file)
+bool CVarekDoc::CreateTemplateFile(int type, const wxString& file)
 {
     body.pageSetup = CShell();
     body.templateText = CShell();
     body.interview = CShell();
     body.SetDefaults(type);
     body.version = kTemplateVersion;
-    SaveTemplateFile(file, body);
+    wxString error;
+    if (!SaveTemplateFile(file, body, &error)) {
+        ShowMessage(error, MessageKind::Error);
+        return false;
+    }
+    return true;
 }
 
 bool CVarekDoc::OnSaveDocument(const wxString& file)
@@ -240,9 +247,12 @@ bool CVarekDoc::SaveModified()
 {
     if (body.pageSetup.format.leftMargin == 2 && IsModified()) {
         if (registerBookId > 0) {
-            bool result = StoreTextInRegisterIfModified();
+            // A store that failed keeps the Edit mode, so that the next close tries again.
+            if (!StoreTextInRegisterIfModified()) {
+                return false;
+            }
             body.pageSetup.format.leftMargin = 0;
-            return result;
+            return true;
         }
         body.templateText.format.body = view->GetEditorPageHtml();
         modified = 1;
@@ -266,8 +276,9 @@ bool CVarekDoc::SaveWithQuestion()
 
 bool CVarekDoc::OnCloseDocument()
 {
-    if (IsModified()) {
-        SaveModified();
+    if (IsModified() && !SaveModified()) {
+        g_host->SetCancelClose();
+        return false;
     }
     if (templateType != 0) {
         if (modified != 0) {
@@ -366,22 +377,28 @@ void CVarekDoc::ComputeNextDocumentNumber()
     nextNumberText = wxString::Format("%d", nextNumber);
 }
 
-void CVarekDoc::StoreTextInRegister(std::int32_t bookId, const wxString& table)
+bool CVarekDoc::StoreTextInRegister(std::int32_t bookId, const wxString& table)
 {
+    const wxString kNotStored = " The edits were not stored; the document stays open.";
     wxString file = g_WorkFolders.GetArchivesDbPath();
     if (!FileExists(file)) {
-        return;
+        ShowMessage("The register file " + file + " is missing." + kNotStored,
+                    MessageKind::Error);
+        return false;
     }
     SqliteDatabase db;
     if (!db.Open(file, SqliteDatabase::OpenMode::ReadWrite)) {
         ShowMessage("Can't open the database.", MessageKind::Error);
-        return;
+        return false;
     }
     try {
         auto rs = db.OpenTable(table, QuoteIdentifier("BOOKID") + " = ?", {bookId},
                                QuoteIdentifier("BOOKID"));
         if (rs->IsEmpty()) {
-            return;
+            ShowMessage("The record of this document is no longer in the register \"" + table +
+                            "\"." + kNotStored,
+                        MessageKind::Error);
+            return false;
         }
         rs->MoveFirst();
         wxString html = view ? view->GetEditorBodyHtml() : wxString();
@@ -401,17 +418,19 @@ void CVarekDoc::StoreTextInRegister(std::int32_t bookId, const wxString& table)
         rs->Update();
     } catch (const DatabaseError& e) {
         ShowMessage(e.Description(), MessageKind::Error);
+        return false;
     }
+    return true;
 }
 
 bool CVarekDoc::StoreTextInRegisterIfModified()
 {
-    if (IsModified()) {
-        int colon = title.Find(':');
-        wxString table = colon == wxNOT_FOUND ? wxString() : title.Left(static_cast<size_t>(colon));
-        StoreTextInRegister(registerBookId, table);
+    if (!IsModified()) {
+        return true;
     }
-    return true;
+    int colon = title.Find(':');
+    wxString table = colon == wxNOT_FOUND ? wxString() : title.Left(static_cast<size_t>(colon));
+    return StoreTextInRegister(registerBookId, table);
 }
 
 bool CVarekDoc::HasVisibleContent(const wxString& html)

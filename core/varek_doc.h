@@ -67,7 +67,8 @@ public:
     // A new document: the waiting register record, else the last document when
     // "LoadLastDocument" is set; false when no document is created.
     bool OnNewDocument();
-    // Asked before closing: takes the Edit-mode text from the view.
+    // Asked before closing: takes the Edit-mode text from the view, or stores a register
+    // document's edits; false when that store failed.
     bool SaveModified();
     // Closes: saves a changed template (silently with autosave, else after asking). False
     // when the close was cancelled or the save failed; the document then stays open.
@@ -80,9 +81,9 @@ public:
     // Loads (mode 1) or stores (mode 0; other modes create the file) the template file at
     // `path`. True when the file was read or written.
     bool LoadStoreFile(const wxString& path, int mode, bool addToRecentList);
-    // Fills the body with the defaults of `type` and writes them into a new file at `path`.
-    // Nothing is reported when the file cannot be written.
-    void CreateTemplateFile(int type, const wxString& path);
+    // Fills the body with the defaults of `type` and writes them into a new file at `path`;
+    // false (with a message) when the file cannot be written.
+    [[nodiscard]] bool CreateTemplateFile(int type, const wxString& path);
     // Replaces every part of the interview by a deep copy of the parts of `shell`.
     void CopyDialogFrom(const CShell& shell);
     void ReopenDatabase();
@@ -95,8 +96,11 @@ public:
     void SetPageSection3Values(double number, const wxString& text, double fraction);
     // Next number := highest Number of the register table + 1 (when "archives.mdb" exists).
     void ComputeNextDocumentNumber();
-    // Writes the edited text of the view into the record BOOKID = `bookId` of `table`.
-    void StoreTextInRegister(std::int32_t bookId, const wxString& table);
+    // Writes the edited text of the view into the record BOOKID = `bookId` of `table`; false
+    // (with a message) when the register file, the record or the write fails.
+    [[nodiscard]] bool StoreTextInRegister(std::int32_t bookId, const wxString& table);
+    // Stores the edited text when the document is modified; false (with a message) when that
+    // failed: the document then stays modified.
     bool StoreTextInRegisterIfModified();
 
     // The path name the document was last opened from or saved to.

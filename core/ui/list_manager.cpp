@@ -213,7 +213,12 @@ void CListManager::DeleteList()
     if (name.empty() || AskQuestion("Do you want to delete this list?") != Answer::Yes) {
         return;
     }
-    folder.Delete(name);
+    if (!folder.Delete(name)) {
+        ShowMessage("The list \"" + name + "\" could not be deleted (" + folder.GetListPath(name) +
+                        "). It stays in the lists.",
+                    MessageKind::Error);
+        return;
+    }
     lists->Delete(static_cast<unsigned>(lists->GetSelection()));
     items->Clear();
     list.parts.RemoveAll();

@@ -398,7 +398,7 @@ TEST_F(RegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
     doc.SetView(&view);
     view.dirty = true;
     view.bodyHtml = "<p>plain text</p>";
-    doc.StoreTextInRegister(1, "Contracts");
+    EXPECT_TRUE(doc.StoreTextInRegister(1, "Contracts"));
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly));
     EXPECT_EQ(db.QueryValue("SELECT Body FROM Contracts WHERE BOOKID = 1").AsText(),
@@ -411,11 +411,69 @@ TEST_F(RegisterTest, HostileTableNameIsRefusedWithAMessage)
     CVarekDoc doc;
     FakeView view;
     doc.SetView(&view);
-    doc.StoreTextInRegister(1, "Contracts] ; DROP TABLE Contracts; --");
+    EXPECT_FALSE(doc.StoreTextInRegister(1, "Contracts] ; DROP TABLE Contracts; --"));
     EXPECT_EQ(messages.messages.size(), 1u);
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly));
     EXPECT_TRUE(db.TableExists("Contracts"));
+}
+
+// A register document whose edits cannot be stored says so, and stays open and modified so
+// that the edits are not closed away.
+TEST_F(RegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
+{
+    struct Case {
+        const char* name;
+        bool registerFile;
+        std::int32_t bookId;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no register file", false, 1, "archives.mdb"},
+        {"no such record", true, 9, "Contracts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(g_WorkFolders.GetArchivesDbPath().utf8_string());
+        if (c.registerFile) {
+            MakeRegister({5});
+        }
+        messages.messages.clear();
+        host.cancelled = false;
+        CVarekDoc doc;
+        FakeView view;
+        doc.SetView(&view);
+        view.dirty = true;
+        view.bodyHtml = "<div>edited</div>";
+        doc.registerBookId = c.bookId;
+        doc.SetTitle("Contracts: No. 5");
+        doc.body.pageSetup.format.leftMargin = 2;
+
+        EXPECT_FALSE(doc.StoreTextInRegisterIfModified());
+        EXPECT_FALSE(doc.OnCloseDocument());
+        EXPECT_TRUE(host.cancelled);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.body.pageSetup.format.leftMargin, 2);
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_TRUE(messages.messages[0].Contains(c.told)) << messages.messages[0];
+        doc.SetView(nullptr);
+    }
+}
+
+// An empty template file is filled with the defaults when opened; a file that cannot take
+// them is reported and not opened as if it had been created.
+TEST_F(DocTest, AnEmptyTemplateThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(WriteFileAtomically(Path("templates/empty.kvr"), ""));
+    fs::permissions(root / "templates" / "empty.kvr", fs::perms::owner_read);
+    CVarekDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(Path("templates/empty.kvr")));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains(Path("templates/empty.kvr"))) << messages.messages[0];
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(Path("templates/empty.kvr"), bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(doc.GetPathName().empty());
 }
 
 TEST_F(DocTest, CopyDocumentContentIsDeep)

@@ -76,7 +76,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     BodyView view;
     view.body = "<P>lead</P><DIV class=a>Dear Sir,</DIV><DIV>Regards</DIV>\r\n</BODY></HTML>";
     source.SetView(&view);
-    source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters");
+    EXPECT_TRUE(source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters"));
     source.SetView(nullptr);
     SetDocumentHost(nullptr);
 
@@ -177,7 +177,7 @@ TEST_F(StoredDocumentTest, TextsStoredFromTheWebViewOpen)
     view.body = "<style>\np { }\n</style><div style=\"text-align: center;\">Hello</div>"
                 "<p>tail</p><div>end</div>";
     source.SetView(&view);
-    source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters");
+    EXPECT_TRUE(source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters"));
     source.SetView(nullptr);
     SetDocumentHost(nullptr);
 

@@ -87,7 +87,7 @@ public:
     {
         wxString path = TempHome::Text(home.Home() / name.utf8_string());
         CVarekDoc doc;
-        doc.CreateTemplateFile(3, path);
+        EXPECT_TRUE(doc.CreateTemplateFile(3, path));
         return path;
     }
 };

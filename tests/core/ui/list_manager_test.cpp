@@ -128,4 +128,19 @@ TEST_F(ListManagerTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
     EXPECT_FALSE(Enabled(dlg, CListManager::ID_ITEM_NEW));
 }
 
+TEST_F(ListManagerTest, AListWhoseFileCannotBeDeletedIsToldAndStaysListed)
+{
+    CListManager dlg(nullptr, Folder());
+    dlg.SelectList("Banks");
+    // Something that is not a file now stands where the list was: removing it fails.
+    fs::remove(dir / "Banks.lst");
+    fs::create_directories(dir / "Banks.lst" / "inside");
+    messages.answers = {Answer::Yes};
+    dlg.DeleteList();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains("Banks.lst")) << messages.messages[0];
+    EXPECT_NE(dlg.GetListsBox()->FindString("Banks", true), wxNOT_FOUND);
+    EXPECT_EQ(dlg.GetListsBox()->GetStringSelection(), "Banks");
+}
+
 } // namespace
