@@ -28,7 +28,7 @@ test)
     cmake --build build -j "$jobs"
     # GUI tests need a display; xvfb-run gives every run its own.
     xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir build --output-on-failure -j "$jobs"
+        ctest --test-dir build --output-on-failure --timeout 900 -j "$jobs"
     ;;
 *)
     echo "usage: $0 run [FILE] | test" >&2

@@ -5,12 +5,17 @@
 #include "language/condition_evaluator.h"
 #include "language/parser.h"
 #include "tests/language/parser_test_host.h"
+#include "tests/support/time_bound.h"
 
 namespace varek {
 namespace {
 
 using testing::FakeHost;
+using testing::TimeBound;
 using testing::U8;
+
+// Each test's rounds take a few seconds; far past that, the interpreter is looping.
+constexpr std::chrono::seconds kFuzzTimeBound{120};
 
 // Pieces that the interpreter treats specially, so that random texts reach its odd corners:
 // braces, quotes, markers, keywords, operators, prefixes, indexes, table and block words.
@@ -132,9 +137,11 @@ TEST_F(ParserFuzzTest, RandomTextsExpandWithoutCrashOrHang)
 {
     std::mt19937 random(20131205);
     std::uniform_int_distribution<int> length(1, 40);
+    const TimeBound bound(kFuzzTimeBound);
     for (int round = 0; round < 3000; ++round) {
         const wxString text = RandomText(random, length(random));
         SCOPED_TRACE(text.utf8_string());
+        ASSERT_TRUE(bound.Within()) << "round " << round;
         host.viewMode = round % 3;
         CParser parser(&host);
         const wxString html = parser.ExpandText(text);
@@ -154,9 +161,11 @@ TEST_F(ParserFuzzTest, RandomCommandsAndConditionsNeverFail)
     std::uniform_int_distribution<int> length(0, 12);
     ConditionEvaluator interview;
     interview.SetVariables(&host.interview);
+    const TimeBound bound(kFuzzTimeBound);
     for (int round = 0; round < 3000; ++round) {
         const wxString text = RandomText(random, length(random));
         SCOPED_TRACE(text.utf8_string());
+        ASSERT_TRUE(bound.Within()) << "round " << round;
         CMyCommand command(&host);
         command.Classify(text);
         EXPECT_GE(command.kind, 0);
@@ -178,7 +187,9 @@ TEST_F(ParserFuzzTest, RandomBytesOfEveryKind)
     std::mt19937 random(99);
     std::uniform_int_distribution<int> length(0, 60);
     std::uniform_int_distribution<int> code(1, 0x44F);
+    const TimeBound bound(kFuzzTimeBound);
     for (int round = 0; round < 1000; ++round) {
+        ASSERT_TRUE(bound.Within()) << "round " << round;
         wxString text;
         const int n = length(random);
         for (int i = 0; i < n; ++i) {
@@ -188,6 +199,17 @@ TEST_F(ParserFuzzTest, RandomBytesOfEveryKind)
         parser.ExpandText(text);
         parser.ExpandText("{" + text + "}");
     }
+}
+
+// The bound itself: a call that never returns ends the run soon after the bound.
+TEST(FuzzTimeBound, AHangEndsTheRun)
+{
+    EXPECT_EXIT(
+        {
+            const TimeBound bound(std::chrono::seconds(2));
+            std::this_thread::sleep_for(std::chrono::seconds(60));
+        },
+        ::testing::ExitedWithCode(1), "past its time bound");
 }
 
 } // namespace
