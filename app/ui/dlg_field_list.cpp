@@ -1,7 +1,6 @@
 #include "app/ui/dlg_field_list.h"
 
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
@@ -29,16 +28,24 @@ CTreeArchiveFields::CTreeArchiveFields(CVarekDoc& document, wxWindow* parent,
     };
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "");
     group->GetStaticBox()->SetId(kIdGroup);
-    tree = new wxCheckListBox(group->GetStaticBox(), kIdTree, wxDefaultPosition,
-                              wxSize(FromDIP(273), FromDIP(238)));
+    tree = new CMyTreeCtrlArchive(group->GetStaticBox(), kIdTree, wxDefaultPosition,
+                                  wxSize(FromDIP(273), FromDIP(238)),
+                                  wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
+    tree->SetDocument(&doc);
     group->Add(tree, 1, wxEXPAND | wxALL, 2);
+    if (const CRaz* page = doc.body.interview.GetAt(0)) {
+        fieldsAtOpening = std::make_unique<CRaz>();
+        CopyRaz(*fieldsAtOpening, *page);
+    }
     const std::vector<CPun*> fields = RegisterFields(doc);
     for (size_t i = 0; i < fields.size(); ++i) {
-        tree->Append(FieldListText(fields[i]->caption));
-        tree->Check(static_cast<unsigned>(i), fields[i]->onOff != 0);
+        const wxTreeItemId item =
+            InsertTreeItem(*tree, {}, FieldListText(fields[i]->caption), {}, -1, -1,
+                           {0, static_cast<std::int64_t>(i), nullptr});
+        SetItemChecked(*tree, item, fields[i]->onOff != 0);
     }
     if (!fields.empty()) {
-        tree->SetSelection(0);
+        tree->SelectItem(GetTopItems(*tree).front());
     }
     if (!registerName.empty()) {
         SetTitle("Fields of '" + registerName + "'");
@@ -57,13 +64,17 @@ CTreeArchiveFields::CTreeArchiveFields(CVarekDoc& document, wxWindow* parent,
 
     Bind(wxEVT_BUTTON, &CTreeArchiveFields::OnEdit, this, kIdEdit);
     Bind(wxEVT_BUTTON, &CTreeArchiveFields::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CTreeArchiveFields::OnCancel, this, wxID_CANCEL);
 }
+
+CTreeArchiveFields::~CTreeArchiveFields() = default;
 
 void CTreeArchiveFields::OnEdit(wxCommandEvent&)
 {
-    const int selected = tree->GetSelection();
+    const wxTreeItemId item = tree->GetSelection();
+    const int selected = item.IsOk() ? GetSiblingIndex(*tree, item) : -1;
     const std::vector<CPun*> fields = RegisterFields(doc);
-    if (selected == wxNOT_FOUND || selected >= static_cast<int>(fields.size()) || !editField) {
+    if (selected < 0 || selected >= static_cast<int>(fields.size()) || !editField) {
         return;
     }
     CPun& field = *fields[static_cast<size_t>(selected)];
@@ -76,19 +87,31 @@ void CTreeArchiveFields::OnEdit(wxCommandEvent&)
     field.caption = name;
     field.text = value;
     field.code = static_cast<std::int16_t>(type);
-    tree->SetString(static_cast<unsigned>(selected), name);
+    tree->SetItemText(item, FieldListText(name));
 }
 
 void CTreeArchiveFields::OnOk(wxCommandEvent&)
 {
     const std::vector<CPun*> fields = RegisterFields(doc);
-    for (size_t i = 0; i < fields.size() && i < tree->GetCount(); ++i) {
-        fields[i]->onOff = tree->IsChecked(static_cast<unsigned>(i)) ? 1 : 0;
+    const std::vector<wxTreeItemId> items = GetTopItems(*tree);
+    for (size_t i = 0; i < fields.size() && i < items.size(); ++i) {
+        fields[i]->onOff = IsItemChecked(*tree, items[i]) ? 1 : 0;
     }
     if (!SaveFieldListDocument(doc)) {
         return; // shown; the user may try again or cancel
     }
+    fieldsAtOpening.reset();
     FinishDialog(*this, wxID_OK);
+}
+
+void CTreeArchiveFields::OnCancel(wxCommandEvent&)
+{
+    // Moves and edits went into the document at once; a cancelled dialog leaves none of them.
+    if (CRaz* page = doc.body.interview.GetAt(0); page && fieldsAtOpening) {
+        page->groups.RemoveAll();
+        CopyRaz(*page, *fieldsAtOpening);
+    }
+    FinishDialog(*this, wxID_CANCEL);
 }
 
 } // namespace varek

@@ -1,18 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <wx/dialog.h>
 
-class wxCheckListBox;
+#include "core/ui/tree_controls.h"
 
 namespace varek {
 
+class CRaz;
 class CVarekDoc;
 
 // " Field List": the register's fields (the first 30 interview variables of a register
 // template), each with a check box for "on the card". OK stores the checks and saves the
-// document into its file at once; a failed save is shown and the dialog stays open.
+// document into its file at once; a failed save is shown and the dialog stays open. Fields are
+// reordered by dragging (the first two stay); Cancel puts back the fields as they were.
 //
 //     CTreeArchiveFields dlg(doc, parent, registerName);
 //     if (dlg.ShowModal() == wxID_OK) { /* render the page again */ }
@@ -26,14 +29,18 @@ public:
     // field dialog of the databases provides it; the default asks for the name only.
     std::function<bool(wxString& name, wxString& value, int& type)> editField;
 
-    wxCheckListBox* GetTree() const { return tree; }
+    ~CTreeArchiveFields() override;
+
+    CMyTreeCtrlArchive* GetTree() const { return tree; }
 
 private:
     void OnEdit(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
 
     CVarekDoc& doc;
-    wxCheckListBox* tree = nullptr;
+    CMyTreeCtrlArchive* tree = nullptr;
+    std::unique_ptr<CRaz> fieldsAtOpening; // page 0 of the interview as it was
 };
 
 } // namespace varek

@@ -1,7 +1,6 @@
 #include "spelling/ui/tree_lang.h"
 
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -22,7 +21,9 @@ CTreeLang::CTreeLang(wxWindow* parent, wxString& language1, wxString& language2,
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    tree = new wxCheckListBox(this, kTreeId, wxDefaultPosition, wxSize(260, 280));
+    tree = new CMyTreeCtrlLang(this, kTreeId, wxDefaultPosition, wxSize(260, 280),
+                               wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
+    tree->SetOwner(this);
     body->Add(tree, 1, wxEXPAND | wxALL, 8);
 
     auto* order = new wxStaticBoxSizer(wxVERTICAL, this, "Order");
@@ -49,16 +50,15 @@ CTreeLang::CTreeLang(wxWindow* parent, wxString& language1, wxString& language2,
     SetSizerAndFit(top);
 
     FillLanguageTree(codes);
-    tree->Bind(wxEVT_CHECKLISTBOX, &CTreeLang::OnItemChanged, this);
     Bind(wxEVT_BUTTON, &CTreeLang::OnOkClicked, this, wxID_OK);
 }
 
 void CTreeLang::FillLanguageTree(const std::vector<wxString>& codes)
 {
     choice.Fill(codes, language1, language2);
-    tree->Clear();
+    tree->DeleteAllTopItems();
     for (const wxString& name : choice.GetNames()) {
-        tree->Append(name);
+        InsertTreeItem(*tree, {}, name, {}, -1, -1, {});
     }
     ShowChoice();
 }
@@ -66,22 +66,24 @@ void CTreeLang::FillLanguageTree(const std::vector<wxString>& codes)
 // Check marks and the two edits follow the choice.
 void CTreeLang::ShowChoice()
 {
-    const std::vector<wxString> names = choice.GetNames();
-    for (size_t i = 0; i < names.size(); ++i) {
-        tree->Check(static_cast<unsigned>(i), choice.GetRole(names[i]) != 0);
-    }
-    firstEdit->ChangeValue(choice.GetFirstName());
-    secondEdit->ChangeValue(choice.GetSecondName());
+    tree->ShowChecks(ShowEditsAndGetMarks());
 }
 
-void CTreeLang::OnItemChanged(wxCommandEvent&)
+std::vector<bool> CTreeLang::ShowEditsAndGetMarks()
 {
-    std::vector<bool> checked;
-    for (unsigned i = 0; i < tree->GetCount(); ++i) {
-        checked.push_back(tree->IsChecked(i));
+    firstEdit->ChangeValue(choice.GetFirstName());
+    secondEdit->ChangeValue(choice.GetSecondName());
+    std::vector<bool> marks;
+    for (const wxString& name : choice.GetNames()) {
+        marks.push_back(choice.GetRole(name) != 0);
     }
+    return marks;
+}
+
+std::vector<bool> CTreeLang::ChooseLanguages(const std::vector<bool>& checked)
+{
     choice.Update(checked);
-    ShowChoice();
+    return ShowEditsAndGetMarks();
 }
 
 void CTreeLang::OnOkClicked(wxCommandEvent&)

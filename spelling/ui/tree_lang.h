@@ -2,9 +2,9 @@
 
 #include <wx/dialog.h>
 
+#include "core/ui/tree_controls.h"
 #include "spelling/language_choice.h"
 
-class wxCheckListBox;
 class wxCommandEvent;
 class wxTextCtrl;
 
@@ -13,7 +13,7 @@ namespace varek {
 // The "Dictionaries" dialog: the installed dictionaries with check marks; the first checked
 // language is the first spelling language, the second the second. OK stores the choice in the
 // two given codes and in the settings values "spelllang1" and "spelllang2".
-class CTreeLang : public wxDialog {
+class CTreeLang : public wxDialog, public LanguageChoiceOwner {
 public:
     enum { kTreeId = 1002, kFirstEditId = 1074, kSecondEditId = 1075, kGroupId = 1076 };
 
@@ -23,23 +23,25 @@ public:
     CTreeLang(wxWindow* parent, wxString& language1, wxString& language2,
               const std::vector<wxString>& codes);
 
-    wxCheckListBox* GetTree() const { return tree; }
+    CMyTreeCtrlLang* GetTree() const { return tree; }
     wxTextCtrl* GetFirstEdit() const { return firstEdit; }
     wxTextCtrl* GetSecondEdit() const { return secondEdit; }
     const LanguageChoice& GetChoice() const { return choice; }
 
-    // The user ticked or unticked an item.
-    void OnItemChanged(wxCommandEvent& event);
+    // The user ticked or unticked an item: the choice that follows, as marks to show.
+    std::vector<bool> ChooseLanguages(const std::vector<bool>& checked) override;
     void OnOkClicked(wxCommandEvent& event);
 
 private:
     void FillLanguageTree(const std::vector<wxString>& codes);
     void ShowChoice();
+    // Writes the two edits and returns the check marks of the choice.
+    std::vector<bool> ShowEditsAndGetMarks();
 
     wxString& language1;
     wxString& language2;
     LanguageChoice choice;
-    wxCheckListBox* tree = nullptr;
+    CMyTreeCtrlLang* tree = nullptr;
     wxTextCtrl* firstEdit = nullptr;
     wxTextCtrl* secondEdit = nullptr;
 };

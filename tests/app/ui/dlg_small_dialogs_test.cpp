@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <wx/checklst.h>
 
 #include "app/dlg_calculator.h"
 #include "app/dlg_calendar.h"
@@ -18,6 +17,7 @@
 #include "platform/messages.h"
 #include "tests/app/ui/dlg_test_util.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/tree_test_util.h"
 
 using namespace varek;
 using varek::testing::Click;
@@ -140,19 +140,20 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
 
     CTreeArchiveFields dlg(doc, nullptr, "Contracts");
     EXPECT_EQ(dlg.GetTitle(), "Fields of 'Contracts'");
-    wxCheckListBox* tree = dlg.GetTree();
-    ASSERT_EQ(tree->GetCount(), 3u);
-    EXPECT_EQ(tree->GetString(0), "Field 0");
-    EXPECT_TRUE(tree->IsChecked(1));
-    tree->Check(2, true);
-    tree->SetSelection(0);
+    CMyTreeCtrlArchive* tree = dlg.GetTree();
+    const std::vector<wxTreeItemId> items = GetTopItems(*tree);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(tree->GetItemText(items[0]), "Field 0");
+    EXPECT_TRUE(IsItemChecked(*tree, items[1]));
+    tree->ToggleCheck(items[2]);
+    tree->SelectItem(items[0]);
     dlg.editField = [](wxString& name, wxString&, int& type) {
         name = "Renamed";
         type = 4;
         return true;
     };
     Click(dlg, CTreeArchiveFields::kIdEdit);
-    EXPECT_EQ(tree->GetString(0), "Renamed");
+    EXPECT_EQ(tree->GetItemText(items[0]), "Renamed");
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     CBody saved;
@@ -168,6 +169,38 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
     EXPECT_EQ(failing.GetReturnCode(), 0); // stays open
     EXPECT_EQ(sink.messages.size(), 1u);
     fs::remove_all(dir);
+}
+
+TEST(FieldListDialog, DraggedFieldsMoveAndCancelPutsThemBack)
+{
+    CVarekDoc doc;
+    CRaz* page = doc.body.interview.parts.AddNew();
+    for (int i = 0; i < 4; ++i) {
+        page->groups.AddNew()->format.caption = wxString::Format("F%d", i);
+    }
+    auto captions = [&] {
+        wxString all;
+        for (const auto& field : doc.body.interview.GetAt(0)->groups) {
+            all += field->format.caption + " ";
+        }
+        return all;
+    };
+    auto* dlg = new CTreeArchiveFields(doc, nullptr);
+    dlg->Show();
+    varek::testing::Pump();
+    CMyTreeCtrlArchive& tree = *dlg->GetTree();
+    std::vector<wxTreeItemId> items = GetTopItems(tree);
+    EXPECT_TRUE(
+        varek::testing::DragOnto(tree, items[3], varek::testing::ItemPoint(tree, items[1]), true));
+    EXPECT_EQ(captions(), "F0 F1 F3 F2 ");
+    items = GetTopItems(tree);
+    EXPECT_EQ(tree.GetItemText(items[2]), "F3");
+    EXPECT_EQ(GetTreeItemInfo(tree, items[3]).value, 3);
+    Click(*dlg, wxID_CANCEL);
+    EXPECT_EQ(dlg->GetReturnCode(), wxID_CANCEL);
+    EXPECT_EQ(captions(), "F0 F1 F2 F3 ");
+    dlg->Destroy();
+    varek::testing::Pump();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "spelling/ui/tree_lang.h"
 
 #include <gtest/gtest.h>
-#include <wx/checklst.h>
 #include <wx/textctrl.h>
 
 #include "core/reg_settings.h"
@@ -10,13 +9,21 @@
 namespace varek {
 namespace {
 
-void Tick(CTreeLang& dialog, unsigned item, bool on)
+wxTreeItemId Item(CTreeLang& dialog, size_t k)
 {
-    dialog.GetTree()->Check(item, on);
-    wxCommandEvent event(wxEVT_CHECKLISTBOX, CTreeLang::kTreeId);
-    event.SetInt(static_cast<int>(item));
-    event.SetEventObject(dialog.GetTree());
-    dialog.GetTree()->GetEventHandler()->ProcessEvent(event);
+    return GetTopItems(*dialog.GetTree()).at(k);
+}
+
+bool IsChecked(CTreeLang& dialog, size_t k)
+{
+    return IsItemChecked(*dialog.GetTree(), Item(dialog, k));
+}
+
+// As a click on the item's check box does.
+void Tick(CTreeLang& dialog, size_t k, bool on)
+{
+    ASSERT_NE(IsChecked(dialog, k), on);
+    dialog.GetTree()->ToggleCheck(Item(dialog, k));
 }
 
 void ClickOk(CTreeLang& dialog)
@@ -31,18 +38,18 @@ TEST(TreeLangTest, ShowsTheChoiceAndStoresTheChangedOne)
     wxString first = "en_GB";
     wxString second = "ru_RU";
     CTreeLang dialog(nullptr, first, second, {"ru_RU", "en_GB", "xx_YY"});
-    wxCheckListBox& tree = *dialog.GetTree();
-    ASSERT_EQ(3u, tree.GetCount());
-    EXPECT_EQ("English (Great Britain)", tree.GetString(0));
-    EXPECT_EQ("xx_YY", tree.GetString(2));
-    EXPECT_TRUE(tree.IsChecked(0));
-    EXPECT_TRUE(tree.IsChecked(1));
-    EXPECT_FALSE(tree.IsChecked(2));
+    CMyTreeCtrlLang& tree = *dialog.GetTree();
+    ASSERT_EQ(3u, GetTopItems(tree).size());
+    EXPECT_EQ("English (Great Britain)", tree.GetItemText(Item(dialog, 0)));
+    EXPECT_EQ("xx_YY", tree.GetItemText(Item(dialog, 2)));
+    EXPECT_TRUE(IsChecked(dialog, 0));
+    EXPECT_TRUE(IsChecked(dialog, 1));
+    EXPECT_FALSE(IsChecked(dialog, 2));
     EXPECT_EQ("English (Great Britain)", dialog.GetFirstEdit()->GetValue());
     EXPECT_EQ("Russian (Russia)", dialog.GetSecondEdit()->GetValue());
 
     Tick(dialog, 2, true); // a third tick replaces the second
-    EXPECT_FALSE(tree.IsChecked(1));
+    EXPECT_FALSE(IsChecked(dialog, 1));
     EXPECT_EQ("xx_YY", dialog.GetSecondEdit()->GetValue());
     Tick(dialog, 0, false); // unticking the first promotes the second
     EXPECT_EQ("xx_YY", dialog.GetFirstEdit()->GetValue());
@@ -58,13 +65,30 @@ TEST(TreeLangTest, ShowsTheChoiceAndStoresTheChangedOne)
     EXPECT_EQ("", reg.GetString("spelllang2"));
 }
 
+TEST(TreeLangTest, ATickedThirdReplacesTheSecond)
+{
+    testing::TempHome home;
+    wxString first;
+    wxString second;
+    CTreeLang dialog(nullptr, first, second, {"aa_AA", "bb_BB", "cc_CC"});
+    EXPECT_FALSE(IsChecked(dialog, 0));
+    for (size_t k : {0u, 1u, 2u}) {
+        Tick(dialog, k, true);
+    }
+    EXPECT_TRUE(IsChecked(dialog, 0));
+    EXPECT_FALSE(IsChecked(dialog, 1));
+    EXPECT_TRUE(IsChecked(dialog, 2));
+    EXPECT_EQ("aa_AA", dialog.GetFirstEdit()->GetValue());
+    EXPECT_EQ("cc_CC", dialog.GetSecondEdit()->GetValue());
+}
+
 TEST(TreeLangTest, EmptyListStoresNoLanguage)
 {
     testing::TempHome home;
     wxString first = "en_GB";
     wxString second = "ru_RU";
     CTreeLang dialog(nullptr, first, second, {});
-    EXPECT_EQ(0u, dialog.GetTree()->GetCount());
+    EXPECT_TRUE(GetTopItems(*dialog.GetTree()).empty());
     ClickOk(dialog);
     EXPECT_EQ("", first);
     EXPECT_EQ("", second);

@@ -1,0 +1,111 @@
+#pragma once
+
+// Driving the program's trees under a display: points of items on the screen, drags through
+// the tree's own drag calls, clicks on check boxes, and what the screen shows.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include "core/ui/tree_controls.h"
+
+namespace varek::testing {
+
+inline void Pump()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+// The middle of the item's label, in screen coordinates.
+inline wxPoint ItemPoint(wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    wxRect rect;
+    tree.GetBoundingRect(item, rect, true);
+    return tree.ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+}
+
+// Drags `item` onto the point and drops it there; true when the drop moved something.
+inline bool DragOnto(CMyTreeCtrl& tree, const wxTreeItemId& item, const wxPoint& screenPoint,
+                     bool shift = false)
+{
+    tree.StartDrag(item);
+    tree.DragTo(screenPoint, shift);
+    return tree.FinishDrag(screenPoint, shift);
+}
+
+// Where the item's check box is, in the tree's client coordinates (empty: none).
+inline wxRect CheckBoxRect(wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    wxRect rect;
+    tree.GetBoundingRect(item, rect, false);
+    wxRect box;
+    for (int x = 0; x < rect.GetRight(); ++x) {
+        int flags = 0;
+        const wxPoint point(x, rect.y + rect.height / 2);
+        if (tree.HitTest(point, flags) == item && (flags & wxTREE_HITTEST_ONITEMSTATEICON)) {
+            if (box.IsEmpty()) {
+                box = wxRect(x, rect.y, 1, rect.height);
+            } else {
+                box.width = x - box.x + 1;
+            }
+        }
+    }
+    return box;
+}
+
+// A left click on the item's check box, as the mouse gives it.
+inline void ClickCheckBox(wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    const wxRect box = CheckBoxRect(tree, item);
+    if (box.IsEmpty()) {
+        ADD_FAILURE() << "no check box on the item";
+        return;
+    }
+    wxMouseEvent event(wxEVT_LEFT_DOWN);
+    event.SetPosition(wxPoint(box.x + box.width / 2, box.y + box.height / 2));
+    event.SetEventObject(&tree);
+    tree.GetEventHandler()->ProcessEvent(event);
+}
+
+// What the screen shows of the window's client area now.
+inline wxImage Screenshot(wxWindow& window)
+{
+    window.Refresh();
+    window.Update();
+    Pump();
+    const wxRect rect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+    wxScreenDC screen;
+    wxBitmap bitmap(rect.width, rect.height);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+inline int Brightness(const wxImage& image, int x, int y)
+{
+    return (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3;
+}
+
+// Pixels of `rect` (client coordinates of the shot's window) darker than `below`.
+inline int DarkPixels(const wxImage& image, const wxRect& rect, int below = 60)
+{
+    int dark = 0;
+    for (int x = std::max(rect.x, 0); x <= rect.GetRight() && x < image.GetWidth(); ++x) {
+        for (int y = std::max(rect.y, 0); y <= rect.GetBottom() && y < image.GetHeight(); ++y) {
+            dark += Brightness(image, x, y) < below ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+} // namespace varek::testing
