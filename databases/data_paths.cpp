@@ -5,9 +5,6 @@
 
 namespace varek {
 
-wxString g_PathDb;
-wxString g_PathArchive;
-
 namespace {
 
 bool OpensAndReads(const wxString& path, SqliteDatabase::OpenMode mode)

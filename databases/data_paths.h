@@ -2,12 +2,10 @@
 
 #include <wx/string.h>
 
-namespace varek {
+// g_PathDb and g_PathArchive: the two data files the paths dialog keeps.
+#include "core/globals.h"
 
-// The two data files the paths dialog keeps: empty when the program starts, set only by that
-// dialog's OK (the files in use are always those of the work folders).
-extern wxString g_PathDb;
-extern wxString g_PathArchive;
+namespace varek {
 
 enum class FileAccess { ReadWrite, ReadOnly, None };
 

@@ -13,6 +13,7 @@
 #include <wx/treectrl.h>
 
 #include "core/template_model.h"
+#include "core/ui/tree_controls.h"
 #include "core/work_folders.h"
 #include "databases/tab_def.h"
 #include "platform/messages.h"
@@ -20,12 +21,6 @@
 namespace varek {
 
 namespace {
-
-class ItemKindData : public wxTreeItemData {
-public:
-    explicit ItemKindData(std::int64_t kind) : kind(kind) {}
-    std::int64_t kind;
-};
 
 // Field image first, database image second, as the tree's items refer to them.
 enum { kFieldImage = 0, kDatabaseImage = 1 };
@@ -183,8 +178,15 @@ void CDlgListServis::BuildDatabaseForm()
     } else {
         style |= wxTR_NO_LINES;
     }
-    tree = new wxTreeCtrl(treeGroup->GetStaticBox(), kIdTree, wxDefaultPosition,
-                          wxSize(FromDIP(230), FromDIP(280)), style);
+    auto* bases = new CMyTreeCtrlBases(treeGroup->GetStaticBox(), kIdTree, wxDefaultPosition,
+                                       wxSize(FromDIP(230), FromDIP(280)), style);
+    bases->onSelectionChanged = [this] { OnSelectTree(); };
+    bases->onDoubleClick = [this] {
+        if (mode == kDatabaseChoice || mode == kFieldChoice) {
+            OnOK();
+        }
+    };
+    tree = bases;
     tree->SetFont(listFont);
     treeGroup->Add(tree, 1, wxEXPAND | wxALL, 2);
     left->Add(treeGroup, 1, wxEXPAND | wxBOTTOM, 6);
@@ -215,7 +217,7 @@ void CDlgListServis::BuildDatabaseForm()
     } else {
         ShowMessage("Problem in creating ImageList Control in Tree", MessageKind::Error);
     }
-    tree->AddRoot(wxString());
+    bases->GetHiddenRoot();
     if (manager->HasDatabase()) {
         FillDatabaseTree();
     }
@@ -227,14 +229,6 @@ void CDlgListServis::BuildDatabaseForm()
         SetGroupLabel(kIdDatabaseButtonsGroup, " Field ");
         SetGroupLabel(kIdDatabasesGroup, " Database : " + currentTable + " ");
     }
-    tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { OnSelectTree(); });
-    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent& event) {
-        if (mode == kDatabaseChoice || mode == kFieldChoice) {
-            OnOK();
-        } else {
-            event.Skip();
-        }
-    });
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnNew(); }, kIdNew);
     Bind(
@@ -246,16 +240,16 @@ void CDlgListServis::BuildDatabaseForm()
 wxTreeItemId CDlgListServis::AddItem(const wxTreeItemId& parent, const wxString& text,
                                      std::int64_t kind)
 {
-    const int image = kind == kDatabaseItem ? kDatabaseImage : kFieldImage;
     const bool images = tree->GetImageList() != nullptr;
-    return tree->AppendItem(parent.IsOk() ? parent : tree->GetRootItem(), text, images ? image : -1,
-                            images ? image : -1, new ItemKindData(kind));
+    const int image = !images ? -1 : (kind == kDatabaseItem ? kDatabaseImage : kFieldImage);
+    TreeItemInfo info;
+    info.value = kind;
+    return InsertTreeItem(*tree, parent, text, wxTreeItemId(), image, image, info);
 }
 
 std::int64_t CDlgListServis::ItemKind(const wxTreeItemId& item) const
 {
-    auto* data = item.IsOk() ? dynamic_cast<ItemKindData*>(tree->GetItemData(item)) : nullptr;
-    return data != nullptr ? data->kind : 0;
+    return item.IsOk() ? GetTreeItemInfo(*tree, item).value : 0;
 }
 
 void CDlgListServis::FillDatabaseTree()
