@@ -14,6 +14,9 @@ CChildFrame::CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<CVarekDoc>
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(view, 1, wxEXPAND);
     SetSizer(sizer);
+    // The notebook gave this window its size when it took it as a page, before the view
+    // existed; without a layout now the view keeps its default size until the next resize.
+    Layout();
     Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
 }

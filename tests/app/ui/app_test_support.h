@@ -10,11 +10,19 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/apptrait.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "core/template_file.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "tests/platform/temp_home.h"
@@ -54,6 +62,45 @@ inline void PumpFor(double seconds)
     PumpUntil([] { return false; }, seconds);
 }
 
+// What the screen shows inside `rect` (screen coordinates), read on a display connection of
+// its own, so that the toolkit's drawing state is left alone.
+inline wxImage ScreenImage(const wxRect& rect)
+{
+    wxImage image(rect.width, rect.height);
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return image;
+    }
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y,
+                             static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height),
+                             AllPlanes, ZPixmap);
+    if (shot != nullptr) {
+        for (int y = 0; y < rect.height; ++y) {
+            for (int x = 0; x < rect.width; ++x) {
+                unsigned long pixel = XGetPixel(shot, x, y);
+                image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            }
+        }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    return image;
+}
+
+// Pixels of `image` inside `area` darker than the grey of any background: the ink of text.
+inline int CountDarkPixels(const wxImage& image, const wxRect& area)
+{
+    int count = 0;
+    for (int y = area.y; y < area.GetBottom() && y < image.GetHeight(); ++y) {
+        for (int x = area.x; x < area.GetRight() && x < image.GetWidth(); ++x) {
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 200) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
 // A fresh user whose runtime folder is private too, with the build's data files.
 class TestUser {
 public:
@@ -88,6 +135,18 @@ public:
         wxString path = TempHome::Text(home.Home() / name.utf8_string());
         CVarekDoc doc;
         EXPECT_TRUE(doc.CreateTemplateFile(3, path));
+        return path;
+    }
+
+    // A document template whose first item says `text`.
+    wxString MakeTemplateWithText(const wxString& name, const wxString& text) const
+    {
+        wxString path = TempHome::Text(home.Home() / name.utf8_string());
+        CBody body;
+        body.SetDefaults(3);
+        body.version = kTemplateVersion;
+        body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = text;
+        EXPECT_TRUE(SaveTemplateFile(path, body));
         return path;
     }
 };

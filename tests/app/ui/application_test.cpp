@@ -282,6 +282,74 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
     EXPECT_EQ(view.GetWebView()->GetCurrentURL().BeforeFirst('#'), view.GetPageUrl());
 }
 
+// A document opened in any way shows its page over the whole of its tab at once, without the
+// main window being resized first.
+TEST_F(ApplicationTest, EveryWayOfOpeningShowsThePageOverItsWholeTab)
+{
+    const wxString text = wxString::FromUTF8("Договор аренды помещения WWWWWWWWWWWWWWWWWWWW");
+    struct Way {
+        const char* name;
+        bool loadLast;
+        // Opens `path` in a program started with `files`; returns the window it opened.
+        std::function<void(CMainFrame&, const wxString&)> open;
+        bool onCommandLine;
+    };
+    const Way ways[] = {
+        {"command line", false, nullptr, true},
+        {"last document at start", true, nullptr, false},
+        {"second start", false,
+         [](CMainFrame& frame, const wxString& path) {
+             frame.ExecuteShellCommand(MakeOpenCommand(path));
+         },
+         false},
+        {"open dialog", false,
+         [](CMainFrame& frame, const wxString& path) { frame.OpenDocumentFile(path); }, false},
+        {"recent list", false,
+         [](CMainFrame& frame, const wxString&) { frame.RunCommand(ID_RECENT_FILE_1); }, false},
+    };
+    wxString path = user.MakeTemplateWithText("Lease.kvr", text);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        RecentFileList recent;
+        recent.Add(path);
+        recent.Save();
+        CRegSettings().SetDword("LoadLastDocument", way.loadLast ? 1 : 0);
+        ASSERT_EQ(Start(way.onCommandLine ? std::vector<wxString>{path} : std::vector<wxString>{}),
+                  ApplicationShell::StartResult::Started);
+        if (way.open) {
+            ASSERT_TRUE(Frame().GetChildFrames().empty());
+            way.open(Frame(), path);
+        }
+        ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+        CChildFrame& child = *Frame().GetChildFrames()[0];
+        CVarekView& view = WaitForPage(child);
+
+        wxSize tab = child.GetClientSize();
+        EXPECT_GT(tab.x, 400);
+        EXPECT_GT(tab.y, 150);
+        EXPECT_EQ(view.GetSize(), tab);
+        EXPECT_EQ(view.GetWebView()->GetSize(), tab);
+
+        // The page's text is on the screen, and not only in the tab's top-left corner; the
+        // page's blue surround reaches the tab's far corner.
+        wxRect area = child.GetScreenRect();
+        area.SetSize(tab);
+        // The web engine paints a moment after the load.
+        wxImage shot;
+        bool textShown = false;
+        for (int tries = 0; tries < 40 && !textShown; ++tries) {
+            PumpFor(0.25);
+            shot = testing::ScreenImage(area);
+            textShown = testing::CountDarkPixels(shot, wxRect(64, 0, tab.x - 64, tab.y)) > 100;
+        }
+        EXPECT_TRUE(textShown);
+        int x = tab.x - 3;
+        int y = tab.y - 3;
+        EXPECT_GT(shot.GetBlue(x, y), shot.GetRed(x, y) + 40);
+        ASSERT_TRUE(Close());
+    }
+}
+
 // Not a check: writes a picture of the main window with a template open when
 // VAREK_SCREENSHOT names a PNG file (scripts/screenshot.sh).
 TEST_F(ApplicationTest, Screenshot)
