@@ -58,7 +58,7 @@ void AnnotateBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& r
                 wxString style;
                 if (FindChildValue(pPr, L"pStyle", L"val", style) &&
                     LookUpStyleValue(styles, L"paragraph", L"numId", L"val", style)) {
-                    block->numbering = static_cast<int>(LeadingInteger(style));
+                    block->numbering = static_cast<int>(LeadingInt(style));
                 }
             }
             std::vector<const DocxNode*> runs;

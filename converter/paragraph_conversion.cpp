@@ -50,7 +50,7 @@ long Attribute(const DocxNode& node, const wchar_t* child, const wchar_t* attrib
 {
     wxString value;
     found = FindChildValue(node, child, attribute, value);
-    return found ? LeadingInteger(value) : 0;
+    return found ? LeadingInt(value) : 0;
 }
 
 // A yes to a presence question about a character style, unless the style switches the
@@ -182,7 +182,7 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
         if (block.fontSize == 0) {
             if (FindChildValue(rPr, L"sz", L"val", value) ||
                 FindChildValue(rPr, L"szCs", L"val", value)) {
-                block.fontSize = static_cast<int>(LeadingInteger(value) / 2);
+                block.fontSize = static_cast<int>(LeadingInt(value) / 2);
             }
         }
         for (const DocxNode& property : rPr.children) {
@@ -205,7 +205,7 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
     if (block.fontSize == 0) {
         wxString id = characterStyle;
         if (LookUpStyleValue(styles, L"character", L"sz", L"val", id)) {
-            block.fontSize = static_cast<int>(LeadingInteger(id) / 2);
+            block.fontSize = static_cast<int>(LeadingInt(id) / 2);
         }
     }
     if (!characterStyle.empty()) {
@@ -278,24 +278,24 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun&
     } else {
         wxString id = item.body;
         if (LookUpStyleValue(styles, L"paragraph", L"numId", L"val", id)) {
-            item.code = static_cast<std::int16_t>(LeadingInteger(id));
+            item.code = static_cast<std::int16_t>(LeadingInt(id));
         }
     }
 
     if (item.indent == 0) {
         wxString id = item.body;
         if (LookUpStyleValue(styles, L"paragraph", L"ind", L"firstLine", id)) {
-            item.indent = static_cast<std::uint16_t>(LeadingInteger(id) / 50);
+            item.indent = static_cast<std::uint16_t>(LeadingInt(id) / 50);
         }
     }
     if (item.topMargin == 0) {
         wxString id = item.body;
         if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"before", id)) {
-            item.topMargin = static_cast<std::int16_t>(LeadingInteger(id) / 50);
+            item.topMargin = static_cast<std::int16_t>(LeadingInt(id) / 50);
         }
         id = item.body;
         if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"after", id)) {
-            item.topMargin = static_cast<std::int16_t>(item.topMargin + LeadingInteger(id) / 50);
+            item.topMargin = static_cast<std::int16_t>(item.topMargin + LeadingInt(id) / 50);
         }
     }
 

@@ -135,29 +135,4 @@ bool LookUpStyleValue(const DocxNode& stylesRoot, const wchar_t* type, const wch
     }
 }
 
-long LeadingInteger(const wxString& text)
-{
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long value = 0;
-    bool any = false;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        any = true;
-        if (value < 100000000L) {
-            value = value * 10 + (text[i] - '0');
-        }
-    }
-    if (!any) {
-        return 0;
-    }
-    return negative ? -value : value;
-}
-
 } // namespace varek

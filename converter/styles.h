@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include "converter/docx_xml_tree.h"
+#include "platform/text_primitives.h"
 
 namespace varek {
 
@@ -26,8 +27,5 @@ bool LookUpStyleValue(const DocxNode& stylesRoot, const wchar_t* type, const wch
 // and "Heading1". A presence question (empty `attribute`) always answers no.
 bool LookUpDefaultValue(const DocxNode& stylesRoot, const wchar_t* property,
                         const wchar_t* attribute, wxString& value);
-
-// The leading decimal integer of a text (an optional sign, then digits); 0 when there is none.
-long LeadingInteger(const wxString& text);
 
 } // namespace varek

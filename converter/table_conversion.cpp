@@ -64,7 +64,7 @@ void ConvertTable(const DocxNode& table, CPun& item)
             for (const DocxNode& column : child.children) {
                 if (column.Is(L"gridCol")) {
                     const wxString* w = column.FindAttribute(L"w");
-                    widths.push_back(w ? LeadingInteger(*w) / 12 : 0);
+                    widths.push_back(w ? LeadingInt(*w) / 12 : 0);
                 }
             }
         } else if (child.Is(L"tr")) {

@@ -14,65 +14,6 @@ namespace {
 
 std::atomic<int> g_userLocale{-1}; // -1: not set, follow LANG
 
-bool IsSpace(wxUniChar c)
-{
-    return std::iswspace(static_cast<wint_t>(c.GetValue())) != 0;
-}
-bool IsAlpha(wxUniChar c)
-{
-    return std::iswalpha(static_cast<wint_t>(c.GetValue())) != 0;
-}
-bool IsUpper(wxUniChar c)
-{
-    return std::iswupper(static_cast<wint_t>(c.GetValue())) != 0;
-}
-bool IsLower(wxUniChar c)
-{
-    return std::iswlower(static_cast<wint_t>(c.GetValue())) != 0;
-}
-wxUniChar UpperChar(wxUniChar c)
-{
-    return static_cast<wxUniChar>(std::towupper(static_cast<wint_t>(c.GetValue())));
-}
-wxString ToLower(const wxString& text)
-{
-    wxString out;
-    out.reserve(text.length());
-    for (wxUniChar c : text) {
-        out += static_cast<wxUniChar>(std::towlower(static_cast<wint_t>(c.GetValue())));
-    }
-    return out;
-}
-wxString ToUpper(const wxString& text)
-{
-    wxString out;
-    out.reserve(text.length());
-    for (wxUniChar c : text) {
-        out += UpperChar(c);
-    }
-    return out;
-}
-
-wxString TrimSpaceLeft(const wxString& text)
-{
-    size_t i = 0;
-    while (i < text.length() && IsSpace(text[i])) {
-        ++i;
-    }
-    return text.Mid(i);
-}
-wxString TrimSpaceRight(const wxString& text)
-{
-    size_t n = text.length();
-    while (n > 0 && IsSpace(text[n - 1])) {
-        --n;
-    }
-    return text.Left(n);
-}
-wxString TrimSpace(const wxString& text)
-{
-    return TrimSpaceLeft(TrimSpaceRight(text));
-}
 wxString TrimChar(const wxString& text, wxUniChar c, bool left, bool right)
 {
     size_t begin = 0;
@@ -131,7 +72,7 @@ wxString TrimAfterWeekdays(const wxString& text)
 {
     wxString t = TrimChar(text, ',', false, true);
     t = TrimChar(t, ',', true, false);
-    return TrimSpaceLeft(TrimSpaceRight(t));
+    return TrimWhiteSpaceStart(TrimWhiteSpaceEnd(t));
 }
 
 DateLocale ReadLocaleFromEnvironment()
@@ -168,20 +109,6 @@ void SetUserLocale(DateLocale locale)
 bool IsVistaOrLater()
 {
     return true;
-}
-
-bool IsAllUpperCase(const wxString& text)
-{
-    bool letter = false;
-    for (wxUniChar c : text) {
-        if (IsAlpha(c)) {
-            if (!IsUpper(c)) {
-                return false;
-            }
-            letter = true;
-        }
-    }
-    return letter;
 }
 
 double StringToDouble(const wxString& text)
@@ -268,7 +195,7 @@ int FindNumberEnd(const wxString& textIn, int start)
                 return -1;
             }
             return i - 1;
-        } else if (c == L':' || IsAlpha(c)) {
+        } else if (c == L':' || IsLetter(c)) {
             return -1;
         } else {
             return digit ? i - 1 : -1;
@@ -284,11 +211,11 @@ int GetCapitalization(const wxString& textIn)
             return 0;
         }
     }
-    const wxString text = TrimSpaceLeft(textIn);
-    if (text.length() < 3 || !IsUpper(text[0])) {
+    const wxString text = TrimWhiteSpaceStart(textIn);
+    if (text.length() < 3 || !IsUpperLetter(text[0])) {
         return 0;
     }
-    return IsUpper(text[1]) && IsLower(text[2]) ? 1 : 2;
+    return IsUpperLetter(text[1]) && IsLowerLetter(text[2]) ? 1 : 2;
 }
 
 wxString RemoveWeekdayNames(const wxString& textIn)
@@ -302,7 +229,7 @@ wxString RemoveWeekdayNames(const wxString& textIn)
 
 wxString GetFirstWord(const wxString& textIn)
 {
-    const wxString text = TrimSpace(textIn);
+    const wxString text = TrimWhiteSpace(textIn);
     const int blank = text.Find(' ');
     return blank == wxNOT_FOUND ? text : text.Left(static_cast<size_t>(blank));
 }
@@ -358,7 +285,7 @@ bool IsDateText(const wxString& textIn)
             points += c == L'.';
             hyphens += c == L'-';
             commas += c == L',';
-            letter = letter || IsAlpha(c);
+            letter = letter || IsLetter(c);
         }
         if (points == 1 || hyphens == 1 || (commas > 0 && !letter)) {
             return false;
@@ -388,10 +315,10 @@ bool IsDateText(const wxString& textIn)
     while (begin < end && text[begin] == L',') {
         ++begin;
     }
-    while (end > begin && IsSpace(text[end - 1])) {
+    while (end > begin && IsWhiteSpace(text[end - 1])) {
         --end;
     }
-    while (begin < end && IsSpace(text[begin])) {
+    while (begin < end && IsWhiteSpace(text[begin])) {
         ++begin;
     }
     const wxString date(text.data() + begin, end - begin);
@@ -400,7 +327,7 @@ bool IsDateText(const wxString& textIn)
 
 bool IsValidVariableName(const wxString& nameIn, bool noDigits)
 {
-    const wxString name = ToUpper(TrimSpace(nameIn));
+    const wxString name = ToUpper(TrimWhiteSpace(nameIn));
     static const wxString kForbidden = ".,:;`!@?#$%^&*()+-=|*'\"[]\\/<>|~{}";
     bool valid = !name.empty();
     for (size_t i = 0; valid && i < name.length(); ++i) {
@@ -426,37 +353,6 @@ bool IsValidVariableName(const wxString& nameIn, bool noDigits)
         ShowMessage("Wrong name", MessageKind::Warning);
     }
     return valid;
-}
-
-wxString CapitalizeFirst(const wxString& textIn)
-{
-    wxString text(textIn);
-    if (text.find(L"\"  ") != wxString::npos) {
-        text.Replace(L"\"  ", L"\"");
-    }
-    const bool quoted = !text.empty() && text[0] == '"';
-    size_t begin = 0;
-    if (quoted) {
-        while (begin < text.length() && text[begin] == '"') {
-            ++begin;
-        }
-    }
-    while (begin < text.length() && IsSpace(text[begin])) {
-        ++begin;
-    }
-    wxString out;
-    out.reserve(text.length() - begin + 1);
-    if (quoted) {
-        out += '"';
-    }
-    if (begin == text.length()) {
-        return out;
-    }
-    out += UpperChar(text[begin]);
-    for (size_t i = begin + 1; i < text.length(); ++i) {
-        out += static_cast<wxUniChar>(std::towlower(static_cast<wint_t>(text[i].GetValue())));
-    }
-    return out;
 }
 
 wxString TitleCaseEnglish(const wxString& textIn)
@@ -488,7 +384,7 @@ wxString TitleCaseEnglish(const wxString& textIn)
             out += word + " ";
         } else {
             if (!word.empty()) {
-                word[0] = UpperChar(word[0]);
+                word[0] = ToUpperChar(word[0]);
             }
             out += word;
             if (!hyphen) {
@@ -521,7 +417,7 @@ int FindListComma(const wxString& text)
 
 wxString StripTrailingDigits(const wxString& textIn)
 {
-    const wxString text = TrimSpaceRight(textIn);
+    const wxString text = TrimWhiteSpaceEnd(textIn);
     size_t n = text.length();
     while (n > 1 && IsDigitChar(text[n - 1])) {
         --n;
@@ -531,7 +427,7 @@ wxString StripTrailingDigits(const wxString& textIn)
 
 int ParseTrailingNumber(const wxString& textIn)
 {
-    const wxString text = TrimSpaceRight(textIn);
+    const wxString text = TrimWhiteSpaceEnd(textIn);
     size_t begin = text.length();
     while (begin > 1 && IsDigitChar(text[begin - 1])) {
         --begin;

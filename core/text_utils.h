@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "platform/date_format.h"
+#include "platform/text_primitives.h"
 
 namespace varek {
 
@@ -20,9 +21,6 @@ void SetUserLocale(DateLocale locale);
 
 // Asked by the file-type association code; this system is always a modern one.
 bool IsVistaOrLater();
-
-// True when the text holds at least one letter and every letter is upper case.
-bool IsAllUpperCase(const wxString& text);
 
 // The number in the text, read without validation: optional sign, digits, '.', digits. Any
 // other character counts as its code minus 48 (callers pass texts that FindNumberEnd
@@ -58,10 +56,6 @@ bool IsDateText(const wxString& text);
 // Checks a name of a variable, table or field; shows "Wrong name" and returns false when it is
 // not valid (or, with `noDigits`, holds a digit).
 bool IsValidVariableName(const wxString& name, bool noDigits);
-
-// Sentence case: first character upper case, the rest lower case; a leading double quote is
-// kept (one) and blanks after it removed.
-wxString CapitalizeFirst(const wxString& text);
 
 // English title case: "the lord of the rings" gives "The Lord of the Rings", "well-known"
 // gives "Well-Known"; a leading double quote or apostrophe is kept once.

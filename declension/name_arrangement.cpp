@@ -1,6 +1,6 @@
 #include "declension/declension.h"
 #include "declension/text_utils.h"
-#include "core/text_utils.h"
+#include "platform/text_primitives.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 

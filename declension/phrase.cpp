@@ -1,4 +1,4 @@
-#include "core/text_utils.h"
+#include "platform/text_primitives.h"
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/text_utils.h"

@@ -66,20 +66,6 @@ void AppendEnglishNumber(wxString& out, const std::array<int, 12>& d)
     }
 }
 
-// The integer value a text begins with (sign and digits), saturated; 0 when none.
-long long LeadingInteger(const wxString& text)
-{
-    long long value = 0;
-    bool negative = false;
-    size_t i = 0;
-    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if (value < 100000000000000000LL)
-            value = value * 10 + (text[i].GetValue() - '0');
-    return negative ? -value : value;
-}
-
 // The whole part of a value for the ordinal formatters; "" for none or zero. The zero test
 // reads the whole value (not its low 16 bits: 65536 is no zero).
 wxString OrdinalDigits(const wxString& text, const NumberFormat& format)

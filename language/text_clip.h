@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include "platform/text_primitives.h"
+
 // Small text helpers with the index rules of the old string class: a start below 0 counts as
 // 0, a count below 0 as none, and a range past the end is clipped. Nothing here throws or
 // asserts, whatever the indexes, so that a template with odd positions still assembles.
@@ -111,30 +113,22 @@ inline bool ContainsEither(const wxString& s, wchar_t a, wchar_t b)
 
 inline bool IsWhite(wxUniChar c)
 {
-    return std::iswspace(static_cast<wint_t>(c.GetValue())) != 0;
+    return IsWhiteSpace(c);
 }
 
 inline wxString TrimLeft(const wxString& s)
 {
-    size_t i = 0;
-    while (i < s.length() && IsWhite(s[i])) {
-        ++i;
-    }
-    return s.substr(i);
+    return TrimWhiteSpaceStart(s);
 }
 
 inline wxString TrimRight(const wxString& s)
 {
-    size_t n = s.length();
-    while (n > 0 && IsWhite(s[n - 1])) {
-        --n;
-    }
-    return s.substr(0, n);
+    return TrimWhiteSpaceEnd(s);
 }
 
 inline wxString Trim(const wxString& s)
 {
-    return TrimLeft(TrimRight(s));
+    return TrimWhiteSpace(s);
 }
 
 inline wxString TrimLeftChar(const wxString& s, wchar_t c)
@@ -194,16 +188,8 @@ inline wxString Upper(const wxString& s)
     return s.Upper();
 }
 
-inline bool IsUpperLetter(wxUniChar c)
-{
-    const auto v = static_cast<wint_t>(c.GetValue());
-    return std::iswalpha(v) && std::iswupper(v);
-}
-
-inline bool IsLetter(wxUniChar c)
-{
-    return std::iswalpha(static_cast<wint_t>(c.GetValue())) != 0;
-}
+using varek::IsLetter;
+using varek::IsUpperLetter;
 
 inline bool IsDigit(wxUniChar c)
 {
@@ -220,38 +206,9 @@ inline bool EndsWith(const wxString& s, const wxString& suffix)
     return s.EndsWith(suffix);
 }
 
-// The leading integer as the old platform's StrToInt reads it: optional white space, an
-// optional sign, decimal digits; 0 when there are none. Saturates instead of overflowing.
-inline long long LeadingInteger(const wxString& s)
-{
-    size_t i = 0;
-    while (i < s.length() && IsWhite(s[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < s.length() && (s[i] == '-' || s[i] == '+')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    long long v = 0;
-    for (; i < s.length() && IsDigit(s[i]); ++i) {
-        if (v < 100000000000000000LL) {
-            v = v * 10 + (s[i].GetValue() - '0');
-        }
-    }
-    return negative ? -v : v;
-}
-
-inline int LeadingInt(const wxString& s)
-{
-    const long long v = LeadingInteger(s);
-    if (v > 2147483647LL) {
-        return 2147483647;
-    }
-    if (v < -2147483647LL) {
-        return -2147483647;
-    }
-    return static_cast<int>(v);
-}
+// The leading integer: optional white space, an optional sign, decimal digits; 0 when there
+// are none; saturated.
+using varek::LeadingInt;
+using varek::LeadingInteger;
 
 } // namespace varek::text

@@ -6,6 +6,7 @@
 #include "core/template_model.h"
 #include "core/varek_doc.h"
 #include "core/html_text.h"
+#include "platform/text_primitives.h"
 
 namespace varek {
 
@@ -226,21 +227,7 @@ wxString GetHeaderFooterValue(const wxString& styleText, const wxString& key)
 
 int GetHeaderFooterInt(const wxString& styleText, const wxString& key)
 {
-    const wxString value = GetHeaderFooterValue(styleText, key);
-    size_t at = 0;
-    bool negative = false;
-    if (at < value.length() && (value[at] == '-' || value[at] == '+')) {
-        negative = value[at] == '-';
-        ++at;
-    }
-    long long number = 0;
-    for (; at < value.length() && value[at] >= '0' && value[at] <= '9'; ++at) {
-        number = number * 10 + (value[at].GetValue() - '0');
-        if (number > 0x7FFFFFFFLL) {
-            number = 0x7FFFFFFFLL;
-        }
-    }
-    return static_cast<int>(negative ? -number : number);
+    return LeadingInt(GetHeaderFooterValue(styleText, key));
 }
 
 wxString GetHeaderFooterText(const wxString& styleText, const wxString& key)

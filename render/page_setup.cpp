@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/template_model.h"
+#include "platform/text_primitives.h"
 
 namespace varek {
 
@@ -113,23 +114,7 @@ void ApplyOrientation(PageOrientation orientation, int& width, int& height)
 
 int ReadBoxNumber(const wxString& text)
 {
-    size_t i = 0;
-    while (i < text.length() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.length() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i].GetValue() - '0');
-        if (value > 2147483647LL) {
-            value = 2147483647LL;
-        }
-    }
-    return static_cast<int>(negative ? -value : value);
+    return LeadingInt(text);
 }
 
 bool StorePageSetup(CPun& page, PageSetupValues v)

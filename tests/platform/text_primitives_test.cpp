@@ -1,0 +1,104 @@
+#include "platform/text_primitives.h"
+
+#include <climits>
+
+#include <gtest/gtest.h>
+
+using namespace varek;
+
+namespace {
+
+wxString U(const char* utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
+TEST(TextPrimitives, CyrillicAndLatinLettersAndTheirCase)
+{
+    struct Case {
+        const char* letter;
+        bool upper;
+        bool lower;
+        const char* upperForm;
+        const char* lowerForm;
+    };
+    const Case cases[] = {
+        {"Ё", true, false, "Ё", "ё"}, {"ё", false, true, "Ё", "ё"}, {"Я", true, false, "Я", "я"},
+        {"ж", false, true, "Ж", "ж"}, {"Q", true, false, "Q", "q"}, {"ы", false, true, "Ы", "ы"},
+        {"5", false, false, "5", "5"}, {"-", false, false, "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letter);
+        const wchar_t ch = static_cast<wchar_t>(U(c.letter)[0].GetValue());
+        EXPECT_EQ(IsLetter(ch), c.upper || c.lower);
+        EXPECT_EQ(IsUpperLetter(ch), c.upper);
+        EXPECT_EQ(IsLowerLetter(ch), c.lower);
+        EXPECT_EQ(wxString(ToUpperChar(ch)), U(c.upperForm));
+        EXPECT_EQ(wxString(ToLowerChar(ch)), U(c.lowerForm));
+    }
+    EXPECT_EQ(ToUpper(U("Ёлка и яблоко, tree")), U("ЁЛКА И ЯБЛОКО, TREE"));
+    EXPECT_EQ(ToLower(U("ЁЛКА И ЯБЛОКО, TREE")), U("ёлка и яблоко, tree"));
+}
+
+TEST(TextPrimitives, AllUpperCaseNeedsALetter)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"ООО", true}, {"ООО «РОМАШКА» 2", true}, {"Ооо", false},
+        {"123", false}, {"", false},              {"IBM-ЦЕНТР", true},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(IsAllUpperCase(U(text)), expected) << text;
+    }
+}
+
+TEST(TextPrimitives, TrimmingTakesEveryKindOfWhiteSpace)
+{
+    const wxString text = U(" \t\r\n иван петров \n");
+    EXPECT_EQ(TrimWhiteSpace(text), U("иван петров"));
+    EXPECT_EQ(TrimWhiteSpaceStart(text), U("иван петров \n"));
+    EXPECT_EQ(TrimWhiteSpaceEnd(text), U(" \t\r\n иван петров"));
+    EXPECT_EQ(TrimWhiteSpace(U(" \t ")), wxString());
+}
+
+TEST(TextPrimitives, CapitalizeFirst)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"иВАН", "Иван"},
+        {"  ёж", "Ёж"},
+        {"\"  ромашка\"", "\"Ромашка\""},
+        {"\"\"\"", "\""},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(CapitalizeFirst(U(text)), U(expected)) << text;
+    }
+}
+
+TEST(TextPrimitives, LeadingIntegerHasOneRule)
+{
+    struct Case {
+        const char* text;
+        long long value;
+        int intValue;
+    };
+    const Case cases[] = {
+        {"42", 42, 42},
+        {"  \t-17mm", -17, -17},
+        {"+8 pt", 8, 8},
+        {"mm12", 0, 0},
+        {"-", 0, 0},
+        {"", 0, 0},
+        {"2147483648", 2147483648LL, INT_MAX},
+        {"-99999999999", -99999999999LL, -INT_MAX},
+        {"9223372036854775807", LLONG_MAX, INT_MAX},
+        {"99999999999999999999999", LLONG_MAX, INT_MAX},
+        {"-99999999999999999999999", -LLONG_MAX, -INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LeadingInteger(U(c.text)), c.value);
+        EXPECT_EQ(LeadingInt(U(c.text)), c.intValue);
+    }
+}
+
+} // namespace
