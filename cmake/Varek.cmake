@@ -27,7 +27,7 @@ function(varek_wx_target name libs gui)
 endfunction()
 
 varek_wx_target(wx_base "base,net,xml" OFF)
-varek_wx_target(wx_gui "std,aui,ribbon,webview,net,xml" ON)
+varek_wx_target(wx_gui "std,aui,ribbon,webview,stc,net,xml" ON)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)

@@ -1,0 +1,688 @@
+#include "editor/structure_model.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/piece_clipboard.h"
+#include "core/template_model.h"
+
+namespace varek {
+
+PieceRef DecodePiece(PieceCode code)
+{
+    const int low = static_cast<int>(code & 0xFFFF);
+    const int high = static_cast<int>(code >> 16);
+    PieceRef ref;
+    if (code == kBothHalvesCode) {
+        ref.kind = PieceRef::Kind::Part;
+        ref.part = 0;
+    } else if (low == kNoIndex) {
+        ref.kind = PieceRef::Kind::Part;
+        ref.part = high;
+    } else if (high == kNoIndex) {
+        ref.kind = PieceRef::Kind::Group;
+        ref.group = low;
+    } else {
+        ref.kind = PieceRef::Kind::Item;
+        ref.group = low;
+        ref.item = high;
+    }
+    return ref;
+}
+
+int FindMainPart(const CShell& text)
+{
+    for (int p = 0; p < text.GetCount(); ++p) {
+        if (text.GetAt(p)->format.code == 1) {
+            return p;
+        }
+    }
+    return text.GetCount() > 0 ? 0 : -1;
+}
+
+bool ShowsGroups(int templateType)
+{
+    return templateType == 1 || templateType == 3;
+}
+
+namespace {
+
+CRaz* MainPart(const CShell& text)
+{
+    return text.GetAt(FindMainPart(text));
+}
+
+CPar* GroupAt(const CShell& text, int g)
+{
+    CRaz* main = MainPart(text);
+    return main ? main->GetAt(g) : nullptr;
+}
+
+int GroupCount(const CShell& text)
+{
+    CRaz* main = MainPart(text);
+    return main ? main->groups.GetSize() : 0;
+}
+
+void MakeNew(CPun& item, const wxString& caption)
+{
+    item.Clear();
+    item.caption = caption;
+}
+
+// The format fields a new piece takes from its neighbour.
+void CopyFormat(CPun& target, const CPun& source, bool all)
+{
+    target.fontFace = source.fontFace;
+    target.fontSize = source.fontSize;
+    target.italic = source.italic;
+    target.bold = source.bold;
+    target.alignment = source.alignment;
+    target.leftMargin = source.leftMargin;
+    target.topMargin = source.topMargin == 0 ? 1 : source.topMargin;
+    target.indent = source.indent;
+    target.width = source.width;
+    if (all) {
+        target.spacing = source.spacing;
+        target.code = source.code;
+    }
+    target.onOff = 1;
+}
+
+} // namespace
+
+CPun* FindPiece(const CShell& text, PieceCode code)
+{
+    const PieceRef ref = DecodePiece(code);
+    switch (ref.kind) {
+    case PieceRef::Kind::Part: {
+        CRaz* part = text.GetAt(ref.part);
+        return part ? &part->format : nullptr;
+    }
+    case PieceRef::Kind::Group: {
+        CPar* group = GroupAt(text, ref.group);
+        return group ? &group->format : nullptr;
+    }
+    case PieceRef::Kind::Item: {
+        CPar* group = GroupAt(text, ref.group);
+        return group ? group->items.GetAt(ref.item) : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+StructureStart PrepareStructure(PieceCode code)
+{
+    if (code == kStructureModeCode) {
+        return {0, kStructureModeCode};
+    }
+    return {1, code == kBothHalvesCode ? PartCode(0) : code};
+}
+
+WindowSize FitStructureWindowSize(int storedWidth, int storedHeight)
+{
+    WindowSize size{storedWidth, storedHeight};
+    if (size.width < 374) {
+        size.width = size.width == 1 ? 648 : 374;
+    }
+    if (size.height < 145) {
+        size.height = size.height == 1 ? 539 : 145;
+    }
+    return size;
+}
+
+wxString MainPartLabel(const wxString& caption)
+{
+    return wxString::FromUTF8(" • ") + caption + wxString::FromUTF8(" • ");
+}
+
+std::vector<StructureNode> BuildStructure(const CShell& text, int templateType)
+{
+    std::vector<StructureNode> nodes;
+    const int main = FindMainPart(text);
+    for (int p = 0; p < text.GetCount(); ++p) {
+        const CRaz& part = *text.GetAt(p);
+        StructureNode node;
+        node.code = PartCode(p);
+        if (p != main) {
+            node.label = part.format.caption;
+            node.checked = part.format.onOff != 0;
+            nodes.push_back(std::move(node));
+            continue;
+        }
+        node.label = MainPartLabel(part.format.caption);
+        if (!ShowsGroups(templateType)) {
+            node.checked = part.format.onOff != 0;
+            nodes.push_back(std::move(node));
+            continue;
+        }
+        node.checked = true;
+        for (int g = 0; g < part.groups.GetSize(); ++g) {
+            const CPar& group = *part.groups.GetAt(g);
+            StructureNode groupNode;
+            groupNode.label = group.format.caption;
+            groupNode.code = GroupCode(g);
+            for (int i = 0; i < group.items.GetSize(); ++i) {
+                const CPun& item = *group.items.GetAt(i);
+                groupNode.checked = groupNode.checked || item.onOff != 0;
+                groupNode.children.push_back({item.caption, ItemCode(g, i), item.onOff != 0, {}});
+            }
+            node.children.push_back(std::move(groupNode));
+        }
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+void ApplyCheck(CShell& text, PieceCode code, bool checked)
+{
+    const PieceRef ref = DecodePiece(code);
+    const std::int16_t on = checked ? 1 : 0;
+    switch (ref.kind) {
+    case PieceRef::Kind::Part: {
+        CRaz* part = text.GetAt(ref.part);
+        if (!part) {
+            return;
+        }
+        // The main part with its groups is never switched off.
+        const bool keepsGroups = ref.part == FindMainPart(text) && !part->groups.IsEmpty();
+        part->format.onOff = keepsGroups ? 1 : on;
+        return;
+    }
+    case PieceRef::Kind::Group:
+        if (CPar* group = GroupAt(text, ref.group)) {
+            group->format.onOff = on;
+            for (const auto& item : group->items) {
+                item->onOff = on;
+            }
+        }
+        return;
+    case PieceRef::Kind::Item:
+        if (CPar* group = GroupAt(text, ref.group); group && group->items.GetAt(ref.item)) {
+            group->items.GetAt(ref.item)->onOff = on;
+            const bool any = std::any_of(group->items.begin(), group->items.end(),
+                                         [](const auto& item) { return item->onOff != 0; });
+            group->format.onOff = any ? 1 : 0;
+        }
+        return;
+    }
+}
+
+MoveResult MovePiece(CShell& text, int templateType, PieceCode drop, PieceCode source)
+{
+    const PieceRef to = DecodePiece(drop);
+    const PieceRef from = DecodePiece(source);
+    CRaz* main = MainPart(text);
+    const int mainIndex = FindMainPart(text);
+    using Kind = PieceRef::Kind;
+
+    if (from.kind == Kind::Part) {
+        CRaz* part = text.GetAt(from.part);
+        // The main part showing its groups never moves.
+        if (!part ||
+            (from.part == mainIndex && ShowsGroups(templateType) && !part->groups.IsEmpty())) {
+            return {};
+        }
+        if (to.kind == Kind::Part) {
+            if (to.part == from.part || !text.GetAt(to.part)) {
+                return {};
+            }
+            // The whole part moves: groups a part may hold stay with it.
+            CRaz* copy = text.parts.InsertNew(to.part + 1);
+            const int at = to.part < from.part ? from.part + 1 : from.part;
+            CopyRaz(*copy, *text.GetAt(at));
+            text.parts.RemoveAt(at);
+            return {true, PartCode(to.part < from.part ? to.part + 1 : to.part)};
+        }
+        // A part becomes an item only when nothing of it would be lost.
+        CPar* group = GroupAt(text, to.group);
+        if (!group || !part->groups.IsEmpty() || from.part == mainIndex ||
+            (to.kind == Kind::Item && !group->items.GetAt(to.item))) {
+            return {};
+        }
+        const int at = to.kind == Kind::Group ? 0 : to.item + 1;
+        CopyPun(*group->items.InsertNew(at), part->format);
+        text.parts.RemoveAt(from.part);
+        return {true, ItemCode(to.group, at)};
+    }
+
+    if (!main) {
+        return {};
+    }
+    if (from.kind == Kind::Group) {
+        if (!main->GetAt(from.group) || to.kind == Kind::Item) {
+            return {};
+        }
+        if (to.kind == Kind::Part) {
+            if (!text.GetAt(to.part)) {
+                return {};
+            }
+            if (to.part <= mainIndex) {
+                CPar* copy = main->groups.InsertNew(0);
+                CopyPar(*copy, *main->GetAt(from.group + 1));
+                main->groups.RemoveAt(from.group + 1);
+                return {true, GroupCode(0)};
+            }
+            CPar* copy = main->groups.AddNew();
+            CopyPar(*copy, *main->GetAt(from.group));
+            main->groups.RemoveAt(from.group);
+            return {true, GroupCode(main->groups.GetSize() - 1)};
+        }
+        if (!main->GetAt(to.group)) {
+            return {};
+        }
+        const int at = to.group < from.group ? from.group + 1 : from.group;
+        CPar* copy = main->groups.InsertNew(to.group + 1);
+        CopyPar(*copy, *main->GetAt(at));
+        main->groups.RemoveAt(at);
+        return {true, GroupCode(to.group < from.group ? to.group + 1 : to.group)};
+    }
+
+    CPar* sourceGroup = main->GetAt(from.group);
+    if (!sourceGroup || !sourceGroup->items.GetAt(from.item)) {
+        return {};
+    }
+    if (to.kind == Kind::Part) {
+        if (!text.GetAt(to.part)) {
+            return {};
+        }
+        CRaz* part = text.parts.InsertNew(to.part + 1);
+        CopyPun(part->format, *sourceGroup->items.GetAt(from.item));
+        part->format.code = 0;
+        sourceGroup->items.RemoveAt(from.item);
+        return {true, PartCode(to.part + 1)};
+    }
+    CPar* targetGroup = main->GetAt(to.group);
+    if (!targetGroup || (to.kind == Kind::Item && !targetGroup->items.GetAt(to.item))) {
+        return {};
+    }
+    const bool same = targetGroup == sourceGroup;
+    const int insertAt = to.kind == Kind::Group ? 0 : to.item + 1;
+    const int at = same && insertAt <= from.item ? from.item + 1 : from.item;
+    CPun* copy = targetGroup->items.InsertNew(insertAt);
+    CopyPun(*copy, *sourceGroup->items.GetAt(at));
+    sourceGroup->items.RemoveAt(at);
+    return {true, ItemCode(to.group, same && at < insertAt ? insertAt - 1 : insertAt)};
+}
+
+void InheritItemFormat(CShell& text, int templateType, int g, int i)
+{
+    if (templateType < 1 || templateType > 4) {
+        return;
+    }
+    CPar* group = GroupAt(text, g);
+    CPun* target = group ? group->items.GetAt(i) : nullptr;
+    if (!target) {
+        return;
+    }
+    const CPun* source = nullptr;
+    if (i > 0) {
+        source = group->items.GetAt(i - 1);
+    } else if (g > 0) {
+        CPar* previous = GroupAt(text, g - 1);
+        source = previous->items.IsEmpty() ? nullptr
+                                           : previous->items.GetAt(previous->items.GetSize() - 1);
+    } else {
+        source = target;
+    }
+    if (source) {
+        const CPun from = *source; // the source may be the target itself
+        CopyFormat(*target, from, true);
+    }
+}
+
+void InheritGroupFormat(CShell& text, int templateType, int g)
+{
+    if (templateType < 1 || templateType > 4) {
+        return;
+    }
+    CPar* group = GroupAt(text, g);
+    CPar* source = GroupAt(text, g > 0 ? g - 1 : 0);
+    if (!group || !source) {
+        return;
+    }
+    const CPun from = source->format;
+    CopyFormat(group->format, from, true);
+    InheritItemFormat(text, templateType, g, 0);
+}
+
+void InheritPartFormat(CShell& text, int templateType, int p)
+{
+    CRaz* part = text.GetAt(p);
+    if (!part) {
+        return;
+    }
+    if (templateType == 1 || templateType == 3) {
+        const CPun from = text.GetAt(p > 0 ? p - 1 : 0)->format;
+        CopyFormat(part->format, from, true);
+    } else if (templateType == 2 || templateType == 4) {
+        if (CRaz* main = MainPart(text)) {
+            const CPun from = main->format;
+            CopyFormat(part->format, from, false);
+        }
+    }
+}
+
+namespace {
+
+int InsertNewPart(CShell& text, int templateType, int at)
+{
+    CRaz* part = text.parts.InsertNew(at);
+    MakeNew(part->format, kDefaultPartCaption);
+    InheritPartFormat(text, templateType, at);
+    part->format.code = 0; // never a second main part
+    return at;
+}
+
+CPar* InsertNewGroup(CShell& text, int templateType, int at)
+{
+    CRaz* main = MainPart(text);
+    CPar* group = main->groups.InsertNew(at);
+    MakeNew(group->format, kDefaultGroupCaption);
+    MakeNew(*group->items.AddNew(), kDefaultItemCaption);
+    InheritGroupFormat(text, templateType, at);
+    return group;
+}
+
+} // namespace
+
+PieceCode NewPiece(CShell& text, int templateType, bool hasSelection, PieceCode selected)
+{
+    if (!hasSelection) {
+        return PartCode(InsertNewPart(text, templateType, 0));
+    }
+    const PieceRef ref = DecodePiece(selected);
+    switch (ref.kind) {
+    case PieceRef::Kind::Part:
+        return PartCode(InsertNewPart(text, templateType,
+                                      std::min(ref.part + 1, static_cast<int>(text.GetCount()))));
+    case PieceRef::Kind::Group: {
+        const int at = std::min(ref.group + 1, GroupCount(text));
+        if (!MainPart(text)) {
+            return selected;
+        }
+        InsertNewGroup(text, templateType, at);
+        return ItemCode(at, 0);
+    }
+    case PieceRef::Kind::Item: {
+        CPar* group = GroupAt(text, ref.group);
+        if (!group) {
+            return selected;
+        }
+        const int at = std::min(ref.item + 1, group->items.GetSize());
+        MakeNew(*group->items.InsertNew(at), kDefaultItemCaption);
+        InheritItemFormat(text, templateType, ref.group, at);
+        return ItemCode(ref.group, at);
+    }
+    }
+    return selected;
+}
+
+DeleteResult DeletePiece(CShell& text, int templateType, PieceCode code,
+                         const wxString& replacementCaption)
+{
+    const PieceRef ref = DecodePiece(code);
+    switch (ref.kind) {
+    case PieceRef::Kind::Part: {
+        if (!text.GetAt(ref.part) || ref.part == FindMainPart(text)) {
+            return {};
+        }
+        text.parts.RemoveAt(ref.part);
+        const int select = std::min(ref.part, static_cast<int>(text.GetCount()) - 1);
+        return {true, PartCode(std::max(select, 0))};
+    }
+    case PieceRef::Kind::Group: {
+        CRaz* main = MainPart(text);
+        if (!main || !main->GetAt(ref.group)) {
+            return {};
+        }
+        if (main->groups.GetSize() > 1) {
+            main->groups.RemoveAt(ref.group);
+            return {true, GroupCode(std::min(ref.group, main->groups.GetSize() - 1))};
+        }
+        main->groups.RemoveAt(ref.group);
+        InsertNewGroup(text, templateType, 0);
+        return {true, GroupCode(0)};
+    }
+    case PieceRef::Kind::Item: {
+        CPar* group = GroupAt(text, ref.group);
+        if (!group || !group->items.GetAt(ref.item)) {
+            return {};
+        }
+        if (group->items.GetSize() > 1) {
+            group->items.RemoveAt(ref.item);
+            return {true, ItemCode(ref.group, std::min(ref.item, group->items.GetSize() - 1))};
+        }
+        MakeNew(*group->items.GetAt(0), replacementCaption);
+        InheritItemFormat(text, templateType, ref.group, 0);
+        return {true, ItemCode(ref.group, 0)};
+    }
+    }
+    return {};
+}
+
+bool CopyPiece(const CShell& text, PieceCode code, CPieceClipboard& clipboard)
+{
+    const PieceRef ref = DecodePiece(code);
+    switch (ref.kind) {
+    case PieceRef::Kind::Part: {
+        const CRaz* part = text.GetAt(ref.part);
+        if (!part || ref.part == FindMainPart(text)) {
+            return false;
+        }
+        clipboard.SetItem(part->format);
+        return true;
+    }
+    case PieceRef::Kind::Group:
+        if (const CPar* group = GroupAt(text, ref.group)) {
+            clipboard.SetParagraph(*group);
+            return true;
+        }
+        return false;
+    case PieceRef::Kind::Item:
+        if (const CPun* item = FindPiece(text, code)) {
+            clipboard.SetItem(*item);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+MoveResult PastePiece(CShell& text, PieceCode code, const CPieceClipboard& clipboard)
+{
+    const PieceRef ref = DecodePiece(code);
+    auto empty = [](const CPun& piece) { return piece.caption.empty() && piece.text.empty(); };
+    switch (ref.kind) {
+    case PieceRef::Kind::Part: {
+        const CPun& item = *clipboard.GetItem();
+        if (empty(item) || !text.GetAt(ref.part)) {
+            return {};
+        }
+        CRaz* part = text.parts.InsertNew(ref.part + 1);
+        CopyPun(part->format, item);
+        part->format.code = 0;
+        return {true, PartCode(ref.part + 1)};
+    }
+    case PieceRef::Kind::Group: {
+        const CPar& copied = *clipboard.GetParagraph();
+        CRaz* main = MainPart(text);
+        if (empty(copied.format) || !main || !main->GetAt(ref.group)) {
+            return {};
+        }
+        CopyPar(*main->groups.InsertNew(ref.group + 1), copied);
+        return {true, GroupCode(ref.group + 1)};
+    }
+    case PieceRef::Kind::Item: {
+        const CPun& item = *clipboard.GetItem();
+        CPar* group = GroupAt(text, ref.group);
+        if (empty(item) || !group || !group->items.GetAt(ref.item)) {
+            return {};
+        }
+        CopyPun(*group->items.InsertNew(ref.item + 1), item);
+        return {true, ItemCode(ref.group, ref.item + 1)};
+    }
+    }
+    return {};
+}
+
+namespace {
+
+// The first group's code of the main part, or the main part when it has none.
+PieceCode FirstGroupOr(const CShell& text, int mainIndex)
+{
+    return GroupCount(text) > 0 ? GroupCode(0) : PartCode(mainIndex);
+}
+
+// The last item of group g, or the group itself when it has none.
+PieceCode LastItemOf(const CShell& text, int g)
+{
+    const CPar* group = GroupAt(text, g);
+    return group && !group->items.IsEmpty() ? ItemCode(g, group->items.GetSize() - 1)
+                                            : GroupCode(g);
+}
+
+} // namespace
+
+NavigationResult NextPiece(const CShell& text, int templateType, bool hasSelection, PieceCode from)
+{
+    const int parts = text.GetCount();
+    if (parts == 0) {
+        return {from, -1};
+    }
+    if (!hasSelection) {
+        return {PartCode(0), -1};
+    }
+    const int mainIndex = FindMainPart(text);
+    const bool groups = ShowsGroups(templateType);
+    const PieceRef ref = DecodePiece(from);
+    auto partAfter = [&](int p) { return (p + 1) % parts; };
+    switch (ref.kind) {
+    case PieceRef::Kind::Part: {
+        if (!groups) {
+            return {PartCode(partAfter(ref.part)), -1};
+        }
+        if (ref.part == mainIndex && GroupCount(text) > 0) {
+            return {GroupCode(0), -1};
+        }
+        const int next = partAfter(ref.part);
+        return {next == mainIndex ? FirstGroupOr(text, mainIndex) : PartCode(next), -1};
+    }
+    case PieceRef::Kind::Group: {
+        const CPar* group = GroupAt(text, ref.group);
+        if (group && !group->items.IsEmpty()) {
+            return {ItemCode(ref.group, 0), -1};
+        }
+        [[fallthrough]];
+    }
+    case PieceRef::Kind::Item: {
+        const CPar* group = GroupAt(text, ref.group);
+        if (group && ref.kind == PieceRef::Kind::Item && ref.item + 1 < group->items.GetSize()) {
+            return {ItemCode(ref.group, ref.item + 1), -1};
+        }
+        if (ref.group + 1 < GroupCount(text)) {
+            return {GroupCode(ref.group + 1), ref.group};
+        }
+        return {PartCode(partAfter(mainIndex)), ref.group};
+    }
+    }
+    return {from, -1};
+}
+
+NavigationResult PreviousPiece(const CShell& text, int templateType, bool hasSelection,
+                               PieceCode from)
+{
+    const int parts = text.GetCount();
+    if (parts == 0) {
+        return {from, -1};
+    }
+    if (!hasSelection) {
+        return {PartCode(parts - 1), -1};
+    }
+    const int mainIndex = FindMainPart(text);
+    const bool groups = ShowsGroups(templateType);
+    const PieceRef ref = DecodePiece(from);
+    auto partBefore = [&](int p) { return (p + parts - 1) % parts; };
+    switch (ref.kind) {
+    case PieceRef::Kind::Part: {
+        const int previous = partBefore(ref.part);
+        if (groups && previous == mainIndex && GroupCount(text) > 0) {
+            return {LastItemOf(text, GroupCount(text) - 1), -1};
+        }
+        return {PartCode(previous), -1};
+    }
+    case PieceRef::Kind::Group:
+        if (ref.group > 0) {
+            return {LastItemOf(text, ref.group - 1), -1};
+        }
+        return {PartCode(partBefore(mainIndex)), -1};
+    case PieceRef::Kind::Item:
+        if (ref.item > 0) {
+            return {ItemCode(ref.group, ref.item - 1), -1};
+        }
+        return {GroupCode(ref.group), ref.group};
+    }
+    return {from, -1};
+}
+
+wxString MakeCaption(const wxString& text, bool group,
+                     const std::function<wxString(const wxString&)>& expand)
+{
+    wxString s = text;
+    for (const char* gone : {"\t", "\r", "\n", "{\\}", "{/}"}) {
+        s.Replace(gone, wxString());
+    }
+    s.Replace("{}", " ");
+    s.Trim(false);
+    if (s.empty()) {
+        return group ? kDefaultGroupCaption : kDefaultItemCaption;
+    }
+    const wxString expanded = expand ? expand(s) : s;
+    wxString plain;
+    plain.reserve(expanded.length());
+    for (size_t k = 0; k < expanded.length(); ++k) {
+        if (expanded[k] == '<') {
+            const size_t close = expanded.find('>', k);
+            if (close == wxString::npos) {
+                break; // an unclosed tag runs to the end
+            }
+            k = close;
+            continue;
+        }
+        plain += expanded[k];
+    }
+    plain.Replace("\r", wxString());
+    plain.Replace("\n", wxString());
+    plain.Replace("&nbsp;", " ");
+    plain.Replace("&quot;", "\"");
+    plain.Trim(true).Trim(false);
+    while (plain.Replace("  ", " ") > 0) {
+    }
+    return plain.empty() ? kSwitchedOffCaption : plain;
+}
+
+bool IsDefaultCaption(const wxString& caption)
+{
+    wxString trimmed = caption;
+    trimmed.Trim(true).Trim(false);
+    return trimmed.empty() || caption.Contains(kDefaultPartCaption) ||
+           caption.Contains(kDefaultGroupCaption) || caption.Contains(kDefaultItemCaption);
+}
+
+bool RefreshCaptions(CShell& text, int templateType,
+                     const std::function<wxString(const wxString&)>& expand)
+{
+    CRaz* main = MainPart(text);
+    if (!ShowsGroups(templateType) || !main) {
+        return false;
+    }
+    for (const auto& group : main->groups) {
+        group->format.caption = MakeCaption(group->format.text, true, expand);
+        for (const auto& item : group->items) {
+            item->caption = MakeCaption(item->text, false, expand);
+        }
+    }
+    return true;
+}
+
+} // namespace varek

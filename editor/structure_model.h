@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace varek {
+
+class CPieceClipboard;
+class CPun;
+class CShell;
+
+// The template text as the structure editor shows it: its parts, and the groups and items of
+// the main part. A piece is named by a 32-bit code, always relative to the main part:
+//   part p:          (p << 16) | 777
+//   group g:         0x0309 << 16 | g   (777 in the high half)
+//   item i of g:     (i << 16) | g
+using PieceCode = std::uint32_t;
+
+inline constexpr std::uint16_t kNoIndex = 777;
+inline constexpr PieceCode kStructureModeCode = kNoIndex;
+// 777 in both halves: stands for part 0.
+inline constexpr PieceCode kBothHalvesCode = 0x03090309u;
+
+constexpr PieceCode PartCode(int p)
+{
+    return (static_cast<PieceCode>(p) << 16) | kNoIndex;
+}
+constexpr PieceCode GroupCode(int g)
+{
+    return (PieceCode{kNoIndex} << 16) | static_cast<PieceCode>(g);
+}
+constexpr PieceCode ItemCode(int g, int i)
+{
+    return (static_cast<PieceCode>(i) << 16) | static_cast<PieceCode>(g);
+}
+
+struct PieceRef {
+    enum class Kind { Part, Group, Item };
+    Kind kind = Kind::Part;
+    int part = 0;  // for a part
+    int group = 0; // for a group or an item
+    int item = 0;  // for an item
+};
+PieceRef DecodePiece(PieceCode code);
+
+// Default captions of new pieces and the caption of a text that expands to nothing.
+inline const wxString kDefaultPartCaption = "[part]";
+inline const wxString kDefaultGroupCaption = "[item/group caption]";
+inline const wxString kDefaultItemCaption = "[item]";
+inline const wxString kSwitchedOffCaption = "[switched off]";
+
+// The first part whose kind code is 1, else part 0 (-1 for a text without parts).
+int FindMainPart(const CShell& text);
+// Template types whose main part shows its groups and items.
+bool ShowsGroups(int templateType);
+// The format item of the piece (its caption, text and on flag), or null.
+CPun* FindPiece(const CShell& text, PieceCode code);
+
+// How the editor opens for a code: structure mode for 777, else text mode on the code.
+struct StructureStart {
+    int mode = 0; // 0 structure, 1 text
+    PieceCode code = kStructureModeCode;
+};
+StructureStart PrepareStructure(PieceCode code);
+
+// The window size from the stored "edcx"/"edcy" (1: none stored).
+struct WindowSize {
+    int width;
+    int height;
+};
+WindowSize FitStructureWindowSize(int storedWidth, int storedHeight);
+
+// The tree that shows the text: labels, codes, check boxes, which items are expanded.
+struct StructureNode {
+    wxString label;
+    PieceCode code = 0;
+    bool checked = false;
+    std::vector<StructureNode> children;
+};
+std::vector<StructureNode> BuildStructure(const CShell& text, int templateType);
+// " • caption • ": the main part's label.
+wxString MainPartLabel(const wxString& caption);
+
+// The user set a check box: the piece's on flag follows, a group's items follow the group, a
+// group is on while one of its items is; the main part of a text with groups stays on.
+void ApplyCheck(CShell& text, PieceCode code, bool checked);
+
+// Dragging `source` onto `drop`; the code of the moved piece at its new place, or nothing
+// when nothing moved.
+struct MoveResult {
+    bool moved = false;
+    PieceCode code = 0;
+};
+MoveResult MovePiece(CShell& text, int templateType, PieceCode drop, PieceCode source);
+
+// Format inheritance of new pieces from their neighbours.
+void InheritItemFormat(CShell& text, int templateType, int g, int i);
+void InheritGroupFormat(CShell& text, int templateType, int g);
+void InheritPartFormat(CShell& text, int templateType, int p);
+
+// New: a piece after the selected one (`hasSelection` false: a first part). Returns the code
+// of the piece to select (for a new group, its item).
+PieceCode NewPiece(CShell& text, int templateType, bool hasSelection, PieceCode selected);
+
+// Delete: the piece goes (the main part never; a group's or the text's only group or item is
+// replaced by a new one, the item captioned `replacementCaption`). `select` is the piece to
+// select afterwards.
+struct DeleteResult {
+    bool changed = false;
+    PieceCode select = 0;
+};
+DeleteResult DeletePiece(CShell& text, int templateType, PieceCode code,
+                         const wxString& replacementCaption);
+
+// Copy into the piece clipboard (false: nothing copied, as for the main part).
+bool CopyPiece(const CShell& text, PieceCode code, CPieceClipboard& clipboard);
+// Paste after the piece; the code of the new piece, or nothing when the clipboard's piece of
+// that kind is empty.
+MoveResult PastePiece(CShell& text, PieceCode code, const CPieceClipboard& clipboard);
+
+// Next and Previous through the pieces in document order (`hasSelection` false: from nowhere).
+struct NavigationResult {
+    PieceCode code = 0;
+    int collapseGroup = -1; // the group just finished, to be collapsed
+};
+NavigationResult NextPiece(const CShell& text, int templateType, bool hasSelection, PieceCode from);
+NavigationResult PreviousPiece(const CShell& text, int templateType, bool hasSelection,
+                               PieceCode from);
+
+// The caption made from a piece's text: `expand` turns template text into HTML.
+wxString MakeCaption(const wxString& text, bool group,
+                     const std::function<wxString(const wxString&)>& expand);
+bool IsDefaultCaption(const wxString& caption);
+// Every group and item caption of the main part made from its text (types with groups only);
+// false when nothing was refreshed.
+bool RefreshCaptions(CShell& text, int templateType,
+                     const std::function<wxString(const wxString&)>& expand);
+
+} // namespace varek

@@ -1,0 +1,370 @@
+#include "editor/structure_model.h"
+
+#include <gtest/gtest.h>
+
+#include "core/piece_clipboard.h"
+#include "core/template_model.h"
+
+using namespace varek;
+
+namespace {
+
+// Parts "P0", "Main" (kind code 1: groups "G0" with items "a0".."a3", "G1" with "b0" "b1") and
+// "P2".
+CShell MakeText()
+{
+    CShell text;
+    text.parts.AddNew()->format.caption = "P0";
+    CRaz* main = text.parts.AddNew();
+    main->format.caption = "Main";
+    main->format.code = 1;
+    const std::pair<const char*, int> groups[] = {{"a", 4}, {"b", 2}};
+    for (const auto& [prefix, count] : groups) {
+        CPar* group = main->groups.AddNew();
+        group->format.caption = wxString("G") + (prefix[0] == 'a' ? "0" : "1");
+        for (int i = 0; i < count; ++i) {
+            CPun* item = group->items.AddNew();
+            item->caption = wxString::Format("%s%d", prefix, i);
+            item->text = "text of " + item->caption;
+            item->onOff = 1;
+        }
+    }
+    text.parts.AddNew()->format.caption = "P2";
+    return text;
+}
+
+// "P0 | Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2"
+wxString Outline(const CShell& text)
+{
+    wxString out;
+    for (const auto& part : text.parts) {
+        out += (out.empty() ? "" : " | ") + part->format.caption;
+        if (!part->groups.IsEmpty()) {
+            out += ":";
+        }
+        for (const auto& group : part->groups) {
+            out += " " + group->format.caption + "(";
+            for (const auto& item : group->items) {
+                out += (out.EndsWith("(") ? "" : " ") + item->caption;
+            }
+            out += ")";
+        }
+    }
+    return out;
+}
+
+TEST(StructureModel, CodesNameParts_GroupsAndItems)
+{
+    EXPECT_EQ(PartCode(2), 0x00020309u);
+    EXPECT_EQ(GroupCode(4), 0x03090004u);
+    EXPECT_EQ(ItemCode(1, 3), 0x00030001u);
+    const CShell text = MakeText();
+    EXPECT_EQ(FindMainPart(text), 1);
+    EXPECT_EQ(FindPiece(text, ItemCode(1, 1))->caption, "b1");
+    EXPECT_EQ(FindPiece(text, GroupCode(0))->caption, "G0");
+    EXPECT_EQ(FindPiece(text, PartCode(2))->caption, "P2");
+    EXPECT_EQ(FindPiece(text, kBothHalvesCode)->caption, "P0");
+    EXPECT_EQ(FindPiece(text, ItemCode(1, 5)), nullptr);
+
+    struct Case {
+        PieceCode code;
+        int mode;
+        PieceCode current;
+    } cases[] = {
+        {777, 0, 777}, {kBothHalvesCode, 1, PartCode(0)}, {ItemCode(2, 0), 1, ItemCode(2, 0)}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PrepareStructure(c.code).mode, c.mode);
+        EXPECT_EQ(PrepareStructure(c.code).code, c.current);
+    }
+}
+
+TEST(StructureModel, WindowSizeFromStoredValues)
+{
+    struct Case {
+        int w, h, width, height;
+    } cases[] = {
+        {1, 1, 648, 539}, {200, 300, 374, 300}, {800, 100, 800, 145}, {374, 145, 374, 145}};
+    for (const Case& c : cases) {
+        const WindowSize size = FitStructureWindowSize(c.w, c.h);
+        EXPECT_EQ(size.width, c.width);
+        EXPECT_EQ(size.height, c.height);
+    }
+}
+
+TEST(StructureModel, TreeShowsPartsAndTheMainPartsGroups)
+{
+    CShell text = MakeText();
+    text.GetAt(1)->GetAt(1)->GetAt(0)->onOff = 0;
+    text.GetAt(1)->GetAt(1)->GetAt(1)->onOff = 0;
+    text.GetAt(2)->format.onOff = 1;
+    const auto tree = BuildStructure(text, 3);
+    ASSERT_EQ(tree.size(), 3u);
+    EXPECT_EQ(tree[1].label, wxString::FromUTF8(" • Main • "));
+    EXPECT_TRUE(tree[1].checked);
+    ASSERT_EQ(tree[1].children.size(), 2u);
+    EXPECT_TRUE(tree[1].children[0].checked);
+    EXPECT_FALSE(tree[1].children[1].checked); // no item on
+    EXPECT_EQ(tree[1].children[0].children[3].label, "a3");
+    EXPECT_EQ(tree[1].children[0].children[3].code, ItemCode(0, 3));
+    EXPECT_FALSE(tree[0].checked);
+    EXPECT_TRUE(tree[2].checked);
+
+    const auto parts = BuildStructure(text, 2); // a register shows only its parts
+    EXPECT_EQ(parts[1].label, wxString::FromUTF8(" • Main • "));
+    EXPECT_TRUE(parts[1].children.empty());
+}
+
+TEST(StructureModel, ChecksFollowTheTree)
+{
+    CShell text = MakeText();
+    ApplyCheck(text, PartCode(1), false); // the main part stays on
+    EXPECT_EQ(text.GetAt(1)->format.onOff, 1);
+    ApplyCheck(text, GroupCode(1), false);
+    EXPECT_EQ(text.GetAt(1)->GetAt(1)->GetAt(0)->onOff, 0);
+    EXPECT_EQ(text.GetAt(1)->GetAt(1)->GetAt(1)->onOff, 0);
+    ApplyCheck(text, ItemCode(1, 1), true);
+    EXPECT_EQ(text.GetAt(1)->GetAt(1)->format.onOff, 1);
+    ApplyCheck(text, ItemCode(1, 1), false); // the last one off switches the group off
+    EXPECT_EQ(text.GetAt(1)->GetAt(1)->format.onOff, 0);
+    ApplyCheck(text, PartCode(2), true);
+    EXPECT_EQ(text.GetAt(2)->format.onOff, 1);
+}
+
+TEST(StructureModel, MovePiece)
+{
+    struct Case {
+        PieceCode drop, source;
+        bool moved;
+        PieceCode code;
+        const char* outline;
+    } cases[] = {
+        // item 3 of group 0 onto item 0 of the same group: it becomes item 1
+        {ItemCode(0, 0), ItemCode(0, 3), true, ItemCode(0, 1),
+         "P0 | Main: G0(a0 a3 a1 a2) G1(b0 b1) | P2"},
+        {ItemCode(0, 3), ItemCode(0, 1), true, ItemCode(0, 3),
+         "P0 | Main: G0(a0 a2 a3 a1) G1(b0 b1) | P2"},
+        {ItemCode(1, 0), ItemCode(0, 2), true, ItemCode(1, 1),
+         "P0 | Main: G0(a0 a1 a3) G1(b0 a2 b1) | P2"},
+        {GroupCode(1), ItemCode(0, 2), true, ItemCode(1, 0),
+         "P0 | Main: G0(a0 a1 a3) G1(a2 b0 b1) | P2"},
+        {GroupCode(0), ItemCode(0, 2), true, ItemCode(0, 0),
+         "P0 | Main: G0(a2 a0 a1 a3) G1(b0 b1) | P2"},
+        // an item onto a part other than the main part: a new part after it
+        {PartCode(2), ItemCode(1, 0), true, PartCode(3),
+         "P0 | Main: G0(a0 a1 a2 a3) G1(b1) | P2 | b0"},
+        {PartCode(0), ItemCode(1, 0), true, PartCode(1),
+         "P0 | b0 | Main: G0(a0 a1 a2 a3) G1(b1) | P2"},
+        // groups
+        {GroupCode(1), GroupCode(0), true, GroupCode(1),
+         "P0 | Main: G1(b0 b1) G0(a0 a1 a2 a3) | P2"},
+        {GroupCode(0), GroupCode(1), true, GroupCode(1),
+         "P0 | Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2"},
+        {PartCode(0), GroupCode(1), true, GroupCode(0),
+         "P0 | Main: G1(b0 b1) G0(a0 a1 a2 a3) | P2"},
+        {PartCode(2), GroupCode(0), true, GroupCode(1),
+         "P0 | Main: G1(b0 b1) G0(a0 a1 a2 a3) | P2"},
+        {ItemCode(1, 0), GroupCode(0), false, 0, "P0 | Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2"},
+        // parts
+        {PartCode(2), PartCode(0), true, PartCode(2), "Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2 | P0"},
+        {PartCode(0), PartCode(2), true, PartCode(1), "P0 | P2 | Main: G0(a0 a1 a2 a3) G1(b0 b1)"},
+        {PartCode(2), PartCode(2), false, 0, "P0 | Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2"},
+        {ItemCode(0, 1), PartCode(2), true, ItemCode(0, 2),
+         "P0 | Main: G0(a0 a1 P2 a2 a3) G1(b0 b1)"},
+        {GroupCode(1), PartCode(0), true, ItemCode(1, 0),
+         "Main: G0(a0 a1 a2 a3) G1(P0 b0 b1) | P2"},
+        // the main part with its groups never moves
+        {PartCode(2), PartCode(1), false, 0, "P0 | Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2"},
+        {ItemCode(0, 0), PartCode(1), false, 0, "P0 | Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2"},
+    };
+    for (const Case& c : cases) {
+        CShell text = MakeText();
+        const MoveResult result = MovePiece(text, 3, c.drop, c.source);
+        EXPECT_EQ(result.moved, c.moved) << c.outline;
+        EXPECT_EQ(Outline(text), c.outline);
+        if (c.moved) {
+            EXPECT_EQ(result.code, c.code) << c.outline;
+        }
+    }
+}
+
+TEST(StructureModel, MovedItemBecomesAnOrdinaryPartWithItsText)
+{
+    CShell text = MakeText();
+    text.GetAt(1)->GetAt(0)->GetAt(2)->code = 1105;
+    ASSERT_TRUE(MovePiece(text, 3, PartCode(2), ItemCode(0, 2)).moved);
+    EXPECT_EQ(text.GetAt(3)->format.caption, "a2");
+    EXPECT_EQ(text.GetAt(3)->format.text, "text of a2");
+    EXPECT_EQ(text.GetAt(3)->format.code, 0);
+    EXPECT_EQ(FindMainPart(text), 1);
+
+    // A group without items moves as a group.
+    CShell empty = MakeText();
+    empty.GetAt(1)->groups.AddNew()->format.caption = "E";
+    ASSERT_TRUE(MovePiece(empty, 3, PartCode(0), GroupCode(2)).moved);
+    EXPECT_EQ(Outline(empty), "P0 | Main: E() G0(a0 a1 a2 a3) G1(b0 b1) | P2");
+}
+
+TEST(StructureModel, NewPiecesInheritTheFormat)
+{
+    CShell text = MakeText();
+    CPun& last = *text.GetAt(1)->GetAt(0)->GetAt(3);
+    last.fontFace = "Arial";
+    last.fontSize = 12;
+    last.italic = 1;
+    last.bold = 2;
+    last.alignment = 3;
+    last.leftMargin = 5;
+    last.topMargin = 0;
+    last.indent = 7;
+    last.width = 120;
+    last.spacing = 4;
+    last.code = 1105;
+    last.onOff = 0;
+    EXPECT_EQ(NewPiece(text, 3, true, ItemCode(0, 3)), ItemCode(0, 4));
+    const CPun& added = *text.GetAt(1)->GetAt(0)->GetAt(4);
+    EXPECT_EQ(added.caption, "[item]");
+    EXPECT_EQ(added.text, "");
+    EXPECT_EQ(added.fontFace, "Arial");
+    EXPECT_EQ(added.fontSize, 12);
+    EXPECT_EQ(added.italic, 1);
+    EXPECT_EQ(added.bold, 2);
+    EXPECT_EQ(added.alignment, 3);
+    EXPECT_EQ(added.leftMargin, 5);
+    EXPECT_EQ(added.topMargin, 1); // a top margin of 0 becomes 1
+    EXPECT_EQ(added.indent, 7);
+    EXPECT_EQ(added.width, 120);
+    EXPECT_EQ(added.spacing, 4);
+    EXPECT_EQ(added.code, 1105);
+    EXPECT_EQ(added.onOff, 1);
+
+    EXPECT_EQ(NewPiece(text, 3, true, GroupCode(0)), ItemCode(1, 0));
+    EXPECT_EQ(text.GetAt(1)->GetAt(1)->format.caption, "[item/group caption]");
+    EXPECT_EQ(text.GetAt(1)->GetAt(1)->GetAt(0)->fontFace, "Arial"); // from the last item before
+
+    text.GetAt(0)->format.code = 1; // the main part is the first part with kind code 1
+    EXPECT_EQ(NewPiece(text, 3, true, PartCode(0)), PartCode(1));
+    EXPECT_EQ(text.GetAt(1)->format.caption, "[part]");
+    EXPECT_EQ(text.GetAt(1)->format.code, 0); // never a second main part
+
+    CShell none;
+    EXPECT_EQ(NewPiece(none, 3, false, 0), PartCode(0));
+    EXPECT_EQ(none.GetAt(0)->format.caption, "[part]");
+}
+
+TEST(StructureModel, DeleteReplacesAnOnlyItemOrGroup)
+{
+    struct Case {
+        const wxString replacement;
+        const char* outline;
+    } cases[] = {{"[item]", "P0 | Main: G0(a0 a1 a2 a3) G1([item]) | P2"},
+                 {"Item", "P0 | Main: G0(a0 a1 a2 a3) G1(Item) | P2"}};
+    for (const Case& c : cases) {
+        CShell text = MakeText();
+        ASSERT_TRUE(DeletePiece(text, 3, ItemCode(1, 1), c.replacement).changed);
+        const DeleteResult only = DeletePiece(text, 3, ItemCode(1, 0), c.replacement);
+        EXPECT_TRUE(only.changed);
+        EXPECT_EQ(only.select, ItemCode(1, 0));
+        EXPECT_EQ(Outline(text), c.outline);
+    }
+    CShell text = MakeText();
+    EXPECT_FALSE(DeletePiece(text, 3, PartCode(1), "[item]").changed); // never the main part
+    EXPECT_EQ(DeletePiece(text, 3, PartCode(2), "[item]").select, PartCode(1)); // the last part
+    EXPECT_EQ(DeletePiece(text, 3, ItemCode(0, 3), "[item]").select, ItemCode(0, 2));
+    EXPECT_EQ(DeletePiece(text, 3, GroupCode(0), "[item]").select, GroupCode(0));
+    EXPECT_EQ(DeletePiece(text, 3, GroupCode(0), "[item]").select, GroupCode(0));
+    EXPECT_EQ(Outline(text), "P0 | Main: [item/group caption]([item])");
+}
+
+TEST(StructureModel, CopyAndPastePieces)
+{
+    CShell text = MakeText();
+    CPieceClipboard clipboard;
+    EXPECT_FALSE(CopyPiece(text, PartCode(1), clipboard));           // the main part is not copied
+    EXPECT_FALSE(PastePiece(text, ItemCode(0, 0), clipboard).moved); // empty clipboard item
+    ASSERT_TRUE(CopyPiece(text, PartCode(2), clipboard));
+    EXPECT_FALSE(PastePiece(text, GroupCode(0), clipboard).moved); // no group copied yet
+    EXPECT_EQ(PastePiece(text, ItemCode(0, 0), clipboard).code, ItemCode(0, 1));
+    ASSERT_TRUE(CopyPiece(text, GroupCode(1), clipboard));
+    EXPECT_EQ(PastePiece(text, GroupCode(0), clipboard).code, GroupCode(1));
+    ASSERT_TRUE(CopyPiece(text, ItemCode(0, 2), clipboard));
+    EXPECT_EQ(PastePiece(text, PartCode(0), clipboard).code, PartCode(1));
+    EXPECT_EQ(Outline(text), "P0 | a1 | Main: G0(a0 P2 a1 a2 a3) G1(b0 b1) G1(b0 b1) | P2");
+    EXPECT_EQ(text.GetAt(1)->format.code, 0);
+    EXPECT_EQ(text.GetAt(1)->format.text, "text of a1");
+}
+
+TEST(StructureModel, NextAndPreviousWalkTheDocument)
+{
+    const CShell text = MakeText();
+    struct Case {
+        bool next;
+        PieceCode from;
+        PieceCode to;
+        int collapse;
+    } cases[] = {
+        {true, PartCode(0), GroupCode(0), -1}, // the next part is the main part: its first group
+        {true, PartCode(1), GroupCode(0), -1},
+        {true, GroupCode(0), ItemCode(0, 0), -1},
+        {true, ItemCode(0, 2), ItemCode(0, 3), -1},
+        {true, ItemCode(0, 3), GroupCode(1), 0},
+        {true, ItemCode(1, 1), PartCode(2), 1},
+        {true, PartCode(2), PartCode(0), -1}, // wraps to the first part
+        {false, PartCode(2), ItemCode(1, 1), -1},
+        {false, GroupCode(1), ItemCode(0, 3), -1},
+        {false, GroupCode(0), PartCode(0), -1},
+        {false, ItemCode(0, 2), ItemCode(0, 1), -1},
+        {false, ItemCode(1, 0), GroupCode(1), 1},
+        {false, PartCode(0), PartCode(2), -1},
+    };
+    for (const Case& c : cases) {
+        const NavigationResult r =
+            c.next ? NextPiece(text, 3, true, c.from) : PreviousPiece(text, 3, true, c.from);
+        EXPECT_EQ(r.code, c.to) << c.next << " " << c.from;
+        EXPECT_EQ(r.collapseGroup, c.collapse) << c.next << " " << c.from;
+    }
+    EXPECT_EQ(NextPiece(text, 3, false, 0).code, PartCode(0));
+    EXPECT_EQ(PreviousPiece(text, 3, false, 0).code, PartCode(2));
+    EXPECT_EQ(NextPiece(text, 2, true, PartCode(2)).code, PartCode(0)); // parts only
+
+    // The main part is the last part: after its last item comes the first part.
+    CShell last = MakeText();
+    last.parts.RemoveAt(2);
+    EXPECT_EQ(NextPiece(last, 3, true, ItemCode(1, 1)).code, PartCode(0));
+}
+
+TEST(StructureModel, CaptionsFromTexts)
+{
+    auto expand = [](const wxString& s) {
+        if (s.StartsWith("{IF")) {
+            return wxString("<SPAN>  </SPAN>&nbsp;\r\n");
+        }
+        return "<B>" + s + "</B>&nbsp;&quot;x&quot;";
+    };
+    struct Case {
+        const char* text;
+        bool group;
+        const char* caption;
+    } cases[] = {
+        {"", false, "[item]"},
+        {"\t\r\n{/}{\\}", true, "[item/group caption]"},
+        {"{IF a THEN b}", false, "[switched off]"},
+        {"  Sale{}of   goods", false, "Sale of goods \"x\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeCaption(wxString::FromUTF8(c.text), c.group, expand), c.caption) << c.text;
+    }
+    for (const char* caption : {"", "  ", "[part]", "x [item]", "[item/group caption]"}) {
+        EXPECT_TRUE(IsDefaultCaption(caption)) << caption;
+    }
+    EXPECT_FALSE(IsDefaultCaption("Price"));
+
+    CShell text = MakeText();
+    text.GetAt(1)->GetAt(0)->GetAt(0)->text.clear();
+    EXPECT_FALSE(RefreshCaptions(text, 2, expand));
+    ASSERT_TRUE(RefreshCaptions(text, 3, expand));
+    EXPECT_EQ(text.GetAt(1)->GetAt(0)->GetAt(0)->caption, "[item]");
+    EXPECT_EQ(text.GetAt(1)->GetAt(0)->format.caption, "[item/group caption]");
+    EXPECT_EQ(text.GetAt(1)->GetAt(0)->GetAt(1)->caption, "text of a1 \"x\"");
+}
+
+} // namespace
