@@ -6,37 +6,14 @@
 
 #include <wx/string.h>
 
+#include "editor/page_calls.h"
+
 namespace varek {
 
 // The window.external interface of the program's pages. A small script added to every page
 // defines window.external with the method names; each call posts the method name and its
 // arguments as a JSON array to the view's script message handler. The view parses the message
 // here, and only calls with exactly the arguments a method takes get through.
-
-// Method numbers: "Bing" 1, "CardKontr" 2, "Direc" 3, "DirRekv" 4, "Stolbzy" 5,
-// "RunMasterOnLoad" 6, "TextRefresh" 7, "Address" 8, "NewPageSetup" 9, "NewPrintMy" 10,
-// "SetHeaderAndFooter" 11, "CountNewPage" 12, "ReopenHTML" 14, "PutZoomNumber" 15,
-// "GetMyHeader" 16, "GetMyFooter" 17, "GetPageParam" 18; any other name (compared exactly) 68.
-enum ExternalMethod : int {
-    kExternalBing = 1,
-    kExternalCardKontr = 2,
-    kExternalDirec = 3,
-    kExternalDirRekv = 4,
-    kExternalStolbzy = 5,
-    kExternalRunMasterOnLoad = 6,
-    kExternalTextRefresh = 7,
-    kExternalAddress = 8,
-    kExternalNewPageSetup = 9,
-    kExternalNewPrintMy = 10,
-    kExternalSetHeaderAndFooter = 11,
-    kExternalCountNewPage = 12,
-    kExternalReopenHtml = 14,
-    kExternalPutZoomNumber = 15,
-    kExternalGetMyHeader = 16,
-    kExternalGetMyFooter = 17,
-    kExternalGetPageParam = 18,
-    kExternalUnknown = 68,
-};
 
 int ExternalMethodNumber(const wxString& name);
 

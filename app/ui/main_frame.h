@@ -11,7 +11,7 @@
 #include "app/recent_file_list.h"
 #include "core/style_sets.h"
 #include "core/varek_doc.h"
-#include "editor/ui/view_host.h"
+#include "editor/view_host.h"
 
 class wxRibbonBar;
 class wxRibbonButtonBar;

@@ -1,14 +1,22 @@
 #include "editor/ui/varek_view.h"
 
+#include <wx/aui/tabmdi.h>
+#include <wx/fdrepdlg.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/fontdlg.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
 #include "core/globals.h"
+#include "core/ui/list_manager.h"
 #include "core/work_folders.h"
-#include "editor/ui/page_renderer.h"
-#include "editor/ui/view_host.h"
-#include "platform/messages.h"
+#include "editor/page_renderer.h"
+#include "editor/page_script.h"
+#include "editor/ui/page_calls.h"
+#include "editor/ui/web_view_page.h"
+#include "editor/view_host.h"
 #include "platform/paths.h"
 #include "render/print_preview.h"
 #include "render/ui/page_setup_dialog.h"
@@ -20,15 +28,6 @@ CVarekView* g_ActiveView = nullptr;
 
 namespace {
 
-ViewHost g_defaultViewHost;
-ViewHost* g_viewHost = &g_defaultViewHost;
-
-int FindNoCaseFrom(const wxString& upperText, const wxString& needle, size_t from = 0)
-{
-    size_t at = upperText.find(needle, from);
-    return at == wxString::npos ? wxNOT_FOUND : static_cast<int>(at);
-}
-
 // Each view gets a page name of its own, so that the URL names exactly one view's page.
 int NextPageNumber()
 {
@@ -36,105 +35,72 @@ int NextPageNumber()
     return ++number;
 }
 
-} // namespace
-
-void SetViewHost(ViewHost* host)
+wxString MakePageUrl(const CVarekDoc& doc)
 {
-    g_viewHost = host ? host : &g_defaultViewHost;
-}
-
-ViewHost& GetViewHost()
-{
-    return *g_viewHost;
-}
-
-wxString BodyOfPage(const wxString& html)
-{
-    wxString upper = html.Upper();
-    int open = FindNoCaseFrom(upper, "<BODY");
-    if (open == wxNOT_FOUND) {
-        return html;
-    }
-    size_t start = upper.find('>', static_cast<size_t>(open));
-    if (start == wxString::npos) {
-        return html;
-    }
-    ++start;
-    size_t end = upper.rfind("</BODY");
-    if (end == wxString::npos || end < start) {
-        end = html.length();
-    }
-    return html.Mid(start, end - start);
-}
-
-CVarekView::CVarekView(wxWindow* parent, CVarekDoc& doc)
-    : wxPanel(parent, wxID_ANY), doc(doc), renderer(MakePageRenderer(doc))
-{
-    int tab = GetViewHost().GetSelectedRibbonTab();
-    viewMode = tab >= 0 && tab <= 2 ? tab : 0;
-
     wxString folder = FolderOfPath(doc.GetPathName());
     if (folder.empty() || !FolderExists(folder)) {
         folder = !g_WorkFolders.tempFolder.empty() && FolderExists(g_WorkFolders.tempFolder)
                      ? g_WorkFolders.tempFolder
                      : wxFileName::GetTempDir() + "/";
     }
-    pageUrl = wxFileName::FileNameToURL(
+    return wxFileName::FileNameToURL(
         wxFileName(folder + wxString::Format("varek-page-%d.html", NextPageNumber())));
+}
 
-    webView = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                             wxWebViewBackendWebKit);
-    if (webView != nullptr) {
-        webView->EnableContextMenu(false);
-        wxString script = GetViewHost().GetExternalScript();
-        if (!script.empty()) {
-            webView->AddScriptMessageHandler(kScriptHandlerName);
-            webView->AddUserScript(script);
-        }
-        webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &CVarekView::OnNavigating, this);
-        webView->Bind(wxEVT_WEBVIEW_LOADED, &CVarekView::OnLoaded, this);
-        webView->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &CVarekView::OnScriptMessage, this);
-        webView->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CVarekView::OnNewWindow, this);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(webView, 1, wxEXPAND);
-        SetSizer(sizer);
+} // namespace
+
+CVarekView::CVarekView(wxWindow* parent, CVarekDoc& doc)
+    : wxPanel(parent, wxID_ANY), renderer(MakePageRenderer(doc)), pageUrl(MakePageUrl(doc)),
+      webView(CreateWebView()), page(std::make_unique<WebViewPage>(webView, pageUrl)),
+      controller(std::make_unique<EditorController>(doc, *page, *renderer)),
+      viewMode(controller->viewMode)
+{
+}
+
+wxWebView* CVarekView::CreateWebView()
+{
+    wxWebView* view = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition,
+                                     wxDefaultSize, wxWebViewBackendWebKit);
+    if (view == nullptr) {
+        return nullptr;
     }
-    doc.SetView(this);
+    view->EnableContextMenu(false);
+    view->AddUserScript(DragBlockingScript());
+    view->AddScriptMessageHandler(kEditorHandlerName);
+    view->AddUserScript(EditorPageScript());
+    wxString script = GetViewHost().GetExternalScript();
+    if (!script.empty()) {
+        view->AddScriptMessageHandler(kScriptHandlerName);
+        view->AddUserScript(script);
+    }
+    view->Bind(wxEVT_WEBVIEW_NAVIGATING, &CVarekView::OnNavigating, this);
+    view->Bind(wxEVT_WEBVIEW_LOADED, &CVarekView::OnLoaded, this);
+    view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &CVarekView::OnScriptMessage, this);
+    view->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CVarekView::OnNewWindow, this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(view, 1, wxEXPAND);
+    SetSizer(sizer);
+    return view;
 }
 
 CVarekView::~CVarekView()
 {
+    if (findDialog != nullptr) {
+        findDialog->Destroy();
+    }
     if (g_ActiveView == this) {
         g_ActiveView = nullptr;
     }
-    doc.SetView(nullptr);
 }
 
-CVarekDoc* CVarekView::GetDocument()
+EditorPage& CVarekView::GetPage() const
 {
-    g_CurrentDoc = &doc;
-    return &doc;
+    return *page;
 }
 
-void CVarekView::OnInitialUpdate()
+bool CVarekView::RunScript(const wxString& script, wxString* result) const
 {
-    GetDocument();
-    if (!doc.body.templateText.format.body.empty()) {
-        editsKept = 1;
-    }
-    int tab = GetViewHost().GetSelectedRibbonTab();
-    if (tab >= 0 && tab <= 2) {
-        doc.viewMode = tab;
-        viewMode = tab;
-    }
-    // A template linked to no register has no register table to number from: asking the
-    // register database for a table without a name would only bring up an error box.
-    if (!doc.body.pageSetup.format.caption.empty()) {
-        doc.ComputeNextDocumentNumber();
-    }
-    SetZoom(GetViewHost().GetZoom());
-    pageLoaded = 1;
-    LoadEditor(viewMode);
+    return page->RunScript(script, result);
 }
 
 void CVarekView::OnActivateView()
@@ -142,179 +108,150 @@ void CVarekView::OnActivateView()
     g_ActiveView = this;
     GetDocument();
     GetViewHost().OnViewActivated(*this);
-    if (pageLoaded == 1 && loadCount > 0 &&
-        renderer->GetRenderedLook() != GetViewHost().GetApplicationLook()) {
-        LoadEditor(viewMode);
-    }
+    controller->OnActivateView();
 }
 
-void CVarekView::LoadEditor(int mode)
+void CVarekView::RunCommand(int id)
 {
     GetDocument();
-    if (webView == nullptr) {
-        return;
+    switch (id) {
+    case kCmdFind:
+        OnFind();
+        break;
+    case kCmdFont:
+        OnFontDialog();
+        break;
+    case kCmdInsertImage:
+        OnInsertImage();
+        break;
+    case kCmdFromList:
+        OnInsertFromList();
+        break;
+    case kCmdZoomIn:
+        OnZoomIn();
+        break;
+    case kCmdZoomOut:
+        OnZoomOut();
+        break;
+    case kCmdZoomNormal:
+        OnZoomNormal();
+        break;
+    default:
+        // Formatting commands; the rest (the font boxes, the top margin, the inserts whose
+        // choosers are not there) change nothing here.
+        controller->RunFormattingCommand(id);
+        break;
     }
-    renderer->SetApplicationLook(GetViewHost().GetApplicationLook());
-    wxString html;
-    if (mode == 2) {
-        html = renderer->RenderDocumentPage();
-        webView->SetEditable(true);
-    } else {
-        html = renderer->RenderDesignPage(0);
-        webView->SetEditable(false);
-    }
-    loadedBody.clear();
-    webView->SetPage(html, pageUrl);
 }
 
-void CVarekView::RefreshEditorContent(int documentMode)
+void CVarekView::OnFind()
+{
+    if (findDialog != nullptr) {
+        findDialog->Raise();
+        return;
+    }
+    if (!findData) {
+        findData = std::make_unique<wxFindReplaceData>(wxFR_DOWN);
+    }
+    findDialog = new wxFindReplaceDialog(this, findData.get(), "Find");
+    findDialog->Bind(wxEVT_FIND, &CVarekView::OnFindEvent, this);
+    findDialog->Bind(wxEVT_FIND_NEXT, &CVarekView::OnFindEvent, this);
+    findDialog->Bind(wxEVT_FIND_CLOSE, &CVarekView::OnFindEvent, this);
+    findDialog->Show();
+}
+
+void CVarekView::OnFindEvent(wxFindDialogEvent& event)
+{
+    if (event.GetEventType() == wxEVT_FIND_CLOSE) {
+        findDialog->Destroy();
+        findDialog = nullptr;
+        return;
+    }
+    int flags = wxWEBVIEW_FIND_WRAP | wxWEBVIEW_FIND_HIGHLIGHT_RESULT;
+    if ((event.GetFlags() & wxFR_DOWN) == 0) {
+        flags |= wxWEBVIEW_FIND_BACKWARDS;
+    }
+    if ((event.GetFlags() & wxFR_MATCHCASE) != 0) {
+        flags |= wxWEBVIEW_FIND_MATCH_CASE;
+    }
+    if ((event.GetFlags() & wxFR_WHOLEWORD) != 0) {
+        flags |= wxWEBVIEW_FIND_ENTIRE_WORD;
+    }
+    if (page->Find(event.GetFindString(), flags) == wxNOT_FOUND) {
+        wxMessageBox("Cannot find \"" + event.GetFindString() + "\".", "Find",
+                     wxOK | wxICON_INFORMATION, findDialog);
+    }
+}
+
+void CVarekView::OnFontDialog()
 {
     GetDocument();
-    if (webView == nullptr || loadCount == 0) {
-        return;
-    }
-    wxString hasBody;
-    if (!RunScript("document.body ? 'yes' : 'no'", &hasBody) || hasBody != "yes") {
-        ShowMessage("Text obtaining failed", MessageKind::Error);
-        return;
-    }
-    renderer->SetApplicationLook(GetViewHost().GetApplicationLook());
-    wxString body = BodyOfPage(renderer->RenderDesignPage(documentMode));
-    wxString done;
-    if (!RunScript("document.ondragstart = null; document.body.innerHTML = " +
-                       JsStringLiteral(body) + "; 'ok'",
-                   &done) ||
-        done != "ok") {
-        ShowMessage("Text changing failed.", MessageKind::Error);
-    }
-}
-
-void CVarekView::RestartEditor()
-{
-    if (webView == nullptr) {
-        return;
-    }
-    pageLoaded = 0;
-    webView->LoadURL("about:blank");
-}
-
-void CVarekView::CommitEditedHtml()
-{
-    GetDocument();
-    if (doc.templateType != 0) {
-        if (doc.IsModified()) {
-            doc.body.templateText.format.body = GetEditorPageHtml();
-            doc.modified = 1;
-            doc.SetModifiedFlag(true);
-            editsKept = 1;
-        } else if (editsKept == 0) {
-            doc.body.templateText.format.body.clear();
-            doc.SetModifiedFlag(false);
-        }
-    } else {
-        doc.StoreTextInRegisterIfModified();
-    }
-    GetViewHost().SetDirectAccess(GetViewHost().GetSelectedRibbonTab() == 1 ? 1 : 0);
-}
-
-bool CVarekView::RunScript(const wxString& script, wxString* result) const
-{
-    if (webView == nullptr) {
-        return false;
-    }
-    return webView->RunScript(script, result);
-}
-
-bool CVarekView::IsPageDirty() const
-{
     if (viewMode != 2) {
-        return false;
+        return;
     }
-    wxString body;
-    if (!RunScript("document.body ? document.body.innerHTML : ''", &body)) {
-        return true;
+    const PageStatus& status = controller->GetPageStatus();
+    wxFontData data;
+    wxFont initial(wxFontInfo(status.fontSize >= 6 ? status.fontSize : 12)
+                       .FaceName(status.fontFace)
+                       .Bold((status.FlagsOf("bold") & kCommandLatched) != 0)
+                       .Italic((status.FlagsOf("italic") & kCommandLatched) != 0)
+                       .Underlined((status.FlagsOf("underline") & kCommandLatched) != 0));
+    data.SetInitialFont(initial);
+    data.EnableEffects(true);
+    wxFontDialog dialog(this, data);
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
     }
-    return body != loadedBody;
+    const wxFontData& chosen = dialog.GetFontData();
+    wxFont font = chosen.GetChosenFont();
+    FontChoice choice;
+    choice.face = font.GetFaceName();
+    choice.points = font.GetPointSize();
+    choice.bold = font.GetWeight() >= wxFONTWEIGHT_BOLD;
+    choice.italic = font.GetStyle() != wxFONTSTYLE_NORMAL;
+    choice.underline = font.GetUnderlined();
+    if (chosen.GetColour().IsOk()) {
+        choice.colour = chosen.GetColour().GetAsString(wxC2S_HTML_SYNTAX);
+    }
+    controller->ApplyFont(choice);
 }
 
-wxString CVarekView::GetEditorBodyHtml() const
+void CVarekView::OnInsertImage()
 {
-    wxString body;
-    if (!RunScript("document.ondragstart = null; document.body ? document.body.innerHTML : ''",
-                   &body)) {
-        return {};
+    GetDocument();
+    if (viewMode != 2 || !controller->GetPageStatus().CanRun("insertImage")) {
+        return;
     }
-    return body;
-}
-
-wxString CVarekView::GetEditorPageHtml() const
-{
-    double width = 0;
-    int left = 0;
-    int right = 0;
-    if (doc.body.pageSetup.GetCount() > 0) {
-        const CPun& page = doc.body.pageSetup.GetAt(0)->format;
-        width = page.width;
-        left = page.leftMargin;
-        right = page.alignment;
-    }
-    auto contentWidth = static_cast<float>(width - (right + left));
-    wxString body = GetEditorBodyHtml();
-    wxString upper = body.Upper();
-    int div = FindNoCaseFrom(upper, "<DIV");
-    if (div != wxNOT_FOUND) {
-        body = body.Mid(static_cast<size_t>(div));
-        // WebKit writes the tags in lower case; compare without regard to case.
-        const wxString ending = "</TD></TR></TBODY></TABLE>";
-        if (body.Upper().EndsWith(ending)) {
-            body.RemoveLast(ending.length());
-        }
-    }
-    return "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
-           "<HTML><HEAD><META http-equiv=Content-Type content=\"text/html; charset=utf-8\">"
-           "<STYLE type=\"text/css\"> BODY {background-color: #FFFFFF;} </STYLE></HEAD>\r\n\r\n"
-           "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=" +
-           wxString::Format("'width:%fmm;'", static_cast<double>(contentWidth)) +
-           "><TBODY><TR><TD>" + body + "</TD></TR></TBODY></TABLE></BODY></HTML>";
-}
-
-void CVarekView::SetZoom(int percent)
-{
-    if (webView != nullptr) {
-        webView->SetZoomFactor(static_cast<float>(percent) / 100.0f);
+    wxFileDialog dialog(this, "Insert Image", g_WorkFolders.pictures.current, wxString(),
+                        "Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp)|*.png;*.jpg;*.jpeg;*.gif;*.bmp|"
+                        "All files (*)|*",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK) {
+        controller->InsertImage(wxFileName::FileNameToURL(wxFileName(dialog.GetPath())));
     }
 }
 
-void CVarekView::OnZoomIn()
+void CVarekView::OnInsertFromList()
 {
-    int zoom = GetViewHost().GetZoom();
-    if (zoom < 200) {
-        ++zoom;
+    GetDocument();
+    if (viewMode != 2) {
+        return;
     }
-    GetViewHost().SetZoom(zoom);
-    SetZoom(zoom);
-}
-
-void CVarekView::OnZoomOut()
-{
-    int zoom = GetViewHost().GetZoom();
-    if (zoom > 50) {
-        --zoom;
+    const wxString folder = g_WorkFolders.snippets.current;
+    if (!FolderExists(folder)) {
+        GetViewHost().ReportMissingFolder(folder);
+        return;
     }
-    GetViewHost().SetZoom(zoom);
-    SetZoom(zoom);
-}
-
-void CVarekView::OnZoomNormal()
-{
-    SetZoom(100);
-    GetViewHost().SetZoom(100);
+    CListManager lists(this, folder, wxString());
+    if (lists.ShowModal() == wxID_OK) {
+        controller->InsertText(lists.GetSelectedEntry());
+    }
 }
 
 bool CVarekView::NewPageSetup()
 {
     GetDocument();
-    CNewPageSetup dialog(this, doc);
+    CNewPageSetup dialog(this, *GetDocument());
     if (dialog.ShowModal() != wxID_OK || !dialog.IsChanged()) {
         return false;
     }
@@ -324,8 +261,7 @@ bool CVarekView::NewPageSetup()
 
 void CVarekView::OnPrintPreview()
 {
-    GetDocument();
-    ShowPrintPreview(this, doc, [this] { return renderer->RenderPrintDocument(); });
+    ShowPrintPreview(this, *GetDocument(), [this] { return renderer->RenderPrintDocument(); });
 }
 
 void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& args)
@@ -333,6 +269,9 @@ void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& arg
     GetDocument();
     if (externalCallHook) {
         externalCallHook(*this, method, args);
+    }
+    if (PageCallHandler handler = FindPageCallHandler(method)) {
+        handler(*this, args);
     }
 }
 
@@ -350,26 +289,36 @@ void CVarekView::OnNavigating(wxWebViewEvent& event)
 void CVarekView::OnLoaded(wxWebViewEvent& event)
 {
     wxString url = event.GetURL();
-    if (pageLoaded == 0) {
-        if (url == "about:blank") {
-            pageLoaded = 1;
-            LoadEditor(viewMode);
+    bool blank = url == "about:blank";
+    if (!blank && url.BeforeFirst('#') != pageUrl) {
+        return;
+    }
+    if (!controller->OnPageLoaded(blank)) {
+        return;
+    }
+    // Rendering settles the document's title (a stored document's is its register's).
+    if (auto* frame = dynamic_cast<wxAuiMDIChildFrame*>(GetParent())) {
+        const wxString& title = controller->GetDocument()->GetTitle();
+        if (!title.empty() && frame->GetTitle() != title) {
+            frame->SetTitle(title);
         }
-        return;
     }
-    if (url.BeforeFirst('#') != pageUrl) {
-        return;
-    }
-    ++loadCount;
-    if (viewMode == 2) {
-        RunScript("document.body ? document.body.innerHTML : ''", &loadedBody);
+    // A completed page runs its on-load callback, when the view has one.
+    if (PageCallHandler handler = FindPageCallHandler(kExternalRunMasterOnLoad)) {
+        CallAfter([this, handler] { handler(*this, {}); });
     }
 }
 
 void CVarekView::OnScriptMessage(wxWebViewEvent& event)
 {
-    // Run after the page's script has returned, never inside it.
     wxString message = event.GetString();
+    // The event does not tell the handler on this platform: window.external posts JSON
+    // arrays, the page helper its own words.
+    if (!message.StartsWith("[")) {
+        controller->OnPageMessage(message);
+        return;
+    }
+    // Run after the page's script has returned, never inside it.
     CallAfter([this, message] { GetViewHost().OnExternalMessage(*this, message); });
 }
 

@@ -3,24 +3,33 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/panel.h>
 
 #include "core/varek_doc.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_controller.h"
 
 class wxWebView;
 class wxWebViewEvent;
+class wxFindDialogEvent;
+class wxFindReplaceDialog;
+class wxFindReplaceData;
 
 namespace varek {
 
 class PageRenderer;
+class WebViewPage;
 
 // The editing view of one template document: a web view (WebKit) showing the page for the
 // view mode, 0 Home and 1 Design the design page, 2 Edit the finished document editable in
-// place. Pages reach the program through window.external (the view host's script and
-// handler); the view refuses navigation to any page but its own.
-class CVarekView : public wxPanel, public DocumentView {
+// place. Its decisions are the EditorController's (GetController); the view adds the web
+// view, the dialogs of its commands and the page's calls. Pages reach the program through
+// window.external (the view host's script and handler); the view refuses navigation to any
+// page but its own.
+class CVarekView : public wxPanel {
 public:
     // The script message handler that window.external posts to.
     static constexpr const char* kScriptHandlerName = "varek";
@@ -29,33 +38,40 @@ public:
     ~CVarekView() override;
 
     // Stores the document in g_CurrentDoc and returns it.
-    CVarekDoc* GetDocument();
+    CVarekDoc* GetDocument() { return controller->GetDocument(); }
 
-    // Takes the view mode from the ribbon and loads the page.
-    void OnInitialUpdate();
+    // Takes the view mode from the ribbon and starts loading the page (an empty page first;
+    // the page for the view mode when that load completes).
+    void OnInitialUpdate() { controller->OnInitialUpdate(); }
     // Makes this the active view (g_ActiveView, g_CurrentDoc); reloads a page rendered with
     // another look than the frame's.
     void OnActivateView();
 
-    // Loads the whole page for `mode`.
-    void LoadEditor(int mode);
-    // Renders the document again and replaces the body of the shown page.
-    void RefreshEditorContent(int documentMode);
-    // Blanks the page; the page for the view mode is loaded when that load completes.
-    void RestartEditor();
-    // Takes the user's edits of the finished document when the Edit tab is left.
-    void CommitEditedHtml();
+    void LoadEditor(int mode) { controller->LoadEditor(mode); }
+    void RefreshEditorContent(int documentMode) { controller->RefreshEditorContent(documentMode); }
+    void RestartEditor() { controller->RestartEditor(); }
+    void CommitEditedHtml() { controller->CommitEditedHtml(); }
+    bool IsPageDirty() const { return controller->IsPageDirty(); }
+    wxString GetEditorPageHtml() const { return controller->GetEditorPageHtml(); }
+    wxString GetEditorBodyHtml() const { return controller->GetEditorBodyHtml(); }
 
-    // --- DocumentView
-    bool IsPageDirty() const override;
-    wxString GetEditorPageHtml() const override;
-    wxString GetEditorBodyHtml() const override;
+    void SetZoom(int percent) { controller->SetZoom(percent); }
+    void OnZoomIn() { controller->OnZoomIn(); }
+    void OnZoomOut() { controller->OnZoomOut(); }
+    void OnZoomNormal() { controller->OnZoomNormal(); }
 
-    // --- zoom (percent, 50..200, kept by the main frame)
-    void SetZoom(int percent);
-    void OnZoomIn();
-    void OnZoomOut();
-    void OnZoomNormal();
+    // The view's commands (formatting, inserts, find, font, zoom): the ribbon state of `id`,
+    // nothing when the view does not handle it; and running it.
+    std::optional<CommandUi> GetCommandUi(int id) const { return controller->GetCommandUi(id); }
+    void RunCommand(int id);
+    // Find (799): the find dialog over the page.
+    void OnFind();
+    // Font... (32912): the font dialog, applied to the selection.
+    void OnFontDialog();
+    // Insert Image (32904): a picture file at the selection, Edit mode only.
+    void OnInsertImage();
+    // From List (114): an item of a text list at the selection, Edit mode only.
+    void OnInsertFromList();
 
     // The Page Setup dialog on the document; true when the page set-up changed (the page is
     // rendered again).
@@ -63,20 +79,23 @@ public:
     // The print preview of the finished document, in a window of its own.
     void OnPrintPreview();
 
-    // A call a page made through window.external, its arguments checked by the program.
+    // A call a page made through window.external, its arguments checked by the program:
+    // run by its row of the page-call table (editor/ui/page_calls.h).
     void OnExternalCall(int method, const std::vector<std::int32_t>& args);
-    // Run for every call (tests, and the page callbacks until they are methods of their own).
+    // Run for every call before its handler (tests).
     std::function<void(CVarekView&, int method, const std::vector<std::int32_t>& args)>
         externalCallHook;
 
-    int viewMode = 0;
+    EditorController& GetController() const { return *controller; }
 
     wxWebView* GetWebView() const { return webView; }
+    EditorPage& GetPage() const;
     const wxString& GetPageUrl() const { return pageUrl; }
     // Counts of completed page loads and of refused navigations (for waiting and checking).
-    int GetLoadCount() const { return loadCount; }
+    int GetLoadCount() const { return controller->GetLoadCount(); }
     int GetRefusedNavigationCount() const { return refusedNavigations; }
-    // Runs a script in the page; false when the page cannot run it.
+    // Runs a script in the page; false when the page cannot run it (or another script of the
+    // view is still running).
     bool RunScript(const wxString& script, wxString* result = nullptr) const;
 
 private:
@@ -84,24 +103,24 @@ private:
     void OnLoaded(wxWebViewEvent& event);
     void OnScriptMessage(wxWebViewEvent& event);
     void OnNewWindow(wxWebViewEvent& event);
+    void OnFindEvent(wxFindDialogEvent& event);
+    wxWebView* CreateWebView();
 
-    CVarekDoc& doc;
     std::unique_ptr<PageRenderer> renderer;
-    wxWebView* webView = nullptr;
     wxString pageUrl;
-    int pageLoaded = 1;
-    int editsKept = 0;
-    int loadCount = 0;
+    wxWebView* webView = nullptr;
+    std::unique_ptr<WebViewPage> page;
+    std::unique_ptr<EditorController> controller;
     int refusedNavigations = 0;
-    // The body as loaded in Edit mode, to tell whether the user changed it.
-    wxString loadedBody;
+    std::unique_ptr<wxFindReplaceData> findData;
+    wxFindReplaceDialog* findDialog = nullptr;
+
+public:
+    // The view mode (the controller's): 0 Home, 1 Design, 2 Edit.
+    int& viewMode;
 };
 
 // The view that receives window.external calls and the commands (null when none).
 extern CVarekView* g_ActiveView;
-
-// The inner HTML of the <body> of a whole page (case and attributes of the tag do not
-// matter); the whole text when it has no body tag.
-wxString BodyOfPage(const wxString& html);
 
 } // namespace varek

@@ -130,9 +130,10 @@ TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     auto children = Frame().GetChildFrames();
     ASSERT_EQ(children.size(), 1u);
+    CVarekView& view = WaitForPage(*children[0]);
+    // Rendering the page settles the title (the file name without ".kvr").
     EXPECT_EQ(children[0]->GetDocument().GetTitle(), "Lease");
     EXPECT_EQ(children[0]->GetTitle(), "Lease");
-    CVarekView& view = WaitForPage(*children[0]);
     wxString hasBody;
     ASSERT_TRUE(view.RunScript("document.body ? 'yes' : 'no'", &hasBody));
     EXPECT_EQ(hasBody, "yes");
@@ -243,8 +244,13 @@ TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
         EXPECT_EQ(view.GetWebView()->IsEditable(), c.editable) << "tab " << c.tab;
     }
     // In Edit the user's changes make the page dirty; leaving Edit takes them in.
-    ASSERT_TRUE(view.RunScript("document.body.innerHTML += '<p>added</p>'; 1"));
-    EXPECT_TRUE(view.IsPageDirty());
+    // (A script's change of the page is no edit; typing is, and the page says so.)
+    ASSERT_TRUE(view.RunScript("document.body.innerHTML += '<p>x</p>'; 1"));
+    EXPECT_FALSE(view.IsPageDirty());
+    ASSERT_TRUE(view.RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
+                               "s.collapseToEnd(); document.execCommand('insertText', false, "
+                               "'added'); 1"));
+    ASSERT_TRUE(PumpUntil([&] { return view.IsPageDirty(); }));
     Frame().SelectRibbonTab(0);
     EXPECT_TRUE(child.GetDocument().body.templateText.format.body.Contains("added"));
     EXPECT_EQ(child.GetDocument().modified, 1);

@@ -10,7 +10,7 @@
 
 #include "core/varek_doc.h"
 #include "editor/ui/varek_view.h"
-#include "editor/ui/view_host.h"
+#include "editor/view_host.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 
@@ -33,23 +33,6 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
         wxMilliSleep(5);
     }
     return true;
-}
-
-TEST(BodyOfPage, TakesTheInnerHtmlWhateverTheLetterCase)
-{
-    struct Case {
-        const char* page;
-        const char* body;
-    };
-    const Case cases[] = {
-        {"<HTML><BODY>text</BODY></HTML>", "text"},
-        {"<html><head></head><body class=\"x\" onload='f()'><p>a</p></body></html>", "<p>a</p>"},
-        {"<P>no body</P>", "<P>no body</P>"},
-        {"<BODY><P>unclosed", "<P>unclosed"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(BodyOfPage(c.page), c.body) << c.page;
-    }
 }
 
 class ViewTest : public ::testing::Test {
@@ -101,8 +84,13 @@ TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     EXPECT_TRUE(view->GetWebView()->IsEditable());
     EXPECT_FALSE(view->IsPageDirty());
+    // A script's change is no edit of the user; typing is.
     ASSERT_TRUE(view->RunScript("document.body.appendChild(document.createTextNode('z')); 1"));
-    EXPECT_TRUE(view->IsPageDirty());
+    EXPECT_FALSE(view->IsPageDirty());
+    ASSERT_TRUE(view->RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
+                                "s.collapseToEnd(); document.execCommand('insertText', false, "
+                                "'typed'); 1"));
+    ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }));
     // Home and Design pages are never dirty.
     view->viewMode = 0;
     view->LoadEditor(0);

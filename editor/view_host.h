@@ -33,6 +33,9 @@ public:
     virtual void OnExternalMessage(CVarekView& /*view*/, const wxString& /*message*/) {}
     // The view became the active one.
     virtual void OnViewActivated(CVarekView& /*view*/) {}
+    // A data folder a command needs is missing: the main frame says so and offers to restore
+    // the folders or choose others.
+    virtual void ReportMissingFolder(const wxString& /*folder*/) {}
 };
 
 // `host` is borrowed; nullptr restores the default.

@@ -1,7 +1,7 @@
-#include "editor/ui/page_renderer.h"
+#include "editor/page_renderer.h"
 
 #include "core/varek_doc.h"
-#include "editor/ui/view_host.h"
+#include "editor/view_host.h"
 #include "render/document_renderer.h"
 #include "render/page_adapt.h"
 

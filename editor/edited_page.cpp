@@ -1,0 +1,52 @@
+#include "editor/edited_page.h"
+
+#include "core/html_text.h"
+#include "core/template_model.h"
+
+namespace varek {
+
+wxString BodyOfPage(const wxString& html)
+{
+    int open = FindTag(html, "body");
+    if (open == wxNOT_FOUND) {
+        return html;
+    }
+    size_t start = TagEnd(html, static_cast<size_t>(open));
+    int close = FindLastNoCase(html, "</body");
+    size_t end = close == wxNOT_FOUND || static_cast<size_t>(close) < start
+                     ? html.length()
+                     : static_cast<size_t>(close);
+    return html.Mid(start, end - start);
+}
+
+wxString BuildEditedPageHtml(const CShell& pageSetup, const wxString& bodyHtml)
+{
+    double width = 0;
+    int left = 0;
+    int right = 0;
+    if (pageSetup.GetCount() > 0) {
+        const CPun& page = pageSetup.GetAt(0)->format;
+        width = page.width;
+        left = page.leftMargin;
+        right = page.alignment;
+    }
+    auto contentWidth = static_cast<float>(width - (right + left));
+    wxString body = bodyHtml;
+    int div = FindNoCase(body, "<DIV");
+    if (div != wxNOT_FOUND) {
+        body = body.Mid(static_cast<size_t>(div));
+        const wxString ending = "</TD></TR></TBODY></TABLE>";
+        if (body.length() >= ending.length() &&
+            FindLastNoCase(body, ending) == static_cast<int>(body.length() - ending.length())) {
+            body.RemoveLast(ending.length());
+        }
+    }
+    return "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+           "<HTML><HEAD><META http-equiv=Content-Type content=\"text/html; charset=utf-8\">"
+           "<STYLE type=\"text/css\"> BODY {background-color: #FFFFFF;} </STYLE></HEAD>\r\n\r\n"
+           "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=" +
+           wxString::Format("'width:%fmm;'", static_cast<double>(contentWidth)) +
+           "><TBODY><TR><TD>" + body + "</TD></TR></TBODY></TABLE></BODY></HTML>";
+}
+
+} // namespace varek

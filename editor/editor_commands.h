@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include <wx/string.h>
+
+namespace varek {
+
+// Command numbers of the editing view (ribbon, menus and accelerators send them).
+enum EditorCommandId : int {
+    kCmdDecreaseTopMargin = 110,
+    kCmdFromDatabase = 113,
+    kCmdFromList = 114,
+    kCmdFromClauses = 115,
+    kCmdFind = 799,
+    kCmdJustify = 2801,
+    kCmdBold = 7608,
+    kCmdItalic = 7610,
+    kCmdUnderline = 7611,
+    kCmdSubscript = 7621,
+    kCmdSuperscript = 7622,
+    kCmdFontFace = 7618,
+    kCmdFontSize = 7619,
+    kCmdAlignLeft = 32803,
+    kCmdCenter = 32804,
+    kCmdAlignRight = 32805,
+    kCmdZoomNormal = 32861,
+    kCmdZoomIn = 32866,
+    kCmdZoomOut = 32869,
+    kCmdInsertImage = 32904,
+    kCmdPaste = 32910,
+    kCmdSelectAll = 32911,
+    kCmdFont = 32912,
+    kCmdCopy = 57634,
+    kCmdCut = 57635,
+    kCmdUndo = 57643,
+};
+
+// The status of one editing command as the page reports it: bit 1 supported, 2 enabled,
+// 4 latched (on at the selection).
+enum CommandFlags : int { kCommandSupported = 1, kCommandEnabled = 2, kCommandLatched = 4 };
+
+// What the page pushed last: the flags of its commands (by engine command name), the font
+// size in points and the font face at the selection.
+struct PageStatus {
+    std::map<wxString, int> flags;
+    int fontSize = 0;
+    wxString fontFace;
+
+    int FlagsOf(const wxString& command) const;
+    // Supported and enabled: the command may run.
+    bool CanRun(const wxString& command) const
+    {
+        return (FlagsOf(command) & (kCommandSupported | kCommandEnabled)) ==
+               (kCommandSupported | kCommandEnabled);
+    }
+};
+
+// Reads the page's status message ("status|bold:7|italic:1|...|size:12|face:Arial");
+// nothing for any other text. Unknown names and bad numbers are skipped.
+std::optional<PageStatus> ParsePageStatus(const wxString& message);
+
+// How a command's ribbon control follows the page.
+enum class CommandUpdate {
+    Latched,         // checked when the command is on at the selection; enabled state kept
+    Enabled,         // enabled when the page reports the command enabled
+    HiddenInTemplate // hidden unless the document is a stored one (type 0); there: Enabled
+};
+
+// One formatting command of the view: its number, the engine command, the update rule, and
+// whether the engine runs it itself (clipboard, undo) rather than document.execCommand.
+struct FormattingCommand {
+    int id;
+    const char* command;
+    CommandUpdate update;
+};
+
+// The formatting command of `id`, or null.
+const FormattingCommand* FindFormattingCommand(int id);
+
+// The ribbon state of one command.
+struct CommandUi {
+    bool enabled = true;
+    bool checked = false;
+    bool visible = true;
+};
+
+// The state of command `id` of a view in `viewMode` (0 Home, 1 Design, 2 Edit) over a
+// document of `templateType`, from the page's last status; nothing when the view does not
+// handle `id`. Insert and editing commands act only in Edit mode; From Database and From
+// Clause Library stay off until their choosers are part of the program.
+std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int viewMode,
+                                      int templateType);
+
+// The size typed in the font size box (its leading integer), when it is one the box sets
+// (6 to 32 points).
+std::optional<int> FontSizeFromText(const wxString& text);
+// The size the box shows for a size at the selection: "%d" from 6 to 32, nothing otherwise.
+std::optional<wxString> FontSizeText(int points);
+
+} // namespace varek

@@ -1,0 +1,314 @@
+#include "editor/editor_controller.h"
+
+#include "core/globals.h"
+#include "editor/edited_page.h"
+#include "editor/editor_page.h"
+#include "editor/page_renderer.h"
+#include "editor/view_host.h"
+#include "platform/messages.h"
+
+namespace varek {
+
+EditorController::EditorController(CVarekDoc& doc, EditorPage& page, PageRenderer& renderer)
+    : doc(doc), page(page), renderer(renderer)
+{
+    int tab = GetViewHost().GetSelectedRibbonTab();
+    viewMode = tab >= 0 && tab <= 2 ? tab : 0;
+    doc.SetView(this);
+}
+
+EditorController::~EditorController()
+{
+    if (doc.GetView() == this) {
+        doc.SetView(nullptr);
+    }
+}
+
+CVarekDoc* EditorController::GetDocument()
+{
+    g_CurrentDoc = &doc;
+    return &doc;
+}
+
+void EditorController::OnInitialUpdate()
+{
+    GetDocument();
+    if (!doc.body.templateText.format.body.empty()) {
+        editsKept = 1;
+    }
+    int tab = GetViewHost().GetSelectedRibbonTab();
+    if (tab >= 0 && tab <= 2) {
+        doc.viewMode = tab;
+        viewMode = tab;
+    }
+    // A template linked to no register has no register table to number from: asking the
+    // register database for a table without a name would only bring up an error box.
+    if (!doc.body.pageSetup.format.caption.empty()) {
+        doc.ComputeNextDocumentNumber();
+    }
+    pageLoaded = 0;
+    page.LoadBlank();
+    SetZoom(GetViewHost().GetZoom());
+}
+
+bool EditorController::OnActivateView()
+{
+    GetDocument();
+    if (pageLoaded == 1 && loadCount > 0 &&
+        renderer.GetRenderedLook() != GetViewHost().GetApplicationLook()) {
+        LoadEditor(viewMode);
+        return true;
+    }
+    return false;
+}
+
+void EditorController::LoadEditor(int mode)
+{
+    GetDocument();
+    renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
+    wxString html;
+    if (mode == 2) {
+        html = renderer.RenderDocumentPage();
+        page.SetEditable(true);
+    } else {
+        html = renderer.RenderDesignPage(0);
+        page.SetEditable(false);
+    }
+    edited = false;
+    status = PageStatus();
+    page.LoadHtml(html);
+}
+
+void EditorController::RefreshEditorContent(int documentMode)
+{
+    GetDocument();
+    if (loadCount == 0) {
+        return;
+    }
+    if (!page.HasBody()) {
+        ShowMessage("Text obtaining failed", MessageKind::Error);
+        return;
+    }
+    renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
+    if (!page.SetBodyHtml(BodyOfPage(renderer.RenderDesignPage(documentMode)))) {
+        ShowMessage("Text changing failed.", MessageKind::Error);
+    }
+}
+
+void EditorController::RestartEditor()
+{
+    pageLoaded = 0;
+    page.LoadBlank();
+}
+
+void EditorController::CommitEditedHtml()
+{
+    GetDocument();
+    if (doc.templateType != 0) {
+        if (doc.IsModified()) {
+            doc.body.templateText.format.body = GetEditorPageHtml();
+            doc.modified = 1;
+            doc.SetModifiedFlag(true);
+            editsKept = 1;
+        } else if (editsKept == 0) {
+            // Only the edit session is over: changes made before it keep the document's
+            // modified mark, so they are still saved or asked about.
+            doc.body.templateText.format.body.clear();
+        }
+    } else {
+        doc.StoreTextInRegisterIfModified();
+    }
+    edited = false;
+    GetViewHost().SetDirectAccess(GetViewHost().GetSelectedRibbonTab() == 1 ? 1 : 0);
+}
+
+bool EditorController::OnPageLoaded(bool blank)
+{
+    if (blank) {
+        if (pageLoaded == 0) {
+            pageLoaded = 1;
+            LoadEditor(viewMode);
+        }
+        return false;
+    }
+    if (pageLoaded == 0) {
+        return false;
+    }
+    ++loadCount;
+    edited = false;
+    return true;
+}
+
+void EditorController::OnPageMessage(const wxString& message)
+{
+    if (message == "edited") {
+        if (viewMode == 2 && pageLoaded == 1 && loadCount > 0) {
+            edited = true;
+        }
+        return;
+    }
+    if (std::optional<PageStatus> pushed = ParsePageStatus(message)) {
+        status = std::move(*pushed);
+    }
+}
+
+bool EditorController::IsPageDirty() const
+{
+    return viewMode == 2 && edited;
+}
+
+wxString EditorController::GetEditorBodyHtml() const
+{
+    return page.GetBodyHtml().value_or(wxString());
+}
+
+wxString EditorController::GetEditorPageHtml() const
+{
+    return BuildEditedPageHtml(doc.body.pageSetup, GetEditorBodyHtml());
+}
+
+void EditorController::SetZoom(int percent)
+{
+    page.SetZoomFactor(static_cast<double>(percent) / 100.0);
+}
+
+void EditorController::OnZoomIn()
+{
+    int zoom = GetViewHost().GetZoom();
+    if (zoom < 200) {
+        ++zoom;
+    }
+    GetViewHost().SetZoom(zoom);
+    SetZoom(zoom);
+}
+
+void EditorController::OnZoomOut()
+{
+    int zoom = GetViewHost().GetZoom();
+    if (zoom > 50) {
+        --zoom;
+    }
+    GetViewHost().SetZoom(zoom);
+    SetZoom(zoom);
+}
+
+void EditorController::OnZoomNormal()
+{
+    SetZoom(100);
+    GetViewHost().SetZoom(100);
+}
+
+std::optional<CommandUi> EditorController::GetCommandUi(int id) const
+{
+    return varek::GetCommandUi(id, status, viewMode, doc.templateType);
+}
+
+bool EditorController::RunFormattingCommand(int id)
+{
+    GetDocument();
+    const FormattingCommand* row = FindFormattingCommand(id);
+    if (row == nullptr || !status.CanRun(row->command)) {
+        return false;
+    }
+    switch (id) {
+    case kCmdCopy:
+        page.RunEngineCommand(EngineCommand::Copy);
+        return true;
+    case kCmdCut:
+        page.RunEngineCommand(EngineCommand::Cut);
+        break;
+    case kCmdPaste:
+        page.RunEngineCommand(EngineCommand::Paste);
+        break;
+    case kCmdUndo:
+        page.RunEngineCommand(EngineCommand::Undo);
+        break;
+    case kCmdSelectAll:
+        return page.ExecCommand(row->command);
+    default:
+        if (!page.ExecCommand(row->command)) {
+            return false;
+        }
+        break;
+    }
+    if (viewMode == 2) {
+        edited = true;
+    }
+    return true;
+}
+
+bool EditorController::InsertText(const wxString& text)
+{
+    GetDocument();
+    if (viewMode != 2 || !page.ReplaceSelectionText(text)) {
+        return false;
+    }
+    edited = true;
+    return true;
+}
+
+bool EditorController::SetFontFace(const wxString& face)
+{
+    if (viewMode != 2 || face.empty() || !status.CanRun("fontName")) {
+        return false;
+    }
+    if (!page.ExecCommand("fontName", face)) {
+        return false;
+    }
+    status.fontFace = face;
+    edited = true;
+    return true;
+}
+
+bool EditorController::SetFontSize(const wxString& text)
+{
+    std::optional<int> points = FontSizeFromText(text);
+    if (viewMode != 2 || !points || !page.SetFontSizePoints(*points)) {
+        return false;
+    }
+    status.fontSize = *points;
+    edited = true;
+    return true;
+}
+
+bool EditorController::InsertImage(const wxString& url)
+{
+    GetDocument();
+    if (viewMode != 2 || url.empty() || !page.ExecCommand("insertImage", url)) {
+        return false;
+    }
+    edited = true;
+    return true;
+}
+
+bool EditorController::ApplyFont(const FontChoice& font)
+{
+    GetDocument();
+    if (viewMode != 2) {
+        return false;
+    }
+    bool changed = false;
+    if (!font.face.empty()) {
+        changed |= page.ExecCommand("fontName", font.face);
+    }
+    if (FontSizeFromText(wxString::Format("%d", font.points))) {
+        changed |= page.SetFontSizePoints(font.points);
+    }
+    // The engine's commands toggle: each is run only when the selection differs.
+    const std::pair<const char*, bool> toggles[] = {
+        {"bold", font.bold}, {"italic", font.italic}, {"underline", font.underline}};
+    for (const auto& [command, on] : toggles) {
+        if (((status.FlagsOf(command) & kCommandLatched) != 0) != on) {
+            changed |= page.ExecCommand(command);
+        }
+    }
+    if (!font.colour.empty()) {
+        changed |= page.ExecCommand("foreColor", font.colour);
+    }
+    if (changed) {
+        edited = true;
+    }
+    return changed;
+}
+
+} // namespace varek

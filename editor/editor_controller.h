@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+
+#include <wx/string.h>
+
+#include "core/varek_doc.h"
+#include "editor/editor_commands.h"
+
+namespace varek {
+
+class EditorPage;
+class PageRenderer;
+
+// A font chosen in the Font dialog, applied to the selection.
+struct FontChoice {
+    wxString face;
+    int points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    wxString colour; // "#rrggbb", empty for none
+};
+
+// The decisions of one editing view, apart from its window: which page is loaded for the
+// view mode and when, the in-place refresh, the user's edits of the finished document and
+// whether the page holds any, the zoom, and the formatting and insert commands with the
+// command status the page pushes. The view (editor/ui/varek_view.h) hands it the page and
+// the page's events; the main frame reaches it through the view.
+class EditorController : public DocumentView {
+public:
+    // `doc`, `page` and `renderer` are borrowed and outlive the controller.
+    EditorController(CVarekDoc& doc, EditorPage& page, PageRenderer& renderer);
+    ~EditorController() override;
+
+    // Stores the document in g_CurrentDoc and returns it.
+    CVarekDoc* GetDocument();
+
+    // The view mode from the ribbon, the next register number, the zoom, and the empty page
+    // whose completed load brings the page of the view mode.
+    void OnInitialUpdate();
+    // The view became the active one: a page rendered with another look than the frame's is
+    // loaded again. True when it was.
+    bool OnActivateView();
+
+    // Loads the whole page for `mode` (2 the finished document, editable; else the design
+    // page).
+    void LoadEditor(int mode);
+    // Renders again and replaces the body of the page in place. Messages: "Text obtaining
+    // failed" (no body), "Text changing failed." (refused).
+    void RefreshEditorContent(int documentMode);
+    // Loads the empty page; the page for the view mode follows when that load completes.
+    void RestartEditor();
+    // Takes the user's edits of the finished document into it when the Edit tab is left.
+    void CommitEditedHtml();
+
+    // A load of the page completed: `blank` for the empty page, else the view's own page.
+    // True when it was the view's own page (the page is complete: its callbacks may run).
+    bool OnPageLoaded(bool blank);
+    // A message of the page helper: "edited", or the command status.
+    void OnPageMessage(const wxString& message);
+
+    // --- DocumentView
+    bool IsPageDirty() const override;
+    wxString GetEditorPageHtml() const override;
+    wxString GetEditorBodyHtml() const override;
+
+    // --- zoom (percent, 50..200, kept by the main frame)
+    void SetZoom(int percent);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomNormal();
+
+    // --- commands
+    // The ribbon state of command `id`; nothing when the view does not handle it.
+    std::optional<CommandUi> GetCommandUi(int id) const;
+    // Runs a formatting command (bold, alignments, clipboard, undo, select all) when the
+    // page reports it supported and enabled. False when `id` is none of them or it did not
+    // run.
+    bool RunFormattingCommand(int id);
+    // Puts `text` in place of the selection (plain text); Edit mode only, since the next
+    // refresh would drop it from any other page. True when inserted.
+    bool InsertText(const wxString& text);
+    // The font face box: a new, non-empty face is set on the selection once.
+    bool SetFontFace(const wxString& face);
+    // The font size box: a size of 6 to 32 points typed or chosen is set on the selection.
+    bool SetFontSize(const wxString& text);
+    // A picture file put at the selection (Edit mode only).
+    bool InsertImage(const wxString& url);
+    // The Font dialog's choice applied to the selection (Edit mode only).
+    bool ApplyFont(const FontChoice& font);
+    // What the font boxes show: the face and the size text at the selection (the size stays
+    // as it is, nothing, outside 6 to 32).
+    const PageStatus& GetPageStatus() const { return status; }
+
+    // The page changed by a command of the program that is a user edit.
+    void MarkEdited() { edited = true; }
+
+    EditorPage& GetPage() const { return page; }
+    int viewMode = 0;
+    int GetLoadCount() const { return loadCount; }
+    bool IsPageLoadPending() const { return pageLoaded == 0; }
+    bool AreEditsKept() const { return editsKept != 0; }
+    // The Reset command forgets the kept edits.
+    void ClearEditsKept() { editsKept = 0; }
+
+private:
+    CVarekDoc& doc;
+    EditorPage& page;
+    PageRenderer& renderer;
+    int pageLoaded = 1;
+    int editsKept = 0;
+    int loadCount = 0;
+    // The page holds edits of the user (Edit mode): the page said "edited", or a command of
+    // the program changed it for the user. Refreshes and loads do not set it.
+    bool edited = false;
+    PageStatus status;
+};
+
+} // namespace varek

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include <wx/string.h>
+
+namespace varek {
+
+// Commands the web engine runs itself (the clipboard and the engine's undo stack), which a
+// page script may not run.
+enum class EngineCommand { Copy, Cut, Paste, Undo };
+
+// The page shown by an editing view, as the view's decisions see it. The view implements it
+// over its web view; tests use a fake. Every call that runs script in the page goes through
+// the page helper (editor/page_script.h), whose texts are escaped by one wrapper.
+class EditorPage {
+public:
+    virtual ~EditorPage() = default;
+
+    // --- loading
+    // Loads a whole page of the program (its address is the view's own page address).
+    virtual void LoadHtml(const wxString& html) = 0;
+    // Loads the empty page; the view's page is loaded when that load completes.
+    virtual void LoadBlank() = 0;
+    // Edit mode (the whole page editable) or browse mode.
+    virtual void SetEditable(bool editable) = 0;
+    virtual bool IsEditable() const = 0;
+
+    // --- the body
+    // The inner HTML of the body (the document's ondragstart handler is cleared on the way);
+    // nothing when the page has no document or no body.
+    virtual std::optional<wxString> GetBodyHtml() = 0;
+    // Replaces the inner HTML of the body in place (head, styles and scripts stay); false
+    // when the page has no body or refused the text.
+    virtual bool SetBodyHtml(const wxString& html) = 0;
+    virtual bool HasBody() = 0;
+
+    // --- editing, on the page's selection
+    // document.execCommand(command, false, value); false when the page refused it.
+    virtual bool ExecCommand(const wxString& command, const wxString& value = {}) = 0;
+    // Puts `text` in place of the selection as plain text (markup characters stay visible);
+    // nothing when an object (an image, a table) is selected. False when nothing changed.
+    virtual bool ReplaceSelectionText(const wxString& text) = 0;
+    // Sets the font size of the selection in points (6..32 in practice).
+    virtual bool SetFontSizePoints(int points) = 0;
+    virtual void RunEngineCommand(EngineCommand command) = 0;
+
+    // --- view
+    virtual void SetZoomFactor(double factor) = 0;
+    // wxWebView::Find: the number of matches, -1 (wxNOT_FOUND) when none.
+    virtual long Find(const wxString& text, int flags) = 0;
+
+    // Runs a script in the page (guarded against re-entry); false when it could not run.
+    // Texts put into `script` must come from ScriptCall / JsStringLiteral.
+    virtual bool RunScript(const wxString& script, wxString* result = nullptr) = 0;
+};
+
+} // namespace varek

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace varek {
+
+// Numbers of the methods pages call on window.external: "Bing" 1, "CardKontr" 2, "Direc" 3,
+// "DirRekv" 4, "Stolbzy" 5, "RunMasterOnLoad" 6, "TextRefresh" 7, "Address" 8,
+// "NewPageSetup" 9, "NewPrintMy" 10, "SetHeaderAndFooter" 11, "CountNewPage" 12,
+// "ReopenHTML" 14, "PutZoomNumber" 15, "GetMyHeader" 16, "GetMyFooter" 17, "GetPageParam" 18;
+// any other name 68. The editing view routes a checked call by its number.
+enum ExternalMethod : int {
+    kExternalBing = 1,
+    kExternalCardKontr = 2,
+    kExternalDirec = 3,
+    kExternalDirRekv = 4,
+    kExternalStolbzy = 5,
+    kExternalRunMasterOnLoad = 6,
+    kExternalTextRefresh = 7,
+    kExternalAddress = 8,
+    kExternalNewPageSetup = 9,
+    kExternalNewPrintMy = 10,
+    kExternalSetHeaderAndFooter = 11,
+    kExternalCountNewPage = 12,
+    kExternalReopenHtml = 14,
+    kExternalPutZoomNumber = 15,
+    kExternalGetMyHeader = 16,
+    kExternalGetMyFooter = 17,
+    kExternalGetPageParam = 18,
+    kExternalUnknown = 68,
+};
+
+} // namespace varek

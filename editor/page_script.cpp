@@ -1,0 +1,279 @@
+#include "editor/page_script.h"
+
+#include "render/print_preview.h"
+
+namespace varek {
+
+namespace {
+
+// window.VarekEditor. Sizes are points; a FONT element's HTML size maps 1..7 to
+// 10, 14, 16, 18, 24, 32, 48. "Inline" elements (A, B, U, I, EM, STRONG, NOBR) are skipped
+// when the element at the selection is looked for, so a caret in bold text inside a FONT
+// element reads the FONT element.
+constexpr const char* kHelper = R"JS(
+(function () {
+if (window.VarekEditor) { return; }
+var handlerName = "@HANDLER@";
+var inlineTags = "<A><B><U><I><EM><STRONG><NOBR>";
+var htmlSizes = { 1: 10, 2: 14, 3: 16, 4: 18, 5: 24, 6: 32, 7: 48 };
+var statusCommands = ["bold", "italic", "underline", "subscript", "superscript",
+    "justifyLeft", "justifyCenter", "justifyRight", "justifyFull", "selectAll",
+    "insertImage", "fontName", "fontSize", "undo"];
+var pendingPoints = 0;
+var statusQueued = false;
+
+function post(text) {
+    try {
+        var handlers = window.webkit && window.webkit.messageHandlers;
+        if (handlers && handlers[handlerName]) { handlers[handlerName].postMessage(text); }
+    } catch (e) {}
+}
+
+function leadingInt(text) {
+    var m = /^\s*([+-]?\d+)/.exec(text == null ? "" : String(text));
+    return m ? parseInt(m[1], 10) : 0;
+}
+
+function embeddedStyleSheet() {
+    for (var pass = 0; pass < 2; ++pass) {
+        var sheets = document.styleSheets;
+        for (var i = 0; i < sheets.length; ++i) {
+            if (!sheets[i].href) { return sheets[i]; }
+        }
+        var head = document.head || document.getElementsByTagName("HEAD")[0];
+        if (!head) { return null; }
+        head.appendChild(document.createElement("STYLE"));
+    }
+    return null;
+}
+
+function findRuleStyle(sheet, selector) {
+    var rules;
+    try { rules = sheet.cssRules; } catch (e) { return null; }
+    if (!rules) { return null; }
+    for (var i = 0; i < rules.length; ++i) {
+        var text = rules[i].selectorText;
+        if (text && text.toUpperCase() === selector.toUpperCase()) { return rules[i].style; }
+    }
+    return null;
+}
+
+function defaultFontSize() {
+    var sheet = embeddedStyleSheet();
+    var style = sheet ? findRuleStyle(sheet, "BODY") : null;
+    var size = style ? leadingInt(style.fontSize) : 0;
+    return size < 4 ? 16 : size;
+}
+
+// An image or a table selected as an object.
+function controlOf(range) {
+    if (range.startContainer === range.endContainer && range.startContainer.nodeType === 1 &&
+        range.endOffset === range.startOffset + 1) {
+        var node = range.startContainer.childNodes[range.startOffset];
+        if (node && node.nodeType === 1 && (node.tagName === "IMG" || node.tagName === "TABLE")) {
+            return node;
+        }
+    }
+    return null;
+}
+
+function selectedElement(evenIfEmpty) {
+    var selection = window.getSelection();
+    if (!selection || selection.rangeCount === 0) { return null; }
+    var range = selection.getRangeAt(0);
+    var control = controlOf(range);
+    if (control) { return control; }
+    if (!evenIfEmpty && range.toString() === "") { return null; }
+    var node = range.commonAncestorContainer;
+    return node.nodeType === 1 ? node : node.parentElement;
+}
+
+function skipInline(element) {
+    while (element && element.nodeType === 1 &&
+           inlineTags.indexOf("<" + element.tagName + ">") >= 0) {
+        element = element.parentElement;
+    }
+    return element;
+}
+
+function fontSizeAtSelection() {
+    var element = skipInline(selectedElement(true));
+    while (element && element.tagName === "FONT") {
+        var points = leadingInt(element.style.fontSize);
+        if (points !== 0) { return points; }
+        var mapped = htmlSizes[leadingInt(element.getAttribute("size"))];
+        if (mapped) { return mapped; }
+        element = skipInline(element.parentElement);
+    }
+    return defaultFontSize();
+}
+
+function applyFontSizeToFontTags(element, sizeText) {
+    if (element.tagName === "FONT" && element.getAttribute("size")) {
+        element.removeAttribute("size");
+        element.style.fontSize = sizeText;
+    }
+    for (var i = 0; i < element.children.length; ++i) {
+        applyFontSizeToFontTags(element.children[i], sizeText);
+    }
+}
+
+// The engine knows only the HTML sizes 1..7: the selection gets size 7, then every FONT
+// element with a size in the block is given the size in points.
+function setFontSizePoints(points) {
+    document.execCommand("styleWithCSS", false, false);
+    if (!document.execCommand("fontSize", false, "7")) { return false; }
+    var element = skipInline(selectedElement(true));
+    if (!element) { return false; }
+    applyFontSizeToFontTags(element, points + "pt");
+    var selection = window.getSelection();
+    // At a bare caret the FONT element comes with the next typed text.
+    pendingPoints = selection && selection.isCollapsed ? points : 0;
+    queueStatus();
+    return true;
+}
+
+function ensureSelection() {
+    var selection = window.getSelection();
+    if (selection && selection.rangeCount === 0 && document.body) {
+        var range = document.createRange();
+        range.setStart(document.body, 0);
+        range.collapse(true);
+        selection.addRange(range);
+    }
+    return selection;
+}
+
+function replaceSelectionText(text) {
+    var selection = ensureSelection();
+    if (!selection || selection.rangeCount === 0) { return false; }
+    if (controlOf(selection.getRangeAt(0))) { return false; }
+    var done;
+    if (text === "") {
+        done = selection.isCollapsed ? false : document.execCommand("delete", false, null);
+    } else {
+        done = document.execCommand("insertText", false, text);
+    }
+    queueStatus();
+    return done;
+}
+
+function commandFlags(name) {
+    var flags = 0;
+    try {
+        if (document.queryCommandSupported(name)) { flags |= 1; }
+        if (document.queryCommandEnabled(name)) { flags |= 2; }
+        if (document.queryCommandState(name)) { flags |= 4; }
+    } catch (e) {}
+    return flags;
+}
+
+function status() {
+    var parts = ["status"];
+    for (var i = 0; i < statusCommands.length; ++i) {
+        parts.push(statusCommands[i] + ":" + commandFlags(statusCommands[i]));
+    }
+    var editable = !!(document.body && document.body.isContentEditable);
+    var selection = window.getSelection();
+    var selected = !!(selection && selection.rangeCount > 0 && !selection.isCollapsed);
+    parts.push("copy:" + (selected ? 3 : 1));
+    parts.push("cut:" + (selected && editable ? 3 : 1));
+    parts.push("paste:" + (editable ? 3 : 1));
+    parts.push("size:" + fontSizeAtSelection());
+    var face = "";
+    try { face = String(document.queryCommandValue("fontName") || ""); } catch (e) {}
+    parts.push("face:" + face.replace(/^["']|["']$/g, "").replace(/\|/g, " "));
+    return parts.join("|");
+}
+
+function queueStatus() {
+    if (statusQueued) { return; }
+    statusQueued = true;
+    setTimeout(function () { statusQueued = false; post(status()); }, 0);
+}
+
+function exec(command, value) {
+    var done = false;
+    try { done = document.execCommand(command, false, value === "" ? null : value); } catch (e) {}
+    queueStatus();
+    return done;
+}
+
+document.addEventListener("selectionchange", queueStatus);
+document.addEventListener("keyup", queueStatus, true);
+document.addEventListener("mouseup", queueStatus, true);
+document.addEventListener("DOMContentLoaded", queueStatus);
+document.addEventListener("input", function () {
+    if (pendingPoints) {
+        var element = skipInline(selectedElement(true));
+        if (element) { applyFontSizeToFontTags(element, pendingPoints + "pt"); }
+        pendingPoints = 0;
+    }
+    post("edited");
+}, true);
+
+window.VarekEditor = {
+    body: function () {
+        document.ondragstart = null;
+        return document.body ? "B" + document.body.innerHTML : "";
+    },
+    setBody: function (html) {
+        document.ondragstart = null;
+        if (!document.body) { return "no body"; }
+        document.body.innerHTML = html;
+        queueStatus();
+        return "ok";
+    },
+    hasBody: function () { return document.body ? "yes" : "no"; },
+    exec: function (command, value) { return exec(command, value) ? "ok" : "no"; },
+    replaceSelectionText: function (text) { return replaceSelectionText(text) ? "ok" : "no"; },
+    setFontSizePoints: function (points) { return setFontSizePoints(points) ? "ok" : "no"; },
+    fontSizeAtSelection: fontSizeAtSelection,
+    defaultFontSize: defaultFontSize,
+    embeddedStyleSheet: embeddedStyleSheet,
+    status: status
+};
+})();
+)JS";
+
+constexpr const char* kDragBlocking = R"JS(
+(function () {
+function refuse(event) { event.preventDefault(); }
+document.addEventListener("dragstart", refuse, true);
+document.addEventListener("drop", refuse, true);
+})();
+)JS";
+
+} // namespace
+
+wxString EditorPageScript()
+{
+    wxString script = wxString::FromUTF8(kHelper);
+    script.Replace("@HANDLER@", kEditorHandlerName);
+    return script;
+}
+
+wxString DragBlockingScript()
+{
+    return wxString::FromUTF8(kDragBlocking);
+}
+
+wxString ScriptCall(const wxString& function, std::initializer_list<ScriptArg> args)
+{
+    wxString call = "VarekEditor." + function + "(";
+    bool first = true;
+    for (const ScriptArg& arg : args) {
+        if (!first) {
+            call += ", ";
+        }
+        first = false;
+        if (const int* number = std::get_if<int>(&arg)) {
+            call << *number;
+        } else {
+            call += JsStringLiteral(std::get<wxString>(arg));
+        }
+    }
+    return call + ")";
+}
+
+} // namespace varek

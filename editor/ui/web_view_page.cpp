@@ -1,0 +1,125 @@
+#include "editor/ui/web_view_page.h"
+
+#include <wx/webview.h>
+
+#include "editor/page_script.h"
+
+namespace varek {
+
+WebViewPage::WebViewPage(wxWebView* webView, const wxString& pageUrl)
+    : webView(webView), pageUrl(pageUrl)
+{
+}
+
+void WebViewPage::LoadHtml(const wxString& html)
+{
+    if (webView != nullptr) {
+        webView->SetPage(html, pageUrl);
+    }
+}
+
+void WebViewPage::LoadBlank()
+{
+    if (webView != nullptr) {
+        webView->LoadURL("about:blank");
+    }
+}
+
+void WebViewPage::SetEditable(bool editable)
+{
+    if (webView != nullptr) {
+        webView->SetEditable(editable);
+    }
+}
+
+bool WebViewPage::IsEditable() const
+{
+    return webView != nullptr && webView->IsEditable();
+}
+
+bool WebViewPage::RunScript(const wxString& script, wxString* result)
+{
+    if (webView == nullptr || inScript) {
+        return false;
+    }
+    inScript = true;
+    bool done = webView->RunScript(script, result);
+    inScript = false;
+    return done;
+}
+
+bool WebViewPage::CallAnswersOk(const wxString& call)
+{
+    wxString answer;
+    return RunScript(call, &answer) && answer == "ok";
+}
+
+std::optional<wxString> WebViewPage::GetBodyHtml()
+{
+    wxString answer;
+    if (!RunScript(ScriptCall("body"), &answer) || !answer.StartsWith("B")) {
+        return std::nullopt;
+    }
+    return answer.Mid(1);
+}
+
+bool WebViewPage::SetBodyHtml(const wxString& html)
+{
+    return CallAnswersOk(ScriptCall("setBody", {html}));
+}
+
+bool WebViewPage::HasBody()
+{
+    wxString answer;
+    return RunScript(ScriptCall("hasBody"), &answer) && answer == "yes";
+}
+
+bool WebViewPage::ExecCommand(const wxString& command, const wxString& value)
+{
+    return CallAnswersOk(ScriptCall("exec", {command, value}));
+}
+
+bool WebViewPage::ReplaceSelectionText(const wxString& text)
+{
+    return CallAnswersOk(ScriptCall("replaceSelectionText", {text}));
+}
+
+bool WebViewPage::SetFontSizePoints(int points)
+{
+    return CallAnswersOk(ScriptCall("setFontSizePoints", {points}));
+}
+
+void WebViewPage::RunEngineCommand(EngineCommand command)
+{
+    if (webView == nullptr) {
+        return;
+    }
+    switch (command) {
+    case EngineCommand::Copy:
+        webView->Copy();
+        break;
+    case EngineCommand::Cut:
+        webView->Cut();
+        break;
+    case EngineCommand::Paste:
+        webView->Paste();
+        break;
+    case EngineCommand::Undo:
+        webView->Undo();
+        break;
+    }
+}
+
+void WebViewPage::SetZoomFactor(double factor)
+{
+    if (webView != nullptr) {
+        webView->SetZoomFactor(static_cast<float>(factor));
+    }
+}
+
+long WebViewPage::Find(const wxString& text, int flags)
+{
+    return webView == nullptr ? wxNOT_FOUND : webView->Find(text, flags);
+}
+
+} // namespace varek

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editor/editor_page.h"
+
+class wxWebView;
+
+namespace varek {
+
+// The page of an editing view in its web view (WebKit). Script runs through the page helper
+// (editor/page_script.h); one guard per view keeps a script from starting while another
+// waits for its result (RunScript spins the event loop).
+class WebViewPage : public EditorPage {
+public:
+    // `webView` is borrowed (null: a page that can do nothing); `pageUrl` is the address the
+    // view's pages are loaded under.
+    WebViewPage(wxWebView* webView, const wxString& pageUrl);
+
+    void LoadHtml(const wxString& html) override;
+    void LoadBlank() override;
+    void SetEditable(bool editable) override;
+    bool IsEditable() const override;
+    std::optional<wxString> GetBodyHtml() override;
+    bool SetBodyHtml(const wxString& html) override;
+    bool HasBody() override;
+    bool ExecCommand(const wxString& command, const wxString& value = {}) override;
+    bool ReplaceSelectionText(const wxString& text) override;
+    bool SetFontSizePoints(int points) override;
+    void RunEngineCommand(EngineCommand command) override;
+    void SetZoomFactor(double factor) override;
+    long Find(const wxString& text, int flags) override;
+    bool RunScript(const wxString& script, wxString* result = nullptr) override;
+
+private:
+    // True when the helper's call answered "ok".
+    bool CallAnswersOk(const wxString& call);
+
+    wxWebView* webView;
+    wxString pageUrl;
+    bool inScript = false;
+};
+
+} // namespace varek

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/template_model.h"
+#include "editor/edited_page.h"
+
+namespace varek {
+namespace {
+
+TEST(EditedPage, WrapsTheBodyFromItsFirstDivWhateverTheLetterCase)
+{
+    CShell pageSetup;
+    pageSetup.parts.AddNew();
+    CPun& page = pageSetup.GetAt(0)->format;
+    page.width = 210;
+    page.leftMargin = 19;
+    page.alignment = 19;
+    const wxString head = "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 "
+                          "STYLE='width:172.000000mm;'><TBODY><TR><TD>";
+    const wxString tail = "</TD></TR></TBODY></TABLE></BODY></HTML>";
+    struct Case {
+        const char* body;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"<P>x</P><DIV>a</DIV><TABLE><TBODY><TR><TD>c</TD></TR></TBODY></TABLE>",
+         "<DIV>a</DIV><TABLE><TBODY><TR><TD>c"},
+        {"<p>x</p><div>a</div><table><tbody><tr><td>c</td></tr></tbody></table>",
+         "<div>a</div><table><tbody><tr><td>c"},
+        // No DIV: the body whole, its table ending too.
+        {"<p>x</p><table><tbody><tr><td>c</td></tr></tbody></table>",
+         "<p>x</p><table><tbody><tr><td>c</td></tr></tbody></table>"},
+        // The ending only when the text ends with it.
+        {"<div>a</div><table><tbody><tr><td>c</td></tr></tbody></table> ",
+         "<div>a</div><table><tbody><tr><td>c</td></tr></tbody></table> "},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        wxString html = BuildEditedPageHtml(pageSetup, c.body);
+        EXPECT_TRUE(html.StartsWith("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 "
+                                    "Transitional//EN\">\r\n<HTML><HEAD>"));
+        EXPECT_TRUE(html.EndsWith(head + c.kept + tail)) << c.body << "\n" << html;
+    }
+}
+
+TEST(BodyOfPage, TakesTheInnerHtmlWhateverTheLetterCase)
+{
+    struct Case {
+        const char* page;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"<HTML><BODY>text</BODY></HTML>", "text"},
+        {"<html><head></head><body class=\"x\" onload='f(\">\")'><p>a</p></body></html>",
+         "<p>a</p>"},
+        {"<P>no body</P>", "<P>no body</P>"},
+        {"<BODY><P>unclosed", "<P>unclosed"},
+        {"<bodyx>x</bodyx>", "<bodyx>x</bodyx>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BodyOfPage(c.page), c.body) << c.page;
+    }
+}
+
+} // namespace
+} // namespace varek

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "editor/editor_commands.h"
+#include "editor/page_script.h"
+
+namespace varek {
+namespace {
+
+TEST(PageStatus, ReadsFlagsSizeAndFaceAndNothingElse)
+{
+    std::optional<PageStatus> status =
+        ParsePageStatus("status|bold:7|italic:x|:3|undo:2|size:12|face:Times New Roman|x");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->FlagsOf("bold"), 7);
+    EXPECT_EQ(status->FlagsOf("italic"), 0);
+    EXPECT_EQ(status->FlagsOf("undo"), 2);
+    EXPECT_FALSE(status->CanRun("undo"));
+    EXPECT_TRUE(status->CanRun("bold"));
+    EXPECT_EQ(status->fontSize, 12);
+    EXPECT_EQ(status->fontFace, "Times New Roman|x");
+    EXPECT_FALSE(ParsePageStatus("edited"));
+    EXPECT_FALSE(ParsePageStatus("statusbold:1"));
+}
+
+TEST(CommandUi, FollowsThePageModeAndTemplateType)
+{
+    PageStatus status = *ParsePageStatus(
+        "status|bold:7|italic:3|copy:3|cut:1|paste:3|selectAll:3|undo:1|justifyCenter:5");
+    struct Case {
+        int id;
+        int mode;
+        int type;
+        bool enabled, checked, visible;
+    };
+    const Case cases[] = {
+        {kCmdBold, 2, 3, true, true, true},
+        {kCmdItalic, 2, 3, true, false, true},
+        {kCmdCenter, 0, 3, true, true, true}, // latched only checks; enabling is the page's
+        {kCmdUnderline, 2, 3, true, false, true},
+        {kCmdCopy, 2, 3, true, false, true},
+        {kCmdCut, 2, 3, false, false, true},
+        {kCmdUndo, 2, 3, false, false, true},
+        {kCmdPaste, 2, 3, false, false, false}, // hidden in a template
+        {kCmdSelectAll, 2, 2, false, false, false},
+        {kCmdPaste, 2, 0, true, false, true}, // shown for a stored document
+        {kCmdSelectAll, 2, 0, true, false, true},
+        {kCmdFromList, 2, 3, true, false, true},
+        {kCmdFromList, 0, 3, false, false, true},
+        {kCmdFromList, 1, 3, false, false, true},
+        {kCmdFont, 1, 3, false, false, true},
+        {kCmdFromDatabase, 2, 3, false, false, true},
+        {kCmdFromClauses, 2, 3, false, false, true},
+        {kCmdDecreaseTopMargin, 0, 3, true, false, true},
+        {kCmdZoomIn, 0, 3, true, false, true},
+    };
+    for (const Case& c : cases) {
+        std::optional<CommandUi> ui = GetCommandUi(c.id, status, c.mode, c.type);
+        ASSERT_TRUE(ui) << c.id;
+        EXPECT_EQ(ui->enabled, c.enabled) << c.id << " mode " << c.mode << " type " << c.type;
+        EXPECT_EQ(ui->checked, c.checked) << c.id;
+        EXPECT_EQ(ui->visible, c.visible) << c.id << " type " << c.type;
+    }
+    EXPECT_FALSE(GetCommandUi(807, status, 2, 3)); // not the view's
+}
+
+TEST(FontSizeBox, TakesSixToThirtyTwoPoints)
+{
+    struct Case {
+        const char* text;
+        int points; // 0: ignored
+    };
+    const Case cases[] = {{"12", 12}, {"6", 6},  {"32", 32},  {"5", 0},    {"33", 0},
+                          {"", 0},    {"x", 0},  {" 10pt", 10}, {"-12", 0}, {"99999999999", 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FontSizeFromText(c.text).value_or(0), c.points) << c.text;
+    }
+    EXPECT_EQ(FontSizeText(24).value_or("-"), "24");
+    EXPECT_FALSE(FontSizeText(48));
+}
+
+TEST(ScriptCall, EveryTextGoesThroughTheOneEscapingWrapper)
+{
+    EXPECT_EQ(ScriptCall("setFontSizePoints", {12}), "VarekEditor.setFontSizePoints(12)");
+    wxString call = ScriptCall("replaceSelectionText",
+                               {wxString::FromUTF8("a'b\\c\n</script>\u2028\u2029")});
+    EXPECT_EQ(call, "VarekEditor.replaceSelectionText('a\\'b\\\\c\\n\\x3C/script>\\u2028\\u2029')");
+    EXPECT_EQ(ScriptCall("exec", {wxString("bold"), wxString()}), "VarekEditor.exec('bold', '')");
+}
+
+} // namespace
+} // namespace varek

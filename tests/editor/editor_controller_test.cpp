@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/varek_doc.h"
+#include "editor/editor_controller.h"
+#include "platform/messages.h"
+#include "tests/editor/fake_editor_page.h"
+#include "tests/platform/temp_home.h"
+
+namespace varek {
+namespace {
+
+using testing::FakeEditorPage;
+using testing::FakePageRenderer;
+using testing::FakeViewHost;
+
+class ControllerTest : public ::testing::Test {
+protected:
+    ControllerTest()
+    {
+        doc.body.SetDefaults(3);
+        doc.templateType = 3;
+    }
+
+    // A view made while the ribbon shows `tab`, its first page loaded.
+    std::unique_ptr<EditorController> OpenView(int tab)
+    {
+        host.tab = tab;
+        auto controller = std::make_unique<EditorController>(doc, page, renderer);
+        controller->OnInitialUpdate();
+        controller->OnPageLoaded(true);
+        controller->OnPageLoaded(false);
+        return controller;
+    }
+
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    FakeViewHost host;
+    CVarekDoc doc;
+    FakeEditorPage page;
+    FakePageRenderer renderer;
+};
+
+TEST_F(ControllerTest, ANewViewLoadsItsPageOnlyAfterTheEmptyPageHasLoaded)
+{
+    struct Case {
+        int tab;
+        const char* page;
+        bool editable;
+    };
+    const Case cases[] = {
+        {0, "<html><body>design0</body></html>", false},
+        {1, "<html><body>design0</body></html>", false},
+        {2, "<html><body>document</body></html>", true},
+    };
+    for (const Case& c : cases) {
+        FakeEditorPage fresh;
+        host.tab = c.tab;
+        EditorController controller(doc, fresh, renderer);
+        controller.OnInitialUpdate();
+        EXPECT_EQ(g_CurrentDoc, &doc);
+        EXPECT_EQ(doc.viewMode, c.tab);
+        EXPECT_EQ(fresh.blankLoads, 1);
+        EXPECT_TRUE(fresh.loaded.empty()) << "nothing before the empty page completes";
+        EXPECT_TRUE(controller.IsPageLoadPending());
+
+        // The view's own page completing while the empty one is awaited is not the load.
+        EXPECT_FALSE(controller.OnPageLoaded(false));
+        EXPECT_FALSE(controller.OnPageLoaded(true));
+        ASSERT_EQ(fresh.loaded.size(), 1u) << c.tab;
+        EXPECT_EQ(fresh.loaded[0], c.page);
+        EXPECT_EQ(fresh.editable, c.editable);
+        EXPECT_TRUE(controller.OnPageLoaded(false));
+        EXPECT_EQ(controller.GetLoadCount(), 1);
+        // A later empty page (not awaited) loads nothing more.
+        controller.OnPageLoaded(true);
+        EXPECT_EQ(fresh.loaded.size(), 1u);
+    }
+}
+
+TEST_F(ControllerTest, ActivationReloadsOnlyAPageOfAnotherLook)
+{
+    auto view = OpenView(0);
+    EXPECT_FALSE(view->OnActivateView());
+    EXPECT_EQ(page.loaded.size(), 1u);
+    host.look = 5841;
+    EXPECT_TRUE(view->OnActivateView());
+    EXPECT_EQ(page.loaded.size(), 2u);
+    EXPECT_FALSE(view->OnActivateView());
+}
+
+TEST_F(ControllerTest, RefreshReplacesTheBodyOrSaysWhyNot)
+{
+    auto view = OpenView(0);
+    view->RefreshEditorContent(1);
+    EXPECT_EQ(page.body, wxString("design1"));
+    EXPECT_TRUE(messages.messages.empty());
+
+    page.refuseBody = true;
+    view->RefreshEditorContent(0);
+    EXPECT_EQ(page.body, wxString("design1"));
+    page.body.reset();
+    view->RefreshEditorContent(0);
+    EXPECT_EQ(messages.messages,
+              (std::vector<wxString>{"Text changing failed.", "Text obtaining failed"}));
+    // A refresh never counts as an edit of the user.
+    EXPECT_FALSE(view->IsPageDirty());
+}
+
+TEST_F(ControllerTest, RefreshBeforeAnyPageDoesNothing)
+{
+    host.tab = 0;
+    EditorController view(doc, page, renderer);
+    view.OnInitialUpdate();
+    view.RefreshEditorContent(0);
+    EXPECT_EQ(page.bodyChanges, 0);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ControllerTest, OnlyEditsInEditModeMakeThePageDirty)
+{
+    auto view = OpenView(2);
+    EXPECT_FALSE(view->IsPageDirty());
+    view->OnPageMessage("edited");
+    EXPECT_TRUE(view->IsPageDirty());
+    EXPECT_TRUE(doc.IsModified());
+    // A new load starts clean.
+    view->LoadEditor(2);
+    view->OnPageLoaded(false);
+    EXPECT_FALSE(view->IsPageDirty());
+    // Inserting and setting fonts are the user's edits.
+    EXPECT_TRUE(view->InsertText("x"));
+    EXPECT_TRUE(view->IsPageDirty());
+
+    auto home = OpenView(0);
+    home->OnPageMessage("edited");
+    EXPECT_FALSE(home->IsPageDirty());
+}
+
+TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
+{
+    struct Case {
+        int type;
+        const char* keptText; // the document's edited text when the view opens
+        bool userEdited;
+        int modifiedBefore;
+        const char* textAfter; // nullptr: the page's text
+        int modifiedAfter;
+    };
+    const Case cases[] = {
+        // A template edited: the page becomes the edited text.
+        {3, "", true, 0, nullptr, 1},
+        {2, "", true, 0, nullptr, 1},
+        // Not edited and nothing kept: the edited text goes, the earlier change stays marked.
+        {3, "", false, 1, "", 1},
+        {3, "", false, 0, "", 0},
+        // Not edited, edits kept from before: the text stays.
+        {3, "old", false, 0, "old", 0},
+        // A stored document keeps its edited text (its record is written instead).
+        {0, "old", true, 0, "old", 0},
+    };
+    for (const Case& c : cases) {
+        doc.templateType = static_cast<std::int16_t>(c.type);
+        doc.body.templateText.format.body = c.keptText;
+        doc.modified = c.modifiedBefore;
+        auto view = OpenView(2);
+        page.body = "lead<div>typed</div>";
+        if (c.userEdited) {
+            view->OnPageMessage("edited");
+        }
+        host.tab = 1;
+        view->CommitEditedHtml();
+        const wxString& text = doc.body.templateText.format.body;
+        if (c.textAfter == nullptr) {
+            EXPECT_TRUE(text.EndsWith("<TD><div>typed</div></TD></TR></TBODY></TABLE></BODY></HTML>"))
+                << text;
+            EXPECT_TRUE(view->AreEditsKept());
+        } else {
+            EXPECT_EQ(text, c.textAfter) << c.type << " " << c.keptText;
+        }
+        EXPECT_EQ(doc.modified, c.modifiedAfter) << c.type << " " << c.keptText;
+        EXPECT_FALSE(view->IsPageDirty());
+        EXPECT_EQ(host.directAccess, 1);
+    }
+}
+
+TEST_F(ControllerTest, ZoomKeepsWithinFiftyAndTwoHundred)
+{
+    struct Case {
+        int start;
+        void (EditorController::*command)();
+        int zoom;
+    };
+    const Case cases[] = {
+        {100, &EditorController::OnZoomIn, 101},   {200, &EditorController::OnZoomIn, 200},
+        {100, &EditorController::OnZoomOut, 99},   {50, &EditorController::OnZoomOut, 50},
+        {50, &EditorController::OnZoomNormal, 100}, {200, &EditorController::OnZoomNormal, 100},
+    };
+    auto view = OpenView(0);
+    for (const Case& c : cases) {
+        host.zoom = c.start;
+        ((*view).*c.command)();
+        EXPECT_EQ(host.zoom, c.zoom) << c.start;
+        EXPECT_DOUBLE_EQ(page.zoom, c.zoom / 100.0) << c.start;
+    }
+    // A new view shows the frame's zoom.
+    host.zoom = 150;
+    OpenView(0);
+    EXPECT_DOUBLE_EQ(page.zoom, 1.5);
+}
+
+TEST_F(ControllerTest, InsertsAndFontsActOnlyInEditMode)
+{
+    for (int mode : {0, 1}) {
+        auto view = OpenView(mode);
+        page.editable = true; // even a page that would take it
+        EXPECT_FALSE(view->InsertText("item"));
+        EXPECT_FALSE(view->SetFontSize("12"));
+        EXPECT_FALSE(view->InsertImage("file:///p.png"));
+    }
+    EXPECT_TRUE(page.inserted.empty());
+    EXPECT_TRUE(page.fontSizes.empty());
+
+    auto view = OpenView(2);
+    EXPECT_TRUE(view->InsertText("item"));
+    EXPECT_EQ(page.inserted, std::vector<wxString>{"item"});
+    page.objectSelected = true;
+    EXPECT_FALSE(view->InsertText("more"));
+}
+
+TEST_F(ControllerTest, FontBoxesSetOnlySizesAndFacesTheyMayBe)
+{
+    auto view = OpenView(2);
+    view->OnPageMessage("status|fontName:3|bold:7");
+    const char* sizes[] = {"5", "33", "abc", "", "12", " 7pt"};
+    for (const char* text : sizes) {
+        view->SetFontSize(text);
+    }
+    EXPECT_EQ(page.fontSizes, (std::vector<int>{12, 7}));
+    EXPECT_FALSE(view->SetFontFace(""));
+    EXPECT_TRUE(view->SetFontFace("Arial"));
+    EXPECT_EQ(page.commands,
+              (std::vector<std::pair<wxString, wxString>>{{"fontName", "Arial"}}));
+}
+
+TEST_F(ControllerTest, FormattingCommandsRunOnlyWhenThePageAllowsThem)
+{
+    auto view = OpenView(2);
+    EXPECT_FALSE(view->RunFormattingCommand(kCmdBold)); // no status yet
+    view->OnPageMessage("status|bold:3|italic:1|undo:3|copy:3");
+    EXPECT_TRUE(view->RunFormattingCommand(kCmdBold));
+    EXPECT_FALSE(view->RunFormattingCommand(kCmdItalic));
+    EXPECT_TRUE(view->RunFormattingCommand(kCmdUndo));
+    EXPECT_TRUE(view->RunFormattingCommand(kCmdCopy));
+    EXPECT_FALSE(view->RunFormattingCommand(kCmdFromList));
+    EXPECT_EQ(page.commands, (std::vector<std::pair<wxString, wxString>>{{"bold", ""}}));
+    EXPECT_EQ(page.engine, (std::vector<EngineCommand>{EngineCommand::Undo, EngineCommand::Copy}));
+}
+
+TEST_F(ControllerTest, FontDialogTogglesOnlyWhatDiffers)
+{
+    auto view = OpenView(2);
+    view->OnPageMessage("status|bold:7|italic:3|underline:3");
+    FontChoice font;
+    font.face = "Verdana";
+    font.points = 12;
+    font.bold = true;
+    font.italic = true;
+    font.colour = "#ff0000";
+    EXPECT_TRUE(view->ApplyFont(font));
+    EXPECT_EQ(page.commands, (std::vector<std::pair<wxString, wxString>>{
+                                 {"fontName", "Verdana"}, {"italic", ""}, {"foreColor", "#ff0000"}}));
+    EXPECT_EQ(page.fontSizes, std::vector<int>{12});
+    EXPECT_TRUE(view->IsPageDirty());
+}
+
+} // namespace
+} // namespace varek

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "editor/editor_page.h"
+#include "editor/page_renderer.h"
+#include "editor/view_host.h"
+
+namespace varek::testing {
+
+// A page that keeps what the view did to it: the loads, the body, the editing commands and
+// the selection's text.
+class FakeEditorPage : public EditorPage {
+public:
+    void LoadHtml(const wxString& html) override
+    {
+        loaded.push_back(html);
+        body = BodyOf(html);
+    }
+    void LoadBlank() override { ++blankLoads; }
+    void SetEditable(bool on) override { editable = on; }
+    bool IsEditable() const override { return editable; }
+
+    std::optional<wxString> GetBodyHtml() override { return body; }
+    bool SetBodyHtml(const wxString& html) override
+    {
+        if (!body || refuseBody) {
+            return false;
+        }
+        body = html;
+        ++bodyChanges;
+        return true;
+    }
+    bool HasBody() override { return body.has_value(); }
+
+    bool ExecCommand(const wxString& command, const wxString& value) override
+    {
+        commands.emplace_back(command, value);
+        return editable;
+    }
+    bool ReplaceSelectionText(const wxString& text) override
+    {
+        if (!editable || objectSelected) {
+            return false;
+        }
+        inserted.push_back(text);
+        return true;
+    }
+    bool SetFontSizePoints(int points) override
+    {
+        fontSizes.push_back(points);
+        return editable;
+    }
+    void RunEngineCommand(EngineCommand command) override { engine.push_back(command); }
+    void SetZoomFactor(double factor) override { zoom = factor; }
+    long Find(const wxString& text, int /*flags*/) override
+    {
+        found.push_back(text);
+        return body && body->Contains(text) ? 1 : -1;
+    }
+    bool RunScript(const wxString& script, wxString* /*result*/) override
+    {
+        scripts.push_back(script);
+        return true;
+    }
+
+    static wxString BodyOf(const wxString& html) { return "[" + html + "]"; }
+
+    std::vector<wxString> loaded;
+    int blankLoads = 0;
+    bool editable = false;
+    std::optional<wxString> body;
+    bool refuseBody = false;
+    int bodyChanges = 0;
+    bool objectSelected = false;
+    std::vector<std::pair<wxString, wxString>> commands;
+    std::vector<wxString> inserted;
+    std::vector<int> fontSizes;
+    std::vector<EngineCommand> engine;
+    double zoom = 0;
+    std::vector<wxString> found;
+    std::vector<wxString> scripts;
+};
+
+// Pages named after what was asked: "design<mode>" and "document".
+class FakePageRenderer : public PageRenderer {
+public:
+    wxString RenderDesignPage(int documentMode) override
+    {
+        renderedLook = look;
+        return wxString::Format("<html><body>design%d</body></html>", documentMode);
+    }
+    wxString RenderDocumentPage() override
+    {
+        renderedLook = look;
+        return "<html><body>document</body></html>";
+    }
+    wxString RenderPrintDocument() override { return "print"; }
+    void SetApplicationLook(int value) override { look = value; }
+    int GetRenderedLook() const override { return renderedLook; }
+
+    int look = 5840;
+    int renderedLook = 0;
+};
+
+// A main frame: its tab, zoom, look and direct-access switch; installed while it lives.
+class FakeViewHost : public ViewHost {
+public:
+    FakeViewHost() { SetViewHost(this); }
+    ~FakeViewHost() override { SetViewHost(nullptr); }
+    FakeViewHost(const FakeViewHost&) = delete;
+    FakeViewHost& operator=(const FakeViewHost&) = delete;
+
+    int GetSelectedRibbonTab() const override { return tab; }
+    int GetZoom() const override { return zoom; }
+    void SetZoom(int percent) override { zoom = percent; }
+    int GetApplicationLook() const override { return look; }
+    void SetDirectAccess(int value) override { directAccess = value; }
+    void ReportMissingFolder(const wxString& folder) override { missingFolders.push_back(folder); }
+
+    int tab = 0;
+    int zoom = 100;
+    int look = 5840;
+    int directAccess = -1;
+    std::vector<wxString> missingFolders;
+};
+
+} // namespace varek::testing
