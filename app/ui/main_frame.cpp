@@ -27,9 +27,11 @@
 #include "core/reg_settings.h"
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
-#include "language/abbreviations.h"
+#include "editor/editor_commands.h"
 #include "editor/ui/child_frame.h"
+#include "editor/ui/font_boxes.h"
 #include "editor/ui/varek_view.h"
+#include "language/abbreviations.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/header_footer_css.h"
@@ -149,6 +151,8 @@ CMainFrame::CMainFrame()
         {wxACCEL_CTRL, 'O', ID_FILE_OPEN},     {wxACCEL_CTRL, '=', ID_ZOOM_IN},
         {wxACCEL_CTRL, '-', ID_ZOOM_OUT},      {wxACCEL_NORMAL, WXK_F1, ID_HELP},
         {wxACCEL_CTRL, WXK_F4, ID_FILE_CLOSE}, {wxACCEL_NORMAL, WXK_F5, ID_PRINT_PREVIEW},
+        {wxACCEL_CTRL, 'F', ID_FIND},          {wxACCEL_CTRL, 'Z', ID_UNDO},
+        {wxACCEL_ALT, WXK_BACK, ID_UNDO},
     };
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 
@@ -194,6 +198,9 @@ void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& capti
         break;
     case 2:
         bar->AddHybridButton(id, caption, large);
+        break;
+    case 3:
+        bar->AddToggleButton(id, caption, large);
         break;
     default:
         bar->AddButton(id, caption, large, small);
@@ -278,14 +285,30 @@ void CMainFrame::BuildRibbon()
     AddButton(clipboard, ID_CUT, "Cut", wxART_CUT);
     AddButton(clipboard, ID_COPY, "Copy", wxART_COPY);
     AddButton(clipboard, ID_UNDO, "Undo", wxART_UNDO);
-    wxRibbonButtonBar* font = AddPanel(edit, "Font");
-    AddButton(font, ID_BOLD, "Bold", wxART_EDIT);
-    AddButton(font, ID_ITALIC, "Italic", wxART_EDIT);
-    AddButton(font, ID_UNDERLINE, "Underline", wxART_EDIT);
+    AddButton(clipboard, kCmdSelectAll, "Select All", wxART_FULL_SCREEN);
+    auto* fontPanel = new wxRibbonPanel(edit, wxID_ANY, "Font", wxNullBitmap, wxDefaultPosition,
+                                        wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    auto* fontSizer = new wxBoxSizer(wxHORIZONTAL);
+    fontBoxes = new FontBoxes(fontPanel);
+    fontSizer->Add(fontBoxes, 0, wxALIGN_CENTER_VERTICAL);
+    auto* font = new wxRibbonButtonBar(fontPanel);
+    fontSizer->Add(font, 1, wxEXPAND);
+    fontPanel->SetSizer(fontSizer);
+    AddButton(font, ID_BOLD, "Bold", wxART_EDIT, 3);
+    AddButton(font, ID_ITALIC, "Italic", wxART_EDIT, 3);
+    AddButton(font, ID_UNDERLINE, "Underline", wxART_EDIT, 3);
+    AddButton(font, kCmdSubscript, "Subscript", wxART_GO_DOWN, 3);
+    AddButton(font, kCmdSuperscript, "Superscript", wxART_GO_UP, 3);
+    wxRibbonButtonBar* paragraph = AddPanel(edit, "Paragraph");
+    AddButton(paragraph, kCmdAlignLeft, "Align Left", wxART_GO_BACK, 3);
+    AddButton(paragraph, kCmdCenter, "Center", wxART_GO_HOME, 3);
+    AddButton(paragraph, kCmdAlignRight, "Align Right", wxART_GO_FORWARD, 3);
+    AddButton(paragraph, kCmdJustify, "Justify", wxART_REPORT_VIEW, 3);
     wxRibbonButtonBar* insert = AddPanel(edit, "Insert");
     AddButton(insert, ID_FROM_DATABASE, "From Database", wxART_HARDDISK);
     AddButton(insert, ID_FROM_LIST, "From List", wxART_LIST_VIEW);
     AddButton(insert, ID_FROM_CLAUSES, "From Clause Library", wxART_HELP_BOOK);
+    AddButton(insert, kCmdInsertImage, "Image", wxART_NORMAL_FILE);
 
     ribbon->Realize();
     ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnButton, this);
@@ -519,6 +542,11 @@ void CMainFrame::OnExternalMessage(CVarekView& view, const wxString& message)
     DispatchExternalMessage(view, message);
 }
 
+void CMainFrame::ReportMissingFolder(const wxString& folder)
+{
+    MissingFolderPrompt(folder, false);
+}
+
 void CMainFrame::OnViewActivated(CVarekView& /*view*/)
 {
     SyncViewModeWithRibbon();
@@ -561,8 +589,13 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_PRINT_PREVIEW:
         return view != nullptr;
     default:
-        // The commands of the editor, the interview, the libraries and the dialogs that are
-        // not part of the program yet.
+        // The editing view's own commands; the interview, the libraries and the dialogs that
+        // are not part of the program yet stay off.
+        if (view != nullptr) {
+            if (std::optional<CommandUi> ui = view->GetCommandUi(id)) {
+                return ui->enabled && ui->visible;
+            }
+        }
         return false;
     }
 }
@@ -572,9 +605,16 @@ void CMainFrame::UpdateCommandStates()
     if (ribbon == nullptr) {
         return;
     }
+    CVarekView* view = GetActiveView();
     for (auto& [bar, id] : buttons) {
         bar->EnableButton(id, IsCommandEnabled(id));
+        const FormattingCommand* row = FindFormattingCommand(id);
+        if (row != nullptr && row->update == CommandUpdate::Latched) {
+            std::optional<CommandUi> ui = view ? view->GetCommandUi(id) : std::nullopt;
+            bar->ToggleButton(id, ui && ui->checked);
+        }
     }
+    fontBoxes->Update(view);
     quickStyles->Enable(IsCommandEnabled(ID_QUICK_STYLES));
 }
 
@@ -822,7 +862,9 @@ void CMainFrame::RunCommand(int id)
         Close();
         break;
     default:
-        if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + 15) {
+        if (CVarekView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
+            view->RunCommand(id);
+        } else if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + 15) {
             size_t index = static_cast<size_t>(id - ID_RECENT_FILE_1);
             if (index < recentFiles.GetFiles().size()) {
                 wxString path = recentFiles.GetFiles()[index];

@@ -24,6 +24,7 @@ namespace varek {
 
 class CChildFrame;
 class CVarekView;
+class FontBoxes;
 
 // Command numbers of the ribbon and the menus.
 enum MainFrameCommand : int {
@@ -67,7 +68,7 @@ enum MainFrameCommand : int {
     ID_ZOOM_OUT = 32869,
     ID_COPY = 57634,
     ID_CUT = 57635,
-    ID_PASTE = 57637,
+    ID_PASTE = 32910,
     ID_UNDO = 57643,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,
@@ -147,6 +148,7 @@ public:
     wxString GetExternalScript() const override { return externalScript; }
     void OnExternalMessage(CVarekView& view, const wxString& message) override;
     void OnViewActivated(CVarekView& view) override;
+    void ReportMissingFolder(const wxString& folder) override;
 
     int directAccessCurrent = 0;
     int directAccessToText = 0;
@@ -189,6 +191,7 @@ private:
     wxString externalScript;
     wxRibbonBar* ribbon = nullptr;
     wxRibbonGallery* quickStyles = nullptr;
+    FontBoxes* fontBoxes = nullptr;
     // Every button of the ribbon with the bar that holds it.
     std::vector<std::pair<wxRibbonButtonBar*, int>> buttons;
 };

@@ -59,8 +59,8 @@ CVarekView::CVarekView(wxWindow* parent, CVarekDoc& doc)
 
 wxWebView* CVarekView::CreateWebView()
 {
-    wxWebView* view = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition,
-                                     wxDefaultSize, wxWebViewBackendWebKit);
+    wxWebView* view = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                     wxWebViewBackendWebKit);
     if (view == nullptr) {
         return nullptr;
     }

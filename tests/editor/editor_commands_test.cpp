@@ -69,8 +69,8 @@ TEST(FontSizeBox, TakesSixToThirtyTwoPoints)
         const char* text;
         int points; // 0: ignored
     };
-    const Case cases[] = {{"12", 12}, {"6", 6},  {"32", 32},  {"5", 0},    {"33", 0},
-                          {"", 0},    {"x", 0},  {" 10pt", 10}, {"-12", 0}, {"99999999999", 0}};
+    const Case cases[] = {{"12", 12}, {"6", 6}, {"32", 32},    {"5", 0},   {"33", 0},
+                          {"", 0},    {"x", 0}, {" 10pt", 10}, {"-12", 0}, {"99999999999", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(FontSizeFromText(c.text).value_or(0), c.points) << c.text;
     }
@@ -81,8 +81,8 @@ TEST(FontSizeBox, TakesSixToThirtyTwoPoints)
 TEST(ScriptCall, EveryTextGoesThroughTheOneEscapingWrapper)
 {
     EXPECT_EQ(ScriptCall("setFontSizePoints", {12}), "VarekEditor.setFontSizePoints(12)");
-    wxString call = ScriptCall("replaceSelectionText",
-                               {wxString::FromUTF8("a'b\\c\n</script>\u2028\u2029")});
+    wxString call =
+        ScriptCall("replaceSelectionText", {wxString::FromUTF8("a'b\\c\n</script>\u2028\u2029")});
     EXPECT_EQ(call, "VarekEditor.replaceSelectionText('a\\'b\\\\c\\n\\x3C/script>\\u2028\\u2029')");
     EXPECT_EQ(ScriptCall("exec", {wxString("bold"), wxString()}), "VarekEditor.exec('bold', '')");
 }

@@ -172,7 +172,8 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
         view->CommitEditedHtml();
         const wxString& text = doc.body.templateText.format.body;
         if (c.textAfter == nullptr) {
-            EXPECT_TRUE(text.EndsWith("<TD><div>typed</div></TD></TR></TBODY></TABLE></BODY></HTML>"))
+            EXPECT_TRUE(
+                text.EndsWith("<TD><div>typed</div></TD></TR></TBODY></TABLE></BODY></HTML>"))
                 << text;
             EXPECT_TRUE(view->AreEditsKept());
         } else {
@@ -192,8 +193,8 @@ TEST_F(ControllerTest, ZoomKeepsWithinFiftyAndTwoHundred)
         int zoom;
     };
     const Case cases[] = {
-        {100, &EditorController::OnZoomIn, 101},   {200, &EditorController::OnZoomIn, 200},
-        {100, &EditorController::OnZoomOut, 99},   {50, &EditorController::OnZoomOut, 50},
+        {100, &EditorController::OnZoomIn, 101},    {200, &EditorController::OnZoomIn, 200},
+        {100, &EditorController::OnZoomOut, 99},    {50, &EditorController::OnZoomOut, 50},
         {50, &EditorController::OnZoomNormal, 100}, {200, &EditorController::OnZoomNormal, 100},
     };
     auto view = OpenView(0);
@@ -239,8 +240,7 @@ TEST_F(ControllerTest, FontBoxesSetOnlySizesAndFacesTheyMayBe)
     EXPECT_EQ(page.fontSizes, (std::vector<int>{12, 7}));
     EXPECT_FALSE(view->SetFontFace(""));
     EXPECT_TRUE(view->SetFontFace("Arial"));
-    EXPECT_EQ(page.commands,
-              (std::vector<std::pair<wxString, wxString>>{{"fontName", "Arial"}}));
+    EXPECT_EQ(page.commands, (std::vector<std::pair<wxString, wxString>>{{"fontName", "Arial"}}));
 }
 
 TEST_F(ControllerTest, FormattingCommandsRunOnlyWhenThePageAllowsThem)
@@ -268,8 +268,9 @@ TEST_F(ControllerTest, FontDialogTogglesOnlyWhatDiffers)
     font.italic = true;
     font.colour = "#ff0000";
     EXPECT_TRUE(view->ApplyFont(font));
-    EXPECT_EQ(page.commands, (std::vector<std::pair<wxString, wxString>>{
-                                 {"fontName", "Verdana"}, {"italic", ""}, {"foreColor", "#ff0000"}}));
+    EXPECT_EQ(page.commands,
+              (std::vector<std::pair<wxString, wxString>>{
+                  {"fontName", "Verdana"}, {"italic", ""}, {"foreColor", "#ff0000"}}));
     EXPECT_EQ(page.fontSizes, std::vector<int>{12});
     EXPECT_TRUE(view->IsPageDirty());
 }

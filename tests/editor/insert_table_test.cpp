@@ -28,20 +28,12 @@ TEST(TableSize, TooLargeOrEmptySizesAreCorrectedAndTheDialogStaysOpen)
         int columnsAfter, rowsAfter;
     };
     const Case cases[] = {
-        {1, 1, true, 1, 1},
-        {10, 20, false, 10, 15}, // 200 cells
-        {10, 15, true, 10, 15},
-        {60, 5, false, 50, 3}, // 300 cells
-        {60, 2, true, 60, 2},  // 120 cells
-        {100, 2, false, 50, 2},
-        {1001, 1, false, 1, 1},
-        {2, 1001, false, 2, 1},
-        {1001, 5000, false, 1, 1},
-        {151, 1, false, 50, 1},
-        {200, 200, false, 50, 3},
-        {0, 5, false, 1, 5},
-        {3, 0, false, 3, 1},
-        {-20, -20, false, 1, 1},
+        {1, 1, true, 1, 1},        {10, 20, false, 10, 15}, // 200 cells
+        {10, 15, true, 10, 15},    {60, 5, false, 50, 3},   // 300 cells
+        {60, 2, true, 60, 2},                               // 120 cells
+        {100, 2, false, 50, 2},    {1001, 1, false, 1, 1},  {2, 1001, false, 2, 1},
+        {1001, 5000, false, 1, 1}, {151, 1, false, 50, 1},  {200, 200, false, 50, 3},
+        {0, 5, false, 1, 5},       {3, 0, false, 3, 1},     {-20, -20, false, 1, 1},
     };
     for (const Case& c : cases) {
         TableSizeDecision d = DecideTableSize(c.columns, c.rows);

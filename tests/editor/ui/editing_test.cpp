@@ -1,0 +1,312 @@
+#include <chrono>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/uiaction.h>
+#include <wx/webview.h>
+
+#include "core/text_lists.h"
+#include "core/ui/list_manager.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "editor/editor_page.h"
+#include "editor/page_script.h"
+#include "editor/ui/varek_view.h"
+#include "platform/messages.h"
+#include "tests/editor/fake_editor_page.h"
+#include "tests/platform/temp_home.h"
+
+namespace varek {
+namespace {
+
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    std::unique_ptr<wxEventLoopBase> own;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop == nullptr) {
+        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        activator = std::make_unique<wxEventLoopActivator>(own.get());
+        loop = own.get();
+    }
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        while (loop->Pending()) {
+            loop->Dispatch();
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// A template window in Edit mode whose finished document is a page the test writes.
+class EditingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        doc.body.SetDefaults(3);
+        doc.templateType = 3;
+        frame = new wxFrame(nullptr, wxID_ANY, "edit", wxDefaultPosition, wxSize(700, 500));
+        view = new CVarekView(frame, doc);
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        doc.SetView(nullptr);
+        frame->Destroy();
+        PumpUntil([] { return false; }, 50);
+    }
+
+    // Shows `page` in Edit mode and waits until the page helper has reported its status.
+    void OpenInEdit(const wxString& page)
+    {
+        doc.viewMode = 2;
+        doc.body.templateText.format.body = page;
+        view->viewMode = 2;
+        int loads = view->GetLoadCount();
+        view->RestartEditor();
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
+        ASSERT_TRUE(view->GetWebView()->IsEditable());
+    }
+
+    wxString Js(const wxString& script)
+    {
+        wxString result;
+        EXPECT_TRUE(view->RunScript(script, &result)) << script;
+        return result;
+    }
+
+    // Selects the contents of the element `id` (a caret at its start when `caret`).
+    void Select(const wxString& id, bool caret = false)
+    {
+        Js("var r = document.createRange(); r.selectNodeContents(document.getElementById('" + id +
+           "'));" + (caret ? "r.collapse(true);" : "") +
+           "var s = getSelection(); s.removeAllRanges(); s.addRange(r); 1");
+    }
+
+    // Waits until the page has pushed a status in which `command` may run.
+    bool StatusAllows(const wxString& command)
+    {
+        return PumpUntil([&] { return view->GetController().GetPageStatus().CanRun(command); },
+                         5000);
+    }
+
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    CVarekDoc doc;
+    wxFrame* frame = nullptr;
+    CVarekView* view = nullptr;
+};
+
+TEST_F(EditingTest, TheHelperReadsFontSizesAsTheEditorShowsThem)
+{
+    struct Case {
+        const char* head;
+        const char* body;
+        const char* caretIn;
+        int points;
+    };
+    const Case cases[] = {
+        // No embedded style sheet: one is added, there is no BODY rule, 16.
+        {"", "<p id=t>x</p>", "t", 16},
+        {"<style>BODY { font-size: 3pt }</style>", "<p id=t>x</p>", "t", 16},
+        {"<style>body { font-size: 10pt }</style>", "<p id=t>x</p>", "t", 10},
+        {"", "<font size=5><b id=t>x</b></font>", "t", 24},
+        {"", "<font size=1 id=t>x</font>", "t", 10},
+        {"", "<font style='font-size:11pt' size=1 id=t>x</font>", "t", 11},
+        // Size 7 is 48 points: the size box keeps its text for it.
+        {"", "<font size=7 id=t>x</font>", "t", 48},
+        {"<style>body { font-size: 10pt }</style>", "<font size=x><i id=t>x</i></font>", "t", 10},
+    };
+    for (const Case& c : cases) {
+        OpenInEdit(wxString("<html><head>") + c.head + "</head><body>" + c.body + "</body></html>");
+        Select(c.caretIn, true);
+        EXPECT_EQ(Js(ScriptCall("fontSizeAtSelection") + " + ''"), wxString::Format("%d", c.points))
+            << c.head << c.body;
+        if (wxString(c.head).empty()) {
+            // However often it is asked, one sheet is added.
+            EXPECT_EQ(Js("document.querySelectorAll('head style').length + ''"), "1");
+        }
+    }
+}
+
+TEST_F(EditingTest, ASizeInPointsRewritesEveryFontOfTheBlock)
+{
+    OpenInEdit("<html><body><p id=p><font size=2>aa</font> bb <font size=4>cc</font></p>"
+               "<p id=q><font size=3>other</font></p></body></html>");
+    Select("p");
+    ASSERT_TRUE(view->GetController().SetFontSize("12"));
+    EXPECT_EQ(Js("Array.from(document.querySelectorAll('#p font')).map(function (f) {"
+                 " return f.style.fontSize + '/' + f.hasAttribute('size'); }).join(',')")
+                  .BeforeFirst(','),
+              "12pt/false");
+    EXPECT_EQ(Js("document.querySelectorAll('#p font[size]').length + ''"), "0");
+    EXPECT_EQ(Js("document.querySelector('#q font').getAttribute('size')"), "3");
+    EXPECT_TRUE(view->IsPageDirty());
+    // The size box shows the size at the selection.
+    ASSERT_TRUE(PumpUntil([&] { return view->GetController().GetPageStatus().fontSize == 12; }));
+}
+
+TEST_F(EditingTest, InsertedTextShowsItsTagsAsText)
+{
+    OpenInEdit("<html><body><p id=p>replace me</p></body></html>");
+    Select("p");
+    ASSERT_TRUE(view->GetController().InsertText("<b>x</b> & \u2028 </script>"));
+    EXPECT_EQ(Js("document.querySelectorAll('b').length + ''"), "0");
+    EXPECT_TRUE(Js("document.getElementById('p').textContent").StartsWith("<b>x</b> & "));
+    EXPECT_FALSE(Js("document.body.innerHTML").Contains("replace me"));
+    EXPECT_TRUE(view->IsPageDirty());
+
+    // An image selected as an object takes no text.
+    OpenInEdit("<html><body><p id=p>a<img id=i src='x.png' width=20 height=20>b</p></body></html>");
+    Js("var r = document.createRange(); r.selectNode(document.getElementById('i'));"
+       "var s = getSelection(); s.removeAllRanges(); s.addRange(r); 1");
+    EXPECT_FALSE(view->GetController().InsertText("no"));
+    EXPECT_EQ(Js("document.getElementById('p').textContent"), "ab");
+}
+
+TEST_F(EditingTest, BoldOnASelectionAndItsButtonFollowsTheCaret)
+{
+    OpenInEdit("<html><body><p>one <span id=w>two</span> three</p></body></html>");
+    Select("w");
+    ASSERT_TRUE(StatusAllows("bold"));
+    EXPECT_FALSE(view->GetCommandUi(kCmdBold)->checked);
+    ASSERT_TRUE(view->GetController().RunFormattingCommand(kCmdBold));
+    EXPECT_EQ(Js("document.querySelector('b').textContent"), "two");
+    EXPECT_TRUE(PumpUntil([&] { return view->GetCommandUi(kCmdBold)->checked; }, 5000));
+    EXPECT_TRUE(view->IsPageDirty());
+}
+
+TEST_F(EditingTest, DragsAreCancelledWhileTypingWorks)
+{
+    OpenInEdit("<html><body><p id=p>drag this</p></body></html>");
+    EXPECT_EQ(Js("var e = new DragEvent('dragstart', {bubbles: true, cancelable: true});"
+                 "document.getElementById('p').dispatchEvent(e) ? 'went' : 'cancelled'"),
+              "cancelled");
+    EXPECT_EQ(Js("var d = new DragEvent('drop', {bubbles: true, cancelable: true});"
+                 "document.getElementById('p').dispatchEvent(d) ? 'went' : 'cancelled'"),
+              "cancelled");
+    // Typing goes on: keys reach the page.
+    frame->Raise();
+    view->GetWebView()->SetFocus();
+    Select("p");
+    Js("getSelection().collapseToEnd(); 1");
+    // Without a window manager the keyboard follows the pointer.
+    wxUIActionSimulator keys;
+    const wxRect area = view->GetWebView()->GetScreenRect();
+    keys.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() - 20);
+    PumpUntil([] { return false; }, 300);
+    keys.MouseClick();
+    PumpUntil([] { return false; }, 300);
+    keys.Text("ok");
+    ASSERT_TRUE(PumpUntil([&] { return Js("document.body.textContent").Contains("ok"); }, 5000))
+        << Js("document.body.textContent");
+    EXPECT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }, 5000));
+}
+
+TEST_F(EditingTest, NavigationAwayFromTheProgramsPageIsRefused)
+{
+    OpenInEdit("<html><body><p><a id=a href='https://example.org/'>out</a></p></body></html>");
+    const int refused = view->GetRefusedNavigationCount();
+    Js("location.href = 'http://example.com/'; 1");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetRefusedNavigationCount() > refused; }, 5000));
+    // A link of a page that is not editable.
+    view->GetPage().SetEditable(false);
+    Js("document.getElementById('a').click(); 1");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetRefusedNavigationCount() > refused + 1; }, 5000));
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(view->GetWebView()->GetCurrentURL().BeforeFirst('#'), view->GetPageUrl());
+    EXPECT_EQ(Js("document.getElementById('a').textContent"), "out");
+}
+
+TEST_F(EditingTest, EditsSurviveLeavingTheEditTab)
+{
+    OpenInEdit("<html><body><div><p id=p>start</p></div></body></html>");
+    Select("p");
+    Js("getSelection().collapseToEnd(); document.execCommand('insertText', false, ' typed'); 1");
+    ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }, 5000));
+    view->CommitEditedHtml();
+    EXPECT_TRUE(doc.body.templateText.format.body.Contains("start typed"));
+    EXPECT_EQ(doc.modified, 1);
+
+    // Home, then Edit again: the page shows the edits, and they count as kept.
+    doc.viewMode = 0;
+    view->viewMode = 0;
+    int loads = view->GetLoadCount();
+    view->LoadEditor(0);
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
+    doc.viewMode = 2;
+    view->viewMode = 2;
+    loads = view->GetLoadCount();
+    view->RestartEditor();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
+    EXPECT_TRUE(Js("document.body.textContent").Contains("start typed"));
+    // Leaving without new edits keeps them.
+    view->CommitEditedHtml();
+    EXPECT_TRUE(doc.body.templateText.format.body.Contains("start typed"));
+}
+
+TEST_F(EditingTest, FromListInsertsTheChosenItem)
+{
+    const wxString folder = testing::TempHome::Text(home.Home() / "Snippets") + "/";
+    g_WorkFolders.snippets.current = folder;
+    std::filesystem::create_directories(folder.utf8_string());
+    TextListFolder lists(folder);
+    ASSERT_EQ(lists.Create("Terms"), TextListFolder::Result::Done);
+    CShell entries;
+    AppendEntry(entries, "first term");
+    AppendEntry(entries, "second <term>");
+    ASSERT_TRUE(lists.Store("Terms", entries));
+
+    OpenInEdit("<html><body><p id=p>[here]</p></body></html>");
+    Select("p");
+    // The chooser: pick the second entry of the list and press OK.
+    bool chose = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CListManager*>(window);
+            if (dialog == nullptr) {
+                continue;
+            }
+            auto pick = [&](int id, const wxString& text) {
+                auto* box = static_cast<wxListBox*>(dialog->FindWindow(id));
+                int at = box->FindString(text);
+                box->SetSelection(at);
+                wxCommandEvent select(wxEVT_LISTBOX, id);
+                select.SetInt(at);
+                select.SetEventObject(box);
+                box->GetEventHandler()->ProcessEvent(select);
+            };
+            pick(CListManager::ID_LISTS, "Terms");
+            pick(CListManager::ID_ITEMS, "second <term>");
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+            chose = true;
+        }
+    });
+    view->RunCommand(kCmdFromList);
+    EXPECT_TRUE(chose);
+    EXPECT_EQ(Js("document.getElementById('p').textContent"), "second <term>");
+    EXPECT_TRUE(view->IsPageDirty());
+
+    // Outside Edit nothing is asked and nothing inserted.
+    view->viewMode = 0;
+    view->RunCommand(kCmdFromList);
+    EXPECT_EQ(Js("document.getElementById('p').textContent"), "second <term>");
+}
+
+} // namespace
+} // namespace varek
