@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "core/text_utils.h"
@@ -14,6 +15,9 @@ namespace varek {
 namespace {
 
 constexpr size_t kMaxNameLength = 15;
+// Parentheses and function calls nest this deep at most: each level costs stack, and a text
+// pasted into the dialog may hold tens of thousands of them.
+constexpr int kMaxNesting = 256;
 constexpr size_t kVariableRows = 50;
 // Angles are converted with 3.14, not with the exact pi: stored results were computed so.
 constexpr double kPi = 3.14;
@@ -73,7 +77,7 @@ public:
         NextToken();
         Statement(value);
         assigned = this->assigned;
-        return value;
+        return tooDeep ? std::numeric_limits<double>::quiet_NaN() : value;
     }
 
 private:
@@ -128,7 +132,8 @@ private:
                 return;
             }
             Additive(value);
-            StoreVariable(name, value);
+            if (!tooDeep)
+                StoreVariable(name, value);
             return;
         }
         Additive(value);
@@ -188,12 +193,27 @@ private:
             value = -value;
     }
 
+    // Counts one level of parentheses or function call; false past the limit, where the
+    // whole evaluation gives no number.
+    bool Enter()
+    {
+        if (tooDeep || nesting >= kMaxNesting) {
+            tooDeep = true;
+            return false;
+        }
+        ++nesting;
+        return true;
+    }
+
     void Primary(double& value)
     {
         if (IsDelimiter('(')) {
+            if (!Enter())
+                return;
             NextToken();
             Statement(value);
             NextToken(); // the closing parenthesis, unchecked
+            --nesting;
             return;
         }
         if (type == TokenType::Number) {
@@ -221,11 +241,14 @@ private:
             NextToken();
             return;
         }
+        if (!Enter())
+            return;
         NextToken(); // the name
         NextToken(); // "("
         double x = 0;
         Statement(x);
         NextToken(); // ")"
+        --nesting;
         switch (number) {
         case 1:
             value = std::cos(x * kPi / 180.0);
@@ -310,6 +333,8 @@ private:
     std::string token;
     TokenType type = TokenType::Other;
     bool assigned = false;
+    int nesting = 0;
+    bool tooDeep = false;
 };
 
 } // namespace

@@ -13,8 +13,10 @@ namespace varek {
 // whole run ("x=5" sets x, "x=" forgets it; at most 50 variables, names cut to 15 letters).
 //
 // Nothing is ever reported: syntax the grammar does not expect ends the reading with the
-// value read so far, unknown names leave the value unchanged. One process-wide state, used
-// from the user-interface thread only.
+// value read so far, unknown names leave the value unchanged. Parentheses and function calls
+// nested deeper than a few hundred levels give no number at all (NaN, shown as
+// kCalculatorFaultText), and an assignment of such a text stores nothing. One process-wide
+// state, used from the user-interface thread only.
 
 // Whether names beginning with '_' may read the process environment. Templates come from
 // shared folders, so the template arithmetic never lets them; only the calculator dialog,

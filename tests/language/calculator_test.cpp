@@ -108,6 +108,37 @@ TEST_F(CalculatorTest, AssignmentFlagAndFullTable)
     EXPECT_EQ(EvaluateExpressionText("v1"), "7.00");
 }
 
+// Each parenthesis or function call is one level of recursion: a pasted text of tens of
+// thousands of them must give the fault text, not exhaust the stack.
+TEST_F(CalculatorTest, DeepNestingIsAFaultNotACrash)
+{
+    const auto nested = [](const std::string& open, int levels, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += open;
+        text += "1";
+        for (int i = 0; i < levels; ++i)
+            text += close;
+        return text;
+    };
+    const struct {
+        std::string expression;
+        const char* expected;
+    } cases[] = {
+        {nested("(", 200, ")"), "1.00"},
+        {nested("abs(", 200, ")"), "1.00"},
+        {nested("(", 30000, ")"), kCalculatorFaultText},
+        {nested("sqrt(", 30000, ")"), kCalculatorFaultText},
+        {nested("(-", 30000, ")"), kCalculatorFaultText},
+        {"x=" + nested("(", 30000, ")"), kCalculatorFaultText},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EvaluateExpressionText(wxString::FromAscii(c.expression.c_str())), c.expected)
+            << c.expression.substr(0, 12) << " (" << c.expression.size() << " characters)";
+    // The assignment of a text too deep stores nothing.
+    EXPECT_EQ(EvaluateExpressionText("x"), "0.00");
+}
+
 TEST(CalculatorFormatTest, TwoDecimalsWithAPoint)
 {
     EXPECT_EQ(FormatTwoDecimals(0), "0.00");
