@@ -1,7 +1,9 @@
 #include "language/condition_evaluator.h"
 
 #include <cwctype>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/template_model.h"
 #include "core/text_utils.h"
@@ -103,38 +105,36 @@ int FixedForm(const wxString& squeezed)
 
 wxString ReduceParentheses(const wxString& textIn, const AtomFunction& atom)
 {
-    wxString t = textIn;
-    for (;;) {
-        // First ')' outside quotes.
-        int close = -1;
-        bool inQuotes = false;
-        for (int i = 0; i < Length(t); ++i) {
-            const wxUniChar c = t[static_cast<size_t>(i)];
-            if (c == '"') {
-                inQuotes = !inQuotes;
-            } else if (!inQuotes && c == ')') {
-                close = i;
-                break;
+    // One pass from the left: a group is judged when its ')' is met, with everything it held
+    // already reduced, so a text of any depth costs time in proportion to its length. A ')'
+    // that no '(' opened closes the group from the text's start. Quotes are counted on the
+    // text as given: a group holds an even number of them and a marker holds two.
+    const wchar_t* const p = textIn.wc_str();
+    const size_t n = textIn.length();
+    std::wstring out;
+    out.reserve(n);
+    std::vector<size_t> opened;
+    bool inQuotes = false;
+    for (size_t i = 0; i < n; ++i) {
+        const wchar_t c = p[i];
+        if (c == L'"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && c == L'(') {
+            opened.push_back(out.size());
+        } else if (!inQuotes && c == L')') {
+            size_t open = 0;
+            if (!opened.empty()) {
+                open = opened.back();
+                opened.pop_back();
             }
+            const wxString inside(out.size() > open ? out.substr(open + 1) : std::wstring());
+            out.resize(open);
+            out += (Reduce(inside, atom) ? kTrueMarker : kFalseMarker).ToStdWstring();
+            continue;
         }
-        if (close < 0) {
-            return t;
-        }
-        const wxString head = Left(t, close + 1);
-        int open = FindParenOutsideQuotes(head, 0, true);
-        if (open < 0) {
-            open = 0;
-        }
-        const wxString group = Mid(t, open, close - open + 1);
-        const wxString inside = Mid(group, 1, Length(group) - 2);
-        const wxString marker = Reduce(inside, atom) ? kTrueMarker : kFalseMarker;
-        const wxString before = t;
-        t = ReplaceAll(t, group, marker);
-        if (t == before) {
-            // A group that cannot be replaced would be found again for ever.
-            return t;
-        }
+        out += c;
     }
+    return wxString(out);
 }
 
 int Reduce(const wxString& textIn, const AtomFunction& atom)

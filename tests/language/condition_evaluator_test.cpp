@@ -4,6 +4,7 @@
 
 #include "language/parser.h"
 #include "tests/language/parser_test_host.h"
+#include "tests/support/allocation_meter.h"
 
 namespace varek {
 namespace {
@@ -78,6 +79,39 @@ TEST(ConditionTest, TruthTables)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(evaluator.Evaluate(c.text), c.result);
+    }
+}
+
+// Groups nested thousands deep (a pasted text, a damaged template) are judged in one pass:
+// the work, measured as the bytes the evaluation allocates, grows with the text's length and
+// not with its length times its depth.
+TEST(ConditionTest, DeepGroupsCostInProportionToTheText)
+{
+    const condition::AtomFunction atom = [](const wxString& a) {
+        const wxString t = a.Strip(wxString::both);
+        return t == condition::kTrueMarker || t == "T" || t == "X = \"(T)\"" ? 1 : 0;
+    };
+    const auto nested = [](int levels, const wxString& inner) {
+        return wxString('(', levels) + inner + wxString(')', levels);
+    };
+    struct Case {
+        wxString text;
+        int result;
+    };
+    const Case cases[] = {
+        {nested(4000, "T"), 1},
+        {nested(4000, "F"), 0},
+        {"NOT " + nested(4000, "F"), 1},
+        {nested(2000, "T") + " AND " + nested(2000, "F OR T"), 1},
+        {nested(3000, nested(1, "T") + " AND " + nested(1, "F")), 0},
+        // A group's text inside quotes stays as written.
+        {"(T) AND X = \"(T)\"", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.Left(40));
+        const testing::AllocationMeter meter;
+        EXPECT_EQ(condition::Reduce(c.text, atom), c.result);
+        EXPECT_LT(meter.TotalBytes(), 1000 * c.text.length());
     }
 }
 
