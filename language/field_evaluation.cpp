@@ -321,8 +321,15 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
                 return LookUpInterviewValue(Mid(name, dot + 1), &variable->shell);
             }
             // Quotation marks of the answer are kept as marks the statement syntax ignores.
-            wxString v = variable->format.text;
-            ReplaceInPlace(v, L"\"", L"\u2021"); // the double dagger
+            // An answer without them (most) is read in place: a value that names itself is
+            // expanded once per level of nesting.
+            wxString marked;
+            const bool quoted = variable->format.text.find(L'"') != wxString::npos;
+            if (quoted) {
+                marked = variable->format.text;
+                ReplaceInPlace(marked, L"\"", L"\u2021"); // the double dagger
+            }
+            const wxString& v = quoted ? marked : variable->format.text;
             if (variable->format.code == 6 || variable->format.code == 7) {
                 for (const auto& option : variable->items) {
                     if (option->spacing == 1 && option->text == v) {

@@ -100,7 +100,11 @@ wxString CParser::ExpandCommands(const wxString& textIn)
         return textIn;
     }
     wxString out;
-    out.reserve(textIn.length() * 2);
+    // Room ahead for the template text only: values expanded inside it, nested up to the
+    // depth limit, must not each hold twice their length before they produce anything.
+    if (depth == 1) {
+        out.reserve(textIn.length() * 2);
+    }
     int opened = 0;
     int closed = 0;
     size_t start = 0;
@@ -117,8 +121,7 @@ wxString CParser::ExpandCommands(const wxString& textIn)
         } else if (c == '}') {
             ++closed;
             if (opened > 0 && closed == opened) {
-                wxString r = CleanExpandedItem(
-                    ExpandItem(ExpandNestedBlocks(textIn.substr(start, i - start))));
+                wxString r = CleanExpandedItem(ExpandItem(ExpandNestedRange(textIn, start, i)));
                 if (design) {
                     r = TrimLeft(r);
                     if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
@@ -137,19 +140,28 @@ wxString CParser::ExpandCommands(const wxString& textIn)
 
 wxString CParser::ExpandNestedBlocks(const wxString& textIn)
 {
+    return ExpandNestedRange(textIn, 0, textIn.length());
+}
+
+// The nested levels read their part of the one text in place: a copy of each level's text
+// would cost the text's length once per level of nesting.
+wxString CParser::ExpandNestedRange(const wxString& textIn, size_t begin, size_t end)
+{
     DepthGuard guard(*this);
-    if (!ContainsEither(textIn, L'{', L'}')) {
-        return textIn;
+    const wchar_t* const p = textIn.wc_str();
+    bool braces = false;
+    for (size_t i = begin; i < end && !braces; ++i) {
+        braces = p[i] == L'{' || p[i] == L'}';
+    }
+    if (!braces) {
+        return begin == 0 && end == textIn.length() ? textIn : textIn.substr(begin, end - begin);
     }
     wxString out;
-    out.reserve(textIn.length());
     int opened = 0;
     int closed = 0;
     size_t start = 0;
     bool inQuotes = false;
-    const size_t n = textIn.length();
-    const wchar_t* const p = textIn.wc_str();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = begin; i < end; ++i) {
         const wchar_t c = p[i];
         if (c == '"') {
             inQuotes = !inQuotes;
@@ -162,7 +174,7 @@ wxString CParser::ExpandNestedBlocks(const wxString& textIn)
         } else if (c == '}') {
             ++closed;
             if (opened > 0 && closed == opened) {
-                const wxString r = ExpandItem(ExpandNestedBlocks(textIn.substr(start, i - start)));
+                const wxString r = ExpandItem(ExpandNestedRange(textIn, start, i));
                 if (!r.empty()) {
                     out += inQuotes ? Quoted(r) : r;
                 }

@@ -111,6 +111,8 @@ private:
         int formatCode;
         CDaty date;
     };
+    // ExpandNestedBlocks on the characters [begin, end) of `text`.
+    wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.
     wxString EvaluateFieldOf(const CMyCommand& command);
     wxString ApplyFormatCode(const wxString& value, const CMyCommand& command,

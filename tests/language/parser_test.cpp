@@ -1,9 +1,12 @@
 #include "language/parser.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "language/calculator.h"
 #include "tests/language/parser_test_host.h"
+#include "tests/support/allocation_meter.h"
 
 namespace varek {
 namespace {
@@ -224,6 +227,29 @@ TEST_F(ParserTest, SelfReferringValueStopsWithAClearError)
     EXPECT_NE(parser.ExpandText("{V0}").Find("refers to itself"), wxNOT_FOUND);
     // The parser is usable again afterwards.
     EXPECT_EQ(parser.ExpandText("{Фамилия}"), U8("Петров"));
+}
+
+// A text nested past the depth limit, whether by braces or by a long value that names itself,
+// stops with the red message while using memory of a small multiple of the text, not once per
+// level of nesting.
+TEST_F(ParserTest, NestingPastTheLimitUsesMemoryInProportionToTheText)
+{
+    const wxString padding(L'x', 100000);
+    host.AddVariable("Long", "{Long}" + padding);
+    const wxString texts[] = {
+        wxString(L'{', 100000) + "x" + wxString(L'}', 100000),
+        wxString(L'{', 100000) + padding + wxString(L'}', 100000),
+        "{Long}",
+    };
+    for (const wxString& text : texts) {
+        SCOPED_TRACE(text.Left(10));
+        CParser parser(&host);
+        const testing::AllocationMeter meter;
+        const wxString html = parser.ExpandText(text);
+        EXPECT_NE(html.Find("not assembled"), wxNOT_FOUND);
+        const size_t bytes = std::max(text.length(), padding.length()) * sizeof(wchar_t);
+        EXPECT_LT(meter.PeakBytes(), 8 * bytes);
+    }
 }
 
 TEST_F(ParserTest, DeeplyNestedBracesStop)
