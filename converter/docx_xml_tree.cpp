@@ -14,6 +14,10 @@ namespace varek {
 
 namespace {
 
+// Word nests tables in tables a few levels deep, a handful of elements each; libxml2's own
+// tree parser stops at the same depth.
+constexpr int kMaxDocxDepth = 256;
+
 bool IsName(const xmlChar* localName, const char* name)
 {
     return std::strcmp(reinterpret_cast<const char*>(localName), name) == 0;
@@ -125,7 +129,16 @@ private:
         DocxSaxReader& self = Self(ctx);
         self.FlushText();
         int depth = self.openElements++;
-        if (self.stopped || self.skipDepth >= 0) {
+        if (self.stopped) {
+            return;
+        }
+        if (depth >= kMaxDocxDepth) {
+            // Deeper than any word processor writes: the part is damaged or made to hurt.
+            self.tree.tooDeep = true;
+            self.Stop();
+            return;
+        }
+        if (self.skipDepth >= 0) {
             return;
         }
         const wxString& name = self.Name(localName);
@@ -176,9 +189,13 @@ private:
 
     static void OnDocumentType(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
     {
-        DocxSaxReader& self = Self(ctx);
-        self.stopped = true;
-        xmlStopParser(self.context);
+        Self(ctx).Stop();
+    }
+
+    void Stop()
+    {
+        stopped = true;
+        xmlStopParser(context);
     }
 
     static void OnError(void*, xmlErrorPtr) {}
@@ -212,14 +229,19 @@ bool DocxXmlTree::AddNodeAtDepth(int depth, DocxNode node)
         root->attributes = std::move(node.attributes);
         return true;
     }
-    DocxNode* parent = root.get();
-    for (int i = 1; i < depth; ++i) {
-        if (parent->children.empty()) {
-            return false;
-        }
-        parent = &parent->children.back();
+    // lastChain[d] is the node placed last at depth d, so the parent is found at once; the
+    // pointers stay good because only a vector whose last child is dropped from the chain
+    // ever grows.
+    if (lastChain.empty() || lastChain[0] != root.get()) {
+        lastChain.assign(1, root.get());
     }
+    if (static_cast<size_t>(depth) > lastChain.size()) {
+        return false;
+    }
+    DocxNode* parent = lastChain[static_cast<size_t>(depth) - 1];
     parent->children.push_back(std::move(node));
+    lastChain.resize(static_cast<size_t>(depth));
+    lastChain.push_back(&parent->children.back());
     return true;
 }
 
@@ -256,6 +278,7 @@ DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind)
         }
         offset += size;
     } while (offset < xml.size());
+    tree.RefuseIfTooDeep(false);
     return tree;
 }
 
@@ -285,7 +308,23 @@ DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind)
         }
     }
     std::fclose(file);
+    tree.RefuseIfTooDeep(true);
     return tree;
+}
+
+void DocxXmlTree::RefuseIfTooDeep(bool show)
+{
+    if (!tooDeep) {
+        return;
+    }
+    ClearNode(*root);
+    root->name.clear();
+    lastChain.clear();
+    stoppedAtFault = true;
+    opened = false;
+    if (show) {
+        ShowMessage("Error parsing docx file", MessageKind::Error);
+    }
 }
 
 DocxXmlTree DocxXmlTree::LoadDocument(const wxString& path)

@@ -63,8 +63,9 @@ public:
     static DocxXmlTree ParseStyles(std::string_view xml);
 
     // Places `node` read at nesting `depth` (0: the document element) below the last child
-    // chain of the root. False when the chain is too short for that depth (the node is
-    // then dropped).
+    // chain of the root, in constant time. False when the chain is too short for that depth
+    // (the node is then dropped). The tree must not be changed through Root() between
+    // additions.
     bool AddNodeAtDepth(int depth, DocxNode node);
 
     static void ClearNode(DocxNode& node);
@@ -73,19 +74,25 @@ public:
     const DocxNode& Root() const { return *root; }
 
     // True when the XML reader stopped at a fault (malformed XML, a document type
-    // declaration) before the end of the part.
+    // declaration, elements nested deeper than any word processor writes) before the end of
+    // the part.
     bool StoppedAtFault() const { return stoppedAtFault; }
-    // False when the part's file could not be opened.
+    // False when the part's file could not be opened, or was refused whole for its nesting
+    // (the root is then empty; the file loaders have shown "Error parsing docx file").
     bool Opened() const { return opened; }
 
 private:
     enum class PartKind { Document, Styles };
     static DocxXmlTree LoadPart(const wxString& path, PartKind kind);
     static DocxXmlTree ParsePart(std::string_view xml, PartKind kind);
+    void RefuseIfTooDeep(bool show);
     friend class DocxSaxReader;
 
     std::unique_ptr<DocxNode> root;
+    // The node placed last at each depth, the root first.
+    std::vector<DocxNode*> lastChain;
     bool stoppedAtFault = false;
+    bool tooDeep = false;
     bool opened = true;
 };
 

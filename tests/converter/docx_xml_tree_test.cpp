@@ -1,6 +1,9 @@
 #include "converter/docx_xml_tree.h"
 
 #include <gtest/gtest.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "converter/progress.h"
 #include "docx_builder.h"
@@ -160,6 +163,44 @@ TEST(DocxXmlTree, StylesKeepElementsOnlyAndDropLatentStyles)
     EXPECT_EQ(root.children[0].children.at(1).children.at(0).attributes.at("val"), "24");
     EXPECT_TRUE(root.children[1].children.empty()); // no text nodes
     EXPECT_EQ(g_BlockCounter, 0);
+}
+
+// Elements nested deeper than any word processor writes refuse the part whole with the
+// damaged-file message; a deep but plausible part is read to its last level.
+TEST(DocxXmlTree, RefusesNestingDeeperThanWordWrites)
+{
+    struct Case {
+        int levels;
+        bool refused;
+    };
+    const Case cases[] = {{200, false}, {20000, true}};
+    const wxString path = wxFileName::CreateTempFileName("docx-depth");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        std::string xml;
+        for (int i = 0; i < c.levels; ++i) {
+            xml += "<p>";
+        }
+        xml += "text";
+        for (int i = 0; i < c.levels; ++i) {
+            xml += "</p>";
+        }
+        wxFile(path, wxFile::write).Write(xml.data(), xml.size());
+        RecordingMessageSink messages;
+        RecordingProgress progress;
+        DocxXmlTree tree = DocxXmlTree::LoadDocument(path);
+        EXPECT_EQ(tree.Opened(), !c.refused);
+        EXPECT_EQ(tree.StoppedAtFault(), c.refused);
+        EXPECT_EQ(messages.messages, c.refused ? std::vector<wxString>{"Error parsing docx file"}
+                                               : std::vector<wxString>{});
+        int depth = 0;
+        for (const DocxNode* node = &tree.Root(); !node->children.empty();
+             node = &node->children.back()) {
+            ++depth;
+        }
+        EXPECT_EQ(depth, c.refused ? 0 : c.levels);
+    }
+    wxRemoveFile(path);
 }
 
 TEST(DocxXmlTree, AddNodeAtDepthFollowsTheLastChildChain)
