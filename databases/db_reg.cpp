@@ -1,5 +1,8 @@
 #include "databases/db_reg.h"
 
+#include <random>
+#include <thread>
+
 #include <wx/filefn.h>
 
 #include "core/work_folders.h"
@@ -87,8 +90,10 @@ bool CreateRegisterTable(SqliteDatabase& db, const wxString& name)
     return true;
 }
 
-NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
-                                 const std::vector<std::pair<wxString, DbValue>>& fields)
+namespace {
+
+NumberedRecord AddNumberedRecordOnce(SqliteDatabase& db, const wxString& table,
+                                     const std::vector<std::pair<wxString, DbValue>>& fields)
 {
     Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
     auto rs = db.OpenTable(table, "0 = 1"); // no rows: only the field names are needed
@@ -108,6 +113,29 @@ NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
     record.bookId = rs->GetLong(0);
     transaction.Commit();
     return record;
+}
+
+} // namespace
+
+NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
+                                 const std::vector<std::pair<wxString, DbValue>>& fields,
+                                 std::chrono::milliseconds patience)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + patience;
+    std::minstd_rand jitter(static_cast<unsigned>(Clock::now().time_since_epoch().count()));
+    for (;;) {
+        try {
+            return AddNumberedRecordOnce(db, table, fields);
+        } catch (const DatabaseError& e) {
+            // A busy file rolled the whole attempt back; anything else is final.
+            if (!e.IsBusy() || Clock::now() >= deadline) {
+                throw;
+            }
+        }
+        // A short pause of varying length, so that the waiting programs do not retry in step.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 20));
+    }
 }
 
 } // namespace varek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -53,11 +54,17 @@ struct NumberedRecord {
     int number = 0;
 };
 
+// How long an addition keeps trying while other programs hold the register.
+inline constexpr std::chrono::milliseconds kNumberingPatience{60000};
+
 // Adds a record to the register `table` numbered the highest "Number" + 1 (1 in an empty
 // register), with "NumberS" its text and the further `fields` (names resolved against the
 // table), inside one IMMEDIATE transaction: two programs storing into one register at once wait
-// for each other and never get the same number. Throws DatabaseError.
+// for each other and never get the same number. An attempt that finds the file busy past the
+// connection's busy timeout is rolled back and made again until `patience` has passed. Throws
+// DatabaseError (at once for any other error).
 NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
-                                 const std::vector<std::pair<wxString, DbValue>>& fields = {});
+                                 const std::vector<std::pair<wxString, DbValue>>& fields = {},
+                                 std::chrono::milliseconds patience = kNumberingPatience);
 
 } // namespace varek

@@ -30,9 +30,10 @@ public:
     {
         const std::string text = ToUtf8(sql);
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size() + 1), &stmt, &tail) !=
-            SQLITE_OK) {
-            throw DatabaseError(FromUtf8(sqlite3_errmsg(db)));
+        const int rc =
+            sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size() + 1), &stmt, &tail);
+        if (rc != SQLITE_OK) {
+            throw DatabaseError(FromUtf8(sqlite3_errmsg(db)), rc);
         }
         // One statement per call: a second one hidden in the text is refused. The constructor
         // is left by the exception, so the prepared statement is finalised here.
@@ -98,7 +99,7 @@ public:
         if (rc == SQLITE_DONE) {
             return false;
         }
-        throw DatabaseError(FromUtf8(sqlite3_errmsg(db)));
+        throw DatabaseError(FromUtf8(sqlite3_errmsg(db)), rc);
     }
 
     int ColumnCount() const { return sqlite3_column_count(stmt); }
@@ -247,9 +248,15 @@ wxString SqliteDatabase::TextTooLongMessage(const wxString& field)
            "pasting less data.";
 }
 
-DatabaseError::DatabaseError(const wxString& description)
-    : std::runtime_error(ToUtf8(description)), description(description)
+DatabaseError::DatabaseError(const wxString& description, int engineCode)
+    : std::runtime_error(ToUtf8(description)), description(description), engineCode(engineCode)
 {
+}
+
+bool DatabaseError::IsBusy() const
+{
+    const int primary = engineCode & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 DbValue DbValue::Blob(std::string bytes)

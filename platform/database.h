@@ -27,11 +27,16 @@ namespace varek {
 
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const wxString& description);
+    // `engineCode`: the engine's result code, when the engine gave the error.
+    explicit DatabaseError(const wxString& description, int engineCode = 0);
     const wxString& Description() const { return description; }
+    // True when another connection held the file longer than the busy timeout: the same
+    // work may succeed when tried again.
+    bool IsBusy() const;
 
 private:
     wxString description;
+    int engineCode = 0;
 };
 
 // One value of a field or a parameter: null, integer, floating point, text or binary.

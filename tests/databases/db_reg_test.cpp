@@ -164,4 +164,37 @@ TEST_F(RegisterTest, TwoConnectionsNumberingAtOnceNeverShareANumber)
     EXPECT_EQ(*all.rbegin(), 2 * kPerWriter);
 }
 
+// Another program holding the register longer than the busy timeout must not cost the
+// addition: it is tried again until the holder lets go, and given up only at its deadline.
+TEST_F(RegisterTest, NumberingWaitsOutABusyRegister)
+{
+    {
+        SqliteDatabase db;
+        MakeRegister(db, "Contracts");
+    }
+    SqliteDatabase holder;
+    ASSERT_TRUE(holder.Open(path));
+    holder.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+    SqliteDatabase adder;
+    ASSERT_TRUE(adder.Open(path));
+    adder.SetBusyTimeout(10);
+
+    using namespace std::chrono_literals;
+    try {
+        varek::AddNumberedRecord(adder, "Contracts", {}, 100ms);
+        ADD_FAILURE() << "added while the register was held";
+    } catch (const varek::DatabaseError& e) {
+        EXPECT_TRUE(e.IsBusy());
+    }
+
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(150ms);
+        holder.Commit();
+    });
+    const auto record = varek::AddNumberedRecord(adder, "Contracts");
+    release.join();
+    EXPECT_EQ(record.number, 1);
+    EXPECT_EQ(adder.QueryValue("SELECT count(*) FROM Contracts").AsLong(), 1);
+}
+
 } // namespace
