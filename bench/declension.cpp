@@ -1,4 +1,5 @@
-// Declension throughput: common nouns, first names, surnames and phrases into all six cases.
+// Declension throughput: common nouns, first names, surnames, full names and phrases into all
+// six cases.
 // Reports words per second (items_per_second); one item is one word declined into one case.
 
 #include "declension/declension.h"
@@ -6,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -31,6 +33,24 @@ const std::vector<wxString>& Surnames()
         L"Кузнецова", L"Мария",   L"Игорь",   L"Илья",       L"Черных", L"Лука",
     };
     return words;
+}
+
+// Full names as name fields hold them, in their usual shapes.
+const std::vector<wxString>& FullNames()
+{
+    static const std::vector<wxString> names = {
+        L"Иванов Иван Иванович",
+        L"Петрова Анна Сергеевна",
+        L"Сидоров Алексей Петрович",
+        L"Кузнецова Мария Ивановна",
+        L"Петров-Водкин Кузьма Сергеевич",
+        L"Анна Петровна Смирнова",
+        L"Толстой Лев Николаевич",
+        L"Петров Борис",
+        L"Иванов И. И.",
+        L"Алиев Ильхам Гейдар оглы",
+    };
+    return names;
 }
 
 const std::vector<wxString>& Phrases()
@@ -84,6 +104,33 @@ void BM_DeclinePersonNamePart(benchmark::State& state)
     state.SetItemsProcessed(words);
 }
 BENCHMARK(BM_DeclinePersonNamePart);
+
+// The name path of templates; one item is one word of a name declined into one case.
+void BM_DeclineFullName(benchmark::State& state)
+{
+    // The program installs the first names of its service database; a few stand for them.
+    auto firstNames = std::make_shared<FirstNameTable>();
+    for (const wchar_t* name : {L"ИВАН", L"АЛЕКСЕЙ", L"КУЗЬМА", L"ЛЕВ", L"БОРИС", L"ИЛЬХАМ"})
+        firstNames->Add(name, NameGenderCode::Male);
+    for (const wchar_t* name : {L"АННА", L"МАРИЯ"})
+        firstNames->Add(name, NameGenderCode::Female);
+    const auto previous = SetFirstNameTable(firstNames);
+    std::int64_t words = 0;
+    std::vector<std::int64_t> wordCounts;
+    for (const wxString& name : FullNames())
+        wordCounts.push_back(static_cast<std::int64_t>(name.Freq(L' ')) + 1);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < FullNames().size(); ++i) {
+            for (const FieldCaseCode c : kCases) {
+                benchmark::DoNotOptimize(DeclineFullName(FullNames()[i], c));
+                words += wordCounts[i];
+            }
+        }
+    }
+    state.SetItemsProcessed(words);
+    SetFirstNameTable(previous);
+}
+BENCHMARK(BM_DeclineFullName);
 
 void BM_DeclineFieldValue(benchmark::State& state)
 {

@@ -18,6 +18,11 @@
 #include "declension/declension_codes.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <wx/string.h>
 
@@ -63,9 +68,56 @@ int FindPhraseSplit(const wxString& phrase);
 NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy);
 
 // One surname or first name by the fixed rules for Russian names, by gender (Masculine is
-// masculine, every other value feminine); does not use the word classifiers.
+// masculine, every other value feminine); does not use the word classifiers. A name known as a
+// first name (the installed first names, Павел, Любовь and the like) takes the first-name
+// endings, every other word those of a surname.
 wxString DeclinePersonNamePart(const wxString& namePart, NumberWordGender personGender,
                                FieldCaseCode caseCode);
+
+// A person's full name as a template's name field holds it, each part declined by its own
+// rules: "Петров-Водкин Кузьма Сергеевич", "Иванова Анна Петровна", "Анна Петровна Иванова",
+// "Петров Борис", "Борис Петров", "Иванов И. И.", "И.И. Иванов", "Алиев Ильхам Гейдар оглы".
+// The patronymic tells the gender; without one the installed first names and the endings of
+// the surname do. Initials and the words "оглы", "кызы" stay as they are; the words keep the
+// separators between them (spaces, "&nbsp;"), and a name written in capitals gets its endings
+// in capitals.
+wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode);
+
+// A surname on its own ("Иванова", "Петров-Водкин"), declined as a surname of the given gender;
+// GenderCode::Unset (or any gender other than masculine and feminine) lets its ending tell it.
+// A known first name in the field is declined as a first name.
+wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode);
+
+// First names the program knows, with their genders (the service table `names`): they tell a
+// first name from a surname and give a name without a patronymic its gender.
+class FirstNameTable {
+public:
+    // A name in any letter case; a later gender for the same name replaces the earlier one.
+    void Add(std::wstring_view name, NameGenderCode gender);
+    // The gender of a lower-case name, nullopt when the name is not in the table.
+    std::optional<NameGenderCode> Find(std::wstring_view lowerName) const;
+    std::size_t size() const { return names_.size(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view text) const
+        {
+            return std::hash<std::wstring_view>{}(text);
+        }
+    };
+    std::unordered_map<std::wstring, NameGenderCode, Hash, std::equal_to<>> names_;
+};
+
+// Installs the first names the name routines consult (null: only the rules' own), and returns
+// the previous table. Not for use while another thread declines.
+std::shared_ptr<const FirstNameTable>
+SetFirstNameTable(std::shared_ptr<const FirstNameTable> table);
+
+// The first names of the table `names` ("uid", "gender") of the service database at
+// `servicePath`. A missing file gives an empty table; a file that cannot be read, or a database
+// error, gives null, so that the caller can tell it.
+std::shared_ptr<const FirstNameTable> LoadFirstNameTable(const wxString& servicePath);
 
 // A first name followed by a patronymic: "Анна Ивановна" -> "Анну Ивановну" (accusative).
 wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode);

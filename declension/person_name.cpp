@@ -1,4 +1,5 @@
 #include "declension/declension.h"
+#include "declension/name_rules.h"
 #include "declension/text_utils.h"
 
 #include <string_view>
@@ -8,182 +9,6 @@ namespace varek {
 using namespace declension;
 
 namespace {
-
-bool InClass(std::wstring_view letters, wchar_t c)
-{
-    return c != 0 && letters.find(c) != std::wstring_view::npos;
-}
-
-constexpr std::wstring_view kVowels = L"аеёиоуыэюяАЕЁИОУЫЭЮЯ";
-constexpr std::wstring_view kVoiceless = L"пфкхтсцчшщПФКХТСЦЧШЩ";
-constexpr std::wstring_view kVoiced = L"бвгджзлмнрБВГДЖЗЛМНР";
-constexpr std::wstring_view kGutturals = L"гкжхГКЖХ";
-constexpr std::wstring_view kHushing = L"чшщЧШЩ";
-
-// A name's declension: the cut, then the endings for the field cases 2, 3, 4 and 5, 6, 7.
-struct NamePattern {
-    unsigned cut;
-    std::wstring_view endings[5];
-};
-
-enum class NamePatternId {
-    NotDeclined,
-    Ov,
-    Hard,
-    Ich,
-    EtsY,
-    Ets,
-    Soft,
-    AdjGkzh,
-    AdjN,
-    AdjY,
-    AdjI,
-    APlain,
-    AGkzh,
-    AHush,
-    Ya,
-    FemSurname,
-    FemAdj,
-    FemAdjHush,
-};
-
-// Indexed by NamePatternId (NotDeclined first). Толстой -> Толстым in the prepositional (AdjY)
-// and Любовь -> Любовя (Soft) are the forms this system has always written.
-constexpr NamePattern kNamePatterns[] = {
-    {0, {}},
-    {0, {L"а", L"у", L"а", L"ым", L"е"}},
-    {0, {L"а", L"у", L"а", L"ом", L"е"}},
-    {0, {L"а", L"у", L"а", L"ем", L"е"}},
-    {2, {L"йца", L"йцу", L"йца", L"йцем", L"йце"}},
-    {2, {L"ца", L"цу", L"ца", L"цом", L"це"}},
-    {1, {L"я", L"ю", L"я", L"ем", L"е"}},
-    {2, {L"ого", L"ому", L"ого", L"им", L"ом"}},
-    {2, {L"ого", L"ому", L"ого", L"ым", L"ом"}},
-    {2, {L"ого", L"ому", L"ого", L"ым", L"ым"}},
-    {2, {L"ого", L"ому", L"ого", L"им", L"ым"}},
-    {1, {L"ы", L"е", L"у", L"ой", L"е"}},
-    {1, {L"и", L"е", L"у", L"ой", L"е"}},
-    {1, {L"и", L"е", L"у", L"ей", L"е"}},
-    {1, {L"и", L"е", L"ю", L"ей", L"е"}},
-    {1, {L"ой", L"ой", L"у", L"ой", L"ой"}},
-    {2, {L"ой", L"ой", L"ую", L"ой", L"ой"}},
-    {2, {L"ей", L"ей", L"ую", L"ей", L"ей"}},
-};
-
-class NameLetters {
-public:
-    explicit NameLetters(std::wstring_view word) : word_(word) {}
-    // The n-th character from the end (1 = the last); before the start stands the first.
-    wchar_t FromEnd(std::size_t n) const
-    {
-        if (word_.empty())
-            return 0;
-        return n <= word_.size() ? word_[word_.size() - n] : word_.front();
-    }
-    bool EndsWith(std::wstring_view text) const { return word_.ends_with(text); }
-    bool EndsWithAny(std::initializer_list<std::wstring_view> texts) const
-    {
-        for (const std::wstring_view text : texts) {
-            if (word_.ends_with(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    std::wstring_view word_;
-};
-
-NamePatternId ByLetterBeforeA(wchar_t c)
-{
-    if (InClass(kGutturals, c))
-        return NamePatternId::AGkzh;
-    if (InClass(kHushing, c))
-        return NamePatternId::AHush;
-    return NamePatternId::APlain;
-}
-
-NamePatternId ChooseFeminine(const NameLetters& w)
-{
-    switch (ToLowerChar(w.FromEnd(1))) {
-    case L'я':
-        if (w.EndsWithAny({L"ная", L"лая", L"кая", L"вая", L"мая"}))
-            return NamePatternId::FemAdj;
-        if (w.EndsWithAny({L"щая", L"шая"}))
-            return NamePatternId::FemAdjHush;
-        return NamePatternId::Ya;
-    case L'а':
-        if (w.EndsWithAny({L"ова", L"ева", L"ёва", L"ина", L"ына"}))
-            return NamePatternId::FemSurname;
-        return ByLetterBeforeA(w.FromEnd(2));
-    case L'ь':
-        return NamePatternId::Soft;
-    default:
-        return NamePatternId::NotDeclined;
-    }
-}
-
-NamePatternId ChooseMasculine(const NameLetters& w)
-{
-    const wchar_t last = w.FromEnd(1);
-    if (InClass(kVowels, last)) {
-        if (last == L'а') {
-            if (w.EndsWithAny({L"ина", L"ева", L"ова"}))
-                return ChooseFeminine(w);
-            return ByLetterBeforeA(w.FromEnd(2));
-        }
-        if (last == L'я')
-            return InClass(kVowels, w.FromEnd(2)) ? NamePatternId::NotDeclined : NamePatternId::Ya;
-        return NamePatternId::NotDeclined;
-    }
-    if (InClass(kVoiceless, last)) {
-        if (w.EndsWith(L"ич"))
-            return NamePatternId::Ich;
-        if (w.EndsWith(L"ец"))
-            return InClass(kVowels, w.FromEnd(3)) ? NamePatternId::EtsY : NamePatternId::Ets;
-        if (w.EndsWithAny({L"их", L"ых"}))
-            return NamePatternId::NotDeclined;
-        return NamePatternId::Hard;
-    }
-    if (InClass(kVoiced, last)) {
-        if (w.EndsWithAny({L"ов", L"ев", L"ёв", L"ин", L"ын"}))
-            return NamePatternId::Ov;
-        return NamePatternId::Hard;
-    }
-    switch (ToLowerChar(last)) {
-    case L'ь':
-        return NamePatternId::Soft;
-    case L'й': {
-        if (w.EndsWithAny({L"ый", L"ой"})) {
-            const wchar_t before = w.FromEnd(3);
-            if (InClass(kGutturals, before))
-                return NamePatternId::AdjGkzh;
-            return before == L'н' ? NamePatternId::AdjN : NamePatternId::AdjY;
-        }
-        if (InClass(kVoiceless, w.FromEnd(3)))
-            return w.EndsWith(L"кий") ? NamePatternId::AdjGkzh : NamePatternId::AdjI;
-        return NamePatternId::Soft;
-    }
-    default:
-        return NamePatternId::NotDeclined;
-    }
-}
-
-wxString ApplyNamePattern(const wxString& word, NamePatternId id, FieldCaseCode caseCode)
-{
-    const int c = static_cast<int>(caseCode);
-    if (id == NamePatternId::NotDeclined || c == 1)
-        return word;
-    const NamePattern& pattern = kNamePatterns[static_cast<std::size_t>(id)];
-    const std::size_t length = word.length();
-    wxString result(word.wx_str(), length > pattern.cut ? length - pattern.cut : 0);
-    if (c >= 2 && c <= 7) {
-        constexpr int kColumn[] = {0, 1, 2, 2, 3, 4};
-        const std::wstring_view ending = pattern.endings[kColumn[c - 2]];
-        result.append(ending.data(), ending.size());
-    }
-    return result;
-}
 
 // The patronymic endings for the field cases 2..7, masculine (appended) and feminine (in place
 // of the final а).
@@ -216,10 +41,19 @@ wxString ApplyPatronymicEnding(const wxString& patronymic, FieldCaseCode caseCod
 wxString DeclinePersonNamePart(const wxString& namePart, NumberWordGender personGender,
                                FieldCaseCode caseCode)
 {
-    const NameLetters letters(View(namePart));
-    const NamePatternId id = personGender == NumberWordGender::Masculine ? ChooseMasculine(letters)
-                                                                         : ChooseFeminine(letters);
-    return ApplyNamePattern(namePart, id, caseCode);
+    const std::wstring_view word = View(namePart);
+    const bool masculine = personGender == NumberWordGender::Masculine;
+    wxString result;
+    result.reserve(word.size() + 3);
+    const LowerWord lower(word);
+    if (IsBuiltInFirstName(lower.View()) || FindFirstName(lower.View())) {
+        std::wstring_view stem;
+        const NamePatternId id = ChooseFirstNamePattern(lower.View(), masculine, stem);
+        AppendNameForm(result, word, id, caseCode, false, stem);
+    } else {
+        AppendNameForm(result, word, ChooseSurnamePattern(word, masculine), caseCode);
+    }
+    return result;
 }
 
 wxString DeclinePatronymic(const wxString& patronymic, FieldCaseCode caseCode)

@@ -3,6 +3,7 @@
 #include "declension/engine.h"
 #include "declension/text_utils.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace varek {
@@ -19,7 +20,7 @@ struct NumeralForms {
 
 // Irregular numeral words, compared exactly. Some forms are kept as the system has always
 // written them although a dictionary differs (восьмьюдесятью, восьмиста, восьмьюстах, and
-// двести, девяносто, сто staying unchanged in some cases).
+// двести, девяносто staying unchanged in some cases).
 constexpr NumeralForms kNumerals[] = {
     {L"тысяч", L"тысяч", L"тысячам", L"тысячи", L"тысячами", L"тысячах"},
     {L"тысячи", L"тысяч", L"тысячам", L"тысяч", L"тысячами", L"тысячах"},
@@ -44,7 +45,7 @@ constexpr NumeralForms kNumerals[] = {
     {L"сорок", L"сорока", L"сорока", L"", L"сорока", L"сорока"},
     {L"восемьдесят", L"восьмидесяти", L"восьмидесяти", L"", L"восьмьюдесятью", L"восьмидесяти"},
     {L"девяносто", L"девяноста", L"девяноста", L"", L"", L"девяноста"},
-    {L"сто", L"ста", L"ста", L"", L"", L"ста"},
+    {L"сто", L"ста", L"ста", L"", L"ста", L"ста"},
     {L"двести", L"двухсот", L"", L"", L"", L"двухсот"},
     {L"триста", L"трехсот", L"", L"", L"", L"трехсот"},
     {L"четыреста", L"четырехсот", L"", L"", L"", L"четырехсот"},
@@ -64,6 +65,17 @@ constexpr NumeralSuffix kNumeralSuffixes[] = {
     {L"ьдесят", L"идесяти", L"идесяти", L"ьюдесятью", L"идесяти"},
 };
 
+// Compound nouns whose first part declines as well: счет-фактура -> счета-фактуры. In other
+// compounds the first part stays as it is (интернет-магазин, вице-президент).
+constexpr std::wstring_view kDecliningCompoundHeads[] = {L"счет", L"счёт", L"купля", L"заказ"};
+
+bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
+{
+    const std::wstring_view head = lower.substr(0, hyphen);
+    return std::find(std::begin(kDecliningCompoundHeads), std::end(kDecliningCompoundHeads),
+                     head) != std::end(kDecliningCompoundHeads);
+}
+
 } // namespace
 
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
@@ -76,7 +88,16 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     const bool capital = IsUpperLetter(view.front());
     GenderCode discard = GenderCode::Unset;
     AnimacyFlag animacyCell = animacy;
-    const wxString declined = DeclineWord(ToLower(trimmed), caseCode, discard, animacyCell);
+    const wxString lower = ToLower(trimmed);
+    const std::size_t hyphen = View(lower).find(L'-');
+    wxString declined;
+    if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
+        AnimacyFlag headAnimacy = animacy;
+        declined = DeclineWord(Slice(lower, 0, hyphen), caseCode, discard, headAnimacy) + L"-" +
+                   DeclineWord(Slice(lower, hyphen + 1), caseCode, discard, animacyCell);
+    } else {
+        declined = DeclineWord(lower, caseCode, discard, animacyCell);
+    }
     return capital ? CapitalizeFirst(declined) : declined;
 }
 

@@ -28,6 +28,53 @@ constexpr Dispatch kLen4[] = {
     {L'ы', ClassifyLen4Yeru}, {L'ь', ClassifyLen4SoftSign}, {L'я', ClassifyLen4Ya},
 };
 
+// Nouns for the parties of a contract that the classifiers take for things, or do not know:
+// a person is animate, so that its accusative is its genitive ("должника"). A row without a
+// paradigm keeps the classifier's forms; the same nouns with "со" or "суб" in front count too.
+struct PersonNoun {
+    std::wstring_view word;
+    Paradigm paradigm = Paradigm::None;
+};
+
+constexpr PersonNoun kPersonNouns[] = {
+    {L"агент"},
+    {L"бенефициар", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"вкладчик"},
+    {L"гарант"},
+    {L"дилер"},
+    {L"дистрибьютор", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"должник"},
+    {L"заведующий"},
+    {L"застрахованный"},
+    {L"индоссант"},
+    {L"индоссат"},
+    {L"концедент"},
+    {L"лицензиар", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"наследник"},
+    {L"одаряемый"},
+    {L"поверенный"},
+    {L"трассант"},
+    {L"уполномоченный"},
+    {L"управляющий"},
+    {L"франчайзер"},
+    {L"цедент"},
+    {L"цессионарий"},
+};
+
+const PersonNoun* FindPersonNoun(std::wstring_view word)
+{
+    for (const std::wstring_view prefix : {L"", L"со", L"суб"}) {
+        if (!word.starts_with(prefix))
+            continue;
+        const std::wstring_view rest = word.substr(prefix.size());
+        for (const PersonNoun& noun : kPersonNouns) {
+            if (rest == noun.word)
+                return &noun;
+        }
+    }
+    return nullptr;
+}
+
 template <std::size_t N>
 EndingClassifier Find(const Dispatch (&table)[N], wchar_t finalLetter, EndingClassifier other)
 {
@@ -64,6 +111,22 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
     if (length < 2 || trimmed[0] == L'[')
         return trimmed;
     const EndingClassifier classifier = ChooseClassifier(length, trimmed[length - 1]);
+    if (const PersonNoun* person = FindPersonNoun(View(trimmed))) {
+        // Masculine and animate: the accusative is the genitive.
+        const GrammaticalCase asked = grammaticalCase == GrammaticalCase::Accusative
+                                          ? GrammaticalCase::Genitive
+                                          : grammaticalCase;
+        wxString form = trimmed;
+        if (person->paradigm != Paradigm::None) {
+            gender = GenderCode::Masculine;
+            animacy = 1;
+            form = WordContext(trimmed, asked, gender, animacy).Decline(person->paradigm);
+        } else if (classifier != nullptr) {
+            form = classifier(trimmed, asked, gender, animacy);
+        }
+        animacy = 1;
+        return form;
+    }
     if (classifier == nullptr)
         return trimmed;
     return classifier(trimmed, grammaticalCase, gender, animacy);

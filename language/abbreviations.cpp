@@ -37,6 +37,9 @@ void SetAbbreviationDatabase(const wxString& servDbPath)
 {
     CurrentLookup() = MakeCachedAbbreviationLookup(servDbPath);
     SetAbbreviationLookup(CurrentLookup());
+    // The first names of the same database tell the declension a first name from a surname.
+    // An unreadable file leaves none installed; the abbreviation look-up reports the file.
+    SetFirstNameTable(LoadFirstNameTable(servDbPath));
 }
 
 wxString LookUpAbbreviation(const wxString& text)

@@ -12,8 +12,8 @@ namespace varek {
 AbbreviationLookup MakeCachedAbbreviationLookup(const wxString& servDbPath);
 
 // Points the process-wide look-up (used by LookUpAbbreviation and by the declension's
-// ArrangeNameParts) at the current "serv.mdb"; called when the databases folder is known or
-// changes.
+// ArrangeNameParts) at the current "serv.mdb", and installs the first names of its table
+// `names` for the declension of names; called when the databases folder is known or changes.
 void SetAbbreviationDatabase(const wxString& servDbPath);
 
 // The full form of an abbreviation ("ООО"), or the text unchanged.

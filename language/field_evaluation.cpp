@@ -2,8 +2,11 @@
 
 #include <cwctype>
 
+#include <wx/arrstr.h>
+
 #include "core/template_model.h"
 #include "core/text_utils.h"
+#include "declension/declension_codes.h"
 #include "language/format_bridge.h"
 #include "language/text_clip.h"
 
@@ -50,6 +53,43 @@ bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key)
         ++matched;
     }
     return matched == n;
+}
+
+// An initial as the name field writes it: "И." (a letter or two and a dot).
+bool IsInitial(const wxString& word)
+{
+    return word.length() > 1 && word.length() <= 3 && EndsWith(word, L".") &&
+           word.Find('.') == static_cast<int>(word.length()) - 1;
+}
+
+// A name field's words joined by single spaces, two initials in a row by a non-breaking space
+// ("Петров П.&nbsp;С."); "П.С." written together is split. A dot after a surname in front is
+// dropped, initials in front keep theirs.
+wxString JoinFullName(const wxString& value)
+{
+    wxArrayString words = wxSplit(value, ' ', 0);
+    for (size_t i = words.size(); i-- > 0;) {
+        if (words[i].empty()) {
+            words.RemoveAt(i);
+        }
+    }
+    if (words.empty()) {
+        return wxString();
+    }
+    if (words.size() == 2 && words[1].length() > 2 && words[1][1] == '.') {
+        words.Insert(words[1].Mid(2), 2);
+        words[1] = words[1].Left(2);
+    }
+    const wxString trimmed = TrimRightChar(words[0], '.');
+    if (trimmed.length() > 2 && !Contains(trimmed, '.')) {
+        words[0] = trimmed;
+    }
+    wxString result = words[0];
+    for (size_t i = 1; i < words.size(); ++i) {
+        result += IsInitial(words[i - 1]) && IsInitial(words[i]) ? L"&nbsp;" : L" ";
+        result += words[i];
+    }
+    return result;
 }
 
 } // namespace
@@ -165,12 +205,7 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, const CMyCommand& c, 
             if (StartsWith(value, L"[")) {
                 return value;
             }
-            const wxString a = TrimRightChar(formats::NamePart(value, 34), '.');
-            const wxString b = a.empty() ? wxString() : formats::NamePart(value, 35);
-            const wxString cc = b.empty() ? wxString() : formats::NamePart(value, 36);
-            const bool initials =
-                b.length() > 1 && cc.length() > 1 && EndsWith(b, L".") && EndsWith(cc, L".");
-            return a + L" " + (initials ? b + L"&nbsp;" + cc : b + L" " + cc);
+            return JoinFullName(value);
         }
         if (t.kind == kCommandKindSurname) {
             value = Trim(value);
@@ -273,6 +308,12 @@ wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& 
     switch (t.kind) {
     case kCommandKindFullName:
         return owner->DeclineFullName(value, fieldCase);
+    case kCommandKindSurname: {
+        // The interview may know the person's gender; otherwise the surname's ending tells it.
+        const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
+        return owner->DeclineSurname(
+            value, static_cast<int>(ToGenderCode(NameGenderCode{nameGender})), fieldCase);
+    }
     case kCommandKindLegalPerson:
         return owner->DeclineFieldValue(
             t.formatCode == 0 ? value : owner->ArrangeNameParts(value, 0), 0, 0, fieldCase);

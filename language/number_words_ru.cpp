@@ -114,7 +114,9 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
     wxString out;
     out.reserve(96);
     if (mode == kAmountNumber) {
-        const bool noFraction = fraction.empty() || fraction == L"0" || fraction == L"00";
+        // "2.000" is a whole number as much as "2.00": only a fraction that is not all zeros
+        // makes it a count of "целых".
+        const bool noFraction = fraction.find_first_not_of(L'0') == wxString::npos;
         // "одна целая", "две целых": the whole part agrees with the feminine "целая".
         const RussianNumber w = AppendRussianNumber(out, whole, !noFraction);
         if (noFraction)

@@ -1,6 +1,5 @@
 #include "language/parser_host.h"
 
-#include <wx/arrstr.h>
 #include <wx/filefn.h>
 
 #include "core/text_utils.h"
@@ -44,24 +43,12 @@ wxString ParserHost::DeclineFieldValue(const wxString& value, int valueType, int
 
 wxString ParserHost::DeclineFullName(const wxString& value, int fieldCase)
 {
-    wxArrayString words;
-    for (const wxString& w : wxSplit(value, ' ')) {
-        if (!w.empty()) {
-            words.Add(w);
-        }
-    }
-    const bool initials = words.size() == 3 && (words[1].EndsWith(L".") || words[2].EndsWith(L"."));
-    if (words.size() != 3 || initials) {
-        return DeclineFieldValue(value, static_cast<int>(ValueType::PersonName), 0, fieldCase);
-    }
-    // The patronymic tells the gender: Ивановна, Кызы are a woman's.
-    const wxString patronymic = words[2].Lower();
-    const bool feminine =
-        patronymic.EndsWith(wxString(L"на")) || patronymic.EndsWith(wxString(L"кызы"));
-    const NumberWordGender gender =
-        feminine ? NumberWordGender::Feminine : NumberWordGender::Masculine;
-    return DeclinePersonNamePart(words[0], gender, ToFieldCase(fieldCase)) + L" " +
-           DeclineNamePhrase(words[1] + L" " + words[2], ToFieldCase(fieldCase));
+    return varek::DeclineFullName(value, ToFieldCase(fieldCase));
+}
+
+wxString ParserHost::DeclineSurname(const wxString& value, int gender, int fieldCase)
+{
+    return varek::DeclineSurname(value, static_cast<GenderCode>(gender), ToFieldCase(fieldCase));
 }
 
 } // namespace varek

@@ -91,8 +91,12 @@ public:
     // (2 feminine; for person names every other value is masculine).
     virtual wxString DeclineFieldValue(const wxString& value, int valueType, int gender,
                                        int fieldCase);
-    // A full name (surname, first name, patronymic, or a surname with initials) declined.
+    // A full name (surname, first name and patronymic in either order, two of them, or a
+    // surname with initials) declined part by part.
     virtual wxString DeclineFullName(const wxString& value, int fieldCase);
+    // A surname on its own declined as a surname; gender as GenderCode, 0 when unknown (the
+    // surname's ending then tells it).
+    virtual wxString DeclineSurname(const wxString& value, int gender, int fieldCase);
 };
 
 } // namespace varek

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace varek {
 namespace {
 
@@ -39,7 +41,7 @@ TEST(DeclinePhrase, Cases)
         {L"стол и", 2, kPhrase, 0, L"стола и"},
         {L"пять тысяч", 2, kNumber, 0, L"пяти тысяч"},
         {L"два", 2, kNumber, 0, L"двух"},
-        {L"сто двадцать пять", 6, kNumber, 0, L"сто двадцатью пятью"},
+        {L"сто двадцать пять", 6, kNumber, 0, L"ста двадцатью пятью"},
         {L"", 2, kPhrase, 0, L""},
         {L" ", 2, kPhrase, 0, L" "},
         {L"Злой Волк", 3, kPhrase, 0, L"Злому Волку"},
@@ -160,6 +162,70 @@ TEST(GetNounGender, Cases)
     AnimacyFlag animacy = 0;
     GetNounGender(L"волк", animacy);
     EXPECT_EQ(animacy, 1);
+}
+
+TEST(DeclineFieldValue, ContractWordsCompoundsPartiesAndHundreds)
+{
+    struct Row {
+        const wchar_t* value;
+        ValueType type;
+        std::array<const wchar_t*, 7> forms; // the field cases 1 to 7
+    };
+    constexpr ValueType kPhrase = ValueType::Phrase;
+    const Row rows[] = {
+        // Both parts of these compounds decline.
+        {L"счет-фактура",
+         kPhrase,
+         {L"счет-фактура", L"счета-фактуры", L"счету-фактуре", L"счет-фактуру", L"счет-фактуру",
+          L"счетом-фактурой", L"счете-фактуре"}},
+        {L"Счет-фактура",
+         kPhrase,
+         {L"Счет-фактура", L"Счета-фактуры", L"Счету-фактуре", L"Счет-фактуру", L"Счет-фактуру",
+          L"Счетом-фактурой", L"Счете-фактуре"}},
+        {L"купля-продажа",
+         kPhrase,
+         {L"купля-продажа", L"купли-продажи", L"купле-продаже", L"куплю-продажу", L"куплю-продажу",
+          L"куплей-продажей", L"купле-продаже"}},
+        // The parties of a contract are persons: the accusative is the genitive.
+        {L"должник",
+         kPhrase,
+         {L"должник", L"должника", L"должнику", L"должника", L"должника", L"должником",
+          L"должнике"}},
+        {L"лицензиар",
+         kPhrase,
+         {L"лицензиар", L"лицензиара", L"лицензиару", L"лицензиара", L"лицензиара", L"лицензиаром",
+          L"лицензиаре"}},
+        {L"управляющий",
+         kPhrase,
+         {L"управляющий", L"управляющего", L"управляющему", L"управляющего", L"управляющего",
+          L"управляющим", L"управляющем"}},
+        {L"субагент",
+         kPhrase,
+         {L"субагент", L"субагента", L"субагенту", L"субагента", L"субагента", L"субагентом",
+          L"субагенте"}},
+        // The adjective in front of a party follows it.
+        {L"новый должник",
+         kPhrase,
+         {L"новый должник", L"нового должника", L"новому должнику", L"нового должника",
+          L"нового должника", L"новым должником", L"новом должнике"}},
+        {L"исполнитель",
+         kPhrase,
+         {L"исполнитель", L"исполнителя", L"исполнителю", L"исполнителя", L"исполнителя",
+          L"исполнителем", L"исполнителе"}},
+        {L"сто двадцать одна тысяча",
+         ValueType::NumberInWords,
+         {L"сто двадцать одна тысяча", L"ста двадцати одной тысячи", L"ста двадцати одной тысяче",
+          L"сто двадцать одну тысячу", L"сто двадцать одну тысячу", L"ста двадцатью одной тысячей",
+          L"ста двадцати одной тысяче"}},
+    };
+    for (const Row& row : rows) {
+        for (int c = 1; c <= 7; ++c) {
+            EXPECT_EQ(DeclineFieldValue(row.value, row.type, NumberWordGender::Masculine,
+                                        FieldCaseCode{c}, 0),
+                      row.forms[c - 1])
+                << row.value << " case " << c;
+        }
+    }
 }
 
 } // namespace

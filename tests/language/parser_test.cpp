@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "language/calculator.h"
 #include "tests/language/parser_test_host.h"
 #include "tests/support/allocation_meter.h"
@@ -207,6 +209,84 @@ TEST_F(ParserTest, GrammaticalCases)
         {"{NOM:должность}", "генеральный директор"},
         {"{NOM:сумма} / {INWORDS:сумма}", "пятнадцать / fifteen"},
     });
+}
+
+// A value and what the fields {NOM:v}, {GEN:v}, {DAT:v}, {ACC:v}, {INS:v} and {PREP:v} print.
+struct CaseForms {
+    const char* variable;
+    const char* value;
+    std::array<const char*, 6> forms;
+};
+
+void ExpectCaseForms(FakeHost& host, std::initializer_list<CaseForms> rows)
+{
+    const char* prefixes[] = {"NOM", "GEN", "DAT", "ACC", "INS", "PREP"};
+    for (const CaseForms& row : rows) {
+        host.AddVariable(U8(row.variable), U8(row.value));
+        for (std::size_t i = 0; i < 6; ++i) {
+            const wxString field = wxString::Format("{%s:", prefixes[i]) + U8(row.variable) + "}";
+            CParser parser(&host);
+            EXPECT_EQ(parser.ExpandText(field), U8(row.forms[i])) << row.value << " " << field;
+        }
+    }
+}
+
+TEST_F(ParserTest, WholeNumbersWithZeroFractionsKeepTheirGender)
+{
+    ExpectCaseForms(host,
+                    {
+                        {"количество", "2.000", {"два", "двух", "двум", "два", "двумя", "двух"}},
+                        {"итого",
+                         "21.000",
+                         {"двадцать один", "двадцати одного", "двадцати одному", "двадцать один",
+                          "двадцатью одним", "двадцати одном"}},
+                        {"штук", "1.0000", {"один", "одного", "одному", "один", "одним", "одном"}},
+                        {"тираж",
+                         "121000",
+                         {"сто двадцать одна тысяча", "ста двадцати одной тысячи",
+                          "ста двадцати одной тысяче", "сто двадцать одну тысячу",
+                          "ста двадцатью одной тысячей", "ста двадцати одной тысяче"}},
+                    });
+}
+
+TEST_F(ParserTest, NameFieldsDeclineEveryPartOfTheName)
+{
+    ExpectCaseForms(
+        host, {
+                  {"фиозаказчика",
+                   "Петров Борис",
+                   {"Петров Борис", "Петрова Бориса", "Петрову Борису", "Петрова Бориса",
+                    "Петровым Борисом", "Петрове Борисе"}},
+                  {"фиоподрядчика",
+                   "Иванов И. И.",
+                   {"Иванов И.&nbsp;И.", "Иванова И.&nbsp;И.", "Иванову И.&nbsp;И.",
+                    "Иванова И.&nbsp;И.", "Ивановым И.&nbsp;И.", "Иванове И.&nbsp;И."}},
+                  {"фиогаранта",
+                   "И.И. Петрова",
+                   {"И.И. Петрова", "И.И. Петровой", "И.И. Петровой", "И.И. Петрову",
+                    "И.И. Петровой", "И.И. Петровой"}},
+                  {"фиоагента",
+                   "Алиев Ильхам Гейдар оглы",
+                   {"Алиев Ильхам Гейдар оглы", "Алиева Ильхама Гейдар оглы",
+                    "Алиеву Ильхаму Гейдар оглы", "Алиева Ильхама Гейдар оглы",
+                    "Алиевым Ильхамом Гейдар оглы", "Алиеве Ильхаме Гейдар оглы"}},
+                  {"фиоавтора",
+                   "Петров-Водкин Кузьма Сергеевич",
+                   {"Петров-Водкин Кузьма Сергеевич", "Петрова-Водкина Кузьмы Сергеевича",
+                    "Петрову-Водкину Кузьме Сергеевичу", "Петрова-Водкина Кузьму Сергеевича",
+                    "Петровым-Водкиным Кузьмой Сергеевичем", "Петрове-Водкине Кузьме Сергеевиче"}},
+                  {"фамилияарендатора",
+                   "Иванова",
+                   {"Иванова", "Ивановой", "Ивановой", "Иванову", "Ивановой", "Ивановой"}},
+                  {"фамилияарендодателя",
+                   "Петров-Водкин",
+                   {"Петров-Водкин", "Петрова-Водкина", "Петрову-Водкину", "Петрова-Водкина",
+                    "Петровым-Водкиным", "Петрове-Водкине"}},
+              });
+    // Without a case the name field keeps every word.
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText(U8("{фиоагента}")), U8("Алиев Ильхам Гейдар оглы"));
+    EXPECT_EQ(parser.ExpandText(U8("{фиогаранта}")), U8("И.И. Петрова"));
 }
 
 TEST_F(ParserTest, SelfReferringValueStopsWithAClearError)

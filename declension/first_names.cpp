@@ -1,0 +1,73 @@
+#include "declension/declension.h"
+#include "declension/name_rules.h"
+#include "declension/text_utils.h"
+#include "platform/database.h"
+
+#include <wx/filename.h>
+
+#include <utility>
+
+namespace varek {
+
+using namespace declension;
+
+namespace {
+
+std::shared_ptr<const FirstNameTable>& InstalledTable()
+{
+    static std::shared_ptr<const FirstNameTable> table;
+    return table;
+}
+
+} // namespace
+
+void FirstNameTable::Add(std::wstring_view name, NameGenderCode gender)
+{
+    const LowerWord lower(name);
+    names_.insert_or_assign(std::wstring(lower.View()), gender);
+}
+
+std::optional<NameGenderCode> FirstNameTable::Find(std::wstring_view lowerName) const
+{
+    const auto found = names_.find(lowerName);
+    if (found == names_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::shared_ptr<const FirstNameTable> SetFirstNameTable(std::shared_ptr<const FirstNameTable> table)
+{
+    return std::exchange(InstalledTable(), std::move(table));
+}
+
+std::shared_ptr<const FirstNameTable> LoadFirstNameTable(const wxString& servicePath)
+{
+    auto table = std::make_shared<FirstNameTable>();
+    if (!wxFileName::FileExists(servicePath))
+        return table;
+    SqliteDatabase database;
+    if (!database.Open(servicePath, SqliteDatabase::OpenMode::ReadOnly))
+        return nullptr;
+    try {
+        const auto records = database.OpenRecordset(L"SELECT uid, gender FROM names", {});
+        for (records->MoveFirst(); !records->IsEOF(); records->MoveNext()) {
+            const wxString name = records->GetText(0);
+            table->Add(View(name), NameGenderCode{static_cast<int>(records->GetLong(1))});
+        }
+    } catch (const DatabaseError&) {
+        return nullptr;
+    }
+    return table;
+}
+
+namespace declension {
+
+std::optional<NameGenderCode> FindFirstName(std::wstring_view lower)
+{
+    const FirstNameTable* table = InstalledTable().get();
+    return table != nullptr ? table->Find(lower) : std::nullopt;
+}
+
+} // namespace declension
+
+} // namespace varek

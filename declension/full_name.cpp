@@ -1,0 +1,352 @@
+#include "declension/declension.h"
+#include "declension/name_rules.h"
+#include "declension/text_utils.h"
+
+#include <algorithm>
+#include <array>
+
+namespace varek {
+
+using namespace declension;
+
+namespace {
+
+// What a word of a full name is.
+enum class Role : std::uint8_t {
+    Kept, // initials, the father's name before оглы, anything without letters
+    Surname,
+    FirstName,
+    Patronymic, // Иванович, Ивановна
+    Particle, // оглы, кызы: the patronymic of Turkic names, with the father's name in front
+};
+
+// The words of a name are few; a value with more words than this is not declined.
+constexpr std::size_t kMaxWords = 8;
+
+struct Word {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    // Initials written together with the surname (И.И.Иванов): the declined part starts here.
+    std::size_t nameBegin = 0;
+    Role role = Role::Kept;
+    bool initials = false;
+};
+
+bool IsSeparatorAt(std::wstring_view text, std::size_t i, std::size_t& length)
+{
+    const wchar_t c = text[i];
+    length = 1;
+    if (c == L' ')
+        return true;
+    if (c >= 0x400 && c <= 0x4FF)
+        return false; // Cyrillic, the common case
+    if (c == L'&' && text.substr(i, 6) == L"&nbsp;") {
+        length = 6;
+        return true;
+    }
+    return c == 0xA0 || IsWhiteSpace(c);
+}
+
+// Splits the value into words; false when it holds more than kMaxWords.
+bool SplitWords(std::wstring_view text, std::array<Word, kMaxWords>& words, std::size_t& count)
+{
+    count = 0;
+    std::size_t i = 0;
+    std::size_t separator = 0;
+    while (i < text.size()) {
+        if (IsSeparatorAt(text, i, separator)) {
+            i += separator;
+            continue;
+        }
+        if (count == kMaxWords)
+            return false;
+        Word& word = words[count++];
+        word.begin = i;
+        while (i < text.size() && !IsSeparatorAt(text, i, separator))
+            ++i;
+        word.end = i;
+        word.nameBegin = word.begin;
+    }
+    return true;
+}
+
+bool IsNameLetter(wchar_t c)
+{
+    if ((c >= L'А' && c <= L'я') || c == L'ё' || c == L'Ё')
+        return true;
+    return IsLetter(c);
+}
+
+bool HasLetter(std::wstring_view w)
+{
+    return std::any_of(w.begin(), w.end(), IsNameLetter);
+}
+
+// Initials: "И.", "И.И.", "Вл.", a capital letter alone. Initials glued to a surname
+// ("И.И.Иванов") leave the part behind the last dot as a name.
+void ClassifyInitials(std::wstring_view text, Word& word)
+{
+    const std::wstring_view w = text.substr(word.begin, word.end - word.begin);
+    const std::size_t lastDot = w.rfind(L'.');
+    if (lastDot == std::wstring_view::npos) {
+        word.initials = w.size() == 1 && LowerLetter(w[0]) != w[0];
+        return;
+    }
+    for (std::size_t start = 0; start <= lastDot;) {
+        const std::size_t dot = w.find(L'.', start);
+        if (dot - start > 2)
+            return; // a longer word with a dot: a name that no rule declines
+        start = dot + 1;
+    }
+    if (w.size() - lastDot - 1 >= 2 && IsNameLetter(w[lastDot + 1]))
+        word.nameBegin = word.begin + lastDot + 1;
+    else
+        word.initials = true;
+}
+
+GenderCode GenderOfPatronymic(std::wstring_view lower)
+{
+    if (lower.ends_with(L"ич"))
+        return GenderCode::Masculine;
+    if (lower.ends_with(L"вна") || lower.ends_with(L"чна"))
+        return GenderCode::Feminine;
+    return GenderCode::Unset;
+}
+
+GenderCode GenderOfParticle(std::wstring_view lower)
+{
+    if (lower == L"оглы" || lower == L"улы" || lower == L"уулу")
+        return GenderCode::Masculine;
+    if (lower == L"кызы" || lower == L"гызы")
+        return GenderCode::Feminine;
+    return GenderCode::Unset;
+}
+
+GenderCode ToGender(std::optional<NameGenderCode> gender)
+{
+    return gender ? ToGenderCode(*gender) : GenderCode::Unset;
+}
+
+bool IsKnownFirstName(std::wstring_view lower)
+{
+    return IsBuiltInFirstName(lower) || FindFirstName(lower).has_value();
+}
+
+// How surely an ending makes a word a surname: 2 for the endings no first name has (Петров,
+// Петрова, Чайковский), 1 for those some first names share (Фомин and Валентин, Фомина and
+// Галина, Толстой), 0 for none.
+int SurnameLikeness(std::wstring_view lower)
+{
+    for (const std::wstring_view ending :
+         {L"ов", L"ев", L"ёв", L"ова", L"ева", L"ёва", L"ский", L"цкий", L"ская", L"цкая"}) {
+        if (lower.ends_with(ending))
+            return 2;
+    }
+    return GenderOfSurnameEnding(lower) != GenderCode::Unset ? 1 : 0;
+}
+
+// The gender a lone surname shows: its ending, else a final а or я is a woman's.
+GenderCode GenderOfLoneSurname(std::wstring_view lower)
+{
+    const GenderCode gender = GenderOfSurnameEnding(lower);
+    if (gender != GenderCode::Unset)
+        return gender;
+    return lower.ends_with(L'а') || lower.ends_with(L'я') ? GenderCode::Feminine
+                                                          : GenderCode::Masculine;
+}
+
+// The first-name's own ending, when nothing else told the gender.
+GenderCode GenderOfFirstNameEnding(std::wstring_view lower)
+{
+    if (IsFeminineSoftSignName(lower) || lower.ends_with(L'а') || lower.ends_with(L'я'))
+        return GenderCode::Feminine;
+    return GenderCode::Masculine;
+}
+
+// Appends one word declined in its role; hyphenated parts (Петров-Водкин, Анна-Мария) are
+// declined each by itself.
+void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine,
+                FieldCaseCode caseCode)
+{
+    if (role == Role::Kept || role == Role::Particle) {
+        out.append(word.data(), word.size());
+        return;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t hyphen = std::min(word.find(L'-', start), word.size());
+        const std::wstring_view part = word.substr(start, hyphen - start);
+        const LowerWord lower(part);
+        NamePatternId id = NamePatternId::NotDeclined;
+        std::wstring_view stem;
+        switch (role) {
+        case Role::Surname:
+            id = ChooseSurnamePattern(lower.View(), masculine);
+            break;
+        case Role::FirstName:
+            id = ChooseFirstNamePattern(lower.View(), masculine, stem);
+            break;
+        case Role::Patronymic:
+            if (lower.View().ends_with(L"ич"))
+                id = NamePatternId::Ich;
+            else if (lower.View().ends_with(L"на"))
+                id = NamePatternId::APlain;
+            break;
+        default:
+            break;
+        }
+        if (part.size() < 2 || !HasLetter(part))
+            id = NamePatternId::NotDeclined;
+        AppendNameForm(out, part, id, caseCode, lower.WrittenInCapitals(), stem);
+        if (hyphen == word.size())
+            return;
+        out.append(1, L'-');
+        start = hyphen + 1;
+    }
+}
+
+// Gives every word of the name its role and returns the name's gender. `surnameOnly`: the
+// value is a surname field's.
+GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& words,
+                       std::size_t count, bool surnameOnly)
+{
+    // The words that are names: neither initials nor without letters.
+    std::array<std::size_t, kMaxWords> names{};
+    std::size_t nameCount = 0;
+    bool initials = false;
+    GenderCode gender = GenderCode::Unset;
+    std::size_t fatherOf = kMaxWords; // the word in front of оглы / кызы
+    for (std::size_t i = 0; i < count; ++i) {
+        Word& word = words[i];
+        ClassifyInitials(text, word);
+        const std::wstring_view w = text.substr(word.nameBegin, word.end - word.nameBegin);
+        if (word.initials || !HasLetter(w)) {
+            initials = initials || word.initials;
+            word.role = Role::Kept;
+            continue;
+        }
+        if (!surnameOnly && i > 0) {
+            const GenderCode particle = GenderOfParticle(LowerWord(w).View());
+            if (particle != GenderCode::Unset && words[i - 1].role != Role::Kept) {
+                gender = particle;
+                word.role = Role::Particle;
+                words[i - 1].role = Role::Kept;
+                fatherOf = i - 1;
+                --nameCount;
+                continue;
+            }
+        }
+        word.role = Role::Surname;
+        names[nameCount++] = i;
+    }
+    const auto nameOf = [&](std::size_t i) {
+        return std::wstring_view(text).substr(words[i].nameBegin,
+                                              words[i].end - words[i].nameBegin);
+    };
+    if (surnameOnly || nameCount == 0) {
+        for (std::size_t n = 0; n < nameCount && gender == GenderCode::Unset; ++n)
+            gender = GenderOfLoneSurname(LowerWord(nameOf(names[n])).View());
+        return gender;
+    }
+
+    std::size_t firstName = kMaxWords;
+    std::size_t patronymic = kMaxWords;
+    if (fatherOf != kMaxWords) {
+        // Алиев Ильхам Гейдар оглы: the first name stands right in front of the father's name.
+        for (std::size_t n = 0; n < nameCount; ++n) {
+            if (names[n] + 1 == fatherOf)
+                firstName = names[n];
+        }
+    } else if (!initials && nameCount >= 2) {
+        const LowerWord second(nameOf(names[1]));
+        const LowerWord last(nameOf(names[nameCount - 1]));
+        if (GenderOfPatronymic(second.View()) != GenderCode::Unset) {
+            // Анна Петровна Иванова
+            firstName = names[0];
+            patronymic = names[1];
+        } else if (nameCount >= 3) {
+            // Иванова Анна Петровна; a third word that is no patronymic stays as it is.
+            firstName = names[nameCount - 2];
+            patronymic = names[nameCount - 1];
+        }
+    }
+    if (patronymic != kMaxWords) {
+        const LowerWord lower(nameOf(patronymic));
+        gender = GenderOfPatronymic(lower.View());
+        words[patronymic].role = gender != GenderCode::Unset ? Role::Patronymic : Role::Kept;
+    }
+
+    if (firstName == kMaxWords && nameCount == 1 && !initials) {
+        // A lone word is a surname unless it is a known first name.
+        if (IsKnownFirstName(LowerWord(nameOf(names[0])).View()))
+            firstName = names[0];
+    } else if (firstName == kMaxWords && nameCount >= 2) {
+        // Two words without a patronymic, in either order: the known first name, else the
+        // word less like a surname; Петров Борис (surname first) when nothing tells.
+        const LowerWord a(nameOf(names[0]));
+        const LowerWord b(nameOf(names[1]));
+        const bool knownA = IsKnownFirstName(a.View());
+        const bool knownB = IsKnownFirstName(b.View());
+        if (knownA != knownB)
+            firstName = knownA ? names[0] : names[1];
+        else
+            firstName = SurnameLikeness(a.View()) < SurnameLikeness(b.View()) ? names[0] : names[1];
+    }
+    if (firstName != kMaxWords)
+        words[firstName].role = Role::FirstName;
+
+    if (gender == GenderCode::Unset && firstName != kMaxWords)
+        gender = ToGender(FindFirstName(LowerWord(nameOf(firstName)).View()));
+    for (std::size_t n = 0; n < nameCount && gender == GenderCode::Unset; ++n) {
+        if (words[names[n]].role == Role::Surname) {
+            const LowerWord lower(nameOf(names[n]));
+            gender = firstName == kMaxWords ? GenderOfLoneSurname(lower.View())
+                                            : GenderOfSurnameEnding(lower.View());
+        }
+    }
+    if (gender == GenderCode::Unset && firstName != kMaxWords)
+        gender = GenderOfFirstNameEnding(LowerWord(nameOf(firstName)).View());
+    return gender;
+}
+
+wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                     bool surnameOnly)
+{
+    const std::wstring_view text = View(value);
+    std::array<Word, kMaxWords> words;
+    std::size_t count = 0;
+    const int c = static_cast<int>(caseCode);
+    if (c < 2 || c > 7 || text.starts_with(L'[') || !SplitWords(text, words, count) || count == 0)
+        return value;
+    const GenderCode found = AssignRoles(text, words, count, surnameOnly);
+    if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
+        gender = found;
+    const bool masculine = gender != GenderCode::Feminine;
+
+    wxString out;
+    out.reserve(text.size() + 4 * count);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Word& word = words[i];
+        out.append(text.data() + at, word.nameBegin - at);
+        AppendWord(out, text.substr(word.nameBegin, word.end - word.nameBegin), word.role,
+                   masculine, caseCode);
+        at = word.end;
+    }
+    out.append(text.data() + at, text.size() - at);
+    return out;
+}
+
+} // namespace
+
+wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode)
+{
+    return DeclineName(value, GenderCode::Unset, caseCode, false);
+}
+
+wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
+{
+    return DeclineName(value, gender, caseCode, true);
+}
+
+} // namespace varek

@@ -1,0 +1,311 @@
+#include "declension/name_rules.h"
+#include "declension/text_utils.h"
+
+#include <algorithm>
+#include <array>
+
+namespace varek::declension {
+
+namespace {
+
+constexpr std::wstring_view kVowels = L"аеёиоуыэюяАЕЁИОУЫЭЮЯ";
+constexpr std::wstring_view kVoiceless = L"пфкхтсцчшщПФКХТСЦЧШЩ";
+constexpr std::wstring_view kVoiced = L"бвгджзлмнрБВГДЖЗЛМНР";
+constexpr std::wstring_view kGutturals = L"гкжхГКЖХ";
+constexpr std::wstring_view kHushing = L"чшщЧШЩ";
+// Consonants after which an adjective's ending is soft (-его, -ей): the hushing ones and ж.
+constexpr std::wstring_view kHushingAndZhe = L"жчшщ";
+// Consonants after which a man's first name takes -ем in the instrumental.
+constexpr std::wstring_view kHushingAndTse = L"жчшщц";
+constexpr std::wstring_view kRussianConsonants = L"бвгджзклмнпрстфхцчшщ";
+
+bool InClass(std::wstring_view letters, wchar_t c)
+{
+    return c != 0 && letters.find(c) != std::wstring_view::npos;
+}
+
+struct NamePattern {
+    unsigned cut;
+    // The endings for the field cases 2, 3, 4 and 5, 6, 7.
+    std::wstring_view endings[5];
+};
+
+// Indexed by NamePatternId.
+constexpr NamePattern kNamePatterns[] = {
+    {0, {}},
+    {0, {L"а", L"у", L"а", L"ым", L"е"}},
+    {0, {L"а", L"у", L"а", L"ом", L"е"}},
+    {0, {L"а", L"у", L"а", L"ем", L"е"}},
+    {2, {L"йца", L"йцу", L"йца", L"йцем", L"йце"}},
+    {2, {L"ца", L"цу", L"ца", L"цом", L"це"}},
+    {1, {L"я", L"ю", L"я", L"ем", L"е"}},
+    {1, {L"я", L"ю", L"я", L"ем", L"и"}},
+    {2, {L"ого", L"ому", L"ого", L"им", L"ом"}},
+    {2, {L"ого", L"ому", L"ого", L"ым", L"ом"}},
+    {2, {L"его", L"ему", L"его", L"им", L"ем"}},
+    {1, {L"ы", L"е", L"у", L"ой", L"е"}},
+    {1, {L"и", L"е", L"у", L"ой", L"е"}},
+    {1, {L"и", L"е", L"у", L"ей", L"е"}},
+    {1, {L"и", L"е", L"ю", L"ей", L"е"}},
+    {1, {L"и", L"и", L"ю", L"ей", L"и"}},
+    {1, {L"ой", L"ой", L"у", L"ой", L"ой"}},
+    {2, {L"ой", L"ой", L"ую", L"ой", L"ой"}},
+    {2, {L"ей", L"ей", L"ую", L"ей", L"ей"}},
+    {1, {L"и", L"и", L"ь", L"ью", L"и"}},
+};
+static_assert(std::size(kNamePatterns) == static_cast<std::size_t>(NamePatternId::FemSoft) + 1);
+
+// First names that lose a vowel when declined, with the stem their endings follow.
+struct FleetingVowel {
+    std::wstring_view name;
+    std::wstring_view stem;
+};
+constexpr FleetingVowel kFleetingVowels[] = {
+    {L"павел", L"павл"},
+    {L"пётр", L"петр"},
+    {L"лев", L"льв"},
+};
+
+// Women's first names in ь (they decline like любовь, while a woman's surname in ь does not).
+constexpr std::wstring_view kFeminineSoftSignNames[] = {
+    L"адель",  L"айгуль", L"ассоль", L"гузель", L"жизель", L"изабель",
+    L"любовь", L"нинель", L"рахиль", L"руфь",   L"эсфирь", L"юдифь",
+};
+
+// The n-th character from the end (1 = the last); in front of the start stands the first.
+wchar_t FromEnd(std::wstring_view word, std::size_t n)
+{
+    if (word.empty())
+        return 0;
+    return n <= word.size() ? word[word.size() - n] : word.front();
+}
+
+bool EndsWithAny(std::wstring_view word, std::initializer_list<std::wstring_view> texts)
+{
+    return std::any_of(texts.begin(), texts.end(),
+                       [word](std::wstring_view text) { return word.ends_with(text); });
+}
+
+NamePatternId ByLetterBeforeA(wchar_t c)
+{
+    if (InClass(kGutturals, c))
+        return NamePatternId::AGkzh;
+    if (InClass(kHushing, c))
+        return NamePatternId::AHush;
+    return NamePatternId::APlain;
+}
+
+NamePatternId ChooseFeminineSurname(std::wstring_view w)
+{
+    switch (ToLowerChar(FromEnd(w, 1))) {
+    case L'я':
+        // Толстая, Тихая: an adjective; after a hushing consonant its endings are soft.
+        if (w.ends_with(L"ая"))
+            return InClass(kHushingAndZhe, FromEnd(w, 3)) ? NamePatternId::FemAdjHush
+                                                          : NamePatternId::FemAdj;
+        return w.ends_with(L"ия") ? NamePatternId::Iya : NamePatternId::Ya;
+    case L'а':
+        if (EndsWithAny(w, {L"ова", L"ева", L"ёва", L"ина", L"ына"}))
+            return NamePatternId::FemSurname;
+        return ByLetterBeforeA(FromEnd(w, 2));
+    default:
+        // A woman's surname in a consonant or ь (Король, Бондарь) is not declined.
+        return NamePatternId::NotDeclined;
+    }
+}
+
+NamePatternId ChooseMasculineSurname(std::wstring_view w)
+{
+    const wchar_t last = FromEnd(w, 1);
+    if (InClass(kVowels, last)) {
+        if (last == L'а') {
+            if (EndsWithAny(w, {L"ина", L"ева", L"ова"}))
+                return ChooseFeminineSurname(w);
+            return ByLetterBeforeA(FromEnd(w, 2));
+        }
+        if (last == L'я')
+            return InClass(kVowels, FromEnd(w, 2)) ? NamePatternId::NotDeclined : NamePatternId::Ya;
+        return NamePatternId::NotDeclined;
+    }
+    if (InClass(kVoiceless, last)) {
+        if (w.ends_with(L"ич"))
+            return NamePatternId::Ich;
+        if (w.ends_with(L"ец"))
+            return InClass(kVowels, FromEnd(w, 3)) ? NamePatternId::EtsY : NamePatternId::Ets;
+        if (EndsWithAny(w, {L"их", L"ых"}))
+            return NamePatternId::NotDeclined;
+        return NamePatternId::Hard;
+    }
+    if (InClass(kVoiced, last)) {
+        if (EndsWithAny(w, {L"ов", L"ев", L"ёв", L"ин", L"ын"}))
+            return NamePatternId::Ov;
+        return NamePatternId::Hard;
+    }
+    switch (ToLowerChar(last)) {
+    case L'ь':
+        return NamePatternId::Soft;
+    case L'й': {
+        const wchar_t before = FromEnd(w, 3);
+        if (EndsWithAny(w, {L"ый", L"ой"}))
+            return InClass(kGutturals, before) ? NamePatternId::AdjGkzh : NamePatternId::AdjY;
+        if (!w.ends_with(L"ий"))
+            return NamePatternId::Soft; // Алексей, Тимофей: a noun, not an adjective
+        if (InClass(L"кхКХ", before))
+            return NamePatternId::AdjGkzh;
+        if (InClass(kHushingAndZhe, before))
+            return NamePatternId::AdjHush;
+        return NamePatternId::SoftIy; // Юрий, Афанасий
+    }
+    default:
+        return NamePatternId::NotDeclined;
+    }
+}
+
+wchar_t UpperLetter(wchar_t c)
+{
+    if (c >= L'а' && c <= L'я')
+        return static_cast<wchar_t>(c - 0x20);
+    if (c == L'ё')
+        return L'Ё';
+    if (c < 0x80)
+        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 0x20) : c;
+    return ToUpperChar(c);
+}
+
+bool IsLowerCaseFast(wchar_t c)
+{
+    if ((c >= L'а' && c <= L'я') || c == L'ё' || (c >= L'a' && c <= L'z'))
+        return true;
+    if (c < 0x80 || (c >= L'А' && c <= L'Я') || c == L'Ё')
+        return false;
+    return ToUpperChar(c) != c;
+}
+
+} // namespace
+
+wchar_t LowerLetter(wchar_t c)
+{
+    if (c >= L'А' && c <= L'Я')
+        return static_cast<wchar_t>(c + 0x20);
+    if (c == L'Ё')
+        return L'ё';
+    if (c < 0x80)
+        return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 0x20) : c;
+    if (c >= L'а' && c <= L'ё')
+        return c;
+    return ToLowerChar(c);
+}
+
+LowerWord::LowerWord(std::wstring_view word)
+{
+    wchar_t* out = buffer_;
+    if (word.size() > kCapacity) {
+        long_.resize(word.size());
+        out = long_.data();
+    }
+    std::size_t letters = 0;
+    bool lowerSeen = false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const wchar_t c = word[i];
+        const wchar_t lower = LowerLetter(c);
+        if (lower != c)
+            ++letters;
+        else if (IsLowerCaseFast(c))
+            lowerSeen = true;
+        out[i] = lower;
+    }
+    view_ = std::wstring_view(out, word.size());
+    capitals_ = letters >= 2 && !lowerSeen;
+}
+
+NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine)
+{
+    return masculine ? ChooseMasculineSurname(word) : ChooseFeminineSurname(word);
+}
+
+NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
+                                     std::wstring_view& stem)
+{
+    for (const FleetingVowel& name : kFleetingVowels) {
+        if (lower == name.name) {
+            stem = name.stem;
+            return NamePatternId::Hard;
+        }
+    }
+    const wchar_t last = FromEnd(lower, 1);
+    switch (last) {
+    case L'а':
+        return ByLetterBeforeA(FromEnd(lower, 2));
+    case L'я':
+        return lower.ends_with(L"ия") ? NamePatternId::Iya : NamePatternId::Ya;
+    case L'ь':
+        return masculine ? NamePatternId::Soft : NamePatternId::FemSoft;
+    case L'й':
+        if (!masculine)
+            return NamePatternId::NotDeclined;
+        return lower.ends_with(L"ий") ? NamePatternId::SoftIy : NamePatternId::Soft;
+    default:
+        if (!masculine || !InClass(kRussianConsonants, last))
+            return NamePatternId::NotDeclined;
+        return InClass(kHushingAndTse, last) ? NamePatternId::Ich : NamePatternId::Hard;
+    }
+}
+
+bool IsFeminineSoftSignName(std::wstring_view lower)
+{
+    return lower.ends_with(L'ь') &&
+           std::find(std::begin(kFeminineSoftSignNames), std::end(kFeminineSoftSignNames), lower) !=
+               std::end(kFeminineSoftSignNames);
+}
+
+bool IsBuiltInFirstName(std::wstring_view lower)
+{
+    for (const FleetingVowel& name : kFleetingVowels) {
+        if (lower == name.name)
+            return true;
+    }
+    return IsFeminineSoftSignName(lower);
+}
+
+GenderCode GenderOfSurnameEnding(std::wstring_view lower)
+{
+    if (EndsWithAny(lower, {L"ова", L"ева", L"ёва", L"ина", L"ына", L"ая"}))
+        return GenderCode::Feminine;
+    if (EndsWithAny(lower, {L"ов", L"ев", L"ёв", L"ин", L"ын", L"ий", L"ый", L"ой"}))
+        return GenderCode::Masculine;
+    return GenderCode::Unset;
+}
+
+void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, FieldCaseCode caseCode,
+                    bool capitals, std::wstring_view stem)
+{
+    const int c = static_cast<int>(caseCode);
+    if (id == NamePatternId::NotDeclined || c == 1) {
+        out.append(word.data(), word.size());
+        return;
+    }
+    const NamePattern& pattern = kNamePatterns[static_cast<std::size_t>(id)];
+    if (stem.empty()) {
+        const std::size_t keep = word.size() > pattern.cut ? word.size() - pattern.cut : 0;
+        out.append(word.data(), keep);
+    } else {
+        // The stem in the letter case of the word it stands for.
+        const std::size_t keep = stem.size() > pattern.cut ? stem.size() - pattern.cut : 0;
+        for (std::size_t i = 0; i < keep; ++i) {
+            const bool upper = i < word.size() && LowerLetter(word[i]) != word[i];
+            out.append(1, upper ? UpperLetter(stem[i]) : stem[i]);
+        }
+    }
+    if (c < 2 || c > 7)
+        return;
+    constexpr int kColumn[] = {0, 1, 2, 2, 3, 4};
+    const std::wstring_view ending = pattern.endings[kColumn[c - 2]];
+    if (!capitals) {
+        out.append(ending.data(), ending.size());
+        return;
+    }
+    for (const wchar_t letter : ending)
+        out.append(1, UpperLetter(letter));
+}
+
+} // namespace varek::declension

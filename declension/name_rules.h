@@ -1,0 +1,92 @@
+#pragma once
+
+// The rules of Russian person names, shared by the name entry points: which pattern of
+// endings a surname or a first name takes, and the patterns themselves. Names never go
+// through the word classifiers: the few endings of names are decided here, as data.
+
+#include "declension/declension_codes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+enum class NamePatternId : std::uint8_t {
+    NotDeclined,
+    Ov,         // Иванов, Пушкин: instrumental -ым
+    Hard,       // Петров-Водкин's first names, Борис, Кузнец after its cut
+    Ich,        // Иванович, and names ending in a hushing consonant or ц
+    EtsY,       // Заец -> Зайца
+    Ets,        // Швец -> Швца
+    Soft,       // Игорь, Алексей
+    SoftIy,     // Юрий -> Юрии in the prepositional
+    AdjGkzh,    // Чайковский
+    AdjY,       // Толстой, Белый, Лесной
+    AdjHush,    // Горячий
+    APlain,     // Никита, Галина as a first name
+    AGkzh,      // Лука, Ольга
+    AHush,      // Гоша, Наташа
+    Ya,         // Илья, Майя
+    Iya,        // Мария -> Марии in the dative and prepositional
+    FemSurname, // Иванова
+    FemAdj,     // Толстая, Тихая
+    FemAdjHush, // Горячая
+    FemSoft,    // Любовь -> Любови, Любовью
+};
+
+// Letters compared with the word as given: a rule text names lower-case letters only, while
+// the letter classes hold capitals too (a name in capitals keeps its old, partial treatment
+// through DeclinePersonNamePart; the full-name path lower-cases its copy first).
+NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine);
+
+// A first name, lower case. `stem` receives the stem the endings follow when the name loses a
+// fleeting vowel (Павел -> Павл-), else stays as it was.
+NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
+                                     std::wstring_view& stem);
+
+// Whether a lower-case name is one the rules know as a first name by itself: the names with a
+// fleeting vowel and the women's names in ь.
+bool IsBuiltInFirstName(std::wstring_view lower);
+bool IsFeminineSoftSignName(std::wstring_view lower);
+
+// The gender of a lower-case name in the installed first names, nullopt when it is not there.
+std::optional<NameGenderCode> FindFirstName(std::wstring_view lower);
+
+// The gender a lower-case surname shows by its ending, Unset when the ending tells none.
+GenderCode GenderOfSurnameEnding(std::wstring_view lower);
+
+// Appends `word` declined by the pattern: the field cases 2..7 replace the pattern's cut by its
+// ending, 1 keeps the word, other values give the word without its cut. `stem`, when not
+// empty, stands in place of the word (a fleeting vowel) with the letter case of the word.
+// `capitals`: the ending is written in capitals (a name written in capitals).
+void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, FieldCaseCode caseCode,
+                    bool capitals = false, std::wstring_view stem = {});
+
+// A lower-case copy of a word, on the stack for the words names are made of.
+class LowerWord {
+public:
+    explicit LowerWord(std::wstring_view word);
+    LowerWord(const LowerWord&) = delete;
+    LowerWord& operator=(const LowerWord&) = delete;
+
+    std::wstring_view View() const { return view_; }
+    // True when the word holds at least two letters and no lower-case one.
+    bool WrittenInCapitals() const { return capitals_; }
+
+private:
+    static constexpr std::size_t kCapacity = 40;
+    wchar_t buffer_[kCapacity];
+    std::wstring long_;
+    std::wstring_view view_;
+    bool capitals_ = false;
+};
+
+// The lower-case form of one character: Russian and Latin letters directly, the rest through
+// the C library.
+wchar_t LowerLetter(wchar_t c);
+
+} // namespace varek::declension
