@@ -12,12 +12,19 @@
 
 namespace varek {
 
+namespace {
+
+// The window buttons and the icon a title bar holds beside the title.
+constexpr int kTitleButtonsWidth = 140;
+
+} // namespace
+
 wxString CAboutDlg::VersionText()
 {
     return wxString("Version ") + VAREK_VERSION;
 }
 
-CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, " About Varekdocs")
+CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Varekdocs")
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticBitmap(this, wxID_ANY,
@@ -31,6 +38,12 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, " About Vare
     column->Add(row, 1, wxEXPAND);
     column->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(column);
+    // A window manager cuts a title wider than the box; leave room for its buttons too.
+    int titleWidth = GetTextExtent(GetTitle()).GetWidth() * 3 / 2 + kTitleButtonsWidth;
+    if (GetSize().GetWidth() < titleWidth) {
+        SetSize(titleWidth, -1);
+        SetMinSize(GetSize());
+    }
     SetEscapeId(wxID_OK);
 }
 

@@ -148,11 +148,15 @@ CMainFrame::CMainFrame()
     ShowWorkspace(settings.workspaceShown != 0);
 
     wxAcceleratorEntry keys[] = {
-        {wxACCEL_CTRL, 'O', ID_FILE_OPEN},     {wxACCEL_CTRL, '=', ID_ZOOM_IN},
-        {wxACCEL_CTRL, '-', ID_ZOOM_OUT},      {wxACCEL_NORMAL, WXK_F1, ID_HELP},
-        {wxACCEL_CTRL, WXK_F4, ID_FILE_CLOSE}, {wxACCEL_NORMAL, WXK_F5, ID_PRINT_PREVIEW},
-        {wxACCEL_CTRL, 'F', ID_FIND},          {wxACCEL_CTRL, 'Z', ID_UNDO},
-        {wxACCEL_ALT, WXK_BACK, ID_UNDO},
+        {wxACCEL_CTRL, 'O', WindowIdOfCommand(ID_FILE_OPEN)},
+        {wxACCEL_CTRL, '=', WindowIdOfCommand(ID_ZOOM_IN)},
+        {wxACCEL_CTRL, '-', WindowIdOfCommand(ID_ZOOM_OUT)},
+        {wxACCEL_NORMAL, WXK_F1, WindowIdOfCommand(ID_HELP)},
+        {wxACCEL_CTRL, WXK_F4, WindowIdOfCommand(ID_FILE_CLOSE)},
+        {wxACCEL_NORMAL, WXK_F5, WindowIdOfCommand(ID_PRINT_PREVIEW)},
+        {wxACCEL_CTRL, 'F', WindowIdOfCommand(ID_FIND)},
+        {wxACCEL_CTRL, 'Z', WindowIdOfCommand(ID_UNDO)},
+        {wxACCEL_ALT, WXK_BACK, WindowIdOfCommand(ID_UNDO)},
     };
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 
@@ -194,16 +198,16 @@ void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& capti
     wxBitmap small = ArtBitmap(art, 16);
     switch (kind) {
     case 1:
-        bar->AddDropdownButton(id, caption, large);
+        bar->AddDropdownButton(WindowIdOfCommand(id), caption, large);
         break;
     case 2:
-        bar->AddHybridButton(id, caption, large);
+        bar->AddHybridButton(WindowIdOfCommand(id), caption, large);
         break;
     case 3:
-        bar->AddToggleButton(id, caption, large);
+        bar->AddToggleButton(WindowIdOfCommand(id), caption, large);
         break;
     default:
-        bar->AddButton(id, caption, large, small);
+        bar->AddButton(WindowIdOfCommand(id), caption, large, small);
     }
     buttons.emplace_back(bar, id);
 }
@@ -607,26 +611,38 @@ void CMainFrame::UpdateCommandStates()
     }
     CVarekView* view = GetActiveView();
     for (auto& [bar, id] : buttons) {
-        bar->EnableButton(id, IsCommandEnabled(id));
+        bar->EnableButton(WindowIdOfCommand(id), IsCommandEnabled(id));
         const FormattingCommand* row = FindFormattingCommand(id);
         if (row != nullptr && row->update == CommandUpdate::Latched) {
             std::optional<CommandUi> ui = view ? view->GetCommandUi(id) : std::nullopt;
-            bar->ToggleButton(id, ui && ui->checked);
+            bar->ToggleButton(WindowIdOfCommand(id), ui && ui->checked);
         }
     }
     fontBoxes->Update(view);
     quickStyles->Enable(IsCommandEnabled(ID_QUICK_STYLES));
 }
 
+wxString CMainFrame::MakeWindowTitle() const
+{
+    CChildFrame* child = GetActiveChildFrame();
+    return child != nullptr ? child->GetDocument().GetTitle() + " - Varekdocs"
+                            : wxString("Varekdocs");
+}
+
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     UpdateCommandStates();
+    // The active window changes by tab clicks, closes and opens alike.
+    wxString title = MakeWindowTitle();
+    if (GetTitle() != title) {
+        SetTitle(title);
+    }
     event.Skip();
 }
 
 void CMainFrame::OnButton(wxRibbonButtonBarEvent& event)
 {
-    int id = event.GetId();
+    int id = CommandOfWindowId(event.GetId());
     if (id == ID_RECENT) {
         ShowRecentMenu(event);
     } else if (id == ID_COLOR) {
@@ -638,7 +654,7 @@ void CMainFrame::OnButton(wxRibbonButtonBarEvent& event)
 
 void CMainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
 {
-    switch (event.GetId()) {
+    switch (CommandOfWindowId(event.GetId())) {
     case ID_RECENT:
         ShowRecentMenu(event);
         break;
@@ -653,44 +669,60 @@ void CMainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
     }
 }
 
+std::unique_ptr<wxMenu> CMainFrame::MakeRecentMenu() const
+{
+    auto menu = std::make_unique<wxMenu>();
+    menu->AppendCheckItem(WindowIdOfCommand(ID_OPEN_AT_STARTUP), "Open Document at Startup");
+    menu->Check(WindowIdOfCommand(ID_OPEN_AT_STARTUP), settings.loadLastDocument != 0);
+    menu->AppendSeparator();
+    const auto& files = recentFiles.GetFiles();
+    for (size_t i = 0; i < files.size() && i < kRecentFileCommands; ++i) {
+        menu->Append(WindowIdOfCommand(ID_RECENT_FILE_1 + static_cast<int>(i)),
+                     wxString::Format("&%zu %s", i + 1, FileNameOfPath(files[i])), files[i]);
+    }
+    return menu;
+}
+
+std::unique_ptr<wxMenu> CMainFrame::MakeColorMenu() const
+{
+    auto menu = std::make_unique<wxMenu>();
+    const char* names[] = {"Blue", "Black", "Silver", "Aqua"};
+    for (int i = 0; i < 4; ++i) {
+        int id = WindowIdOfCommand(ID_LOOK_BLUE + i);
+        menu->AppendCheckItem(id, names[i]);
+        menu->Check(id, settings.applicationLook == ID_LOOK_BLUE + i);
+    }
+    return menu;
+}
+
+std::unique_ptr<wxMenu> CMainFrame::MakeHideMenu() const
+{
+    auto menu = std::make_unique<wxMenu>();
+    menu->Append(WindowIdOfCommand(ID_HIDE_RIBBON),
+                 settings.ribbonMinimised != 0 ? "Show Ribbon Bar" : "Hide Ribbon Bar");
+    menu->Append(WindowIdOfCommand(ID_HIDE_WORKSPACE),
+                 settings.workspaceShown != 0 ? "Hide Workspace" : "Show Workspace");
+    return menu;
+}
+
 void CMainFrame::ShowRecentMenu(wxRibbonButtonBarEvent& event)
 {
-    wxMenu menu;
-    menu.AppendCheckItem(ID_OPEN_AT_STARTUP, "Open Document at Startup");
-    menu.Check(ID_OPEN_AT_STARTUP, settings.loadLastDocument != 0);
-    menu.AppendSeparator();
-    const auto& files = recentFiles.GetFiles();
-    for (size_t i = 0; i < files.size(); ++i) {
-        menu.Append(ID_RECENT_FILE_1 + static_cast<int>(i),
-                    wxString::Format("&%zu %s", i + 1, FileNameOfPath(files[i])), files[i]);
-    }
-    event.PopupMenu(&menu);
+    event.PopupMenu(MakeRecentMenu().get());
 }
 
 void CMainFrame::ShowColorMenu(wxRibbonButtonBarEvent& event)
 {
-    wxMenu menu;
-    const char* names[] = {"Blue", "Black", "Silver", "Aqua"};
-    for (int i = 0; i < 4; ++i) {
-        menu.AppendCheckItem(ID_LOOK_BLUE + i, names[i]);
-        menu.Check(ID_LOOK_BLUE + i, settings.applicationLook == ID_LOOK_BLUE + i);
-    }
-    event.PopupMenu(&menu);
+    event.PopupMenu(MakeColorMenu().get());
 }
 
 void CMainFrame::ShowHideMenu(wxRibbonButtonBarEvent& event)
 {
-    wxMenu menu;
-    menu.Append(ID_HIDE_RIBBON,
-                settings.ribbonMinimised != 0 ? "Show Ribbon Bar" : "Hide Ribbon Bar");
-    menu.Append(ID_HIDE_WORKSPACE,
-                settings.workspaceShown != 0 ? "Hide Workspace" : "Show Workspace");
-    event.PopupMenu(&menu);
+    event.PopupMenu(MakeHideMenu().get());
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event)
 {
-    RunCommand(event.GetId());
+    RunCommand(CommandOfWindowId(event.GetId()));
 }
 
 void CMainFrame::OnGallerySelected(wxRibbonGalleryEvent& event)
@@ -779,7 +811,8 @@ void CMainFrame::OpenFileDialog()
 
 void CMainFrame::RunCommand(int id)
 {
-    if (!IsCommandEnabled(id) && !(id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + 15)) {
+    if (!IsCommandEnabled(id) &&
+        !(id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands)) {
         return;
     }
     switch (id) {
@@ -864,7 +897,7 @@ void CMainFrame::RunCommand(int id)
     default:
         if (CVarekView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
             view->RunCommand(id);
-        } else if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + 15) {
+        } else if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands) {
             size_t index = static_cast<size_t>(id - ID_RECENT_FILE_1);
             if (index < recentFiles.GetFiles().size()) {
                 wxString path = recentFiles.GetFiles()[index];

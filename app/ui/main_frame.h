@@ -7,12 +7,14 @@
 #include <wx/aui/aui.h>
 #include <wx/aui/tabmdi.h>
 
+#include "app/command_ids.h"
 #include "app/frame_settings.h"
 #include "app/recent_file_list.h"
 #include "core/style_sets.h"
 #include "core/varek_doc.h"
 #include "editor/view_host.h"
 
+class wxMenu;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonGallery;
@@ -25,62 +27,6 @@ namespace varek {
 class CChildFrame;
 class CVarekView;
 class FontBoxes;
-
-// Command numbers of the ribbon and the menus.
-enum MainFrameCommand : int {
-    ID_HIDE_SHOW = 1,
-    ID_QUICK_STYLES = 319,
-    ID_COLOR = 781,
-    ID_TEMPLATES = 784,
-    ID_REGISTERS = 785,
-    ID_RECENT = 786,
-    ID_OPEN_AT_STARTUP = 787,
-    ID_STORE = 790,
-    ID_EXPORT = 792,
-    ID_FIND = 799,
-    ID_ABOUT = 802,
-    ID_DOCUMENT_PARTS = 803,
-    ID_DATE = 804,
-    ID_SETTINGS = 805,
-    ID_INTERVIEW = 807,
-    ID_DIALOG_EDITOR = 809,
-    ID_OPEN_DIALOG_AT_STARTUP = 810,
-    ID_VARIABLES = 814,
-    ID_LISTS = 815,
-    ID_CLAUSES = 816,
-    ID_DATABASES = 817,
-    ID_RESET = 103,
-    ID_SPELLCHECK = 112,
-    ID_FROM_DATABASE = 113,
-    ID_FROM_LIST = 114,
-    ID_FROM_CLAUSES = 115,
-    ID_CHANGE_STYLE = 1147,
-    ID_PATHS = 2806,
-    ID_LOOK_BLUE = 5840,
-    ID_LOOK_BLACK = 5841,
-    ID_LOOK_SILVER = 5842,
-    ID_LOOK_AQUA = 5843,
-    ID_BOLD = 7608,
-    ID_ITALIC = 7610,
-    ID_UNDERLINE = 7611,
-    ID_ZOOM_NORMAL = 32861,
-    ID_ZOOM_IN = 32866,
-    ID_ZOOM_OUT = 32869,
-    ID_COPY = 57634,
-    ID_CUT = 57635,
-    ID_PASTE = 32910,
-    ID_UNDO = 57643,
-    ID_FILE_OPEN = 57601,
-    ID_FILE_CLOSE = 57602,
-    ID_PAGE_SETUP = 57605,
-    ID_PRINT = 57607,
-    ID_PRINT_PREVIEW = 57609,
-    ID_RECENT_FILE_1 = 57616, // to 57630
-    ID_EXIT = 57665,
-    ID_HELP = 57670,
-    ID_HIDE_RIBBON = 57876,
-    ID_HIDE_WORKSPACE = 57877,
-};
 
 // The main window: the ribbon (tabs Home, Design and Edit, which are the view modes), the
 // tabbed workspace of document windows and the status bar. It keeps the window's settings,
@@ -116,6 +62,12 @@ public:
     void RunCommand(int id);
     // Brings the ribbon's enabled and checked states up to date.
     void UpdateCommandStates();
+    // "<active document> - Varekdocs", or "Varekdocs" without a document.
+    wxString MakeWindowTitle() const;
+    // The drop-down menus of Recent, Color and Hide/Show, their items with window ids.
+    std::unique_ptr<wxMenu> MakeRecentMenu() const;
+    std::unique_ptr<wxMenu> MakeColorMenu() const;
+    std::unique_ptr<wxMenu> MakeHideMenu() const;
 
     wxRibbonBar* GetRibbon() const { return ribbon; }
     FrameSettings& GetSettings() { return settings; }

@@ -6,7 +6,9 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/ribbon/bar.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
 #include <wx/webview.h>
 
@@ -354,6 +356,72 @@ TEST_F(ApplicationTest, EveryWayOfOpeningShowsThePageOverItsWholeTab)
         EXPECT_GT(shot.GetBlue(x, y), shot.GetRed(x, y) + 40);
         ASSERT_TRUE(Close());
     }
+}
+
+// The drop-down menus open without a toolkit assertion and each item reaches its command.
+TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
+{
+    wxString first = user.MakeTemplate("First.kvr");
+    wxString second = user.MakeTemplate("Second.kvr");
+    RecentFileList recent;
+    recent.Add(first);
+    recent.Add(second);
+    recent.Save();
+    CRegSettings().SetDword("LoadLastDocument", 0);
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    const auto choose = [&](wxMenu& menu, size_t position) {
+        wxCommandEvent event(wxEVT_MENU, menu.FindItemByPosition(position)->GetId());
+        event.SetEventObject(&menu);
+        Frame().ProcessWindowEvent(event);
+    };
+
+    auto hide = Frame().MakeHideMenu();
+    ASSERT_EQ(hide->GetMenuItemCount(), 2u);
+    EXPECT_EQ(hide->FindItemByPosition(0)->GetItemLabelText(), "Hide Ribbon Bar");
+    EXPECT_EQ(hide->FindItemByPosition(1)->GetItemLabelText(), "Hide Workspace");
+    choose(*hide, 0);
+    EXPECT_FALSE(Frame().GetRibbon()->ArePanelsShown());
+    choose(*hide, 1);
+    EXPECT_FALSE(Frame().GetStatusBar()->IsShown());
+    hide = Frame().MakeHideMenu();
+    EXPECT_EQ(hide->FindItemByPosition(0)->GetItemLabelText(), "Show Ribbon Bar");
+    EXPECT_EQ(hide->FindItemByPosition(1)->GetItemLabelText(), "Show Workspace");
+    choose(*hide, 0);
+    choose(*hide, 1);
+    EXPECT_TRUE(Frame().GetRibbon()->ArePanelsShown());
+    EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
+
+    auto colours = Frame().MakeColorMenu();
+    ASSERT_EQ(colours->GetMenuItemCount(), 4u);
+    choose(*colours, 1);
+    EXPECT_EQ(Frame().GetSettings().applicationLook, ID_LOOK_BLACK);
+
+    auto files = Frame().MakeRecentMenu();
+    ASSERT_EQ(files->GetMenuItemCount(), 4u);
+    EXPECT_EQ(files->FindItemByPosition(2)->GetItemLabelText(), "1 Second.kvr");
+    EXPECT_EQ(files->FindItemByPosition(3)->GetItemLabelText(), "2 First.kvr");
+    choose(*files, 3);
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_EQ(Frame().GetActiveChildFrame()->GetDocument().GetPathName(), first);
+    choose(*files, 0);
+    EXPECT_EQ(CRegSettings().GetDword("LoadLastDocument"), 1u);
+}
+
+TEST_F(ApplicationTest, MainWindowTitleNamesTheActiveDocument)
+{
+    wxString first = user.MakeTemplate("First.kvr");
+    wxString second = user.MakeTemplate("Second.kvr");
+    ASSERT_EQ(Start({first, second}), ApplicationShell::StartResult::Started);
+    EXPECT_TRUE(PumpUntil([&] { return Frame().GetTitle() == "Second - Varekdocs"; }, 5))
+        << Frame().GetTitle();
+    Frame().OpenDocumentFile(first);
+    EXPECT_TRUE(PumpUntil([&] { return Frame().GetTitle() == "First - Varekdocs"; }, 5))
+        << Frame().GetTitle();
+    for (CChildFrame* child : Frame().GetChildFrames()) {
+        child->Close();
+    }
+    EXPECT_TRUE(PumpUntil([&] { return Frame().GetTitle() == "Varekdocs"; }, 5))
+        << Frame().GetTitle();
 }
 
 // Not a check: writes a picture of the main window with a template open when

@@ -40,7 +40,9 @@ TEST(AboutBox, ShowsTheProjectsOwnVersion)
     std::string version = text.str().substr(at, text.str().find_first_of(" )", at) - at);
     EXPECT_EQ(CAboutDlg::VersionText(), "Version " + version);
     CAboutDlg about(nullptr);
-    EXPECT_EQ(about.GetTitle(), " About Varekdocs");
+    EXPECT_EQ(about.GetTitle(), "About Varekdocs");
+    // Wide enough for the whole title beside the title bar's buttons.
+    EXPECT_GE(about.GetSize().GetWidth(), about.GetTextExtent("About Varekdocs").GetWidth() + 140);
 }
 
 } // namespace
