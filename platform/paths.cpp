@@ -61,6 +61,27 @@ bool IsAbsolutePath(const wxString& path)
     return !path.empty() && (path[0] == '/' || path[0] == '\\');
 }
 
+wxString PathBelowFolder(const wxString& folder, const wxString& path)
+{
+    if (folder.empty()) {
+        return {};
+    }
+    const wxString base = AsFolder(folder);
+    const wxString full = ToSlashPath(path);
+    if (!full.StartsWith(base)) {
+        return {};
+    }
+    wxString rest = full.Mid(base.length());
+    while (rest.StartsWith("/")) {
+        rest.Remove(0, 1);
+    }
+    const wxString padded = "/" + rest + "/";
+    if (padded.Contains("/../") || padded.Contains("/./")) {
+        return {};
+    }
+    return rest;
+}
+
 wxString FolderOfPath(const wxString& path)
 {
     int i = LastSeparator(path);

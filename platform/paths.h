@@ -23,6 +23,11 @@ wxString JoinPath(const wxString& folder, const wxString& name);
 
 bool IsAbsolutePath(const wxString& path);
 
+// The part of `path` below `folder` when the path lies inside that folder (whole folder names
+// compared, so "/a/bc/x" is not inside "/a/b"), with no leading separator; "" when it does not
+// lie inside, when the folder is empty, or when the rest climbs out again with "..".
+wxString PathBelowFolder(const wxString& folder, const wxString& path);
+
 // The folder part of a path, up to and including its last separator ("" when none):
 // "/a/b/c.kvr" gives "/a/b/".
 wxString FolderOfPath(const wxString& path);

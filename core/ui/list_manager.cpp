@@ -4,8 +4,8 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/textdlg.h>
 
+#include "core/ui/entry_dialogs.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -32,7 +32,7 @@ CListManager::CListManager(wxWindow* parent, const wxString& folderText, const w
     : wxDialog(parent, wxID_ANY, " All Lists"), folder(folderText), selectedListName(listName)
 {
     askName = [this](const wxString& caption, const wxString& group, wxString& value) {
-        wxTextEntryDialog dlg(this, group, caption, value);
+        CDlgSimple1 dlg(caption, group, value, this);
         if (dlg.ShowModal() != wxID_OK) {
             return false;
         }
@@ -40,12 +40,11 @@ CListManager::CListManager(wxWindow* parent, const wxString& folderText, const w
         return true;
     };
     askEntry = [this](wxString& value) {
-        wxTextEntryDialog dlg(this, wxEmptyString, " Item", value,
-                              wxOK | wxCANCEL | wxTE_MULTILINE);
+        CFragment dlg(value, false, this);
         if (dlg.ShowModal() != wxID_OK) {
             return false;
         }
-        value = dlg.GetValue();
+        value = dlg.GetText();
         return true;
     };
 

@@ -30,8 +30,8 @@ public:
     // `listName`: the list to start with; when not empty the OK button reads "Insert".
     CListManager(wxWindow* parent, const wxString& folder, const wxString& listName = {});
 
-    // Asks a text: (caption, group text, value in/out) -> true on OK. The defaults show
-    // one-line entry dialogs; tests replace them.
+    // Asks a text: (caption, group text, value in/out) -> true on OK. The defaults show the
+    // one-line entry dialog (names) and the item-text dialog (entries); tests replace them.
     std::function<bool(const wxString&, const wxString&, wxString&)> askName;
     std::function<bool(wxString&)> askEntry;
 

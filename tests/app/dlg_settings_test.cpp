@@ -21,33 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(SettingsDates, PictureSettledAgainstTheLocale)
-{
-    varek::testing::TempHome home;
-    SetUserLocale(DateLocale::English);
-    g_LongDateFormat.clear();
-    g_ShortDateFormat.clear();
-    CRegSettings().SetString("LongDateFormat", "no such picture");
-    const wxString first = DefaultDatePicture(DateLocale::English, true);
-    EXPECT_EQ(GetDateFormatPicture(1), first);
-    EXPECT_EQ(g_LongDateFormat, first);
-    EXPECT_EQ(g_SystemDateFormats, LocaleDatePictures(DateLocale::English, true));
-
-    const wxString second = LocaleDatePictures(DateLocale::English, false).back();
-    CRegSettings().SetString("ShortDateFormat", second);
-    g_SysDateLongOrShort = 0;
-    EXPECT_EQ(GetDateFormatPicture(-1), second); // never set: the short picture
-    g_SysDateLongOrShort = 1;
-    EXPECT_EQ(GetDateFormatPicture(-1), first);
-    g_SysDateLongOrShort = 0;
-    // Case counts when matching.
-    g_SystemDateFormats = {"dd.MM.yyyy", "d.M.yy"};
-    EXPECT_EQ(MatchEnumeratedDateFormat("D.M.YY"), "dd.MM.yyyy");
-    EXPECT_EQ(MatchEnumeratedDateFormat("d.M.yy"), "d.M.yy");
-    g_LongDateFormat.clear();
-    g_ShortDateFormat.clear();
-}
-
 TEST(SettingsNumbers, SeparatorsAndSamples)
 {
     EXPECT_EQ(SeparatorFromComboText(" <space> "), L'<');

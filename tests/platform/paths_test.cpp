@@ -81,4 +81,26 @@ TEST(PathsTest, CanReadFile)
     fs::remove_all(dir);
 }
 
+TEST(PathsTest, PathBelowFolderComparesWholeFolderNames)
+{
+    struct Case {
+        const char* folder;
+        const char* path;
+        const char* below;
+    };
+    const Case cases[] = {
+        {"/pics/", "/pics/sub/a.png", "sub/a.png"},
+        {"/pics", "/pics/a.png", "a.png"},
+        {"\\pics\\", "\\pics\\sub\\a.png", "sub/a.png"},
+        {"/pics/", "/pictures/a.png", ""},   // a longer folder name is another folder
+        {"/pics/", "/other/pics/a.png", ""}, // contained, but not at the start
+        {"/pics/", "/pics/../etc/passwd", ""},
+        {"/pics/", "/pics/./a.png", ""},
+        {"", "/pics/a.png", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PathBelowFolder(c.folder, c.path), c.below) << c.folder << " " << c.path;
+    }
+}
+
 } // namespace

@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/dlg_calculator.h"
-#include "app/dlg_calendar.h"
 #include "app/ui/dlg_absent_data.h"
-#include "app/ui/dlg_calculator.h"
-#include "app/ui/dlg_calendar.h"
 #include "app/ui/dlg_field_list.h"
 #include "core/globals.h"
 #include "core/template_file.h"
@@ -38,89 +34,6 @@ TEST(AbsentData, ChangeRestoreAndClose)
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetChoice(), CAbsentData::kChange);
     EXPECT_EQ(dlg.GetSecondText(), "second");
-}
-
-TEST(CalculatorDialog, KeypadSpinAndLastValue)
-{
-    CCalculator::SetExpressionText("12 + 3,5 USD");
-    {
-        CCalculator dlg(nullptr);
-        EXPECT_EQ(dlg.GetDisplayText(), "12+3,5");
-        EXPECT_EQ(dlg.GetDigitCountText(), "2");
-        Click(dlg, kCalcKeyClear);
-        for (int key : {kCalcKey2, kCalcKeyTimes, kCalcKeyOpen, kCalcKey3, kCalcKeyPlus, kCalcKey4,
-                        kCalcKeyClose}) {
-            Click(dlg, key);
-        }
-        EXPECT_EQ(dlg.GetDisplayText(), "2*(3+4)");
-        EXPECT_EQ(dlg.GetDigitCountText(), "0");
-        Click(dlg, kCalcKeyEquals);
-        EXPECT_EQ(dlg.GetDisplayText(), "14");
-        auto* spin = static_cast<CMySpin*>(dlg.FindWindow(CMySpin::kId));
-        spin->ClickAt(5);
-        EXPECT_EQ(dlg.GetDisplayText(), "15");
-        spin->ClickAt(20);
-        spin->ClickAt(20);
-        EXPECT_EQ(dlg.GetDisplayText(), "13");
-        Click(dlg, wxID_OK);
-        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    }
-    // The calculator keeps its value for the next use.
-    CCalculator again(nullptr);
-    EXPECT_EQ(again.GetDisplayText(), "13");
-    EXPECT_EQ(CCalculator::GetExpressionText(), "13");
-}
-
-TEST(CalendarDialog, ReadsTheTextAndFormatsTheChoice)
-{
-    varek::testing::TempHome home;
-    SetUserLocale(DateLocale::Russian);
-    g_LongDateFormat.clear();
-    g_ShortDateFormat.clear();
-    CCalendar dlg(wxString::FromUTF8("15 февраля 2011 г."), false, nullptr);
-    EXPECT_TRUE(dlg.IsLongForm());
-    EXPECT_TRUE(static_cast<wxRadioButton*>(dlg.FindWindow(CCalendar::kIdLong))->GetValue());
-    Click(dlg, CCalendar::kIdShort);
-    dlg.SelectDate(OleDateTime(2011, 2, 16));
-    Click(dlg, wxID_OK);
-    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(dlg.GetDate(), OleDateTime(2011, 2, 16));
-    EXPECT_FALSE(dlg.IsLongForm());
-    EXPECT_EQ(dlg.GetText(), "16.02.2011");
-    SetUserLocale(DateLocale::English);
-    g_LongDateFormat.clear();
-    g_ShortDateFormat.clear();
-}
-
-TEST(PeriodDialog, DatesComeFromTheCalendarAndTypingSetsTheForm)
-{
-    varek::testing::TempHome home;
-    SetUserLocale(DateLocale::Russian);
-    g_ShortDateFormat.clear();
-    CVarekDoc doc;
-    WriteDocumentPeriod(doc, {OleDateTime(2011, 1, 1), OleDateTime(2011, 12, 31), false});
-    CParVurnal dlg(doc, nullptr);
-    EXPECT_EQ(TextOf(dlg, CParVurnal::kIdStart), "01.01.2011");
-    EXPECT_EQ(TextOf(dlg, CParVurnal::kIdEnd), "31.12.2011");
-    wxString asked;
-    dlg.pickDate = [&asked](const wxString& text, OleDateTime& date, bool& longForm) {
-        asked = text;
-        date = OleDateTime(2011, 6, 30);
-        longForm = false;
-        return true;
-    };
-    Click(dlg, CParVurnal::kIdEndButton);
-    EXPECT_EQ(asked, "31.12.2011");
-    EXPECT_EQ(TextOf(dlg, CParVurnal::kIdEnd), "30.06.2011");
-    // Typing changes only the form flag.
-    Type(dlg, CParVurnal::kIdStart, "1 January 2011, typed");
-    Click(dlg, wxID_OK);
-    const DocumentPeriod p = ReadDocumentPeriod(doc);
-    EXPECT_EQ(p.start, OleDateTime(2011, 1, 1));
-    EXPECT_EQ(p.end, OleDateTime(2011, 6, 30));
-    EXPECT_TRUE(p.longForm);
-    SetUserLocale(DateLocale::English);
-    g_ShortDateFormat.clear();
 }
 
 TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)

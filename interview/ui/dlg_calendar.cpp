@@ -1,4 +1,4 @@
-#include "app/ui/dlg_calendar.h"
+#include "interview/ui/dlg_calendar.h"
 
 #include <wx/button.h>
 #include <wx/calctrl.h>
@@ -7,8 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/dlg_calendar.h"
-#include "app/ui/dlg_common.h"
+#include "interview/dlg_calendar.h"
+#include "core/ui/dlg_common.h"
 #include "core/text_utils.h"
 
 namespace varek {

@@ -1,6 +1,6 @@
-#include "app/dlg_calendar.h"
+#include "interview/dlg_calendar.h"
 
-#include "app/dlg_settings.h"
+#include "core/date_picture.h"
 #include "core/text_utils.h"
 #include "core/varek_doc.h"
 

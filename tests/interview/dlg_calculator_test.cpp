@@ -1,4 +1,4 @@
-#include "app/dlg_calculator.h"
+#include "interview/dlg_calculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,10 @@
-#include "app/dlg_calendar.h"
+#include "interview/dlg_calendar.h"
 
 #include <filesystem>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "app/dlg_field_list.h"
 #include "core/globals.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
@@ -61,39 +60,6 @@ TEST(Calendar, PeriodLivesInThePageSetupItem)
     EXPECT_EQ(FormatCalendarDate(OleDateTime::MakeInvalid(), true), "");
     g_ShortDateFormat.clear();
     g_LongDateFormat.clear();
-}
-
-TEST(FieldList, FieldsNamesAndAtomicSave)
-{
-    CVarekDoc doc;
-    EXPECT_TRUE(RegisterFields(doc).empty()); // no interview page: no field read
-    CRaz* page = doc.body.interview.parts.AddNew();
-    for (int i = 0; i < 32; ++i) {
-        page->groups.AddNew()->format.caption = wxString::Format("Field{/}%d", i);
-    }
-    ASSERT_EQ(RegisterFields(doc).size(), 30u);
-    EXPECT_EQ(FieldListText("Date{/}of {}birth{\\}x"), "Date of birth x");
-
-    const fs::path dir = fs::temp_directory_path() / ("varek_fields_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const wxString path = wxString::FromUTF8((dir / "register.kvr").string());
-    ASSERT_TRUE(SaveTemplateFile(path, doc.body));
-    doc.SetPathName(path, false);
-    RegisterFields(doc)[3]->onOff = 1;
-    ASSERT_TRUE(SaveFieldListDocument(doc));
-    CBody reread;
-    ASSERT_EQ(LoadTemplateFile(path, reread), TemplateFileResult::Loaded);
-    EXPECT_EQ(reread.interview.GetAt(0)->GetAt(3)->format.onOff, 1);
-
-    // A file that cannot be written is reported and the old one stays whole.
-    RecordingMessageSink sink;
-    doc.SetPathName(wxString::FromUTF8((dir / "missing" / "x.kvr").string()), false);
-    EXPECT_FALSE(SaveFieldListDocument(doc));
-    EXPECT_EQ(sink.messages.size(), 1u);
-    doc.SetPathName(wxString(), false);
-    EXPECT_FALSE(SaveFieldListDocument(doc));
-    EXPECT_EQ(sink.messages.size(), 2u);
-    fs::remove_all(dir);
 }
 
 } // namespace

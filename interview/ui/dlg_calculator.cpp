@@ -1,4 +1,4 @@
-#include "app/ui/dlg_calculator.h"
+#include "interview/ui/dlg_calculator.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/dlg_calculator.h"
-#include "app/ui/dlg_common.h"
+#include "interview/dlg_calculator.h"
+#include "core/ui/dlg_common.h"
 
 namespace varek {
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+namespace varek {
+
+// The point size and the six lengths that the generated interview dialogs are laid out with:
+// margin, small-button width, text line, prompt line, one-line height, bottom-button height.
+struct DialogMetrics {
+    int fontSize = 8;
+    std::array<float, 6> lengths{23, 22, 17, 20, 24, 29};
+};
+
+// (vertical dots per inch + 4) / 100: 1.0 at 96 dots per inch.
+extern float g_ScreenScale;
+extern DialogMetrics g_DialogMetrics;
+
+float ScreenScaleOf(int dotsPerInch);
+// Normal or large metrics on a screen of scale 1 or less, else the metrics scaled.
+DialogMetrics ComputeDialogMetrics(float scale, bool large);
+
+} // namespace varek

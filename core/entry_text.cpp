@@ -1,0 +1,28 @@
+#include "core/entry_text.h"
+
+#include "platform/messages.h"
+
+namespace varek {
+
+const wxString kRefusedListTitleCharacters = ".,:!?|*+-'\"[]\\/<>";
+
+EntryOutcome CheckFragmentText(wxString& text, bool listTitle)
+{
+    if (listTitle) {
+        text.Trim(true).Trim(false);
+        while (text.Replace("  ", " ") > 0) {
+        }
+        for (wxUniChar c : text) {
+            if (kRefusedListTitleCharacters.Find(c) != wxNOT_FOUND) {
+                ShowMessage("The name of the list cannot included the following symbols:\n\n . "
+                            ", : ! ? | * + - ' \" [ ] \\ / < > ");
+                return EntryOutcome::Refused;
+            }
+        }
+    }
+    wxString blanksOut = text;
+    blanksOut.Replace(" ", "");
+    return blanksOut.empty() ? EntryOutcome::Cancelled : EntryOutcome::Accepted;
+}
+
+} // namespace varek

@@ -1,0 +1,73 @@
+#include "core/ui/entry_dialogs.h"
+
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#include "core/entry_text.h"
+#include "core/ui/dlg_common.h"
+
+namespace varek {
+
+CDlgSimple1::CDlgSimple1(const wxString& caption, const wxString& label, const wxString& value,
+                         wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, caption)
+{
+    auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, label);
+    frame->GetStaticBox()->SetId(kIdFrame);
+    edit =
+        new wxTextCtrl(frame->GetStaticBox(), kIdValue, value, wxDefaultPosition, wxSize(300, -1));
+    frame->Add(edit, 0, wxEXPAND | wxALL, 6);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(frame, 0, wxEXPAND | wxALL, 10);
+    top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(top);
+    edit->SetFocus();
+    edit->SelectAll();
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(*this, wxID_OK); }, wxID_OK);
+}
+
+wxString CDlgSimple1::GetValue() const
+{
+    return edit->GetValue();
+}
+
+CFragment::CFragment(const wxString& text, bool listTitle, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, listTitle ? wxString("Title of List") : wxString(" Item")),
+      text(text), listTitle(listTitle)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    if (listTitle) {
+        edit = new wxTextCtrl(this, kIdText, text, wxDefaultPosition, wxSize(300, -1));
+        top->Add(edit, 0, wxEXPAND | wxALL, 10);
+    } else {
+        auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, wxEmptyString);
+        edit = new wxTextCtrl(frame->GetStaticBox(), kIdText, text, wxDefaultPosition,
+                              wxSize(360, 120), wxTE_MULTILINE);
+        frame->Add(edit, 1, wxEXPAND | wxALL, 4);
+        top->Add(frame, 1, wxEXPAND | wxALL, 10);
+    }
+    top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(top);
+    edit->SetFocus();
+    Bind(wxEVT_BUTTON, &CFragment::OnOk, this, wxID_OK);
+}
+
+void CFragment::OnOk(wxCommandEvent&)
+{
+    wxString entered = edit->GetValue();
+    switch (CheckFragmentText(entered, listTitle)) {
+    case EntryOutcome::Refused:
+        return;
+    case EntryOutcome::Cancelled:
+        FinishDialog(*this, wxID_CANCEL);
+        return;
+    case EntryOutcome::Accepted:
+        text = entered;
+        FinishDialog(*this, wxID_OK);
+        return;
+    }
+}
+
+} // namespace varek

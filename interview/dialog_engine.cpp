@@ -1,0 +1,1005 @@
+#include "interview/dialog_engine.h"
+
+#include <algorithm>
+
+#include "core/dialog_metrics.h"
+#include "core/work_folders.h"
+#include "interview/value_lists.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+ControlRole DecodeControlId(int id)
+{
+    ControlRole role;
+    if (id >= OptionId(0, 0) && id < OptionId(kMaxPageItems, 0)) {
+        role.kind = ControlRole::Option;
+        role.item = (id - OptionId(0, 0)) / kMaxItemOptions;
+        role.option = (id - OptionId(0, 0)) % kMaxItemOptions;
+        return role;
+    }
+    struct Range {
+        int first;
+        ControlRole::Kind kind;
+    };
+    static constexpr Range ranges[] = {
+        {LabelId(0), ControlRole::Label},     {ValueId(0), ControlRole::Value},
+        {ChooserId(0), ControlRole::Chooser}, {SecondButtonId(0), ControlRole::SecondButton},
+        {ClearId(0), ControlRole::Clear},
+    };
+    for (const Range& r : ranges) {
+        if (id >= r.first && id < r.first + kMaxPageItems) {
+            role.kind = r.kind;
+            role.item = id - r.first;
+            return role;
+        }
+    }
+    return role;
+}
+
+PlannedControl* DialogPlan::Find(int id)
+{
+    for (PlannedControl& c : controls) {
+        if (c.id == id) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const PlannedControl* DialogPlan::Find(int id) const
+{
+    return const_cast<DialogPlan*>(this)->Find(id);
+}
+
+wxString PictureReference(const wxString& path)
+{
+    if (path.empty()) {
+        return {};
+    }
+    const CWorkFolders& f = g_WorkFolders;
+    const wxString library = f.currentLibraryName.empty()
+                                 ? wxString()
+                                 : JoinPath(f.templates.current, f.currentLibraryName);
+    for (const wxString& folder : {f.pictures.current, library, f.pictureLibraryFolder}) {
+        const wxString below = PathBelowFolder(folder, path);
+        if (!below.empty()) {
+            return "{" + below + "}";
+        }
+    }
+    return "{" + ToSlashPath(path) + "}";
+}
+
+DialogEngine::DialogEngine(EngineForm form, wxWindow* parent) : parent(parent), form(form)
+{
+    if (form == EngineForm::Card) {
+        width = 333;
+        templateLineHeight = 13;
+    }
+}
+
+DialogEngine::~DialogEngine() = default;
+
+namespace {
+
+int Trunc(float value)
+{
+    return static_cast<int>(value);
+}
+
+bool HasOptions(int kind)
+{
+    return kind == kItemCheckBoxes || kind == kItemRadioButtons;
+}
+
+} // namespace
+
+DialogEngine::Lengths DialogEngine::CurrentLengths() const
+{
+    if (form == EngineForm::Interview) {
+        const auto& m = g_DialogMetrics.lengths;
+        return {Trunc(m[0]), Trunc(m[1]), Trunc(m[2]), Trunc(m[3]), Trunc(m[4]), Trunc(m[5])};
+    }
+    const float s = g_ScreenScale;
+    return {23, Trunc(22 * s), Trunc(17 * s), Trunc(20 * s), Trunc(24 * s), Trunc(27 * s)};
+}
+
+// --- the defaults of the forms
+
+void DialogEngine::PrepareHeader()
+{
+    itemCount = 0;
+    controlCount = 0;
+    x = 0;
+    y = 0;
+    labelWidth = 170;
+    valueLeft = 143;
+    valueWidth = 110;
+    switch (form) {
+    case EngineForm::Interview:
+        title = "<Untitled>";
+        width = 500;
+        templateLineHeight = 14;
+        templateLineGap = 1;
+        break;
+    case EngineForm::RecordEditor:
+        title = wxString::FromUTF8("<Заголовок не определен>");
+        fontFace = "Tahoma";
+        fontSize = 8;
+        width = 500;
+        height = 50;
+        templateLineHeight = 14;
+        templateLineGap = 1;
+        smallButtonWidth = 14;
+        break;
+    case EngineForm::Card:
+        fontFace = "Tahoma";
+        fontSize = 8;
+        width = 333;
+        lineHeight = 13;
+        lineGap = 1;
+        height = 21;
+        break;
+    }
+}
+
+void DialogEngine::Layout()
+{
+    PrepareHeader();
+}
+
+void DialogEngine::OnInitDialog()
+{
+    if (form == EngineForm::Card || page == nullptr) {
+        return;
+    }
+    page->EnableControl(kIdNext, CanGoNext());
+    page->EnableControl(kIdPrevious, CanGoBack());
+}
+
+// --- the template: which controls a page has
+
+bool DialogEngine::BuildTemplate()
+{
+    PrepareHeader();
+    OnHeaderPrepared();
+    plan = DialogPlan();
+    plan.title = title;
+    plan.fontFace = fontFace;
+    plan.fontSize = fontSize;
+
+    bool fits = itemCount <= kMaxPageItems;
+    for (int i = 0; fits && i < itemCount; ++i) {
+        if (form != EngineForm::Card && !IsSeparator(i) && HasOptions(GetItemType(i)) &&
+            GetItemLines(i) > kMaxItemOptions) {
+            fits = false;
+        }
+    }
+    if (!fits) {
+        ShowMessage(wxString::Format("This page cannot be shown: a page holds at most %d items "
+                                     "and an item at most %d options.",
+                                     kMaxPageItems, kMaxItemOptions),
+                    MessageKind::Warning);
+        return false;
+    }
+
+    PlannedControl group;
+    group.id = kIdGroupBox;
+    group.type = ControlType::GroupBox;
+    group.visible = form == EngineForm::Interview;
+    group.text = form == EngineForm::Interview && hasGroupCaption ? groupCaption : wxString();
+    plan.controls.push_back(group);
+    for (int i = 0; i < itemCount; ++i) {
+        if (form == EngineForm::Card) {
+            AddCardControls(i);
+        } else {
+            AddItemControls(i);
+        }
+    }
+    AddBottomButtons();
+    return true;
+}
+
+void DialogEngine::AddBottomButtons()
+{
+    auto add = [this](int id, const char* text, bool visible) {
+        PlannedControl c;
+        c.id = id;
+        c.type = ControlType::PushButton;
+        c.text = text;
+        c.visible = visible;
+        plan.controls.push_back(c);
+        return &plan.controls.back();
+    };
+    if (form == EngineForm::Card) {
+        add(kIdOk, "OK", true)->defaultButton = true;
+        add(kIdCancel, "Cancel", true);
+        add(kIdDefine, "Define", true);
+        PlannedControl* text = add(kIdTextOrArchive, archiveMode ? "Archive" : "Text", true);
+        // Choosing a register from the card waits for the library dialog.
+        text->enabled = !archiveMode;
+        if (!archiveMode) {
+            add(kIdDelete, "Delete", true);
+        }
+        return;
+    }
+    // Left to right, which is also the tab order; the layout shows them.
+    if (ShowDefineButton()) {
+        add(kIdDefine, "Define", false);
+    }
+    if (HasSeveralPages()) {
+        add(kIdPrevious, "Previous", false);
+        add(kIdNext, "Next", false);
+    }
+    add(kIdOk, "OK", false);
+    add(kIdCancel, "Cancel", false);
+}
+
+void DialogEngine::AddItemControls(int i)
+{
+    const bool record = form == EngineForm::RecordEditor;
+    auto add = [this, i](int id, ControlType type) {
+        PlannedControl c;
+        c.id = id;
+        c.type = type;
+        c.item = i;
+        plan.controls.push_back(c);
+        return &plan.controls.back();
+    };
+    if (IsSeparator(i)) {
+        add(LabelId(i), ControlType::Placeholder);
+        const wxString prompt = GetItemPrompt(i);
+        add(ValueId(i), ControlType::SeparatorLine)->text =
+            prompt.empty() ? wxString() : " " + prompt;
+        return;
+    }
+    const int kind = GetItemType(i);
+    const int lines = GetItemLines(i);
+    PlannedControl* label = add(LabelId(i), ControlType::Label);
+    label->text = GetItemPrompt(i);
+    label->ellipsize = lines <= 1;
+    if (kind == kItemPromptOnly) {
+        return;
+    }
+    if (HasOptions(kind)) {
+        for (int j = 0; j < lines; ++j) {
+            PlannedControl* option =
+                add(OptionId(i, j),
+                    kind == kItemCheckBoxes ? ControlType::CheckBox : ControlType::RadioButton);
+            option->option = j;
+            option->text = GetOptionText(i, j);
+            option->groupStart = kind == kItemRadioButtons && j == 0;
+            option->multiLine = !record;
+        }
+        return;
+    }
+    PlannedControl* edit = add(ValueId(i), ControlType::Edit);
+    edit->text = GetItemValue(i);
+    edit->readOnly = editMode == 2 || (record && (kind == kItemNested || kind == kItemRecord));
+    edit->multiLine = kind == kItemText && lines > 1 && !edit->readOnly;
+
+    ButtonImage chooser = ButtonImage::List;
+    switch (kind) {
+    case kItemDate:
+        chooser = ButtonImage::Calendar;
+        break;
+    case kItemNumber:
+        chooser = ButtonImage::Calculator;
+        break;
+    case kItemNested:
+        chooser = record ? ButtonImage::List : ButtonImage::Form;
+        break;
+    case kItemRecord:
+        chooser = record ? ButtonImage::Form : ButtonImage::List;
+        break;
+    case kItemPicture:
+        chooser = record ? ButtonImage::None : ButtonImage::Picture;
+        break;
+    default:
+        break;
+    }
+    const bool second = kind == kItemRecord || (record && kind == kItemNested);
+    if (kind != kItemText) {
+        add(ChooserId(i), ControlType::SmallButton)->image = chooser;
+    }
+    if (second) {
+        add(SecondButtonId(i), ControlType::SmallButton)->image = ButtonImage::Form;
+    }
+    add(ClearId(i), ControlType::SmallButton)->image = ButtonImage::Clear;
+}
+
+void DialogEngine::AddCardControls(int k)
+{
+    auto add = [this, k](int id, ControlType type) {
+        PlannedControl c;
+        c.id = id;
+        c.type = type;
+        c.item = k;
+        plan.controls.push_back(c);
+        return &plan.controls.back();
+    };
+    const int kind = GetItemType(k);
+    PlannedControl* label = add(LabelId(k), ControlType::Label);
+    label->text = GetItemPrompt(k);
+    label->ellipsize = true;
+    add(ValueId(k), ControlType::Edit)->text = GetItemValue(k);
+    if (kind == kItemText) {
+        add(ClearId(k), ControlType::SmallButton)->image = ButtonImage::Clear;
+    } else if (kind == kItemNested) {
+        add(ChooserId(k), ControlType::PushButton)->text = "...";
+        add(SecondButtonId(k), ControlType::PushButton)->text = "...";
+    } else {
+        ButtonImage image = ButtonImage::None;
+        if (kind == kItemDate) {
+            image = ButtonImage::Calendar;
+        } else if (kind == kItemList) {
+            image = ButtonImage::List;
+        } else if (kind == kItemNumber) {
+            image = ButtonImage::Calculator;
+        }
+        add(ChooserId(k), ControlType::SmallButton)->image = image;
+        add(ClearId(k), ControlType::SmallButton)->image = ButtonImage::Clear;
+    }
+}
+
+// --- the pixel layout
+
+void DialogEngine::Relayout()
+{
+    layoutInProgress = 1;
+    if (form == EngineForm::Card) {
+        LayoutCard();
+    } else {
+        LayoutInterviewOrRecord();
+    }
+    ComputeDivider();
+    if (page != nullptr) {
+        page->ApplyLayout(plan);
+    }
+    layoutInProgress = 0;
+}
+
+namespace {
+
+void Place(PlannedControl* c, int left, int top, int w, int h, bool visible)
+{
+    if (c == nullptr) {
+        return;
+    }
+    c->x = left;
+    c->y = top;
+    c->width = std::max(w, 0);
+    c->height = std::max(h, 0);
+    c->visible = visible;
+}
+
+} // namespace
+
+void DialogEngine::PlaceButtonsOfPages()
+{
+    const int W = width;
+    const int R = rightReserve;
+    auto place = [&](int id, int left) {
+        Place(plan.Find(id), left, buttonsTop, 82, buttonsHeight, true);
+    };
+    place(kIdCancel, W - R - 95);
+    place(kIdOk, W - R - 179);
+    const bool define = ShowDefineButton();
+    int leftmost = W - R - 179;
+    if (HasSeveralPages()) {
+        place(kIdNext, W - R - 272);
+        place(kIdPrevious, W - R - 356);
+        leftmost = W - R - 356;
+        leftmostButtonEdge = W - 356;
+        if (define) {
+            place(kIdDefine, W - R - 449);
+            leftmost = W - R - 449;
+            leftmostButtonEdge = W - 449;
+        }
+    } else {
+        leftmostButtonEdge = W - 179;
+        if (define) {
+            place(kIdDefine, W - R - 273);
+            leftmost = W - R - 273;
+            leftmostButtonEdge = W - 273;
+        }
+    }
+    // Narrower than this, the leftmost button would leave the window or the values would
+    // have no room.
+    const int minWidth = std::max(W - leftmost + 5, labelWidth + 63);
+    plan.minClientWidth = minWidth + 9 - kFrameWidth;
+}
+
+void DialogEngine::LayoutInterviewOrRecord()
+{
+    const Lengths m = CurrentLengths();
+    const bool record = form == EngineForm::RecordEditor;
+    const int W = width;
+    const int R = rightReserve;
+    plan.title = title;
+    plan.clientWidth = W + 9 - kFrameWidth;
+    plan.clientHeight = height - kFrameHeight;
+
+    if (PlannedControl* group = plan.Find(kIdGroupBox)) {
+        Place(group, 5, 2, W - m.margin - R, groupBoxHeight, true);
+        group->text = !record && hasGroupCaption ? groupCaption : wxString();
+    }
+    PlaceButtonsOfPages();
+
+    const int x0 = x + labelWidth;
+    const int A = W - labelWidth;
+    for (int i = 0; i < itemCount; ++i) {
+        const bool shown = IsItemHidden(i) != 1;
+        const int top = GetItemTop(i);
+        if (IsSeparator(i)) {
+            if (record) {
+                Place(plan.Find(ValueId(i)), 10, top + 3, W - R - 27, m.promptLine, shown);
+            } else {
+                Place(plan.Find(ValueId(i)), 10, top, W - 2 * m.margin + 19 - R, GetItemHeight(i),
+                      shown);
+            }
+            continue;
+        }
+        const int kind = GetItemType(i);
+        const int lines = std::max(GetItemLines(i), 1);
+        const bool options = HasOptions(kind);
+
+        // The prompt.
+        int labelTop = top;
+        int labelHeight = 0;
+        if (record) {
+            labelTop = top + 1;
+            labelHeight =
+                lines <= 1 ? m.oneLine : lines * (kind == kItemText ? m.textLine : m.promptLine);
+            if (kind == kItemCheckBoxes) {
+                labelTop = top + (lines == 1 ? 4 : 2);
+            } else if (kind == kItemRadioButtons) {
+                labelTop = top + 2;
+            }
+        } else if (lines <= 1) {
+            labelTop = options ? top : top + 1;
+            labelHeight = options ? m.textLine : m.oneLine;
+        } else if (options) {
+            for (int j = 0; j < lines; ++j) {
+                if (IsOptionHidden(i, j) != 1) {
+                    labelHeight += m.textLine - 2;
+                }
+            }
+        } else {
+            labelHeight = lines * m.textLine - lines;
+        }
+        Place(plan.Find(LabelId(i)), 15, labelTop, labelWidth - 18, labelHeight, shown);
+
+        if (options) {
+            bool anyShown = false;
+            for (int j = 0; j < lines; ++j) {
+                anyShown = anyShown || IsOptionHidden(i, j) != 1;
+            }
+            int optionTop = top;
+            const int recordRow = lines == 1 ? m.oneLine : m.promptLine;
+            for (int j = 0; j < lines; ++j) {
+                PlannedControl* option = plan.Find(OptionId(i, j));
+                if (option == nullptr) {
+                    continue;
+                }
+                option->checked = IsOptionChecked(i, j) != 0;
+                if (record) {
+                    Place(option, x0, top + j * recordRow, W - labelWidth - 23, recordRow, shown);
+                    continue;
+                }
+                const bool optionShown = IsOptionHidden(i, j) != 1;
+                if (!optionShown) {
+                    Place(option, x0, optionTop, 0, 0, false);
+                    continue;
+                }
+                const int h = GetOptionHeight(i, j);
+                Place(option, x0, optionTop, A - m.margin - 6, h, shown && anyShown);
+                optionTop += h;
+            }
+            continue;
+        }
+        if (kind == kItemPromptOnly || (record && kind == kItemPicture)) {
+            continue;
+        }
+
+        const bool threeButtons = kind == kItemRecord || (record && kind == kItemNested);
+        int editWidth = A - 2 * m.smallButton - m.margin - R;
+        int editHeight = m.oneLine;
+        if (kind == kItemText) {
+            editWidth = A - m.smallButton - m.margin + 1 - R;
+            editHeight = lines <= 1 ? m.oneLine : lines * m.textLine;
+        } else if (threeButtons) {
+            editWidth = A - 3 * m.smallButton - m.margin - R;
+        }
+        Place(plan.Find(ValueId(i)), x0, top, editWidth, editHeight, shown);
+        int next = x0 + editWidth + 1;
+        if (kind != kItemText) {
+            Place(plan.Find(ChooserId(i)), next, top, m.smallButton, m.oneLine, shown);
+            next += m.smallButton;
+            if (threeButtons) {
+                Place(plan.Find(SecondButtonId(i)), next, top, m.smallButton, m.oneLine, shown);
+                next += m.smallButton;
+            }
+            next += 1;
+        }
+        Place(plan.Find(ClearId(i)), next, top, m.smallButton, m.oneLine, shown);
+    }
+}
+
+void DialogEngine::LayoutCard()
+{
+    const float s = g_ScreenScale;
+    const int b = Trunc(22 * s);
+    const int row = Trunc(24 * s);
+    const int buttonHeight = Trunc(27 * s);
+    plan.title = title;
+    plan.clientWidth = width + 88 - kFrameWidth;
+    plan.clientHeight = height - kFrameHeight;
+    plan.minClientWidth = std::max(200, labelWidth + 110 + 88) - kFrameWidth;
+
+    Place(plan.Find(kIdGroupBox), 10, 2, width - 46, height - Trunc(48 * s), false);
+    const int buttonsX = width - 25;
+    Place(plan.Find(kIdOk), buttonsX, 10, 82, buttonHeight, true);
+    Place(plan.Find(kIdCancel), buttonsX, buttonHeight + 12, 82, buttonHeight, true);
+    Place(plan.Find(kIdDefine), buttonsX, Trunc(54 * s) + 20, 82, buttonHeight, true);
+    Place(plan.Find(kIdTextOrArchive), buttonsX, Trunc(81 * s) + 22, 82, buttonHeight, true);
+    Place(plan.Find(kIdDelete), buttonsX, Trunc(108 * s) + 30, 82, buttonHeight, true);
+
+    for (int k = 0; k < itemCount; ++k) {
+        const int top = GetItemTop(k);
+        const int kind = GetItemType(k);
+        Place(plan.Find(LabelId(k)), 12, top + 13, labelWidth - 15, row, true);
+        if (kind == kItemText) {
+            const int w = width - labelWidth - b - 47;
+            Place(plan.Find(ValueId(k)), labelWidth, top + 12, w, row, true);
+            Place(plan.Find(ClearId(k)), labelWidth + w + 1, top + 12, b, row, true);
+        } else if (kind >= kItemDate && kind <= kItemRecord) {
+            const int e = width - labelWidth - 2 * b - 1;
+            Place(plan.Find(ValueId(k)), labelWidth, top + 12, e - 47, row, true);
+            const int chooserX = labelWidth + e - 46;
+            Place(plan.Find(ChooserId(k)), chooserX, top + 12, b, row, true);
+            // A nested item has its second button where the others have clear.
+            const int secondId = kind == kItemNested ? SecondButtonId(k) : ClearId(k);
+            Place(plan.Find(secondId), chooserX + b + 1, top + 12, b, row, true);
+        } else {
+            for (int id : {ValueId(k), ChooserId(k), ClearId(k)}) {
+                if (PlannedControl* c = plan.Find(id)) {
+                    c->visible = false;
+                }
+            }
+        }
+    }
+}
+
+void DialogEngine::ComputeDivider()
+{
+    plan.dividerX = itemCount > 0 ? x + labelWidth - 3 : 0;
+    int bottom = 0;
+    for (const PlannedControl& c : plan.controls) {
+        if (c.item >= 0 && c.visible) {
+            bottom = std::max(bottom, c.y + c.height);
+        }
+    }
+    plan.dividerBottom = bottom;
+}
+
+void DialogEngine::ResizeTo(int clientWidth)
+{
+    const int newWidth =
+        form == EngineForm::Card ? clientWidth - 88 + kFrameWidth : clientWidth - 9 + kFrameWidth;
+    if (newWidth == width) {
+        return;
+    }
+    width = newWidth;
+    StoreWidths(width, labelWidth);
+    Relayout();
+}
+
+void DialogEngine::MoveDivider(int newLabelWidth)
+{
+    // The prompts keep a few pixels, the values the room of their buttons.
+    const int least = form == EngineForm::Card ? 15 : 18 + x;
+    const int most = form == EngineForm::Card ? width - 110 : width - 63;
+    newLabelWidth = std::clamp(newLabelWidth, least, std::max(least, most));
+    if (newLabelWidth == labelWidth) {
+        return;
+    }
+    labelWidth = newLabelWidth;
+    StoreWidths(width, labelWidth);
+    Relayout();
+}
+
+void DialogEngine::RememberFocus(int id)
+{
+    const ControlRole role = DecodeControlId(id);
+    if (role.kind != ControlRole::Other && role.kind != ControlRole::Label) {
+        lastFocusedId = id;
+    }
+}
+
+// --- running and commands
+
+void DialogEngine::AttachPage(DialogPage* p)
+{
+    page = p;
+}
+
+int DialogEngine::RunPages(DialogPageRunner& runner)
+{
+    int first = 0;
+    bool isFirst = true;
+    for (;;) {
+        rerun = false;
+        const int code = BuildTemplate() ? runner.RunPage(*this) : 2;
+        if (isFirst) {
+            first = code;
+            isFirst = false;
+        }
+        if (!rerun) {
+            return first;
+        }
+    }
+}
+
+void DialogEngine::EndPage(int code, bool again)
+{
+    rerun = again;
+    if (page != nullptr) {
+        page->EndPage(code);
+    }
+}
+
+wxWindow* DialogEngine::PageWindow() const
+{
+    return page != nullptr ? page->GetWindow() : nullptr;
+}
+
+wxString DialogEngine::ValueText(int i) const
+{
+    return page != nullptr ? page->GetText(ValueId(i)) : wxString();
+}
+
+void DialogEngine::FocusValue(int i)
+{
+    if (page != nullptr) {
+        page->SetFocusTo(ValueId(i));
+    }
+}
+
+void DialogEngine::ReplaceValue(int i, const wxString& text)
+{
+    if (page == nullptr) {
+        return;
+    }
+    page->SetText(ValueId(i), text);
+    if (form != EngineForm::Card) {
+        OnValueChanged(i);
+    }
+}
+
+void DialogEngine::OnCommand(int id, ControlEvent event)
+{
+    if (page == nullptr) {
+        return;
+    }
+    if (form == EngineForm::Card) {
+        if (event == ControlEvent::Clicked) {
+            CommandOfCard(id);
+        }
+        return;
+    }
+    CommandOfPages(id, event);
+}
+
+void DialogEngine::CommandOfPages(int id, ControlEvent event)
+{
+    const bool record = form == EngineForm::RecordEditor;
+    if (event == ControlEvent::Clicked) {
+        switch (id) {
+        case kIdOk:
+            if (record) {
+                SaveRecord();
+                SaveFormDescription();
+            }
+            result = 1;
+            EndPage(1, false);
+            return;
+        case kIdCancel:
+            EndPage(2, false);
+            return;
+        case kIdNext:
+        case kIdPrevious:
+            if (record) {
+                OnPageButton();
+            }
+            if (id == kIdNext ? CanGoNext() : CanGoBack()) {
+                pageIndex += id == kIdNext ? 1 : -1;
+                EndPage(id, true);
+            }
+            return;
+        case kIdDefine:
+            if (record) {
+                if (DefineFocusedVariable()) {
+                    EndPage(kIdDefine, true);
+                }
+                return;
+            }
+            if (DefineFocusedVariable() && pageIndex == -1) {
+                result = 1;
+                EndPage(1, false);
+            } else {
+                EndPage(kIdDefine, true);
+            }
+            return;
+        default:
+            break;
+        }
+    }
+    const ControlRole role = DecodeControlId(id);
+    if (role.item < 0 || role.item >= itemCount) {
+        return;
+    }
+    const int i = role.item;
+    switch (role.kind) {
+    case ControlRole::Option:
+        if (event == ControlEvent::Clicked) {
+            const int kind = GetItemType(i);
+            if (kind == kItemCheckBoxes) {
+                OnCheckOptionClicked(i, role.option);
+            } else if (kind == kItemRadioButtons) {
+                OnRadioOptionClicked(i, role.option);
+            }
+        }
+        break;
+    case ControlRole::Value:
+        if (event == ControlEvent::Changed) {
+            OnValueChanged(i);
+        } else if (event == ControlEvent::LostFocus) {
+            OnValueLostFocus(i);
+        }
+        break;
+    case ControlRole::Chooser:
+        if (event == ControlEvent::Clicked) {
+            OnChooser(i);
+        }
+        break;
+    case ControlRole::SecondButton:
+        if (event == ControlEvent::Clicked) {
+            OnSecondButton(i);
+        }
+        break;
+    case ControlRole::Clear:
+        if (event == ControlEvent::Clicked) {
+            OnClear(i);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void DialogEngine::OnValueChanged(int i)
+{
+    const int kind = GetItemType(i);
+    const wxString text = ValueText(i);
+    if (form == EngineForm::RecordEditor) {
+        if (kind != kItemRecord) {
+            SetItemValue(i, text);
+        }
+        return;
+    }
+    if (kind == kItemNested) {
+        OnNestedItemChanged(i, text);
+    } else {
+        SetItemValue(i, text);
+    }
+}
+
+void DialogEngine::OnValueLostFocus(int i)
+{
+    const int kind = GetItemType(i);
+    const wxString text = ValueText(i);
+    if (kind == kItemList) {
+        AppendToValueList(GetItemName(i), text);
+    }
+    if (form == EngineForm::RecordEditor) {
+        return;
+    }
+    if (kind == kItemRecord) {
+        OnRecordEditKillFocus(i, text);
+    }
+    LookUpNameGender(text, i);
+}
+
+void DialogEngine::OnChooser(int i)
+{
+    const int kind = GetItemType(i);
+    const wxString text = ValueText(i);
+    std::optional<wxString> chosen;
+    switch (kind) {
+    case kItemDate:
+        if (choosers != nullptr) {
+            chosen = choosers->PickDate(text, PageWindow());
+        }
+        break;
+    case kItemList:
+        if (choosers != nullptr) {
+            chosen = choosers->PickListValue(GetItemName(i), text, PageWindow());
+        }
+        break;
+    case kItemNumber:
+        if (choosers != nullptr) {
+            chosen = choosers->Calculate(text, PageWindow());
+        }
+        break;
+    case kItemNested:
+        chosen = EditNestedDialog(i);
+        if (form == EngineForm::Card && page != nullptr) {
+            page->SetText(ValueId(i), *chosen);
+            chosen.reset();
+        }
+        break;
+    case kItemRecord:
+        if (form == EngineForm::Card) {
+            break;
+        }
+        chosen = ChooseRecord(i);
+        if (!chosen->empty()) {
+            ReplaceValue(i, *chosen);
+            if (form == EngineForm::RecordEditor) {
+                OnNestedItemChanged(i, ValueText(i));
+            } else {
+                OnRecordChosen(i);
+            }
+        }
+        chosen.reset();
+        break;
+    case kItemPicture:
+        if (form == EngineForm::Interview) {
+            chosen = InsertPicture();
+        }
+        break;
+    default:
+        break;
+    }
+    if (chosen && !chosen->empty()) {
+        if (form == EngineForm::Card) {
+            if (page != nullptr) {
+                page->SetText(ValueId(i), *chosen);
+            }
+        } else {
+            ReplaceValue(i, *chosen);
+        }
+    }
+    FocusValue(i);
+}
+
+void DialogEngine::OnSecondButton(int i)
+{
+    const int kind = GetItemType(i);
+    if (form == EngineForm::Card) {
+        if (kind == kItemNested && page != nullptr) {
+            page->SetText(ValueId(i), EditNestedDialog(i));
+        }
+        FocusValue(i);
+        return;
+    }
+    if (form == EngineForm::RecordEditor) {
+        if (kind == kItemNested) {
+            ReplaceValue(i, EditNestedDialog2(i));
+        } else if (kind == kItemRecord) {
+            ReplaceValue(i, EditRecordItems(i));
+            OnNestedItemChanged(i, ValueText(i));
+        }
+        FocusValue(i);
+        return;
+    }
+    if (kind == kItemRecord) {
+        ReplaceValue(i, EditNestedDialog(i));
+        OnNestedItemChanged(i, ValueText(i));
+    }
+    FocusValue(i);
+}
+
+void DialogEngine::OnClear(int i)
+{
+    const int kind = GetItemType(i);
+    if (form == EngineForm::Card) {
+        if (page != nullptr) {
+            page->SetText(ValueId(i), wxString());
+        }
+        FocusValue(i);
+        return;
+    }
+    const bool linked = kind == kItemNested || kind == kItemRecord;
+    if (linked) {
+        ClearItem(i);
+    }
+    ReplaceValue(i, wxString());
+    if (form == EngineForm::RecordEditor && linked) {
+        OnNestedItemChanged(i, wxString());
+    }
+    FocusValue(i);
+}
+
+void DialogEngine::CommandOfCard(int id)
+{
+    switch (id) {
+    case kIdOk:
+        result = 1;
+        SaveCard();
+        keep = false;
+        EndPage(1, false);
+        return;
+    case kIdCancel:
+        keep = false;
+        EndPage(2, false);
+        return;
+    case kIdDefine:
+        SaveCard();
+        if (ShowFieldList()) {
+            EndPage(kIdDefine, true);
+        }
+        return;
+    case kIdTextOrArchive:
+        if (archiveMode) {
+            return; // the register chooser is not offered yet
+        }
+        keep = false;
+        bookId = GetBookId();
+        if (bookId > 0) {
+            EndPage(kIdTextOrArchive, false);
+        } else {
+            ShowMessage("Text is not found");
+        }
+        return;
+    case kIdDelete:
+        keep = false;
+        if (DeleteRecord() == 1) {
+            EndPage(1, false);
+        }
+        return;
+    default:
+        break;
+    }
+    if (id <= 1270) {
+        return;
+    }
+    const ControlRole role = DecodeControlId(id);
+    if (role.item < 0 || role.item >= itemCount) {
+        return;
+    }
+    switch (role.kind) {
+    case ControlRole::Chooser:
+        OnChooser(role.item);
+        break;
+    case ControlRole::SecondButton:
+        OnSecondButton(role.item);
+        break;
+    case ControlRole::Clear:
+        OnClear(role.item);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- the list file and the picture
+
+void DialogEngine::AppendToValueList(const wxString& name, const wxString& text)
+{
+    AppendToValueListFile(g_WorkFolders.snippets.current, name, text);
+}
+
+wxString DialogEngine::InsertPicture()
+{
+    if (choosers == nullptr) {
+        return {};
+    }
+    const std::optional<wxString> path =
+        choosers->ChoosePictureFile(g_WorkFolders.pictures.current, PageWindow());
+    return path ? PictureReference(*path) : wxString();
+}
+
+} // namespace varek

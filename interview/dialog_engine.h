@@ -1,0 +1,261 @@
+#pragma once
+
+#include <optional>
+
+#include <wx/string.h>
+
+#include "interview/dialog_plan.h"
+
+class wxWindow;
+
+namespace varek {
+
+class DialogEngine;
+
+// The page window as the engine sees it while a page is shown. The realiser implements it on
+// a wxDialog; tests implement it with a table of texts.
+class DialogPage {
+public:
+    virtual ~DialogPage() = default;
+    virtual wxString GetText(int id) const = 0;
+    // Sets a control's text without any change notification (the engine sends its own).
+    virtual void SetText(int id, const wxString& text) = 0;
+    virtual void SetFocusTo(int id) = 0;
+    virtual void EnableControl(int id, bool enable) = 0;
+    // Ends the page with `code` (the page's run returns it).
+    virtual void EndPage(int code) = 0;
+    // Moves, sizes, shows and checks the controls as the plan says.
+    virtual void ApplyLayout(const DialogPlan& plan) = 0;
+    // The height `text` takes when wrapped in `width` pixels in the font of control `id`.
+    virtual int MeasureTextHeight(int id, const wxString& text, int width) = 0;
+    // The window, as the parent of dialogs opened from the page (null in tests).
+    virtual wxWindow* GetWindow() = 0;
+};
+
+// "{" + the path below the current pictures folder, the current library's templates folder
+// or the user's pictures folder (the first that holds it) + "}", else "{" + the whole path +
+// "}"; "" for an empty path.
+wxString PictureReference(const wxString& path);
+
+// Shows one page of an engine and returns the code the page ended with.
+class DialogPageRunner {
+public:
+    virtual ~DialogPageRunner() = default;
+    virtual int RunPage(DialogEngine& engine) = 0;
+};
+
+// The pop-up choosers behind the "..." buttons. Each gets the edit's text and gives back the
+// new text, or nothing when the user cancelled.
+class DialogChoosers {
+public:
+    virtual ~DialogChoosers() = default;
+    virtual std::optional<wxString> PickDate(const wxString& text, wxWindow* parent) = 0;
+    virtual std::optional<wxString> Calculate(const wxString& text, wxWindow* parent) = 0;
+    // The list values dialog of the variable `name`.
+    virtual std::optional<wxString> PickListValue(const wxString& name, const wxString& text,
+                                                  wxWindow* parent) = 0;
+    // A picture file: the chosen path, or nothing.
+    virtual std::optional<wxString> ChoosePictureFile(const wxString& startFolder,
+                                                      wxWindow* parent) = 0;
+};
+
+// The three run-time dialog forms: the interview page, the record editor form and the
+// register card. One engine; the form decides the metrics, the layout rules, the buttons and
+// a few reactions.
+enum class EngineForm { Interview, RecordEditor, Card };
+
+// How a control notifies the engine.
+enum class ControlEvent { Clicked, Changed, LostFocus };
+
+// The run-time dialog engine: one object serves one run of a dialog (all its pages). A
+// derived class answers the item queries (kind, prompt, value, lines, options, position,
+// visibility) and hears every change; the engine plans the page, reacts to the controls,
+// changes pages in a loop inside one run and keeps the outcome in `result`.
+//
+// A derived class must place the page in its OnInitDialog: compute its tops and sizes (its
+// own Layout) and call Relayout(). RunPages shows page after page until one ends with OK,
+// Cancel or the close box (or a button that ends the run) and returns the first page's end
+// code; `result` is 1 when the run was accepted, 2 otherwise.
+class DialogEngine {
+public:
+    DialogEngine(EngineForm form, wxWindow* parent);
+    virtual ~DialogEngine();
+    DialogEngine(const DialogEngine&) = delete;
+    DialogEngine& operator=(const DialogEngine&) = delete;
+
+    EngineForm GetForm() const { return form; }
+
+    // --- running
+    int RunPages(DialogPageRunner& runner);
+    // The template of the current page: PrepareHeader (and OnHeaderPrepared), then every
+    // control with its text and style. False (after a message) when the page cannot be shown:
+    // more than kMaxPageItems items or kMaxItemOptions options.
+    bool BuildTemplate();
+    // The plan of the page being shown (the template, then the pixel layout).
+    const DialogPlan& GetPlan() const { return plan; }
+    // The page window is attached while the page is shown.
+    void AttachPage(DialogPage* page);
+    DialogPage* GetPage() const { return page; }
+    // The pixel layout of the whole page, applied to the page window when there is one.
+    void Relayout();
+    // What a control did (the realiser and tests call this).
+    virtual void OnCommand(int id, ControlEvent event);
+    // The user dragged the window's right edge to `clientWidth`, or the divider between the
+    // prompts and the values to `labelWidth`: the widths change, StoreWidths keeps them and the
+    // page is laid out again.
+    void ResizeTo(int clientWidth);
+    void MoveDivider(int newLabelWidth);
+    // The control that had the keyboard focus last (a value, option or small button).
+    void RememberFocus(int id);
+
+    // --- the list file and the picture
+    // Adds `text` to the list file of the variable `name` (AppendToValueListFile).
+    virtual void AppendToValueList(const wxString& name, const wxString& text);
+    // The picture chooser: "{" + path + "}" for a chosen file, shortened below the pictures,
+    // library or user's pictures folder; "" when cancelled.
+    virtual wxString InsertPicture();
+
+    // --- queries a derived class answers (defaults in brackets)
+    virtual void OnInitDialog();  // enables Next and Previous
+    virtual void PrepareHeader(); // the defaults of the form
+    virtual void Layout();        // as PrepareHeader
+    virtual void OnHeaderPrepared() {}
+    virtual bool IsSeparator(int) { return false; }
+    virtual int GetItemType(int) { return kItemText; }
+    virtual int GetItemHeight(int) { return 0; }
+    virtual int GetItemTop(int) { return 0; }
+    virtual int GetOptionCount(int) { return 1; }
+    virtual int IsOptionChecked(int, int) { return 0; }
+    virtual int GetOptionHeight(int, int) { return 16; }
+    virtual wxString GetOptionText(int, int) { return {}; }
+    virtual wxString GetItemPrompt(int) { return {}; }
+    virtual wxString GetItemValue(int) { return {}; }
+    virtual wxString GetItemName(int) { return {}; }
+    virtual int GetItemLines(int) { return 1; }
+    virtual int IsItemHidden(int) { return 0; }
+    virtual int IsOptionHidden(int, int) { return 0; }
+    virtual bool ShowDefineButton() { return false; }
+    virtual bool HasSeveralPages() { return false; }
+    virtual bool CanGoNext() { return false; }
+    virtual bool CanGoBack() { return false; }
+
+    // --- choosers and actions a derived class answers
+    virtual wxString ChooseRecord(int) { return {}; }
+    virtual wxString EditNestedDialog(int) { return {}; }
+    // Record editor: the second button of a nested item, and of a record item.
+    virtual wxString EditNestedDialog2(int) { return {}; }
+    virtual wxString EditRecordItems(int) { return {}; }
+    virtual void ClearItem(int) {}
+    virtual bool DefineFocusedVariable() { return false; }
+
+    // --- notifications
+    virtual void SetItemValue(int, const wxString&) {}
+    virtual void OnNestedItemChanged(int, const wxString&) {}
+    virtual void OnRadioOptionClicked(int, int) {}
+    virtual void OnCheckOptionClicked(int, int) {}
+    virtual void OnRecordEditKillFocus(int, const wxString&) {}
+    virtual void OnRecordChosen(int) {}
+    virtual void LookUpNameGender(const wxString&, int) {}
+    // Record editor: before Next or Previous ends the page; the two steps of OK.
+    virtual void OnPageButton() {}
+    virtual void SaveRecord() {}
+    virtual void SaveFormDescription() {}
+    // The page's width and label width after the user resized it (the derived class writes
+    // them back into its template or form description).
+    virtual void StoreWidths(int /*width*/, int /*labelWidth*/) {}
+
+    // --- register card
+    virtual void SaveCard() {}
+    virtual bool ShowFieldList() { return false; }
+    virtual int DeleteRecord() { return 2; }
+    virtual int GetBookId() { return 0; }
+    virtual void SetArchiveName(const wxString&) {}
+    virtual wxString GetArchiveName() { return {}; }
+
+    // --- state (the names of the engine's fields; pixels unless said otherwise)
+    DialogChoosers* choosers = nullptr; // borrowed; none: the "..." of dates, lists, numbers
+                                        // and pictures do nothing
+    int layoutInProgress = 1;
+    int result = 2; // 1 after an accepted run
+    wxWindow* parent = nullptr;
+    wxString ownerName;
+    int nested = 0;
+    int editMode = 0;  // 2: every value is read-only
+    int pageIndex = 0; // -1: no pages are left
+    bool hasGroupCaption = false;
+    wxString title;
+    wxString fontFace;
+    wxString groupCaption;
+    int fontSize = 8;
+    int itemCount = 0;
+    int itemCount2 = 0;
+    int controlCount = 0; // kept for derived classes; the plan itself is what is shown
+    int x = 0;
+    int y = 0;
+    int width = 500;
+    int height = 0;
+    int windowHeight = 0;
+    int groupBoxHeight = 0;
+    int buttonsTop = 0;
+    int buttonsHeight = 0;
+    int rightReserve = 0;
+    int spacing1 = 0;
+    int spacing2 = 0;
+    int templateLineHeight = 14;
+    int templateLineGap = 1;
+    int labelWidth = 170;
+    int valueLeft = 143;
+    int valueWidth = 110;
+    int smallButtonWidth = 14; // record editor, template units
+    int leftmostButtonEdge = 0;
+    int lastFocusedId = 0;
+    // Register card.
+    bool archiveMode = false;
+    int bookId = 0;
+    bool keep = true;
+    int lineHeight = 13;
+    int lineGap = 1;
+
+protected:
+    // The one-line height and other lengths of the form: the dialog metrics for the interview,
+    // fixed numbers times the screen scale for the others.
+    struct Lengths {
+        int margin;       // M0
+        int smallButton;  // M1
+        int textLine;     // M2
+        int promptLine;   // M3
+        int oneLine;      // M4
+        int bottomButton; // M5
+    };
+    Lengths CurrentLengths() const;
+
+private:
+    void AddBottomButtons();
+    void AddItemControls(int i);
+    void AddCardControls(int k);
+    void LayoutInterviewOrRecord();
+    void LayoutCard();
+    void PlaceButtonsOfPages();
+    void ComputeDivider();
+
+    void CommandOfPages(int id, ControlEvent event);
+    void CommandOfCard(int id);
+    void OnValueChanged(int i);
+    void OnValueLostFocus(int i);
+    void OnChooser(int i);
+    void OnSecondButton(int i);
+    void OnClear(int i);
+    // Puts `text` into item i's edit and sends the change notification the edit would.
+    void ReplaceValue(int i, const wxString& text);
+    wxString ValueText(int i) const;
+    void EndPage(int code, bool rerun);
+    void FocusValue(int i);
+    wxWindow* PageWindow() const;
+
+    EngineForm form;
+    DialogPlan plan;
+    DialogPage* page = nullptr;
+    bool rerun = false;
+};
+
+} // namespace varek

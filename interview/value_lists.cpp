@@ -1,0 +1,92 @@
+#include "interview/value_lists.h"
+
+#include "core/template_model.h"
+#include "core/text_lists.h"
+#include "platform/messages.h"
+
+namespace varek {
+
+wxString ListNameForVariable(const wxString& variableName)
+{
+    wxString name;
+    for (wxUniChar c : variableName) {
+        if (c < '0' || c > '9') {
+            name += c;
+        }
+    }
+    return TextListFolder::IsValidListName(name) ? name : wxString();
+}
+
+wxString WithoutSpaces(const wxString& text)
+{
+    wxString out = text;
+    out.Replace(" ", "");
+    return out;
+}
+
+bool AddValueToList(const wxString& text, CShell& list)
+{
+    const wxString key = WithoutSpaces(text);
+    if (key.empty()) {
+        return false;
+    }
+    for (const wxString& entry : GetEntryTexts(list)) {
+        if (WithoutSpaces(entry) == key) {
+            return false;
+        }
+    }
+    AppendEntry(list, text);
+    return true;
+}
+
+ValueListOutcome AppendToValueListFile(const wxString& folder, const wxString& variableName,
+                                       const wxString& text)
+{
+    const wxString name = ListNameForVariable(variableName);
+    if (name.empty() || WithoutSpaces(text).empty()) {
+        return ValueListOutcome::Unchanged;
+    }
+    TextListFolder lists(folder);
+    CShell list;
+    if (lists.Exists(name)) {
+        if (!lists.Load(name, list)) {
+            return ValueListOutcome::Failed;
+        }
+    } else if (lists.Create(name) != TextListFolder::Result::Done) {
+        ShowMessage("Error opening of file", MessageKind::Error);
+        return ValueListOutcome::Failed;
+    }
+    if (!AddValueToList(text, list)) {
+        return ValueListOutcome::Unchanged;
+    }
+    return lists.Store(name, list) ? ValueListOutcome::Added : ValueListOutcome::Failed;
+}
+
+bool OpenValueList(const wxString& folder, const wxString& variableName,
+                   const wxString& currentValue, CShell& list)
+{
+    list.parts.RemoveAll();
+    const wxString name = ListNameForVariable(variableName);
+    if (name.empty()) {
+        AddValueToList(currentValue, list);
+        return false;
+    }
+    TextListFolder lists(folder);
+    if (lists.Exists(name)) {
+        if (!lists.Load(name, list)) {
+            list.parts.RemoveAll();
+            AddValueToList(currentValue, list);
+            return false;
+        }
+    } else if (lists.Create(name) != TextListFolder::Result::Done) {
+        ShowMessage("Error opening of file", MessageKind::Error);
+        AddValueToList(currentValue, list);
+        return false;
+    }
+    if (AddValueToList(currentValue, list)) {
+        lists.Store(name, list);
+    }
+    return true;
+}
+
+} // namespace varek

@@ -1,0 +1,42 @@
+#include "core/date_picture.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/reg_settings.h"
+#include "core/text_utils.h"
+#include "platform/date_format.h"
+#include "tests/platform/temp_home.h"
+
+using namespace varek;
+
+namespace {
+
+TEST(SettingsDates, PictureSettledAgainstTheLocale)
+{
+    varek::testing::TempHome home;
+    SetUserLocale(DateLocale::English);
+    g_LongDateFormat.clear();
+    g_ShortDateFormat.clear();
+    CRegSettings().SetString("LongDateFormat", "no such picture");
+    const wxString first = DefaultDatePicture(DateLocale::English, true);
+    EXPECT_EQ(GetDateFormatPicture(1), first);
+    EXPECT_EQ(g_LongDateFormat, first);
+    EXPECT_EQ(g_SystemDateFormats, LocaleDatePictures(DateLocale::English, true));
+
+    const wxString second = LocaleDatePictures(DateLocale::English, false).back();
+    CRegSettings().SetString("ShortDateFormat", second);
+    g_SysDateLongOrShort = 0;
+    EXPECT_EQ(GetDateFormatPicture(-1), second); // never set: the short picture
+    g_SysDateLongOrShort = 1;
+    EXPECT_EQ(GetDateFormatPicture(-1), first);
+    g_SysDateLongOrShort = 0;
+    // Case counts when matching.
+    g_SystemDateFormats = {"dd.MM.yyyy", "d.M.yy"};
+    EXPECT_EQ(MatchEnumeratedDateFormat("D.M.YY"), "dd.MM.yyyy");
+    EXPECT_EQ(MatchEnumeratedDateFormat("d.M.yy"), "d.M.yy");
+    g_LongDateFormat.clear();
+    g_ShortDateFormat.clear();
+}
+
+} // namespace

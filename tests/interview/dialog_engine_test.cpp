@@ -1,0 +1,492 @@
+#include "interview/dialog_engine.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "core/dialog_metrics.h"
+#include "core/work_folders.h"
+#include "platform/messages.h"
+#include "tests/interview/engine_fixture.h"
+
+using namespace varek;
+using varek::testing::ScriptedChoosers;
+using varek::testing::ScriptedRunner;
+using varek::testing::TestItem;
+using varek::testing::TestOwner;
+using varek::testing::TestPage;
+
+namespace {
+
+std::vector<int> IdsOf(const DialogPlan& plan)
+{
+    std::vector<int> ids;
+    for (const PlannedControl& c : plan.controls) {
+        ids.push_back(c.id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// A page of a text, a date, a record, three check boxes and a separator.
+std::vector<TestItem> MixedPage()
+{
+    return {
+        {kItemText, "Name", "Name", "Ann"},
+        {kItemDate, "Date", "Date", "1.2.2011"},
+        {kItemRecord, "Client", "Client", ""},
+        {kItemCheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B", true}, {"C"}}},
+        {kItemSeparator, "", "Terms"},
+    };
+}
+
+TEST(DialogEngineTemplate, ControlsAndIdsOfEveryKind)
+{
+    struct Case {
+        int pages;
+        bool define;
+        std::vector<int> buttons;
+    };
+    const Case cases[] = {
+        {1, false, {kIdOk, kIdCancel}},
+        {2, false, {kIdOk, kIdCancel, kIdNext, kIdPrevious}},
+        {2, true, {kIdOk, kIdCancel, kIdNext, kIdPrevious, kIdDefine}},
+        {1, true, {kIdOk, kIdCancel, kIdDefine}},
+    };
+    for (const Case& c : cases) {
+        TestOwner owner;
+        owner.pages.assign(static_cast<size_t>(c.pages), MixedPage());
+        owner.define = c.define;
+        ASSERT_TRUE(owner.BuildTemplate());
+        // Group box, the buttons, and per item 3 (text), 4 (date), 5 (record),
+        // 1 + options (check boxes), 2 (separator).
+        std::vector<int> expected = {kIdGroupBox,    LabelId(0), ValueId(0),     ClearId(0),
+                                     LabelId(1),     ValueId(1), ChooserId(1),   ClearId(1),
+                                     LabelId(2),     ValueId(2), ChooserId(2),   SecondButtonId(2),
+                                     ClearId(2),     LabelId(3), OptionId(3, 0), OptionId(3, 1),
+                                     OptionId(3, 2), LabelId(4), ValueId(4)};
+        expected.insert(expected.end(), c.buttons.begin(), c.buttons.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(IdsOf(owner.GetPlan()), expected) << c.pages << " " << c.define;
+        EXPECT_EQ(owner.GetPlan().controls.size(), 1 + c.buttons.size() + 18);
+    }
+
+    TestOwner owner;
+    owner.pages = {MixedPage()};
+    ASSERT_TRUE(owner.BuildTemplate());
+    const DialogPlan& plan = owner.GetPlan();
+    EXPECT_EQ(plan.Find(OptionId(3, 2)), plan.Find(58552 + 150));
+    EXPECT_EQ(plan.Find(OptionId(3, 1))->text, "B");
+    EXPECT_EQ(plan.Find(ValueId(4))->type, ControlType::SeparatorLine);
+    EXPECT_EQ(plan.Find(ValueId(4))->text, " Terms");
+    EXPECT_EQ(plan.Find(LabelId(4))->type, ControlType::Placeholder);
+    EXPECT_EQ(plan.Find(ValueId(0))->text, "Ann");
+    EXPECT_EQ(plan.Find(ChooserId(1))->image, ButtonImage::Calendar);
+    EXPECT_EQ(plan.Find(SecondButtonId(2))->image, ButtonImage::Form);
+}
+
+TEST(DialogEngineTemplate, RadioGroupsReadOnlyValuesAndMultiLineText)
+{
+    TestOwner owner;
+    owner.pages = {{{kItemRadioButtons, "R", "R", "", 1, {{"x"}, {"y"}}},
+                    {kItemText, "Notes", "Notes", "", 3}}};
+    ASSERT_TRUE(owner.BuildTemplate());
+    EXPECT_TRUE(owner.GetPlan().Find(OptionId(0, 0))->groupStart);
+    EXPECT_FALSE(owner.GetPlan().Find(OptionId(0, 1))->groupStart);
+    EXPECT_TRUE(owner.GetPlan().Find(ValueId(1))->multiLine);
+    EXPECT_FALSE(owner.GetPlan().Find(LabelId(1))->ellipsize);
+
+    owner.editMode = 2;
+    ASSERT_TRUE(owner.BuildTemplate());
+    EXPECT_TRUE(owner.GetPlan().Find(ValueId(1))->readOnly);
+    EXPECT_FALSE(owner.GetPlan().Find(ValueId(1))->multiLine);
+}
+
+TEST(DialogEngineTemplate, TooManyItemsOrOptionsAreRefused)
+{
+    RecordingMessageSink sink;
+    TestOwner items;
+    items.pages = {std::vector<TestItem>(51, TestItem{kItemText, "A", "A", ""})};
+    ScriptedRunner runner({});
+    EXPECT_EQ(items.RunPages(runner), 2);
+    EXPECT_TRUE(runner.pagesShown.empty());
+    EXPECT_EQ(items.result, 2);
+    ASSERT_EQ(sink.messages.size(), 1u);
+
+    TestOwner options;
+    TestItem many{kItemCheckBoxes, "C", "C", ""};
+    many.options.resize(51);
+    options.pages = {{many}};
+    EXPECT_FALSE(options.BuildTemplate());
+    many.options.resize(50);
+    options.pages = {{many}};
+    EXPECT_TRUE(options.BuildTemplate());
+    EXPECT_EQ(sink.messages.size(), 2u);
+}
+
+TEST(DialogEngineLayout, PixelPlacesOfEachKind)
+{
+    g_DialogMetrics = ComputeDialogMetrics(1.0f, false);
+    TestOwner owner;
+    owner.pages = {MixedPage(), {{kItemText, "B", "B", ""}}};
+    owner.define = true;
+    ScriptedRunner runner({[](DialogEngine& engine, TestPage& page) {
+        const DialogPlan& plan = engine.GetPlan();
+        struct Case {
+            int id;
+            int x, y, w, h;
+        };
+        // W 500, label width 170, right reserve 4; M0 23, M1 22, M4 24.
+        const Case cases[] = {
+            {LabelId(0), 15, 21, 152, 24},
+            {ValueId(0), 170, 20, 330 - 22 - 23 + 1 - 4, 24},
+            {ClearId(0), 170 + 282 + 1, 20, 22, 24},
+            {ValueId(1), 170, 50, 330 - 44 - 23 - 4, 24},
+            {ChooserId(1), 170 + 259 + 1, 50, 22, 24},
+            {ClearId(1), 430 + 22 + 1, 50, 22, 24},
+            {ValueId(2), 170, 80, 330 - 66 - 23 - 4, 24},
+            {ChooserId(2), 170 + 237 + 1, 80, 22, 24},
+            {SecondButtonId(2), 408 + 22, 80, 22, 24},
+            {ClearId(2), 430 + 22 + 1, 80, 22, 24},
+            {OptionId(3, 0), 170, 110, 330 - 23 - 6, 20},
+            {OptionId(3, 2), 170, 150, 301, 20},
+            {ValueId(4), 10, 200, 500 - 46 + 19 - 4, 20},
+            {kIdCancel, 500 - 4 - 95, engine.buttonsTop, 82, 29},
+            {kIdOk, 500 - 4 - 179, engine.buttonsTop, 82, 29},
+            {kIdNext, 500 - 4 - 272, engine.buttonsTop, 82, 29},
+            {kIdPrevious, 500 - 4 - 356, engine.buttonsTop, 82, 29},
+            {kIdDefine, 500 - 4 - 449, engine.buttonsTop, 82, 29},
+            {kIdGroupBox, 5, 2, 500 - 23 - 4, engine.groupBoxHeight},
+        };
+        for (const Case& c : cases) {
+            const PlannedControl* control = plan.Find(c.id);
+            ASSERT_NE(control, nullptr) << c.id;
+            EXPECT_EQ(control->x, c.x) << c.id;
+            EXPECT_EQ(control->y, c.y) << c.id;
+            EXPECT_EQ(control->width, c.w) << c.id;
+            EXPECT_EQ(control->height, c.h) << c.id;
+            EXPECT_TRUE(control->visible) << c.id;
+        }
+        EXPECT_TRUE(plan.Find(OptionId(3, 1))->checked);
+        EXPECT_FALSE(plan.Find(OptionId(3, 0))->checked);
+        EXPECT_EQ(plan.Find(kIdGroupBox)->text, "1 of 2");
+        EXPECT_EQ(plan.clientWidth, 501);
+        EXPECT_EQ(engine.leftmostButtonEdge, 500 - 449);
+        EXPECT_GT(page.layouts, 0);
+        page.EndPage(2);
+    }});
+    owner.RunPages(runner);
+}
+
+TEST(DialogEngineLayout, HiddenItemsAndOptionsShowNothing)
+{
+    TestOwner owner;
+    owner.pages = {{{kItemDate, "D", "D", "", 1, {}, true},
+                    {kItemCheckBoxes, "C", "C", "", 1, {{"a", false, true}, {"b"}, {"c"}}},
+                    {kItemCheckBoxes, "N", "N", "", 1, {{"x", false, true}, {"y", false, true}}}}};
+    ScriptedRunner runner({[](DialogEngine& engine, TestPage& page) {
+        const DialogPlan& plan = engine.GetPlan();
+        for (int id : {LabelId(0), ValueId(0), ChooserId(0), ClearId(0)}) {
+            EXPECT_FALSE(plan.Find(id)->visible) << id;
+        }
+        // A hidden option takes no room: the next one moves up to the item's top.
+        EXPECT_FALSE(plan.Find(OptionId(1, 0))->visible);
+        EXPECT_EQ(plan.Find(OptionId(1, 0))->height, 0);
+        EXPECT_EQ(plan.Find(OptionId(1, 1))->y, engine.GetItemTop(1));
+        EXPECT_EQ(plan.Find(OptionId(1, 2))->y, engine.GetItemTop(1) + 20);
+        EXPECT_TRUE(plan.Find(OptionId(1, 2))->visible);
+        // Every option hidden: none is shown.
+        EXPECT_FALSE(plan.Find(OptionId(2, 0))->visible);
+        EXPECT_FALSE(plan.Find(OptionId(2, 1))->visible);
+        page.EndPage(2);
+    }});
+    owner.RunPages(runner);
+}
+
+TEST(DialogEngineRun, NextThenOkAcceptsTheRunAndReturnsTheFirstCode)
+{
+    TestOwner owner;
+    owner.pages = {
+        {{kItemText, "A", "A", ""}}, {{kItemText, "B", "B", ""}}, {{kItemText, "C", "C", ""}}};
+    auto click = [](int id) {
+        return
+            [id](DialogEngine& engine, TestPage&) { engine.OnCommand(id, ControlEvent::Clicked); };
+    };
+    ScriptedRunner runner({click(kIdNext), click(kIdNext),
+                           [](DialogEngine& engine, TestPage& page) {
+                               // Next on the last page does nothing.
+                               engine.OnCommand(kIdNext, ControlEvent::Clicked);
+                               EXPECT_FALSE(page.ended);
+                               engine.OnCommand(kIdPrevious, ControlEvent::Clicked);
+                           },
+                           click(kIdOk)});
+    EXPECT_EQ(owner.RunPages(runner), kIdNext);
+    EXPECT_EQ(owner.result, 1);
+    EXPECT_EQ(owner.pageIndex, 1);
+    EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 1, 2, 1}));
+    EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
+    EXPECT_FALSE(runner.disabledSeen[0].count(kIdNext));
+    EXPECT_TRUE(runner.disabledSeen[2].count(kIdNext));
+    EXPECT_FALSE(runner.disabledSeen[1].count(kIdNext) ||
+                 runner.disabledSeen[1].count(kIdPrevious));
+}
+
+TEST(DialogEngineRun, CancelAndDefine)
+{
+    {
+        TestOwner owner;
+        owner.pages = {{{kItemText, "A", "A", ""}}};
+        ScriptedRunner runner(
+            {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdCancel, ControlEvent::Clicked); }});
+        EXPECT_EQ(owner.RunPages(runner), kIdCancel);
+        EXPECT_EQ(owner.result, 2);
+    }
+    {
+        // Define refused: the same page again; Define that leaves no page ends the run accepted.
+        TestOwner owner;
+        owner.pages = {{{kItemText, "A", "A", ""}}};
+        owner.define = true;
+        ScriptedRunner runner({[](DialogEngine& e, TestPage&) {
+                                   e.RememberFocus(ValueId(0));
+                                   e.RememberFocus(kIdDefine); // a button is not remembered
+                                   e.OnCommand(kIdDefine, ControlEvent::Clicked);
+                               },
+                               [&owner](DialogEngine& e, TestPage&) {
+                                   owner.defineAccepted = true;
+                                   owner.defineRemovesPages = true;
+                                   e.OnCommand(kIdDefine, ControlEvent::Clicked);
+                               }});
+        EXPECT_EQ(owner.RunPages(runner), kIdDefine);
+        EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 0}));
+        EXPECT_EQ(owner.result, 1);
+        EXPECT_EQ(owner.calls.front(), wxString::Format("DefineFocusedVariable %d", ValueId(0)));
+    }
+}
+
+TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
+{
+    g_WorkFolders.pictures.current = "/pics/";
+    TestOwner owner;
+    owner.pages = {{{kItemText, "Name", "Name", ""},
+                    {kItemDate, "Date", "Date", "1.2.2011"},
+                    {kItemList, "City2", "City", ""},
+                    {kItemNested, "Bank", "Bank", ""},
+                    {kItemRecord, "Client", "Client", "Old"},
+                    {kItemCheckBoxes, "C", "C", "", 1, {{"a"}, {"b"}}},
+                    {kItemRadioButtons, "R", "R", "", 1, {{"a"}, {"b"}}},
+                    {kItemPicture, "Logo", "Logo", ""},
+                    {kItemNumber, "Sum", "Sum", "2+3"}}};
+    ScriptedChoosers choosers;
+    owner.choosers = &choosers;
+    owner.recordText = "Acme";
+    ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
+        // Typing.
+        page.texts[ValueId(0)] = "Ann Smith";
+        e.OnCommand(ValueId(0), ControlEvent::Changed);
+        e.OnCommand(ValueId(0), ControlEvent::LostFocus);
+        page.texts[ValueId(3)] = "typed";
+        e.OnCommand(ValueId(3), ControlEvent::Changed);
+        page.texts[ValueId(2)] = "Paris";
+        e.OnCommand(ValueId(2), ControlEvent::LostFocus);
+        // A cancelled chooser leaves the value; a chosen date replaces it.
+        e.OnCommand(ChooserId(1), ControlEvent::Clicked);
+        EXPECT_EQ(page.texts[ValueId(1)], "1.2.2011");
+        choosers.date = "5 March 2012";
+        e.OnCommand(ChooserId(1), ControlEvent::Clicked);
+        EXPECT_EQ(page.focus, ValueId(1));
+        choosers.listValue = "Lyon";
+        e.OnCommand(ChooserId(2), ControlEvent::Clicked);
+        choosers.number = "5";
+        e.OnCommand(ChooserId(8), ControlEvent::Clicked);
+        choosers.picture = "/pics/sub/a.png";
+        e.OnCommand(ChooserId(7), ControlEvent::Clicked);
+        e.OnCommand(ChooserId(4), ControlEvent::Clicked);
+        e.OnCommand(ClearId(1), ControlEvent::Clicked);
+        e.OnCommand(ClearId(4), ControlEvent::Clicked);
+        e.OnCommand(OptionId(5, 1), ControlEvent::Clicked);
+        e.OnCommand(OptionId(6, 0), ControlEvent::Clicked);
+        e.OnCommand(kIdOk, ControlEvent::Clicked);
+    }});
+    owner.RunPages(runner);
+    const std::vector<wxString> expected = {
+        "SetItemValue 0 Ann Smith",
+        "LookUpNameGender Ann Smith 0",
+        "OnNestedItemChanged 3 typed",
+        "AppendToValueList City2 Paris",
+        "LookUpNameGender Paris 2",
+        "SetItemValue 1 5 March 2012",
+        "SetItemValue 2 Lyon",
+        "SetItemValue 8 5",
+        "SetItemValue 7 {sub/a.png}",
+        "ChooseRecord 4",
+        "SetItemValue 4 Acme",
+        "OnRecordChosen 4",
+        "SetItemValue 1 ",
+        "ClearItem 4",
+        "SetItemValue 4 ",
+        "OnCheckOptionClicked 5 1",
+        "OnRadioOptionClicked 6 0",
+    };
+    EXPECT_EQ(owner.calls, expected);
+    EXPECT_EQ(choosers.asked,
+              (std::vector<wxString>{"date 1.2.2011", "date 1.2.2011", "list City2 Paris",
+                                     "number 2+3", "picture /pics/"}));
+    EXPECT_EQ(owner.result, 1);
+    g_WorkFolders.pictures.current.clear();
+}
+
+TEST(DialogEngineVariants, RecordEditorButtonsAndReadOnlyRecords)
+{
+    TestOwner owner(EngineForm::RecordEditor);
+    owner.pages = {
+        {{kItemNested, "N", "N", ""}, {kItemRecord, "R", "R", ""}, {kItemNumber, "S", "S", ""}}};
+    ASSERT_TRUE(owner.BuildTemplate());
+    const DialogPlan& plan = owner.GetPlan();
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(plan.Find(ValueId(i))->readOnly) << i;
+        EXPECT_NE(plan.Find(SecondButtonId(i)), nullptr) << i;
+    }
+    EXPECT_FALSE(plan.Find(ValueId(2))->readOnly);
+    EXPECT_EQ(plan.Find(SecondButtonId(2)), nullptr);
+    EXPECT_FALSE(plan.Find(kIdGroupBox)->visible);
+    EXPECT_EQ(plan.Find(ChooserId(0))->image, ButtonImage::List);
+    EXPECT_EQ(plan.Find(ChooserId(1))->image, ButtonImage::Form);
+
+    // Typing into a record item is not a value change there; OK saves the record and the form.
+    struct Saver : TestOwner {
+        Saver() : TestOwner(EngineForm::RecordEditor) {}
+        void SaveRecord() override { calls.push_back("SaveRecord"); }
+        void SaveFormDescription() override { calls.push_back("SaveFormDescription"); }
+    } saver;
+    saver.pages = owner.pages;
+    ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
+        page.texts[ValueId(1)] = "x";
+        e.OnCommand(ValueId(1), ControlEvent::Changed);
+        e.OnCommand(ValueId(1), ControlEvent::LostFocus);
+        e.OnCommand(ClearId(1), ControlEvent::Clicked);
+        e.OnCommand(kIdOk, ControlEvent::Clicked);
+    }});
+    EXPECT_EQ(saver.RunPages(runner), kIdOk);
+    EXPECT_EQ(saver.calls, (std::vector<wxString>{"ClearItem 1", "OnNestedItemChanged 1 ",
+                                                  "SaveRecord", "SaveFormDescription"}));
+    EXPECT_EQ(saver.result, 1);
+}
+
+TEST(DialogEngineVariants, CardButtonsFollowTheArchiveMode)
+{
+    struct Case {
+        bool archive;
+        const char* text;
+        bool textEnabled;
+        bool deleteButton;
+    };
+    const Case cases[] = {{true, "Archive", false, false}, {false, "Text", true, true}};
+    for (const Case& c : cases) {
+        TestOwner card(EngineForm::Card);
+        card.archiveMode = c.archive;
+        card.pages = {{{kItemText, "No", "No", "12"},
+                       {kItemDate, "Date", "Date", ""},
+                       {kItemNested, "N", "N", ""}}};
+        ASSERT_TRUE(card.BuildTemplate());
+        const DialogPlan& plan = card.GetPlan();
+        EXPECT_EQ(plan.Find(kIdTextOrArchive)->text, c.text);
+        EXPECT_EQ(plan.Find(kIdTextOrArchive)->enabled, c.textEnabled);
+        EXPECT_EQ(plan.Find(kIdDelete) != nullptr, c.deleteButton);
+        EXPECT_TRUE(plan.Find(kIdOk)->defaultButton);
+        EXPECT_EQ(plan.Find(kIdNext), nullptr);
+        // Items: label, edit and clear; label, edit, "..." and clear; two plain "...".
+        EXPECT_EQ(plan.Find(ClearId(0))->type, ControlType::SmallButton);
+        EXPECT_EQ(plan.Find(ChooserId(1))->image, ButtonImage::Calendar);
+        EXPECT_EQ(plan.Find(SecondButtonId(2))->type, ControlType::PushButton);
+        EXPECT_EQ(plan.Find(SecondButtonId(2))->text, "...");
+        EXPECT_EQ(plan.controls.size(), 1 + (c.deleteButton ? 5u : 4u) + 3 + 4 + 4);
+    }
+}
+
+TEST(DialogEngineVariants, CardTextDeleteAndClear)
+{
+    struct Card : TestOwner {
+        Card() : TestOwner(EngineForm::Card) {}
+        int GetBookId() override { return book; }
+        int DeleteRecord() override { return deleteAnswer; }
+        void SaveCard() override { calls.push_back("SaveCard"); }
+        int book = 0;
+        int deleteAnswer = 2;
+    };
+    RecordingMessageSink sink;
+    Card card;
+    card.pages = {{{kItemText, "No", "No", "12"}}};
+    ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
+        e.OnCommand(kIdTextOrArchive, ControlEvent::Clicked);
+        EXPECT_FALSE(page.ended);
+        e.OnCommand(kIdDelete, ControlEvent::Clicked);
+        EXPECT_FALSE(page.ended);
+        // Clearing empties only the edit: nothing is written before OK.
+        e.OnCommand(ClearId(0), ControlEvent::Clicked);
+        EXPECT_EQ(page.texts[ValueId(0)], "");
+        EXPECT_TRUE(card.calls.empty());
+        card.book = 7;
+        e.OnCommand(kIdTextOrArchive, ControlEvent::Clicked);
+    }});
+    EXPECT_EQ(card.RunPages(runner), kIdTextOrArchive);
+    EXPECT_EQ(card.bookId, 7);
+    EXPECT_FALSE(card.keep);
+    EXPECT_EQ(card.result, 2);
+    EXPECT_EQ(sink.messages, (std::vector<wxString>{"Text is not found"}));
+
+    Card ok;
+    ok.pages = card.pages;
+    ScriptedRunner okRunner(
+        {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdOk, ControlEvent::Clicked); }});
+    EXPECT_EQ(ok.RunPages(okRunner), kIdOk);
+    EXPECT_EQ(ok.result, 1);
+    EXPECT_EQ(ok.calls, (std::vector<wxString>{"SaveCard"}));
+}
+
+TEST(DialogEngineResize, RightEdgeAndDividerKeepTheirBounds)
+{
+    TestOwner owner;
+    owner.pages = {{{kItemText, "A", "A", ""}}};
+    ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
+        e.ResizeTo(601);
+        EXPECT_EQ(e.width, 600);
+        EXPECT_EQ(e.GetPlan().Find(ValueId(0))->width, 600 - 170 - 22 - 23 + 1 - 4);
+        e.MoveDivider(210);
+        EXPECT_EQ(e.labelWidth, 210);
+        EXPECT_EQ(e.GetPlan().Find(ValueId(0))->x, 210);
+        e.MoveDivider(5);
+        EXPECT_EQ(e.labelWidth, 18);
+        e.MoveDivider(5000);
+        EXPECT_EQ(e.labelWidth, 600 - 63);
+        EXPECT_GE(e.GetPlan().minClientWidth, e.labelWidth + 63);
+        page.EndPage(2);
+    }});
+    owner.RunPages(runner);
+    EXPECT_EQ(owner.calls, (std::vector<wxString>{"StoreWidths 600 170", "StoreWidths 600 210",
+                                                  "StoreWidths 600 18", "StoreWidths 600 537"}));
+}
+
+TEST(DialogEngineIds, DecodeEveryRange)
+{
+    struct Case {
+        int id;
+        ControlRole::Kind kind;
+        int item;
+        int option;
+    };
+    const Case cases[] = {
+        {1071, ControlRole::Label, 0, -1},        {1120, ControlRole::Label, 49, -1},
+        {1171, ControlRole::Value, 0, -1},        {1275, ControlRole::Chooser, 4, -1},
+        {1321, ControlRole::SecondButton, 0, -1}, {1420, ControlRole::Clear, 49, -1},
+        {58550, ControlRole::Option, 0, 0},       {58550 + 50 * 3 + 7, ControlRole::Option, 3, 7},
+        {1070, ControlRole::Other, -1, -1},       {2182, ControlRole::Other, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const ControlRole role = DecodeControlId(c.id);
+        EXPECT_EQ(role.kind, c.kind) << c.id;
+        EXPECT_EQ(role.item, c.item) << c.id;
+        EXPECT_EQ(role.option, c.option) << c.id;
+    }
+}
+
+} // namespace

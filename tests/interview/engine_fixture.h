@@ -1,0 +1,270 @@
+#pragma once
+
+// A page owner answered from a table of items, a page window made of a table of texts, and a
+// runner that plays a script against each page: the engine driven without a display.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "interview/dialog_engine.h"
+
+namespace varek::testing {
+
+struct TestOption {
+    TestOption(const char* text = "", bool checked = false, bool hidden = false)
+        : text(wxString::FromUTF8(text)), checked(checked), hidden(hidden)
+    {
+    }
+    wxString text;
+    bool checked;
+    bool hidden;
+};
+
+struct TestItem {
+    TestItem(int kind = kItemText, const char* name = "", const char* prompt = "",
+             const char* value = "", int lines = 1, std::vector<TestOption> options = {},
+             bool hidden = false)
+        : kind(kind), name(wxString::FromUTF8(name)), prompt(wxString::FromUTF8(prompt)),
+          value(wxString::FromUTF8(value)), lines(lines), options(std::move(options)),
+          hidden(hidden)
+    {
+    }
+    int kind;
+    wxString name;
+    wxString prompt;
+    wxString value;
+    int lines;
+    std::vector<TestOption> options;
+    bool hidden;
+};
+
+// An owner with pages of items; tops stack every item 30 pixels below the previous visible one.
+class TestOwner : public DialogEngine {
+public:
+    explicit TestOwner(EngineForm form = EngineForm::Interview) : DialogEngine(form, nullptr) {}
+
+    std::vector<std::vector<TestItem>> pages{{}};
+    bool define = false;
+    std::vector<wxString> calls; // every notification, in order
+
+    std::vector<TestItem>& Page() { return pages[static_cast<size_t>(pageIndex)]; }
+    TestItem& Item(int i) { return Page()[static_cast<size_t>(i)]; }
+
+    void PrepareHeader() override
+    {
+        DialogEngine::PrepareHeader();
+        title = "Test page";
+        itemCount = pageIndex < 0 ? 0 : static_cast<int>(Page().size());
+        width = 500;
+        labelWidth = 170;
+        hasGroupCaption = pages.size() > 1;
+        groupCaption = wxString::Format("%d of %d", pageIndex + 1, static_cast<int>(pages.size()));
+    }
+    void Layout() override
+    {
+        PrepareHeader();
+        int top = 20;
+        tops.clear();
+        for (int i = 0; i < itemCount; ++i) {
+            tops.push_back(top);
+            if (!Item(i).hidden) {
+                top += 30 * std::max(1, GetItemLines(i));
+            }
+        }
+        height = top + 96;
+        groupBoxHeight = height - 89;
+        buttonsTop = height - 76;
+        buttonsHeight = 29;
+        rightReserve = 4;
+    }
+    void OnInitDialog() override
+    {
+        DialogEngine::OnInitDialog();
+        Layout();
+        Relayout();
+    }
+    bool IsSeparator(int i) override { return Item(i).kind == kItemSeparator; }
+    int GetItemType(int i) override { return Item(i).kind; }
+    int GetItemTop(int i) override { return tops.at(static_cast<size_t>(i)); }
+    int GetItemHeight(int) override { return 20; }
+    wxString GetItemPrompt(int i) override { return Item(i).prompt; }
+    wxString GetItemValue(int i) override { return Item(i).value; }
+    wxString GetItemName(int i) override { return Item(i).name; }
+    int GetItemLines(int i) override
+    {
+        const TestItem& item = Item(i);
+        return item.options.empty() ? item.lines : static_cast<int>(item.options.size());
+    }
+    int IsItemHidden(int i) override { return Item(i).hidden ? 1 : 0; }
+    int IsOptionHidden(int i, int j) override { return Item(i).options.at(j).hidden ? 1 : 0; }
+    int IsOptionChecked(int i, int j) override { return Item(i).options.at(j).checked ? 1 : 0; }
+    wxString GetOptionText(int i, int j) override { return Item(i).options.at(j).text; }
+    int GetOptionHeight(int, int) override { return 20; }
+    bool ShowDefineButton() override { return define; }
+    bool HasSeveralPages() override { return pages.size() > 1; }
+    bool CanGoNext() override { return pageIndex + 1 < static_cast<int>(pages.size()); }
+    bool CanGoBack() override { return pageIndex > 0; }
+
+    void SetItemValue(int i, const wxString& text) override
+    {
+        Item(i).value = text;
+        calls.push_back(wxString::Format("SetItemValue %d %s", i, text));
+    }
+    void OnNestedItemChanged(int i, const wxString& text) override
+    {
+        Item(i).value = text;
+        calls.push_back(wxString::Format("OnNestedItemChanged %d %s", i, text));
+    }
+    void ClearItem(int i) override { calls.push_back(wxString::Format("ClearItem %d", i)); }
+    void OnCheckOptionClicked(int i, int j) override
+    {
+        calls.push_back(wxString::Format("OnCheckOptionClicked %d %d", i, j));
+    }
+    void OnRadioOptionClicked(int i, int j) override
+    {
+        calls.push_back(wxString::Format("OnRadioOptionClicked %d %d", i, j));
+    }
+    void AppendToValueList(const wxString& name, const wxString& text) override
+    {
+        calls.push_back("AppendToValueList " + name + " " + text);
+    }
+    void LookUpNameGender(const wxString& text, int i) override
+    {
+        calls.push_back(wxString::Format("LookUpNameGender %s %d", text, i));
+    }
+    wxString ChooseRecord(int i) override
+    {
+        calls.push_back(wxString::Format("ChooseRecord %d", i));
+        return recordText;
+    }
+    void OnRecordChosen(int i) override
+    {
+        calls.push_back(wxString::Format("OnRecordChosen %d", i));
+    }
+    wxString EditNestedDialog(int i) override
+    {
+        calls.push_back(wxString::Format("EditNestedDialog %d", i));
+        return nestedText;
+    }
+    bool DefineFocusedVariable() override
+    {
+        calls.push_back(wxString::Format("DefineFocusedVariable %d", lastFocusedId));
+        if (defineRemovesPages) {
+            pageIndex = -1;
+        }
+        return defineAccepted;
+    }
+    void StoreWidths(int w, int label) override
+    {
+        calls.push_back(wxString::Format("StoreWidths %d %d", w, label));
+    }
+
+    wxString recordText;
+    wxString nestedText;
+    bool defineAccepted = false;
+    bool defineRemovesPages = false;
+
+private:
+    std::vector<int> tops;
+};
+
+// A page window made of texts.
+class TestPage : public DialogPage {
+public:
+    std::map<int, wxString> texts;
+    std::set<int> disabled;
+    int focus = 0;
+    int endCode = 0;
+    bool ended = false;
+    int layouts = 0;
+
+    wxString GetText(int id) const override
+    {
+        auto it = texts.find(id);
+        return it == texts.end() ? wxString() : it->second;
+    }
+    void SetText(int id, const wxString& text) override { texts[id] = text; }
+    void SetFocusTo(int id) override { focus = id; }
+    void EnableControl(int id, bool enable) override
+    {
+        if (enable) {
+            disabled.erase(id);
+        } else {
+            disabled.insert(id);
+        }
+    }
+    void EndPage(int code) override
+    {
+        ended = true;
+        endCode = code;
+    }
+    void ApplyLayout(const DialogPlan&) override { ++layouts; }
+    int MeasureTextHeight(int, const wxString&, int) override { return 16; }
+    wxWindow* GetWindow() override { return nullptr; }
+};
+
+// Plays one step per page shown: the step gets the engine and the page (filled with the plan's
+// texts) and must end the page.
+class ScriptedRunner : public DialogPageRunner {
+public:
+    using Step = std::function<void(DialogEngine&, TestPage&)>;
+    explicit ScriptedRunner(std::vector<Step> steps) : steps(std::move(steps)) {}
+
+    int RunPage(DialogEngine& engine) override
+    {
+        TestPage page;
+        for (const PlannedControl& c : engine.GetPlan().controls) {
+            page.texts[c.id] = c.text;
+        }
+        engine.AttachPage(&page);
+        engine.OnInitDialog();
+        pagesShown.push_back(engine.pageIndex);
+        disabledSeen.push_back(page.disabled);
+        if (next < steps.size()) {
+            steps[next++](engine, page);
+        }
+        engine.AttachPage(nullptr);
+        return page.ended ? page.endCode : 2;
+    }
+
+    std::vector<int> pagesShown;
+    std::vector<std::set<int>> disabledSeen;
+
+private:
+    std::vector<Step> steps;
+    size_t next = 0;
+};
+
+// Scripted choosers: each answer is taken once; nothing means cancelled.
+class ScriptedChoosers : public DialogChoosers {
+public:
+    std::optional<wxString> date, number, listValue, picture;
+    std::vector<wxString> asked;
+
+    std::optional<wxString> PickDate(const wxString& text, wxWindow*) override
+    {
+        asked.push_back("date " + text);
+        return date;
+    }
+    std::optional<wxString> Calculate(const wxString& text, wxWindow*) override
+    {
+        asked.push_back("number " + text);
+        return number;
+    }
+    std::optional<wxString> PickListValue(const wxString& name, const wxString& text,
+                                          wxWindow*) override
+    {
+        asked.push_back("list " + name + " " + text);
+        return listValue;
+    }
+    std::optional<wxString> ChoosePictureFile(const wxString& folder, wxWindow*) override
+    {
+        asked.push_back("picture " + folder);
+        return picture;
+    }
+};
+
+} // namespace varek::testing

@@ -1,0 +1,389 @@
+#include "interview/ui/dynamic_dialog.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "core/template_model.h"
+#include "core/text_lists.h"
+#include "core/text_utils.h"
+#include "core/work_folders.h"
+#include "interview/dlg_calculator.h"
+#include "interview/ui/dialog_window.h"
+#include "interview/ui/dlg_calculator.h"
+#include "interview/ui/dlg_calendar.h"
+#include "interview/ui/list_data.h"
+#include "tests/interview/engine_fixture.h"
+#include "tests/platform/temp_home.h"
+#include "tests/support/dlg_test_util.h"
+
+using namespace varek;
+using varek::testing::TestItem;
+using varek::testing::TestOwner;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Plays steps one after another from timers, so that a step may open a modal dialog and the
+// next step works inside it. A watchdog cancels every modal dialog when the script stalls.
+class StepPlayer {
+public:
+    explicit StepPlayer(std::vector<std::function<void()>> steps) : steps(std::move(steps))
+    {
+        watchdog.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            ADD_FAILURE() << "the script stalled at step " << done;
+            for (wxWindow* w : wxTopLevelWindows) {
+                if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal()) {
+                    dialog->EndModal(wxID_CANCEL);
+                }
+            }
+        });
+        watchdog.StartOnce(30000);
+        Schedule(0);
+    }
+    size_t done = 0;
+
+private:
+    void Schedule(size_t i)
+    {
+        if (i >= steps.size()) {
+            return;
+        }
+        auto timer = std::make_unique<wxTimer>();
+        timer->Bind(wxEVT_TIMER, [this, i](wxTimerEvent&) {
+            Schedule(i + 1);
+            steps[i]();
+            done = i + 1;
+        });
+        timer->StartOnce(120);
+        timers.push_back(std::move(timer));
+    }
+
+    std::vector<std::function<void()>> steps;
+    std::vector<std::unique_ptr<wxTimer>> timers;
+    wxTimer watchdog;
+};
+
+template <class T> T* ShownDialog()
+{
+    for (wxWindow* w : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->IsShown()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// The choosers of the program, but a fixed picture instead of the file dialog.
+class FixedPictureChoosers : public WxDialogChoosers {
+public:
+    std::optional<wxString> ChoosePictureFile(const wxString&, wxWindow*) override
+    {
+        return picture;
+    }
+    wxString picture;
+};
+
+class DynamicDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = g_WorkFolders;
+        snippets = fs::temp_directory_path() / ("varek_engine_" + std::to_string(::getpid()));
+        fs::remove_all(snippets);
+        fs::create_directories(snippets / "pics");
+        g_WorkFolders.snippets.current = wxString::FromUTF8(snippets.string()) + "/";
+        g_WorkFolders.pictures.current = wxString::FromUTF8((snippets / "pics").string()) + "/";
+        SetUserLocale(DateLocale::English);
+    }
+    void TearDown() override
+    {
+        g_WorkFolders = saved;
+        fs::remove_all(snippets);
+    }
+
+    static wxWindow* Page(DialogEngine& engine) { return engine.GetPage()->GetWindow(); }
+    static wxWindow* Control(DialogEngine& engine, int id)
+    {
+        return static_cast<EnginePageDialog*>(Page(engine))->FindControl(id);
+    }
+    static void Click(DialogEngine& engine, int id)
+    {
+        varek::testing::Click(*Page(engine), EnginePageDialog::WindowIdOf(id));
+    }
+
+    varek::testing::TempHome home;
+    CWorkFolders saved;
+    fs::path snippets;
+};
+
+TEST_F(DynamicDialogTest, ThreePagesDrivenByTheUser)
+{
+    CShell cities;
+    AppendEntry(cities, "Paris");
+    AppendEntry(cities, "Lyon");
+    TextListFolder lists(g_WorkFolders.snippets.current);
+    ASSERT_EQ(lists.Create("City"), TextListFolder::Result::Done);
+    ASSERT_TRUE(lists.Store("City", cities));
+
+    TestOwner owner;
+    owner.pages = {
+        {{kItemText, "Name", "Name", ""},
+         {kItemText, "Notes", "Notes", "", 3},
+         {kItemDate, "Date", "Date", "1.2.2011"},
+         {kItemList, "City2", "City", ""},
+         {kItemNumber, "Sum", "Sum", "2+3"}},
+        {{kItemNested, "Bank", "Bank", ""},
+         {kItemRecord, "Client", "Client", ""},
+         {kItemCheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B"}, {"C"}}},
+         {kItemRadioButtons, "Pay", "Pay", "", 1, {{"Cash"}, {"Card"}}},
+         {kItemPromptOnly, "Note", "Read the terms"},
+         {kItemPicture, "Logo", "Logo", ""}},
+        {{kItemSeparator, "", "Terms"}, {kItemText, "Remark", "Remark", "", 3}},
+    };
+    owner.nestedText = "Nested Co";
+    owner.recordText = "Acme";
+    FixedPictureChoosers choosers;
+    choosers.picture = g_WorkFolders.pictures.current + "logo.png";
+    owner.choosers = &choosers;
+
+    wxString shownDate;
+    StepPlayer player({
+        [&] {
+            // What the user sees: the page's size, its prompts and values where planned.
+            wxWindow* page = Page(owner);
+            EXPECT_EQ(page->GetClientSize(),
+                      wxSize(owner.GetPlan().clientWidth, owner.GetPlan().clientHeight));
+            auto* label = static_cast<wxStaticText*>(Control(owner, LabelId(0)));
+            EXPECT_EQ(label->GetLabel(), "Name");
+            EXPECT_TRUE(label->IsShown());
+            const PlannedControl* date = owner.GetPlan().Find(ValueId(2));
+            EXPECT_EQ(Control(owner, ValueId(2))->GetRect(),
+                      wxRect(date->x, date->y, date->width, date->height));
+            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(2)), "1.2.2011");
+            EXPECT_FALSE(Control(owner, kIdPrevious)->IsEnabled());
+            EXPECT_TRUE(Control(owner, kIdNext)->IsEnabled());
+            varek::testing::Type(*page, ValueId(0), "Ann");
+            Click(owner, ChooserId(2)); // the calendar
+        },
+        [&] {
+            auto* calendar = ShownDialog<CCalendar>();
+            ASSERT_NE(calendar, nullptr);
+            calendar->SelectDate(OleDateTime(2012, 3, 5));
+            varek::testing::Click(*calendar, wxID_OK);
+        },
+        [&] {
+            shownDate = varek::testing::TextOf(*Page(owner), ValueId(2));
+            Click(owner, ChooserId(4)); // the calculator on "2+3"
+        },
+        [&] {
+            auto* calculator = ShownDialog<CCalculator>();
+            ASSERT_NE(calculator, nullptr);
+            EXPECT_EQ(calculator->GetDisplayText(), "2+3");
+            calculator->PressKey(kCalcKeyEquals);
+            varek::testing::Click(*calculator, wxID_OK);
+        },
+        [&] { Click(owner, ChooserId(3)); }, // the list values dialog
+        [&] {
+            auto* list = ShownDialog<CListData>();
+            ASSERT_NE(list, nullptr);
+            list->GetListBox()->SetStringSelection("Lyon");
+            list->ChooseSelected();
+        },
+        [&] {
+            EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(3)), "Lyon");
+            Click(owner, ClearId(4)); // clear the number
+            Click(owner, kIdNext);
+        },
+        [&] {
+            EXPECT_EQ(owner.pageIndex, 1);
+            EXPECT_EQ(Control(owner, kIdGroupBox)->GetLabel(), "2 of 3");
+            Click(owner, ChooserId(0)); // nested
+            Click(owner, ChooserId(1)); // record
+            Click(owner, OptionId(2, 1));
+            Click(owner, OptionId(3, 1));
+            Click(owner, ChooserId(5)); // picture
+            EXPECT_TRUE(Control(owner, LabelId(4))->IsShown());
+            EXPECT_EQ(Control(owner, ValueId(4)), nullptr); // a prompt has no value
+            Click(owner, kIdNext);
+        },
+        [&] {
+            EXPECT_EQ(owner.pageIndex, 2);
+            EXPECT_FALSE(Control(owner, kIdNext)->IsEnabled());
+            EXPECT_TRUE(Control(owner, ValueId(0))->IsShown()); // the separator line
+            Click(owner, kIdPrevious);
+        },
+        [&] {
+            EXPECT_EQ(owner.pageIndex, 1);
+            EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(1)), "Acme");
+            Click(owner, kIdNext);
+        },
+        [&] {
+            // Enter inside a multi-line value presses OK.
+            auto* remark = static_cast<wxTextCtrl*>(Control(owner, ValueId(1)));
+            EXPECT_TRUE(remark->IsMultiLine());
+            remark->SetFocus();
+            varek::testing::Type(*Page(owner), ValueId(1), "line one");
+            wxKeyEvent enter(wxEVT_CHAR_HOOK);
+            enter.m_keyCode = WXK_RETURN;
+            enter.SetEventObject(remark);
+            remark->GetEventHandler()->ProcessEvent(enter);
+        },
+    });
+
+    EXPECT_EQ(owner.RunPages(*std::make_unique<WxPageRunner>(nullptr)), kIdNext);
+    EXPECT_EQ(player.done, 11u);
+    EXPECT_EQ(owner.result, 1);
+    EXPECT_EQ(owner.pages[0][0].value, "Ann");
+    EXPECT_NE(shownDate, "1.2.2011");
+    EXPECT_TRUE(shownDate.Contains("2012")) << shownDate;
+    EXPECT_EQ(owner.pages[0][2].value, shownDate);
+    EXPECT_EQ(owner.pages[0][3].value, "Lyon");
+    EXPECT_EQ(owner.pages[0][4].value, "");
+    EXPECT_EQ(owner.pages[1][0].value, "Nested Co");
+    EXPECT_EQ(owner.pages[1][1].value, "Acme");
+    EXPECT_EQ(owner.pages[1][5].value, "{logo.png}");
+    EXPECT_EQ(owner.pages[2][1].value, "line one");
+    auto called = [&](const wxString& call) {
+        return std::find(owner.calls.begin(), owner.calls.end(), call) != owner.calls.end();
+    };
+    EXPECT_TRUE(called("SetItemValue 4 5")); // the calculator's result before clearing
+    EXPECT_TRUE(called("OnCheckOptionClicked 2 1"));
+    EXPECT_TRUE(called("OnRadioOptionClicked 3 1"));
+    EXPECT_TRUE(called("OnRecordChosen 1"));
+}
+
+TEST_F(DynamicDialogTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
+{
+    TestOwner owner;
+    owner.pages = {{{kItemText, "Name", "Name", "x"}, {kItemDate, "Date", "Date", ""}}};
+    StepPlayer player({
+        [&] {
+            auto* page = static_cast<EnginePageDialog*>(Page(owner));
+            wxWindow* divider = page->GetDivider();
+            EXPECT_TRUE(divider->IsShown());
+            EXPECT_EQ(divider->GetPosition().x, 170 - 3);
+            owner.MoveDivider(230);
+            EXPECT_EQ(Control(owner, ValueId(0))->GetPosition().x, 230);
+            EXPECT_EQ(Control(owner, LabelId(0))->GetSize().x, 230 - 18);
+            EXPECT_EQ(divider->GetPosition().x, 230 - 3);
+            // The height is fixed; the window may not shrink below its buttons.
+            EXPECT_EQ(page->GetMinClientSize().y, page->GetMaxClientSize().y);
+            EXPECT_GE(page->GetMinClientSize().x, 185);
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            page->GetEventHandler()->ProcessEvent(escape);
+        },
+    });
+    EXPECT_EQ(owner.RunPages(*std::make_unique<WxPageRunner>(nullptr)), kIdCancel);
+    EXPECT_EQ(owner.result, 2);
+    EXPECT_EQ(owner.labelWidth, 230);
+    EXPECT_TRUE(std::find(owner.calls.begin(), owner.calls.end(), "StoreWidths 500 230") !=
+                owner.calls.end());
+}
+
+TEST_F(DynamicDialogTest, NestedEnginesRestoreTheirGlobal)
+{
+    struct Page : DynamicDialog {
+        Page() : DynamicDialog(nullptr) {}
+    };
+    EXPECT_EQ(g_CurDynamicDialog, nullptr);
+    {
+        Page outer;
+        EXPECT_EQ(g_CurDynamicDialog, &outer);
+        {
+            Page inner;
+            EXPECT_EQ(g_CurDynamicDialog, &inner);
+        }
+        EXPECT_EQ(g_CurDynamicDialog, &outer);
+    }
+    EXPECT_EQ(g_CurDynamicDialog, nullptr);
+}
+
+// Counts pixels of a colour family inside a rectangle of a picture.
+int CountPixels(const wxImage& image, const wxRect& rect,
+                const std::function<bool(int r, int g, int b)>& match)
+{
+    int count = 0;
+    for (int y = rect.y; y < rect.GetBottom() && y < image.GetHeight(); ++y) {
+        for (int x = rect.x; x < rect.GetRight() && x < image.GetWidth(); ++x) {
+            if (match(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+TEST_F(DynamicDialogTest, APageOfEveryKindAsTheUserSeesIt)
+{
+    TestOwner owner;
+    owner.pages = {
+        {{kItemText, "Name", "Name of the client", "Ann Smith"},
+         {kItemText, "Notes", "Notes", "First line\nSecond line", 3},
+         {kItemDate, "Date", "Date", "5 March 2012"},
+         {kItemList, "City", "City", "Paris"},
+         {kItemNumber, "Sum", "Sum", "1250.50"},
+         {kItemSeparator, "", "Parties"},
+         {kItemNested, "Bank", "Bank", "First Bank"},
+         {kItemRecord, "Client", "Client", "Acme Ltd"},
+         {kItemCheckBoxes, "Extras", "Extras", "", 1, {{"Delivery", true}, {"Insurance"}}},
+         {kItemRadioButtons, "Pay", "Payment", "", 1, {{"Cash"}, {"Card", true}}},
+         {kItemPromptOnly, "Note", "Read the terms before signing."},
+         {kItemPicture, "Logo", "Logo", "{logo.png}"}}};
+    owner.pages.push_back({{kItemText, "X", "X", ""}});
+    owner.define = true;
+    StepPlayer player({[&] {
+        wxWindow* page = Page(owner);
+        page->Update();
+        wxYield();
+        const wxRect screenRect(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+        wxScreenDC screen;
+        wxBitmap bitmap(screenRect.width, screenRect.height);
+        {
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, screenRect.width, screenRect.height, &screen, screenRect.x,
+                        screenRect.y);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        if (const char* target = std::getenv("VAREK_ENGINE_SCREENSHOT")) {
+            if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+                wxImage::AddHandler(new wxPNGHandler);
+            }
+            image.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
+        }
+        auto rectOf = [&](int id) { return Control(owner, id)->GetRect(); };
+        // The clear button's red cross, the separator's dark blue caption, dark prompt text.
+        EXPECT_GT(CountPixels(image, rectOf(ClearId(0)),
+                              [](int r, int g, int b) { return r > 120 && g < 80 && b < 80; }),
+                  4);
+        EXPECT_GT(CountPixels(image, rectOf(ValueId(5)),
+                              [](int r, int g, int b) { return b > 90 && r < 40 && g < 40; }),
+                  10);
+        EXPECT_GT(CountPixels(image, rectOf(LabelId(0)),
+                              [](int r, int g, int b) { return r + g + b < 200; }),
+                  20);
+        // Values do not overlap the next row.
+        EXPECT_LE(rectOf(ValueId(2)).GetBottom(), rectOf(ValueId(3)).GetTop());
+        for (int id : {kIdOk, kIdCancel, kIdNext, kIdPrevious, kIdDefine}) {
+            EXPECT_TRUE(Control(owner, id)->IsShown()) << id;
+            EXPECT_LE(rectOf(id).GetRight(), page->GetClientSize().x) << id;
+        }
+        Click(owner, kIdCancel);
+    }});
+    owner.RunPages(*std::make_unique<WxPageRunner>(nullptr));
+    EXPECT_EQ(player.done, 1u);
+}
+
+} // namespace
