@@ -3,14 +3,78 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace varek {
 
 namespace {
+
+// Temporaries are named "." + the file's name + this mark + six characters of mkstemp, so that
+// those of our own making can be told from anything else in a folder.
+constexpr std::string_view kTemporaryMark = ".varek-";
+constexpr size_t kRandomLength = 6;
+
+// When this program started: a temporary of ours older than that was left by a save that
+// never finished (a crash, a kill), never by a save still running in some program.
+const timespec kProgramStart = [] {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}();
+
+bool IsTemporaryName(std::string_view name)
+{
+    const size_t tail = kTemporaryMark.size() + kRandomLength;
+    if (name.size() < 2 + tail || name.front() != '.') {
+        return false;
+    }
+    if (name.substr(name.size() - tail, kTemporaryMark.size()) != kTemporaryMark) {
+        return false;
+    }
+    for (char c : name.substr(name.size() - kRandomLength)) {
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StartedBeforeUs(const timespec& t)
+{
+    return t.tv_sec < kProgramStart.tv_sec ||
+           (t.tv_sec == kProgramStart.tv_sec && t.tv_nsec < kProgramStart.tv_nsec);
+}
+
+// Removes the temporaries of interrupted saves from `folder`: regular files of this user with
+// our temporary name, last written before this program started. Failures are ignored: the
+// save itself has succeeded.
+void RemoveStaleTemporaries(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const int fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name)) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && StartedBeforeUs(st.st_mtim)) {
+            ::unlinkat(fd, entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
 
 wxString ErrnoText(const wxString& what, const wxString& path, int code)
 {
@@ -104,7 +168,8 @@ bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString*
         }
     }
 
-    std::string tmpl = FolderOf(target) + "/." + target.substr(target.rfind('/') + 1) + ".XXXXXX";
+    std::string tmpl = FolderOf(target) + "/." + target.substr(target.rfind('/') + 1) +
+                       std::string(kTemporaryMark) + std::string(kRandomLength, 'X');
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         return fail(ErrnoText("Cannot create a temporary file beside", path, errno));
@@ -136,6 +201,7 @@ bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString*
     if (!SyncFolder(FolderOf(target))) {
         return fail(ErrnoText("Cannot flush the folder of", path, errno));
     }
+    RemoveStaleTemporaries(FolderOf(target));
     return true;
 }
 

@@ -15,7 +15,8 @@ namespace varek {
 // - A file the user may not write (no write permission, or none at all for anyone) is refused
 //   and left as it is.
 // On failure the old file is untouched, the temporary file removed, and `error` (when given)
-// holds a message naming the file.
+// holds a message naming the file. A successful save also removes the temporaries that
+// interrupted saves (a crash, a kill) left in the folder before this program started.
 bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString* error = nullptr);
 
 // Reads a whole file into `bytes`; false when it cannot be opened or read.

@@ -1,7 +1,9 @@
 #include "platform/atomic_file.h"
 
 #include <cwctype>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,9 +118,48 @@ TEST_F(AtomicFileTest, ALinkLoopIsReported)
     fs::create_symlink("b.kvr", dir / "a.kvr");
     fs::create_symlink("a.kvr", dir / "b.kvr");
     wxString error;
-    EXPECT_FALSE(varek::WriteFileAtomically(wxString::FromUTF8((dir / "a.kvr").string()), "x",
-                                            &error));
+    EXPECT_FALSE(
+        varek::WriteFileAtomically(wxString::FromUTF8((dir / "a.kvr").string()), "x", &error));
     EXPECT_TRUE(error.Contains("a.kvr")) << error;
+}
+
+// Saves killed half-way leave their temporaries; the next save into the folder removes those
+// of our own making that are older than this program, and nothing else.
+TEST_F(AtomicFileTest, ASaveRemovesTemporariesOfInterruptedSaves)
+{
+    struct Case {
+        const char* name;
+        bool folder;
+        bool old;
+        bool kept;
+    };
+    const Case cases[] = {
+        {".Договор.kvr.varek-Ab12Cd", false, true, false},
+        {".a.lst.varek-000000", false, true, false},
+        {".a.kvr.varek-Xy34Zw", false, false, true}, // a save running now in another program
+        {".profile.backup", false, true, true},
+        {"a.kvr.varek-Ab12Cd", false, true, true},
+        {".a.kvr.varek-Ab12C", false, true, true},
+        {".a.kvr.varek-Ab_2Cd", false, true, true},
+        {".d.varek-Ab12Cd", true, true, true},
+    };
+    const timespec longAgo[2] = {{1577836800, 0}, {1577836800, 0}}; // 2020
+    for (const Case& c : cases) {
+        const fs::path path = dir / fs::u8path(c.name);
+        if (c.folder) {
+            fs::create_directory(path);
+        } else {
+            std::ofstream(path) << "half a template";
+        }
+        if (c.old) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), longAgo, 0), 0);
+        }
+    }
+    ASSERT_TRUE(varek::WriteFileAtomically(wxString::FromUTF8((dir / "b.kvr").string()), "new"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(dir / fs::u8path(c.name)), c.kept) << c.name;
+    }
+    EXPECT_TRUE(fs::exists(dir / "b.kvr"));
 }
 
 TEST(Locale, CyrillicCaseMappingWorks)
