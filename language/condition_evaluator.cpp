@@ -14,7 +14,14 @@ namespace varek {
 
 using namespace varek::text;
 
-int FindConditionKeyword(const wxString& textIn, const wxString& keywordIn)
+namespace {
+
+constexpr int kFoundAtStart = -2;
+
+// FindConditionKeyword on the part of `textIn` from `from` on, read as a text of its own (quotes
+// counted from there), with the index in the whole text. A keyword given with a leading space
+// and found right at `from` gives kFoundAtStart: there is no space before it to point at.
+int FindConditionKeywordFrom(const wxString& textIn, const wxString& keywordIn, int from)
 {
     // The keyword without the blanks around it, read in place.
     const wchar_t* k = keywordIn.wc_str();
@@ -51,15 +58,26 @@ int FindConditionKeyword(const wxString& textIn, const wxString& keywordIn)
     bool inQuotes = false;
     const wchar_t* p = textIn.wc_str();
     const int n = Length(textIn);
-    for (int i = 0; i < n; ++i) {
+    for (int i = from; i < n; ++i) {
         const wchar_t c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(p[i])));
         if (c == L'"') {
             inQuotes = !inQuotes;
         } else if (!inQuotes && c == first && GetKeywordAt(i, textIn) == code) {
-            return leadingSpace ? i - 1 : i;
+            if (!leadingSpace) {
+                return i;
+            }
+            return i == from ? kFoundAtStart : i - 1;
         }
     }
     return -1;
+}
+
+} // namespace
+
+int FindConditionKeyword(const wxString& text, const wxString& keyword)
+{
+    const int i = FindConditionKeywordFrom(text, keyword, 0);
+    return i < 0 ? -1 : i;
 }
 
 namespace condition {
@@ -156,26 +174,31 @@ int Reduce(const wxString& textIn, const AtomFunction& atom)
         t = ReplaceAll(t, L"NOT " + kTrueMarker, kFalseMarker);
     }
 
+    // The rest of the text after each connective is read in place, from `from` on: a chain
+    // of thousands of operands costs time in proportion to its length. Once no AND is left
+    // in the rest, none is looked for again.
     int running = 0;
     bool first = true;
     int pending = 0;
-    wxString rest = t;
+    int from = 0;
+    bool andLeft = true;
     for (;;) {
         int connective = 1;
-        int i = FindConditionKeyword(rest, L" AND ");
+        int i = andLeft ? FindConditionKeywordFrom(t, L" AND ", from) : -1;
+        andLeft = i != -1;
         int skip = 5;
         if (i < 0) {
             connective = 2;
-            i = FindConditionKeyword(rest, L" OR ");
+            i = FindConditionKeywordFrom(t, L" OR ", from);
             skip = 4;
         }
         wxString operand;
         const bool last = i < 0;
         if (last) {
-            operand = rest;
+            operand = Mid(t, from);
         } else {
-            operand = Left(rest, i);
-            rest = Mid(rest, i + skip);
+            operand = Mid(t, from, i - from);
+            from = i + skip;
         }
         const int v = atom(operand) ? 1 : 0;
         if (first) {

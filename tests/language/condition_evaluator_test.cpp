@@ -82,17 +82,30 @@ TEST(ConditionTest, TruthTables)
     }
 }
 
-// Groups nested thousands deep (a pasted text, a damaged template) are judged in one pass:
-// the work, measured as the bytes the evaluation allocates, grows with the text's length and
-// not with its length times its depth.
-TEST(ConditionTest, DeepGroupsCostInProportionToTheText)
+// Groups nested thousands deep and chains of thousands of operands (a pasted text, a damaged
+// template) are judged in one pass: the work, measured as the bytes the evaluation allocates,
+// grows with the text's length and not with its length times its depth or its operands.
+TEST(ConditionTest, LongConditionsCostInProportionToTheirText)
 {
-    const condition::AtomFunction atom = [](const wxString& a) {
+    // As the evaluators do: an atom that still holds a connective is reduced in turn.
+    condition::AtomFunction atom;
+    atom = [&atom](const wxString& a) {
+        if (FindConditionKeyword(a, " AND ") >= 0 || FindConditionKeyword(a, " OR ") >= 0) {
+            return condition::Reduce(a, atom);
+        }
         const wxString t = a.Strip(wxString::both);
         return t == condition::kTrueMarker || t == "T" || t == "X = \"(T)\"" ? 1 : 0;
     };
     const auto nested = [](int levels, const wxString& inner) {
         return wxString('(', levels) + inner + wxString(')', levels);
+    };
+    const auto chain = [](int operands, const wxString& operand, const wxString& connective,
+                          const wxString& last) {
+        wxString text;
+        for (int i = 0; i < operands; ++i) {
+            text += operand + connective;
+        }
+        return text + last;
     };
     struct Case {
         wxString text;
@@ -104,6 +117,13 @@ TEST(ConditionTest, DeepGroupsCostInProportionToTheText)
         {"NOT " + nested(4000, "F"), 1},
         {nested(2000, "T") + " AND " + nested(2000, "F OR T"), 1},
         {nested(3000, nested(1, "T") + " AND " + nested(1, "F")), 0},
+        {chain(4000, "T", " AND ", "T"), 1},
+        {chain(4000, "T", " AND ", "F"), 0},
+        {chain(4000, "F", " OR ", "T"), 1},
+        {chain(4000, "F", " OR ", "F"), 0},
+        {chain(2000, "T OR F", " AND ", "F OR F"), 0},
+        {chain(2000, "T OR F", " AND ", "F OR T"), 1},
+        {chain(2000, "(T)", " OR ", "F"), 1},
         // A group's text inside quotes stays as written.
         {"(T) AND X = \"(T)\"", 1},
     };
