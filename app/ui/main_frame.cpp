@@ -27,6 +27,7 @@
 #include "core/reg_settings.h"
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
+#include "databases/ui/dlg_list_servis.h"
 #include "editor/editor_commands.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/font_boxes.h"
@@ -565,6 +566,7 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_OPEN_AT_STARTUP:
     case ID_ABOUT:
     case ID_LISTS:
+    case ID_DATABASES:
     case ID_PATHS:
     case ID_LOOK_BLUE:
     case ID_LOOK_BLACK:
@@ -841,6 +843,13 @@ void CMainFrame::RunCommand(int id)
             lists.ShowModal();
         } else {
             MissingFolderPrompt(g_WorkFolders.snippets.current, false);
+        }
+        break;
+    case ID_DATABASES:
+        if (FolderExists(g_WorkFolders.databases.current)) {
+            RunDatabaseManager(this);
+        } else {
+            MissingFolderPrompt(g_WorkFolders.databases.current, false);
         }
         break;
     case ID_CHANGE_STYLE:
