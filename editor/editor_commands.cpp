@@ -126,10 +126,10 @@ std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int view
     }
     switch (id) {
     case kCmdFromList:
+    case kCmdFromDatabase:
     case kCmdFont:
         ui.enabled = viewMode == 2;
         return ui;
-    case kCmdFromDatabase:
     case kCmdFromClauses:
         ui.enabled = false;
         return ui;

@@ -396,6 +396,9 @@ void CDlgListServis::RunRecordEditor(std::int64_t id)
 
 void CDlgListServis::OnNewRecord()
 {
+    if (!editRecord) {
+        return;
+    }
     const std::int64_t id = manager->AddRecord();
     if (id < 0) {
         return;

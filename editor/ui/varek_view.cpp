@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
+#include "databases/ui/dlg_list_servis.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
 #include "editor/ui/page_calls.h"
@@ -126,6 +127,9 @@ void CVarekView::RunCommand(int id)
         break;
     case kCmdFromList:
         OnInsertFromList();
+        break;
+    case kCmdFromDatabase:
+        OnInsertFromDatabase();
         break;
     case kCmdZoomIn:
         OnZoomIn();
@@ -245,6 +249,24 @@ void CVarekView::OnInsertFromList()
     CListManager lists(this, folder, wxString());
     if (lists.ShowModal() == wxID_OK) {
         controller->InsertText(lists.GetSelectedEntry());
+    }
+}
+
+void CVarekView::OnInsertFromDatabase()
+{
+    GetDocument();
+    if (viewMode != 2) {
+        return;
+    }
+    const wxString folder = g_WorkFolders.databases.current;
+    if (!FolderExists(folder)) {
+        GetViewHost().ReportMissingFolder(folder);
+        return;
+    }
+    const DatabaseManagerResult chosen = RunDatabaseManager(this);
+    // The text goes in only while the document holds its connection to the user databases.
+    if (chosen.ok && GetDocument()->GetDatabase() != nullptr) {
+        controller->InsertText(chosen.recordText);
     }
 }
 

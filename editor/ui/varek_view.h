@@ -72,6 +72,7 @@ public:
     void OnInsertImage();
     // From List (114): an item of a text list at the selection, Edit mode only.
     void OnInsertFromList();
+    void OnInsertFromDatabase();
 
     // The Page Setup dialog on the document; true when the page set-up changed (the page is
     // rendered again).

@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
@@ -15,9 +16,11 @@
 #include "core/ui/list_manager.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
+#include "databases/ui/dlg_list_servis.h"
 #include "editor/editor_page.h"
 #include "editor/page_script.h"
 #include "editor/ui/varek_view.h"
+#include "platform/database.h"
 #include "platform/messages.h"
 #include "tests/editor/fake_editor_page.h"
 #include "tests/platform/temp_home.h"
@@ -306,6 +309,64 @@ TEST_F(EditingTest, FromListInsertsTheChosenItem)
     view->viewMode = 0;
     view->RunCommand(kCmdFromList);
     EXPECT_EQ(Js("document.getElementById('p').textContent"), "second <term>");
+}
+
+TEST_F(EditingTest, FromDatabaseInsertsTheChosenRecord)
+{
+    const wxString folder = testing::TempHome::Text(home.Home() / "Databases") + "/";
+    g_WorkFolders.databases.current = folder;
+    std::filesystem::create_directories(folder.utf8_string());
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetTablesDbPath(), SqliteDatabase::OpenMode::Create));
+        db.CreateTable("Clients", {{"uuid", FieldType::Long, 0, true}, {"id"}});
+        for (const char* id : {"Acme <Ltd>", "Cobalt"}) {
+            db.Execute("INSERT INTO Clients (id) VALUES (?)", {id});
+        }
+    }
+    doc.ReopenDatabase();
+    ASSERT_NE(doc.GetDatabase(), nullptr);
+
+    OpenInEdit("<html><body><p id=p>[here]</p></body></html>");
+    Select("p");
+    // The manager: select the database, then its first record, and press OK.
+    bool chose = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CDlgListServis*>(window);
+            if (dialog == nullptr) {
+                continue;
+            }
+            wxTreeCtrl* tree = dialog->GetTree();
+            wxTreeItemIdValue cookie;
+            tree->SelectItem(tree->GetFirstChild(tree->GetRootItem(), cookie));
+            dialog->OnSelectTree();
+            dialog->GetRecordList()->SetSelection(0);
+            dialog->OnSelectRecord();
+            dialog->OnOK();
+            chose = true;
+        }
+    });
+    view->RunCommand(kCmdFromDatabase);
+    EXPECT_TRUE(chose);
+    EXPECT_EQ(Js("document.getElementById('p').textContent"), "Acme <Ltd>");
+    EXPECT_TRUE(view->IsPageDirty());
+
+    // Without the document's connection to the databases nothing is inserted.
+    doc.CloseDatabase();
+    Select("p");
+    chose = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<CDlgListServis*>(window)) {
+                dialog->OnOK();
+                chose = true;
+            }
+        }
+    });
+    view->RunCommand(kCmdFromDatabase);
+    EXPECT_TRUE(chose);
+    EXPECT_EQ(Js("document.getElementById('p').textContent"), "Acme <Ltd>");
 }
 
 } // namespace
