@@ -5,6 +5,7 @@
 #include "core/reg_settings.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
+#include "declension/declension.h"
 #include "platform/database.h"
 
 namespace varek {
@@ -55,6 +56,18 @@ wxString FirstNameKey(const wxString& typed)
     return GetFirstWord(typed).Upper().Trim(true).Trim(false);
 }
 
+namespace {
+
+// The declension tells first names from surnames by this table: it knows a new name at once.
+void RefreshDeclensionNames(const SqliteDatabase& serv)
+{
+    if (auto names = LoadFirstNameTable(serv.GetPath())) {
+        SetFirstNameTable(std::move(names));
+    }
+}
+
+} // namespace
+
 std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString& key,
                                            NameGenderCode gender)
 {
@@ -69,12 +82,14 @@ std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString&
             rs->Edit();
             rs->SetValue(1, code);
             rs->Update();
+            RefreshDeclensionNames(serv);
             return NameOutcome::Changed;
         }
         rs->AddNew();
         rs->SetValue(0, key);
         rs->SetValue(1, code);
         rs->Update();
+        RefreshDeclensionNames(serv);
         return NameOutcome::Added;
     } catch (const DatabaseError&) {
         return std::nullopt;

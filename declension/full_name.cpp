@@ -227,7 +227,7 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
         }
         if (!surnameOnly && i > 0) {
             const GenderCode particle = GenderOfParticle(LowerWord(w).View());
-            if (particle != GenderCode::Unset && words[i - 1].role != Role::Kept) {
+            if (particle != GenderCode::Unset && words[i - 1].role == Role::Surname) {
                 gender = particle;
                 word.role = Role::Particle;
                 words[i - 1].role = Role::Kept;

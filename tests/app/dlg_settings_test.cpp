@@ -12,6 +12,7 @@
 #include "core/reg_settings.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
+#include "declension/declension.h"
 #include "platform/atomic_file.h"
 #include "platform/database.h"
 #include "tests/platform/temp_home.h"
@@ -100,6 +101,19 @@ TEST_F(ServiceDbTest, FirstNamesAreAddedChangedAndMatchedExactly)
               NameOutcome::Added);
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM names WHERE gender=2 AND uid='SASHA'").AsLong(),
               1);
+}
+
+TEST_F(ServiceDbTest, AnAddedFirstNameReachesTheDeclensionAtOnce)
+{
+    const auto previous = SetFirstNameTable(nullptr);
+    // Both words end like a surname: only a known first name tells the order.
+    const wxString name = wxString::FromUTF8("Ильвина Фомина");
+    const wxString known = wxString::FromUTF8("Ильвины Фоминой");
+    EXPECT_NE(DeclineFullName(name, FieldCaseCode::Genitive), known);
+    EXPECT_EQ(AddOrChangeName(db, wxString::FromUTF8("ИЛЬВИНА"), NameGenderCode::Female),
+              NameOutcome::Added);
+    EXPECT_EQ(DeclineFullName(name, FieldCaseCode::Genitive), known);
+    SetFirstNameTable(previous);
 }
 
 TEST_F(ServiceDbTest, CurrencyRowsAddEditDeleteAndChoose)

@@ -76,6 +76,8 @@ void RunEveryEntryPoint(const wxString& text, int caseValue)
     DeclinePersonNamePart(text, NumberWordGender::Feminine, fieldCase);
     DeclineNamePhrase(text, fieldCase);
     DeclinePatronymic(text, fieldCase);
+    DeclineFullName(text, fieldCase);
+    DeclineSurname(text, GenderCode{caseValue & 3}, fieldCase);
     ArrangeNameParts(text, 3, [](const wxString& t) { return t + L" полное"; });
     ArrangeNameParts(text, 0, AbbreviationLookup{});
 
@@ -111,6 +113,8 @@ TEST(DeclensionFuzz, VeryLongAndDegenerateInput)
         wxString(L'"', 300),
         wxString(L"и ") + wxString(L'и', 3000),
         wxString(L'\0', 3),
+        wxString(L"Х оглы оглы оглы кызы"),
+        wxString(L"И.И.И.И.И.И.И.И.И. - -- &nbsp;&nbsp; &nbsp"),
     };
     for (const wxString& input : inputs) {
         for (const int c : {-1, 0, 2, 4, 6, 7, 8, 100})
