@@ -261,6 +261,12 @@ void CMyTreeCtrl::ToggleCheck(const wxTreeItemId& item)
 
 void CMyTreeCtrl::OnCheckToggled(const wxTreeItemId&) {}
 
+wxTreeItemId CMyTreeCtrl::GetSelectedItem() const
+{
+    const wxTreeItemId item = GetSelection();
+    return item.IsOk() && item != GetRootItem() ? item : wxTreeItemId();
+}
+
 void CMyTreeCtrl::DeleteAllTopItems()
 {
     DeleteChildren(GetHiddenRoot());
@@ -510,8 +516,8 @@ void CMyTreeCtrl::OnKeyDown(wxKeyEvent& event)
         CancelDrag();
         return;
     }
-    if (event.GetKeyCode() == WXK_SPACE && checkBoxes && GetSelection().IsOk()) {
-        ToggleCheck(GetSelection());
+    if (event.GetKeyCode() == WXK_SPACE && checkBoxes && GetSelectedItem().IsOk()) {
+        ToggleCheck(GetSelectedItem());
         return;
     }
     event.Skip();

@@ -128,6 +128,9 @@ public:
     // Toggles the check box as a click on it does.
     void ToggleCheck(const wxTreeItemId& item);
 
+    // The selected item; invalid when there is none (never the hidden root).
+    wxTreeItemId GetSelectedItem() const;
+
     // Every item deleted, the hidden root kept.
     void DeleteAllTopItems();
     // The hidden root, made when missing.

@@ -4,6 +4,7 @@
 // the tree's own drag calls, clicks on check boxes, and what the screen shows.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -89,6 +90,20 @@ inline wxImage Screenshot(wxWindow& window)
     memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     memory.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
+}
+
+// Not a check: keeps a picture of the window for a person to look at when VAREK_SHOTS names a
+// folder.
+inline void SaveShotIfAsked(wxWindow& window, const char* name)
+{
+    const char* folder = std::getenv("VAREK_SHOTS");
+    if (folder == nullptr) {
+        return;
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
+    Screenshot(window).SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
 }
 
 inline int Brightness(const wxImage& image, int x, int y)

@@ -1,0 +1,142 @@
+#include "editor/clause_library.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "core/template_model.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+
+namespace varek {
+
+bool LoadClauses(const wxString& path, CShell& library)
+{
+    if (!wxFileExists(path) || wxFileName::GetSize(path) == 0) {
+        library.parts.RemoveAll();
+        return true;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        return false;
+    }
+    try {
+        CShell read;
+        CArchive ar(bytes);
+        read.Serialize(ar);
+        library = std::move(read);
+    } catch (const CArchiveException&) {
+        return false;
+    }
+    return true;
+}
+
+bool SaveClauses(const wxString& path, const CShell& library, wxString* error)
+{
+    const wxFileName file(path);
+    if (!file.DirExists() &&
+        !wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
+        if (error) {
+            *error = "The folder of " + path + " cannot be created.";
+        }
+        return false;
+    }
+    CArchive ar;
+    const_cast<CShell&>(library).Serialize(ar); // storing leaves the shell as it is
+    return WriteFileAtomically(path, ar.Bytes(), error);
+}
+
+namespace {
+
+CPar* NewClause(CRaz& group, int at)
+{
+    CPar* clause = group.groups.InsertNew(at);
+    clause->format.caption = kNewClauseCaption;
+    return clause;
+}
+
+} // namespace
+
+ClauseRef AddClause(CShell& library, const ClauseRef& selected)
+{
+    CRaz* group = library.GetAt(selected.group);
+    if (!group) {
+        return {};
+    }
+    if (selected.IsGroup()) {
+        group->format.onOff = 1;
+        NewClause(*group, 0);
+        return {selected.group, 0};
+    }
+    if (!group->GetAt(selected.clause)) {
+        return {};
+    }
+    NewClause(*group, selected.clause + 1);
+    return {selected.group, selected.clause + 1};
+}
+
+ClauseRef AddGroup(CShell& library, const ClauseRef& selected)
+{
+    const int at = library.GetAt(selected.group) ? selected.group + 1 : 0;
+    CRaz* group = library.parts.InsertNew(at);
+    group->format.caption = kNewGroupCaption;
+    group->format.onOff = 0;
+    return {at, -1};
+}
+
+bool RemoveClauseOrGroup(CShell& library, const ClauseRef& selected)
+{
+    CRaz* group = library.GetAt(selected.group);
+    if (!group) {
+        return false;
+    }
+    if (selected.IsGroup()) {
+        library.parts.RemoveAt(selected.group);
+        return true;
+    }
+    if (!group->GetAt(selected.clause)) {
+        return false;
+    }
+    group->groups.RemoveAt(selected.clause);
+    return true;
+}
+
+ClauseRef MoveClauseOrGroup(CShell& library, const ClauseRef& dragged, const ClauseRef& target)
+{
+    CRaz* from = library.GetAt(dragged.group);
+    CRaz* onto = library.GetAt(target.group);
+    if (!from || !onto || (dragged.IsClause() && !from->GetAt(dragged.clause)) ||
+        (target.IsClause() && !onto->GetAt(target.clause))) {
+        return {};
+    }
+    if (dragged.IsGroup()) {
+        if (!target.IsGroup()) {
+            return {}; // a group never goes among clauses
+        }
+        const int d = dragged.group;
+        const int at = target.group + 1;
+        if (at == d || d == target.group) {
+            return dragged;
+        }
+        const int source = at < d ? d + 1 : d;
+        CRaz* copy = library.parts.InsertNew(at);
+        CopyRaz(*copy, *library.GetAt(source));
+        library.parts.RemoveAt(source);
+        return {at < d ? at : at - 1, -1};
+    }
+    const int d = dragged.clause;
+    const int at = target.IsGroup() ? 0 : target.clause + 1;
+    const bool same = from == onto;
+    if (target.IsGroup()) {
+        onto->format.onOff = 1; // the group a clause is dropped on opens
+    }
+    if (same && (at == d || (target.IsClause() && target.clause == d))) {
+        return dragged;
+    }
+    const int source = same && at < d ? d + 1 : d;
+    CPar* copy = onto->groups.InsertNew(at);
+    CopyPar(*copy, *from->GetAt(source));
+    from->groups.RemoveAt(source);
+    return {target.group, same && at > d ? at - 1 : at};
+}
+
+} // namespace varek

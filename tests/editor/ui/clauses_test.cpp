@@ -1,0 +1,146 @@
+#include "editor/ui/clauses.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/textctrl.h>
+
+#include "platform/messages.h"
+#include "tests/support/tree_test_util.h"
+
+namespace fs = std::filesystem;
+
+namespace varek {
+namespace {
+
+using testing::Pump;
+
+class ClausesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("varek_clauses_ui_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        path = wxString::FromUTF8((dir / "clauses.lst").string());
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Click(CClauses& dlg, int id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(dlg.FindWindow(id));
+        dlg.GetEventHandler()->ProcessEvent(event);
+        Pump();
+    }
+    // Ends the label editing that New Clause and New Group start, keeping `text`.
+    void Name(CClauses& dlg, const wxString& text, bool escape = false)
+    {
+        CDragDropTreeCtrl3& tree = *dlg.GetTree();
+        ASSERT_NE(tree.GetEditControl(), nullptr);
+        tree.GetEditControl()->SetValue(text);
+        tree.EndEditLabel(tree.GetSelection(), escape);
+        Pump();
+    }
+    std::vector<wxString> Labels(CClauses& dlg, const wxTreeItemId& parent)
+    {
+        std::vector<wxString> labels;
+        for (const wxTreeItemId& item : GetChildItems(*dlg.GetTree(), parent)) {
+            labels.push_back(dlg.GetTree()->GetItemText(item));
+        }
+        return labels;
+    }
+    std::string FileBytes()
+    {
+        std::ifstream in(dir / "clauses.lst", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path dir;
+    wxString path;
+};
+
+TEST_F(ClausesTest, BuildALibraryDragAClauseAndKeepItOnOk)
+{
+    auto* dlg = new CClauses(true, nullptr, path);
+    dlg->Show();
+    Pump();
+    EXPECT_EQ(dlg->FindWindow(wxID_OK)->GetLabel(), "Insert");
+    EXPECT_FALSE(dlg->FindWindow(CClauses::kIdNewClause)->IsEnabled()); // nothing selected
+
+    Click(*dlg, CClauses::kIdNewGroup); // with nothing selected: the first group
+    Name(*dlg, "Payment");
+    Click(*dlg, CClauses::kIdNewClause);
+    Name(*dlg, "Advance");
+    dlg->GetEditor()->SetValue("The buyer pays {Sum} in advance.");
+    Click(*dlg, CClauses::kIdNewGroup); // after the group of the selected clause
+    Name(*dlg, "Delivery", true);       // Esc still takes the typed name
+    CDragDropTreeCtrl3& tree = *dlg->GetTree();
+    EXPECT_EQ(Labels(*dlg, tree.GetRootItem()), (std::vector<wxString>{"Payment", "Delivery"}));
+
+    // Drag the clause onto the closed group: it becomes its first clause and the group opens.
+    const wxTreeItemId clause = tree.ItemOf({0, 0});
+    const wxTreeItemId delivery = tree.ItemOf({1, -1});
+    EXPECT_TRUE(testing::DragOnto(tree, clause, testing::ItemPoint(tree, delivery)));
+    Pump();
+    EXPECT_TRUE(Labels(*dlg, tree.ItemOf({0, -1})).empty());
+    EXPECT_EQ(Labels(*dlg, tree.ItemOf({1, -1})), std::vector<wxString>{"Advance"});
+    EXPECT_TRUE(tree.IsExpanded(tree.ItemOf({1, -1})));
+    EXPECT_EQ(tree.GetSelectedRef(), (ClauseRef{1, 0}));
+    EXPECT_EQ(dlg->GetEditor()->GetValue(), "The buyer pays {Sum} in advance.");
+    testing::SaveShotIfAsked(*dlg, "clauses.png");
+
+    Click(*dlg, wxID_OK); // the file did not exist: it is created
+    EXPECT_EQ(dlg->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dlg->GetResultCaption(), "Advance");
+    EXPECT_EQ(dlg->GetResultText(), "The buyer pays {Sum} in advance.");
+    dlg->Destroy();
+    Pump();
+
+    // Opened again: the same library, the dropped-on group still open.
+    auto* again = new CClauses(false, nullptr, path);
+    again->Show();
+    Pump();
+    EXPECT_EQ(again->FindWindow(wxID_OK)->GetLabel(), "OK");
+    CDragDropTreeCtrl3& reread = *again->GetTree();
+    EXPECT_EQ(Labels(*again, reread.GetRootItem()), (std::vector<wxString>{"Payment", "Delivery"}));
+    EXPECT_TRUE(reread.IsExpanded(reread.ItemOf({1, -1})));
+    EXPECT_FALSE(reread.IsExpanded(reread.ItemOf({0, -1})));
+    reread.SelectItem(reread.ItemOf({1, 0}));
+    EXPECT_EQ(again->GetEditor()->GetValue(), "The buyer pays {Sum} in advance.");
+    again->Destroy();
+    Pump();
+}
+
+TEST_F(ClausesTest, CancelLeavesTheFileAndDeleteAsks)
+{
+    {
+        CShell library;
+        library.parts.AddNew()->format.caption = "Kept";
+        ASSERT_TRUE(SaveClauses(path, library));
+    }
+    const std::string before = FileBytes();
+    auto* dlg = new CClauses(false, nullptr, path);
+    dlg->Show();
+    Pump();
+    Click(*dlg, CClauses::kIdNewClause);
+    Name(*dlg, "Added");
+    RecordingMessageSink sink;
+    sink.answers = {Answer::No, Answer::Yes};
+    dlg->GetTree()->SelectItem(dlg->GetTree()->ItemOf({0, -1}));
+    Click(*dlg, CClauses::kIdDelete);
+    EXPECT_EQ(GetTopItems(*dlg->GetTree()).size(), 1u);
+    dlg->GetTree()->SelectItem(dlg->GetTree()->ItemOf({0, 0}));
+    Click(*dlg, CClauses::kIdDelete);
+    EXPECT_EQ(sink.questions, (std::vector<wxString>{"Do you want to delete this group of clauses?",
+                                                     "Do you want to delete this clause?"}));
+    EXPECT_TRUE(GetChildItems(*dlg->GetTree(), dlg->GetTree()->ItemOf({0, -1})).empty());
+    dlg->Close(); // Cancel
+    Pump();
+    EXPECT_EQ(FileBytes(), before);
+}
+
+} // namespace
+} // namespace varek
