@@ -10,6 +10,7 @@ packages=(
     libhunspell-1.7-0 hunspell-en-us hunspell-en-gb hunspell-ru
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdg-utils shared-mime-info fonts-dejavu-core
+    clang libclang-rt-dev
 )
 
 missing=()

@@ -1,0 +1,33 @@
+// Every declension entry point on any text and any case code.
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2) {
+        return 0;
+    }
+    using namespace varek;
+    const FieldCaseCode caseCode{static_cast<int>(data[0] % 10) - 1};
+    const auto gender = static_cast<NumberWordGender>(data[1] % 4);
+    const wxString text =
+        fuzz::Text(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
+    const AnimacyFlag animacy = data[0] >> 7;
+    DeclineFieldValue(text, ValueType::Phrase, gender, caseCode, animacy);
+    DeclineFieldValue(text, ValueType::PersonName, gender, caseCode, animacy);
+    DeclineFieldValue(text, ValueType::NumberInWords, gender, caseCode, animacy);
+    DeclinePhrase(text, caseCode, ValueType::Phrase, animacy);
+    DeclineWordPreservingCase(text, caseCode, animacy);
+    DeclineNumeralWord(text, caseCode);
+    FindPhraseSplit(text);
+    AnimacyFlag found = 0;
+    GetNounGender(text, found);
+    DeclinePersonNamePart(text, gender, caseCode);
+    DeclineNamePhrase(text, caseCode);
+    DeclinePatronymic(text, caseCode);
+    GenderCode cellGender{1};
+    AnimacyFlag cellAnimacy = 0;
+    declension::DeclineWord(text, caseCode, cellGender, cellAnimacy);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The DOCX XML reader on any bytes, as the document part and as the style part, and the
+// conversion of what it read into a template.
+#include "converter/conversion_result.h"
+#include "converter/document_conversion.h"
+#include "converter/docx_xml_tree.h"
+#include "converter/progress.h"
+#include "converter/template_skeleton.h"
+#include "core/template_model.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view xml(reinterpret_cast<const char*>(data), size);
+    varek::ResetProgressCounters();
+    varek::ConversionResult result;
+    result.styles = std::make_unique<varek::DocxXmlTree>(varek::DocxXmlTree::ParseStyles(xml));
+    varek::DocxXmlTree document = varek::DocxXmlTree::ParseDocument(xml);
+    varek::ConvertDocumentTree(result, document);
+    if (result.section && !result.section->groups.IsEmpty()) {
+        varek::ConvertedTemplate converted;
+        converted.BuildSkeleton(*result.section, 2024);
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+// The interpreter on any template text, in every view mode, with an interview whose values
+// refer to each other and to themselves: no crash, no hang, no unbounded memory.
+#include "fuzz/fuzz_support.h"
+#include "language/calculator.h"
+#include "language/parser.h"
+#include "tests/language/parser_test_host.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    static varek::testing::FakeHost* host = [] {
+        auto* h = new varek::testing::FakeHost;
+        h->AddVariable("X", "1");
+        h->AddVariable(wxString::FromUTF8("Сумма"), "1,500.25");
+        h->AddVariable(wxString::FromUTF8("Дата"), "01.02.2013");
+        h->AddVariable(wxString::FromUTF8("ФИО"), wxString::FromUTF8("Петров Пётр Петрович"));
+        h->AddVariable("Loop", "{Loop}{X}");
+        h->AddVariable("Choice", "two", 7).items.AddNew()->text = "one";
+        varek::CPar& party = h->AddVariable("Party", "");
+        varek::testing::FakeHost::AddField(party, "Name", "{Party.Name}");
+        return h;
+    }();
+    host->viewMode = data[0] % 3;
+    host->assigned.items.RemoveAll();
+    varek::g_TableRowCount = 0;
+    varek::g_TableCellCount = 0;
+    varek::g_TableCellClosing.clear();
+    varek::ClearCalculatorVariables();
+    const wxString text =
+        varek::fuzz::Text(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    varek::CParser parser(host);
+    parser.ExpandText(text);
+    return 0;
+}

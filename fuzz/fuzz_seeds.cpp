@@ -1,0 +1,148 @@
+// Writes the seed corpora of the fuzz targets into <folder>/<target>/: small inputs made by
+// the system's own writers (templates, lists, DOCX packages) and texts of the kinds the
+// readers meet.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/template_file.h"
+#include "core/text_lists.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/archive.h"
+#include "tests/converter/docx_builder.h"
+
+namespace fs = std::filesystem;
+using namespace varek;
+
+namespace {
+
+void Write(const fs::path& folder, const std::string& target, int index, const std::string& bytes)
+{
+    const fs::path dir = folder / target;
+    fs::create_directories(dir);
+    std::ofstream(dir / ("seed-" + std::to_string(index)), std::ios::binary) << bytes;
+}
+
+void WriteAll(const fs::path& folder, const std::string& target,
+              const std::vector<std::string>& seeds)
+{
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        Write(folder, target, static_cast<int>(i), seeds[i]);
+    }
+}
+
+template <class T> std::string Stored(T& object)
+{
+    CArchive ar;
+    object.Serialize(ar);
+    return ar.TakeBytes();
+}
+
+std::vector<std::string> Templates()
+{
+    std::vector<std::string> seeds;
+    for (int type : {0, 2, 3}) {
+        CBody body;
+        body.SetDefaults(type, 2024);
+        seeds.push_back(Stored(body));
+    }
+    CBody body;
+    body.SetDefaults(3, 2024);
+    CRaz* part = body.templateText.parts.AddNew();
+    part->format.caption = wxString::FromUTF8("Договор");
+    CPar* group = part->groups.AddNew();
+    group->format.text = wxString::FromUTF8("{ФИО} обязуется {IF X = 1 THEN оплатить ELSE нет}");
+    group->items.AddNew()->text = "{Party.Name}";
+    seeds.push_back(Stored(body));
+    return seeds;
+}
+
+std::vector<std::string> Lists()
+{
+    std::vector<std::string> seeds;
+    CShell empty;
+    seeds.push_back(Stored(empty));
+    CShell list;
+    AppendEntry(list, "first");
+    AppendEntry(list, wxString::FromUTF8("второй"));
+    seeds.push_back(Stored(list));
+    return seeds;
+}
+
+// Interpreter inputs: the first byte chooses the view mode.
+std::vector<std::string> TemplateTexts()
+{
+    const char* texts[] = {
+        "{X}",
+        "{ФИО}, {РОДИТЕЛЬНЫЙ:ФИО}",
+        "{IF X = 1 THEN yes ELSE no}",
+        "{ЕСЛИ (X = 1) AND NOT (Дата > 01.01.2020) ТО да ИНАЧЕ нет}",
+        "{INWORDS:Сумма} {CURRENCYINWORDS:Сумма}",
+        "{Y = 2 + 3 * 4}{Y}",
+        "{TABLE:2}{ROW:}{CELL:a}{CELL:b}{ENDOFTABLE}",
+        "{Party.Name} {Loop}",
+        "{Дата} {DAY:Дата} {FORMAT:dd.MM.yyyy:Дата}",
+        "{\\}{/}{%}{-}{.}{}",
+        "{Choice} {code[1по2]}",
+    };
+    std::vector<std::string> seeds;
+    char mode = 0;
+    for (const char* text : texts) {
+        seeds.push_back(std::string(1, mode) + text);
+        mode = static_cast<char>((mode + 1) % 3);
+    }
+    return seeds;
+}
+
+std::vector<std::string> Docx()
+{
+    using namespace varek::testing;
+    return {
+        DocumentXml(Paragraph({"Hello ", "world"})),
+        DocumentXml(Paragraph({"centred"}, "<w:jc w:val=\"center\"/>") + "<w:tbl><w:tr><w:tc>" +
+                    Paragraph({"cell"}) + "</w:tc></w:tr></w:tbl>"),
+        StylesXml("<w:style w:type=\"paragraph\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+                  "<w:rPr><w:b/><w:sz w:val=\"24\"/></w:rPr></w:style>"),
+    };
+}
+
+std::vector<std::string> Packages(const fs::path& scratch)
+{
+    const fs::path path = scratch / "seed.docx";
+    varek::testing::WriteDocx(wxString::FromUTF8(path.string()),
+                              varek::testing::Paragraph({"Hello"}));
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(path);
+    return {bytes};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_seeds FOLDER\n";
+        return 2;
+    }
+    fuzz::Initialize();
+    const fs::path folder = argv[1];
+    fs::create_directories(folder);
+    WriteAll(folder, "template_file", Templates());
+    WriteAll(folder, "list_file", Lists());
+    WriteAll(folder, "interpreter", TemplateTexts());
+    WriteAll(folder, "calculator",
+             {"2+3*4", "(1+2)*3^2", "sqrt(16)+abs(-2)", "x=5", "x*2", "cos(60)/0", "1,5 apples"});
+    WriteAll(folder, "date_parser",
+             {"01.02.2013", "5 марта 2013 г.", "March 5, 2013", "2013-03-05", "5/3/13",
+              "понедельник, 5 марта 2013 года"});
+    WriteAll(folder, "docx_xml", Docx());
+    WriteAll(folder, "zip", Packages(folder));
+    WriteAll(folder, "declension",
+             {std::string("\x03\x01") + "генеральный директор",
+              std::string("\x02\x00", 2) + "Иванов И.И.", std::string("\x04\x02") + "Анна Ивановна",
+              std::string("\x05\x01") + "пятьсот двадцать три"});
+    return 0;
+}
