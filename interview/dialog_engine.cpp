@@ -327,8 +327,12 @@ void DialogEngine::AddCardControls(int k)
     if (kind == kItemText) {
         add(ClearId(k), ControlType::SmallButton)->image = ButtonImage::Clear;
     } else if (kind == kItemNested) {
-        add(ChooserId(k), ControlType::PushButton)->text = "...";
-        add(SecondButtonId(k), ControlType::PushButton)->text = "...";
+        // Two plain "..." buttons, drawn like the small ones so the dots fit.
+        for (int id : {ChooserId(k), SecondButtonId(k)}) {
+            PlannedControl* button = add(id, ControlType::SmallButton);
+            button->text = "...";
+            button->image = ButtonImage::Ellipsis;
+        }
     } else {
         ButtonImage image = ButtonImage::None;
         if (kind == kItemDate) {

@@ -87,7 +87,7 @@ enum class ControlType {
 };
 
 // The image of a small button.
-enum class ButtonImage { None, Clear, Calendar, List, Calculator, Form, Picture };
+enum class ButtonImage { None, Clear, Calendar, List, Calculator, Form, Picture, Ellipsis };
 
 struct PlannedControl {
     int id = 0;

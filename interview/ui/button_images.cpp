@@ -74,6 +74,13 @@ wxBitmap MakeButtonImage(ButtonImage image)
                 dc.DrawPolygon(3, hill);
             }
             break;
+        case ButtonImage::Ellipsis:
+            dc.SetPen(wxPen(ink));
+            dc.SetBrush(wxBrush(ink));
+            for (int dot = 0; dot < 3; ++dot) {
+                dc.DrawRectangle(3 + 4 * dot, 11, 2, 2);
+            }
+            break;
         case ButtonImage::None:
             break;
         }

@@ -244,6 +244,7 @@ void EnginePageDialog::CreateControls(const DialogPlan& plan)
         }
         case ControlType::SmallButton:
             w = new SmallImageButton(this, id, c.image);
+            w->SetLabel(c.text);
             break;
         case ControlType::CheckBox:
             w = new wxCheckBox(this, id, c.text);

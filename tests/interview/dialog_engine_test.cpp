@@ -397,7 +397,7 @@ TEST(DialogEngineVariants, CardButtonsFollowTheArchiveMode)
         // Items: label, edit and clear; label, edit, "..." and clear; two plain "...".
         EXPECT_EQ(plan.Find(ClearId(0))->type, ControlType::SmallButton);
         EXPECT_EQ(plan.Find(ChooserId(1))->image, ButtonImage::Calendar);
-        EXPECT_EQ(plan.Find(SecondButtonId(2))->type, ControlType::PushButton);
+        EXPECT_EQ(plan.Find(SecondButtonId(2))->image, ButtonImage::Ellipsis);
         EXPECT_EQ(plan.Find(SecondButtonId(2))->text, "...");
         EXPECT_EQ(plan.controls.size(), 1 + (c.deleteButton ? 5u : 4u) + 3 + 4 + 4);
     }

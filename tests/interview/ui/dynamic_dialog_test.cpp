@@ -12,9 +12,12 @@
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
+#include "core/dialog_metrics.h"
 #include "core/template_model.h"
 #include "core/text_lists.h"
 #include "core/text_utils.h"
@@ -326,6 +329,43 @@ int CountPixels(const wxImage& image, const wxRect& rect,
     return count;
 }
 
+bool HasRedCross(const wxImage& image, const wxRect& rect)
+{
+    return CountPixels(image, rect,
+                       [](int r, int g, int b) { return r > 120 && g < 80 && b < 80; }) > 4;
+}
+
+// A picture of the inside of a page, taken once `ready` holds for it (a window manager maps
+// and paints a window a little later; 5 seconds at most). Written to
+// $VAREK_ENGINE_SCREENSHOT-<name>.png when that variable is set.
+wxImage Capture(wxWindow* page, const char* name, const std::function<bool(const wxImage&)>& ready)
+{
+    wxImage image;
+    wxStopWatch clock;
+    do {
+        wxYield();
+        wxMilliSleep(50);
+        wxYield();
+        page->Update();
+        const wxRect screenRect(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
+        wxScreenDC screen;
+        wxBitmap bitmap(screenRect.width, screenRect.height);
+        {
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, screenRect.width, screenRect.height, &screen, screenRect.x,
+                        screenRect.y);
+        }
+        image = bitmap.ConvertToImage();
+    } while (!ready(image) && clock.Time() < 5000);
+    if (const char* target = std::getenv("VAREK_ENGINE_SCREENSHOT")) {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        image.SaveFile(wxString::FromUTF8(target) + "-" + name + ".png", wxBITMAP_TYPE_PNG);
+    }
+    return image;
+}
+
 TEST_F(DynamicDialogTest, APageOfEveryKindAsTheUserSeesIt)
 {
     TestOwner owner;
@@ -346,28 +386,12 @@ TEST_F(DynamicDialogTest, APageOfEveryKindAsTheUserSeesIt)
     owner.define = true;
     StepPlayer player({[&] {
         wxWindow* page = Page(owner);
-        page->Update();
-        wxYield();
-        const wxRect screenRect(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
-        wxScreenDC screen;
-        wxBitmap bitmap(screenRect.width, screenRect.height);
-        {
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, screenRect.width, screenRect.height, &screen, screenRect.x,
-                        screenRect.y);
-        }
-        const wxImage image = bitmap.ConvertToImage();
-        if (const char* target = std::getenv("VAREK_ENGINE_SCREENSHOT")) {
-            if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-                wxImage::AddHandler(new wxPNGHandler);
-            }
-            image.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
-        }
         auto rectOf = [&](int id) { return Control(owner, id)->GetRect(); };
+        const wxImage image = Capture(page, "interview", [&](const wxImage& shot) {
+            return HasRedCross(shot, rectOf(ClearId(0)));
+        });
         // The clear button's red cross, the separator's dark blue caption, dark prompt text.
-        EXPECT_GT(CountPixels(image, rectOf(ClearId(0)),
-                              [](int r, int g, int b) { return r > 120 && g < 80 && b < 80; }),
-                  4);
+        EXPECT_TRUE(HasRedCross(image, rectOf(ClearId(0))));
         EXPECT_GT(CountPixels(image, rectOf(ValueId(5)),
                               [](int r, int g, int b) { return b > 90 && r < 40 && g < 40; }),
                   10);
@@ -384,6 +408,59 @@ TEST_F(DynamicDialogTest, APageOfEveryKindAsTheUserSeesIt)
     }});
     owner.RunPages(*std::make_unique<WxPageRunner>(nullptr));
     EXPECT_EQ(player.done, 1u);
+}
+
+TEST_F(DynamicDialogTest, CardAndRecordFormsAsTheUserSeesThem)
+{
+    g_ScreenScale = 1.0f;
+    struct Case {
+        EngineForm form;
+        bool archive;
+        const char* name;
+    };
+    const Case cases[] = {{EngineForm::Card, false, "card"},
+                          {EngineForm::Card, true, "card-archive"},
+                          {EngineForm::RecordEditor, false, "record"}};
+    for (const Case& c : cases) {
+        TestOwner owner(c.form);
+        owner.archiveMode = c.archive;
+        owner.pages = {{{kItemText, "NumberS", "Number", "12/A"},
+                        {kItemDate, "Date", "Date", "5 March 2012"},
+                        {kItemList, "City", "City", "Paris"},
+                        {kItemNested, "Bank", "Bank", "First Bank"},
+                        {kItemRecord, "Client", "Client", "Acme Ltd"}}};
+        StepPlayer player({[&] {
+            wxWindow* page = Page(owner);
+            auto rectOf = [&](int id) { return Control(owner, id)->GetRect(); };
+            if (std::getenv("VAREK_ENGINE_SCREENSHOT") != nullptr) {
+                Capture(page, c.name, [](const wxImage&) { return true; });
+            }
+            const wxSize inside = page->GetClientSize();
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_TRUE(Control(owner, LabelId(i))->IsShown()) << c.name << i;
+                EXPECT_TRUE(Control(owner, ValueId(i))->IsShown()) << c.name << i;
+                EXPECT_LE(rectOf(ValueId(i)).GetRight(), inside.x) << c.name << i;
+            }
+            if (c.form == EngineForm::Card) {
+                // The buttons stand in a column right of the fields.
+                EXPECT_GT(rectOf(kIdOk).GetLeft(), rectOf(ClearId(0)).GetRight()) << c.name;
+                EXPECT_GT(rectOf(kIdCancel).GetTop(), rectOf(kIdOk).GetBottom()) << c.name;
+                EXPECT_EQ(Control(owner, kIdTextOrArchive)->GetLabel(),
+                          c.archive ? "Archive" : "Text");
+                EXPECT_EQ(Control(owner, kIdTextOrArchive)->IsEnabled(), !c.archive);
+                EXPECT_EQ(Control(owner, kIdDelete) != nullptr, !c.archive);
+                EXPECT_EQ(Control(owner, SecondButtonId(3))->GetLabel(), "...");
+            } else {
+                EXPECT_TRUE(static_cast<wxTextCtrl*>(Control(owner, ValueId(4)))->IsEditable() ==
+                            false);
+                EXPECT_TRUE(Control(owner, SecondButtonId(3))->IsShown());
+                EXPECT_LE(rectOf(kIdCancel).GetRight(), inside.x);
+            }
+            Click(owner, kIdCancel);
+        }});
+        owner.RunPages(*std::make_unique<WxPageRunner>(nullptr));
+        EXPECT_EQ(player.done, 1u) << c.name;
+    }
 }
 
 } // namespace
