@@ -58,7 +58,13 @@ FrameSettings::Placement FrameSettings::ReadPlacement()
     p.right = AsInt(reg.GetDword("cscx"));
     p.bottom = AsInt(reg.GetDword("cscy"));
     if (p.top + p.bottom < 3) {
+        // No normal rectangle yet: the default one, but a window that was closed maximised
+        // comes back maximised.
+        int show = p.show;
         p = Placement{};
+        if (show == 3) {
+            p.show = 3;
+        }
         ribbonMinimised = 0;
         workspaceShown = 1;
     }
@@ -95,6 +101,15 @@ void FrameSettings::WriteOnDestroy(const Placement& placement) const
     reg.SetDword("Show_Toolbar", static_cast<std::uint32_t>(ribbonMinimised));
     reg.SetDword("Show_Statusbar", static_cast<std::uint32_t>(statusBarShown));
     reg.SetDword("LoadLastDocument", static_cast<std::uint32_t>(loadLastDocument));
+}
+
+void FrameSettings::WriteNormalRectangle(const Placement& normal) const
+{
+    CRegSettings reg;
+    reg.SetDword("csx", static_cast<std::uint32_t>(normal.left));
+    reg.SetDword("csy", static_cast<std::uint32_t>(normal.top));
+    reg.SetDword("cscx", static_cast<std::uint32_t>(normal.right));
+    reg.SetDword("cscy", static_cast<std::uint32_t>(normal.bottom));
 }
 
 void FrameSettings::ToggleLoadLastDocument()

@@ -24,8 +24,9 @@ struct FrameSettings {
     void Read();
     // "spelllang1" (empty: "en_GB") and "spelllang2" with their code pages.
     void ReadSpellLanguages();
-    // "show", "csx", "csy", "cscx", "cscy"; on the first run (csy + cscy < 3) the default
-    // placement, the ribbon expanded and the workspace shown.
+    // "show", "csx", "csy", "cscx", "cscy"; without a stored rectangle (csy + cscy < 3) the
+    // default placement (maximised when "show" says so), the ribbon expanded and the
+    // workspace shown.
     Placement ReadPlacement();
     // "LargeDialog" rules: on a scaled screen only the scaled metrics; otherwise a `value`
     // other than -1 that differs from the stored one replaces it. Sets g_DialogMetrics.
@@ -33,6 +34,9 @@ struct FrameSettings {
     // What the frame stores when its window is destroyed: the zoom, the normal rectangle only
     // when the window is shown normal, then the show state and the switches.
     void WriteOnDestroy(const Placement& placement) const;
+    // "csx", "csy", "cscx", "cscy": the rectangle of the window shown normal, which a window
+    // that is maximised when it goes writes this way.
+    void WriteNormalRectangle(const Placement& normal) const;
     // The "Open Document at Startup" command: 1 becomes 0, anything else 1; written at once.
     void ToggleLoadLastDocument();
 

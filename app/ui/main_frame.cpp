@@ -165,6 +165,8 @@ CMainFrame::CMainFrame()
     GetClientWindow()->SetDropTarget(new TemplateDropTarget(*this));
     Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_SIZE, &CMainFrame::OnSizeOrMove, this);
+    Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     UpdateCommandStates();
 }
@@ -346,9 +348,18 @@ void CMainFrame::ApplyPlacement()
     int width = std::max(p.right - p.left, 400);
     int height = std::max(p.bottom - p.top, 300);
     SetSize(p.left, p.top, width, height);
+    normalRect = wxRect(p.left, p.top, width, height);
     if (p.show == 3) {
         Maximize();
     }
+}
+
+void CMainFrame::OnSizeOrMove(wxEvent& event)
+{
+    if (IsShown() && !IsMaximized() && !IsIconized() && !IsFullScreen()) {
+        normalRect = GetRect();
+    }
+    event.Skip();
 }
 
 FrameSettings::Placement CMainFrame::CurrentPlacement() const
@@ -946,8 +957,16 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    settings.WriteOnDestroy(CurrentPlacement());
+    FrameSettings::Placement placement = CurrentPlacement();
+    if (placement.show != 1) {
+        settings.WriteNormalRectangle(
+            {1, normalRect.x, normalRect.y, normalRect.GetRight() + 1, normalRect.GetBottom() + 1});
+    }
+    settings.WriteOnDestroy(placement);
     recentFiles.Save();
+    if (onClosing) {
+        onClosing();
+    }
     Destroy();
 }
 

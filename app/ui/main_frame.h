@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -102,6 +103,9 @@ public:
     void OnViewActivated(CVarekView& view) override;
     void ReportMissingFolder(const wxString& folder) override;
 
+    // Run once the close sequence has gone through and the window is about to go.
+    std::function<void()> onClosing;
+
     int directAccessCurrent = 0;
     int directAccessToText = 0;
     bool closing = false;
@@ -131,6 +135,7 @@ private:
     void OnMenu(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void OnSizeOrMove(wxEvent& event);
     void ApplyQuickStyle(int item);
     void ChangeStyle();
     void OpenFileDialog();
@@ -141,6 +146,8 @@ private:
     CStyleSets styleSets;
     int ribbonTab = 0;
     wxString externalScript;
+    // The window's rectangle when it was last shown normal (neither maximised nor minimised).
+    wxRect normalRect;
     wxRibbonBar* ribbon = nullptr;
     wxRibbonGallery* quickStyles = nullptr;
     FontBoxes* fontBoxes = nullptr;

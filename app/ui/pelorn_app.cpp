@@ -1,6 +1,7 @@
 #include "app/ui/pelorn_app.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <wx/filename.h>
 #include <wx/fontenum.h>
@@ -12,6 +13,7 @@
 #include "core/globals.h"
 #include "core/work_folders.h"
 #include "language/abbreviations.h"
+#include "platform/messages.h"
 
 namespace varek {
 
@@ -28,6 +30,13 @@ std::vector<wxString> EnumerateFontFamilies()
     wxArrayString faces = wxFontEnumerator::GetFacenames();
     return std::vector<wxString>(faces.begin(), faces.end());
 }
+
+namespace {
+
+// How long a start waits for a program that holds the lock but does not answer.
+constexpr std::chrono::seconds kHandOverWait{10};
+
+} // namespace
 
 ApplicationShell::ApplicationShell() = default;
 
@@ -47,13 +56,29 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     }
     steps.push_back("messages");
 
-    instance = std::make_unique<SingleInstance>(options.instanceFolder);
-    if (instance->IsAnotherRunning()) {
-        // Our files go to the program that is running; when it cannot be reached this start
-        // ends all the same, rather than run a second program on the same settings.
-        instance->SendOpenCommands(files);
-        steps.push_back("handed over");
-        return StartResult::HandedOver;
+    // Our files go to the program that is running. One that is closing stops listening and
+    // then lets go of its lock: this start waits for either and then runs on its own, but
+    // never beside a program that holds the lock.
+    const auto deadline = std::chrono::steady_clock::now() + kHandOverWait;
+    for (;;) {
+        instance = std::make_unique<SingleInstance>(options.instanceFolder);
+        if (!instance->IsAnotherRunning()) {
+            break;
+        }
+        SingleInstance::SendResult sent = instance->SendOpenCommands(files);
+        if (sent != SingleInstance::SendResult::Unreachable) {
+            steps.push_back("handed over");
+            return sent == SingleInstance::SendResult::Sent ? StartResult::HandedOver
+                                                            : StartResult::Failed;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            ShowMessage("Varekdocs is already running, but it does not answer. Close it and "
+                        "try again.",
+                        MessageKind::Error);
+            return StartResult::Failed;
+        }
+        instance.reset();
+        wxMilliSleep(100);
     }
     steps.push_back("single instance");
 
@@ -68,6 +93,8 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
 
     frame = new CMainFrame();
     steps.push_back("main frame");
+    // A program that is closing takes no more files: a start from now on runs on its own.
+    frame->onClosing = [this] { instance.reset(); };
 
     CMainFrame* mainFrame = frame;
     instance->StartServer([mainFrame](const wxString& command) {
@@ -127,7 +154,22 @@ bool CPelornApp::OnInit()
         files.push_back(name.GetFullPath());
     }
     shell = std::make_unique<ApplicationShell>();
-    return shell->Start(files, {}) == ApplicationShell::StartResult::Started;
+    startResult = shell->Start(files, {});
+    // A start that handed its files over ends with success, without a main loop.
+    return true;
+}
+
+int CPelornApp::OnRun()
+{
+    switch (startResult) {
+    case ApplicationShell::StartResult::Started:
+        return wxApp::OnRun();
+    case ApplicationShell::StartResult::HandedOver:
+        return 0;
+    case ApplicationShell::StartResult::Failed:
+        break;
+    }
+    return 1;
 }
 
 int CPelornApp::OnExit()

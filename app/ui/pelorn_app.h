@@ -61,10 +61,13 @@ private:
 class CPelornApp : public wxApp {
 public:
     bool OnInit() override;
+    // The main loop after a start; 0 at once after a hand-over, 1 after a failed start.
+    int OnRun() override;
     int OnExit() override;
 
 private:
     std::unique_ptr<ApplicationShell> shell;
+    ApplicationShell::StartResult startResult = ApplicationShell::StartResult::Failed;
 };
 
 } // namespace varek

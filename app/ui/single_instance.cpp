@@ -107,13 +107,13 @@ bool SingleInstance::IsAnotherRunning()
     return checker->IsAnotherRunning();
 }
 
-bool SingleInstance::SendOpenCommands(const std::vector<wxString>& files)
+SingleInstance::SendResult SingleInstance::SendOpenCommands(const std::vector<wxString>& files)
 {
     wxClient client;
     std::unique_ptr<wxConnectionBase> connection(
         client.MakeConnection("localhost", socketPath, kTopic));
     if (!connection) {
-        return false;
+        return SendResult::Unreachable;
     }
     bool sent = true;
     for (const wxString& file : files) {
@@ -130,7 +130,7 @@ bool SingleInstance::SendOpenCommands(const std::vector<wxString>& files)
         sent = connection->Execute("[activate]");
     }
     connection->Disconnect();
-    return sent;
+    return sent ? SendResult::Sent : SendResult::Refused;
 }
 
 bool SingleInstance::StartServer(std::function<void(const wxString&)> onCommand)

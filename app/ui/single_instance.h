@@ -24,9 +24,11 @@ public:
 
     // True when another start of the program holds the lock.
     bool IsAnotherRunning();
-    // Sends each file as an open command to the running program; false when it cannot be
-    // reached.
-    bool SendOpenCommands(const std::vector<wxString>& files);
+    enum class SendResult { Sent, Refused, Unreachable };
+    // Sends each file as an open command to the running program (none: a command that brings
+    // it to the front). Refused when it took a command but turned one down; Unreachable when
+    // no program answers (one that is closing has stopped listening).
+    SendResult SendOpenCommands(const std::vector<wxString>& files);
     // Listens for commands; `onCommand` runs on the user-interface thread for each command
     // shorter than 520 characters.
     bool StartServer(std::function<void(const wxString& command)> onCommand);

@@ -58,6 +58,26 @@ TEST(FrameSettings, AMaximisedWindowKeepsItsNormalRectangle)
     EXPECT_EQ(p.right, 810);
 }
 
+TEST(FrameSettings, AWindowOnlyEverMaximisedComesBackMaximised)
+{
+    testing::TempHome home;
+    FrameSettings settings;
+    settings.ReadPlacement();
+    settings.WriteOnDestroy({3, 0, 0, 1280, 1024});
+    FrameSettings::Placement p = FrameSettings().ReadPlacement();
+    EXPECT_EQ(p.show, 3);
+    EXPECT_EQ(p.right, 959);
+    EXPECT_EQ(p.bottom, 599);
+
+    // The frame writes the rectangle it had shown normal.
+    settings.WriteNormalRectangle({1, 40, 30, 1040, 730});
+    settings.WriteOnDestroy({3, 0, 0, 1280, 1024});
+    p = FrameSettings().ReadPlacement();
+    EXPECT_EQ(p.show, 3);
+    EXPECT_EQ(p.left, 40);
+    EXPECT_EQ(p.bottom, 730);
+}
+
 TEST(FrameSettings, SpellingCodePagesFollowTheLanguages)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "app/shell_command.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
+#include "app/ui/single_instance.h"
 #include "core/reg_settings.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/varek_view.h"
@@ -171,14 +173,12 @@ TEST_F(ApplicationTest, ASecondStartHandsItsFileToTheRunningProgram)
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     wxString path = user.MakeTemplate(wxString::FromUTF8("Летter.kvr"));
     wxString longPath = "/" + wxString('x', 600) + ".kvr";
-    // The second start finds the lock, sends [open("...")] and ends.
+    // The second start finds the lock, sends [open("...")] and ends with success.
     for (const wxString& file : {longPath, path}) {
-        std::vector<const char*> argv;
         wxCharBuffer programText = program.utf8_str();
         wxCharBuffer fileText = file.utf8_str();
-        argv = {programText.data(), fileText.data(), nullptr};
-        long pid = wxExecute(const_cast<char**>(argv.data()), wxEXEC_ASYNC);
-        ASSERT_GT(pid, 0);
+        std::vector<const char*> argv = {programText.data(), fileText.data(), nullptr};
+        EXPECT_EQ(wxExecute(const_cast<char**>(argv.data()), wxEXEC_SYNC), 0);
     }
     ASSERT_TRUE(PumpUntil([&] { return Frame().GetChildFrames().size() == 1; }, 30));
     PumpFor(0.5);
@@ -187,6 +187,24 @@ TEST_F(ApplicationTest, ASecondStartHandsItsFileToTheRunningProgram)
     ASSERT_EQ(children.size(), 1u);
     EXPECT_EQ(children[0]->GetDocument().GetPathName(), path);
     EXPECT_TRUE(messages.messages.empty()) << messages.messages[0];
+}
+
+// A program that is closing lets go of its lock and its socket at once, so that a start in
+// the seconds it takes to end runs on its own instead of handing its file to it.
+TEST_F(ApplicationTest, AClosingProgramTakesNoMoreFiles)
+{
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    const wxString folder = user.home.Text(user.runtime) + "/";
+    EXPECT_TRUE(std::filesystem::exists(user.runtime / "varekdocs.lock"));
+    EXPECT_TRUE(std::filesystem::exists(user.runtime / "varekdocs.sock"));
+    g_MainFrame->Close();
+    ASSERT_TRUE(PumpUntil([] { return g_MainFrame == nullptr; }, 10));
+    // The process has not ended yet (the shell's exit comes later).
+    EXPECT_FALSE(std::filesystem::exists(user.runtime / "varekdocs.lock"));
+    EXPECT_FALSE(std::filesystem::exists(user.runtime / "varekdocs.sock"));
+    SingleInstance next(folder);
+    EXPECT_FALSE(next.IsAnotherRunning());
+    shell->Exit();
 }
 
 TEST_F(ApplicationTest, ReopensTheLastDocumentAndOpensFromTheRecentList)
