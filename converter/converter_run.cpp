@@ -41,6 +41,38 @@ public:
     wxString path; // empty when the folder could not be made
 };
 
+// While the package's parts are read, their messages name the file the user gave: the parts
+// themselves sit in the private work folder, which means nothing to the user.
+class NamingSink : public MessageSink {
+public:
+    explicit NamingSink(const wxString& file) : file(file), previous(SetMessageSink(this)) {}
+    ~NamingSink() override { SetMessageSink(previous); }
+    NamingSink(const NamingSink&) = delete;
+    NamingSink& operator=(const NamingSink&) = delete;
+
+    void Message(const wxString& text, MessageKind kind) override
+    {
+        Forward([&] { ShowMessage(text.Contains(file) ? text : text + ": " + file, kind); });
+    }
+    Answer Ask(const wxString& text, QuestionButtons buttons) override
+    {
+        Answer answer = Answer::Cancel;
+        Forward([&] { answer = AskQuestion(text, buttons); });
+        return answer;
+    }
+
+private:
+    template <class F> void Forward(F&& call)
+    {
+        SetMessageSink(previous);
+        call();
+        SetMessageSink(this);
+    }
+
+    wxString file;
+    MessageSink* previous;
+};
+
 } // namespace
 
 wxString DefaultWorkRoot()
@@ -79,7 +111,10 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         options.onConversionStart(inputPath);
     }
     ConversionResult result;
-    ConvertDocument(result, work.path);
+    {
+        NamingSink naming(inputPath);
+        ConvertDocument(result, work.path);
+    }
     if (!result.section || result.section->groups.IsEmpty()) {
         // A document part that could not be opened has already said so.
         if (result.documentOpened) {

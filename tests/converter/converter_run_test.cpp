@@ -172,13 +172,14 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     EXPECT_TRUE(WorkRootIsEmpty());
 }
 
+// The parts' messages name the document the user gave, not the part in the work folder.
 TEST_F(ConverterRun, MissingPartsSayErrorOpeningFile)
 {
     const wxString input = temp.path + "parts.docx";
     // No styles part: its message, and the template is still written.
     ASSERT_TRUE(WriteZip(input, {{"word/document.xml", DocumentXml(Paragraph({"x"}))}}));
     EXPECT_EQ(Run(input), 0);
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file"});
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file: " + input});
     EXPECT_TRUE(wxFileName::FileExists(temp.path + "parts.kvr"));
     wxRemoveFile(temp.path + "parts.kvr");
 
@@ -186,7 +187,7 @@ TEST_F(ConverterRun, MissingPartsSayErrorOpeningFile)
     messages.messages.clear();
     ASSERT_TRUE(WriteZip(input, {{"word/styles.xml", testing::StylesXml("")}}));
     EXPECT_NE(Run(input), 0);
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file"});
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file: " + input});
     EXPECT_FALSE(wxFileName::Exists(temp.path + "parts.kvr"));
     EXPECT_TRUE(WorkRootIsEmpty());
 }

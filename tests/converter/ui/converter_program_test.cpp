@@ -23,11 +23,13 @@ using testing::TempFolder;
 struct ProgramResult {
     int exitCode;
     wxString errors;
+    wxString output;
 };
 
 // Runs the built converter with `path` as its one argument (no shell), bounded in time so
 // that a message box nobody answers cannot hang the test.
-ProgramResult RunProgram(const wxString& path, const wxString& dataHome, bool messagesToStderr)
+ProgramResult RunProgram(const std::vector<wxString>& args, const wxString& dataHome,
+                         bool messagesToStderr, bool display = true)
 {
     wxExecuteEnv env;
     wxGetEnvMap(&env.env);
@@ -37,19 +39,35 @@ ProgramResult RunProgram(const wxString& path, const wxString& dataHome, bool me
     } else {
         env.env.erase("VAREK_MESSAGES_TO_STDERR");
     }
+    if (!display) {
+        env.env.erase("DISPLAY");
+        env.env.erase("WAYLAND_DISPLAY");
+    }
     const wxString program = VAREK_BINARY_DIR "/converter/docx2kvr";
-    const wchar_t* argv[] = {L"timeout", L"60", program.wc_str(), path.wc_str(), nullptr};
+    std::vector<const wchar_t*> argv = {L"timeout", L"60", program.wc_str()};
+    for (const wxString& arg : args) {
+        argv.push_back(arg.wc_str());
+    }
+    argv.push_back(nullptr);
     wxProcess process;
     process.Redirect();
     ProgramResult result;
-    result.exitCode = static_cast<int>(wxExecute(argv, wxEXEC_SYNC, &process, &env));
-    if (wxInputStream* err = process.GetErrorStream()) {
-        wxTextInputStream text(*err);
-        while (err->CanRead() && !err->Eof()) {
-            result.errors += text.ReadLine() + "\n";
+    result.exitCode = static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC, &process, &env));
+    for (auto [stream, text] : {std::pair{process.GetErrorStream(), &result.errors},
+                                std::pair{process.GetInputStream(), &result.output}}) {
+        if (stream != nullptr) {
+            wxTextInputStream lines(*stream);
+            while (stream->CanRead() && !stream->Eof()) {
+                *text += lines.ReadLine() + "\n";
+            }
         }
     }
     return result;
+}
+
+ProgramResult RunProgram(const wxString& path, const wxString& dataHome, bool messagesToStderr)
+{
+    return RunProgram(std::vector<wxString>{path}, dataHome, messagesToStderr);
 }
 
 TEST(Docx2kvrProgram, WritesTheTemplateBesideAPathWithBlanks)
@@ -73,6 +91,40 @@ TEST(Docx2kvrProgram, MissingFileShowsCannotUnzipAndFails)
     EXPECT_NE(result.exitCode, 124); // not ended by the time limit
     EXPECT_TRUE(result.errors.Contains("Cannot unzip " + input)) << result.errors;
     EXPECT_FALSE(wxFileName::Exists(temp.path + "missing.kvr"));
+}
+
+// Without a display the program converts all the same, its messages on the error output.
+TEST(Docx2kvrProgram, ConvertsWithoutADisplay)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "Lease.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Текст договора"})));
+    ProgramResult result = RunProgram({input}, temp.path + "data", false, false);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(wxFileName::FileExists(temp.path + "Lease.kvr"));
+
+    const wxString missing = temp.path + "missing.docx";
+    result = RunProgram({missing}, temp.path + "data", false, false);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing)) << result.errors;
+}
+
+TEST(Docx2kvrProgram, HelpAndNoArgumentPrintTheUsage)
+{
+    TempFolder temp;
+    struct Case {
+        std::vector<wxString> args;
+        int exitCode;
+        bool onOutput;
+    };
+    for (const Case& c : {Case{{"--help"}, 0, true}, Case{{}, 2, false}, Case{{""}, 2, false}}) {
+        ProgramResult result = RunProgram(c.args, temp.path + "data", false);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_TRUE((c.onOutput ? result.output : result.errors).StartsWith("Usage: docx2kvr "))
+            << result.output << result.errors;
+        EXPECT_FALSE(result.errors.Contains("Cannot unzip"));
+    }
+    EXPECT_FALSE(wxFileName::Exists(VAREK_BINARY_DIR "/--help.kvr"));
 }
 
 TEST(CTaskProgressDialog, ShowsTheFileAndFollowsTheProgress)
