@@ -36,15 +36,15 @@ CRaz& FirstPart(CShell& shell)
 int GuessItemKind(const wxString& value, bool firstField)
 {
     if (firstField) {
-        return kItemText;
+        return kFormText;
     }
     if (IsDateText(value)) {
-        return kItemDate;
+        return kFormDate;
     }
     if (FindNumberEnd(value, 0) < 0) {
-        return kItemList;
+        return kFormList;
     }
-    return value.length() <= kLongestNumber ? kItemNumber : kItemList;
+    return value.length() <= kLongestNumber ? kFormNumber : kFormList;
 }
 
 std::int64_t FindRecordById(Recordset* rs, std::int64_t id)

@@ -12,7 +12,7 @@ namespace varek {
 class CTabDef;
 
 // Kinds of the record editor's items, numbered as the interview numbers its variables.
-enum RecordItemKind { kItemText = 0, kItemDate = 1, kItemList = 2, kItemNumber = 3 };
+enum RecordItemKind { kFormText = 0, kFormDate = 1, kFormList = 2, kFormNumber = 3 };
 
 // The kind of an item from the value the record holds: the table's first data field is
 // always text; then a date (as the user's locale reads dates), a list value when no number

@@ -12,6 +12,7 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/work_folders.h"
+#include "databases/ui/record_list_chooser.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 
@@ -89,6 +90,8 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     g_AppOptions.Load();
     // Legal-form abbreviations ("ООО" and the like) for the declension of names.
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
+    // The interview's record variables choose their records in the Database Manager.
+    InstallManagerRecordListChooser();
     steps.push_back("options");
 
     frame = new CMainFrame();

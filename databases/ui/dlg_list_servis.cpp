@@ -9,13 +9,14 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 #include <wx/treectrl.h>
 
 #include "core/template_model.h"
+#include "core/ui/entry_dialogs.h"
 #include "core/ui/tree_controls.h"
 #include "core/work_folders.h"
 #include "databases/tab_def.h"
+#include "databases/ui/dynamic_dlg_fields2.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -66,11 +67,23 @@ CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const wxString&
 {
     askText = [this](const wxString& caption, const wxString& label,
                      const wxString& text) -> std::optional<wxString> {
-        wxTextEntryDialog dialog(this, label, caption, text);
+        CDlgSimple1 dialog(caption, label, text, this);
         if (dialog.ShowModal() != wxID_OK) {
             return std::nullopt;
         }
         return dialog.GetValue();
+    };
+    editRecord = [](DatabaseManager& data, std::int64_t id, wxWindow* owner) {
+        try {
+            CTabDef def(data.GetDatabase());
+            def.Open(data.GetTable());
+            DynamicDlgFields2 editor(data.GetDatabase(), *data.GetRecordset(), def, id, owner);
+            editor.DoModal();
+            return editor.result;
+        } catch (const DatabaseError& e) {
+            ShowMessage(e.Description(), MessageKind::Error);
+            return 2;
+        }
     };
     if (this->mode == kRecordListMode) {
         BuildRecordListForm();

@@ -65,13 +65,13 @@ TEST(GuessItemKindTest, TakesTheKindFromTheValue)
         bool first;
         int kind;
     } cases[] = {
-        {"25.12.2010", true, varek::kItemText},
-        {"25.12.2010", false, varek::kItemDate},
-        {"12.5", false, varek::kItemNumber},
-        {"Moscow 12", false, varek::kItemList},
-        {"", false, varek::kItemList},
-        {"12345678901234567890", false, varek::kItemNumber},
-        {"123456789012345678901", false, varek::kItemList},
+        {"25.12.2010", true, varek::kFormText},
+        {"25.12.2010", false, varek::kFormDate},
+        {"12.5", false, varek::kFormNumber},
+        {"Moscow 12", false, varek::kFormList},
+        {"", false, varek::kFormList},
+        {"12345678901234567890", false, varek::kFormNumber},
+        {"123456789012345678901", false, varek::kFormList},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(varek::GuessItemKind(c.value, c.first), c.kind) << c.value;
@@ -94,10 +94,10 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
         const char* name;
         const char* value;
         int kind;
-    } expected[] = {{"id", "12.5", varek::kItemText},
-                    {"When", "25.12.2010", varek::kItemDate},
-                    {"Amount", "12.5", varek::kItemNumber},
-                    {"Code", "1234", varek::kItemNumber}};
+    } expected[] = {{"id", "12.5", varek::kFormText},
+                    {"When", "25.12.2010", varek::kFormDate},
+                    {"Amount", "12.5", varek::kFormNumber},
+                    {"Code", "1234", varek::kFormNumber}};
     ASSERT_EQ(form.GetItemCount(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(form.GetItem(i)->caption, expected[i].name);

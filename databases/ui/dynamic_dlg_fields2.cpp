@@ -1,0 +1,263 @@
+#include "databases/ui/dynamic_dlg_fields2.h"
+
+#include <algorithm>
+
+#include "core/dialog_metrics.h"
+#include "core/work_folders.h"
+#include "databases/tab_def.h"
+#include "interview/dialog_plan.h"
+
+namespace varek {
+
+namespace {
+
+constexpr int kSeparator = 10;
+
+int Trunc(double value)
+{
+    return static_cast<int>(value);
+}
+
+bool HasOptionsKind(int kind)
+{
+    return kind == 6 || kind == 7;
+}
+
+} // namespace
+
+DynamicDlgFields2::DynamicDlgFields2(SqliteDatabase& db, Recordset& rs, CTabDef& def,
+                                     std::int64_t recordId, wxWindow* parent)
+    : DynamicDialog2(parent),
+      form(db, rs, def, recordId, g_WorkFolders.GetFormDescriptionPath(def.GetName()))
+{
+}
+
+void DynamicDlgFields2::OnCommand(int id, ControlEvent event)
+{
+    if (id == kIdOk && event == ControlEvent::Clicked) {
+        // The record first: when it cannot be written the editor stays open, nothing is kept.
+        if (!form.SaveRecord()) {
+            return;
+        }
+        saving = true;
+        DynamicDialog2::OnCommand(id, event);
+        saving = false;
+        return;
+    }
+    DynamicDialog2::OnCommand(id, event);
+}
+
+void DynamicDlgFields2::OnInitDialog()
+{
+    DynamicDialog2::OnInitDialog();
+    Layout();
+    Relayout();
+}
+
+int DynamicDlgFields2::PlaceItems(int top)
+{
+    const float s = g_ScreenScale;
+    double total = top;
+    for (int i = 0; i < form.GetItemCount(); ++i) {
+        CPun& item = *form.GetItem(i);
+        const int kind = GetItemType(i);
+        if (HasOptionsKind(kind)) {
+            total += 1;
+            item.topMargin = static_cast<std::int16_t>(Trunc(total));
+            const int options = GetOptionCount(i);
+            total = Trunc(total + (options <= 1 ? 24 * s + 2 : 20 * s * options + 2));
+        } else {
+            item.topMargin = static_cast<std::int16_t>(Trunc(total));
+            const int lines = GetItemLines(i);
+            total =
+                Trunc(total + (kind == kFormText && lines > 1 ? 17 * s * lines + 1 : 24 * s + 1));
+        }
+    }
+    return Trunc(total);
+}
+
+void DynamicDlgFields2::PrepareHeader()
+{
+    DynamicDialog2::PrepareHeader();
+    const CRaz* page = form.GetPage();
+    if (page == nullptr) {
+        title = "Dialog";
+        fontFace = "Tahoma";
+        fontSize = 8;
+        itemCount = 0;
+        controlCount = 4;
+        return;
+    }
+    const CPun& format = form.GetFormat();
+    title = page->format.caption;
+    fontFace = format.fontFace;
+    fontSize = format.fontSize;
+    itemCount = itemCount2 = form.GetItemCount();
+    width = Trunc(format.width);
+    labelWidth = format.leftMargin;
+    groupCaption.clear();
+    hasGroupCaption = false;
+    const int last = PlaceItems(20);
+    int controls = 2;
+    for (int i = 0; i < itemCount; ++i) {
+        const int kind = GetItemType(i);
+        if (kind == kFormText) {
+            controls += 3;
+        } else if (kind >= 1 && kind <= 3) {
+            controls += 4;
+        } else if (kind == 5) {
+            controls += 5;
+        } else if (HasOptionsKind(kind)) {
+            controls += GetOptionCount(i) + 1;
+        } else if (kind == kSeparator) {
+            controls += 2;
+        }
+    }
+    controlCount = controls + 1;
+    x = y = 0;
+    height = last + 85;
+    smallButtonWidth = 14;
+}
+
+void DynamicDlgFields2::Layout()
+{
+    PrepareHeader();
+    if (form.GetPage() == nullptr) {
+        return;
+    }
+    const float s = g_ScreenScale;
+    const bool unit = s == 1.0f;
+    const int last = PlaceItems(20);
+    const int H = Trunc(96 * s) + last;
+    height = windowHeight = H;
+    groupBoxHeight = H - Trunc(96 * s) + 7;
+    buttonsTop = H - Trunc(72 * s) - (unit ? 4 : 2);
+    buttonsHeight = Trunc(27 * s);
+    rightReserve = unit ? 4 : 13;
+    spacing1 = unit ? 10 : 0;
+    spacing2 = unit ? 4 : 0;
+    width = std::max(width, 185);
+    form.GetFormat().width = width;
+}
+
+bool DynamicDlgFields2::IsSeparator(int i)
+{
+    return GetItemType(i) == kSeparator;
+}
+
+int DynamicDlgFields2::GetItemType(int i)
+{
+    const CPun* item = form.GetItem(i);
+    return item != nullptr && item->code >= 0 && item->code <= 10 ? item->code : 0;
+}
+
+int DynamicDlgFields2::GetItemHeight(int i)
+{
+    const CPun* item = form.GetItem(i);
+    return item != nullptr ? item->fontSize : 14;
+}
+
+int DynamicDlgFields2::GetItemTop(int i)
+{
+    const CPun* item = form.GetItem(i);
+    return item != nullptr ? item->topMargin : 0;
+}
+
+int DynamicDlgFields2::GetOptionCount(int i)
+{
+    const CRaz* page = form.GetPage();
+    const CPar* group = page != nullptr ? page->GetAt(i) : nullptr;
+    return group != nullptr ? group->GetCount() : 1;
+}
+
+int DynamicDlgFields2::IsOptionChecked(int i, int j)
+{
+    const CRaz* page = form.GetPage();
+    const CPar* group = page != nullptr ? page->GetAt(i) : nullptr;
+    const CPun* option = group != nullptr ? group->items.GetAt(j) : nullptr;
+    return option != nullptr ? option->onOff : 0;
+}
+
+wxString DynamicDlgFields2::GetOptionText(int i, int j)
+{
+    const CRaz* page = form.GetPage();
+    const CPar* group = page != nullptr ? page->GetAt(i) : nullptr;
+    const CPun* option = group != nullptr ? group->items.GetAt(j) : nullptr;
+    return option != nullptr ? option->text : wxString();
+}
+
+wxString DynamicDlgFields2::GetItemPrompt(int i)
+{
+    const CPun* item = form.GetItem(i);
+    return item != nullptr ? item->fontFace : wxString();
+}
+
+wxString DynamicDlgFields2::GetItemValue(int i)
+{
+    const CPun* item = form.GetItem(i);
+    return item != nullptr ? item->text : wxString();
+}
+
+wxString DynamicDlgFields2::GetItemName(int i)
+{
+    const CPun* item = form.GetItem(i);
+    return item != nullptr ? item->caption : wxString();
+}
+
+int DynamicDlgFields2::GetItemLines(int i)
+{
+    const CPun* item = form.GetItem(i);
+    if (item == nullptr) {
+        return 1;
+    }
+    const int kind = GetItemType(i);
+    if (kind == kFormText && item->bold != 0) {
+        return item->bold;
+    }
+    if (HasOptionsKind(kind) && GetOptionCount(i) > 0) {
+        return GetOptionCount(i);
+    }
+    return 1;
+}
+
+int DynamicDlgFields2::IsItemHidden(int i)
+{
+    const CPun* item = form.GetItem(i);
+    return item != nullptr ? item->spacing : 0;
+}
+
+void DynamicDlgFields2::SetItemValue(int i, const wxString& text)
+{
+    form.SetItemValue(i, text);
+}
+
+void DynamicDlgFields2::OnRadioOptionClicked(int i, int j)
+{
+    form.OnRadioOptionClicked(i, j);
+}
+
+void DynamicDlgFields2::OnCheckOptionClicked(int i, int j)
+{
+    form.OnCheckOptionClicked(i, j);
+}
+
+void DynamicDlgFields2::SaveRecord()
+{
+    // Written by OnCommand before the engine's OK goes on; nothing is left to do here.
+    if (!saving) {
+        form.SaveRecord();
+    }
+}
+
+void DynamicDlgFields2::SaveFormDescription()
+{
+    form.SaveFormDescription();
+}
+
+void DynamicDlgFields2::StoreWidths(int newWidth, int newLabelWidth)
+{
+    form.GetFormat().width = newWidth;
+    form.GetFormat().leftMargin = static_cast<std::int16_t>(newLabelWidth);
+}
+
+} // namespace varek

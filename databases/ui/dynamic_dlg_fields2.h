@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "databases/record_form.h"
+#include "interview/ui/dynamic_dialog.h"
+
+namespace varek {
+
+class CTabDef;
+class Recordset;
+class SqliteDatabase;
+
+// The record editor: one record of a user table as a one-page form of the run-time dialog
+// engine, one line per field after "uuid", built from the table at every opening (RecordForm).
+// OK writes every value into the record in one go, then the form's width and label width into
+// the table's form description; when the record cannot be written (gone, or a value too long)
+// the user is told and the editor stays open. Cancel writes nothing.
+//
+//     DynamicDlgFields2 dlg(db, recordset, tableDef, id, parent);
+//     dlg.DoModal();
+//     if (dlg.result == 1) { /* written */ }
+class DynamicDlgFields2 : public DynamicDialog2 {
+public:
+    DynamicDlgFields2(SqliteDatabase& db, Recordset& rs, CTabDef& def, std::int64_t recordId,
+                      wxWindow* parent);
+
+    RecordForm& GetRecordForm() { return form; }
+
+    void OnCommand(int id, ControlEvent event) override;
+    void OnInitDialog() override;
+    void PrepareHeader() override;
+    void Layout() override;
+    bool IsSeparator(int i) override;
+    int GetItemType(int i) override;
+    int GetItemHeight(int i) override;
+    int GetItemTop(int i) override;
+    int GetOptionCount(int i) override;
+    int IsOptionChecked(int i, int j) override;
+    wxString GetOptionText(int i, int j) override;
+    wxString GetItemPrompt(int i) override;
+    wxString GetItemValue(int i) override;
+    wxString GetItemName(int i) override;
+    int GetItemLines(int i) override;
+    int IsItemHidden(int i) override;
+    void SetItemValue(int i, const wxString& text) override;
+    void OnRadioOptionClicked(int i, int j) override;
+    void OnCheckOptionClicked(int i, int j) override;
+    void SaveRecord() override;
+    void SaveFormDescription() override;
+    void StoreWidths(int width, int labelWidth) override;
+
+private:
+    // The tops of the items (stored in each item), from `top`; returns the running total.
+    int PlaceItems(int top);
+
+    RecordForm form;
+    bool saving = false;
+};
+
+} // namespace varek
