@@ -90,6 +90,14 @@ wxBitmap MakeButtonImage(ButtonImage image)
     return bitmap;
 }
 
+void DrawTransparentBitmap(wxDC& dc, int x, int y, const wxBitmap& bitmap,
+                           const wxColour& transparent)
+{
+    wxBitmap masked = bitmap.GetSubBitmap(wxRect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()));
+    masked.SetMask(new wxMask(masked, transparent));
+    dc.DrawBitmap(masked, x, y, true);
+}
+
 SmallImageButton::SmallImageButton(wxWindow* parent, int id, ButtonImage image)
     : wxControl(parent, id, wxDefaultPosition, wxSize(22, 24), wxBORDER_NONE), image(image),
       bitmap(MakeButtonImage(image))

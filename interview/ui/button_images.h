@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/control.h>
+#include <wx/dc.h>
 
 #include "interview/dialog_plan.h"
 
@@ -10,6 +11,11 @@ namespace varek {
 // The small pictures of the value buttons (a cross, a calendar, a list, a calculator, a small
 // form, a picture), drawn on magenta and masked so the button face shows through.
 wxBitmap MakeButtonImage(ButtonImage image);
+
+// Draws `bitmap` at (x, y) leaving out every pixel of the colour `transparent` (the pictures
+// of buttons and links keep their background in magenta).
+void DrawTransparentBitmap(wxDC& dc, int x, int y, const wxBitmap& bitmap,
+                           const wxColour& transparent = wxColour(255, 0, 255));
 
 // A small push button that shows one of those pictures, drawn by the platform's renderer
 // (pressed while held, dimmed when disabled) at any size, however small; a click sends
