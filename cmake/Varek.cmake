@@ -93,6 +93,8 @@ function(varek_test folder)
         VAREK_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${name} COMMAND ${name})
     if(ARG_GUI)
-        set_tests_properties(${name} PROPERTIES LABELS gui)
+        # GUI tests share one virtual display and look at what it shows: one at a time, so
+        # that no other test's window covers theirs (headless tests still run beside them).
+        set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK display)
     endif()
 endfunction()
