@@ -686,3 +686,27 @@ bool RefreshCaptions(CShell& text, int templateType,
 }
 
 } // namespace varek
+
+namespace varek {
+
+NumberingCode SplitNumberingCode(int code)
+{
+    NumberingCode parts;
+    parts.outline = code >= 1000;
+    if (parts.outline) {
+        code -= 1000;
+    }
+    parts.restart = code >= 100;
+    if (parts.restart) {
+        code -= 100;
+    }
+    parts.style = code;
+    return parts;
+}
+
+int JoinNumberingCode(const NumberingCode& code)
+{
+    return code.style + (code.restart ? 100 : 0) + (code.outline ? 1000 : 0);
+}
+
+} // namespace varek

@@ -140,3 +140,16 @@ bool RefreshCaptions(CShell& text, int templateType,
                      const std::function<wxString(const wxString&)>& expand);
 
 } // namespace varek
+
+namespace varek {
+
+// A numbering code: style (0 to 99) + 100 when numbering restarts + 1000 for outline numbers.
+struct NumberingCode {
+    int style = 0;
+    bool restart = false;
+    bool outline = false;
+};
+NumberingCode SplitNumberingCode(int code);
+int JoinNumberingCode(const NumberingCode& code);
+
+} // namespace varek

@@ -368,3 +368,25 @@ TEST(StructureModel, CaptionsFromTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StructureModel, NumberingCodes)
+{
+    struct Case {
+        int code, style;
+        bool restart, outline;
+    } cases[] = {{1105, 5, true, true},
+                 {18, 18, false, false},
+                 {101, 1, true, false},
+                 {1003, 3, false, true}};
+    for (const Case& c : cases) {
+        const NumberingCode parts = SplitNumberingCode(c.code);
+        EXPECT_EQ(parts.style, c.style);
+        EXPECT_EQ(parts.restart, c.restart);
+        EXPECT_EQ(parts.outline, c.outline);
+        EXPECT_EQ(JoinNumberingCode(parts), c.code);
+    }
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "core/ui/tree_controls.h"
@@ -80,9 +81,13 @@ inline void ClickCheckBox(wxTreeCtrl& tree, const wxTreeItemId& item)
 // What the screen shows of the window's client area now.
 inline wxImage Screenshot(wxWindow& window)
 {
+    wxGetTopLevelParent(&window)->Raise();
     window.Refresh();
     window.Update();
-    Pump();
+    for (int i = 0; i < 8; ++i) { // a window manager maps and paints the window a little later
+        Pump();
+        wxMilliSleep(25);
+    }
     const wxRect rect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
     wxScreenDC screen;
     wxBitmap bitmap(rect.width, rect.height);
@@ -103,7 +108,18 @@ inline void SaveShotIfAsked(wxWindow& window, const char* name)
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
         wxImage::AddHandler(new wxPNGHandler);
     }
-    Screenshot(window).SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+    for (int i = 0; i < 40; ++i) { // let the window manager and the toolkit paint
+        Pump();
+        wxMilliSleep(25);
+    }
+    Screenshot(window);
+    wxScreenDC screen;
+    const wxSize size = screen.GetSize();
+    wxBitmap bitmap(size.x, size.y);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    bitmap.SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
 }
 
 inline int Brightness(const wxImage& image, int x, int y)

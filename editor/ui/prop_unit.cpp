@@ -1,0 +1,256 @@
+#include "editor/ui/prop_unit.h"
+
+#include <cmath>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/globals.h"
+#include "core/template_model.h"
+#include "core/varek_doc.h"
+
+namespace varek {
+
+namespace {
+
+const char* const kNumberStyles[] = {"(none)",
+                                     "1., 2., 3...",
+                                     "1.1., 2.2., 3.3...",
+                                     "1.1.1., 2.2.2., 3.3.3...",
+                                     "1), 2), 3)...",
+                                     "I., II., III...",
+                                     "i., ii., iii...",
+                                     "i), ii), iii)...",
+                                     "(i), (ii), (iii)...",
+                                     "A., B., C...",
+                                     "a., b., c...",
+                                     "a), b), c)...",
+                                     "(a), (b), (c)...",
+                                     "1st, 2nd, 3rd...",
+                                     "First, Second, Third...",
+                                     "FIRST, SECOND, THIRD...",
+                                     "One, Two, Three...",
+                                     "ONE, TWO, THREE...",
+                                     "(bullet)"};
+
+// The limits of the number fields: font size in points, the rest in millimetres; indent and
+// left margin may be negative (a hanging paragraph).
+struct Range {
+    int min;
+    int max;
+};
+constexpr Range kFontSize{1, 200};
+constexpr Range kSpacing{0, 100};
+constexpr Range kTopMargin{0, 500};
+constexpr Range kIndent{-500, 500};
+constexpr Range kLeftMargin{-500, 500};
+
+wxSpinCtrl* AddNumber(wxWindow* parent, wxFlexGridSizer* grid, int id, const wxString& label,
+                      const wxString& unit, Range range, wxStaticText** labelOut = nullptr)
+{
+    auto* text = new wxStaticText(parent, wxID_ANY, label);
+    if (labelOut) {
+        *labelOut = text;
+        text->SetId(CPropUnit::kIdIndentLabel);
+    }
+    grid->Add(text, 0, wxALIGN_CENTER_VERTICAL);
+    auto* spin =
+        new wxSpinCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(90, -1), wxSP_ARROW_KEYS,
+                       range.min, range.max, range.min < 0 ? 0 : range.min);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(spin);
+    row->Add(new wxStaticText(parent, wxID_ANY, unit), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
+    grid->Add(row);
+    return spin;
+}
+
+int Clamp(double value, Range range)
+{
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    return static_cast<int>(
+        std::lround(std::min<double>(std::max<double>(value, range.min), range.max)));
+}
+
+} // namespace
+
+CPropUnit::CPropUnit(CVarekDoc& document, PieceCode pieceCode, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Entry Parameters"), doc(document), code(pieceCode)
+{
+    const CPun* piece = FindPiece(doc.body.templateText, code);
+    caption = piece ? piece->caption : wxString();
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* description = new wxStaticBoxSizer(wxVERTICAL, this, "Description");
+    captionEdit = new wxTextCtrl(description->GetStaticBox(), kIdCaption, caption,
+                                 wxDefaultPosition, wxSize(360, -1));
+    description->Add(captionEdit, 0, wxEXPAND | wxALL, 4);
+    top->Add(description, 0, wxEXPAND | wxALL, 8);
+
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    auto* font = new wxStaticBoxSizer(wxVERTICAL, this, "Font");
+    auto* fontGrid = new wxFlexGridSizer(2, 4, 6);
+    wxWindow* fontBox = font->GetStaticBox();
+    fontGrid->Add(new wxStaticText(fontBox, wxID_ANY, "Font"), 0, wxALIGN_CENTER_VERTICAL);
+    wxArrayString faces;
+    for (const wxString& face : g_FontNames) {
+        faces.Add(face);
+    }
+    fontFamily = new wxComboBox(fontBox, kIdFontFamily, wxString(), wxDefaultPosition,
+                                wxSize(160, -1), faces, wxCB_SORT | wxCB_DROPDOWN);
+    fontGrid->Add(fontFamily);
+    fontGrid->Add(new wxStaticText(fontBox, wxID_ANY, "Effect"), 0, wxALIGN_CENTER_VERTICAL);
+    effect = new wxChoice(fontBox, kIdEffect);
+    for (const char* name : {"Normal", "Italic", "Bold", "Bold Italic"}) {
+        effect->Append(name);
+    }
+    fontGrid->Add(effect);
+    fontSize = AddNumber(fontBox, fontGrid, kIdFontSize, "Font Size", "pt", kFontSize);
+    font->Add(fontGrid, 0, wxALL, 4);
+    columns->Add(font, 0, wxEXPAND | wxRIGHT, 8);
+
+    auto* paragraph = new wxStaticBoxSizer(wxVERTICAL, this, "Paragraph");
+    wxWindow* paragraphBox = paragraph->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(2, 4, 6);
+    grid->Add(new wxStaticText(paragraphBox, wxID_ANY, "Alignment"), 0, wxALIGN_CENTER_VERTICAL);
+    alignment = new wxChoice(paragraphBox, kIdAlignment);
+    for (const char* name : {"Left", "Center", "Right", "Justify"}) {
+        alignment->Append(name);
+    }
+    grid->Add(alignment);
+    lineSpacing = AddNumber(paragraphBox, grid, kIdLineSpacing, "Line Spacing", "mm", kSpacing);
+    topMargin = AddNumber(paragraphBox, grid, kIdTopMargin, "Top Margin", "mm", kTopMargin);
+    indent = AddNumber(paragraphBox, grid, kIdIndent, "Indent", "mm", kIndent, &indentLabel);
+    leftMargin = AddNumber(paragraphBox, grid, kIdLeftMargin, "Left Margin", "mm", kLeftMargin);
+    paragraph->Add(grid, 0, wxALL, 4);
+    columns->Add(paragraph, 1, wxEXPAND);
+    top->Add(columns, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+
+    auto* numbering = new wxStaticBoxSizer(wxHORIZONTAL, this, "Numbering");
+    wxWindow* numberingBox = numbering->GetStaticBox();
+    numbering->Add(new wxStaticText(numberingBox, kIdNumberLabel, "Number Style"), 0,
+                   wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    numberStyle = new wxChoice(numberingBox, kIdNumberStyle);
+    for (const char* name : kNumberStyles) {
+        numberStyle->Append(name);
+    }
+    numbering->Add(numberStyle, 0, wxALL, 4);
+    restart = new wxCheckBox(numberingBox, kIdRestart, "Restart ");
+    outline = new wxCheckBox(numberingBox, kIdOutline, "Outline ");
+    numbering->Add(restart, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    numbering->Add(outline, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    top->Add(numbering, 0, wxEXPAND | wxALL, 8);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, "Cancel"));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(top);
+
+    const int type = doc.templateType;
+    const PieceRef ref = DecodePiece(code);
+    if (piece && (type == 2 || type == 3)) {
+        long numberingCode = 0;
+        if (ref.kind == PieceRef::Kind::Part) {
+            piece->text5.ToLong(&numberingCode);
+        } else {
+            numberingCode = piece->code;
+        }
+        Load(*piece, static_cast<int>(numberingCode));
+    }
+    if (ref.kind == PieceRef::Kind::Part) {
+        const bool mainOfDocument = type == 3 && ref.part == FindMainPart(doc.body.templateText);
+        if (mainOfDocument) {
+            for (wxWindow* control :
+                 std::initializer_list<wxWindow*>{fontFamily, effect, fontSize, alignment,
+                                                  topMargin, leftMargin, indent, lineSpacing}) {
+                control->Disable();
+            }
+        }
+        for (wxWindow* control : std::initializer_list<wxWindow*>{numberStyle, restart, outline,
+                                                                  FindWindow(kIdNumberLabel)}) {
+            control->Disable();
+        }
+    } else if (type == 2) {
+        numberStyle->Disable();
+        restart->Disable();
+        outline->Disable();
+    }
+    wxCommandEvent none;
+    OnOutline(none);
+
+    Bind(wxEVT_BUTTON, &CPropUnit::OnOk, this, wxID_OK);
+    outline->Bind(wxEVT_CHECKBOX, &CPropUnit::OnOutline, this);
+}
+
+void CPropUnit::Load(const CPun& format, int numbering)
+{
+    fontFamily->SetValue(format.fontFace);
+    effect->SetSelection((format.italic ? 1 : 0) + (format.bold ? 2 : 0));
+    fontSize->SetValue(Clamp(format.fontSize, kFontSize));
+    alignment->SetSelection(format.alignment >= 0 && format.alignment <= 3 ? format.alignment : 0);
+    lineSpacing->SetValue(Clamp(format.spacing, kSpacing));
+    topMargin->SetValue(Clamp(format.topMargin, kTopMargin));
+    indent->SetValue(Clamp(format.indent, kIndent));
+    leftMargin->SetValue(Clamp(format.leftMargin, kLeftMargin));
+    const NumberingCode parts = SplitNumberingCode(numbering);
+    numberStyle->SetSelection(parts.style >= 0 && parts.style < 19 ? parts.style : 0);
+    restart->SetValue(parts.restart);
+    outline->SetValue(parts.outline);
+}
+
+void CPropUnit::OnOutline(wxCommandEvent&)
+{
+    indentLabel->SetLabel(outline->GetValue() ? "Space for Number" : "Indent");
+    Layout();
+}
+
+void CPropUnit::OnOk(wxCommandEvent&)
+{
+    caption = captionEdit->GetValue();
+    CPun* piece = FindPiece(doc.body.templateText, code);
+    const int type = doc.templateType;
+    if (piece && (type == 2 || type == 3)) {
+        const CPun before = *piece;
+        piece->caption = caption;
+        piece->fontFace = fontFamily->GetValue().Left(256);
+        piece->fontSize = static_cast<std::int16_t>(fontSize->GetValue());
+        const int chosen = std::max(0, effect->GetSelection());
+        piece->italic = static_cast<std::int16_t>(chosen & 1);
+        piece->bold = static_cast<std::int16_t>(chosen & 2);
+        piece->alignment = static_cast<std::int16_t>(std::max(0, alignment->GetSelection()));
+        piece->topMargin = static_cast<std::int16_t>(topMargin->GetValue());
+        piece->leftMargin = static_cast<std::int16_t>(leftMargin->GetValue());
+        piece->indent = indent->GetValue(); // the width is kept as it was
+        piece->spacing = static_cast<std::int16_t>(lineSpacing->GetValue());
+        const int numbering = JoinNumberingCode(
+            {std::max(0, numberStyle->GetSelection()), restart->GetValue(), outline->GetValue()});
+        if (DecodePiece(code).kind == PieceRef::Kind::Part) {
+            piece->text5 = wxString::Format("%d", numbering);
+        } else {
+            piece->code = static_cast<std::int16_t>(numbering);
+        }
+        if (!(*piece == before) && !doc.GetPathName().empty() &&
+            !doc.OnSaveDocument(doc.GetPathName())) {
+            return; // shown; the dialog stays open
+        }
+    }
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        SetReturnCode(wxID_OK);
+    }
+}
+
+} // namespace varek

@@ -1,0 +1,880 @@
+#include "editor/ui/tree_punkt.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/wrapsizer.h>
+
+#include "core/app_options.h"
+#include "core/piece_clipboard.h"
+#include "core/reg_settings.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "editor/syntax_colourer.h"
+#include "editor/ui/clauses.h"
+#include "editor/ui/dlg_insert_table.h"
+#include "editor/ui/edit_punkt.h"
+#include "editor/ui/prop_unit.h"
+#include "language/parser.h"
+#include "platform/messages.h"
+#include "render/document_renderer.h"
+
+namespace varek {
+
+// --- the tree
+
+class CDragDropCtrlPunkt::DropTarget : public TreeDropTarget {
+public:
+    explicit DropTarget(CDragDropCtrlPunkt& tree) : tree(tree) {}
+
+    DropEffect OnDragOver(CMyTreeCtrl& over, const wxTreeItemId& item, DropEffect proposed) override
+    {
+        const TreeDragContext& context = TreeDragContext::Get();
+        if (context.GetSourceTree() != &tree || &over != &tree) {
+            return DropEffect::None;
+        }
+        const wxTreeItemId dragged = context.GetDraggedItem();
+        const PieceRef from = DecodePiece(tree.CodeOf(dragged));
+        // The main part with its groups stays, and a group never goes among items.
+        if ((from.kind == PieceRef::Kind::Part && tree.ItemHasChildren(dragged)) ||
+            (item.IsOk() && from.kind == PieceRef::Kind::Group &&
+             DecodePiece(tree.CodeOf(item)).kind == PieceRef::Kind::Item)) {
+            return DropEffect::None;
+        }
+        tree.SetDropHighlight(item);
+        return proposed;
+    }
+
+    bool OnDrop(CMyTreeCtrl&, const wxTreeItemId& target, DropEffect) override
+    {
+        return tree.owner.DropPiece(tree.CodeOf(TreeDragContext::Get().GetDraggedItem()),
+                                    tree.CodeOf(target));
+    }
+
+private:
+    CDragDropCtrlPunkt& tree;
+};
+
+CDragDropCtrlPunkt::CDragDropCtrlPunkt(CTreePunkt& owner, wxWindow* parent, wxWindowID id)
+    : CMyTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
+                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE |
+                      wxTR_EDIT_LABELS | wxBORDER_SUNKEN),
+      owner(owner), target(std::make_unique<DropTarget>(*this))
+{
+    InitStateImages();
+    RegisterDropTarget(target.get());
+}
+
+CDragDropCtrlPunkt::~CDragDropCtrlPunkt()
+{
+    RegisterDropTarget(nullptr);
+}
+
+PieceCode CDragDropCtrlPunkt::CodeOf(const wxTreeItemId& item) const
+{
+    return static_cast<PieceCode>(GetTreeItemInfo(*this, item).value);
+}
+
+wxTreeItemId CDragDropCtrlPunkt::ItemOf(PieceCode code) const
+{
+    const PieceRef ref = DecodePiece(code);
+    const std::vector<wxTreeItemId> parts = GetTopItems(*this);
+    if (ref.kind == PieceRef::Kind::Part) {
+        return ref.part < static_cast<int>(parts.size()) ? parts[static_cast<size_t>(ref.part)]
+                                                         : wxTreeItemId();
+    }
+    const int main = FindMainPart(owner.GetText());
+    if (main < 0 || main >= static_cast<int>(parts.size())) {
+        return {};
+    }
+    const std::vector<wxTreeItemId> groups = GetChildItems(*this, parts[static_cast<size_t>(main)]);
+    if (ref.group >= static_cast<int>(groups.size())) {
+        return {};
+    }
+    const wxTreeItemId group = groups[static_cast<size_t>(ref.group)];
+    if (ref.kind == PieceRef::Kind::Group) {
+        return group;
+    }
+    const std::vector<wxTreeItemId> items = GetChildItems(*this, group);
+    return ref.item < static_cast<int>(items.size()) ? items[static_cast<size_t>(ref.item)]
+                                                     : wxTreeItemId();
+}
+
+void CDragDropCtrlPunkt::OnCheckToggled(const wxTreeItemId& item)
+{
+    owner.CheckPiece(CodeOf(item), IsItemChecked(*this, item));
+}
+
+// --- the dialog
+
+namespace {
+
+struct Tool {
+    int id;
+    const char* label;
+    const char* tip;
+};
+
+const Tool kTools[] = {
+    {CTreePunkt::kIdSaveAndClose, "Save", "Save and Close"},
+    {CTreePunkt::kIdTextStructure, "Text", "Text/Structure"},
+    {CTreePunkt::kIdNew, "New", "New"},
+    {CTreePunkt::kIdDelete, "Delete", "Delete"},
+    {CTreePunkt::kIdNext, ">", "Next"},
+    {CTreePunkt::kIdPrevious, "<", "Previous"},
+    {CTreePunkt::kIdInsertVariable, "Var", "Insert Variable..."},
+    {CTreePunkt::kIdInsertClause, "Clause", "Insert Clause..."},
+    {CTreePunkt::kIdInsertImage, "Image", "Insert Image"},
+    {CTreePunkt::kIdInsertTable, "Table", "Insert Table"},
+    {CTreePunkt::kIdInsertBraces, "{}", "Insert Braces (Ctrl+W)"},
+    {CTreePunkt::kIdInsertQuotes, "\xC2\xAB\xC2\xBB", "Insert Quotes (Ctrl+Q)"},
+    {CTreePunkt::kIdUndo, "Undo", "Undo"},
+    {CTreePunkt::kIdCut, "Cut", "Cut"},
+    {CTreePunkt::kIdCopy, "Copy", "Copy"},
+    {CTreePunkt::kIdPaste, "Paste", "Paste"},
+    {CTreePunkt::kIdFormat, "Format", "Format"},
+    {CTreePunkt::kIdClose, "Close", "Close"},
+};
+
+wxFont FontFrom(const wxString& face, int size)
+{
+    if (size <= 0) {
+        return wxFont(wxFontInfo(10).FaceName(face));
+    }
+    // The options keep a point size; the cell height is 1.6 times it.
+    wxFont font(wxSize(0, static_cast<int>(size * 1.6)), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                wxFONTWEIGHT_NORMAL, false, face);
+    return font.IsOk() ? font : wxFont(wxFontInfo(10));
+}
+
+wxString PartLabel(const CShell& text, int p, const wxString& caption)
+{
+    return p == FindMainPart(text) ? MainPartLabel(caption) : caption;
+}
+
+} // namespace
+
+CTreePunkt::CTreePunkt(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Template Structure", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    CRegSettings reg;
+    const WindowSize size = FitStructureWindowSize(static_cast<int>(reg.GetDword("edcx")),
+                                                   static_cast<int>(reg.GetDword("edcy")));
+    SetBackgroundColour(wxColour(191, 219, 255));
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* bar = new wxWrapSizer(wxHORIZONTAL);
+    for (const int id : {kIdItemMenu, kIdEditMenu}) {
+        auto* button = new wxButton(this, id, id == kIdItemMenu ? "Item" : "Edit",
+                                    wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        bar->Add(button, 0, wxRIGHT, 2);
+    }
+    bar->AddSpacer(8);
+    for (const Tool& tool : kTools) {
+        auto* button = new wxButton(this, tool.id, wxString::FromUTF8(tool.label),
+                                    wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        button->SetToolTip(tool.tip);
+        bar->Add(button, 0, wxRIGHT, 1);
+    }
+    FindWindow(kIdInsertVariable)->Disable(); // its picker is not part of the program yet
+    top->Add(bar, 0, wxEXPAND | wxALL, 3);
+
+    body = new wxBoxSizer(wxVERTICAL);
+    tree = new CDragDropCtrlPunkt(*this, this, kIdTree);
+    tree->SetFont(FontFrom(g_AppOptions.structureFontFace, g_AppOptions.structureFontSize));
+    editor = new CEditPunkt(this, kIdEditor);
+    editor->SetEditorFont(FontFrom(g_AppOptions.editorFontFace, g_AppOptions.editorFontSize));
+    editor->onDoubleClick = [this] { OnTextStructure(); };
+    editor->chooseClause = [this](wxString& caption, wxString& text) {
+        return chooseClause && chooseClause(caption, text);
+    };
+    body->Add(tree, 1, wxEXPAND);
+    body->Add(editor, 1, wxEXPAND);
+    top->Add(body, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 3);
+    SetSizer(top);
+    SetMinSize(wxSize(374, 128));
+    SetSize(size.width, size.height);
+    CentreOnScreen();
+
+    chooseClause = [this](wxString& caption, wxString& text) {
+        CClauses clauses(true, this);
+        if (clauses.ShowModal() != wxID_OK || clauses.GetResultCaption().empty()) {
+            return false;
+        }
+        caption = clauses.GetResultCaption();
+        text = clauses.GetResultText();
+        return true;
+    };
+    runFormat = [this](CVarekDoc& document, PieceCode code, wxString& caption) {
+        CPropUnit dialog(document, code, this);
+        if (dialog.ShowModal() != wxID_OK) {
+            return false;
+        }
+        caption = dialog.GetCaption();
+        return true;
+    };
+
+    Bind(wxEVT_BUTTON, &CTreePunkt::OnCommand, this);
+    Bind(wxEVT_MENU, &CTreePunkt::OnCommand, this);
+    Bind(wxEVT_CHAR_HOOK, &CTreePunkt::OnCharHook, this);
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CTreePunkt::OnTreeActivated, this);
+    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CTreePunkt::OnBeginLabelEdit, this);
+    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CTreePunkt::OnEndLabelEdit, this);
+}
+
+CTreePunkt::~CTreePunkt() = default;
+
+CShell& CTreePunkt::GetText() const
+{
+    return doc->body.templateText;
+}
+
+int CTreePunkt::GetTemplateType() const
+{
+    return doc ? doc->templateType : 0;
+}
+
+void CTreePunkt::Prepare(CVarekDoc* document, PieceCode code, bool pickerFlag, int)
+{
+    doc = document;
+    picker = pickerFlag;
+    textModeEntries = 0;
+    colourAlways = false;
+    textAtOpening = std::make_unique<CShell>();
+    CopyPun(textAtOpening->format, GetText().format);
+    for (const auto& part : GetText().parts) {
+        CopyRaz(*textAtOpening->parts.AddNew(), *part);
+    }
+    const StructureStart start = PrepareStructure(code);
+    BuildTree();
+    if (start.mode == 0) {
+        ShowStructure();
+    } else {
+        currentCode = start.code;
+        ShowText();
+    }
+}
+
+void CTreePunkt::BuildTree()
+{
+    // Groups the user opened stay open when the tree is built again.
+    for (const wxTreeItemId& part : GetTopItems(*tree)) {
+        for (const wxTreeItemId& group : GetChildItems(*tree, part)) {
+            const PieceRef ref = DecodePiece(tree->CodeOf(group));
+            if (const CRaz* main = GetText().GetAt(FindMainPart(GetText()))) {
+                if (const CPar* par = main->GetAt(ref.group)) {
+                    if (tree->IsExpanded(group)) {
+                        expandedGroups.insert(par);
+                    } else {
+                        expandedGroups.erase(par);
+                    }
+                }
+            }
+        }
+    }
+    if (tree->GetEditControl()) {
+        tree->EndEditLabel(wxTreeItemId(), true);
+    }
+    tree->Freeze();
+    tree->DeleteAllTopItems();
+    const CRaz* main = GetText().GetAt(FindMainPart(GetText()));
+    for (const StructureNode& part : BuildStructure(GetText(), GetTemplateType())) {
+        const wxTreeItemId partItem =
+            InsertTreeItem(*tree, {}, part.label, {}, -1, -1, {0, part.code, nullptr});
+        SetItemChecked(*tree, partItem, part.checked);
+        for (const StructureNode& group : part.children) {
+            const wxTreeItemId groupItem =
+                InsertTreeItem(*tree, partItem, group.label, {}, -1, -1, {0, group.code, nullptr});
+            SetItemChecked(*tree, groupItem, group.checked);
+            for (const StructureNode& item : group.children) {
+                const wxTreeItemId itemItem = InsertTreeItem(*tree, groupItem, item.label, {}, -1,
+                                                             -1, {0, item.code, nullptr});
+                SetItemChecked(*tree, itemItem, item.checked);
+            }
+            if (main && expandedGroups.count(main->GetAt(DecodePiece(group.code).group))) {
+                tree->Expand(groupItem);
+            }
+        }
+        if (!part.children.empty()) {
+            tree->Expand(partItem);
+        }
+    }
+    tree->Thaw();
+}
+
+void CTreePunkt::RefreshChecks()
+{
+    const std::vector<StructureNode> nodes = BuildStructure(GetText(), GetTemplateType());
+    const std::vector<wxTreeItemId> parts = GetTopItems(*tree);
+    for (size_t p = 0; p < parts.size() && p < nodes.size(); ++p) {
+        SetItemChecked(*tree, parts[p], nodes[p].checked);
+        const auto groups = GetChildItems(*tree, parts[p]);
+        for (size_t g = 0; g < groups.size() && g < nodes[p].children.size(); ++g) {
+            SetItemChecked(*tree, groups[g], nodes[p].children[g].checked);
+            const auto items = GetChildItems(*tree, groups[g]);
+            for (size_t i = 0; i < items.size() && i < nodes[p].children[g].children.size(); ++i) {
+                SetItemChecked(*tree, items[i], nodes[p].children[g].children[i].checked);
+            }
+        }
+    }
+}
+
+void CTreePunkt::ShowVisibleChild()
+{
+    body->Show(tree, mode == 0);
+    body->Show(editor, mode == 1);
+    Layout();
+}
+
+void CTreePunkt::ShowStructure()
+{
+    mode = 0;
+    ShowVisibleChild();
+    SetTitle("Template Structure");
+    if (!tree->GetSelectedItem().IsOk()) {
+        const std::vector<wxTreeItemId> parts = GetTopItems(*tree);
+        if (!parts.empty()) {
+            tree->SelectItem(parts.front());
+        }
+    }
+    tree->SetFocus();
+}
+
+void CTreePunkt::ShowText()
+{
+    mode = 1;
+    ShowVisibleChild();
+    ShowItemText(false);
+    if (textModeEntries == 0) {
+        SelectItemByCode(currentCode);
+    }
+    ++textModeEntries;
+    editor->SetFocus();
+}
+
+void CTreePunkt::ShowItemText(bool always)
+{
+    colourAlways = always;
+    const CPun* piece = FindPiece(GetText(), currentCode);
+    if (!piece) {
+        editor->LoadText(wxString(), false);
+        return;
+    }
+    SetTitle(piece->caption);
+    const bool colour = always || piece->text.length() < kColourOnOpenLimit;
+    colourAlways = colour;
+    editor->LoadText(piece->text, colour);
+}
+
+void CTreePunkt::SaveItemText()
+{
+    if (CPun* piece = FindPiece(GetText(), currentCode)) {
+        piece->text = editor->GetText();
+    }
+}
+
+void CTreePunkt::SelectItemByCode(PieceCode code)
+{
+    if (const wxTreeItemId item = tree->ItemOf(code); item.IsOk()) {
+        tree->SelectItem(item);
+        tree->EnsureVisible(item);
+    }
+}
+
+bool CTreePunkt::GetSelectedCode(PieceCode& code) const
+{
+    const wxTreeItemId item = tree->GetSelectedItem();
+    if (!item.IsOk()) {
+        return false;
+    }
+    code = tree->CodeOf(item);
+    return true;
+}
+
+void CTreePunkt::AfterChange(PieceCode select)
+{
+    BuildTree();
+    SelectItemByCode(select);
+    if (mode == 1) {
+        currentCode = select;
+        ShowItemText(true);
+    }
+}
+
+void CTreePunkt::SetTreeLabel(PieceCode code, const wxString& caption)
+{
+    const PieceRef ref = DecodePiece(code);
+    const bool part = ref.kind == PieceRef::Kind::Part;
+    if (const wxTreeItemId item = tree->ItemOf(code); item.IsOk()) {
+        tree->SetItemText(item, part ? PartLabel(GetText(), ref.part, caption) : caption);
+    }
+}
+
+bool CTreePunkt::DropPiece(PieceCode dragged, PieceCode onto)
+{
+    if (mode == 1) {
+        SaveItemText();
+    }
+    const MoveResult moved = MovePiece(GetText(), GetTemplateType(), onto, dragged);
+    if (!moved.moved) {
+        return false;
+    }
+    CallAfter([this, code = moved.code] { AfterChange(code); }); // the drag still holds items
+    return true;
+}
+
+void CTreePunkt::CheckPiece(PieceCode code, bool checked)
+{
+    ApplyCheck(GetText(), code, checked);
+    RefreshChecks();
+}
+
+void CTreePunkt::OnCharHook(wxKeyEvent& event)
+{
+    if (mode == 0 && !tree->GetEditControl()) {
+        const int key = event.GetKeyCode();
+        const int modifiers = event.GetModifiers();
+        int command = 0;
+        if (key == WXK_DELETE && modifiers == wxMOD_NONE) {
+            command = kIdDeleteKey;
+        } else if (key == WXK_DELETE && modifiers == wxMOD_SHIFT) {
+            command = kIdCut;
+        } else if (key == WXK_INSERT && modifiers == wxMOD_CONTROL) {
+            command = kIdCopy;
+        } else if (key == WXK_INSERT && modifiers == wxMOD_SHIFT) {
+            command = kIdPaste;
+        }
+        if (command != 0) {
+            wxCommandEvent run(wxEVT_MENU, command);
+            OnCommand(run);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+void CTreePunkt::ShowMenu(int which)
+{
+    wxMenu menu;
+    if (which == kIdItemMenu) {
+        menu.Append(kIdSaveAndClose, "Save and Close");
+        menu.Append(kIdTextStructure, "Text/Structure");
+        menu.Append(kIdRefresh, "Refresh");
+        menu.AppendSeparator();
+        menu.Append(kIdNew, "New");
+        menu.Append(kIdDelete, "Delete");
+        menu.Append(kIdRename, "Rename...");
+        menu.Append(kIdFormat, "Format");
+        menu.AppendSeparator();
+        menu.Append(kIdNext, "Next");
+        menu.Append(kIdPrevious, "Previous");
+        menu.AppendSeparator();
+        menu.Append(kIdClose, "Close\tEsc");
+    } else {
+        menu.Append(kIdInsertVariable, "Insert Variable...")->Enable(false);
+        menu.Append(kIdInsertClause, "Insert Clause...");
+        menu.Append(kIdInsertBraces, "Insert Braces\tCtrl+W");
+        menu.Append(kIdInsertQuotes, "Insert Quotes\tCtrl+Q");
+        menu.AppendSeparator();
+        menu.Append(kIdUndo, "&Undo\tAlt+Backspace");
+        menu.Append(kIdCut, "&Cut\tShift+Del");
+        menu.Append(kIdCopy, "&Copy\tCtrl+Ins");
+        menu.Append(kIdPaste, "Paste\tShift+Ins");
+        menu.Append(kIdDeleteKey, "Delete\tDel");
+        menu.Append(kIdSelectAll, "Select All\tCtrl+A");
+    }
+    wxWindow* button = FindWindow(which);
+    PopupMenu(&menu, button->GetPosition() + wxPoint(0, button->GetSize().y));
+}
+
+void CTreePunkt::OnCommand(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case kIdItemMenu:
+    case kIdEditMenu:
+        ShowMenu(event.GetId());
+        break;
+    case kIdSaveAndClose:
+        SaveAndClose();
+        break;
+    case kIdClose:
+        EndModal(wxID_OK);
+        break;
+    case wxID_CANCEL:
+        OnCancel(event);
+        break;
+    case kIdTextStructure:
+        OnTextStructure();
+        break;
+    case kIdNew:
+        OnNew();
+        break;
+    case kIdDelete:
+        OnDeletePiece(true);
+        break;
+    case kIdDeleteKey:
+        if (mode == 1) {
+            editor->Clear();
+        } else {
+            OnDeletePiece(false);
+        }
+        break;
+    case kIdCopy:
+        OnCopy();
+        break;
+    case kIdCut:
+        OnCut();
+        break;
+    case kIdPaste:
+        OnPaste();
+        break;
+    case kIdRename:
+        OnRename();
+        break;
+    case kIdFormat:
+        OnFormat();
+        break;
+    case kIdNext:
+        OnNavigate(true);
+        break;
+    case kIdPrevious:
+        OnNavigate(false);
+        break;
+    case kIdInsertClause:
+        OnInsertClause();
+        break;
+    case kIdInsertImage:
+        OnInsertImage();
+        break;
+    case kIdInsertTable:
+        OnInsertTable();
+        break;
+    case kIdInsertBraces:
+        editor->InsertBraces();
+        break;
+    case kIdInsertQuotes:
+        editor->InsertQuotes();
+        break;
+    case kIdUndo:
+        editor->SetFocus();
+        editor->Undo();
+        break;
+    case kIdSelectAll:
+        editor->SetFocus();
+        editor->SelectAll();
+        break;
+    case kIdRefresh:
+        OnRefresh();
+        break;
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+// Structural changes went into the document at once; a cancelled dialog undoes all of them.
+void CTreePunkt::OnCancel(wxCommandEvent&)
+{
+    if (doc && textAtOpening) {
+        GetText() = std::move(*textAtOpening);
+        textAtOpening.reset();
+        if (savedDuringDialog) {
+            doc->SetModifiedFlag(true); // the file holds what Format saved
+        }
+    }
+    if (IsModal()) {
+        EndModal(wxID_CANCEL);
+    } else {
+        SetReturnCode(wxID_CANCEL);
+    }
+}
+
+void CTreePunkt::SaveAndClose()
+{
+    if (mode == 1) {
+        SaveItemText();
+    }
+    CRegSettings reg;
+    reg.SetDword("edcx", static_cast<std::uint32_t>(GetSize().x));
+    reg.SetDword("edcy", static_cast<std::uint32_t>(GetSize().y));
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        SetReturnCode(wxID_OK);
+    }
+}
+
+void CTreePunkt::OnTextStructure()
+{
+    if (mode == 0) {
+        PieceCode code = 0;
+        if (GetSelectedCode(code)) {
+            currentCode = code;
+            ShowText();
+        }
+    } else {
+        SaveItemText();
+        ShowStructure();
+    }
+}
+
+void CTreePunkt::OnNew()
+{
+    PieceCode selected = 0;
+    const bool hasSelection = GetSelectedCode(selected);
+    if (mode == 1) {
+        SaveItemText();
+    }
+    const PieceCode added = NewPiece(GetText(), GetTemplateType(), hasSelection, selected);
+    AfterChange(added);
+    if (mode == 0) {
+        if (const wxTreeItemId item = tree->ItemOf(added); item.IsOk()) {
+            tree->EditLabel(item);
+        }
+    }
+}
+
+void CTreePunkt::OnDeletePiece(bool ask)
+{
+    PieceCode code = 0;
+    if (!GetSelectedCode(code)) {
+        return; // nothing selected: nothing to delete
+    }
+    const PieceRef ref = DecodePiece(code);
+    if (ref.kind == PieceRef::Kind::Part && ref.part == FindMainPart(GetText())) {
+        return;
+    }
+    if (ask) {
+        const wxString question =
+            ref.kind == PieceRef::Kind::Part    ? "Do you want to delete this part of the document?"
+            : ref.kind == PieceRef::Kind::Group ? "Do you want to delete this section?"
+                                                : "Do you want to delete this item?";
+        if (AskQuestion(question, QuestionButtons::YesNo) != Answer::Yes) {
+            return;
+        }
+    }
+    const DeleteResult result =
+        DeletePiece(GetText(), GetTemplateType(), code, ask ? kDefaultItemCaption : "Item");
+    if (result.changed) {
+        AfterChange(result.select);
+    }
+}
+
+void CTreePunkt::OnCopy()
+{
+    if (mode == 1) {
+        editor->CopyPlainText();
+        return;
+    }
+    PieceCode code = 0;
+    if (GetSelectedCode(code)) {
+        CopyPiece(GetText(), code, g_PieceClipboard);
+    }
+}
+
+void CTreePunkt::OnCut()
+{
+    if (mode == 1) {
+        editor->CopyPlainText(); // the text stays in place
+        return;
+    }
+    PieceCode code = 0;
+    if (!GetSelectedCode(code) || !CopyPiece(GetText(), code, g_PieceClipboard)) {
+        return;
+    }
+    const DeleteResult result =
+        DeletePiece(GetText(), GetTemplateType(), code, kDefaultItemCaption);
+    if (result.changed) {
+        AfterChange(result.select);
+    }
+}
+
+void CTreePunkt::OnPaste()
+{
+    if (mode == 1) {
+        editor->Paste();
+        return;
+    }
+    PieceCode code = 0;
+    if (!GetSelectedCode(code)) {
+        return;
+    }
+    const MoveResult pasted = PastePiece(GetText(), code, g_PieceClipboard);
+    if (pasted.moved) {
+        AfterChange(pasted.code);
+    }
+}
+
+void CTreePunkt::OnRename()
+{
+    PieceCode code = 0;
+    const bool selected = GetSelectedCode(code);
+    if (mode == 1) {
+        if (selected) {
+            currentCode = code;
+        }
+        SaveItemText();
+        ShowStructure();
+    }
+    if (const wxTreeItemId item = tree->GetSelectedItem(); item.IsOk()) {
+        tree->EditLabel(item);
+    }
+}
+
+void CTreePunkt::OnFormat()
+{
+    PieceCode code = currentCode;
+    if (mode == 0 && !GetSelectedCode(code)) {
+        return;
+    }
+    if (mode == 1) {
+        SaveItemText();
+    }
+    wxString caption;
+    if (!runFormat || !runFormat(*doc, code, caption)) {
+        return;
+    }
+    savedDuringDialog = true;
+    doc->SetModifiedFlag(true);
+    SetTreeLabel(code, caption);
+    if (mode == 1) {
+        SetTitle(caption);
+    }
+}
+
+void CTreePunkt::OnNavigate(bool next)
+{
+    PieceCode from = 0;
+    const bool selected = GetSelectedCode(from);
+    if (mode == 1 && (next || selected)) {
+        SaveItemText();
+    }
+    const NavigationResult to = next ? NextPiece(GetText(), GetTemplateType(), selected, from)
+                                     : PreviousPiece(GetText(), GetTemplateType(), selected, from);
+    if (to.collapseGroup >= 0) {
+        if (const wxTreeItemId group = tree->ItemOf(GroupCode(to.collapseGroup)); group.IsOk()) {
+            tree->Collapse(group);
+        }
+    }
+    SelectItemByCode(to.code);
+    if (mode == 1) {
+        currentCode = to.code;
+        ShowItemText(true);
+    }
+}
+
+void CTreePunkt::OnInsertClause()
+{
+    if (mode == 0) {
+        PieceCode code = 0;
+        if (!GetSelectedCode(code)) {
+            return;
+        }
+        currentCode = code;
+        ShowText();
+    }
+    const wxString name = editor->InsertClause();
+    CPun* piece = FindPiece(GetText(), currentCode);
+    if (name.empty() || !piece || !IsDefaultCaption(piece->caption)) {
+        return;
+    }
+    piece->caption = name;
+    SetTitle(name);
+    doc->SetModifiedFlag(true);
+    SetTreeLabel(currentCode, name);
+}
+
+void CTreePunkt::OnInsertImage()
+{
+    const wxString pictures = g_WorkFolders.pictures.current;
+    wxFileDialog ask(this, "Insert Picture", pictures, wxString(),
+                     "All Pictures (*.bmp, *.jpg, *.gif, *.png)|*.bmp;*.jpg;*.gif;*.png",
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (ask.ShowModal() != wxID_OK) {
+        return;
+    }
+    wxString path = ask.GetPath();
+    // A picture of the pictures or templates folder is named by its path inside that folder.
+    for (const wxString& folder : {pictures, g_WorkFolders.templates.current}) {
+        if (!folder.empty() && path.StartsWith(folder)) {
+            path = path.Mid(folder.length());
+            while (path.StartsWith("/") || path.StartsWith("\\")) {
+                path.Remove(0, 1);
+            }
+            break;
+        }
+    }
+    editor->ReplaceSelectionWith("{" + path + "}");
+}
+
+void CTreePunkt::OnInsertTable()
+{
+    CDlgInsertTable ask(this);
+    if (ask.ShowModal() == wxID_OK && !ask.GetMarkup().empty()) {
+        editor->ReplaceSelectionWith(ask.GetMarkup());
+    }
+}
+
+void CTreePunkt::OnRefresh()
+{
+    if (AskQuestion("Do you want to refresh the captions of the template structure?",
+                    QuestionButtons::YesNo) != Answer::Yes) {
+        return;
+    }
+    if (mode == 1) {
+        SaveItemText();
+    }
+    DocumentRenderer renderer(*doc);
+    const auto expand = [&renderer](const wxString& text) {
+        CParser parser(&renderer);
+        return parser.ExpandText(text);
+    };
+    PieceCode selected = currentCode;
+    GetSelectedCode(selected);
+    if (RefreshCaptions(GetText(), GetTemplateType(), expand)) {
+        AfterChange(selected);
+    }
+}
+
+void CTreePunkt::OnTreeActivated(wxTreeEvent& event)
+{
+    const wxTreeItemId item = event.GetItem();
+    if (tree->ItemHasChildren(item) ||
+        DecodePiece(tree->CodeOf(item)).kind == PieceRef::Kind::Group) {
+        event.Skip(); // opens or closes
+        return;
+    }
+    tree->SelectItem(item);
+    OnTextStructure();
+}
+
+void CTreePunkt::OnBeginLabelEdit(wxTreeEvent& event)
+{
+    const PieceRef ref = DecodePiece(tree->CodeOf(event.GetItem()));
+    if (ref.kind == PieceRef::Kind::Part && ref.part == FindMainPart(GetText())) {
+        // The bullets are the tree's, not the caption's.
+        CallAfter([this] {
+            if (wxTextCtrl* edit = tree->GetEditControl()) {
+                wxString text = edit->GetValue();
+                text.Replace(wxString::FromUTF8(" • "), wxString());
+                edit->SetValue(text);
+            }
+        });
+    }
+    event.Skip();
+}
+
+void CTreePunkt::OnEndLabelEdit(wxTreeEvent& event)
+{
+    if (event.IsEditCancelled() || event.GetLabel().empty()) {
+        return;
+    }
+    if (CPun* piece = FindPiece(GetText(), tree->CodeOf(event.GetItem()))) {
+        piece->caption = event.GetLabel();
+    }
+    event.Skip();
+}
+
+} // namespace varek

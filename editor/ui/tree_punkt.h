@@ -1,0 +1,155 @@
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include <wx/dialog.h>
+
+#include "core/template_model.h"
+#include "core/ui/tree_controls.h"
+#include "editor/structure_model.h"
+
+class wxBoxSizer;
+
+namespace varek {
+
+class CEditPunkt;
+class CTreePunkt;
+class CVarekDoc;
+
+// The structure tree: the parts of the template text, the main part's groups and items, each
+// with a check box that switches it on or off; renamed in place, rearranged by dragging. Every
+// item's value is its piece's code.
+class CDragDropCtrlPunkt : public CMyTreeCtrl {
+public:
+    CDragDropCtrlPunkt(CTreePunkt& owner, wxWindow* parent, wxWindowID id);
+    ~CDragDropCtrlPunkt() override;
+
+    PieceCode CodeOf(const wxTreeItemId& item) const;
+    wxTreeItemId ItemOf(PieceCode code) const;
+
+protected:
+    void OnCheckToggled(const wxTreeItemId& item) override;
+
+private:
+    class DropTarget;
+    CTreePunkt& owner;
+    std::unique_ptr<DropTarget> target;
+};
+
+// " Template Structure": the template text as a tree of pieces (structure mode) or the text of
+// one piece in the item editor (text mode). Structural commands change the document's model at
+// once; Cancel (Esc, the close box) puts back the text as it was at opening.
+//
+//     CTreePunkt dlg(parent);
+//     dlg.Prepare(&doc, 777, false);
+//     if (dlg.ShowModal() == wxID_OK) { /* render the view again */ }
+class CTreePunkt : public wxDialog {
+public:
+    enum {
+        kIdTree = 1002,
+        kIdEditor = 1003,
+        kIdDeleteKey = 1325,
+        kIdRename = 1327,
+        kIdSaveAndClose = 1328,
+        kIdTextStructure = 1329,
+        kIdNew = 1330,
+        kIdDelete = 1331,
+        kIdNext = 1332,
+        kIdPrevious = 1333,
+        kIdInsertClause = 1334,
+        kIdInsertBraces = 1335,
+        kIdInsertQuotes = 1336,
+        kIdUndo = 1337,
+        kIdCut = 1338,
+        kIdCopy = 1339,
+        kIdPaste = 1340,
+        kIdFormat = 1341,
+        kIdClose = 1342,
+        kIdInsertVariable = 1343,
+        kIdSelectAll = 1344,
+        // wx takes window ids below 32767 only.
+        kIdInsertImage = 1345,
+        kIdInsertTable = 1346,
+        kIdRefresh = 1347,
+        kIdItemMenu = 1400,
+        kIdEditMenu = 1401,
+    };
+
+    explicit CTreePunkt(wxWindow* parent);
+    ~CTreePunkt() override;
+
+    // Before showing: the document, the piece to open (777: structure mode), and whether the
+    // variables picker opened the dialog.
+    void Prepare(CVarekDoc* doc, PieceCode code, bool picker, int unused = 0);
+
+    void BuildTree();
+    void ShowStructure();
+    void ShowText();
+    void ShowItemText(bool colourAlways);
+    void SaveItemText();
+    void SelectItemByCode(PieceCode code);
+
+    int GetMode() const { return mode; }
+    PieceCode GetCurrentCode() const { return currentCode; }
+    CDragDropCtrlPunkt* GetTree() const { return tree; }
+    CEditPunkt* GetEditor() const { return editor; }
+    CShell& GetText() const;
+    int GetTemplateType() const;
+
+    // A piece dragged onto another (the tree's drop).
+    bool DropPiece(PieceCode dragged, PieceCode onto);
+    // A check box changed by the user.
+    void CheckPiece(PieceCode code, bool checked);
+    // How the Entry Parameters dialog runs for a piece (tests replace it); true on OK.
+    std::function<bool(CVarekDoc& doc, PieceCode code, wxString& caption)> runFormat;
+    // How Insert Clause chooses a clause; true when one was chosen.
+    std::function<bool(wxString& caption, wxString& text)> chooseClause;
+
+private:
+    void OnCommand(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnTreeActivated(wxTreeEvent& event);
+    void OnBeginLabelEdit(wxTreeEvent& event);
+    void OnEndLabelEdit(wxTreeEvent& event);
+    void ShowMenu(int which);
+
+    void OnTextStructure();
+    void OnNew();
+    void OnDeletePiece(bool ask);
+    void OnCopy();
+    void OnCut();
+    void OnPaste();
+    void OnRename();
+    void OnFormat();
+    void OnNavigate(bool next);
+    void OnInsertClause();
+    void OnInsertImage();
+    void OnInsertTable();
+    void OnRefresh();
+    void SaveAndClose();
+
+    // The selected piece's code; false when nothing is selected.
+    bool GetSelectedCode(PieceCode& code) const;
+    // After a structural change: the tree again, `select` selected, in text mode its text.
+    void AfterChange(PieceCode select);
+    void SetTreeLabel(PieceCode code, const wxString& caption);
+    void RefreshChecks();
+    void ShowVisibleChild();
+
+    CVarekDoc* doc = nullptr;
+    CDragDropCtrlPunkt* tree = nullptr;
+    CEditPunkt* editor = nullptr;
+    wxBoxSizer* body = nullptr;
+    int mode = 0;
+    PieceCode currentCode = kStructureModeCode;
+    bool picker = false;
+    int textModeEntries = 0;
+    bool colourAlways = false;
+    bool savedDuringDialog = false;
+    std::unique_ptr<CShell> textAtOpening;
+    std::set<const CPar*> expandedGroups;
+};
+
+} // namespace varek

@@ -1,0 +1,271 @@
+#include "editor/ui/tree_punkt.h"
+
+#include <gtest/gtest.h>
+
+#include "core/reg_settings.h"
+#include "core/varek_doc.h"
+#include "editor/syntax_colourer.h"
+#include "editor/ui/edit_punkt.h"
+#include "editor/ui/prop_unit.h"
+#include "platform/messages.h"
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/spinctrl.h>
+
+#include "tests/platform/temp_home.h"
+#include "tests/support/tree_test_util.h"
+
+namespace varek {
+namespace {
+
+using testing::Pump;
+
+// Parts "P0", "Main" (groups "G0": a0..a3, "G1": b0 b1) and "P2".
+void MakeText(CShell& text)
+{
+    text.parts.RemoveAll();
+    text.parts.AddNew()->format.caption = "P0";
+    CRaz* main = text.parts.AddNew();
+    main->format.caption = "Main";
+    main->format.code = 1;
+    const std::pair<const char*, int> groups[] = {{"a", 4}, {"b", 2}};
+    for (const auto& [prefix, count] : groups) {
+        CPar* group = main->groups.AddNew();
+        group->format.caption = wxString("G") + (prefix[0] == 'a' ? "0" : "1");
+        for (int i = 0; i < count; ++i) {
+            CPun* item = group->items.AddNew();
+            item->caption = wxString::Format("%s%d", prefix, i);
+            item->text = "Buyer {Buyer Name:ASWORDS} pays {IF Sum THEN \"now\" ELSE \"later\"}.";
+            item->onOff = 1;
+        }
+    }
+    text.parts.AddNew()->format.caption = "P2";
+}
+
+class TreePunktTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.templateType = 3;
+        MakeText(doc.body.templateText);
+    }
+    void TearDown() override
+    {
+        if (dlg) {
+            dlg->Destroy();
+            Pump();
+        }
+    }
+    void Open(PieceCode code = 777)
+    {
+        dlg = new CTreePunkt(nullptr);
+        dlg->Prepare(&doc, code, false);
+        dlg->Show();
+        Pump();
+    }
+    void Run(int id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        dlg->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    }
+    CDragDropCtrlPunkt& Tree() { return *dlg->GetTree(); }
+    std::vector<wxString> Labels(const wxTreeItemId& parent)
+    {
+        std::vector<wxString> labels;
+        for (const wxTreeItemId& item : GetChildItems(Tree(), parent)) {
+            labels.push_back(Tree().GetItemText(item));
+        }
+        return labels;
+    }
+    std::vector<wxString> Captions(int g)
+    {
+        std::vector<wxString> captions;
+        for (const auto& item : doc.body.templateText.GetAt(1)->GetAt(g)->items) {
+            captions.push_back(item->caption);
+        }
+        return captions;
+    }
+
+    testing::TempHome home;
+    CVarekDoc doc;
+    CTreePunkt* dlg = nullptr;
+};
+
+TEST_F(TreePunktTest, OpensAtTheStoredSizeOrTheDefault)
+{
+    Open();
+    EXPECT_EQ(dlg->GetSize(), wxSize(648, 539));
+    EXPECT_EQ(CRegSettings().GetDword("edcx"), 1u); // created, not yet a real size
+    dlg->Destroy();
+    dlg = nullptr;
+    Pump();
+    CRegSettings().SetDword("edcx", 200);
+    CRegSettings().SetDword("edcy", 400);
+    Open();
+    EXPECT_EQ(dlg->GetSize(), wxSize(374, 400));
+    dlg->SetSize(700, 500);
+    Run(CTreePunkt::kIdSaveAndClose);
+    EXPECT_EQ(CRegSettings().GetDword("edcx"), 700u);
+    EXPECT_EQ(CRegSettings().GetDword("edcy"), 500u);
+}
+
+TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
+{
+    Open();
+    Tree().Expand(Tree().ItemOf(GroupCode(0)));
+    testing::SaveShotIfAsked(*dlg, "structure_tree.png");
+    EXPECT_EQ(dlg->GetMode(), 0);
+    EXPECT_TRUE(Tree().IsShown());
+    EXPECT_FALSE(dlg->GetEditor()->IsShown());
+    const auto parts = GetTopItems(Tree());
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(Tree().GetItemText(parts[1]), wxString::FromUTF8(" • Main • "));
+    EXPECT_EQ(Labels(parts[1]), (std::vector<wxString>{"G0", "G1"}));
+    EXPECT_TRUE(Tree().IsExpanded(parts[1]));
+
+    // New after the last item of G0, with the question-free Del removing it again.
+    Tree().SelectItem(Tree().ItemOf(ItemCode(0, 3)));
+    Run(CTreePunkt::kIdNew);
+    if (Tree().GetEditControl()) {
+        Tree().EndEditLabel(wxTreeItemId(), true);
+    }
+    EXPECT_EQ(Captions(0), (std::vector<wxString>{"a0", "a1", "a2", "a3", "[item]"}));
+    EXPECT_EQ(Labels(Tree().ItemOf(GroupCode(0))).back(), "[item]");
+    EXPECT_EQ(Tree().GetSelectedItem(), Tree().ItemOf(ItemCode(0, 4)));
+
+    RecordingMessageSink sink;
+    sink.answers = {Answer::Yes};
+    Run(CTreePunkt::kIdDelete);
+    EXPECT_EQ(sink.questions, std::vector<wxString>{"Do you want to delete this item?"});
+    EXPECT_EQ(Captions(0), (std::vector<wxString>{"a0", "a1", "a2", "a3"}));
+
+    // Drag item 3 of G0 onto item 0: it becomes item 1.
+    EXPECT_TRUE(testing::DragOnto(Tree(), Tree().ItemOf(ItemCode(0, 3)),
+                                  testing::ItemPoint(Tree(), Tree().ItemOf(ItemCode(0, 0)))));
+    Pump();
+    EXPECT_EQ(Captions(0), (std::vector<wxString>{"a0", "a3", "a1", "a2"}));
+    EXPECT_EQ(Labels(Tree().ItemOf(GroupCode(0))), (std::vector<wxString>{"a0", "a3", "a1", "a2"}));
+    EXPECT_EQ(Tree().GetSelectedItem(), Tree().ItemOf(ItemCode(0, 1)));
+    // A group onto an item is refused.
+    EXPECT_FALSE(testing::DragOnto(Tree(), Tree().ItemOf(GroupCode(1)),
+                                   testing::ItemPoint(Tree(), Tree().ItemOf(ItemCode(0, 0)))));
+
+    // Unchecking G1 switches its items off; the main part cannot be switched off.
+    testing::ClickCheckBox(Tree(), Tree().ItemOf(GroupCode(1)));
+    EXPECT_EQ(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(1)->onOff, 0);
+    EXPECT_FALSE(IsItemChecked(Tree(), Tree().ItemOf(ItemCode(1, 0))));
+    testing::ClickCheckBox(Tree(), Tree().ItemOf(PartCode(1)));
+    EXPECT_TRUE(IsItemChecked(Tree(), Tree().ItemOf(PartCode(1))));
+    EXPECT_EQ(doc.body.templateText.GetAt(1)->format.onOff, 1);
+
+    // Format renames the tree label (the main part with its bullets).
+    dlg->runFormat = [](CVarekDoc&, PieceCode, wxString& caption) {
+        caption = "Body";
+        return true;
+    };
+    Tree().SelectItem(Tree().ItemOf(PartCode(1)));
+    Run(CTreePunkt::kIdFormat);
+    EXPECT_EQ(Tree().GetItemText(Tree().ItemOf(PartCode(1))), wxString::FromUTF8(" • Body • "));
+
+    // Cancel puts the text back as it was at opening.
+    Run(wxID_CANCEL);
+    EXPECT_EQ(dlg->GetReturnCode(), wxID_CANCEL);
+    CShell original;
+    MakeText(original);
+    EXPECT_TRUE(doc.body.templateText == original);
+}
+
+TEST_F(TreePunktTest, NothingSelectedMeansNoCopyCutPasteOrDelete)
+{
+    doc.body.templateText.parts.RemoveAll();
+    Open();
+    EXPECT_TRUE(GetTopItems(Tree()).empty());
+    for (const int id : {CTreePunkt::kIdCopy, CTreePunkt::kIdCut, CTreePunkt::kIdPaste,
+                         CTreePunkt::kIdDelete, CTreePunkt::kIdDeleteKey}) {
+        Run(id);
+    }
+    EXPECT_EQ(doc.body.templateText.GetCount(), 0);
+    Run(CTreePunkt::kIdNew); // New on an empty tree makes the first part
+    EXPECT_EQ(doc.body.templateText.GetAt(0)->format.caption, "[part]");
+}
+
+TEST_F(TreePunktTest, TextModeShowsTheColouredItemText)
+{
+    Open(ItemCode(1, 0));
+    EXPECT_EQ(dlg->GetMode(), 1);
+    EXPECT_EQ(dlg->GetTitle(), "b0");
+    CEditPunkt& editor = *dlg->GetEditor();
+    EXPECT_TRUE(editor.IsShown());
+    EXPECT_FALSE(Tree().IsShown());
+    EXPECT_EQ(Tree().GetSelectedItem(), Tree().ItemOf(ItemCode(1, 0))); // selected, hidden
+    const wxString text = editor.GetText();
+    EXPECT_EQ(text, doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text);
+    // Styles on the control's bytes follow the colourer's characters.
+    const std::vector<TextStyle> styles = ColourTemplateText(text);
+    for (size_t k = 0; k < styles.size(); ++k) {
+        EXPECT_EQ(editor.GetStyleAt(static_cast<int>(k)), static_cast<int>(styles[k])) << k;
+    }
+    EXPECT_FALSE(editor.CanUndo());
+
+    // Typing keeps the undo history although the text is coloured again.
+    editor.SetSelection(0, 0);
+    editor.AddText("{Price 100} ");
+    Pump();
+    EXPECT_TRUE(editor.CanUndo());
+    EXPECT_EQ(editor.GetStyleAt(1), static_cast<int>(TextStyle::Name));
+    EXPECT_EQ(editor.GetStyleAt(7), static_cast<int>(TextStyle::Literal));
+    editor.SetSelection(0, 12);
+    editor.InsertBraces(); // Ctrl+W on "{Price 100} " keeps the blank outside
+    EXPECT_TRUE(editor.GetText().StartsWith("{{Price 100}} Buyer"));
+
+    // On the screen: blue names and green literals.
+    const wxImage shot = testing::Screenshot(editor);
+    int blue = 0;
+    int green = 0;
+    for (int x = 0; x < shot.GetWidth(); ++x) {
+        for (int y = 0; y < std::min(shot.GetHeight(), 60); ++y) {
+            const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            blue += (b > 200 && r < 60 && g < 60) ? 1 : 0;
+            green += (g > 90 && r < 40 && b < 40) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 20);
+    EXPECT_GT(green, 20);
+    testing::SaveShotIfAsked(*dlg, "structure_text.png");
+
+    // Save and Close keeps the typed text; Next moves on to the next item's text.
+    Run(CTreePunkt::kIdNext);
+    EXPECT_EQ(dlg->GetCurrentCode(), ItemCode(1, 1));
+    EXPECT_TRUE(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text.StartsWith("{{Price"));
+    Run(CTreePunkt::kIdTextStructure);
+    EXPECT_EQ(dlg->GetMode(), 0);
+}
+
+TEST_F(TreePunktTest, EntryParametersReadAndWriteTheFormat)
+{
+    CPun& item = *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(2);
+    item.code = 1105;
+    item.indent = -5;
+    CPropUnit dialog(doc, ItemCode(0, 2), nullptr);
+    auto* style = static_cast<wxChoice*>(dialog.FindWindow(CPropUnit::kIdNumberStyle));
+    EXPECT_EQ(style->GetSelection(), 5);
+    EXPECT_EQ(style->GetStringSelection(), "I., II., III...");
+    EXPECT_TRUE(static_cast<wxCheckBox*>(dialog.FindWindow(CPropUnit::kIdRestart))->GetValue());
+    EXPECT_TRUE(static_cast<wxCheckBox*>(dialog.FindWindow(CPropUnit::kIdOutline))->GetValue());
+    EXPECT_EQ(dialog.FindWindow(CPropUnit::kIdIndentLabel)->GetLabel(), "Space for Number");
+    EXPECT_EQ(static_cast<wxSpinCtrl*>(dialog.FindWindow(CPropUnit::kIdIndent))->GetValue(), -5);
+
+    static_cast<wxChoice*>(dialog.FindWindow(CPropUnit::kIdEffect))->SetSelection(3);
+    static_cast<wxCheckBox*>(dialog.FindWindow(CPropUnit::kIdRestart))->SetValue(false);
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dialog.OnOk(ok);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(item.italic, 1);
+    EXPECT_EQ(item.bold, 2);
+    EXPECT_EQ(item.code, 1005);
+    EXPECT_EQ(item.indent, -5);
+}
+
+} // namespace
+} // namespace varek
