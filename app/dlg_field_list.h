@@ -21,6 +21,6 @@ wxString FieldListText(const wxString& name);
 
 // Writes the document into its own file, atomically; on failure the old file stays whole and
 // the reason is shown. False when nothing was written (also for a document without a file).
-bool SaveFieldListDocument(CVarekDoc& doc);
+[[nodiscard]] bool SaveFieldListDocument(CVarekDoc& doc);
 
 } // namespace varek

@@ -2,6 +2,7 @@
 
 #include "core/reg_settings.h"
 #include "core/work_folders.h"
+#include "platform/messages.h"
 
 namespace varek {
 
@@ -80,14 +81,20 @@ bool AnyFolderChanged(const std::vector<wxString>& snapshot, const CWorkFolders&
 void SaveFolders(CWorkFolders& folders, const FolderTexts& texts, bool changePaths, bool network)
 {
     CRegSettings().SetDword("changeRestFolders", changePaths ? 1 : 0);
+    bool saved = true;
     for (int i = 0; i < kFolderGroupCount; ++i) {
         CWorkFolders::FolderSet& set = folders.*kGroups[i].set;
         set.local = NormalizeFolder(texts.local[i]);
-        SaveFolderValue(kGroups[i].local, set.local);
+        saved = SaveFolderValue(kGroups[i].local, set.local) && saved;
         set.network = NormalizeFolder(texts.network[i]);
-        SaveFolderValue(kGroups[i].network, set.network);
+        saved = SaveFolderValue(kGroups[i].network, set.network) && saved;
     }
-    SaveFolderValue("type_of_source", network ? "network" : "");
+    saved = SaveFolderValue("type_of_source", network ? "network" : "") && saved;
+    if (!saved) {
+        ShowMessage("The folder settings could not be saved. The folders apply until the "
+                    "program ends.",
+                    MessageKind::Error);
+    }
     folders.sourceType = network ? 2 : 1;
     folders.SelectSourceType(folders.sourceType);
 }

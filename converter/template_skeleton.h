@@ -27,7 +27,7 @@ int CurrentYear();
 
 // Writes the document's body as a template file, atomically. False (with the reason in
 // `error`) when the file could not be written; an older file then stays whole.
-bool WriteTemplateFile(const wxString& path, ConvertedTemplate& document,
+[[nodiscard]] bool WriteTemplateFile(const wxString& path, ConvertedTemplate& document,
                        wxString* error = nullptr);
 
 } // namespace varek

@@ -86,16 +86,16 @@ enum class TemplateFileResult {
 
 // Reads the template file at `path` into `body`. Shows only the version messages of
 // CBody::Serialize; the caller reports CannotOpen and Damaged in its own words.
-TemplateFileResult LoadTemplateFile(const wxString& path, CBody& body);
+[[nodiscard]] TemplateFileResult LoadTemplateFile(const wxString& path, CBody& body);
 
 // Stores `body` as a template file at `path` (created or replaced) atomically. On failure the
 // old file is untouched, false is returned and `error` holds the reason; nothing is shown.
-bool SaveTemplateFile(const wxString& path, CBody& body, wxString* error = nullptr);
+[[nodiscard]] bool SaveTemplateFile(const wxString& path, CBody& body, wxString* error = nullptr);
 
 // Loads (mode 1) or stores (mode 0) `object` from or into the file at `path`, which must
 // already exist; when it does not, shows "Error opening of file" and returns false with the
 // object unchanged. A store replaces the file atomically (a failed write is shown and gives
 // false). CArchiveException raised while loading goes to the caller. True when done.
-bool SerializeObjectFile(CObject& object, const wxString& path, int mode);
+[[nodiscard]] bool SerializeObjectFile(CObject& object, const wxString& path, int mode);
 
 } // namespace varek

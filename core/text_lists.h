@@ -27,14 +27,14 @@ public:
 
     // Reads the list into `entries` (emptied first; an empty file gives no entries). False
     // when the file cannot be read ("Error opening of file" was shown) or is damaged.
-    bool Load(const wxString& name, CShell& entries) const;
+    [[nodiscard]] bool Load(const wxString& name, CShell& entries) const;
     // Stores `entries` into the list's existing file; false on failure (shown).
-    bool Store(const wxString& name, const CShell& entries) const;
+    [[nodiscard]] bool Store(const wxString& name, const CShell& entries) const;
     // Creates a new empty list; an existing list of that name is never replaced.
-    Result Create(const wxString& name) const;
+    [[nodiscard]] Result Create(const wxString& name) const;
     // Renames a list; an existing list of the new name is never replaced.
-    Result Rename(const wxString& oldName, const wxString& newName) const;
-    bool Delete(const wxString& name) const;
+    [[nodiscard]] Result Rename(const wxString& oldName, const wxString& newName) const;
+    [[nodiscard]] bool Delete(const wxString& name) const;
 
 private:
     wxString folder;

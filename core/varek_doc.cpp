@@ -325,7 +325,8 @@ void CVarekDoc::SaveTempCopy()
     if (pathName.empty() || g_WorkFolders.tempFolder.empty()) {
         return;
     }
-    SaveTemplateFile(g_WorkFolders.GetRecoveryCopyPath(pathName), body);
+    // The recovery copy is only a safety net: the document itself is untouched when it fails.
+    static_cast<void>(SaveTemplateFile(g_WorkFolders.GetRecoveryCopyPath(pathName), body));
 }
 
 void CVarekDoc::DeleteTempCopy()

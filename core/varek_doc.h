@@ -63,24 +63,24 @@ public:
     // Opens a template file; false (with a message) when it cannot be opened or read. A file
     // whose version this program cannot read does not open: the document never binds to a
     // file that a later save would destroy.
-    bool OnOpenDocument(const wxString& path);
+    [[nodiscard]] bool OnOpenDocument(const wxString& path);
     // A new document: the waiting register record, else the last document when
     // "LoadLastDocument" is set; false when no document is created.
     bool OnNewDocument();
     // Asked before closing: takes the Edit-mode text from the view, or stores a register
     // document's edits; false when that store failed.
-    bool SaveModified();
+    [[nodiscard]] bool SaveModified();
     // Closes: saves a changed template (silently with autosave, else after asking). False
     // when the close was cancelled or the save failed; the document then stays open.
     bool OnCloseDocument();
     // Saves the body to `path` atomically; false (with a message) on failure.
-    bool OnSaveDocument(const wxString& path);
+    [[nodiscard]] bool OnSaveDocument(const wxString& path);
     bool IsModified() const;
     void SetModifiedFlag(bool value = true) { frameworkModified = value; }
 
     // Loads (mode 1) or stores (mode 0; other modes create the file) the template file at
     // `path`. True when the file was read or written.
-    bool LoadStoreFile(const wxString& path, int mode, bool addToRecentList);
+    [[nodiscard]] bool LoadStoreFile(const wxString& path, int mode, bool addToRecentList);
     // Fills the body with the defaults of `type` and writes them into a new file at `path`;
     // false (with a message) when the file cannot be written.
     [[nodiscard]] bool CreateTemplateFile(int type, const wxString& path);
@@ -101,7 +101,7 @@ public:
     [[nodiscard]] bool StoreTextInRegister(std::int32_t bookId, const wxString& table);
     // Stores the edited text when the document is modified; false (with a message) when that
     // failed: the document then stays modified.
-    bool StoreTextInRegisterIfModified();
+    [[nodiscard]] bool StoreTextInRegisterIfModified();
 
     // The path name the document was last opened from or saved to.
     const wxString& GetPathName() const { return pathName; }
@@ -138,8 +138,8 @@ private:
     bool OpenDatabaseFile();
     // Reads the template file into the body; false (with a message, or after the version
     // message) when it cannot be used. `empty` tells a file of zero bytes.
-    bool LoadBody(const wxString& file, bool& empty);
-    bool SaveWithQuestion();
+    [[nodiscard]] bool LoadBody(const wxString& file, bool& empty);
+    [[nodiscard]] bool SaveWithQuestion();
 
     wxString pathName;
     wxString title;

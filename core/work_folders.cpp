@@ -206,7 +206,8 @@ void CWorkFolders::ReadFolderPair(FolderSet& set, const wxString& localName,
         set.local = set.defaultFolder;
     } else if (local.empty()) {
         set.local = set.defaultFolder;
-        SaveFolderValue(localName, set.local);
+        // A default that cannot be stored is chosen again at the next start.
+        static_cast<void>(SaveFolderValue(localName, set.local));
         DeployDataFiles(localName);
     } else {
         set.local = AsFolderText(local);
@@ -242,7 +243,7 @@ void CWorkFolders::ReadFolderSettings()
     store.ReadString(kFolderKey, "name_network_library", networkLibraryName);
     if (localLibraryName.empty()) {
         localLibraryName = kDefaultLibraryName;
-        SaveFolderValue("name_local_library", localLibraryName);
+        static_cast<void>(SaveFolderValue("name_local_library", localLibraryName));
     }
 
     wxString type;
@@ -560,8 +561,12 @@ void CWorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
         return;
     }
     std::string bytes;
-    if (ReadWholeFile(copy, bytes)) {
-        WriteFileAtomically(documentPath, bytes);
+    wxString why;
+    if (!ReadWholeFile(copy, bytes) || !WriteFileAtomically(documentPath, bytes, &why)) {
+        ShowMessage("The recovery copy " + copy + " could not be put back over " + documentPath +
+                        (why.empty() ? wxString() : " (" + why + ")") +
+                        ". The copy is kept.",
+                    MessageKind::Warning);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace varek {
 
 // Writes a folder setting (a string value of the Settings key), creating the key when needed.
-bool SaveFolderValue(const wxString& name, const wxString& text);
+[[nodiscard]] bool SaveFolderValue(const wxString& name, const wxString& text);
 
 // Where every file of the system lives. Folder texts end with '/'.
 //

@@ -98,7 +98,8 @@ void RecordForm::LoadFormDescription()
     const bool usable = FileExists(descriptionPath) && !IsEmptyFile(descriptionPath);
     if (usable) {
         try {
-            SerializeObjectFile(stored, descriptionPath, 1);
+            // An unreadable file was told by the reader; the default sizes follow.
+            static_cast<void>(SerializeObjectFile(stored, descriptionPath, 1));
         } catch (const CArchiveException&) {
             ShowMessage("Error opening of file " + descriptionPath, MessageKind::Error);
         }

@@ -116,7 +116,8 @@ void EditorController::CommitEditedHtml()
             doc.body.templateText.format.body.clear();
         }
     } else {
-        doc.StoreTextInRegisterIfModified();
+        // A failed store was told to the user; the document stays modified.
+        static_cast<void>(doc.StoreTextInRegisterIfModified());
     }
     edited = false;
     GetViewHost().SetDirectAccess(GetViewHost().GetSelectedRibbonTab() == 1 ? 1 : 0);

@@ -83,8 +83,8 @@ bool OpenValueList(const wxString& folder, const wxString& variableName,
         AddValueToList(currentValue, list);
         return false;
     }
-    if (AddValueToList(currentValue, list)) {
-        lists.Store(name, list);
+    if (AddValueToList(currentValue, list) && !lists.Store(name, list)) {
+        return false; // told by Store
     }
     return true;
 }

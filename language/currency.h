@@ -21,7 +21,7 @@ class CurrencyTable {
 public:
     // Reads the rows of `language` in table order. A missing file is no error (the table
     // stays empty); a file that cannot be read gives false and the engine's text in `error`.
-    bool Load(const wxString& servDbPath, int language = 0, wxString* error = nullptr);
+    [[nodiscard]] bool Load(const wxString& servDbPath, int language = 0, wxString* error = nullptr);
 
     const std::vector<CurrencyRow>& Rows() const { return rows; }
     bool IsEmpty() const { return rows.empty(); }

@@ -17,9 +17,10 @@ namespace varek {
 // On failure the old file is untouched, the temporary file removed, and `error` (when given)
 // holds a message naming the file. A successful save also removes the temporaries that
 // interrupted saves (a crash, a kill) left in the folder before this program started.
-bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString* error = nullptr);
+[[nodiscard]] bool WriteFileAtomically(const wxString& path, std::string_view bytes,
+                                       wxString* error = nullptr);
 
 // Reads a whole file into `bytes`; false when it cannot be opened or read.
-bool ReadWholeFile(const wxString& path, std::string& bytes);
+[[nodiscard]] bool ReadWholeFile(const wxString& path, std::string& bytes);
 
 } // namespace varek

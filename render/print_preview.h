@@ -53,7 +53,7 @@ public:
 
     // Writes the page to the file path (atomically); false, with the message
     // "Can't write the file <path>", when it cannot be written.
-    bool WriteTemplateFile() const;
+    [[nodiscard]] bool WriteTemplateFile() const;
 
     const wxString& GetText() const { return text; }
     const wxString& GetFilePath() const { return filePath; }

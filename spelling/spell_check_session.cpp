@@ -2,6 +2,8 @@
 
 #include "spelling/spell_preview.h"
 
+#include "platform/messages.h"
+
 namespace varek {
 
 namespace {
@@ -131,7 +133,11 @@ void SpellCheckSession::ChangeAll(const wxString& replacement)
 void SpellCheckSession::AddToDictionary()
 {
     userWords.Add(currentWord);
-    userWords.Save(); // a file that cannot be written keeps the word for this session only
+    if (!userWords.Save()) {
+        ShowMessage("The user dictionary " + userWords.FilePath() +
+                        " could not be written. The word is accepted until the program ends.",
+                    MessageKind::Warning);
+    }
     Next();
 }
 

@@ -16,7 +16,7 @@ public:
     // Adds the file's words to the set; a missing or unreadable file adds nothing.
     void Load();
     // Rewrites the file from the set (atomically); false when it could not be written.
-    bool Save() const;
+    [[nodiscard]] bool Save() const;
     // Lower-cases the word before the look-up.
     bool Contains(const wxString& word) const;
     // Stores the word lower-cased.
@@ -24,9 +24,10 @@ public:
     void Clear() { words.clear(); }
     bool IsEmpty() const { return words.empty(); }
     const std::set<wxString>& GetWords() const { return words; }
+    // The file Load and Save use.
+    wxString FilePath() const;
 
 private:
-    wxString FilePath() const;
 
     wxString path;
     std::set<wxString> words;

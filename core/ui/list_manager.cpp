@@ -152,11 +152,12 @@ void CListManager::OnListSelected()
         return;
     }
     list.parts.RemoveAll();
-    if (folder.Exists(name)) {
-        folder.Load(name, list);
-    }
+    // A list that could not be read (Load told the user) takes no new entries: storing them
+    // would write over its file.
+    const bool readable = !folder.Exists(name) || folder.Load(name, list);
     FillItemList();
-    EnableButtons({ID_LIST_EDIT, ID_LIST_DELETE, ID_ITEM_NEW}, true);
+    EnableButtons({ID_LIST_EDIT, ID_LIST_DELETE}, true);
+    EnableButtons({ID_ITEM_NEW}, readable);
     EnableButtons({ID_ITEM_EDIT, ID_ITEM_DELETE}, false);
 }
 
@@ -172,7 +173,8 @@ void CListManager::StoreList()
 {
     wxString name = CurrentListName();
     if (!name.empty()) {
-        folder.Store(name, list);
+        // Store tells the user when it fails; the entries stay on screen for another try.
+        static_cast<void>(folder.Store(name, list));
     }
 }
 
@@ -183,7 +185,6 @@ void CListManager::NewList()
         return;
     }
     list.parts.RemoveAll();
-    folder.Store(name, list);
     lists->SetSelection(lists->Append(name));
     items->Clear();
     EnableButtons({ID_LIST_EDIT, ID_LIST_DELETE, ID_ITEM_NEW}, true);

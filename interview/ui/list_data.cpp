@@ -78,7 +78,8 @@ void CListData::SelectValue(const wxString& text)
 void CListData::StoreList()
 {
     if (storable) {
-        TextListFolder(g_WorkFolders.snippets.current).Store(listName, list);
+        // Store tells the user when it fails; the entries stay on screen for another try.
+        static_cast<void>(TextListFolder(g_WorkFolders.snippets.current).Store(listName, list));
     }
 }
 

@@ -192,7 +192,9 @@ CPrintPreviewWindow* ShowPrintPreview(wxWindow* parent, CVarekDoc& doc,
                                       std::function<wxString(const wxString&, int)> expand)
 {
     const CPrintTemplate page(&doc.body.pageSetup, ReadPreviewZoom(), g_WorkFolders.tempFolder);
-    page.WriteTemplateFile();
+    if (!page.WriteTemplateFile()) {
+        return nullptr;
+    }
     auto host = std::make_unique<DocumentPreviewHost>(parent, doc, std::move(renderPage),
                                                       std::move(expand));
     auto* window = new CPrintPreviewWindow(parent, std::move(host), page);

@@ -87,7 +87,8 @@ private:
 };
 
 // Opens the preview of `doc`: zoom from the settings, the page written to the temp folder
-// ("tmplpr.htm"), the window shown. Returns the window.
+// ("tmplpr.htm"), the window shown. Returns the window, or null when the page could not be
+// written (the user was told).
 CPrintPreviewWindow*
 ShowPrintPreview(wxWindow* parent, CVarekDoc& doc, std::function<wxString()> renderPage,
                  std::function<wxString(const wxString&, int)> expandPageText = {});

@@ -24,7 +24,7 @@ struct RecordingRunner {
 std::string ReadText(const wxString& path)
 {
     std::string text;
-    ReadWholeFile(path, text);
+    EXPECT_TRUE(ReadWholeFile(path, text));
     return text;
 }
 

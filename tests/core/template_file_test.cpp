@@ -309,7 +309,8 @@ TEST_F(TemplateFileTest, SerializeObjectFileRoundTripsAShell)
     EXPECT_TRUE(messages.messages.empty());
     // A damaged file raises to the caller and leaves the object as it was.
     WriteFile("bad.lst", "\xFF\xFE");
-    EXPECT_THROW(SerializeObjectFile(loaded, PathOf("bad.lst"), 1), CArchiveException);
+    EXPECT_THROW(static_cast<void>(SerializeObjectFile(loaded, PathOf("bad.lst"), 1)),
+                 CArchiveException);
     EXPECT_EQ(loaded, shell);
 }
 

@@ -140,9 +140,9 @@ TEST_F(WorkFoldersTest, SourceTypeNeedsTheExactWordAndANetworkWorkspace)
                  {"network", "", 1},
                  {"local", "/srv/share/", 1}};
     for (const Case& c : cases) {
-        varek::SaveFolderValue("type_of_source", c.type);
-        varek::SaveFolderValue("folder_network_workspace", c.networkWorkspace);
-        varek::SaveFolderValue("folder_network_db", "/srv/share/db");
+        ASSERT_TRUE(varek::SaveFolderValue("type_of_source", c.type));
+        ASSERT_TRUE(varek::SaveFolderValue("folder_network_workspace", c.networkWorkspace));
+        ASSERT_TRUE(varek::SaveFolderValue("folder_network_db", "/srv/share/db"));
         CWorkFolders folders;
         folders.Init();
         EXPECT_EQ(folders.sourceType, c.expected) << c.type << " " << c.networkWorkspace;
@@ -154,7 +154,7 @@ TEST_F(WorkFoldersTest, SourceTypeNeedsTheExactWordAndANetworkWorkspace)
 TEST_F(WorkFoldersTest, FolderDefaultsComeFromTheDocumentsFolderNotAMovedWorkspace)
 {
     const wxString moved = home.Text(home.Root() / "elsewhere") + "/";
-    varek::SaveFolderValue("folder_local_workspace", moved);
+    ASSERT_TRUE(varek::SaveFolderValue("folder_local_workspace", moved));
     CWorkFolders folders;
     folders.Init();
     EXPECT_EQ(folders.workspace.current, moved);
@@ -164,11 +164,11 @@ TEST_F(WorkFoldersTest, FolderDefaultsComeFromTheDocumentsFolderNotAMovedWorkspa
 
 TEST_F(WorkFoldersTest, FolderSettingsThatClimbOutOrPointNowhereAreRefused)
 {
-    varek::SaveFolderValue("folder_local_db", "/home/x/../../etc/");
-    varek::SaveFolderValue("folder_local_reestr", "Registers");
-    varek::SaveFolderValue("folder_network_workspace", "C:\\Shared\\Varekdocs\\");
-    varek::SaveFolderValue("type_of_source", "network");
-    varek::SaveFolderValue("folder_local_fragments", "\\srv\\snippets");
+    ASSERT_TRUE(varek::SaveFolderValue("folder_local_db", "/home/x/../../etc/"));
+    ASSERT_TRUE(varek::SaveFolderValue("folder_local_reestr", "Registers"));
+    ASSERT_TRUE(varek::SaveFolderValue("folder_network_workspace", "C:\\Shared\\Varekdocs\\"));
+    ASSERT_TRUE(varek::SaveFolderValue("type_of_source", "network"));
+    ASSERT_TRUE(varek::SaveFolderValue("folder_local_fragments", "\\srv\\snippets"));
     CWorkFolders folders;
     folders.Init();
     EXPECT_EQ(folders.databases.current, folders.databases.defaultFolder);
@@ -259,9 +259,9 @@ TEST_F(WorkFoldersTest, RestoreDefaultsBringsBackMissingFilesAndResetsTheFolders
     const fs::path work = home.Home() / "Documents/Varekdocs";
     fs::remove(work / "Registers/archives.mdb");
     Touch(work / "Databases/serv.mdb", "damaged");
-    varek::SaveFolderValue("folder_network_workspace", "/srv/share/");
-    varek::SaveFolderValue("type_of_source", "network");
-    varek::SaveFolderValue("folder_local_db", "/somewhere/else/");
+    ASSERT_TRUE(varek::SaveFolderValue("folder_network_workspace", "/srv/share/"));
+    ASSERT_TRUE(varek::SaveFolderValue("type_of_source", "network"));
+    ASSERT_TRUE(varek::SaveFolderValue("folder_local_db", "/somewhere/else/"));
 
     EXPECT_TRUE(folders.RestoreDefaults());
     ASSERT_EQ(messages.messages.size(), 1u);

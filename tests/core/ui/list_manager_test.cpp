@@ -1,6 +1,7 @@
 #include "core/ui/list_manager.h"
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,22 @@ TEST_F(ListManagerTest, AListWhoseFileCannotBeDeletedIsToldAndStaysListed)
     EXPECT_TRUE(messages.messages[0].Contains("Banks.lst")) << messages.messages[0];
     EXPECT_NE(dlg.GetListsBox()->FindString("Banks", true), wxNOT_FOUND);
     EXPECT_EQ(dlg.GetListsBox()->GetStringSelection(), "Banks");
+}
+
+TEST_F(ListManagerTest, ADamagedListTakesNoEntriesThatWouldWriteOverIt)
+{
+    const std::string damaged("\x05\x00", 2);
+    {
+        std::ofstream(dir / "Banks.lst", std::ios::binary) << damaged;
+    }
+    CListManager dlg(nullptr, Folder());
+    dlg.SelectList("Banks");
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_FALSE(Enabled(dlg, CListManager::ID_ITEM_NEW));
+    dlg.SelectList("Clients");
+    EXPECT_TRUE(Enabled(dlg, CListManager::ID_ITEM_NEW));
+    std::ifstream in(dir / "Banks.lst", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
 }
 
 } // namespace
