@@ -95,16 +95,6 @@ TEST(TextUtilsTest, CapitalizationAndCase)
     for (const Case& c : caps) {
         EXPECT_EQ(GetCapitalization(U(c.text)), c.expected) << c.text;
     }
-    EXPECT_TRUE(IsAllUpperCase(U("ООО \"РОГА\" 2")));
-    EXPECT_FALSE(IsAllUpperCase(U("ООО Рога")));
-    EXPECT_FALSE(IsAllUpperCase("123 -"));
-    EXPECT_EQ(CapitalizeFirst("\"  hELLO world"), "\"Hello world");
-    EXPECT_EQ(CapitalizeFirst(U("  иВАНОВ")), U("Иванов"));
-    EXPECT_EQ(CapitalizeFirst("\"\"x"), "\"X");
-    EXPECT_EQ(CapitalizeFirst(""), "");
-    EXPECT_EQ(CapitalizeFirst("\"\"  ab"), "\"Ab");
-    EXPECT_EQ(CapitalizeFirst("x\"  Y"), "X\"y");
-    EXPECT_EQ(CapitalizeFirst("\"   "), "\"");
 }
 
 TEST(TextUtilsTest, TitleCaseEnglish)

@@ -43,8 +43,9 @@ TEST(TextPrimitives, CyrillicAndLatinLettersAndTheirCase)
 TEST(TextPrimitives, AllUpperCaseNeedsALetter)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"ООО", true}, {"ООО «РОМАШКА» 2", true}, {"Ооо", false},
-        {"123", false}, {"", false},              {"IBM-ЦЕНТР", true},
+        {"ООО", true},         {"ООО «РОМАШКА» 2", true}, {"ООО \"РОГА\" 2", true},
+        {"IBM-ЦЕНТР", true},   {"Ооо", false},            {"ООО Рога", false},
+        {"123", false},        {"123 -", false},          {"", false},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(IsAllUpperCase(U(text)), expected) << text;
@@ -64,9 +65,15 @@ TEST(TextPrimitives, CapitalizeFirst)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"иВАН", "Иван"},
+        {"  иВАНОВ", "Иванов"},
         {"  ёж", "Ёж"},
         {"\"  ромашка\"", "\"Ромашка\""},
+        {"\"  hELLO world", "\"Hello world"},
+        {"\"\"x", "\"X"},
+        {"\"\"  ab", "\"Ab"},
+        {"x\"  Y", "X\"y"},
         {"\"\"\"", "\""},
+        {"\"   ", "\""},
         {"", ""},
     };
     for (const auto& [text, expected] : cases) {
