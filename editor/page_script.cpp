@@ -182,6 +182,8 @@ function status() {
     parts.push("size:" + fontSizeAtSelection());
     var face = "";
     try { face = String(document.queryCommandValue("fontName") || ""); } catch (e) {}
+    // The engine's own generic families are no face a user can choose.
+    if (face.indexOf("-webkit-") === 0) { face = ""; }
     parts.push("face:" + face.replace(/^["']|["']$/g, "").replace(/\|/g, " "));
     return parts.join("|");
 }

@@ -19,13 +19,13 @@ FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
         faces = wxFontEnumerator::GetFacenames();
         faces.Sort();
     }
-    face = new wxComboBox(this, ID_FONT_FACE, wxString(), wxDefaultPosition, wxSize(160, -1), faces,
+    face = new wxComboBox(this, ID_FONT_FACE, wxString(), wxDefaultPosition, wxSize(130, -1), faces,
                           wxTE_PROCESS_ENTER);
     wxArrayString sizes;
     for (int points : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32}) {
         sizes.Add(wxString::Format("%d", points));
     }
-    size = new wxComboBox(this, ID_FONT_SIZE, wxString(), wxDefaultPosition, wxSize(60, -1), sizes,
+    size = new wxComboBox(this, ID_FONT_SIZE, wxString(), wxDefaultPosition, wxSize(70, -1), sizes,
                           wxTE_PROCESS_ENTER);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(face, 0, wxALL, 2);

@@ -1,0 +1,182 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/uiaction.h>
+#include <wx/webview.h>
+
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "editor/editor_commands.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/varek_view.h"
+#include "platform/messages.h"
+#include "tests/app/ui/app_test_support.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpFor;
+using testing::PumpUntil;
+
+// The editing commands as the main window runs them: its accelerators and ribbon.
+class EditingCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        shell = std::make_unique<ApplicationShell>();
+        ApplicationShell::Options options;
+        options.messageBoxes = false;
+        options.associationRunner = [](const std::vector<wxString>&) { return true; };
+        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, options),
+                  ApplicationShell::StartResult::Started);
+        child = g_MainFrame->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        view = &child->GetView();
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    }
+
+    void TearDown() override
+    {
+        if (g_MainFrame != nullptr) {
+            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+                frame->GetDocument().modified = 0;
+                frame->GetDocument().body.pageSetup.format.leftMargin = 0;
+            }
+            g_MainFrame->Close();
+            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
+        }
+        shell->Exit();
+    }
+
+    void OpenEditTab()
+    {
+        int loads = view->GetLoadCount();
+        g_MainFrame->SelectRibbonTab(2);
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
+    }
+
+    wxString Js(const wxString& script)
+    {
+        wxString result;
+        EXPECT_TRUE(view->RunScript(script, &result)) << script;
+        return result;
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+    CChildFrame* child = nullptr;
+    CVarekView* view = nullptr;
+};
+
+TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)
+{
+    OpenEditTab();
+    g_MainFrame->Raise();
+    wxUIActionSimulator input;
+    const wxRect area = view->GetWebView()->GetScreenRect();
+    input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+    input.MouseClick();
+    PumpFor(0.3);
+    // Two steps: a word typed in, then the word made bold.
+    Js("var p = document.createElement('p'); p.id = 'u'; p.textContent = 'start';"
+       "document.body.appendChild(p); var r = document.createRange();"
+       "r.selectNodeContents(p); r.collapse(false); getSelection().removeAllRanges();"
+       "getSelection().addRange(r); document.execCommand('insertText', false, ' word'); 1");
+    Js("var r = document.createRange(); r.selectNodeContents(document.getElementById('u'));"
+       "getSelection().removeAllRanges(); getSelection().addRange(r);"
+       "document.execCommand('bold'); 1");
+    ASSERT_EQ(Js("document.querySelectorAll('#u b').length + ''"), "1");
+    input.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(
+        PumpUntil([&] { return Js("document.querySelectorAll('#u b').length + ''") == "0"; }, 5))
+        << "Ctrl+Z undid nothing";
+    PumpFor(0.5);
+    EXPECT_EQ(Js("document.getElementById('u').textContent"), "start word");
+}
+
+TEST_F(EditingCommandsTest, TheRibbonFollowsTheModeAndTheTemplateType)
+{
+    // Home: the inserts are off, the clipboard's Paste is not offered in a template.
+    EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdFromList));
+    EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdPaste));
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFind));
+    OpenEditTab();
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFromList));
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFromDatabase));
+    EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdFromClauses));
+    EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdPaste));
+    child->GetDocument().templateType = 0;
+    ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->IsCommandEnabled(kCmdPaste); }, 5));
+    child->GetDocument().templateType = 3;
+}
+
+TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)
+{
+    g_MainFrame->SetSize(0, 0, 1200, 800);
+    OpenEditTab();
+    Js("var p = document.createElement('p'); p.innerHTML = 'Plain text then <span id=r>Bold "
+       "twelve</span> and plain again'; document.body.insertBefore(p, document.body.firstChild);"
+       "var r = document.createRange(); r.selectNodeContents(document.getElementById('r'));"
+       "getSelection().removeAllRanges(); getSelection().addRange(r); 1");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetController().GetPageStatus().CanRun("bold"); }, 5));
+    g_MainFrame->RunCommand(kCmdBold);
+    ASSERT_TRUE(view->GetController().SetFontSize("12"));
+    EXPECT_EQ(Js("var b = document.querySelector('#r b, b #r, b'); b ? b.textContent : ''"),
+              "Bold twelve");
+    EXPECT_EQ(Js("getComputedStyle(document.querySelector('b font, font b, b')).fontSize"), "16px");
+    EXPECT_EQ(Js("getComputedStyle(document.querySelector('b')).fontWeight"), "700");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetCommandUi(kCmdBold)->checked; }, 5));
+    PumpFor(1);
+
+    // What the user sees: the run is drawn in dark ink on the white page.
+    wxString box = Js("var k = document.querySelector('b').getBoundingClientRect();"
+                      "[Math.round(k.left), Math.round(k.top), Math.round(k.width),"
+                      " Math.round(k.height)].join(',')");
+    long x = 0, y = 0, w = 0, h = 0;
+    wxArrayString parts = wxSplit(box, ',');
+    ASSERT_EQ(parts.size(), 4u) << box;
+    parts[0].ToLong(&x);
+    parts[1].ToLong(&y);
+    parts[2].ToLong(&w);
+    parts[3].ToLong(&h);
+    const double zoom = view->GetWebView()->GetZoomFactor();
+    const wxRect area = view->GetWebView()->GetScreenRect();
+    wxRect run(area.x + static_cast<int>(x * zoom), area.y + static_cast<int>(y * zoom),
+               static_cast<int>(w * zoom), static_cast<int>(h * zoom));
+    ASSERT_GT(run.width, 40);
+    wxScreenDC screen;
+    wxBitmap bitmap(run.width, run.height);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, run.width, run.height, &screen, run.x, run.y);
+    memory.SelectObject(wxNullBitmap);
+    wxImage image = bitmap.ConvertToImage();
+    int dark = 0;
+    for (int i = 0; i < image.GetWidth(); ++i) {
+        for (int j = 0; j < image.GetHeight(); ++j) {
+            dark += image.GetRed(i, j) < 100 && image.GetGreen(i, j) < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, run.width * run.height / 12) << "the bold run is not drawn";
+
+    if (const char* target = std::getenv("VAREK_SCREENSHOT_EDIT")) {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        wxRect window = g_MainFrame->GetScreenRect();
+        wxBitmap whole(window.width, window.height);
+        wxMemoryDC copy(whole);
+        copy.Blit(0, 0, window.width, window.height, &screen, window.x, window.y);
+        copy.SelectObject(wxNullBitmap);
+        whole.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
+    }
+}
+
+} // namespace
+} // namespace varek
