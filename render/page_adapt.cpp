@@ -1,5 +1,8 @@
 #include "render/page_adapt.h"
 
+#include <cstring>
+#include <cwctype>
+
 #include <wx/arrstr.h>
 
 #include "core/html_text.h"
@@ -8,14 +11,32 @@ namespace varek {
 
 namespace {
 
+// Both look only at `at`: a search from `at` to the end of the page for every tag would make
+// a long page take minutes.
 bool StartsNoCase(const wxString& html, size_t at, const char* what)
 {
-    return FindNoCase(html, what, at) == static_cast<int>(at);
+    for (size_t i = 0; what[i] != '\0'; ++i) {
+        if (at + i >= html.length() ||
+            std::towlower(static_cast<wint_t>(html[at + i].GetValue())) !=
+                std::towlower(static_cast<wint_t>(static_cast<unsigned char>(what[i])))) {
+            return false;
+        }
+    }
+    return true;
 }
 
+// The tag `name` opens at `at`: "<name" followed by a blank, '>' or '/'.
 bool IsTagAt(const wxString& html, size_t at, const char* name)
 {
-    return FindTag(html, name, at) == static_cast<int>(at);
+    if (at >= html.length() || html[at] != '<' || !StartsNoCase(html, at + 1, name)) {
+        return false;
+    }
+    const size_t next = at + 1 + std::strlen(name);
+    if (next >= html.length()) {
+        return true;
+    }
+    const wxUniChar c = html[next];
+    return c == ' ' || c == '>' || c == '/' || c == '\t' || c == '\r' || c == '\n';
 }
 
 size_t SkipBlanks(const wxString& html, size_t at)

@@ -1,0 +1,141 @@
+// The editing view over a template of about 100 pages, in a real web view (run under a
+// display): the whole page load (render, hand-over, layout until the engine reports it
+// loaded) in Home and in Edit mode, and the in-place refresh of the body after a change.
+#include <chrono>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/utils.h>
+
+#include "core/varek_doc.h"
+#include "editor/ui/varek_view.h"
+
+using namespace varek;
+
+namespace {
+
+constexpr int kItemsPerPage = 15;
+
+void BuildTemplate(CVarekDoc& doc, int pages)
+{
+    doc.body.SetDefaults(3, 2026);
+    doc.templateType = 3;
+    CRaz& card = *doc.body.interview.GetAt(0);
+    CPun& buyer = card.GetAt(0)->format;
+    buyer.caption = wxString::FromUTF8("ФИО покупателя");
+    buyer.text = wxString::FromUTF8("Иванов Иван Иванович");
+    CRaz* main = doc.body.templateText.GetAt(doc.body.GetMainSectionIndex());
+    main->groups.RemoveAll();
+    for (int g = 0; g < pages * kItemsPerPage / 5; ++g) {
+        CPar* group = main->groups.AddNew();
+        group->format.onOff = 1;
+        group->format.code = g == 0 ? 101 : 1;
+        group->format.text = wxString::Format(wxString::FromUTF8("Раздел %d"), g + 1);
+        group->format.fontFace = "Times New Roman";
+        group->format.fontSize = 12;
+        group->format.bold = 1;
+        for (int i = 0; i < 4; ++i) {
+            CPun* item = group->items.AddNew();
+            item->onOff = 1;
+            item->code = 2;
+            item->alignment = 3;
+            item->fontFace = "Times New Roman";
+            item->fontSize = 11;
+            item->text = wxString::FromUTF8(
+                "Покупатель {ФИО покупателя} обязуется оплатить товар в срок, указанный в "
+                "пункте настоящего договора, и принять товар по акту приёма-передачи.");
+        }
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoopBase> own;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    if (loop == nullptr) {
+        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        activator = std::make_unique<wxEventLoopActivator>(own.get());
+        loop = own.get();
+    }
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        while (loop->Pending()) {
+            loop->Dispatch();
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(1);
+    }
+    return true;
+}
+
+// A window with the view of a 100-page template, its first page loaded.
+struct Window {
+    Window()
+    {
+        BuildTemplate(doc, 100);
+        frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 800));
+        view = new CVarekView(frame, doc);
+        frame->Show();
+        view->OnInitialUpdate();
+        PumpUntil([&] { return view->GetLoadCount() > 0; });
+    }
+    ~Window()
+    {
+        doc.SetView(nullptr);
+        frame->Destroy();
+        PumpUntil([] { return true; });
+    }
+
+    void Load(int mode)
+    {
+        doc.viewMode = mode;
+        view->viewMode = mode;
+        const int loads = view->GetLoadCount();
+        view->LoadEditor(mode);
+        PumpUntil([&] { return view->GetLoadCount() > loads; });
+    }
+
+    CVarekDoc doc;
+    wxFrame* frame = nullptr;
+    CVarekView* view = nullptr;
+};
+
+void BM_PageLoadHome(benchmark::State& state)
+{
+    Window window;
+    for (auto _ : state) {
+        window.Load(0);
+    }
+    state.counters["body_chars"] = static_cast<double>(window.view->GetEditorBodyHtml().length());
+}
+BENCHMARK(BM_PageLoadHome)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_PageLoadEdit(benchmark::State& state)
+{
+    Window window;
+    for (auto _ : state) {
+        window.doc.body.templateText.format.body.clear(); // the finished document is rebuilt
+        window.Load(2);
+    }
+}
+BENCHMARK(BM_PageLoadEdit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_RefreshEditorContent(benchmark::State& state)
+{
+    Window window;
+    window.Load(0);
+    for (auto _ : state) {
+        window.view->RefreshEditorContent(0);
+    }
+}
+BENCHMARK(BM_RefreshEditorContent)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+} // namespace
