@@ -1,0 +1,325 @@
+#include "databases/library_ops.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include "core/varek_doc.h"
+#include "databases/db_reg.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace varek {
+
+const char* const kNameMustNotMessage =
+    "The name must not include follow symbols:\n\n . : ! ? | * ' \" [ ] \\ / < >";
+const char* const kNameMayNotMessage =
+    "The name may not include follow symbols:\n\n . : ! ? | * ' \" [ ] \\ / < >";
+const char* const kNameTooLongMessage =
+    "Name of an element of the library must to have less 64 symbols.";
+
+bool HasForbiddenNameChar(const wxString& name)
+{
+    const wxString forbidden = wxString::FromUTF8(kForbiddenNameChars);
+    for (wxUniChar c : name) {
+        if (forbidden.Find(c) != wxNOT_FOUND) {
+            return true;
+        }
+    }
+    return false;
+}
+
+wxString CheckLibraryItemName(const wxString& name, bool mustNot, bool limitLength)
+{
+    if (HasForbiddenNameChar(name)) {
+        return mustNot ? kNameMustNotMessage : kNameMayNotMessage;
+    }
+    if (limitLength && name.length() > kLibraryLabelLimit) {
+        return kNameTooLongMessage;
+    }
+    return {};
+}
+
+wxString CheckLibraryName(const wxString& name)
+{
+    wxString trimmed = name;
+    trimmed.Trim().Trim(false);
+    if (trimmed.empty()) {
+        return "Please enter the name of the library.";
+    }
+    if (!IsSafeLabel(trimmed) || HasForbiddenNameChar(trimmed)) {
+        return kNameMustNotMessage;
+    }
+    return {};
+}
+
+// --- registers ---------------------------------------------------------------------------------
+
+namespace {
+
+void SetError(wxString* error, const wxString& text)
+{
+    if (error) {
+        *error = text;
+    }
+}
+
+bool OpenArchives(SqliteDatabase& db, const wxString& dbPath, bool create, wxString* error)
+{
+    wxString reason;
+    if (!db.Open(dbPath,
+                 create ? SqliteDatabase::OpenMode::Create : SqliteDatabase::OpenMode::ReadWrite,
+                 &reason)) {
+        SetError(error, "Can't open the database.\n" + reason);
+        return false;
+    }
+    return true;
+}
+
+bool RemoveFile(const wxString& path, wxString* error)
+{
+    std::error_code ec;
+    fs::remove(ToFsPath(path), ec);
+    if (ec) {
+        SetError(error, "Cannot delete " + path + ": " + wxString::FromUTF8(ec.message()));
+        return false;
+    }
+    return true;
+}
+
+bool RenameFile(const wxString& from, const wxString& to, wxString* error)
+{
+    std::error_code ec;
+    fs::rename(ToFsPath(from), ToFsPath(to), ec);
+    if (ec) {
+        SetError(error,
+                 "Cannot move " + from + " to " + to + ": " + wxString::FromUTF8(ec.message()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString& templatePath,
+                   wxString* error)
+{
+    SqliteDatabase db;
+    if (!OpenArchives(db, dbPath, true, error)) {
+        return false;
+    }
+    try {
+        Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
+        CreateRegisterTable(db, name);
+        CVarekDoc doc;
+        if (!doc.CreateTemplateFile(2, templatePath)) {
+            SetError(error, "Cannot write " + templatePath);
+            return false; // the transaction rolls the new table back
+        }
+        transaction.Commit();
+    } catch (const DatabaseError& e) {
+        SetError(error, wxString::FromUTF8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool RenameArchive(const wxString& dbPath, const wxString& oldName, const wxString& newName,
+                   const wxString& oldPath, const wxString& newPath, wxString* error)
+{
+    if (oldName == newName && oldPath == newPath) {
+        return true;
+    }
+    SqliteDatabase db;
+    if (!OpenArchives(db, dbPath, false, error)) {
+        return false;
+    }
+    try {
+        const bool sameTable = SameName(oldName, newName);
+        if ((!sameTable && db.TableExists(newName)) ||
+            (oldPath != newPath && PathExists(newPath))) {
+            SetError(error, "The register \"" + newName + "\" exists already.");
+            return false;
+        }
+        Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
+        if (db.TableExists(oldName) && oldName != newName) {
+            db.RenameTable(oldName, newName);
+        }
+        if (oldPath != newPath && FileExists(oldPath) && !RenameFile(oldPath, newPath, error)) {
+            return false;
+        }
+        transaction.Commit();
+    } catch (const DatabaseError& e) {
+        SetError(error, wxString::FromUTF8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool DeleteArchive(const wxString& dbPath, const wxString& name, const wxString& templatePath,
+                   wxString* error)
+{
+    SqliteDatabase db;
+    const bool haveDb = FileExists(dbPath);
+    if (haveDb && !OpenArchives(db, dbPath, false, error)) {
+        return false;
+    }
+    try {
+        std::unique_ptr<Transaction> transaction;
+        if (haveDb) {
+            transaction =
+                std::make_unique<Transaction>(db, SqliteDatabase::TransactionKind::Immediate);
+            if (db.TableExists(name)) {
+                db.DeleteTable(name);
+            }
+        }
+        if (FileExists(templatePath) && !RemoveFile(templatePath, error)) {
+            return false;
+        }
+        if (transaction) {
+            transaction->Commit();
+        }
+    } catch (const DatabaseError& e) {
+        SetError(error, wxString::FromUTF8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+// --- template files ----------------------------------------------------------------------------
+
+bool MoveTemplateFile(const wxString& oldPath, const wxString& newPath, wxString* error)
+{
+    if (oldPath == newPath) {
+        return true;
+    }
+    if (PathExists(newPath)) {
+        SetError(error, "A template named " + FileNameOfPath(newPath) + " exists already.");
+        return false;
+    }
+    if (!FileExists(oldPath)) {
+        return true;
+    }
+    return RenameFile(oldPath, newPath, error);
+}
+
+wxString FolderTextForChosenFile(const wxString& chosenPath, const wxString& libraryFolder)
+{
+    const wxString folder = FolderOfPath(ToSlashPath(chosenPath));
+    const wxString library = AsFolder(libraryFolder);
+    if (!library.empty() && folder.StartsWith(library)) {
+        return folder.Mid(library.length());
+    }
+    wxString absolute = folder;
+    while (absolute.length() > 1 && absolute.EndsWith("/")) {
+        absolute.RemoveLast();
+    }
+    return absolute;
+}
+
+bool FindItemByLabel(const std::vector<LibraryItem>& items, const wxString& label)
+{
+    for (const LibraryItem& item : items) {
+        if (item.label == label || FindItemByLabel(item.children, label)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+wxString NextCopyName(const wxString& name, const wxString& folder, const LibraryTree* tree)
+{
+    wxString copy = name + " (copy)";
+    while (copy.length() <= 256) {
+        if (!PathExists(JoinPath(folder, copy + ".kvr")) &&
+            !(tree && FindItemByLabel(tree->items, copy))) {
+            return copy;
+        }
+        copy += " (copy)";
+    }
+    return {};
+}
+
+// --- the converter -----------------------------------------------------------------------------
+
+ConversionResult ConvertDocument(const wxString& converter, const wxString& docxPath)
+{
+    ConversionResult result;
+    result.templatePath = WithoutExtension(docxPath) + ".kvr";
+    if (!IsAbsolutePath(converter) || !wxFileName::IsFileExecutable(converter)) {
+        result.message =
+            "The converter program is missing: " + converter + "\nPlease reinstall the program.";
+        return result;
+    }
+    // The path is the program's one argument: no shell sees it, so spaces and quotes in it
+    // stay what they are.
+    const wxCharBuffer program = converter.utf8_str();
+    const wxCharBuffer document = docxPath.utf8_str();
+    const char* argv[] = {program.data(), document.data(), nullptr};
+    const long code = wxExecute(const_cast<char**>(argv), wxEXEC_SYNC | wxEXEC_NOEVENTS);
+    if (code != 0 || !FileExists(result.templatePath)) {
+        result.message = "The document " + docxPath + " could not be converted into a template.";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+// --- libraries ---------------------------------------------------------------------------------
+
+wxString CreateLibrary(const wxString& templatesFolder, const wxString& requested)
+{
+    wxString name = requested;
+    name.Trim().Trim(false);
+    const wxString refused = CheckLibraryName(name);
+    if (!refused.empty()) {
+        return refused;
+    }
+    const wxString folder = AsFolder(templatesFolder) + name + "/";
+    const wxString path = folder + name + ".ltr";
+    if (PathExists(path)) {
+        return "The Library is already exists.";
+    }
+    std::error_code ec;
+    fs::create_directories(ToFsPath(folder), ec);
+    if (ec || !CreateLibraryFile(path)) {
+        return "Cannot to create the new library.";
+    }
+    return {};
+}
+
+wxString RenameLibrary(const wxString& libraryFolder, const wxString& oldName,
+                       const wxString& requested)
+{
+    wxString newName = requested;
+    newName.Trim().Trim(false);
+    const wxString refused = CheckLibraryName(newName);
+    if (!refused.empty()) {
+        return refused;
+    }
+    wxString a = oldName.Upper();
+    wxString b = newName.Upper();
+    a.Replace(" ", "");
+    b.Replace(" ", "");
+    if (a == b) {
+        return {};
+    }
+    const wxString from = AsFolder(libraryFolder) + oldName + ".ltr";
+    const wxString to = AsFolder(libraryFolder) + newName + ".ltr";
+    if (PathExists(to)) {
+        return "The Library is already exists.";
+    }
+    wxString error;
+    if (!RenameFile(from, to, &error)) {
+        return error;
+    }
+    return {};
+}
+
+} // namespace varek

@@ -1,0 +1,239 @@
+#include "databases/library_ops.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/work_folders.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
+
+namespace fs = std::filesystem;
+using varek::SqliteDatabase;
+
+namespace {
+
+class LibraryOpsTest : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(home.Root() / "reg"); }
+
+    wxString Path(const std::string& relative) const { return home.Text(home.Root() / relative); }
+    void Touch(const std::string& relative, const std::string& text = "x")
+    {
+        fs::create_directories((home.Root() / relative).parent_path());
+        std::ofstream(home.Root() / relative) << text;
+    }
+    bool Exists(const std::string& relative) const { return fs::exists(home.Root() / relative); }
+
+    varek::testing::TempHome home;
+    varek::RecordingMessageSink messages;
+};
+
+} // namespace
+
+TEST_F(LibraryOpsTest, ANewRegisterHasItsTableAndTemplate)
+{
+    const wxString db = Path("reg/archives.mdb");
+    wxString error;
+    ASSERT_TRUE(varek::CreateArchive(db, "Contracts", Path("reg/Contracts.kvr"), &error)) << error;
+    EXPECT_TRUE(Exists("reg/Contracts.kvr"));
+    SqliteDatabase sql;
+    ASSERT_TRUE(sql.Open(db));
+    ASSERT_EQ(sql.GetFields("Contracts").size(), 33u);
+    sql.Execute("INSERT INTO Contracts (Number) VALUES (5)");
+    EXPECT_EQ(sql.QueryValue("SELECT BookID FROM Contracts").AsLong(), 1);
+}
+
+TEST_F(LibraryOpsTest, ARegisterWhoseTemplateCannotBeWrittenLeavesNoTable)
+{
+    const wxString db = Path("reg/archives.mdb");
+    EXPECT_FALSE(varek::CreateArchive(db, "Lost", Path("reg/missing/folder/Lost.kvr")));
+    SqliteDatabase sql;
+    ASSERT_TRUE(sql.Open(db));
+    EXPECT_FALSE(sql.TableExists("Lost"));
+}
+
+TEST_F(LibraryOpsTest, RenamingARegisterMovesFileAndTableOrNothing)
+{
+    const wxString db = Path("reg/archives.mdb");
+    ASSERT_TRUE(varek::CreateArchive(db, "Contracts", Path("reg/Contracts.kvr")));
+    ASSERT_TRUE(varek::CreateArchive(db, "Taken", Path("reg/Taken.kvr")));
+    Touch("reg/OnlyFile.kvr");
+
+    // Taken names, as a table or as a file, are refused before anything moves.
+    for (const char* taken : {"Taken", "OnlyFile"}) {
+        wxString error;
+        EXPECT_FALSE(varek::RenameArchive(db, "Contracts", taken, Path("reg/Contracts.kvr"),
+                                          Path("reg/" + std::string(taken) + ".kvr"), &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(Exists("reg/Contracts.kvr")) << taken;
+    }
+    ASSERT_TRUE(varek::RenameArchive(db, "Contracts", "Leases", Path("reg/Contracts.kvr"),
+                                     Path("reg/Leases.kvr")));
+    EXPECT_TRUE(Exists("reg/Leases.kvr"));
+    EXPECT_FALSE(Exists("reg/Contracts.kvr"));
+    SqliteDatabase sql;
+    ASSERT_TRUE(sql.Open(db));
+    EXPECT_TRUE(sql.TableExists("Leases"));
+    EXPECT_FALSE(sql.TableExists("Contracts"));
+}
+
+TEST_F(LibraryOpsTest, DeletingARegisterRemovesBothParts)
+{
+    const wxString db = Path("reg/archives.mdb");
+    ASSERT_TRUE(varek::CreateArchive(db, "Contracts", Path("reg/Contracts.kvr")));
+    ASSERT_TRUE(varek::DeleteArchive(db, "Contracts", Path("reg/Contracts.kvr")));
+    EXPECT_FALSE(Exists("reg/Contracts.kvr"));
+    SqliteDatabase sql;
+    ASSERT_TRUE(sql.Open(db));
+    EXPECT_FALSE(sql.TableExists("Contracts"));
+}
+
+TEST(LibraryNames, RegisterAndTemplateNames)
+{
+    const struct {
+        wxString name;
+        bool mustNot;
+        bool limit;
+        const char* message;
+    } cases[] = {
+        {wxString('a', 64), true, true, ""},
+        {wxString('a', 65), true, true, varek::kNameTooLongMessage},
+        {wxString('a', 65), true, false, ""},
+        {"Lease 2024", false, true, ""},
+        {"A.B", true, true, varek::kNameMustNotMessage},
+        {"A/B", false, true, varek::kNameMayNotMessage},
+        {"Who?", false, false, varek::kNameMayNotMessage},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(varek::CheckLibraryItemName(c.name, c.mustNot, c.limit), c.message) << c.name;
+    }
+    EXPECT_EQ(wxString(varek::kNameTooLongMessage),
+              "Name of an element of the library must to have less 64 symbols.");
+    for (const char* bad : {"", "  ", "..", "a/b", "a\\b", "x:y"}) {
+        EXPECT_FALSE(varek::CheckLibraryName(bad).empty()) << bad;
+    }
+    EXPECT_TRUE(varek::CheckLibraryName("My Lib").empty());
+}
+
+TEST_F(LibraryOpsTest, MovingATemplateNeverReplacesAnother)
+{
+    Touch("lib/Letter.kvr", "letter");
+    Touch("lib/Memo.kvr", "memo");
+    EXPECT_FALSE(varek::MoveTemplateFile(Path("lib/Letter.kvr"), Path("lib/Memo.kvr")));
+    EXPECT_TRUE(Exists("lib/Letter.kvr"));
+    ASSERT_TRUE(varek::MoveTemplateFile(Path("lib/Letter.kvr"), Path("lib/Note.kvr")));
+    EXPECT_TRUE(Exists("lib/Note.kvr"));
+    EXPECT_FALSE(Exists("lib/Letter.kvr"));
+    // A move that fails (the folder is missing) reports it.
+    EXPECT_FALSE(varek::MoveTemplateFile(Path("lib/Note.kvr"), Path("lib/none/Note.kvr")));
+    EXPECT_TRUE(Exists("lib/Note.kvr"));
+}
+
+TEST(LibraryAdding, FolderTextsOfChosenFiles)
+{
+    const struct {
+        const char* chosen;
+        const char* folderText;
+    } cases[] = {
+        {"/lib/Main/Letter.kvr", ""},
+        {"/lib/Main/Sub/Letter.kvr", "Sub/"},
+        {"/lib/Main/Sub/Deep/Letter.kvr", "Sub/Deep/"},
+        {"/lib/MainOther/Letter.kvr", "/lib/MainOther"},
+        {"/other/Letter.kvr", "/other"},
+        {"/lib/main/Letter.kvr", "/lib/main"}, // a prefix test, case and all
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(varek::FolderTextForChosenFile(c.chosen, "/lib/Main/"), c.folderText) << c.chosen;
+    }
+}
+
+TEST_F(LibraryOpsTest, CopyNamesGrowUntilFree)
+{
+    Touch("lib/Contract.kvr");
+    const wxString folder = Path("lib");
+    EXPECT_EQ(varek::NextCopyName("Contract", folder, nullptr), "Contract (copy)");
+    Touch("lib/Contract (copy).kvr");
+    EXPECT_EQ(varek::NextCopyName("Contract", folder, nullptr), "Contract (copy) (copy)");
+
+    // A label already in the tree is not entered twice, even without its file.
+    varek::LibraryTree tree;
+    varek::LibraryItem item;
+    item.label = "Contract (copy) (copy)";
+    item.kind = varek::kLibraryTemplate;
+    tree.items.push_back(item);
+    EXPECT_EQ(varek::NextCopyName("Contract", folder, &tree), "Contract (copy) (copy) (copy)");
+    EXPECT_EQ(varek::NextCopyName(wxString('n', 249), folder, nullptr).length(), 256u);
+    EXPECT_TRUE(varek::NextCopyName(wxString('n', 250), folder, nullptr).empty());
+}
+
+namespace {
+
+// A converter stand-in: a shell script that records its arguments and acts as told.
+wxString FakeConverter(const fs::path& folder, const std::string& body)
+{
+    const fs::path path = folder / "docx2kvr";
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \""
+                        << (folder / "args").string() << "\"\n"
+                        << body << "\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return varek::testing::TempHome::Text(path);
+}
+
+} // namespace
+
+TEST_F(LibraryOpsTest, TheConverterGetsThePathAsItsOneArgument)
+{
+    Touch("docs/My 'odd' \"Report\".docx");
+    const wxString docx = Path("docs/My 'odd' \"Report\".docx");
+    const struct {
+        const char* body;
+        bool ok;
+    } cases[] = {
+        {"f=\"${1%.docx}.kvr\"; echo kvr > \"$f\"; exit 0", true},
+        {"f=\"${1%.docx}.kvr\"; echo kvr > \"$f\"; exit 3", false},
+        {"exit 0", false}, // says it worked but wrote nothing
+    };
+    for (const auto& c : cases) {
+        fs::remove(home.Root() / "docs/My 'odd' \"Report\".kvr");
+        const wxString converter = FakeConverter(home.Root(), c.body);
+        const auto result = varek::ConvertDocument(converter, docx);
+        EXPECT_EQ(result.ok, c.ok) << c.body;
+        EXPECT_EQ(result.message.empty(), c.ok) << c.body;
+        EXPECT_EQ(result.templatePath, Path("docs/My 'odd' \"Report\".kvr"));
+        std::ifstream args(home.Root() / "args");
+        std::string count, first;
+        std::getline(args, count);
+        std::getline(args, first);
+        EXPECT_EQ(count, "1");
+        EXPECT_EQ(wxString::FromUTF8(first), docx);
+    }
+    const auto missing = varek::ConvertDocument(Path("nowhere/docx2kvr"), docx);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.message.Find("missing"), wxNOT_FOUND);
+    // Never looked up in PATH or the current folder.
+    EXPECT_FALSE(varek::ConvertDocument("docx2kvr", docx).ok);
+}
+
+TEST_F(LibraryOpsTest, LibrariesAreCreatedAndRenamedSafely)
+{
+    const wxString templates = Path("tpl");
+    fs::create_directories(home.Root() / "tpl");
+    EXPECT_TRUE(varek::CreateLibrary(templates, "Contracts").empty());
+    EXPECT_EQ(fs::file_size(home.Root() / "tpl/Contracts/Contracts.ltr"), 8u);
+    EXPECT_EQ(varek::CreateLibrary(templates, "Contracts"), "The Library is already exists.");
+    EXPECT_FALSE(varek::CreateLibrary(templates, "../up").empty());
+    EXPECT_FALSE(Exists("up"));
+
+    const wxString folder = Path("tpl/Contracts");
+    EXPECT_TRUE(varek::RenameLibrary(folder, "Contracts", "CONTRACTS ").empty());
+    EXPECT_TRUE(Exists("tpl/Contracts/Contracts.ltr")); // equal without case and spaces
+    Touch("tpl/Contracts/Other.ltr");
+    EXPECT_FALSE(varek::RenameLibrary(folder, "Contracts", "Other").empty());
+    EXPECT_TRUE(Exists("tpl/Contracts/Contracts.ltr"));
+    EXPECT_TRUE(varek::RenameLibrary(folder, "Contracts", "Leases").empty());
+    EXPECT_TRUE(Exists("tpl/Contracts/Leases.ltr"));
+    EXPECT_FALSE(Exists("tpl/Contracts/Contracts.ltr"));
+}
