@@ -931,8 +931,11 @@ void DialogEngine::CommandOfCard(int id)
 {
     switch (id) {
     case kIdOk:
+        // A card that cannot be stored stays open with the outcome unchanged.
+        if (!SaveCard()) {
+            return;
+        }
         result = 1;
-        SaveCard();
         keep = false;
         EndPage(1, false);
         return;
@@ -941,7 +944,9 @@ void DialogEngine::CommandOfCard(int id)
         EndPage(2, false);
         return;
     case kIdDefine:
-        SaveCard();
+        if (!SaveCard()) {
+            return;
+        }
         if (ShowFieldList()) {
             EndPage(kIdDefine, true);
         }

@@ -165,7 +165,8 @@ public:
     virtual void StoreWidths(int /*width*/, int /*labelWidth*/) {}
 
     // --- register card
-    virtual void SaveCard() {}
+    // False (after a message) when the card could not be stored.
+    virtual bool SaveCard() { return true; }
     virtual bool ShowFieldList() { return false; }
     virtual int DeleteRecord() { return 2; }
     virtual int GetBookId() { return 0; }

@@ -409,7 +409,11 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
         Card() : TestOwner(EngineForm::Card) {}
         int GetBookId() override { return book; }
         int DeleteRecord() override { return deleteAnswer; }
-        void SaveCard() override { calls.push_back("SaveCard"); }
+        bool SaveCard() override
+        {
+            calls.push_back("SaveCard");
+            return true;
+        }
         int book = 0;
         int deleteAnswer = 2;
     };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+
+class wxWindow;
+
+namespace varek {
+
+class CVarekDoc;
+
+// What the dialog editor gives back to the interview's Define button.
+struct DefineOutcome {
+    CShell shell;             // the edited interview
+    bool pageDeleted = false; // a page was deleted: the interview restarts at its first page
+};
+
+// How the interview opens the dialog editor without depending on it: the program installs an
+// implementation at start-up; without one, Define stays off.
+class InterviewDefineEditor {
+public:
+    virtual ~InterviewDefineEditor() = default;
+    // Edits a copy of `shell`, selecting the variable `selectName`; `rootTable` is the linked
+    // table of the level. Nothing when the user cancelled.
+    virtual std::optional<DefineOutcome> Edit(CVarekDoc* document, const wxString& selectName,
+                                              const wxString& rootTable, const CShell& shell,
+                                              wxWindow* parent) = 0;
+};
+
+// Installs `editor` (borrowed; nullptr removes it) and returns the previous one.
+InterviewDefineEditor* SetInterviewDefineEditor(InterviewDefineEditor* editor);
+InterviewDefineEditor* GetInterviewDefineEditor();
+
+} // namespace varek

@@ -1,0 +1,1066 @@
+#include "interview/interview_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/filefn.h>
+
+#include "core/dialog_metrics.h"
+#include "core/text_utils.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "interview/define_editor.h"
+#include "interview/record_chooser.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/text_primitives.h"
+
+namespace varek {
+
+namespace {
+
+int Trunc(float v)
+{
+    return static_cast<int>(v);
+}
+
+bool LargeDialogs()
+{
+    return g_DialogMetrics.fontSize > 8;
+}
+
+wxString WithoutSpacesUpper(const wxString& text)
+{
+    wxString s = text;
+    s.Replace(" ", "");
+    return ToUpper(s);
+}
+
+bool HasPages(const CPar& v)
+{
+    return v.shell.GetCount() > 0;
+}
+
+// The first variable of the first page of a shell, null when there is none.
+CPar* FirstVariable(const CShell& shell)
+{
+    const CRaz* page = shell.GetAt(0);
+    return page != nullptr ? page->GetAt(0) : nullptr;
+}
+
+void CopyShellInto(CShell& target, const CShell& source)
+{
+    target.parts.RemoveAll();
+    CopyPun(target.format, source.format);
+    for (const auto& page : source.parts) {
+        CRaz* copy = target.parts.AddNew();
+        try {
+            CopyRaz(*copy, *page);
+        } catch (const std::exception&) {
+            // The page stays as far as it was copied; the others are copied.
+        }
+    }
+}
+
+std::int64_t RecordIdOf(const CPar& v)
+{
+    return v.format.width < 1 ? -1 : static_cast<std::int64_t>(v.format.width);
+}
+
+// Looks a table up in the user database: its stored name, or nothing.
+std::optional<wxString> FindUserTable(SqliteDatabase* db, const wxString& name)
+{
+    if (!DaoTableExists(db, name)) {
+        return std::nullopt;
+    }
+    return db->FindTable(StripTrailingDigits(name));
+}
+
+// Measured heights of an option row and of a separator line and the heights used for them.
+struct HeightMap {
+    int measured;
+    int used;
+};
+constexpr HeightMap kOptionRowsLarge[] = {{0, 20},   {40, 34},   {60, 50},   {80, 66},  {100, 82},
+                                          {120, 96}, {140, 111}, {160, 126}, {180, 132}};
+constexpr HeightMap kOptionRowsSmall[] = {{0, 16},  {32, 30}, {48, 42},  {64, 56},
+                                          {80, 70}, {96, 84}, {122, 108}, {138, 122}};
+constexpr HeightMap kSeparatorsLarge[] = {{40, 36}, {60, 52}, {80, 64}, {100, 68}};
+constexpr HeightMap kSeparatorsSmall[] = {{32, 30}, {48, 44}, {64, 56}, {80, 64}};
+
+template <size_t N> int MapHeight(const HeightMap (&table)[N], int measured)
+{
+    for (const HeightMap& row : table) {
+        if (row.measured == measured) {
+            return row.used;
+        }
+    }
+    return measured;
+}
+
+InterviewDefineEditor* g_defineEditor = nullptr;
+
+// Moves `rs` to the record whose column 0 is `id`; -1 when the id is under 1 or not found.
+std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
+{
+    if (id < 1 || rs == nullptr || rs->IsEmpty()) {
+        return -1;
+    }
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        if (rs->GetLong(0) == id) {
+            return id;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+InterviewDefineEditor* SetInterviewDefineEditor(InterviewDefineEditor* editor)
+{
+    InterviewDefineEditor* previous = g_defineEditor;
+    g_defineEditor = editor;
+    return previous;
+}
+
+InterviewDefineEditor* GetInterviewDefineEditor()
+{
+    return g_defineEditor;
+}
+
+InterviewDialog::InterviewDialog(CVarekDoc* document, const wxString& levelName,
+                                 const CShell& shell, int startPage, wxWindow* parent)
+    : DialogEngine(EngineForm::Interview, parent), document(document)
+{
+    ownerName = levelName;
+    pageIndex = startPage;
+    const wxString servPath = g_WorkFolders.GetServDbPath();
+    if (wxFileExists(servPath)) {
+        auto db = std::make_unique<SqliteDatabase>();
+        if (db->Open(servPath, SqliteDatabase::OpenMode::ReadOnly)) {
+            serviceDb = std::move(db);
+        } else {
+            ShowMessage("Can't open the database.");
+        }
+    }
+    LoadShell(shell);
+    evaluator.SetVariables(&working);
+}
+
+InterviewDialog::~InterviewDialog() = default;
+
+void InterviewDialog::SetServiceDatabase(std::unique_ptr<SqliteDatabase> db)
+{
+    serviceDb = std::move(db);
+}
+
+void InterviewDialog::LoadShell(const CShell& shell)
+{
+    CopyShellInto(working, shell);
+}
+
+CRaz* InterviewDialog::CurrentPage() const
+{
+    return working.GetAt(pageIndex);
+}
+
+CPar* InterviewDialog::Variable(int i) const
+{
+    const CRaz* page = CurrentPage();
+    return page != nullptr && i >= 0 ? page->GetAt(i) : nullptr;
+}
+
+CPun* InterviewDialog::Option(int i, int j) const
+{
+    const CPar* v = Variable(i);
+    return v != nullptr && j >= 0 ? v->GetAt(j) : nullptr;
+}
+
+SqliteDatabase* InterviewDialog::UserDatabase() const
+{
+    return document != nullptr ? document->GetDatabase() : nullptr;
+}
+
+bool InterviewDialog::UserTableExists(const wxString& name) const
+{
+    return DaoTableExists(UserDatabase(), name);
+}
+
+// --- queries
+
+bool InterviewDialog::IsSeparator(int i)
+{
+    return GetItemType(i) == kItemSeparator;
+}
+
+int InterviewDialog::GetItemType(int i)
+{
+    const CPar* v = Variable(i);
+    if (v == nullptr) {
+        return kItemText;
+    }
+    const int code = v->format.code;
+    if (code < 0 || code > 10) {
+        return kItemText;
+    }
+    if (code == kItemNested || code == kItemRecord) {
+        return UserTableExists(v->format.caption) ? kItemRecord : kItemNested;
+    }
+    return code;
+}
+
+int InterviewDialog::GetItemHeight(int i)
+{
+    const CPar* v = Variable(i);
+    return v != nullptr ? v->format.fontSize : 14;
+}
+
+int InterviewDialog::GetItemTop(int i)
+{
+    const CPar* v = Variable(i);
+    return v != nullptr ? v->format.topMargin : 0;
+}
+
+int InterviewDialog::GetOptionCount(int i)
+{
+    const CPar* v = Variable(i);
+    return v != nullptr ? v->GetCount() : 1;
+}
+
+int InterviewDialog::IsOptionChecked(int i, int j)
+{
+    const CPun* o = Option(i, j);
+    return o != nullptr ? o->onOff : 0;
+}
+
+int InterviewDialog::GetOptionHeight(int i, int j)
+{
+    const CPun* o = Option(i, j);
+    return o != nullptr ? o->fontSize : 16;
+}
+
+wxString InterviewDialog::GetOptionText(int i, int j)
+{
+    const CPun* o = Option(i, j);
+    return o != nullptr ? o->text : wxString();
+}
+
+wxString InterviewDialog::GetItemPrompt(int i)
+{
+    const CPar* v = Variable(i);
+    return v != nullptr ? v->format.fontFace : wxString();
+}
+
+wxString InterviewDialog::GetItemValue(int i)
+{
+    const CPar* v = Variable(i);
+    return v != nullptr ? v->format.text : wxString();
+}
+
+wxString InterviewDialog::GetItemName(int i)
+{
+    const CPar* v = Variable(i);
+    return v != nullptr ? v->format.caption : wxString();
+}
+
+int InterviewDialog::GetItemLines(int i)
+{
+    const CPar* v = Variable(i);
+    if (v == nullptr) {
+        return 1;
+    }
+    const int kind = GetItemType(i);
+    if (kind == kItemText && v->format.bold != 0) {
+        return v->format.bold;
+    }
+    if ((kind == kItemCheckBoxes || kind == kItemRadioButtons) && v->GetCount() > 0) {
+        return v->GetCount();
+    }
+    return 1;
+}
+
+int InterviewDialog::IsItemHidden(int i)
+{
+    const CPar* v = Variable(i);
+    return v != nullptr ? v->format.spacing : 0;
+}
+
+int InterviewDialog::IsOptionHidden(int i, int j)
+{
+    const CPun* o = Option(i, j);
+    return o != nullptr ? o->spacing : 0;
+}
+
+bool InterviewDialog::ShowDefineButton()
+{
+    return document != nullptr && document->viewMode == 1;
+}
+
+bool InterviewDialog::HasSeveralPages()
+{
+    return working.GetCount() > 1;
+}
+
+bool InterviewDialog::CanGoNext()
+{
+    return pageIndex + 1 != working.GetCount();
+}
+
+bool InterviewDialog::CanGoBack()
+{
+    return pageIndex != 0;
+}
+
+void InterviewDialog::OnInitDialog()
+{
+    DialogEngine::OnInitDialog();
+    Layout();
+    Relayout();
+    if (GetPage() != nullptr && ShowDefineButton()) {
+        // Define opens the dialog editor; without one in the program it stays off.
+        GetPage()->EnableControl(kIdDefine, GetInterviewDefineEditor() != nullptr);
+    }
+}
+
+// --- the page form
+
+void InterviewDialog::PrepareHeader()
+{
+    DialogEngine::PrepareHeader();
+    const auto& m = g_DialogMetrics.lengths;
+    const int M2 = Trunc(m[2]);
+    const int M3 = Trunc(m[3]);
+    const int M4 = Trunc(m[4]);
+    CRaz* page = CurrentPage();
+    if (page == nullptr) {
+        title = "Dialog";
+        itemCount = 0;
+        itemCount2 = 0;
+        controlCount = 4;
+        hasGroupCaption = false;
+        return;
+    }
+    title = page->format.caption;
+    fontFace = "Tahoma";
+    fontSize = g_DialogMetrics.fontSize;
+    itemCount = page->groups.GetSize();
+    itemCount2 = itemCount;
+    width = static_cast<int>(page->format.width);
+    labelWidth = page->format.leftMargin;
+    const int pages = working.GetCount();
+    hasGroupCaption = pages >= 2;
+    groupCaption = hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+
+    int yy = 20;
+    int counted = 0;
+    for (int i = 0; i < itemCount; ++i) {
+        CPar* v = page->GetAt(i);
+        const int kind = GetItemType(i);
+        const int lines = std::max(GetItemLines(i), 1);
+        switch (kind) {
+        case kItemText:
+            v->format.topMargin = static_cast<std::int16_t>(yy);
+            yy += lines == 1 ? M4 + 1 : lines * M2 + 1;
+            counted += 3;
+            break;
+        case kItemCheckBoxes:
+        case kItemRadioButtons:
+            yy += 1;
+            v->format.topMargin = static_cast<std::int16_t>(yy);
+            yy += lines == 1 ? M4 + 2 : lines * M3 + 2;
+            counted += lines + 1;
+            break;
+        case kItemSeparator:
+            v->format.topMargin = static_cast<std::int16_t>(yy);
+            yy += M4 + 1;
+            counted += 2;
+            break;
+        case kItemPromptOnly:
+            counted += 1; // its prompt: the page shows the prompt and nothing else
+            break;
+        default:
+            v->format.topMargin = static_cast<std::int16_t>(yy);
+            yy += M4 + 1;
+            counted += kind == kItemRecord ? 5 : 4;
+            break;
+        }
+    }
+    controlCount = 2 + counted + 1 + (pages > 1 ? 2 : 0) + (ShowDefineButton() ? 1 : 0);
+    x = 0;
+    y = 0;
+    templateLineHeight = M4;
+    templateLineGap = 1;
+    height = yy + 85;
+}
+
+int InterviewDialog::MeasuredHeight(int id, const wxString& text, int w)
+{
+    return GetPage() != nullptr ? GetPage()->MeasureTextHeight(id, text, std::max(w, 1)) : 0;
+}
+
+int InterviewDialog::OptionRowHeight(int measured, bool large)
+{
+    return large ? MapHeight(kOptionRowsLarge, measured) : MapHeight(kOptionRowsSmall, measured);
+}
+
+int InterviewDialog::SeparatorHeight(int measured, bool large)
+{
+    return large ? MapHeight(kSeparatorsLarge, measured) : MapHeight(kSeparatorsSmall, measured);
+}
+
+void InterviewDialog::Layout()
+{
+    const auto& m = g_DialogMetrics.lengths;
+    const int M0 = Trunc(m[0]);
+    const int M2 = Trunc(m[2]);
+    const int M4 = Trunc(m[4]);
+    const int M5 = Trunc(m[5]);
+    const bool large = LargeDialogs();
+    CRaz* page = CurrentPage();
+    if (page == nullptr) {
+        PrepareHeader();
+        fontFace = "Tahoma";
+        fontSize = 8;
+    } else {
+        DialogEngine::PrepareHeader();
+        title = page->format.caption;
+        fontFace = "Tahoma";
+        fontSize = g_DialogMetrics.fontSize;
+        itemCount = page->groups.GetSize();
+        itemCount2 = itemCount;
+        width = static_cast<int>(page->format.width);
+        labelWidth = page->format.leftMargin;
+        const int pages = working.GetCount();
+        hasGroupCaption = pages >= 2;
+        groupCaption =
+            hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+    }
+    const int reserve = 4;
+    int yy = 20;
+    for (int i = 0; i < itemCount; ++i) {
+        CPar* v = page->GetAt(i);
+        if (v->format.spacing == 1) {
+            continue; // hidden: takes no room, keeps its old top
+        }
+        const int kind = GetItemType(i);
+        const int lines = std::max(GetItemLines(i), 1);
+        switch (kind) {
+        case kItemText:
+            v->format.topMargin = static_cast<std::int16_t>(yy);
+            yy += lines == 1 ? M4 + 1 : lines * M2 + 1;
+            break;
+        case kItemCheckBoxes:
+        case kItemRadioButtons: {
+            yy += 3;
+            v->format.topMargin = static_cast<std::int16_t>(yy);
+            bool anyShown = false;
+            const int rectWidth = width - labelWidth + M0 + (large ? 0 : 74);
+            for (int j = 0; j < v->GetCount(); ++j) {
+                CPun* o = v->GetAt(j);
+                if (o->spacing == 1) {
+                    continue;
+                }
+                anyShown = true;
+                int row = OptionRowHeight(MeasuredHeight(OptionId(i, j), o->text, rectWidth), large);
+                row += large ? 3 : 0;
+                o->fontSize = static_cast<std::int16_t>(row);
+                yy += row;
+            }
+            yy += anyShown ? 4 : -3;
+            break;
+        }
+        case kItemSeparator: {
+            yy += large ? 4 : 6;
+            v->format.topMargin = static_cast<std::int16_t>(yy);
+            const int right = width - 2 * M0 + 19 - reserve + (large ? 100 : 142);
+            const int rectWidth = right - (large ? 20 : 10);
+            const int h = SeparatorHeight(
+                MeasuredHeight(ValueId(i), v->format.fontFace + " ", rectWidth), large);
+            v->format.fontSize = static_cast<std::int16_t>(h);
+            yy += h + (large ? 3 : 4);
+            break;
+        }
+        case kItemPromptOnly:
+            break;
+        default:
+            v->format.topMargin = static_cast<std::int16_t>(yy);
+            yy += M4 + 1;
+            break;
+        }
+    }
+    if (page != nullptr) {
+        const bool several = working.GetCount() > 1;
+        const bool define = ShowDefineButton();
+        int minimum = 0;
+        if (several && define) {
+            minimum = 455;
+        } else if (define) {
+            minimum = 280;
+        } else if (!several) {
+            minimum = 185;
+        }
+        width = std::max(width, minimum);
+        page->format.width = width;
+    }
+    height = yy + 4 * M4;
+    windowHeight = height;
+    groupBoxHeight = height - 4 * M4 + 7;
+    buttonsTop = height - 3 * M4 - 4;
+    buttonsHeight = M5;
+    rightReserve = reserve;
+    spacing1 = 10;
+    spacing2 = 4;
+    x = 0;
+    y = 0;
+    templateLineHeight = M4;
+    templateLineGap = 1;
+}
+
+// --- value changes
+
+void InterviewDialog::AfterValueChange(const wxString& name)
+{
+    if (UpdateHiddenItems(name) > 0) {
+        Layout();
+        Relayout();
+    }
+}
+
+void InterviewDialog::SetItemValue(int i, const wxString& text)
+{
+    CPar* v = Variable(i);
+    if (v == nullptr) {
+        return;
+    }
+    v->format.text = text;
+    AfterValueChange(v->format.caption);
+}
+
+void InterviewDialog::OnNestedItemChanged(int i, const wxString& text)
+{
+    CPar* v = Variable(i);
+    if (v == nullptr) {
+        return;
+    }
+    v->format.text = text;
+    if (CPar* first = FirstVariable(v->shell)) {
+        first->format.text = text;
+    }
+    AfterValueChange(v->format.caption);
+}
+
+void InterviewDialog::OnRadioOptionClicked(int i, int j)
+{
+    CPar* v = Variable(i);
+    if (v == nullptr || Option(i, j) == nullptr) {
+        return;
+    }
+    for (const auto& o : v->items) {
+        o->onOff = 0;
+    }
+    v->GetAt(j)->onOff = 1;
+    v->format.text = v->GetAt(j)->text;
+    AfterValueChange(v->format.caption);
+}
+
+void InterviewDialog::OnCheckOptionClicked(int i, int j)
+{
+    CPar* v = Variable(i);
+    CPun* o = Option(i, j);
+    if (v == nullptr || o == nullptr) {
+        return;
+    }
+    o->onOff = o->onOff != 0 ? 0 : 1;
+    if (v->GetCount() == 1 && o->text.empty()) {
+        v->format.text = o->onOff != 0 ? wxString("on") : wxString();
+    } else {
+        wxString value;
+        for (const auto& option : v->items) {
+            if (option->onOff != 0) {
+                value += option->text + " ";
+            }
+        }
+        value.Trim(true);
+        v->format.text = value;
+    }
+    AfterValueChange(v->format.caption);
+}
+
+int InterviewDialog::UpdateHiddenItems(const wxString& name)
+{
+    const wxString key = WithoutSpacesUpper(name);
+    int count = 0;
+    if (key.empty()) {
+        return 0;
+    }
+    for (int p = 0; p < working.GetCount(); ++p) {
+        CRaz* page = working.GetAt(p);
+        const bool current = p == pageIndex;
+        for (const auto& v : page->groups) {
+            if (WithoutSpacesUpper(v->format.text5).Contains(key)) {
+                const std::int16_t flag = evaluator.Evaluate(v->format.text5) != 0 ? 1 : 0;
+                if (flag != v->format.spacing) {
+                    v->format.spacing = flag;
+                    if (current) {
+                        ++count;
+                        RefreshHiddenItems(v->format.caption);
+                    }
+                }
+            }
+            if (v->format.code == kItemCheckBoxes || v->format.code == kItemRadioButtons) {
+                for (const auto& o : v->items) {
+                    if (o->text5.empty()) {
+                        continue;
+                    }
+                    const std::int16_t flag = evaluator.Evaluate(o->text5) != 0 ? 0 : 1;
+                    if (flag != o->spacing) {
+                        o->spacing = flag;
+                        count += current ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    return count;
+}
+
+void InterviewDialog::RefreshHiddenItems(const wxString& name)
+{
+    const wxString key = WithoutSpacesUpper(name);
+    if (key.empty()) {
+        return;
+    }
+    for (const auto& page : working.parts) {
+        for (const auto& v : page->groups) {
+            if (WithoutSpacesUpper(v->format.text5).Contains(key)) {
+                v->format.spacing = evaluator.Evaluate(v->format.text5) != 0 ? 1 : 0;
+            }
+            if (v->format.code == kItemCheckBoxes || v->format.code == kItemRadioButtons) {
+                for (const auto& o : v->items) {
+                    if (!o->text5.empty()) {
+                        o->spacing = evaluator.Evaluate(o->text5) != 0 ? 0 : 1;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// --- nested interviews
+
+std::unique_ptr<InterviewDialog> InterviewDialog::CreateNested(const wxString& name,
+                                                               const CShell& shell)
+{
+    wxWindow* owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
+    auto nestedDialog = std::make_unique<InterviewDialog>(document, name, shell, 0, owner);
+    nestedDialog->choosers = choosers;
+    nestedDialog->nestedRunner = nestedRunner;
+    return nestedDialog;
+}
+
+void InterviewDialog::RunNested(InterviewDialog& inner)
+{
+    if (nestedRunner != nullptr) {
+        inner.RunPages(*nestedRunner);
+    }
+}
+
+wxString InterviewDialog::EditNestedDialog(int i)
+{
+    CPar* v = Variable(i);
+    if (v == nullptr) {
+        return {};
+    }
+    nested = 1;
+    OnRecordChosen(i);
+    std::unique_ptr<InterviewDialog> inner = CreateNested(v->format.caption, v->shell);
+    RunNested(*inner);
+    wxString answer;
+    if (inner->result == 1) {
+        CopyShellInto(v->shell, inner->GetShell());
+        SaveRecord(i);
+        if (const CPar* first = FirstVariable(inner->GetShell())) {
+            answer = first->format.text;
+        }
+    } else {
+        answer = GetPage() != nullptr ? GetPage()->GetText(ValueId(i)) : v->format.text;
+    }
+    nested = 0;
+    return answer;
+}
+
+int InterviewDialog::FocusedVariable() const
+{
+    const int id = lastFocusedId;
+    int i = 0;
+    if (id >= OptionId(0, 0)) {
+        i = static_cast<std::int16_t>((id - OptionId(0, 0)) / kMaxItemOptions);
+    } else if (id >= ValueId(0) && id < ValueId(kMaxPageItems)) {
+        i = id - ValueId(0);
+    } else if (id >= ChooserId(0) && id < ChooserId(kMaxPageItems)) {
+        i = id - ChooserId(0);
+    } else if (id >= SecondButtonId(0) && id < SecondButtonId(kMaxPageItems)) {
+        i = id - SecondButtonId(0);
+    } else if (id >= ClearId(0) && id < ClearId(kMaxPageItems)) {
+        i = id - ClearId(0);
+    }
+    return i >= 0 && i < kMaxPageItems ? i : 0;
+}
+
+bool InterviewDialog::DefineFocusedVariable()
+{
+    InterviewDefineEditor* editor = GetInterviewDefineEditor();
+    if (editor == nullptr || !ShowDefineButton()) {
+        return false;
+    }
+    const int i = FocusedVariable();
+    std::optional<DefineOutcome> outcome =
+        editor->Edit(document, GetItemName(i), ownerName, working, nullptr);
+    if (!outcome) {
+        return false;
+    }
+    LoadShell(outcome->shell);
+    if (working.GetCount() == 0) {
+        pageIndex = -1;
+        return true;
+    }
+    if (outcome->pageDeleted || pageIndex >= working.GetCount()) {
+        pageIndex = 0;
+    }
+    CRaz* page = CurrentPage();
+    for (int k = 0; page != nullptr && k < page->groups.GetSize(); ++k) {
+        if (UpdateHiddenItems(page->GetAt(k)->format.caption) > 0) {
+            Layout();
+            Relayout();
+        }
+    }
+    return true;
+}
+
+void InterviewDialog::StoreWidths(int newWidth, int newLabelWidth)
+{
+    if (CRaz* page = CurrentPage()) {
+        page->format.width = newWidth;
+        page->format.leftMargin = static_cast<std::int16_t>(newLabelWidth);
+    }
+}
+
+// --- records
+
+void InterviewDialog::ClearShellValues(CShell& shell)
+{
+    for (const auto& page : shell.parts) {
+        for (const auto& v : page->groups) {
+            const int code = v->format.code;
+            if (code != kItemCheckBoxes && code != kItemRadioButtons && code != kItemSeparator) {
+                v->format.text.clear();
+            }
+            if (HasPages(*v)) {
+                v->format.width = -1;
+            }
+        }
+    }
+}
+
+void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, CShell& shell,
+                                      bool checkOptions)
+{
+    SqliteDatabase* db = UserDatabase();
+    const std::optional<wxString> name = FindUserTable(db, table);
+    if (!name) {
+        return;
+    }
+    std::unique_ptr<Recordset> rs;
+    try {
+        rs = db->OpenTable(*name);
+    } catch (const DatabaseError&) {
+        return;
+    }
+    if (FindRecordById(rs.get(), id) == -1) {
+        ClearShellValues(shell);
+        return;
+    }
+    for (const auto& page : shell.parts) {
+        for (const auto& v : page->groups) {
+            const int field = rs->FindField(v->format.caption);
+            if (field >= 0) {
+                v->format.text = rs->GetValue(field).IsNull() ? wxString() : rs->GetText(field);
+                if (checkOptions && v->format.code == kItemCheckBoxes) {
+                    for (const auto& o : v->items) {
+                        o->onOff = v->format.text.Contains(o->text) ? 1 : 0;
+                    }
+                } else if (checkOptions && v->format.code == kItemRadioButtons) {
+                    for (const auto& o : v->items) {
+                        o->onOff = v->format.text == o->text ? 1 : 0;
+                    }
+                }
+            } else if (HasPages(*v)) {
+                const std::int64_t link = ReadRecordLink(*name, v->format.caption, id);
+                if (link < 1) {
+                    v->format.text.clear();
+                    v->format.width = -1;
+                } else {
+                    LoadRecordShell(v->format.caption, link, v->shell);
+                    const CPar* first = FirstVariable(v->shell);
+                    v->format.text = first != nullptr ? first->format.text : wxString();
+                    v->format.width = static_cast<double>(link);
+                }
+            }
+        }
+    }
+}
+
+void InterviewDialog::OnRecordChosen(int i)
+{
+    CPar* v = Variable(i);
+    if (v == nullptr || !UserTableExists(v->format.caption)) {
+        return;
+    }
+    LoadRecordShell(v->format.caption, RecordIdOf(*v), v->shell, true);
+}
+
+wxString InterviewDialog::ChooseRecord(int i)
+{
+    CPar* v = Variable(i);
+    RecordListChooser* chooser = GetRecordListChooser();
+    if (v == nullptr || chooser == nullptr || !UserTableExists(v->format.caption)) {
+        return {};
+    }
+    RecordChoiceRequest request;
+    request.tableName = StripTrailingDigits(v->format.caption);
+    request.title = v->format.fontFace;
+    request.currentId = static_cast<std::int32_t>(RecordIdOf(*v));
+    request.pageIndex = pageIndex;
+    request.itemIndex = i;
+    request.document = document;
+    request.workingShell = &working;
+    request.parent = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
+    const std::optional<RecordChoice> choice = chooser->ChooseRecord(request);
+    if (!choice) {
+        OnRecordChosen(i);
+        return {};
+    }
+    v->format.width = choice->id;
+    OnRecordChosen(i);
+    LookUpRecordGenders(i, working);
+    return choice->text;
+}
+
+void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
+{
+    CPar* v = Variable(i);
+    if (v == nullptr) {
+        return;
+    }
+    v->format.text = text;
+    SqliteDatabase* db = UserDatabase();
+    const std::optional<wxString> table = FindUserTable(db, v->format.caption);
+    if (table) {
+        if (!text.empty()) {
+            try {
+                Transaction transaction(*db);
+                std::unique_ptr<Recordset> rs = db->OpenTable(*table);
+                if (FindRecordById(rs.get(), RecordIdOf(*v)) != -1 && rs->GetFieldCount() > 1) {
+                    rs->Edit();
+                    rs->SetValue(1, text);
+                    rs->Update();
+                    transaction.Commit();
+                    if (CPar* first = FirstVariable(v->shell)) {
+                        first->format.text = text;
+                    }
+                }
+            } catch (const DatabaseError& e) {
+                ShowMessage(e.Description(), MessageKind::Error);
+            }
+        } else {
+            for (const auto& page : v->shell.parts) {
+                for (const auto& inner : page->groups) {
+                    inner->format.text.clear();
+                }
+            }
+            v->format.width = -1;
+        }
+    }
+    AfterValueChange(v->format.caption);
+}
+
+void InterviewDialog::ClearItem(int i)
+{
+    if (CPar* v = Variable(i)) {
+        v->format.width = -1;
+        v->format.indent = 0;
+        v->format.text.clear();
+    }
+}
+
+void InterviewDialog::SaveRecord(int i)
+{
+    CPar* v = Variable(i);
+    if (v == nullptr) {
+        return;
+    }
+    SqliteDatabase* db = UserDatabase();
+    const std::optional<wxString> table = FindUserTable(db, v->format.caption);
+    if (!table) {
+        return;
+    }
+    try {
+        Transaction transaction(*db);
+        std::unique_ptr<Recordset> rs = db->OpenTable(*table);
+        const std::int64_t id = FindRecordById(rs.get(), RecordIdOf(*v));
+        if (id == -1) {
+            return;
+        }
+        for (const auto& page : v->shell.parts) {
+            for (const auto& inner : page->groups) {
+                // A variable named like a field writes that field; one with nested pages and
+                // no field of its name is a linked record, of which only the link is kept.
+                const int field = rs->FindField(inner->format.caption);
+                if (field > 0) {
+                    rs->Edit();
+                    rs->SetValue(field, inner->format.text);
+                    rs->Update();
+                } else if (field < 0 && HasPages(*inner)) {
+                    WriteRecordLink(*table, inner->format.caption, id, RecordIdOf(*inner));
+                }
+            }
+        }
+        transaction.Commit();
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.Description(), MessageKind::Error);
+    }
+}
+
+int InterviewDialog::LinkColumn(const wxString& satellite)
+{
+    wxString digits;
+    for (size_t k = satellite.length(); k > 0 && satellite[k - 1] >= '0' && satellite[k - 1] <= '9'; --k) {
+        digits.Prepend(satellite[k - 1]);
+    }
+    if (digits.length() > 6) {
+        return 23;
+    }
+    const long n = digits.empty() ? 0 : LeadingInt(digits);
+    const long column = 3 + n;
+    return column >= 3 && column <= 20 ? static_cast<int>(column) : 23;
+}
+
+std::int64_t InterviewDialog::ReadRecordLink(const wxString& owner, const wxString& satellite,
+                                             std::int64_t ownerId)
+{
+    SqliteDatabase* db = UserDatabase();
+    const int column = LinkColumn(satellite);
+    const wxString sat = StripTrailingDigits(satellite);
+    if (!FindUserTable(db, sat)) {
+        return -1;
+    }
+    try {
+        std::unique_ptr<Recordset> rs = db->OpenRecordset(
+            "SELECT * FROM \"MSysl\" WHERE \"own\" = ? AND \"sat\" = ? AND \"uid\" = ?",
+            {owner, sat, ownerId});
+        if (rs->IsEmpty() || rs->GetFieldCount() <= column) {
+            return -1;
+        }
+        rs->MoveFirst();
+        const DbValue& value = rs->GetValue(column);
+        return value.IsNull() ? -1 : value.AsLong();
+    } catch (const DatabaseError&) {
+        return -1;
+    }
+}
+
+void InterviewDialog::WriteRecordLink(const wxString& owner, const wxString& satellite,
+                                      std::int64_t ownerId, std::int64_t linkedId)
+{
+    SqliteDatabase* db = UserDatabase();
+    const int column = LinkColumn(satellite);
+    const wxString sat = StripTrailingDigits(satellite);
+    if (!FindUserTable(db, sat)) {
+        return;
+    }
+    try {
+        std::vector<FieldInfo> fields = db->GetFields("MSysl");
+        if (static_cast<int>(fields.size()) <= column) {
+            return;
+        }
+        const wxString columnName = QuoteIdentifier(fields[static_cast<size_t>(column)].name);
+        const wxString where = "\"own\" = ? AND \"sat\" = ? AND \"uid\" = ?";
+        const DbValue exists =
+            db->QueryValue("SELECT COUNT(*) FROM \"MSysl\" WHERE " + where, {owner, sat, ownerId});
+        if (exists.AsLong() > 0) {
+            db->Execute("UPDATE \"MSysl\" SET " + columnName + " = ? WHERE " + where,
+                        {linkedId, owner, sat, ownerId});
+        } else {
+            db->Execute("INSERT INTO \"MSysl\" (\"own\", \"sat\", \"uid\", " + columnName +
+                            ") VALUES (?, ?, ?, ?)",
+                        {owner, sat, ownerId, linkedId});
+        }
+    } catch (const DatabaseError&) {
+        // A database without the link table keeps no links.
+    }
+}
+
+int InterviewDialog::GenderOfName(const wxString& value)
+{
+    wxString s = value;
+    s.Trim(false);
+    if (s.length() <= 2 || !IsUpperLetter(static_cast<wchar_t>(s[0].GetValue()))) {
+        return 0;
+    }
+    for (const wxUniChar c : s) {
+        if (c == '"' || c == '\'' || c == '*' || c == ',' || c == '/' || c == '\\') {
+            return 0;
+        }
+    }
+    const wxString key = ToUpper(GetFirstWord(s));
+    if (key.empty() || serviceDb == nullptr) {
+        return 0;
+    }
+    try {
+        std::unique_ptr<Recordset> rs =
+            serviceDb->OpenRecordset("SELECT * FROM \"names\" WHERE \"uid\" = ?", {key});
+        if (rs->IsEmpty() || rs->GetFieldCount() < 2) {
+            return 0;
+        }
+        rs->MoveFirst();
+        return static_cast<int>(rs->GetLong(1));
+    } catch (const DatabaseError&) {
+        return 0;
+    }
+}
+
+void InterviewDialog::LookUpNameGender(const wxString& value, int i)
+{
+    CPar* v = Variable(i);
+    if (v == nullptr) {
+        return;
+    }
+    const int gender = GenderOfName(value);
+    v->format.indent = gender;
+    if (CPar* first = FirstVariable(v->shell)) {
+        first->format.indent = gender;
+    }
+}
+
+void InterviewDialog::LookUpRecordGenders(int i, CShell& shell)
+{
+    const CRaz* page = shell.GetAt(pageIndex);
+    CPar* v = page != nullptr ? page->GetAt(i) : nullptr;
+    if (v == nullptr) {
+        return;
+    }
+    auto visit = [this](auto& self, CShell& inner) -> void {
+        for (const auto& p : inner.parts) {
+            for (const auto& var : p->groups) {
+                if (HasPages(*var)) {
+                    self(self, var->shell);
+                } else {
+                    var->format.indent = GenderOfName(var->format.text);
+                }
+            }
+        }
+    };
+    visit(visit, v->shell);
+}
+
+} // namespace varek

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+#include "interview/dialog_engine.h"
+#include "language/condition_evaluator.h"
+
+namespace varek {
+
+class CVarekDoc;
+class Recordset;
+class SqliteDatabase;
+
+// The interview of a template, without windows: the pages, variables and options of a working
+// copy of the interview shell answered to the dialog engine, the page form (tops, heights,
+// widths), the hide conditions, nested interviews, and the variables that stand for records of
+// the user's databases (their fields, their links in "MSysl", the gender of a name).
+//
+// Fields of a variable's format item: code = kind, onOff = on the register card, caption =
+// name, text = value, fontFace = prompt, text5 = hide condition, spacing = hidden flag,
+// fontSize = separator height, bold = lines, topMargin = top, width = record id, indent =
+// gender. Of a page's format item: caption = name, leftMargin = label width, width = width.
+// Of an option: onOff = checked, text = option text, text5 = show condition, spacing =
+// hidden flag, fontSize = row height.
+//
+// Writes to the databases (a record's first field on typing, a record's fields after its
+// nested interview, the links) happen at once, each in one transaction, whatever the run's
+// outcome; the working shell reaches the template only when the caller takes it after OK.
+class InterviewDialog : public DialogEngine {
+public:
+    // `document` (may be null) gives the view mode and the user database; `levelName` is the
+    // name of the variable whose nested pages are shown (empty for a document's interview).
+    InterviewDialog(CVarekDoc* document, const wxString& levelName, const CShell& shell,
+                    int startPage, wxWindow* parent);
+    ~InterviewDialog() override;
+
+    // Replaces the working shell by a deep copy of `shell`.
+    void LoadShell(const CShell& shell);
+    CShell& GetShell() { return working; }
+    CVarekDoc* GetDocument() const { return document; }
+
+    // The variable and option of the current page (null when out of range).
+    CRaz* CurrentPage() const;
+    CPar* Variable(int i) const;
+    CPun* Option(int i, int j) const;
+
+    // --- the engine's queries
+    void OnInitDialog() override;
+    void PrepareHeader() override;
+    void Layout() override;
+    bool IsSeparator(int i) override;
+    int GetItemType(int i) override;
+    int GetItemHeight(int i) override;
+    int GetItemTop(int i) override;
+    int GetOptionCount(int i) override;
+    int IsOptionChecked(int i, int j) override;
+    int GetOptionHeight(int i, int j) override;
+    wxString GetOptionText(int i, int j) override;
+    wxString GetItemPrompt(int i) override;
+    wxString GetItemValue(int i) override;
+    wxString GetItemName(int i) override;
+    int GetItemLines(int i) override;
+    int IsItemHidden(int i) override;
+    int IsOptionHidden(int i, int j) override;
+    bool ShowDefineButton() override;
+    bool HasSeveralPages() override;
+    bool CanGoNext() override;
+    bool CanGoBack() override;
+
+    // --- value changes and hide conditions
+    void SetItemValue(int i, const wxString& text) override;
+    void OnNestedItemChanged(int i, const wxString& text) override;
+    void OnRadioOptionClicked(int i, int j) override;
+    void OnCheckOptionClicked(int i, int j) override;
+    // Re-evaluates every condition that names `name` (spaces removed, upper case); returns how
+    // many hidden flags of the current page changed.
+    int UpdateHiddenItems(const wxString& name);
+    void RefreshHiddenItems(const wxString& name);
+    wxString EditNestedDialog(int i) override;
+    // Define: the variable of the last focused control (0 to 49, else 0). The dialog editor
+    // is not part of the program yet, so Define is never offered and this changes nothing.
+    bool DefineFocusedVariable() override;
+    int FocusedVariable() const;
+    void StoreWidths(int newWidth, int newLabelWidth) override;
+
+    // --- records of the user's databases
+    wxString ChooseRecord(int i) override;
+    void OnRecordChosen(int i) override;
+    void OnRecordEditKillFocus(int i, const wxString& text) override;
+    void ClearItem(int i) override;
+    // Writes the nested values of record variable i into its record (and its links).
+    void SaveRecord(int i);
+    void LookUpNameGender(const wxString& value, int i) override;
+    void LookUpRecordGenders(int i, CShell& shell);
+
+    // Loads the variables of `shell` from the record `id` of `table` (less trailing digits);
+    // `checkOptions` also sets the check boxes and radio buttons from the loaded values.
+    void LoadRecordShell(const wxString& table, std::int64_t id, CShell& shell,
+                         bool checkOptions = false);
+    static void ClearShellValues(CShell& shell);
+    std::int64_t ReadRecordLink(const wxString& owner, const wxString& satellite,
+                                std::int64_t ownerId);
+    void WriteRecordLink(const wxString& owner, const wxString& satellite, std::int64_t ownerId,
+                         std::int64_t linkedId);
+    // The gender code of a value's first name in the service database's `names` (0 when the
+    // value is no capitalised name or the name is unknown).
+    int GenderOfName(const wxString& value);
+
+    // The "MSysl" column of a linked variable: 3 + the number ending its name, 23 above 20.
+    static int LinkColumn(const wxString& satellite);
+    // The row height of an option, and the height of a separator, from the measured height.
+    static int OptionRowHeight(int measured, bool large);
+    static int SeparatorHeight(int measured, bool large);
+
+    // The service database ("serv.mdb"); tests may put their own.
+    void SetServiceDatabase(std::unique_ptr<SqliteDatabase> db);
+
+protected:
+    // A nested interview of the same kind (the windowed interview makes windowed ones) and its
+    // run; the headless run uses `nestedRunner` and ends with Cancel without one.
+    virtual std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,
+                                                          const CShell& shell);
+    virtual void RunNested(InterviewDialog& nested);
+
+public:
+    DialogPageRunner* nestedRunner = nullptr; // borrowed
+
+private:
+    SqliteDatabase* UserDatabase() const;
+    bool UserTableExists(const wxString& name) const;
+    void AfterValueChange(const wxString& name);
+    int MeasuredHeight(int id, const wxString& text, int width);
+
+    CVarekDoc* document;
+    CShell working;
+    ConditionEvaluator evaluator;
+    std::unique_ptr<SqliteDatabase> serviceDb;
+};
+
+} // namespace varek

@@ -1,0 +1,300 @@
+#include "interview/register_card.h"
+
+#include <algorithm>
+
+#include "core/date_picture.h"
+#include "core/dialog_metrics.h"
+#include "core/text_utils.h"
+#include "core/varek_doc.h"
+#include "language/daty.h"
+#include "platform/database.h"
+#include "platform/date_format.h"
+#include "platform/messages.h"
+#include "platform/text_primitives.h"
+
+namespace varek {
+
+namespace {
+
+constexpr int kCardPositions = 30;
+constexpr size_t kNumberTextLimit = 31;
+constexpr size_t kFieldTextLimit = 1023;
+
+int Trunc(float v)
+{
+    return static_cast<int>(v);
+}
+
+wxString ColumnOf(int position)
+{
+    if (position == 0) {
+        return "NumberS";
+    }
+    if (position == 1) {
+        return "Date";
+    }
+    return wxString::Format("f%d", position - 1);
+}
+
+wxString WithoutMarkup(const wxString& text)
+{
+    wxString out;
+    bool inside = false;
+    for (const wxUniChar c : text) {
+        if (!inside && c == '<') {
+            inside = true;
+        } else if (inside && c == '>') {
+            inside = false;
+        } else if (!inside) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
+                           CVarekDoc& document, bool archiveMode, wxWindow* parent)
+    : DialogEngine(EngineForm::Card, parent), registers(registers), table(table),
+      recordId(bookId), document(document)
+{
+    this->archiveMode = archiveMode;
+}
+
+RegisterCard::~RegisterCard() = default;
+
+CPar* RegisterCard::VariableOf(int k) const
+{
+    const int position = PositionOf(k);
+    const CRaz* page = document.body.interview.GetAt(0);
+    return position >= 0 && page != nullptr ? page->GetAt(position) : nullptr;
+}
+
+int RegisterCard::PositionOf(int k) const
+{
+    return k >= 0 && k < CardItemCount() ? positions[static_cast<size_t>(k)] : -1;
+}
+
+std::unique_ptr<Recordset> RegisterCard::OpenRecord()
+{
+    std::unique_ptr<Recordset> rs = registers.OpenTable(table, "\"BookID\" = ?", {recordId});
+    if (rs->IsEmpty()) {
+        throw DatabaseError("The record of this document is not found.");
+    }
+    rs->MoveFirst();
+    return rs;
+}
+
+void RegisterCard::OnInitDialog()
+{
+    PrepareHeader();
+    Relayout();
+}
+
+void RegisterCard::PrepareHeader()
+{
+    DialogEngine::PrepareHeader();
+    title = archiveMode ? "   Keep in '" + archiveName + "'" : wxString("   Card of Document");
+    fontFace = "Tahoma";
+    fontSize = 8;
+    positions.clear();
+    CRaz* page = document.body.interview.GetAt(0);
+    const int count = page != nullptr ? std::min<int>(page->groups.GetSize(), kCardPositions) : 0;
+    for (int i = 0; i < count; ++i) {
+        if (page->GetAt(i)->format.onOff != 0) {
+            positions.push_back(i);
+        }
+    }
+    itemCount = CardItemCount();
+    itemCount2 = itemCount;
+    controlCount = 5 + (archiveMode ? 0 : 1) + 3 * itemCount;
+    for (int k = 0; k < itemCount; ++k) {
+        controlCount += GetItemType(k) != kItemText ? 1 : 0;
+    }
+    x = 0;
+    y = 0;
+    if (page != nullptr) {
+        if (page->format.width == 0 && page->format.leftMargin == 0) {
+            page->format.width = 450;
+            page->format.leftMargin = 150;
+        }
+        width = static_cast<int>(page->format.width);
+        labelWidth = page->format.leftMargin;
+    } else {
+        width = 450;
+        labelWidth = 150;
+    }
+    const float s = g_ScreenScale;
+    lineHeight = Trunc(24 * s);
+    lineGap = 1;
+    const int least = archiveMode ? Trunc(6 * 27 * s) + 22 : Trunc(7 * 27 * s) + 30;
+    height = std::max(itemCount * (lineHeight + 1) + 73 + Trunc(12 * s), least);
+}
+
+int RegisterCard::GetItemType(int k)
+{
+    const CPar* v = VariableOf(k);
+    if (v == nullptr || v->format.code < 0 || v->format.code > 10) {
+        return kItemText;
+    }
+    return v->format.code;
+}
+
+int RegisterCard::GetItemTop(int k)
+{
+    return k * (lineHeight + lineGap) + 9;
+}
+
+wxString RegisterCard::GetItemPrompt(int k)
+{
+    const CPar* v = VariableOf(k);
+    if (v == nullptr) {
+        return {};
+    }
+    wxString name = v->format.caption;
+    name.Replace("{/}", " ");
+    name.Replace("{\\}", " ");
+    name.Replace("{}", " ");
+    while (name.Replace("  ", " ") > 0) {
+    }
+    return name;
+}
+
+wxString RegisterCard::GetItemName(int k)
+{
+    return GetItemPrompt(k);
+}
+
+wxString RegisterCard::GetItemValue(int k)
+{
+    const CPar* v = VariableOf(k);
+    if (v == nullptr) {
+        return {};
+    }
+    const int position = PositionOf(k);
+    wxString text;
+    try {
+        std::unique_ptr<Recordset> rs = OpenRecord();
+        const DbValue& value = rs->GetValue(ColumnOf(position));
+        if (position == 1) {
+            if (!value.IsNull()) {
+                const OleDateTime date(value.AsDouble());
+                text = FormatDatePicture(date, GetDateFormatPicture(v->format.fontSize != 0 ? 1 : 0),
+                                         GetUserLocale());
+            }
+        } else {
+            text = value.IsNull() ? wxString() : value.AsText();
+        }
+    } catch (const DatabaseError&) {
+        text = "<ERROR>";
+        return text;
+    }
+    return WithoutMarkup(text);
+}
+
+bool RegisterCard::SaveCard()
+{
+    std::vector<wxString> texts;
+    for (int k = 0; k < CardItemCount(); ++k) {
+        texts.push_back(GetPage() != nullptr ? GetPage()->GetText(ValueId(k)) : GetItemValue(k));
+    }
+    return SaveValues(texts);
+}
+
+bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
+{
+    try {
+        Transaction transaction(registers);
+        std::unique_ptr<Recordset> rs = OpenRecord();
+        std::vector<FieldInfo> fields = registers.GetFields(table);
+        auto sizeOf = [&](const wxString& name) {
+            for (const FieldInfo& f : fields) {
+                if (SameName(f.name, name)) {
+                    return f.type == FieldType::Text ? static_cast<size_t>(f.size) : size_t{0};
+                }
+            }
+            return size_t{0};
+        };
+        rs->Edit();
+        for (int k = 0; k < CardItemCount() && k < static_cast<int>(texts.size()); ++k) {
+            if (GetItemType(k) == kItemSeparator) {
+                continue;
+            }
+            const int position = PositionOf(k);
+            const wxString& text = texts[static_cast<size_t>(k)];
+            if (position == 0) {
+                size_t limit = kNumberTextLimit;
+                if (const size_t size = sizeOf("NumberS"); size > 0) {
+                    limit = std::min(limit, size);
+                }
+                rs->SetValue("NumberS", text.Left(limit));
+                rs->SetValue("Number", LeadingInt(text));
+            } else if (position == 1) {
+                const CDaty date(text, GetUserLocale());
+                if (!date.dateTime.IsValid()) {
+                    rs->CancelUpdate();
+                    ShowMessage(wxString::Format("\"%s\" is not a date.", text),
+                                MessageKind::Warning);
+                    return false;
+                }
+                rs->SetValue("Date", date.dateTime.GetValue());
+            } else {
+                rs->SetValue(ColumnOf(position), text.Left(kFieldTextLimit));
+            }
+        }
+        rs->Update();
+        transaction.Commit();
+        return true;
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.Description(), MessageKind::Error);
+        return false;
+    }
+}
+
+int RegisterCard::DeleteRecord()
+{
+    if (AskQuestion("Do you want to delete the record of this document?") != Answer::Yes) {
+        return 2;
+    }
+    try {
+        Transaction transaction(registers);
+        // Only this card's own record, whatever else the caller's view of the register held.
+        registers.Execute("DELETE FROM " + QuoteIdentifier(table) + " WHERE \"BookID\" = ?",
+                          {recordId});
+        transaction.Commit();
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.Description(), MessageKind::Error);
+        return 2;
+    }
+    document.modified = 1;
+    document.SetModifiedFlag(true);
+    result = 1;
+    return 1;
+}
+
+int RegisterCard::GetBookId()
+{
+    try {
+        std::unique_ptr<Recordset> rs = OpenRecord();
+        return static_cast<int>(rs->GetLong("BookID"));
+    } catch (const DatabaseError&) {
+        return 0;
+    }
+}
+
+bool RegisterCard::ShowFieldList()
+{
+    return fieldList ? fieldList(document, GetPage() != nullptr ? GetPage()->GetWindow() : parent)
+                     : false;
+}
+
+void RegisterCard::StoreWidths(int newWidth, int newLabelWidth)
+{
+    if (CRaz* page = document.body.interview.GetAt(0)) {
+        page->format.width = newWidth;
+        page->format.leftMargin = static_cast<std::int16_t>(newLabelWidth);
+    }
+}
+
+} // namespace varek

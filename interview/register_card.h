@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "interview/dialog_engine.h"
+
+namespace varek {
+
+class CPar;
+class CVarekDoc;
+class Recordset;
+class SqliteDatabase;
+
+// The register card of a stored document, without windows: the variables of the interview's
+// first page that are marked for the card (their onOff flag), shown and edited beside the
+// record `bookId` of a register table. The variable's position i on the page (the first 30
+// only) decides its column: 0 "NumberS" (and its leading integer in "Number"), 1 "Date",
+// 2 to 29 "f1" to "f28".
+class RegisterCard : public DialogEngine {
+public:
+    RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
+                 CVarekDoc& document, bool archiveMode, wxWindow* parent);
+    ~RegisterCard() override;
+
+    // Position on the first page of card item k, -1 when there is none.
+    int PositionOf(int k) const;
+    int CardItemCount() const { return static_cast<int>(positions.size()); }
+
+    void OnInitDialog() override;
+    void PrepareHeader() override;
+    int GetItemType(int k) override;
+    int GetItemTop(int k) override;
+    wxString GetItemPrompt(int k) override;
+    wxString GetItemName(int k) override;
+    // The item's column of the record as text; "<ERROR>" when it cannot be read.
+    wxString GetItemValue(int k) override;
+
+    // OK: writes the edit of every item into its column, all in one transaction. False (after
+    // a message) when a date cannot be read or the database refuses: nothing is written.
+    bool SaveCard() override;
+    // The same from given texts, one per card item.
+    bool SaveValues(const std::vector<wxString>& texts);
+    // Asks, then deletes this card's record: 1 when deleted (the run ends), 2 otherwise.
+    int DeleteRecord() override;
+    int GetBookId() override;
+    bool ShowFieldList() override;
+    void SetArchiveName(const wxString& name) override { archiveName = name; }
+    wxString GetArchiveName() override { return archiveName; }
+    void StoreWidths(int newWidth, int newLabelWidth) override;
+
+    // The field list of the document (the card is shown again after OK); none: Define does
+    // nothing.
+    std::function<bool(CVarekDoc&, wxWindow*)> fieldList;
+
+private:
+    CPar* VariableOf(int k) const;
+    std::unique_ptr<Recordset> OpenRecord();
+
+    SqliteDatabase& registers;
+    wxString table;
+    std::int64_t recordId;
+    CVarekDoc& document;
+    wxString archiveName;
+    std::vector<int> positions;
+};
+
+} // namespace varek

@@ -1,0 +1,561 @@
+#include "interview/interview_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "core/dialog_metrics.h"
+#include "interview/define_editor.h"
+#include "interview/record_chooser.h"
+#include "platform/messages.h"
+#include "tests/interview/engine_fixture.h"
+#include "tests/interview/interview_fixture.h"
+
+namespace varek {
+namespace {
+
+using testing::AddOption;
+using testing::AddPage;
+using testing::AddVariable;
+using testing::DatabaseFolder;
+using testing::ScriptedRunner;
+using testing::TestPage;
+
+constexpr int M4 = 24; // the one-line height of the normal metrics
+
+class InterviewTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_DialogMetrics = DialogMetrics{}; }
+    RecordingMessageSink sink;
+};
+
+TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
+{
+    DatabaseFolder folder;
+    CShell shell;
+    CRaz* page = AddPage(shell, "Page");
+    AddVariable(page, 5, "Client2");
+    AddVariable(page, 4, "Supplier");
+    AddVariable(page, 11, "Odd");
+    AddVariable(page, 7, "Choice");
+    {
+        CVarekDoc doc;
+        doc.ReopenDatabase();
+        ASSERT_NE(doc.GetDatabase(), nullptr);
+        InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+        EXPECT_EQ(dlg.GetItemType(0), kItemRecord);
+        EXPECT_EQ(dlg.GetItemType(1), kItemNested);
+        EXPECT_EQ(dlg.GetItemType(2), kItemText);
+        EXPECT_EQ(dlg.GetItemType(3), kItemRadioButtons);
+        EXPECT_EQ(dlg.GetItemType(9), kItemText); // out of range
+        EXPECT_EQ(dlg.GetOptionCount(9), 1);
+        EXPECT_EQ(dlg.GetItemHeight(9), 14);
+    }
+    InterviewDialog withoutDatabase(nullptr, {}, shell, 0, nullptr);
+    EXPECT_EQ(withoutDatabase.GetItemType(0), kItemNested);
+}
+
+TEST_F(InterviewTest, OptionsMakeTheValue)
+{
+    CShell shell;
+    CRaz* page = AddPage(shell, "Page");
+    CPar* boxes = AddVariable(page, 6, "Boxes");
+    for (const char* t : {"A", "B", "C"}) {
+        AddOption(boxes, t);
+    }
+    CPar* single = AddVariable(page, 6, "Single");
+    AddOption(single, "");
+    CPar* radio = AddVariable(page, 7, "Radio", "X");
+    AddOption(radio, "X", true);
+    AddOption(radio, "Y");
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    CShell& w = dlg.GetShell();
+    auto value = [&](int i) { return w.GetAt(0)->GetAt(i)->format.text; };
+
+    dlg.OnCheckOptionClicked(0, 2);
+    dlg.OnCheckOptionClicked(0, 1);
+    EXPECT_EQ(value(0), "B C");
+    dlg.OnCheckOptionClicked(0, 2);
+    EXPECT_EQ(value(0), "B");
+    dlg.OnCheckOptionClicked(1, 0);
+    EXPECT_EQ(value(1), "on");
+    dlg.OnCheckOptionClicked(1, 0);
+    EXPECT_EQ(value(1), "");
+    dlg.OnRadioOptionClicked(2, 1);
+    EXPECT_EQ(value(2), "Y");
+    EXPECT_EQ(dlg.IsOptionChecked(2, 0), 0);
+    EXPECT_EQ(dlg.IsOptionChecked(2, 1), 1);
+    EXPECT_EQ(dlg.GetItemLines(0), 3);
+    // The given shell is a copy's source only.
+    EXPECT_EQ(shell.GetAt(0)->GetAt(0)->format.text, "");
+}
+
+TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
+{
+    CShell shell;
+    CRaz* page = AddPage(shell, "Page");
+    AddVariable(page, 3, "Sum", "0");
+    AddVariable(page, 3, "Summary", "5");
+    AddVariable(page, 0, "Big", "kept", "Summary > 1");
+    AddVariable(page, 0, "ClientName", "");
+    AddVariable(page, 0, "ForX", "", "Client Name = \"x\"");
+    CPar* choice = AddVariable(page, 6, "Extras");
+    AddOption(choice, "Gift", false, "Sum > 10");
+    CRaz* other = AddPage(shell, "Other");
+    AddVariable(other, 0, "Elsewhere", "", "Sum > 10");
+
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    CShell& w = dlg.GetShell();
+    auto hidden = [&](int p, int i) { return w.GetAt(p)->GetAt(i)->format.spacing; };
+    dlg.Layout();
+    const int tallHeight = dlg.height;
+    const int topOfClientName = dlg.GetItemTop(3);
+
+    // Nothing is evaluated before a value changes.
+    EXPECT_EQ(hidden(0, 2), 0);
+    // "Summary > 1" holds the key SUM: it is evaluated when Sum changes, and Big hides.
+    dlg.SetItemValue(0, "20");
+    EXPECT_EQ(hidden(0, 2), 1);
+    EXPECT_EQ(w.GetAt(0)->GetAt(2)->format.text, "kept");
+    // The option's show condition now holds; the other page's flag follows too.
+    EXPECT_EQ(dlg.IsOptionHidden(5, 0), 0);
+    EXPECT_EQ(hidden(1, 0), 1);
+    // The hidden variable takes no room: the next one moves up into its place.
+    EXPECT_EQ(dlg.GetItemTop(3), topOfClientName - (M4 + 1));
+    EXPECT_EQ(dlg.height, tallHeight - (M4 + 1));
+
+    dlg.SetItemValue(0, "3");
+    EXPECT_EQ(dlg.IsOptionHidden(5, 0), 1);
+    EXPECT_EQ(hidden(1, 0), 0);
+
+    // "Client Name" written with a space follows ClientName.
+    dlg.SetItemValue(3, "x");
+    EXPECT_EQ(hidden(0, 4), 1);
+    dlg.SetItemValue(3, "y");
+    EXPECT_EQ(hidden(0, 4), 0);
+    EXPECT_EQ(dlg.UpdateHiddenItems("Nothing"), 0);
+}
+
+TEST_F(InterviewTest, PageFormInTemplateUnits)
+{
+    DatabaseFolder folder;
+    CVarekDoc doc;
+    doc.ReopenDatabase();
+    CShell shell;
+    CRaz* page = AddPage(shell, "Client data", 300, 120);
+    AddVariable(page, 0, "Name");
+    AddVariable(page, 0, "Notes")->format.bold = 3;
+    AddVariable(page, 5, "Client");
+    CPar* boxes = AddVariable(page, 6, "Boxes");
+    for (const char* t : {"A", "B", "C"}) {
+        AddOption(boxes, t);
+    }
+    AddVariable(page, 10, "Separator");
+    AddVariable(page, 1, "When");
+    AddPage(shell, "Second");
+
+    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    dlg.PrepareHeader();
+    EXPECT_EQ(dlg.title, "Client data");
+    EXPECT_EQ(dlg.groupCaption, "1 of 2");
+    EXPECT_TRUE(dlg.hasGroupCaption);
+    EXPECT_EQ(dlg.width, 300);
+    EXPECT_EQ(dlg.labelWidth, 120);
+    const std::vector<int> tops{20, 45, 97, 123, 185, 210};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(dlg.GetItemTop(i), tops[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(dlg.height, 235 + 85);
+    // 2 + 3 + 3 + 5 + (3 + 1) + 2 + 4, OK, Next and Previous.
+    EXPECT_EQ(dlg.controlCount, 2 + 3 + 3 + 5 + 4 + 2 + 4 + 1 + 2);
+
+    CShell empty;
+    InterviewDialog none(nullptr, {}, empty, 0, nullptr);
+    none.PrepareHeader();
+    EXPECT_EQ(none.title, "Dialog");
+    EXPECT_EQ(none.itemCount, 0);
+    EXPECT_EQ(none.controlCount, 4);
+}
+
+TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
+{
+    CShell shell;
+    CRaz* page = AddPage(shell, "Page", 400, 150);
+    AddVariable(page, 0, "Name");
+    CPar* boxes = AddVariable(page, 7, "Radio");
+    AddOption(boxes, "A");
+    AddOption(boxes, "B", false)->spacing = 1; // hidden option
+    AddVariable(page, 10, "Caption");
+    AddVariable(page, 2, "City");
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    TestPage window; // measures every text 16 high
+    dlg.AttachPage(&window);
+    dlg.Layout();
+    // Name 20; Radio: 45 + 3 = 48, one row of 16, + 4; separator + 6 at 74, 16 high, + 4.
+    EXPECT_EQ(dlg.GetItemTop(0), 20);
+    EXPECT_EQ(dlg.GetItemTop(1), 48);
+    EXPECT_EQ(dlg.GetOptionHeight(1, 0), 16);
+    EXPECT_EQ(dlg.GetItemTop(2), 74);
+    EXPECT_EQ(dlg.GetItemHeight(2), 16);
+    EXPECT_EQ(dlg.GetItemTop(3), 94);
+    EXPECT_EQ(dlg.height, 94 + M4 + 1 + 4 * M4);
+    EXPECT_EQ(dlg.buttonsTop, dlg.height - 3 * M4 - 4);
+    EXPECT_EQ(dlg.groupBoxHeight, dlg.height - 4 * M4 + 7);
+    dlg.AttachPage(nullptr);
+
+    // The measured heights the layout maps, and those it keeps.
+    const std::vector<std::tuple<int, bool, int, int>> heights{
+        {0, false, 16, 0},  {32, false, 30, 30},  {48, false, 42, 44}, {138, false, 122, 138},
+        {17, false, 17, 17}, {40, true, 34, 36}, {100, true, 82, 68},   {180, true, 132, 180}};
+    for (const auto& [measured, large, option, separator] : heights) {
+        EXPECT_EQ(InterviewDialog::OptionRowHeight(measured, large), option) << measured;
+        EXPECT_EQ(InterviewDialog::SeparatorHeight(measured, large), separator) << measured;
+    }
+}
+
+TEST_F(InterviewTest, MinimumPageWidths)
+{
+    struct Case {
+        int pages;
+        int viewMode;
+        double width;
+        int expected;
+    };
+    const Case cases[] = {{1, 0, 120, 185}, {1, 1, 120, 280}, {2, 1, 120, 455},
+                          {2, 0, 120, 120}, {1, 0, 600, 600}};
+    for (const Case& c : cases) {
+        CVarekDoc doc;
+        doc.viewMode = c.viewMode;
+        CShell shell;
+        for (int p = 0; p < c.pages; ++p) {
+            AddVariable(AddPage(shell, "P", c.width), 0, "A");
+        }
+        InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+        dlg.Layout();
+        EXPECT_EQ(dlg.width, c.expected) << c.pages << " " << c.viewMode;
+        EXPECT_EQ(dlg.GetShell().GetAt(0)->format.width, c.expected);
+    }
+}
+
+TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
+{
+    CShell shell;
+    for (const char* name : {"One", "Two", "Three"}) {
+        AddVariable(AddPage(shell, name), 0, name);
+    }
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    auto type = [](int id) {
+        return [id](DialogEngine& e, TestPage& page) {
+            page.texts[ValueId(0)] = "answer " + e.title;
+            e.OnCommand(ValueId(0), ControlEvent::Changed);
+            e.OnCommand(id, ControlEvent::Clicked);
+        };
+    };
+    ScriptedRunner runner({type(kIdNext), type(kIdNext), type(kIdOk)});
+    dlg.RunPages(runner);
+    EXPECT_EQ(dlg.result, 1);
+    EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
+    EXPECT_TRUE(runner.disabledSeen[2].count(kIdNext));
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(dlg.GetShell().GetAt(p)->GetAt(0)->format.text,
+                  "answer " + shell.GetAt(p)->format.caption);
+    }
+}
+
+TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
+{
+    CShell shell;
+    CPar* address = AddVariable(AddPage(shell, "Main"), 4, "Address", "old street");
+    CRaz* inner = AddPage(address->shell, "Address");
+    AddVariable(inner, 0, "Street", "old street");
+    AddVariable(inner, 0, "Town", "Lyon");
+
+    for (const bool accept : {true, false}) {
+        InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+        ScriptedRunner runner({[accept](DialogEngine& e, TestPage& page) {
+            EXPECT_EQ(e.ownerName, "Address");
+            page.texts[ValueId(0)] = "new street";
+            e.OnCommand(ValueId(0), ControlEvent::Changed);
+            e.OnCommand(accept ? kIdOk : kIdCancel, ControlEvent::Clicked);
+        }});
+        dlg.nestedRunner = &runner;
+        TestPage outer;
+        outer.texts[ValueId(0)] = "typed";
+        dlg.AttachPage(&outer);
+        const wxString answer = dlg.EditNestedDialog(0);
+        dlg.AttachPage(nullptr);
+        const CPar* street = dlg.GetShell().GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0);
+        EXPECT_EQ(answer, accept ? "new street" : "typed");
+        EXPECT_EQ(street->format.text, accept ? "new street" : "old street");
+        EXPECT_EQ(dlg.nested, 0);
+    }
+    // The value of a nested interview is mirrored into its first variable.
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    dlg.OnNestedItemChanged(0, "Main road");
+    EXPECT_EQ(dlg.GetShell().GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0)->format.text,
+              "Main road");
+}
+
+// A record list that answers with one record.
+struct FixedChooser : RecordListChooser {
+    std::optional<RecordChoice> answer;
+    RecordChoiceRequest asked;
+    std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request) override
+    {
+        asked = request;
+        return answer;
+    }
+};
+
+CShell ClientShell()
+{
+    CShell shell;
+    CPar* client = AddVariable(AddPage(shell, "Main"), 5, "Client2");
+    client->format.fontFace = "Our client";
+    CRaz* fields = AddPage(client->shell, "Client");
+    AddVariable(fields, 0, "id");
+    AddVariable(fields, 0, "Name", "stale");
+    AddVariable(fields, 0, "City", "stale");
+    CPar* kind = AddVariable(fields, 6, "Kind");
+    for (const char* t : {"A", "B", "C"}) {
+        AddOption(kind, t);
+    }
+    AddVariable(fields, 0, "Remark", "own note");
+    CPar* bank = AddVariable(fields, 5, "Bank2");
+    AddVariable(AddPage(bank->shell, "Bank"), 0, "Swift", "stale");
+    return shell;
+}
+
+TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
+{
+    DatabaseFolder folder;
+    CVarekDoc doc;
+    doc.ReopenDatabase();
+    {
+        auto db = folder.OpenTables();
+        db->Execute("INSERT INTO MSysl (own, sat, uid, l2) VALUES ('Client', 'Bank', 12, 7)");
+    }
+    FixedChooser chooser;
+    chooser.answer = RecordChoice{"Acme", 12};
+    RecordListChooser* previous = SetRecordListChooser(&chooser);
+    InterviewDialog dlg(&doc, {}, ClientShell(), 0, nullptr);
+    EXPECT_EQ(dlg.ChooseRecord(0), "Acme");
+    SetRecordListChooser(previous);
+
+    EXPECT_EQ(chooser.asked.tableName, "Client");
+    EXPECT_EQ(chooser.asked.title, "Our client");
+    const CPar* client = dlg.GetShell().GetAt(0)->GetAt(0);
+    EXPECT_EQ(client->format.width, 12);
+    const CRaz* fields = client->shell.GetAt(0);
+    EXPECT_EQ(fields->GetAt(0)->format.text, "Acme");
+    EXPECT_EQ(fields->GetAt(1)->format.text, "Maria Ivanova");
+    EXPECT_EQ(fields->GetAt(2)->format.text, "Paris");
+    // The check boxes follow the loaded value "B C".
+    EXPECT_EQ(fields->GetAt(3)->GetAt(0)->onOff, 0);
+    EXPECT_EQ(fields->GetAt(3)->GetAt(1)->onOff, 1);
+    EXPECT_EQ(fields->GetAt(3)->GetAt(2)->onOff, 1);
+    // No field of that name: kept.
+    EXPECT_EQ(fields->GetAt(4)->format.text, "own note");
+    // The linked bank through MSysl column 5.
+    EXPECT_EQ(fields->GetAt(5)->format.width, 7);
+    EXPECT_EQ(fields->GetAt(5)->format.text, "FBXX");
+    // Genders of the loaded names.
+    EXPECT_EQ(fields->GetAt(1)->format.indent, 1);
+    EXPECT_EQ(fields->GetAt(2)->format.indent, 0);
+
+    // A record that is gone empties the nested values, but not the check boxes'.
+    dlg.GetShell().GetAt(0)->GetAt(0)->format.width = 99;
+    dlg.OnRecordChosen(0);
+    EXPECT_EQ(fields->GetAt(1)->format.text, "");
+    EXPECT_EQ(fields->GetAt(3)->format.text, "B C");
+    EXPECT_EQ(fields->GetAt(5)->format.width, -1);
+
+    // Cancel in the list answers nothing.
+    chooser.answer.reset();
+    SetRecordListChooser(&chooser);
+    EXPECT_EQ(dlg.ChooseRecord(0), "");
+    SetRecordListChooser(previous);
+}
+
+TEST_F(InterviewTest, LinkColumns)
+{
+    const std::vector<std::pair<const char*, int>> cases{
+        {"Bank", 3},   {"Bank0", 3},   {"Bank1", 4},   {"Bank2", 5},
+        {"Bank17", 20}, {"Bank18", 23}, {"Bank30", 23}, {"Bank99999999999", 23}};
+    for (const auto& [name, column] : cases) {
+        EXPECT_EQ(InterviewDialog::LinkColumn(name), column) << name;
+    }
+}
+
+TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
+{
+    DatabaseFolder folder;
+    CVarekDoc doc;
+    doc.ReopenDatabase();
+    CShell shell = ClientShell();
+    CPar* client = shell.GetAt(0)->GetAt(0);
+    client->format.width = 13;
+    CRaz* fields = client->shell.GetAt(0);
+    fields->GetAt(1)->format.text = "Jane Roe";
+    fields->GetAt(2)->format.text = "Oslo";
+    fields->GetAt(5)->format.width = 7;
+    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    dlg.SaveRecord(0);
+    auto db = folder.OpenTables();
+    EXPECT_EQ(db->QueryValue("SELECT Name FROM Client WHERE uuid = 13").AsText(), "Jane Roe");
+    EXPECT_EQ(db->QueryValue("SELECT City FROM Client WHERE uuid = 13").AsText(), "Oslo");
+    EXPECT_EQ(db->QueryValue("SELECT City FROM Client WHERE uuid = 12").AsText(), "Paris");
+    EXPECT_EQ(db->QueryValue("SELECT l2 FROM MSysl WHERE own = 'Client' AND sat = 'Bank' AND "
+                             "uid = 13")
+                  .AsLong(),
+              7);
+    // A second save updates the same row.
+    dlg.WriteRecordLink("Client", "Bank2", 13, 8);
+    EXPECT_EQ(db->QueryValue("SELECT COUNT(*) FROM MSysl").AsLong(), 1);
+    EXPECT_EQ(dlg.ReadRecordLink("Client", "Bank2", 13), 8);
+    EXPECT_EQ(dlg.ReadRecordLink("Client", "Bank18", 13), -1);
+    EXPECT_EQ(dlg.ReadRecordLink("Client", "Nowhere", 13), -1);
+    // Names with quotes are values, not SQL.
+    EXPECT_EQ(dlg.ReadRecordLink("Client\" OR \"1\"=\"1", "Bank2", 13), -1);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(InterviewTest, LinksWithoutTheLinkTableReadAsNone)
+{
+    DatabaseFolder folder(false);
+    CVarekDoc doc;
+    doc.ReopenDatabase();
+    InterviewDialog dlg(&doc, {}, ClientShell(), 0, nullptr);
+    dlg.WriteRecordLink("Client", "Bank2", 12, 7);
+    EXPECT_EQ(dlg.ReadRecordLink("Client", "Bank2", 12), -1);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(InterviewTest, TypingIntoARecordVariable)
+{
+    DatabaseFolder folder;
+    CVarekDoc doc;
+    doc.ReopenDatabase();
+    CShell shell = ClientShell();
+    shell.GetAt(0)->GetAt(0)->format.width = 12;
+    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    dlg.OnRecordEditKillFocus(0, "Acme Ltd");
+    auto db = folder.OpenTables();
+    EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
+    const CPar* client = dlg.GetShell().GetAt(0)->GetAt(0);
+    EXPECT_EQ(client->shell.GetAt(0)->GetAt(0)->format.text, "Acme Ltd");
+
+    dlg.OnRecordEditKillFocus(0, "");
+    EXPECT_EQ(client->format.width, -1);
+    EXPECT_EQ(client->shell.GetAt(0)->GetAt(1)->format.text, "");
+    EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
+
+    // The clear button forgets the record and the gender but keeps the nested values.
+    CShell again = ClientShell();
+    CPar* v = again.GetAt(0)->GetAt(0);
+    v->format.width = 12;
+    v->format.indent = 2;
+    InterviewDialog other(&doc, {}, again, 0, nullptr);
+    other.ClearItem(0);
+    const CPar* cleared = other.GetShell().GetAt(0)->GetAt(0);
+    EXPECT_EQ(cleared->format.width, -1);
+    EXPECT_EQ(cleared->format.indent, 0);
+    EXPECT_EQ(cleared->shell.GetAt(0)->GetAt(1)->format.text, "stale");
+}
+
+TEST_F(InterviewTest, GenderOfNames)
+{
+    DatabaseFolder folder;
+    CShell shell;
+    CPar* person = AddVariable(AddPage(shell, "P"), 4, "Person");
+    AddVariable(AddPage(person->shell, "Person"), 0, "Full name");
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    const std::vector<std::pair<const char*, int>> cases{
+        {"Maria Ivanova", 1}, {"  Maria", 1},     {"maria", 0},
+        {"Al", 0},            {"Smith, John", 0}, {"Uid Smith", 0},
+        {"Maria's", 0},       {"MARIA", 1},       {"Mariana", 0}};
+    for (const auto& [value, gender] : cases) {
+        dlg.LookUpNameGender(wxString::FromUTF8(value), 0);
+        const CPar* v = dlg.GetShell().GetAt(0)->GetAt(0);
+        EXPECT_EQ(v->format.indent, gender) << value;
+        EXPECT_EQ(v->shell.GetAt(0)->GetAt(0)->format.indent, gender) << value;
+    }
+}
+
+struct ScriptedEditor : InterviewDefineEditor {
+    std::function<void(CShell&)> edit;
+    bool pageDeleted = false;
+    wxString selected;
+    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString& selectName, const wxString&,
+                                      const CShell& shell, wxWindow*) override
+    {
+        selected = selectName;
+        DefineOutcome outcome;
+        for (const auto& page : shell.parts) {
+            CopyRaz(*outcome.shell.parts.AddNew(), *page);
+        }
+        edit(outcome.shell);
+        outcome.pageDeleted = pageDeleted;
+        return outcome;
+    }
+};
+
+TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
+{
+    CVarekDoc doc;
+    doc.viewMode = 1;
+    CShell shell;
+    AddVariable(AddPage(shell, "One"), 0, "A");
+    AddVariable(AddPage(shell, "Two"), 0, "B");
+    ScriptedEditor editor;
+    editor.edit = [](CShell& s) { s.parts.RemoveAll(); };
+    InterviewDefineEditor* previous = SetInterviewDefineEditor(&editor);
+    InterviewDialog dlg(&doc, {}, shell, 1, nullptr);
+    ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
+        EXPECT_FALSE(page.disabled.count(kIdDefine));
+        e.RememberFocus(ValueId(0));
+        e.OnCommand(kIdDefine, ControlEvent::Clicked);
+    }});
+    dlg.RunPages(runner);
+    SetInterviewDefineEditor(previous);
+    EXPECT_EQ(editor.selected, "B");
+    EXPECT_EQ(dlg.result, 1);
+    EXPECT_EQ(dlg.pageIndex, -1);
+    EXPECT_EQ(dlg.GetShell().GetCount(), 0);
+}
+
+TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
+{
+    CVarekDoc doc;
+    doc.viewMode = 1;
+    CShell shell;
+    AddVariable(AddPage(shell, "One"), 0, "A");
+    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
+        EXPECT_TRUE(page.disabled.count(kIdDefine));
+        e.OnCommand(kIdCancel, ControlEvent::Clicked);
+    }});
+    dlg.RunPages(runner);
+    EXPECT_FALSE(dlg.DefineFocusedVariable());
+
+    const std::vector<std::pair<int, int>> focus{
+        {ValueId(0), 0},        {ValueId(49), 49},      {ValueId(50), 0},
+        {ChooserId(7), 7},      {SecondButtonId(3), 3}, {ClearId(49), 49},
+        {OptionId(4, 2), 4},    {OptionId(60, 0), 0},   {kIdOk, 0}};
+    for (const auto& [id, item] : focus) {
+        dlg.lastFocusedId = id;
+        EXPECT_EQ(dlg.FocusedVariable(), item) << id;
+    }
+}
+
+TEST_F(InterviewTest, ResizingWritesTheWidthsIntoThePage)
+{
+    CShell shell;
+    AddVariable(AddPage(shell, "One", 400, 150), 0, "A");
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    dlg.StoreWidths(520, 190);
+    EXPECT_EQ(dlg.GetShell().GetAt(0)->format.width, 520);
+    EXPECT_EQ(dlg.GetShell().GetAt(0)->format.leftMargin, 190);
+}
+
+} // namespace
+} // namespace varek

@@ -1,0 +1,92 @@
+#pragma once
+
+// Interview shells built in code, and a folder with a user database "tables.mdb" (tables
+// Client and Bank and the link table) and a service database "serv.mdb" holding one name.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/template_model.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "platform/database.h"
+#include "tests/platform/temp_home.h"
+
+namespace varek::testing {
+
+inline CRaz* AddPage(CShell& shell, const char* name, double width = 400, int labelWidth = 150)
+{
+    CRaz* page = shell.parts.AddNew();
+    page->format.caption = wxString::FromUTF8(name);
+    page->format.width = width;
+    page->format.leftMargin = static_cast<std::int16_t>(labelWidth);
+    return page;
+}
+
+inline CPar* AddVariable(CRaz* page, int kind, const char* name, const char* value = "",
+                         const char* hideCondition = "")
+{
+    CPar* v = page->groups.AddNew();
+    v->format.code = static_cast<std::int16_t>(kind);
+    v->format.caption = wxString::FromUTF8(name);
+    v->format.fontFace = wxString::FromUTF8(name); // the prompt
+    v->format.text = wxString::FromUTF8(value);
+    v->format.text5 = wxString::FromUTF8(hideCondition);
+    v->format.width = -1;
+    return v;
+}
+
+inline CPun* AddOption(CPar* v, const char* text, bool checked = false,
+                       const char* showCondition = "")
+{
+    CPun* o = v->items.AddNew();
+    o->text = wxString::FromUTF8(text);
+    o->onOff = checked ? 1 : 0;
+    o->text5 = wxString::FromUTF8(showCondition);
+    return o;
+}
+
+// A folder of databases made the current databases folder for the test's lifetime.
+class DatabaseFolder {
+public:
+    explicit DatabaseFolder(bool withLinkTable = true)
+    {
+        saved = g_WorkFolders.databases.current;
+        g_WorkFolders.databases.current = TempHome::Text(home.Root()) + "/";
+        SqliteDatabase tables;
+        tables.Open(g_WorkFolders.GetTablesDbPath(), SqliteDatabase::OpenMode::Create);
+        tables.Execute("CREATE TABLE Client (uuid INTEGER PRIMARY KEY, id TEXT, Name TEXT, "
+                       "City TEXT, Kind TEXT)");
+        tables.Execute("CREATE TABLE Bank (uuid INTEGER PRIMARY KEY, id TEXT, Swift TEXT)");
+        tables.Execute("INSERT INTO Client VALUES (12, 'Acme', 'Maria Ivanova', 'Paris', "
+                       "'B C'), (13, 'Bolt', 'John Smith', 'Rome', 'A')");
+        tables.Execute("INSERT INTO Bank VALUES (7, 'First Bank', 'FBXX')");
+        if (withLinkTable) {
+            wxString sql = "CREATE TABLE MSysl (own TEXT, sat TEXT, uid INTEGER";
+            for (int c = 0; c <= 20; ++c) {
+                sql += wxString::Format(", l%d INTEGER", c);
+            }
+            tables.Execute(sql + ")");
+        }
+        SqliteDatabase serv;
+        serv.Open(g_WorkFolders.GetServDbPath(), SqliteDatabase::OpenMode::Create);
+        serv.Execute("CREATE TABLE names (uid TEXT, gender INTEGER)");
+        serv.Execute("INSERT INTO names VALUES ('MARIA', 1)");
+    }
+    ~DatabaseFolder() { g_WorkFolders.databases.current = saved; }
+    DatabaseFolder(const DatabaseFolder&) = delete;
+    DatabaseFolder& operator=(const DatabaseFolder&) = delete;
+
+    std::unique_ptr<SqliteDatabase> OpenTables()
+    {
+        auto db = std::make_unique<SqliteDatabase>();
+        db->Open(g_WorkFolders.GetTablesDbPath());
+        return db;
+    }
+
+private:
+    TempHome home;
+    wxString saved;
+};
+
+} // namespace varek::testing

@@ -1,0 +1,147 @@
+#include "interview/register_card.h"
+
+#include <gtest/gtest.h>
+
+#include "core/text_utils.h"
+#include "databases/db_reg.h"
+#include "platform/messages.h"
+#include "tests/interview/engine_fixture.h"
+#include "tests/interview/interview_fixture.h"
+
+namespace varek {
+namespace {
+
+using testing::AddPage;
+using testing::AddVariable;
+using testing::TempHome;
+using testing::TestPage;
+
+// A register "Contracts" with two records and a document whose first page puts Number (0),
+// Date (1) and Client (2) on the card; Notes (3) is not on it.
+class RegisterCardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUserLocale(DateLocale::Russian);
+        ASSERT_TRUE(db.Open(TempHome::Text(home.Root() / "archives.mdb"),
+                            SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+        first = AddNumberedRecord(db, "Contracts", {{"f1", wxString("first")}}).bookId;
+        second = AddNumberedRecord(db, "Contracts", {{"f1", wxString("<b>Acme</b>")}}).bookId;
+        CRaz* page = AddPage(doc.body.interview, "Card", 0, 0);
+        for (const char* name : {"Number", "Date", "Client{/}{}Name", "Notes"}) {
+            AddVariable(page, 0, name)->format.onOff = 1;
+        }
+        page->GetAt(1)->format.code = 1;
+        page->GetAt(3)->format.onOff = 0;
+    }
+    void TearDown() override { SetUserLocale(static_cast<DateLocale>(-1)); }
+
+    DbValue Column(const char* name, std::int64_t id)
+    {
+        return db.QueryValue(wxString::Format("SELECT %s FROM Contracts WHERE BookID = %lld",
+                                              name, static_cast<long long>(id)));
+    }
+
+    TempHome home;
+    SqliteDatabase db;
+    CVarekDoc doc;
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+    RecordingMessageSink sink;
+};
+
+TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
+{
+    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    card.PrepareHeader();
+    EXPECT_EQ(card.title, "   Card of Document");
+    EXPECT_EQ(card.itemCount, 3);
+    EXPECT_EQ(card.controlCount, 5 + 1 + 3 * 3 + 1); // the date has its "..."
+    EXPECT_EQ(card.width, 450);
+    EXPECT_EQ(card.labelWidth, 150);
+    EXPECT_EQ(doc.body.interview.GetAt(0)->format.width, 450);
+    EXPECT_EQ(doc.body.interview.GetAt(0)->format.leftMargin, 150);
+    EXPECT_EQ(card.GetItemPrompt(2), "Client Name");
+    EXPECT_EQ(card.GetItemTop(2), 2 * (card.lineHeight + 1) + 9);
+    EXPECT_EQ(card.GetItemValue(2), "Acme"); // markup removed
+    EXPECT_EQ(card.GetBookId(), second);
+
+    RegisterCard keep(db, "Contracts", second, doc, true, nullptr);
+    keep.SetArchiveName("Letters");
+    keep.PrepareHeader();
+    EXPECT_EQ(keep.title, "   Keep in 'Letters'");
+    EXPECT_EQ(keep.controlCount, 5 + 3 * 3 + 1);
+}
+
+TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
+{
+    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    card.PrepareHeader();
+    struct Case {
+        const char* number;
+        std::int64_t numberValue;
+        const char* numberText;
+    };
+    const Case cases[] = {{"12a/2024", 12, "12a/2024"},
+                          {"abc", 0, "abc"},
+                          {"0123456789XYZ", 123456789, "0123456789"}}; // the column holds 10
+    for (const Case& c : cases) {
+        ASSERT_TRUE(card.SaveValues(
+            {wxString::FromUTF8(c.number), wxString::FromUTF8("5 февраля 2024 г."), "Bolt"}));
+        EXPECT_EQ(Column("Number", second).AsLong(), c.numberValue) << c.number;
+        EXPECT_EQ(Column("NumberS", second).AsText(), c.numberText) << c.number;
+        EXPECT_EQ(card.GetItemValue(0), c.numberText);
+    }
+    const OleDateTime date(Column("Date", second).AsDouble());
+    EXPECT_EQ(date.GetYear(), 2024);
+    EXPECT_EQ(date.GetMonth(), 2);
+    EXPECT_EQ(date.GetDay(), 5);
+    EXPECT_EQ(Column("f1", second).AsText(), "Bolt");
+    EXPECT_EQ(Column("f1", first).AsText(), "first");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
+{
+    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    TestPage page;
+    card.BuildTemplate();
+    card.AttachPage(&page);
+    card.OnInitDialog();
+    page.texts[ValueId(0)] = "77";
+    page.texts[ValueId(1)] = "soon";
+    card.OnCommand(kIdOk, ControlEvent::Clicked);
+    EXPECT_FALSE(page.ended);
+    EXPECT_EQ(card.result, 2);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].Contains("soon"));
+    EXPECT_EQ(Column("Number", second).AsLong(), 2); // nothing written
+
+    db.Execute("DROP TABLE Contracts");
+    page.texts[ValueId(1)] = "01.02.2024";
+    card.OnCommand(kIdOk, ControlEvent::Clicked);
+    EXPECT_FALSE(page.ended);
+    EXPECT_EQ(card.result, 2);
+    EXPECT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(card.GetItemValue(0), "<ERROR>");
+    card.AttachPage(nullptr);
+}
+
+TEST_F(RegisterCardTest, DeleteRemovesOnlyItsOwnRecord)
+{
+    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    sink.answers.push_back(Answer::No);
+    EXPECT_EQ(card.DeleteRecord(), 2);
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 2);
+    EXPECT_EQ(doc.modified, 0);
+    sink.answers.push_back(Answer::Yes);
+    EXPECT_EQ(card.DeleteRecord(), 1);
+    EXPECT_EQ(card.result, 1);
+    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 1);
+    EXPECT_EQ(db.QueryValue("SELECT BookID FROM Contracts").AsLong(), first);
+    EXPECT_EQ(doc.modified, 1);
+}
+
+} // namespace
+} // namespace varek
