@@ -1,5 +1,7 @@
 #include "core/varek_doc.h"
 
+#include <unistd.h>
+
 #include <wx/filename.h>
 
 #include "core/html_text.h"
@@ -114,10 +116,37 @@ void CVarekDoc::SetPathName(const wxString& newPath, bool addToRecentList)
     }
 }
 
+wxString WhyFileCannotBeRead(const wxString& file)
+{
+    if (wxFileName::DirExists(file)) {
+        return "it is a folder, not a file";
+    }
+    if (!wxFileName::Exists(file)) {
+        return "there is no such file";
+    }
+    if (::access(file.fn_str(), R_OK) != 0) {
+        return "you have no permission to read it";
+    }
+    return "it cannot be read";
+}
+
+void ShowOpenFailure(const wxString& file, const wxString& reason)
+{
+    ShowMessage("Cannot open " + file + ": " + reason + ".", MessageKind::Error);
+}
+
 bool CVarekDoc::LoadBody(const wxString& file, bool& empty)
 {
     empty = false;
-    switch (LoadTemplateFile(file, body)) {
+    TemplateFileResult result = TemplateFileResult::CannotOpen;
+    std::vector<wxString> bodyMessages;
+    {
+        // The body names no file in its messages: the open message below does.
+        RecordingMessageSink recorder;
+        result = LoadTemplateFile(file, body);
+        bodyMessages = recorder.messages;
+    }
+    switch (result) {
     case TemplateFileResult::Loaded:
         templateType = body.pageSetup.format.code;
         return true;
@@ -125,13 +154,20 @@ bool CVarekDoc::LoadBody(const wxString& file, bool& empty)
         empty = true;
         return true;
     case TemplateFileResult::NotReadable:
-        // The version message has been shown; opening it empty would let a save destroy it.
+        // Opening it empty would let a save destroy it.
+        if (body.GetLoadResult() == BodyLoadResult::UnknownFormat) {
+            ShowOpenFailure(file, "it is not a Varekdocs template");
+        } else {
+            for (const wxString& message : bodyMessages) {
+                ShowMessage(message, MessageKind::Warning);
+            }
+        }
         return false;
     case TemplateFileResult::CannotOpen:
-        ShowMessage("Cannot open " + file, MessageKind::Error);
+        ShowOpenFailure(file, WhyFileCannotBeRead(file));
         return false;
     case TemplateFileResult::Damaged:
-        ShowMessage("Unexpected file format.\n" + file, MessageKind::Error);
+        ShowOpenFailure(file, "the file is damaged");
         return false;
     }
     return false;
@@ -149,7 +185,7 @@ bool CVarekDoc::OnOpenDocument(const wxString& givenPath)
     }
     file = ToSlashPath(file);
     if (!FileExists(file)) {
-        ShowMessage("Cannot open " + file, MessageKind::Error);
+        ShowOpenFailure(file, WhyFileCannotBeRead(file));
         return false;
     }
     bool empty = false;
@@ -197,7 +233,7 @@ bool CVarekDoc::LoadStoreFile(const wxString& file, int mode, bool addToRecentLi
     g_WorkFolders.RestoreFromTempCopy(file);
     path = file;
     if ((mode == 0 || mode == 1) && !FileExists(file)) {
-        ShowMessage("Cannot open " + file, MessageKind::Error);
+        ShowOpenFailure(file, WhyFileCannotBeRead(file));
         return false;
     }
     bool empty = false;
@@ -383,8 +419,7 @@ bool CVarekDoc::StoreTextInRegister(std::int32_t bookId, const wxString& table)
     const wxString kNotStored = " The edits were not stored; the document stays open.";
     wxString file = g_WorkFolders.GetArchivesDbPath();
     if (!FileExists(file)) {
-        ShowMessage("The register file " + file + " is missing." + kNotStored,
-                    MessageKind::Error);
+        ShowMessage("The register file " + file + " is missing." + kNotStored, MessageKind::Error);
         return false;
     }
     SqliteDatabase db;

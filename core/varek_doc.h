@@ -11,6 +11,11 @@
 
 namespace varek {
 
+// Why `file` cannot be opened for reading: a folder, missing, no permission.
+wxString WhyFileCannotBeRead(const wxString& file);
+// The one form of every failure to open a template: "Cannot open <file>: <reason>."
+void ShowOpenFailure(const wxString& file, const wxString& reason);
+
 class SqliteDatabase;
 class CVarekDoc;
 

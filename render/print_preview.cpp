@@ -191,8 +191,10 @@ int ReadPreviewZoom()
     return zoom < 5 ? 100 : zoom;
 }
 
-CPrintTemplate::CPrintTemplate(const CShell* pageSetup, int zoomPercent, const wxString& tempFolder)
-    : zoom(zoomPercent), filePath(JoinPath(tempFolder, "tmplpr.htm"))
+CPrintTemplate::CPrintTemplate(const CShell* pageSetup, int zoomPercent, const wxString& tempFolder,
+                               bool headerFooterDialog)
+    : zoom(zoomPercent), headerFooterEnabled(headerFooterDialog),
+      filePath(JoinPath(tempFolder, "tmplpr.htm"))
 {
     CPun a4;
     a4.width = 210;
@@ -255,7 +257,8 @@ void CPrintTemplate::BuildText()
          "overflow:visible; background:white; }\n\t#zoomcontainer { transform:none !important; "
          "}\n\t#zoomholder { width:auto "
          "!important; height:auto !important; overflow:visible; }"
-         "\n\t.pagestyle { margin:0px; border:none; page-break-after:always; }\n}\n"
+         "\n\t.pagestyle { margin:0px; border:none; page-break-after:always; }"
+         "\n\t.pagestyle:last-child { page-break-after:auto; }\n}\n"
       << "</STYLE>\n<STYLE ID=\"pagesize\">@page { size: " << pageWidth << "in " << pageHeight
       << "in; margin: 0; }</STYLE>\n"
       << "<SCRIPT>\n"
@@ -266,8 +269,9 @@ void CPrintTemplate::BuildText()
       << "<TD STYLE=\"width:5%\"><BUTTON ID=\"printbutton\" ONMOUSEUP=\"NewPrintMy()\">"
          "&nbsp;&nbsp;&nbsp;&nbsp;Print...&nbsp;&nbsp;&nbsp;</BUTTON></TD>"
       << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"NewPageSetup()\">Page Setup</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"SetHeaderAndFooter()\">Header &amp; "
-         "Footer</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"headerfooterbutton\""
+      << (headerFooterEnabled ? "" : " DISABLED")
+      << " ONMOUSEUP=\"SetHeaderAndFooter()\">Header &amp; Footer</BUTTON></TD>"
       << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"Zoomer('in')\">&nbsp;Zoom&nbsp;In&nbsp;"
          "</BUTTON></TD>"
       << "<TD STYLE=\"width:5%;white-space:nowrap\"><INPUT ID=\"zoomnumber\" VALUE=\"" << zoom

@@ -49,7 +49,10 @@ class CPrintTemplate {
 public:
     // Computes the values from the page set-up shell and builds the page. A shell without a
     // page item shows "Document failed." and builds the page with an A4 page.
-    CPrintTemplate(const CShell* pageSetup, int zoom, const wxString& tempFolder);
+    // `headerFooterDialog`: whether the Header & Footer button has a dialog to open (it is
+    // disabled otherwise).
+    CPrintTemplate(const CShell* pageSetup, int zoom, const wxString& tempFolder,
+                   bool headerFooterDialog = false);
 
     // Writes the page to the file path (atomically); false, with the message
     // "Can't write the file <path>", when it cannot be written.
@@ -63,6 +66,7 @@ public:
     wxString top, left, bottom, right;
     wxString layoutWidth, layoutHeight;
     wxString headerFont, headerSize;
+    bool headerFooterEnabled = false;
 
 private:
     void BuildText();

@@ -113,7 +113,10 @@ CNewPageSetup::CNewPageSetup(wxWindow* parent, CVarekDoc& document)
     ok->SetDefault();
     buttons->Add(ok, 0, wxEXPAND | wxBOTTOM, 4);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxEXPAND | wxBOTTOM, 4);
-    buttons->Add(new wxButton(this, kIdHeaderFooter, "Header && Footer"), 0, wxEXPAND);
+    auto* headerFooter = new wxButton(this, kIdHeaderFooter, "Header && Footer");
+    // Disabled until the program has a header and footer dialog to open.
+    headerFooter->Enable(static_cast<bool>(runHeaderFooter));
+    buttons->Add(headerFooter, 0, wxEXPAND);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(left, 0, wxALL, 8);

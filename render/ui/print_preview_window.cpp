@@ -6,6 +6,8 @@
 #include "core/reg_settings.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
+#include "language/parser.h"
+#include "render/document_renderer.h"
 #include "render/ui/page_setup_dialog.h"
 
 namespace varek {
@@ -191,9 +193,18 @@ CPrintPreviewWindow* ShowPrintPreview(wxWindow* parent, CVarekDoc& doc,
                                       std::function<wxString()> renderPage,
                                       std::function<wxString(const wxString&, int)> expand)
 {
-    const CPrintTemplate page(&doc.body.pageSetup, ReadPreviewZoom(), g_WorkFolders.tempFolder);
+    const CPrintTemplate page(&doc.body.pageSetup, ReadPreviewZoom(), g_WorkFolders.tempFolder,
+                              static_cast<bool>(CNewPageSetup::GetHeaderFooterDialog()));
     if (!page.WriteTemplateFile()) {
         return nullptr;
+    }
+    if (!expand) {
+        // The header and footer texts are template text: {page number} and the like.
+        expand = [&doc](const wxString& text, int pageNumber) {
+            DocumentRenderer renderer(doc);
+            CParser parser(&renderer);
+            return parser.ExpandPageText(text, pageNumber);
+        };
     }
     auto host = std::make_unique<DocumentPreviewHost>(parent, doc, std::move(renderPage),
                                                       std::move(expand));

@@ -95,7 +95,44 @@ TEST_F(DocTest, MissingFileIsReported)
     CVarekDoc doc;
     EXPECT_FALSE(doc.OnOpenDocument(Path("nothing.kvr")));
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0], "Cannot open " + Path("nothing.kvr"));
+    EXPECT_EQ(messages.messages[0],
+              "Cannot open " + Path("nothing.kvr") + ": there is no such file.");
+}
+
+// Every failure to open names the file and says why, in one form.
+TEST_F(DocTest, OpenFailuresNameTheFileAndTheReason)
+{
+    std::filesystem::create_directories(Path("folder.kvr").utf8_string());
+    // A version string other than the template's, and a template cut off after it.
+    ASSERT_TRUE(WriteFileAtomically(Path("letter.kvr"), std::string("\x06XYZ1.0\x01\x02")));
+    ASSERT_TRUE(WriteFileAtomically(Path("cut.kvr"), std::string("\x06KVR4.0\x01")));
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nothing.kvr", "there is no such file"},
+        {"folder.kvr", "it is a folder, not a file"},
+        {"letter.kvr", "it is not a Varekdocs template"},
+        {"cut.kvr", "the file is damaged"},
+    };
+    for (const Case& c : cases) {
+        messages.messages.clear();
+        CVarekDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(Path(c.file)));
+        EXPECT_EQ(messages.messages,
+                  std::vector<wxString>{"Cannot open " + Path(c.file) + ": " + c.reason + "."});
+    }
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(WriteFileAtomically(Path("locked.kvr"), std::string("\x06KVR4.0")));
+        std::filesystem::permissions(Path("locked.kvr").utf8_string(),
+                                     std::filesystem::perms::none);
+        messages.messages.clear();
+        CVarekDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(Path("locked.kvr")));
+        EXPECT_EQ(messages.messages, std::vector<wxString>{"Cannot open " + Path("locked.kvr") +
+                                                           ": you have no permission to read it."});
+    }
 }
 
 TEST_F(DocTest, EmptyFileBecomesADocumentTemplateWrittenToTheFile)

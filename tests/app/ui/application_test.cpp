@@ -161,7 +161,7 @@ TEST_F(ApplicationTest, ABadFileOnTheCommandLineOpensNoWindow)
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     EXPECT_TRUE(Frame().GetChildFrames().empty());
     ASSERT_FALSE(messages.messages.empty());
-    EXPECT_TRUE(messages.messages[0].StartsWith("Cannot open "));
+    EXPECT_EQ(messages.messages[0], "Cannot open " + path + ": there is no such file.");
 }
 
 TEST_F(ApplicationTest, ASecondStartHandsItsFileToTheRunningProgram)
@@ -360,18 +360,19 @@ TEST_F(ApplicationTest, EveryWayOfOpeningShowsThePageOverItsWholeTab)
         // page's blue surround reaches the tab's far corner.
         wxRect area = child.GetScreenRect();
         area.SetSize(tab);
-        // The web engine paints a moment after the load.
-        wxImage shot;
+        // The web engine paints a moment after the load, not all of it at once.
+        const int x = tab.x - 3;
+        const int y = tab.y - 3;
         bool textShown = false;
-        for (int tries = 0; tries < 40 && !textShown; ++tries) {
+        bool cornerBlue = false;
+        for (int tries = 0; tries < 60 && !(textShown && cornerBlue); ++tries) {
             PumpFor(0.25);
-            shot = testing::ScreenImage(area);
+            wxImage shot = testing::ScreenImage(area);
             textShown = testing::CountDarkPixels(shot, wxRect(64, 0, tab.x - 64, tab.y)) > 100;
+            cornerBlue = shot.GetBlue(x, y) > shot.GetRed(x, y) + 40;
         }
         EXPECT_TRUE(textShown);
-        int x = tab.x - 3;
-        int y = tab.y - 3;
-        EXPECT_GT(shot.GetBlue(x, y), shot.GetRed(x, y) + 40);
+        EXPECT_TRUE(cornerBlue);
         ASSERT_TRUE(Close());
     }
 }

@@ -128,4 +128,19 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonRunsTheDialogAndCancelKeepsThePage
     EXPECT_EQ(doc.modified, 0);
 }
 
+// Until the program has a header and footer dialog the button is shown disabled.
+TEST_F(PageSetupDialogTest, HeaderFooterButtonIsEnabledOnlyWithItsDialog)
+{
+    {
+        CNewPageSetup dlg(nullptr, doc);
+        EXPECT_FALSE(dlg.FindWindow(CNewPageSetup::kIdHeaderFooter)->IsEnabled());
+    }
+    CNewPageSetup::SetHeaderFooterDialog([](wxWindow*) {});
+    {
+        CNewPageSetup dlg(nullptr, doc);
+        EXPECT_TRUE(dlg.FindWindow(CNewPageSetup::kIdHeaderFooter)->IsEnabled());
+    }
+    CNewPageSetup::SetHeaderFooterDialog(nullptr);
+}
+
 } // namespace

@@ -246,4 +246,35 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     g_WorkFolders.tempFolder = savedTemp;
 }
 
+// A new template's header says "{page number}": the preview shows each page's number there,
+// and its Header & Footer button is disabled while there is no dialog behind it.
+TEST(DocumentPreview, HeadersShowTheirPageNumber)
+{
+    varek::testing::TempHome home;
+    const wxString savedTemp = g_WorkFolders.tempFolder;
+    g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
+    CVarekDoc doc;
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    wxString pages;
+    for (int i = 0; i < 120; ++i) {
+        pages += wxString::Format("<P>Paragraph %d</P>", i);
+    }
+    CPrintPreviewWindow* window = ShowPrintPreview(
+        nullptr, doc, [&pages] { return "<HTML><BODY>" + pages + "</BODY></HTML>"; });
+    ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 1; }));
+    for (int page : {1, 2}) {
+        wxString header = window->RunPageScript(
+            wxString::Format("document.getElementById('myheaderi%d').innerText.trim()", page));
+        EXPECT_FALSE(header.Contains("{")) << header;
+        EXPECT_TRUE(header.Contains(wxString::Format("%d", page))) << header;
+    }
+    EXPECT_EQ(
+        window->RunPageScript("String(document.getElementById('headerfooterbutton').disabled)"),
+        "true");
+    window->Destroy();
+    wxTheApp->Yield(true);
+    g_WorkFolders.tempFolder = savedTemp;
+}
+
 } // namespace
