@@ -135,6 +135,15 @@ TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
     EXPECT_NE(footer.Find("width:33%;text-align:left;'>L</TD><TD STYLE='width:34%;"), wxNOT_FOUND);
     EXPECT_EQ(footer.Find("border-top"), wxNOT_FOUND);
     EXPECT_EQ(BuildHeaderFooterDiv(CShell(), 1, false), "");
+
+    // Three blank texts: the left-only table with an empty cell and no separator, even on.
+    part.GetAt(0)->format.caption = "   ";
+    const wxString blank = BuildHeaderFooterDiv(shell, 3, false);
+    EXPECT_EQ(blank.Find("border-bottom"), wxNOT_FOUND);
+    EXPECT_TRUE(blank.EndsWith("<TD STYLE='width:98%;text-align:left;'>   </TD><TD "
+                               "STYLE='width:1%;'></TD><TD STYLE='width:1%;'></TD</TR></TABLE>"
+                               "</DIV>"))
+        << blank;
 }
 
 TEST(PrintPreview, ScriptLiteralsAndCallsFromThePage)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/string.h>
+
+namespace varek {
+
+// The source of an export: in the Edit mode (view mode 2) the page as edited in the editor;
+// otherwise the finished document with every "<br>" made an empty paragraph.
+wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxString& rendered);
+
+// The file's page: the text from its first "<DIV " (or, without one, its first "<P>"; both
+// found in any case), cut after its last closing DIV, inside an html page with the word
+// processor's head. A text with neither is returned unchanged.
+wxString BuildExportPage(const wxString& source);
+
+// The title as a file name: ": " becomes " - "; quotes, apostrophes, asterisks, commas and
+// braces go; so do path separators, control characters and "..", so that a title never
+// names another folder. An empty result becomes "Document".
+wxString CleanExportTitle(const wxString& title);
+
+// `tempFolder` joined with the cleaned title and ".doc".
+wxString ExportFilePath(const wxString& tempFolder, const wxString& title);
+
+// Writes `page` as UTF-8 to `path` atomically. On failure `error` holds "Cannot create "
+// followed by the path.
+[[nodiscard]] bool WriteExportFile(const wxString& path, const wxString& page, wxString& error);
+
+// Opens a written export in the desktop's word processor; replaceable so that tests record
+// the call instead. The default is set by the user interface layer.
+using ExportLauncher = std::function<bool(const wxString& path)>;
+ExportLauncher& ExportLauncherSlot();
+
+} // namespace varek

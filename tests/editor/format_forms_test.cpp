@@ -1,0 +1,142 @@
+#include "editor/format_forms.h"
+
+#include <gtest/gtest.h>
+
+using namespace varek;
+
+namespace {
+
+CShell SixParagraphs()
+{
+    CShell shell;
+    CRaz* part = shell.parts.AddNew();
+    for (int i = 0; i < 6; ++i) {
+        CPun& p = part->groups.AddNew()->format;
+        p.caption = wxString::Format("L%d", i);
+        p.text = wxString::Format("C%d", i);
+        p.text5 = wxString::Format("R%d", i);
+        p.onOff = i == 1 || i == 5 ? 1 : 0;
+    }
+    CPun& header = part->GetAt(0)->format;
+    header.fontFace = "Arial";
+    header.fontSize = 9;
+    header.spacing = 1;
+    header.topMargin = 12;
+    CPun& footer = part->GetAt(1)->format;
+    footer.fontFace = "Courier";
+    footer.fontSize = 7;
+    footer.topMargin = 8;
+    return shell;
+}
+
+} // namespace
+
+TEST(HeaderFooterForm, RoundTripCutsDistancesAndKeepsVariantTexts)
+{
+    CShell shell = SixParagraphs();
+    HeaderFooterForm form = ReadHeaderFooterForm(shell);
+    EXPECT_EQ(form.headerFace, "Arial");
+    EXPECT_EQ(form.footerFace, "Courier");
+    EXPECT_EQ(form.headerSize, 9);
+    EXPECT_DOUBLE_EQ(form.headerDistance, 12);
+    EXPECT_DOUBLE_EQ(form.footerDistance, 8);
+    EXPECT_TRUE(form.headerSeparator);
+    EXPECT_FALSE(form.footerSeparator);
+    EXPECT_EQ(form.texts[4][2], "R4");
+    EXPECT_EQ(form.variantOn, (std::array<bool, 6>{false, true, false, false, false, true}));
+
+    form.headerDistance = 12.7;
+    form.footerDistance = 99.99;
+    form.variantOn[1] = false; // unticked: its texts are kept all the same
+    form.texts[1][0] = "First left";
+    form.footerSeparator = true;
+    wxString error;
+    ASSERT_TRUE(ApplyHeaderFooterForm(form, shell, error));
+    const CRaz& part = *shell.GetAt(0);
+    EXPECT_EQ(part.GetAt(0)->format.topMargin, 12);
+    EXPECT_EQ(part.GetAt(1)->format.topMargin, 99);
+    EXPECT_EQ(part.GetAt(1)->format.onOff, 0);
+    EXPECT_EQ(part.GetAt(1)->format.caption, "First left");
+    EXPECT_EQ(part.GetAt(1)->format.text, "C1");
+    EXPECT_EQ(part.GetAt(1)->format.spacing, 1);
+    EXPECT_EQ(ReadHeaderFooterForm(shell).texts, form.texts);
+}
+
+TEST(HeaderFooterForm, ADistanceOutOfRangeWritesNothing)
+{
+    const double bad[] = {-0.5, 100.5, 150, std::numeric_limits<double>::quiet_NaN()};
+    for (double d : bad) {
+        for (bool footer : {false, true}) {
+            CShell shell = SixParagraphs();
+            HeaderFooterForm form = ReadHeaderFooterForm(shell);
+            form.texts[0][0] = "changed";
+            form.headerFace = "Changed";
+            (footer ? form.footerDistance : form.headerDistance) = d;
+            wxString error;
+            EXPECT_FALSE(ApplyHeaderFooterForm(form, shell, error)) << d;
+            EXPECT_NE(error.Find(footer ? "Bottom Margin" : "Top Margin"), wxNOT_FOUND);
+            EXPECT_EQ(shell.GetAt(0)->GetAt(0)->format.caption, "L0");
+            EXPECT_EQ(shell.GetAt(0)->GetAt(0)->format.fontFace, "Arial");
+        }
+    }
+    // The ends of the range are accepted.
+    CShell shell = SixParagraphs();
+    HeaderFooterForm form = ReadHeaderFooterForm(shell);
+    form.headerDistance = 0;
+    form.footerDistance = 100;
+    wxString error;
+    EXPECT_TRUE(ApplyHeaderFooterForm(form, shell, error));
+}
+
+TEST(HeaderFooterForm, AnEmptyShellGetsItsSixParagraphs)
+{
+    CShell shell;
+    HeaderFooterForm form = ReadHeaderFooterForm(shell);
+    EXPECT_TRUE(form.headerFace.empty());
+    form.texts[5][1] = "page {page number}";
+    form.variantOn[5] = true;
+    wxString error;
+    ASSERT_TRUE(ApplyHeaderFooterForm(form, shell, error));
+    ASSERT_EQ(shell.GetAt(0)->GetCount(), 6);
+    EXPECT_EQ(shell.GetAt(0)->GetAt(5)->format.text, "page {page number}");
+    EXPECT_EQ(shell.GetAt(0)->GetAt(5)->format.onOff, 1);
+}
+
+TEST(StyleForm, RoundTripKeepsMarginAndWidth)
+{
+    CPar style;
+    style.items.AddNew();
+    CPun& p = *style.items.AddNew();
+    p.fontFace = "Times";
+    p.fontSize = 12;
+    p.spacing = 4;
+    p.topMargin = 3;
+    p.leftMargin = 5;
+    p.indent = 7.6;
+    p.alignment = 3;
+    p.width = 170.9;
+
+    StyleForm form = ReadStyleForm(style);
+    EXPECT_EQ(form.indent, 7);
+    EXPECT_EQ(form.width, 170);
+    EXPECT_EQ(form.alignment, 3);
+    EXPECT_EQ(form.lineSpacing, 4);
+    EXPECT_EQ(form.paragraphSpacing, 3);
+
+    form.alignment = -1; // nothing chosen: the old alignment stays
+    form.fontSize = 100000;
+    form.paragraphSpacing = -40000;
+    form.face = "Serif";
+    ApplyStyleForm(form, style);
+    EXPECT_EQ(p.leftMargin, 5);
+    EXPECT_DOUBLE_EQ(p.indent, 7.0);
+    EXPECT_DOUBLE_EQ(p.width, 170.9);
+    EXPECT_EQ(p.alignment, 3);
+    EXPECT_EQ(p.fontSize, 32767);
+    EXPECT_EQ(p.topMargin, -32768);
+    EXPECT_EQ(p.fontFace, "Serif");
+
+    form.alignment = 1;
+    ApplyStyleForm(form, style);
+    EXPECT_EQ(p.alignment, 1);
+}
