@@ -127,11 +127,12 @@ std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int view
     switch (id) {
     case kCmdFromList:
     case kCmdFromDatabase:
+    case kCmdFromClauses:
     case kCmdFont:
         ui.enabled = viewMode == 2;
         return ui;
-    case kCmdFromClauses:
-        ui.enabled = false;
+    case kCmdDocumentParts:
+        ui.enabled = templateType != 0 && viewMode != 2;
         return ui;
     case kCmdInsertImage:
     case kCmdFontFace:

@@ -13,6 +13,7 @@ enum EditorCommandId : int {
     kCmdFromDatabase = 113,
     kCmdFromList = 114,
     kCmdFromClauses = 115,
+    kCmdDocumentParts = 803,
     kCmdFind = 799,
     kCmdJustify = 2801,
     kCmdBold = 7608,
@@ -88,8 +89,8 @@ struct CommandUi {
 
 // The state of command `id` of a view in `viewMode` (0 Home, 1 Design, 2 Edit) over a
 // document of `templateType`, from the page's last status; nothing when the view does not
-// handle `id`. Insert and editing commands act only in Edit mode; From Database and From
-// Clause Library stay off until their choosers are part of the program.
+// handle `id`. Insert and editing commands act only in Edit mode; Document Parts (the
+// structure editor) works on templates outside Edit mode.
 std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int viewMode,
                                       int templateType);
 

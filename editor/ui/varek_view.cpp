@@ -15,7 +15,9 @@
 #include "databases/ui/dlg_list_servis.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
+#include "editor/ui/clauses.h"
 #include "editor/ui/page_calls.h"
+#include "editor/ui/tree_punkt.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
 #include "platform/paths.h"
@@ -130,6 +132,12 @@ void CVarekView::RunCommand(int id)
         break;
     case kCmdFromDatabase:
         OnInsertFromDatabase();
+        break;
+    case kCmdFromClauses:
+        OnInsertFromClauses();
+        break;
+    case kCmdDocumentParts:
+        OnDocumentParts();
         break;
     case kCmdZoomIn:
         OnZoomIn();
@@ -268,6 +276,34 @@ void CVarekView::OnInsertFromDatabase()
     if (chosen.ok && GetDocument()->GetDatabase() != nullptr) {
         controller->InsertText(chosen.recordText);
     }
+}
+
+void CVarekView::OnInsertFromClauses()
+{
+    GetDocument();
+    if (viewMode != 2) {
+        return;
+    }
+    CClauses clauses(false, this);
+    if (clauses.ShowModal() == wxID_OK && !clauses.GetResultText().empty()) {
+        controller->InsertText(clauses.GetResultText());
+    }
+}
+
+void CVarekView::OnDocumentParts()
+{
+    CVarekDoc* doc = GetDocument();
+    if (doc->templateType == 0 || viewMode == 2) {
+        return;
+    }
+    CTreePunkt editor(this);
+    editor.Prepare(doc, kStructureModeCode, false);
+    if (editor.ShowModal() != wxID_OK) {
+        return;
+    }
+    RefreshEditorContent(0);
+    doc->SetModifiedFlag(true);
+    doc->SaveTempCopy();
 }
 
 bool CVarekView::NewPageSetup()

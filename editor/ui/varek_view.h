@@ -73,6 +73,9 @@ public:
     // From List (114): an item of a text list at the selection, Edit mode only.
     void OnInsertFromList();
     void OnInsertFromDatabase();
+    void OnInsertFromClauses();
+    // Document Parts: the structure editor on the template text; OK renders the page again.
+    void OnDocumentParts();
 
     // The Page Setup dialog on the document; true when the page set-up changed (the page is
     // rendered again).

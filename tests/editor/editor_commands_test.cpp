@@ -50,7 +50,12 @@ TEST(CommandUi, FollowsThePageModeAndTemplateType)
         {kCmdFont, 1, 3, false, false, true},
         {kCmdFromDatabase, 2, 3, true, false, true},
         {kCmdFromDatabase, 1, 3, false, false, true},
-        {kCmdFromClauses, 2, 3, false, false, true},
+        {kCmdFromClauses, 2, 3, true, false, true},
+        {kCmdFromClauses, 1, 3, false, false, true},
+        {kCmdDocumentParts, 1, 3, true, false, true},
+        {kCmdDocumentParts, 0, 2, true, false, true},
+        {kCmdDocumentParts, 2, 3, false, false, true}, // the finished document is edited
+        {kCmdDocumentParts, 1, 0, false, false, true}, // a stored document has no structure
         {kCmdDecreaseTopMargin, 0, 3, true, false, true},
         {kCmdZoomIn, 0, 3, true, false, true},
     };

@@ -17,8 +17,10 @@
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
+#include "editor/clause_library.h"
 #include "editor/editor_page.h"
 #include "editor/page_script.h"
+#include "editor/ui/clauses.h"
 #include "editor/ui/varek_view.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -309,6 +311,38 @@ TEST_F(EditingTest, FromListInsertsTheChosenItem)
     view->viewMode = 0;
     view->RunCommand(kCmdFromList);
     EXPECT_EQ(Js("document.getElementById('p').textContent"), "second <term>");
+}
+
+TEST_F(EditingTest, FromClauseLibraryInsertsTheChosenClause)
+{
+    const wxString folder = testing::TempHome::Text(home.Home() / "Databases") + "/";
+    g_WorkFolders.databases.current = folder;
+    CShell library;
+    CRaz* group = library.parts.AddNew();
+    group->format.caption = "Payment";
+    CPar* clause = group->groups.AddNew();
+    clause->format.caption = "Advance";
+    clause->format.text = "The buyer pays <in advance>.";
+    ASSERT_TRUE(SaveClauses(g_WorkFolders.GetClausesPath(), library));
+
+    OpenInEdit("<html><body><p id=p>[here]</p></body></html>");
+    Select("p");
+    bool chose = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<CClauses*>(window); dialog && dialog->IsModal()) {
+                EXPECT_EQ(dialog->FindWindow(wxID_OK)->GetLabel(), "OK");
+                dialog->GetTree()->SelectItem(dialog->GetTree()->ItemOf({0, 0}));
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                dialog->GetEventHandler()->ProcessEvent(ok);
+                chose = true;
+            }
+        }
+    });
+    view->RunCommand(kCmdFromClauses);
+    EXPECT_TRUE(chose);
+    EXPECT_EQ(Js("document.getElementById('p').textContent"), "The buyer pays <in advance>.");
+    EXPECT_TRUE(view->IsPageDirty());
 }
 
 TEST_F(EditingTest, FromDatabaseInsertsTheChosenRecord)
