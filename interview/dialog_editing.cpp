@@ -1,0 +1,320 @@
+#include "interview/dialog_editing.h"
+
+#include "core/text_utils.h"
+#include "platform/database.h"
+#include "platform/text_primitives.h"
+
+namespace varek {
+
+namespace {
+
+const wchar_t kWordIf[] = L"если";
+const wchar_t kWordThen[] = L" то ";
+
+void InitPage(CRaz& page, const wxString& name, int labelWidth)
+{
+    page.format.caption = name;
+    page.format.fontFace = "Tahoma";
+    page.format.fontSize = 8;
+    page.format.width = 500.0;
+    page.format.leftMargin = static_cast<std::int16_t>(labelWidth);
+}
+
+void AddNewVariable(CRaz& page)
+{
+    CPar* variable = page.groups.AddNew();
+    variable->format.caption = "new variable";
+    variable->format.fontFace = "New Data";
+    variable->format.code = kKindText;
+}
+
+CShell* FindLevel(CShell& root, const CPar* variable, const CRaz* page, int depth)
+{
+    if (depth > kMaxShellNesting) {
+        return nullptr;
+    }
+    for (const auto& p : root.parts) {
+        if (p.get() == page) {
+            return &root;
+        }
+        for (const auto& v : p->groups) {
+            if (v.get() == variable) {
+                return &root;
+            }
+        }
+    }
+    for (const auto& p : root.parts) {
+        for (const auto& v : p->groups) {
+            if (CShell* found = FindLevel(v->shell, variable, page, depth + 1)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+wxString VariableNameKey(const wxString& name)
+{
+    wxString key = name;
+    key.Replace(" ", "");
+    return ToUpper(key);
+}
+
+VariablePlace FindVariableOnLevel(const CShell& level, const wxString& name)
+{
+    const wxString key = VariableNameKey(name);
+    for (int p = 0; p < level.parts.GetSize(); ++p) {
+        const CRaz* page = level.parts.GetAt(p);
+        for (int v = 0; v < page->groups.GetSize(); ++v) {
+            if (VariableNameKey(page->groups.GetAt(v)->format.caption) == key) {
+                return {p, v};
+            }
+        }
+    }
+    return {};
+}
+
+VariablePlace FindVariableInLevel(const CShell& level, const CPar* variable)
+{
+    for (int p = 0; p < level.parts.GetSize(); ++p) {
+        const CRaz* page = level.parts.GetAt(p);
+        for (int v = 0; v < page->groups.GetSize(); ++v) {
+            if (page->groups.GetAt(v) == variable) {
+                return {p, v};
+            }
+        }
+    }
+    return {};
+}
+
+CShell* FindLevelOf(CShell& root, const CPar* variable)
+{
+    return variable ? FindLevel(root, variable, nullptr, 0) : nullptr;
+}
+
+CShell* FindLevelOfPage(CShell& root, const CRaz* page)
+{
+    return page ? FindLevel(root, nullptr, page, 0) : nullptr;
+}
+
+std::unique_ptr<CRaz> MakeNewPage(const wxString& name)
+{
+    auto page = std::make_unique<CRaz>();
+    InitPage(*page, name, 150);
+    AddNewVariable(*page);
+    return page;
+}
+
+void CreateDefaultNestedDialog(CPar& variable)
+{
+    variable.shell.parts.RemoveAll();
+    CRaz* page = variable.shell.parts.AddNew();
+    InitPage(*page, "New Dialog", 150);
+    AddNewVariable(*page);
+}
+
+std::unique_ptr<CPar> MakeSeparator()
+{
+    auto separator = std::make_unique<CPar>();
+    separator->format.code = kKindSeparator;
+    return separator;
+}
+
+bool RemoveVariable(CRaz& page, int index)
+{
+    page.groups.RemoveAt(index);
+    if (!page.groups.IsEmpty()) {
+        return false;
+    }
+    page.groups.Add(MakeSeparator());
+    return true;
+}
+
+OptionPiece ParseOptionCondition(const wxString& piece)
+{
+    OptionPiece result;
+    const int open = piece.Find('{');
+    const int close = piece.Find('}');
+    if (open < 0 || close < 0 || close < open) {
+        result.text = TrimWhiteSpace(piece);
+        return result;
+    }
+    const wxString braced = piece.Mid(open, close - open + 1);
+    const int ifAt = braced.Find(kWordIf);
+    const int thenAt = braced.Find(kWordThen);
+    if (ifAt < 0 || thenAt < 0 || thenAt < ifAt) {
+        result.text = TrimWhiteSpace(piece);
+        return result;
+    }
+    const int conditionStart = ifAt + static_cast<int>(wxStrlen(kWordIf)) + 1;
+    result.condition =
+        conditionStart < thenAt ? braced.Mid(conditionStart, thenAt - conditionStart) : wxString();
+    // The text starts past the opening quote and ends before the last quote; without a
+    // closing quote it runs to the end of the braces.
+    int textStart = thenAt + static_cast<int>(wxStrlen(kWordThen));
+    if (textStart < static_cast<int>(braced.length()) && braced[textStart] == '"') {
+        ++textStart;
+    }
+    const int lastQuote = braced.Find('"', true);
+    int textEnd = lastQuote >= textStart ? lastQuote : static_cast<int>(braced.length()) - 1;
+    result.text = textEnd > textStart ? braced.Mid(textStart, textEnd - textStart) : wxString();
+    result.text = TrimWhiteSpace(result.text);
+    return result;
+}
+
+std::vector<wxString> SplitOptionsText(const wxString& options)
+{
+    std::vector<wxString> pieces;
+    int start = 0;
+    const int n = static_cast<int>(options.length());
+    for (int i = 0; i <= n; ++i) {
+        if (i == n || options[i] == ';') {
+            pieces.push_back(options.Mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    pieces.back() = TrimWhiteSpace(pieces.back());
+    if (pieces.back().empty()) {
+        pieces.pop_back();
+    }
+    return pieces;
+}
+
+void SplitOptions(CPar& variable)
+{
+    std::vector<std::int16_t> checked;
+    for (const auto& option : variable.items) {
+        checked.push_back(option->onOff);
+    }
+    variable.items.RemoveAll();
+    const std::vector<wxString> pieces = SplitOptionsText(variable.format.body);
+    bool anyChecked = false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const OptionPiece piece = ParseOptionCondition(pieces[i]);
+        CPun* option = variable.items.AddNew();
+        option->text = piece.text;
+        option->text5 = piece.condition;
+        option->onOff = i < checked.size() ? checked[i] : 0;
+        anyChecked = anyChecked || option->onOff != 0;
+    }
+    if (variable.format.code == kKindRadioButtons && pieces.size() > 1 && !anyChecked) {
+        CPun* first = variable.items.GetAt(0);
+        first->onOff = 1;
+        variable.format.text = first->text;
+    }
+}
+
+void BuildNestedPagesFromFields(CPar& variable, const std::vector<wxString>& fields)
+{
+    variable.shell.parts.RemoveAll();
+    CRaz* page = variable.shell.parts.AddNew();
+    InitPage(*page, "New Dialog", 100);
+    for (size_t i = 1; i < fields.size(); ++i) {
+        CPar* field = page->groups.AddNew();
+        field->format.caption = fields[i];
+        field->format.fontFace = TitleCaseEnglish(fields[i]);
+        field->format.alignment = static_cast<std::int16_t>(i - 1);
+        field->format.code = i == 1 ? kKindText : kKindList;
+    }
+}
+
+bool BuildNestedDialogFromTable(CPar& variable, SqliteDatabase* db)
+{
+    if (db == nullptr || !db->IsOpen()) {
+        return false;
+    }
+    std::vector<wxString> names;
+    try {
+        const auto table = db->FindTable(StripTrailingDigits(variable.format.caption));
+        if (!table) {
+            return false;
+        }
+        for (const FieldInfo& field : db->GetFields(*table)) {
+            names.push_back(field.name);
+        }
+    } catch (const DatabaseError&) {
+        return false;
+    }
+    BuildNestedPagesFromFields(variable, names);
+    return true;
+}
+
+wxString GetLinkedTable(SqliteDatabase* db, const wxString& owner, const wxString& variableName)
+{
+    if (db == nullptr || !db->IsOpen() || owner.empty()) {
+        return {};
+    }
+    const wxString table = StripTrailingDigits(owner);
+    try {
+        if (db->FindTable(table) && db->FindField(table, variableName)) {
+            return table;
+        }
+    } catch (const DatabaseError&) {
+    }
+    return {};
+}
+
+wxString NormalizeTypedName(const wxString& name)
+{
+    wxString result = name;
+    result.Trim(true).Trim(false);
+    while (result.Replace("  ", " ") > 0) {
+    }
+    return result;
+}
+
+int ParseLinesField(const wxString& text)
+{
+    long value = 0;
+    wxString trimmed = text;
+    trimmed.Trim(true).Trim(false);
+    return trimmed.ToLong(&value) ? static_cast<int>(value) : 0;
+}
+
+wxString NumberChosenName(const CShell& level, const wxString& chosen,
+                          const wxString& nameAtOpening)
+{
+    const wxString base = StripTrailingDigits(chosen);
+    bool found = false;
+    int highest = 0;
+    for (const auto& page : level.parts) {
+        for (const auto& variable : page->groups) {
+            const wxString& name = variable->format.caption;
+            if (name == nameAtOpening || StripTrailingDigits(name) != base) {
+                continue;
+            }
+            found = true;
+            highest = std::max(highest, ParseTrailingNumber(name));
+        }
+    }
+    return found ? chosen + wxString::Format("%d", highest + 1) : chosen;
+}
+
+wxString OptionsToLines(const wxString& options)
+{
+    wxString text = options;
+    text.Replace("; ", "\n");
+    text.Replace(";", "\n");
+    return text;
+}
+
+wxString LinesToOptions(const wxString& lines)
+{
+    wxString text = lines;
+    text.Replace("\r\n", ";");
+    text.Replace("\n", ";");
+    text.Replace("\r", ";");
+    while (text.Replace(";;", ";") > 0) {
+    }
+    while (text.StartsWith(";")) {
+        text.Remove(0, 1);
+    }
+    while (text.EndsWith(";")) {
+        text.RemoveLast();
+    }
+    return text;
+}
+
+} // namespace varek

@@ -1,0 +1,124 @@
+#pragma once
+
+// The dialog editor's and the variable dialog's decisions on an interview shell, apart from
+// any window: where things go, the duplicate-name rule, separators, options with conditions,
+// nested pages built from a table, and the texts the variable and options dialogs read back.
+// Fields of the interview's format items: a page's caption is its name, fontFace and fontSize
+// its font, width its width, leftMargin its label width; a variable's code is its kind, caption
+// its name, text its value, fontFace its prompt, body its options text, text5 its hide
+// condition, spacing its hidden flag, bold its lines, alignment its field position; an
+// option's onOff is its checked flag, text its text, text5 its condition.
+
+#include <vector>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+
+namespace varek {
+
+class SqliteDatabase;
+
+// Kind codes the editor writes.
+enum VariableKind : int {
+    kKindText = 0,
+    kKindDate = 1,
+    kKindList = 2,
+    kKindNumber = 3,
+    kKindDialog = 5,
+    kKindCheckBoxes = 6,
+    kKindRadioButtons = 7,
+    kKindSeparator = 10,
+};
+
+// The name as names are compared on one level: every blank removed, upper case.
+wxString VariableNameKey(const wxString& name);
+
+// Where a variable sits: its page and its place on the page (-1 when not found).
+struct VariablePlace {
+    int page = -1;
+    int index = -1;
+    bool Found() const { return page >= 0 && index >= 0; }
+};
+
+// The first variable of any page of `level` (nested pages not searched) whose name matches
+// `name` by VariableNameKey.
+VariablePlace FindVariableOnLevel(const CShell& level, const wxString& name);
+
+// The place of `variable` within `level` (its own pages only).
+VariablePlace FindVariableInLevel(const CShell& level, const CPar* variable);
+
+// The shell whose pages hold `variable`, searched through every nested level of `root`; null
+// when it is not there.
+CShell* FindLevelOf(CShell& root, const CPar* variable);
+// The shell whose pages include `page`, searched the same way; null when not there.
+CShell* FindLevelOfPage(CShell& root, const CRaz* page);
+
+// A new page as New Dialog makes it: the name, "Tahoma" 8, width 500, label width 150, and one
+// text variable "new variable" with the prompt "New Data".
+std::unique_ptr<CRaz> MakeNewPage(const wxString& name);
+
+// Replaces the nested pages of `variable` by the one default page "New Dialog" (width 500,
+// label width 150) holding "new variable".
+void CreateDefaultNestedDialog(CPar& variable);
+
+// A separator variable: kind 10, empty name, prompt and value.
+std::unique_ptr<CPar> MakeSeparator();
+
+// Removes the variable at `index` of `page`; when the page is left empty a separator is put
+// on it, so that no page is ever empty. Returns true when the separator was added.
+bool RemoveVariable(CRaz& page, int index);
+
+// One option piece cut into its text and the condition under which it shows.
+struct OptionPiece {
+    wxString text;
+    wxString condition;
+};
+
+// Reads an option piece written as {если COND то "TEXT"}. A piece without the braces, the
+// word or " то " is the text itself. A piece whose closing quote is missing takes the rest
+// of the piece. The text is trimmed at both ends.
+OptionPiece ParseOptionCondition(const wxString& piece);
+
+// The pieces of an options text cut at ';', empty pieces kept; only a last piece that is
+// empty once trimmed is dropped (the last piece is trimmed).
+std::vector<wxString> SplitOptionsText(const wxString& options);
+
+// Rebuilds the option items of `variable` from its options text: checked flags follow
+// positions; a radio-buttons variable of more than one option with none checked gets its
+// first option checked and that text as its value.
+void SplitOptions(CPar& variable);
+
+// The fields of a table as the nested page of a Dialog variable is built from them (the key
+// field first, as the table lists it).
+// Replaces the nested pages of `variable` by one page "New Dialog" (width 500, label width
+// 100) holding one variable per field except the first: name = field, prompt = English title
+// case, field position = its place, kind Text for the first created and List for the others.
+void BuildNestedPagesFromFields(CPar& variable, const std::vector<wxString>& fields);
+
+// The same from the table named like the variable less its trailing digits; false and no
+// change when there is no database or the table cannot be read.
+bool BuildNestedDialogFromTable(CPar& variable, SqliteDatabase* db);
+
+// The linked table of a level whose owner (the root table name or the Dialog variable above)
+// is `owner`, for `variableName`: the owner less trailing digits when the database has that
+// table with a field named `variableName`; empty otherwise (also on any database error).
+wxString GetLinkedTable(SqliteDatabase* db, const wxString& owner, const wxString& variableName);
+
+// The variable dialog's name on OK: trimmed, no two blanks in a row.
+wxString NormalizeTypedName(const wxString& name);
+
+// The lines field read as a signed whole number; 0 when it is not a number.
+int ParseLinesField(const wxString& text);
+
+// A name chosen in a list or database numbered against the variables of `level` (its own
+// pages only) other than one named `nameAtOpening`: the greatest trailing number of the
+// variables equal to it less trailing digits, plus 1; unchanged when none is there.
+wxString NumberChosenName(const CShell& level, const wxString& chosen,
+                          const wxString& nameAtOpening);
+
+// The options text shown one option a line, and read back from lines.
+wxString OptionsToLines(const wxString& options);
+wxString LinesToOptions(const wxString& lines);
+
+} // namespace varek

@@ -1,0 +1,387 @@
+#include "interview/variable_picker.h"
+
+#include "core/text_utils.h"
+#include "core/varek_doc.h"
+#include "interview/dialog_editing.h"
+#include "platform/database.h"
+#include "platform/text_primitives.h"
+
+namespace varek {
+
+namespace {
+
+bool IsDialogKind(const CPar& variable)
+{
+    return variable.format.code == 4 || variable.format.code == kKindDialog;
+}
+
+void AddVariableNodes(std::vector<PickerNode>& out, const CShell& level, const wxString& owner,
+                      SqliteDatabase* db, int depth)
+{
+    if (depth > kMaxShellNesting) {
+        return;
+    }
+    for (const auto& page : level.parts) {
+        for (const auto& variable : page->groups) {
+            if (variable->format.code == kKindSeparator) {
+                continue;
+            }
+            PickerNode node;
+            node.text = variable->format.caption;
+            node.variable = variable.get();
+            bool linked = false;
+            if (IsDialogKind(*variable)) {
+                linked = DaoTableExists(db, variable->format.caption);
+            } else {
+                linked = !GetLinkedTable(db, owner, variable->format.caption).empty();
+            }
+            node.image = linked ? PickerImage::LinkedVariable : PickerImage::DialogVariable;
+            AddVariableNodes(node.children, variable->shell, variable->format.caption, db,
+                             depth + 1);
+            out.push_back(std::move(node));
+        }
+    }
+}
+
+bool IsRegisterTemplate(int type)
+{
+    return type == 2 || type == 4;
+}
+
+wxString RemoveBlanksUpper(const wxString& text)
+{
+    wxString result = text;
+    result.Replace(" ", "");
+    return ToUpper(result);
+}
+
+} // namespace
+
+bool IsPickerVariableImage(PickerImage image)
+{
+    return image == PickerImage::BuiltInItem || image == PickerImage::DialogVariable ||
+           image == PickerImage::LinkedVariable || image == PickerImage::ComputationItem;
+}
+
+std::vector<PickerNode> BuildPickerTree(CVarekDoc& doc, SqliteDatabase* db)
+{
+    std::vector<PickerNode> roots;
+    const bool isRegister = IsRegisterTemplate(doc.templateType);
+    PickerNode builtIn{"Built-In Variables", PickerImage::BuiltInGroup, nullptr, {}};
+    const char* const builtInNames[2][2] = {{"today", "document number"},
+                                            {"period of archive", "number of records"}};
+    for (const char* name : builtInNames[isRegister ? 1 : 0]) {
+        builtIn.children.push_back({name, PickerImage::BuiltInItem, nullptr, {}});
+    }
+    roots.push_back(std::move(builtIn));
+    if (!isRegister) {
+        PickerNode dialog{"Dialog Variables", PickerImage::DialogGroup, nullptr, {}};
+        AddVariableNodes(dialog.children, doc.body.interview, wxString(), db, 0);
+        roots.push_back(std::move(dialog));
+    }
+    PickerNode computation{"Computation Variables", PickerImage::ComputationGroup, nullptr, {}};
+    for (const auto& item : doc.body.assignedVariables.items) {
+        wxString name = item->caption;
+        name.Replace("|", " ");
+        computation.children.push_back({ToLower(name), PickerImage::ComputationItem, nullptr, {}});
+    }
+    roots.push_back(std::move(computation));
+    return roots;
+}
+
+wxString GetDottedName(const std::vector<wxString>& dialogAncestors, const wxString& text)
+{
+    wxString result;
+    for (const wxString& ancestor : dialogAncestors) {
+        result += ancestor + ".";
+    }
+    return result + text;
+}
+
+int LetterCaseMode(const wxString& entry)
+{
+    static const char* const kEntries[] = {"As Is", "Sentence Case", "Upper Case", "Lower Case",
+                                           "Title Case"};
+    for (int i = 0; i < 5; ++i) {
+        if (entry == kEntries[i]) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+wxString ApplyLetterCase(const wxString& dottedName, int mode)
+{
+    if (mode < kAsIs || mode > kTitleCase) {
+        return dottedName;
+    }
+    const int dot = dottedName.Find('.', true);
+    const wxString head = dot >= 0 ? dottedName.Left(dot + 1) : wxString();
+    const wxString shown = dot >= 0 ? dottedName.Mid(dot + 1) : dottedName;
+    wxString last = ToLower(shown);
+    const size_t n = last.length();
+    auto upperAt = [&last](size_t i) { last[i] = ToUpperChar(last[i]); };
+    switch (mode) {
+    case kSentenceCase:
+        if (n > 0) {
+            upperAt(0);
+        }
+        break;
+    case kUpperCase:
+        last = ToUpper(last);
+        break;
+    case kLowerCase:
+    case kTitleCase:
+        // The marking needs two characters: a one-letter name keeps its case.
+        if (n < 2) {
+            return dottedName;
+        }
+        if (mode == kLowerCase) {
+            upperAt(1);
+        } else {
+            upperAt(0);
+            const wxUniChar end = last[n - 1];
+            upperAt(end >= '1' && end <= '9' ? n - 2 : n - 1);
+        }
+        break;
+    default:
+        break;
+    }
+    return head + last;
+}
+
+wxString GetModificationPrefix(const wxString& entry)
+{
+    struct Prefix {
+        const char* key;
+        const char* prefix;
+    };
+    static const Prefix kPrefixes[] = {
+        {"INWORDS", "in words: "},
+        {"CURRENCYFORMAT", "currency: "},
+        {"CURRENCYINWORDS", "currency in words: "},
+        {"ALIQUOT", "aliquot: "},
+        {"ALIQUOTINWORDS", "in words: aliquot: "},
+        {"FRACTION", "fraction: "},
+        {"FRACTIONINWORDS", "in words: fraction: "},
+        {"ORDINAL", "ordinal: "},
+        {"ORDINALINWORDS", "ordinal in words: "},
+        {"SHORTFORM", "short: "},
+        {"LONGFORM", "long: "},
+        {"DAY", "day: "},
+        {"DAYINWORDS", "day in words: "},
+        {"DAYOFWEEK", "day of week: "},
+        {"MONTH", "month: "},
+        {"MONTHINWORDS", "month in words: "},
+        {"YEAR", "year: "},
+        {"HE/SHE/IT", "he: "},
+        {"HIS/HER/ITS", "his: "},
+        {"HIM/HER/IT", "him: "},
+        {"HIMSELF/HERSELF", "himself: "},
+        {"FIRSTWORD", "first: "},
+        {"LASTWORD", "last: "},
+        {"MIDDLEWORDS", "middle: "},
+        {"INITIALLETTERS", "initials: "},
+        {"ABBREVIATION", "abbreviation: "},
+    };
+    const wxString key = RemoveBlanksUpper(entry);
+    for (const Prefix& p : kPrefixes) {
+        if (key == p.key) {
+            return p.prefix;
+        }
+    }
+    return {};
+}
+
+std::vector<wxString> ModificationEntries(int valueKind)
+{
+    std::vector<wxString> entries{"As Is"};
+    if (valueKind == 4) {
+        entries.insert(entries.end(), {"In Words", "Currency Format", "Currency in Words",
+                                       "Aliquot", "Aliquot in Words", "Fraction",
+                                       "Fraction in Words", "Ordinal", "Ordinal in Words"});
+    } else if (valueKind == 5) {
+        entries.insert(entries.end(), {"Short Form", "Long Form", "In Words", "Day", "Day in Words",
+                                       "Day of Week", "Month", "Month in Words", "Year"});
+    } else {
+        entries.insert(entries.end(), {"he / she / it", "his / her / its", "him / her / it",
+                                       "himself / herself", "First Word", "Last Word",
+                                       "Middle Words", "Initial Letters", "Abbreviation"});
+    }
+    return entries;
+}
+
+int GetValueKind(const wxString& preview)
+{
+    if (preview.empty()) {
+        return 0;
+    }
+    if (IsDateText(preview)) {
+        return 5;
+    }
+    for (int i = 0; i < static_cast<int>(preview.length()); ++i) {
+        if (FindNumberEnd(preview, i) >= 0) {
+            return 4;
+        }
+    }
+    return 0;
+}
+
+wxString BuildFieldText(const wxString& prefix, const wxString& name)
+{
+    return "{" + prefix + name + "}";
+}
+
+wxString FindPrompt(const CShell& interview, const wxString& dottedName)
+{
+    const wxString wanted = RemoveBlanksUpper(dottedName);
+    const CShell* level = &interview;
+    const CPar* found = nullptr;
+    size_t start = 0;
+    for (int depth = 0; depth <= kMaxShellNesting; ++depth) {
+        const size_t dot = wanted.find('.', start);
+        const wxString part =
+            wanted.substr(start, dot == wxString::npos ? wxString::npos : dot - start);
+        found = nullptr;
+        for (const auto& page : level->parts) {
+            for (const auto& variable : page->groups) {
+                if (RemoveBlanksUpper(variable->format.caption) == part) {
+                    found = variable.get();
+                    break;
+                }
+            }
+            if (found) {
+                break;
+            }
+        }
+        if (found == nullptr) {
+            return {};
+        }
+        if (dot == wxString::npos) {
+            return found->format.fontFace;
+        }
+        level = &found->shell;
+        start = dot + 1;
+    }
+    return {};
+}
+
+wxString CleanPreviewText(const wxString& expanded)
+{
+    wxString text = expanded;
+    text.Replace("<SPAN STYLE='color:#0000BD'>", "");
+    text.Replace("<SPAN STYLE='color:#00007D'>", "");
+    text.Replace("</SPAN>", "");
+    text.Replace("&nbsp;", " ");
+    text.Replace("<br>", "");
+    text.Replace("&quot;", "\"");
+    text.Replace("quot;", "\"");
+    while (text.Replace("  ", " ") > 0) {
+    }
+    text.Replace("<B>", "");
+    text.Replace("</B>", "");
+    const wxString trimmed = TrimWhiteSpace(text);
+    if (trimmed.StartsWith("<") || trimmed.Contains("STYLE=")) {
+        return "[ formatted text ]";
+    }
+    return text;
+}
+
+wxString PreviewBoxText(const wxString& preview, bool afterListChange)
+{
+    wxString text = preview;
+    text.Replace("<FONT COLOR=red>", "");
+    text.Replace("</FONT>", "");
+    const wxString trimmed = TrimWhiteSpace(text);
+    if ((trimmed.Contains("<SPAN") && trimmed.Contains("STYLE=")) ||
+        (afterListChange && trimmed.Contains("</SPAN"))) {
+        return {};
+    }
+    return text;
+}
+
+PickerFlags ReadPickerFlags(const CPun& format)
+{
+    // The interview's layout writes tops and heights into the same fields: only 1 counts.
+    return {format.leftMargin == 1, format.topMargin == 1, format.fontSize == 1};
+}
+
+void WritePickerFlags(CPun& format, const PickerFlags& flags)
+{
+    format.leftMargin = flags.expanded ? 1 : 0;
+    format.topMargin = flags.selected ? 1 : 0;
+    format.fontSize = flags.visible ? 1 : 0;
+}
+
+CRaz& EnsurePickerStateSection(CShell& pageSetup)
+{
+    while (pageSetup.parts.GetSize() < 2) {
+        pageSetup.parts.AddNew();
+    }
+    if (pageSetup.parts.GetSize() < 3) {
+        pageSetup.parts.InsertNew(2);
+    }
+    CRaz& section = *pageSetup.parts.GetAt(2);
+    while (section.groups.GetSize() < 3) {
+        section.groups.AddNew();
+    }
+    return section;
+}
+
+PickerTreeState ReadPickerState(CShell& pageSetup)
+{
+    CRaz& section = EnsurePickerStateSection(pageSetup);
+    PickerTreeState state;
+    for (int r = 0; r < 3; ++r) {
+        const CPar& record = *section.groups.GetAt(r);
+        state[r].flags = ReadPickerFlags(record.format);
+        for (const auto& item : record.items) {
+            PickerFlags child = ReadPickerFlags(*item);
+            child.expanded = false;
+            state[r].children.push_back(child);
+        }
+    }
+    return state;
+}
+
+void WritePickerState(CShell& pageSetup, const PickerTreeState& state)
+{
+    CRaz& section = EnsurePickerStateSection(pageSetup);
+    for (int r = 0; r < 3; ++r) {
+        CPar& record = *section.groups.GetAt(r);
+        WritePickerFlags(record.format, state[r].flags);
+        record.items.RemoveAll();
+        for (const PickerFlags& child : state[r].children) {
+            CPun* item = record.items.AddNew();
+            item->topMargin = child.selected ? 1 : 0;
+            item->fontSize = child.visible ? 1 : 0;
+        }
+    }
+}
+
+namespace {
+CPar* FindSelectedIn(const CShell& level, int depth)
+{
+    if (depth > kMaxShellNesting) {
+        return nullptr;
+    }
+    for (const auto& page : level.parts) {
+        for (const auto& variable : page->groups) {
+            if (ReadPickerFlags(variable->format).selected) {
+                return variable.get();
+            }
+            if (CPar* nested = FindSelectedIn(variable->shell, depth + 1)) {
+                return nested;
+            }
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+CPar* FindSelectedVariable(const CShell& interview)
+{
+    return FindSelectedIn(interview, 0);
+}
+
+} // namespace varek

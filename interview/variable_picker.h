@@ -1,0 +1,112 @@
+#pragma once
+
+// The current-variables picker's decisions apart from its window: the groups and items it
+// lists, dotted names, letter case and modification prefixes of the field text, the prompt
+// look-up, the preview clean-up, the value kind, and the tree state kept in the document.
+
+#include <array>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+
+namespace varek {
+
+class CVarekDoc;
+class SqliteDatabase;
+
+// Images of the picker's tree, in the order of its image list.
+enum class PickerImage : int {
+    BuiltInGroup = 0,
+    BuiltInItem = 1,
+    DialogGroup = 2,
+    DialogVariable = 3,
+    ComputationGroup = 4,
+    ComputationItem = 5,
+    Unused = 6,
+    LinkedVariable = 7,
+};
+
+bool IsPickerVariableImage(PickerImage image);
+
+struct PickerNode {
+    wxString text;
+    PickerImage image = PickerImage::DialogVariable;
+    CPar* variable = nullptr; // dialog variables only
+    std::vector<PickerNode> children;
+};
+
+// The root items: "Built-In Variables", "Dialog Variables" (document templates only) and
+// "Computation Variables", with their children. `db` decides the linked images (may be null).
+std::vector<PickerNode> BuildPickerTree(CVarekDoc& doc, SqliteDatabase* db);
+
+// The text of an item preceded by each ancestor that is a dialog variable and ".".
+wxString GetDottedName(const std::vector<wxString>& dialogAncestors, const wxString& text);
+
+// Letter Case entries and their modes.
+enum LetterCase : int {
+    kAsIs = 0,
+    kSentenceCase = 1,
+    kUpperCase = 2,
+    kLowerCase = 3,
+    kTitleCase = 4
+};
+// The mode of a Letter Case entry text ("As Is" 0 ... "Title Case" 4); -1 for any other text.
+int LetterCaseMode(const wxString& entry);
+// Writes the case into the part after the last ".": lower-cased, then marked by `mode`.
+wxString ApplyLetterCase(const wxString& dottedName, int mode);
+
+// The prefix of a Modification entry ("In Words" gives "in words: "); empty for "As Is" and
+// anything unknown.
+wxString GetModificationPrefix(const wxString& entry);
+
+// The Modification list for a value kind (4 number, 5 date, any other text), "As Is" first.
+std::vector<wxString> ModificationEntries(int valueKind);
+
+// The value kind of a previewed value: 5 a date, 4 when it holds a number, else 0.
+int GetValueKind(const wxString& preview);
+
+// The field text: "{" prefix name "}".
+wxString BuildFieldText(const wxString& prefix, const wxString& name);
+
+// The prompt of the variable a dotted name names in `interview` (nested pages followed part by
+// part); empty when not found.
+wxString FindPrompt(const CShell& interview, const wxString& dottedName);
+
+// The expanded field text cleaned for the preview ("[ formatted text ]" for styled text).
+wxString CleanPreviewText(const wxString& expanded);
+
+// What the Variable Value box shows of a preview: without the red marking, empty when the text
+// is styled (after a list change also when it holds "</SPAN").
+wxString PreviewBoxText(const wxString& preview, bool afterListChange);
+
+// Display flags of a tree item, read as exactly 1.
+struct PickerFlags {
+    bool expanded = false;
+    bool selected = false;
+    bool visible = false;
+};
+PickerFlags ReadPickerFlags(const CPun& format);
+void WritePickerFlags(CPun& format, const PickerFlags& flags);
+
+// The state of the three root positions, kept in section 2 of the page set-up shell: one group
+// per root position, its format item the root's flags, its items one per child (selected and
+// visible only).
+struct PickerRootState {
+    PickerFlags flags;
+    std::vector<PickerFlags> children;
+};
+using PickerTreeState = std::array<PickerRootState, 3>;
+
+// Pads the page set-up so that section 2 exists and holds three group records: sections up to
+// two are appended, and a third section is inserted at index 2 when there are fewer than three.
+CRaz& EnsurePickerStateSection(CShell& pageSetup);
+PickerTreeState ReadPickerState(CShell& pageSetup);
+void WritePickerState(CShell& pageSetup, const PickerTreeState& state);
+
+// The first variable in tree order (a variable before its nested pages) whose picker flags say
+// selected; null when none.
+CPar* FindSelectedVariable(const CShell& interview);
+
+} // namespace varek

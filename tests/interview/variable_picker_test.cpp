@@ -1,0 +1,249 @@
+#include "interview/variable_picker.h"
+
+#include <gtest/gtest.h>
+
+#include "core/text_utils.h"
+#include "core/varek_doc.h"
+#include "interview/dialog_editing.h"
+#include "platform/database.h"
+
+using namespace varek;
+
+namespace {
+
+CPar* AddVariable(CRaz& page, const wxString& name, int kind = kKindText)
+{
+    CPar* v = page.groups.AddNew();
+    v->format.caption = name;
+    v->format.code = static_cast<std::int16_t>(kind);
+    return v;
+}
+
+std::vector<wxString> Texts(const std::vector<PickerNode>& nodes)
+{
+    std::vector<wxString> texts;
+    for (const PickerNode& n : nodes) {
+        texts.push_back(n.text);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(VariablePicker, LetterCaseIsWrittenIntoTheLastPart)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        const char* expected;
+    } cases[] = {
+        {"Amount", kAsIs, "amount"},
+        {"amount", kSentenceCase, "Amount"},
+        {"amount", kUpperCase, "AMOUNT"},
+        {"AMOUNT", kLowerCase, "aMount"},
+        {"amount", kTitleCase, "AmounT"},
+        {"amount1", kTitleCase, "AmounT1"},
+        {"sum0", kTitleCase, "Sum0"},
+        {"sum12", kTitleCase, "Sum12"},
+        {"Client.Total", kSentenceCase, "Client.Total"},
+        {"Client.TOTAL", kAsIs, "Client.total"},
+        {"Client.total", kUpperCase, "Client.TOTAL"},
+        {"Amount", -1, "Amount"},
+        // A one-letter name keeps its case where the marking needs two letters.
+        {"X", kLowerCase, "X"},
+        {"x", kTitleCase, "x"},
+        {"X", kAsIs, "x"},
+        {"x", kSentenceCase, "X"},
+        {"сумма", kTitleCase, "СуммА"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ApplyLetterCase(wxString::FromUTF8(c.name), c.mode),
+                  wxString::FromUTF8(c.expected))
+            << c.name << " " << c.mode;
+    }
+    EXPECT_EQ(LetterCaseMode("Title Case"), kTitleCase);
+    EXPECT_EQ(LetterCaseMode("As Is"), kAsIs);
+    EXPECT_EQ(LetterCaseMode(""), -1);
+}
+
+TEST(VariablePicker, FieldTextsFromModificationAndCase)
+{
+    struct Case {
+        const char* modification;
+        const char* letterCase;
+        const char* expected;
+    } cases[] = {
+        {"In Words", "Sentence Case", "{in words: Amount}"},
+        {"In Words", "As Is", "{in words: amount}"},
+        {"In Words", "", "{in words: AmountDue}"},
+        {"As Is", "", "{AmountDue}"},
+        {"Aliquot in Words", "Upper Case", "{in words: aliquot: AMOUNT}"},
+        {"he / she / it", "", "{he: AmountDue}"},
+        {"Day of Week", "", "{day of week: AmountDue}"},
+        {"Abbreviation", "", "{abbreviation: AmountDue}"},
+        {"Unknown", "", "{AmountDue}"},
+    };
+    for (const Case& c : cases) {
+        const wxString name =
+            ApplyLetterCase(c.letterCase[0] ? "Amount" : "AmountDue", LetterCaseMode(c.letterCase));
+        EXPECT_EQ(BuildFieldText(GetModificationPrefix(c.modification), name), c.expected)
+            << c.modification << " " << c.letterCase;
+    }
+    // Every entry of every list but "As Is" has a prefix.
+    for (int kind : {0, 4, 5}) {
+        const auto entries = ModificationEntries(kind);
+        ASSERT_EQ(entries.size(), 10u);
+        EXPECT_EQ(entries[0], "As Is");
+        for (size_t i = 1; i < entries.size(); ++i) {
+            EXPECT_FALSE(GetModificationPrefix(entries[i]).empty()) << entries[i];
+        }
+    }
+}
+
+TEST(VariablePicker, ValueKindAndPreviewCleanUp)
+{
+    SetUserLocale(DateLocale::English);
+    EXPECT_EQ(GetValueKind("5 March 2012"), 5);
+    EXPECT_EQ(GetValueKind("12,345.50"), 4);
+    EXPECT_EQ(GetValueKind("flat 3"), 4);
+    EXPECT_EQ(GetValueKind("Smith"), 0);
+    EXPECT_EQ(GetValueKind(""), 0);
+
+    struct Case {
+        const char* expanded;
+        const char* expected;
+    } cases[] = {
+        {"<SPAN STYLE='color:#0000BD'>John&nbsp;&nbsp; Smith</SPAN>", "John Smith"},
+        {"say &quot;hi&quot;<br>", "say \"hi\""},
+        {"<B>bold</B> text ", "bold text "},
+        {"<SPAN STYLE='color:#00007D'>a</SPAN>", "a"},
+        {"<TABLE><TR><TD>x</TD></TR></TABLE>", "[ formatted text ]"},
+        {"text <SPAN STYLE=\"font-size:12pt\">x</SPAN>", "[ formatted text ]"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CleanPreviewText(c.expanded), c.expected) << c.expanded;
+    }
+    EXPECT_EQ(PreviewBoxText("<FONT COLOR=red>Amount</FONT>", false), "Amount");
+    EXPECT_EQ(PreviewBoxText("<SPAN STYLE='x'>a", false), "");
+    EXPECT_EQ(PreviewBoxText("a</SPAN>", false), "a</SPAN>");
+    EXPECT_EQ(PreviewBoxText("a</SPAN>", true), "");
+}
+
+TEST(VariablePicker, DottedNamesAndPrompts)
+{
+    EXPECT_EQ(GetDottedName({"Client"}, "total"), "Client.total");
+    EXPECT_EQ(GetDottedName({}, "Amount"), "Amount");
+    EXPECT_EQ(GetDottedName({"A", "B"}, "c"), "A.B.c");
+
+    CShell interview;
+    CRaz* page = interview.parts.AddNew();
+    AddVariable(*page, "Amount")->format.fontFace = "Sum to pay";
+    CPar* client = AddVariable(*interview.parts.AddNew(), "Client Name", kKindDialog);
+    AddVariable(*client->shell.parts.AddNew(), "total")->format.fontFace = "Total due";
+
+    EXPECT_EQ(FindPrompt(interview, "amount"), "Sum to pay");
+    EXPECT_EQ(FindPrompt(interview, "ClientName.Total"), "Total due");
+    EXPECT_EQ(FindPrompt(interview, "Client Name.total"), "Total due");
+    EXPECT_EQ(FindPrompt(interview, "total"), "");
+    EXPECT_EQ(FindPrompt(interview, "Amount.total"), "");
+    EXPECT_EQ(FindPrompt(interview, ""), "");
+}
+
+TEST(VariablePicker, GroupsFollowTheTemplateType)
+{
+    CVarekDoc doc;
+    CRaz* page = doc.body.interview.parts.AddNew();
+    AddVariable(*page, "Amount");
+    AddVariable(*page, "", kKindSeparator);
+    CPar* client = AddVariable(*page, "Client2", kKindDialog);
+    AddVariable(*client->shell.parts.AddNew(), "town");
+    AddVariable(*client->shell.GetAt(0), "note");
+    doc.body.assignedVariables.items.AddNew()->caption = "Grand|Total";
+
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(":memory:", SqliteDatabase::OpenMode::Create));
+    db.CreateTable("Client", {{"uuid", FieldType::Long, 0, true}, {"town"}});
+
+    doc.templateType = 3;
+    auto roots = BuildPickerTree(doc, &db);
+    EXPECT_EQ(Texts(roots), (std::vector<wxString>{"Built-In Variables", "Dialog Variables",
+                                                   "Computation Variables"}));
+    EXPECT_EQ(Texts(roots[0].children), (std::vector<wxString>{"today", "document number"}));
+    ASSERT_EQ(Texts(roots[1].children), (std::vector<wxString>{"Amount", "Client2"}));
+    EXPECT_EQ(roots[1].children[0].image, PickerImage::DialogVariable);
+    const PickerNode& clientNode = roots[1].children[1];
+    EXPECT_EQ(clientNode.image, PickerImage::LinkedVariable);
+    EXPECT_EQ(clientNode.variable, client);
+    ASSERT_EQ(Texts(clientNode.children), (std::vector<wxString>{"town", "note"}));
+    EXPECT_EQ(clientNode.children[0].image, PickerImage::LinkedVariable);
+    EXPECT_EQ(clientNode.children[1].image, PickerImage::DialogVariable);
+    EXPECT_EQ(Texts(roots[2].children), (std::vector<wxString>{"grand total"}));
+
+    // Without a database nothing is linked.
+    roots = BuildPickerTree(doc, nullptr);
+    EXPECT_EQ(roots[1].children[1].image, PickerImage::DialogVariable);
+
+    doc.templateType = 2;
+    roots = BuildPickerTree(doc, &db);
+    EXPECT_EQ(Texts(roots), (std::vector<wxString>{"Built-In Variables", "Computation Variables"}));
+    EXPECT_EQ(Texts(roots[0].children),
+              (std::vector<wxString>{"period of archive", "number of records"}));
+}
+
+TEST(VariablePicker, TreeStateRoundTripsThroughThePageSetUp)
+{
+    for (int sections : {0, 1, 2, 3, 5}) {
+        CShell pageSetup;
+        for (int i = 0; i < sections; ++i) {
+            pageSetup.parts.AddNew()->format.caption = wxString::Format("s%d", i);
+        }
+        PickerTreeState state;
+        state[0].flags = {true, false, true};
+        state[0].children = {{false, true, true}, {false, false, true}};
+        state[2].flags = {true, true, false};
+        WritePickerState(pageSetup, state);
+        EXPECT_EQ(pageSetup.GetCount(), std::max(3, sections)) << sections;
+        // Sections the document had keep their places, apart from the inserted one at 2.
+        if (sections >= 1) {
+            EXPECT_EQ(pageSetup.GetAt(0)->format.caption, "s0");
+        }
+        if (sections >= 3) {
+            EXPECT_EQ(pageSetup.GetAt(2)->format.caption, "s2");
+        }
+        const PickerTreeState back = ReadPickerState(pageSetup);
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(back[r].flags.expanded, state[r].flags.expanded) << sections;
+            EXPECT_EQ(back[r].flags.selected, state[r].flags.selected) << sections;
+            EXPECT_EQ(back[r].flags.visible, state[r].flags.visible) << sections;
+            ASSERT_EQ(back[r].children.size(), state[r].children.size());
+            for (size_t i = 0; i < back[r].children.size(); ++i) {
+                EXPECT_EQ(back[r].children[i].selected, state[r].children[i].selected);
+                EXPECT_EQ(back[r].children[i].visible, state[r].children[i].visible);
+            }
+        }
+    }
+}
+
+TEST(VariablePicker, LaidOutVariablesDoNotReadAsSelected)
+{
+    CShell interview;
+    CRaz* page = interview.parts.AddNew();
+    CPar* a = AddVariable(*page, "A");
+    CPar* b = AddVariable(*page, "B");
+    CPar* c = AddVariable(*page, "C", kKindDialog);
+    CPar* nested = AddVariable(*c->shell.parts.AddNew(), "n");
+    // The layout writes tops and heights into the flag fields.
+    a->format.topMargin = 25;
+    a->format.fontSize = 17;
+    a->format.leftMargin = 3;
+    b->format.topMargin = 52;
+    EXPECT_FALSE(ReadPickerFlags(a->format).selected);
+    EXPECT_FALSE(ReadPickerFlags(a->format).visible);
+    EXPECT_FALSE(ReadPickerFlags(a->format).expanded);
+    EXPECT_EQ(FindSelectedVariable(interview), nullptr);
+
+    WritePickerFlags(nested->format, {false, true, true});
+    EXPECT_EQ(FindSelectedVariable(interview), nested);
+    WritePickerFlags(c->format, {true, true, false});
+    EXPECT_EQ(FindSelectedVariable(interview), c);
+}
