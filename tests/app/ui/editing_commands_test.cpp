@@ -105,12 +105,13 @@ TEST_F(EditingCommandsTest, TheRibbonFollowsTheModeAndTheTemplateType)
 {
     // Home: the inserts are off, the clipboard's Paste is not offered in a template.
     EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdFromList));
+    EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdFromClauses));
     EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdPaste));
     EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFind));
     OpenEditTab();
     EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFromList));
     EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFromDatabase));
-    EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdFromClauses));
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFromClauses));
     EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdPaste));
     child->GetDocument().templateType = 0;
     ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->IsCommandEnabled(kCmdPaste); }, 5));
