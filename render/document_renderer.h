@@ -110,6 +110,8 @@ public:
     NumberFormat GetNumberFormat() const override;
     CurrencyFormat GetCurrencyFormat() const override;
     wxString GetDatePicture(bool longForm) const override;
+    // The long or short form the user chose last (Date and Number, Settings).
+    bool GetDefaultDateIsLong() const override;
 
     // The paragraph being rendered.
     struct CurrentParagraph {

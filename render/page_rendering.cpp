@@ -402,4 +402,9 @@ wxString DocumentRenderer::GetDatePicture(bool longForm) const
     return GetDateFormatPicture(longForm ? 1 : 0);
 }
 
+bool DocumentRenderer::GetDefaultDateIsLong() const
+{
+    return g_SysDateLongOrShort == 1;
+}
+
 } // namespace varek

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/date_picture.h"
 #include "core/reg_settings.h"
 #include "core/varek_doc.h"
+#include "language/format_bridge.h"
 #include "render/document_renderer.h"
 #include "render_test_support.h"
 
@@ -268,4 +270,22 @@ TEST_F(PageRenderingTest, DatesTakeThePicturesStoredInTheSettings)
         EXPECT_EQ(renderer.GetDatePicture(false), wxString::FromUTF8(c.shortPicture));
         EXPECT_EQ(renderer.GetDatePicture(true), wxString::FromUTF8(c.longPicture));
     }
+}
+
+// A date field without a style of its own takes the form the user chose last.
+TEST_F(PageRenderingTest, DefaultDateFormFollowsTheUsersChoice)
+{
+    CVarekDoc doc;
+    MakeTemplate(doc, 3);
+    DocumentRenderer renderer(doc);
+    const int saved = g_SysDateLongOrShort;
+    g_SysDateLongOrShort = 0;
+    const wxString shortForm = formats::FormatDate("05.06.2013", -1, renderer);
+    g_SysDateLongOrShort = 1;
+    const wxString longForm = formats::FormatDate("05.06.2013", -1, renderer);
+    g_SysDateLongOrShort = saved;
+    EXPECT_EQ(shortForm, formats::FormatDate("05.06.2013", 0, renderer));
+    EXPECT_EQ(longForm, formats::FormatDate("05.06.2013", 3, renderer));
+    EXPECT_NE(shortForm, longForm);
+    EXPECT_TRUE(longForm.Contains("2013")) << longForm;
 }

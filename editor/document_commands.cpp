@@ -1,0 +1,213 @@
+#include "editor/document_commands.h"
+
+#include "core/text_utils.h"
+#include "platform/text_primitives.h"
+
+namespace varek {
+
+std::optional<DocumentCommandUi> GetDocumentCommandUi(int id, const DocumentState& state)
+{
+    const int type = state.templateType;
+    const bool stored = type == 0;
+    const bool editMode = state.viewMode == 2;
+    const bool registerTemplate = type == 2 || type == 4;
+    DocumentCommandUi ui;
+    switch (id) {
+    case kCmdInterview:
+        ui.enabled = type != 0 && type != 2;
+        break;
+    case kCmdDialog:
+        ui.enabled = type != 0 && type != 2 && !editMode;
+        break;
+    case kCmdDialogEditor:
+    case kCmdVariables:
+    case kCmdDocumentParts:
+        ui.enabled = !stored && !editMode;
+        break;
+    case kCmdDate:
+        ui.enabled = !stored && !editMode;
+        ui.label = type == 2 ? "Period\tF3" : "Date\tF3";
+        break;
+    case kCmdSettings:
+    case kCmdReset:
+    case kCmdPageSetup:
+    case kCmdPrintPreview:
+        break;
+    case kCmdEditDocument:
+        // The ribbon shows Edit on stored documents only, ticked while they are edited.
+        ui.shown = stored;
+        ui.checked = stored && editMode;
+        break;
+    case kCmdDirectAccess:
+        ui.enabled = !stored && !editMode;
+        ui.checked = ui.enabled && state.directTextAccess;
+        break;
+    case kCmdRunDialog:
+        ui.enabled = !stored;
+        ui.checked = ui.enabled && state.runDialog;
+        break;
+    case kCmdAutosave:
+        ui.enabled = !stored && !editMode;
+        ui.checked = ui.enabled && state.autosave;
+        break;
+    case kCmdStoreInRegister:
+    case kCmdStoreInRegisterMenu:
+        // A stored document goes back into its own record, and only when it was edited.
+        ui.enabled = stored ? editMode && state.modified : !registerTemplate;
+        break;
+    case kCmdActiveArchive:
+        ui.enabled = type != 2;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return ui;
+}
+
+wxString OptionSettingName(int id)
+{
+    switch (id) {
+    case kCmdDirectAccess:
+        return "AccessText";
+    case kCmdRunDialog:
+        return "RunDialog";
+    case kCmdAutosave:
+        return "AutosaveTemplate";
+    default:
+        return {};
+    }
+}
+
+ContextMenuAction ChooseContextMenu(int templateType, int viewMode)
+{
+    if (viewMode == 2) {
+        return ContextMenuAction::EditMenu;
+    }
+    if (templateType == 2) {
+        return ContextMenuAction::FieldList;
+    }
+    if (templateType == 3) {
+        return ContextMenuAction::Dialog;
+    }
+    return ContextMenuAction::None;
+}
+
+int DialogStartPage(int lastShown, int pageCount)
+{
+    if (pageCount <= 0) {
+        return 0;
+    }
+    return lastShown >= 0 && lastShown < pageCount ? lastShown : pageCount - 1;
+}
+
+std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_t flag,
+                                     int templateType, bool directTextAccess,
+                                     std::int32_t registerBookId)
+{
+    constexpr std::int32_t kNone = 777;
+    constexpr std::int32_t kSectionMark = 2002;
+    constexpr std::int32_t kFirstSection = 2113;
+    if (!directTextAccess) {
+        return std::nullopt;
+    }
+    if (b == kSectionMark) {
+        const std::int32_t section = a - kFirstSection;
+        if (section < 0 || section > 0x7FFF) {
+            return std::nullopt;
+        }
+        return BingTarget{section == 0 ? kNone : (section << 16) + kNone, true};
+    }
+    if (templateType != 3 || registerBookId != 0 || a < 0 || a > 0xFFFF || b < 0 || b > 0x7FFF) {
+        return std::nullopt;
+    }
+    if (flag == 1) {
+        return BingTarget{(b << 16) | a, false};
+    }
+    if (flag == 0) {
+        return BingTarget{(kNone << 16) | a, false};
+    }
+    return std::nullopt;
+}
+
+bool TakeRunOnLoad(std::int32_t& flag, bool runDialog, int templateType)
+{
+    const bool run = flag == 1 && runDialog && templateType == 3;
+    flag = 0;
+    return run;
+}
+
+wxString NextTextRefresh()
+{
+    static int counter = 0;
+    return wxString::Format("Test - %d", counter++);
+}
+
+wxString CleanCardValue(const wxString& expanded)
+{
+    wxString text = expanded;
+    text.Replace("&quot;", "\"");
+    text.Replace("&nbsp;", "");
+    text = TrimWhiteSpace(text);
+    if (text.Find("____") != wxNOT_FOUND) {
+        text.clear();
+    }
+    return text;
+}
+
+wxString ProposeNextNumber(std::int32_t lastNumber, const wxString& lastNumberText)
+{
+    wxString zeros;
+    for (size_t i = 0; i + 1 < lastNumberText.length() && lastNumberText[i] == '0'; ++i) {
+        zeros += '0';
+    }
+    const long long next = static_cast<long long>(lastNumber) + 1;
+    return zeros + wxString::Format("%lld", next);
+}
+
+namespace {
+
+bool LetterAt(const wxString& text, size_t i)
+{
+    return i < text.length() && IsLetter(text[i]);
+}
+
+// Removes `word` wherever no letter touches it: "г." after a year, never the end of "авг.".
+void RemoveStandaloneWord(wxString& text, const wxString& word)
+{
+    size_t from = 0;
+    while (from < text.length()) {
+        const size_t at = text.find(word, from);
+        if (at == wxString::npos) {
+            return;
+        }
+        const bool before = at > 0 && LetterAt(text, at - 1);
+        const bool after = IsLetter(word.Last()) && LetterAt(text, at + word.length());
+        if (before || after) {
+            from = at + 1;
+            continue;
+        }
+        text.erase(at, word.length());
+        from = at;
+    }
+}
+
+} // namespace
+
+std::optional<OleDateTime> ParseDocumentDate(const wxString& text, DateLocale locale)
+{
+    wxString prepared = text;
+    RemoveStandaloneWord(prepared, wxString::FromUTF8("г."));
+    RemoveStandaloneWord(prepared, wxString::FromUTF8("года"));
+    prepared.Replace(wxString::FromUTF8("евраля"), wxString::FromUTF8("евраль"));
+    prepared = RemoveWeekdayNames(TrimWhiteSpace(prepared));
+    if (TrimWhiteSpace(prepared).empty()) {
+        return std::nullopt;
+    }
+    const OleDateTime date = ParseDateTime(prepared, locale);
+    if (!date.IsValid()) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+} // namespace varek

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <wx/string.h>
+
+#include "platform/date_format.h"
+
+namespace varek {
+
+// The document commands of the editing view (ribbon, menus and keys send them).
+enum DocumentCommandId : int {
+    kCmdReset = 103,
+    kCmdStoreInRegisterMenu = 111,
+    kCmdActiveArchive = 788,
+    kCmdStoreInRegister = 790,
+    kCmdEditDocument = 798,
+    kCmdDocumentParts = 803,
+    kCmdDate = 804,
+    kCmdSettings = 805,
+    kCmdInterview = 807,
+    kCmdDialog = 808,
+    kCmdDialogEditor = 809,
+    kCmdRunDialog = 810,
+    kCmdAutosave = 811,
+    kCmdVariables = 814,
+    kCmdDirectAccess = 820,
+    kCmdPageSetup = 57605,
+    kCmdPrintPreview = 57609,
+};
+
+// What the update rules of the document commands read: the document's template type (0
+// stored document, 1 and 3 templates with an interview, 2 and 4 register templates), its
+// view mode (0 Home, 1 Design, 2 Edit) and modified flag, and the main frame's three option
+// switches.
+struct DocumentState {
+    int templateType = 3;
+    int viewMode = 0;
+    bool modified = false;
+    bool directTextAccess = false;
+    bool runDialog = false;
+    bool autosave = false;
+};
+
+// The ribbon state of one document command. An empty label keeps the control's own.
+struct DocumentCommandUi {
+    bool enabled = true;
+    bool checked = false;
+    bool shown = true;
+    wxString label;
+};
+
+// The update rule of document command `id` in `state`; nothing for any other id.
+std::optional<DocumentCommandUi> GetDocumentCommandUi(int id, const DocumentState& state);
+
+// The option switches 820, 810 and 811: the settings value each writes; empty for any
+// other id.
+wxString OptionSettingName(int id);
+
+// What a right click on the page does.
+enum class ContextMenuAction { None, EditMenu, FieldList, Dialog };
+ContextMenuAction ChooseContextMenu(int templateType, int viewMode);
+
+// The page the Dialog command starts at: the last shown one, or the last page when that
+// index is not below the number of pages (0 for an interview without pages).
+int DialogStartPage(int lastShown, int pageCount);
+
+// --- page callbacks
+
+// The structure editor a click on the design page opens: the entry code to select and
+// whether the view's window owns the editor.
+struct BingTarget {
+    std::int32_t code = 777;
+    bool ownedByView = false;
+};
+// A click (a, b, flag) on the design page of a document of `templateType` with register
+// record `registerBookId`; nothing when the click opens nothing.
+std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_t flag,
+                                     int templateType, bool directTextAccess,
+                                     std::int32_t registerBookId);
+
+// The run-interview-on-load flag of a document: true when the interview is to run now
+// (flag 1, Open Dialog at Startup on, a document template); the flag ends cleared in every
+// case, so one opening starts the interview at most once.
+bool TakeRunOnLoad(std::int32_t& flag, bool runDialog, int templateType);
+
+// "Test - %d" with the process's counter, which then goes up by one.
+wxString NextTextRefresh();
+
+// --- storing in a register
+
+// A card field's value as the register keeps it: "&quot;" a double quote, "&nbsp;"
+// removed, blanks trimmed at both ends; a text holding four underscores in a row (an
+// unanswered blank) becomes empty.
+wxString CleanCardValue(const wxString& expanded);
+
+// The number a register proposes after its last record (`Number`, `NumberS`): the number
+// plus one, keeping the leading zeros of the last text (its last character not counted).
+wxString ProposeNextNumber(std::int32_t lastNumber, const wxString& lastNumberText);
+
+// The Date and Number dialog's date text read as a date: a standalone "г." and "года"
+// removed, the genitive of February made nominative, weekday names removed. Nothing when
+// the text is no date.
+std::optional<OleDateTime> ParseDocumentDate(const wxString& text, DateLocale locale);
+
+} // namespace varek

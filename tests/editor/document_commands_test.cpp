@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/document_commands.h"
+
+namespace varek {
+namespace {
+
+TEST(DocumentCommandUi, FollowsTypeModeAndSwitches)
+{
+    struct Case {
+        int id;
+        int type;
+        int mode;
+        bool modified;
+        bool enabled, checked, shown;
+        const char* label;
+    };
+    const Case cases[] = {
+        {kCmdInterview, 0, 0, false, false, false, true, ""},
+        {kCmdInterview, 2, 0, false, false, false, true, ""},
+        {kCmdInterview, 3, 2, false, true, false, true, ""},
+        {kCmdDialog, 3, 2, false, false, false, true, ""},
+        {kCmdDialog, 1, 1, false, true, false, true, ""},
+        {kCmdDialogEditor, 2, 0, false, true, false, true, ""},
+        {kCmdDocumentParts, 0, 0, false, false, false, true, ""},
+        {kCmdVariables, 3, 2, false, false, false, true, ""},
+        {kCmdDate, 2, 0, false, true, false, true, "Period\tF3"},
+        {kCmdDate, 3, 0, false, true, false, true, "Date\tF3"},
+        {kCmdDate, 3, 2, false, false, false, true, "Date\tF3"},
+        {kCmdSettings, 0, 2, false, true, false, true, ""},
+        {kCmdReset, 0, 0, false, true, false, true, ""},
+        {kCmdEditDocument, 0, 2, false, true, true, true, ""},
+        {kCmdEditDocument, 0, 0, false, true, false, true, ""},
+        {kCmdEditDocument, 3, 2, false, true, false, false, ""},
+        {kCmdStoreInRegister, 0, 2, true, true, false, true, ""},
+        {kCmdStoreInRegister, 0, 2, false, false, false, true, ""},
+        {kCmdStoreInRegister, 0, 0, true, false, false, true, ""},
+        {kCmdStoreInRegisterMenu, 4, 0, false, false, false, true, ""},
+        {kCmdStoreInRegister, 1, 2, false, true, false, true, ""},
+        {kCmdActiveArchive, 2, 0, false, false, false, true, ""},
+        {kCmdActiveArchive, 4, 0, false, true, false, true, ""},
+        {kCmdPrintPreview, 0, 2, false, true, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "id " << c.id << " type " << c.type << " mode " << c.mode);
+        DocumentState state;
+        state.templateType = c.type;
+        state.viewMode = c.mode;
+        state.modified = c.modified;
+        std::optional<DocumentCommandUi> ui = GetDocumentCommandUi(c.id, state);
+        ASSERT_TRUE(ui);
+        EXPECT_EQ(ui->enabled, c.enabled);
+        EXPECT_EQ(ui->checked, c.checked);
+        EXPECT_EQ(ui->shown, c.shown);
+        EXPECT_EQ(ui->label, wxString(c.label));
+    }
+    EXPECT_FALSE(GetDocumentCommandUi(7608, DocumentState{}));
+}
+
+TEST(DocumentCommandUi, OptionSwitchesTickOnlyWhereTheyApply)
+{
+    DocumentState on;
+    on.directTextAccess = on.runDialog = on.autosave = true;
+    for (int id : {kCmdDirectAccess, kCmdRunDialog, kCmdAutosave}) {
+        SCOPED_TRACE(id);
+        on.templateType = 3;
+        on.viewMode = 0;
+        EXPECT_TRUE(GetDocumentCommandUi(id, on)->checked);
+        on.templateType = 0;
+        EXPECT_FALSE(GetDocumentCommandUi(id, on)->checked);
+        EXPECT_FALSE(GetDocumentCommandUi(id, on)->enabled);
+        on.templateType = 3;
+        on.viewMode = 2;
+        // Open Dialog at Startup stays usable while the finished document is edited.
+        EXPECT_EQ(GetDocumentCommandUi(id, on)->checked, id == kCmdRunDialog);
+    }
+    EXPECT_EQ(OptionSettingName(kCmdDirectAccess), "AccessText");
+    EXPECT_EQ(OptionSettingName(kCmdRunDialog), "RunDialog");
+    EXPECT_EQ(OptionSettingName(kCmdAutosave), "AutosaveTemplate");
+    EXPECT_EQ(OptionSettingName(kCmdDate), "");
+}
+
+TEST(ContextMenu, EditMenuFieldListOrDialog)
+{
+    EXPECT_EQ(ChooseContextMenu(3, 0), ContextMenuAction::Dialog);
+    EXPECT_EQ(ChooseContextMenu(3, 1), ContextMenuAction::Dialog);
+    EXPECT_EQ(ChooseContextMenu(2, 0), ContextMenuAction::FieldList);
+    EXPECT_EQ(ChooseContextMenu(0, 0), ContextMenuAction::None);
+    EXPECT_EQ(ChooseContextMenu(4, 1), ContextMenuAction::None);
+    EXPECT_EQ(ChooseContextMenu(2, 2), ContextMenuAction::EditMenu);
+}
+
+TEST(DialogStartPage, LastShownOrTheLastPage)
+{
+    EXPECT_EQ(DialogStartPage(5, 3), 2);
+    EXPECT_EQ(DialogStartPage(3, 3), 2);
+    EXPECT_EQ(DialogStartPage(1, 3), 1);
+    EXPECT_EQ(DialogStartPage(0, 0), 0);
+}
+
+TEST(Bing, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)
+{
+    struct Case {
+        std::int32_t a, b, flag;
+        int type;
+        bool direct;
+        std::int32_t bookId;
+        std::optional<std::int32_t> code;
+        bool owned;
+    };
+    const Case cases[] = {
+        {2113, 2002, 0, 3, true, 0, 777, true},
+        {2115, 2002, 0, 3, true, 0, (2 << 16) + 777, true},
+        {2115, 2002, 0, 2, true, 0, (2 << 16) + 777, true},
+        {2113, 2002, 0, 3, false, 0, std::nullopt, false},
+        {4, 3, 1, 3, true, 0, (3 << 16) | 4, false},
+        {4, 3, 0, 3, true, 0, (777 << 16) | 4, false},
+        {4, 3, 1, 2, true, 0, std::nullopt, false},
+        {4, 3, 1, 0, true, 0, std::nullopt, false},
+        {4, 3, 1, 3, true, 12, std::nullopt, false},
+        {4, 3, 1, 3, false, 0, std::nullopt, false},
+        {-1, 3, 1, 3, true, 0, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.a << "," << c.b << "," << c.flag << " type " << c.type);
+        std::optional<BingTarget> target = DecideBing(c.a, c.b, c.flag, c.type, c.direct, c.bookId);
+        ASSERT_EQ(target.has_value(), c.code.has_value());
+        if (target) {
+            EXPECT_EQ(target->code, *c.code);
+            EXPECT_EQ(target->ownedByView, c.owned);
+        }
+    }
+}
+
+TEST(RunOnLoad, StartsTheInterviewAtMostOncePerOpening)
+{
+    std::int32_t flag = 1;
+    EXPECT_TRUE(TakeRunOnLoad(flag, true, 3));
+    EXPECT_FALSE(TakeRunOnLoad(flag, true, 3));
+    flag = 1;
+    EXPECT_FALSE(TakeRunOnLoad(flag, false, 3));
+    EXPECT_EQ(flag, 0);
+    flag = 1;
+    EXPECT_FALSE(TakeRunOnLoad(flag, true, 2));
+    EXPECT_EQ(flag, 0);
+}
+
+TEST(TextRefresh, CountsFromZero)
+{
+    EXPECT_EQ(NextTextRefresh(), "Test - 0");
+    EXPECT_EQ(NextTextRefresh(), "Test - 1");
+}
+
+TEST(CardValue, EntitiesBlanksAndUnansweredFields)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a&quot;b&nbsp;c", "a\"bc"},
+        {"  contract  ", "contract"},
+        {"No ____", ""},
+        {"___", "___"},
+        {"&nbsp; x &nbsp;", "x"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(CleanCardValue(wxString::FromUTF8(in)), wxString::FromUTF8(out)) << in;
+    }
+}
+
+TEST(NumberProposal, KeepsTheLeadingZeros)
+{
+    EXPECT_EQ(ProposeNextNumber(7, "007"), "008");
+    EXPECT_EQ(ProposeNextNumber(99, "0099"), "00100");
+    EXPECT_EQ(ProposeNextNumber(7, "7"), "8");
+    EXPECT_EQ(ProposeNextNumber(0, "0"), "1");
+    EXPECT_EQ(ProposeNextNumber(12, "01a2"), "013");
+    EXPECT_EQ(ProposeNextNumber(0, ""), "1");
+}
+
+TEST(DocumentDate, RussianWordsWeekdaysAndRefusals)
+{
+    struct Case {
+        const char* text;
+        DateLocale locale;
+        int year, month, day; // 0: no date
+    };
+    const Case cases[] = {
+        {"15 февраля 2015 г.", DateLocale::Russian, 2015, 2, 15},
+        {"15 февраля 2015 года", DateLocale::Russian, 2015, 2, 15},
+        {"1 авг. 2014 г.", DateLocale::Russian, 2014, 8, 1},
+        {"Monday, 2 March 2015", DateLocale::English, 2015, 3, 2},
+        {"05.06.2013", DateLocale::Russian, 2013, 6, 5},
+        {"no date", DateLocale::English, 0, 0, 0},
+        {"31.02.2012", DateLocale::Russian, 0, 0, 0},
+        {"", DateLocale::Russian, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::optional<OleDateTime> date = ParseDocumentDate(wxString::FromUTF8(c.text), c.locale);
+        if (c.year == 0) {
+            EXPECT_FALSE(date);
+            continue;
+        }
+        ASSERT_TRUE(date);
+        EXPECT_EQ(date->GetYear(), c.year);
+        EXPECT_EQ(date->GetMonth(), c.month);
+        EXPECT_EQ(date->GetDay(), c.day);
+    }
+}
+
+} // namespace
+} // namespace varek
