@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <dlfcn.h>
+
 #include <wx/filename.h>
 #include <wx/fontenum.h>
 #include <wx/stdpaths.h>
@@ -36,6 +38,27 @@ namespace {
 
 // How long a start waits for a program that holds the lock but does not answer.
 constexpr std::chrono::seconds kHandOverWait{10};
+
+// The web engine keeps a browser's caches by default, in each view's own process; the
+// program shows only its own pages, for which the document viewer's cache model (no page
+// cache, small memory caches) is the fitting one. Set on the engine's default context, which
+// every view uses, before the first view starts its process. The engine's library is already
+// loaded with the web view; without it nothing is changed.
+void UseDocumentViewerCacheModel()
+{
+    using GetDefaultContext = void* (*)();
+    using SetCacheModel = void (*)(void*, int);
+    constexpr int kCacheModelDocumentViewer = 0;
+    auto getDefault = reinterpret_cast<GetDefaultContext>(
+        ::dlsym(RTLD_DEFAULT, "webkit_web_context_get_default"));
+    auto setCacheModel = reinterpret_cast<SetCacheModel>(
+        ::dlsym(RTLD_DEFAULT, "webkit_web_context_set_cache_model"));
+    if (getDefault != nullptr && setCacheModel != nullptr) {
+        if (void* context = getDefault()) {
+            setCacheModel(context, kCacheModelDocumentViewer);
+        }
+    }
+}
 
 } // namespace
 
@@ -94,6 +117,7 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     InstallManagerRecordListChooser();
     steps.push_back("options");
 
+    UseDocumentViewerCacheModel();
     frame = new CMainFrame();
     steps.push_back("main frame");
     // A program that is closing takes no more files: a start from now on runs on its own.
