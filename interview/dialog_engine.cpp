@@ -10,6 +10,8 @@
 
 namespace varek {
 
+std::function<std::optional<wxString>(wxWindow*)> DialogEngine::chooseRegister;
+
 ControlRole DecodeControlId(int id)
 {
     ControlRole role;
@@ -217,8 +219,8 @@ void DialogEngine::AddBottomButtons()
         add(kIdCancel, "Cancel", true);
         add(kIdDefine, "Define", true);
         PlannedControl* text = add(kIdTextOrArchive, archiveMode ? "Archive" : "Text", true);
-        // Choosing a register from the card waits for the library dialog.
-        text->enabled = !archiveMode;
+        // Choosing a register from the card needs the library dialog the program injects.
+        text->enabled = !archiveMode || static_cast<bool>(chooseRegister);
         if (!archiveMode) {
             add(kIdDelete, "Delete", true);
         }
@@ -953,7 +955,14 @@ void DialogEngine::CommandOfCard(int id)
         return;
     case kIdTextOrArchive:
         if (archiveMode) {
-            return; // the register chooser is not offered yet
+            if (chooseRegister) {
+                if (std::optional<wxString> name = chooseRegister(parent)) {
+                    SetArchiveName(*name);
+                    keep = true;
+                    EndPage(2, false);
+                }
+            }
+            return;
         }
         keep = false;
         bookId = GetBookId();

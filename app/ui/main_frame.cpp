@@ -23,6 +23,7 @@
 #include "app/ui/dlg_absent_data.h"
 #include "app/ui/dlg_paths.h"
 #include "app/ui/external_dispatch.h"
+#include "app/ui/library_commands.h"
 #include "core/app_options.h"
 #include "core/reg_settings.h"
 #include "core/ui/list_manager.h"
@@ -127,6 +128,7 @@ CMainFrame::CMainFrame()
     SetIcon(wxArtProvider::GetIcon(wxART_NORMAL_FILE, wxART_FRAME_ICON));
     SetDocumentHost(this);
     SetViewHost(this);
+    InstallLibraryServices(*this);
 
     CreateStatusBar(1);
     SetStatusText("Ready");
@@ -578,6 +580,8 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_ABOUT:
     case ID_LISTS:
     case ID_DATABASES:
+    case ID_TEMPLATES:
+    case ID_REGISTERS:
     case ID_PATHS:
     case ID_LOOK_BLUE:
     case ID_LOOK_BLACK:
@@ -854,6 +858,16 @@ void CMainFrame::RunCommand(int id)
             lists.ShowModal();
         } else {
             MissingFolderPrompt(g_WorkFolders.snippets.current, false);
+        }
+        break;
+    case ID_TEMPLATES:
+        RunLibraryCommand(*this, 0);
+        break;
+    case ID_REGISTERS:
+        if (FolderExists(g_WorkFolders.registers.current)) {
+            RunLibraryCommand(*this, 1);
+        } else {
+            MissingFolderPrompt(g_WorkFolders.registers.current, true);
         }
         break;
     case ID_DATABASES:

@@ -1,0 +1,59 @@
+#include "app/ui/library_commands.h"
+
+#include "app/ui/main_frame.h"
+#include "core/work_folders.h"
+#include "databases/ui/tree_scenaries.h"
+#include "editor/ui/child_frame.h"
+#include "interview/dialog_engine.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+void InstallLibraryServices(CMainFrame& frame)
+{
+    // Open windows are matched by their full path: two libraries may hold templates of the
+    // same name.
+    CTreeScenaries::onTemplateMoved = [&frame](const wxString& oldPath, const wxString& newPath,
+                                               const wxString& newName) {
+        for (CChildFrame* child : frame.GetChildFrames()) {
+            if (child->GetDocument().GetPathName() == ToSlashPath(oldPath)) {
+                child->GetDocument().SetPathName(ToSlashPath(newPath));
+                child->GetDocument().SetTitle(newName);
+                child->SetTitle(newName);
+            }
+        }
+    };
+    CTreeScenaries::closeTemplateWindow = [&frame](const wxString& path) {
+        for (CChildFrame* child : frame.GetChildFrames()) {
+            if (child->GetDocument().GetPathName() == ToSlashPath(path)) {
+                child->Activate();
+                if (!child->Close()) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    DialogEngine::chooseRegister = [](wxWindow* parent) -> std::optional<wxString> {
+        CTreeScenaries dlg(parent, CTreeScenaries::kRegistersMode);
+        if (dlg.ShowModal() == wxID_OK && dlg.resultKind == 2) {
+            return dlg.resultName;
+        }
+        return std::nullopt;
+    };
+}
+
+void RunLibraryCommand(CMainFrame& frame, int mode)
+{
+    CTreeScenaries dlg(&frame, mode);
+    if (dlg.ShowModal() != wxID_OK || dlg.resultKind == -1) {
+        return;
+    }
+    const wxString path =
+        g_WorkFolders.GetTemplateFilePath(dlg.resultName, dlg.resultFolder, dlg.resultKind);
+    if (!path.empty()) {
+        frame.OpenDocumentFile(path);
+    }
+}
+
+} // namespace varek

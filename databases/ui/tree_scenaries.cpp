@@ -1,0 +1,886 @@
+#include "databases/ui/tree_scenaries.h"
+
+#include <filesystem>
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/imaglist.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "core/ui/entry_dialogs.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "databases/library_ops.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace varek {
+
+std::function<void(const wxString&, const wxString&, const wxString&)>
+    CTreeScenaries::onTemplateMoved;
+std::function<bool(const wxString&)> CTreeScenaries::closeTemplateWindow;
+
+namespace {
+
+// The copied template of Copy, for Paste: its file and its name.
+struct CopiedTemplate {
+    wxString path;
+    wxString name;
+};
+std::optional<CopiedTemplate>& CopyBuffer()
+{
+    static std::optional<CopiedTemplate> buffer;
+    return buffer;
+}
+
+int ImageOfKind(int kind)
+{
+    switch (kind) {
+    case kLibraryOpenFolder:
+        return 1;
+    case kLibraryTemplate:
+        return 2;
+    case kLibraryRegister:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+// --- remove or delete --------------------------------------------------------------------------
+
+CMyDlgIskl::CMyDlgIskl(wxWindow* parent, const wxString& text)
+    : wxDialog(parent, wxID_ANY, "Delete", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(this, kIdText, text), 0, wxALL, 12);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* remove = new wxButton(this, kIdRemove, "Remove");
+    auto* del = new wxButton(this, kIdDelete, "Delete");
+    buttons->Add(remove, 0, wxRIGHT, 6);
+    buttons->Add(del, 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+    SetSizerAndFit(sizer);
+    remove->SetDefault();
+    remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        deleteFlag = false;
+        EndModal(wxID_OK);
+    });
+    del->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        deleteFlag = true;
+        EndModal(wxID_OK);
+    });
+    CentreOnParent();
+}
+
+// --- drops -------------------------------------------------------------------------------------
+
+class CTreeScenaries::DropTarget : public TreeDropTarget {
+public:
+    explicit DropTarget(CTreeScenaries& owner) : owner(owner) {}
+    bool OnDrop(CMyTreeCtrl& tree, const wxTreeItemId& target, DropEffect) override
+    {
+        auto& drag = TreeDragContext::Get();
+        if (drag.GetSourceTree() != &tree || !drag.GetDraggedItem().IsOk()) {
+            return false;
+        }
+        return owner.MoveItem(drag.GetDraggedItem(), target);
+    }
+
+private:
+    CTreeScenaries& owner;
+};
+
+// --- the dialog --------------------------------------------------------------------------------
+
+CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
+    : wxDialog(parent, wxID_ANY,
+               (requestedMode == kRegistersMode || requestedMode == kRegistersDialog)
+                   ? "Registers"
+                   : "Template Library",
+               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      mode((requestedMode == kRegistersMode || requestedMode == kRegistersDialog) ? kRegistersMode
+                                                                                  : kTemplatesMode)
+{
+    templatesFolderExists = FolderExists(g_WorkFolders.templates.current);
+    const bool registers = mode == kRegistersMode;
+
+    askName = [this](const wxString& caption, const wxString& label,
+                     const wxString& value) -> std::optional<wxString> {
+        CDlgSimple1 dlg(caption, label, value, this);
+        if (dlg.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return dlg.GetValue();
+    };
+    askRemoveOrDelete = [this](const wxString& text) -> std::optional<bool> {
+        CMyDlgIskl dlg(this, text);
+        if (dlg.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return dlg.deleteFlag;
+    };
+    askTemplateFile = [this](const wxString& folder) {
+        wxFileDialog dlg(this, "Files for Copy of Template", folder, wxString(),
+                         "Document Template (*.kvr)|*.kvr|Word document (*.docx)|*.docx",
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        return dlg.ShowModal() == wxID_OK ? dlg.GetPath() : wxString();
+    };
+
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, registers ? "Registers" : "Library");
+    tree = new CMyTreeCtrl(frame->GetStaticBox(), kIdTree, wxDefaultPosition, wxSize(380, 380),
+                           wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_EDIT_LABELS |
+                               wxTR_NO_LINES | wxBORDER_SUNKEN);
+    frame->Add(tree, 1, wxEXPAND | wxALL, 2);
+    flatList = new wxListBox(frame->GetStaticBox(), kIdFlatList, wxDefaultPosition,
+                             wxSize(380, 340), 0, nullptr, wxLB_SINGLE | wxLB_SORT);
+    search = new wxTextCtrl(frame->GetStaticBox(), kIdSearch);
+    count = new wxStaticText(frame->GetStaticBox(), kIdCount, wxString());
+    frame->Add(search, 0, wxEXPAND | wxALL, 2);
+    frame->Add(flatList, 1, wxEXPAND | wxALL, 2);
+    frame->Add(count, 0, wxALL, 2);
+    left->Add(frame, 1, wxEXPAND);
+    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    libraryName = new wxTextCtrl(this, kIdLibraryName, wxString(), wxDefaultPosition, wxDefaultSize,
+                                 wxTE_READONLY);
+    libraryName->SetForegroundColour(wxColour(0, 0, 0xBA));
+    libraryName->SetBackgroundColour(*wxWHITE);
+    nameRow->Add(libraryName, 1, wxEXPAND);
+    left->Add(nameRow, 0, wxEXPAND | wxTOP, 4);
+    top->Add(left, 1, wxEXPAND | wxALL, 8);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto addButton = [&](int id, const wxString& label) {
+        auto* b = new wxButton(this, id, label);
+        column->Add(b, 0, wxEXPAND | wxBOTTOM, 4);
+        return b;
+    };
+    addButton(wxID_OK, "OK");
+    addButton(wxID_CANCEL, "Cancel");
+    column->AddSpacer(10);
+    addButton(kIdNew, registers ? "New Archive" : "New Template");
+    addButton(kIdNewFolder, "New Folder");
+    if (!registers) {
+        addButton(kIdAddTemplate, "Add Template");
+    }
+    addButton(kIdRename, "Rename");
+    addButton(kIdDelete, "Delete");
+    if (!registers) {
+        addButton(kIdCopy, "Copy");
+        addButton(kIdPaste, "Paste");
+        column->AddSpacer(10);
+        addButton(kIdList, "Find");
+    }
+    top->Add(column, 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
+    SetSizerAndFit(top);
+
+    auto* images = new wxImageList(16, 16, true, 4);
+    for (const char* art :
+         {wxART_FOLDER, wxART_FOLDER_OPEN, wxART_NORMAL_FILE, wxART_REPORT_VIEW}) {
+        images->Add(wxArtProvider::GetBitmap(art, wxART_OTHER, wxSize(16, 16)));
+    }
+    tree->AssignImageList(images);
+    dropTarget = std::make_unique<DropTarget>(*this);
+    tree->RegisterDropTarget(dropTarget.get());
+
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedOk(); }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedCancel(); }, wxID_CANCEL);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedNew(); }, kIdNew);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedNewFolder(); }, kIdNewFolder);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedRename(); }, kIdRename);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedDelete(); }, kIdDelete);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedCopy(); }, kIdCopy);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedPaste(); }, kIdPaste);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedAddTemplate(); }, kIdAddTemplate);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedList(); }, kIdList);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnBnClickedCancel(); });
+    search->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFilterList(); });
+    flatList->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnBnClickedOk(); });
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, &CTreeScenaries::OnSelectionChanged, this);
+    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CTreeScenaries::OnBeginLabelEdit, this);
+    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CTreeScenaries::OnEndLabelEdit, this);
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CTreeScenaries::OnActivated, this);
+
+    if (templatesFolderExists || registers) {
+        libraryFile = registers ? g_WorkFolders.FindFirstLibraryFile()
+                                : g_WorkFolders.GetLibraryFilePath(wxString());
+        InitTree();
+    } else {
+        for (int id : {kIdNew, kIdNewFolder, kIdDelete, kIdRename, kIdAddTemplate, kIdList, kIdCopy,
+                       kIdPaste}) {
+            if (wxWindow* w = FindWindow(id)) {
+                w->Disable();
+            }
+        }
+    }
+    ShowTreeMode();
+    CentreOnParent();
+}
+
+CTreeScenaries::~CTreeScenaries()
+{
+    if (tree) {
+        tree->RegisterDropTarget(nullptr);
+    }
+}
+
+void CTreeScenaries::InitTree()
+{
+    tree->DeleteAllTopItems();
+    texts.clear();
+    treeLoaded = false;
+    LibraryTree model;
+    if (!libraryFile.empty() && FileExists(libraryFile)) {
+        wxString error;
+        if (ReadLibraryFile(libraryFile, model, &error)) {
+            treeLoaded = true;
+        } else {
+            ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
+        }
+    }
+    FillTree(model);
+    libraryName->SetValue(mode == kRegistersMode ? LibraryNameOfFile(FileNameOfPath(libraryFile))
+                                                 : g_WorkFolders.currentLibraryName);
+    const auto topItems = GetTopItems(*tree);
+    if (!topItems.empty()) {
+        tree->SelectItem(topItems.front());
+    }
+    UpdateButtons(!tree->GetSelectedItem().IsOk());
+}
+
+// --- the model and the tree --------------------------------------------------------------------
+
+wxTreeItemId CTreeScenaries::InsertItem(const wxTreeItemId& parent, const wxTreeItemId& after,
+                                        const LibraryItem& item, bool first)
+{
+    TreeItemInfo info;
+    info.kind = item.kind;
+    info.value = static_cast<std::int64_t>(texts.size());
+    texts.push_back({item.folderText, item.extraText});
+    const int image = ImageOfKind(item.kind);
+    const wxTreeItemId root = parent.IsOk() ? parent : tree->GetHiddenRoot();
+    if (first) {
+        return InsertTreeItemFirst(*tree, root, item.label, image, image, info);
+    }
+    return InsertTreeItem(*tree, root, item.label, after, image, image, info);
+}
+
+void CTreeScenaries::AddItemModel(const wxTreeItemId& parent, const LibraryItem& item,
+                                  const wxTreeItemId& after, bool first)
+{
+    const wxTreeItemId id = InsertItem(parent, after, item, first);
+    for (const LibraryItem& child : item.children) {
+        AddItemModel(id, child, wxTreeItemId(), false);
+    }
+    if (item.kind == kLibraryOpenFolder && !item.children.empty()) {
+        tree->Expand(id);
+    }
+}
+
+void CTreeScenaries::FillTree(const LibraryTree& model)
+{
+    for (const LibraryItem& item : model.items) {
+        AddItemModel(wxTreeItemId(), item, wxTreeItemId(), false);
+    }
+}
+
+void CTreeScenaries::CollectItem(const wxTreeItemId& id, LibraryItem& out) const
+{
+    out.label = tree->GetItemText(id);
+    out.kind = ItemKind(id);
+    out.folderText = TextsOf(id).folderText;
+    out.extraText = TextsOf(id).extraText;
+    for (const wxTreeItemId& child : GetChildItems(*tree, id)) {
+        LibraryItem item;
+        CollectItem(child, item);
+        out.children.push_back(std::move(item));
+    }
+}
+
+LibraryTree CTreeScenaries::BuildModel() const
+{
+    LibraryTree model;
+    for (const wxTreeItemId& id : GetTopItems(*tree)) {
+        LibraryItem item;
+        CollectItem(id, item);
+        model.items.push_back(std::move(item));
+    }
+    return model;
+}
+
+int CTreeScenaries::ItemKind(const wxTreeItemId& item) const
+{
+    return GetTreeItemInfo(*tree, item).kind;
+}
+
+const CTreeScenaries::ItemText& CTreeScenaries::TextsOf(const wxTreeItemId& item) const
+{
+    static const ItemText none;
+    const auto index = static_cast<std::size_t>(GetTreeItemInfo(*tree, item).value);
+    return index < texts.size() ? texts[index] : none;
+}
+
+wxString CTreeScenaries::ItemPath(const wxTreeItemId& item) const
+{
+    const int kind = ItemKind(item) == kLibraryRegister ? 2 : 3;
+    return g_WorkFolders.GetTemplateFilePath(tree->GetItemText(item), TextsOf(item).folderText,
+                                             kind);
+}
+
+void CTreeScenaries::StoreTree()
+{
+    // Only a tree that was read from its file goes back into it: a missing templates folder or
+    // an unreadable file never has an empty tree stored over a library.
+    if (!treeLoaded || libraryFile.empty()) {
+        return;
+    }
+    wxString error;
+    if (!WriteLibraryFile(libraryFile, BuildModel(), &error)) {
+        ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
+    }
+}
+
+// --- buttons and views -------------------------------------------------------------------------
+
+void CTreeScenaries::UpdateButtons(bool disable)
+{
+    const bool enabled = !disable && treeLoaded;
+    for (int id : {kIdDelete, kIdRename}) {
+        if (wxWindow* w = FindWindow(id)) {
+            w->Enable(enabled);
+        }
+    }
+    if (wxWindow* copy = FindWindow(kIdCopy); copy && !listMode) {
+        const wxTreeItemId item = tree->GetSelectedItem();
+        copy->Enable(treeLoaded && item.IsOk() && !IsLibraryFolder(ItemKind(item)));
+    }
+    if (wxWindow* paste = FindWindow(kIdPaste); paste && !listMode) {
+        paste->Enable(treeLoaded && CopyBuffer().has_value());
+    }
+}
+
+void CTreeScenaries::ShowTreeMode()
+{
+    listMode = false;
+    if (wxWindow* list = FindWindow(kIdList)) {
+        list->SetLabel("Find");
+    }
+    flatList->Hide();
+    search->Hide();
+    count->Hide();
+    tree->Show();
+    libraryName->Show(mode == kTemplatesMode);
+    for (int id : {kIdNew, kIdNewFolder, kIdAddTemplate}) {
+        if (wxWindow* w = FindWindow(id)) {
+            w->Enable(treeLoaded);
+        }
+    }
+    UpdateButtons(!tree->GetSelectedItem().IsOk());
+    GetSizer()->Layout();
+    Refresh();
+}
+
+void CTreeScenaries::ShowListMode()
+{
+    listMode = true;
+    if (wxWindow* list = FindWindow(kIdList)) {
+        list->SetLabel("Library");
+    }
+    tree->Hide();
+    libraryName->Hide();
+    flatList->Show();
+    search->Show();
+    count->Show();
+    for (int id : {kIdNew, kIdNewFolder, kIdAddTemplate, kIdDelete, kIdRename, kIdCopy, kIdPaste}) {
+        if (wxWindow* w = FindWindow(id)) {
+            w->Disable();
+        }
+    }
+    ReadAllLibraries();
+    GetSizer()->Layout();
+    Refresh();
+    search->SetFocus();
+}
+
+void CTreeScenaries::OnBnClickedList()
+{
+    if (listMode) {
+        ShowTreeMode();
+    } else {
+        ShowListMode();
+    }
+}
+
+void CTreeScenaries::ReadAllLibraries()
+{
+    flatEntries.clear();
+    // The current library first, then the others by name: the same name found in two
+    // libraries always resolves the same way.
+    auto libraries = g_WorkFolders.GetLibraries();
+    std::sort(libraries.begin(), libraries.end(), [](const auto& a, const auto& b) {
+        const bool ca = a.first == g_WorkFolders.currentLibraryName;
+        const bool cb = b.first == g_WorkFolders.currentLibraryName;
+        return ca != cb ? ca : a.first.CmpNoCase(b.first) < 0;
+    });
+    for (const auto& [name, folder] : libraries) {
+        LibraryTree model;
+        if (ReadLibraryFile(AsFolder(folder) + name + ".ltr", model)) {
+            AppendLibraryEntries(flatEntries, ReadLibraryEntries(model, name), AsFolder(folder));
+        }
+    }
+    OnFilterList();
+}
+
+void CTreeScenaries::OnFilterList()
+{
+    const FilteredEntries found = FilterLibraryEntries(flatEntries, search->GetValue());
+    flatList->Clear();
+    for (const wxString& name : found.names) {
+        flatList->Append(name);
+    }
+    if (!found.names.empty()) {
+        flatList->SetSelection(0);
+    }
+    count->SetLabel(found.countText);
+}
+
+// --- choosing ----------------------------------------------------------------------------------
+
+void CTreeScenaries::SetChoice(int kind, const wxString& name, const wxString& folder)
+{
+    resultKind = kind;
+    resultName = name;
+    resultFolder = folder;
+}
+
+void CTreeScenaries::OnBnClickedOk()
+{
+    if (listMode) {
+        const int line = flatList->GetSelection();
+        if (line == wxNOT_FOUND) {
+            SetChoice(-1, {}, {});
+        } else {
+            const wxString name = flatList->GetString(static_cast<unsigned>(line));
+            wxString folder;
+            for (const LibraryEntry& entry : flatEntries) {
+                if (entry.name == name) {
+                    folder = entry.folder;
+                    break;
+                }
+            }
+            SetChoice(3, name, folder);
+        }
+        EndModal(wxID_OK);
+        return;
+    }
+    const wxTreeItemId item = tree->GetSelectedItem();
+    if (!item.IsOk() || IsLibraryFolder(ItemKind(item))) {
+        SetChoice(-1, {}, {});
+    } else {
+        wxString folder = TextsOf(item).folderText;
+        while (folder.StartsWith("\\")) {
+            folder.Remove(0, 1);
+        }
+        SetChoice(mode == kRegistersMode ? 2 : 3, tree->GetItemText(item), folder);
+    }
+    StoreTree();
+    EndModal(wxID_OK);
+}
+
+void CTreeScenaries::OnBnClickedCancel()
+{
+    if (!listMode) {
+        StoreTree();
+    }
+    EndModal(wxID_CANCEL);
+}
+
+void CTreeScenaries::OnActivated(wxTreeEvent& event)
+{
+    const wxTreeItemId item = event.GetItem();
+    if (!item.IsOk()) {
+        return;
+    }
+    const int kind = ItemKind(item);
+    if (IsLibraryFolder(kind)) {
+        event.Skip();
+        return;
+    }
+    tree->SelectItem(item);
+    OnBnClickedOk();
+}
+
+void CTreeScenaries::OnSelectionChanged(wxTreeEvent& event)
+{
+    event.Skip();
+    const wxTreeItemId item = tree->GetSelectedItem();
+    UpdateButtons(!item.IsOk());
+    SetTitle(item.IsOk() ? TextsOf(item).folderText : wxString());
+}
+
+// --- editing -----------------------------------------------------------------------------------
+
+void CTreeScenaries::PlaceNewItem(const LibraryItem& item, bool folderAfter)
+{
+    const wxTreeItemId selected = tree->GetSelectedItem();
+    wxTreeItemId id;
+    if (!selected.IsOk()) {
+        id = InsertItem(wxTreeItemId(), wxTreeItemId(), item);
+    } else if (IsLibraryFolder(ItemKind(selected)) && !folderAfter) {
+        id = InsertItem(selected, wxTreeItemId(), item, true);
+        TreeItemInfo info = GetTreeItemInfo(*tree, selected);
+        info.kind = kLibraryOpenFolder;
+        SetTreeItemInfo(*tree, selected, info);
+        tree->SetItemImage(selected, ImageOfKind(kLibraryOpenFolder));
+        tree->Expand(selected);
+    } else {
+        id = InsertItem(GetParentItem(*tree, selected), selected, item);
+    }
+    tree->SelectItem(id);
+}
+
+bool CTreeScenaries::AddLibraryItem(int kind, const wxString& name)
+{
+    LibraryItem item;
+    item.label = name;
+    item.kind = kind;
+    if (kind != kLibraryFolder) {
+        const bool registers = kind == kLibraryRegister;
+        const wxString path =
+            g_WorkFolders.GetTemplateFilePath(name, wxString(), registers ? 2 : 3);
+        if (path.empty()) {
+            return false;
+        }
+        if (FileExists(path) &&
+            AskQuestion(wxString(registers ? "The archive " : "The template ") + name +
+                        " is already in the library. Do you want to replace it?") != Answer::Yes) {
+            return false;
+        }
+        if (registers) {
+            wxString error;
+            if (!CreateArchive(g_WorkFolders.GetArchivesDbPath(), name, path, &error)) {
+                ShowMessage(error, MessageKind::Error);
+                return false;
+            }
+        } else {
+            CVarekDoc doc;
+            if (!doc.CreateTemplateFile(3, path)) {
+                return false;
+            }
+        }
+    }
+    PlaceNewItem(item, kind == kLibraryFolder);
+    return true;
+}
+
+void CTreeScenaries::OnBnClickedNew()
+{
+    const bool registers = mode == kRegistersMode;
+    const auto name = askName(registers ? " New Archive" : " New Template",
+                              registers ? " Archive Name" : " Template Name", wxString());
+    if (!name || name->empty()) {
+        return;
+    }
+    const wxString refused = CheckLibraryItemName(*name, true, true);
+    if (!refused.empty()) {
+        ShowMessage(refused, MessageKind::Warning);
+        return;
+    }
+    AddLibraryItem(registers ? kLibraryRegister : kLibraryTemplate, *name);
+}
+
+void CTreeScenaries::OnBnClickedNewFolder()
+{
+    const auto name = askName(" New Folder", " Folder Name ", wxString());
+    if (name && !name->empty()) {
+        AddLibraryItem(kLibraryFolder, *name);
+    }
+}
+
+bool CTreeScenaries::RenameItem(const wxTreeItemId& item, const wxString& newName, bool mustNot)
+{
+    const int kind = ItemKind(item);
+    const wxString oldName = tree->GetItemText(item);
+    if (IsLibraryFolder(kind)) {
+        tree->SetItemText(item, newName);
+        return true;
+    }
+    if (newName == oldName) {
+        return true;
+    }
+    wxString refused = CheckLibraryItemName(newName, mustNot, true);
+    if (refused.empty() && !IsSafeLabel(newName)) {
+        refused = kNameMayNotMessage;
+    }
+    if (!refused.empty()) {
+        ShowMessage(refused, MessageKind::Warning);
+        return false;
+    }
+    const wxString folderText = TextsOf(item).folderText;
+    const int fileKind = kind == kLibraryRegister ? 2 : 3;
+    const wxString oldPath = g_WorkFolders.GetTemplateFilePath(oldName, folderText, fileKind);
+    const wxString newPath = g_WorkFolders.GetTemplateFilePath(newName, folderText, fileKind);
+    if (oldPath.empty() || newPath.empty()) {
+        return false;
+    }
+    wxString error;
+    const bool moved = kind == kLibraryRegister
+                           ? RenameArchive(g_WorkFolders.GetArchivesDbPath(), oldName, newName,
+                                           oldPath, newPath, &error)
+                           : MoveTemplateFile(oldPath, newPath, &error);
+    if (!moved) {
+        ShowMessage(error, MessageKind::Error);
+        return false;
+    }
+    if (onTemplateMoved) {
+        onTemplateMoved(oldPath, newPath, newName);
+    }
+    tree->SetItemText(item, newName);
+    return true;
+}
+
+void CTreeScenaries::OnBnClickedRename()
+{
+    const wxTreeItemId item = tree->GetSelectedItem();
+    if (!item.IsOk()) {
+        return;
+    }
+    const int kind = ItemKind(item);
+    const wxString word = IsLibraryFolder(kind)      ? "Folder"
+                          : kind == kLibraryRegister ? "Archive"
+                                                     : "Template";
+    const auto name = askName(" " + word, " " + word + " Name", tree->GetItemText(item));
+    if (name) {
+        RenameItem(item, *name, false);
+    }
+    tree->SelectItem(item);
+}
+
+void CTreeScenaries::OnBeginLabelEdit(wxTreeEvent& event)
+{
+    if (wxTextCtrl* edit = tree->GetEditControl()) {
+        edit->SetMaxLength(kLibraryLabelLimit);
+    }
+    event.Skip();
+}
+
+void CTreeScenaries::OnEndLabelEdit(wxTreeEvent& event)
+{
+    // Esc cancels the edit and keeps the label; the rename itself sets the label when it worked.
+    if (event.IsEditCancelled()) {
+        return;
+    }
+    event.Veto();
+    const wxTreeItemId item = event.GetItem();
+    const wxString label = event.GetLabel();
+    CallAfter([this, item, label] { RenameItem(item, label, false); });
+}
+
+void CTreeScenaries::OnBnClickedDelete()
+{
+    const wxTreeItemId item = tree->GetSelectedItem();
+    if (!item.IsOk()) {
+        return;
+    }
+    const int kind = ItemKind(item);
+    if (IsLibraryFolder(kind)) {
+        if (AskQuestion("Do you want to remove this folder?") == Answer::Yes) {
+            tree->Delete(item);
+            UpdateButtons(!tree->GetSelectedItem().IsOk());
+        }
+        return;
+    }
+    const wxString word = kind == kLibraryRegister ? "archive" : "template";
+    const auto choice = askRemoveOrDelete("Choose Remove to remove the " + word +
+                                          "\nfrom the current library.\n\nChoose Delete to "
+                                          "permanently delete the " +
+                                          word);
+    if (!choice) {
+        tree->SelectItem(item);
+        return;
+    }
+    if (*choice) {
+        const wxString path = ItemPath(item);
+        if (path.empty()) {
+            return;
+        }
+        if (closeTemplateWindow && !closeTemplateWindow(path)) {
+            return; // the user kept the window and its changes
+        }
+        wxString error;
+        const bool deleted = kind == kLibraryRegister
+                                 ? DeleteArchive(g_WorkFolders.GetArchivesDbPath(),
+                                                 tree->GetItemText(item), path, &error)
+                                 : (!FileExists(path) || wxRemoveFile(path));
+        if (!deleted) {
+            ShowMessage(error.empty() ? "Cannot delete " + path : error, MessageKind::Error);
+            return;
+        }
+    }
+    tree->Delete(item);
+    UpdateButtons(!tree->GetSelectedItem().IsOk());
+}
+
+void CTreeScenaries::OnBnClickedCopy()
+{
+    const wxTreeItemId item = tree->GetSelectedItem();
+    if (!item.IsOk() || IsLibraryFolder(ItemKind(item))) {
+        return;
+    }
+    const wxString path = ItemPath(item);
+    if (path.empty() || !FileExists(path)) {
+        return;
+    }
+    CopyBuffer() = CopiedTemplate{path, tree->GetItemText(item)};
+    UpdateButtons(false);
+}
+
+void CTreeScenaries::OnBnClickedPaste()
+{
+    if (!CopyBuffer()) {
+        return;
+    }
+    const wxString folder = FolderOfPath(g_WorkFolders.GetTemplateFilePath("x", wxString(), 3));
+    const wxString name = NextCopyName(CopyBuffer()->name, folder, nullptr);
+    if (name.empty()) {
+        return;
+    }
+    const wxString path = folder + name + ".kvr";
+    if (!wxCopyFile(CopyBuffer()->path, path, false)) {
+        ShowMessage("Cannot write " + path, MessageKind::Error);
+        return;
+    }
+    LibraryItem item;
+    item.label = name;
+    item.kind = kLibraryTemplate;
+    const wxTreeItemId selected = tree->GetSelectedItem();
+    const wxTreeItemId id = selected.IsOk()
+                                ? InsertItem(GetParentItem(*tree, selected), selected, item)
+                                : InsertItem(wxTreeItemId(), wxTreeItemId(), item);
+    tree->SelectItem(id);
+}
+
+bool CTreeScenaries::AddExistingTemplate(const wxString& folderText, const wxString& name)
+{
+    wxString label = name;
+    wxString path = g_WorkFolders.GetTemplateFilePath(name, folderText, 3);
+    if (path.empty()) {
+        return false;
+    }
+    const LibraryTree model = BuildModel();
+    if (FileExists(path) && FindItemByLabel(model.items, name)) {
+        if (AskQuestion("The template " + name +
+                        " is already in the library. Do you want to make its copy?") !=
+            Answer::Yes) {
+            return false;
+        }
+        label = NextCopyName(name, FolderOfPath(path), &model);
+        if (label.empty()) {
+            return false;
+        }
+        const wxString copy = FolderOfPath(path) + label + ".kvr";
+        if (!wxCopyFile(path, copy, false)) {
+            ShowMessage("Cannot write " + copy, MessageKind::Error);
+            return false;
+        }
+    }
+    LibraryItem item;
+    item.label = label;
+    item.kind = kLibraryTemplate;
+    item.folderText = folderText;
+    const wxTreeItemId selected = tree->GetSelectedItem();
+    wxTreeItemId id;
+    if (selected.IsOk() && !IsLibraryFolder(ItemKind(selected))) {
+        id = InsertItem(GetParentItem(*tree, selected), selected, item);
+    } else {
+        id = InsertItem(selected, wxTreeItemId(), item, true);
+        if (selected.IsOk()) {
+            tree->Expand(selected);
+        }
+    }
+    tree->SelectItem(id);
+    return true;
+}
+
+void CTreeScenaries::OnBnClickedAddTemplate()
+{
+    const wxString library = g_WorkFolders.GetLibraryFolder(wxString());
+    wxString start = library;
+    if (!FolderExists(start)) {
+        start = FolderExists(g_WorkFolders.templates.current) ? g_WorkFolders.templates.current
+                                                              : g_WorkFolders.workspace.current;
+    }
+    wxString chosen = askTemplateFile(start);
+    if (chosen.empty()) {
+        return;
+    }
+    if (ExtensionOfPath(chosen).Lower() == "docx") {
+        wxBusyCursor busy;
+        const ConversionResult result = ConvertDocument(g_WorkFolders.GetConverterPath(), chosen);
+        if (!result.ok) {
+            ShowMessage(result.message, MessageKind::Error);
+            return;
+        }
+        chosen = result.templatePath;
+    }
+    const wxString name = WithoutExtension(FileNameOfPath(chosen));
+    AddExistingTemplate(FolderTextForChosenFile(chosen, library), name);
+}
+
+bool CTreeScenaries::MoveItem(const wxTreeItemId& dragged, const wxTreeItemId& target)
+{
+    if (!dragged.IsOk() || !target.IsOk() || dragged == target) {
+        return false;
+    }
+    // Never into its own subtree.
+    for (wxTreeItemId up = target; up.IsOk(); up = GetParentItem(*tree, up)) {
+        if (up == dragged) {
+            return false;
+        }
+    }
+    LibraryItem model;
+    CollectItem(dragged, model);
+    wxTreeItemId placed;
+    if (IsLibraryFolder(ItemKind(target))) {
+        placed = InsertItem(target, wxTreeItemId(), model, true);
+        TreeItemInfo info = GetTreeItemInfo(*tree, target);
+        info.kind = kLibraryOpenFolder;
+        SetTreeItemInfo(*tree, target, info);
+        tree->SetItemImage(target, ImageOfKind(kLibraryOpenFolder));
+    } else {
+        placed = InsertItem(GetParentItem(*tree, target), target, model);
+    }
+    for (const LibraryItem& child : model.children) {
+        AddItemModel(placed, child, wxTreeItemId(), false);
+    }
+    tree->Delete(dragged);
+    tree->Expand(GetParentItem(*tree, placed).IsOk() ? GetParentItem(*tree, placed) : placed);
+    tree->SelectItem(placed);
+    return true;
+}
+
+} // namespace varek

@@ -1,0 +1,220 @@
+#include "databases/ui/tree_scenaries.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+
+#include "core/work_folders.h"
+#include "databases/library_file.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "tests/databases/ui/ui_test_support.h"
+#include "tests/platform/temp_home.h"
+
+namespace fs = std::filesystem;
+using varek::CTreeScenaries;
+using varek::LibraryItem;
+using varek::LibraryTree;
+
+namespace {
+
+class LibraryDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = varek::g_WorkFolders;
+        fs::create_directories(home.Root() / "tpl/Main");
+        fs::create_directories(home.Root() / "tpl/Other");
+        fs::create_directories(home.Root() / "reg");
+        auto& folders = varek::g_WorkFolders;
+        folders.templates.current = home.Text(home.Root() / "tpl") + "/";
+        folders.registers.current = home.Text(home.Root() / "reg") + "/";
+        folders.currentLibraryName = "Main";
+
+        LibraryTree main;
+        LibraryItem group;
+        group.label = "Group";
+        group.kind = varek::kLibraryFolder;
+        main.items.push_back(group);
+        for (const char* name : {"Contract", "Lease", "Cover", "Memo"}) {
+            main.items.push_back({name, varek::kLibraryTemplate, "", "", {}});
+            std::ofstream(home.Root() / "tpl/Main" / (std::string(name) + ".kvr")) << name;
+        }
+        Write("tpl/Main/Main.ltr", main);
+        LibraryTree other;
+        for (const char* name : {"Contract", "Decor", "Act"}) {
+            other.items.push_back({name, varek::kLibraryTemplate, "", "", {}});
+        }
+        Write("tpl/Other/Other.ltr", other);
+        folders.ScanLibraries(wxString());
+    }
+    void TearDown() override { varek::g_WorkFolders = saved; }
+
+    void Write(const std::string& relative, const LibraryTree& tree)
+    {
+        std::ofstream out(home.Root() / relative, std::ios::binary);
+        out << varek::StoreLibrary(tree);
+    }
+    static std::vector<wxString> TopLabels(CTreeScenaries& dlg)
+    {
+        std::vector<wxString> labels;
+        for (const auto& id : varek::GetTopItems(*dlg.GetTree())) {
+            labels.push_back(dlg.GetTree()->GetItemText(id));
+        }
+        return labels;
+    }
+    static wxTreeItemId Find(CTreeScenaries& dlg, const wxString& label)
+    {
+        for (const auto& id : varek::GetTopItems(*dlg.GetTree())) {
+            if (dlg.GetTree()->GetItemText(id) == label) {
+                return id;
+            }
+        }
+        return {};
+    }
+    bool Exists(const std::string& relative) const { return fs::exists(home.Root() / relative); }
+
+    varek::testing::TempHome home;
+    varek::RecordingMessageSink messages;
+    varek::CWorkFolders saved;
+};
+
+} // namespace
+
+TEST_F(LibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
+{
+    CTreeScenaries dlg(nullptr, CTreeScenaries::kTemplatesDialog);
+    std::vector<wxString> answers;
+    dlg.askName = [&](const wxString&, const wxString&,
+                      const wxString&) -> std::optional<wxString> {
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        wxString a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    };
+    dlg.Show();
+    varek::testing::Settle();
+    EXPECT_EQ(TopLabels(dlg),
+              (std::vector<wxString>{"Group", "Contract", "Lease", "Cover", "Memo"}));
+    EXPECT_EQ(varek::testing::TextOf(dlg, CTreeScenaries::kIdLibraryName), "Main");
+
+    // New after the selected template.
+    dlg.GetTree()->SelectItem(Find(dlg, "Contract"));
+    answers = {"Letter"};
+    dlg.OnBnClickedNew();
+    EXPECT_TRUE(Exists("tpl/Main/Letter.kvr"));
+    EXPECT_EQ(TopLabels(dlg)[2], "Letter");
+
+    // Rename onto a taken name is refused and keeps both files; onto a free one moves it.
+    answers = {"Memo"};
+    dlg.OnBnClickedRename();
+    EXPECT_EQ(TopLabels(dlg)[2], "Letter");
+    EXPECT_TRUE(Exists("tpl/Main/Letter.kvr"));
+    answers = {"Note"};
+    dlg.OnBnClickedRename();
+    EXPECT_EQ(TopLabels(dlg)[2], "Note");
+    EXPECT_TRUE(Exists("tpl/Main/Note.kvr"));
+    EXPECT_FALSE(Exists("tpl/Main/Letter.kvr"));
+
+    // Delete: Remove keeps the file, Delete removes it.
+    dlg.askRemoveOrDelete = [](const wxString&) { return std::optional<bool>(true); };
+    dlg.OnBnClickedDelete();
+    EXPECT_FALSE(Exists("tpl/Main/Note.kvr"));
+    dlg.GetTree()->SelectItem(Find(dlg, "Cover"));
+    dlg.askRemoveOrDelete = [](const wxString&) { return std::optional<bool>(false); };
+    dlg.OnBnClickedDelete();
+    EXPECT_TRUE(Exists("tpl/Main/Cover.kvr"));
+    EXPECT_FALSE(Find(dlg, "Cover").IsOk());
+
+    // Copy, then Paste twice.
+    dlg.GetTree()->SelectItem(Find(dlg, "Contract"));
+    dlg.OnBnClickedCopy();
+    dlg.OnBnClickedPaste();
+    dlg.OnBnClickedPaste();
+    EXPECT_TRUE(Exists("tpl/Main/Contract (copy).kvr"));
+    EXPECT_TRUE(Exists("tpl/Main/Contract (copy) (copy).kvr"));
+
+    // A template dragged onto a folder goes into it.
+    ASSERT_TRUE(dlg.MoveItem(Find(dlg, "Lease"), Find(dlg, "Group")));
+    const auto inGroup = varek::GetChildItems(*dlg.GetTree(), Find(dlg, "Group"));
+    ASSERT_EQ(inGroup.size(), 1u);
+    EXPECT_EQ(dlg.GetTree()->GetItemText(inGroup[0]), "Lease");
+
+    // What the user sees: the tree shows its labels.
+    const wxImage shot = varek::testing::Grab(dlg, "library_dialog_tree");
+    EXPECT_GT(dlg.GetSize().GetWidth(), 400);
+    EXPECT_GT(varek::testing::DarkPixels(shot, varek::testing::RectIn(dlg, *dlg.GetTree())), 100);
+
+    // The flat list: every template of both libraries once, searched.
+    varek::testing::Click(dlg, CTreeScenaries::kIdList);
+    EXPECT_TRUE(dlg.IsListMode());
+    varek::testing::Type(dlg, CTreeScenaries::kIdSearch, "co");
+    EXPECT_EQ(dlg.GetCountText()->GetLabel(), "3 of 6");
+    EXPECT_EQ(dlg.GetFlatList()->GetString(0), "Contract");
+    varek::testing::Settle(50);
+    varek::testing::Grab(dlg, "library_dialog_list");
+    EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdList)->GetLabel(), "Library");
+    EXPECT_TRUE(dlg.GetFlatList()->IsShown());
+    EXPECT_FALSE(dlg.GetTree()->IsShown());
+    varek::testing::Click(dlg, CTreeScenaries::kIdList);
+    EXPECT_FALSE(dlg.IsListMode());
+
+    // OK stores the tree: the library file now holds the edits.
+    dlg.GetTree()->SelectItem(Find(dlg, "Contract"));
+    dlg.Hide();
+    varek::testing::StepPlayer player({[&] { varek::testing::Click(dlg, wxID_OK); }});
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(dlg.resultKind, 3);
+    EXPECT_EQ(dlg.resultName, "Contract");
+    LibraryTree stored;
+    ASSERT_TRUE(varek::ReadLibraryFile(home.Text(home.Root() / "tpl/Main/Main.ltr"), stored));
+    ASSERT_FALSE(stored.items.empty());
+    EXPECT_EQ(stored.items[0].label, "Group");
+    ASSERT_EQ(stored.items[0].children.size(), 1u);
+    EXPECT_EQ(stored.items[0].children[0].label, "Lease");
+}
+
+TEST_F(LibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
+{
+    Write("reg/Registers.ltr", LibraryTree{});
+    CTreeScenaries dlg(nullptr, CTreeScenaries::kRegistersDialog);
+    wxString answer;
+    dlg.askName = [&](const wxString&, const wxString&, const wxString&) {
+        return std::optional<wxString>(answer);
+    };
+    dlg.Show();
+    EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdNew)->GetLabel(), "New Archive");
+    EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdAddTemplate), nullptr);
+
+    answer = wxString('a', 65);
+    dlg.OnBnClickedNew();
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back(),
+              "Name of an element of the library must to have less 64 symbols.");
+    EXPECT_TRUE(TopLabels(dlg).empty());
+
+    answer = "Contracts";
+    dlg.OnBnClickedNew();
+    EXPECT_EQ(TopLabels(dlg), (std::vector<wxString>{"Contracts"}));
+    EXPECT_TRUE(Exists("reg/Contracts.kvr"));
+    {
+        varek::SqliteDatabase db;
+        ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetArchivesDbPath()));
+        EXPECT_EQ(db.GetFields("Contracts").size(), 33u);
+    }
+    answer = "Leases";
+    dlg.OnBnClickedRename();
+    EXPECT_EQ(TopLabels(dlg), (std::vector<wxString>{"Leases"}));
+    EXPECT_TRUE(Exists("reg/Leases.kvr"));
+    dlg.askRemoveOrDelete = [](const wxString&) { return std::optional<bool>(true); };
+    dlg.OnBnClickedDelete();
+    EXPECT_FALSE(Exists("reg/Leases.kvr"));
+    varek::SqliteDatabase db;
+    ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetArchivesDbPath()));
+    EXPECT_FALSE(db.TableExists("Leases"));
+}
