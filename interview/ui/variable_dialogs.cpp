@@ -1,0 +1,292 @@
+#include "interview/ui/variable_dialogs.h"
+
+#include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/text_utils.h"
+#include "core/ui/dlg_common.h"
+#include "core/ui/list_manager.h"
+#include "interview/dialog_editing.h"
+
+namespace varek {
+
+namespace {
+
+DatabaseNameChoosers& Choosers()
+{
+    static DatabaseNameChoosers choosers;
+    return choosers;
+}
+
+struct KindButton {
+    int id;
+    const char* caption;
+    int kind;
+};
+
+const KindButton kKindButtons[] = {
+    {CDlgVvod::kIdText, "Text of", kKindText},
+    {CDlgVvod::kIdDate, "Date", kKindDate},
+    {CDlgVvod::kIdNumber, "Number", kKindNumber},
+    {CDlgVvod::kIdList, "List", kKindList},
+    {CDlgVvod::kIdCheckBoxes, "Check Boxes", kKindCheckBoxes},
+    {CDlgVvod::kIdRadioButtons, "Radio Buttons", kKindRadioButtons},
+    {CDlgVvod::kIdDialog, "Dialog", kKindDialog},
+    {CDlgVvod::kIdSeparator, "Separator", kKindSeparator},
+};
+
+constexpr int kMaxLines = 50;
+
+} // namespace
+
+void SetDatabaseNameChoosers(DatabaseNameChoosers choosers)
+{
+    Choosers() = std::move(choosers);
+}
+
+const DatabaseNameChoosers& GetDatabaseNameChoosers()
+{
+    return Choosers();
+}
+
+CDlgOptions::CDlgOptions(const wxString& textIn, int mode, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, wxString()), text(textIn), mode(mode)
+{
+    wxString caption = "Prompt text";
+    wxString label = "Enter a prompt text for the current dialog element ";
+    wxString shown = text;
+    if (mode == kOptions) {
+        caption = "Options";
+        label = "Enter names of options in line at a time ";
+        shown = OptionsToLines(text);
+    } else if (mode == kCondition) {
+        caption = "Condition";
+        label = "Enter a condition of hiding the current dialog element ";
+    }
+    SetTitle(caption);
+    auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, label);
+    frame->GetStaticBox()->SetId(kIdLabel);
+    edit = new wxTextCtrl(frame->GetStaticBox(), kIdText, shown, wxDefaultPosition,
+                          wxSize(380, 160), wxTE_MULTILINE);
+    frame->Add(edit, 1, wxEXPAND | wxALL, 6);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(frame, 1, wxEXPAND | wxALL, 10);
+    top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(top);
+    edit->SetFocus();
+    Bind(wxEVT_BUTTON, &CDlgOptions::OnOk, this, wxID_OK);
+}
+
+void CDlgOptions::OnOk(wxCommandEvent&)
+{
+    text = edit->GetValue();
+    if (mode == kOptions) {
+        text = LinesToOptions(text);
+    }
+    FinishDialog(*this, wxID_OK);
+}
+
+CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isNew, bool linked,
+                   CShell* working, const CPar* context, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Variable"), fields(fieldsIn), linkedTable(linkedTable),
+      nameAtOpening(fieldsIn.name), isNew(isNew), linked(linked), working(working), context(context)
+{
+    auto* grid = new wxFlexGridSizer(3, 6, 6);
+    grid->AddGrowableCol(1);
+    auto addRow = [&](const wxString& label, int editId, int buttonId, bool multiLine) {
+        grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+        auto* edit =
+            new wxTextCtrl(this, editId, wxString(), wxDefaultPosition,
+                           wxSize(300, multiLine ? 44 : -1), multiLine ? wxTE_MULTILINE : 0);
+        grid->Add(edit, 1, wxEXPAND);
+        auto* button =
+            new wxButton(this, buttonId, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        grid->Add(button, 0, wxALIGN_CENTER_VERTICAL);
+        return std::make_pair(edit, button);
+    };
+    std::tie(nameEdit, chooseButton) = addRow("Name", kIdName, kIdChooseName, false);
+    promptEdit = addRow("Prompt", kIdPrompt, kIdEditPrompt, true).first;
+    std::tie(optionsEdit, optionsButton) = addRow("Options", kIdOptions, kIdEditOptions, true);
+    conditionEdit = addRow("Hide Condition", kIdCondition, kIdEditCondition, true).first;
+
+    auto* kinds = new wxStaticBoxSizer(wxVERTICAL, this, " Kind ");
+    wxWindow* box = kinds->GetStaticBox();
+    bool first = true;
+    for (const KindButton& b : kKindButtons) {
+        auto* radio = new wxRadioButton(box, b.id, b.caption, wxDefaultPosition, wxDefaultSize,
+                                        first ? wxRB_GROUP : 0);
+        first = false;
+        if (b.kind == kKindText) {
+            auto* row = new wxBoxSizer(wxHORIZONTAL);
+            row->Add(radio, 0, wxALIGN_CENTER_VERTICAL);
+            linesEdit = new wxTextCtrl(box, kIdLines, "1", wxDefaultPosition, wxSize(40, -1));
+            row->Add(linesEdit, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
+            linesSpin = new wxSpinButton(box, kIdLinesSpin, wxDefaultPosition, wxDefaultSize,
+                                         wxSP_VERTICAL | wxSP_ARROW_KEYS);
+            linesSpin->SetRange(1, kMaxLines);
+            row->Add(linesSpin, 0, wxALIGN_CENTER_VERTICAL);
+            row->Add(new wxStaticText(box, wxID_ANY, "line(s)"), 0,
+                     wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
+            kinds->Add(row, 0, wxALL, 3);
+        } else {
+            kinds->Add(radio, 0, wxALL, 3);
+        }
+        const int kind = b.kind;
+        radio->Bind(wxEVT_RADIOBUTTON, [this, kind](wxCommandEvent&) {
+            fields.kind = kind;
+            SetKindControls(kind);
+        });
+    }
+    linesSpin->Bind(wxEVT_SPIN, [this](wxSpinEvent& e) {
+        linesEdit->ChangeValue(wxString::Format("%d", e.GetPosition()));
+    });
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(grid, 1, wxEXPAND | wxALL, 10);
+    body->Add(kinds, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(body, 1, wxEXPAND);
+    top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(top);
+
+    ShowFields();
+    const int lines = fields.lines > 0 ? std::min(fields.lines, kMaxLines) : 1;
+    linesEdit->ChangeValue(wxString::Format("%d", fields.lines > 0 ? fields.lines : 1));
+    linesSpin->SetValue(lines);
+    if (isNew) {
+        static_cast<wxRadioButton*>(FindWindow(kIdList))->SetValue(true);
+        SetKindControls(kKindList);
+    } else {
+        SetKindControls(fields.kind);
+    }
+    nameEdit->SetFocus();
+
+    Bind(wxEVT_BUTTON, &CDlgVvod::OnOk, this, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseName(); }, kIdChooseName);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(CDlgOptions::kPrompt); }, kIdEditPrompt);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(CDlgOptions::kOptions); }, kIdEditOptions);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(CDlgOptions::kCondition); },
+        kIdEditCondition);
+
+    chooseList = [this](const wxString& current) -> std::optional<wxString> {
+        CListManager lists(this, listsFolder, current);
+        if (lists.ShowModal() != wxID_OK || lists.GetSelectedListName().empty()) {
+            return std::nullopt;
+        }
+        return lists.GetSelectedListName();
+    };
+}
+
+void CDlgVvod::SetKindControls(int kind)
+{
+    bool known = false;
+    for (const KindButton& b : kKindButtons) {
+        if (b.kind == kind) {
+            static_cast<wxRadioButton*>(FindWindow(b.id))->SetValue(true);
+            known = true;
+        }
+    }
+    bool optionsOn = kind == kKindCheckBoxes || kind == kKindRadioButtons;
+    if (!known && kind == 9) {
+        // No button stands for it: none shows checked and the options stay open.
+        for (const KindButton& b : kKindButtons) {
+            static_cast<wxRadioButton*>(FindWindow(b.id))->SetValue(false);
+        }
+        optionsOn = true;
+    } else if (!known) {
+        static_cast<wxRadioButton*>(FindWindow(kIdText))->SetValue(true);
+    }
+    const bool separator = kind == kKindSeparator;
+    nameEdit->Enable(!separator);
+    optionsEdit->Enable(optionsOn);
+    optionsButton->Enable(optionsOn);
+    const bool chooser = linked ? !separator : (kind == kKindList || kind == kKindDialog);
+    chooseButton->Enable(chooser);
+}
+
+void CDlgVvod::ReadControls()
+{
+    fields.name = nameEdit->GetValue();
+    fields.prompt = promptEdit->GetValue();
+    fields.options = optionsEdit->GetValue();
+    fields.condition = conditionEdit->GetValue();
+    fields.lines = ParseLinesField(linesEdit->GetValue());
+}
+
+void CDlgVvod::ShowFields()
+{
+    nameEdit->ChangeValue(fields.name);
+    promptEdit->ChangeValue(fields.prompt);
+    optionsEdit->ChangeValue(fields.options);
+    conditionEdit->ChangeValue(fields.condition);
+}
+
+void CDlgVvod::EditText(int mode)
+{
+    ReadControls();
+    wxString& target = mode == CDlgOptions::kPrompt    ? fields.prompt
+                       : mode == CDlgOptions::kOptions ? fields.options
+                                                       : fields.condition;
+    CDlgOptions dlg(target, mode, this);
+    if (dlg.ShowModal() == wxID_OK) {
+        target = dlg.GetText();
+        ShowFields();
+    }
+}
+
+wxString CDlgVvod::NumberName(const wxString& chosen) const
+{
+    if (working == nullptr) {
+        return chosen;
+    }
+    const CShell* level = context ? FindLevelOf(*working, context) : nullptr;
+    return NumberChosenName(level ? *level : *working, chosen, nameAtOpening);
+}
+
+void CDlgVvod::ChooseName()
+{
+    const DatabaseNameChoosers& db = GetDatabaseNameChoosers();
+    std::optional<wxString> chosen;
+    if (fields.kind == kKindDialog) {
+        if (db.chooseTable && (chosen = db.chooseTable(linkedTable, this))) {
+            chosen = NumberName(*chosen);
+        }
+    } else if (fields.kind == kKindList && !linked) {
+        if (chooseList && (chosen = chooseList(nameEdit->GetValue()))) {
+            chosen = NumberName(*chosen);
+        }
+    } else if (!linkedTable.empty() && db.chooseField) {
+        chosen = db.chooseField(linkedTable, this);
+    }
+    if (chosen) {
+        nameEdit->ChangeValue(*chosen);
+    }
+}
+
+void CDlgVvod::OnOk(wxCommandEvent&)
+{
+    ReadControls();
+    const wxString name = NormalizeTypedName(fields.name);
+    if (fields.kind == kKindSeparator) {
+        fields.name.clear();
+        FinishDialog(*this, wxID_OK);
+        return;
+    }
+    // "Wrong name" is shown by the check; the dialog stays open for a correction.
+    if (!IsValidVariableName(name, false)) {
+        return;
+    }
+    fields.name = name;
+    FinishDialog(*this, wxID_OK);
+}
+
+} // namespace varek

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <wx/dialog.h>
+
+class wxRadioButton;
+class wxSpinButton;
+class wxStaticBox;
+class wxTextCtrl;
+class wxButton;
+
+namespace varek {
+
+class CShell;
+class CPar;
+
+// How the variable dialog reaches the Database Manager without depending on it: the program
+// installs the two choosers at start-up; without them the database choices do nothing.
+struct DatabaseNameChoosers {
+    // A database of the user's tables, starting at `table`; nothing when cancelled.
+    std::function<std::optional<wxString>(const wxString& table, wxWindow* parent)> chooseTable;
+    // A field of `table`; nothing when cancelled.
+    std::function<std::optional<wxString>(const wxString& table, wxWindow* parent)> chooseField;
+};
+void SetDatabaseNameChoosers(DatabaseNameChoosers choosers);
+const DatabaseNameChoosers& GetDatabaseNameChoosers();
+
+// The multi-line text dialog of the variable dialog: mode 1 a prompt, 2 the options one a line
+// (given and returned ";"-separated), 3 a hide condition.
+class CDlgOptions : public wxDialog {
+public:
+    enum { kIdText = 1250, kIdLabel = 1269 };
+    enum Mode { kPrompt = 1, kOptions = 2, kCondition = 3 };
+
+    CDlgOptions(const wxString& text, int mode, wxWindow* parent);
+
+    const wxString& GetText() const { return text; }
+
+private:
+    void OnOk(wxCommandEvent& event);
+
+    wxString text;
+    int mode;
+    wxTextCtrl* edit = nullptr;
+};
+
+// The variable dialog of the dialog editor: name, prompt, options, hide condition, kind and
+// lines of one interview variable. It never touches the model: the caller reads the fields
+// after OK.
+class CDlgVvod : public wxDialog {
+public:
+    enum {
+        kIdName = 1177,
+        kIdPrompt = 1178,
+        kIdOptions = 1180,
+        kIdCondition = 1181,
+        kIdLines = 1280,
+        kIdLinesSpin = 1168,
+        kIdChooseName = 1306,
+        kIdEditOptions = 1307,
+        kIdEditPrompt = 1308,
+        kIdEditCondition = 1309,
+        kIdText = 1221,
+        kIdDate = 1223,
+        kIdList = 1225,
+        kIdNumber = 1228,
+        kIdDialog = 1230,
+        kIdCheckBoxes = 1232,
+        kIdRadioButtons = 1234,
+        kIdSeparator = 1236,
+    };
+
+    struct Fields {
+        wxString name;
+        wxString prompt;
+        wxString options;
+        wxString condition;
+        int kind = 2;
+        int lines = 1;
+    };
+
+    // `linkedTable`: the table of the variable's level (or a Dialog variable's own name less
+    // digits); `linked`: the variable is a field of it; `working`: the interview being edited;
+    // `context`: the variable whose level bounds the numbering of chosen names (may be null).
+    CDlgVvod(const Fields& fields, const wxString& linkedTable, bool isNew, bool linked,
+             CShell* working, const CPar* context, wxWindow* parent);
+
+    const Fields& GetFields() const { return fields; }
+
+    // The lists folder the name chooser's All Lists dialog opens (the snippets folder).
+    wxString listsFolder;
+    // The list chooser; the default opens the All Lists dialog. Tests replace it.
+    std::function<std::optional<wxString>(const wxString& current)> chooseList;
+
+    void ChooseName();
+
+private:
+    void SetKindControls(int kind);
+    void ReadControls();
+    void ShowFields();
+    void EditText(int mode);
+    void OnOk(wxCommandEvent& event);
+    wxString NumberName(const wxString& chosen) const;
+
+    Fields fields;
+    wxString linkedTable;
+    wxString nameAtOpening;
+    bool isNew;
+    bool linked;
+    CShell* working;
+    const CPar* context;
+
+    wxTextCtrl* nameEdit = nullptr;
+    wxTextCtrl* promptEdit = nullptr;
+    wxTextCtrl* optionsEdit = nullptr;
+    wxTextCtrl* conditionEdit = nullptr;
+    wxTextCtrl* linesEdit = nullptr;
+    wxSpinButton* linesSpin = nullptr;
+    wxButton* chooseButton = nullptr;
+    wxButton* optionsButton = nullptr;
+};
+
+} // namespace varek

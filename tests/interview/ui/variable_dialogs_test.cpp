@@ -1,0 +1,216 @@
+#include "interview/ui/variable_dialogs.h"
+
+#include <gtest/gtest.h>
+#include <wx/radiobut.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+
+#include "core/template_model.h"
+#include "interview/dialog_editing.h"
+#include "platform/messages.h"
+#include "tests/support/dlg_test_util.h"
+#include "tests/support/tree_test_util.h"
+
+using namespace varek;
+using varek::testing::Click;
+using varek::testing::TextOf;
+using varek::testing::Type;
+
+namespace {
+
+bool Enabled(wxWindow& dlg, int id)
+{
+    return dlg.FindWindow(id)->IsEnabled();
+}
+
+bool Checked(wxWindow& dlg, int id)
+{
+    return static_cast<wxRadioButton*>(dlg.FindWindow(id))->GetValue();
+}
+
+CDlgVvod::Fields MakeFields(const wxString& name, int kind, int lines = 1)
+{
+    CDlgVvod::Fields f;
+    f.name = name;
+    f.kind = kind;
+    f.lines = lines;
+    return f;
+}
+
+} // namespace
+
+TEST(OptionsDialog, EachModeShowsItsCaptionLabelAndText)
+{
+    struct Case {
+        int mode;
+        const char* text;
+        const char* caption;
+        const char* label;
+        const char* shown;
+        const char* typed;
+        const char* returned;
+    } cases[] = {
+        {CDlgOptions::kPrompt, "Your name", "Prompt text",
+         "Enter a prompt text for the current dialog element ", "Your name", "Line 1\nLine 2",
+         "Line 1\nLine 2"},
+        {CDlgOptions::kOptions, "a; b;c", "Options", "Enter names of options in line at a time ",
+         "a\nb\nc", "a\n\nb\n", "a;b"},
+        {CDlgOptions::kCondition, "X>1", "Condition",
+         "Enter a condition of hiding the current dialog element ", "X>1", "Y=2\n", "Y=2\n"},
+    };
+    for (const Case& c : cases) {
+        CDlgOptions dlg(c.text, c.mode, nullptr);
+        EXPECT_EQ(dlg.GetTitle(), c.caption);
+        EXPECT_EQ(dlg.FindWindow(CDlgOptions::kIdLabel)->GetLabel(), c.label);
+        EXPECT_EQ(TextOf(dlg, CDlgOptions::kIdText), c.shown);
+        Type(dlg, CDlgOptions::kIdText, c.typed);
+        Click(dlg, wxID_OK);
+        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(dlg.GetText(), c.returned) << c.caption;
+    }
+}
+
+TEST(VariableDialog, KindButtonsSetTheControls)
+{
+    CDlgVvod dlg(MakeFields("", kKindList), "", true, false, nullptr, nullptr, nullptr);
+    EXPECT_EQ(dlg.GetTitle(), " Variable");
+    EXPECT_TRUE(Checked(dlg, CDlgVvod::kIdList));
+    EXPECT_FALSE(Enabled(dlg, CDlgVvod::kIdOptions));
+    EXPECT_FALSE(Enabled(dlg, CDlgVvod::kIdEditOptions));
+    EXPECT_TRUE(Enabled(dlg, CDlgVvod::kIdChooseName));
+
+    struct Step {
+        int button;
+        bool name, options, chooser;
+    } steps[] = {
+        {CDlgVvod::kIdCheckBoxes, true, true, false},   {CDlgVvod::kIdDialog, true, false, true},
+        {CDlgVvod::kIdRadioButtons, true, true, false}, {CDlgVvod::kIdText, true, false, false},
+        {CDlgVvod::kIdSeparator, false, false, false},  {CDlgVvod::kIdList, true, false, true},
+    };
+    for (const Step& s : steps) {
+        Click(dlg, s.button);
+        EXPECT_EQ(Enabled(dlg, CDlgVvod::kIdName), s.name) << s.button;
+        EXPECT_EQ(Enabled(dlg, CDlgVvod::kIdOptions), s.options) << s.button;
+        EXPECT_EQ(Enabled(dlg, CDlgVvod::kIdEditOptions), s.options) << s.button;
+        EXPECT_EQ(Enabled(dlg, CDlgVvod::kIdChooseName), s.chooser) << s.button;
+    }
+
+    // A field of a linked table may take its name from the table whatever its kind.
+    CDlgVvod linked(MakeFields("town", kKindDate), "Clients", false, true, nullptr, nullptr,
+                    nullptr);
+    EXPECT_TRUE(Checked(linked, CDlgVvod::kIdDate));
+    EXPECT_TRUE(Enabled(linked, CDlgVvod::kIdChooseName));
+    Click(linked, CDlgVvod::kIdSeparator);
+    EXPECT_FALSE(Enabled(linked, CDlgVvod::kIdChooseName));
+}
+
+TEST(VariableDialog, OkTrimsTheNameAndKeepsTheDialogOpenOnAWrongOne)
+{
+    RecordingMessageSink messages;
+    {
+        CDlgVvod dlg(MakeFields("x", kKindText, 0), "", false, false, nullptr, nullptr, nullptr);
+        EXPECT_EQ(TextOf(dlg, CDlgVvod::kIdLines), "1");
+        EXPECT_EQ(static_cast<wxSpinButton*>(dlg.FindWindow(CDlgVvod::kIdLinesSpin))->GetMax(), 50);
+        Type(dlg, CDlgVvod::kIdName, "  Total   due ");
+        Type(dlg, CDlgVvod::kIdLines, "3");
+        Click(dlg, wxID_OK);
+        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(dlg.GetFields().name, "Total due");
+        EXPECT_EQ(dlg.GetFields().lines, 3);
+        EXPECT_EQ(dlg.GetFields().kind, kKindText);
+    }
+    {
+        CDlgVvod dlg(MakeFields("x", kKindText), "", false, false, nullptr, nullptr, nullptr);
+        Type(dlg, CDlgVvod::kIdName, "a.b");
+        Type(dlg, CDlgVvod::kIdLines, "many");
+        dlg.SetReturnCode(0);
+        Click(dlg, wxID_OK);
+        EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0], "Wrong name");
+        Type(dlg, CDlgVvod::kIdName, "ab");
+        Click(dlg, wxID_OK);
+        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(dlg.GetFields().lines, 0);
+    }
+    {
+        CDlgVvod dlg(MakeFields("typed", kKindText), "", false, false, nullptr, nullptr, nullptr);
+        Click(dlg, CDlgVvod::kIdSeparator);
+        Click(dlg, wxID_OK);
+        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(dlg.GetFields().name, "");
+        EXPECT_EQ(dlg.GetFields().kind, kKindSeparator);
+    }
+}
+
+TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
+{
+    CShell working;
+    CRaz* page = working.parts.AddNew();
+    page->groups.AddNew()->format.caption = "Client";
+    page->groups.AddNew()->format.caption = "Client2";
+    CPar* owner = page->groups.AddNew();
+    owner->format.caption = "Bank";
+    CPar* nested = owner->shell.parts.AddNew()->groups.AddNew();
+    nested->format.caption = "Client";
+
+    std::vector<wxString> asked;
+    SetDatabaseNameChoosers({
+        [&](const wxString& table, wxWindow*) -> std::optional<wxString> {
+            asked.push_back("table " + table);
+            return wxString("Client");
+        },
+        [&](const wxString& table, wxWindow*) -> std::optional<wxString> {
+            asked.push_back("field " + table);
+            return wxString("Client");
+        },
+    });
+
+    CDlgVvod dialog(MakeFields("", kKindList), "", true, false, &working, nullptr, nullptr);
+    Click(dialog, CDlgVvod::kIdDialog);
+    Click(dialog, CDlgVvod::kIdChooseName);
+    EXPECT_EQ(TextOf(dialog, CDlgVvod::kIdName), "Client3");
+
+    // The list chooser numbers against the context variable's level.
+    CDlgVvod list(MakeFields("", kKindList), "", true, false, &working, nested, nullptr);
+    list.chooseList = [&](const wxString& current) -> std::optional<wxString> {
+        asked.push_back("list " + current);
+        return wxString("Client");
+    };
+    Type(list, CDlgVvod::kIdName, "Cl");
+    Click(list, CDlgVvod::kIdChooseName);
+    EXPECT_EQ(TextOf(list, CDlgVvod::kIdName), "Client1");
+
+    // A field of the linked table is never numbered.
+    CDlgVvod field(MakeFields("x", kKindText), "Clients", false, true, &working, nullptr, nullptr);
+    Click(field, CDlgVvod::kIdChooseName);
+    EXPECT_EQ(TextOf(field, CDlgVvod::kIdName), "Client");
+
+    EXPECT_EQ(asked, (std::vector<wxString>{"table ", "list Cl", "field Clients"}));
+    SetDatabaseNameChoosers({});
+}
+
+TEST(VariableDialog, TheUserSeesTheFieldsAndKinds)
+{
+    CDlgVvod::Fields f = MakeFields("Amount", kKindNumber);
+    f.prompt = "Sum to pay";
+    CDlgVvod dlg(f, "", false, false, nullptr, nullptr, nullptr);
+    dlg.Show();
+    const wxImage shot = varek::testing::Screenshot(dlg);
+    varek::testing::SaveShotIfAsked(dlg, "variable-dialog.png");
+    EXPECT_GE(dlg.GetClientSize().x, 450);
+    // The prompt and the "..." buttons show dark text; each kind caption is drawn in the box.
+    for (int id : {CDlgVvod::kIdPrompt, CDlgVvod::kIdEditPrompt}) {
+        wxWindow* w = dlg.FindWindow(id);
+        EXPECT_GT(varek::testing::DarkPixels(shot, wxRect(w->GetPosition(), w->GetSize()), 160), 2)
+            << id;
+    }
+    for (int id : {CDlgVvod::kIdText, CDlgVvod::kIdSeparator, CDlgVvod::kIdRadioButtons}) {
+        wxWindow* radio = dlg.FindWindow(id);
+        const wxRect r(radio->GetParent()->GetPosition() + radio->GetPosition(), radio->GetSize());
+        EXPECT_TRUE(radio->IsShown());
+        EXPECT_GE(radio->GetSize().x, radio->GetBestSize().x);
+        EXPECT_GT(varek::testing::DarkPixels(shot, r, 100), 10) << id;
+    }
+    dlg.Hide();
+}
