@@ -5,18 +5,19 @@
 
 #include <wx/string.h>
 
+#include "editor/editor_commands.h"
 #include "platform/date_format.h"
 
 namespace varek {
 
-// The document commands of the editing view (ribbon, menus and keys send them).
+// The document commands of the editing view (ribbon, menus and keys send them); Document
+// Parts (kCmdDocumentParts) is with the editing commands.
 enum DocumentCommandId : int {
     kCmdReset = 103,
     kCmdStoreInRegisterMenu = 111,
     kCmdActiveArchive = 788,
     kCmdStoreInRegister = 790,
     kCmdEditDocument = 798,
-    kCmdDocumentParts = 803,
     kCmdDate = 804,
     kCmdSettings = 805,
     kCmdInterview = 807,

@@ -9,6 +9,8 @@
 #include <wx/webview.h>
 
 #include "core/varek_doc.h"
+#include "editor/page_calls.h"
+#include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
 #include "editor/view_host.h"
 #include "platform/messages.h"
@@ -95,6 +97,50 @@ TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
     view->viewMode = 0;
     view->LoadEditor(0);
     EXPECT_FALSE(view->IsPageDirty());
+}
+
+// A click on a section heading of the design page opens the structure editor, owned by the
+// view, only while Direct Access to Text is on; a call with the wrong arguments does nothing.
+TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
+{
+    struct DirectHost : ViewHost {
+        bool direct = false;
+        bool GetDirectTextAccess() const override { return direct; }
+    } host;
+    SetViewHost(&host);
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    int opened = 0;
+    int mode = -1;
+    bool owned = false;
+    auto closeEditor = [&] {
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* editor = dynamic_cast<CTreePunkt*>(window); editor && editor->IsModal()) {
+                    ++opened;
+                    mode = editor->GetMode();
+                    owned = editor->GetParent() == view;
+                    editor->EndModal(wxID_CANCEL);
+                }
+            }
+        });
+    };
+    // A closer is queued before each call, so a wrongly opened editor is closed and counted.
+    auto call = [&](std::vector<std::int32_t> args) {
+        closeEditor();
+        view->OnExternalCall(kExternalBing, args);
+        wxTheApp->ProcessPendingEvents();
+    };
+    call({2113, 2002, 0});
+    host.direct = true;
+    call({2113, 2002});
+    EXPECT_EQ(opened, 0);
+    call({2113, 2002, 0});
+    SetViewHost(nullptr);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(mode, 0); // section 0: the structure with nothing selected
+    EXPECT_TRUE(owned);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 } // namespace
