@@ -18,6 +18,7 @@
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/library_ops.h"
+#include "databases/ui/list_libraries.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -160,6 +161,20 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
     libraryName->SetForegroundColour(wxColour(0, 0, 0xBA));
     libraryName->SetBackgroundColour(*wxWHITE);
     nameRow->Add(libraryName, 1, wxEXPAND);
+    if (!registers) {
+        auto* choose =
+            new wxButton(this, kIdChooseLibrary, "...", wxDefaultPosition, wxSize(32, -1));
+        nameRow->Add(choose, 0, wxLEFT, 4);
+        choose->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            CListLibraries libraries(this, g_WorkFolders.currentLibraryName);
+            if (libraries.ShowModal() == wxID_OK) {
+                StoreTree();
+                libraryFile = libraries.resultFile;
+                InitTree();
+                ShowTreeMode();
+            }
+        });
+    }
     left->Add(nameRow, 0, wxEXPAND | wxTOP, 4);
     top->Add(left, 1, wxEXPAND | wxALL, 8);
 

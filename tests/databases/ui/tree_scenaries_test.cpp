@@ -1,3 +1,4 @@
+#include "databases/ui/list_libraries.h"
 #include "databases/ui/tree_scenaries.h"
 
 #include <filesystem>
@@ -217,4 +218,31 @@ TEST_F(LibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     varek::SqliteDatabase db;
     ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetArchivesDbPath()));
     EXPECT_FALSE(db.TableExists("Leases"));
+}
+
+TEST_F(LibraryDialogTest, TheLibraryListCreatesAndGuardsTheLibraryInUse)
+{
+    varek::CListLibraries dlg(nullptr, "Main");
+    std::optional<wxString> answer;
+    dlg.askName = [&](const wxString&, const wxString&) { return answer; };
+    dlg.Show();
+    EXPECT_EQ(dlg.GetList()->GetCount(), 2u);
+
+    answer = "Contracts";
+    dlg.OnBnClickedNew();
+    EXPECT_EQ(fs::file_size(home.Root() / "tpl/Contracts/Contracts.ltr"), 8u);
+    EXPECT_EQ(dlg.GetList()->GetStringSelection(), "Contracts");
+    EXPECT_TRUE(dlg.FindWindow(varek::CListLibraries::kIdEdit)->IsEnabled());
+    answer = "../Up";
+    dlg.OnBnClickedNew();
+    EXPECT_FALSE(Exists("Up"));
+    EXPECT_FALSE(messages.messages.empty());
+
+    // The library in use is listed, but neither renamed nor deleted.
+    dlg.GetList()->SetStringSelection("Main");
+    wxCommandEvent select(wxEVT_LISTBOX, varek::CListLibraries::kIdList);
+    dlg.GetList()->GetEventHandler()->ProcessEvent(select);
+    EXPECT_FALSE(dlg.FindWindow(varek::CListLibraries::kIdEdit)->IsEnabled());
+    EXPECT_FALSE(dlg.FindWindow(varek::CListLibraries::kIdDelete)->IsEnabled());
+    EXPECT_EQ(dlg.GetList()->GetString(0), "Contracts");
 }
