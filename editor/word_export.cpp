@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 
 #include "platform/atomic_file.h"
+#include "platform/messages.h"
 
 namespace varek {
 
@@ -93,6 +94,24 @@ bool WriteExportFile(const wxString& path, const wxString& page, wxString& error
         return false;
     }
     return true;
+}
+
+wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,
+                        const wxString& tempFolder, const wxString& title,
+                        const std::function<bool(const wxString&)>& launch)
+{
+    const wxString page = BuildExportPage(ExportSourceText(viewMode, editorPage, rendered));
+    const wxString path = ExportFilePath(tempFolder, title);
+    wxString error;
+    if (!WriteExportFile(path, page, error)) {
+        ShowMessage(error, MessageKind::Error);
+        return {};
+    }
+    // The file stays written even when no word processor opens it; the desktop reports that.
+    if (launch) {
+        (void)launch(path);
+    }
+    return path;
 }
 
 ExportLauncher& ExportLauncherSlot()

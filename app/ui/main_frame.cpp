@@ -31,12 +31,15 @@
 #include "databases/ui/dlg_list_servis.h"
 #include "editor/editor_commands.h"
 #include "editor/ui/child_frame.h"
+#include "editor/ui/dlg_header_footer.h"
+#include "editor/ui/dlg_style.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/varek_view.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/header_footer_css.h"
+#include "render/ui/page_setup_dialog.h"
 
 namespace varek {
 
@@ -121,6 +124,14 @@ CMainFrame::CMainFrame()
     g_MainFrame = this;
     LoadStyleSets(g_WorkFolders.GetStyleGalleryPath());
     CWorkFolders::SetStyleGalleryHook([this](const wxString& path) { LoadStyleSets(path); });
+    styleSets.styleEditor = [this](CPar& style) {
+        CDlgStyle dialog(style, this);
+        return dialog.ShowModal() == wxID_OK;
+    };
+    CNewPageSetup::SetHeaderFooterDialog([](wxWindow* parent, CVarekDoc& doc) {
+        DlgHeaderFooter dialog(parent, doc);
+        dialog.ShowModal();
+    });
     externalScript = BuildExternalScript(CVarekView::kScriptHandlerName);
 
     Create(nullptr, wxID_ANY, "Varekdocs", wxDefaultPosition, wxSize(958, 596),
@@ -608,6 +619,7 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_FILE_CLOSE:
     case ID_PAGE_SETUP:
     case ID_PRINT_PREVIEW:
+    case ID_EXPORT:
         return view != nullptr;
     default:
         // The editing view's own commands; the interview, the libraries and the dialogs that
@@ -915,6 +927,9 @@ void CMainFrame::RunCommand(int id)
         break;
     case ID_PRINT_PREVIEW:
         GetActiveView()->OnPrintPreview();
+        break;
+    case ID_EXPORT:
+        GetActiveView()->ExportToWord();
         break;
     case ID_ZOOM_IN:
         GetActiveView()->OnZoomIn();

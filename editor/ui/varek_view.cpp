@@ -7,6 +7,7 @@
 #include <wx/fontdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 #include <wx/webview.h>
 
 #include "core/globals.h"
@@ -20,6 +21,7 @@
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
+#include "editor/word_export.h"
 #include "platform/paths.h"
 #include "render/print_preview.h"
 #include "render/ui/page_setup_dialog.h"
@@ -320,6 +322,19 @@ bool CVarekView::NewPageSetup()
 void CVarekView::OnPrintPreview()
 {
     ShowPrintPreview(this, *GetDocument(), [this] { return renderer->RenderPrintDocument(); });
+}
+
+void CVarekView::ExportToWord()
+{
+    CVarekDoc* doc = GetDocument();
+    const bool editing = doc->viewMode == 2;
+    const wxString editorPage = editing ? GetEditorPageHtml() : wxString();
+    const wxString rendered = editing ? wxString() : renderer->RenderPrintDocument();
+    const ExportLauncher& launcher = ExportLauncherSlot();
+    ExportDocument(doc->viewMode, editorPage, rendered, g_WorkFolders.tempFolder, doc->GetTitle(),
+                   launcher ? launcher : ExportLauncher([](const wxString& path) {
+                       return wxLaunchDefaultApplication(path);
+                   }));
 }
 
 void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& args)

@@ -82,6 +82,9 @@ public:
     bool NewPageSetup();
     // The print preview of the finished document, in a window of its own.
     void OnPrintPreview();
+    // Export: the document as a word-processor page in the temp folder, opened by the
+    // desktop's word processor (or the launcher that replaces it).
+    void ExportToWord();
 
     // A call a page made through window.external, its arguments checked by the program:
     // run by its row of the page-call table (editor/ui/page_calls.h).

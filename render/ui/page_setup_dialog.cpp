@@ -18,9 +18,9 @@ namespace varek {
 
 namespace {
 
-std::function<void(wxWindow*)>& HeaderFooterRunner()
+std::function<void(wxWindow*, CVarekDoc&)>& HeaderFooterRunner()
 {
-    static std::function<void(wxWindow*)> run;
+    static std::function<void(wxWindow*, CVarekDoc&)> run;
     return run;
 }
 
@@ -46,12 +46,12 @@ wxBitmap SheetPicture(PageOrientation orientation)
 
 } // namespace
 
-void CNewPageSetup::SetHeaderFooterDialog(std::function<void(wxWindow*)> run)
+void CNewPageSetup::SetHeaderFooterDialog(std::function<void(wxWindow*, CVarekDoc&)> run)
 {
     HeaderFooterRunner() = std::move(run);
 }
 
-const std::function<void(wxWindow*)>& CNewPageSetup::GetHeaderFooterDialog()
+const std::function<void(wxWindow*, CVarekDoc&)>& CNewPageSetup::GetHeaderFooterDialog()
 {
     return HeaderFooterRunner();
 }
@@ -144,7 +144,7 @@ CNewPageSetup::CNewPageSetup(wxWindow* parent, CVarekDoc& document)
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {
             if (runHeaderFooter) {
-                runHeaderFooter(nullptr);
+                runHeaderFooter(this, doc);
             }
         },
         kIdHeaderFooter);

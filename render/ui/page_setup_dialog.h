@@ -45,9 +45,9 @@ public:
 
     // The header and footer dialog the "Header && Footer" button runs (the editor provides
     // it; without one the button does nothing). Applies to dialogs made afterwards.
-    static void SetHeaderFooterDialog(std::function<void(wxWindow* parent)> run);
-    static const std::function<void(wxWindow* parent)>& GetHeaderFooterDialog();
-    std::function<void(wxWindow* parent)> runHeaderFooter;
+    static void SetHeaderFooterDialog(std::function<void(wxWindow* parent, CVarekDoc& doc)> run);
+    static const std::function<void(wxWindow* parent, CVarekDoc& doc)>& GetHeaderFooterDialog();
+    std::function<void(wxWindow* parent, CVarekDoc& doc)> runHeaderFooter;
 
 private:
     void OnSizeText(wxCommandEvent& event);

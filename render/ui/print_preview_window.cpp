@@ -180,7 +180,7 @@ wxString DocumentPreviewHost::ReopenHTML()
 void DocumentPreviewHost::SetHeaderAndFooter()
 {
     if (const auto& run = CNewPageSetup::GetHeaderFooterDialog()) {
-        run(nullptr);
+        run(dialogParent, doc);
     }
 }
 

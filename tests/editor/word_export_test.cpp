@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/atomic_file.h"
+#include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 
 using namespace varek;
@@ -90,4 +91,31 @@ TEST(WordExport, WritesUtf8AndReportsAFolderThatIsMissing)
     const wxString missing = folder + "no/such/folder/x.doc";
     EXPECT_FALSE(WriteExportFile(missing, "x", error));
     EXPECT_EQ(error, "Cannot create " + missing);
+}
+
+TEST(WordExport, ExportWritesThenLaunchesOrReportsAndStops)
+{
+    varek::testing::TempHome home;
+    RecordingMessageSink sink;
+    const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/";
+    std::vector<wxString> launched;
+    auto launch = [&launched](const wxString& path) {
+        launched.push_back(path);
+        return true;
+    };
+    const wxString path = ExportDocument(0, "unused", "<DIV class=a>x<br>y</DIV>", folder,
+                                         "Contract: Final, {1}", launch);
+    EXPECT_EQ(path, folder + "Contract - Final 1.doc");
+    EXPECT_EQ(launched, std::vector<wxString>{path});
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_TRUE(
+        wxString::FromUTF8(bytes).EndsWith("<body><DIV class=a>x<p></p>y</DIV></body></html>"));
+    EXPECT_TRUE(sink.messages.empty());
+
+    launched.clear();
+    EXPECT_EQ(ExportDocument(2, "<P>a</P>", "", folder + "missing/", "T", launch), "");
+    EXPECT_TRUE(launched.empty());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], "Cannot create " + folder + "missing/T.doc");
 }

@@ -118,7 +118,7 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonRunsTheDialogAndCancelKeepsThePage
     Page().fontSize = 210;
     int runs = 0;
     CNewPageSetup dlg(nullptr, doc);
-    dlg.runHeaderFooter = [&runs](wxWindow*) { ++runs; };
+    dlg.runHeaderFooter = [&runs](wxWindow*, CVarekDoc&) { ++runs; };
     Click(dlg, CNewPageSetup::kIdHeaderFooter);
     EXPECT_EQ(runs, 1);
     Type(dlg, CNewPageSetup::kIdWidth, "300");
@@ -135,7 +135,7 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonIsEnabledOnlyWithItsDialog)
         CNewPageSetup dlg(nullptr, doc);
         EXPECT_FALSE(dlg.FindWindow(CNewPageSetup::kIdHeaderFooter)->IsEnabled());
     }
-    CNewPageSetup::SetHeaderFooterDialog([](wxWindow*) {});
+    CNewPageSetup::SetHeaderFooterDialog([](wxWindow*, CVarekDoc&) {});
     {
         CNewPageSetup dlg(nullptr, doc);
         EXPECT_TRUE(dlg.FindWindow(CNewPageSetup::kIdHeaderFooter)->IsEnabled());

@@ -1,0 +1,112 @@
+#include "editor/ui/dlg_style.h"
+
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/globals.h"
+#include "core/template_model.h"
+
+namespace varek {
+
+CDlgStyle::CDlgStyle(CPar& editedStyle, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Style Parameters"), style(editedStyle)
+{
+    const StyleForm form = ReadStyleForm(style);
+    wxArrayString faces;
+    for (const wxString& face : g_FontNames) {
+        faces.Add(face);
+    }
+
+    auto* fontBox = new wxStaticBoxSizer(wxVERTICAL, this, " Font ");
+    wxWindow* fb = fontBox->GetStaticBox();
+    auto* fontGrid = new wxFlexGridSizer(3, 4, 4);
+    auto spin = [](wxWindow* parent, int id, int value) {
+        return new wxSpinCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(90, -1),
+                              wxSP_ARROW_KEYS, -32768, 32767, value);
+    };
+    auto label = [](wxFlexGridSizer* grid, wxWindow* parent, const char* text) {
+        grid->Add(new wxStaticText(parent, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL);
+    };
+    font = new wxComboBox(fb, ID_FONT, wxString(), wxDefaultPosition, wxSize(180, -1), faces,
+                          wxCB_DROPDOWN | wxCB_SORT);
+    fontSize = spin(fb, ID_FONT_SIZE, form.fontSize);
+    label(fontGrid, fb, "Font Family");
+    fontGrid->Add(font, 0, wxEXPAND);
+    fontGrid->AddSpacer(0);
+    label(fontGrid, fb, "Font Size");
+    fontGrid->Add(fontSize);
+    label(fontGrid, fb, "pt");
+    fontBox->Add(fontGrid, 1, wxEXPAND | wxALL, 4);
+
+    auto* paraBox = new wxStaticBoxSizer(wxVERTICAL, this, " Paragraph ");
+    wxWindow* pb = paraBox->GetStaticBox();
+    auto* paraGrid = new wxFlexGridSizer(3, 4, 4);
+    lineSpacing = spin(pb, ID_LINE_SPACING, form.lineSpacing);
+    paragraphSpacing = spin(pb, ID_PARAGRAPH_SPACING, form.paragraphSpacing);
+    indent = spin(pb, ID_INDENT, form.indent);
+    const wxString alignments[] = {"Left", "Center", "Right", "Justify"};
+    alignment = new wxChoice(pb, ID_ALIGNMENT, wxDefaultPosition, wxDefaultSize, 4, alignments);
+    alignment->SetSelection(form.alignment);
+    label(paraGrid, pb, "Line Spacing");
+    paraGrid->Add(lineSpacing);
+    label(paraGrid, pb, "mm");
+    label(paraGrid, pb, "Paragraph Spacing");
+    paraGrid->Add(paragraphSpacing);
+    label(paraGrid, pb, "mm");
+    label(paraGrid, pb, "Indent");
+    paraGrid->Add(indent);
+    label(paraGrid, pb, "mm");
+    label(paraGrid, pb, "Alignment");
+    paraGrid->Add(alignment, 0, wxEXPAND);
+    paraGrid->AddSpacer(0);
+    paraBox->Add(paraGrid, 1, wxEXPAND | wxALL, 4);
+
+    // Shown only in the data, never on screen: the width is not edited here and the name is
+    // carried through unchanged.
+    width = new wxTextCtrl(this, ID_WIDTH, wxString::Format("%d", form.width));
+    width->Hide();
+    name = new wxTextCtrl(this, ID_NAME, style.format.caption);
+    name->Hide();
+    name->Disable();
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(fontBox, 0, wxEXPAND | wxALL, 6);
+    top->Add(paraBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    top->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 6);
+    SetSizerAndFit(top);
+
+    for (unsigned i = 0; i < font->GetCount(); ++i) {
+        if (font->GetString(i).IsSameAs(form.face, false)) {
+            font->SetSelection(static_cast<int>(i));
+            break;
+        }
+    }
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+    CentreOnParent();
+}
+
+void CDlgStyle::OnOK()
+{
+    StyleForm form = ReadStyleForm(style);
+    form.face = font->GetValue();
+    form.fontSize = fontSize->GetValue();
+    form.lineSpacing = lineSpacing->GetValue();
+    form.paragraphSpacing = paragraphSpacing->GetValue();
+    form.indent = indent->GetValue();
+    form.alignment = alignment->GetSelection();
+    ApplyStyleForm(form, style);
+    style.format.caption = name->GetValue();
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        SetReturnCode(wxID_OK);
+    }
+}
+
+} // namespace varek

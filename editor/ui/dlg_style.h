@@ -1,0 +1,49 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+#include "editor/format_forms.h"
+
+class wxChoice;
+class wxComboBox;
+class wxSpinCtrl;
+class wxTextCtrl;
+
+namespace varek {
+
+class CPar;
+
+// " Style Parameters": the font and paragraph parameters of one style. OK writes them into
+// the style; Cancel leaves it untouched.
+class CDlgStyle : public wxDialog {
+public:
+    enum {
+        IDD = 167,
+        ID_FONT = 1128,
+        ID_FONT_SIZE = 1213,
+        ID_LINE_SPACING = 1218,
+        ID_PARAGRAPH_SPACING = 1215,
+        ID_INDENT = 1217,
+        ID_ALIGNMENT = 1210,
+        ID_WIDTH = 1214,
+        ID_NAME = 1177
+    };
+
+    CDlgStyle(CPar& style, wxWindow* parent);
+
+    // OK as the button runs it.
+    void OnOK();
+
+private:
+    CPar& style;
+    wxComboBox* font = nullptr;
+    wxSpinCtrl* fontSize = nullptr;
+    wxSpinCtrl* lineSpacing = nullptr;
+    wxSpinCtrl* paragraphSpacing = nullptr;
+    wxSpinCtrl* indent = nullptr;
+    wxChoice* alignment = nullptr;
+    wxTextCtrl* width = nullptr;
+    wxTextCtrl* name = nullptr;
+};
+
+} // namespace varek

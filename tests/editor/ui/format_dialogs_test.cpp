@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/globals.h"
+#include "core/varek_doc.h"
+#include "editor/ui/dlg_header_footer.h"
+#include "editor/ui/dlg_style.h"
+#include "platform/messages.h"
+
+namespace varek {
+namespace {
+
+void PressOk(wxDialog& dialog)
+{
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(dialog.FindWindow(wxID_OK));
+    dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+}
+
+void Click(wxCheckBox* box, bool value)
+{
+    box->SetValue(value);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(value ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+bool HasLabel(wxWindow* window, const wxString& text)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->GetLabel() == text) {
+            return true;
+        }
+        if (HasLabel(child, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FillPageSetup(CVarekDoc& doc)
+{
+    CRaz* part = doc.body.pageSetup.parts.AddNew();
+    for (int i = 0; i < 6; ++i) {
+        CPun& p = part->groups.AddNew()->format;
+        p.caption = wxString::Format("left %d", i);
+        p.onOff = i == 1 ? 1 : 0;
+    }
+    part->GetAt(0)->format.fontFace = "no such face";
+    part->GetAt(0)->format.topMargin = 10;
+}
+
+TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedTexts)
+{
+    RecordingMessageSink sink;
+    CVarekDoc doc;
+    FillPageSetup(doc);
+    DlgHeaderFooter dialog(nullptr, doc);
+    dialog.Show();
+    EXPECT_EQ(dialog.GetTitle(), "Header & Footer");
+    EXPECT_TRUE(HasLabel(&dialog, "Top Margin"));
+    EXPECT_TRUE(HasLabel(&dialog, "Bottom Margin"));
+    EXPECT_GT(dialog.GetSize().GetWidth(), 500);
+    EXPECT_EQ(
+        static_cast<wxComboBox*>(dialog.FindWindow(DlgHeaderFooter::ID_HEADER_FACE))->GetValue(),
+        "");
+    EXPECT_EQ(dialog.GetTextEdit(1, 0)->GetValue(), "left 1");
+    EXPECT_TRUE(dialog.GetTextEdit(1, 0)->IsEnabled());
+    EXPECT_FALSE(dialog.GetTextEdit(2, 0)->IsEnabled());
+
+    // 150 mm is refused: the dialog stays open and the document keeps its values.
+    dialog.GetDistance(false)->SetValue(150);
+    dialog.GetTextEdit(0, 1)->SetValue("centre");
+    PressOk(dialog);
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].Find("Top Margin"), wxNOT_FOUND);
+    const CRaz& part = *doc.body.pageSetup.GetAt(0);
+    EXPECT_EQ(part.GetAt(0)->format.text, "");
+    EXPECT_EQ(part.GetAt(0)->format.topMargin, 10);
+
+    // Unticking the first page's own header disables its edits but keeps their texts.
+    Click(dialog.GetVariantBox(1), false);
+    EXPECT_FALSE(dialog.GetTextEdit(1, 0)->IsEnabled());
+    dialog.GetTextEdit(1, 0)->ChangeValue("typed before");
+    dialog.GetDistance(false)->SetValue(12.7);
+    PressOk(dialog);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(part.GetAt(0)->format.topMargin, 12);
+    EXPECT_EQ(part.GetAt(0)->format.text, "centre");
+    EXPECT_EQ(part.GetAt(1)->format.onOff, 0);
+    EXPECT_EQ(part.GetAt(1)->format.caption, "typed before");
+    dialog.Hide();
+}
+
+TEST(StyleDialog, RoundTripKeepsMarginAndStoresWholeIndent)
+{
+    g_FontNames = {"DejaVu Sans", "DejaVu Serif"};
+    CPar style;
+    style.format.caption = "Heading";
+    style.items.AddNew();
+    CPun& p = *style.items.AddNew();
+    p.fontFace = "dejavu serif";
+    p.fontSize = 14;
+    p.leftMargin = 5;
+    p.indent = 7.6;
+    p.alignment = 2;
+    p.width = 160;
+    {
+        CDlgStyle dialog(style, nullptr);
+        dialog.Show();
+        EXPECT_EQ(dialog.GetTitle(), " Style Parameters");
+        EXPECT_EQ(static_cast<wxComboBox*>(dialog.FindWindow(CDlgStyle::ID_FONT))->GetValue(),
+                  "DejaVu Serif");
+        EXPECT_EQ(static_cast<wxSpinCtrl*>(dialog.FindWindow(CDlgStyle::ID_INDENT))->GetValue(), 7);
+        EXPECT_EQ(static_cast<wxChoice*>(dialog.FindWindow(CDlgStyle::ID_ALIGNMENT))
+                      ->GetStringSelection(),
+                  "Right");
+        EXPECT_FALSE(dialog.FindWindow(CDlgStyle::ID_WIDTH)->IsShown());
+        static_cast<wxSpinCtrl*>(dialog.FindWindow(CDlgStyle::ID_FONT_SIZE))->SetValue(11);
+        PressOk(dialog);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+        dialog.Hide();
+    }
+    EXPECT_EQ(p.leftMargin, 5);
+    EXPECT_DOUBLE_EQ(p.indent, 7.0);
+    EXPECT_EQ(p.fontSize, 11);
+    EXPECT_EQ(p.alignment, 2);
+    EXPECT_DOUBLE_EQ(p.width, 160);
+    EXPECT_EQ(p.fontFace, "DejaVu Serif");
+    EXPECT_EQ(style.format.caption, "Heading");
+    g_FontNames.clear();
+}
+
+} // namespace
+} // namespace varek
