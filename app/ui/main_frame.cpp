@@ -29,6 +29,7 @@
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
+#include "databases/ui/record_list_link.h"
 #include "editor/editor_commands.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/dlg_header_footer.h"
@@ -140,6 +141,7 @@ CMainFrame::CMainFrame()
     SetDocumentHost(this);
     SetViewHost(this);
     InstallLibraryServices(*this);
+    SetRecordListChooser(&DatabaseRecordListChooser());
 
     CreateStatusBar(1);
     SetStatusText("Ready");
@@ -190,6 +192,7 @@ CMainFrame::~CMainFrame()
     CWorkFolders::SetStyleGalleryHook(nullptr);
     SetDocumentHost(nullptr);
     SetViewHost(nullptr);
+    SetRecordListChooser(nullptr);
     if (g_MainFrame == this) {
         g_MainFrame = nullptr;
     }

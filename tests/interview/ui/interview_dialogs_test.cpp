@@ -1,0 +1,251 @@
+#include "interview/ui/interview_dialogs.h"
+
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+
+#include "core/dialog_metrics.h"
+#include "core/text_utils.h"
+#include "databases/db_reg.h"
+#include "interview/record_chooser.h"
+#include "interview/ui/dialog_window.h"
+#include "platform/messages.h"
+#include "tests/interview/interview_fixture.h"
+#include "tests/interview/ui/ui_script.h"
+#include "tests/support/dlg_test_util.h"
+
+using namespace varek;
+using varek::testing::AddOption;
+using varek::testing::AddPage;
+using varek::testing::AddVariable;
+using varek::testing::Capture;
+using varek::testing::CountPixels;
+using varek::testing::StepPlayer;
+
+namespace {
+
+EnginePageDialog* PageOf(DialogEngine& engine)
+{
+    return static_cast<EnginePageDialog*>(engine.GetPage()->GetWindow());
+}
+
+wxWindow* ControlOf(DialogEngine& engine, int id)
+{
+    return PageOf(engine)->FindControl(id);
+}
+
+// The shown page window titled `title` (a nested interview opens its own).
+EnginePageDialog* ShownPage(const wxString& title)
+{
+    for (wxWindow* w : wxTopLevelWindows) {
+        auto* page = dynamic_cast<EnginePageDialog*>(w);
+        if (page != nullptr && page->IsShown() && page->GetTitle() == title) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+// What the user sees of a page: every shown prompt with its text and room inside the window;
+// a picture of it is saved when VAREK_ENGINE_SCREENSHOT is set.
+void Look(DialogEngine& engine, const char* name)
+{
+    EnginePageDialog* page = PageOf(engine);
+    const wxSize inside = page->GetClientSize();
+    for (int i = 0; i < engine.itemCount; ++i) {
+        auto* label = static_cast<wxStaticText*>(ControlOf(engine, LabelId(i)));
+        if (label == nullptr || !label->IsShown()) {
+            continue;
+        }
+        EXPECT_FALSE(label->GetLabel().empty()) << name << " " << i;
+        EXPECT_LE(label->GetRect().GetRight(), inside.x) << name << " " << i;
+        EXPECT_LE(label->GetRect().GetBottom(), inside.y) << name << " " << i;
+    }
+    if (std::getenv("VAREK_ENGINE_SCREENSHOT") != nullptr) {
+        page->Raise();
+        Capture(page, name, [&](const wxImage& shot) {
+            return CountPixels(shot, ControlOf(engine, LabelId(0))->GetRect(),
+                               [](int r, int g, int b) { return r + g + b < 200; }) > 20;
+        });
+    }
+}
+
+struct FixedChooser : RecordListChooser {
+    std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest&) override
+    {
+        return RecordChoice{"Acme", 12};
+    }
+};
+
+// Three pages: a hide condition on the first, a nested interview on the second, a record of
+// the table Client on the third.
+CShell ThreePages()
+{
+    CShell shell;
+    CRaz* terms = AddPage(shell, "Terms", 420, 150);
+    AddVariable(terms, 3, "Sum", "0");
+    AddVariable(terms, 0, "Big", "kept", "Sum > 10");
+    AddVariable(terms, 0, "Name");
+    CPar* pay = AddVariable(terms, 7, "Pay");
+    AddOption(pay, "Cash");
+    AddOption(pay, "Card");
+    CPar* address = AddVariable(AddPage(shell, "Delivery", 420, 150), 4, "Address");
+    AddVariable(AddPage(address->shell, "Street address", 300, 120), 0, "Street");
+    CPar* client = AddVariable(AddPage(shell, "Client", 420, 150), 5, "Client2");
+    CRaz* fields = AddPage(client->shell, "Client fields");
+    AddVariable(fields, 0, "id");
+    AddVariable(fields, 0, "Name");
+    AddVariable(fields, 0, "City");
+    return shell;
+}
+
+class InterviewWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_DialogMetrics = DialogMetrics{};
+        g_ScreenScale = 1.0f;
+        doc.ReopenDatabase();
+        previousChooser = SetRecordListChooser(&chooser);
+    }
+    void TearDown() override { SetRecordListChooser(previousChooser); }
+
+    varek::testing::DatabaseFolder folder;
+    CVarekDoc doc;
+    FixedChooser chooser;
+    RecordListChooser* previousChooser = nullptr;
+};
+
+TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
+{
+    doc.body.interview = ThreePages();
+    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    int nameTopBefore = 0;
+    StepPlayer player({
+        [&] {
+            EnginePageDialog* page = PageOf(dlg);
+            EXPECT_EQ(page->GetTitle(), "Terms");
+            EXPECT_TRUE(ControlOf(dlg, ValueId(1))->IsShown());
+            nameTopBefore = ControlOf(dlg, ValueId(2))->GetPosition().y;
+            const int heightBefore = page->GetClientSize().y;
+            varek::testing::Type(*page, ValueId(0), "20");
+            // Big hides at once; Name moves up into its place and the page grows shorter.
+            EXPECT_FALSE(ControlOf(dlg, ValueId(1))->IsShown());
+            EXPECT_FALSE(ControlOf(dlg, LabelId(1))->IsShown());
+            EXPECT_LT(ControlOf(dlg, ValueId(2))->GetPosition().y, nameTopBefore);
+            EXPECT_LT(page->GetClientSize().y, heightBefore);
+            varek::testing::Type(*page, ValueId(2), "Ann");
+            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(1)), "kept");
+        },
+        [&] { Look(dlg, "interview-page"); },
+        [&] { varek::testing::Click(*PageOf(dlg), kIdNext); },
+        [&] {
+            EXPECT_EQ(PageOf(dlg)->GetTitle(), "Delivery");
+            varek::testing::Click(*PageOf(dlg), ChooserId(0)); // the nested interview
+        },
+        [&] {
+            EnginePageDialog* nested = ShownPage("Street address");
+            ASSERT_NE(nested, nullptr);
+            varek::testing::Type(*nested, ValueId(0), "Main road 1");
+            varek::testing::Click(*nested, kIdOk);
+        },
+        [&] {
+            EXPECT_EQ(varek::testing::TextOf(*PageOf(dlg), ValueId(0)), "Main road 1");
+            varek::testing::Click(*PageOf(dlg), kIdNext);
+        },
+        [&] {
+            EnginePageDialog* page = PageOf(dlg);
+            EXPECT_EQ(page->GetTitle(), "Client");
+            EXPECT_TRUE(ControlOf(dlg, SecondButtonId(0))->IsShown()); // a record variable
+            varek::testing::Click(*page, ChooserId(0));
+            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(0)), "Acme");
+        },
+        [&] { Look(dlg, "interview-record"); },
+        [&] {
+            varek::testing::Click(*PageOf(dlg), kIdOk);
+        },
+    });
+    dlg.DoModal();
+    ASSERT_EQ(player.done, 9u);
+    ASSERT_EQ(dlg.result, 1);
+
+    // The view takes the working shell after OK.
+    doc.CopyDialogFrom(dlg.GetShell());
+    const CShell& answers = doc.body.interview;
+    EXPECT_EQ(answers.GetAt(0)->GetAt(0)->format.text, "20");
+    EXPECT_EQ(answers.GetAt(0)->GetAt(1)->format.spacing, 1);
+    EXPECT_EQ(answers.GetAt(0)->GetAt(1)->format.text, "kept");
+    EXPECT_EQ(answers.GetAt(0)->GetAt(2)->format.text, "Ann");
+    const CPar* address = answers.GetAt(1)->GetAt(0);
+    EXPECT_EQ(address->format.text, "Main road 1");
+    EXPECT_EQ(address->shell.GetAt(0)->GetAt(0)->format.text, "Main road 1");
+    const CPar* client = answers.GetAt(2)->GetAt(0);
+    EXPECT_EQ(client->format.text, "Acme");
+    EXPECT_EQ(client->format.width, 12);
+    EXPECT_EQ(client->shell.GetAt(0)->GetAt(1)->format.text, "Maria Ivanova");
+    EXPECT_EQ(client->shell.GetAt(0)->GetAt(2)->format.text, "Paris");
+}
+
+TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
+{
+    doc.body.interview = ThreePages();
+    CShell before = ThreePages();
+    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    StepPlayer player({[&] {
+        varek::testing::Type(*PageOf(dlg), ValueId(0), "99");
+        varek::testing::Click(*PageOf(dlg), kIdCancel);
+    }});
+    dlg.DoModal();
+    EXPECT_EQ(player.done, 1u);
+    EXPECT_EQ(dlg.result, 2);
+    EXPECT_TRUE(doc.body.interview == before);
+}
+
+TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
+{
+    SetUserLocale(DateLocale::Russian);
+    SqliteDatabase registers;
+    ASSERT_TRUE(registers.Open(g_WorkFolders.databases.current + "archives.mdb",
+                               SqliteDatabase::OpenMode::Create));
+    ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
+    const std::int64_t book = AddNumberedRecord(registers, "Contracts").bookId;
+    CRaz* page = AddPage(doc.body.interview, "Card", 0, 0);
+    for (const char* name : {"Number", "Date", "Client Name"}) {
+        AddVariable(page, 0, name)->format.onOff = 1;
+    }
+    page->GetAt(1)->format.code = kItemDate;
+
+    DynamicDlgReg card(registers, "Contracts", book, doc, false, nullptr);
+    StepPlayer player({[&] {
+        EnginePageDialog* window = PageOf(card);
+        EXPECT_EQ(window->GetTitle(), "   Card of Document");
+        EXPECT_EQ(static_cast<wxStaticText*>(ControlOf(card, LabelId(2)))->GetLabel(),
+                  "Client Name");
+        varek::testing::Type(*window, ValueId(0), "12a/2024");
+        varek::testing::Type(*window, ValueId(1), wxString::FromUTF8("5 февраля 2024 г."));
+        varek::testing::Type(*window, ValueId(2), "Acme");
+    },
+                       [&] { Look(card, "card"); },
+                       [&] { varek::testing::Click(*PageOf(card), kIdOk); }});
+    card.DoModal();
+    EXPECT_EQ(player.done, 3u);
+    EXPECT_EQ(card.result, 1);
+    EXPECT_EQ(registers.QueryValue("SELECT NumberS FROM Contracts").AsText(), "12a/2024");
+    EXPECT_EQ(registers.QueryValue("SELECT Number FROM Contracts").AsLong(), 12);
+    EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
+    // The width the first page lacked is kept in the template.
+    EXPECT_EQ(page->format.width, 450);
+
+    RecordingMessageSink sink;
+    sink.answers.push_back(Answer::Yes);
+    DynamicDlgReg again(registers, "Contracts", book, doc, false, nullptr);
+    StepPlayer deleting({[&] {
+        EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(2)), "Acme");
+        varek::testing::Click(*PageOf(again), kIdDelete);
+    }});
+    again.DoModal();
+    EXPECT_EQ(again.result, 1);
+    EXPECT_EQ(registers.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 0);
+    SetUserLocale(static_cast<DateLocale>(-1));
+}
+
+} // namespace
