@@ -4,6 +4,7 @@
 #include "editor/edited_page.h"
 #include "editor/editor_page.h"
 #include "editor/page_renderer.h"
+#include "editor/spell_languages.h"
 #include "editor/view_host.h"
 #include "platform/messages.h"
 
@@ -201,7 +202,56 @@ void EditorController::OnZoomNormal()
 
 std::optional<CommandUi> EditorController::GetCommandUi(int id) const
 {
+    if (std::optional<CommandUi> spelling = GetSpellCommandUi(id)) {
+        return spelling;
+    }
     return varek::GetCommandUi(id, status, viewMode, doc.templateType);
+}
+
+std::optional<CommandUi> EditorController::GetSpellCommandUi(int id) const
+{
+    if (id == kCmdSpellCheck) {
+        return CommandUi{};
+    }
+    if (std::optional<bool> checked = IsSpellLanguageChecked(id, GetViewHost().GetSpellLanguages())) {
+        CommandUi ui;
+        ui.checked = *checked;
+        return ui;
+    }
+    return std::nullopt;
+}
+
+bool EditorController::ChooseSpellLanguage(int id)
+{
+    return ApplySpellLanguageCommand(id, GetViewHost().GetSpellLanguages());
+}
+
+void EditorController::SpellCheck(const SpellChecker& check)
+{
+    GetDocument();
+    const std::optional<wxString> body = page.GetBodyHtml();
+    if (!body) {
+        ShowMessage("Text obtaining failed", MessageKind::Error);
+        return;
+    }
+    const std::optional<wxString> checked = check(*body);
+    if (!checked) {
+        return;
+    }
+    // The dialog's text goes back whichever button closed it: unchanged, it changes nothing.
+    if (!page.SetBodyHtml(*checked)) {
+        if (!page.HasBody()) {
+            ShowMessage("Text obtaining failed", MessageKind::Error);
+            return;
+        }
+        if (!page.SetBodyHtml(*checked)) {
+            ShowMessage("Text changing failed", MessageKind::Error);
+            return;
+        }
+    }
+    if (viewMode == 2 && *checked != *body) {
+        MarkEdited();
+    }
 }
 
 bool EditorController::RunFormattingCommand(int id)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -92,6 +94,18 @@ public:
     // What the font boxes show: the face and the size text at the selection (the size stays
     // as it is, nothing, outside 6 to 32).
     const PageStatus& GetPageStatus() const { return status; }
+
+    // The Spellcheck command: the page's body goes through `check` (the spell-check dialog;
+    // nothing when it did not run) and what comes back replaces the body, with one retry on a
+    // freshly read body. In Edit mode a changed text is the user's edit, kept when the Edit
+    // tab is left. Messages: "Text obtaining failed", "Text changing failed".
+    using SpellChecker = std::function<std::optional<wxString>(const wxString& html)>;
+    void SpellCheck(const SpellChecker& check);
+    // The state of the Spellcheck command and of the spelling language items.
+    std::optional<CommandUi> GetSpellCommandUi(int id) const;
+    // A spelling language item chosen: the main frame's languages change. False when `id`
+    // carries no item.
+    bool ChooseSpellLanguage(int id);
 
     // The page changed by a command of the program that is a user edit.
     void MarkEdited() { edited = true; }

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include "editor/spell_languages.h"
+
 namespace varek {
 
 class CVarekView;
@@ -36,6 +38,11 @@ public:
     // A data folder a command needs is missing: the main frame says so and offers to restore
     // the folders or choose others.
     virtual void ReportMissingFolder(const wxString& /*folder*/) {}
+    // The two spelling languages (read from the settings at start-up).
+    virtual SpellLanguages& GetSpellLanguages() { return spellLanguages; }
+
+private:
+    SpellLanguages spellLanguages;
 };
 
 // `host` is borrowed; nullptr restores the default.

@@ -2,6 +2,8 @@
 
 #include "spelling/spell_preview.h"
 
+#include "core/html_text.h"
+
 #include "platform/messages.h"
 
 namespace varek {
@@ -82,8 +84,10 @@ std::set<wxString> SpellCheckSession::GetSuggestions() const
 }
 
 // The word's whole span is replaced, a line break inside it included.
-void SpellCheckSession::ReplaceCurrentWord(const wxString& replacement)
+void SpellCheckSession::ReplaceCurrentWord(const wxString& typed)
 {
+    // The replacement is plain text going into HTML: "R&D" or "a<b" must stay what was typed.
+    const wxString replacement = EscapeHtmlText(typed);
     if (current >= words.size()) {
         return;
     }

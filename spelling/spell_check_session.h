@@ -35,7 +35,7 @@ public:
 
     void Ignore();
     void IgnoreAll();
-    // `replacement` is cut to 127 characters.
+    // `replacement` is plain text: cut to 127 characters and escaped for the HTML.
     void Change(const wxString& replacement);
     void ChangeAll(const wxString& replacement);
     // Stores the word in the user word list (and its file); the word is not counted.

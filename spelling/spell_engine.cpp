@@ -177,6 +177,35 @@ SpellEngineSet CreateSpellEngines(const wxString& language1, const wxString& lan
     return set;
 }
 
+std::optional<wxString> DescribeMissingSpellEngine(const wxString& language1,
+                                                   const wxString& language2)
+{
+    return DescribeMissingSpellEngine(language1, language2, g_WorkFolders.GetSpellLibraryPath());
+}
+
+std::optional<wxString> DescribeMissingSpellEngine(const wxString& language1,
+                                                   const wxString& language2,
+                                                   const wxString& libraryPath)
+{
+    if (!BindSpellLibrary(libraryPath)) {
+        return wxString::Format("The spelling library \"%s\" cannot be loaded. Install "
+                                "Hunspell to check spelling.",
+                                libraryPath);
+    }
+    if (CreateSpellEngines(language1, language2, libraryPath).engines.empty()) {
+        const wxString language = language1.empty() ? language2 : language1;
+        if (language.empty()) {
+            return wxString("No spelling dictionary is chosen. Choose one in Dictionaries.");
+        }
+        return wxString::Format("The %s dictionary is missing: \"%s\" and \"%s\" cannot be "
+                                "read. Install it or choose another dictionary.",
+                                GetLanguageDisplayName(language),
+                                g_WorkFolders.GetDictionaryPath(language),
+                                g_WorkFolders.GetAffixPath(language));
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 struct LanguageRow {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,14 @@ struct SpellEngineSet {
 SpellEngineSet CreateSpellEngines(const wxString& language1, const wxString& language2);
 SpellEngineSet CreateSpellEngines(const wxString& language1, const wxString& language2,
                                   const wxString& libraryPath);
+
+// What the spell check needs that is missing: the spelling library, or the dictionaries of
+// both languages (a missing second one alone is no obstacle). Nothing when it can run.
+std::optional<wxString> DescribeMissingSpellEngine(const wxString& language1,
+                                                   const wxString& language2);
+std::optional<wxString> DescribeMissingSpellEngine(const wxString& language1,
+                                                   const wxString& language2,
+                                                   const wxString& libraryPath);
 
 // The language table: the name shown for a code ("ru_RU" -> "Russian (Russia)"; a code not in
 // the table is shown as it is) and the code page of its dictionary (65001 or 28591).

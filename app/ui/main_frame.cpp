@@ -158,6 +158,8 @@ CMainFrame::CMainFrame()
 
     ApplyLook(settings.applicationLook);
     settings.ReadSpellLanguages();
+    GetSpellLanguages() = {settings.spellLanguage1, settings.spellLanguage2, settings.codePage1,
+                           settings.codePage2};
     ApplyPlacement();
     ribbon->ShowPanels(settings.ribbonMinimised == 0);
     settings.workspaceShown = settings.statusBarShown;

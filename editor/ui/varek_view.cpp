@@ -22,10 +22,13 @@
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
 #include "editor/word_export.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/print_preview.h"
 #include "render/ui/page_setup_dialog.h"
 #include "render/ui/print_preview_window.h"
+#include "spelling/spell_engine.h"
+#include "spelling/ui/dlg_spellingcheck.h"
 
 namespace varek {
 
@@ -116,6 +119,24 @@ void CVarekView::OnActivateView()
     controller->OnActivateView();
 }
 
+void CVarekView::OnSpellCheck()
+{
+    SpellLanguages& languages = GetViewHost().GetSpellLanguages();
+    // Without the library or any dictionary the dialog could do nothing: say what is missing.
+    if (std::optional<wxString> missing =
+            DescribeMissingSpellEngine(languages.language1, languages.language2)) {
+        ShowMessage(*missing, MessageKind::Error);
+        return;
+    }
+    controller->SpellCheck([&languages](const wxString& html) -> std::optional<wxString> {
+        CDlgSpellingcheck dialog(html, nullptr, languages.language1, languages.language2);
+        if (dialog.ShowModal() == 0) {
+            return std::nullopt;
+        }
+        return dialog.GetText();
+    });
+}
+
 void CVarekView::RunCommand(int id)
 {
     GetDocument();
@@ -150,7 +171,13 @@ void CVarekView::RunCommand(int id)
     case kCmdZoomNormal:
         OnZoomNormal();
         break;
+    case kCmdSpellCheck:
+        OnSpellCheck();
+        break;
     default:
+        if (controller->ChooseSpellLanguage(id)) {
+            break;
+        }
         // Formatting commands; the rest (the font boxes, the top margin, the inserts whose
         // choosers are not there) change nothing here.
         controller->RunFormattingCommand(id);

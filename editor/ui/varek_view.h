@@ -64,6 +64,8 @@ public:
     // nothing when the view does not handle it; and running it.
     std::optional<CommandUi> GetCommandUi(int id) const { return controller->GetCommandUi(id); }
     void RunCommand(int id);
+    // The Spellcheck command: the spell-check dialog on the page's text, put back after it.
+    void OnSpellCheck();
     // Find (799): the find dialog over the page.
     void OnFind();
     // Font... (32912): the font dialog, applied to the selection.

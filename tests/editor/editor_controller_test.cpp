@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/varek_doc.h"
 #include "editor/editor_controller.h"
+#include "editor/spell_languages.h"
 #include "platform/messages.h"
 #include "tests/editor/fake_editor_page.h"
 #include "tests/platform/temp_home.h"
@@ -273,6 +274,87 @@ TEST_F(ControllerTest, FontDialogTogglesOnlyWhatDiffers)
                   {"fontName", "Verdana"}, {"italic", ""}, {"foreColor", "#ff0000"}}));
     EXPECT_EQ(page.fontSizes, std::vector<int>{12});
     EXPECT_TRUE(view->IsPageDirty());
+}
+
+
+TEST_F(ControllerTest, SpellCheckPutsTheCheckedBodyBackAndCountsEditsOnlyInEditMode)
+{
+    enum Result { Corrected, Unchanged, NotRun };
+    struct Case {
+        int tab;
+        Result result;
+        bool dirty;
+    };
+    const Case cases[] = {
+        {2, Corrected, true}, {2, Unchanged, false}, {2, NotRun, false},
+        {0, Corrected, false}, {1, Corrected, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab * 10 + c.result);
+        CVarekDoc freshDoc;
+        freshDoc.body.SetDefaults(3);
+        freshDoc.templateType = 3;
+        FakeEditorPage freshPage;
+        host.tab = c.tab;
+        auto view = std::make_unique<EditorController>(freshDoc, freshPage, renderer);
+        view->OnInitialUpdate();
+        view->OnPageLoaded(true);
+        view->OnPageLoaded(false);
+        ASSERT_TRUE(freshPage.body.has_value());
+        const wxString before = *freshPage.body;
+        EXPECT_TRUE(before.Contains(c.tab == 2 ? "document" : "design0"));
+        wxString given;
+        view->SpellCheck([&](const wxString& html) -> std::optional<wxString> {
+            given = html;
+            if (c.result == NotRun) {
+                return std::nullopt;
+            }
+            return c.result == Corrected ? wxString("<p>mother</p>") : html;
+        });
+        EXPECT_EQ(before, given);
+        EXPECT_EQ(c.result == Corrected ? wxString("<p>mother</p>") : before, *freshPage.body);
+        EXPECT_EQ(c.dirty, view->IsPageDirty());
+        EXPECT_TRUE(messages.messages.empty());
+    }
+    // A correction made in Edit mode is kept when the Edit tab is left.
+    auto view = OpenView(2);
+    view->SpellCheck([](const wxString&) { return std::optional<wxString>("<p>mother</p>"); });
+    view->CommitEditedHtml();
+    EXPECT_TRUE(doc.body.templateText.format.body.Contains("<p>mother</p>"));
+    EXPECT_EQ(1, doc.modified);
+}
+
+TEST_F(ControllerTest, SpellCheckWithoutABodyOrRefusedSaysSo)
+{
+    auto view = OpenView(2);
+    page.refuseBody = true;
+    view->SpellCheck([](const wxString&) { return std::optional<wxString>("x"); });
+    page.refuseBody = false;
+    page.body.reset();
+    bool ran = false;
+    view->SpellCheck([&](const wxString&) {
+        ran = true;
+        return std::optional<wxString>("x");
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(messages.messages,
+              (std::vector<wxString>{"Text changing failed", "Text obtaining failed"}));
+    EXPECT_FALSE(view->IsPageDirty());
+}
+
+TEST_F(ControllerTest, LanguageItemsAreCheckedAndChosenThroughTheHost)
+{
+    auto view = OpenView(2);
+    host.GetSpellLanguages() = SpellLanguages{};
+    EXPECT_TRUE(view->GetCommandUi(kCmdSpellCheck)->enabled);
+    EXPECT_TRUE(view->GetCommandUi(32947)->checked); // English (Great Britain)
+    EXPECT_TRUE(view->GetCommandUi(32960)->checked); // Do Not Use
+    EXPECT_TRUE(view->ChooseSpellLanguage(32973));   // Russian (Russia) as second
+    EXPECT_FALSE(view->GetCommandUi(32960)->checked);
+    EXPECT_TRUE(view->GetCommandUi(32973)->checked);
+    EXPECT_EQ(wxString("ru_RU"), host.GetSpellLanguages().language2);
+    EXPECT_FALSE(view->GetCommandUi(32958).has_value());
+    EXPECT_FALSE(view->ChooseSpellLanguage(32958));
 }
 
 } // namespace

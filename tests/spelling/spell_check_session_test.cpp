@@ -67,6 +67,8 @@ TEST_F(SpellCheckSessionTest, ReplacementsLandInTheirPlace)
         {L"<p>xqzt and zqxv</p>", {L"", L"bb"}, L"<p> and bb</p>"},
         {L"mo\r\nthr end", {L"mother"}, L"mother end"}, // a line break inside the word
         {L"a&nbsp;xqzt&amp;", {L"ok"}, L"a&nbsp;ok&amp;"},
+        // Typed replacements are text, not markup.
+        {L"<p>xqzt and zqxv</p>", {L"R&D", L"a<b"}, L"<p>R&amp;D and a&lt;b</p>"},
     };
     for (const Case& c : cases) {
         SpellCheckSession session = Make(c.text);

@@ -86,6 +86,36 @@ TEST(SpellEngineTest, NoLibraryMeansNoEngines)
     EXPECT_FALSE(set.secondLoaded);
 }
 
+TEST(SpellEngineTest, MissingEngineIsNamed)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* library;
+        const char* message; // part of the message; null: nothing is missing
+    };
+    const Case cases[] = {
+        {"en_US", "ru_RU", kLibrary, nullptr},
+        {"xx_YY", "ru_RU", kLibrary, nullptr}, // the second language alone can check
+        {"en_US", "xx_YY", kLibrary, nullptr},
+        {"en_US", "", "/nonexistent/libspell.so", "\"/nonexistent/libspell.so\" cannot be loaded"},
+        {"xx_YY", "", kLibrary, "The xx_YY dictionary is missing"},
+        {"xx_YY", "zz_ZZ", kLibrary, "xx_YY.dic"},
+        {"", "", kLibrary, "No spelling dictionary is chosen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.first) + "/" + c.second + " " + c.library);
+        const std::optional<wxString> missing =
+            DescribeMissingSpellEngine(c.first, c.second, c.library);
+        if (c.message == nullptr) {
+            EXPECT_FALSE(missing.has_value()) << *missing;
+        } else {
+            ASSERT_TRUE(missing.has_value());
+            EXPECT_TRUE(missing->Contains(c.message)) << *missing;
+        }
+    }
+}
+
 // A dictionary in an 8-bit encoding: words go in and suggestions come out through it.
 TEST(SpellEngineTest, WordsAreConvertedToTheDictionaryEncoding)
 {
