@@ -34,6 +34,7 @@
 #include "editor/ui/child_frame.h"
 #include "editor/ui/dlg_header_footer.h"
 #include "editor/ui/dlg_style.h"
+#include "editor/ui/clauses.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/varek_view.h"
 #include "language/abbreviations.h"
@@ -598,6 +599,7 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_DATABASES:
     case ID_TEMPLATES:
     case ID_REGISTERS:
+    case ID_CLAUSES:
     case ID_PATHS:
     case ID_LOOK_BLUE:
     case ID_LOOK_BLACK:
@@ -890,6 +892,14 @@ void CMainFrame::RunCommand(int id)
     case ID_DATABASES:
         if (FolderExists(g_WorkFolders.databases.current)) {
             RunDatabaseManager(this);
+        } else {
+            MissingFolderPrompt(g_WorkFolders.databases.current, false);
+        }
+        break;
+    case ID_CLAUSES:
+        if (FolderExists(g_WorkFolders.databases.current)) {
+            CClauses clauses(false, this);
+            clauses.ShowModal();
         } else {
             MissingFolderPrompt(g_WorkFolders.databases.current, false);
         }
