@@ -1,5 +1,7 @@
 #include "language/number_parts.h"
 
+#include <algorithm>
+
 #include "core/text_utils.h"
 #include "language/number_words_en.h"
 #include "language/number_words_ru.h"
@@ -17,22 +19,56 @@ wxString CutAfterNumber(const wxString& text)
     return clean.Left(static_cast<size_t>(end) + 1);
 }
 
+namespace {
+
+void SplitRange(const wchar_t* cut, size_t length, wchar_t decimal, NumberPieces& pieces)
+{
+    size_t first = length;
+    size_t last = length;
+    for (size_t i = 0; i < length; ++i) {
+        if (cut[i] == decimal) {
+            if (first == length)
+                first = i;
+            last = i;
+        }
+    }
+    pieces.whole.clear();
+    pieces.whole.reserve(first);
+    for (size_t i = 0; i < first; ++i) {
+        const wchar_t c = cut[i];
+        if (c != L'.' && c != L',' && c != L'$')
+            pieces.whole << c;
+    }
+    if (last != length)
+        pieces.fraction.assign(cut + last + 1, length - last - 1);
+    else
+        pieces.fraction.clear();
+}
+
+} // namespace
+
 NumberPieces SplitCutNumber(const wxString& cut, const NumberFormat& format)
 {
     NumberPieces pieces;
-    const wxUniChar decimal = format.Decimal();
-    const int first = cut.Find(decimal);
-    const size_t wholeEnd = first == wxNOT_FOUND ? cut.length() : static_cast<size_t>(first);
-    pieces.whole.reserve(wholeEnd);
-    for (size_t i = 0; i < wholeEnd; ++i) {
-        const wxUniChar c = cut[i];
-        if (c != '.' && c != ',' && c != '$')
-            pieces.whole << c;
-    }
-    const int last = cut.Find(decimal, true);
-    if (last != wxNOT_FOUND)
-        pieces.fraction = cut.Mid(static_cast<size_t>(last) + 1);
+    SplitRange(cut.wc_str(), cut.length(), format.Decimal(), pieces);
     return pieces;
+}
+
+bool SplitNumber(const wxString& text, const NumberFormat& format, NumberPieces& pieces)
+{
+    if (text.find(L'"') != wxString::npos) {
+        const wxString cut = CutAfterNumber(text);
+        if (cut.empty())
+            return false;
+        SplitRange(cut.wc_str(), cut.length(), format.Decimal(), pieces);
+        return true;
+    }
+    const int end = FindNumberEnd(text, 0);
+    if (end < 0)
+        return false;
+    SplitRange(text.wc_str(), std::min(text.length(), static_cast<size_t>(end) + 1),
+               format.Decimal(), pieces);
+    return true;
 }
 
 wxString IntegerPartOf(const wxString& text, const NumberFormat& format)

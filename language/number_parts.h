@@ -45,6 +45,9 @@ struct NumberPieces {
     wxString fraction;
 };
 NumberPieces SplitCutNumber(const wxString& cut, const NumberFormat& format);
+// CutAfterNumber and SplitCutNumber in one step, without copying a text that has no double
+// quotes; false when the text has no number.
+bool SplitNumber(const wxString& text, const NumberFormat& format, NumberPieces& pieces);
 
 // The whole part without '$', double quotes and grouping: "$1,234.56" gives "1234".
 wxString IntegerPartOf(const wxString& text, const NumberFormat& format);

@@ -38,7 +38,7 @@ void AppendWord(wxString& out, const wchar_t* word)
 {
     if (!*word)
         return;
-    if (!out.empty())
+    if (!out.empty() && out.Last() != ' ')
         out << ' ';
     out << word;
 }
@@ -104,12 +104,30 @@ wxString EnglishDigitsAfterPoint(const wxString& digits)
 wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat& format,
                               const CurrencyFormat& currency)
 {
-    const wxString clean = CutAfterNumber(text);
-    if (clean.empty())
+    NumberPieces pieces;
+    if (!SplitNumber(text, format, pieces))
         return wxString();
-    NumberPieces pieces = SplitCutNumber(clean, format);
     wxString& fraction = pieces.fraction;
     wxString& whole = pieces.whole;
+    if (mode == kAmountMoney) {
+        // Written straight into the result: amounts run for every field of a document.
+        const wxString& unit = currency.unitWords[whole == L"1" ? 0 : 1];
+        fraction = PadTwoDigits(fraction);
+        wxString out;
+        out.reserve(96);
+        AppendEnglishNumber(out, ReadTwelveDigits(whole));
+        if (fraction == L"00") {
+            out << ' ' << unit;
+            return out;
+        }
+        if (whole != L"0" && !whole.empty())
+            out << ' ' << unit << L" and ";
+        // Here `out` is empty or ends in a space, so the hundredths add none of their own.
+        AppendEnglishNumber(out, ReadTwelveDigits(fraction));
+        out << ' ' << currency.fractionWords[fraction == L"01" ? 0 : 1];
+        return out;
+    }
+    const wxString clean = mode == kAmountWhole ? CutAfterNumber(text) : wxString();
     wxString tail;
     if (mode == kAmountNumber) {
         if (fraction != L"0" && fraction != L"00") {

@@ -103,12 +103,12 @@ wxString RussianCardinalWords(const wxString& text)
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
                               const CurrencyFormat& currency)
 {
-    const wxString clean = CutAfterNumber(text);
-    if (clean.empty())
+    NumberPieces pieces;
+    if (!SplitNumber(text, format, pieces))
         return wxString();
-    NumberPieces pieces = SplitCutNumber(clean, format);
     wxString& fraction = pieces.fraction;
-    fraction.Replace(L" ", L"");
+    if (fraction.find(L' ') != wxString::npos)
+        fraction.Replace(L" ", L"");
     const std::array<int, 12> whole = ReadTwelveDigits(pieces.whole);
 
     wxString out;
@@ -142,17 +142,18 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
     const bool feminineUnit = currency.unitWords[0] == L"гривна";
     const bool feminineFraction = currency.fractionWords[1].Contains(L"копеек");
     const RussianNumber w = AppendRussianNumber(out, whole, feminineUnit);
-    wxString fractionWords;
-    RussianNumber f;
+    std::array<int, 12> fractionDigits{};
     if (fraction != L"00")
-        f = AppendRussianNumber(fractionWords, ReadTwelveDigits(fraction), feminineFraction);
-    if (f.empty) {
+        fractionDigits = ReadTwelveDigits(fraction);
+    // All zeros writes no word: only the unit follows the whole part.
+    if (fractionDigits == std::array<int, 12>{}) {
         out << ' ' << CurrencyWord(currency.unitWords, w.form);
         return out;
     }
     if (!w.empty)
         out << ' ' << CurrencyWord(currency.unitWords, w.form) << ' ';
-    out << fractionWords << ' ' << CurrencyWord(currency.fractionWords, f.form);
+    const RussianNumber f = AppendRussianNumber(out, fractionDigits, feminineFraction);
+    out << ' ' << CurrencyWord(currency.fractionWords, f.form);
     return out;
 }
 

@@ -3,13 +3,17 @@
 # shown (mapped and viewable), under a virtual display, for a first start (a fresh user: data
 # files deployed) and for later starts, with and without a template on the command line.
 #   scripts/startup-bench.sh [BUILD_DIR] [RUNS] [TEMPLATE]
-#   (defaults: build-release, 5, the converter's test template)
+#   (defaults: build-release, 5, the converter's test template; a relative BUILD_DIR is taken
+#   from the repository's folder, an absolute one as it stands)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 runs=${2:-5}
 file=$(realpath "${3:-tests/fixtures/converter/contract.kvr}")
-program="$PWD/$build/app/varekdocs"
+case "$build" in
+/*) program="$build/app/varekdocs" ;;
+*) program="$PWD/$build/app/varekdocs" ;;
+esac
 [ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
 
 if [ -z "${DISPLAY:-}" ]; then
