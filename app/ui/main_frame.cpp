@@ -22,6 +22,7 @@
 #include "app/ui/about_dlg.h"
 #include "app/ui/dlg_absent_data.h"
 #include "app/ui/dlg_paths.h"
+#include "app/ui/dlg_window_fonts.h"
 #include "app/ui/external_dispatch.h"
 #include "app/ui/library_commands.h"
 #include "core/app_options.h"
@@ -35,6 +36,7 @@
 #include "editor/ui/dlg_header_footer.h"
 #include "editor/ui/dlg_style.h"
 #include "editor/ui/clauses.h"
+#include "editor/ui/tree_punkt.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/varek_view.h"
 #include "language/abbreviations.h"
@@ -143,6 +145,10 @@ CMainFrame::CMainFrame()
     SetViewHost(this);
     InstallLibraryServices(*this);
     SetRecordListChooser(&DatabaseRecordListChooser());
+    CTreePunkt::runWindowFonts = [](wxWindow* parent) {
+        CDlgFormatEdit fonts(parent, g_AppOptions);
+        return fonts.ShowModal() == wxID_OK;
+    };
 
     CreateStatusBar(1);
     SetStatusText("Ready");
@@ -196,6 +202,7 @@ CMainFrame::~CMainFrame()
     SetDocumentHost(nullptr);
     SetViewHost(nullptr);
     SetRecordListChooser(nullptr);
+    CTreePunkt::runWindowFonts = nullptr;
     if (g_MainFrame == this) {
         g_MainFrame = nullptr;
     }

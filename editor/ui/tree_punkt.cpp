@@ -7,6 +7,7 @@
 #include <wx/wrapsizer.h>
 
 #include "core/app_options.h"
+#include "core/globals.h"
 #include "core/piece_clipboard.h"
 #include "core/reg_settings.h"
 #include "core/varek_doc.h"
@@ -455,6 +456,21 @@ void CTreePunkt::OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
+std::function<bool(wxWindow*)> CTreePunkt::runWindowFonts;
+
+void CTreePunkt::OnWindowFonts()
+{
+    if (!runWindowFonts || !runWindowFonts(this)) {
+        return;
+    }
+    g_MonospaceFontName = g_AppOptions.editorFontFace;
+    tree->SetFont(FontFrom(g_AppOptions.structureFontFace, g_AppOptions.structureFontSize));
+    editor->SetEditorFont(FontFrom(g_AppOptions.editorFontFace, g_AppOptions.editorFontSize));
+    if (mode == 1) {
+        editor->Recolour();
+    }
+}
+
 void CTreePunkt::ShowMenu(int which)
 {
     wxMenu menu;
@@ -484,6 +500,8 @@ void CTreePunkt::ShowMenu(int which)
         menu.Append(kIdPaste, "Paste\tShift+Ins");
         menu.Append(kIdDeleteKey, "Delete\tDel");
         menu.Append(kIdSelectAll, "Select All\tCtrl+A");
+        menu.AppendSeparator();
+        menu.Append(kIdWindowFonts, "Window Fonts...")->Enable(static_cast<bool>(runWindowFonts));
     }
     wxWindow* button = FindWindow(which);
     PopupMenu(&menu, button->GetPosition() + wxPoint(0, button->GetSize().y));
@@ -550,6 +568,9 @@ void CTreePunkt::OnCommand(wxCommandEvent& event)
         break;
     case kIdInsertTable:
         OnInsertTable();
+        break;
+    case kIdWindowFonts:
+        OnWindowFonts();
         break;
     case kIdInsertBraces:
         editor->InsertBraces();

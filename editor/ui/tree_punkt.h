@@ -72,6 +72,7 @@ public:
         kIdInsertImage = 1345,
         kIdInsertTable = 1346,
         kIdRefresh = 1347,
+        kIdWindowFonts = 1348,
         kIdItemMenu = 1400,
         kIdEditMenu = 1401,
     };
@@ -105,8 +106,12 @@ public:
     std::function<bool(CVarekDoc& doc, PieceCode code, wxString& caption)> runFormat;
     // How Insert Clause chooses a clause; true when one was chosen.
     std::function<bool(wxString& caption, wxString& text)> chooseClause;
+    // The program's Window Fonts dialog (it lives above the editor); true on OK, when the
+    // application options hold the new faces and sizes. Unset: the command is off.
+    static std::function<bool(wxWindow* parent)> runWindowFonts;
 
 private:
+    void OnWindowFonts();
     void OnCommand(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
