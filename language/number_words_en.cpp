@@ -112,9 +112,13 @@ wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat
     if (mode == kAmountMoney) {
         // Written straight into the result: amounts run for every field of a document.
         const wxString& unit = currency.unitWords[whole == L"1" ? 0 : 1];
-        fraction = PadTwoDigits(fraction);
+        // Two digits of hundredths, as PadTwoDigits, without converting narrow literals.
+        if (fraction.length() < 2)
+            fraction.append(2 - fraction.length(), L'0');
+        else
+            fraction.Truncate(2);
         wxString out;
-        out.reserve(96);
+        out.reserve(160);
         AppendEnglishNumber(out, ReadTwelveDigits(whole));
         if (fraction == L"00") {
             out << ' ' << unit;
