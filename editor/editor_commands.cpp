@@ -1,4 +1,5 @@
 #include "editor/editor_commands.h"
+#include "editor/document_commands.h"
 
 namespace varek {
 
@@ -133,6 +134,9 @@ std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int view
         return ui;
     case kCmdDocumentParts:
         ui.enabled = templateType != 0 && viewMode != 2;
+        return ui;
+    case kCmdInterview:
+        ui.enabled = templateType != 0 && templateType != 2;
         return ui;
     case kCmdInsertImage:
     case kCmdFontFace:

@@ -14,6 +14,7 @@
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
+#include "editor/document_commands.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
 #include "editor/ui/clauses.h"
@@ -21,6 +22,7 @@
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
+#include "interview/ui/interview_dialogs.h"
 #include "editor/word_export.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -161,6 +163,9 @@ void CVarekView::RunCommand(int id)
         break;
     case kCmdDocumentParts:
         OnDocumentParts();
+        break;
+    case kCmdInterview:
+        OnInterview();
         break;
     case kCmdZoomIn:
         OnZoomIn();
@@ -331,6 +336,35 @@ void CVarekView::OnDocumentParts()
         return;
     }
     RefreshEditorContent(0);
+    doc->SetModifiedFlag(true);
+    doc->SaveTempCopy();
+}
+
+void CVarekView::OnInterview()
+{
+    CVarekDoc* doc = GetDocument();
+    if (doc->templateType == 0 || doc->templateType == 2) {
+        return;
+    }
+    if (doc->body.interview.GetCount() == 0) {
+        // Defining the variables needs the dialog editor, which this program does not have yet.
+        ShowMessage("Variables are not defined.");
+        return;
+    }
+    if (doc->GetDatabase() != nullptr) {
+        doc->ReopenDatabase();
+    }
+    DynamicDlgData interview(doc, wxString(), doc->body.interview, 0, this);
+    interview.DoModal();
+    if (interview.result != 1) {
+        return;
+    }
+    doc->CopyDialogFrom(interview.GetShell());
+    if (viewMode == 2) {
+        // The finished document is rebuilt from the new answers.
+        controller->ClearEditsKept();
+    }
+    LoadEditor(viewMode);
     doc->SetModifiedFlag(true);
     doc->SaveTempCopy();
 }

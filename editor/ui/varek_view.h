@@ -78,6 +78,7 @@ public:
     void OnInsertFromClauses();
     // Document Parts: the structure editor on the template text; OK renders the page again.
     void OnDocumentParts();
+    void OnInterview();
 
     // The Page Setup dialog on the document; true when the page set-up changed (the page is
     // rendered again).

@@ -66,7 +66,11 @@ TEST(CommandUi, FollowsThePageModeAndTemplateType)
         EXPECT_EQ(ui->checked, c.checked) << c.id;
         EXPECT_EQ(ui->visible, c.visible) << c.id << " type " << c.type;
     }
-    EXPECT_FALSE(GetCommandUi(807, status, 2, 3)); // not the view's
+    // The interview: document templates only, in every mode.
+    EXPECT_TRUE(GetCommandUi(807, status, 2, 3)->enabled);
+    EXPECT_FALSE(GetCommandUi(807, status, 0, 2)->enabled);
+    EXPECT_FALSE(GetCommandUi(807, status, 0, 0)->enabled);
+    EXPECT_FALSE(GetCommandUi(808, status, 2, 3)); // not the view's yet
 }
 
 TEST(FontSizeBox, TakesSixToThirtyTwoPoints)
