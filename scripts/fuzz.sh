@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, address and undefined-behaviour sanitizers) in
 # build-fuzz/ and runs each for SECONDS (default 60), FUZZ_JOBS targets at a time (default:
-# half the processors). The seed corpora are written by the project's own fuzz_seeds; what a
+# half the processors). The starting inputs are written by the project's own fuzz_inputs; what a
 # run adds to a corpus stays in build-fuzz/corpus/. A finding (crash, leak, time-out, memory
 # beyond the limit) is kept in build-fuzz/findings/ and makes the script fail.
 #   scripts/fuzz.sh [SECONDS]
@@ -17,15 +17,15 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DVAREK_FUZZ=ON -DVAREK_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$cores" --target fuzz_all
 
-seeds=$build/seeds
-rm -rf "$seeds"
-"$build/fuzz/fuzz_seeds" "$seeds"
+inputs=$build/inputs
+rm -rf "$inputs"
+"$build/fuzz/fuzz_inputs" "$inputs"
 mkdir -p "$build/findings" "$build/logs"
 
 targets=()
 for program in "$build"/fuzz/fuzz_*; do
     name=$(basename "$program")
-    [ "$name" = fuzz_seeds ] && continue
+    [ "$name" = fuzz_inputs ] && continue
     [ -x "$program" ] && targets+=("${name#fuzz_}")
 done
 
@@ -35,7 +35,7 @@ run_one() { # run_one <target>: one libFuzzer run, its log in build-fuzz/logs/<t
     mkdir -p "$corpus"
     # Every input must finish in a few seconds and a small amount of memory; the readers'
     # own limits are far below these.
-    if "$build/fuzz/fuzz_$target" "$corpus" "$seeds/$target" \
+    if "$build/fuzz/fuzz_$target" "$corpus" "$inputs/$target" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
         >"$build/logs/$target.log" 2>&1; then
@@ -48,7 +48,7 @@ run_one() { # run_one <target>: one libFuzzer run, its log in build-fuzz/logs/<t
     fi
 }
 export -f run_one
-export build seconds seeds
+export build seconds inputs
 
 echo "Fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'

@@ -1,4 +1,4 @@
-// Writes the seed corpora of the fuzz targets into <folder>/<target>/: small inputs made by
+// Writes the starting inputs of the fuzz targets into <folder>/<target>/: small inputs made by
 // the system's own writers (templates, lists, DOCX packages) and texts of the kinds the
 // readers meet.
 #include <filesystem>
@@ -22,14 +22,14 @@ void Write(const fs::path& folder, const std::string& target, int index, const s
 {
     const fs::path dir = folder / target;
     fs::create_directories(dir);
-    std::ofstream(dir / ("seed-" + std::to_string(index)), std::ios::binary) << bytes;
+    std::ofstream(dir / ("input-" + std::to_string(index)), std::ios::binary) << bytes;
 }
 
 void WriteAll(const fs::path& folder, const std::string& target,
-              const std::vector<std::string>& seeds)
+              const std::vector<std::string>& inputs)
 {
-    for (size_t i = 0; i < seeds.size(); ++i) {
-        Write(folder, target, static_cast<int>(i), seeds[i]);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        Write(folder, target, static_cast<int>(i), inputs[i]);
     }
 }
 
@@ -42,11 +42,11 @@ template <class T> std::string Stored(T& object)
 
 std::vector<std::string> Templates()
 {
-    std::vector<std::string> seeds;
+    std::vector<std::string> inputs;
     for (int type : {0, 2, 3}) {
         CBody body;
         body.SetDefaults(type, 2024);
-        seeds.push_back(Stored(body));
+        inputs.push_back(Stored(body));
     }
     CBody body;
     body.SetDefaults(3, 2024);
@@ -55,20 +55,20 @@ std::vector<std::string> Templates()
     CPar* group = part->groups.AddNew();
     group->format.text = wxString::FromUTF8("{ФИО} обязуется {IF X = 1 THEN оплатить ELSE нет}");
     group->items.AddNew()->text = "{Party.Name}";
-    seeds.push_back(Stored(body));
-    return seeds;
+    inputs.push_back(Stored(body));
+    return inputs;
 }
 
 std::vector<std::string> Lists()
 {
-    std::vector<std::string> seeds;
+    std::vector<std::string> inputs;
     CShell empty;
-    seeds.push_back(Stored(empty));
+    inputs.push_back(Stored(empty));
     CShell list;
     AppendEntry(list, "first");
     AppendEntry(list, wxString::FromUTF8("второй"));
-    seeds.push_back(Stored(list));
-    return seeds;
+    inputs.push_back(Stored(list));
+    return inputs;
 }
 
 // Interpreter inputs: the first byte chooses the view mode.
@@ -87,13 +87,13 @@ std::vector<std::string> TemplateTexts()
         "{\\}{/}{%}{-}{.}{}",
         "{Choice} {code[1по2]}",
     };
-    std::vector<std::string> seeds;
+    std::vector<std::string> inputs;
     char mode = 0;
     for (const char* text : texts) {
-        seeds.push_back(std::string(1, mode) + text);
+        inputs.push_back(std::string(1, mode) + text);
         mode = static_cast<char>((mode + 1) % 3);
     }
-    return seeds;
+    return inputs;
 }
 
 std::vector<std::string> Docx()
@@ -110,7 +110,7 @@ std::vector<std::string> Docx()
 
 std::vector<std::string> Packages(const fs::path& scratch)
 {
-    const fs::path path = scratch / "seed.docx";
+    const fs::path path = scratch / "sample.docx";
     varek::testing::WriteDocx(wxString::FromUTF8(path.string()),
                               varek::testing::Paragraph({"Hello"}));
     std::ifstream in(path, std::ios::binary);
@@ -124,7 +124,7 @@ std::vector<std::string> Packages(const fs::path& scratch)
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::cerr << "usage: fuzz_seeds FOLDER\n";
+        std::cerr << "usage: fuzz_inputs FOLDER\n";
         return 2;
     }
     fuzz::Initialize();
