@@ -20,6 +20,8 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "tests/interview/ui/ui_script.h"
+
 namespace varek::testing {
 
 inline void Click(wxWindow& dlg, int id)
@@ -98,57 +100,6 @@ inline wxRect RectIn(wxWindow& top, wxWindow& child)
     const wxPoint origin = top.GetScreenPosition();
     rect.Offset(-origin.x, -origin.y);
     return rect;
-}
-
-// Plays steps one after another from timers, so that a step may open a modal dialog and the
-// next step works inside it. A watchdog cancels every modal dialog when the script stalls.
-class StepPlayer {
-public:
-    explicit StepPlayer(std::vector<std::function<void()>> steps) : steps(std::move(steps))
-    {
-        watchdog.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            ADD_FAILURE() << "the script stalled at step " << done;
-            for (wxWindow* w : wxTopLevelWindows) {
-                if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal()) {
-                    dialog->EndModal(wxID_CANCEL);
-                }
-            }
-        });
-        watchdog.StartOnce(30000);
-        Schedule(0);
-    }
-    size_t done = 0;
-
-private:
-    void Schedule(size_t i)
-    {
-        if (i >= steps.size()) {
-            return;
-        }
-        auto timer = std::make_unique<wxTimer>();
-        timer->Bind(wxEVT_TIMER, [this, i](wxTimerEvent&) {
-            Schedule(i + 1);
-            steps[i]();
-            done = i + 1;
-        });
-        timer->StartOnce(150);
-        timers.push_back(std::move(timer));
-    }
-
-    std::vector<std::function<void()>> steps;
-    std::vector<std::unique_ptr<wxTimer>> timers;
-    wxTimer watchdog;
-};
-
-// The shown dialog of a class, null when none.
-template <class T> T* ShownDialog()
-{
-    for (wxWindow* w : wxTopLevelWindows) {
-        if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->IsShown()) {
-            return dialog;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace varek::testing
