@@ -21,6 +21,23 @@ wxString Trimmed(const wxString& text)
     return result.Trim().Trim(false);
 }
 
+// Creating and renaming share one frame: the new name is trimmed and checked before anything is
+// touched, and a database error is shown and gives no name.
+template <class Change>
+wxString ChangeUnderName(const wxString& nameIn, bool noDigits, Change change)
+{
+    const wxString name = Trimmed(nameIn);
+    if (!IsValidVariableName(name, noDigits)) {
+        return {};
+    }
+    try {
+        return change(name);
+    } catch (const DatabaseError& e) {
+        ShowError(e);
+        return {};
+    }
+}
+
 } // namespace
 
 FieldInfo MakeManagerTextField(const wxString& name)
@@ -70,47 +87,29 @@ std::vector<wxString> DatabaseManager::GetFieldNames(const wxString& tableName)
 
 wxString DatabaseManager::CreateDatabase(const wxString& nameIn)
 {
-    const wxString name = Trimmed(nameIn);
-    if (!IsValidVariableName(name, false)) {
-        return {};
-    }
-    CloseRecords();
-    try {
+    return ChangeUnderName(nameIn, false, [this](const wxString& name) {
+        CloseRecords();
         db.CreateTable(name, {{"uuid", FieldType::Long, 0, true}, MakeManagerTextField("id")});
         table = name;
         return name;
-    } catch (const DatabaseError& e) {
-        ShowError(e);
-        return {};
-    }
+    });
 }
 
 wxString DatabaseManager::CreateField(const wxString& tableName, const wxString& nameIn)
 {
-    const wxString name = Trimmed(nameIn);
-    if (!IsValidVariableName(name, false)) {
-        return {};
-    }
-    CloseRecords();
-    try {
+    return ChangeUnderName(nameIn, false, [&](const wxString& name) {
+        CloseRecords();
         CTabDef def(db);
         def.Open(tableName);
         def.CreateField(MakeManagerTextField(name));
         return name;
-    } catch (const DatabaseError& e) {
-        ShowError(e);
-        return {};
-    }
+    });
 }
 
 wxString DatabaseManager::RenameDatabase(const wxString& tableName, const wxString& newNameIn)
 {
-    const wxString newName = Trimmed(newNameIn);
-    if (!IsValidVariableName(newName, true)) {
-        return {};
-    }
-    CloseRecords();
-    try {
+    return ChangeUnderName(newNameIn, true, [&](const wxString& newName) {
+        CloseRecords();
         CTabDef def(db);
         def.Open(tableName);
         def.SetName(newName);
@@ -118,28 +117,18 @@ wxString DatabaseManager::RenameDatabase(const wxString& tableName, const wxStri
             table = def.GetName();
         }
         return def.GetName();
-    } catch (const DatabaseError& e) {
-        ShowError(e);
-        return {};
-    }
+    });
 }
 
 wxString DatabaseManager::RenameField(const wxString& tableName, const wxString& field,
                                       const wxString& newNameIn)
 {
-    const wxString newName = Trimmed(newNameIn);
-    if (!IsValidVariableName(newName, true)) {
-        return {};
-    }
-    CloseRecords();
-    try {
+    return ChangeUnderName(newNameIn, true, [&](const wxString& newName) {
+        CloseRecords();
         CTabDef def(db);
         def.Open(tableName);
         return def.ChangeField(field, newName, 0) ? newName : wxString();
-    } catch (const DatabaseError& e) {
-        ShowError(e);
-        return {};
-    }
+    });
 }
 
 bool DatabaseManager::DeleteField(const wxString& tableName, const wxString& field)
