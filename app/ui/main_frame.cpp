@@ -1,5 +1,7 @@
 #include "app/ui/main_frame.h"
 
+#include <algorithm>
+
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -71,6 +73,127 @@ wxBitmap ArtBitmap(const wxString& art, int size)
         bitmap = wxArtProvider::GetBitmap(wxART_NORMAL_FILE, wxART_TOOLBAR, wxSize(size, size));
     }
     return bitmap;
+}
+
+// The keys a command answers to: the window's accelerators and the keys the page's editor
+// handles itself. Shown in the ribbon's tooltips.
+wxString ShortcutOfCommand(int command)
+{
+    struct Key {
+        int command;
+        const char* key;
+    };
+    static const Key keys[] = {
+        {ID_FILE_OPEN, "Ctrl+O"},   {ID_ZOOM_IN, "Ctrl+="},       {ID_ZOOM_OUT, "Ctrl+-"},
+        {ID_HELP, "F1"},            {ID_FILE_CLOSE, "Ctrl+F4"},   {ID_PRINT_PREVIEW, "F5"},
+        {ID_FIND, "Ctrl+F"},        {ID_UNDO, "Ctrl+Z"},          {ID_COPY, "Ctrl+C"},
+        {ID_CUT, "Ctrl+X"},         {ID_PASTE, "Ctrl+V"},         {kCmdSelectAll, "Ctrl+A"},
+        {ID_BOLD, "Ctrl+B"},        {ID_ITALIC, "Ctrl+I"},        {ID_UNDERLINE, "Ctrl+U"},
+    };
+    for (const Key& key : keys) {
+        if (key.command == command) {
+            return key.key;
+        }
+    }
+    return wxString();
+}
+
+char LetterOfCommand(int command)
+{
+    switch (command) {
+    case ID_BOLD:
+        return 'B';
+    case ID_ITALIC:
+        return 'I';
+    case ID_UNDERLINE:
+        return 'U';
+    default:
+        return 0;
+    }
+}
+
+// A letter drawn as the icon of a character format: B bold, I italic, U underlined, in `ink`
+// on a transparent ground.
+wxBitmap LetterBitmap(char letter, int size, const wxColour& ink)
+{
+    wxBitmap bitmap(size, size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        wxFont font(wxFontInfo(size * 2 / 3)
+                        .Family(wxFONTFAMILY_ROMAN)
+                        .Bold(letter == 'B')
+                        .Italic(letter == 'I')
+                        .Underlined(letter == 'U'));
+        dc.SetFont(font);
+        dc.SetTextForeground(*wxBLACK);
+        const wxSize extent = dc.GetTextExtent(wxString(letter));
+        dc.DrawText(wxString(letter), (size - extent.x) / 2, (size - extent.y) / 2);
+    }
+    // Drawn black on white, the darkness of each pixel is how much of the letter covers it.
+    wxImage image = bitmap.ConvertToImage();
+    image.InitAlpha();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int light = std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
+            image.SetRGB(x, y, ink.Red(), ink.Green(), ink.Blue());
+            image.SetAlpha(x, y, static_cast<unsigned char>(255 - light));
+        }
+    }
+    return wxBitmap(image);
+}
+
+// A disabled icon: faded towards transparency, so that a monochrome icon looks different too.
+wxBitmap FadedBitmap(const wxBitmap& bitmap)
+{
+    wxImage image = bitmap.ConvertToImage().ConvertToGreyscale();
+    if (!image.HasAlpha()) {
+        image.InitAlpha();
+    }
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            image.SetAlpha(x, y, static_cast<unsigned char>(image.GetAlpha(x, y) * 0.35));
+        }
+    }
+    return wxBitmap(image);
+}
+
+double Luminance(const wxColour& c)
+{
+    return 0.299 * c.Red() + 0.587 * c.Green() + 0.114 * c.Blue();
+}
+
+wxColour Mix(const wxColour& a, const wxColour& b, double share)
+{
+    auto channel = [share](int x, int y) {
+        return static_cast<unsigned char>(x * share + y * (1.0 - share));
+    };
+    return wxColour(channel(a.Red(), b.Red()), channel(a.Green(), b.Green()),
+                    channel(a.Blue(), b.Blue()));
+}
+
+// The labels of every scheme stand out from what they are drawn on; disabled labels sit
+// half-way between the label colour and the page, so that they read as greyed.
+void MakeLabelsReadable(wxRibbonArtProvider& art)
+{
+    auto contrasting = [](const wxColour& background) {
+        return Luminance(background) < 128 ? wxColour(240, 240, 240) : wxColour(20, 20, 20);
+    };
+    const wxColour panelBack = art.GetColour(wxRIBBON_ART_PANEL_LABEL_BACKGROUND_COLOUR);
+    art.SetColour(wxRIBBON_ART_PANEL_LABEL_COLOUR, contrasting(panelBack));
+    const wxColour panelHover = art.GetColour(wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_COLOUR);
+    art.SetColour(wxRIBBON_ART_PANEL_HOVER_LABEL_COLOUR, contrasting(panelHover));
+    const wxColour page = art.GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
+    const wxColour label = contrasting(page);
+    art.SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR, label);
+    art.SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR, Mix(label, page, 0.4));
+}
+
+// The colour of the letter icons on a ribbon page of the given colour.
+wxColour LetterInk(const wxColour& page)
+{
+    return Luminance(page) < 128 ? wxColour(235, 235, 245) : wxColour(20, 40, 90);
 }
 
 // The picture of Quick Styles item n: a small page with a heading and text lines in the
@@ -223,21 +346,25 @@ wxRibbonButtonBar* CMainFrame::AddPanel(wxWindow* page, const wxString& caption)
 void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& caption,
                            const wxString& art, int kind)
 {
-    wxBitmap large = ArtBitmap(art, 32);
-    wxBitmap small = ArtBitmap(art, 16);
-    switch (kind) {
-    case 1:
-        bar->AddDropdownButton(WindowIdOfCommand(id), caption, large);
-        break;
-    case 2:
-        bar->AddHybridButton(WindowIdOfCommand(id), caption, large);
-        break;
-    case 3:
-        bar->AddToggleButton(WindowIdOfCommand(id), caption, large);
-        break;
-    default:
-        bar->AddButton(WindowIdOfCommand(id), caption, large, small);
+    wxBitmap large;
+    wxBitmap small;
+    if (const char letter = LetterOfCommand(id)) {
+        const wxColour ink =
+            LetterInk(ribbon->GetArtProvider()->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR));
+        large = LetterBitmap(letter, 32, ink);
+        small = LetterBitmap(letter, 16, ink);
+    } else {
+        large = ArtBitmap(art, 32);
+        small = ArtBitmap(art, 16);
     }
+    static const wxRibbonButtonKind kinds[] = {wxRIBBON_BUTTON_NORMAL, wxRIBBON_BUTTON_DROPDOWN,
+                                               wxRIBBON_BUTTON_HYBRID, wxRIBBON_BUTTON_TOGGLE};
+    const wxString shortcut = ShortcutOfCommand(id);
+    const wxString tip = shortcut.empty() ? caption : caption + " (" + shortcut + ")";
+    bar->AddButton(WindowIdOfCommand(id), caption, large, small, FadedBitmap(large),
+                   FadedBitmap(small), kinds[kind >= 0 && kind <= 3 ? kind : 0], tip);
+    // A disabled command still says what it is.
+    bar->SetShowToolTipsForDisabled(true);
     buttons.emplace_back(bar, id);
 }
 
@@ -357,15 +484,25 @@ void CMainFrame::BuildRibbon()
 
 void CMainFrame::ApplyLook(int look)
 {
+    wxRibbonArtProvider& art = *ribbon->GetArtProvider();
+    // Any other value (a fresh setting gives 1) keeps the toolkit's own colours.
     for (const LookColours& colours : kLooks) {
         if (colours.look == look) {
-            ribbon->GetArtProvider()->SetColourScheme(colours.primary, colours.secondary,
-                                                      colours.tertiary);
-            ribbon->Refresh();
-            return;
+            art.SetColourScheme(colours.primary, colours.secondary, colours.tertiary);
         }
     }
-    // Any other value (a fresh setting gives 1) keeps the toolkit's own colours.
+    MakeLabelsReadable(art);
+    // The letter icons are drawn in one colour: dark on light pages, light on dark ones.
+    const wxColour ink = LetterInk(art.GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR));
+    for (const auto& [bar, id] : buttons) {
+        if (const char letter = LetterOfCommand(id)) {
+            const wxBitmap large = LetterBitmap(letter, 32, ink);
+            const wxBitmap small = LetterBitmap(letter, 16, ink);
+            bar->SetButtonIcon(WindowIdOfCommand(id), large, small, FadedBitmap(large),
+                               FadedBitmap(small));
+        }
+    }
+    ribbon->Refresh();
 }
 
 void CMainFrame::ApplyPlacement()

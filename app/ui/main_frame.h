@@ -71,6 +71,16 @@ public:
     std::unique_ptr<wxMenu> MakeHideMenu() const;
 
     wxRibbonBar* GetRibbon() const { return ribbon; }
+    // The first button bar that holds the command's button (nullptr when none does).
+    wxRibbonButtonBar* FindButtonBar(int command) const
+    {
+        for (const auto& [bar, id] : buttons) {
+            if (id == command) {
+                return bar;
+            }
+        }
+        return nullptr;
+    }
     FrameSettings& GetSettings() { return settings; }
     RecentFileList& GetRecentFiles() { return recentFiles; }
     CStyleSets& GetStyleSets() { return styleSets; }

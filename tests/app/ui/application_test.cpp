@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -9,6 +11,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 #include <wx/webview.h>
@@ -466,6 +469,152 @@ TEST_F(ApplicationTest, Screenshot)
     memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     memory.SelectObject(wxNullBitmap);
     EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG));
+}
+
+// The largest colour distance from the button's own corner pixel: how strongly the button's
+// icon and label stand out from the ribbon behind them.
+int InkOf(const wxImage& image)
+{
+    const int r0 = image.GetRed(1, 1), g0 = image.GetGreen(1, 1), b0 = image.GetBlue(1, 1);
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            ink = std::max(ink, std::abs(image.GetRed(x, y) - r0) +
+                                    std::abs(image.GetGreen(x, y) - g0) +
+                                    std::abs(image.GetBlue(x, y) - b0));
+        }
+    }
+    return ink;
+}
+
+// How far the lightness of a caption's letters lies from the lightness of the strip they are
+// written on (the commonest lightness in the strip).
+int CaptionContrastOf(const wxImage& image)
+{
+    std::vector<int> lightness;
+    std::vector<int> counts(256);
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int l = (image.GetRed(x, y) * 299 + image.GetGreen(x, y) * 587 +
+                           image.GetBlue(x, y) * 114) /
+                          1000;
+            lightness.push_back(l);
+            ++counts[l];
+        }
+    }
+    const int ground =
+        static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    int contrast = 0;
+    for (int l : lightness) {
+        contrast = std::max(contrast, std::abs(l - ground));
+    }
+    return contrast;
+}
+
+wxRect OnScreen(wxWindow* window, wxRect rect)
+{
+    rect.SetPosition(window->ClientToScreen(rect.GetPosition()));
+    return rect;
+}
+
+// The strip of a panel that holds its caption: the part of the panel that its button bar
+// leaves free, above or below the bar.
+wxRect CaptionStripOf(wxRibbonButtonBar* bar)
+{
+    wxWindow* panel = bar->GetParent();
+    const wxRect barRect = bar->GetRect();
+    const wxSize size = panel->GetClientSize();
+    wxRect strip = barRect.y > size.y - barRect.GetBottom()
+                       ? wxRect(0, 0, size.x, barRect.y)
+                       : wxRect(0, barRect.GetBottom() + 1, size.x, size.y - barRect.GetBottom() - 1);
+    // Leave out the panel's border.
+    return OnScreen(panel, strip.Deflate(3, 2));
+}
+
+void ChooseLook(CMainFrame& frame, int position)
+{
+    auto colours = frame.MakeColorMenu();
+    wxCommandEvent event(wxEVT_MENU, colours->FindItemByPosition(position)->GetId());
+    event.SetEventObject(colours.get());
+    frame.ProcessWindowEvent(event);
+    frame.GetRibbon()->Refresh();
+    frame.GetRibbon()->Update();
+    PumpFor(0.3);
+}
+
+const int kLooks[] = {ID_LOOK_BLUE, ID_LOOK_BLACK, ID_LOOK_SILVER, ID_LOOK_AQUA};
+
+// In every colour scheme a disabled command is drawn fainter than an enabled one, panel
+// captions can be read, and each command's tooltip names it and its keys.
+TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTheirKeys)
+{
+    CRegSettings().SetDword("LoadLastDocument", 0);
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    Frame().SelectRibbonTab(0);
+    ASSERT_TRUE(Frame().IsCommandEnabled(ID_FILE_OPEN));
+    ASSERT_FALSE(Frame().IsCommandEnabled(ID_PRINT));
+    wxRibbonButtonBar* openBar = Frame().FindButtonBar(ID_FILE_OPEN);
+    wxRibbonButtonBar* printBar = Frame().FindButtonBar(ID_PRINT);
+    ASSERT_NE(openBar, nullptr);
+    ASSERT_NE(printBar, nullptr);
+    ASSERT_GT(CaptionStripOf(openBar).height, 8) << "no room for the panel's caption";
+
+    for (int position = 0; position < 4; ++position) {
+        SCOPED_TRACE(kLooks[position]);
+        ChooseLook(Frame(), position);
+        ASSERT_EQ(Frame().GetSettings().applicationLook, kLooks[position]);
+
+        const wxImage open = testing::ScreenImage(
+            OnScreen(openBar, openBar->GetItemRect(WindowIdOfCommand(ID_FILE_OPEN))));
+        const wxImage print = testing::ScreenImage(
+            OnScreen(printBar, printBar->GetItemRect(WindowIdOfCommand(ID_PRINT))));
+        EXPECT_GT(InkOf(open), 250);
+        EXPECT_LT(InkOf(print) * 10, InkOf(open) * 7) << "disabled Print looks enabled";
+        EXPECT_GT(InkOf(print), 60) << "disabled Print cannot be seen at all";
+        EXPECT_GT(CaptionContrastOf(testing::ScreenImage(CaptionStripOf(openBar))), 120)
+            << "the panel caption does not stand out";
+    }
+
+    const auto tipOver = [&](wxRibbonButtonBar* bar, int command) {
+        const wxRect rect = bar->GetItemRect(WindowIdOfCommand(command));
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 3));
+        move.SetEventObject(bar);
+        bar->ProcessWindowEvent(move);
+        return bar->GetToolTipText();
+    };
+    EXPECT_EQ(tipOver(openBar, ID_FILE_OPEN), "Open (Ctrl+O)");
+    EXPECT_EQ(tipOver(printBar, ID_PRINT_PREVIEW), "Print Preview (F5)");
+    EXPECT_EQ(tipOver(printBar, ID_PRINT), "Print");
+}
+
+// Bold, Italic and Underline have letter icons of their own that stand out from the ribbon in
+// every colour scheme.
+TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
+{
+    CRegSettings().SetDword("LoadLastDocument", 0);
+    wxString path = user.MakeTemplate("Letters.kvr");
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    WaitForPage(*Frame().GetChildFrames().at(0));
+    Frame().SelectRibbonTab(2);
+    PumpFor(0.5);
+    for (int command : {ID_BOLD, ID_ITALIC, ID_UNDERLINE}) {
+        ASSERT_TRUE(Frame().IsCommandEnabled(command)) << command;
+    }
+    for (int position = 0; position < 4; ++position) {
+        SCOPED_TRACE(kLooks[position]);
+        ChooseLook(Frame(), position);
+        for (int command : {ID_BOLD, ID_ITALIC, ID_UNDERLINE}) {
+            SCOPED_TRACE(command);
+            wxRibbonButtonBar* bar = Frame().FindButtonBar(command);
+            ASSERT_NE(bar, nullptr);
+            // The small icon sits at the left of the button, in a square of the button's height.
+            wxRect icon = bar->GetItemRect(WindowIdOfCommand(command));
+            icon.width = icon.height;
+            const wxImage image = testing::ScreenImage(OnScreen(bar, icon));
+            EXPECT_GT(InkOf(image), 300) << "the letter icon does not stand out";
+        }
+    }
 }
 
 } // namespace
