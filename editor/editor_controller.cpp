@@ -322,6 +322,28 @@ bool EditorController::SetFontSize(const wxString& text)
     return true;
 }
 
+bool EditorController::SetTextColor(std::uint32_t color)
+{
+    GetDocument();
+    if (viewMode != 2 ||
+        !page.ExecCommand("foreColor", wxString::Format("#%06x", color & 0xFFFFFF))) {
+        return false;
+    }
+    edited = true;
+    return true;
+}
+
+bool EditorController::SetHighlightColor(std::uint32_t color)
+{
+    GetDocument();
+    if (viewMode != 2 ||
+        !page.ExecCommand("hiliteColor", wxString::Format("#%06x", color & 0xFFFFFF))) {
+        return false;
+    }
+    edited = true;
+    return true;
+}
+
 bool EditorController::InsertImage(const wxString& url)
 {
     GetDocument();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,10 @@ public:
     bool SetFontFace(const wxString& face);
     // The font size box: a size of 6 to 32 points typed or chosen is set on the selection.
     bool SetFontSize(const wxString& text);
+    // A colour of the ribbon's colour galleries put on the selection (Edit mode only): the
+    // text's colour, or the highlight behind the text. `color` is 0xRRGGBB.
+    bool SetTextColor(std::uint32_t color);
+    bool SetHighlightColor(std::uint32_t color);
     // A picture file put at the selection (Edit mode only).
     bool InsertImage(const wxString& url);
     // The Font dialog's choice applied to the selection (Edit mode only).

@@ -40,6 +40,7 @@
 #include "editor/ui/clauses.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/font_boxes.h"
+#include "editor/ui/gallery_drop_downs.h"
 #include "editor/ui/varek_view.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
@@ -391,6 +392,9 @@ void CMainFrame::BuildRibbon()
     ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
                                  wxRIBBON_BAR_SHOW_TOGGLE_BUTTON | wxRIBBON_BAR_SHOW_HELP_BUTTON);
+    galleries = std::make_unique<GalleryDropDowns>(
+        styleSets, [this] { return GetActiveView(); }, [this](int set) { ApplyQuickStyle(set); },
+        [this] { return selectedQuickStyle; });
 
     auto* home = new wxRibbonPage(ribbon, wxID_ANY, "Home");
     AddCommonPanels(home, false);
@@ -403,6 +407,10 @@ void CMainFrame::BuildRibbon()
     for (int n = 0; n < 16; ++n) {
         quickStyles->Append(QuickStyleBitmap(n), n);
     }
+    // The gallery's own drop-down button lists the style sets by name.
+    quickStyles->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        galleries->OpenDropDown(kCmdStyleSetGallery, quickStyles);
+    });
     auto* changeBar = new wxRibbonButtonBar(stylesPanel);
     AddButton(changeBar, ID_CHANGE_STYLE, "Change Style", wxART_EDIT);
     stylesSizer->Add(findBar, 0, wxEXPAND);
@@ -459,11 +467,18 @@ void CMainFrame::BuildRibbon()
     AddButton(font, ID_UNDERLINE, "Underline", wxART_EDIT, 3);
     AddButton(font, kCmdSubscript, "Subscript", wxART_GO_DOWN, 3);
     AddButton(font, kCmdSuperscript, "Superscript", wxART_GO_UP, 3);
+    AddButton(font, kCmdFontColor, "Font Color", wxART_TIP, 2);
+    AddButton(font, kCmdHighlightColor, "Highlight", wxART_TIP, 2);
+    galleries->AddButtonBar(font);
     wxRibbonButtonBar* paragraph = AddPanel(edit, "Paragraph");
     AddButton(paragraph, kCmdAlignLeft, "Align Left", wxART_GO_BACK, 3);
     AddButton(paragraph, kCmdCenter, "Center", wxART_GO_HOME, 3);
     AddButton(paragraph, kCmdAlignRight, "Align Right", wxART_GO_FORWARD, 3);
     AddButton(paragraph, kCmdJustify, "Justify", wxART_REPORT_VIEW, 3);
+    wxRibbonButtonBar* themes = AddPanel(edit, "Themes");
+    AddButton(themes, kCmdThemeColors, "Colors", wxART_TIP, 1);
+    AddButton(themes, kCmdThemeFonts, "Fonts", wxART_TIP, 1);
+    galleries->AddButtonBar(themes);
     wxRibbonButtonBar* insert = AddPanel(edit, "Insert");
     AddButton(insert, ID_FROM_DATABASE, "From Database", wxART_HARDDISK);
     AddButton(insert, ID_FROM_LIST, "From List", wxART_LIST_VIEW);
@@ -734,6 +749,9 @@ void CMainFrame::OnViewActivated(CVarekView& /*view*/)
 
 bool CMainFrame::IsCommandEnabled(int id) const
 {
+    if (GalleryDropDowns::Handles(id)) {
+        return galleries->IsEnabled(id);
+    }
     CVarekView* view = GetActiveView();
     switch (id) {
     case ID_FILE_OPEN:
@@ -827,6 +845,8 @@ void CMainFrame::OnButton(wxRibbonButtonBarEvent& event)
         ShowRecentMenu(event);
     } else if (id == ID_COLOR) {
         ShowColorMenu(event);
+    } else if (GalleryDropDowns::Handles(id)) {
+        galleries->RunCommand(id, event.GetBar(), event.GetBar()->GetItemRect(event.GetId()));
     } else {
         RunCommand(id);
     }
@@ -845,6 +865,9 @@ void CMainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
         ShowHideMenu(event);
         break;
     default:
+        if (int id = CommandOfWindowId(event.GetId()); GalleryDropDowns::Handles(id)) {
+            galleries->OpenDropDown(id, event.GetBar(), event.GetBar()->GetItemRect(event.GetId()));
+        }
         break;
     }
 }

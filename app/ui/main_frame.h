@@ -28,6 +28,7 @@ namespace varek {
 class CChildFrame;
 class CVarekView;
 class FontBoxes;
+class GalleryDropDowns;
 
 // The main window: the ribbon (tabs Home, Design and Edit, which are the view modes), the
 // tabbed workspace of document windows and the status bar. It keeps the window's settings,
@@ -84,6 +85,8 @@ public:
     FrameSettings& GetSettings() { return settings; }
     RecentFileList& GetRecentFiles() { return recentFiles; }
     CStyleSets& GetStyleSets() { return styleSets; }
+    GalleryDropDowns& GetGalleries() { return *galleries; }
+    FontBoxes* GetFontBoxes() const { return fontBoxes; }
 
     // The close sequence: false when a document refused to close.
     bool CloseAllDocuments();
@@ -161,6 +164,7 @@ private:
     wxRibbonBar* ribbon = nullptr;
     wxRibbonGallery* quickStyles = nullptr;
     FontBoxes* fontBoxes = nullptr;
+    std::unique_ptr<GalleryDropDowns> galleries;
     // Every button of the ribbon with the bar that holds it.
     std::vector<std::pair<wxRibbonButtonBar*, int>> buttons;
 };

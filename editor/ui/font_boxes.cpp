@@ -1,26 +1,72 @@
 #include "editor/ui/font_boxes.h"
 
+#include <wx/combo.h>
 #include <wx/combobox.h>
 #include <wx/fontenum.h>
 #include <wx/sizer.h>
 
 #include "core/globals.h"
+#include "editor/ui/ribbon_galleries.h"
 #include "editor/ui/varek_view.h"
 
 namespace varek {
 
+// The face box's drop-down: the font face gallery, 290 by 508 pixels, rows 26 high.
+class FaceGalleryPopup : public wxComboPopup {
+public:
+    explicit FaceGalleryPopup(std::function<void(const wxString&)> chosen)
+        : chosen(std::move(chosen))
+    {
+    }
+
+    bool Create(wxWindow* parent) override
+    {
+        AddFontFaceItems(items);
+        gallery = new GalleryControl(parent, kCmdFontFaceGallery, items, wxSize(290, 508));
+        gallery->isChecked = [this](const CGalleryItem& item) { return item.caption == value; };
+        gallery->onItemChosen = [this](CGalleryItem& item) {
+            value = item.caption;
+            Dismiss();
+            GetComboCtrl()->SetValue(value);
+            chosen(value);
+        };
+        return true;
+    }
+    wxWindow* GetControl() override { return gallery; }
+    void SetStringValue(const wxString& text) override { value = text; }
+    wxString GetStringValue() const override { return value; }
+    void OnPopup() override
+    {
+        // The current face in view, under the recently used ones.
+        for (size_t i = 0; i < items.GetCount(); ++i) {
+            const CGalleryItem& item = items.GetAt(i);
+            if (!item.IsLabel() && item.caption == value && i > 4) {
+                gallery->ScrollToItem(i);
+                break;
+            }
+        }
+        gallery->Refresh();
+    }
+    wxSize GetAdjustedSize(int, int, int maxHeight) override
+    {
+        return wxSize(290, std::min(508, maxHeight));
+    }
+
+    GalleryControl* GetGallery() const { return gallery; }
+
+private:
+    std::function<void(const wxString&)> chosen;
+    GalleryItems items{wxSize(270, 26)};
+    GalleryControl* gallery = nullptr;
+    wxString value;
+};
+
 FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
-    wxArrayString faces;
-    for (const wxString& name : g_FontNames) {
-        faces.Add(name);
-    }
-    if (faces.empty()) {
-        faces = wxFontEnumerator::GetFacenames();
-        faces.Sort();
-    }
-    face = new wxComboBox(this, ID_FONT_FACE, wxString(), wxDefaultPosition, wxSize(130, -1), faces,
-                          wxTE_PROCESS_ENTER);
+    face = new wxComboCtrl(this, ID_FONT_FACE, wxString(), wxDefaultPosition, wxSize(130, -1),
+                           wxTE_PROCESS_ENTER);
+    facePopup = new FaceGalleryPopup([this](const wxString& name) { ChooseFace(name); });
+    face->SetPopupControl(facePopup);
     wxArrayString sizes;
     for (int points : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32}) {
         sizes.Add(wxString::Format("%d", points));
@@ -31,7 +77,6 @@ FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     sizer->Add(face, 0, wxALL, 2);
     sizer->Add(size, 0, wxALL, 2);
     SetSizerAndFit(sizer);
-    face->Bind(wxEVT_COMBOBOX, &FontBoxes::OnFace, this);
     face->Bind(wxEVT_TEXT_ENTER, &FontBoxes::OnFace, this);
     size->Bind(wxEVT_COMBOBOX, &FontBoxes::OnSize, this);
     size->Bind(wxEVT_TEXT_ENTER, &FontBoxes::OnSize, this);
@@ -39,9 +84,19 @@ FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 
 void FontBoxes::OnFace(wxCommandEvent& /*event*/)
 {
+    ChooseFace(face->GetValue());
+}
+
+void FontBoxes::ChooseFace(const wxString& name)
+{
     if (g_ActiveView != nullptr) {
-        g_ActiveView->GetController().SetFontFace(face->GetValue());
+        g_ActiveView->GetController().SetFontFace(name);
     }
+}
+
+GalleryControl* FontBoxes::GetFaceGallery() const
+{
+    return facePopup->GetGallery();
 }
 
 void FontBoxes::OnSize(wxCommandEvent& /*event*/)
@@ -62,7 +117,8 @@ void FontBoxes::Update(CVarekView* view)
     // The user's typing is not overwritten.
     wxWindow* focus = wxWindow::FindFocus();
     const PageStatus& status = view->GetController().GetPageStatus();
-    if (focus != face && face->GetValue() != status.fontFace) {
+    const bool inFace = focus != nullptr && (focus == face || focus->GetParent() == face);
+    if (!inFace && face->GetValue() != status.fontFace) {
         face->ChangeValue(status.fontFace);
     }
     if (std::optional<wxString> text = FontSizeText(status.fontSize)) {

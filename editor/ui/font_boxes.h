@@ -3,16 +3,19 @@
 #include <wx/panel.h>
 
 class wxComboBox;
+class wxComboCtrl;
 class wxCommandEvent;
 
 namespace varek {
 
 class CVarekView;
+class FaceGalleryPopup;
+class GalleryControl;
 
-// The font face (7618) and font size (7619) boxes of the ribbon's Font group. A face or size
-// the user picks or types (Enter) is set on the active view's selection once; while the user
-// is not in a box, the boxes show the face and size at the selection, as the page last
-// reported them.
+// The font face (7618) and font size (7619) boxes of the ribbon's Font group. The face box
+// drops the font face gallery (each installed face drawn in itself). A face or size the user
+// picks or types (Enter) is set on the active view's selection once; while the user is not in
+// a box, the boxes show the face and size at the selection, as the page last reported them.
 class FontBoxes : public wxPanel {
 public:
     enum { ID_FONT_FACE = 7618, ID_FONT_SIZE = 7619 };
@@ -22,14 +25,19 @@ public:
     // Brings the boxes up to date with `view` (null: no view, the boxes are off).
     void Update(CVarekView* view);
 
-    wxComboBox* GetFaceBox() const { return face; }
+    wxComboCtrl* GetFaceBox() const { return face; }
+    // The face gallery of the face box's drop-down (null until it first drops down).
+    GalleryControl* GetFaceGallery() const;
     wxComboBox* GetSizeBox() const { return size; }
 
 private:
     void OnFace(wxCommandEvent& event);
     void OnSize(wxCommandEvent& event);
 
-    wxComboBox* face = nullptr;
+    void ChooseFace(const wxString& name);
+
+    wxComboCtrl* face = nullptr;
+    FaceGalleryPopup* facePopup = nullptr;
     wxComboBox* size = nullptr;
 };
 

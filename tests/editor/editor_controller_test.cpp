@@ -276,6 +276,20 @@ TEST_F(ControllerTest, FontDialogTogglesOnlyWhatDiffers)
     EXPECT_TRUE(view->IsPageDirty());
 }
 
+TEST_F(ControllerTest, GalleryColoursGoToTheSelectionOnlyInEditMode)
+{
+    for (int tab : {0, 1, 2}) {
+        page.commands.clear();
+        auto view = OpenView(tab);
+        const bool edit = tab == 2;
+        EXPECT_EQ(view->SetTextColor(0x1F497D), edit) << tab;
+        EXPECT_EQ(view->SetHighlightColor(0x00FF00), edit) << tab;
+        EXPECT_EQ(view->IsPageDirty(), edit) << tab;
+        const std::vector<std::pair<wxString, wxString>> sent = {{"foreColor", "#1f497d"},
+                                                                 {"hiliteColor", "#00ff00"}};
+        EXPECT_EQ(page.commands, edit ? sent : decltype(sent){}) << tab;
+    }
+}
 
 TEST_F(ControllerTest, SpellCheckPutsTheCheckedBodyBackAndCountsEditsOnlyInEditMode)
 {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <wx/bitmap.h>
+
+#include "editor/ribbon_colors.h"
+#include "editor/ui/ribbon_galleries.h"
+
+class wxRibbonButtonBar;
+class wxWindow;
+
+namespace varek {
+
+class CStyleSets;
+class CVarekView;
+
+// The ribbon's colour, theme and style-set drop-downs: their collections, the colours the
+// Font Color and Highlight buttons put on the selection, and the popups. The main frame owns
+// one and hands it the clicks of the commands it answers (`Handles`).
+class GalleryDropDowns {
+public:
+    // `activeView` gives the view the colours go to (null: none); `applyStyleSet` applies a
+    // style set as the Quick Styles gallery does, `selectedStyleSet` is the current one.
+    GalleryDropDowns(CStyleSets& styleSets, std::function<CVarekView*()> activeView,
+                     std::function<void(int)> applyStyleSet, std::function<int()> selectedStyleSet);
+    ~GalleryDropDowns();
+
+    static bool Handles(int command);
+    // On in Edit mode, where the selection can take a colour.
+    bool IsEnabled(int command) const;
+    // The button's picture (32 or 16 pixels): the colour buttons show their colour.
+    wxBitmap ButtonBitmap(int command, int size) const;
+    // A bar that holds gallery buttons: their pictures follow the chosen colours.
+    void AddButtonBar(wxRibbonButtonBar* bar);
+
+    // The main part of a button: Font Color and Highlight put their colour on the selection;
+    // the other commands open their drop-down.
+    void RunCommand(int command, wxWindow* anchor, const wxRect& area = {});
+    // Opens the drop-down of `command` under `area` of `anchor` (client coordinates; empty:
+    // the whole window); the open popup.
+    GalleryPopup* OpenDropDown(int command, wxWindow* anchor, const wxRect& area = {});
+    GalleryPopup* GetOpenPopup() const { return popup; }
+
+    RgbColor GetTextColor() const { return textColor; }
+    RgbColor GetHighlightColor() const { return highlightColor; }
+    int GetThemeColorSet() const { return themeColorSet; }
+    int GetThemeFontSet() const { return themeFontSet; }
+    const GalleryItems& GetFontColorItems() const { return fontColors; }
+
+private:
+    void Choose(int command, CGalleryItem& item);
+    void RebuildFontColors();
+    void RefreshButtonBitmaps();
+    bool ApplyColor(int command, RgbColor color);
+
+    CStyleSets& styleSets;
+    std::function<CVarekView*()> activeView;
+    std::function<void(int)> applyStyleSet;
+    std::function<int()> selectedStyleSet;
+    std::vector<wxRibbonButtonBar*> buttonBars;
+
+    GalleryItems fontColors{wxSize(17, 17)};
+    GalleryItems highlightColors{wxSize(22, 22)};
+    GalleryItems themeColorSets{wxSize(300, 20)};
+    GalleryItems themeFontSets{wxSize(300, 60)};
+    GalleryItems styleSetItems{wxSize(220, 22)};
+
+    RgbColor textColor = 0xFF0000;
+    RgbColor highlightColor = 0xFFFF00;
+    int themeColorSet = 0;
+    int themeFontSet = 0;
+    GalleryPopup* popup = nullptr;
+};
+
+} // namespace varek

@@ -1,0 +1,235 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <wx/popupwin.h>
+#include <wx/scrolwin.h>
+
+#include "editor/ribbon_colors.h"
+
+class wxDC;
+class wxSizer;
+class wxStaticText;
+
+namespace varek {
+
+class GalleryControl;
+
+// Command numbers of the galleries (the font faces keep the number of their drop-down).
+enum GalleryCommandId : int {
+    kCmdFontFaceGallery = 2773,
+    kCmdFontColor = 2781,
+    kCmdHighlightColor = 2782,
+    kCmdThemeColors = 2783,
+    kCmdThemeFonts = 2784,
+    kCmdStyleSetGallery = 2785,
+    kCmdUndoGallery = 2786,
+};
+
+// One item of a gallery. A zero size takes the size its collection gives every item.
+class CGalleryItem {
+public:
+    CGalleryItem(int id, const wxString& caption) : id(id), caption(caption), tooltip(caption) {}
+    virtual ~CGalleryItem() = default;
+
+    // A heading row across the gallery; it is never chosen.
+    virtual bool IsLabel() const { return false; }
+    // `selected`: under the pointer; `pressed`: the mouse button is down on it; `checked`: the
+    // current choice.
+    virtual void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled,
+                      bool selected, bool pressed, bool checked);
+
+    int id;
+    wxString caption;
+    wxString tooltip;
+    wxSize size;
+};
+
+class CGalleryLabel : public CGalleryItem {
+public:
+    explicit CGalleryLabel(const wxString& caption) : CGalleryItem(-1, caption) {}
+    bool IsLabel() const override { return true; }
+    void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
+              bool pressed, bool checked) override;
+};
+
+// A paragraph style set: drawn as a menu entry with a check mark.
+class CGalleryItemStyleSet : public CGalleryItem {
+public:
+    using CGalleryItem::CGalleryItem;
+    void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
+              bool pressed, bool checked) override;
+};
+
+// A theme colour set (id 0 to 7): its eight colours as squares, then its name.
+class CGalleryItemThemeColors : public CGalleryItem {
+public:
+    using CGalleryItem::CGalleryItem;
+    void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
+              bool pressed, bool checked) override;
+};
+
+// A theme font set (id 0 to 7): a sample box and the heading and body face names.
+class CGalleryItemThemeFonts : public CGalleryItem {
+public:
+    using CGalleryItem::CGalleryItem;
+    void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
+              bool pressed, bool checked) override;
+};
+
+// One colour of a colour gallery. Without a caption the cell keeps the gallery's item size;
+// with one it is 17 pixels wide and 17 high less 2 for each edge flag that is clear, so that
+// rows without the gap join into blocks.
+class CGalleryItemFontColor : public CGalleryItem {
+public:
+    // Both edge flags set; no tooltip.
+    explicit CGalleryItemFontColor(RgbColor color);
+    CGalleryItemFontColor(RgbColor color, const wxString& caption, bool top, bool bottom);
+    void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
+              bool pressed, bool checked) override;
+
+    RgbColor color;
+    bool top = true;
+    bool bottom = true;
+};
+
+// A font face, drawn in itself.
+class CGalleryItemFontFace : public CGalleryItem {
+public:
+    explicit CGalleryItemFontFace(const wxString& face) : CGalleryItem(kCmdFontFaceGallery, face) {}
+    void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
+              bool pressed, bool checked) override;
+    // The font the item is drawn in (15 pt of its face).
+    wxFont GetSampleFont() const;
+};
+
+// The items of one gallery, owned, with the size every item takes unless it has its own.
+class GalleryItems {
+public:
+    explicit GalleryItems(wxSize itemSize = wxSize(20, 20)) : itemSize(itemSize) {}
+
+    CGalleryItem& Add(std::unique_ptr<CGalleryItem> item);
+    CGalleryItem& Insert(size_t position, std::unique_ptr<CGalleryItem> item);
+    CGalleryItem& AddLabel(const wxString& caption);
+    void Clear() { items.clear(); }
+    size_t GetCount() const { return items.size(); }
+    CGalleryItem& GetAt(size_t index) const { return *items[index]; }
+    wxSize SizeOf(const CGalleryItem& item) const;
+
+    wxSize itemSize;
+
+private:
+    std::vector<std::unique_ptr<CGalleryItem>> items;
+};
+
+// The 60 cells of the font colour grid of theme colour set `set`, row by row.
+void AddThemeColorItems(GalleryItems& items, int set);
+// The ten standard colours, named.
+void AddStandardColorItems(GalleryItems& items);
+// The fifteen highlight colours.
+void AddHighlightColorItems(GalleryItems& items);
+// The headings "Recently Used Fonts" and "All Fonts" with the installed faces under them (the
+// faces are read once per run).
+void AddFontFaceItems(GalleryItems& items);
+void AddFontFaceItems(GalleryItems& items, const std::vector<wxString>& installed);
+// The eight theme colour sets and the eight theme font sets.
+void AddThemeColorSetItems(GalleryItems& items);
+void AddThemeFontSetItems(GalleryItems& items);
+// The name of theme colour set `set` and the heading and body faces of theme font set `set`.
+wxString ThemeColorSetName(int set);
+wxString ThemeHeadingFace(int set);
+wxString ThemeBodyFace(int set);
+
+// A window that shows a collection: items flow left to right and wrap at the window's width,
+// a heading takes a row of its own, and the list scrolls when it is taller than the window.
+// The item under the pointer is the selected one; a click on an item chooses it.
+class GalleryControl : public wxScrolledCanvas {
+public:
+    // `items` is borrowed and must outlive the window.
+    GalleryControl(wxWindow* parent, int id, GalleryItems& items, const wxSize& size);
+
+    GalleryItems& GetItems() const { return items; }
+    // Lays the items out again after the collection changed.
+    void Reload();
+    // Makes the window as high as its items, up to `maxHeight`.
+    void FitHeight(int maxHeight);
+    // The item's rectangle in the gallery's own (unscrolled) coordinates.
+    wxRect GetItemRect(size_t index) const;
+    // The item at a point of the window's client area, or -1.
+    int HitTest(const wxPoint& clientPoint) const;
+    // The selected (highlighted) item, -1 for none.
+    int GetSelectedItem() const { return selected; }
+    // True while the pointer is outside the items.
+    bool IsSelectionHidden() const { return selectionHidden; }
+    // Highlights item `index` as the pointer does (-1: the pointer has left).
+    void SetSelectedItem(int index);
+    // Chooses item `index` as a click does.
+    void ChooseItem(size_t index);
+    // Scrolls so that item `index` is in view.
+    void ScrollToItem(size_t index);
+
+    // Which items are the current choice.
+    std::function<bool(const CGalleryItem&)> isChecked;
+    // A click on an item that is not a heading.
+    std::function<void(CGalleryItem&)> onItemChosen;
+
+protected:
+    // The selected item changed.
+    virtual void OnSelectedItemChanged() {}
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    GalleryItems& items;
+    std::vector<wxRect> rects;
+    int contentHeight = 0;
+    int selected = -1;
+    int pressed = -1;
+    bool selectionHidden = true;
+};
+
+// A gallery of undo entries with a label beside it (a static text with the gallery's id in
+// the same parent): the label says how many actions a click would undo.
+class CControlGalleryUndo : public GalleryControl {
+public:
+    using GalleryControl::GalleryControl;
+
+protected:
+    void OnSelectedItemChanged() override;
+};
+
+// A drop-down holding one gallery, opened under a ribbon control; it closes when an item is
+// chosen or the user clicks elsewhere.
+class GalleryPopup : public wxPopupTransientWindow {
+public:
+    explicit GalleryPopup(wxWindow* parent);
+
+    // Adds a window made with this popup as its parent; windows stack top to bottom.
+    void AddWindow(wxWindow* window);
+    // The gallery whose choice closes the popup and then runs `chosen`.
+    void SetGallery(GalleryControl* control);
+    GalleryControl* GetGallery() const { return gallery; }
+    // Shows the popup with its top-left corner at `screenPoint`.
+    void ShowAt(const wxPoint& screenPoint);
+    // Closes the popup as a click elsewhere does (`closed` runs).
+    void Close();
+
+    std::function<void(CGalleryItem&)> chosen;
+    // Run once the popup has closed.
+    std::function<void()> closed;
+
+protected:
+    void OnDismiss() override;
+
+private:
+    GalleryControl* gallery = nullptr;
+};
+
+} // namespace varek

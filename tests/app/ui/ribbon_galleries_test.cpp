@@ -1,0 +1,227 @@
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/combo.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/ribbon/bar.h>
+#include <wx/uiaction.h>
+#include <wx/webview.h>
+
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "editor/ribbon_colors.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/font_boxes.h"
+#include "editor/ui/gallery_drop_downs.h"
+#include "editor/ui/varek_view.h"
+#include "platform/messages.h"
+#include "tests/app/ui/app_test_support.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpFor;
+using testing::PumpUntil;
+
+void SaveShot(const wxRect& rect, const char* name)
+{
+    if (const char* folder = std::getenv("VAREK_SCREENSHOT_GALLERIES")) {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        testing::ScreenImage(rect).SaveFile(wxString::FromUTF8(folder) + "/" + name,
+                                            wxBITMAP_TYPE_PNG);
+    }
+}
+
+RgbColor PixelAt(const wxImage& image, const wxPoint& point)
+{
+    return (static_cast<RgbColor>(image.GetRed(point.x, point.y)) << 16) |
+           (static_cast<RgbColor>(image.GetGreen(point.x, point.y)) << 8) |
+           image.GetBlue(point.x, point.y);
+}
+
+// The ribbon's galleries on a template open in Edit mode.
+class RibbonGalleriesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        shell = std::make_unique<ApplicationShell>();
+        ApplicationShell::Options options;
+        options.messageBoxes = false;
+        options.associationRunner = [](const std::vector<wxString>&) { return true; };
+        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, options),
+                  ApplicationShell::StartResult::Started);
+        g_MainFrame->SetSize(0, 0, 1250, 800);
+        child = g_MainFrame->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        view = &child->GetView();
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+        int loads = view->GetLoadCount();
+        g_MainFrame->SelectRibbonTab(2);
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
+        Js("var p = document.createElement('p'); p.innerHTML = 'Plain then <span id=r>coloured "
+           "words</span> plain'; document.body.insertBefore(p, document.body.firstChild); 1");
+        SelectRun();
+        ASSERT_TRUE(
+            PumpUntil([&] { return view->GetController().GetPageStatus().CanRun("bold"); }, 5));
+    }
+
+    void TearDown() override
+    {
+        if (g_MainFrame != nullptr) {
+            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+                frame->GetDocument().modified = 0;
+            }
+            g_MainFrame->Close();
+            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
+        }
+        shell->Exit();
+    }
+
+    void SelectRun()
+    {
+        Js("var r = document.createRange(); r.selectNodeContents(document.getElementById('r'));"
+           "getSelection().removeAllRanges(); getSelection().addRange(r); 1");
+    }
+
+    wxString Js(const wxString& script)
+    {
+        wxString result;
+        EXPECT_TRUE(view->RunScript(script, &result)) << script;
+        return result;
+    }
+
+    // The computed style `property` of the element that holds the run's text.
+    wxString RunStyle(const wxString& property)
+    {
+        return Js("var n = document.getElementById('r'); while (n.firstElementChild) "
+                  "n = n.firstElementChild; getComputedStyle(n)." +
+                  property);
+    }
+
+    GalleryPopup* Open(int command)
+    {
+        GalleryPopup* popup =
+            g_MainFrame->GetGalleries().OpenDropDown(command, g_MainFrame->GetRibbon());
+        EXPECT_NE(popup, nullptr);
+        if (popup != nullptr) {
+            PumpUntil([&] { return popup->IsShownOnScreen(); }, 5);
+            PumpFor(0.4);
+        }
+        return popup;
+    }
+
+    wxPoint ScreenCentre(GalleryControl* gallery, size_t index)
+    {
+        const wxRect rect = gallery->GetItemRect(index);
+        return gallery->ClientToScreen(gallery->CalcScrolledPosition(
+            rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2 + 1)));
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+    CChildFrame* child = nullptr;
+    CVarekView* view = nullptr;
+};
+
+TEST_F(RibbonGalleriesTest, AFontColourClickedInTheGridColoursTheSelection)
+{
+    GalleryPopup* popup = Open(kCmdFontColor);
+    ASSERT_NE(popup, nullptr);
+    GalleryControl* gallery = popup->GetGallery();
+    SaveShot(popup->GetScreenRect(), "ribbon-font-colours.png");
+    // Item 1 + 12: the second row's third column, the first theme colour tinted by 20.
+    const size_t cell = 1 + 12;
+    const RgbColor expected = TintColor(ThemeColors(0)[0], 20);
+    const wxImage shot = testing::ScreenImage(popup->GetScreenRect());
+    EXPECT_EQ(PixelAt(shot, ScreenCentre(gallery, cell) - popup->GetScreenPosition()), expected);
+
+    wxUIActionSimulator input;
+    input.MouseMove(ScreenCentre(gallery, cell));
+    PumpFor(0.2);
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() == nullptr; }, 5))
+        << "the click did not choose the cell";
+    EXPECT_EQ(g_MainFrame->GetGalleries().GetTextColor(), expected);
+    EXPECT_EQ(RunStyle("color"), wxString::Format("rgb(%d, %d, %d)", (expected >> 16) & 0xFF,
+                                                  (expected >> 8) & 0xFF, expected & 0xFF));
+    EXPECT_TRUE(view->IsPageDirty());
+}
+
+TEST_F(RibbonGalleriesTest, AThemeColourSetRebuildsTheFontColourGrid)
+{
+    GalleryPopup* popup = Open(kCmdThemeColors);
+    ASSERT_NE(popup, nullptr);
+    SaveShot(popup->GetScreenRect(), "ribbon-theme-colours.png");
+    popup->GetGallery()->ChooseItem(3);
+    EXPECT_EQ(g_MainFrame->GetGalleries().GetThemeColorSet(), 3);
+    ASSERT_TRUE(
+        PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() == nullptr; }, 5));
+
+    popup = Open(kCmdFontColor);
+    ASSERT_NE(popup, nullptr);
+    GalleryControl* gallery = popup->GetGallery();
+    const wxImage shot = testing::ScreenImage(popup->GetScreenRect());
+    SaveShot(popup->GetScreenRect(), "ribbon-font-colours-set3.png");
+    for (int k = 0; k < 8; ++k) {
+        const size_t top = 1 + 2 + static_cast<size_t>(k);
+        EXPECT_EQ(PixelAt(shot, ScreenCentre(gallery, top) - popup->GetScreenPosition()),
+                  ThemeColors(3)[k])
+            << k;
+        EXPECT_EQ(PixelAt(shot, ScreenCentre(gallery, top + 50) - popup->GetScreenPosition()),
+                  ShadeColor(ThemeColors(3)[k], 50))
+            << k;
+    }
+}
+
+TEST_F(RibbonGalleriesTest, HighlightAndFaceChoicesReachTheSelection)
+{
+    GalleryPopup* popup = Open(kCmdHighlightColor);
+    ASSERT_NE(popup, nullptr);
+    SaveShot(popup->GetScreenRect(), "ribbon-highlight.png");
+    popup->GetGallery()->ChooseItem(1); // green
+    EXPECT_EQ(RunStyle("backgroundColor"), "rgb(0, 255, 0)");
+    PumpFor(0.2);
+
+    // The face box drops the face gallery; the face chosen there is set on the selection.
+    SelectRun();
+    wxComboCtrl* box = g_MainFrame->GetFontBoxes()->GetFaceBox();
+    box->Popup();
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return g_MainFrame->GetFontBoxes()->GetFaceGallery() != nullptr &&
+                   g_MainFrame->GetFontBoxes()->GetFaceGallery()->IsShownOnScreen();
+        },
+        5));
+    PumpFor(0.4);
+    GalleryControl* faces = g_MainFrame->GetFontBoxes()->GetFaceGallery();
+    SaveShot(faces->GetScreenRect(), "ribbon-font-faces.png");
+    EXPECT_EQ(faces->GetItems().GetAt(0).caption, "Recently Used Fonts");
+    size_t chosen = 0;
+    for (size_t i = 0; i < faces->GetItems().GetCount(); ++i) {
+        if (faces->GetItems().GetAt(i).caption == "DejaVu Serif" ||
+            (chosen == 0 && !faces->GetItems().GetAt(i).IsLabel())) {
+            chosen = i;
+        }
+    }
+    ASSERT_GT(chosen, 0u);
+    const wxString face = faces->GetItems().GetAt(chosen).caption;
+    faces->ChooseItem(chosen);
+    PumpFor(0.2);
+    EXPECT_EQ(box->GetValue(), face);
+    EXPECT_TRUE(RunStyle("fontFamily").Contains(face)) << RunStyle("fontFamily");
+
+    if (const char* folder = std::getenv("VAREK_SCREENSHOT_GALLERIES")) {
+        wxUnusedVar(folder);
+        SaveShot(g_MainFrame->GetScreenRect(), "ribbon-edit-tab.png");
+    }
+}
+
+} // namespace
+} // namespace varek
