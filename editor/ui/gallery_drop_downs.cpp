@@ -32,10 +32,10 @@ GalleryDropDowns::GalleryDropDowns(CStyleSets& styleSets, std::function<CVarekVi
 
 GalleryDropDowns::~GalleryDropDowns()
 {
+    // An open popup belongs to its parent window and goes with it.
     if (popup != nullptr) {
         popup->closed = nullptr;
         popup->chosen = nullptr;
-        popup->Destroy();
     }
 }
 

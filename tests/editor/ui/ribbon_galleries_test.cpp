@@ -17,10 +17,12 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "core/style_sets.h"
 #include "core/template_file.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "editor/ribbon_colors.h"
+#include "editor/ui/gallery_drop_downs.h"
 #include "editor/ui/ribbon_galleries.h"
 // Last: it brings in Xlib, whose macros would clash with the program's names.
 #include "tests/app/ui/app_test_support.h"
@@ -321,6 +323,52 @@ TEST_F(GalleryWindowTest, ThemeSetsShowTheirColoursAndFontsTheirSampleBox)
     EXPECT_EQ(PixelAt(shot, wxPoint(x + 1, y)), 0xFFFFFFu);
     EXPECT_EQ(PixelAt(shot, wxPoint(x + 2, y)), 0xC3C8D5u);
     EXPECT_EQ(PixelAt(shot, wxPoint(x + 3, y)), 0xF3F3F4u);
+}
+
+TEST_F(GalleryWindowTest, StyleSetsAreListedByNameAndTheChosenOneIsApplied)
+{
+    CStyleSets styles;
+    for (const char* name : {"Formal", "", "Compact"}) {
+        styles.lists[1].AddNew()->format.caption = name;
+    }
+    int applied = -1;
+    GalleryDropDowns dropDowns(
+        styles, [] { return static_cast<CVarekView*>(nullptr); }, [&](int set) { applied = set; },
+        [] { return 2; });
+    GalleryPopup* opened = dropDowns.OpenDropDown(kCmdStyleSetGallery, frame);
+    ASSERT_NE(opened, nullptr);
+    GalleryControl* gallery = opened->GetGallery();
+    ASSERT_TRUE(PumpUntil([&] { return gallery->IsShownOnScreen(); }));
+    PumpFor(0.4);
+    SaveShot(opened, "style-sets.png");
+    const GalleryItems& items = gallery->GetItems();
+    ASSERT_EQ(items.GetCount(), 3u);
+    EXPECT_EQ(items.GetAt(0).caption, "Formal");
+    EXPECT_EQ(items.GetAt(1).caption, "Style 2");
+    EXPECT_EQ(items.GetAt(2).caption, "Compact");
+    // The check mark of the current set: dark ink in the left strip of its row only.
+    const wxImage shot = ScreenOf(gallery);
+    auto inkInStrip = [&](size_t index) {
+        const wxRect rect = gallery->GetItemRect(index);
+        int ink = 0;
+        for (int x = rect.x; x < rect.x + 24; ++x) {
+            for (int y = rect.y; y < rect.GetBottom(); ++y) {
+                ink += shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) < 200 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    EXPECT_GT(inkInStrip(2), 8);
+    EXPECT_EQ(inkInStrip(0), 0);
+    EXPECT_EQ(inkInStrip(1), 0);
+
+    wxUIActionSimulator input;
+    input.MouseMove(gallery->ClientToScreen(CentreOf(gallery, 1)));
+    PumpFor(0.2);
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return applied >= 0; }));
+    EXPECT_EQ(applied, 1);
+    ASSERT_TRUE(PumpUntil([&] { return dropDowns.GetOpenPopup() == nullptr; }));
 }
 
 } // namespace
