@@ -28,6 +28,7 @@ enum MainFrameCommand : int {
     ID_DATABASES = 817,
     ID_RESET = 103,
     ID_SPELLCHECK = 112,
+    ID_DICTIONARIES = 284, // the drop-down of the spelling language commands
     ID_FROM_DATABASE = 113,
     ID_FROM_LIST = 114,
     ID_FROM_CLAUSES = 115,

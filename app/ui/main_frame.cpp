@@ -34,6 +34,7 @@
 #include "databases/ui/dlg_list_servis.h"
 #include "databases/ui/record_list_link.h"
 #include "editor/editor_commands.h"
+#include "editor/spell_languages.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/dlg_header_footer.h"
 #include "editor/ui/dlg_style.h"
@@ -447,6 +448,7 @@ void CMainFrame::BuildRibbon()
     wxRibbonButtonBar* text = AddPanel(edit, "Text");
     AddButton(text, ID_FIND, "Find", wxART_FIND);
     AddButton(text, ID_SPELLCHECK, "Spellcheck", wxART_TICK_MARK);
+    AddButton(text, ID_DICTIONARIES, "Dictionaries", wxART_HELP_BOOK, 1);
     AddButton(text, ID_RESET, "Reset", wxART_UNDO);
     wxRibbonButtonBar* clipboard = AddPanel(edit, "Clipboard");
     AddButton(clipboard, ID_PASTE, "Paste", wxART_PASTE);
@@ -772,6 +774,7 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_HIDE_WORKSPACE:
     case ID_HIDE_SHOW:
     case ID_EXIT:
+    case ID_DICTIONARIES:
         return true;
     case ID_RECENT:
         return FileExists(g_WorkFolders.GetTablesDbPath());
@@ -791,6 +794,9 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_EXPORT:
         return view != nullptr;
     default:
+        if (FindSpellLanguageItem(id) != nullptr) {
+            return true;
+        }
         // The editing view's own commands; the interview, the libraries and the dialogs that
         // are not part of the program yet stay off.
         if (view != nullptr) {
@@ -864,6 +870,9 @@ void CMainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
     case ID_HIDE_SHOW:
         ShowHideMenu(event);
         break;
+    case ID_DICTIONARIES:
+        ShowDictionariesMenu(event);
+        break;
     default:
         if (int id = CommandOfWindowId(event.GetId()); GalleryDropDowns::Handles(id)) {
             galleries->OpenDropDown(id, event.GetBar(), event.GetBar()->GetItemRect(event.GetId()));
@@ -906,6 +915,26 @@ std::unique_ptr<wxMenu> CMainFrame::MakeHideMenu() const
     menu->Append(WindowIdOfCommand(ID_HIDE_WORKSPACE),
                  settings.workspaceShown != 0 ? "Hide Workspace" : "Show Workspace");
     return menu;
+}
+
+std::unique_ptr<wxMenu> CMainFrame::MakeDictionariesMenu()
+{
+    auto menu = std::make_unique<wxMenu>();
+    auto* second = new wxMenu;
+    for (const SpellLanguageItem& item : GetSpellLanguageItems()) {
+        wxMenu* into = item.second ? second : menu.get();
+        const int id = WindowIdOfCommand(item.id);
+        into->AppendCheckItem(id, wxString::FromUTF8(item.text));
+        into->Check(id, IsSpellLanguageChecked(item.id, GetSpellLanguages()).value_or(false));
+    }
+    menu->AppendSeparator();
+    menu->AppendSubMenu(second, "Second Dictionary");
+    return menu;
+}
+
+void CMainFrame::ShowDictionariesMenu(wxRibbonButtonBarEvent& event)
+{
+    event.PopupMenu(MakeDictionariesMenu().get());
 }
 
 void CMainFrame::ShowRecentMenu(wxRibbonButtonBarEvent& event)
@@ -1126,7 +1155,12 @@ void CMainFrame::RunCommand(int id)
         Close();
         break;
     default:
-        if (CVarekView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
+        // The spelling languages belong to the main frame: they are chosen with or without a
+        // document open.
+        if (FindSpellLanguageItem(id) != nullptr) {
+            ApplySpellLanguageCommand(id, GetSpellLanguages());
+        } else if (CVarekView* view = GetActiveView();
+                   view != nullptr && view->GetCommandUi(id)) {
             view->RunCommand(id);
         } else if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands) {
             size_t index = static_cast<size_t>(id - ID_RECENT_FILE_1);

@@ -70,6 +70,9 @@ public:
     std::unique_ptr<wxMenu> MakeRecentMenu() const;
     std::unique_ptr<wxMenu> MakeColorMenu() const;
     std::unique_ptr<wxMenu> MakeHideMenu() const;
+    // The spelling languages: the first dictionaries, then the "Second Dictionary" submenu,
+    // each checked when it is the language in use.
+    std::unique_ptr<wxMenu> MakeDictionariesMenu();
 
     wxRibbonBar* GetRibbon() const { return ribbon; }
     // The first button bar that holds the command's button (nullptr when none does).
@@ -141,6 +144,7 @@ private:
     void ShowRecentMenu(wxRibbonButtonBarEvent& event);
     void ShowColorMenu(wxRibbonButtonBarEvent& event);
     void ShowHideMenu(wxRibbonButtonBarEvent& event);
+    void ShowDictionariesMenu(wxRibbonButtonBarEvent& event);
     void OnButton(wxRibbonButtonBarEvent& event);
     void OnDropdown(wxRibbonButtonBarEvent& event);
     void OnRibbonPageChanged(wxRibbonBarEvent& event);
