@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "converter/docx_xml_tree.h"
+#include "converter/styles.h"
 
 namespace varek {
 
@@ -25,12 +26,23 @@ public:
     ConversionResult& operator=(const ConversionResult&) = delete;
 
     const DocxNode& Styles() const { return styles->Root(); }
+    // The index of Styles(), made on first use and again whenever `styles` was replaced.
+    const StyleIndex& StyleTable() const
+    {
+        if (!styleIndex || &styleIndex->Root() != &styles->Root()) {
+            styleIndex = std::make_unique<StyleIndex>(styles->Root());
+        }
+        return *styleIndex;
+    }
 
     std::unique_ptr<CRaz> section;
     std::unique_ptr<DocxXmlTree> styles;
     ConversionContext context;
     // False when the document part could not be opened (its loader showed why).
     bool documentOpened = false;
+
+private:
+    mutable std::unique_ptr<StyleIndex> styleIndex;
 };
 
 } // namespace varek

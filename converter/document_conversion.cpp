@@ -40,66 +40,71 @@ int ProgressStep()
     return g_BlockCounter > 0 ? (1000 - g_BlockCounter) / g_BlockCounter : 0;
 }
 
-void AnnotateBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& result)
+// The marks of one paragraph or table (centred, numbering, fonts), from it and the styles.
+void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& result)
 {
-    const int step = ProgressStep();
-    const DocxNode& styles = result.Styles();
-    for (DocxNode* block : blocks) {
-        if (block->Is(L"p")) {
-            AdvanceProgress(step);
-            for (const DocxNode& pPr : block->children) {
-                if (!pPr.Is(L"pPr")) {
+    if (block.Is(L"p")) {
+        for (const DocxNode& pPr : block.children) {
+            if (!pPr.Is(L"pPr")) {
+                continue;
+            }
+            wxString value;
+            if (FindChildValue(pPr, L"jc", L"val", value) && value == "center") {
+                block.centered = 1;
+            }
+            wxString style;
+            if (FindChildValue(pPr, L"pStyle", L"val", style) &&
+                LookUpStyleValue(styles, L"paragraph", L"numId", L"val", style)) {
+                block.numbering = static_cast<int>(LeadingInt(style));
+            }
+        }
+        std::vector<const DocxNode*> runs;
+        CollectParagraphRuns(block, runs);
+        wxString plain;
+        for (const DocxNode* run : runs) {
+            CollectRunFormat(block, *run, result);
+            plain += ConvertRunText(*run, true);
+        }
+        if (block.numbering == 0) {
+            if (plain.empty() || plain == "\t") {
+                block.numbering = kEmptyParagraph;
+            } else {
+                int kind = 0;
+                DetectTypedNumber(plain, kind);
+                block.numbering = kind;
+            }
+        }
+        return;
+    }
+    for (const DocxNode& row : block.children) {
+        if (!row.Is(L"tr")) {
+            continue;
+        }
+        for (const DocxNode& cell : row.children) {
+            if (!cell.Is(L"tc")) {
+                continue;
+            }
+            for (const DocxNode& paragraph : cell.children) {
+                if (!paragraph.Is(L"p")) {
                     continue;
                 }
-                wxString value;
-                if (FindChildValue(pPr, L"jc", L"val", value) && value == "center") {
-                    block->centered = 1;
-                }
-                wxString style;
-                if (FindChildValue(pPr, L"pStyle", L"val", style) &&
-                    LookUpStyleValue(styles, L"paragraph", L"numId", L"val", style)) {
-                    block->numbering = static_cast<int>(LeadingInt(style));
-                }
-            }
-            std::vector<const DocxNode*> runs;
-            CollectParagraphRuns(*block, runs);
-            wxString plain;
-            for (const DocxNode* run : runs) {
-                CollectRunFormat(*block, *run, result);
-                plain += ConvertRunText(*run, true);
-            }
-            if (block->numbering == 0) {
-                if (plain.empty() || plain == "\t") {
-                    block->numbering = kEmptyParagraph;
-                } else {
-                    int kind = 0;
-                    DetectTypedNumber(plain, kind);
-                    block->numbering = kind;
-                }
-            }
-        } else {
-            AdvanceProgress(step + 1);
-            for (const DocxNode& row : block->children) {
-                if (!row.Is(L"tr")) {
-                    continue;
-                }
-                for (const DocxNode& cell : row.children) {
-                    if (!cell.Is(L"tc")) {
-                        continue;
-                    }
-                    for (const DocxNode& paragraph : cell.children) {
-                        if (!paragraph.Is(L"p")) {
-                            continue;
-                        }
-                        std::vector<const DocxNode*> runs;
-                        CollectParagraphRuns(paragraph, runs);
-                        for (const DocxNode* run : runs) {
-                            CollectRunFormat(*block, *run, result);
-                        }
-                    }
+                std::vector<const DocxNode*> runs;
+                CollectParagraphRuns(paragraph, runs);
+                for (const DocxNode* run : runs) {
+                    CollectRunFormat(block, *run, result);
                 }
             }
         }
+    }
+}
+
+void AnnotateBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& result)
+{
+    const int step = ProgressStep();
+    const StyleIndex& styles = result.StyleTable();
+    for (DocxNode* block : blocks) {
+        AdvanceProgress(block->Is(L"p") ? step : step + 1);
+        AnnotateBlock(*block, styles, result);
     }
 }
 
@@ -113,24 +118,20 @@ DocxNode* FindBody(DocxNode& document)
     return nullptr;
 }
 
-CPar& OpenFirstGroup(CRaz& section, bool& centredRun)
-{
-    CPar* group = section.groups.AddNew();
-    group->format.onOff = 1;
-    centredRun = false;
-    return *group;
-}
+// Groups and items made from the blocks in reading order. A block's marks must be set
+// before it is added; no block depends on the marks of a later one.
+class SectionBuilder {
+public:
+    explicit SectionBuilder(ConversionResult& result) : result(result)
+    {
+        result.section = std::make_unique<CRaz>();
+    }
 
-void ConvertBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& result)
-{
-    const int step = ProgressStep();
-    CRaz& section = *result.section;
-    CPar* current = nullptr;
-    bool centredRun = false;
-    for (DocxNode* block : blocks) {
-        if (block->Is(L"p")) {
-            AdvanceProgress(step);
-            if (block->numbering == kEmptyParagraph) {
+    void Add(DocxNode& block)
+    {
+        CRaz& section = *result.section;
+        if (block.Is(L"p")) {
+            if (block.numbering == kEmptyParagraph) {
                 if (current) {
                     CPun* last = current->items.IsEmpty()
                                      ? &current->format
@@ -138,36 +139,62 @@ void ConvertBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& re
                     last->text = AppendParagraphBreak(last->text);
                     centredRun = false;
                 }
-            } else if (block->numbering == 1 || (block->centered == 1 && !centredRun)) {
-                if (block->centered == 1) {
+            } else if (block.numbering == 1 || (block.centered == 1 && !centredRun)) {
+                if (block.centered == 1) {
                     centredRun = true;
                 }
                 CPar* previous = current;
                 current = section.groups.AddNew();
-                ConvertParagraph(*block, result, current->format);
+                ConvertParagraph(block, result, current->format);
                 if (previous && previous->items.IsEmpty()) {
                     previous->items.AddNew()->onOff = 1;
                 }
             } else {
                 if (!current) {
-                    current = &OpenFirstGroup(section, centredRun);
+                    OpenFirstGroup(section);
                 }
-                if (block->centered == 1) {
+                if (block.centered == 1) {
                     centredRun = true;
                 }
-                ConvertParagraph(*block, result, *current->items.AddNew());
+                ConvertParagraph(block, result, *current->items.AddNew());
             }
         } else {
-            AdvanceProgress(step + 1);
             if (!current) {
-                current = &OpenFirstGroup(section, centredRun);
+                OpenFirstGroup(section);
             }
-            ConvertTable(*block, *current->items.AddNew());
+            ConvertTable(block, *current->items.AddNew());
         }
     }
-    if (current && current->items.IsEmpty()) {
-        current->items.AddNew()->onOff = 1;
+
+    void Finish()
+    {
+        if (current && current->items.IsEmpty()) {
+            current->items.AddNew()->onOff = 1;
+        }
     }
+
+private:
+    void OpenFirstGroup(CRaz& section)
+    {
+        current = section.groups.AddNew();
+        current->format.onOff = 1;
+        centredRun = false;
+    }
+
+    ConversionResult& result;
+    CPar* current = nullptr;
+    bool centredRun = false;
+};
+
+void ConvertBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& result)
+{
+    const int step = ProgressStep();
+    SectionBuilder builder(result);
+    for (DocxNode* block : blocks) {
+        AdvanceProgress(block->Is(L"p") ? step : step + 1);
+        builder.Add(*block);
+    }
+    builder.Finish();
 }
 
 } // namespace
@@ -199,7 +226,6 @@ void ConvertDocumentTree(ConversionResult& result, DocxXmlTree& document)
         CollectBlocks(*body, blocks);
     }
     AnnotateBlockList(blocks, result);
-    result.section = std::make_unique<CRaz>();
     ConvertBlockList(blocks, result);
 }
 
@@ -207,9 +233,28 @@ void ConvertDocument(ConversionResult& result, const wxString& folder)
 {
     wxString base = folder.EndsWith("/") ? folder : folder + "/";
     result.styles = std::make_unique<DocxXmlTree>(DocxXmlTree::LoadStyles(base));
-    DocxXmlTree document = DocxXmlTree::LoadDocument(base + "word/document.xml");
+    const StyleIndex& styles = result.StyleTable();
+    // Each block is converted as soon as it is read: the document is never held whole.
+    SectionBuilder builder(result);
+    const auto convert = [&](DocxNode& block) {
+        AnnotateBlock(block, styles, result);
+        builder.Add(block);
+    };
+    DocxXmlTree document = DocxXmlTree::LoadDocumentInBlocks(base + "word/document.xml", convert);
     result.documentOpened = document.Opened();
-    ConvertDocumentTree(result, document);
+    if (document.Root().children.empty()) {
+        result.section.reset();
+        return;
+    }
+    // Blocks the reader never saw the end of (it stopped at a fault) are taken as read.
+    if (DocxNode* body = FindBody(document.Root())) {
+        std::vector<DocxNode*> rest;
+        CollectBlocks(*body, rest);
+        for (DocxNode* block : rest) {
+            convert(*block);
+        }
+    }
+    builder.Finish();
 }
 
 } // namespace varek

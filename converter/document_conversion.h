@@ -10,11 +10,13 @@ namespace varek {
 // Converts the body of folder + "/word/document.xml" (with the styles of
 // "/word/styles.xml") into one section of groups and items, stored in `result`. Paragraphs
 // with a typed number of kind 1, or centred ones, open groups; other paragraphs and tables
-// become items; empty paragraphs end the item before them with line breaks. Moves the
-// progress bar per block.
+// become items; empty paragraphs end the item before them with line breaks. Each block is
+// converted as soon as it is read, with the result ConvertDocumentTree gives on the whole
+// tree; the progress bar follows the bytes read.
 void ConvertDocument(ConversionResult& result, const wxString& folder);
 
-// The same on a document tree already read (its blocks counted in g_BlockCounter).
+// The same on a document tree already read (its blocks counted in g_BlockCounter), in two
+// passes that move the progress bar per block.
 void ConvertDocumentTree(ConversionResult& result, DocxXmlTree& document);
 
 // First pass: marks each paragraph of the body as centred, numbered (its kind, a style's

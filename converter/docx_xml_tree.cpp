@@ -42,7 +42,9 @@ const wxString* DocxNode::FindAttribute(const wchar_t* key) const
 // nothing is ever fetched from the network.
 class DocxSaxReader {
 public:
-    DocxSaxReader(DocxXmlTree& tree, DocxXmlTree::PartKind kind) : tree(tree), kind(kind)
+    DocxSaxReader(DocxXmlTree& tree, DocxXmlTree::PartKind kind,
+                  const DocxXmlTree::BlockHandler* onBlock = nullptr)
+        : tree(tree), kind(kind), onBlock(onBlock)
     {
         std::memset(&handler, 0, sizeof handler);
         handler.initialized = XML_SAX2_MAGIC;
@@ -117,7 +119,9 @@ private:
         if (!blank && kind == DocxXmlTree::PartKind::Document && skipDepth < 0) {
             DocxNode node;
             node.name = wxString::FromUTF8(pendingText.data(), pendingText.size());
-            tree.AddNodeAtDepth(openElements, std::move(node));
+            if (!stopped) {
+                tree.AddNodeAtDepth(openElements, std::move(node));
+            }
         }
         pendingText.clear();
     }
@@ -150,7 +154,9 @@ private:
         if (self.kind == DocxXmlTree::PartKind::Document &&
             (IsName(localName, "p") || IsName(localName, "tbl"))) {
             ++g_BlockCounter;
-            AdvanceProgress(1);
+            if (!self.onBlock) {
+                AdvanceProgress(1);
+            }
         }
         DocxNode node;
         node.name = name;
@@ -166,7 +172,13 @@ private:
             }
             node.attributes.emplace(self.Name(a[0]), std::move(value));
         }
-        self.tree.AddNodeAtDepth(depth, std::move(node));
+        const bool added = self.tree.AddNodeAtDepth(depth, std::move(node));
+        if (self.onBlock) {
+            self.open.resize(static_cast<size_t>(depth));
+            self.open.push_back(!added              ? nullptr
+                                : depth == 0        ? self.tree.root.get()
+                                                    : self.tree.lastChain.back());
+        }
     }
 
     static void OnEndElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
@@ -176,6 +188,50 @@ private:
         --self.openElements;
         if (self.skipDepth == self.openElements) {
             self.skipDepth = -1;
+        }
+        if (self.onBlock && !self.stopped) {
+            self.HandOverBlock(self.openElements);
+        }
+    }
+
+    // Where the element closing at `depth` is a block of the body: hands it over and drops
+    // it. open[d] is the element open at depth d (nullptr when it was not kept); a parent's
+    // children never move while one of them is open, so the pointers hold.
+    void HandOverBlock(int depth)
+    {
+        const size_t d = static_cast<size_t>(depth);
+        if (d >= open.size() || !open[d]) {
+            return;
+        }
+        DocxNode* node = open[d];
+        open.resize(d);
+        if (d == 1 && node->Is(L"body")) {
+            bodyDone = true;
+            return;
+        }
+        if (d < 2 || bodyDone || !open[1] || !open[1]->Is(L"body") ||
+            (!node->Is(L"p") && !node->Is(L"tbl")) || d % 2 != 0) {
+            return;
+        }
+        // The first body only (a later one is no body of the document), and only through
+        // block-level content controls.
+        if (!firstBody) {
+            firstBody = open[1];
+        } else if (firstBody != open[1]) {
+            return;
+        }
+        for (size_t k = 2; k < d; k += 2) {
+            if (!open[k] || !open[k]->Is(L"sdt") || !open[k + 1] ||
+                !open[k + 1]->Is(L"sdtContent")) {
+                return;
+            }
+        }
+        (*onBlock)(*node);
+        DocxNode* parent = open[d - 1];
+        if (parent && !parent->children.empty() && &parent->children.back() == node) {
+            DocxXmlTree::ClearNode(*node);
+            parent->children.pop_back();
+            tree.lastChain.resize(d);
         }
     }
 
@@ -202,6 +258,11 @@ private:
 
     DocxXmlTree& tree;
     DocxXmlTree::PartKind kind;
+    const DocxXmlTree::BlockHandler* onBlock;
+    // With a block handler: the elements open now, by depth, and the body being read.
+    std::vector<DocxNode*> open;
+    DocxNode* firstBody = nullptr;
+    bool bodyDone = false;
     xmlSAXHandler handler;
     xmlParserCtxtPtr context = nullptr;
     std::unordered_map<const xmlChar*, wxString> names;
@@ -260,10 +321,23 @@ void DocxXmlTree::ClearNode(DocxNode& node)
     }
 }
 
-DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind)
+namespace {
+
+// The bar while a part is streamed: the share of its bytes read.
+void ShowBytesRead(size_t done, size_t total)
+{
+    if (total > 0) {
+        SetProgressPosition(static_cast<int>(done * 1000 / total));
+    }
+}
+
+} // namespace
+
+DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind,
+                                   const BlockHandler* onBlock)
 {
     DocxXmlTree tree;
-    DocxSaxReader reader(tree, kind);
+    DocxSaxReader reader(tree, kind, onBlock);
     if (!reader.Start()) {
         ShowMessage("Error parsing docx file", MessageKind::Error);
         return tree;
@@ -277,12 +351,15 @@ DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind)
             break;
         }
         offset += size;
+        if (onBlock) {
+            ShowBytesRead(offset, xml.size());
+        }
     } while (offset < xml.size());
     tree.RefuseIfTooDeep(false);
     return tree;
 }
 
-DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind)
+DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind, const BlockHandler* onBlock)
 {
     DocxXmlTree tree;
     std::FILE* file = std::fopen(path.utf8_str().data(), "rb");
@@ -291,18 +368,30 @@ DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind)
         ShowMessage("Error opening file", MessageKind::Error);
         return tree;
     }
+    size_t total = 0;
+    if (onBlock && std::fseek(file, 0, SEEK_END) == 0) {
+        const long end = std::ftell(file);
+        total = end > 0 ? static_cast<size_t>(end) : 0;
+        std::rewind(file);
+    }
     {
-        DocxSaxReader reader(tree, kind);
+        DocxSaxReader reader(tree, kind, onBlock);
         if (!reader.Start()) {
             std::fclose(file);
             ShowMessage("Error parsing docx file", MessageKind::Error);
             return tree;
         }
         std::vector<char> buffer(1 << 16);
+        size_t done = 0;
         for (;;) {
             size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
             bool last = size < buffer.size();
-            if (!reader.Feed(buffer.data(), size, last) || last) {
+            const bool fed = reader.Feed(buffer.data(), size, last);
+            done += size;
+            if (onBlock && fed) {
+                ShowBytesRead(std::min(done, total), total);
+            }
+            if (!fed || last) {
                 break;
             }
         }
@@ -335,6 +424,16 @@ DocxXmlTree DocxXmlTree::LoadDocument(const wxString& path)
 DocxXmlTree DocxXmlTree::ParseDocument(std::string_view xml)
 {
     return ParsePart(xml, PartKind::Document);
+}
+
+DocxXmlTree DocxXmlTree::LoadDocumentInBlocks(const wxString& path, const BlockHandler& onBlock)
+{
+    return LoadPart(path, PartKind::Document, &onBlock);
+}
+
+DocxXmlTree DocxXmlTree::ParseDocumentInBlocks(std::string_view xml, const BlockHandler& onBlock)
+{
+    return ParsePart(xml, PartKind::Document, &onBlock);
 }
 
 DocxXmlTree DocxXmlTree::LoadStyles(const wxString& folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cwchar>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -56,6 +57,16 @@ public:
     // The same from bytes already in memory; no message.
     static DocxXmlTree ParseDocument(std::string_view xml);
 
+    // Receives each block of the body (a "p" or "tbl" that is a child of the first "body",
+    // or of the "sdtContent" of a block-level "sdt" there) once its end tag is read.
+    using BlockHandler = std::function<void(DocxNode& block)>;
+    // LoadDocument and ParseDocument that hand each block to `onBlock` as soon as it is
+    // read and then drop it, so the tree never holds more than the block being read and the
+    // elements around it. Blocks still open where the reader stopped at a fault stay in the
+    // tree. The progress bar follows the bytes read (0 to 1000) instead of the blocks.
+    static DocxXmlTree LoadDocumentInBlocks(const wxString& path, const BlockHandler& onBlock);
+    static DocxXmlTree ParseDocumentInBlocks(std::string_view xml, const BlockHandler& onBlock);
+
     // Reads folder + "/word/styles.xml": elements and attributes only, without
     // "latentStyles" and what it holds. A missing part shows "Error opening file" and
     // gives an empty table.
@@ -83,8 +94,10 @@ public:
 
 private:
     enum class PartKind { Document, Styles };
-    static DocxXmlTree LoadPart(const wxString& path, PartKind kind);
-    static DocxXmlTree ParsePart(std::string_view xml, PartKind kind);
+    static DocxXmlTree LoadPart(const wxString& path, PartKind kind,
+                                const BlockHandler* onBlock = nullptr);
+    static DocxXmlTree ParsePart(std::string_view xml, PartKind kind,
+                                 const BlockHandler* onBlock = nullptr);
     void RefuseIfTooDeep(bool show);
     friend class DocxSaxReader;
 

@@ -55,7 +55,7 @@ long Attribute(const DocxNode& node, const wchar_t* child, const wchar_t* attrib
 
 // A yes to a presence question about a character style, unless the style switches the
 // property off with its "val".
-bool StyleSwitchesOn(const DocxNode& styles, const wxString& styleId, const wchar_t* property)
+bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wchar_t* property)
 {
     wxString id = styleId;
     if (!LookUpStyleValue(styles, L"character", property, L"", id)) {
@@ -195,7 +195,7 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
         FindChildValue(rPr, L"rStyle", L"val", characterStyle);
     }
 
-    const DocxNode& styles = result.Styles();
+    const StyleIndex& styles = result.StyleTable();
     if (block.fontName.empty()) {
         wxString id = characterStyle;
         if (LookUpStyleValue(styles, L"character", L"rFonts", L"ascii", id)) {
@@ -221,7 +221,7 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
 void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun& item)
 {
     ConversionContext& carried = result.context;
-    const DocxNode& styles = result.Styles();
+    const StyleIndex& styles = result.StyleTable();
     for (const DocxNode& pPr : paragraph.children) {
         if (!pPr.Is(L"pPr")) {
             continue;

@@ -1,10 +1,13 @@
 #include "converter/document_conversion.h"
 
 #include <gtest/gtest.h>
+#include <wx/file.h>
+#include <wx/filename.h>
 
 #include "converter/progress.h"
 #include "core/template_model.h"
 #include "docx_builder.h"
+#include "platform/archive.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -174,6 +177,95 @@ TEST(ConvertDocument, MissingPartsShowTheirMessages)
               (std::vector<wxString>{"Error opening file", "Error opening file"}));
     EXPECT_FALSE(result.section);
     EXPECT_FALSE(result.documentOpened);
+}
+
+std::string SectionBytes(const ConversionResult& result)
+{
+    if (!result.section) {
+        return "no section";
+    }
+    CArchive ar;
+    result.section->Serialize(ar);
+    return ar.Bytes();
+}
+
+// Converting each block as it is read gives the section the whole tree gives, also where
+// the XML breaks off, blocks sit in content controls or a second body follows.
+TEST(ConvertDocument, StreamedConversionEqualsTheWholeTree)
+{
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:styleId=\"List\"><w:pPr><w:numPr><w:numId "
+        "w:val=\"1\"/></w:numPr></w:pPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Big\"><w:rPr><w:sz w:val=\"40\"/>"
+        "<w:b/></w:rPr></w:style>";
+    const std::string table = "<w:tbl><w:tr><w:tc>" + Paragraph({"cell"}) + "</w:tc><w:tc>" +
+                              Paragraph({"1. in cell"}) + "</w:tc></w:tr></w:tbl>";
+    const std::string body =
+        Paragraph({"Heading"}, kCentred) + Paragraph({"1. First"}) + Paragraph({"text ", "more"}) +
+        "<w:p/>" + table + Paragraph({"listed"}, "<w:pStyle w:val=\"List\"/>") +
+        "<w:p><w:r><w:rPr><w:rStyle w:val=\"Big\"/></w:rPr><w:t>big</w:t></w:r></w:p>" +
+        "<w:sdt><w:sdtPr/><w:sdtContent>" + Paragraph({"2. In control"}) +
+        "<w:sdt><w:sdtContent>" + Paragraph({"nested"}) + table +
+        "</w:sdtContent></w:sdt></w:sdtContent></w:sdt>" + "<w:sdt>" + Paragraph({"no content"}) +
+        "</w:sdt>" + Paragraph({"last"});
+    const std::string whole = DocumentXml(body);
+    const std::string documents[] = {
+        whole,
+        // Broken off inside a paragraph, inside a table, inside a control.
+        whole.substr(0, whole.find("more")),
+        whole.substr(0, whole.find("in cell")),
+        whole.substr(0, whole.find("nested")),
+        // A second body is no body of the document.
+        std::string("<w:document ") + testing::kWordNamespace + "><w:body>" +
+            Paragraph({"one"}) + "</w:body><w:body>" + Paragraph({"two"}) +
+            "</w:body></w:document>",
+        std::string("<w:document ") + testing::kWordNamespace + "><w:background/>" +
+            Paragraph({"outside"}) + "</w:document>",
+        std::string("<w:document ") + testing::kWordNamespace + "/>",
+        DocumentXml(""),
+    };
+    for (const std::string& xml : documents) {
+        SCOPED_TRACE(xml);
+        RecordingMessageSink messages;
+        testing::TempFolder temp;
+        ASSERT_TRUE(wxFileName::Mkdir(temp.path + "word"));
+        for (const auto& [name, text] : {std::pair{"document.xml", xml},
+                                         std::pair{"styles.xml", testing::StylesXml(styles)}}) {
+            wxFile file(temp.path + "word/" + name, wxFile::write);
+            ASSERT_TRUE(file.Write(text.data(), text.size()));
+        }
+        RecordingProgress progress;
+        ConversionResult streamed;
+        ConvertDocument(streamed, temp.path);
+
+        ConversionResult whole;
+        whole.styles = std::make_unique<DocxXmlTree>(DocxXmlTree::ParseStyles(
+            testing::StylesXml(styles)));
+        DocxXmlTree tree = DocxXmlTree::ParseDocument(xml);
+        ConvertDocumentTree(whole, tree);
+
+        EXPECT_EQ(SectionBytes(streamed), SectionBytes(whole));
+        EXPECT_EQ(streamed.documentOpened, whole.documentOpened);
+        EXPECT_TRUE(messages.messages.empty());
+    }
+}
+
+// The streamed reader keeps none of the blocks it handed over, and its bar follows the bytes.
+TEST(DocxXmlTree, StreamedBlocksAreHandedOverAndDropped)
+{
+    RecordingProgress progress;
+    std::vector<wxString> seen;
+    DocxXmlTree tree = DocxXmlTree::ParseDocumentInBlocks(
+        DocumentXml(Paragraph({"a"}) + "<w:tbl><w:tr><w:tc>" + Paragraph({"b"}) +
+                    "</w:tc></w:tr></w:tbl><w:sdt><w:sdtContent>" + Paragraph({"c"}) +
+                    "</w:sdtContent></w:sdt>"),
+        [&](DocxNode& block) { seen.push_back(block.name); });
+    EXPECT_EQ(seen, (std::vector<wxString>{"p", "tbl", "p"}));
+    const DocxNode& body = tree.Root().children.at(0);
+    ASSERT_EQ(body.children.size(), 1u); // the emptied content control
+    EXPECT_TRUE(body.children[0].children.at(0).children.empty());
+    EXPECT_EQ(g_BlockCounter, 4);
+    EXPECT_EQ(progress.positions, (std::vector<int>{1000}));
 }
 
 TEST(AppendParagraphBreak, AddsOneMark)

@@ -29,7 +29,8 @@ struct ProgramResult {
 // Runs the built converter with `path` as its one argument (no shell), bounded in time so
 // that a message box nobody answers cannot hang the test.
 ProgramResult RunProgram(const std::vector<wxString>& args, const wxString& dataHome,
-                         bool messagesToStderr, bool display = true)
+                         bool messagesToStderr, bool display = true,
+                         const wxString& displayName = wxString())
 {
     wxExecuteEnv env;
     wxGetEnvMap(&env.env);
@@ -41,6 +42,9 @@ ProgramResult RunProgram(const std::vector<wxString>& args, const wxString& data
     }
     if (!display) {
         env.env.erase("DISPLAY");
+        env.env.erase("WAYLAND_DISPLAY");
+    } else if (!displayName.empty()) {
+        env.env["DISPLAY"] = displayName;
         env.env.erase("WAYLAND_DISPLAY");
     }
     const wxString program = VAREK_BINARY_DIR "/converter/docx2kvr";
@@ -105,6 +109,26 @@ TEST(Docx2kvrProgram, ConvertsWithoutADisplay)
 
     const wxString missing = temp.path + "missing.docx";
     result = RunProgram({missing}, temp.path + "data", false, false);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing)) << result.errors;
+}
+
+// A quick conversion never starts the GUI toolkit: with a display that cannot be reached it
+// converts without a word, and only a message makes it try the display (and fall back to
+// the error output).
+TEST(Docx2kvrProgram, QuickConversionNeverStartsTheToolkit)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "Lease.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Текст договора"})));
+    const wxString unreachable = ":4093";
+    ProgramResult result = RunProgram({input}, temp.path + "data", false, true, unreachable);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(wxString(result.errors).Trim().empty()) << result.errors;
+    EXPECT_TRUE(wxFileName::FileExists(temp.path + "Lease.kvr"));
+
+    const wxString missing = temp.path + "missing.docx";
+    result = RunProgram({missing}, temp.path + "data", false, true, unreachable);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing)) << result.errors;
 }
