@@ -9,14 +9,19 @@
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include "app/command_ids.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
+#include "core/style_sets.h"
+#include "core/work_folders.h"
 #include "editor/ribbon_colors.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/gallery_drop_downs.h"
 #include "editor/ui/varek_view.h"
+#include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "tests/app/ui/app_test_support.h"
 
 namespace varek {
@@ -221,6 +226,50 @@ TEST_F(RibbonGalleriesTest, HighlightAndFaceChoicesReachTheSelection)
         wxUnusedVar(folder);
         SaveShot(g_MainFrame->GetScreenRect(), "ribbon-edit-tab.png");
     }
+}
+
+TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOne)
+{
+    // A style gallery file with two named sets.
+    ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), "", nullptr));
+    CStyleSets& styles = g_MainFrame->GetStyleSets();
+    for (auto& list : styles.lists) {
+        list.RemoveAll();
+        for (const char* name : {"Plain Letter", "Wide Margins"}) {
+            CPar* style = list.AddNew();
+            style->format.caption = name;
+            style->items.AddNew();
+            style->items.AddNew()->fontFace = "DejaVu Serif";
+        }
+    }
+    g_MainFrame->SelectRibbonTab(0);
+    wxWindow* quickStyles = g_MainFrame->FindWindow(ID_QUICK_STYLES);
+    ASSERT_NE(quickStyles, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return quickStyles->IsEnabled(); }, 5));
+    PumpFor(0.5);
+
+    // The gallery's own drop-down button, at the foot of its button column.
+    const wxRect gallery = quickStyles->GetScreenRect();
+    wxUIActionSimulator input;
+    input.MouseMove(gallery.GetRight() - 6, gallery.GetBottom() - 4);
+    PumpFor(0.2);
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() != nullptr; }, 5))
+        << "the drop-down button opened nothing";
+    GalleryPopup* popup = g_MainFrame->GetGalleries().GetOpenPopup();
+    PumpUntil([&] { return popup->IsShownOnScreen(); }, 5);
+    PumpFor(0.3);
+    SaveShot(popup->GetScreenRect(), "ribbon-style-sets.png");
+    const GalleryItems& items = popup->GetGallery()->GetItems();
+    ASSERT_EQ(items.GetCount(), 2u);
+    EXPECT_EQ(items.GetAt(0).caption, "Plain Letter");
+    EXPECT_EQ(items.GetAt(1).caption, "Wide Margins");
+
+    child->GetDocument().modified = 0;
+    popup->GetGallery()->ChooseItem(1);
+    EXPECT_EQ(g_MainFrame->selectedQuickStyle, 1);
+    EXPECT_EQ(g_MainFrame->lastAppliedStyleSet, 1);
+    EXPECT_EQ(child->GetDocument().modified, 1);
 }
 
 } // namespace
