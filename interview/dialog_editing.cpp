@@ -1,5 +1,7 @@
 #include "interview/dialog_editing.h"
 
+#include <algorithm>
+
 #include "core/text_utils.h"
 #include "platform/database.h"
 #include "platform/text_primitives.h"
@@ -315,6 +317,182 @@ wxString LinesToOptions(const wxString& lines)
         text.RemoveLast();
     }
     return text;
+}
+
+
+VariableFields ReadVariableFields(const CPar& variable)
+{
+    VariableFields fields;
+    fields.name = variable.format.caption;
+    fields.prompt = variable.format.fontFace;
+    fields.options = variable.format.body;
+    fields.condition = variable.format.text5;
+    fields.kind = variable.format.code;
+    fields.lines = variable.format.bold;
+    return fields;
+}
+
+namespace {
+
+void WriteFields(CPun& format, const VariableFields& fields)
+{
+    format.caption = fields.name;
+    format.fontFace = fields.prompt;
+    format.body = fields.options;
+    format.text5 = fields.condition;
+    format.code = static_cast<std::int16_t>(fields.kind);
+    format.bold = static_cast<std::int16_t>(fields.lines);
+}
+
+} // namespace
+
+std::unique_ptr<CPar> MakeVariable(const VariableFields& fields)
+{
+    auto variable = std::make_unique<CPar>();
+    WriteFields(variable->format, fields);
+    return variable;
+}
+
+void StoreVariableFields(CPar& variable, const VariableFields& fields)
+{
+    const int oldKind = variable.format.code;
+    WriteFields(variable.format, fields);
+    if (fields.condition.empty()) {
+        variable.format.spacing = 0;
+    }
+    if (fields.kind == kKindDialog &&
+        (oldKind == kKindCheckBoxes || oldKind == kKindRadioButtons)) {
+        variable.items.RemoveAll();
+    } else if (oldKind == kKindDialog && fields.kind != kKindDialog) {
+        variable.items.RemoveAll();
+        variable.shell.parts.RemoveAll();
+    }
+}
+
+bool HasTableFor(SqliteDatabase* db, const wxString& name)
+{
+    if (db == nullptr || !db->IsOpen()) {
+        return false;
+    }
+    try {
+        return db->FindTable(StripTrailingDigits(name)).has_value();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+namespace {
+
+void RefreshNested(CPar& variable, SqliteDatabase* db, int depth)
+{
+    if (depth > kMaxShellNesting) {
+        return;
+    }
+    const bool hasTable = HasTableFor(db, variable.format.caption);
+    int linked = 0;
+    int unlinked = 0;
+    int variables = 0;
+    for (const auto& page : variable.shell.parts) {
+        for (const auto& nested : page->groups) {
+            ++variables;
+            if (nested->format.code == kKindDialog) {
+                RefreshNested(*nested, db, depth + 1);
+            } else if (nested->format.code != kKindSeparator && hasTable) {
+                const bool isField =
+                    !GetLinkedTable(db, variable.format.caption, nested->format.caption).empty();
+                ++(isField ? linked : unlinked);
+            }
+        }
+    }
+    if (!hasTable) {
+        if (variables == 0) {
+            CreateDefaultNestedDialog(variable);
+        }
+    } else if (linked <= unlinked) {
+        BuildNestedDialogFromTable(variable, db);
+    }
+}
+
+} // namespace
+
+void RefreshNestedDialog(CPar& variable, SqliteDatabase* db)
+{
+    RefreshNested(variable, db, 0);
+}
+
+wxString UniqueNameOnLevel(const CShell& level, const wxString& name, const CPar* self)
+{
+    if (name.empty()) {
+        return name;
+    }
+    std::vector<wxString> others;
+    for (const auto& page : level.parts) {
+        for (const auto& variable : page->groups) {
+            if (variable.get() != self) {
+                others.push_back(VariableNameKey(variable->format.caption));
+            }
+        }
+    }
+    auto taken = [&](const wxString& candidate) {
+        const wxString key = VariableNameKey(candidate);
+        return std::find(others.begin(), others.end(), key) != others.end();
+    };
+    if (!taken(name)) {
+        return name;
+    }
+    const wxString stem = StripTrailingDigits(name);
+    const wxString stemKey = VariableNameKey(stem);
+    int highest = ParseTrailingNumber(name);
+    for (const auto& page : level.parts) {
+        for (const auto& variable : page->groups) {
+            const wxString& other = variable->format.caption;
+            if (VariableNameKey(StripTrailingDigits(other)) == stemKey) {
+                highest = std::max(highest, ParseTrailingNumber(other));
+            }
+        }
+    }
+    wxString candidate;
+    do {
+        candidate = stem + wxString::Format("%d", ++highest);
+    } while (taken(candidate));
+    return candidate;
+}
+
+CPar* PasteVariable(CShell& level, CRaz& page, int index, const CPar& source)
+{
+    auto copy = std::make_unique<CPar>();
+    CopyPar(*copy, source);
+    CPar* pasted = page.groups.InsertAt(index, std::move(copy));
+    pasted->format.caption = UniqueNameOnLevel(level, pasted->format.caption, pasted);
+    return pasted;
+}
+
+CRaz* PastePage(CShell& level, int index, const CRaz& source)
+{
+    auto copy = std::make_unique<CRaz>();
+    CopyRaz(*copy, source);
+    CRaz* pasted = level.parts.InsertAt(index, std::move(copy));
+    for (const auto& variable : pasted->groups) {
+        variable->format.caption =
+            UniqueNameOnLevel(level, variable->format.caption, variable.get());
+    }
+    return pasted;
+}
+
+CShell CopyInterviewShell(const CShell& shell)
+{
+    CShell copy;
+    CopyPun(copy.format, shell.format);
+    for (const auto& page : shell.parts) {
+        auto pageCopy = std::make_unique<CRaz>();
+        try {
+            CopyRaz(*pageCopy, *page);
+        } catch (const std::exception&) {
+            continue; // a page that cannot be copied is left out; the others are copied
+        }
+        copy.parts.Add(std::move(pageCopy));
+    }
+    return copy;
 }
 
 } // namespace varek

@@ -9,6 +9,7 @@
 // condition, spacing its hidden flag, bold its lines, alignment its field position; an
 // option's onOff is its checked flag, text its text, text5 its condition.
 
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
@@ -30,6 +31,29 @@ enum VariableKind : int {
     kKindRadioButtons = 7,
     kKindSeparator = 10,
 };
+
+// What the variable dialog edits of a variable.
+struct VariableFields {
+    wxString name;
+    wxString prompt;
+    wxString options;
+    wxString condition;
+    int kind = kKindList;
+    int lines = 1;
+};
+
+// The fields as the variable dialog shows them for `variable`.
+VariableFields ReadVariableFields(const CPar& variable);
+
+// A variable made from the fields of the variable dialog (its nested pages and options are
+// built by the caller, by kind).
+std::unique_ptr<CPar> MakeVariable(const VariableFields& fields);
+
+// Stores edited fields into `variable`: an empty hide condition also clears the hidden flag; a
+// change to Dialog from Check Boxes or Radio Buttons removes the option items, a change from
+// Dialog to another kind removes the option items and the nested pages. The caller then builds
+// what the new kind needs (SplitOptions, RefreshNestedDialog).
+void StoreVariableFields(CPar& variable, const VariableFields& fields);
 
 // The name as names are compared on one level: every blank removed, upper case.
 wxString VariableNameKey(const wxString& name);
@@ -104,6 +128,34 @@ bool BuildNestedDialogFromTable(CPar& variable, SqliteDatabase* db);
 // is `owner`, for `variableName`: the owner less trailing digits when the database has that
 // table with a field named `variableName`; empty otherwise (also on any database error).
 wxString GetLinkedTable(SqliteDatabase* db, const wxString& owner, const wxString& variableName);
+
+// After an edit that leaves `variable` a Dialog variable, its nested pages follow the table
+// named like it (its name less trailing digits). Without a database or such a table: nested
+// Dialog variables are refreshed the same way, and pages without any variable are replaced by
+// the default nested page. With the table: nested Dialog variables are refreshed, and unless
+// the variables that are fields of the table outnumber the others, the pages are rebuilt from
+// the table.
+void RefreshNestedDialog(CPar& variable, SqliteDatabase* db);
+
+// Whether the database has the table a Dialog variable named `name` stands for (the name less
+// trailing digits); false without a database and on any database error.
+bool HasTableFor(SqliteDatabase* db, const wxString& name);
+
+// `name` when no variable of `level` other than `self` has it (by VariableNameKey), else the
+// name less trailing digits numbered past every variable of the level that shares that stem.
+// Empty names (separators) are returned as they are.
+wxString UniqueNameOnLevel(const CShell& level, const wxString& name, const CPar* self = nullptr);
+
+// Paste: a copy of `source` put at `index` of `page`, a page of `level`; a name already used on
+// the level is numbered (UniqueNameOnLevel) so that no two variables of a level share a name.
+CPar* PasteVariable(CShell& level, CRaz& page, int index, const CPar& source);
+// Paste: a copy of `source` put at `index` of `level`, each of its variables numbered the same
+// way.
+CRaz* PastePage(CShell& level, int index, const CRaz& source);
+
+// The working copy of an interview: the shell's own format item and a deep copy of every page;
+// a page whose copy fails is left out.
+CShell CopyInterviewShell(const CShell& shell);
 
 // The variable dialog's name on OK: trimmed, no two blanks in a row.
 wxString NormalizeTypedName(const wxString& name);

@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/work_folders.h"
 #include "databases/ui/record_list_chooser.h"
+#include "interview/ui/tree_change.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 
@@ -115,6 +116,13 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
     // The interview's record variables choose their records in the Database Manager.
     InstallManagerRecordListChooser();
+    // The interview commands and the interview's Define open the dialog editor, whose OK
+    // writes the larger-dialogs choice through the main frame.
+    InstallDialogEditor([](int value) {
+        if (g_MainFrame != nullptr) {
+            g_MainFrame->ApplyLargeDialogSetting(value);
+        }
+    });
     steps.push_back("options");
 
     UseDocumentViewerCacheModel();

@@ -282,7 +282,7 @@ void CDlgVvod::OnOk(wxCommandEvent&)
         return;
     }
     // "Wrong name" is shown by the check; the dialog stays open for a correction.
-    if (!IsValidVariableName(name, false)) {
+    if (!IsValidVariableName(name, false) || (acceptName && !acceptName(name))) {
         return;
     }
     fields.name = name;

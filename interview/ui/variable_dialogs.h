@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+#include "interview/dialog_editing.h"
+
 class wxRadioButton;
 class wxSpinButton;
 class wxStaticBox;
@@ -72,14 +74,7 @@ public:
         kIdSeparator = 1236,
     };
 
-    struct Fields {
-        wxString name;
-        wxString prompt;
-        wxString options;
-        wxString condition;
-        int kind = 2;
-        int lines = 1;
-    };
+    using Fields = VariableFields;
 
     // `linkedTable`: the table of the variable's level (or a Dialog variable's own name less
     // digits); `linked`: the variable is a field of it; `working`: the interview being edited;
@@ -91,6 +86,10 @@ public:
 
     // The lists folder the name chooser's All Lists dialog opens (the snippets folder).
     wxString listsFolder;
+    // Asked on OK for the (trimmed) name of a variable that is not a separator: false keeps the
+    // dialog open (the answer has told the user why). The dialog editor refuses a name another
+    // variable of the level already has.
+    std::function<bool(const wxString& name)> acceptName;
     // The list chooser; the default opens the All Lists dialog. Tests replace it.
     std::function<std::optional<wxString>(const wxString& current)> chooseList;
 

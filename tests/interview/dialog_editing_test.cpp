@@ -255,3 +255,173 @@ TEST(DialogEditing, ChosenNamesAreNumberedAgainstTheirLevel)
     EXPECT_EQ(NumberChosenName(level, "Client", "Client2"), "Client1");
     EXPECT_EQ(NumberChosenName(nestedOwner->shell, "Bank", ""), "Bank8");
 }
+
+TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
+{
+    VariableFields fields;
+    fields.name = "Pay";
+    fields.prompt = "How to pay";
+    fields.options = "Cash;Card";
+    fields.condition = "X>1";
+    fields.kind = kKindRadioButtons;
+    fields.lines = 3;
+    const auto made = MakeVariable(fields);
+    EXPECT_EQ(made->format.caption, "Pay");
+    EXPECT_EQ(made->format.fontFace, "How to pay");
+    EXPECT_EQ(made->format.body, "Cash;Card");
+    EXPECT_EQ(made->format.text5, "X>1");
+    EXPECT_EQ(made->format.code, kKindRadioButtons);
+    EXPECT_EQ(made->format.bold, 3);
+    const VariableFields back = ReadVariableFields(*made);
+    EXPECT_EQ(back.name, "Pay");
+    EXPECT_EQ(back.options, "Cash;Card");
+    EXPECT_EQ(back.lines, 3);
+
+    struct Case {
+        int from;
+        int to;
+        const char* condition;
+        bool optionsKept;
+        bool pagesKept;
+        int hidden;
+    } cases[] = {
+        {kKindRadioButtons, kKindDialog, "", false, true, 0},
+        {kKindCheckBoxes, kKindDialog, "Y", false, true, 1},
+        {kKindDialog, kKindText, "Y", false, false, 1},
+        {kKindDialog, kKindDialog, "", true, true, 0},
+        {kKindText, kKindNumber, "Y", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        CPar v;
+        v.format.code = static_cast<std::int16_t>(c.from);
+        v.format.spacing = 1;
+        v.items.AddNew();
+        v.shell.parts.AddNew();
+        VariableFields f = ReadVariableFields(v);
+        f.kind = c.to;
+        f.condition = c.condition;
+        StoreVariableFields(v, f);
+        EXPECT_EQ(v.format.code, c.to);
+        EXPECT_EQ(v.items.GetSize(), c.optionsKept ? 1 : 0) << c.from << "->" << c.to;
+        EXPECT_EQ(v.shell.GetCount(), c.pagesKept ? 1 : 0) << c.from << "->" << c.to;
+        EXPECT_EQ(v.format.spacing, c.hidden) << c.from << "->" << c.to;
+    }
+}
+
+TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
+{
+    CShell level;
+    CRaz* first = level.parts.AddNew();
+    CPar* amount = AddVariable(*first, "Amount");
+    AddVariable(*first, "amount 2");
+    CPar* client = AddVariable(*first, "Client", kKindDialog);
+    AddVariable(*client->shell.parts.AddNew(), "Amount");
+    CRaz* second = level.parts.AddNew();
+    AddVariable(*second, "Total");
+
+    struct Case {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"Amount", "Amount3"}, // "amount 2" counts: names compare without blanks or case
+        {"AMOUNT", "AMOUNT3"},
+        {"Total", "Total1"},
+        {"Client", "Client1"},
+        {"Fresh", "Fresh"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UniqueNameOnLevel(level, c.name), c.expected) << c.name;
+    }
+    EXPECT_EQ(UniqueNameOnLevel(level, "Amount", amount), "Amount");
+
+    // A variable pasted beside itself is numbered; on a nested level it keeps its name.
+    CPar* pasted = PasteVariable(level, *second, 1, *amount);
+    EXPECT_EQ(second->GetAt(1), pasted);
+    EXPECT_EQ(pasted->format.caption, "Amount3");
+    EXPECT_EQ(amount->format.caption, "Amount");
+    CPar* nested = PasteVariable(client->shell, *client->shell.GetAt(0), 1, *second->GetAt(0));
+    EXPECT_EQ(nested->format.caption, "Total");
+
+    // A pasted page numbers every variable it shares with the level, separators left alone.
+    CRaz copied;
+    AddVariable(copied, "Total");
+    AddVariable(copied, "", kKindSeparator);
+    AddVariable(copied, "Total1");
+    CRaz* page = PastePage(level, 1, copied);
+    EXPECT_EQ(level.GetAt(1), page);
+    ASSERT_EQ(page->groups.GetSize(), 3);
+    EXPECT_EQ(page->GetAt(0)->format.caption, "Total2");
+    EXPECT_EQ(page->GetAt(1)->format.caption, "");
+    EXPECT_EQ(page->GetAt(2)->format.caption, "Total1");
+    EXPECT_EQ(copied.GetAt(0)->format.caption, "Total"); // the clipboard's page is untouched
+}
+
+TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(":memory:", SqliteDatabase::OpenMode::Create));
+    db.CreateTable("Clients", {{"uuid", FieldType::Long, 0, true}, {"Name"}, {"Town"}});
+
+    // A table and no fields of it on the page: rebuilt from the table.
+    CPar fresh;
+    fresh.format.caption = "Clients2";
+    fresh.format.code = kKindDialog;
+    RefreshNestedDialog(fresh, &db);
+    ASSERT_EQ(fresh.shell.GetCount(), 1);
+    EXPECT_EQ(fresh.shell.GetAt(0)->format.leftMargin, 100);
+    EXPECT_EQ(fresh.shell.GetAt(0)->GetAt(0)->format.caption, "Name");
+
+    // Fields of the table outnumber the others: the author's pages stay.
+    CPar kept;
+    kept.format.caption = "Clients";
+    kept.format.code = kKindDialog;
+    CRaz* page = kept.shell.parts.AddNew();
+    page->format.caption = "Mine";
+    AddVariable(*page, "Name");
+    AddVariable(*page, "Town");
+    AddVariable(*page, "Note");
+    RefreshNestedDialog(kept, &db);
+    EXPECT_EQ(kept.shell.GetAt(0)->format.caption, "Mine");
+    EXPECT_EQ(kept.shell.GetAt(0)->groups.GetSize(), 3);
+
+    // Half and half is not outnumbering: rebuilt.
+    page->groups.RemoveAt(1);
+    RefreshNestedDialog(kept, &db);
+    EXPECT_EQ(kept.shell.GetAt(0)->format.caption, "New Dialog");
+
+    // No such table: empty pages get the default page, pages with variables stay, and a
+    // nested Dialog variable is refreshed too.
+    for (SqliteDatabase* database : {&db, static_cast<SqliteDatabase*>(nullptr)}) {
+        CPar outer;
+        outer.format.caption = "Parties";
+        outer.format.code = kKindDialog;
+        CPar* inner = AddVariable(*outer.shell.parts.AddNew(), "Clients", kKindDialog);
+        RefreshNestedDialog(outer, database);
+        EXPECT_EQ(outer.shell.GetAt(0)->GetAt(0), inner);
+        ASSERT_EQ(inner->shell.GetCount(), 1);
+        EXPECT_EQ(inner->shell.GetAt(0)->GetAt(0)->format.caption,
+                  database ? "Name" : "new variable");
+        CPar empty;
+        empty.format.caption = "Parties";
+        empty.shell.parts.AddNew();
+        RefreshNestedDialog(empty, database);
+        EXPECT_EQ(empty.shell.GetAt(0)->GetAt(0)->format.caption, "new variable");
+    }
+    EXPECT_TRUE(HasTableFor(&db, "Clients12"));
+    EXPECT_FALSE(HasTableFor(&db, "Parties"));
+    EXPECT_FALSE(HasTableFor(nullptr, "Clients"));
+}
+
+TEST(DialogEditing, TheWorkingCopyIsDeepAndLeavesTheOriginalAlone)
+{
+    CShell shell;
+    shell.format.caption = "interview";
+    CRaz* page = shell.parts.AddNew();
+    CPar* v = AddVariable(*page, "A", kKindDialog);
+    AddVariable(*v->shell.parts.AddNew(), "B");
+    CShell copy = CopyInterviewShell(shell);
+    EXPECT_TRUE(copy == shell);
+    copy.GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0)->format.caption = "changed";
+    EXPECT_EQ(v->shell.GetAt(0)->GetAt(0)->format.caption, "B");
+}

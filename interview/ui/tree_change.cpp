@@ -1,0 +1,673 @@
+#include "interview/ui/tree_change.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include "core/dialog_metrics.h"
+#include "core/piece_clipboard.h"
+#include "core/text_utils.h"
+#include "core/ui/dlg_common.h"
+#include "core/ui/entry_dialogs.h"
+#include "core/ui/tree_controls.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "interview/dialog_editing.h"
+#include "interview/ui/variable_dialogs.h"
+#include "interview/variable_picker.h"
+#include "platform/messages.h"
+
+namespace varek {
+
+std::function<void(int)> CTreeChange::applyLargeDialog;
+const wxString CTreeChange::kSeparatorText = wxString::FromUTF8("•");
+
+namespace {
+
+constexpr int kImageWidth = 16;
+constexpr int kImageHeight = 15;
+const wxColour kMaskColour(255, 0, 255);
+
+void DrawBall(wxDC& dc, const wxColour& colour)
+{
+    dc.SetPen(wxPen(colour.ChangeLightness(60)));
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawCircle(8, 7, 5);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour.ChangeLightness(160)));
+    dc.DrawCircle(6, 5, 2);
+}
+
+// The four item pictures, drawn on the mask colour: a dotted line, a blue ball, a green ball
+// with a small table beside it, a small window.
+wxImageList* MakeItemImages()
+{
+    auto* images = new wxImageList(kImageWidth, kImageHeight, true, 4);
+    for (int kind = 0; kind < 4; ++kind) {
+        wxBitmap bitmap(kImageWidth, kImageHeight);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(kMaskColour));
+            dc.Clear();
+            switch (kind) {
+            case CTreeChange::kImageSeparator:
+                dc.SetPen(wxPen(wxColour(96, 96, 96)));
+                for (int x = 1; x < 15; x += 3) {
+                    dc.DrawRectangle(x, 6, 2, 2);
+                }
+                break;
+            case CTreeChange::kImagePlain:
+                DrawBall(dc, wxColour(40, 90, 210));
+                break;
+            case CTreeChange::kImageLinked:
+                DrawBall(dc, wxColour(30, 160, 60));
+                dc.SetPen(wxPen(wxColour(120, 80, 0)));
+                dc.SetBrush(wxBrush(wxColour(240, 200, 60)));
+                dc.DrawRectangle(10, 9, 6, 6);
+                dc.DrawLine(10, 11, 16, 11);
+                break;
+            case CTreeChange::kImagePage:
+                dc.SetPen(wxPen(wxColour(60, 60, 60)));
+                dc.SetBrush(*wxWHITE_BRUSH);
+                dc.DrawRectangle(1, 2, 14, 12);
+                dc.SetBrush(wxBrush(wxColour(30, 70, 170)));
+                dc.DrawRectangle(1, 2, 14, 4);
+                break;
+            }
+        }
+        bitmap.SetMask(new wxMask(bitmap, kMaskColour));
+        images->Add(bitmap);
+    }
+    return images;
+}
+
+// The "larger interview dialogs" choice has an effect only on an unscaled screen.
+bool OffersDefaultFontSize()
+{
+    return g_ScreenScale <= 1.0f && CTreeChange::applyLargeDialog != nullptr;
+}
+
+} // namespace
+
+CTreeChange::CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxString& rootTable,
+                         const CShell& shell, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Dialog Editor", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      rootTable(rootTable)
+{
+    Build(doc, shell);
+    FillTree(selectName, false);
+}
+
+CTreeChange::CTreeChange(CVarekDoc* doc, StartFrom, const CShell& shell, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Dialog Editor", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    Build(doc, shell);
+    FillTree(wxString(), true);
+}
+
+CTreeChange::~CTreeChange() = default;
+
+void CTreeChange::Build(CVarekDoc* document, const CShell& shell)
+{
+    doc = document;
+    ReopenDatabase();
+    working = CopyInterviewShell(shell);
+
+    // The larger tree goes with a scaled screen, where the font-size choice has no effect.
+    const bool small = g_ScreenScale <= 1.0f;
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
+    group->GetStaticBox()->SetId(kIdGroup);
+    tree = new CMyTreeCtrlChange(group->GetStaticBox(), kIdTree, wxDefaultPosition,
+                                 small ? wxSize(366, 296) : wxSize(418, 348));
+    tree->SetFont(wxFont(wxFontInfo(wxSize(0, small ? 13 : 15)).FaceName("Tahoma")));
+    tree->AssignImageList(MakeItemImages());
+    tree->SetData(doc, &working);
+    group->Add(tree, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2);
+
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    auto addButton = [&](int id, const char* text) {
+        auto* button = new wxButton(this, id, text, wxDefaultPosition, wxSize(110, -1));
+        buttons->Add(button, 0, wxBOTTOM, 5);
+        return button;
+    };
+    addButton(kIdNewDialog, "New Dialog");
+    addButton(kIdNewVariable, "New Variable");
+    addButton(kIdEdit, "Edit");
+    addButton(kIdDelete, "Delete");
+    addButton(kIdCopy, "Copy");
+    addButton(kIdPaste, "Paste");
+    addButton(kIdTest, "Test")->Hide();
+    buttons->AddStretchSpacer();
+    auto* ok = addButton(wxID_OK, "OK");
+    ok->SetDefault();
+    addButton(wxID_CANCEL, "Cancel");
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(group, 1, wxEXPAND | wxALL, 10);
+    body->Add(buttons, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(body, 1, wxEXPAND);
+    defaultFontSize = new wxCheckBox(this, kIdDefaultFontSize,
+                                     "Use the default font size for the dialog boxes");
+    top->Add(defaultFontSize, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    if (OffersDefaultFontSize()) {
+        defaultFontSize->SetValue(g_DialogMetrics.fontSize <= 8);
+    } else {
+        defaultFontSize->Hide();
+    }
+    SetSizerAndFit(top);
+
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnNewDialog(); }, kIdNewDialog);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnNewVariable(); }, kIdNewVariable);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnEdit(); }, kIdEdit);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, kIdDelete);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopy(); }, kIdCopy);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnPaste(); }, kIdPaste);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
+}
+
+SqliteDatabase* CTreeChange::Database() const
+{
+    return doc ? doc->GetDatabase() : nullptr;
+}
+
+void CTreeChange::ReopenDatabase()
+{
+    if (doc == nullptr) {
+        return;
+    }
+    try {
+        doc->ReopenDatabase();
+    } catch (const std::exception&) {
+        // Without the database the variables simply show as not linked.
+    }
+}
+
+// --- the tree
+
+void CTreeChange::FillTree(const wxString& selectName, bool fromPicker)
+{
+    for (const auto& page : working.parts) {
+        AddPageItems(wxTreeItemId(), wxTreeItemId(), false, *page);
+    }
+    FindWindow(kIdCopy)->Disable();
+    UpdatePasteButton();
+    for (int id : {kIdNewVariable, kIdDelete, kIdEdit}) {
+        FindWindow(id)->Disable();
+    }
+
+    wxTreeItemId selected;
+    if (!selectName.empty()) {
+        for (const wxTreeItemId& pageItem : GetTopItems(*tree)) {
+            for (const wxTreeItemId& item : GetChildItems(*tree, pageItem)) {
+                if (!selected.IsOk() && tree->GetItemText(item) == selectName) {
+                    selected = item;
+                }
+            }
+        }
+    } else if (fromPicker) {
+        // The first item, parents before children, whose object the picker marked selected.
+        std::vector<wxTreeItemId> pending = GetTopItems(*tree);
+        std::reverse(pending.begin(), pending.end());
+        while (!pending.empty() && !selected.IsOk()) {
+            const wxTreeItemId item = pending.back();
+            pending.pop_back();
+            const CPun* format = tree->GetItemKind(item) == CMyTreeCtrlChange::kPage
+                                     ? &PageOf(item)->format
+                                     : &VariableOf(item)->format;
+            if (ReadPickerFlags(*format).selected) {
+                selected = item;
+                break;
+            }
+            std::vector<wxTreeItemId> children = GetChildItems(*tree, item);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+    }
+    if (selected.IsOk()) {
+        for (wxTreeItemId p = GetParentItem(*tree, selected); p.IsOk();
+             p = GetParentItem(*tree, p)) {
+            tree->Expand(p);
+        }
+        tree->SelectItem(selected);
+        tree->EnsureVisible(selected);
+    }
+}
+
+wxTreeItemId CTreeChange::AddPageItems(const wxTreeItemId& parent, const wxTreeItemId& after,
+                                       bool first, CRaz& page)
+{
+    const TreeItemInfo info{CMyTreeCtrlChange::kPage, 0, &page};
+    const wxTreeItemId item =
+        first ? InsertTreeItemFirst(*tree, parent, page.format.caption, kImagePage, kImagePage,
+                                    info)
+              : InsertTreeItem(*tree, parent, page.format.caption, after, kImagePage, kImagePage,
+                               info);
+    AddVariableItems(item, page);
+    return item;
+}
+
+void CTreeChange::AddVariableItems(const wxTreeItemId& pageItem, CRaz& page)
+{
+    for (const auto& variable : page.groups) {
+        AddVariableItem(pageItem, wxTreeItemId(), false, *variable);
+    }
+}
+
+wxTreeItemId CTreeChange::AddVariableItem(const wxTreeItemId& pageItem, const wxTreeItemId& after,
+                                          bool first, CPar& variable)
+{
+    const TreeItemInfo info{CMyTreeCtrlChange::kVariable, 0, &variable};
+    const wxTreeItemId item =
+        first ? InsertTreeItemFirst(*tree, pageItem, wxString(), -1, -1, info)
+              : InsertTreeItem(*tree, pageItem, wxString(), after, -1, -1, info);
+    ShowVariable(item, variable);
+    return item;
+}
+
+void CTreeChange::ShowVariable(const wxTreeItemId& item, CPar& variable)
+{
+    const wxTreeItemId pageItem = GetParentItem(*tree, item);
+    const bool separator =
+        variable.shell.GetCount() == 0 && variable.format.code == kKindSeparator;
+    tree->SetItemText(item, separator ? kSeparatorText : variable.format.caption);
+    const int image = GetVariableImage(pageItem, variable);
+    tree->SetItemImage(item, image, wxTreeItemIcon_Normal);
+    tree->SetItemImage(item, image, wxTreeItemIcon_Selected);
+    tree->DeleteChildren(item);
+    for (const auto& page : variable.shell.parts) {
+        AddPageItems(item, wxTreeItemId(), false, *page);
+    }
+}
+
+int CTreeChange::GetVariableImage(const wxTreeItemId& pageItem, const CPar& variable) const
+{
+    if (variable.shell.GetCount() > 0) {
+        return HasTableFor(Database(), variable.format.caption) ? kImageLinked : kImagePlain;
+    }
+    if (variable.format.code == kKindSeparator) {
+        return kImageSeparator;
+    }
+    return GetLinkedTable(Database(), OwnerOfPage(pageItem), variable.format.caption).empty()
+               ? kImagePlain
+               : kImageLinked;
+}
+
+wxString CTreeChange::OwnerOfPage(const wxTreeItemId& pageItem) const
+{
+    const wxTreeItemId parent = GetParentItem(*tree, pageItem);
+    const CPar* owner = parent.IsOk() ? VariableOf(parent) : nullptr;
+    return owner ? owner->format.caption : rootTable;
+}
+
+CShell* CTreeChange::LevelOfPage(const wxTreeItemId& pageItem)
+{
+    const wxTreeItemId parent = GetParentItem(*tree, pageItem);
+    if (!parent.IsOk()) {
+        return &working;
+    }
+    CPar* owner = VariableOf(parent);
+    return owner ? &owner->shell : nullptr;
+}
+
+CRaz* CTreeChange::PageOf(const wxTreeItemId& item) const
+{
+    return tree->GetItemKind(item) == CMyTreeCtrlChange::kPage
+               ? static_cast<CRaz*>(GetTreeItemInfo(*tree, item).object)
+               : nullptr;
+}
+
+CPar* CTreeChange::VariableOf(const wxTreeItemId& item) const
+{
+    return tree->GetItemKind(item) == CMyTreeCtrlChange::kVariable
+               ? static_cast<CPar*>(GetTreeItemInfo(*tree, item).object)
+               : nullptr;
+}
+
+wxTreeItemId CTreeChange::ItemAt(const wxTreeItemId& levelParent, int page, int index) const
+{
+    const std::vector<wxTreeItemId> pages = levelParent.IsOk()
+                                                ? GetChildItems(*tree, levelParent)
+                                                : GetTopItems(*tree);
+    if (page < 0 || page >= static_cast<int>(pages.size())) {
+        return {};
+    }
+    const std::vector<wxTreeItemId> variables = GetChildItems(*tree, pages[page]);
+    return index >= 0 && index < static_cast<int>(variables.size()) ? variables[index]
+                                                                     : wxTreeItemId();
+}
+
+bool CTreeChange::RefuseTakenName(const wxTreeItemId& pageItem, const wxString& name)
+{
+    const CShell* level = LevelOfPage(pageItem);
+    const VariablePlace place = level ? FindVariableOnLevel(*level, name) : VariablePlace{};
+    if (!place.Found()) {
+        return true;
+    }
+    const wxTreeItemId existing = ItemAt(GetParentItem(*tree, pageItem), place.page, place.index);
+    if (existing.IsOk()) {
+        tree->Expand(GetParentItem(*tree, existing));
+        tree->SelectItem(existing);
+        tree->EnsureVisible(existing);
+    }
+    ShowMessage(wxString::Format("There is already a variable named \"%s\" in these dialogs. "
+                                 "Choose another name.",
+                                 level->GetAt(place.page)->GetAt(place.index)->format.caption),
+                MessageKind::Warning);
+    return false;
+}
+
+void CTreeChange::UpdatePasteButton()
+{
+    FindWindow(kIdPaste)->Enable(g_PieceClipboard.GetDialogSection()->GetCount() > 0);
+}
+
+// --- commands
+
+void CTreeChange::OnNewDialog()
+{
+    wxTreeItemId selected = tree->GetSelectedItem();
+    if (selected.IsOk() && tree->GetItemKind(selected) != CMyTreeCtrlChange::kPage) {
+        selected = GetParentItem(*tree, selected);
+        tree->SelectItem(selected);
+    }
+    CDlgSimple1 dialog(" New Dialog", " Dialog Name", wxString(), this);
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    wxString name = dialog.GetValue();
+    name.Trim(false);
+    if (name.empty()) {
+        return;
+    }
+    CShell* level = selected.IsOk() ? LevelOfPage(selected) : &working;
+    if (level == nullptr) {
+        return;
+    }
+    const int index = selected.IsOk() ? GetSiblingIndex(*tree, selected) + 1 : 0;
+    CRaz* page = level->parts.InsertAt(index, MakeNewPage(name));
+    const wxTreeItemId item = AddPageItems(
+        selected.IsOk() ? GetParentItem(*tree, selected) : wxTreeItemId(), selected,
+        !selected.IsOk(), *page);
+    tree->RebindItemData();
+    tree->SelectItem(item);
+    tree->EnsureVisible(item);
+}
+
+void CTreeChange::OnNewVariable()
+{
+    const wxTreeItemId selected = tree->GetSelectedItem();
+    const int kind = tree->GetItemKind(selected);
+    if (kind == 0) {
+        return;
+    }
+    const wxTreeItemId pageItem =
+        kind == CMyTreeCtrlChange::kPage ? selected : GetParentItem(*tree, selected);
+    CRaz* page = PageOf(pageItem);
+    CPar* context = VariableOf(selected);
+    if (page == nullptr) {
+        return;
+    }
+    const int index = context ? GetSiblingIndex(*tree, selected) + 1 : 0;
+    const wxString linkedTable =
+        context ? GetLinkedTable(Database(), OwnerOfPage(pageItem), context->format.caption)
+                : wxString();
+
+    CDlgVvod dialog(VariableFields{}, linkedTable, true, !linkedTable.empty(), &working, context,
+                    this);
+    dialog.listsFolder = g_WorkFolders.snippets.current;
+    dialog.acceptName = [this, pageItem](const wxString& name) {
+        return RefuseTakenName(pageItem, name);
+    };
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    // The name choosers may have changed the user database.
+    ReopenDatabase();
+    const VariableFields& fields = dialog.GetFields();
+    CPar* variable = page->groups.InsertAt(index, MakeVariable(fields));
+    if (fields.kind == kKindDialog) {
+        if (!BuildNestedDialogFromTable(*variable, Database())) {
+            CreateDefaultNestedDialog(*variable);
+        }
+    } else if (fields.kind == kKindCheckBoxes || fields.kind == kKindRadioButtons) {
+        SplitOptions(*variable);
+    }
+    const wxTreeItemId item = AddVariableItem(pageItem, context ? selected : wxTreeItemId(),
+                                              context == nullptr, *variable);
+    tree->RebindItemData();
+    tree->Expand(pageItem);
+    tree->SelectItem(item);
+    tree->EnsureVisible(item);
+}
+
+void CTreeChange::OnEdit()
+{
+    const wxTreeItemId selected = tree->GetSelectedItem();
+    switch (tree->GetItemKind(selected)) {
+    case CMyTreeCtrlChange::kPage:
+        RenameDialog(selected);
+        break;
+    case CMyTreeCtrlChange::kVariable:
+        EditVariable(selected);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTreeChange::RenameDialog(const wxTreeItemId& item)
+{
+    CRaz* page = PageOf(item);
+    CDlgSimple1 dialog(" Dialog", " Dialog Name", page->format.caption, this);
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    page->format.caption = dialog.GetValue();
+    tree->SetItemText(item, page->format.caption);
+}
+
+void CTreeChange::EditVariable(const wxTreeItemId& item)
+{
+    CPar* variable = VariableOf(item);
+    const wxTreeItemId pageItem = GetParentItem(*tree, item);
+    const wxString linkedTable =
+        GetLinkedTable(Database(), OwnerOfPage(pageItem), variable->format.caption);
+    const wxString offered = variable->format.code == kKindDialog
+                                 ? StripTrailingDigits(variable->format.caption)
+                                 : linkedTable;
+    const wxString oldKey = VariableNameKey(variable->format.caption);
+
+    CDlgVvod dialog(ReadVariableFields(*variable), offered, false, !linkedTable.empty(), &working,
+                    nullptr, this);
+    dialog.listsFolder = g_WorkFolders.snippets.current;
+    dialog.acceptName = [this, pageItem, &oldKey](const wxString& name) {
+        return VariableNameKey(name) == oldKey || RefuseTakenName(pageItem, name);
+    };
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    ReopenDatabase();
+    const VariableFields& fields = dialog.GetFields();
+    StoreVariableFields(*variable, fields);
+    if (fields.kind == kKindDialog) {
+        RefreshNestedDialog(*variable, Database());
+    } else if (fields.kind == kKindCheckBoxes || fields.kind == kKindRadioButtons) {
+        SplitOptions(*variable);
+    }
+    ShowVariable(item, *variable);
+    tree->RebindItemData();
+}
+
+void CTreeChange::OnDelete()
+{
+    const wxTreeItemId selected = tree->GetSelectedItem();
+    switch (tree->GetItemKind(selected)) {
+    case CMyTreeCtrlChange::kPage:
+        DeleteDialog(selected);
+        break;
+    case CMyTreeCtrlChange::kVariable:
+        DeleteVariable(selected);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The item to select once `item` is gone: the next sibling, else the previous one, else the
+// parent (invalid at the top with nothing left).
+wxTreeItemId NeighbourOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    wxTreeItemId next = tree.GetNextSibling(item);
+    if (!next.IsOk()) {
+        next = tree.GetPrevSibling(item);
+    }
+    return next.IsOk() ? next : GetParentItem(tree, item);
+}
+
+} // namespace
+
+void CTreeChange::DeleteDialog(const wxTreeItemId& item)
+{
+    if (AskQuestion("Do you want to delete this dialog?", QuestionButtons::YesNo) !=
+        Answer::Yes) {
+        return;
+    }
+    CShell* level = LevelOfPage(item);
+    if (level == nullptr) {
+        return;
+    }
+    const wxTreeItemId neighbour = NeighbourOf(*tree, item);
+    level->parts.RemoveAt(GetSiblingIndex(*tree, item));
+    tree->Delete(item);
+    pageDeleted = true;
+    tree->RebindItemData();
+    SelectAfterDeletion(neighbour);
+}
+
+void CTreeChange::DeleteVariable(const wxTreeItemId& item)
+{
+    const wxString question = tree->GetItemText(item) == kSeparatorText
+                                  ? "Do you want to delete the separator?"
+                                  : "Do you want to delete this variable?";
+    if (AskQuestion(question, QuestionButtons::YesNo) != Answer::Yes) {
+        return;
+    }
+    const wxTreeItemId pageItem = GetParentItem(*tree, item);
+    CRaz* page = PageOf(pageItem);
+    if (page == nullptr) {
+        return;
+    }
+    wxTreeItemId neighbour = NeighbourOf(*tree, item);
+    const bool separatorAdded = RemoveVariable(*page, GetSiblingIndex(*tree, item));
+    tree->Delete(item);
+    if (separatorAdded) {
+        // No page is ever empty: the separator put on it gets its item and the selection.
+        neighbour = AddVariableItem(pageItem, wxTreeItemId(), false, *page->GetAt(0));
+    }
+    tree->RebindItemData();
+    SelectAfterDeletion(neighbour);
+}
+
+void CTreeChange::SelectAfterDeletion(const wxTreeItemId& neighbour)
+{
+    if (neighbour.IsOk()) {
+        tree->SelectItem(neighbour);
+        tree->EnsureVisible(neighbour);
+        return;
+    }
+    tree->UnselectAll();
+    for (int id : {kIdNewVariable, kIdDelete, kIdEdit, kIdCopy}) {
+        FindWindow(id)->Disable();
+    }
+}
+
+void CTreeChange::OnCopy()
+{
+    const wxTreeItemId selected = tree->GetSelectedItem();
+    if (const CRaz* page = PageOf(selected)) {
+        g_PieceClipboard.SetDialogSection(*page);
+    } else if (const CPar* variable = VariableOf(selected)) {
+        g_PieceClipboard.SetDialogParagraph(*variable);
+    } else {
+        return;
+    }
+    FindWindow(kIdPaste)->Enable();
+}
+
+void CTreeChange::OnPaste()
+{
+    const wxTreeItemId selected = tree->GetSelectedItem();
+    const int kind = tree->GetItemKind(selected);
+    if (kind == CMyTreeCtrlChange::kPage) {
+        CShell* level = LevelOfPage(selected);
+        if (level == nullptr) {
+            return;
+        }
+        CRaz* page = PastePage(*level, GetSiblingIndex(*tree, selected) + 1,
+                               *g_PieceClipboard.GetDialogSection());
+        AddPageItems(GetParentItem(*tree, selected), selected, false, *page);
+    } else if (kind == CMyTreeCtrlChange::kVariable) {
+        const wxTreeItemId pageItem = GetParentItem(*tree, selected);
+        CShell* level = LevelOfPage(pageItem);
+        CRaz* page = PageOf(pageItem);
+        if (level == nullptr || page == nullptr) {
+            return;
+        }
+        CPar* variable = PasteVariable(*level, *page, GetSiblingIndex(*tree, selected) + 1,
+                                       *g_PieceClipboard.GetDialogParagraph());
+        AddVariableItem(pageItem, selected, false, *variable);
+    } else {
+        return;
+    }
+    tree->RebindItemData();
+}
+
+void CTreeChange::OnOk()
+{
+    if (defaultFontSize->IsShown() && applyLargeDialog) {
+        applyLargeDialog(defaultFontSize->GetValue() ? 0 : 1);
+    }
+    FinishDialog(*this, wxID_OK);
+}
+
+// --- the interview's way in
+
+std::optional<DefineOutcome> DialogEditorForInterview::Edit(CVarekDoc* document,
+                                                            const wxString& selectName,
+                                                            const wxString& rootTable,
+                                                            const CShell& shell, wxWindow* parent)
+{
+    CTreeChange editor(document, selectName, rootTable, shell, parent);
+    if (editor.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    DefineOutcome outcome;
+    outcome.pageDeleted = editor.IsPageDeleted();
+    outcome.shell = editor.TakeShell();
+    return outcome;
+}
+
+void InstallDialogEditor(std::function<void(int value)> applyLargeDialog)
+{
+    static DialogEditorForInterview editor;
+    CTreeChange::applyLargeDialog = std::move(applyLargeDialog);
+    SetInterviewDefineEditor(&editor);
+}
+
+} // namespace varek

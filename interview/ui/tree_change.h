@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+
+#include <wx/dialog.h>
+#include <wx/treebase.h>
+
+#include "core/template_model.h"
+#include "interview/define_editor.h"
+
+class wxButton;
+class wxCheckBox;
+
+namespace varek {
+
+class CMyTreeCtrlChange;
+class CVarekDoc;
+class SqliteDatabase;
+
+// The dialog editor: the pages of an interview, their variables, separators and the pages
+// nested in Dialog variables, as a tree over a working copy of the interview. The caller takes
+// the working copy after OK; Cancel leaves the given shell as it was.
+//
+//     CTreeChange editor(&doc, wxString(), wxString(), doc.body.interview, parent);
+//     if (editor.ShowModal() == wxID_OK) doc.CopyDialogFrom(editor.GetShell());
+class CTreeChange : public wxDialog {
+public:
+    enum {
+        kIdTree = 1002,
+        kIdGroup = 1009,
+        kIdNewVariable = 1011,
+        kIdNewDialog = 1012,
+        kIdDelete = 1016,
+        kIdPaste = 1017,
+        kIdDefaultFontSize = 1055,
+        kIdEdit = 1175,
+        kIdTest = 1176,
+        kIdCopy = 1177,
+    };
+    // Images of the tree's items.
+    enum { kImageSeparator = 0, kImagePlain = 1, kImageLinked = 2, kImagePage = 3 };
+    // The text of a separator's item.
+    static const wxString kSeparatorText;
+
+    // The editing view's and the interview's form: `selectName` is the variable to select at
+    // the start (on a top-level page), `rootTable` the table the top-level variables may be
+    // fields of (the interview's owner; empty for a document's interview).
+    CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxString& rootTable,
+                const CShell& shell, wxWindow* parent);
+    // The variables picker's form: the first page or variable (in tree order) that the picker
+    // marked selected is selected at the start.
+    enum StartFrom { kFromPicker };
+    CTreeChange(CVarekDoc* doc, StartFrom, const CShell& shell, wxWindow* parent);
+    ~CTreeChange() override;
+
+    // The working copy (what OK gives back).
+    const CShell& GetShell() const { return working; }
+    CShell TakeShell() { return std::move(working); }
+    // A page was deleted during the run.
+    bool IsPageDeleted() const { return pageDeleted; }
+    CMyTreeCtrlChange& GetTree() const { return *tree; }
+
+    // The commands of the buttons (public so that the keyboard and tests run them alike).
+    void OnNewDialog();
+    void OnNewVariable();
+    void OnEdit();
+    void OnDelete();
+    void OnCopy();
+    void OnPaste();
+
+    // Writes the "larger interview dialogs" choice (0 or 1); installed by the program. The
+    // default-font-size box is offered only where the choice has an effect (an unscaled
+    // screen) and only when this is set.
+    static std::function<void(int value)> applyLargeDialog;
+
+private:
+    void Build(CVarekDoc* doc, const CShell& shell);
+    SqliteDatabase* Database() const;
+    void ReopenDatabase();
+
+    void FillTree(const wxString& selectName, bool fromPicker);
+    // The item of `page` (and its variables) under `parent` after `after`, or first when `after`
+    // is not valid and `first` is set, else last.
+    wxTreeItemId AddPageItems(const wxTreeItemId& parent, const wxTreeItemId& after, bool first,
+                              CRaz& page);
+    void AddVariableItems(const wxTreeItemId& pageItem, CRaz& page);
+    wxTreeItemId AddVariableItem(const wxTreeItemId& pageItem, const wxTreeItemId& after,
+                                 bool first, CPar& variable);
+    // Text, image and nested page items of a variable's item made again from the model.
+    void ShowVariable(const wxTreeItemId& item, CPar& variable);
+    int GetVariableImage(const wxTreeItemId& pageItem, const CPar& variable) const;
+
+    // The linked-table owner of the level that the page item belongs to: the root table for a
+    // top-level page, else the name of the Dialog variable above it.
+    wxString OwnerOfPage(const wxTreeItemId& pageItem) const;
+    // The shell whose pages include the page item.
+    CShell* LevelOfPage(const wxTreeItemId& pageItem);
+    CRaz* PageOf(const wxTreeItemId& item) const;
+    CPar* VariableOf(const wxTreeItemId& item) const;
+    // The item of the variable at `place` of the level under `levelParent`.
+    wxTreeItemId ItemAt(const wxTreeItemId& levelParent, int page, int index) const;
+    // Selects the variable named like `name` on the level of `pageItem`, shows the refusal and
+    // answers false; true when the name is free.
+    bool RefuseTakenName(const wxTreeItemId& pageItem, const wxString& name);
+
+    void RenameDialog(const wxTreeItemId& item);
+    void EditVariable(const wxTreeItemId& item);
+    void DeleteDialog(const wxTreeItemId& item);
+    void DeleteVariable(const wxTreeItemId& item);
+    // Selects `neighbour`; with none (the tree is empty) the buttons that need a selection go
+    // off.
+    void SelectAfterDeletion(const wxTreeItemId& neighbour);
+    void OnOk();
+    void UpdatePasteButton();
+
+    CShell working;
+    CVarekDoc* doc = nullptr;
+    wxString rootTable;
+    bool pageDeleted = false;
+    CMyTreeCtrlChange* tree = nullptr;
+    wxCheckBox* defaultFontSize = nullptr;
+};
+
+// The dialog editor behind the interview's Define and the editing view's interview commands.
+class DialogEditorForInterview : public InterviewDefineEditor {
+public:
+    std::optional<DefineOutcome> Edit(CVarekDoc* document, const wxString& selectName,
+                                      const wxString& rootTable, const CShell& shell,
+                                      wxWindow* parent) override;
+};
+
+// Makes the program's interview commands and Define open the dialog editor (called at
+// start-up). `applyLargeDialog` writes the "larger interview dialogs" choice of its OK.
+void InstallDialogEditor(std::function<void(int value)> applyLargeDialog);
+
+} // namespace varek

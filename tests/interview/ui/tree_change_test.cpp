@@ -1,0 +1,382 @@
+#include "interview/ui/tree_change.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+#include "core/dialog_metrics.h"
+#include "core/piece_clipboard.h"
+#include "core/ui/entry_dialogs.h"
+#include "core/ui/tree_controls.h"
+#include "interview/dialog_editing.h"
+#include "interview/ui/dialog_window.h"
+#include "interview/ui/interview_dialogs.h"
+#include "interview/ui/variable_dialogs.h"
+#include "platform/messages.h"
+#include "tests/interview/interview_fixture.h"
+#include "tests/interview/ui/screen_reader.h"
+#include "tests/interview/ui/ui_script.h"
+#include "tests/support/dlg_test_util.h"
+#include "tests/support/tree_test_util.h"
+
+using namespace varek;
+using varek::testing::AddOption;
+using varek::testing::AddPage;
+using varek::testing::AddVariable;
+using varek::testing::Click;
+using varek::testing::ShownDialog;
+using varek::testing::StepPlayer;
+using varek::testing::Type;
+
+namespace {
+
+// The texts the tree shows under `parent` (the top level when not valid).
+std::vector<wxString> Texts(const wxTreeCtrl& tree, const wxTreeItemId& parent = {})
+{
+    std::vector<wxString> texts;
+    for (const wxTreeItemId& item : parent.IsOk() ? GetChildItems(tree, parent)
+                                                  : GetTopItems(tree)) {
+        texts.push_back(tree.GetItemText(item));
+    }
+    return texts;
+}
+
+// The item reached by texts from the top ("Terms", "Date").
+wxTreeItemId Item(const wxTreeCtrl& tree, std::initializer_list<const char*> path)
+{
+    wxTreeItemId at;
+    for (const char* text : path) {
+        wxTreeItemId found;
+        for (const wxTreeItemId& item : at.IsOk() ? GetChildItems(tree, at) : GetTopItems(tree)) {
+            if (tree.GetItemText(item) == wxString::FromUTF8(text)) {
+                found = item;
+                break;
+            }
+        }
+        if (!found.IsOk()) {
+            ADD_FAILURE() << "no item " << text;
+            return {};
+        }
+        at = found;
+    }
+    return at;
+}
+
+std::vector<wxString> Names(const CRaz& page)
+{
+    std::vector<wxString> names;
+    for (const auto& v : page.groups) {
+        names.push_back(v->format.caption);
+    }
+    return names;
+}
+
+bool Enabled(wxWindow& dlg, int id)
+{
+    return dlg.FindWindow(id)->IsEnabled();
+}
+
+CShell TwoPages()
+{
+    CShell shell;
+    CRaz* parties = AddPage(shell, "Parties");
+    AddVariable(parties, kKindText, "Client");
+    AddVariable(parties, kKindNumber, "Amount");
+    AddVariable(AddPage(shell, "Terms"), kKindDate, "Date");
+    return shell;
+}
+
+class DialogEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_DialogMetrics = DialogMetrics{};
+        g_ScreenScale = 1.0f;
+        CTreeChange::applyLargeDialog = [this](int value) { applied.push_back(value); };
+        g_PieceClipboard.SetDialogSection(CRaz());
+        g_PieceClipboard.SetDialogParagraph(CPar());
+    }
+    void TearDown() override { CTreeChange::applyLargeDialog = nullptr; }
+
+    RecordingMessageSink messages;
+    std::vector<int> applied;
+};
+
+} // namespace
+
+TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
+{
+    const CShell original = TwoPages();
+    CTreeChange editor(nullptr, "Amount", wxString(), original, nullptr);
+    CMyTreeCtrlChange& tree = editor.GetTree();
+    StepPlayer player({
+        [&] {
+            EXPECT_EQ(editor.GetTitle(), " Dialog Editor");
+            EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Terms"}));
+            EXPECT_EQ(Texts(tree, Item(tree, {"Parties"})),
+                      (std::vector<wxString>{"Client", "Amount"}));
+            // The variable asked for is selected, its page open.
+            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
+            EXPECT_TRUE(tree.IsExpanded(Item(tree, {"Parties"})));
+            EXPECT_FALSE(Enabled(editor, CTreeChange::kIdPaste)); // nothing copied yet
+            EXPECT_FALSE(editor.FindWindow(CTreeChange::kIdTest)->IsShown());
+            EXPECT_TRUE(editor.FindWindow(CTreeChange::kIdDefaultFontSize)->IsShown());
+            // The tree and its buttons fit in the window.
+            const wxRect inside(editor.GetClientSize());
+            EXPECT_TRUE(inside.Contains(tree.GetParent()->GetRect()));
+            EXPECT_GE(tree.GetSize().x, 360);
+            tree.SelectItem(Item(tree, {"Terms", "Date"}));
+            Click(editor, CTreeChange::kIdNewDialog);
+        },
+        [&] {
+            auto* name = ShownDialog<CDlgSimple1>();
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->GetTitle(), " New Dialog");
+            Type(*name, CDlgSimple1::kIdValue, "  Payment");
+            Click(*name, wxID_OK);
+        },
+        [&] {
+            // The new page goes after the page of the selected variable and is selected.
+            EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Terms", "Payment"}));
+            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Payment");
+            EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
+                      (std::vector<wxString>{"new variable"}));
+            Click(editor, CTreeChange::kIdNewVariable);
+        },
+        [&] {
+            auto* vvod = ShownDialog<CDlgVvod>();
+            ASSERT_NE(vvod, nullptr);
+            Type(*vvod, CDlgVvod::kIdName, "Method");
+            Click(*vvod, CDlgVvod::kIdRadioButtons);
+            Type(*vvod, CDlgVvod::kIdOptions, "Cash;Card");
+            Click(*vvod, wxID_OK);
+        },
+        [&] {
+            // With a page selected the variable goes first on it.
+            EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
+                      (std::vector<wxString>{"Method", "new variable"}));
+            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Method");
+            tree.SelectItem(Item(tree, {"Parties", "Amount"}));
+            Click(editor, CTreeChange::kIdCopy);
+            tree.SelectItem(Item(tree, {"Payment", "Method"}));
+            EXPECT_TRUE(Enabled(editor, CTreeChange::kIdPaste));
+            Click(editor, CTreeChange::kIdPaste);
+            // The copy goes right after; its name is taken on this level, so it is numbered.
+            EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
+                      (std::vector<wxString>{"Method", "Amount1", "new variable"}));
+            Click(editor, CTreeChange::kIdNewVariable);
+        },
+        [&] {
+            auto* vvod = ShownDialog<CDlgVvod>();
+            ASSERT_NE(vvod, nullptr);
+            Type(*vvod, CDlgVvod::kIdName, " amount ");
+            Click(*vvod, wxID_OK);
+            // Refused: said, the dialog stays open and the tree shows the variable of that name.
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_NE(messages.messages[0].Find("Amount"), wxNOT_FOUND);
+            EXPECT_EQ(ShownDialog<CDlgVvod>(), vvod);
+            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
+            Type(*vvod, CDlgVvod::kIdName, "Due date");
+            Click(*vvod, CDlgVvod::kIdDate);
+            Click(*vvod, wxID_OK);
+        },
+        [&] {
+            EXPECT_EQ(ShownDialog<CDlgVvod>(), nullptr);
+            EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
+                      (std::vector<wxString>{"Method", "Due date", "Amount1", "new variable"}));
+            // Deleting the only variable of a page leaves a separator, and so does deleting it.
+            tree.SelectItem(Item(tree, {"Terms", "Date"}));
+            Click(editor, CTreeChange::kIdDelete);
+            EXPECT_EQ(Texts(tree, Item(tree, {"Terms"})), (std::vector<wxString>{"•"}));
+            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "•");
+            Click(editor, CTreeChange::kIdDelete);
+            EXPECT_EQ(Texts(tree, Item(tree, {"Terms"})), (std::vector<wxString>{"•"}));
+            EXPECT_EQ(messages.questions,
+                      (std::vector<wxString>{"Do you want to delete this variable?",
+                                             "Do you want to delete the separator?"}));
+        },
+        [&] {
+            tree.ExpandAll();
+            // A window manager may place the window elsewhere than asked: put it where the
+            // picture is taken.
+            editor.Move(40, 40);
+            varek::testing::Pump();
+            const wxImage shot = varek::testing::ScreenOf(tree);
+            // Every row shows its text; a page row shows the small window's blue title bar.
+            for (const wxTreeItemId& page : GetTopItems(tree)) {
+                wxRect text;
+                wxRect row;
+                ASSERT_TRUE(tree.GetBoundingRect(page, text, true));
+                ASSERT_TRUE(tree.GetBoundingRect(page, row, false));
+                EXPECT_GT(varek::testing::DarkPixels(shot, text, 110), 10)
+                    << tree.GetItemText(page);
+                EXPECT_GT(varek::testing::CountPixels(shot, row,
+                                                      [](int r, int g, int b) {
+                                                          return b > 140 && r < 80 && g < 110;
+                                                      }),
+                          10)
+                    << tree.GetItemText(page);
+            }
+            varek::testing::SaveShotIfAsked(editor, "dialog-editor.png");
+            Click(editor, wxID_OK);
+        },
+    });
+    ASSERT_EQ(editor.ShowModal(), wxID_OK);
+    EXPECT_EQ(player.done, 8u);
+
+    const CShell& result = editor.GetShell();
+    ASSERT_EQ(result.GetCount(), 3);
+    EXPECT_EQ(Names(*result.GetAt(0)), (std::vector<wxString>{"Client", "Amount"}));
+    ASSERT_EQ(result.GetAt(1)->groups.GetSize(), 1);
+    EXPECT_EQ(result.GetAt(1)->GetAt(0)->format.code, kKindSeparator);
+    const CRaz& payment = *result.GetAt(2);
+    EXPECT_EQ(payment.format.caption, "Payment");
+    EXPECT_EQ(payment.format.leftMargin, 150);
+    EXPECT_EQ(Names(payment),
+              (std::vector<wxString>{"Method", "Due date", "Amount1", "new variable"}));
+    const CPar& method = *payment.GetAt(0);
+    EXPECT_EQ(method.format.code, kKindRadioButtons);
+    ASSERT_EQ(method.items.GetSize(), 2);
+    EXPECT_EQ(method.format.text, "Cash"); // the first radio option is the default
+    EXPECT_EQ(payment.GetAt(1)->format.code, kKindDate);
+    EXPECT_EQ(payment.GetAt(2)->format.code, kKindNumber);
+    EXPECT_FALSE(editor.IsPageDeleted());
+    EXPECT_EQ(applied, std::vector<int>{0}); // the default font size was left ticked
+    EXPECT_TRUE(original == TwoPages());     // the editor worked on a copy
+}
+
+TEST_F(DialogEditorTest, CancelChangesNothingAndACopiedPageIsPastedWithNumberedNames)
+{
+    CShell original = TwoPages();
+    CTreeChange editor(nullptr, wxString(), wxString(), original, nullptr);
+    CMyTreeCtrlChange& tree = editor.GetTree();
+    StepPlayer player({
+        [&] {
+            EXPECT_FALSE(tree.GetSelectedItem().IsOk());
+            EXPECT_FALSE(Enabled(editor, CTreeChange::kIdEdit));
+            EXPECT_FALSE(Enabled(editor, CTreeChange::kIdDelete));
+            EXPECT_FALSE(Enabled(editor, CTreeChange::kIdCopy));
+            tree.SelectItem(Item(tree, {"Parties"}));
+            EXPECT_TRUE(Enabled(editor, CTreeChange::kIdEdit));
+            Click(editor, CTreeChange::kIdCopy);
+            Click(editor, CTreeChange::kIdPaste);
+            EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Parties", "Terms"}));
+            EXPECT_EQ(Texts(tree, GetTopItems(tree)[1]),
+                      (std::vector<wxString>{"Client1", "Amount1"}));
+            EXPECT_EQ(tree.GetSelectedItem(), GetTopItems(tree)[0]);
+            tree.SelectItem(Item(tree, {"Terms"}));
+            Click(editor, CTreeChange::kIdDelete);
+            EXPECT_EQ(messages.questions,
+                      (std::vector<wxString>{"Do you want to delete this dialog?"}));
+            EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Parties"}));
+            EXPECT_TRUE(editor.IsPageDeleted());
+            Click(editor, wxID_CANCEL);
+        },
+    });
+    EXPECT_EQ(editor.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(player.done, 1u);
+    EXPECT_TRUE(original == TwoPages());
+    EXPECT_TRUE(applied.empty());
+    // The copied page outlives the editor: a later run may paste it.
+    EXPECT_EQ(Names(*g_PieceClipboard.GetDialogSection()),
+              (std::vector<wxString>{"Client", "Amount"}));
+}
+
+TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndLosesThemAsText)
+{
+    varek::testing::DatabaseFolder folder;
+    CVarekDoc doc;
+    CShell original = TwoPages();
+    CTreeChange editor(&doc, "Client", wxString(), original, nullptr);
+    CMyTreeCtrlChange& tree = editor.GetTree();
+    StepPlayer player({
+        [&] { Click(editor, CTreeChange::kIdNewVariable); },
+        [&] {
+            auto* vvod = ShownDialog<CDlgVvod>();
+            ASSERT_NE(vvod, nullptr);
+            Type(*vvod, CDlgVvod::kIdName, "Client2");
+            Click(*vvod, CDlgVvod::kIdDialog);
+            Click(*vvod, wxID_OK);
+        },
+        [&] {
+            const wxTreeItemId client = Item(tree, {"Parties", "Client2"});
+            EXPECT_EQ(tree.GetItemImage(client), CTreeChange::kImageLinked);
+            EXPECT_EQ(Texts(tree, client), (std::vector<wxString>{"New Dialog"}));
+            const wxTreeItemId nested = Item(tree, {"Parties", "Client2", "New Dialog"});
+            EXPECT_EQ(Texts(tree, nested), (std::vector<wxString>{"id", "Name", "City", "Kind"}));
+            EXPECT_EQ(tree.GetItemImage(GetChildItems(tree, nested)[0]),
+                      CTreeChange::kImageLinked);
+            tree.SelectItem(client);
+            Click(editor, CTreeChange::kIdEdit);
+        },
+        [&] {
+            auto* vvod = ShownDialog<CDlgVvod>();
+            ASSERT_NE(vvod, nullptr);
+            EXPECT_EQ(varek::testing::TextOf(*vvod, CDlgVvod::kIdName), "Client2");
+            Click(*vvod, CDlgVvod::kIdText);
+            Click(*vvod, wxID_OK);
+        },
+        [&] {
+            const wxTreeItemId client = Item(tree, {"Parties", "Client2"});
+            EXPECT_FALSE(tree.ItemHasChildren(client));
+            EXPECT_EQ(tree.GetItemImage(client), CTreeChange::kImagePlain);
+            Click(editor, wxID_OK);
+        },
+    });
+    ASSERT_EQ(editor.ShowModal(), wxID_OK);
+    EXPECT_EQ(player.done, 5u);
+    const CPar* client = editor.GetShell().GetAt(0)->GetAt(1);
+    EXPECT_EQ(client->format.caption, "Client2");
+    EXPECT_EQ(client->format.code, kKindText);
+    EXPECT_EQ(client->shell.GetCount(), 0);
+}
+
+TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
+{
+    InterviewDefineEditor* previous = GetInterviewDefineEditor();
+    InstallDialogEditor(nullptr);
+    CVarekDoc doc;
+    doc.viewMode = 1;
+    doc.body.interview = TwoPages();
+    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    auto page = [&] { return static_cast<EnginePageDialog*>(dlg.GetPage()->GetWindow()); };
+    StepPlayer player({
+        [&] {
+            EXPECT_EQ(page()->GetTitle(), "Parties");
+            dlg.RememberFocus(ValueId(1));
+            Click(*page(), kIdDefine);
+        },
+        [&] {
+            auto* editor = ShownDialog<CTreeChange>();
+            ASSERT_NE(editor, nullptr);
+            // The variable that had the focus is the one selected.
+            EXPECT_EQ(editor->GetTree().GetItemText(editor->GetTree().GetSelectedItem()),
+                      "Amount");
+            Click(*editor, CTreeChange::kIdNewVariable);
+        },
+        [&] {
+            auto* vvod = ShownDialog<CDlgVvod>();
+            ASSERT_NE(vvod, nullptr);
+            Type(*vvod, CDlgVvod::kIdName, "Extra");
+            Type(*vvod, CDlgVvod::kIdPrompt, "Extra terms");
+            Click(*vvod, CDlgVvod::kIdText);
+            Click(*vvod, wxID_OK);
+        },
+        [&] { Click(*ShownDialog<CTreeChange>(), wxID_OK); },
+        [&] {
+            // The page is shown again from the edited interview.
+            EXPECT_EQ(ShownDialog<CTreeChange>(), nullptr);
+            auto* label = static_cast<wxStaticText*>(page()->FindControl(LabelId(2)));
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->IsShown());
+            EXPECT_EQ(label->GetLabel(), "Extra terms");
+            Click(*page(), kIdOk);
+        },
+    });
+    dlg.DoModal();
+    SetInterviewDefineEditor(previous);
+    EXPECT_EQ(player.done, 5u);
+    ASSERT_EQ(dlg.result, 1);
+    EXPECT_EQ(Names(*dlg.GetShell().GetAt(0)),
+              (std::vector<wxString>{"Client", "Amount", "Extra"}));
+}
