@@ -319,7 +319,6 @@ wxString LinesToOptions(const wxString& lines)
     return text;
 }
 
-
 VariableFields ReadVariableFields(const CPar& variable)
 {
     VariableFields fields;

@@ -154,8 +154,8 @@ void CTreeChange::Build(CVarekDoc* document, const CShell& shell)
     body->Add(buttons, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(body, 1, wxEXPAND);
-    defaultFontSize = new wxCheckBox(this, kIdDefaultFontSize,
-                                     "Use the default font size for the dialog boxes");
+    defaultFontSize =
+        new wxCheckBox(this, kIdDefaultFontSize, "Use the default font size for the dialog boxes");
     top->Add(defaultFontSize, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
     if (OffersDefaultFontSize()) {
         defaultFontSize->SetValue(g_DialogMetrics.fontSize <= 8);
@@ -251,11 +251,10 @@ wxTreeItemId CTreeChange::AddPageItems(const wxTreeItemId& parent, const wxTreeI
                                        bool first, CRaz& page)
 {
     const TreeItemInfo info{CMyTreeCtrlChange::kPage, 0, &page};
-    const wxTreeItemId item =
-        first ? InsertTreeItemFirst(*tree, parent, page.format.caption, kImagePage, kImagePage,
-                                    info)
-              : InsertTreeItem(*tree, parent, page.format.caption, after, kImagePage, kImagePage,
-                               info);
+    const wxTreeItemId item = first ? InsertTreeItemFirst(*tree, parent, page.format.caption,
+                                                          kImagePage, kImagePage, info)
+                                    : InsertTreeItem(*tree, parent, page.format.caption, after,
+                                                     kImagePage, kImagePage, info);
     AddVariableItems(item, page);
     return item;
 }
@@ -281,8 +280,7 @@ wxTreeItemId CTreeChange::AddVariableItem(const wxTreeItemId& pageItem, const wx
 void CTreeChange::ShowVariable(const wxTreeItemId& item, CPar& variable)
 {
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
-    const bool separator =
-        variable.shell.GetCount() == 0 && variable.format.code == kKindSeparator;
+    const bool separator = variable.shell.GetCount() == 0 && variable.format.code == kKindSeparator;
     tree->SetItemText(item, separator ? kSeparatorText : variable.format.caption);
     const int image = GetVariableImage(pageItem, variable);
     tree->SetItemImage(item, image, wxTreeItemIcon_Normal);
@@ -339,15 +337,14 @@ CPar* CTreeChange::VariableOf(const wxTreeItemId& item) const
 
 wxTreeItemId CTreeChange::ItemAt(const wxTreeItemId& levelParent, int page, int index) const
 {
-    const std::vector<wxTreeItemId> pages = levelParent.IsOk()
-                                                ? GetChildItems(*tree, levelParent)
-                                                : GetTopItems(*tree);
+    const std::vector<wxTreeItemId> pages =
+        levelParent.IsOk() ? GetChildItems(*tree, levelParent) : GetTopItems(*tree);
     if (page < 0 || page >= static_cast<int>(pages.size())) {
         return {};
     }
     const std::vector<wxTreeItemId> variables = GetChildItems(*tree, pages[page]);
     return index >= 0 && index < static_cast<int>(variables.size()) ? variables[index]
-                                                                     : wxTreeItemId();
+                                                                    : wxTreeItemId();
 }
 
 bool CTreeChange::RefuseTakenName(const wxTreeItemId& pageItem, const wxString& name)
@@ -399,9 +396,9 @@ void CTreeChange::OnNewDialog()
     }
     const int index = selected.IsOk() ? GetSiblingIndex(*tree, selected) + 1 : 0;
     CRaz* page = level->parts.InsertAt(index, MakeNewPage(name));
-    const wxTreeItemId item = AddPageItems(
-        selected.IsOk() ? GetParentItem(*tree, selected) : wxTreeItemId(), selected,
-        !selected.IsOk(), *page);
+    const wxTreeItemId item =
+        AddPageItems(selected.IsOk() ? GetParentItem(*tree, selected) : wxTreeItemId(), selected,
+                     !selected.IsOk(), *page);
     tree->RebindItemData();
     tree->SelectItem(item);
     tree->EnsureVisible(item);
@@ -544,8 +541,7 @@ wxTreeItemId NeighbourOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
 
 void CTreeChange::DeleteDialog(const wxTreeItemId& item)
 {
-    if (AskQuestion("Do you want to delete this dialog?", QuestionButtons::YesNo) !=
-        Answer::Yes) {
+    if (AskQuestion("Do you want to delete this dialog?", QuestionButtons::YesNo) != Answer::Yes) {
         return;
     }
     CShell* level = LevelOfPage(item);

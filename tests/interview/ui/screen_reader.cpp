@@ -23,9 +23,9 @@ wxImage ScreenOf(wxWindow& window)
     if (display == nullptr) {
         return image;
     }
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), origin.x, origin.y,
-                             static_cast<unsigned>(size.x), static_cast<unsigned>(size.y),
-                             AllPlanes, ZPixmap);
+    XImage* shot =
+        XGetImage(display, DefaultRootWindow(display), origin.x, origin.y,
+                  static_cast<unsigned>(size.x), static_cast<unsigned>(size.y), AllPlanes, ZPixmap);
     if (shot != nullptr) {
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {

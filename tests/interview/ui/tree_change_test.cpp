@@ -12,6 +12,7 @@
 #include "interview/ui/dialog_window.h"
 #include "interview/ui/interview_dialogs.h"
 #include "interview/ui/variable_dialogs.h"
+#include "interview/variable_picker.h"
 #include "platform/messages.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/screen_reader.h"
@@ -34,8 +35,8 @@ namespace {
 std::vector<wxString> Texts(const wxTreeCtrl& tree, const wxTreeItemId& parent = {})
 {
     std::vector<wxString> texts;
-    for (const wxTreeItemId& item : parent.IsOk() ? GetChildItems(tree, parent)
-                                                  : GetTopItems(tree)) {
+    for (const wxTreeItemId& item :
+         parent.IsOk() ? GetChildItems(tree, parent) : GetTopItems(tree)) {
         texts.push_back(tree.GetItemText(item));
     }
     return texts;
@@ -210,10 +211,9 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
                 ASSERT_TRUE(tree.GetBoundingRect(page, row, false));
                 EXPECT_GT(varek::testing::DarkPixels(shot, text, 110), 10)
                     << tree.GetItemText(page);
-                EXPECT_GT(varek::testing::CountPixels(shot, row,
-                                                      [](int r, int g, int b) {
-                                                          return b > 140 && r < 80 && g < 110;
-                                                      }),
+                EXPECT_GT(varek::testing::CountPixels(
+                              shot, row,
+                              [](int r, int g, int b) { return b > 140 && r < 80 && g < 110; }),
                           10)
                     << tree.GetItemText(page);
             }
@@ -304,8 +304,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndLosesThemAsTex
             EXPECT_EQ(Texts(tree, client), (std::vector<wxString>{"New Dialog"}));
             const wxTreeItemId nested = Item(tree, {"Parties", "Client2", "New Dialog"});
             EXPECT_EQ(Texts(tree, nested), (std::vector<wxString>{"id", "Name", "City", "Kind"}));
-            EXPECT_EQ(tree.GetItemImage(GetChildItems(tree, nested)[0]),
-                      CTreeChange::kImageLinked);
+            EXPECT_EQ(tree.GetItemImage(GetChildItems(tree, nested)[0]), CTreeChange::kImageLinked);
             tree.SelectItem(client);
             Click(editor, CTreeChange::kIdEdit);
         },
@@ -350,8 +349,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
             auto* editor = ShownDialog<CTreeChange>();
             ASSERT_NE(editor, nullptr);
             // The variable that had the focus is the one selected.
-            EXPECT_EQ(editor->GetTree().GetItemText(editor->GetTree().GetSelectedItem()),
-                      "Amount");
+            EXPECT_EQ(editor->GetTree().GetItemText(editor->GetTree().GetSelectedItem()), "Amount");
             Click(*editor, CTreeChange::kIdNewVariable);
         },
         [&] {
@@ -379,4 +377,23 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
     ASSERT_EQ(dlg.result, 1);
     EXPECT_EQ(Names(*dlg.GetShell().GetAt(0)),
               (std::vector<wxString>{"Client", "Amount", "Extra"}));
+}
+
+TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpen)
+{
+    CShell shell = TwoPages();
+    CPar* bank = AddVariable(shell.GetAt(1), kKindDialog, "Bank");
+    CRaz* nested = AddPage(bank->shell, "Bank page");
+    AddVariable(nested, kKindText, "Swift");
+    CPar* account = AddVariable(nested, kKindText, "Account");
+    WritePickerFlags(account->format, {false, true, true});
+    CTreeChange editor(nullptr, CTreeChange::kFromPicker, shell, nullptr);
+    CMyTreeCtrlChange& tree = editor.GetTree();
+    const wxTreeItemId selected = tree.GetSelectedItem();
+    ASSERT_TRUE(selected.IsOk());
+    EXPECT_EQ(tree.GetItemText(selected), "Account");
+    EXPECT_TRUE(tree.IsExpanded(Item(tree, {"Terms", "Bank", "Bank page"})));
+    EXPECT_TRUE(tree.IsExpanded(Item(tree, {"Terms"})));
+    EXPECT_FALSE(tree.IsExpanded(Item(tree, {"Parties"})));
+    EXPECT_TRUE(Enabled(editor, CTreeChange::kIdEdit));
 }
