@@ -10,6 +10,9 @@ namespace varek {
 
 class CVarekDoc;
 
+// The maker's web site, where newer versions of the program can be had.
+inline constexpr const char* kMakerSite = "www.vareksoft.example";
+
 // The program's long-lived state that is not owned by one object. Built before start-up,
 // in the order declared here, and destroyed after the program ends.
 

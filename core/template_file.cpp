@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/globals.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -10,13 +11,6 @@
 namespace varek {
 
 VAREK_IMPLEMENT_SERIAL(CBody, CObject)
-
-namespace {
-
-// Where the newer program can be had; shown when a template needs it.
-const char* const kUpdateSite = "www.vareksoft.example";
-
-} // namespace
 
 CBody::CBody() : version(kTemplateVersion)
 {
@@ -64,7 +58,7 @@ void CBody::Serialize(CArchive& ar)
         loadResult = BodyLoadResult::NeedsNewerProgram;
         ShowMessage(wxString::FromUTF8("Для работы с этим шаблоном нужно установить последнюю "
                                        "версию программы.\nОбновление программы есть на сайте ") +
-                        kUpdateSite,
+                        kMakerSite,
                     MessageKind::Warning);
         return;
     }

@@ -1,10 +1,13 @@
 #include "app/ui/about_dlg.h"
 
 #include <wx/artprov.h>
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "core/globals.h"
+#include "core/ui/foo_button.h"
 
 #ifndef VAREK_VERSION
 #error "VAREK_VERSION must be given by the build"
@@ -24,6 +27,17 @@ wxString CAboutDlg::VersionText()
     return wxString("Version ") + VAREK_VERSION;
 }
 
+wxString CAboutDlg::SiteAddress()
+{
+    return wxString("https://") + kMakerSite;
+}
+
+CAboutDlg::SiteLauncher& CAboutDlg::SiteLauncherSlot()
+{
+    static SiteLauncher launcher;
+    return launcher;
+}
+
 CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Varekdocs")
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -31,20 +45,59 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Varek
                                 wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
              0, wxALL, 12);
     auto* texts = new wxBoxSizer(wxVERTICAL);
-    texts->Add(new wxStaticText(this, wxID_ANY, "Varekdocs"), 0, wxBOTTOM, 4);
-    texts->Add(new wxStaticText(this, wxID_ANY, VersionText()), 0);
+    // The link's text starts 5 pixels into the button: the texts above line up with it.
+    texts->Add(new wxStaticText(this, wxID_ANY, "Varekdocs"), 0, wxBOTTOM | wxLEFT, 5);
+    texts->Add(new wxStaticText(this, wxID_ANY, VersionText()), 0, wxBOTTOM | wxLEFT, 5);
+    siteLink = new FooButton(this, ID_SITE_LINK, kMakerSite);
+    siteLink->SetButtonKind(kFooLink);
+    siteLink->SetTextLayout(kFooTextLeft);
+    siteLink->SetToolTip(SiteAddress());
+    texts->Add(siteLink, 0);
     row->Add(texts, 1, wxALL | wxALIGN_CENTER_VERTICAL, 12);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(row, 1, wxEXPAND);
-    column->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxALL, 10);
+    auto* ok = new FooButton(this, wxID_OK, "OK");
+    ok->SetFocusStyle(2);
+    ok->SetMinSize(wxSize(std::max(ok->GetBestSize().GetWidth(), 85), -1));
+    column->Add(ok, 0, wxALIGN_RIGHT | wxALL, 10);
     SetSizerAndFit(column);
+    ok->SetDefault();
+    ok->SetFocus();
     // A window manager cuts a title wider than the box; leave room for its buttons too.
     int titleWidth = GetTextExtent(GetTitle()).GetWidth() * 3 / 2 + kTitleButtonsWidth;
     if (GetSize().GetWidth() < titleWidth) {
         SetSize(titleWidth, -1);
         SetMinSize(GetSize());
     }
-    SetEscapeId(wxID_OK);
+
+    Bind(
+        wxEVT_BUTTON,
+        [](wxCommandEvent&) {
+            const SiteLauncher& launcher = SiteLauncherSlot();
+            // The browser reports its own failures; there is nothing more to say here.
+            (void)(launcher ? launcher(SiteAddress()) : wxLaunchDefaultBrowser(SiteAddress()));
+        },
+        ID_SITE_LINK);
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            if (IsModal()) {
+                EndModal(wxID_OK);
+            } else {
+                Hide();
+            }
+        },
+        wxID_OK);
+    // Escape closes the box like its one button (the dialog's own escape handling only
+    // knows native buttons).
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE) {
+            wxCommandEvent close(wxEVT_BUTTON, wxID_OK);
+            ProcessWindowEvent(close);
+            return;
+        }
+        event.Skip();
+    });
 }
 
 } // namespace varek

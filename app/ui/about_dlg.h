@@ -1,16 +1,33 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/dialog.h>
 
 namespace varek {
 
-// The about box: the program's name and version.
+class FooButton;
+
+// The about box: the program's name and version, and a link to the maker's web site.
 class CAboutDlg : public wxDialog {
 public:
+    enum { ID_SITE_LINK = wxID_HIGHEST + 1 };
+
     explicit CAboutDlg(wxWindow* parent);
 
     // "Version " and the version of this build.
     static wxString VersionText();
+    // The address the link opens.
+    static wxString SiteAddress();
+
+    // Opens an address in the desktop's browser; replaceable so that tests record the call.
+    using SiteLauncher = std::function<bool(const wxString& address)>;
+    static SiteLauncher& SiteLauncherSlot();
+
+    FooButton* GetSiteLink() const { return siteLink; }
+
+private:
+    FooButton* siteLink = nullptr;
 };
 
 } // namespace varek

@@ -1,0 +1,116 @@
+#include "app/ui/about_dlg.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "core/ui/foo_button.h"
+#include "core/varek_doc.h"
+#include "tests/app/ui/app_test_support.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpFor;
+using testing::ScreenImage;
+
+bool Blue(const wxImage& image, int x, int y)
+{
+    return image.GetBlue(x, y) > 180 && image.GetRed(x, y) < 120 && image.GetGreen(x, y) < 120;
+}
+
+int CountBlue(const wxImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            count += Blue(image, x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+wxImage Shot(wxWindow& window, const char* name)
+{
+    window.Refresh();
+    window.Update();
+    PumpFor(0.3);
+    wxImage image = ScreenImage(window.GetScreenRect());
+    if (const char* dir = std::getenv("VAREK_SCREENSHOT_DIR")) {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        image.SaveFile(wxString::FromUTF8(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    }
+    return image;
+}
+
+void ClickAt(FooButton& button, wxPoint at)
+{
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetEventObject(&button);
+        event.SetPosition(at);
+        event.SetLeftDown(type == wxEVT_LEFT_DOWN);
+        button.GetEventHandler()->ProcessEvent(event);
+    }
+}
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CAboutDlg::SiteLauncherSlot() = [this](const wxString& address) {
+            opened.push_back(address);
+            return true;
+        };
+    }
+    void TearDown() override { CAboutDlg::SiteLauncherSlot() = nullptr; }
+
+    std::vector<wxString> opened;
+};
+
+TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)
+{
+    CAboutDlg about(nullptr);
+    about.Show();
+    FooButton* link = about.GetSiteLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetLabel(), "www.vareksoft.example");
+    EXPECT_EQ(link->GetButtonKind(), kFooLink);
+    EXPECT_TRUE(link->GetCursor().IsOk());
+    // The whole address fits inside the box.
+    EXPECT_GE(link->GetSize().GetWidth(), link->GetTextExtent(link->GetLabel()).GetWidth());
+    EXPECT_LE(link->GetRect().GetRight(), about.GetClientSize().GetWidth());
+
+    const wxImage box = Shot(about, "about_box");
+    const wxRect linkArea = link->GetRect();
+    int inside = 0;
+    for (int y = linkArea.y; y < linkArea.GetBottom(); ++y) {
+        for (int x = linkArea.x; x < linkArea.GetRight(); ++x) {
+            inside += Blue(box, x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 60);
+    EXPECT_EQ(CountBlue(box), inside); // nothing else in the box is link blue
+
+    ClickAt(*link, wxPoint(5, 5));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://www.vareksoft.example");
+    EXPECT_TRUE(about.IsShown()); // following the link leaves the box open
+
+    link->Disable();
+    EXPECT_EQ(CountBlue(Shot(about, "about_box_link_disabled")), 0);
+    ClickAt(*link, wxPoint(5, 5));
+    EXPECT_EQ(opened.size(), 1u);
+
+    auto* ok = dynamic_cast<FooButton*>(about.FindWindow(wxID_OK));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->GetLabel(), "OK");
+    EXPECT_TRUE(ok->GetState().isDefault);
+    ClickAt(*ok, wxPoint(5, 5));
+    EXPECT_FALSE(about.IsShown());
+}
+
+} // namespace
+} // namespace varek
