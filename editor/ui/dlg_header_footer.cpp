@@ -45,11 +45,18 @@ DlgHeaderFooter::DlgHeaderFooter(wxWindow* parent, CVarekDoc& document)
     : wxDialog(parent, wxID_ANY, "Header & Footer"), doc(document)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
+    wxSizer* parameters[2] = {};
     for (bool footer : {false, true}) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(BuildParameters(footer), 0, wxEXPAND | wxRIGHT, 6);
+        parameters[footer ? 1 : 0] = BuildParameters(footer);
+        row->Add(parameters[footer ? 1 : 0], 0, wxEXPAND | wxRIGHT, 6);
         row->Add(BuildTexts(footer), 1, wxEXPAND);
         top->Add(row, 0, wxEXPAND | wxALL, 6);
+    }
+    // One width for both parameter boxes, so that the header's and footer's texts line up.
+    const int width = std::max(parameters[0]->GetMinSize().x, parameters[1]->GetMinSize().x);
+    for (wxSizer* box : parameters) {
+        box->SetMinSize(width, -1);
     }
     top->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 6);
     SetSizerAndFit(top);
@@ -87,11 +94,12 @@ wxSizer* DlgHeaderFooter::BuildParameters(bool footer)
     auto* face =
         new wxComboBox(box, footer ? ID_FOOTER_FACE : ID_HEADER_FACE, wxString(), wxDefaultPosition,
                        wxSize(170, -1), FontChoices(), wxCB_DROPDOWN | wxCB_SORT);
+    // The spin controls take their best width: a fixed one clips their - and + buttons.
     auto* size = new wxSpinCtrl(box, footer ? ID_FOOTER_SIZE : ID_HEADER_SIZE, wxString(),
-                                wxDefaultPosition, wxSize(90, -1), wxSP_ARROW_KEYS, 0, 999);
+                                wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 999);
     // The range is wider than the valid one so that OK can say what is wrong with a value.
     auto* distance = new wxSpinCtrlDouble(box, footer ? ID_FOOTER_DISTANCE : ID_HEADER_DISTANCE,
-                                          wxString(), wxDefaultPosition, wxSize(90, -1),
+                                          wxString(), wxDefaultPosition, wxDefaultSize,
                                           wxSP_ARROW_KEYS, -1000, 1000, 0, 0.1);
     distance->SetDigits(1);
     auto* separator =

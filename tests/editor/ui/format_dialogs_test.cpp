@@ -67,6 +67,14 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
     EXPECT_TRUE(HasLabel(&dialog, "Top Margin"));
     EXPECT_TRUE(HasLabel(&dialog, "Bottom Margin"));
     EXPECT_GT(dialog.GetSize().GetWidth(), 500);
+    // Each spin control shows its whole field and both of its buttons inside its box.
+    for (int id : {DlgHeaderFooter::ID_HEADER_SIZE, DlgHeaderFooter::ID_FOOTER_SIZE,
+                   DlgHeaderFooter::ID_HEADER_DISTANCE, DlgHeaderFooter::ID_FOOTER_DISTANCE}) {
+        wxWindow* spin = dialog.FindWindow(id);
+        ASSERT_NE(spin, nullptr) << id;
+        EXPECT_GE(spin->GetSize().GetWidth(), spin->GetBestSize().GetWidth()) << id;
+        EXPECT_LE(spin->GetRect().GetRight(), spin->GetParent()->GetClientSize().GetWidth()) << id;
+    }
     EXPECT_EQ(
         static_cast<wxComboBox*>(dialog.FindWindow(DlgHeaderFooter::ID_HEADER_FACE))->GetValue(),
         "");
