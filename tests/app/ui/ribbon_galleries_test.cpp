@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
@@ -157,6 +158,41 @@ TEST_F(RibbonGalleriesTest, AFontColourClickedInTheGridColoursTheSelection)
     EXPECT_EQ(RunStyle("color"), wxString::Format("rgb(%d, %d, %d)", (expected >> 16) & 0xFF,
                                                   (expected >> 8) & 0xFF, expected & 0xFF));
     EXPECT_TRUE(view->IsPageDirty());
+}
+
+// The ribbon bar that holds the button of `command`.
+wxRibbonButtonBar* BarWith(wxWindow* window, int command)
+{
+    if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(window);
+        bar != nullptr && bar->GetItemById(command) != nullptr) {
+        return bar;
+    }
+    for (wxWindow* child : window->GetChildren()) {
+        if (wxRibbonButtonBar* bar = BarWith(child, command)) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(RibbonGalleriesTest, TheButtonsMainPartPutsItsCurrentColourOnTheSelection)
+{
+    wxRibbonButtonBar* bar = BarWith(g_MainFrame->GetRibbon(), kCmdHighlightColor);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->IsCommandEnabled(kCmdHighlightColor); }, 5));
+    PumpFor(0.5);
+    const wxRect button = bar->GetItemRect(kCmdHighlightColor);
+    ASSERT_FALSE(button.IsEmpty());
+    // The picture end of the button, away from its arrow.
+    wxUIActionSimulator input;
+    input.MouseMove(bar->ClientToScreen(wxPoint(button.x + 8, button.y + button.height / 2)));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return bar->GetHoveredItem() == bar->GetItemById(kCmdHighlightColor); }, 5));
+    input.MouseClick();
+    // No script of the test may run while the click is handled: the page takes one at a time.
+    PumpFor(1);
+    EXPECT_EQ(RunStyle("backgroundColor"), "rgb(255, 255, 0)");
+    EXPECT_EQ(g_MainFrame->GetGalleries().GetOpenPopup(), nullptr);
 }
 
 TEST_F(RibbonGalleriesTest, AThemeColourSetRebuildsTheFontColourGrid)
