@@ -21,10 +21,10 @@ constexpr int kFoundAtStart = -2;
 // FindConditionKeyword on the part of `textIn` from `from` on, read as a text of its own (quotes
 // counted from there), with the index in the whole text. A keyword given with a leading space
 // and found right at `from` gives kFoundAtStart: there is no space before it to point at.
-int FindConditionKeywordFrom(const wxString& textIn, const wxString& keywordIn, int from)
+int FindConditionKeywordFrom(const wxString& textIn, std::wstring_view keywordIn, int from)
 {
     // The keyword without the blanks around it, read in place.
-    const wchar_t* k = keywordIn.wc_str();
+    const wchar_t* k = keywordIn.data();
     size_t kBegin = 0;
     size_t kEnd = keywordIn.length();
     const bool leadingSpace = kEnd > 0 && k[0] == L' ';
@@ -59,7 +59,7 @@ int FindConditionKeywordFrom(const wxString& textIn, const wxString& keywordIn, 
     const wchar_t* p = textIn.wc_str();
     const int n = Length(textIn);
     for (int i = from; i < n; ++i) {
-        const wchar_t c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(p[i])));
+        const wchar_t c = UpperLetter(p[i]);
         if (c == L'"') {
             inQuotes = !inQuotes;
         } else if (!inQuotes && c == first && GetKeywordAt(i, textIn) == code) {
@@ -76,7 +76,14 @@ int FindConditionKeywordFrom(const wxString& textIn, const wxString& keywordIn, 
 
 int FindConditionKeyword(const wxString& text, const wxString& keyword)
 {
-    const int i = FindConditionKeywordFrom(text, keyword, 0);
+    const int i =
+        FindConditionKeywordFrom(text, std::wstring_view(keyword.wc_str(), keyword.length()), 0);
+    return i < 0 ? -1 : i;
+}
+
+int FindConditionKeyword(const wxString& text, const wchar_t* keyword)
+{
+    const int i = FindConditionKeywordFrom(text, std::wstring_view(keyword), 0);
     return i < 0 ? -1 : i;
 }
 

@@ -14,6 +14,7 @@ class CShell;
 // quotes, or -1. A keyword given with a leading space (" AND ") gives the index of the space
 // before the word. Any other keyword is never found.
 int FindConditionKeyword(const wxString& text, const wxString& keyword);
+int FindConditionKeyword(const wxString& text, const wchar_t* keyword);
 
 // The condition algorithm shared by the interpreter and the interview: parenthesised groups
 // reduced innermost first to the markers "#TRUE#"/"#FALSE#" in double quotes, the text split

@@ -35,19 +35,21 @@ private:
     int saved;
 };
 
-// Whether the caption, without the character `skipped` and in capitals, is `key`; compared
-// in place, since every lookup compares every caption.
-bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key)
+// Whether the caption, without the character `skipped` and in capitals, is `key` (also taken
+// in capitals when `upperKey`); compared in place, since every lookup compares every caption.
+bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key, bool upperKey = false)
 {
     const wchar_t* k = key.wc_str();
     const size_t n = key.length();
+    const wchar_t* c = caption.wc_str();
+    const size_t length = caption.length();
     size_t matched = 0;
-    for (wxUniChar c : caption) {
-        if (c == skipped) {
+    for (size_t i = 0; i < length; ++i) {
+        if (c[i] == skipped) {
             continue;
         }
         if (matched == n ||
-            static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c.GetValue()))) != k[matched]) {
+            UpperLetter(c[i]) != (upperKey ? UpperLetter(k[matched]) : k[matched])) {
             return false;
         }
         ++matched;
@@ -339,7 +341,8 @@ wxString CParser::GetVariableValue(const CMyCommand& c)
 
 wxString CParser::LookUpInterviewVariable(const CMyCommand& c)
 {
-    return LookUpInterviewValue(Upper(c.name), owner->GetInterviewShell());
+    // The name is compared in capitals letter by letter; no capitalised copy is made.
+    return LookUpInterviewValue(c.name, owner->GetInterviewShell());
 }
 
 wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell)
@@ -351,7 +354,7 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
     const wxString variableName = dot < 0 ? name : Left(name, dot);
     for (const auto& page : shell->parts) {
         for (const auto& variable : page->groups) {
-            if (!CaptionIs(variable->format.caption, L' ', variableName)) {
+            if (!CaptionIs(variable->format.caption, L' ', variableName, true)) {
                 continue;
             }
             if (variable->format.spacing == 1) {

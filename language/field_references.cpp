@@ -111,7 +111,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
             ++first;
         }
         if (first < i) {
-            command.Classify(t.substr(static_cast<size_t>(first), static_cast<size_t>(i - first)));
+            command.ClassifyRange(t, static_cast<size_t>(first), static_cast<size_t>(i - first));
             result += EvaluateFieldOf(command);
             command.Reset();
         }

@@ -97,7 +97,7 @@ bool IsSeparator(wchar_t c)
 
 wchar_t UpperChar(wchar_t c)
 {
-    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    return UpperLetter(c);
 }
 
 // GetKeywordAt on `n` characters at `p`, comparing letters as upper case without copying.
@@ -427,9 +427,9 @@ namespace {
 // references), so most texts are found here. Kept per thread and emptied when full.
 class ClassificationCache {
 public:
-    const CMyCommand* Find(const wxString& text) const
+    const CMyCommand* Find(std::wstring_view text) const
     {
-        const auto it = entries.find(std::wstring_view(text.wc_str(), text.length()));
+        const auto it = entries.find(text);
         return it == entries.end() ? nullptr : &it->second;
     }
     void Store(const wxString& text, const CMyCommand& command)
@@ -499,19 +499,36 @@ void CMyCommand::CopyClassification(const CMyCommand& other)
     language = other.language;
 }
 
+namespace {
+thread_local ClassificationCache t_classifications;
+} // namespace
+
 void CMyCommand::Classify(const wxString& textIn)
 {
     if (!IsUnclassified()) {
         ClassifyText(textIn);
         return;
     }
-    thread_local ClassificationCache cache;
-    if (const CMyCommand* known = cache.Find(textIn)) {
+    if (const CMyCommand* known =
+            t_classifications.Find(std::wstring_view(textIn.wc_str(), textIn.length()))) {
         CopyClassification(*known);
         return;
     }
     ClassifyText(textIn);
-    cache.Store(textIn, *this);
+    t_classifications.Store(textIn, *this);
+}
+
+void CMyCommand::ClassifyRange(const wxString& textIn, size_t begin, size_t length)
+{
+    // A known text is classified without copying it out of the text around it.
+    if (IsUnclassified()) {
+        if (const CMyCommand* known = t_classifications.Find(
+                std::wstring_view(textIn.wc_str() + begin, length))) {
+            CopyClassification(*known);
+            return;
+        }
+    }
+    Classify(textIn.substr(begin, length));
 }
 
 void CMyCommand::ClassifyText(const wxString& textIn)

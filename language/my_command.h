@@ -68,6 +68,8 @@ public:
     // its initial state (new or Reset, no cell parameters) takes the classification from a
     // small per-thread cache when the same text was classified before.
     void Classify(const wxString& text);
+    // Classify on the `length` characters of `text` from `begin`.
+    void ClassifyRange(const wxString& text, size_t begin, size_t length);
 
     // The steps of Classify.
     static bool IsConditionCommand(const wxString& text);

@@ -25,25 +25,40 @@ wxString StripOuterQuotes(const wxString& s)
     return TrimRightChar(TrimLeftChar(s, '"'), '"');
 }
 
-// An expanded command as it goes into the HTML: without its double quotes and date marks,
-// kept quotation marks written as entities, and without the marks of assignments.
+// An expanded command as it goes into the HTML, appended to `out`: without its double quotes
+// and date marks, kept quotation marks written as entities, and without the marks of
+// assignments.
+void AppendCleanItem(wxString& out, const wxString& item)
+{
+    const size_t begin = out.length();
+    const wchar_t* const p = item.wc_str();
+    const size_t n = item.length();
+    size_t run = 0; // start of the stretch of characters kept as they are
+    for (size_t i = 0; i < n; ++i) {
+        const wchar_t c = p[i];
+        if (c != '"' && c != kPilcrow && c != kDoubleDagger) {
+            continue;
+        }
+        out.append(p + run, i - run);
+        if (c == kDoubleDagger) {
+            out += L"&quot;";
+        }
+        run = i + 1;
+    }
+    out.append(p + run, n - run);
+    // Only the part just written can hold the mark (what came before was cleaned already).
+    if (out.find(L"&ASSIGN;", begin) != wxString::npos) {
+        wxString added = out.substr(begin);
+        added.Replace(L"&ASSIGN;", wxEmptyString);
+        out.replace(begin, wxString::npos, added);
+    }
+}
+
 wxString CleanExpandedItem(const wxString& item)
 {
     wxString out;
     out.reserve(item.length());
-    for (wxUniChar c : item) {
-        if (c == '"' || c == kPilcrow) {
-            continue;
-        }
-        if (c == kDoubleDagger) {
-            out += L"&quot;";
-        } else {
-            out += c;
-        }
-    }
-    if (out.find(L"&ASSIGN;") != wxString::npos) {
-        out.Replace(L"&ASSIGN;", wxEmptyString);
-    }
+    AppendCleanItem(out, item);
     return out;
 }
 
@@ -121,14 +136,16 @@ wxString CParser::ExpandCommands(const wxString& textIn)
         } else if (c == '}') {
             ++closed;
             if (opened > 0 && closed == opened) {
-                wxString r = CleanExpandedItem(ExpandItem(ExpandNestedRange(textIn, start, i)));
+                const wxString item = ExpandItem(ExpandNestedRange(textIn, start, i));
                 if (design) {
-                    r = TrimLeft(r);
+                    wxString r = TrimLeft(CleanExpandedItem(item));
                     if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
                         r = L"<SPAN STYLE='color:#00007D'>" + r + L"</SPAN>";
                     }
+                    out += r;
+                } else {
+                    AppendCleanItem(out, item);
                 }
-                out += r;
                 opened = closed = 0;
             }
         } else if (opened == 0 && closed == 0) {
@@ -276,12 +293,8 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
     wxString conditionPart = textIn;
     wxString elseBranch;
     // The Russian ELSE keyword is not one the keyword finder knows, so only ELSE splits.
-    int i = FindConditionKeyword(textIn, wxString(L"ИНАЧЕ"));
-    int skip = 6;
-    if (i < 0) {
-        i = FindConditionKeyword(textIn, L"ELSE");
-        skip = 5;
-    }
+    const int i = FindConditionKeyword(textIn, L"ELSE");
+    const int skip = 5;
     if (i >= 0) {
         elseBranch = Mid(textIn, i + skip);
         conditionPart = TrimRight(TrimRightChar(TrimRight(Left(textIn, i)), ':'));
@@ -389,11 +402,11 @@ wxString CParser::DispatchCondition(const wxString& textIn)
     if (textIn.empty()) {
         return textIn;
     }
-    const wxString first = Upper(Left(textIn, 1));
-    if (first == wxString(L"Е") || first == wxString(L"И")) {
+    const wchar_t first = UpperLetter(textIn.wc_str()[0]);
+    if (first == L'Е' || first == L'И') {
         return EvaluateEsliForm(textIn);
     }
-    if (first == L"I" || first == L"E") {
+    if (first == L'I' || first == L'E') {
         return EvaluateIfForm(textIn);
     }
     return textIn;
