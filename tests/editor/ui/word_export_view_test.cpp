@@ -1,0 +1,144 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "editor/ui/varek_view.h"
+#include "editor/word_export.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
+
+namespace varek {
+namespace {
+
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    std::unique_ptr<wxEventLoopBase> loop(wxTheApp->GetTraits()->CreateEventLoop());
+    wxEventLoopActivator activator(loop.get());
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        while (loop->Pending()) {
+            loop->Dispatch();
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Export to Word run through the editing view with its page loaded, the desktop's word
+// processor replaced by a recorder.
+class WordExportViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        temp = home.Root() / "temp";
+        std::filesystem::create_directories(temp);
+        savedTemp = g_WorkFolders.tempFolder;
+        g_WorkFolders.tempFolder = testing::TempHome::Text(temp) + "/";
+        ExportLauncherSlot() = [this](const wxString& path) {
+            launched.push_back(path);
+            return true;
+        };
+        doc.body.SetDefaults(3);
+        doc.templateType = 3;
+        doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
+            wxString::FromUTF8("Оплата в течение тридцати дней.");
+        doc.SetTitle("Contract: Final, {1}");
+        frame = new wxFrame(nullptr, wxID_ANY, "view");
+        view = new CVarekView(frame, doc);
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        ExportLauncherSlot() = nullptr;
+        g_WorkFolders.tempFolder = savedTemp;
+    }
+
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    std::filesystem::path temp;
+    wxString savedTemp;
+    std::vector<wxString> launched;
+    CVarekDoc doc;
+    wxFrame* frame = nullptr;
+    CVarekView* view = nullptr;
+};
+
+TEST_F(WordExportViewTest, WritesTheDocumentUnderItsCleanedTitleAndOpensIt)
+{
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    view->ExportToWord();
+
+    const std::filesystem::path file = temp / "Contract - Final 1.doc";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string written = ReadAll(file);
+    EXPECT_EQ(written.rfind("<html", 0), 0u) << written.substr(0, 80);
+    EXPECT_NE(written.find("Оплата в течение тридцати дней."), std::string::npos);
+    EXPECT_EQ(launched, std::vector<wxString>{testing::TempHome::Text(file)});
+    EXPECT_TRUE(messages.messages.empty());
+    // Only the export is in the temp folder: no half-written file beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(WordExportViewTest, EditModeExportsThePageAsEdited)
+{
+    doc.viewMode = 2;
+    view->viewMode = 2;
+    view->RestartEditor();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    // The web view hands the page back with lower-case tags and quoted attributes.
+    ASSERT_TRUE(view->RunScript("document.body.innerHTML = 'lead<div style=\\'margin:0\\'>"
+                                "Typed in the editor</div>'; 1"));
+    view->ExportToWord();
+
+    const std::filesystem::path file = temp / "Contract - Final 1.doc";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string written = ReadAll(file);
+    EXPECT_NE(written.find("<body><div style=\"margin:0\">Typed in the editor</"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("lead"), std::string::npos);
+    EXPECT_EQ(written.find("тридцати"), std::string::npos);
+    EXPECT_EQ(launched.size(), 1u);
+}
+
+TEST_F(WordExportViewTest, FailedWriteLaunchesNothingAndSaysSo)
+{
+    // The temp folder is gone: the file cannot be made there.
+    g_WorkFolders.tempFolder = testing::TempHome::Text(temp / "missing") + "/";
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    view->ExportToWord();
+
+    EXPECT_TRUE(launched.empty());
+    const wxString path = testing::TempHome::Text(temp / "missing" / "Contract - Final 1.doc");
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"Cannot create " + path});
+    EXPECT_FALSE(std::filesystem::exists(temp / "missing"));
+}
+
+} // namespace
+} // namespace varek
