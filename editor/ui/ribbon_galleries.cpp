@@ -577,6 +577,13 @@ GalleryPopup::GalleryPopup(wxWindow* parent) : wxPopupTransientWindow(parent, wx
 {
     SetBackgroundColour(kFace);
     SetSizer(new wxBoxSizer(wxVERTICAL));
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE) {
+            Close();
+        } else {
+            event.Skip();
+        }
+    });
 }
 
 void GalleryPopup::AddWindow(wxWindow* window)

@@ -206,7 +206,7 @@ protected:
 };
 
 // A drop-down holding one gallery, opened under a ribbon control; it closes when an item is
-// chosen or the user clicks elsewhere.
+// chosen, the user clicks elsewhere or presses Escape.
 class GalleryPopup : public wxPopupTransientWindow {
 public:
     explicit GalleryPopup(wxWindow* parent);

@@ -197,6 +197,18 @@ TEST_F(GalleryWindowTest, HoveringACellFramesItAndAClickChoosesIt)
     ASSERT_TRUE(PumpUntil([&] { return chosen != 0x123456; }));
     EXPECT_EQ(chosen, 0x00FFFFu);
     EXPECT_FALSE(popup->IsShown());
+
+    // Escape closes the drop-down without a choice.
+    chosen = 0x123456;
+    bool closed = false;
+    popup->closed = [&] { closed = true; };
+    popup->ShowAt(frame->ClientToScreen(wxPoint(10, 10)));
+    ASSERT_TRUE(PumpUntil([&] { return gallery->IsShownOnScreen(); }));
+    PumpFor(0.3);
+    input.Char(WXK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return closed; })) << "Escape left the drop-down open";
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(chosen, 0x123456u);
 }
 
 TEST_F(GalleryWindowTest, EachFaceIsWrittenInItself)
