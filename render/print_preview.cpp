@@ -276,8 +276,10 @@ void CPrintTemplate::BuildText()
          "</BUTTON></TD>"
       << "<TD STYLE=\"width:5%;white-space:nowrap\"><INPUT ID=\"zoomnumber\" VALUE=\"" << zoom
       << "\" SIZE=1 MAXLENGTH=3 ONKEYUP=\"Zoomer('amount', event)\" "
+         // The web engine counts the padding into the width: three digits need the 28
+         // pixels for the text alone.
          "STYLE=\"width:28px;height:24px;color:darkgray;font-weight:400;font-size:12px;"
-         "border:1px solid gray;text-align:right;padding:3px;\">"
+         "border:1px solid gray;text-align:right;padding:3px;box-sizing:content-box;\">"
          "<SPAN ID=\"myper\" STYLE=\"color:white\">&nbsp;%</SPAN></TD>"
       << "<TD STYLE=\"width:3%\"><BUTTON ONMOUSEUP=\"Zoomer('out')\">Zoom&nbsp;Out</BUTTON></TD>"
       << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"window.external.ClosePreview()\">"
