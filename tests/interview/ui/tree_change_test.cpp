@@ -282,7 +282,7 @@ TEST_F(DialogEditorTest, CancelChangesNothingAndACopiedPageIsPastedWithNumberedN
               (std::vector<wxString>{"Client", "Amount"}));
 }
 
-TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndLosesThemAsText)
+TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed)
 {
     varek::testing::DatabaseFolder folder;
     CVarekDoc doc;
@@ -319,11 +319,25 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndLosesThemAsTex
             const wxTreeItemId client = Item(tree, {"Parties", "Client2"});
             EXPECT_FALSE(tree.ItemHasChildren(client));
             EXPECT_EQ(tree.GetItemImage(client), CTreeChange::kImagePlain);
+            tree.SelectItem(Item(tree, {"Terms"}));
+            Click(editor, CTreeChange::kIdEdit);
+        },
+        [&] {
+            auto* name = ShownDialog<CDlgSimple1>();
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->GetTitle(), " Dialog");
+            EXPECT_EQ(varek::testing::TextOf(*name, CDlgSimple1::kIdValue), "Terms");
+            Type(*name, CDlgSimple1::kIdValue, "Terms of payment ");
+            Click(*name, wxID_OK);
+        },
+        [&] {
+            EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Terms of payment "}));
             Click(editor, wxID_OK);
         },
     });
     ASSERT_EQ(editor.ShowModal(), wxID_OK);
-    EXPECT_EQ(player.done, 5u);
+    EXPECT_EQ(player.done, 7u);
+    EXPECT_EQ(editor.GetShell().GetAt(1)->format.caption, "Terms of payment ");
     const CPar* client = editor.GetShell().GetAt(0)->GetAt(1);
     EXPECT_EQ(client->format.caption, "Client2");
     EXPECT_EQ(client->format.code, kKindText);
