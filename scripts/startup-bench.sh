@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time of the desktop program: from the start of the process to its main window being
 # shown (mapped and viewable), under a virtual display, for a first start (a fresh user: data
-# files deployed) and for later starts, with and without a template on the command line.
+# files deployed) and for later starts, with and without a template on the command line; and
+# beside it the floor: an empty frame in a program linked with the same libraries
+# (bench/empty_frame), started the same way.
 #   scripts/startup-bench.sh [BUILD_DIR] [RUNS] [TEMPLATE]
 #   (defaults: build-release, 5, the converter's test template; a relative BUILD_DIR is taken
 #   from the repository's folder, an absolute one as it stands)
@@ -11,10 +13,14 @@ build=${1:-build-release}
 runs=${2:-5}
 file=$(realpath "${3:-tests/fixtures/converter/contract.kvr}")
 case "$build" in
-/*) program="$build/app/varekdocs" ;;
-*) program="$PWD/$build/app/varekdocs" ;;
+/*) ;;
+*) build="$PWD/$build" ;;
 esac
-[ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
+program="$build/app/varekdocs"
+floor="$build/bench/empty_frame"
+for f in "$program" "$floor"; do
+    [ -x "$f" ] || { echo "not built: $f" >&2; exit 1; }
+done
 
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs" "$file"
@@ -29,14 +35,17 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 now_ms() { date +%s%3N; }
 
-# One start: milliseconds until the main window is viewable; the program is then closed.
+# One start of PROGRAM: milliseconds until its window named WINDOW is viewable; the program
+# is then closed.
+#   one_start WINDOW PROGRAM [ARGS...]
 one_start() {
-    local start end pid
+    local start end pid window=$1
+    shift
     start=$(now_ms)
-    "$program" "$@" >/dev/null 2>&1 &
+    "$@" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 1 3000); do
-        if xwininfo -name Varekdocs 2>/dev/null | grep -q "IsViewable"; then
+        if xwininfo -name "$window" 2>/dev/null | grep -q "IsViewable"; then
             end=$(now_ms)
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
@@ -49,16 +58,17 @@ one_start() {
     echo "timeout"
 }
 
-echo "first start (fresh user): $(one_start) ms"
-for label in "later start" "later start with a template"; do
-    times=()
-    for _ in $(seq 1 "$runs"); do
-        if [ "$label" = "later start" ]; then
-            times+=("$(one_start)")
-        else
-            times+=("$(one_start "$file")")
-        fi
-    done
-    sorted=$(printf '%s\n' "${times[@]}" | sort -n | tr '\n' ' ')
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo "first start (fresh user): $(one_start Varekdocs "$program") ms"
+# The floor and the program's later starts take turns, so that both see the same load.
+declare -A times
+labels=("empty frame (floor)" "later start" "later start with a template")
+for _ in $(seq 1 "$runs"); do
+    times["${labels[0]}"]+="$(one_start "Empty frame" "$floor") "
+    times["${labels[1]}"]+="$(one_start Varekdocs "$program") "
+    times["${labels[2]}"]+="$(one_start Varekdocs "$program" "$file") "
+done
+for label in "${labels[@]}"; do
+    sorted=$(printf '%s\n' ${times[$label]} | sort -n | tr '\n' ' ')
     echo "$label ($runs runs, ms, sorted): $sorted"
 done
