@@ -133,6 +133,7 @@ std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int view
         ui.enabled = viewMode == 2;
         return ui;
     case kCmdDocumentParts:
+    case kCmdVariables:
         ui.enabled = templateType != 0 && viewMode != 2;
         return ui;
     case kCmdInterview:

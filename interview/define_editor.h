@@ -28,6 +28,14 @@ public:
     virtual std::optional<DefineOutcome> Edit(CVarekDoc* document, const wxString& selectName,
                                               const wxString& rootTable, const CShell& shell,
                                               wxWindow* parent) = 0;
+    // The variables picker's form: edits a copy of the interview `shell`, starting at the first
+    // variable whose picker flags say selected (`selectName` is that variable's name).
+    virtual std::optional<DefineOutcome> EditFromPicker(CVarekDoc* document,
+                                                        const wxString& selectName,
+                                                        const CShell& shell, wxWindow* parent)
+    {
+        return Edit(document, selectName, wxString(), shell, parent);
+    }
 };
 
 // Installs `editor` (borrowed; nullptr removes it) and returns the previous one.

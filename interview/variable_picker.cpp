@@ -359,6 +359,71 @@ void WritePickerState(CShell& pageSetup, const PickerTreeState& state)
     }
 }
 
+wxString FieldTextForInsertion(const wxString& fieldText, const wxString& before)
+{
+    wxString text = fieldText;
+    for (const char* mark : {"#1", "#2", "#3", "#"}) {
+        text.Replace(mark, "");
+    }
+    if (before.Freq('{') != before.Freq('}')) {
+        while (text.StartsWith("{")) {
+            text.Remove(0, 1);
+        }
+        while (text.EndsWith("}")) {
+            text.RemoveLast();
+        }
+    }
+    return text;
+}
+
+namespace {
+
+bool HoldsAssignment(const CPun& piece, const wxString& key)
+{
+    wxString text = ToLower(piece.text);
+    text.Replace(" ", "");
+    return text.Contains(key);
+}
+
+constexpr std::uint32_t kNoIndexHalf = 777;
+
+} // namespace
+
+std::optional<std::uint32_t> FindComputationDefinition(const CShell& text, const wxString& name,
+                                                       int templateType, int registerBookId)
+{
+    wxString key = ToLower(name);
+    key.Replace(" ", "");
+    key += "=";
+    const bool mainPartOpens = templateType == 3 && registerBookId == 0;
+    for (int p = text.parts.GetSize() - 1; p >= 0; --p) {
+        const CRaz& part = *text.parts.GetAt(p);
+        if (part.format.code == 1) {
+            if (!mainPartOpens) {
+                continue;
+            }
+            for (int g = part.groups.GetSize() - 1; g >= 0; --g) {
+                const CPar& group = *part.groups.GetAt(g);
+                if (group.format.onOff != 0 && HoldsAssignment(group.format, key)) {
+                    return (kNoIndexHalf << 16) | static_cast<std::uint32_t>(g);
+                }
+                for (int i = group.items.GetSize() - 1; i >= 0; --i) {
+                    const CPun& item = *group.items.GetAt(i);
+                    if (item.onOff != 0 && HoldsAssignment(item, key)) {
+                        return (static_cast<std::uint32_t>(i) << 16) |
+                               static_cast<std::uint32_t>(g);
+                    }
+                }
+            }
+        } else if (part.format.onOff != 0 && HoldsAssignment(part.format, key)) {
+            // Part 0 gives 777 in both halves, a code that opens no piece.
+            const std::uint32_t high = p == 0 ? kNoIndexHalf : static_cast<std::uint32_t>(p);
+            return (high << 16) | kNoIndexHalf;
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 CPar* FindSelectedIn(const CShell& level, int depth)
 {

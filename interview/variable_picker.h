@@ -5,6 +5,8 @@
 // look-up, the preview clean-up, the value kind, and the tree state kept in the document.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <wx/string.h>
@@ -104,6 +106,20 @@ using PickerTreeState = std::array<PickerRootState, 3>;
 CRaz& EnsurePickerStateSection(CShell& pageSetup);
 PickerTreeState ReadPickerState(CShell& pageSetup);
 void WritePickerState(CShell& pageSetup, const PickerTreeState& state);
+
+// Where the computation variable `name` (as the picker shows it) is assigned in the template
+// text: the structure editor's code of the last switched-on piece whose text holds the name,
+// blanks removed, followed by "=" (part index high and 777 low; a group 777 high and its index
+// low; an item its index high and its group low). Parts are searched from the last; in the
+// main part groups and then their items from the last, and only for a document template
+// (type 3) that shows no register record. Nothing when no piece assigns it.
+std::optional<std::uint32_t> FindComputationDefinition(const CShell& text, const wxString& name,
+                                                       int templateType, int registerBookId);
+
+// The picker's field text as the item editor inserts it before the caret text `before`: "#1",
+// "#2", "#3" and then every "#" removed, and the outer braces trimmed when `before` leaves a
+// command open (its "{" and "}" counts differ).
+wxString FieldTextForInsertion(const wxString& fieldText, const wxString& before);
 
 // The first variable in tree order (a variable before its nested pages) whose picker flags say
 // selected; null when none.

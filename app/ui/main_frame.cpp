@@ -24,6 +24,7 @@
 #include "app/ui/about_dlg.h"
 #include "app/ui/dlg_absent_data.h"
 #include "app/ui/dlg_paths.h"
+#include "app/ui/dlg_settings.h"
 #include "app/ui/dlg_window_fonts.h"
 #include "app/ui/external_dispatch.h"
 #include "app/ui/library_commands.h"
@@ -39,6 +40,7 @@
 #include "editor/ui/dlg_header_footer.h"
 #include "editor/ui/dlg_style.h"
 #include "editor/ui/clauses.h"
+#include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/gallery_drop_downs.h"
@@ -274,6 +276,10 @@ CMainFrame::CMainFrame()
         CDlgFormatEdit fonts(parent, g_AppOptions);
         return fonts.ShowModal() == wxID_OK;
     };
+    SettingsDialogSlot() = [](CVarekDoc& doc, wxWindow* parent) {
+        CDlgReginal settingsDialog(&doc.body.interview, parent);
+        return settingsDialog.ShowModal() == wxID_OK;
+    };
 
     CreateStatusBar(1);
     SetStatusText("Ready");
@@ -328,6 +334,7 @@ CMainFrame::~CMainFrame()
     SetViewHost(nullptr);
     SetRecordListChooser(nullptr);
     CTreePunkt::runWindowFonts = nullptr;
+    SettingsDialogSlot() = nullptr;
     if (g_MainFrame == this) {
         g_MainFrame = nullptr;
     }

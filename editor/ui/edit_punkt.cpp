@@ -151,6 +151,11 @@ void CEditPunkt::OnKeyDown(wxKeyEvent& event)
         case 'C':
             CopyPlainText();
             return;
+        case 'E':
+            if (onInsertVariable) {
+                onInsertVariable();
+            }
+            return;
         default:
             break;
         }

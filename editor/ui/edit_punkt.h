@@ -34,6 +34,8 @@ public:
     // false when none was chosen), and the switch back to the tree on a double click.
     std::function<bool(wxString& caption, wxString& text)> chooseClause;
     std::function<void()> onDoubleClick;
+    // Ctrl+E: the dialog's Insert Variable.
+    std::function<void()> onInsertVariable;
 
     // Insert Clause: the chosen clause's text replaces the selection; its caption comes back
     // (empty when nothing was chosen).

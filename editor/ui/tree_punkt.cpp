@@ -17,6 +17,8 @@
 #include "editor/ui/dlg_insert_table.h"
 #include "editor/ui/edit_punkt.h"
 #include "editor/ui/prop_unit.h"
+#include "editor/ui/tree_check_change_new.h"
+#include "interview/variable_picker.h"
 #include "language/parser.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"
@@ -179,7 +181,6 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
         button->SetToolTip(tool.tip);
         bar->Add(button, 0, wxRIGHT, 1);
     }
-    FindWindow(kIdInsertVariable)->Disable(); // its picker is not part of the program yet
     top->Add(bar, 0, wxEXPAND | wxALL, 3);
 
     body = new wxBoxSizer(wxVERTICAL);
@@ -188,6 +189,7 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
     editor = new CEditPunkt(this, kIdEditor);
     editor->SetEditorFont(FontFrom(g_AppOptions.editorFontFace, g_AppOptions.editorFontSize));
     editor->onDoubleClick = [this] { OnTextStructure(); };
+    editor->onInsertVariable = [this] { OnInsertVariable(); };
     editor->chooseClause = [this](wxString& caption, wxString& text) {
         return chooseClause && chooseClause(caption, text);
     };
@@ -241,6 +243,7 @@ void CTreePunkt::Prepare(CVarekDoc* document, PieceCode code, bool pickerFlag, i
 {
     doc = document;
     picker = pickerFlag;
+    FindWindow(kIdInsertVariable)->Enable(!picker);
     textModeEntries = 0;
     colourAlways = false;
     textAtOpening = std::make_unique<CShell>();
@@ -489,7 +492,7 @@ void CTreePunkt::ShowMenu(int which)
         menu.AppendSeparator();
         menu.Append(kIdClose, "Close\tEsc");
     } else {
-        menu.Append(kIdInsertVariable, "Insert Variable...")->Enable(false);
+        menu.Append(kIdInsertVariable, "Insert Variable...")->Enable(!picker);
         menu.Append(kIdInsertClause, "Insert Clause...");
         menu.Append(kIdInsertBraces, "Insert Braces\tCtrl+W");
         menu.Append(kIdInsertQuotes, "Insert Quotes\tCtrl+Q");
@@ -562,6 +565,9 @@ void CTreePunkt::OnCommand(wxCommandEvent& event)
         break;
     case kIdInsertClause:
         OnInsertClause();
+        break;
+    case kIdInsertVariable:
+        OnInsertVariable();
         break;
     case kIdInsertImage:
         OnInsertImage();
@@ -805,6 +811,45 @@ void CTreePunkt::OnInsertClause()
     SetTitle(name);
     doc->SetModifiedFlag(true);
     SetTreeLabel(currentCode, name);
+}
+
+void CTreePunkt::OnInsertVariable()
+{
+    // The picker opened this dialog: a picker inside it would stack on itself.
+    if (picker) {
+        return;
+    }
+    if (mode == 0) {
+        PieceCode code = 0;
+        if (!GetSelectedCode(code)) {
+            return;
+        }
+        currentCode = code;
+        ShowText();
+    }
+    SaveItemText();
+    // A rendering gathers the computation variables the picker lists.
+    DocumentRenderer(*doc).RenderHtml(0, 0);
+    wxString fieldText;
+    bool chosen = false;
+    if (chooseVariable) {
+        chosen = chooseVariable(*doc, fieldText);
+    } else {
+        CTreeCheckChangeNew chooser(doc, CTreeCheckChangeNew::kInsertMode, this);
+        chosen = chooser.DoModal() == wxID_OK;
+        fieldText = chooser.GetResult();
+    }
+    // The picker may have changed the document: the piece's text comes again from the model.
+    long from = 0;
+    long to = 0;
+    editor->GetSelection(&from, &to);
+    ShowItemText(true);
+    editor->SetSelection(from, to);
+    if (!chosen) {
+        return;
+    }
+    const wxString before = editor->GetTextRange(0, static_cast<int>(from));
+    editor->ReplaceSelectionWith(FieldTextForInsertion(fieldText, before));
 }
 
 void CTreePunkt::OnInsertImage()

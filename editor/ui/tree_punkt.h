@@ -104,6 +104,9 @@ public:
     void CheckPiece(PieceCode code, bool checked);
     // How the Entry Parameters dialog runs for a piece (tests replace it); true on OK.
     std::function<bool(CVarekDoc& doc, PieceCode code, wxString& caption)> runFormat;
+    // How Insert Variable runs the variables picker in insert mode: true with the field text
+    // on Insert (tests replace it; unset, the picker runs).
+    std::function<bool(CVarekDoc& doc, wxString& fieldText)> chooseVariable;
     // How Insert Clause chooses a clause; true when one was chosen.
     std::function<bool(wxString& caption, wxString& text)> chooseClause;
     // The program's Window Fonts dialog (it lives above the editor); true on OK, when the
@@ -130,6 +133,7 @@ private:
     void OnFormat();
     void OnNavigate(bool next);
     void OnInsertClause();
+    void OnInsertVariable();
     void OnInsertImage();
     void OnInsertTable();
     void OnRefresh();

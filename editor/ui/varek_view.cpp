@@ -19,6 +19,7 @@
 #include "editor/page_script.h"
 #include "editor/ui/clauses.h"
 #include "editor/ui/page_calls.h"
+#include "editor/ui/tree_check_change_new.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
@@ -166,6 +167,9 @@ void CVarekView::RunCommand(int id)
         break;
     case kCmdInterview:
         OnInterview();
+        break;
+    case kCmdVariables:
+        OnVariables();
         break;
     case kCmdZoomIn:
         OnZoomIn();
@@ -367,6 +371,18 @@ void CVarekView::OnInterview()
     LoadEditor(viewMode);
     doc->SetModifiedFlag(true);
     doc->SaveTempCopy();
+}
+
+void CVarekView::OnVariables()
+{
+    CVarekDoc* doc = GetDocument();
+    if (doc->templateType == 0 || viewMode == 2) {
+        return;
+    }
+    CTreeCheckChangeNew picker(doc, CTreeCheckChangeNew::kBrowseMode, this);
+    if (picker.DoModal() == wxID_OK || picker.HasChangedDocument()) {
+        LoadEditor(viewMode);
+    }
 }
 
 bool CVarekView::NewPageSetup()

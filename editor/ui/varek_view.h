@@ -79,6 +79,9 @@ public:
     // Document Parts: the structure editor on the template text; OK renders the page again.
     void OnDocumentParts();
     void OnInterview();
+    // Variables (814): the variables picker; the page is rendered again after OK, and after
+    // Cancel when the picker changed the document.
+    void OnVariables();
 
     // The Page Setup dialog on the document; true when the page set-up changed (the page is
     // rendered again).

@@ -1,5 +1,8 @@
 #include "interview/variable_picker.h"
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/text_utils.h"
@@ -246,4 +249,99 @@ TEST(VariablePicker, LaidOutVariablesDoNotReadAsSelected)
     EXPECT_EQ(FindSelectedVariable(interview), nested);
     WritePickerFlags(c->format, {true, true, false});
     EXPECT_EQ(FindSelectedVariable(interview), c);
+}
+
+TEST(VariablePicker, ComputationVariableIsFoundWhereItIsAssigned)
+{
+    // Parts "title" (0), the main part (1: groups 0 and 1) and "closing" (2).
+    const auto makeText = [](CShell& text) {
+        CRaz* title = text.parts.AddNew();
+        title->format.onOff = 1;
+        title->format.text = "{Grand Total = 1}";
+        CRaz* main = text.parts.AddNew();
+        main->format.code = 1;
+        main->format.onOff = 1;
+        for (int g = 0; g < 2; ++g) {
+            CPar* group = main->groups.AddNew();
+            group->format.onOff = 1;
+            for (int i = 0; i < 3; ++i) {
+                group->items.AddNew()->onOff = 1;
+            }
+        }
+        CRaz* closing = text.parts.AddNew();
+        closing->format.onOff = 1;
+    };
+    constexpr std::uint32_t kTitle = 0x03090309u;
+    constexpr std::uint32_t kClosing = (2u << 16) | 777u;
+    struct Case {
+        const char* what;
+        std::function<void(CShell&)> change;
+        int type;
+        int bookId;
+        std::optional<std::uint32_t> expected;
+    } cases[] = {
+        {"only the title", [](CShell&) {}, 3, 0, kTitle},
+        {"an item, blanks and case ignored",
+         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(2)->text = "{ GRAND TOTAL= 2 }"; }, 3, 0,
+         (2u << 16) | 0u},
+        {"the last item wins",
+         [](CShell& t) {
+             t.GetAt(1)->GetAt(0)->GetAt(2)->text = "{grandtotal=2}";
+             t.GetAt(1)->GetAt(1)->GetAt(1)->text = "{grandtotal=3}";
+         },
+         3, 0, (1u << 16) | 1u},
+        {"a group's own text before its items",
+         [](CShell& t) {
+             t.GetAt(1)->GetAt(1)->format.text = "{grandtotal=4}";
+             t.GetAt(1)->GetAt(1)->GetAt(2)->text = "{grandtotal=3}";
+         },
+         3, 0, (777u << 16) | 1u},
+        {"a switched-off item is passed over",
+         [](CShell& t) {
+             CPun* item = t.GetAt(1)->GetAt(1)->GetAt(1);
+             item->text = "{grandtotal=3}";
+             item->onOff = 0;
+         },
+         3, 0, kTitle},
+        {"a later part before the main part",
+         [](CShell& t) {
+             t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}";
+             t.GetAt(2)->format.text = "{grandtotal=5}";
+         },
+         3, 0, kClosing},
+        {"the main part only for a plain document template",
+         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 2, 0,
+         kTitle},
+        {"nor while a register record is shown",
+         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 3, 7,
+         kTitle},
+        {"nowhere", [](CShell& t) { t.GetAt(0)->format.onOff = 0; }, 3, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        CShell text;
+        makeText(text);
+        c.change(text);
+        EXPECT_EQ(FindComputationDefinition(text, "grand total", c.type, c.bookId), c.expected)
+            << c.what;
+    }
+}
+
+TEST(VariablePicker, FieldTextIsInsertedWithoutMarksAndInsideAnOpenCommand)
+{
+    struct Case {
+        const char* field;
+        const char* before;
+        const char* expected;
+    } cases[] = {
+        {"{Amount}", "", "{Amount}"},
+        {"{in words: Amount}", "Paid {a} and {b} ", "{in words: Amount}"},
+        {"{in words: Amount}", "Sum {IF ", "in words: Amount"},
+        {"{Amount}", "{{x} ", "Amount"},
+        {"{Amount#1}", "", "{Amount}"},
+        {"{#2Am#ount#3}", "", "{Amount}"},
+        {"", "{IF ", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FieldTextForInsertion(c.field, c.before), c.expected) << c.field << c.before;
+    }
 }

@@ -9,7 +9,9 @@
 #include <wx/webview.h>
 
 #include "core/varek_doc.h"
+#include "editor/document_commands.h"
 #include "editor/page_calls.h"
+#include "editor/ui/tree_check_change_new.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
 #include "editor/view_host.h"
@@ -141,6 +143,42 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     EXPECT_EQ(mode, 0); // section 0: the structure with nothing selected
     EXPECT_TRUE(owned);
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    std::vector<wxString> buttons;
+    // Ends the picker the next time it runs, with `code`.
+    auto endPickerWith = [&](int code) {
+        wxTheApp->CallAfter([&buttons, code] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* picker = dynamic_cast<CTreeCheckChangeNew*>(window);
+                    picker && picker->IsModal()) {
+                    buttons.push_back(picker->FindWindow(wxID_OK)->GetLabel());
+                    picker->EndModal(code);
+                }
+            }
+        });
+    };
+    const auto loadsAfter = [&](int code) {
+        const int before = view->GetLoadCount();
+        endPickerWith(code);
+        view->RunCommand(kCmdVariables);
+        PumpUntil([&] { return view->GetLoadCount() > before; }, 1500);
+        return view->GetLoadCount() - before;
+    };
+    EXPECT_EQ(loadsAfter(wxID_CANCEL), 0);
+    EXPECT_GT(loadsAfter(wxID_OK), 0);
+    EXPECT_EQ(buttons, (std::vector<wxString>{"OK", "OK"}));
+    // A stored document has no variables to pick.
+    doc.templateType = 0;
+    EXPECT_EQ(loadsAfter(wxID_OK), 0);
+    EXPECT_EQ(buttons.size(), 2u);
+    wxTheApp->ProcessPendingEvents();
 }
 
 } // namespace

@@ -1,0 +1,583 @@
+#include "editor/ui/tree_check_change_new.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
+#include <wx/listbox.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#include "core/text_utils.h"
+#include "core/ui/dlg_common.h"
+#include "core/ui/tree_controls.h"
+#include "core/varek_doc.h"
+#include "editor/ui/settings_dialog_slot.h"
+#include "editor/ui/tree_punkt.h"
+#include "editor/view_host.h"
+#include "interview/define_editor.h"
+#include "language/parser.h"
+#include "render/document_renderer.h"
+
+namespace varek {
+
+namespace {
+
+constexpr int kImageWidth = 16;
+constexpr int kImageHeight = 15;
+
+// The colour that tells the three groups apart, shared by a group and its items.
+wxColour ImageColour(PickerImage image)
+{
+    switch (image) {
+    case PickerImage::BuiltInGroup:
+    case PickerImage::BuiltInItem:
+        return wxColour(214, 120, 20);
+    case PickerImage::DialogGroup:
+    case PickerImage::DialogVariable:
+        return wxColour(40, 90, 200);
+    case PickerImage::ComputationGroup:
+    case PickerImage::ComputationItem:
+        return wxColour(30, 150, 60);
+    case PickerImage::LinkedVariable:
+        return wxColour(140, 50, 170);
+    case PickerImage::Unused:
+        break;
+    }
+    return wxColour(128, 128, 128);
+}
+
+bool IsGroupImage(PickerImage image)
+{
+    return image == PickerImage::BuiltInGroup || image == PickerImage::DialogGroup ||
+           image == PickerImage::ComputationGroup;
+}
+
+// Groups are folders, variables small cards; a linked variable's card carries a chain link.
+wxBitmap DrawImage(PickerImage image)
+{
+    wxBitmap bitmap(kImageWidth, kImageHeight, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const wxColour colour = ImageColour(image);
+        dc.SetPen(wxPen(colour.ChangeLightness(60)));
+        dc.SetBrush(wxBrush(colour));
+        if (IsGroupImage(image)) {
+            dc.DrawRectangle(1, 2, 7, 3);
+            dc.DrawRectangle(1, 4, 14, 10);
+        } else {
+            dc.SetBrush(wxBrush(colour.ChangeLightness(160)));
+            dc.DrawRectangle(3, 1, 11, 13);
+            dc.SetPen(wxPen(colour, 2));
+            for (int y : {5, 8, 11}) {
+                dc.DrawLine(5, y, 12, y);
+            }
+            if (image == PickerImage::LinkedVariable) {
+                dc.SetBrush(*wxTRANSPARENT_BRUSH);
+                dc.DrawEllipse(0, 8, 7, 5);
+                dc.DrawEllipse(4, 8, 7, 5);
+            }
+        }
+    }
+    return bitmap;
+}
+
+wxImageList* MakeImages()
+{
+    auto* images = new wxImageList(kImageWidth, kImageHeight, false, 8);
+    for (int i = 0; i <= static_cast<int>(PickerImage::LinkedVariable); ++i) {
+        images->Add(DrawImage(static_cast<PickerImage>(i)));
+    }
+    return images;
+}
+
+bool IsDialogVariableImage(PickerImage image)
+{
+    return image == PickerImage::DialogVariable || image == PickerImage::LinkedVariable;
+}
+
+// The large layout follows a dialog font taller than 16 pixels.
+bool UsesLargeFont()
+{
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPixelSize().GetHeight() > 16;
+}
+
+// Saves the main frame's direct-access state, clears it, and puts it back however the
+// expansion ends.
+class DirectAccessOff {
+public:
+    DirectAccessOff() : saved(GetViewHost().GetDirectAccessState())
+    {
+        GetViewHost().SetDirectAccessState(0);
+    }
+    ~DirectAccessOff() { GetViewHost().SetDirectAccessState(saved); }
+    DirectAccessOff(const DirectAccessOff&) = delete;
+    DirectAccessOff& operator=(const DirectAccessOff&) = delete;
+
+private:
+    int saved;
+};
+
+} // namespace
+
+// --- the tree
+
+CTreeCtrlCheckChange::CTreeCtrlCheckChange(wxWindow* parent, wxWindowID id, const wxSize& size)
+    : wxTreeCtrl(parent, id, wxDefaultPosition, size,
+                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE |
+                     wxBORDER_SUNKEN)
+{
+    AssignImageList(MakeImages());
+}
+
+void CTreeCtrlCheckChange::Fill(const std::vector<PickerNode>& roots)
+{
+    DeleteAllItems();
+    AddRoot(wxString());
+    AddNodes(GetRootItem(), roots);
+}
+
+void CTreeCtrlCheckChange::AddNodes(const wxTreeItemId& parent,
+                                    const std::vector<PickerNode>& nodes)
+{
+    for (const PickerNode& node : nodes) {
+        const int image = static_cast<int>(node.image);
+        const wxTreeItemId item = InsertTreeItem(*this, parent, node.text, wxTreeItemId(), image,
+                                                 image, TreeItemInfo{image, 0, node.variable});
+        AddNodes(item, node.children);
+    }
+}
+
+PickerImage CTreeCtrlCheckChange::ImageOf(const wxTreeItemId& item) const
+{
+    return static_cast<PickerImage>(GetTreeItemInfo(*this, item).kind);
+}
+
+CPar* CTreeCtrlCheckChange::VariableOf(const wxTreeItemId& item) const
+{
+    return IsDialogVariableImage(ImageOf(item))
+               ? static_cast<CPar*>(GetTreeItemInfo(*this, item).object)
+               : nullptr;
+}
+
+bool CTreeCtrlCheckChange::IsVariableItem(const wxTreeItemId& item) const
+{
+    return item.IsOk() && IsPickerVariableImage(ImageOf(item));
+}
+
+bool CTreeCtrlCheckChange::IsGroupItem(const wxTreeItemId& item) const
+{
+    return item.IsOk() && IsGroupImage(ImageOf(item));
+}
+
+wxString CTreeCtrlCheckChange::DottedName(const wxTreeItemId& item) const
+{
+    std::vector<wxString> ancestors;
+    for (wxTreeItemId up = GetParentItem(*this, item); up.IsOk(); up = GetParentItem(*this, up)) {
+        if (IsDialogVariableImage(ImageOf(up))) {
+            ancestors.insert(ancestors.begin(), GetItemText(up));
+        }
+    }
+    return GetDottedName(ancestors, GetItemText(item));
+}
+
+wxTreeItemId CTreeCtrlCheckChange::GroupOf(const wxTreeItemId& item) const
+{
+    wxTreeItemId group = item;
+    for (wxTreeItemId up = GetParentItem(*this, item); up.IsOk(); up = GetParentItem(*this, up)) {
+        group = up;
+    }
+    return group;
+}
+
+wxTreeItemId CTreeCtrlCheckChange::GetSelectedItem() const
+{
+    const wxTreeItemId item = GetSelection();
+    return item.IsOk() && item != GetRootItem() ? item : wxTreeItemId();
+}
+
+namespace {
+
+PickerFlags FlagsOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    return {tree.ItemHasChildren(item) && tree.IsExpanded(item), tree.IsSelected(item),
+            tree.IsVisible(item)};
+}
+
+} // namespace
+
+void CTreeCtrlCheckChange::SaveTreeState(CVarekDoc& doc)
+{
+    PickerTreeState state;
+    const std::vector<wxTreeItemId> roots = GetTopItems(*this);
+    // Dialog variables at every depth keep their flags in their own format items.
+    std::function<void(const wxTreeItemId&)> saveVariables = [&](const wxTreeItemId& parent) {
+        for (const wxTreeItemId& child : GetChildItems(*this, parent)) {
+            if (CPar* variable = VariableOf(child)) {
+                WritePickerFlags(variable->format, FlagsOf(*this, child));
+            }
+            saveVariables(child);
+        }
+    };
+    for (size_t r = 0; r < roots.size() && r < state.size(); ++r) {
+        state[r].flags = FlagsOf(*this, roots[r]);
+        for (const wxTreeItemId& child : GetChildItems(*this, roots[r])) {
+            state[r].children.push_back(FlagsOf(*this, child));
+        }
+        saveVariables(roots[r]);
+    }
+    WritePickerState(doc.body.pageSetup, state);
+}
+
+void CTreeCtrlCheckChange::RestoreTreeState(CVarekDoc& doc)
+{
+    const PickerTreeState state = ReadPickerState(doc.body.pageSetup);
+    const std::vector<wxTreeItemId> roots = GetTopItems(*this);
+    const size_t count = std::min(roots.size(), state.size());
+
+    std::function<void(const wxTreeItemId&)> expandVariables = [&](const wxTreeItemId& parent) {
+        for (const wxTreeItemId& child : GetChildItems(*this, parent)) {
+            const CPar* variable = VariableOf(child);
+            if (variable != nullptr && ReadPickerFlags(variable->format).expanded &&
+                ItemHasChildren(child)) {
+                Expand(child);
+            }
+            expandVariables(child);
+        }
+    };
+    for (size_t r = 0; r < count; ++r) {
+        if (state[r].flags.expanded && ItemHasChildren(roots[r])) {
+            Expand(roots[r]);
+        }
+        expandVariables(roots[r]);
+    }
+
+    wxTreeItemId selected;
+    const auto show = [&](const wxTreeItemId& item, const PickerFlags& flags) {
+        if (flags.visible) {
+            EnsureVisible(item);
+        }
+        if (flags.selected && !selected.IsOk()) {
+            selected = item;
+        }
+    };
+    std::function<void(const wxTreeItemId&)> showVariables = [&](const wxTreeItemId& parent) {
+        for (const wxTreeItemId& child : GetChildItems(*this, parent)) {
+            if (const CPar* variable = VariableOf(child)) {
+                show(child, ReadPickerFlags(variable->format));
+            }
+            showVariables(child);
+        }
+    };
+    for (size_t r = 0; r < count; ++r) {
+        show(roots[r], state[r].flags);
+        const std::vector<wxTreeItemId> children = GetChildItems(*this, roots[r]);
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (const CPar* variable = VariableOf(children[i])) {
+                show(children[i], ReadPickerFlags(variable->format));
+                showVariables(children[i]);
+            } else if (i < state[r].children.size()) {
+                // Items without a variable of their own (built-in and computation) are
+                // restored by position, under whichever root they stand.
+                show(children[i], state[r].children[i]);
+            }
+        }
+    }
+    if (selected.IsOk()) {
+        SelectItem(selected);
+        EnsureVisible(selected);
+    }
+}
+
+// --- the dialog
+
+CTreeCheckChangeNew::CTreeCheckChangeNew(CVarekDoc* document, int pickerMode, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Current Variables", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE),
+      doc(document), mode(pickerMode)
+{
+    const bool large = UsesLargeFont();
+    const wxSize treeSize = large ? wxSize(314, 292) : wxSize(310, 277);
+
+    auto* treeBox = new wxStaticBoxSizer(new wxStaticBox(this, kIdTreeBox, wxString()), wxVERTICAL);
+    tree = new CTreeCtrlCheckChange(treeBox->GetStaticBox(), kIdTree, treeSize);
+    tree->SetFont(wxFont(wxFontInfo(wxSize(0, large ? 15 : 13)).FaceName("Tahoma")));
+    treeBox->Add(tree, 1, wxEXPAND | wxALL, 2);
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    auto* variableSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Variable  ");
+    variableBox = new wxTextCtrl(variableSizer->GetStaticBox(), kIdVariable, wxString(),
+                                 wxDefaultPosition, wxSize(300, -1), wxTE_READONLY);
+    variableSizer->Add(variableBox, 0, wxEXPAND | wxALL, 4);
+    right->Add(variableSizer, 0, wxEXPAND | wxBOTTOM, 4);
+
+    auto* lists = new wxBoxSizer(wxHORIZONTAL);
+    auto* modificationSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Modification");
+    modificationList = new wxListBox(modificationSizer->GetStaticBox(), kIdModification,
+                                     wxDefaultPosition, wxSize(150, 150));
+    modificationSizer->Add(modificationList, 1, wxEXPAND | wxALL, 4);
+    lists->Add(modificationSizer, 1, wxEXPAND | wxRIGHT, 4);
+    auto* letterCaseSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Letter Case");
+    letterCaseList = new wxListBox(letterCaseSizer->GetStaticBox(), kIdLetterCase,
+                                   wxDefaultPosition, wxSize(130, 150));
+    letterCaseSizer->Add(letterCaseList, 1, wxEXPAND | wxALL, 4);
+    lists->Add(letterCaseSizer, 1, wxEXPAND);
+    right->Add(lists, 1, wxEXPAND | wxBOTTOM, 4);
+
+    auto* valueSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Variable Value ");
+    valueBox = new wxTextCtrl(valueSizer->GetStaticBox(), kIdValue, wxString(), wxDefaultPosition,
+                              wxSize(-1, 44), wxTE_READONLY | wxTE_MULTILINE);
+    valueSizer->Add(valueBox, 0, wxEXPAND | wxALL, 4);
+    right->Add(valueSizer, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* promptSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Prompt ");
+    promptBox = new wxTextCtrl(promptSizer->GetStaticBox(), kIdPrompt, wxString(),
+                               wxDefaultPosition, wxSize(-1, 44), wxTE_READONLY | wxTE_MULTILINE);
+    promptSizer->Add(promptBox, 0, wxEXPAND | wxALL, 4);
+    right->Add(promptSizer, 0, wxEXPAND);
+
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(treeBox, 0, wxEXPAND | wxRIGHT, 8);
+    body->Add(right, 1, wxEXPAND);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    editButton = new wxButton(this, kIdEdit, "Edit...");
+    buttons->Add(editButton, 0, wxRIGHT, 6);
+    auto* settings = new wxButton(this, kIdSettings, "Settings");
+    settings->Enable(static_cast<bool>(SettingsDialogSlot()));
+    buttons->Add(settings);
+    buttons->AddStretchSpacer();
+    okButton = new wxButton(this, wxID_OK, mode == kInsertMode ? "Insert" : "OK");
+    okButton->SetDefault();
+    buttons->Add(okButton, 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(body, 1, wxEXPAND | wxALL, 8);
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    SetSizerAndFit(top);
+
+    for (const char* entry : {"As Is", "Upper Case", "Lower Case", "Sentence Case", "Title Case"}) {
+        letterCaseList->Append(entry);
+    }
+    FillModificationList(0);
+
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditVariable(); }, kIdEdit);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnSettings(); }, kIdSettings);
+    Bind(
+        wxEVT_LISTBOX, [this](wxCommandEvent&) { OnListSelChange(); }, kIdModification);
+    Bind(
+        wxEVT_LISTBOX, [this](wxCommandEvent&) { OnListSelChange(); }, kIdLetterCase);
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { OnSelectVariable(); });
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CTreeCheckChangeNew::OnTreeActivated, this);
+
+    BuildTree();
+    CentreOnParent();
+}
+
+void CTreeCheckChangeNew::BuildTree()
+{
+    tree->Fill(BuildPickerTree(*doc, doc->GetDatabase()));
+    tree->RestoreTreeState(*doc);
+    if (!tree->GetSelectedItem().IsOk()) {
+        OnSelectVariable();
+    }
+}
+
+void CTreeCheckChangeNew::UpdateButtons()
+{
+    const wxTreeItemId item = tree->GetSelectedItem();
+    bool canEdit = item.IsOk() && !tree->IsGroupItem(item) &&
+                   tree->ImageOf(tree->GroupOf(item)) != PickerImage::BuiltInGroup;
+    // The dialog editor is reached only when the program has installed one.
+    if (canEdit && tree->VariableOf(item) != nullptr) {
+        canEdit = GetInterviewDefineEditor() != nullptr;
+    }
+    editButton->Enable(canEdit);
+    if (mode == kInsertMode) {
+        okButton->Enable(item.IsOk() && !tree->IsGroupItem(item));
+    }
+}
+
+void CTreeCheckChangeNew::FillModificationList(int valueKind)
+{
+    modificationList->Clear();
+    for (const wxString& entry : ModificationEntries(valueKind)) {
+        modificationList->Append(entry);
+    }
+    letterCaseList->SetSelection(wxNOT_FOUND);
+}
+
+wxString CTreeCheckChangeNew::EvaluatePreview(const wxString& fieldText)
+{
+    wxString expanded;
+    {
+        DirectAccessOff pause;
+        try {
+            DocumentRenderer renderer(*doc);
+            CParser parser(&renderer);
+            expanded = parser.ExpandText(fieldText);
+        } catch (const std::exception&) {
+            expanded = "ERROR";
+        }
+    }
+    return CleanPreviewText(expanded);
+}
+
+void CTreeCheckChangeNew::OnSelectVariable()
+{
+    const wxTreeItemId item = tree->GetSelectedItem();
+    wxString fieldText;
+    wxString preview;
+    wxString prompt;
+    int valueKind = 0;
+    if (tree->IsVariableItem(item)) {
+        const wxString name = tree->DottedName(item);
+        fieldText = BuildFieldText(wxString(), name);
+        prompt = FindPrompt(doc->body.interview, name);
+        preview = EvaluatePreview(fieldText);
+        valueKind = GetValueKind(preview);
+    }
+    variableBox->ChangeValue(fieldText);
+    valueBox->ChangeValue(PreviewBoxText(preview, false));
+    promptBox->ChangeValue(prompt);
+    FillModificationList(valueKind);
+    result = fieldText;
+    UpdateButtons();
+}
+
+void CTreeCheckChangeNew::OnListSelChange()
+{
+    const wxTreeItemId item = tree->GetSelectedItem();
+    if (!tree->IsVariableItem(item)) {
+        variableBox->ChangeValue(wxString());
+        valueBox->ChangeValue(wxString());
+        result.clear();
+        return;
+    }
+    wxString name = tree->DottedName(item);
+    const int letterCase = letterCaseList->GetSelection();
+    if (letterCase != wxNOT_FOUND) {
+        name = ApplyLetterCase(name, LetterCaseMode(letterCaseList->GetString(letterCase)));
+    }
+    const int modification = modificationList->GetSelection();
+    const wxString prefix = modification != wxNOT_FOUND
+                                ? GetModificationPrefix(modificationList->GetString(modification))
+                                : wxString();
+    const wxString fieldText = BuildFieldText(prefix, name);
+    variableBox->ChangeValue(fieldText);
+    valueBox->ChangeValue(PreviewBoxText(EvaluatePreview(fieldText), true));
+    result = fieldText;
+}
+
+void CTreeCheckChangeNew::OnOK()
+{
+    if (mode == kInsertMode && !okButton->IsEnabled()) {
+        return; // Enter on a group inserts nothing
+    }
+    tree->SaveTreeState(*doc);
+    FinishDialog(*this, wxID_OK);
+}
+
+void CTreeCheckChangeNew::OnCancel()
+{
+    tree->SaveTreeState(*doc);
+    FinishDialog(*this, wxID_CANCEL);
+}
+
+void CTreeCheckChangeNew::OnTreeActivated(wxTreeEvent& event)
+{
+    if (mode != kInsertMode || tree->ItemHasChildren(event.GetItem())) {
+        event.Skip(); // opens or closes
+        return;
+    }
+    // A leaf acts as Insert; an empty group's field text is empty and inserts nothing.
+    tree->SaveTreeState(*doc);
+    FinishDialog(*this, wxID_OK);
+}
+
+void CTreeCheckChangeNew::OnEditVariable()
+{
+    const wxTreeItemId item = tree->GetSelectedItem();
+    if (!item.IsOk() || !editButton->IsEnabled()) {
+        return;
+    }
+    tree->SaveTreeState(*doc);
+    if (tree->ImageOf(tree->GroupOf(item)) == PickerImage::ComputationGroup) {
+        EditComputationVariable(tree->GetItemText(item));
+    } else if (CPar* variable = tree->VariableOf(item)) {
+        EditDialogVariable(*variable);
+    }
+}
+
+void CTreeCheckChangeNew::EditComputationVariable(const wxString& name)
+{
+    const std::optional<std::uint32_t> code = FindComputationDefinition(
+        doc->body.templateText, name, doc->templateType, doc->registerBookId);
+    if (!code) {
+        return;
+    }
+    bool accepted = false;
+    if (runStructureEditor) {
+        accepted = runStructureEditor(*doc, *code, this);
+    } else {
+        CTreePunkt editor(this);
+        editor.Prepare(doc, *code, true);
+        accepted = editor.ShowModal() == wxID_OK;
+    }
+    if (!accepted) {
+        return;
+    }
+    MarkDocumentChanged();
+    // Rendering gathers the computation variables the tree lists.
+    DocumentRenderer(*doc).RenderHtml(0, 0);
+    BuildTree();
+}
+
+void CTreeCheckChangeNew::EditDialogVariable(CPar& variable)
+{
+    InterviewDefineEditor* editor = GetInterviewDefineEditor();
+    if (editor == nullptr) {
+        return;
+    }
+    const std::optional<DefineOutcome> outcome =
+        editor->EditFromPicker(doc, variable.format.caption, doc->body.interview, this);
+    if (!outcome) {
+        return;
+    }
+    doc->CopyDialogFrom(outcome->shell);
+    MarkDocumentChanged();
+    BuildTree();
+}
+
+void CTreeCheckChangeNew::MarkDocumentChanged()
+{
+    // Counted as a change to save, so that closing the template asks about it.
+    doc->SetModifiedFlag(true);
+    doc->modified = 1;
+    changedDocument = true;
+}
+
+void CTreeCheckChangeNew::OnSettings()
+{
+    const SettingsDialogRunner& runSettings = SettingsDialogSlot();
+    if (!runSettings || !runSettings(*doc, this)) {
+        return;
+    }
+    OnSelectVariable();
+}
+
+} // namespace varek

@@ -1,0 +1,466 @@
+#include "editor/ui/tree_check_change_new.h"
+
+#include <array>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/listbox.h>
+
+#include "core/varek_doc.h"
+#include "editor/ui/edit_punkt.h"
+#include "editor/ui/settings_dialog_slot.h"
+#include "editor/ui/tree_punkt.h"
+#include "interview/define_editor.h"
+#include "interview/dialog_editing.h"
+#include "platform/messages.h"
+#include "tests/interview/ui/ui_script.h"
+#include "tests/platform/temp_home.h"
+#include "tests/support/dlg_test_util.h"
+#include "tests/support/tree_test_util.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace varek {
+namespace {
+
+using testing::Pump;
+using testing::TextOf;
+
+CPar* AddVariable(CRaz& page, const char* name, int kind, const char* value, const char* prompt)
+{
+    CPar* v = page.groups.AddNew();
+    v->format.caption = wxString::FromUTF8(name);
+    v->format.code = static_cast<std::int16_t>(kind);
+    v->format.text = wxString::FromUTF8(value);
+    v->format.fontFace = wxString::FromUTF8(prompt);
+    return v;
+}
+
+// A document template: page 1 Amount (a number), Signed (a date), a separator and Client (a
+// nested page: Name, total); page 2 Note. The main part's item 1 of group 0 assigns
+// "grand total".
+void MakeTemplate(CVarekDoc& doc)
+{
+    doc.templateType = 3;
+    doc.body.pageSetup.format.code = 3;
+    CShell& interview = doc.body.interview;
+    CRaz* first = interview.parts.AddNew();
+    first->format.caption = "First";
+    AddVariable(*first, "Amount", kKindNumber, "1500", "Sum to pay");
+    AddVariable(*first, "Signed", kKindDate, "12.03.2025", "Date of signing");
+    AddVariable(*first, "", kKindSeparator, "", "");
+    CPar* client = AddVariable(*first, "Client", kKindDialog, "", "The client");
+    CRaz* nested = client->shell.parts.AddNew();
+    AddVariable(*nested, "Name", kKindText, "Ann Lee", "Client's name");
+    AddVariable(*nested, "total", kKindNumber, "300", "Client's total");
+    CRaz* second = interview.parts.AddNew();
+    AddVariable(*second, "Note", kKindText, "Paid in full", "A note");
+
+    CShell& text = doc.body.templateText;
+    text.parts.AddNew()->format.onOff = 1;
+    CRaz* main = text.parts.AddNew();
+    main->format.code = 1;
+    main->format.onOff = 1;
+    CPar* group = main->groups.AddNew();
+    group->format.onOff = 1;
+    group->format.caption = "Terms";
+    for (const char* body : {"The buyer pays {Amount}.", "{grand total = Amount + 1}"}) {
+        CPun* item = group->items.AddNew();
+        item->onOff = 1;
+        item->caption = "term";
+        item->text = body;
+    }
+    CPun* computed = doc.body.assignedVariables.items.AddNew();
+    computed->caption = "Grand|Total";
+}
+
+// What the screen shows of the window's client area, read on a display connection of its own:
+// the toolkit's screen device would keep serving this picture to later tests of the program.
+wxImage ScreenOf(wxWindow& window)
+{
+    for (int i = 0; i < 8; ++i) { // the toolkit paints a little later
+        Pump();
+        wxMilliSleep(25);
+    }
+    const wxRect rect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+    wxImage image(rect.width, rect.height);
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return image;
+    }
+    if (XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y,
+                                 static_cast<unsigned>(rect.width),
+                                 static_cast<unsigned>(rect.height), AllPlanes, ZPixmap)) {
+        for (int y = 0; y < rect.height; ++y) {
+            for (int x = 0; x < rect.width; ++x) {
+                const unsigned long pixel = XGetPixel(shot, x, y);
+                image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            }
+        }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    return image;
+}
+
+wxListBox& List(wxWindow& dlg, int id)
+{
+    return *static_cast<wxListBox*>(dlg.FindWindow(id));
+}
+
+// Chooses a list entry as a click does.
+void Choose(wxWindow& dlg, int id, const wxString& entry)
+{
+    wxListBox& list = List(dlg, id);
+    const int index = list.FindString(entry, true);
+    ASSERT_NE(index, wxNOT_FOUND) << entry;
+    list.SetSelection(index);
+    wxCommandEvent event(wxEVT_LISTBOX, id);
+    event.SetEventObject(&list);
+    event.SetInt(index);
+    list.GetEventHandler()->ProcessEvent(event);
+    Pump();
+}
+
+std::vector<wxString> Entries(wxWindow& dlg, int id)
+{
+    std::vector<wxString> entries;
+    for (const wxString& s : List(dlg, id).GetStrings()) {
+        entries.push_back(s);
+    }
+    return entries;
+}
+
+class PickerTest : public ::testing::Test {
+protected:
+    void SetUp() override { MakeTemplate(doc); }
+    void TearDown() override { Close(); }
+
+    CTreeCheckChangeNew& Open(int mode, CVarekDoc* document = nullptr)
+    {
+        Close();
+        picker = new CTreeCheckChangeNew(document ? document : &doc, mode, nullptr);
+        picker->Show();
+        Pump();
+        return *picker;
+    }
+    void Close()
+    {
+        if (picker) {
+            picker->Hide(); // off the screen at once: later tests take pictures of it
+            picker->Destroy();
+            picker = nullptr;
+            Pump();
+        }
+    }
+    // The item under the path of texts from a group down.
+    wxTreeItemId Item(std::initializer_list<const char*> path)
+    {
+        CTreeCtrlCheckChange& tree = *picker->GetTree();
+        wxTreeItemId parent = tree.GetRootItem();
+        wxTreeItemId found;
+        for (const char* text : path) {
+            found = wxTreeItemId();
+            for (const wxTreeItemId& child : GetChildItems(tree, parent)) {
+                if (tree.GetItemText(child) == wxString::FromUTF8(text)) {
+                    found = child;
+                }
+            }
+            if (!found.IsOk()) {
+                ADD_FAILURE() << "no item " << text;
+                return found;
+            }
+            parent = found;
+        }
+        return found;
+    }
+    void Select(std::initializer_list<const char*> path)
+    {
+        picker->GetTree()->SelectItem(Item(path));
+        Pump();
+    }
+    void Click(int id)
+    {
+        testing::Click(*picker, id);
+        Pump();
+    }
+    bool Enabled(int id) { return picker->FindWindow(id)->IsEnabled(); }
+
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    CVarekDoc doc;
+    CTreeCheckChangeNew* picker = nullptr;
+};
+
+TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
+{
+    Open(CTreeCheckChangeNew::kInsertMode);
+    EXPECT_EQ(picker->GetTitle(), " Current Variables");
+    EXPECT_EQ(picker->FindWindow(wxID_OK)->GetLabel(), "Insert");
+    const auto roots = GetTopItems(*picker->GetTree());
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(picker->GetTree()->GetItemText(roots[1]), "Dialog Variables");
+    // Separators stay out; nested variables hang under their Dialog variable.
+    std::vector<wxString> dialogItems;
+    for (const wxTreeItemId& item : GetChildItems(*picker->GetTree(), roots[1])) {
+        dialogItems.push_back(picker->GetTree()->GetItemText(item));
+    }
+    EXPECT_EQ(dialogItems, (std::vector<wxString>{"Amount", "Signed", "Client", "Note"}));
+    EXPECT_FALSE(Enabled(wxID_OK));
+    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
+
+    Select({"Dialog Variables", "Amount"});
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{Amount}");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "1500");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdPrompt), "Sum to pay");
+    EXPECT_EQ(Entries(*picker, CTreeCheckChangeNew::kIdModification), ModificationEntries(4));
+    EXPECT_TRUE(Enabled(wxID_OK));
+
+    Choose(*picker, CTreeCheckChangeNew::kIdModification, "In Words");
+    Choose(*picker, CTreeCheckChangeNew::kIdLetterCase, "Sentence Case");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{in words: Amount}");
+    const wxString words = TextOf(*picker, CTreeCheckChangeNew::kIdValue);
+    EXPECT_TRUE(words.Lower().Contains("thousand")) << words;
+    EXPECT_TRUE(words.Lower().Contains("five hundred")) << words;
+    Choose(*picker, CTreeCheckChangeNew::kIdLetterCase, "As Is");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{in words: amount}");
+    Choose(*picker, CTreeCheckChangeNew::kIdLetterCase, "Upper Case");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), words.Upper());
+
+    // A date gets the date list; a nested variable is named through its Dialog variable.
+    Select({"Dialog Variables", "Signed"});
+    EXPECT_EQ(Entries(*picker, CTreeCheckChangeNew::kIdModification), ModificationEntries(5));
+    EXPECT_EQ(List(*picker, CTreeCheckChangeNew::kIdLetterCase).GetSelection(), wxNOT_FOUND);
+    Select({"Dialog Variables", "Client", "total"});
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{Client.total}");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "300");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdPrompt), "Client's total");
+    Choose(*picker, CTreeCheckChangeNew::kIdModification, "Ordinal");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{ordinal: Client.total}");
+
+    // Groups give no field; built-in items are not edited.
+    Select({"Dialog Variables"});
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "");
+    EXPECT_FALSE(Enabled(wxID_OK));
+    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
+    Select({"Built-In Variables", "today"});
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{today}");
+    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
+    EXPECT_FALSE(TextOf(*picker, CTreeCheckChangeNew::kIdValue).empty());
+
+    Select({"Dialog Variables", "Note"});
+    Choose(*picker, CTreeCheckChangeNew::kIdModification, "First Word");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "Paid");
+    Click(wxID_OK);
+    EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(picker->GetResult(), "{first: Note}");
+    EXPECT_FALSE(picker->HasChangedDocument());
+}
+
+TEST_F(PickerTest, TreeStateSurvivesCancelAndSavingTheTemplate)
+{
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    EXPECT_EQ(picker->FindWindow(wxID_OK)->GetLabel(), "OK");
+    picker->GetTree()->Expand(Item({"Dialog Variables"}));
+    picker->GetTree()->Expand(Item({"Dialog Variables", "Client"}));
+    Select({"Dialog Variables", "Client", "total"});
+    Click(wxID_CANCEL);
+    EXPECT_EQ(picker->GetReturnCode(), wxID_CANCEL);
+    EXPECT_EQ(doc.modified, 0) << "the state is no change of the template";
+
+    const wxString path = wxString((home.Root() / "state.kvr").string());
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CVarekDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    reopened.body.assignedVariables.items.AddNew()->caption = "grand total";
+    Open(CTreeCheckChangeNew::kBrowseMode, &reopened);
+    CTreeCtrlCheckChange& tree = *picker->GetTree();
+    EXPECT_TRUE(tree.IsExpanded(Item({"Dialog Variables"})));
+    EXPECT_TRUE(tree.IsExpanded(Item({"Dialog Variables", "Client"})));
+    EXPECT_FALSE(tree.IsExpanded(Item({"Built-In Variables"})));
+    EXPECT_EQ(tree.GetSelectedItem(), Item({"Dialog Variables", "Client", "total"}));
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{Client.total}");
+
+    // A computation item is restored by its place under its group; OK keeps it too.
+    tree.Expand(Item({"Computation Variables"}));
+    Select({"Computation Variables", "grand total"});
+    Click(wxID_OK);
+    Open(CTreeCheckChangeNew::kBrowseMode, &reopened);
+    EXPECT_EQ(picker->GetTree()->GetSelectedItem(), Item({"Computation Variables", "grand total"}));
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{grand total}");
+}
+
+TEST_F(PickerTest, ShowsTheGroupsWithTheirImages)
+{
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    CTreeCtrlCheckChange& tree = *picker->GetTree();
+    tree.Expand(Item({"Dialog Variables"}));
+    tree.Expand(Item({"Computation Variables"}));
+    Select({"Dialog Variables", "Amount"});
+    Choose(*picker, CTreeCheckChangeNew::kIdModification, "Currency Format");
+    testing::SaveShotIfAsked(*picker, "variables_picker.png");
+    // Room for the tree as the picker lays it out, and for the lists beside it.
+    EXPECT_GE(tree.GetSize().GetWidth(), 300);
+    EXPECT_GE(tree.GetSize().GetHeight(), 270);
+    EXPECT_GE(List(*picker, CTreeCheckChangeNew::kIdModification).GetSize().GetHeight(), 140);
+
+    const wxImage shot = ScreenOf(tree);
+    const auto imageColourAt = [&](const wxTreeItemId& item) {
+        wxRect row;
+        tree.GetBoundingRect(item, row, false);
+        wxRect label;
+        tree.GetBoundingRect(item, label, true);
+        // The image sits just left of the label.
+        const wxRect icon(label.x - 18, row.y, 18, row.height);
+        int orange = 0, blue = 0, green = 0;
+        testing::CountPixels(shot, icon, [&](int r, int g, int b) {
+            orange += r > 180 && g > 90 && g < 150 && b < 60;
+            blue += b > 170 && r < 80 && g < 120;
+            green += g > 120 && r < 60 && b < 90;
+            return false;
+        });
+        return std::array<int, 3>{orange, blue, green};
+    };
+    const auto builtIn = imageColourAt(Item({"Built-In Variables"}));
+    EXPECT_GT(builtIn[0], 10);
+    EXPECT_EQ(builtIn[1], 0);
+    const auto dialog = imageColourAt(Item({"Dialog Variables", "Signed"}));
+    EXPECT_GT(dialog[1], 5);
+    EXPECT_EQ(dialog[0], 0);
+    const auto computation = imageColourAt(Item({"Computation Variables"}));
+    EXPECT_GT(computation[2], 10);
+    EXPECT_EQ(computation[1], 0);
+}
+
+// The dialog editor as the program installs it: here it adds a variable to the first page.
+class AddingDefineEditor : public InterviewDefineEditor {
+public:
+    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString& selectName, const wxString&,
+                                      const CShell& shell, wxWindow*) override
+    {
+        selected = selectName;
+        DefineOutcome outcome;
+        for (const auto& page : shell.parts) {
+            CopyRaz(*outcome.shell.parts.AddNew(), *page);
+        }
+        AddVariable(*outcome.shell.GetAt(0), "Deposit", kKindNumber, "20", "Deposit paid");
+        return outcome;
+    }
+    wxString selected;
+};
+
+TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
+{
+    // Without a dialog editor a dialog variable cannot be edited; a computation variable can.
+    SetInterviewDefineEditor(nullptr);
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    Select({"Dialog Variables", "Signed"});
+    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
+    Select({"Computation Variables", "grand total"});
+    EXPECT_TRUE(Enabled(CTreeCheckChangeNew::kIdEdit));
+
+    // The structure editor opens in text mode at the item that assigns it, without its own
+    // Insert Variable.
+    PieceCode openedAt = 0;
+    bool insertVariableOn = true;
+    testing::StepPlayer steps({[&] {
+        CTreePunkt* editor = testing::ShownDialog<CTreePunkt>();
+        ASSERT_NE(editor, nullptr);
+        openedAt = editor->GetCurrentCode();
+        insertVariableOn = editor->FindWindow(CTreePunkt::kIdInsertVariable)->IsEnabled();
+        editor->GetEditor()->SetText("{grand total = Amount * 2}{Deposit Due = 5}");
+        testing::Click(*editor, CTreePunkt::kIdSaveAndClose);
+    }});
+    Click(CTreeCheckChangeNew::kIdEdit);
+    EXPECT_EQ(steps.done, 1u);
+    EXPECT_EQ(openedAt, ItemCode(0, 1));
+    EXPECT_FALSE(insertVariableOn);
+    EXPECT_TRUE(picker->HasChangedDocument());
+    EXPECT_EQ(doc.modified, 1);
+    // The tree was built again from the rendered text.
+    EXPECT_TRUE(Item({"Computation Variables", "deposit due"}).IsOk());
+    EXPECT_EQ(picker->GetTree()->GetSelectedItem(), Item({"Computation Variables", "grand total"}));
+
+    doc.modified = 0;
+    AddingDefineEditor editor;
+    SetInterviewDefineEditor(&editor);
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    Select({"Dialog Variables", "Signed"});
+    ASSERT_TRUE(Enabled(CTreeCheckChangeNew::kIdEdit));
+    Click(CTreeCheckChangeNew::kIdEdit);
+    SetInterviewDefineEditor(nullptr);
+    EXPECT_EQ(editor.selected, "Signed");
+    EXPECT_TRUE(picker->HasChangedDocument());
+    EXPECT_EQ(doc.modified, 1);
+    EXPECT_EQ(doc.body.interview.GetAt(0)->groups.GetSize(), 5);
+    EXPECT_TRUE(Item({"Dialog Variables", "Deposit"}).IsOk());
+    EXPECT_EQ(picker->GetTree()->GetSelectedItem(), Item({"Dialog Variables", "Signed"}));
+}
+
+TEST_F(PickerTest, SettingsRecomputeThePreview)
+{
+    SettingsDialogSlot() = nullptr;
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdSettings));
+    int runs = 0;
+    SettingsDialogSlot() = [&](CVarekDoc& d, wxWindow*) {
+        ++runs;
+        d.body.interview.GetAt(0)->GetAt(0)->format.text = "2500";
+        d.body.interview.GetAt(0)->GetAt(0)->format.fontFace = "Sum due";
+        return true;
+    };
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    Select({"Dialog Variables", "Amount"});
+    Click(CTreeCheckChangeNew::kIdSettings);
+    SettingsDialogSlot() = nullptr;
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "2500");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdPrompt), "Sum due");
+}
+
+TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
+{
+    CTreePunkt* editor = new CTreePunkt(nullptr);
+    editor->Prepare(&doc, ItemCode(0, 0), false);
+    editor->Show();
+    Pump();
+    ASSERT_EQ(editor->GetMode(), 1);
+    EXPECT_TRUE(editor->FindWindow(CTreePunkt::kIdInsertVariable)->IsEnabled());
+    CEditPunkt& text = *editor->GetEditor();
+    const auto pickAmountInWords = [&] {
+        testing::StepPlayer steps({[&] {
+            CTreeCheckChangeNew* shown = testing::ShownDialog<CTreeCheckChangeNew>();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->FindWindow(wxID_OK)->GetLabel(), "Insert");
+            CTreeCtrlCheckChange& tree = *shown->GetTree();
+            for (const wxTreeItemId& item : GetChildItems(tree, GetTopItems(tree)[1])) {
+                if (tree.GetItemText(item) == "Amount") {
+                    tree.SelectItem(item);
+                }
+            }
+            Choose(*shown, CTreeCheckChangeNew::kIdModification, "In Words");
+            testing::Click(*shown, wxID_OK);
+        }});
+        testing::Click(*editor, CTreePunkt::kIdInsertVariable);
+        Pump();
+        EXPECT_EQ(steps.done, 1u);
+    };
+
+    text.SetText("The buyer pays ");
+    text.GotoPos(text.GetLength());
+    pickAmountInWords();
+    EXPECT_EQ(text.GetText(), "The buyer pays {in words: Amount}");
+    EXPECT_EQ(doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text, "The buyer pays ");
+
+    // Inside an open command the field goes in without its braces.
+    text.SetText("{IF ");
+    text.GotoPos(text.GetLength());
+    pickAmountInWords();
+    EXPECT_EQ(text.GetText(), "{IF in words: Amount");
+    editor->Destroy();
+    Pump();
+}
+
+} // namespace
+} // namespace varek
