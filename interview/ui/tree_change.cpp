@@ -644,12 +644,10 @@ void CTreeChange::OnOk()
 
 // --- the interview's way in
 
-std::optional<DefineOutcome> DialogEditorForInterview::Edit(CVarekDoc* document,
-                                                            const wxString& selectName,
-                                                            const wxString& rootTable,
-                                                            const CShell& shell, wxWindow* parent)
+namespace {
+
+std::optional<DefineOutcome> RunEditor(CTreeChange& editor)
 {
-    CTreeChange editor(document, selectName, rootTable, shell, parent);
     if (editor.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -657,6 +655,26 @@ std::optional<DefineOutcome> DialogEditorForInterview::Edit(CVarekDoc* document,
     outcome.pageDeleted = editor.IsPageDeleted();
     outcome.shell = editor.TakeShell();
     return outcome;
+}
+
+} // namespace
+
+std::optional<DefineOutcome> DialogEditorForInterview::Edit(CVarekDoc* document,
+                                                            const wxString& selectName,
+                                                            const wxString& rootTable,
+                                                            const CShell& shell, wxWindow* parent)
+{
+    CTreeChange editor(document, selectName, rootTable, shell, parent);
+    return RunEditor(editor);
+}
+
+std::optional<DefineOutcome> DialogEditorForInterview::EditFromPicker(CVarekDoc* document,
+                                                                      const wxString&,
+                                                                      const CShell& shell,
+                                                                      wxWindow* parent)
+{
+    CTreeChange editor(document, CTreeChange::kFromPicker, shell, parent);
+    return RunEditor(editor);
 }
 
 void InstallDialogEditor(std::function<void(int value)> applyLargeDialog)

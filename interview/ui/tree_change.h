@@ -127,6 +127,9 @@ public:
     std::optional<DefineOutcome> Edit(CVarekDoc* document, const wxString& selectName,
                                       const wxString& rootTable, const CShell& shell,
                                       wxWindow* parent) override;
+    // The picker's form: starts at what the picker marked selected.
+    std::optional<DefineOutcome> EditFromPicker(CVarekDoc* document, const wxString& selectName,
+                                                const CShell& shell, wxWindow* parent) override;
 };
 
 // Makes the program's interview commands and Define open the dialog editor (called at

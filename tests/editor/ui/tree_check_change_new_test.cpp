@@ -12,6 +12,7 @@
 #include "editor/ui/tree_punkt.h"
 #include "interview/define_editor.h"
 #include "interview/dialog_editing.h"
+#include "interview/ui/tree_change.h"
 #include "platform/messages.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
@@ -396,6 +397,28 @@ TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
     EXPECT_EQ(doc.body.interview.GetAt(0)->groups.GetSize(), 5);
     EXPECT_TRUE(Item({"Dialog Variables", "Deposit"}).IsOk());
     EXPECT_EQ(picker->GetTree()->GetSelectedItem(), Item({"Dialog Variables", "Signed"}));
+}
+
+TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
+{
+    DialogEditorForInterview program;
+    SetInterviewDefineEditor(&program);
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    Select({"Dialog Variables", "Client", "total"});
+    wxString startedAt;
+    testing::StepPlayer steps({[&] {
+        CTreeChange* editor = testing::ShownDialog<CTreeChange>();
+        ASSERT_NE(editor, nullptr);
+        const wxTreeItemId item = editor->GetTree().GetSelectedItem();
+        startedAt = item.IsOk() ? editor->GetTree().GetItemText(item) : wxString();
+        testing::Click(*editor, wxID_CANCEL);
+    }});
+    Click(CTreeCheckChangeNew::kIdEdit);
+    SetInterviewDefineEditor(nullptr);
+    EXPECT_EQ(steps.done, 1u);
+    EXPECT_EQ(startedAt, "total");
+    EXPECT_FALSE(picker->HasChangedDocument());
+    EXPECT_EQ(doc.modified, 0);
 }
 
 TEST_F(PickerTest, SettingsRecomputeThePreview)
