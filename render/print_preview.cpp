@@ -55,8 +55,8 @@ function SetPageParams(p) {
   ps.style.width = p[0]; ps.style.height = p[1];
   lr.style.marginTop = p[2]; lr.style.marginLeft = p[3];
   lr.style.width = p[4]; lr.style.height = p[5];
-  document.getElementById('pagesize').textContent =
-    '@page { size: ' + p[0] + ' ' + p[1] + '; margin: 0; }';
+  document.getElementById('pagesize').textContent = '@page { size: ' + p[0] + ' ' + p[1] +
+    '; margin: 0; } @media print { .pagestyle { height: calc(' + p[1] + ' - 1px); } }';
 }
 function AddNewPage() {
   var n = iNextPageToCreate;
@@ -259,8 +259,11 @@ void CPrintTemplate::BuildText()
          "!important; height:auto !important; overflow:visible; }"
          "\n\t.pagestyle { margin:0px; border:none; page-break-after:always; }"
          "\n\t.pagestyle:last-child { page-break-after:auto; }\n}\n"
+      // The sheet's height in whole pixels may be a fraction short of the page's: a printed
+      // page as tall as the sheet would spill a blank sheet after the last one.
       << "</STYLE>\n<STYLE ID=\"pagesize\">@page { size: " << pageWidth << "in " << pageHeight
-      << "in; margin: 0; }</STYLE>\n"
+      << "in; margin: 0; } @media print { .pagestyle { height: calc(" << pageHeight
+      << "in - 1px); } }</STYLE>\n"
       << "<SCRIPT>\n"
       << kPreviewScript << "iZoom = " << zoom << ";\n</SCRIPT>\n</HEAD>\n";
     t << "<BODY>"

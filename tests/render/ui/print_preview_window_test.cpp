@@ -1,11 +1,17 @@
 #include "render/ui/print_preview_window.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
+#include <regex>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -274,6 +280,96 @@ TEST(DocumentPreview, HeadersShowTheirPageNumber)
         "true");
     window->Destroy();
     wxTheApp->Yield(true);
+    g_WorkFolders.tempFolder = savedTemp;
+}
+
+// Prints the page of `view` into a PDF file as the print dialog's "Print to File" does, without
+// the dialog. The web engine's and the toolkit's print calls are looked up at run time: the
+// program has no headers of theirs. False when they are missing or the print failed.
+bool PrintToPdf(wxWebView& view, const wxString& path)
+{
+    using NewOperation = void* (*)(void*);
+    using NewSettings = void* (*)();
+    using SetSetting = void (*)(void*, const char*, const char*);
+    using SetPrintSettings = void (*)(void*, void*);
+    using Print = void (*)(void*);
+    using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    using Unref = void (*)(void*);
+    const auto find = [](const char* name) { return ::dlsym(RTLD_DEFAULT, name); };
+    auto newOperation = reinterpret_cast<NewOperation>(find("webkit_print_operation_new"));
+    auto newSettings = reinterpret_cast<NewSettings>(find("gtk_print_settings_new"));
+    auto setSetting = reinterpret_cast<SetSetting>(find("gtk_print_settings_set"));
+    auto setPrintSettings =
+        reinterpret_cast<SetPrintSettings>(find("webkit_print_operation_set_print_settings"));
+    auto print = reinterpret_cast<Print>(find("webkit_print_operation_print"));
+    auto connect = reinterpret_cast<Connect>(find("g_signal_connect_data"));
+    auto unref = reinterpret_cast<Unref>(find("g_object_unref"));
+    if (!newOperation || !newSettings || !setSetting || !setPrintSettings || !print || !connect ||
+        !unref || view.GetNativeBackend() == nullptr) {
+        return false;
+    }
+    void* settings = newSettings();
+    setSetting(settings, "printer", "Print to File");
+    setSetting(settings, "output-file-format", "pdf");
+    setSetting(settings, "output-uri", ("file://" + path).utf8_string().c_str());
+    void* operation = newOperation(view.GetNativeBackend());
+    setPrintSettings(operation, settings);
+    int state = 0; // 1 finished, 2 failed
+    using Handler = void (*)(void*, void*);
+    using FailedHandler = void (*)(void*, void*, void*);
+    Handler finished = [](void*, void* data) {
+        int& done = *static_cast<int*>(data);
+        done = done == 0 ? 1 : done;
+    };
+    FailedHandler failed = [](void*, void*, void* data) { *static_cast<int*>(data) = 2; };
+    connect(operation, "finished", reinterpret_cast<void (*)()>(finished), &state, nullptr, 0);
+    connect(operation, "failed", reinterpret_cast<void (*)()>(failed), &state, nullptr, 0);
+    print(operation);
+    const bool ended = WaitFor([&state] { return state != 0; });
+    unref(operation);
+    unref(settings);
+    return ended && state == 1 && wxFileExists(path);
+}
+
+// The pages of a PDF file: its page objects.
+int CountPdfPages(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string bytes(static_cast<size_t>(file.Length()), '\0');
+    if (!file.IsOpened() || file.Read(bytes.data(), bytes.size()) != bytes.size()) {
+        return -1;
+    }
+    static const std::regex page(R"(/Type\s*/Page[^s])");
+    return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page),
+                                          std::sregex_iterator()));
+}
+
+// Printed to a file, a short document fills one sheet and a long one as many as the preview
+// shows: no blank sheet after the last page.
+TEST(DocumentPreview, PrintsNoBlankLastPage)
+{
+    varek::testing::TempHome home;
+    const wxString savedTemp = g_WorkFolders.tempFolder;
+    g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
+    CVarekDoc doc;
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    wxString many;
+    for (int i = 0; i < 120; ++i) {
+        many += wxString::Format("<P>Paragraph %d</P>", i);
+    }
+    for (const wxString& body :
+         {wxString("<P>First paragraph.</P><P>Second paragraph.</P>"), many}) {
+        CPrintPreviewWindow* window = ShowPrintPreview(
+            nullptr, doc, [&body] { return "<HTML><BODY>" + body + "</BODY></HTML>"; });
+        ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 0; }));
+        const int shown = window->GetPageTotal();
+        const wxString pdf = g_WorkFolders.tempFolder + wxString::Format("printed%d.pdf", shown);
+        ASSERT_TRUE(PrintToPdf(*window->GetWebView(), pdf)) << "printing to a file failed";
+        EXPECT_EQ(CountPdfPages(pdf), shown) << "pages in the preview: " << shown;
+        window->Destroy();
+        wxTheApp->Yield(true);
+    }
     g_WorkFolders.tempFolder = savedTemp;
 }
 
