@@ -78,9 +78,9 @@ void BM_TokenizePage(benchmark::State& state)
         benchmark::DoNotOptimize(words.data());
     }
     state.counters["words"] = static_cast<double>(words.size());
-    state.counters["words/s"] = benchmark::Counter(
-        static_cast<double>(words.size()) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["words/s"] = benchmark::Counter(static_cast<double>(words.size()) *
+                                                       static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TokenizePage)->Unit(benchmark::kMillisecond);
 
@@ -103,9 +103,9 @@ void BM_LookUpWords(benchmark::State& state)
         benchmark::DoNotOptimize(known);
     }
     state.counters["known"] = known;
-    state.counters["words/s"] = benchmark::Counter(
-        static_cast<double>(words.size()) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["words/s"] = benchmark::Counter(static_cast<double>(words.size()) *
+                                                       static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LookUpWords)->Unit(benchmark::kMillisecond);
 
@@ -126,9 +126,9 @@ void BM_SpellCheckWholePage(benchmark::State& state)
         checked = session.GetCheckedCount();
     }
     state.counters["words"] = checked;
-    state.counters["words/s"] = benchmark::Counter(
-        static_cast<double>(checked) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["words/s"] =
+        benchmark::Counter(static_cast<double>(checked) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SpellCheckWholePage)->Unit(benchmark::kMillisecond);
 

@@ -88,11 +88,11 @@ wxString ShortcutOfCommand(int command)
         const char* key;
     };
     static const Key keys[] = {
-        {ID_FILE_OPEN, "Ctrl+O"},   {ID_ZOOM_IN, "Ctrl+="},       {ID_ZOOM_OUT, "Ctrl+-"},
-        {ID_HELP, "F1"},            {ID_FILE_CLOSE, "Ctrl+F4"},   {ID_PRINT_PREVIEW, "F5"},
-        {ID_FIND, "Ctrl+F"},        {ID_UNDO, "Ctrl+Z"},          {ID_COPY, "Ctrl+C"},
-        {ID_CUT, "Ctrl+X"},         {ID_PASTE, "Ctrl+V"},         {kCmdSelectAll, "Ctrl+A"},
-        {ID_BOLD, "Ctrl+B"},        {ID_ITALIC, "Ctrl+I"},        {ID_UNDERLINE, "Ctrl+U"},
+        {ID_FILE_OPEN, "Ctrl+O"}, {ID_ZOOM_IN, "Ctrl+="},     {ID_ZOOM_OUT, "Ctrl+-"},
+        {ID_HELP, "F1"},          {ID_FILE_CLOSE, "Ctrl+F4"}, {ID_PRINT_PREVIEW, "F5"},
+        {ID_FIND, "Ctrl+F"},      {ID_UNDO, "Ctrl+Z"},        {ID_COPY, "Ctrl+C"},
+        {ID_CUT, "Ctrl+X"},       {ID_PASTE, "Ctrl+V"},       {kCmdSelectAll, "Ctrl+A"},
+        {ID_BOLD, "Ctrl+B"},      {ID_ITALIC, "Ctrl+I"},      {ID_UNDERLINE, "Ctrl+U"},
     };
     for (const Key& key : keys) {
         if (key.command == command) {
@@ -140,7 +140,8 @@ wxBitmap LetterBitmap(char letter, int size, const wxColour& ink)
     image.InitAlpha();
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const int light = std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
+            const int light =
+                std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
             image.SetRGB(x, y, ink.Red(), ink.Green(), ink.Blue());
             image.SetAlpha(x, y, static_cast<unsigned char>(255 - light));
         }
@@ -1166,8 +1167,7 @@ void CMainFrame::RunCommand(int id)
         // document open.
         if (FindSpellLanguageItem(id) != nullptr) {
             ApplySpellLanguageCommand(id, GetSpellLanguages());
-        } else if (CVarekView* view = GetActiveView();
-                   view != nullptr && view->GetCommandUi(id)) {
+        } else if (CVarekView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
             view->RunCommand(id);
         } else if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands) {
             size_t index = static_cast<size_t>(id - ID_RECENT_FILE_1);

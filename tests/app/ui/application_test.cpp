@@ -524,9 +524,10 @@ wxRect CaptionStripOf(wxRibbonButtonBar* bar)
     wxWindow* panel = bar->GetParent();
     const wxRect barRect = bar->GetRect();
     const wxSize size = panel->GetClientSize();
-    wxRect strip = barRect.y > size.y - barRect.GetBottom()
-                       ? wxRect(0, 0, size.x, barRect.y)
-                       : wxRect(0, barRect.GetBottom() + 1, size.x, size.y - barRect.GetBottom() - 1);
+    wxRect strip =
+        barRect.y > size.y - barRect.GetBottom()
+            ? wxRect(0, 0, size.x, barRect.y)
+            : wxRect(0, barRect.GetBottom() + 1, size.x, size.y - barRect.GetBottom() - 1);
     // Leave out the panel's border.
     return OnScreen(panel, strip.Deflate(3, 2));
 }

@@ -120,8 +120,8 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     wxRect button = bar->GetItemRect(WindowIdOfCommand(ID_DICTIONARIES));
     button.Offset(bar->GetScreenPosition());
     const wxRect below(button.GetLeft(), button.GetBottom() + 4, 200, 200);
-    const int inkBefore = testing::CountDarkPixels(testing::ScreenImage(below),
-                                                   wxRect(wxPoint(), below.GetSize()));
+    const int inkBefore =
+        testing::CountDarkPixels(testing::ScreenImage(below), wxRect(wxPoint(), below.GetSize()));
     int inkOpen = -1;
     wxTimer look;
     look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -179,7 +179,7 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
         const Labels second = Checked(*menu->FindItemByPosition(15)->GetSubMenu());
         ASSERT_EQ(second.size(), 1u);
         EXPECT_EQ(second[0], step.spelllang2[0] == 0 ? wxString("Do Not Use")
-                                                      : wxString::FromUTF8(step.label));
+                                                     : wxString::FromUTF8(step.label));
     }
 }
 
@@ -243,9 +243,9 @@ TEST_F(SpellingCommandsTest, SpellcheckCorrectsTheEditedPageAndTheCorrectionIsKe
 
     // Leaving the Edit tab keeps the correction as an edit of the document.
     SelectTab(0);
-    EXPECT_NE(child->GetDocument().body.templateText.format.body.Find(
-                  wxString::FromUTF8("арендатором")),
-              wxNOT_FOUND);
+    EXPECT_NE(
+        child->GetDocument().body.templateText.format.body.Find(wxString::FromUTF8("арендатором")),
+        wxNOT_FOUND);
     SelectTab(2);
     EXPECT_NE(PageText().Find(corrected), wxNOT_FOUND) << PageText();
 }
