@@ -112,5 +112,30 @@ TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)
     EXPECT_FALSE(about.IsShown());
 }
 
+// Run as the main frame runs it: its OK button and the Escape key both end it.
+TEST_F(AboutBoxTest, ModalBoxEndsWithItsButtonOrEscape)
+{
+    for (bool escape : {false, true}) {
+        CAboutDlg about(nullptr);
+        wxTheApp->CallAfter([&about, escape] {
+            if (escape) {
+                wxKeyEvent key(wxEVT_CHAR_HOOK);
+                key.m_keyCode = WXK_ESCAPE;
+                about.ProcessWindowEvent(key);
+            } else {
+                ClickAt(*static_cast<FooButton*>(about.FindWindow(wxID_OK)), wxPoint(5, 5));
+            }
+            // A box that stayed open is closed here, so the failure shows instead of a hang.
+            wxTheApp->CallAfter([&about] {
+                if (about.IsModal()) {
+                    about.EndModal(wxID_CANCEL);
+                }
+            });
+        });
+        EXPECT_EQ(about.ShowModal(), wxID_OK) << escape;
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
 } // namespace
 } // namespace varek

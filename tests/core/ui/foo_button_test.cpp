@@ -224,10 +224,18 @@ TEST_F(FooButtonTest, ClickSendsItsEventOnlyWhenReleasedInsideAndFlipsAToggle)
     EXPECT_TRUE(toggle->IsChecked());
     EXPECT_GT(DifferingPixels(up, Shot(*toggle)), 50); // drawn pushed in
 
+    // The keyboard clicks the focused button too.
+    wxKeyEvent space(wxEVT_KEY_UP);
+    space.m_keyCode = WXK_SPACE;
+    toggle->GetEventHandler()->ProcessEvent(space);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(toggle->IsChecked());
+
     toggle->Disable();
     SendMouse(*toggle, wxEVT_LEFT_DOWN);
     SendMouse(*toggle, wxEVT_LEFT_UP);
-    EXPECT_EQ(clicks, 1);
+    toggle->GetEventHandler()->ProcessEvent(space);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(FooButtonTest, SplitButtonTellsWhichPartWasClicked)
