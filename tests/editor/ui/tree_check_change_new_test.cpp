@@ -481,8 +481,50 @@ TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
     text.GotoPos(text.GetLength());
     pickAmountInWords();
     EXPECT_EQ(text.GetText(), "{IF in words: Amount");
+
+    // Ctrl+E in the item editor asks the same way; a cancelled choice leaves the text alone.
+    std::vector<wxString> answers = {"{Signed#1}", ""};
+    editor->chooseVariable = [&](CVarekDoc&, wxString& field) {
+        field = answers.front();
+        answers.erase(answers.begin());
+        return !field.empty();
+    };
+    text.SetText("Signed on ");
+    text.GotoPos(text.GetLength());
+    for (int i = 0; i < 2; ++i) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = 'E';
+        key.m_controlDown = true;
+        text.GetEventHandler()->ProcessEvent(key);
+        Pump();
+    }
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(text.GetText(), "Signed on {Signed}");
+    editor->Hide();
     editor->Destroy();
     Pump();
+}
+
+TEST_F(PickerTest, DoubleClickInsertsOnlyInInsertMode)
+{
+    const auto activate = [&](const wxTreeItemId& item) {
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, picker->GetTree(), item);
+        picker->GetTree()->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    };
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    Select({"Dialog Variables", "Note"});
+    activate(Item({"Dialog Variables", "Note"}));
+    EXPECT_EQ(picker->GetReturnCode(), 0);
+
+    Open(CTreeCheckChangeNew::kInsertMode);
+    Select({"Dialog Variables", "Client"});
+    activate(Item({"Dialog Variables", "Client"})); // it has children: opens, inserts nothing
+    EXPECT_EQ(picker->GetReturnCode(), 0);
+    Select({"Dialog Variables", "Note"});
+    activate(Item({"Dialog Variables", "Note"}));
+    EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(picker->GetResult(), "{Note}");
 }
 
 } // namespace
