@@ -30,7 +30,7 @@ void RemoveRecord(SqliteDatabase& db, const wxString& quotedTable, std::int64_t 
 } // namespace
 
 StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
-                                 const RegisterEntry& entry, const RegisterCard& card,
+                                 const RegisterEntry& entry, const RegisterCardRun& card,
                                  const wxString& body)
 {
     StoreResult result;

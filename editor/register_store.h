@@ -35,7 +35,7 @@ struct StoreResult {
 
 // The card of the new record, run after the record is committed (no transaction or statement
 // is open while it shows); true when the user accepted it. It may write the record's fields.
-using RegisterCard =
+using RegisterCardRun =
     std::function<bool(SqliteDatabase& db, const wxString& table, std::int64_t bookId)>;
 
 // Stores a document in the register `table` of the registers file `dbPath`: the record is
@@ -44,7 +44,7 @@ using RegisterCard =
 // page) is written into the record. A cancelled card, or any error after the record was
 // added, removes the record again. The register's name is resolved against the file's tables.
 StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
-                                 const RegisterEntry& entry, const RegisterCard& card,
+                                 const RegisterEntry& entry, const RegisterCardRun& card,
                                  const wxString& body);
 
 // The number text a new record keeps: the document's own text when it names the number the

@@ -4,8 +4,11 @@
 
 #include "editor/spell_languages.h"
 
+class wxWindow;
+
 namespace varek {
 
+class CVarekDoc;
 class CVarekView;
 
 // What the editing view needs of the main frame: its selected ribbon tab, zoom, look and
@@ -38,6 +41,20 @@ public:
     // A data folder a command needs is missing: the main frame says so and offers to restore
     // the folders or choose others.
     virtual void ReportMissingFolder(const wxString& /*folder*/) {}
+    // Open Dialog at Startup ("RunDialog").
+    virtual bool GetRunDialog() const { return false; }
+    // Shows the ribbon tab of a view mode (0 Home, 1 Design, 2 Edit).
+    virtual void SelectRibbonTab(int /*tab*/) {}
+    // The register's Field List on the register template `doc`, over `parent`; true after OK.
+    virtual bool RunFieldList(CVarekDoc& /*doc*/, wxWindow* /*parent*/) { return false; }
+    // File New: a new window for the register record g_ArchiveTableToOpen names with
+    // g_ArchiveRecordToOpen.
+    virtual void OpenNewDocument() {}
+    // The window of the register template `name` (found by its file name) is activated, or
+    // the template at `path` opens in a new one.
+    virtual void OpenTemplateWindow(const wxString& /*name*/, const wxString& /*path*/) {}
+    // Every open view whose document is titled `title` renders its page again.
+    virtual void RefreshViewsOfDocument(const wxString& /*title*/) {}
     // The two spelling languages (read from the settings at start-up).
     virtual SpellLanguages& GetSpellLanguages() { return spellLanguages; }
 

@@ -23,6 +23,7 @@
 #include "app/shell_command.h"
 #include "app/ui/about_dlg.h"
 #include "app/ui/dlg_absent_data.h"
+#include "app/ui/dlg_field_list.h"
 #include "app/ui/dlg_paths.h"
 #include "app/ui/dlg_settings.h"
 #include "app/ui/dlg_window_fonts.h"
@@ -738,6 +739,19 @@ void CMainFrame::RefreshViewsOfDocument(const wxString& title)
         if (child->GetDocument().GetTitle() == title) {
             child->GetView().RefreshEditorContent(0);
         }
+    }
+}
+
+bool CMainFrame::RunFieldList(CVarekDoc& doc, wxWindow* parent)
+{
+    CTreeArchiveFields fields(doc, parent, doc.GetTitle());
+    return fields.ShowModal() == wxID_OK;
+}
+
+void CMainFrame::OpenTemplateWindow(const wxString& name, const wxString& path)
+{
+    if (!FindTemplateWindow(name, false)) {
+        OpenDocumentFile(path);
     }
 }
 

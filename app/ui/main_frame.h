@@ -50,11 +50,11 @@ public:
     void SetViewMode(int mode);
     void SyncViewModeWithRibbon();
     // The ribbon tab chosen by the user (or a test).
-    void SelectRibbonTab(int tab);
+    void SelectRibbonTab(int tab) override;
     // An open template whose file name (".kvr" removed, case ignored) equals `name`: its
     // window is closed (closeFlag) or activated. False when none.
     bool FindTemplateWindow(const wxString& name, bool closeFlag);
-    void RefreshViewsOfDocument(const wxString& title);
+    void RefreshViewsOfDocument(const wxString& title) override;
     void ApplyLargeDialogSetting(int value) { settings.ApplyLargeDialogSetting(value); }
 
     CChildFrame* GetActiveChildFrame() const;
@@ -118,6 +118,10 @@ public:
     void OnExternalMessage(CVarekView& view, const wxString& message) override;
     void OnViewActivated(CVarekView& view) override;
     void ReportMissingFolder(const wxString& folder) override;
+    bool GetRunDialog() const override { return settings.runDialog != 0; }
+    bool RunFieldList(CVarekDoc& doc, wxWindow* parent) override;
+    void OpenNewDocument() override { OpenDocumentFile(wxString()); }
+    void OpenTemplateWindow(const wxString& name, const wxString& path) override;
 
     // Run once the close sequence has gone through and the window is about to go.
     std::function<void()> onClosing;

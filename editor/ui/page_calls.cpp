@@ -1,6 +1,9 @@
 #include "editor/ui/page_calls.h"
 
+#include "core/reg_settings.h"
 #include "editor/document_commands.h"
+#include "editor/page_renderer.h"
+#include "editor/ui/dlg_header_footer.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
 #include "editor/view_host.h"
@@ -15,7 +18,9 @@ struct PageCallRow {
 };
 
 // One row per page callback of the view. Methods 4, 8, 10, 12 and unknown names never reach
-// the view; the first row only keeps the table from being empty.
+// the view; the header, footer and page measures of the print preview are served by the
+// preview itself.
+
 // A click on a section heading, group caption or item of the design page opens the structure
 // editor at it; OK shows the changed text.
 void Bing(CVarekView& view, const std::vector<std::int32_t>& args)
@@ -42,8 +47,85 @@ void Bing(CVarekView& view, const std::vector<std::int32_t>& args)
     doc->SaveTempCopy();
 }
 
+// The rows below take their arguments only in the count the method has; the window.external
+// object checks it too, but a row must never read past what it was given.
+void CardKontr(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.size() == 1) {
+        view.CardKontr(args[0]);
+    }
+}
+
+void Direc(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.size() == 1) {
+        view.Direc(args[0]);
+    }
+}
+
+// The column clicked is not looked at: every heading opens the same list.
+void Stolbzy(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.size() == 1) {
+        view.Stolbzy();
+    }
+}
+
+void RunMasterOnLoad(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.empty()) {
+        view.RunMasterOnLoad();
+    }
+}
+
+// Calls are one-way: the text has no one to go back to, but the counter still counts.
+void TextRefresh(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.empty()) {
+        view.GetDocument();
+        static_cast<void>(NextTextRefresh());
+    }
+}
+
+void NewPageSetup(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.empty()) {
+        static_cast<void>(view.NewPageSetup());
+    }
+}
+
+void SetHeaderAndFooter(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.empty()) {
+        static_cast<void>(view.SetHeaderAndFooter());
+    }
+}
+
+void ReopenHtml(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.empty()) {
+        static_cast<void>(view.ReopenHTML());
+    }
+}
+
+void PutZoomNumber(CVarekView& view, const std::vector<std::int32_t>& args)
+{
+    if (args.size() == 1) {
+        view.PutZoomNumber(args[0]);
+    }
+}
+
 const PageCallRow kPageCalls[] = {
     {kExternalBing, &Bing},
+    {kExternalCardKontr, &CardKontr},
+    {kExternalDirec, &Direc},
+    {kExternalStolbzy, &Stolbzy},
+    {kExternalRunMasterOnLoad, &RunMasterOnLoad},
+    {kExternalTextRefresh, &TextRefresh},
+    {kExternalNewPageSetup, &NewPageSetup},
+    {kExternalSetHeaderAndFooter, &SetHeaderAndFooter},
+    {kExternalReopenHtml, &ReopenHtml},
+    {kExternalPutZoomNumber, &PutZoomNumber},
 };
 
 } // namespace
@@ -56,6 +138,55 @@ PageCallHandler FindPageCallHandler(int method)
         }
     }
     return nullptr;
+}
+
+// --- the view's page callbacks
+
+bool CVarekView::Stolbzy()
+{
+    CVarekDoc* doc = GetDocument();
+    // Only a register has a field list; the card flags it sets mean nothing elsewhere.
+    if ((doc->templateType != 2 && doc->templateType != 4) ||
+        !GetViewHost().RunFieldList(*doc, this)) {
+        return false;
+    }
+    RefreshEditorContent(0);
+    return true;
+}
+
+void CVarekView::RunMasterOnLoad()
+{
+    CVarekDoc* doc = GetDocument();
+    // A template without an interview has nothing to ask when it opens.
+    if (TakeRunOnLoad(doc->runInterviewOnLoad, GetViewHost().GetRunDialog(), doc->templateType) &&
+        doc->body.interview.GetCount() > 0) {
+        OnInterview();
+    }
+}
+
+int CVarekView::SetHeaderAndFooter()
+{
+    DlgHeaderFooter dialog(this, *GetDocument());
+    dialog.ShowModal();
+    return 1;
+}
+
+wxString CVarekView::ReopenHTML()
+{
+    GetDocument();
+    ViewHost& host = GetViewHost();
+    // The preview shows the document as printed: no direct-access marks in it.
+    const int state = host.GetDirectAccessState();
+    host.SetDirectAccessState(0);
+    wxString text = renderer->RenderPrintDocument();
+    host.SetDirectAccessState(state);
+    return text;
+}
+
+void CVarekView::PutZoomNumber(std::int32_t zoom)
+{
+    GetDocument();
+    CRegSettings().SetDword("ZoomNumber", static_cast<std::uint32_t>(zoom));
 }
 
 } // namespace varek

@@ -183,6 +183,13 @@ void CVarekView::RunCommand(int id)
     case kCmdSpellCheck:
         OnSpellCheck();
         break;
+    case kCmdStoreInRegister:
+    case kCmdStoreInRegisterMenu:
+        OnStoreInRegister();
+        break;
+    case kCmdActiveArchive:
+        OnActiveArchive();
+        break;
     default:
         if (controller->ChooseSpellLanguage(id)) {
             break;

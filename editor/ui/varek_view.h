@@ -11,6 +11,7 @@
 #include "core/varek_doc.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_controller.h"
+#include "editor/register_store.h"
 
 class wxWebView;
 class wxWebViewEvent;
@@ -91,6 +92,35 @@ public:
     // Export: the document as a word-processor page in the temp folder, opened by the
     // desktop's word processor (or the launcher that replaces it).
     void ExportToWord();
+
+    // --- page callbacks (editor/ui/page_calls.cpp) and the register's commands
+    // (editor/ui/view_register_commands.cpp)
+    // The Field List of a register template; OK renders the page again. True after OK.
+    bool Stolbzy();
+    // The interview once per opening, when the document asks for it and Open Dialog at
+    // Startup is on.
+    void RunMasterOnLoad();
+    // The Header & Footer dialog of the document; 1 whatever it ends with.
+    int SetHeaderAndFooter();
+    // The finished document as the print preview lays it out.
+    wxString ReopenHTML();
+    // Keeps the print preview's zoom for its next opening.
+    void PutZoomNumber(std::int32_t zoom);
+    // The card (CardKontr) and the stored document (Direc) of register record `bookId`.
+    void CardKontr(std::int32_t bookId);
+    void Direc(std::int32_t bookId);
+    // Store in Register (790, 111): the document as a new record of its register, or a
+    // stored document's edits back into its own record.
+    void OnStoreInRegister();
+    // Stored; Cancelled when the user gave up; Failed when the register could not take the
+    // record (the user was told).
+    StoreOutcome StoreInRegister();
+    // What a new record of the register gets before its card opens: the document's number
+    // and date, and the card fields as the register template's first interview page computes
+    // them from the document.
+    RegisterEntry WriteRegisterRecord(CVarekDoc& registerTemplate);
+    // Active Archive (788): the window of the document's register.
+    void OnActiveArchive();
 
     // A call a page made through window.external, its arguments checked by the program:
     // run by its row of the page-call table (editor/ui/page_calls.h).

@@ -22,6 +22,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "core/reg_settings.h"
 #include "core/template_file.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
@@ -114,6 +115,9 @@ public:
         }
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         CWorkFolders::SetProgramFolderOverride(VAREK_BINARY_DIR "/share/varekdocs/");
+        // A fresh user sees a template's interview as soon as it opens; the tests run it
+        // themselves when they want it.
+        CRegSettings().SetDword("RunDialog", 0);
     }
     ~TestUser()
     {

@@ -1,0 +1,298 @@
+#include <wx/filefn.h>
+
+#include "core/globals.h"
+#include "core/html_text.h"
+#include "core/work_folders.h"
+#include "databases/ui/tree_scenaries.h"
+#include "editor/document_commands.h"
+#include "editor/ui/varek_view.h"
+#include "editor/view_host.h"
+#include "interview/dialog_plan.h"
+#include "interview/ui/interview_dialogs.h"
+#include "language/parser.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "render/document_renderer.h"
+#include "render/header_footer_css.h"
+
+namespace varek {
+
+namespace {
+
+constexpr int kCardFields = 28;
+
+// A stored document's title is "<register>: <name>".
+wxString RegisterOfTitle(const wxString& title)
+{
+    return title.BeforeFirst(':');
+}
+
+// The register chooser; the chosen register's name, or nothing when the user chose none.
+std::optional<wxString> ChooseRegister(wxWindow* parent, bool& cancelled)
+{
+    CTreeScenaries chooser(parent, CTreeScenaries::kRegistersMode);
+    cancelled = chooser.ShowModal() != wxID_OK;
+    if (cancelled || chooser.resultKind != 2 || chooser.resultName.empty()) {
+        return std::nullopt;
+    }
+    return chooser.resultName;
+}
+
+// The record text of a finished page: from its first DIV to the end of its last one, after
+// the page's header and footer settings.
+wxString RecordBodyOf(const wxString& html, const CVarekDoc& doc)
+{
+    // The page may come back from the web view, in lower case.
+    wxString text = html;
+    const int first = FindNoCase(text, "<DIV");
+    if (first != wxNOT_FOUND) {
+        text = text.Mid(static_cast<size_t>(first));
+        const int last = FindLastNoCase(text, "</DIV>");
+        if (last != wxNOT_FOUND) {
+            text = text.Left(static_cast<size_t>(last)) + "</DIV>";
+        }
+    }
+    return BuildPageCssBlock(doc) + "\r\n" + text;
+}
+
+void MarkChanged(CVarekDoc& doc)
+{
+    doc.modified = 1;
+    doc.SetModifiedFlag(true);
+}
+
+} // namespace
+
+RegisterEntry CVarekView::WriteRegisterRecord(CVarekDoc& registerTemplate)
+{
+    CVarekDoc* doc = GetDocument();
+    ViewHost& host = GetViewHost();
+    const int state = host.GetDirectAccessState();
+    host.SetDirectAccessState(0);
+    RegisterEntry entry;
+    entry.numberText = doc->nextNumberText;
+    entry.date = doc->documentDate;
+    if (const CRaz* page = registerTemplate.body.interview.GetAt(0)) {
+        DocumentRenderer renderer(*doc);
+        CParser parser(&renderer);
+        const int count = std::min(page->groups.GetSize() - 2, kCardFields);
+        for (int i = 0; i < count; ++i) {
+            entry.cardFields.push_back(
+                CleanCardValue(parser.ExpandText(page->GetAt(i + 2)->format.text)));
+        }
+    }
+    host.SetDirectAccessState(state);
+    return entry;
+}
+
+StoreOutcome CVarekView::StoreInRegister()
+{
+    CVarekDoc* doc = GetDocument();
+    CPun& own = doc->body.pageSetup.format;
+    if (own.code == 0) {
+        return doc->StoreTextInRegister(doc->registerBookId, RegisterOfTitle(doc->GetTitle()))
+                   ? StoreOutcome::Stored
+                   : StoreOutcome::Failed;
+    }
+    wxString name = own.caption;
+    for (;;) {
+        const wxString path = g_WorkFolders.GetRegisterTemplatePath(name);
+        if (!FileExists(path)) {
+            // Owned by the view: a modal chooser without an owner can hide behind the main
+            // window.
+            bool cancelled = false;
+            if (std::optional<wxString> chosen = ChooseRegister(this, cancelled)) {
+                own.caption = *chosen;
+                name = *chosen;
+                continue;
+            }
+            if (cancelled) {
+                return StoreOutcome::Cancelled;
+            }
+        }
+        const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
+        CVarekDoc registerTemplate;
+        if (!FileExists(path)) {
+            ShowMessage("Template is not linked with an archive.");
+        } else if (!registerTemplate.LoadStoreFile(path, 1, false)) {
+            // The card of an unreadable register template would write nothing sensible.
+            return StoreOutcome::Failed;
+        }
+        doc->ComputeNextDocumentNumber();
+        const RegisterEntry entry = WriteRegisterRecord(registerTemplate);
+
+        wxString otherRegister;
+        const RegisterCardRun card = [&](SqliteDatabase& db, const wxString& table,
+                                         std::int64_t bookId) {
+            DynamicDlgReg dialog(db, table, bookId, registerTemplate, true, this);
+            dialog.SetArchiveName(name);
+            dialog.fieldList = [](CVarekDoc& fields, wxWindow* parent) {
+                return GetViewHost().RunFieldList(fields, parent);
+            };
+            dialog.DoModal();
+            if (dialog.result == 1) {
+                return true;
+            }
+            if (dialog.keep) {
+                otherRegister = dialog.GetArchiveName();
+            }
+            return false;
+        };
+        const StoreResult stored = StoreInRegisterTable(g_WorkFolders.GetArchivesDbPath(), name,
+                                                        entry, card, RecordBodyOf(html, *doc));
+        switch (stored.outcome) {
+        case StoreOutcome::Stored:
+            GetViewHost().RefreshViewsOfDocument(name);
+            return StoreOutcome::Stored;
+        case StoreOutcome::Failed:
+            ShowMessage(stored.error, MessageKind::Error);
+            return StoreOutcome::Failed;
+        case StoreOutcome::Cancelled:
+            // The card's Archive button: the same document goes into the register chosen there.
+            if (otherRegister.empty()) {
+                return StoreOutcome::Cancelled;
+            }
+            own.caption = otherRegister;
+            name = otherRegister;
+            break;
+        }
+    }
+}
+
+void CVarekView::OnStoreInRegister()
+{
+    CVarekDoc* doc = GetDocument();
+    DocumentState state;
+    state.templateType = doc->templateType;
+    state.viewMode = viewMode;
+    state.modified = doc->IsModified();
+    if (!GetDocumentCommandUi(kCmdStoreInRegister, state)->enabled) {
+        return;
+    }
+    const wxString folder = g_WorkFolders.registers.current;
+    if (!FolderExists(folder)) {
+        GetViewHost().ReportMissingFolder(folder);
+        return;
+    }
+    if (doc->templateType == 0 && viewMode == 2) {
+        // A failed write was told to the user; the edits stay on screen, still to be stored.
+        if (!doc->IsModified() || !doc->StoreTextInRegisterIfModified()) {
+            return;
+        }
+        doc->viewMode = 0;
+        viewMode = 0;
+        doc->body.templateText.format.body.clear();
+        GetViewHost().SelectRibbonTab(0);
+        LoadEditor(0);
+        return;
+    }
+    // Only a document that went into its register takes the next number; a failure or a
+    // cancelled card leaves it as it was.
+    if (StoreInRegister() == StoreOutcome::Stored && doc->templateType != 0 && viewMode != 2) {
+        doc->ComputeNextDocumentNumber();
+        RefreshEditorContent(0);
+        MarkChanged(*doc);
+        doc->SaveTempCopy();
+    }
+}
+
+void CVarekView::OnActiveArchive()
+{
+    CVarekDoc* doc = GetDocument();
+    if (doc->templateType == 2 || doc->templateType == 4) {
+        return;
+    }
+    if (doc->templateType == 0) {
+        const wxString name = RegisterOfTitle(doc->GetTitle());
+        const wxString path = g_WorkFolders.GetRegisterTemplatePath(name);
+        if (FileExists(path)) {
+            GetViewHost().OpenTemplateWindow(name, path);
+        }
+        return;
+    }
+    for (;;) {
+        const wxString name = doc->body.pageSetup.format.caption;
+        const wxString path = g_WorkFolders.GetRegisterTemplatePath(name);
+        if (FileExists(path)) {
+            GetViewHost().OpenTemplateWindow(name, path);
+            return;
+        }
+        bool cancelled = false;
+        std::optional<wxString> chosen = ChooseRegister(this, cancelled);
+        if (!chosen) {
+            return;
+        }
+        doc->body.pageSetup.format.caption = *chosen;
+    }
+}
+
+void CVarekView::CardKontr(std::int32_t bookId)
+{
+    CVarekDoc* doc = GetDocument();
+    const wxString kNotFound = wxString::FromUTF8("Карточка документа не найдена");
+    SqliteDatabase db;
+    if (!db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadWrite)) {
+        ShowMessage("Database failed", MessageKind::Error);
+        return;
+    }
+    int code = 0;
+    int result = 0;
+    int cardBookId = 0;
+    try {
+        const std::optional<wxString> table = db.FindTable(doc->GetTitle());
+        if (!table || db.OpenTable(*table, "\"BookID\" = ?", {bookId})->IsEmpty()) {
+            ShowMessage(kNotFound);
+            return;
+        }
+        DynamicDlgReg card(db, *table, bookId, *doc, false, this);
+        card.fieldList = [](CVarekDoc& fields, wxWindow* parent) {
+            return GetViewHost().RunFieldList(fields, parent);
+        };
+        code = card.DoModal();
+        result = card.result;
+        cardBookId = card.bookId;
+    } catch (const std::exception&) {
+        ShowMessage(kNotFound);
+        return;
+    }
+    if (result == 1) {
+        MarkChanged(*doc);
+        RefreshEditorContent(0);
+        doc->SaveTempCopy();
+    } else if (code == kIdTextOrArchive && cardBookId > 0) {
+        g_ArchiveTableToOpen = doc->GetTitle();
+        g_ArchiveRecordToOpen = cardBookId;
+        GetViewHost().OpenNewDocument();
+    }
+}
+
+void CVarekView::Direc(std::int32_t bookId)
+{
+    CVarekDoc* doc = GetDocument();
+    g_ArchiveTableToOpen = doc->GetTitle();
+    g_ArchiveRecordToOpen = 0;
+    SqliteDatabase db;
+    if (!db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly)) {
+        ShowMessage("Database failed", MessageKind::Error);
+        return;
+    }
+    try {
+        const std::optional<wxString> table = db.FindTable(doc->GetTitle());
+        if (!table) {
+            return;
+        }
+        auto rs = db.OpenTable(*table, "\"BookID\" = ?", {bookId});
+        if (!rs->IsEmpty()) {
+            rs->MoveFirst();
+            g_ArchiveRecordToOpen = static_cast<std::int32_t>(rs->GetLong(0));
+        }
+    } catch (const DatabaseError&) {
+        return;
+    }
+    if (g_ArchiveRecordToOpen != 0) {
+        GetViewHost().OpenNewDocument();
+    }
+}
+
+} // namespace varek

@@ -1,0 +1,321 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
+
+#include "core/reg_settings.h"
+#include "core/template_file.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "databases/db_reg.h"
+#include "editor/document_commands.h"
+#include "editor/page_calls.h"
+#include "editor/ui/varek_view.h"
+#include "editor/view_host.h"
+#include "interview/dialog_plan.h"
+#include "interview/ui/dialog_window.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "tests/interview/ui/ui_script.h"
+#include "tests/platform/temp_home.h"
+#include "tests/support/dlg_test_util.h"
+
+namespace varek {
+namespace {
+
+using testing::StepPlayer;
+
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    std::unique_ptr<wxEventLoopBase> loop(wxTheApp->GetTraits()->CreateEventLoop());
+    wxEventLoopActivator activator(loop.get());
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        while (loop->Pending()) {
+            loop->Dispatch();
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// The shown page of a run-time dialog (interview page or register card).
+EnginePageDialog* ShownEnginePage()
+{
+    return testing::ShownDialog<EnginePageDialog>();
+}
+
+// What the main frame would do for the view, counted.
+struct RecordingHost : ViewHost {
+    bool runDialog = false;
+    int fieldLists = 0;
+    int newDocuments = 0;
+    std::int32_t recordAsked = 0;
+    std::vector<wxString> refreshed;
+    bool GetRunDialog() const override { return runDialog; }
+    bool RunFieldList(CVarekDoc&, wxWindow*) override { return ++fieldLists, true; }
+    void OpenNewDocument() override
+    {
+        ++newDocuments;
+        recordAsked = g_ArchiveRecordToOpen;
+    }
+    void RefreshViewsOfDocument(const wxString& title) override { refreshed.push_back(title); }
+};
+
+class RegisterCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        savedRegisters = g_WorkFolders.registers.current;
+        g_WorkFolders.registers.current = testing::TempHome::Text(home.Home()) + "/";
+        SetViewHost(&host);
+        frame = new wxFrame(nullptr, wxID_ANY, "view");
+        view = new CVarekView(frame, doc);
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        SetViewHost(nullptr);
+        g_WorkFolders.registers.current = savedRegisters;
+        g_ArchiveRecordToOpen = 0;
+    }
+
+    // The register "Contracts": its table, and its template whose card shows the number, the
+    // date and the client, the client computed from the stored document's answer.
+    void MakeRegister()
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+        CBody body;
+        body.SetDefaults(2);
+        CRaz* page = body.interview.GetAt(0);
+        page->groups.RemoveAll();
+        for (const char* name : {"Number", "Date", "Client"}) {
+            CPun& field = page->groups.AddNew()->format;
+            field.caption = name;
+            field.fontFace = name;
+            field.onOff = 1;
+        }
+        page->GetAt(1)->format.code = kItemDate;
+        page->GetAt(2)->format.text = "{client}&nbsp;";
+        ASSERT_TRUE(SaveTemplateFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), body));
+    }
+
+    // A document template kept in "Contracts", answered "Acme", its page loaded.
+    void LoadDocumentTemplate()
+    {
+        doc.body.SetDefaults(3);
+        doc.templateType = 3;
+        doc.body.pageSetup.format.caption = "Contracts";
+        CPun& client = doc.body.interview.GetAt(0)->GetAt(0)->format;
+        client.caption = "client";
+        client.text = "Acme";
+        doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease of the warehouse";
+        view->OnInitialUpdate();
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    }
+
+    long RecordCount()
+    {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        return db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong();
+    }
+
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    RecordingHost host;
+    wxString savedRegisters;
+    CVarekDoc doc;
+    wxFrame* frame = nullptr;
+    CVarekView* view = nullptr;
+};
+
+// Every page callback takes exactly its number of integers: a call with more or fewer does
+// nothing at all.
+TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    struct Case {
+        int method;
+        std::vector<std::int32_t> args;
+    };
+    const Case wrong[] = {
+        {kExternalStolbzy, {}},
+        {kExternalStolbzy, {0, 1}},
+        {kExternalPutZoomNumber, {}},
+        {kExternalPutZoomNumber, {150, 1}},
+        {kExternalDirec, {}},
+        {kExternalCardKontr, {1, 2}},
+        {kExternalRunMasterOnLoad, {1}},
+        {kExternalTextRefresh, {3}},
+    };
+    for (const Case& c : wrong) {
+        view->OnExternalCall(c.method, c.args);
+    }
+    EXPECT_EQ(host.fieldLists, 0);
+    EXPECT_EQ(host.newDocuments, 0);
+    EXPECT_EQ(doc.runInterviewOnLoad, 1);
+    EXPECT_EQ(CRegSettings().GetDword("ZoomNumber"), 1u); // never written: read as 1
+    EXPECT_TRUE(messages.messages.empty());
+
+    view->OnExternalCall(kExternalStolbzy, {3});
+    EXPECT_EQ(host.fieldLists, 0); // a document template has no field list
+    doc.templateType = 2;
+    view->OnExternalCall(kExternalStolbzy, {3});
+    EXPECT_EQ(host.fieldLists, 1);
+    view->OnExternalCall(kExternalPutZoomNumber, {150});
+    EXPECT_EQ(CRegSettings().GetDword("ZoomNumber"), 150u);
+}
+
+// Every completed page load asks for the interview; one opening shows it once.
+TEST_F(RegisterCommandsTest, TheInterviewRunsOnceAfterOpening)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    int shown = 0;
+    auto closeInterview = [&] {
+        wxTheApp->CallAfter([&] {
+            if (EnginePageDialog* page = ShownEnginePage()) {
+                ++shown;
+                testing::Click(*page, kIdCancel);
+            }
+        });
+    };
+    host.runDialog = false;
+    closeInterview();
+    view->OnExternalCall(kExternalRunMasterOnLoad, {});
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(doc.runInterviewOnLoad, 0); // the request is used up even so
+
+    doc.runInterviewOnLoad = 1;
+    host.runDialog = true;
+    for (int i = 0; i < 2; ++i) {
+        closeInterview();
+        view->OnExternalCall(kExternalRunMasterOnLoad, {});
+        wxTheApp->ProcessPendingEvents();
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+// The store writes the record with the card's fields and the page; only then does the
+// template take its next number and count as changed.
+TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
+{
+    MakeRegister();
+    LoadDocumentTemplate();
+    wxString title;
+    wxString client;
+    StepPlayer player({[&] {
+        EnginePageDialog* card = ShownEnginePage();
+        ASSERT_NE(card, nullptr);
+        title = card->GetTitle();
+        client = testing::TextOf(*card, ValueId(2));
+        testing::Click(*card, kIdOk);
+    }});
+    view->RunCommand(kCmdStoreInRegister);
+    EXPECT_EQ(player.done, 1u);
+    EXPECT_EQ(title, "   Keep in 'Contracts'");
+    EXPECT_EQ(client, "Acme");
+
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    EXPECT_EQ(db.QueryValue("SELECT Number FROM Contracts").AsLong(), 1);
+    EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
+    const wxString body = db.QueryValue("SELECT Body FROM Contracts").AsText();
+    EXPECT_TRUE(body.StartsWith(".HEADERFOOTERI {")) << body.Left(80);
+    EXPECT_TRUE(body.Contains("Lease of the warehouse"));
+    EXPECT_TRUE(body.Upper().EndsWith("</DIV>"));
+    EXPECT_EQ(doc.nextNumber, 2);
+    EXPECT_EQ(doc.modified, 1);
+    EXPECT_EQ(host.refreshed, std::vector<wxString>{"Contracts"});
+}
+
+// A cancelled card and a register that cannot be opened leave the register, the number and
+// the template as they were; the failure is told, never taken for a store.
+TEST_F(RegisterCommandsTest, CancelAndFailureChangeNothing)
+{
+    MakeRegister();
+    LoadDocumentTemplate();
+    doc.nextNumber = 41;
+    StepPlayer player({[&] { testing::Click(*ShownEnginePage(), kIdCancel); }});
+    view->RunCommand(kCmdStoreInRegister);
+    EXPECT_EQ(player.done, 1u);
+    EXPECT_EQ(RecordCount(), 0);
+    EXPECT_EQ(doc.nextNumber, 1); // the store computed it before the card
+    doc.nextNumber = 41;
+    EXPECT_EQ(doc.modified, 0);
+
+    ASSERT_TRUE(wxRemoveFile(g_WorkFolders.GetArchivesDbPath()));
+    view->RunCommand(kCmdStoreInRegister);
+    EXPECT_FALSE(FileExists(g_WorkFolders.GetArchivesDbPath()));
+    EXPECT_EQ(doc.modified, 0);
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back(), "Can't open database.");
+    EXPECT_TRUE(host.refreshed.empty());
+}
+
+// The links of a register row: the card of the record, and its stored document.
+TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
+{
+    MakeRegister();
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    doc.templateType = 2;
+    doc.SetTitle("Contracts");
+    std::int64_t book = 0;
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        book = AddNumberedRecord(
+                   db, "Contracts",
+                   {{"Date", DbValue(OleDateTime(2026, 3, 5).GetValue())}, {"f1", DbValue("Bolt")}})
+                   .bookId;
+    }
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+
+    wxString client;
+    StepPlayer player({[&] {
+        EnginePageDialog* card = ShownEnginePage();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->GetTitle(), "   Card of Document");
+        client = testing::TextOf(*card, ValueId(2));
+        testing::Type(*card, ValueId(2), "Bolt and Sons");
+        testing::Click(*card, kIdOk);
+    }});
+    view->OnExternalCall(kExternalCardKontr, {static_cast<std::int32_t>(book)});
+    EXPECT_EQ(player.done, 1u);
+    EXPECT_EQ(client, "Bolt");
+    EXPECT_EQ(doc.modified, 1);
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Bolt and Sons");
+
+    // No such record: no card, no window.
+    view->OnExternalCall(kExternalCardKontr, {999});
+    EXPECT_EQ(messages.messages.back(), wxString::FromUTF8("Карточка документа не найдена"));
+    view->OnExternalCall(kExternalDirec, {999});
+    EXPECT_EQ(host.newDocuments, 0);
+    view->OnExternalCall(kExternalDirec, {static_cast<std::int32_t>(book)});
+    EXPECT_EQ(host.newDocuments, 1);
+    EXPECT_EQ(host.recordAsked, book);
+    EXPECT_EQ(g_ArchiveTableToOpen, "Contracts");
+}
+
+} // namespace
+} // namespace varek
