@@ -126,10 +126,7 @@ private:
 // has run for kProgressDelay; the window then takes the progress over.
 class DelayedProgressWindow : public ProgressSink {
 public:
-    DelayedProgressWindow(LazyGui& gui, std::chrono::steady_clock::time_point start)
-        : gui(gui), start(start)
-    {
-    }
+    explicit DelayedProgressWindow(LazyGui& gui) : gui(gui) {}
     ~DelayedProgressWindow() override { Close(); }
     DelayedProgressWindow(const DelayedProgressWindow&) = delete;
     DelayedProgressWindow& operator=(const DelayedProgressWindow&) = delete;
@@ -137,6 +134,7 @@ public:
     void Begin(const wxString& inputPath)
     {
         path = inputPath;
+        start = std::chrono::steady_clock::now();
         previous = SetProgressSink(this);
         watching = true;
     }
@@ -185,7 +183,6 @@ const char kUsage[] = "Usage: docx2kvr FILE.docx\n"
 
 int main(int argc, char** argv)
 {
-    const auto start = std::chrono::steady_clock::now();
     // Case mapping of Cyrillic text needs a UTF-8 character type.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     if (argc < 2 || argv[1][0] == '\0') {
@@ -205,7 +202,7 @@ int main(int argc, char** argv)
     if (std::getenv("VAREK_MESSAGES_TO_STDERR") == nullptr) {
         boxes = std::make_unique<varek::LazyMessageBoxes>(gui);
     }
-    varek::DelayedProgressWindow progress(gui, start);
+    varek::DelayedProgressWindow progress(gui);
     varek::ConverterRunOptions options;
     options.onConversionStart = [&progress](const wxString& path) { progress.Begin(path); };
     const int code = varek::RunConverter(wxString::FromUTF8(argv[1]), options);
