@@ -122,20 +122,27 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     const wxRect below(button.GetLeft(), button.GetBottom() + 4, 200, 200);
     const int inkBefore =
         testing::CountDarkPixels(testing::ScreenImage(below), wxRect(wxPoint(), below.GetSize()));
+    // Looked at while the menu runs its own loop: until its text shows (or 5 s pass), then
+    // the menu is closed with Escape.
     int inkOpen = -1;
+    int looks = 0;
     wxTimer look;
     look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        inkOpen = testing::CountDarkPixels(testing::ScreenImage(below),
-                                           wxRect(wxPoint(), below.GetSize()));
-        wxUIActionSimulator().Char(WXK_ESCAPE);
+        const int ink = testing::CountDarkPixels(testing::ScreenImage(below),
+                                                 wxRect(wxPoint(), below.GetSize()));
+        if (ink > inkBefore + 200 || ++looks > 50) {
+            inkOpen = ink;
+            look.Stop();
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        }
     });
     g_MainFrame->Raise();
     wxUIActionSimulator mouse;
     mouse.MouseMove(button.GetLeft() + button.width / 2, button.GetTop() + button.height / 2);
     PumpFor(0.2);
-    look.StartOnce(700);
+    look.Start(100);
     mouse.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] { return inkOpen >= 0; }, 5)) << "the menu never opened";
+    ASSERT_TRUE(PumpUntil([&] { return inkOpen >= 0; }, 10));
     EXPECT_GT(inkOpen, inkBefore + 200) << "no menu text below the button";
     PumpFor(0.3);
 
