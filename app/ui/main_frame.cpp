@@ -349,8 +349,9 @@ void CMainFrame::LoadStyleSets(const wxString& path)
 
 wxRibbonButtonBar* CMainFrame::AddPanel(wxWindow* page, const wxString& caption)
 {
-    auto* panel = new wxRibbonPanel(page, wxID_ANY, caption, wxNullBitmap, wxDefaultPosition,
-                                    wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    // A narrow window first takes the buttons' smaller layouts, then folds whole groups into
+    // one button each (its picture is the group's first button's, see AddButton).
+    auto* panel = new wxRibbonPanel(page, wxID_ANY, caption);
     return new wxRibbonButtonBar(panel);
 }
 
@@ -377,6 +378,11 @@ void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& capti
     // A disabled command still says what it is.
     bar->SetShowToolTipsForDisabled(true);
     buttons.emplace_back(bar, id);
+    // A folded group shows the picture of its first button.
+    if (auto* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
+        panel != nullptr && !panel->GetMinimisedIcon().IsOk()) {
+        panel->GetMinimisedIcon() = small;
+    }
 }
 
 void CMainFrame::AddCommonPanels(wxWindow* page, bool designPrint)
@@ -408,8 +414,9 @@ void CMainFrame::BuildRibbon()
 
     auto* home = new wxRibbonPage(ribbon, wxID_ANY, "Home");
     AddCommonPanels(home, false);
-    auto* stylesPanel = new wxRibbonPanel(home, wxID_ANY, "Styles", wxNullBitmap, wxDefaultPosition,
-                                          wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    auto* stylesPanel = new wxRibbonPanel(
+        home, wxID_ANY, "Styles",
+        QuickStyleBitmap(0).ConvertToImage().Rescale(16, 16, wxIMAGE_QUALITY_HIGH));
     auto* stylesSizer = new wxBoxSizer(wxHORIZONTAL);
     auto* findBar = new wxRibbonButtonBar(stylesPanel);
     AddButton(findBar, ID_FIND, "Find", wxART_FIND);
@@ -423,9 +430,12 @@ void CMainFrame::BuildRibbon()
     });
     auto* changeBar = new wxRibbonButtonBar(stylesPanel);
     AddButton(changeBar, ID_CHANGE_STYLE, "Change Style", wxART_EDIT);
-    stylesSizer->Add(findBar, 0, wxEXPAND);
-    stylesSizer->Add(quickStyles, 0, wxEXPAND);
-    stylesSizer->Add(changeBar, 0, wxEXPAND);
+    // A folded group hides its windows; their room still counts, so that the group knows
+    // how wide it is when it opens again.
+    const int keep = wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN;
+    stylesSizer->Add(findBar, 0, keep);
+    stylesSizer->Add(quickStyles, 0, keep);
+    stylesSizer->Add(changeBar, 0, keep);
     stylesPanel->SetSizer(stylesSizer);
     wxRibbonButtonBar* info = AddPanel(home, "Info");
     AddButton(info, ID_ABOUT, "About Varekdocs", wxART_INFORMATION);
@@ -465,13 +475,12 @@ void CMainFrame::BuildRibbon()
     AddButton(clipboard, ID_COPY, "Copy", wxART_COPY);
     AddButton(clipboard, ID_UNDO, "Undo", wxART_UNDO);
     AddButton(clipboard, kCmdSelectAll, "Select All", wxART_FULL_SCREEN);
-    auto* fontPanel = new wxRibbonPanel(edit, wxID_ANY, "Font", wxNullBitmap, wxDefaultPosition,
-                                        wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    auto* fontPanel = new wxRibbonPanel(edit, wxID_ANY, "Font");
     auto* fontSizer = new wxBoxSizer(wxHORIZONTAL);
     fontBoxes = new FontBoxes(fontPanel);
-    fontSizer->Add(fontBoxes, 0, wxALIGN_CENTER_VERTICAL);
+    fontSizer->Add(fontBoxes, 0, wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
     auto* font = new wxRibbonButtonBar(fontPanel);
-    fontSizer->Add(font, 1, wxEXPAND);
+    fontSizer->Add(font, 1, keep);
     fontPanel->SetSizer(fontSizer);
     AddButton(font, ID_BOLD, "Bold", wxART_EDIT, 3);
     AddButton(font, ID_ITALIC, "Italic", wxART_EDIT, 3);

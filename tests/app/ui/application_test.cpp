@@ -596,6 +596,8 @@ TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
     CRegSettings().SetDword("LoadLastDocument", 0);
     wxString path = user.MakeTemplate("Letters.kvr");
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    // Wide enough for the Font group to be open rather than folded.
+    Frame().SetSize(0, 0, 1280, 800);
     WaitForPage(*Frame().GetChildFrames().at(0));
     Frame().SelectRibbonTab(2);
     PumpFor(0.5);

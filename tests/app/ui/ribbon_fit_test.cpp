@@ -1,0 +1,205 @@
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/uiaction.h>
+
+#include "app/command_ids.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/varek_view.h"
+#include "platform/messages.h"
+#include "tests/app/ui/app_test_support.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpFor;
+using testing::PumpUntil;
+
+// Pixels of `image` that stand apart from its commonest colour: the pictures and letters
+// drawn on a panel.
+int InkPixels(const wxImage& image)
+{
+    std::map<unsigned long, int> counts;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            ++counts[(image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) |
+                     image.GetBlue(x, y)];
+        }
+    }
+    unsigned long ground = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            most = count;
+            ground = colour;
+        }
+    }
+    const int r0 = static_cast<int>(ground >> 16), g0 = static_cast<int>((ground >> 8) & 0xFF),
+              b0 = static_cast<int>(ground & 0xFF);
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (std::abs(image.GetRed(x, y) - r0) + std::abs(image.GetGreen(x, y) - g0) +
+                    std::abs(image.GetBlue(x, y) - b0) >
+                150) {
+                ++ink;
+            }
+        }
+    }
+    return ink;
+}
+
+void SaveShot(const wxImage& image, const wxString& name)
+{
+    if (const char* folder = std::getenv("VAREK_SCREENSHOT_RIBBON")) {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        image.SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+    }
+}
+
+class RibbonFitTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        shell = std::make_unique<ApplicationShell>();
+        ApplicationShell::Options options;
+        options.messageBoxes = false;
+        options.associationRunner = [](const std::vector<wxString>&) { return true; };
+        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, options),
+                  ApplicationShell::StartResult::Started);
+        CChildFrame* child = g_MainFrame->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return child->GetView().GetLoadCount() > 0; }));
+    }
+
+    void TearDown() override
+    {
+        if (g_MainFrame != nullptr) {
+            for (CChildFrame* child : g_MainFrame->GetChildFrames()) {
+                child->GetDocument().modified = 0;
+            }
+            g_MainFrame->Close();
+            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
+        }
+        shell->Exit();
+    }
+
+    // Shows the tab and lets the ribbon lay it out for the window's width.
+    wxRibbonPage* ShowTab(int tab)
+    {
+        g_MainFrame->SelectRibbonTab(tab);
+        wxRibbonBar* ribbon = g_MainFrame->GetRibbon();
+        PumpFor(0.5);
+        ribbon->Update();
+        return ribbon->GetPage(tab);
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+};
+
+// At the width of a first start and at a common screen width every group of every tab is on
+// show: the group itself or its folded button, inside the ribbon, with no scroll arrow.
+TEST_F(RibbonFitTest, EveryGroupOfEveryTabIsOnShowAtNarrowAndCommonWidths)
+{
+    const int firstRunWidth = g_MainFrame->GetSize().x;
+    ASSERT_LT(firstRunWidth, 1000) << "the first start no longer opens a narrow window";
+    wxRibbonBar* ribbon = g_MainFrame->GetRibbon();
+    int folded = 0;
+    for (int width : {firstRunWidth, 1280}) {
+        g_MainFrame->SetSize(0, 0, width, 700);
+        PumpFor(0.5);
+        for (int tab = 0; tab < 3; ++tab) {
+            SCOPED_TRACE(wxString::Format("width %d, tab %d", width, tab).ToStdString());
+            wxRibbonPage* page = ShowTab(tab);
+            const wxRect client(ribbon->GetScreenPosition(), ribbon->GetClientSize());
+            const wxImage shot = testing::ScreenImage(client);
+            SaveShot(shot, wxString::Format("ribbon-%d-%d.png", width, tab));
+            for (wxWindow* child : ribbon->GetChildren()) {
+                EXPECT_FALSE(child->IsShown() &&
+                             wxString(child->GetClassInfo()->GetClassName()).Contains("Scroll"))
+                    << "the tab needs its scroll arrow";
+            }
+            for (wxWindow* window : page->GetChildren()) {
+                auto* panel = wxDynamicCast(window, wxRibbonPanel);
+                if (panel == nullptr) {
+                    continue;
+                }
+                SCOPED_TRACE(panel->GetLabel().ToStdString());
+                const wxRect rect = panel->GetScreenRect();
+                ASSERT_TRUE(panel->IsShown());
+                EXPECT_TRUE(client.Contains(rect)) << "the group lies outside the ribbon";
+                EXPECT_GT(rect.width, 30);
+                // Its label and pictures are drawn: the group is seen, not only placed.
+                const wxRect inShot(rect.GetPosition() - client.GetPosition(), rect.GetSize());
+                EXPECT_GT(InkPixels(shot.GetSubImage(inShot.Intersect(wxRect(shot.GetSize())))), 40)
+                    << "nothing is drawn where the group is";
+                if (width == 1280) {
+                    // A common screen has room for the Home and Design groups and for the
+                    // Edit tab's Font group.
+                    EXPECT_TRUE(!panel->IsMinimised() || (tab == 2 && panel->GetLabel() != "Font"))
+                        << "the group is folded";
+                } else {
+                    folded += panel->IsMinimised() ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(folded, 0) << "the narrow window should have folded some groups";
+}
+
+// A folded group opens with a click and shows its buttons, which work as in the ribbon.
+TEST_F(RibbonFitTest, AFoldedGroupOpensItsButtonsWithAClick)
+{
+    g_MainFrame->SetSize(0, 0, g_MainFrame->GetSize().x, 700);
+    PumpFor(0.5);
+    wxRibbonPage* page = ShowTab(2);
+    wxRibbonPanel* folded = nullptr;
+    for (wxWindow* window : page->GetChildren()) {
+        auto* panel = wxDynamicCast(window, wxRibbonPanel);
+        if (panel != nullptr && panel->IsMinimised() && panel->GetLabel() == "Paragraph") {
+            folded = panel;
+        }
+    }
+    ASSERT_NE(folded, nullptr) << "Paragraph is not folded at the narrow width";
+
+    wxUIActionSimulator mouse;
+    const wxRect rect = folded->GetScreenRect();
+    mouse.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    mouse.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return folded->GetExpandedPanel() != nullptr; }, 5));
+    wxRibbonPanel* open = folded->GetExpandedPanel();
+    ASSERT_TRUE(PumpUntil([&] { return open->IsShownOnScreen(); }, 5));
+    PumpFor(0.5);
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kCmdCenter);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetParent(), open);
+    EXPECT_TRUE(bar->IsShownOnScreen());
+    const wxRect openRect = open->GetScreenRect();
+    const wxImage shot = testing::ScreenImage(openRect);
+    SaveShot(shot, "ribbon-open-group.png");
+    EXPECT_GT(InkPixels(shot), 100) << "the opened group draws no buttons";
+    for (int command : {kCmdAlignLeft, kCmdCenter, kCmdAlignRight, kCmdJustify}) {
+        const wxRect item = bar->GetItemRect(WindowIdOfCommand(command));
+        EXPECT_TRUE(wxRect(bar->GetClientSize()).Contains(item)) << command;
+    }
+    folded->HideExpanded();
+    PumpFor(0.3);
+}
+
+} // namespace
+} // namespace varek
