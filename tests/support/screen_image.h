@@ -1,36 +1,18 @@
 #pragma once
 
-// What the X server shows, read on a display connection of its own: grabbing through the
-// toolkit's screen context can leave later paints of the grabbed windows off the screen.
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/window.h>
 
 namespace varek::testing {
 
-inline wxImage ReadScreen(const wxRect& rect)
-{
-    wxImage image(rect.width, rect.height);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return image;
-    }
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y,
-                             static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height),
-                             AllPlanes, ZPixmap);
-    if (shot != nullptr) {
-        for (int y = 0; y < rect.height; ++y) {
-            for (int x = 0; x < rect.width; ++x) {
-                const unsigned long pixel = XGetPixel(shot, x, y);
-                image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-            }
-        }
-        XDestroyImage(shot);
-    }
-    XCloseDisplay(display);
-    return image;
-}
+// What the X server shows inside `rect` (screen coordinates), read on a display connection of
+// its own: grabbing through the toolkit's screen context can hand back an older picture of the
+// screen and leave later paints of the grabbed windows off it.
+wxImage ScreenImage(const wxRect& rect);
+
+// The window's client area as the screen shows it once pending paints have run (the window
+// manager maps and paints a window a little later).
+wxImage ScreenOf(wxWindow& window);
 
 } // namespace varek::testing

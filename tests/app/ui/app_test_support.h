@@ -19,14 +19,13 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include "core/reg_settings.h"
 #include "core/template_file.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/screen_image.h"
 
 namespace varek::testing {
 
@@ -61,31 +60,6 @@ inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
 inline void PumpFor(double seconds)
 {
     PumpUntil([] { return false; }, seconds);
-}
-
-// What the screen shows inside `rect` (screen coordinates), read on a display connection of
-// its own, so that the toolkit's drawing state is left alone.
-inline wxImage ScreenImage(const wxRect& rect)
-{
-    wxImage image(rect.width, rect.height);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return image;
-    }
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y,
-                             static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height),
-                             AllPlanes, ZPixmap);
-    if (shot != nullptr) {
-        for (int y = 0; y < rect.height; ++y) {
-            for (int x = 0; x < rect.width; ++x) {
-                unsigned long pixel = XGetPixel(shot, x, y);
-                image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-            }
-        }
-        XDestroyImage(shot);
-    }
-    XCloseDisplay(display);
-    return image;
 }
 
 // Pixels of `image` inside `area` darker than the grey of any background: the ink of text.

@@ -26,7 +26,7 @@ void Settle()
 
 wxImage Grab(wxWindow& window)
 {
-    return testing::ReadScreen(
+    return testing::ScreenImage(
         wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize()));
 }
 

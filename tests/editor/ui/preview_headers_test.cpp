@@ -107,7 +107,7 @@ TEST(PreviewHeaders, FirstAndEvenPageHeadersFromTheDialogReachTheirPages)
             wxMilliSleep(5);
         }
         wxImage::AddHandler(new wxPNGHandler);
-        EXPECT_TRUE(testing::ReadScreen(window->GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(testing::ScreenImage(window->GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG));
     }
     window->Destroy();
     wxTheApp->Yield(true);

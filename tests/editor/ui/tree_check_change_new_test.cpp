@@ -17,15 +17,15 @@
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
+#include "tests/support/screen_image.h"
 #include "tests/support/tree_test_util.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace varek {
 namespace {
 
 using testing::Pump;
+using testing::ScreenOf;
 using testing::TextOf;
 
 CPar* AddVariable(CRaz& page, const char* name, int kind, const char* value, const char* prompt)
@@ -74,35 +74,6 @@ void MakeTemplate(CVarekDoc& doc)
     }
     CPun* computed = doc.body.assignedVariables.items.AddNew();
     computed->caption = "Grand|Total";
-}
-
-// What the screen shows of the window's client area, read on a display connection of its own:
-// the toolkit's screen device would keep serving this picture to later tests of the program.
-wxImage ScreenOf(wxWindow& window)
-{
-    for (int i = 0; i < 8; ++i) { // the toolkit paints a little later
-        Pump();
-        wxMilliSleep(25);
-    }
-    const wxRect rect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
-    wxImage image(rect.width, rect.height);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return image;
-    }
-    if (XImage* shot = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y,
-                                 static_cast<unsigned>(rect.width),
-                                 static_cast<unsigned>(rect.height), AllPlanes, ZPixmap)) {
-        for (int y = 0; y < rect.height; ++y) {
-            for (int x = 0; x < rect.width; ++x) {
-                const unsigned long pixel = XGetPixel(shot, x, y);
-                image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-            }
-        }
-        XDestroyImage(shot);
-    }
-    XCloseDisplay(display);
-    return image;
 }
 
 wxListBox& List(wxWindow& dlg, int id)

@@ -15,7 +15,7 @@
 #include "interview/variable_picker.h"
 #include "platform/messages.h"
 #include "tests/interview/interview_fixture.h"
-#include "tests/interview/ui/screen_reader.h"
+#include "tests/support/screen_image.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/tree_test_util.h"
