@@ -1,6 +1,11 @@
 #include "editor/document_commands.h"
 
 #include "core/text_utils.h"
+#include "core/varek_doc.h"
+#include "interview/define_editor.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/text_primitives.h"
 
 namespace varek {
@@ -92,6 +97,37 @@ ContextMenuAction ChooseContextMenu(int templateType, int viewMode)
     return ContextMenuAction::None;
 }
 
+DefinePagesOutcome DefineMissingPages(CVarekDoc& doc, const wxString& question,
+                                      InterviewDefineEditor* editor, wxWindow* parent)
+{
+    while (doc.body.interview.GetCount() == 0) {
+        if (AskQuestion(question, QuestionButtons::YesNo) != Answer::Yes) {
+            return DefinePagesOutcome::Declined;
+        }
+        std::optional<DefineOutcome> defined;
+        bool failed = editor == nullptr;
+        if (!failed) {
+            try {
+                defined = editor->Edit(&doc, wxString(), wxString(), doc.body.interview, parent);
+            } catch (...) {
+                failed = true;
+            }
+        }
+        if (failed) {
+            // An interview without pages has nothing to show: the command ends here.
+            ShowMessage("Operation failed. Please try again.", MessageKind::Error);
+            return DefinePagesOutcome::Failed;
+        }
+        if (!defined) {
+            return DefinePagesOutcome::Declined;
+        }
+        doc.CopyDialogFrom(defined->shell);
+        doc.SetModifiedFlag(true);
+        doc.modified = 1;
+    }
+    return DefinePagesOutcome::Ready;
+}
+
 int DialogStartPage(int lastShown, int pageCount)
 {
     if (pageCount <= 0) {
@@ -162,6 +198,32 @@ wxString ProposeNextNumber(std::int32_t lastNumber, const wxString& lastNumberTe
     }
     const long long next = static_cast<long long>(lastNumber) + 1;
     return zeros + wxString::Format("%lld", next);
+}
+
+std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxString& registerName)
+{
+    if (registerName.empty() || !FileExists(dbPath)) {
+        return std::nullopt;
+    }
+    try {
+        SqliteDatabase db;
+        if (!db.Open(dbPath, SqliteDatabase::OpenMode::ReadOnly)) {
+            return std::nullopt;
+        }
+        std::optional<wxString> table = db.FindTable(registerName);
+        if (!table) {
+            return std::nullopt;
+        }
+        auto last = db.OpenRecordset(
+            "SELECT " + QuoteIdentifier("Number") + ", " + QuoteIdentifier("NumberS") + " FROM " +
+            QuoteIdentifier(*table) + " ORDER BY " + QuoteIdentifier("Number") + " DESC LIMIT 1");
+        if (last->IsEmpty()) {
+            return ProposeNextNumber(0, wxString());
+        }
+        return ProposeNextNumber(static_cast<std::int32_t>(last->GetLong(0)), last->GetText(1));
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
 }
 
 namespace {

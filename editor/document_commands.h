@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 #include "editor/editor_commands.h"
 #include "platform/date_format.h"
 
@@ -67,6 +69,24 @@ ContextMenuAction ChooseContextMenu(int templateType, int viewMode);
 // index is not below the number of pages (0 for an interview without pages).
 int DialogStartPage(int lastShown, int pageCount);
 
+class CVarekDoc;
+class InterviewDefineEditor;
+
+// Before the Interview or Dialog command runs: while the document's interview has no page,
+// `question` asks whether to define it, and on Yes the dialog editor edits it (its OK replaces
+// the interview and marks the document modified). Ready when the interview has pages;
+// Declined when the user said No or cancelled the editor; Failed when there is no editor or
+// it failed ("Operation failed. Please try again."). The interview never runs without pages.
+enum class DefinePagesOutcome { Ready, Declined, Failed };
+DefinePagesOutcome DefineMissingPages(CVarekDoc& doc, const wxString& question,
+                                      InterviewDefineEditor* editor, wxWindow* parent);
+
+// The questions of the Interview and Dialog commands on an interview without pages.
+inline constexpr const char* kInterviewUndefinedQuestion =
+    "Variables are not defined. \nDo you want to define them?";
+inline constexpr const char* kDialogUndefinedQuestion =
+    "Variables Fragments are not defined. \nDo you want to define them?";
+
 // --- page callbacks
 
 // The structure editor a click on the design page opens: the entry code to select and
@@ -99,6 +119,11 @@ wxString CleanCardValue(const wxString& expanded);
 // The number a register proposes after its last record (`Number`, `NumberS`): the number
 // plus one, keeping the leading zeros of the last text (its last character not counted).
 wxString ProposeNextNumber(std::int32_t lastNumber, const wxString& lastNumberText);
+
+// The number the register `registerName` of the registers file `dbPath` proposes for the
+// next document (ProposeNextNumber of its last record; "1" for an empty register). Nothing
+// when the file or the register cannot be read.
+std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxString& registerName);
 
 // The Date and Number dialog's date text read as a date: a standalone "г." and "года"
 // removed, the genitive of February made nominative, weekday names removed. Nothing when

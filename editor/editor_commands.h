@@ -80,11 +80,12 @@ struct FormattingCommand {
 // The formatting command of `id`, or null.
 const FormattingCommand* FindFormattingCommand(int id);
 
-// The ribbon state of one command.
+// The ribbon state of one command. An empty label keeps the control's own.
 struct CommandUi {
     bool enabled = true;
     bool checked = false;
     bool visible = true;
+    wxString label;
 };
 
 // The state of command `id` of a view in `viewMode` (0 Home, 1 Design, 2 Edit) over a

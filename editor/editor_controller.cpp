@@ -1,6 +1,8 @@
 #include "editor/editor_controller.h"
 
 #include "core/globals.h"
+#include "core/reg_settings.h"
+#include "editor/document_commands.h"
 #include "editor/edited_page.h"
 #include "editor/editor_page.h"
 #include "editor/page_renderer.h"
@@ -205,7 +207,51 @@ std::optional<CommandUi> EditorController::GetCommandUi(int id) const
     if (std::optional<CommandUi> spelling = GetSpellCommandUi(id)) {
         return spelling;
     }
+    const ViewHost& host = GetViewHost();
+    DocumentState state;
+    state.templateType = doc.templateType;
+    state.viewMode = viewMode;
+    state.modified = doc.IsModified();
+    state.directTextAccess = host.GetOptionSwitch(kCmdDirectAccess);
+    state.runDialog = host.GetOptionSwitch(kCmdRunDialog);
+    state.autosave = host.GetOptionSwitch(kCmdAutosave);
+    if (std::optional<DocumentCommandUi> command = GetDocumentCommandUi(id, state)) {
+        return CommandUi{command->enabled, command->checked, command->shown, command->label};
+    }
     return varek::GetCommandUi(id, status, viewMode, doc.templateType);
+}
+
+bool EditorController::ToggleOption(int id)
+{
+    const wxString setting = OptionSettingName(id);
+    if (setting.empty()) {
+        return false;
+    }
+    GetDocument();
+    ViewHost& host = GetViewHost();
+    const bool on = !host.GetOptionSwitch(id);
+    // Direct Access to Text also sets the current state, so the page is drawn with it.
+    host.SetOptionSwitch(id, on);
+    RefreshEditorContent(0);
+    CRegSettings().SetDword(setting, on ? 1 : 0);
+    return true;
+}
+
+void EditorController::Reset()
+{
+    GetDocument();
+    if (doc.templateType != 0) {
+        editsKept = 0;
+        doc.body.templateText.format.body.clear();
+        doc.modified = 0;
+        doc.SetModifiedFlag(false);
+    }
+    edited = false;
+    if (viewMode == 2 || doc.templateType == 0 || doc.templateType == 2) {
+        LoadEditor(viewMode);
+    } else {
+        RefreshEditorContent(0);
+    }
 }
 
 std::optional<CommandUi> EditorController::GetSpellCommandUi(int id) const

@@ -75,8 +75,16 @@ public:
     void OnZoomNormal();
 
     // --- commands
-    // The ribbon state of command `id`; nothing when the view does not handle it.
+    // The ribbon state of command `id`; nothing when the view does not handle it. The
+    // document commands follow the document's type and view mode and the main frame's
+    // option switches.
     std::optional<CommandUi> GetCommandUi(int id) const;
+    // An option switch (820, 810, 811): flips the main frame's flag, renders the page again
+    // and writes the new value into the settings. False for any other id.
+    bool ToggleOption(int id);
+    // Reset: the page of the view mode is built from the template again. Edits of a template
+    // are dropped and it is no longer modified; a stored document shows its stored text.
+    void Reset();
     // Runs a formatting command (bold, alignments, clipboard, undo, select all) when the
     // page reports it supported and enabled. False when `id` is none of them or it did not
     // run.

@@ -201,6 +201,10 @@ function exec(command, value) {
     return done;
 }
 
+document.addEventListener("contextmenu", function (event) {
+    event.preventDefault();
+    post("contextmenu");
+}, true);
 document.addEventListener("selectionchange", queueStatus);
 document.addEventListener("keyup", queueStatus, true);
 document.addEventListener("mouseup", queueStatus, true);

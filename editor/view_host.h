@@ -32,6 +32,11 @@ public:
     virtual int GetDirectAccessState() const { return 0; }
     virtual void SetDirectAccessState(int /*state*/) {}
     virtual bool GetDirectTextAccess() const { return false; }
+    // The option switches of the main frame: Direct Access to Text (820), Open Dialog at
+    // Startup (810), Auto Save Templates (811). Setting Direct Access to Text also sets the
+    // current direct-access state. A view without a host keeps its own.
+    virtual bool GetOptionSwitch(int command) const;
+    virtual void SetOptionSwitch(int command, bool on);
     // The script that defines window.external in every page of the view.
     virtual wxString GetExternalScript() const { return {}; }
     // A message a page posted through window.external, to be run by the program.
@@ -60,6 +65,7 @@ public:
 
 private:
     SpellLanguages spellLanguages;
+    bool switches[3] = {false, false, false};
 };
 
 // `host` is borrowed; nullptr restores the default.

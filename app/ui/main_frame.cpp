@@ -35,6 +35,7 @@
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
 #include "databases/ui/record_list_link.h"
+#include "editor/document_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/spell_languages.h"
 #include "editor/ui/child_frame.h"
@@ -389,6 +390,7 @@ void CMainFrame::AddCommonPanels(wxWindow* page, bool designPrint)
 {
     wxRibbonButtonBar* start = AddPanel(page, "Start");
     AddButton(start, ID_INTERVIEW, "Interview", wxART_REPORT_VIEW, 2);
+    startBars.push_back(start);
     wxRibbonButtonBar* open = AddPanel(page, "Open");
     AddButton(open, ID_FILE_OPEN, "Open", wxART_FILE_OPEN);
     AddButton(open, ID_TEMPLATES, "Templates", wxART_FOLDER);
@@ -780,63 +782,92 @@ void CMainFrame::OnViewActivated(CVarekView& /*view*/)
     UpdateCommandStates();
 }
 
+FrameCommandState CMainFrame::CommandState() const
+{
+    FrameCommandState state;
+    CVarekView* view = GetActiveView();
+    state.hasView = view != nullptr;
+    state.templateType = view != nullptr ? view->GetDocument()->templateType : 0;
+    state.tablesDbExists = FileExists(g_WorkFolders.GetTablesDbPath());
+    state.helpExists = FileExists(g_WorkFolders.programFolder + "Diravuvu.viz");
+    state.styleGalleryExists = FileExists(g_WorkFolders.GetStyleGalleryPath());
+    state.styleEditor = static_cast<bool>(styleSets.styleEditor);
+    return state;
+}
+
 bool CMainFrame::IsCommandEnabled(int id) const
+{
+    return IsCommandEnabledIn(id, CommandState());
+}
+
+bool CMainFrame::IsCommandEnabledIn(int id, const FrameCommandState& state) const
 {
     if (GalleryDropDowns::Handles(id)) {
         return galleries->IsEnabled(id);
     }
-    CVarekView* view = GetActiveView();
-    switch (id) {
-    case ID_FILE_OPEN:
-    case ID_OPEN_AT_STARTUP:
-    case ID_ABOUT:
-    case ID_LISTS:
-    case ID_DATABASES:
-    case ID_TEMPLATES:
-    case ID_REGISTERS:
-    case ID_CLAUSES:
-    case ID_PATHS:
-    case ID_LOOK_BLUE:
-    case ID_LOOK_BLACK:
-    case ID_LOOK_SILVER:
-    case ID_LOOK_AQUA:
-    case ID_COLOR:
-    case ID_HIDE_RIBBON:
-    case ID_HIDE_WORKSPACE:
-    case ID_HIDE_SHOW:
-    case ID_EXIT:
-    case ID_DICTIONARIES:
+    if (std::optional<bool> enabled = IsFrameCommandEnabled(id, state)) {
+        return *enabled;
+    }
+    if (FindSpellLanguageItem(id) != nullptr) {
         return true;
-    case ID_RECENT:
-        return FileExists(g_WorkFolders.GetTablesDbPath());
-    case ID_HELP:
-        return FileExists(g_WorkFolders.programFolder + "Diravuvu.viz");
-    case ID_QUICK_STYLES:
-        return FileExists(g_WorkFolders.GetStyleGalleryPath());
-    case ID_CHANGE_STYLE:
-        return FileExists(g_WorkFolders.GetStyleGalleryPath()) && view != nullptr &&
-               static_cast<bool>(styleSets.styleEditor) && view->GetDocument()->templateType != 0;
-    case ID_ZOOM_IN:
-    case ID_ZOOM_OUT:
-    case ID_ZOOM_NORMAL:
-    case ID_FILE_CLOSE:
-    case ID_PAGE_SETUP:
-    case ID_PRINT_PREVIEW:
-    case ID_EXPORT:
-        return view != nullptr;
+    }
+    // The editing view's own commands; without a view they stay off.
+    if (CVarekView* view = GetActiveView()) {
+        if (std::optional<CommandUi> ui = view->GetCommandUi(id)) {
+            return ui->enabled && ui->visible;
+        }
+    }
+    return false;
+}
+
+bool CMainFrame::GetOptionSwitch(int command) const
+{
+    switch (command) {
+    case ID_DIRECT_ACCESS:
+        return directAccessToText != 0;
+    case ID_OPEN_DIALOG_AT_STARTUP:
+        return settings.runDialog != 0;
+    case ID_AUTOSAVE_TEMPLATES:
+        return settings.autosaveTemplates != 0;
     default:
-        if (FindSpellLanguageItem(id) != nullptr) {
-            return true;
-        }
-        // The editing view's own commands; the interview, the libraries and the dialogs that
-        // are not part of the program yet stay off.
-        if (view != nullptr) {
-            if (std::optional<CommandUi> ui = view->GetCommandUi(id)) {
-                return ui->enabled && ui->visible;
-            }
-        }
         return false;
     }
+}
+
+void CMainFrame::SetOptionSwitch(int command, bool on)
+{
+    switch (command) {
+    case ID_DIRECT_ACCESS:
+        SetDirectAccess(on ? 1 : 0);
+        break;
+    case ID_OPEN_DIALOG_AT_STARTUP:
+        settings.runDialog = on ? 1 : 0;
+        break;
+    case ID_AUTOSAVE_TEMPLATES:
+        settings.autosaveTemplates = on ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::ShowEditButton(bool show)
+{
+    if (show == editButtonShown) {
+        return;
+    }
+    editButtonShown = show;
+    const int id = WindowIdOfCommand(ID_EDIT_DOCUMENT);
+    for (wxRibbonButtonBar* bar : startBars) {
+        if (show) {
+            bar->InsertToggleButton(1, id, "Edit", ArtBitmap(wxART_EDIT, 32));
+        } else {
+            bar->DeleteButton(id);
+        }
+        bar->Realize();
+    }
+    ribbon->Realize();
+    ribbon->Refresh();
 }
 
 void CMainFrame::UpdateCommandStates()
@@ -845,16 +876,34 @@ void CMainFrame::UpdateCommandStates()
         return;
     }
     CVarekView* view = GetActiveView();
+    const FrameCommandState state = CommandState();
+    std::optional<CommandUi> edit = view ? view->GetCommandUi(ID_EDIT_DOCUMENT) : std::nullopt;
+    ShowEditButton(edit && edit->visible);
+    if (editButtonShown) {
+        for (wxRibbonButtonBar* bar : startBars) {
+            bar->EnableButton(WindowIdOfCommand(ID_EDIT_DOCUMENT), edit->enabled);
+            bar->ToggleButton(WindowIdOfCommand(ID_EDIT_DOCUMENT), edit->checked);
+        }
+    }
+    // "Period" on a register template; the key after the tab is the menus'.
+    std::optional<CommandUi> date = view ? view->GetCommandUi(ID_DATE) : std::nullopt;
+    const wxString label = date && !date->label.empty() ? date->label.BeforeFirst('\t') : "Date";
     for (auto& [bar, id] : buttons) {
-        bar->EnableButton(WindowIdOfCommand(id), IsCommandEnabled(id));
+        bar->EnableButton(WindowIdOfCommand(id), IsCommandEnabledIn(id, state));
         const FormattingCommand* row = FindFormattingCommand(id);
         if (row != nullptr && row->update == CommandUpdate::Latched) {
             std::optional<CommandUi> ui = view ? view->GetCommandUi(id) : std::nullopt;
             bar->ToggleButton(WindowIdOfCommand(id), ui && ui->checked);
         }
+        if (id == ID_DATE && label != dateLabel) {
+            bar->SetButtonText(WindowIdOfCommand(id), label);
+            bar->Realize();
+            bar->Refresh();
+        }
     }
+    dateLabel = label;
     fontBoxes->Update(view);
-    quickStyles->Enable(IsCommandEnabled(ID_QUICK_STYLES));
+    quickStyles->Enable(IsCommandEnabledIn(ID_QUICK_STYLES, state));
 }
 
 wxString CMainFrame::MakeWindowTitle() const
@@ -904,6 +953,9 @@ void CMainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
     case ID_DICTIONARIES:
         ShowDictionariesMenu(event);
         break;
+    case ID_INTERVIEW:
+        event.PopupMenu(MakeInterviewMenu().get());
+        break;
     default:
         if (int id = CommandOfWindowId(event.GetId()); GalleryDropDowns::Handles(id)) {
             galleries->OpenDropDown(id, event.GetBar(), event.GetBar()->GetItemRect(event.GetId()));
@@ -922,6 +974,25 @@ std::unique_ptr<wxMenu> CMainFrame::MakeRecentMenu() const
     for (size_t i = 0; i < files.size() && i < kRecentFileCommands; ++i) {
         menu->Append(WindowIdOfCommand(ID_RECENT_FILE_1 + static_cast<int>(i)),
                      wxString::Format("&%zu %s", i + 1, FileNameOfPath(files[i])), files[i]);
+    }
+    return menu;
+}
+
+std::unique_ptr<wxMenu> CMainFrame::MakeInterviewMenu() const
+{
+    auto menu = std::make_unique<wxMenu>();
+    menu->Append(WindowIdOfCommand(ID_DIALOG), "Dialog");
+    menu->AppendSeparator();
+    menu->AppendCheckItem(WindowIdOfCommand(ID_DIRECT_ACCESS), "Direct Access to Text");
+    menu->AppendCheckItem(WindowIdOfCommand(ID_OPEN_DIALOG_AT_STARTUP), "Open Dialog at Startup");
+    menu->AppendCheckItem(WindowIdOfCommand(ID_AUTOSAVE_TEMPLATES), "Auto Save Templates");
+    CVarekView* view = GetActiveView();
+    for (int id : {ID_DIALOG, ID_DIRECT_ACCESS, ID_OPEN_DIALOG_AT_STARTUP, ID_AUTOSAVE_TEMPLATES}) {
+        std::optional<CommandUi> ui = view ? view->GetCommandUi(id) : std::nullopt;
+        menu->Enable(WindowIdOfCommand(id), ui && ui->enabled);
+        if (id != ID_DIALOG) {
+            menu->Check(WindowIdOfCommand(id), ui && ui->checked);
+        }
     }
     return menu;
 }
@@ -1172,6 +1243,10 @@ void CMainFrame::RunCommand(int id)
         break;
     case ID_EXPORT:
         GetActiveView()->ExportToWord();
+        break;
+    case ID_EDIT_DOCUMENT:
+        // The view modes are the ribbon's tabs: Edit is the Edit tab of a stored document.
+        SelectRibbonTab(2);
         break;
     case ID_ZOOM_IN:
         GetActiveView()->OnZoomIn();

@@ -9,6 +9,7 @@
 #include <wx/aui/tabmdi.h>
 
 #include "app/command_ids.h"
+#include "app/frame_commands.h"
 #include "app/frame_settings.h"
 #include "app/recent_file_list.h"
 #include "core/style_sets.h"
@@ -73,6 +74,8 @@ public:
     // The spelling languages: the first dictionaries, then the "Second Dictionary" submenu,
     // each checked when it is the language in use.
     std::unique_ptr<wxMenu> MakeDictionariesMenu();
+    // The Interview button's menu: Dialog and the three option switches, ticked as they are.
+    std::unique_ptr<wxMenu> MakeInterviewMenu() const;
 
     wxRibbonBar* GetRibbon() const { return ribbon; }
     // The first button bar that holds the command's button (nullptr when none does).
@@ -85,6 +88,8 @@ public:
         }
         return nullptr;
     }
+    // The label the ribbon's Date button shows ("Period" on a register template).
+    const wxString& GetRibbonDateLabel() const { return dateLabel; }
     FrameSettings& GetSettings() { return settings; }
     RecentFileList& GetRecentFiles() { return recentFiles; }
     CStyleSets& GetStyleSets() { return styleSets; }
@@ -114,6 +119,8 @@ public:
     int GetDirectAccessState() const override { return directAccessCurrent; }
     void SetDirectAccessState(int state) override { directAccessCurrent = state; }
     bool GetDirectTextAccess() const override { return directAccessToText != 0; }
+    bool GetOptionSwitch(int command) const override;
+    void SetOptionSwitch(int command, bool on) override;
     wxString GetExternalScript() const override { return externalScript; }
     void OnExternalMessage(CVarekView& view, const wxString& message) override;
     void OnViewActivated(CVarekView& view) override;
@@ -149,6 +156,11 @@ private:
     void ShowColorMenu(wxRibbonButtonBarEvent& event);
     void ShowHideMenu(wxRibbonButtonBarEvent& event);
     void ShowDictionariesMenu(wxRibbonButtonBarEvent& event);
+    FrameCommandState CommandState() const;
+    bool IsCommandEnabledIn(int id, const FrameCommandState& state) const;
+    // Edit (798) is on the ribbon only while a stored document is active: a button bar
+    // cannot hide one button, so it is taken out and put back.
+    void ShowEditButton(bool show);
     void OnButton(wxRibbonButtonBarEvent& event);
     void OnDropdown(wxRibbonButtonBarEvent& event);
     void OnRibbonPageChanged(wxRibbonBarEvent& event);
@@ -175,6 +187,10 @@ private:
     std::unique_ptr<GalleryDropDowns> galleries;
     // Every button of the ribbon with the bar that holds it.
     std::vector<std::pair<wxRibbonButtonBar*, int>> buttons;
+    // The Start bars of the three tabs, which hold Edit when it is shown.
+    std::vector<wxRibbonButtonBar*> startBars;
+    bool editButtonShown = false;
+    wxString dateLabel = "Date";
 };
 
 // The one main frame (null before it is made and after it is gone).

@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/fontdlg.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -18,11 +19,15 @@
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
 #include "editor/ui/clauses.h"
+#include "editor/ui/dlg_stand.h"
 #include "editor/ui/page_calls.h"
+#include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/tree_check_change_new.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
+#include "interview/define_editor.h"
+#include "interview/ui/dlg_calendar.h"
 #include "interview/ui/interview_dialogs.h"
 #include "editor/word_export.h"
 #include "platform/messages.h"
@@ -56,6 +61,18 @@ wxString MakePageUrl(const CVarekDoc& doc)
     }
     return wxFileName::FileNameToURL(
         wxFileName(folder + wxString::Format("varek-page-%d.html", NextPageNumber())));
+}
+
+// The interview page last shown, kept in the page set-up's own item (16 bits, unsigned).
+int LastShownPage(const CVarekDoc& doc)
+{
+    return static_cast<std::uint16_t>(doc.body.pageSetup.format.fontSize);
+}
+
+void SetLastShownPage(CVarekDoc& doc, int index)
+{
+    doc.body.pageSetup.format.fontSize =
+        static_cast<std::int16_t>(static_cast<std::uint16_t>(index < 0 ? 0 : index));
 }
 
 } // namespace
@@ -170,6 +187,29 @@ void CVarekView::RunCommand(int id)
         break;
     case kCmdVariables:
         OnVariables();
+        break;
+    case kCmdDialog:
+        OnDialog();
+        break;
+    case kCmdDialogEditor:
+        OnDialogEditor();
+        break;
+    case kCmdDate:
+        OnDate();
+        break;
+    case kCmdSettings:
+        OnSettings();
+        break;
+    case kCmdReset:
+        OnReset();
+        break;
+    case kCmdEditDocument:
+        OnEditDocument();
+        break;
+    case kCmdDirectAccess:
+    case kCmdRunDialog:
+    case kCmdAutosave:
+        controller->ToggleOption(id);
         break;
     case kCmdZoomIn:
         OnZoomIn();
@@ -357,25 +397,108 @@ void CVarekView::OnInterview()
     if (doc->templateType == 0 || doc->templateType == 2) {
         return;
     }
-    if (doc->body.interview.GetCount() == 0) {
-        // Defining the variables needs the dialog editor, which this program does not have yet.
-        ShowMessage("Variables are not defined.");
-        return;
-    }
     if (doc->GetDatabase() != nullptr) {
         doc->ReopenDatabase();
     }
-    DynamicDlgData interview(doc, wxString(), doc->body.interview, 0, this);
-    interview.DoModal();
-    if (interview.result != 1) {
+    if (DefineMissingPages(*doc, kInterviewUndefinedQuestion, GetInterviewDefineEditor(), this) !=
+        DefinePagesOutcome::Ready) {
         return;
     }
-    doc->CopyDialogFrom(interview.GetShell());
-    if (viewMode == 2) {
-        // The finished document is rebuilt from the new answers.
-        controller->ClearEditsKept();
+    DynamicDlgData interview(doc, wxString(), doc->body.interview, 0, this);
+    interview.DoModal();
+    if (interview.result == 1) {
+        doc->CopyDialogFrom(interview.GetShell());
+        if (viewMode == 2) {
+            // The finished document is rebuilt from the new answers.
+            OnReset();
+        } else {
+            RefreshEditorContent(0);
+        }
+        // The answers belong to the template in every mode, so they are saved or asked about.
+        doc->modified = 1;
+        doc->SetModifiedFlag(true);
+        doc->SaveTempCopy();
     }
-    LoadEditor(viewMode);
+    if (interview.pageIndex > 0) {
+        SetLastShownPage(*doc, interview.pageIndex);
+    }
+}
+
+void CVarekView::OnDialog()
+{
+    CVarekDoc* doc = GetDocument();
+    if (doc->templateType == 0 || doc->templateType == 2 || viewMode == 2) {
+        return;
+    }
+    doc->ReopenDatabase();
+    if (DefineMissingPages(*doc, kDialogUndefinedQuestion, GetInterviewDefineEditor(), this) !=
+        DefinePagesOutcome::Ready) {
+        return;
+    }
+    const int start = DialogStartPage(LastShownPage(*doc), doc->body.interview.GetCount());
+    DynamicDlgData interview(doc, wxString(), doc->body.interview, start, this);
+    interview.DoModal();
+    if (interview.result == 1) {
+        doc->CopyDialogFrom(interview.GetShell());
+        RefreshEditorContent(0);
+        doc->modified = 1;
+        doc->SetModifiedFlag(true);
+        doc->SaveTempCopy();
+    }
+    SetLastShownPage(*doc, interview.pageIndex);
+}
+
+void CVarekView::OnDialogEditor()
+{
+    CVarekDoc* doc = GetDocument();
+    if (viewMode == 2) {
+        return;
+    }
+    if (doc->templateType == 2) {
+        Stolbzy();
+        return;
+    }
+    if (doc->templateType != 3) {
+        return;
+    }
+    std::optional<DefineOutcome> defined;
+    InterviewDefineEditor* editor = GetInterviewDefineEditor();
+    try {
+        if (editor != nullptr) {
+            defined = editor->Edit(doc, wxString(), wxString(), doc->body.interview, this);
+        }
+    } catch (...) {
+        ShowMessage("Operation failed. Please try again.", MessageKind::Error);
+        return;
+    }
+    if (!defined) {
+        return;
+    }
+    doc->CopyDialogFrom(defined->shell);
+    RefreshEditorContent(0);
+    doc->modified = 1;
+    doc->SetModifiedFlag(true);
+}
+
+void CVarekView::OnDate()
+{
+    CVarekDoc* doc = GetDocument();
+    if (viewMode == 2) {
+        return;
+    }
+    bool accepted = false;
+    if (doc->templateType == 1 || doc->templateType == 3) {
+        CDlgStand dialog(*doc, this);
+        accepted = dialog.ShowModal() == wxID_OK;
+    } else if (doc->templateType == 2 || doc->templateType == 4) {
+        CParVurnal dialog(*doc, this);
+        accepted = dialog.ShowModal() == wxID_OK;
+    }
+    if (!accepted) {
+        return;
+    }
+    RefreshEditorContent(0);
+    doc->modified = 1;
     doc->SetModifiedFlag(true);
     doc->SaveTempCopy();
 }
@@ -389,6 +512,70 @@ void CVarekView::OnVariables()
     CTreeCheckChangeNew picker(doc, CTreeCheckChangeNew::kBrowseMode, this);
     if (picker.DoModal() == wxID_OK || picker.HasChangedDocument()) {
         LoadEditor(viewMode);
+    }
+}
+
+void CVarekView::OnSettings()
+{
+    CVarekDoc* doc = GetDocument();
+    const SettingsDialogRunner& settingsDialog = SettingsDialogSlot();
+    if (!settingsDialog || !settingsDialog(*doc, this)) {
+        return;
+    }
+    RefreshEditorContent(0);
+    doc->modified = 1;
+    doc->SetModifiedFlag(true);
+    doc->SaveTempCopy();
+}
+
+void CVarekView::OnReset()
+{
+    controller->Reset();
+}
+
+void CVarekView::OnEditDocument()
+{
+    CVarekDoc* doc = GetDocument();
+    if (doc->templateType != 0) {
+        return;
+    }
+    GetViewHost().SetDirectAccess(0);
+    if (viewMode != 2) {
+        doc->viewMode = 2;
+        viewMode = 2;
+        RestartEditor();
+    }
+}
+
+void CVarekView::OnShowContextMenu()
+{
+    CVarekDoc* doc = GetDocument();
+    switch (ChooseContextMenu(doc->templateType, viewMode)) {
+    case ContextMenuAction::EditMenu: {
+        // Menu ids stay small; each stands for its editing command.
+        const int commands[] = {kCmdCut, kCmdCopy, kCmdPaste, kCmdFont, kCmdUndo};
+        wxMenu menu;
+        menu.Append(1, "Cu&t");
+        menu.Append(2, "&Copy");
+        menu.Append(3, "&Paste");
+        menu.AppendSeparator();
+        menu.Append(4, "&Font...");
+        menu.AppendSeparator();
+        menu.Append(5, "Undo");
+        const int chosen = GetPopupMenuSelectionFromUser(menu);
+        if (chosen >= 1 && chosen <= 5) {
+            RunCommand(commands[chosen - 1]);
+        }
+        break;
+    }
+    case ContextMenuAction::FieldList:
+        Stolbzy();
+        break;
+    case ContextMenuAction::Dialog:
+        OnDialog();
+        break;
+    case ContextMenuAction::None:
+        break;
     }
 }
 
@@ -471,6 +658,10 @@ void CVarekView::OnScriptMessage(wxWebViewEvent& event)
     wxString message = event.GetString();
     // The event does not tell the handler on this platform: window.external posts JSON
     // arrays, the page helper its own words.
+    if (message == "contextmenu") {
+        CallAfter([this] { OnShowContextMenu(); });
+        return;
+    }
     if (!message.StartsWith("[")) {
         controller->OnPageMessage(message);
         return;

@@ -79,10 +79,30 @@ public:
     void OnInsertFromClauses();
     // Document Parts: the structure editor on the template text; OK renders the page again.
     void OnDocumentParts();
+    // Interview: the template's interview from its first page (pages are defined first when
+    // there are none); OK takes the answers and renders the page again (Edit mode: Reset).
     void OnInterview();
     // Variables (814): the variables picker; the page is rendered again after OK, and after
     // Cancel when the picker changed the document.
     void OnVariables();
+    // Dialog: the interview from the page last shown, outside Edit mode.
+    void OnDialog();
+    // Dialog Editor: the dialog editor on a document template, the Field List on a register
+    // template.
+    void OnDialogEditor();
+    // Date: the Date and Number dialog on a template with an interview, the Period dialog on
+    // a register template.
+    void OnDate();
+    // Settings: the program's settings dialog (SettingsDialogSlot) over the template's
+    // interview.
+    void OnSettings();
+    // Reset: the page built from the template again, without the kept edits.
+    void OnReset();
+    // Edit: a stored document's text editable in place.
+    void OnEditDocument();
+    // A right click on the page: the editing menu in Edit mode, else the Field List of a
+    // register template or the Dialog command of a document template.
+    void OnShowContextMenu();
 
     // The Page Setup dialog on the document; true when the page set-up changed (the page is
     // rendered again).

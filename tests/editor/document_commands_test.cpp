@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
+#include "core/varek_doc.h"
+#include "databases/db_reg.h"
 #include "editor/document_commands.h"
+#include "interview/define_editor.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
 
 namespace varek {
 namespace {
@@ -44,7 +53,7 @@ TEST(DocumentCommandUi, FollowsTypeModeAndSwitches)
         {kCmdPrintPreview, 0, 2, false, true, false, true, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "id " << c.id << " type " << c.type << " mode " << c.mode);
         DocumentState state;
         state.templateType = c.type;
@@ -125,7 +134,7 @@ TEST(Bing, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)
         {-1, 3, 1, 3, true, 0, std::nullopt, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << c.a << "," << c.b << "," << c.flag << " type " << c.type);
         std::optional<BingTarget> target = DecideBing(c.a, c.b, c.flag, c.type, c.direct, c.bookId);
         ASSERT_EQ(target.has_value(), c.code.has_value());
@@ -209,6 +218,148 @@ TEST(DocumentDate, RussianWordsWeekdaysAndRefusals)
         EXPECT_EQ(date->GetMonth(), c.month);
         EXPECT_EQ(date->GetDay(), c.day);
     }
+}
+
+// The dialog editor as the define loop sees it: each run takes the next scripted step.
+class ScriptedDefineEditor : public InterviewDefineEditor {
+public:
+    enum Step { Cancel, OkWithoutPages, OkWithPage, Throw };
+    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString&, const wxString&, const CShell&,
+                                      wxWindow*) override
+    {
+        const Step step = steps.at(runs++);
+        if (step == Throw) {
+            throw std::runtime_error("editor failed");
+        }
+        if (step == Cancel) {
+            return std::nullopt;
+        }
+        DefineOutcome outcome;
+        if (step == OkWithPage) {
+            outcome.shell.parts.AddNew();
+        }
+        return outcome;
+    }
+    std::vector<Step> steps;
+    size_t runs = 0;
+};
+
+TEST(DefineMissingPages, AsksUntilPagesAreDefinedOrTheUserStops)
+{
+    using E = ScriptedDefineEditor;
+    struct Case {
+        const char* name;
+        bool hasEditor;
+        std::vector<Answer> answers;
+        std::vector<E::Step> steps;
+        DefinePagesOutcome outcome;
+        size_t questions;
+        int pages;
+        const char* message; // "" none
+    };
+    const Case cases[] = {
+        {"no", true, {Answer::No}, {}, DefinePagesOutcome::Declined, 1, 0, ""},
+        {"yes, cancel", true, {Answer::Yes}, {E::Cancel}, DefinePagesOutcome::Declined, 1, 0, ""},
+        {"yes, ok without pages asks again",
+         true,
+         {Answer::Yes, Answer::No},
+         {E::OkWithoutPages},
+         DefinePagesOutcome::Declined,
+         2,
+         0,
+         ""},
+        {"defined on the second run",
+         true,
+         {Answer::Yes, Answer::Yes},
+         {E::OkWithoutPages, E::OkWithPage},
+         DefinePagesOutcome::Ready,
+         2,
+         1,
+         ""},
+        {"editor fails",
+         true,
+         {Answer::Yes},
+         {E::Throw},
+         DefinePagesOutcome::Failed,
+         1,
+         0,
+         "Operation failed. Please try again."},
+        {"no editor",
+         false,
+         {Answer::Yes},
+         {},
+         DefinePagesOutcome::Failed,
+         1,
+         0,
+         "Operation failed. Please try again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempHome home;
+        RecordingMessageSink messages;
+        messages.answers.assign(c.answers.begin(), c.answers.end());
+        CVarekDoc doc;
+        doc.body.SetDefaults(3);
+        doc.templateType = 3;
+        doc.body.interview = CShell();
+        E editor;
+        editor.steps = c.steps;
+        EXPECT_EQ(DefineMissingPages(doc, kInterviewUndefinedQuestion,
+                                     c.hasEditor ? &editor : nullptr, nullptr),
+                  c.outcome);
+        EXPECT_EQ(editor.runs, c.steps.size());
+        ASSERT_EQ(messages.questions.size(), c.questions);
+        EXPECT_EQ(messages.questions[0],
+                  "Variables are not defined. \nDo you want to define them?");
+        EXPECT_EQ(doc.body.interview.GetCount(), c.pages);
+        const bool accepted = std::any_of(c.steps.begin(), c.steps.end(), [](E::Step step) {
+            return step == E::OkWithoutPages || step == E::OkWithPage;
+        });
+        EXPECT_EQ(doc.modified != 0, accepted);
+        if (*c.message != 0) {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0], c.message);
+        } else {
+            EXPECT_TRUE(messages.messages.empty());
+        }
+    }
+}
+
+TEST(DefineMissingPages, AnInterviewWithPagesRunsWithoutAQuestion)
+{
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    CVarekDoc doc;
+    doc.body.SetDefaults(3);
+    doc.body.interview.parts.AddNew();
+    EXPECT_EQ(DefineMissingPages(doc, kDialogUndefinedQuestion, nullptr, nullptr),
+              DefinePagesOutcome::Ready);
+    EXPECT_TRUE(messages.questions.empty());
+}
+
+// The Date and Number dialog's proposal for a chosen register: its last record's number
+// plus one with the leading zeros of its text.
+TEST(RegisterNumberProposal, FollowsTheLastRecordOfTheRegister)
+{
+    testing::TempHome home;
+    const wxString path = home.Text(home.Root() / "archives.mdb");
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+        ASSERT_TRUE(CreateRegisterTable(db, "Letters"));
+        ASSERT_TRUE(CreateRegisterTable(db, "Empty"));
+        for (auto [number, text] : {std::pair{7, "007"}, std::pair{3, "3"}}) {
+            db.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (?, ?)", {number, text});
+        }
+        db.Execute("INSERT INTO Letters (Number, NumberS) VALUES (?, ?)", {99, "0099"});
+    }
+    EXPECT_EQ(ProposeRegisterNumber(path, "contracts"), wxString("008"));
+    EXPECT_EQ(ProposeRegisterNumber(path, "Letters"), wxString("00100"));
+    EXPECT_EQ(ProposeRegisterNumber(path, "Empty"), wxString("1"));
+    EXPECT_FALSE(ProposeRegisterNumber(path, "Missing"));
+    EXPECT_FALSE(ProposeRegisterNumber(path, ""));
+    EXPECT_FALSE(ProposeRegisterNumber(home.Text(home.Root() / "none.mdb"), "Contracts"));
 }
 
 } // namespace

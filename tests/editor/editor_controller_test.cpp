@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/reg_settings.h"
 #include "core/varek_doc.h"
 #include "editor/editor_controller.h"
 #include "editor/spell_languages.h"
@@ -369,6 +370,79 @@ TEST_F(ControllerTest, LanguageItemsAreCheckedAndChosenThroughTheHost)
     EXPECT_EQ(wxString("ru_RU"), host.GetSpellLanguages().language2);
     EXPECT_FALSE(view->GetCommandUi(32958).has_value());
     EXPECT_FALSE(view->ChooseSpellLanguage(32958));
+}
+
+// Each option switch flips the main frame's flag, draws the page with it and keeps it in the
+// settings; twice brings both back.
+TEST_F(ControllerTest, OptionSwitchesFlipTheFlagAndTheSettingAndRenderAgain)
+{
+    auto view = OpenView(1);
+    struct Case {
+        int id;
+        const char* setting;
+    };
+    const Case cases[] = {{820, "AccessText"}, {810, "RunDialog"}, {811, "AutosaveTemplate"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        CRegSettings().SetDword(c.setting, 0);
+        const int changes = page.bodyChanges;
+        ASSERT_TRUE(view->ToggleOption(c.id));
+        EXPECT_TRUE(host.GetOptionSwitch(c.id));
+        EXPECT_EQ(CRegSettings().GetDword(c.setting), 1u);
+        EXPECT_TRUE(view->GetCommandUi(c.id)->checked);
+        ASSERT_TRUE(view->ToggleOption(c.id));
+        EXPECT_FALSE(host.GetOptionSwitch(c.id));
+        EXPECT_EQ(CRegSettings().GetDword(c.setting), 0u);
+        EXPECT_FALSE(view->GetCommandUi(c.id)->checked);
+        EXPECT_EQ(page.bodyChanges, changes + 2);
+    }
+    // Direct Access to Text also sets the current state the page is drawn with.
+    view->ToggleOption(820);
+    EXPECT_EQ(host.directAccess, 1);
+    EXPECT_FALSE(view->ToggleOption(804));
+}
+
+TEST_F(ControllerTest, DocumentCommandsFollowTheDocumentTypeAndMode)
+{
+    auto view = OpenView(0);
+    doc.templateType = 2;
+    EXPECT_EQ(view->GetCommandUi(804)->label, "Period\tF3");
+    EXPECT_FALSE(view->GetCommandUi(807)->enabled);
+    EXPECT_FALSE(view->GetCommandUi(798)->visible);
+    doc.templateType = 0;
+    EXPECT_TRUE(view->GetCommandUi(798)->visible);
+    EXPECT_FALSE(view->GetCommandUi(803)->enabled);
+    doc.templateType = 3;
+    EXPECT_EQ(view->GetCommandUi(804)->label, "Date\tF3");
+    EXPECT_TRUE(view->GetCommandUi(808)->enabled);
+}
+
+// Reset drops the kept edits of a template and builds the page of the view mode again.
+TEST_F(ControllerTest, ResetDropsTheEditsAndRendersThePageOfTheMode)
+{
+    struct Case {
+        int type;
+        int tab;
+        bool reload; // a whole page load, else the body in place
+        const char* body;
+    };
+    const Case cases[] = {{3, 0, false, "design0"}, {3, 2, true, "[<html><body>document</body></html>]"},
+                          {2, 1, true, "[<html><body>design0</body></html>]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " " << c.tab);
+        doc.templateType = static_cast<std::int16_t>(c.type);
+        doc.body.templateText.format.body = "<p>kept edits</p>";
+        doc.modified = 1;
+        auto view = OpenView(c.tab);
+        EXPECT_TRUE(view->AreEditsKept());
+        const size_t loads = page.loaded.size();
+        view->Reset();
+        EXPECT_FALSE(view->AreEditsKept());
+        EXPECT_TRUE(doc.body.templateText.format.body.empty());
+        EXPECT_EQ(doc.modified, 0);
+        EXPECT_EQ(page.loaded.size(), loads + (c.reload ? 1 : 0));
+        EXPECT_EQ(page.body, wxString(c.body));
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -5,9 +6,13 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include "app/command_ids.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "editor/editor_commands.h"
@@ -116,6 +121,92 @@ TEST_F(EditingCommandsTest, TheRibbonFollowsTheModeAndTheTemplateType)
     child->GetDocument().templateType = 0;
     ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->IsCommandEnabled(kCmdPaste); }, 5));
     child->GetDocument().templateType = 3;
+}
+
+// The button bar of the ribbon page `page` that holds the command `id`, searched through the
+// page's panels.
+wxRibbonButtonBar* BarWith(wxWindow* window, int id)
+{
+    if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(window);
+        bar != nullptr && bar->GetItemById(WindowIdOfCommand(id)) != nullptr) {
+        return bar;
+    }
+    for (wxWindow* child : window->GetChildren()) {
+        if (wxRibbonButtonBar* bar = BarWith(child, id)) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+// Not a check: keeps a picture of the main window when VAREK_SHOTS names a folder.
+void SaveShotIfAsked(const char* name)
+{
+    const char* folder = std::getenv("VAREK_SHOTS");
+    if (folder == nullptr) {
+        return;
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
+    testing::ScreenImage(g_MainFrame->GetScreenRect())
+        .SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
+// The ink of a ribbon button as the screen shows it.
+wxImage ButtonImage(wxRibbonButtonBar& bar, int id)
+{
+    const wxRect rect = bar.GetItemRect(WindowIdOfCommand(id));
+    return testing::ScreenImage(wxRect(bar.ClientToScreen(rect.GetTopLeft()), rect.GetSize()));
+}
+
+TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsPeriodOnARegister)
+{
+    g_MainFrame->SetSize(0, 0, 1200, 800);
+    g_MainFrame->Raise();
+    wxRibbonPage* home = g_MainFrame->GetRibbon()->GetPage(0);
+    wxRibbonButtonBar* start = BarWith(home, ID_INTERVIEW);
+    ASSERT_NE(start, nullptr);
+    PumpFor(0.5);
+    EXPECT_EQ(start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)), nullptr);
+    const int narrow = start->GetSize().x;
+
+    CVarekDoc& doc = child->GetDocument();
+    doc.templateType = 0;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) != nullptr; }, 5));
+    PumpFor(0.5);
+    EXPECT_GT(start->GetSize().x, narrow);
+    const wxImage edit = ButtonImage(*start, ID_EDIT_DOCUMENT);
+    EXPECT_GT(edit.GetWidth(), 20);
+    EXPECT_GT(testing::CountDarkPixels(edit, wxRect(0, 0, edit.GetWidth(), edit.GetHeight())), 10)
+        << "the Edit button is not drawn";
+    SaveShotIfAsked("ribbon_stored_document.png");
+    doc.templateType = 3;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) == nullptr; }, 5));
+
+    // The Design tab's Date button on a document template, then on a register template.
+    g_MainFrame->SelectRibbonTab(1);
+    wxRibbonButtonBar* data = BarWith(g_MainFrame->GetRibbon()->GetPage(1), ID_DATE);
+    ASSERT_NE(data, nullptr);
+    PumpFor(0.5);
+    EXPECT_EQ(g_MainFrame->GetRibbonDateLabel(), "Date");
+    const wxImage date = ButtonImage(*data, ID_DATE);
+    wxString path = testing::TempHome::Text(user.home.Home() / "Register.kvr");
+    ASSERT_TRUE(CVarekDoc().CreateTemplateFile(2, path));
+    ASSERT_NE(g_MainFrame->OpenDocumentFile(path), nullptr);
+    ASSERT_TRUE(PumpUntil([] { return g_MainFrame->GetRibbonDateLabel() == "Period"; }, 5));
+    PumpFor(0.5);
+    const wxImage period = ButtonImage(*data, ID_DATE);
+    EXPECT_GT(testing::CountDarkPixels(period, wxRect(0, 0, period.GetWidth(), period.GetHeight())),
+              10);
+    EXPECT_FALSE(period.GetSize() == date.GetSize() &&
+                 std::equal(period.GetData(),
+                            period.GetData() + period.GetWidth() * period.GetHeight() * 3,
+                            date.GetData()))
+        << "the Date button looks the same";
+    SaveShotIfAsked("ribbon_register_template.png");
 }
 
 TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)

@@ -181,5 +181,55 @@ TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
     wxTheApp->ProcessPendingEvents();
 }
 
+// A right click on the page: the Dialog command on a document template (here it asks to
+// define the missing pages), the Field List on a register template, nothing on a stored
+// document.
+TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    doc.body.interview = CShell();
+    struct FieldListHost : ViewHost {
+        CVarekDoc* doc = nullptr;
+        wxWindow* view = nullptr;
+        int shown = 0;
+        bool RunFieldList(CVarekDoc& fields, wxWindow* parent) override
+        {
+            EXPECT_EQ(&fields, doc);
+            EXPECT_EQ(parent, view);
+            ++shown;
+            return false;
+        }
+    } host;
+    host.doc = &doc;
+    host.view = view;
+    SetViewHost(&host);
+    int& fieldLists = host.shown;
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    auto rightClick = [&] {
+        const size_t before = messages.questions.size() + static_cast<size_t>(fieldLists);
+        ASSERT_TRUE(view->RunScript(
+            "document.body.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true})); 1"));
+        PumpUntil(
+            [&] { return messages.questions.size() + static_cast<size_t>(fieldLists) > before; },
+            3000);
+    };
+    messages.answers = {Answer::No};
+    rightClick();
+    EXPECT_EQ(messages.questions,
+              std::vector<wxString>{
+                  "Variables Fragments are not defined. \nDo you want to define them?"});
+    EXPECT_EQ(fieldLists, 0);
+    doc.templateType = 2;
+    rightClick();
+    EXPECT_EQ(fieldLists, 1);
+    doc.templateType = 0;
+    rightClick();
+    EXPECT_EQ(fieldLists, 1);
+    EXPECT_EQ(messages.questions.size(), 1u);
+    SetViewHost(nullptr);
+}
+
 } // namespace
 } // namespace varek

@@ -1,0 +1,53 @@
+#include "app/frame_commands.h"
+
+#include "app/command_ids.h"
+
+namespace varek {
+
+std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state)
+{
+    switch (id) {
+    case ID_FILE_OPEN:
+    case ID_OPEN_AT_STARTUP:
+    case ID_ABOUT:
+    case ID_LISTS:
+    case ID_DATABASES:
+    case ID_TEMPLATES:
+    case ID_REGISTERS:
+    case ID_CLAUSES:
+    case ID_PATHS:
+    case ID_LOOK_BLUE:
+    case ID_LOOK_BLACK:
+    case ID_LOOK_SILVER:
+    case ID_LOOK_AQUA:
+    case ID_COLOR:
+    case ID_HIDE_RIBBON:
+    case ID_HIDE_WORKSPACE:
+    case ID_HIDE_SHOW:
+    case ID_EXIT:
+    case ID_DICTIONARIES:
+        return true;
+    case ID_RECENT:
+        return state.tablesDbExists;
+    case ID_HELP:
+        return state.helpExists;
+    case ID_QUICK_STYLES:
+        return state.styleGalleryExists;
+    case ID_CHANGE_STYLE:
+        // Stored documents keep the styles they were stored with.
+        return state.styleGalleryExists && state.hasView && state.styleEditor &&
+               state.templateType != 0;
+    case ID_ZOOM_IN:
+    case ID_ZOOM_OUT:
+    case ID_ZOOM_NORMAL:
+    case ID_FILE_CLOSE:
+    case ID_PAGE_SETUP:
+    case ID_PRINT_PREVIEW:
+    case ID_EXPORT:
+        return state.hasView;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace varek

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+namespace varek {
+
+// What the main frame's own enable rules look at: whether a document window is open, the
+// template type of the active document, and which data files exist.
+struct FrameCommandState {
+    bool hasView = false;
+    int templateType = 0;
+    bool tablesDbExists = false;     // the user tables ("Recent" lists them)
+    bool helpExists = false;         // the help file in the program folder
+    bool styleGalleryExists = false; // the paragraph style sets
+    bool styleEditor = false;        // a style editor is installed
+};
+
+// Whether the main frame's command `id` is enabled; nothing when the command is the active
+// view's (its own update rules decide; without a view it stays off).
+std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state);
+
+} // namespace varek

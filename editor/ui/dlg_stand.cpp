@@ -1,0 +1,207 @@
+#include "editor/ui/dlg_stand.h"
+
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "core/date_picture.h"
+#include "core/reg_settings.h"
+#include "core/text_utils.h"
+#include "core/ui/dlg_common.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "databases/ui/tree_scenaries.h"
+#include "editor/document_commands.h"
+#include "interview/dlg_calendar.h"
+#include "interview/ui/button_images.h"
+#include "interview/ui/dlg_calculator.h"
+#include "interview/ui/dlg_calendar.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+namespace {
+
+// The leading decimal integer of the number text (0 when it has none).
+std::int32_t LeadingNumber(const wxString& text)
+{
+    size_t at = 0;
+    while (at < text.length() && (text[at] == ' ' || text[at] == '\t')) {
+        ++at;
+    }
+    const bool negative = at < text.length() && text[at] == '-';
+    if (at < text.length() && (text[at] == '-' || text[at] == '+')) {
+        ++at;
+    }
+    long long value = 0;
+    for (int digits = 0; at < text.length() && text[at] >= '0' && text[at] <= '9' && digits < 9;
+         ++at, ++digits) {
+        value = value * 10 + (text[at].GetValue() - '0');
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+} // namespace
+
+CDlgStand::CDlgStand(CVarekDoc& document, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, " Date and Number"), doc(document)
+{
+    pickDate = [this](const wxString& text, wxString& chosen, bool& longForm) {
+        CCalendar calendar(text, longForm, this);
+        if (calendar.ShowModal() != wxID_OK) {
+            return false;
+        }
+        chosen = calendar.GetText();
+        longForm = calendar.IsLongForm();
+        return true;
+    };
+    calculate = [this](const wxString& text) -> std::optional<wxString> {
+        CCalculator::SetExpressionText(text);
+        CCalculator calculator(this);
+        if (calculator.ShowModal() != wxID_OK) {
+            return std::nullopt;
+        }
+        return CCalculator::GetExpressionText();
+    };
+    chooseArchive = [this]() -> std::optional<wxString> {
+        CTreeScenaries chooser(this, CTreeScenaries::kRegistersMode);
+        if (chooser.ShowModal() != wxID_OK || chooser.resultKind != 2) {
+            return std::nullopt;
+        }
+        return chooser.resultName;
+    };
+
+    // A register whose template file is gone can take no documents.
+    wxString& registerName = doc.body.pageSetup.format.caption;
+    if (!registerName.empty() && !FileExists(g_WorkFolders.GetRegisterTemplatePath(registerName))) {
+        registerName.clear();
+    }
+
+    auto* frame = new wxStaticBoxSizer(new wxStaticBox(this, kIdFrame, wxString()), wxVERTICAL);
+    wxWindow* box = frame->GetStaticBox();
+    const wxSize editSize(FromDIP(220), -1);
+    dateEdit = new wxTextCtrl(box, kIdDate,
+                              FormatCalendarDate(doc.documentDate, g_SysDateLongOrShort == 1),
+                              wxDefaultPosition, editSize);
+    numberEdit = new wxTextCtrl(box, kIdNumber, doc.nextNumberText, wxDefaultPosition, editSize);
+    archiveEdit =
+        new wxTextCtrl(box, kIdArchive, registerName, wxDefaultPosition, editSize, wxTE_READONLY);
+
+    auto* grid = new wxFlexGridSizer(4, FromDIP(4), FromDIP(8));
+    grid->AddGrowableCol(1);
+    auto addRow = [&](const wxString& label, wxTextCtrl* edit, int chooserId, ButtonImage image,
+                      int clearId) {
+        grid->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(edit, 1, wxEXPAND);
+        grid->Add(new SmallImageButton(box, chooserId, image), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(new SmallImageButton(box, clearId, ButtonImage::Clear), 0,
+                  wxALIGN_CENTER_VERTICAL);
+    };
+    addRow("Date of Document", dateEdit, kIdCalendar, ButtonImage::Calendar, kIdClearDate);
+    addRow("Document Number", numberEdit, kIdCalculator, ButtonImage::Calculator, kIdClearNumber);
+    addRow("Document Archive", archiveEdit, kIdChooseArchive, ButtonImage::List, kIdClearArchive);
+    frame->Add(grid, 1, wxEXPAND | wxALL, FromDIP(8));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(frame, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(8));
+    column->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxALL, FromDIP(8));
+    SetSizerAndFit(column);
+    CentreOnParent();
+
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalendar(); }, kIdCalendar);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculator(); }, kIdCalculator);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnChooseArchive(); }, kIdChooseArchive);
+    for (int id : {kIdClearDate, kIdClearNumber, kIdClearArchive}) {
+        Bind(
+            wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnClear(id); }, id);
+    }
+    Bind(wxEVT_BUTTON, &CDlgStand::OnOk, this, wxID_OK);
+}
+
+void CDlgStand::OnCalendar()
+{
+    wxString chosen;
+    bool longForm = g_SysDateLongOrShort == 1;
+    if (!pickDate || !pickDate(dateEdit->GetValue(), chosen, longForm)) {
+        return;
+    }
+    dateEdit->ChangeValue(chosen);
+    g_SysDateLongOrShort = longForm ? 1 : 0;
+    CRegSettings().SetDword("SysDateLongorShort", longForm ? 1 : 0);
+}
+
+void CDlgStand::OnCalculator()
+{
+    if (!calculate) {
+        return;
+    }
+    if (std::optional<wxString> result = calculate(numberEdit->GetValue())) {
+        numberEdit->ChangeValue(*result);
+    }
+}
+
+void CDlgStand::OnChooseArchive()
+{
+    if (!chooseArchive) {
+        return;
+    }
+    std::optional<wxString> name = chooseArchive();
+    if (!name || name->empty()) {
+        return;
+    }
+    archiveEdit->ChangeValue(*name);
+    doc.body.pageSetup.format.caption = *name;
+    if (std::optional<wxString> proposal =
+            ProposeRegisterNumber(g_WorkFolders.GetArchivesDbPath(), *name)) {
+        numberEdit->ChangeValue(*proposal);
+    }
+}
+
+void CDlgStand::OnClear(int id)
+{
+    switch (id) {
+    case kIdClearDate:
+        dateEdit->Clear();
+        break;
+    case kIdClearNumber:
+        numberEdit->Clear();
+        break;
+    case kIdClearArchive:
+        archiveEdit->Clear();
+        doc.body.pageSetup.format.caption.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDlgStand::OnOk(wxCommandEvent&)
+{
+    const wxString text = dateEdit->GetValue();
+    std::optional<OleDateTime> date = ParseDocumentDate(text, GetUserLocale());
+    if (!date) {
+        // A date the program cannot read would be stored as some other date.
+        ShowMessage(text.Strip(wxString::both).empty()
+                        ? wxString("Enter the date of the document.")
+                        : "\"" + text +
+                              "\" is not a date. Enter the date of the document, "
+                              "for example 15.02.2015, or choose it in the calendar.",
+                    MessageKind::Warning);
+        dateEdit->SetFocus();
+        return;
+    }
+    doc.documentDate = *date;
+    doc.nextNumberText = numberEdit->GetValue();
+    doc.nextNumber = LeadingNumber(doc.nextNumberText);
+    doc.body.pageSetup.format.caption = archiveEdit->GetValue();
+    doc.modified = 1;
+    doc.SetModifiedFlag(true);
+    FinishDialog(*this, wxID_OK);
+}
+
+} // namespace varek

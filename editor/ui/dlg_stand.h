@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <wx/dialog.h>
+
+class wxTextCtrl;
+
+namespace varek {
+
+class CVarekDoc;
+
+// " Date and Number": the date of a document, its number and the register it is stored in.
+//
+//     CDlgStand dlg(doc, parent);
+//     if (dlg.ShowModal() == wxID_OK) { /* render the page again */ }
+//
+// OK writes the date, the number and the register into the document and marks it modified;
+// a date it cannot read is refused with a message and the dialog stays open. Choosing or
+// clearing the register changes the document's register at once (Cancel keeps it), and
+// choosing one proposes its next number. A register whose template file is gone is cleared
+// from the document when the dialog opens.
+class CDlgStand : public wxDialog {
+public:
+    enum {
+        kIdDate = 1170,
+        kIdCalendar = 1246,
+        kIdClearDate = 1247,
+        kIdNumber = 1169,
+        kIdCalculator = 1245,
+        kIdClearNumber = 1248,
+        kIdArchive = 1188,
+        kIdChooseArchive = 1243,
+        kIdClearArchive = 1249,
+        kIdFrame = 1263,
+    };
+
+    CDlgStand(CVarekDoc& doc, wxWindow* parent);
+
+    // The choosers behind the buttons (the program's dialogs; tests replace them). The
+    // calendar gets the date text and gives the chosen text and whether the long form was
+    // chosen; the calculator gets the number text and gives its result; the archive chooser
+    // gives the name of a register. False or nothing when cancelled.
+    std::function<bool(const wxString& text, wxString& chosen, bool& longForm)> pickDate;
+    std::function<std::optional<wxString>(const wxString& text)> calculate;
+    std::function<std::optional<wxString>()> chooseArchive;
+
+    wxTextCtrl* GetDateEdit() const { return dateEdit; }
+    wxTextCtrl* GetNumberEdit() const { return numberEdit; }
+    wxTextCtrl* GetArchiveEdit() const { return archiveEdit; }
+
+    // What the buttons do.
+    void OnCalendar();
+    void OnCalculator();
+    void OnChooseArchive();
+    void OnClear(int id);
+
+private:
+    void OnOk(wxCommandEvent& event);
+
+    CVarekDoc& doc;
+    wxTextCtrl* dateEdit = nullptr;
+    wxTextCtrl* numberEdit = nullptr;
+    wxTextCtrl* archiveEdit = nullptr;
+};
+
+} // namespace varek

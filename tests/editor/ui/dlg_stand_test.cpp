@@ -1,0 +1,145 @@
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+
+#include "core/date_picture.h"
+#include "core/reg_settings.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "databases/db_reg.h"
+#include "editor/ui/dlg_stand.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
+#include "tests/support/dlg_test_util.h"
+#include "tests/support/screen_image.h"
+#include "tests/support/tree_test_util.h"
+
+namespace varek {
+namespace {
+
+// A registers folder with "archives.mdb" holding the register "Contracts" (last number 7
+// written "007") and the register's template file.
+class DateAndNumberTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedFolders = g_WorkFolders;
+        savedLongOrShort = g_SysDateLongOrShort;
+        g_SysDateLongOrShort = 0;
+        g_WorkFolders.registers.current = home.Text(home.Root()) + "/";
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+        db.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (?, ?)", {7, "007"});
+        std::ofstream(home.Root() / "Contracts.kvr") << "x";
+        doc.body.SetDefaults(3);
+        doc.templateType = 3;
+        doc.documentDate = OleDateTime(2015, 2, 15);
+        doc.nextNumberText = "5";
+        doc.nextNumber = 5;
+    }
+    void TearDown() override
+    {
+        g_WorkFolders = savedFolders;
+        g_SysDateLongOrShort = savedLongOrShort;
+    }
+
+    static void PressOk(wxDialog& dialog) { testing::Click(dialog, wxID_OK); }
+
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    CWorkFolders savedFolders;
+    int savedLongOrShort = 0;
+    CVarekDoc doc;
+};
+
+TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWritesOnOk)
+{
+    CDlgStand dialog(doc, nullptr);
+    dialog.chooseArchive = [] { return std::optional<wxString>("Contracts"); };
+    dialog.pickDate = [](const wxString&, wxString& chosen, bool& longForm) {
+        chosen = "2 March 2015";
+        longForm = true;
+        return true;
+    };
+    dialog.Show();
+    EXPECT_TRUE(dialog.GetDateEdit()->GetValue().Contains("2015"));
+    EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "5");
+    EXPECT_TRUE(dialog.GetArchiveEdit()->GetValue().empty());
+
+    // What the user sees: the three labelled boxes in a dialog of a usable size, the pictures
+    // drawn on the small buttons.
+    const wxImage shot = testing::ScreenOf(dialog);
+    EXPECT_GE(dialog.GetClientSize().x, 300);
+    EXPECT_GE(dialog.GetClientSize().y, 110);
+    for (int id : {CDlgStand::kIdCalendar, CDlgStand::kIdClearDate, CDlgStand::kIdCalculator,
+                   CDlgStand::kIdChooseArchive}) {
+        SCOPED_TRACE(id);
+        wxWindow* button = dialog.FindWindow(id);
+        ASSERT_NE(button, nullptr);
+        const wxRect rect(dialog.ScreenToClient(button->GetScreenPosition()), button->GetSize());
+        EXPECT_GT(testing::DarkPixels(shot, rect, 110), 3);
+    }
+    if (const char* folder = std::getenv("VAREK_SHOTS")) { // not a check: a picture to look at
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        testing::ScreenImage(wxRect(wxPoint(0, 0), wxGetDisplaySize()))
+            .SaveFile(wxString::FromUTF8(folder) + "/dlg_stand.png", wxBITMAP_TYPE_PNG);
+    }
+
+    testing::Click(dialog, CDlgStand::kIdChooseArchive);
+    EXPECT_EQ(dialog.GetArchiveEdit()->GetValue(), "Contracts");
+    EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "008");
+    // The register changes at once; the number waits for OK.
+    EXPECT_EQ(doc.body.pageSetup.format.caption, "Contracts");
+    EXPECT_EQ(doc.nextNumberText, "5");
+
+    testing::Click(dialog, CDlgStand::kIdCalendar);
+    EXPECT_EQ(dialog.GetDateEdit()->GetValue(), "2 March 2015");
+    EXPECT_EQ(g_SysDateLongOrShort, 1);
+    EXPECT_EQ(CRegSettings().GetDword("SysDateLongorShort"), 1u);
+
+    dialog.GetDateEdit()->SetValue("the fifth of never");
+    dialog.SetReturnCode(0);
+    PressOk(dialog);
+    EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains("the fifth of never")) << messages.messages[0];
+    EXPECT_EQ(doc.documentDate.GetYear(), 2015);
+    EXPECT_EQ(doc.documentDate.GetMonth(), 2);
+
+    dialog.GetDateEdit()->SetValue(wxString::FromUTF8("1 августа 2016 г."));
+    PressOk(dialog);
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(doc.documentDate.GetYear(), 2016);
+    EXPECT_EQ(doc.documentDate.GetMonth(), 8);
+    EXPECT_EQ(doc.documentDate.GetDay(), 1);
+    EXPECT_EQ(doc.nextNumberText, "008");
+    EXPECT_EQ(doc.nextNumber, 8);
+    EXPECT_NE(doc.modified, 0);
+}
+
+TEST_F(DateAndNumberTest, ARegisterWithoutItsTemplateIsDroppedAndClearingIsAtOnce)
+{
+    doc.body.pageSetup.format.caption = "Letters";
+    {
+        CDlgStand dialog(doc, nullptr);
+        EXPECT_TRUE(doc.body.pageSetup.format.caption.empty());
+        EXPECT_TRUE(dialog.GetArchiveEdit()->GetValue().empty());
+    }
+    doc.body.pageSetup.format.caption = "Contracts";
+    CDlgStand dialog(doc, nullptr);
+    EXPECT_EQ(dialog.GetArchiveEdit()->GetValue(), "Contracts");
+    testing::Click(dialog, CDlgStand::kIdClearArchive);
+    testing::Click(dialog, CDlgStand::kIdClearNumber);
+    EXPECT_TRUE(doc.body.pageSetup.format.caption.empty());
+    EXPECT_TRUE(dialog.GetNumberEdit()->GetValue().empty());
+    EXPECT_EQ(doc.nextNumberText, "5");
+}
+
+} // namespace
+} // namespace varek
