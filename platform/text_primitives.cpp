@@ -55,7 +55,16 @@ wxString ToLower(const wxString& text)
 
 wxString TrimWhiteSpace(const wxString& text)
 {
-    return TrimWhiteSpaceStart(TrimWhiteSpaceEnd(text));
+    // Both ends measured first, so that the result is the one copy made.
+    size_t end = text.length();
+    while (end > 0 && IsWhiteSpace(text[end - 1])) {
+        --end;
+    }
+    size_t begin = 0;
+    while (begin < end && IsWhiteSpace(text[begin])) {
+        ++begin;
+    }
+    return begin == 0 && end == text.length() ? text : text.substr(begin, end - begin);
 }
 
 wxString TrimWhiteSpaceStart(const wxString& text)
