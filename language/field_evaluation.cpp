@@ -35,12 +35,12 @@ private:
     int saved;
 };
 
-// Whether the caption, without the character `skipped` and in capitals, is `key` (also taken
-// in capitals when `upperKey`); compared in place, since every lookup compares every caption.
-bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key, bool upperKey = false)
+// Whether the caption, without the character `skipped` and in capitals, is the key of `n`
+// characters at `k` (also taken in capitals when `upperKey`); compared in place, since every
+// lookup compares every caption.
+bool CaptionIs(const wxString& caption, wchar_t skipped, const wchar_t* k, size_t n,
+               bool upperKey = false)
 {
-    const wchar_t* k = key.wc_str();
-    const size_t n = key.length();
     const wchar_t* c = caption.wc_str();
     const size_t length = caption.length();
     size_t matched = 0;
@@ -55,6 +55,11 @@ bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key, bo
         ++matched;
     }
     return matched == n;
+}
+
+bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key, bool upperKey = false)
+{
+    return CaptionIs(caption, skipped, key.wc_str(), key.length(), upperKey);
 }
 
 // An initial as the name field writes it: "И." (a letter or two and a dot).
@@ -168,13 +173,18 @@ wxString CParser::EvaluateFieldOf(const CMyCommand& c)
     }
 
     // The date test is costly; a value the later steps leave as it was needs it only once.
-    const wxString typedValue = value;
-    value = ApplyFormatCode(value, c, t);
+    // The value as typed is moved aside, not copied: the format code writes a new one.
+    wxString typedValue;
+    typedValue.swap(value);
+    value = ApplyFormatCode(typedValue, c, t);
     if (c.grammaticalCase != 0) {
         value = ApplyGrammaticalCase(value, c, t);
     }
 
-    value = formats::Transform(value, c.transformation, t.kind, c.name, c.firstIndex);
+    // No letter-case transformation (most fields) leaves the value as it is, uncopied.
+    if (c.transformation != 0) {
+        value = formats::Transform(value, c.transformation, t.kind, c.name, c.firstIndex);
+    }
     if (c.indexForm == kIndexSingle) {
         if (c.firstIndex > 0) {
             value = Mid(value, c.firstIndex - 1, 1);
@@ -350,11 +360,12 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
     if (shell == nullptr) {
         return wxString();
     }
+    // The part before a dot is compared where it stands.
     const int dot = Find(name, '.');
-    const wxString variableName = dot < 0 ? name : Left(name, dot);
+    const size_t keyLength = dot < 0 ? name.length() : static_cast<size_t>(dot);
     for (const auto& page : shell->parts) {
         for (const auto& variable : page->groups) {
-            if (!CaptionIs(variable->format.caption, L' ', variableName, true)) {
+            if (!CaptionIs(variable->format.caption, L' ', name.wc_str(), keyLength, true)) {
                 continue;
             }
             if (variable->format.spacing == 1) {
@@ -396,7 +407,24 @@ wxString CParser::LookUpAssignedValue(const wxString& name)
     }
     for (const auto& item : store->items) {
         if (CaptionIs(item->caption, L'|', name)) {
-            return Trim(TrimRightChar(TrimLeftChar(item->text, '"'), '"'));
+            // Without the quotes at either end, then without white space: one copy.
+            const wxString& text = item->text;
+            const wchar_t* const p = text.wc_str();
+            size_t begin = 0;
+            size_t end = text.length();
+            while (begin < end && p[begin] == L'"') {
+                ++begin;
+            }
+            while (end > begin && p[end - 1] == L'"') {
+                --end;
+            }
+            while (end > begin && IsWhiteSpace(p[end - 1])) {
+                --end;
+            }
+            while (begin < end && IsWhiteSpace(p[begin])) {
+                ++begin;
+            }
+            return text.substr(begin, end - begin);
         }
     }
     return wxString();
@@ -408,10 +436,10 @@ double CParser::GetInterviewValueGender(const wxString& name, const CShell* shel
         return 0;
     }
     const int dot = Find(name, '.');
-    const wxString variableName = dot < 0 ? name : Left(name, dot);
+    const size_t keyLength = dot < 0 ? name.length() : static_cast<size_t>(dot);
     for (const auto& page : shell->parts) {
         for (const auto& variable : page->groups) {
-            if (!CaptionIs(variable->format.caption, L' ', variableName)) {
+            if (!CaptionIs(variable->format.caption, L' ', name.wc_str(), keyLength)) {
                 continue;
             }
             if (dot >= 0) {

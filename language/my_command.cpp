@@ -518,6 +518,13 @@ void CMyCommand::Classify(const wxString& textIn)
     t_classifications.Store(textIn, *this);
 }
 
+int CMyCommand::KnownKind(const wxString& text)
+{
+    const CMyCommand* known =
+        t_classifications.Find(std::wstring_view(text.wc_str(), text.length()));
+    return known == nullptr ? -1 : known->kind;
+}
+
 void CMyCommand::ClassifyRange(const wxString& textIn, size_t begin, size_t length)
 {
     // A known text is classified without copying it out of the text around it.

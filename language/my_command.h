@@ -70,6 +70,9 @@ public:
     void Classify(const wxString& text);
     // Classify on the `length` characters of `text` from `begin`.
     void ClassifyRange(const wxString& text, size_t begin, size_t length);
+    // The kind Classify gives `text` in a command in its initial state, when the text was
+    // classified before; -1 when it was not. Nothing is copied.
+    static int KnownKind(const wxString& text);
 
     // The steps of Classify.
     static bool IsConditionCommand(const wxString& text);

@@ -204,9 +204,47 @@ wxString CParser::ExpandNestedRange(const wxString& textIn, size_t begin, size_t
     return out;
 }
 
-wxString CParser::ExpandItem(const wxString& textIn)
+namespace {
+
+// Whether a command of this kind (-1: not known yet) is evaluated from its classification
+// rather than as a statement list.
+bool NeedsCommand(int kind)
 {
-    const wxString t = Trim(textIn);
+    switch (kind) {
+    case -1:
+    case kCommandKindMarkup:
+    case kCommandKindBlock:
+    case kCommandKindRegisterList:
+    case kCommandKindTableCell:
+    case kCommandKindTableRow:
+    case kCommandKindTableStart:
+    case kCommandKindTableEnd:
+    case kCommandKindPicture:
+    case kCommandKindRegisterCount:
+    case kCommandKindRegisterPeriod:
+    case kCommandKindCondition:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// Taken by value: the command's text is trimmed where it stands, not copied.
+wxString CParser::ExpandItem(wxString t)
+{
+    const wchar_t* const p = t.wc_str();
+    size_t end = t.length();
+    while (end > 0 && IsWhiteSpace(p[end - 1])) {
+        --end;
+    }
+    size_t begin = 0;
+    while (begin < end && IsWhiteSpace(p[begin])) {
+        ++begin;
+    }
+    t.erase(end);
+    t.erase(0, begin);
     if (t.empty()) {
         return Quoted(L"&nbsp;");
     }
@@ -228,6 +266,11 @@ wxString CParser::ExpandItem(const wxString& textIn)
     }
     if (t[0] == '!') {
         return wxString();
+    }
+    // Most commands are statements, which need nothing of the classification but its kind:
+    // a text classified before is told so without building a command.
+    if (!NeedsCommand(CMyCommand::KnownKind(t))) {
+        return FixTwoInitialCapitals(EvaluateStatementList(t));
     }
     CMyCommand command(owner);
     command.Classify(t);
@@ -251,7 +294,8 @@ wxString CParser::ExpandItem(const wxString& textIn)
     }
 }
 
-wxString CParser::FixTwoInitialCapitals(const wxString& textIn)
+// Taken by value: most texts are handed back as they are, moved rather than copied.
+wxString CParser::FixTwoInitialCapitals(wxString textIn)
 {
     int q = 0;
     if (StartsWith(textIn, L"\"\"")) {

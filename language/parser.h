@@ -47,8 +47,8 @@ public:
     wxString ExpandPageText(const wxString& text, int pageNumber);
     wxString ExpandCommands(const wxString& text);
     wxString ExpandNestedBlocks(const wxString& text);
-    wxString ExpandItem(const wxString& text);
-    static wxString FixTwoInitialCapitals(const wxString& text);
+    wxString ExpandItem(wxString text);
+    static wxString FixTwoInitialCapitals(wxString text);
     wxString EvaluateConditionCommand(const wxString& text);
 
     // --- field evaluation ---------------------------------------------------------------------
