@@ -334,21 +334,22 @@ wxString CParser::FixTwoInitialCapitals(wxString textIn)
 
 wxString CParser::EvaluateConditionCommand(const wxString& textIn)
 {
-    wxString conditionPart = textIn;
     wxString elseBranch;
     // The Russian ELSE keyword is not one the keyword finder knows, so only ELSE splits.
     const int i = FindConditionKeyword(textIn, L"ELSE");
     const int skip = 5;
+    // The text still to decide; each step's result is moved into it, not copied.
+    wxString r;
     if (i >= 0) {
         elseBranch = Mid(textIn, i + skip);
-        conditionPart = TrimRight(TrimRightChar(TrimRight(Left(textIn, i)), ':'));
+        r = TrimRight(TrimRightChar(TrimRight(Left(textIn, i)), ':'));
+    } else {
+        r = textIn;
     }
-
-    wxString r = conditionPart;
     for (;;) {
-        const wxString next = DispatchCondition(r);
+        wxString next = DispatchCondition(r);
         if (StartsWith(next, L"~")) {
-            r = next;
+            r = std::move(next);
             break;
         }
         if (next.length() >= r.length()) {
@@ -356,13 +357,16 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
             r = L"~";
             break;
         }
-        r = next;
+        r = std::move(next);
     }
     wxString chosen = TrimLeft(RemoveChar(r, '~'));
     if (chosen.empty()) {
         chosen = elseBranch;
     }
-    chosen = Remove(chosen, L"&ASSIGN;");
+    // Most branches hold no assignment mark, and are not copied to lose one.
+    if (chosen.find(L"&ASSIGN;") != wxString::npos) {
+        chosen = Remove(chosen, L"&ASSIGN;");
+    }
     if (!chosen.empty()) {
         chosen = EvaluateStatementList(chosen);
     }
@@ -498,15 +502,17 @@ wxString EvaluateIfChain(CParser& parser, const wxString& textIn, const IfWords&
 
 } // namespace
 
+// The keywords are made once, not on every condition.
 wxString CParser::EvaluateIfForm(const wxString& textIn)
 {
-    return EvaluateIfChain(*this, textIn, {L"IF", L"IF: ", L"THEN", true});
+    static const IfWords kWords{L"IF", L"IF: ", L"THEN", true};
+    return EvaluateIfChain(*this, textIn, kWords);
 }
 
 wxString CParser::EvaluateEsliForm(const wxString& textIn)
 {
-    return EvaluateIfChain(*this, textIn,
-                           {wxString(L"ЕСЛИ"), wxString(L"ЕСЛИ: "), wxString(L"ТО"), false});
+    static const IfWords kWords{wxString(L"ЕСЛИ"), wxString(L"ЕСЛИ: "), wxString(L"ТО"), false};
+    return EvaluateIfChain(*this, textIn, kWords);
 }
 
 } // namespace varek
