@@ -233,6 +233,20 @@ wxBitmap QuickStyleBitmap(int n)
     return bitmap;
 }
 
+// The Quick Styles pictures, faded while the gallery is off.
+void FillQuickStyles(wxRibbonGallery* gallery, bool enabled)
+{
+    gallery->Clear();
+    for (int n = 0; n < 16; ++n) {
+        const wxBitmap picture = QuickStyleBitmap(n);
+        // The item's number is its client data: the selection event reports that.
+        gallery->Append(enabled ? picture : FadedBitmap(picture), n,
+                        reinterpret_cast<void*>(static_cast<wxIntPtr>(n)));
+    }
+    gallery->Realize();
+    gallery->Refresh();
+}
+
 // Template files dropped on the main window open as they would from the command line.
 class TemplateDropTarget : public wxFileDropTarget {
 public:
@@ -423,9 +437,7 @@ void CMainFrame::BuildRibbon()
     auto* findBar = new wxRibbonButtonBar(stylesPanel);
     AddButton(findBar, ID_FIND, "Find", wxART_FIND);
     quickStyles = new wxRibbonGallery(stylesPanel, ID_QUICK_STYLES);
-    for (int n = 0; n < 16; ++n) {
-        quickStyles->Append(QuickStyleBitmap(n), n);
-    }
+    FillQuickStyles(quickStyles, true);
     // The gallery's own drop-down button lists the style sets by name.
     quickStyles->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         galleries->OpenDropDown(kCmdStyleSetGallery, quickStyles);
@@ -903,7 +915,13 @@ void CMainFrame::UpdateCommandStates()
     }
     dateLabel = label;
     fontBoxes->Update(view);
-    quickStyles->Enable(IsCommandEnabledIn(ID_QUICK_STYLES, state));
+    // The gallery draws its pictures the same whether it is enabled or not: faded pictures
+    // show that it is off.
+    if (const bool stylesOn = IsCommandEnabledIn(ID_QUICK_STYLES, state);
+        stylesOn != quickStyles->IsEnabled()) {
+        quickStyles->Enable(stylesOn);
+        FillQuickStyles(quickStyles, stylesOn);
+    }
 }
 
 wxString CMainFrame::MakeWindowTitle() const

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/gallery.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/uiaction.h>
@@ -13,9 +16,12 @@
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
+#include "core/work_folders.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/varek_view.h"
+#include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "tests/app/ui/app_test_support.h"
 
 namespace varek {
@@ -167,7 +173,17 @@ TEST_F(RibbonFitTest, AFoldedGroupOpensItsButtonsWithAClick)
 {
     g_MainFrame->SetSize(0, 0, g_MainFrame->GetSize().x, 700);
     PumpFor(0.5);
+    CVarekView& view = g_MainFrame->GetActiveChildFrame()->GetView();
+    const int loads = view.GetLoadCount();
     wxRibbonPage* page = ShowTab(2);
+    ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+    // The caret in a paragraph of the edited page.
+    ASSERT_TRUE(view.RunScript(
+        "var p = document.createElement('p'); p.id = 'fit'; p.textContent = 'Aligned words';"
+        "document.body.insertBefore(p, document.body.firstChild);"
+        "var r = document.createRange(); r.selectNodeContents(p);"
+        "getSelection().removeAllRanges(); getSelection().addRange(r); 1"));
+    ASSERT_TRUE(PumpUntil([] { return g_MainFrame->IsCommandEnabled(kCmdCenter); }, 5));
     wxRibbonPanel* folded = nullptr;
     for (wxWindow* window : page->GetChildren()) {
         auto* panel = wxDynamicCast(window, wxRibbonPanel);
@@ -197,8 +213,81 @@ TEST_F(RibbonFitTest, AFoldedGroupOpensItsButtonsWithAClick)
         const wxRect item = bar->GetItemRect(WindowIdOfCommand(command));
         EXPECT_TRUE(wxRect(bar->GetClientSize()).Contains(item)) << command;
     }
-    folded->HideExpanded();
+
+    // Its buttons run their commands on the page.
+    const wxRect center = bar->GetItemRect(WindowIdOfCommand(kCmdCenter));
+    mouse.MouseMove(
+        bar->ClientToScreen(center.GetPosition() + wxPoint(center.width / 2, center.height / 2)));
+    PumpFor(0.2);
+    mouse.MouseClick();
+    wxString align;
+    for (int wait = 0; wait < 25 && align != "center"; ++wait) {
+        PumpFor(0.2);
+        view.RunScript("getComputedStyle(document.getElementById('fit')).textAlign", &align);
+    }
+    EXPECT_EQ(align, "center") << "the opened group's Center did not reach the page";
+    if (folded->GetExpandedPanel() != nullptr) {
+        folded->HideExpanded();
+    }
     PumpFor(0.3);
+}
+
+// The largest colour distance from the commonest colour of `image`.
+int Contrast(const wxImage& image)
+{
+    std::map<unsigned long, int> counts;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            ++counts[(image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) |
+                     image.GetBlue(x, y)];
+        }
+    }
+    const unsigned long ground =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    int contrast = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            contrast =
+                std::max(contrast, std::abs(image.GetRed(x, y) - int(ground >> 16)) +
+                                       std::abs(image.GetGreen(x, y) - int((ground >> 8) & 0xFF)) +
+                                       std::abs(image.GetBlue(x, y) - int(ground & 0xFF)));
+        }
+    }
+    return contrast;
+}
+
+// Quick Styles looks off while there is no style gallery, like Change Style beside it, and
+// a picture chosen in it applies its own set.
+TEST_F(RibbonFitTest, QuickStylesLooksOffWithoutItsGalleryAndAppliesThePictureChosen)
+{
+    g_MainFrame->SetSize(0, 0, 1280, 700);
+    ShowTab(0);
+    auto* gallery = wxDynamicCast(g_MainFrame->FindWindow(ID_QUICK_STYLES), wxRibbonGallery);
+    ASSERT_NE(gallery, nullptr);
+    // The picture, without the gallery's frame and the column of its arrows at the right.
+    const wxRect picture(gallery->GetScreenPosition() + wxPoint(3, 3),
+                         gallery->GetSize() - wxSize(24, 6));
+    g_MainFrame->UpdateCommandStates();
+    ASSERT_FALSE(g_MainFrame->IsCommandEnabled(ID_QUICK_STYLES));
+    PumpFor(0.3);
+    const int off = Contrast(testing::ScreenImage(picture));
+
+    ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), "", nullptr));
+    g_MainFrame->UpdateCommandStates();
+    ASSERT_TRUE(gallery->IsEnabled());
+    PumpFor(0.3);
+    const int on = Contrast(testing::ScreenImage(picture));
+    EXPECT_LT(off * 10, on * 7) << "the gallery looks the same off and on";
+    EXPECT_GT(off, 40) << "the gallery cannot be seen at all when off";
+
+    wxRibbonGalleryEvent chosen(wxEVT_RIBBONGALLERY_SELECTED, gallery->GetId());
+    chosen.SetEventObject(gallery);
+    chosen.SetGallery(gallery);
+    chosen.SetGalleryItem(gallery->GetItem(5));
+    gallery->ProcessWindowEvent(chosen);
+    EXPECT_EQ(g_MainFrame->selectedQuickStyle, 5);
 }
 
 } // namespace
