@@ -1,0 +1,326 @@
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/webview.h>
+
+#include "app/command_ids.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "core/template_file.h"
+#include "core/work_folders.h"
+#include "databases/db_reg.h"
+#include "editor/document_commands.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/varek_view.h"
+#include "interview/dialog_plan.h"
+#include "interview/ui/dialog_window.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "tests/app/ui/app_test_support.h"
+#include "tests/interview/ui/ui_script.h"
+#include "tests/support/dlg_test_util.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpFor;
+using testing::PumpUntil;
+using testing::StepPlayer;
+
+EnginePageDialog* ShownEnginePage()
+{
+    return testing::ShownDialog<EnginePageDialog>();
+}
+
+// Runs `action` on the run-time dialog page once one is shown: a click in a page opens its
+// dialog a little later, from the page's call.
+class WhenPageShown {
+public:
+    explicit WhenPageShown(std::function<void(EnginePageDialog&)> action)
+    {
+        timer.Bind(wxEVT_TIMER, [this, action](wxTimerEvent&) {
+            EnginePageDialog* page = ShownEnginePage();
+            if (page != nullptr && page->IsModal()) {
+                timer.Stop();
+                action(*page);
+                done = true;
+            }
+        });
+        timer.Start(100);
+    }
+    bool done = false;
+
+private:
+    wxTimer timer;
+};
+
+// A document from its template to its register and back, driven as a user drives it: the
+// ribbon's commands and clicks in the pages.
+class RegisterScenarioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void TearDown() override
+    {
+        if (g_MainFrame != nullptr) {
+            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+                frame->GetDocument().modified = 0;
+            }
+            g_MainFrame->Close();
+            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
+        }
+        if (shell) {
+            shell->Exit();
+        }
+        g_ArchiveRecordToOpen = 0;
+    }
+
+    // A lease template kept in the register "Contracts", asking for the client.
+    wxString MakeLeaseTemplate()
+    {
+        const wxString path = user.home.Text(user.home.Home() / "Lease.kvr");
+        CBody body;
+        body.SetDefaults(3);
+        body.pageSetup.format.caption = "Contracts";
+        CPun& client = body.interview.GetAt(0)->GetAt(0)->format;
+        client.caption = "client";
+        client.fontFace = "Client";
+        body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease for {client}";
+        EXPECT_TRUE(SaveTemplateFile(path, body));
+        return path;
+    }
+
+    // The register "Contracts" in the registers folder: its table and its template, whose
+    // card shows the number, the date and the client.
+    void MakeRegister()
+    {
+        std::filesystem::create_directories(ToFsPath(g_WorkFolders.registers.current));
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
+        CreateRegisterTable(db, "Contracts");
+        CBody body;
+        body.SetDefaults(2);
+        CRaz* page = body.interview.GetAt(0);
+        page->groups.RemoveAll();
+        for (const char* name : {"Number", "Date", "Client"}) {
+            CPun& field = page->groups.AddNew()->format;
+            field.caption = name;
+            field.fontFace = name;
+            field.onOff = 1;
+        }
+        page->GetAt(1)->format.code = kItemDate;
+        page->GetAt(2)->format.text = "{client}";
+        ASSERT_TRUE(SaveTemplateFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), body));
+    }
+
+    // A click on a ribbon button of `command`, as the ribbon sends it.
+    void Press(int command)
+    {
+        wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, WindowIdOfCommand(command));
+        event.SetEventObject(g_MainFrame->GetRibbon());
+        g_MainFrame->GetRibbon()->GetEventHandler()->ProcessEvent(event);
+    }
+
+    CVarekView& WaitForPage(CChildFrame& child, int loadsBefore = 0)
+    {
+        CVarekView& view = child.GetView();
+        EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loadsBefore; }))
+            << "page never loaded";
+        PumpFor(0.2);
+        return view;
+    }
+
+    static wxString Js(CVarekView& view, const wxString& script)
+    {
+        wxString result;
+        EXPECT_TRUE(view.RunScript(script, &result)) << script;
+        return result;
+    }
+
+    // A real mouse click on the first element of the page matching `selector`.
+    static void ClickInPage(CVarekView& view, const wxString& selector)
+    {
+        const wxString box =
+            Js(view, "var r = document.querySelector(\"" + selector +
+                         "\").getBoundingClientRect(); Math.round(r.left + r.width / 2) + ' ' "
+                         "+ Math.round(r.top + r.height / 2)");
+        long x = 0;
+        long y = 0;
+        ASSERT_TRUE(box.BeforeFirst(' ').ToLong(&x) && box.AfterFirst(' ').ToLong(&y)) << box;
+        const wxPoint at = view.GetWebView()->ClientToScreen(wxPoint(x, y));
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(at);
+        PumpFor(0.1);
+        mouse.MouseClick();
+    }
+
+    CChildFrame* ChildTitled(const wxString& title)
+    {
+        for (CChildFrame* child : g_MainFrame->GetChildFrames()) {
+            if (child->GetDocument().GetTitle() == title) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
+    wxString StoredBody()
+    {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        return db.QueryValue("SELECT Body FROM Contracts").AsText();
+    }
+
+    long RecordCount()
+    {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        return db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong();
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+};
+
+TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
+{
+    const wxString lease = MakeLeaseTemplate();
+    shell = std::make_unique<ApplicationShell>();
+    ApplicationShell::Options options;
+    options.messageBoxes = false;
+    options.associationRunner = [](const std::vector<wxString>&) { return true; };
+    ASSERT_EQ(shell->Start({lease}, options), ApplicationShell::StartResult::Started);
+    MakeRegister();
+    g_MainFrame->SetSize(0, 0, 1200, 860);
+    CChildFrame* leaseWindow = g_MainFrame->GetActiveChildFrame();
+    ASSERT_NE(leaseWindow, nullptr);
+    CVarekView& leaseView = WaitForPage(*leaseWindow);
+
+    // The interview, from the ribbon: the answer goes into the page.
+    StepPlayer interview({[&] {
+        EnginePageDialog* page = ShownEnginePage();
+        ASSERT_NE(page, nullptr);
+        testing::Type(*page, ValueId(0), "Acme Ltd");
+        testing::Click(*page, kIdOk);
+    }});
+    Press(ID_INTERVIEW);
+    ASSERT_EQ(interview.done, 1u);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return Js(leaseView, "document.body.innerText").Contains("Lease for Acme Ltd"); },
+        5));
+
+    // Store: the card of the new record shows what the register computed; OK keeps it.
+    wxString cardTitle;
+    wxString cardClient;
+    StepPlayer store({[&] {
+        EnginePageDialog* card = ShownEnginePage();
+        ASSERT_NE(card, nullptr);
+        cardTitle = card->GetTitle();
+        cardClient = testing::TextOf(*card, ValueId(2));
+        testing::Click(*card, kIdOk);
+    }});
+    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
+    Press(ID_STORE);
+    ASSERT_EQ(store.done, 1u);
+    EXPECT_EQ(cardTitle, "   Keep in 'Contracts'");
+    EXPECT_EQ(cardClient, "Acme Ltd");
+    EXPECT_EQ(RecordCount(), 1);
+    EXPECT_TRUE(StoredBody().Contains("Lease for Acme Ltd"));
+    EXPECT_EQ(leaseWindow->GetDocument().nextNumber, 2);
+
+    // Active Archive: the register's window with its table of records.
+    Press(kCmdActiveArchive);
+    CChildFrame* registerWindow = g_MainFrame->GetActiveChildFrame();
+    ASSERT_NE(registerWindow, leaseWindow);
+    CVarekView& registerView = WaitForPage(*registerWindow);
+    EXPECT_EQ(registerWindow->GetDocument().GetTitle(), "Contracts");
+    EXPECT_EQ(registerWindow->GetDocument().templateType, 2);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 5));
+    PumpFor(0.5);
+    // What the user sees: the table's heading band and the row's text on the page.
+    const wxRect area = registerView.GetWebView()->GetScreenRect();
+    const wxImage shot = testing::ScreenImage(area);
+    if (const char* target = std::getenv("VAREK_REGISTER_SCREENSHOT")) {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        shot.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
+    }
+    const wxString headBox = Js(registerView, "var r = document.querySelector('thead th')"
+                                              ".getBoundingClientRect(); Math.round(r.left) + ' ' "
+                                              "+ Math.round(r.top) + ' ' + Math.round(r.width) + "
+                                              "' ' + Math.round(r.height)");
+    long hx = 0, hy = 0, hw = 0, hh = 0;
+    wxArrayString parts = wxSplit(headBox, ' ');
+    ASSERT_EQ(parts.size(), 4u) << headBox;
+    parts[0].ToLong(&hx);
+    parts[1].ToLong(&hy);
+    parts[2].ToLong(&hw);
+    parts[3].ToLong(&hh);
+    const wxRect head(static_cast<int>(hx), static_cast<int>(hy), static_cast<int>(hw),
+                      static_cast<int>(hh));
+    // lightsteelblue (176, 196, 222) behind the headings.
+    EXPECT_GT(testing::CountPixels(shot, head,
+                                   [](int r, int g, int b) {
+                                       return std::abs(r - 176) < 12 && std::abs(g - 196) < 12 &&
+                                              std::abs(b - 222) < 12;
+                                   }),
+              head.width * head.height / 4);
+    EXPECT_GT(testing::CountDarkPixels(shot, wxRect(head.x, head.y, head.width, head.height * 4)),
+              50);
+
+    // A click on the row's client opens the card of the record.
+    wxString rowCardTitle;
+    wxString rowCardClient;
+    WhenPageShown rowCard([&](EnginePageDialog& card) {
+        rowCardTitle = card.GetTitle();
+        rowCardClient = testing::TextOf(card, ValueId(2));
+        testing::Click(card, kIdCancel);
+    });
+    ClickInPage(registerView, "td[onclick*=CardKontr]:last-child");
+    ASSERT_TRUE(PumpUntil([&] { return rowCard.done; }, 10)) << "no card opened";
+    EXPECT_EQ(rowCardTitle, "   Card of Document");
+    EXPECT_EQ(rowCardClient, "Acme Ltd");
+
+    // A click on the row's number opens the stored document.
+    ClickInPage(registerView, "td[onclick*=Direc]");
+    ASSERT_TRUE(PumpUntil([&] { return ChildTitled("Contracts: Acme Ltd") != nullptr; }, 10));
+    CChildFrame* storedWindow = ChildTitled("Contracts: Acme Ltd");
+    CVarekView& storedView = WaitForPage(*storedWindow);
+    EXPECT_TRUE(Js(storedView, "document.body.innerText").Contains("Lease for Acme Ltd"));
+
+    // Edit mode, a sentence typed in, and the store puts it back into the same record.
+    int loads = storedView.GetLoadCount();
+    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdEditDocument));
+    Press(kCmdEditDocument);
+    WaitForPage(*storedWindow, loads);
+    ASSERT_TRUE(storedView.GetWebView()->IsEditable());
+    Js(storedView, "var p = document.createElement('p'); p.textContent = 'Rent is due monthly.';"
+                   "var d = document.querySelector('div') || document.body; d.appendChild(p);"
+                   "var r = document.createRange(); r.selectNodeContents(p); r.collapse(false);"
+                   "getSelection().removeAllRanges(); getSelection().addRange(r);"
+                   "document.execCommand('insertText', false, ' Late fees apply.'); 1");
+    ASSERT_TRUE(PumpUntil([&] { return storedView.IsPageDirty(); }, 5));
+    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
+    loads = storedView.GetLoadCount();
+    Press(ID_STORE);
+    WaitForPage(*storedWindow, loads);
+    EXPECT_EQ(RecordCount(), 1);
+    EXPECT_TRUE(StoredBody().Contains("Late fees apply.")) << StoredBody().Right(300);
+    EXPECT_EQ(storedView.viewMode, 0);
+    EXPECT_FALSE(storedView.GetWebView()->IsEditable());
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+}
+
+} // namespace
+} // namespace varek
