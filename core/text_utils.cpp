@@ -111,28 +111,46 @@ bool IsVistaOrLater()
     return true;
 }
 
-double StringToDouble(const wxString& text)
+namespace {
+
+// Digits read one by one, as stored figures were computed; `at(i)` is the code of character i.
+template <typename At> double ReadDouble(size_t length, At at)
 {
     size_t i = 0;
     bool negative = false;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negative = text[0] == '-';
+    if (length > 0 && (at(0) == '-' || at(0) == '+')) {
+        negative = at(0) == '-';
         i = 1;
     }
     double whole = 0;
-    for (; i < text.length() && text[i] != '.'; ++i) {
-        whole = whole * 10 + (static_cast<double>(text[i].GetValue()) - 48);
+    for (; i < length && at(i) != '.'; ++i) {
+        whole = whole * 10 + (static_cast<double>(at(i)) - 48);
     }
     double fraction = 0;
     double divisor = 1;
-    if (i < text.length()) {
-        for (++i; i < text.length(); ++i) {
-            fraction = fraction * 10 + (static_cast<double>(text[i].GetValue()) - 48);
+    if (i < length) {
+        for (++i; i < length; ++i) {
+            fraction = fraction * 10 + (static_cast<double>(at(i)) - 48);
             divisor *= 10;
         }
     }
     double value = whole + fraction / divisor;
     return negative ? value * -1.0 : value;
+}
+
+} // namespace
+
+double StringToDouble(const wxString& text)
+{
+    const wchar_t* const p = text.wc_str();
+    return ReadDouble(text.length(), [p](size_t i) { return static_cast<uint32_t>(p[i]); });
+}
+
+double AsciiToDouble(std::string_view text)
+{
+    return ReadDouble(text.size(), [text](size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(text[i]));
+    });
 }
 
 int FindParenOutsideQuotes(const wxString& text, int which, bool backward)

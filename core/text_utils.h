@@ -6,6 +6,8 @@
 // (the program runs with a UTF-8 character type, so Cyrillic and Latin letters both count);
 // white space is what iswspace accepts, a blank is the space character.
 
+#include <string_view>
+
 #include <wx/string.h>
 
 #include "platform/date_format.h"
@@ -26,6 +28,8 @@ bool IsVistaOrLater();
 // other character counts as its code minus 48 (callers pass texts that FindNumberEnd
 // accepted).
 double StringToDouble(const wxString& text);
+// The same reading of a narrow text (the calculator's number tokens).
+double AsciiToDouble(std::string_view text);
 
 // Index of the first '(' (which 0) or ')' (which 1) outside double quotes, searching from the
 // start or, when `backward`, from the end; -1 when none.

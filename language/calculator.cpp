@@ -217,7 +217,7 @@ private:
             return;
         }
         if (type == TokenType::Number) {
-            value = StringToDouble(wxString::FromAscii(token.data(), token.size()));
+            value = AsciiToDouble(token);
             NextToken();
             return;
         }

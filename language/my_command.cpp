@@ -529,8 +529,8 @@ void CMyCommand::ClassifyRange(const wxString& textIn, size_t begin, size_t leng
 {
     // A known text is classified without copying it out of the text around it.
     if (IsUnclassified()) {
-        if (const CMyCommand* known = t_classifications.Find(
-                std::wstring_view(textIn.wc_str() + begin, length))) {
+        if (const CMyCommand* known =
+                t_classifications.Find(std::wstring_view(textIn.wc_str() + begin, length))) {
             CopyClassification(*known);
             return;
         }

@@ -61,6 +61,8 @@ TEST(TextUtilsTest, StringToDouble)
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(StringToDouble(c.text), c.expected) << c.text;
+        // The narrow reading must give the very same double, bit for bit.
+        EXPECT_EQ(AsciiToDouble(c.text), StringToDouble(c.text)) << c.text;
     }
 }
 
