@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include "core/ui/tree_controls.h"
+#include "tests/support/screen_image.h"
 
 namespace varek::testing {
 
@@ -88,13 +89,7 @@ inline wxImage Screenshot(wxWindow& window)
         Pump();
         wxMilliSleep(25);
     }
-    const wxRect rect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
-    wxScreenDC screen;
-    wxBitmap bitmap(rect.width, rect.height);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
+    return ScreenImage(wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize()));
 }
 
 // Not a check: keeps a picture of the window for a person to look at when VAREK_SHOTS names a
@@ -113,13 +108,8 @@ inline void SaveShotIfAsked(wxWindow& window, const char* name)
         wxMilliSleep(25);
     }
     Screenshot(window);
-    wxScreenDC screen;
-    const wxSize size = screen.GetSize();
-    wxBitmap bitmap(size.x, size.y);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    memory.SelectObject(wxNullBitmap);
-    bitmap.SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+    ScreenImage(wxRect(wxPoint(0, 0), wxGetDisplaySize()))
+        .SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
 }
 
 inline int Brightness(const wxImage& image, int x, int y)

@@ -462,13 +462,8 @@ TEST_F(ApplicationTest, Screenshot)
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
         wxImage::AddHandler(new wxPNGHandler);
     }
-    wxRect rect = Frame().GetScreenRect();
-    wxScreenDC screen;
-    wxBitmap bitmap(rect.width, rect.height);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(testing::ScreenImage(Frame().GetScreenRect())
+                    .SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG));
 }
 
 // The largest colour distance from the button's own corner pixel: how strongly the button's

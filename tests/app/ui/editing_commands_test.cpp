@@ -243,12 +243,7 @@ TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)
     wxRect run(area.x + static_cast<int>(x * zoom), area.y + static_cast<int>(y * zoom),
                static_cast<int>(w * zoom), static_cast<int>(h * zoom));
     ASSERT_GT(run.width, 40);
-    wxScreenDC screen;
-    wxBitmap bitmap(run.width, run.height);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, run.width, run.height, &screen, run.x, run.y);
-    memory.SelectObject(wxNullBitmap);
-    wxImage image = bitmap.ConvertToImage();
+    const wxImage image = testing::ScreenImage(run);
     int dark = 0;
     for (int i = 0; i < image.GetWidth(); ++i) {
         for (int j = 0; j < image.GetHeight(); ++j) {
@@ -261,12 +256,8 @@ TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
             wxImage::AddHandler(new wxPNGHandler);
         }
-        wxRect window = g_MainFrame->GetScreenRect();
-        wxBitmap whole(window.width, window.height);
-        wxMemoryDC copy(whole);
-        copy.Blit(0, 0, window.width, window.height, &screen, window.x, window.y);
-        copy.SelectObject(wxNullBitmap);
-        whole.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
+        testing::ScreenImage(g_MainFrame->GetScreenRect())
+            .SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
     }
 }
 

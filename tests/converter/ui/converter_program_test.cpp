@@ -13,6 +13,7 @@
 #include "../docx_builder.h"
 #include "converter/progress.h"
 #include "converter/ui/task_progress_dialog.h"
+#include "tests/support/screen_image.h"
 
 namespace varek {
 namespace {
@@ -175,14 +176,9 @@ TEST(CTaskProgressDialog, ShowsTheFileAndFollowsTheProgress)
             dialog->Repaint();
             wxMilliSleep(20);
         }
-        wxScreenDC screen;
-        const wxSize size = screen.GetSize();
-        wxBitmap bitmap(size.x, size.y);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-        memory.SelectObject(wxNullBitmap);
         wxImage::AddHandler(new wxPNGHandler);
-        EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(shot, wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(testing::ScreenImage(wxRect(wxPoint(0, 0), wxGetDisplaySize()))
+                        .SaveFile(shot, wxBITMAP_TYPE_PNG));
     }
 
     // Positions past the end show a full bar; the range stays.

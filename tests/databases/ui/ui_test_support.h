@@ -21,6 +21,7 @@
 #include <wx/utils.h>
 
 #include "tests/interview/ui/ui_script.h"
+#include "tests/support/screen_image.h"
 
 namespace varek::testing {
 
@@ -62,20 +63,14 @@ inline wxImage Grab(wxWindow& window, const char* name)
     window.Raise();
     window.Update();
     Settle();
-    const wxRect rect = window.GetScreenRect();
-    wxScreenDC screen;
-    wxBitmap bitmap(rect.width, rect.height);
-    {
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
+    const wxImage image = ScreenImage(window.GetScreenRect());
     if (const char* dir = std::getenv("VAREK_SCREENSHOT_DIR")) {
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
             wxImage::AddHandler(new wxPNGHandler);
         }
-        bitmap.SaveFile(wxString::FromUTF8(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+        image.SaveFile(wxString::FromUTF8(dir) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
     }
-    return bitmap.ConvertToImage();
+    return image;
 }
 
 // Number of pixels of the rectangle (window coordinates) that are clearly darker than the

@@ -17,6 +17,8 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "tests/support/screen_image.h"
+
 namespace varek::testing {
 
 // Plays steps one after another from timers, so that a step may open a modal dialog and the
@@ -71,7 +73,7 @@ template <class T> T* ShownDialog()
 
 // Counts pixels of a colour family inside a rectangle of a picture.
 inline int CountPixels(const wxImage& image, const wxRect& rect,
-                const std::function<bool(int r, int g, int b)>& match)
+                       const std::function<bool(int r, int g, int b)>& match)
 {
     int count = 0;
     for (int y = rect.y; y < rect.GetBottom() && y < image.GetHeight(); ++y) {
@@ -93,7 +95,8 @@ inline bool HasRedCross(const wxImage& image, const wxRect& rect)
 // A picture of the inside of a page, taken once `ready` holds for it (a window manager maps
 // and paints a window a little later; 5 seconds at most). Written to
 // $VAREK_ENGINE_SCREENSHOT-<name>.png when that variable is set.
-inline wxImage Capture(wxWindow* page, const char* name, const std::function<bool(const wxImage&)>& ready)
+inline wxImage Capture(wxWindow* page, const char* name,
+                       const std::function<bool(const wxImage&)>& ready)
 {
     wxImage image;
     wxStopWatch clock;
@@ -102,15 +105,7 @@ inline wxImage Capture(wxWindow* page, const char* name, const std::function<boo
         wxMilliSleep(50);
         wxYield();
         page->Update();
-        const wxRect screenRect(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize());
-        wxScreenDC screen;
-        wxBitmap bitmap(screenRect.width, screenRect.height);
-        {
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, screenRect.width, screenRect.height, &screen, screenRect.x,
-                        screenRect.y);
-        }
-        image = bitmap.ConvertToImage();
+        image = ScreenImage(wxRect(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize()));
     } while (!ready(image) && clock.Time() < 5000);
     if (const char* target = std::getenv("VAREK_ENGINE_SCREENSHOT")) {
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {

@@ -23,6 +23,7 @@
 #include "core/work_folders.h"
 #include "render/page_setup.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/screen_image.h"
 
 using namespace varek;
 
@@ -142,14 +143,9 @@ TEST_F(PrintPreviewWindowTest, LaysTheDocumentOutInPagesWithHeadersAndFooters)
             wxTheApp->Yield(true);
             wxMilliSleep(5);
         }
-        wxScreenDC screen;
-        const wxRect r = window->GetScreenRect();
-        wxBitmap bitmap(r.width, r.height);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-        memory.SelectObject(wxNullBitmap);
         wxImage::AddHandler(new wxPNGHandler);
-        EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(shot, wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(
+            varek::testing::ScreenImage(window->GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG));
     }
 }
 
