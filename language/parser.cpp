@@ -471,7 +471,13 @@ struct IfWords {
 
 wxString EvaluateIfChain(CParser& parser, const wxString& textIn, const IfWords& w)
 {
-    const wxString t = w.trimFirst ? TrimLeft(textIn) : textIn;
+    // Most conditions start with their keyword: the text is copied only to lose white space.
+    wxString trimmed;
+    const bool trim = w.trimFirst && !textIn.empty() && IsWhiteSpace(textIn.wc_str()[0]);
+    if (trim) {
+        trimmed = TrimLeft(textIn);
+    }
+    const wxString& t = trim ? trimmed : textIn;
     const int i = FindConditionKeyword(t, w.ifWord);
     if (i < 0) {
         return L"~";
