@@ -13,8 +13,10 @@
 
 #include "core/varek_doc.h"
 #include "editor/ui/varek_view.h"
+#include "tests/support/event_pump.h"
 
 using namespace varek;
+using varek::testing::PumpUntil;
 
 namespace {
 
@@ -52,30 +54,6 @@ void BuildTemplate(CVarekDoc& doc, int pages)
     }
 }
 
-bool PumpUntil(const std::function<bool()>& done)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    std::unique_ptr<wxEventLoopBase> own;
-    std::unique_ptr<wxEventLoopActivator> activator;
-    if (loop == nullptr) {
-        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
-        activator = std::make_unique<wxEventLoopActivator>(own.get());
-        loop = own.get();
-    }
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        while (loop->Pending()) {
-            loop->Dispatch();
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(1);
-    }
-    return true;
-}
-
 // A window with the view of a 100-page template, its first page loaded.
 struct Window {
     Window()
@@ -85,7 +63,7 @@ struct Window {
         view = new CVarekView(frame, doc);
         frame->Show();
         view->OnInitialUpdate();
-        PumpUntil([&] { return view->GetLoadCount() > 0; });
+        PumpUntil([&] { return view->GetLoadCount() > 0; }, 60);
     }
     ~Window()
     {
@@ -100,7 +78,7 @@ struct Window {
         view->viewMode = mode;
         const int loads = view->GetLoadCount();
         view->LoadEditor(mode);
-        PumpUntil([&] { return view->GetLoadCount() > loads; });
+        PumpUntil([&] { return view->GetLoadCount() > loads; }, 60);
     }
 
     CVarekDoc doc;

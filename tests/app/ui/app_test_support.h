@@ -19,48 +19,15 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
-
 #include "core/reg_settings.h"
 #include "core/template_file.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/event_pump.h"
 #include "tests/support/screen_image.h"
 
 namespace varek::testing {
-
-// Runs the event loop until `done` holds or `seconds` have passed; returns `done()`.
-inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
-{
-    auto end = std::chrono::steady_clock::now() +
-               std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    wxEventLoopBase* active = wxEventLoopBase::GetActive();
-    std::unique_ptr<wxEventLoopBase> own;
-    std::unique_ptr<wxEventLoopActivator> activator;
-    if (active == nullptr) {
-        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
-        activator = std::make_unique<wxEventLoopActivator>(own.get());
-        active = own.get();
-    }
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        while (active->Pending()) {
-            active->Dispatch();
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    }
-    return true;
-}
-
-// Pumps events for a while whatever happens (lets queued work run).
-inline void PumpFor(double seconds)
-{
-    PumpUntil([] { return false; }, seconds);
-}
 
 // Pixels of `image` inside `area` darker than the grey of any background: the ink of text.
 inline int CountDarkPixels(const wxImage& image, const wxRect& area)

@@ -26,33 +26,12 @@
 #include "platform/messages.h"
 #include "tests/editor/fake_editor_page.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/event_pump.h"
 
 namespace varek {
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    std::unique_ptr<wxEventLoopBase> own;
-    std::unique_ptr<wxEventLoopActivator> activator;
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (loop == nullptr) {
-        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
-        activator = std::make_unique<wxEventLoopActivator>(own.get());
-        loop = own.get();
-    }
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        while (loop->Pending()) {
-            loop->Dispatch();
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-    return true;
-}
+using testing::PumpUntil;
 
 // A template window in Edit mode whose finished document is a page the test writes.
 class EditingTest : public ::testing::Test {
@@ -71,7 +50,7 @@ protected:
     {
         doc.SetView(nullptr);
         frame->Destroy();
-        PumpUntil([] { return false; }, 50);
+        PumpUntil([] { return false; }, 0.05);
     }
 
     // Shows `page` in Edit mode and waits until the page helper has reported its status.
@@ -104,8 +83,7 @@ protected:
     // Waits until the page has pushed a status in which `command` may run.
     bool StatusAllows(const wxString& command)
     {
-        return PumpUntil([&] { return view->GetController().GetPageStatus().CanRun(command); },
-                         5000);
+        return PumpUntil([&] { return view->GetController().GetPageStatus().CanRun(command); }, 5);
     }
 
     testing::TempHome home;
@@ -190,7 +168,7 @@ TEST_F(EditingTest, BoldOnASelectionAndItsButtonFollowsTheCaret)
     EXPECT_FALSE(view->GetCommandUi(kCmdBold)->checked);
     ASSERT_TRUE(view->GetController().RunFormattingCommand(kCmdBold));
     EXPECT_EQ(Js("document.querySelector('b').textContent"), "two");
-    EXPECT_TRUE(PumpUntil([&] { return view->GetCommandUi(kCmdBold)->checked; }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return view->GetCommandUi(kCmdBold)->checked; }, 5));
     EXPECT_TRUE(view->IsPageDirty());
 }
 
@@ -212,13 +190,13 @@ TEST_F(EditingTest, DragsAreCancelledWhileTypingWorks)
     wxUIActionSimulator keys;
     const wxRect area = view->GetWebView()->GetScreenRect();
     keys.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() - 20);
-    PumpUntil([] { return false; }, 300);
+    PumpUntil([] { return false; }, 0.3);
     keys.MouseClick();
-    PumpUntil([] { return false; }, 300);
+    PumpUntil([] { return false; }, 0.3);
     keys.Text("ok");
-    ASSERT_TRUE(PumpUntil([&] { return Js("document.body.textContent").Contains("ok"); }, 5000))
+    ASSERT_TRUE(PumpUntil([&] { return Js("document.body.textContent").Contains("ok"); }, 5))
         << Js("document.body.textContent");
-    EXPECT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }, 5));
 }
 
 TEST_F(EditingTest, NavigationAwayFromTheProgramsPageIsRefused)
@@ -226,12 +204,12 @@ TEST_F(EditingTest, NavigationAwayFromTheProgramsPageIsRefused)
     OpenInEdit("<html><body><p><a id=a href='https://example.org/'>out</a></p></body></html>");
     const int refused = view->GetRefusedNavigationCount();
     Js("location.href = 'http://example.com/'; 1");
-    ASSERT_TRUE(PumpUntil([&] { return view->GetRefusedNavigationCount() > refused; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return view->GetRefusedNavigationCount() > refused; }, 5));
     // A link of a page that is not editable.
     view->GetPage().SetEditable(false);
     Js("document.getElementById('a').click(); 1");
-    ASSERT_TRUE(PumpUntil([&] { return view->GetRefusedNavigationCount() > refused + 1; }, 5000));
-    PumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(PumpUntil([&] { return view->GetRefusedNavigationCount() > refused + 1; }, 5));
+    PumpUntil([] { return false; }, 0.2);
     EXPECT_EQ(view->GetWebView()->GetCurrentURL().BeforeFirst('#'), view->GetPageUrl());
     EXPECT_EQ(Js("document.getElementById('a').textContent"), "out");
 }
@@ -241,7 +219,7 @@ TEST_F(EditingTest, EditsSurviveLeavingTheEditTab)
     OpenInEdit("<html><body><div><p id=p>start</p></div></body></html>");
     Select("p");
     Js("getSelection().collapseToEnd(); document.execCommand('insertText', false, ' typed'); 1");
-    ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }, 5));
     view->CommitEditedHtml();
     EXPECT_TRUE(doc.body.templateText.format.body.Contains("start typed"));
     EXPECT_EQ(doc.modified, 1);

@@ -25,29 +25,14 @@
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
+#include "tests/support/event_pump.h"
 
 namespace varek {
 namespace {
 
-using testing::StepPlayer;
+using testing::PumpUntil;
 
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    std::unique_ptr<wxEventLoopBase> loop(wxTheApp->GetTraits()->CreateEventLoop());
-    wxEventLoopActivator activator(loop.get());
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        while (loop->Pending()) {
-            loop->Dispatch();
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-    return true;
-}
+using testing::StepPlayer;
 
 // The shown page of a run-time dialog (interview page or register card).
 EnginePageDialog* ShownEnginePage()

@@ -26,41 +26,13 @@
 #include "editor/ui/ribbon_galleries.h"
 // Last: it brings in Xlib, whose macros would clash with the program's names.
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/event_pump.h"
 
 namespace varek {
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, double seconds = 5)
-{
-    auto end = std::chrono::steady_clock::now() +
-               std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    std::unique_ptr<wxEventLoopBase> own;
-    std::unique_ptr<wxEventLoopActivator> activator;
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (loop == nullptr) {
-        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
-        activator = std::make_unique<wxEventLoopActivator>(own.get());
-        loop = own.get();
-    }
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        while (loop->Pending()) {
-            loop->Dispatch();
-        }
-        wxTheApp->ProcessPendingEvents();
-        // Idle time deletes the windows that were destroyed.
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    }
-    return true;
-}
-
-void PumpFor(double seconds)
-{
-    PumpUntil([] { return false; }, seconds);
-}
+using testing::PumpFor;
+using testing::PumpUntil;
 
 // What the screen shows over `window`, read through a display connection of its own.
 wxImage ScreenOf(wxWindow* window)

@@ -17,27 +17,12 @@
 #include "editor/view_host.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/event_pump.h"
 
 namespace varek {
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    std::unique_ptr<wxEventLoopBase> loop(wxTheApp->GetTraits()->CreateEventLoop());
-    wxEventLoopActivator activator(loop.get());
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        while (loop->Pending()) {
-            loop->Dispatch();
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-    return true;
-}
+using testing::PumpUntil;
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -168,7 +153,7 @@ TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
         const int before = view->GetLoadCount();
         endPickerWith(code);
         view->RunCommand(kCmdVariables);
-        PumpUntil([&] { return view->GetLoadCount() > before; }, 1500);
+        PumpUntil([&] { return view->GetLoadCount() > before; }, 1.5);
         return view->GetLoadCount() - before;
     };
     EXPECT_EQ(loadsAfter(wxID_CANCEL), 0);
@@ -213,7 +198,7 @@ TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
             "document.body.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true})); 1"));
         PumpUntil(
             [&] { return messages.questions.size() + static_cast<size_t>(fieldLists) > before; },
-            3000);
+            3);
     };
     messages.answers = {Answer::No};
     rightClick();

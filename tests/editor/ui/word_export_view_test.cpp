@@ -15,27 +15,12 @@
 #include "editor/word_export.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/event_pump.h"
 
 namespace varek {
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 20000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    std::unique_ptr<wxEventLoopBase> loop(wxTheApp->GetTraits()->CreateEventLoop());
-    wxEventLoopActivator activator(loop.get());
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        while (loop->Pending()) {
-            loop->Dispatch();
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-    return true;
-}
+using testing::PumpUntil;
 
 std::string ReadAll(const std::filesystem::path& path)
 {

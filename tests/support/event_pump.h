@@ -1,0 +1,50 @@
+#pragma once
+
+// Event pumping with a time limit for tests and benchmarks that drive real windows.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
+namespace varek::testing {
+
+// Runs the event loop until `done` holds or `seconds` have passed; returns `done()`. Idle time
+// runs too, as in the program: it deletes destroyed windows and updates command states.
+inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
+{
+    auto end = std::chrono::steady_clock::now() +
+               std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoopBase> own;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    if (active == nullptr) {
+        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        activator = std::make_unique<wxEventLoopActivator>(own.get());
+        active = own.get();
+    }
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        while (active->Pending()) {
+            active->Dispatch();
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// Pumps events for a while whatever happens (lets queued work run).
+inline void PumpFor(double seconds)
+{
+    PumpUntil([] { return false; }, seconds);
+}
+
+} // namespace varek::testing
