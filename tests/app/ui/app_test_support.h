@@ -19,6 +19,7 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
+#include "app/ui/pelorn_app.h"
 #include "core/reg_settings.h"
 #include "core/template_file.h"
 #include "core/varek_doc.h"
@@ -28,6 +29,16 @@
 #include "tests/support/screen_image.h"
 
 namespace varek::testing {
+
+// Start-up options of a test program: messages are recorded instead of boxed, and the desktop's
+// file association is left alone.
+inline ApplicationShell::Options QuietStartOptions()
+{
+    ApplicationShell::Options options;
+    options.messageBoxes = false;
+    options.associationRunner = [](const std::vector<wxString>&) { return true; };
+    return options;
+}
 
 // Pixels of `image` inside `area` darker than the grey of any background: the ink of text.
 inline int CountDarkPixels(const wxImage& image, const wxRect& area)

@@ -25,6 +25,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/editor/ui/register_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
 
@@ -96,29 +97,6 @@ protected:
         body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease for {client}";
         EXPECT_TRUE(SaveTemplateFile(path, body));
         return path;
-    }
-
-    // The register "Contracts" in the registers folder: its table and its template, whose
-    // card shows the number, the date and the client.
-    void MakeRegister()
-    {
-        std::filesystem::create_directories(ToFsPath(g_WorkFolders.registers.current));
-        SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
-        CreateRegisterTable(db, "Contracts");
-        CBody body;
-        body.SetDefaults(2);
-        CRaz* page = body.interview.GetAt(0);
-        page->groups.RemoveAll();
-        for (const char* name : {"Number", "Date", "Client"}) {
-            CPun& field = page->groups.AddNew()->format;
-            field.caption = name;
-            field.fontFace = name;
-            field.onOff = 1;
-        }
-        page->GetAt(1)->format.code = kItemDate;
-        page->GetAt(2)->format.text = "{client}";
-        ASSERT_TRUE(SaveTemplateFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), body));
     }
 
     // A click on a ribbon button of `command`, as the ribbon sends it.
@@ -195,11 +173,9 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
 {
     const wxString lease = MakeLeaseTemplate();
     shell = std::make_unique<ApplicationShell>();
-    ApplicationShell::Options options;
-    options.messageBoxes = false;
-    options.associationRunner = [](const std::vector<wxString>&) { return true; };
-    ASSERT_EQ(shell->Start({lease}, options), ApplicationShell::StartResult::Started);
-    MakeRegister();
+    ASSERT_EQ(shell->Start({lease}, testing::QuietStartOptions()),
+              ApplicationShell::StartResult::Started);
+    testing::MakeContractsRegister("{client}");
     g_MainFrame->SetSize(0, 0, 1200, 860);
     CChildFrame* leaseWindow = g_MainFrame->GetActiveChildFrame();
     ASSERT_NE(leaseWindow, nullptr);

@@ -81,10 +81,7 @@ protected:
     void SetUp() override
     {
         shell = std::make_unique<ApplicationShell>();
-        ApplicationShell::Options options;
-        options.messageBoxes = false;
-        options.associationRunner = [](const std::vector<wxString>&) { return true; };
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, options),
+        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
                   ApplicationShell::StartResult::Started);
         CChildFrame* child = g_MainFrame->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);

@@ -57,10 +57,7 @@ protected:
     void SetUp() override
     {
         shell = std::make_unique<ApplicationShell>();
-        ApplicationShell::Options options;
-        options.messageBoxes = false;
-        options.associationRunner = [](const std::vector<wxString>&) { return true; };
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, options),
+        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
                   ApplicationShell::StartResult::Started);
         g_MainFrame->SetSize(0, 0, 1250, 800);
         child = g_MainFrame->GetActiveChildFrame();

@@ -38,10 +38,8 @@ protected:
         CRegSettings().SetString("spelllang1", language1);
         CRegSettings().SetString("spelllang2", language2);
         shell = std::make_unique<ApplicationShell>();
-        ApplicationShell::Options options;
-        options.messageBoxes = false;
-        options.associationRunner = [](const std::vector<wxString>&) { return true; };
-        ASSERT_EQ(shell->Start({user.MakeTemplateWithText("Lease.kvr", text)}, options),
+        ASSERT_EQ(shell->Start({user.MakeTemplateWithText("Lease.kvr", text)},
+                               testing::QuietStartOptions()),
                   ApplicationShell::StartResult::Started);
         child = g_MainFrame->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);

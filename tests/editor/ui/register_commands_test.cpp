@@ -22,6 +22,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "tests/editor/ui/register_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
@@ -76,28 +77,6 @@ protected:
         SetViewHost(nullptr);
         g_WorkFolders.registers.current = savedRegisters;
         g_ArchiveRecordToOpen = 0;
-    }
-
-    // The register "Contracts": its table, and its template whose card shows the number, the
-    // date and the client, the client computed from the stored document's answer.
-    void MakeRegister()
-    {
-        SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
-        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
-        CBody body;
-        body.SetDefaults(2);
-        CRaz* page = body.interview.GetAt(0);
-        page->groups.RemoveAll();
-        for (const char* name : {"Number", "Date", "Client"}) {
-            CPun& field = page->groups.AddNew()->format;
-            field.caption = name;
-            field.fontFace = name;
-            field.onOff = 1;
-        }
-        page->GetAt(1)->format.code = kItemDate;
-        page->GetAt(2)->format.text = "{client}&nbsp;";
-        ASSERT_TRUE(SaveTemplateFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), body));
     }
 
     // A document template kept in "Contracts", answered "Acme", its page loaded.
@@ -202,7 +181,7 @@ TEST_F(RegisterCommandsTest, TheInterviewRunsOnceAfterOpening)
 // template take its next number and count as changed.
 TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
 {
-    MakeRegister();
+    testing::MakeContractsRegister("{client}&nbsp;");
     LoadDocumentTemplate();
     wxString title;
     wxString client;
@@ -235,7 +214,7 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
 // the template as they were; the failure is told, never taken for a store.
 TEST_F(RegisterCommandsTest, CancelAndFailureChangeNothing)
 {
-    MakeRegister();
+    testing::MakeContractsRegister("{client}&nbsp;");
     LoadDocumentTemplate();
     doc.nextNumber = 41;
     StepPlayer player({[&] { testing::Click(*ShownEnginePage(), kIdCancel); }});
@@ -258,7 +237,7 @@ TEST_F(RegisterCommandsTest, CancelAndFailureChangeNothing)
 // The links of a register row: the card of the record, and its stored document.
 TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
 {
-    MakeRegister();
+    testing::MakeContractsRegister("{client}&nbsp;");
     ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
     doc.templateType = 2;
     doc.SetTitle("Contracts");

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+#include "core/template_file.h"
+#include "core/work_folders.h"
+#include "databases/db_reg.h"
+#include "platform/database.h"
+#include "platform/paths.h"
+
+namespace varek::testing {
+
+// The register "Contracts" in the work folders' registers: its table, and its template whose
+// card shows the number, the date and the client, the client written as `clientText`.
+inline void MakeContractsRegister(const wxString& clientText)
+{
+    std::filesystem::create_directories(ToFsPath(g_WorkFolders.registers.current));
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
+    // The program's own start-up may have made the table already.
+    CreateRegisterTable(db, "Contracts");
+    CBody body;
+    body.SetDefaults(2);
+    CRaz* page = body.interview.GetAt(0);
+    page->groups.RemoveAll();
+    for (const char* name : {"Number", "Date", "Client"}) {
+        CPun& field = page->groups.AddNew()->format;
+        field.caption = name;
+        field.fontFace = name;
+        field.onOff = 1;
+    }
+    page->GetAt(1)->format.code = kItemDate;
+    page->GetAt(2)->format.text = clientText;
+    ASSERT_TRUE(SaveTemplateFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), body));
+}
+
+} // namespace varek::testing
