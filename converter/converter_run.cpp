@@ -1,7 +1,9 @@
 #include "converter/converter_run.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <wx/filename.h>
 
@@ -110,14 +112,14 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     if (options.onConversionStart) {
         options.onConversionStart(inputPath);
     }
-    ConversionResult result;
+    auto result = std::make_unique<ConversionResult>();
     {
         NamingSink naming(inputPath);
-        ConvertDocument(result, work.path);
+        ConvertDocument(*result, work.path);
     }
-    if (!result.section || result.section->groups.IsEmpty()) {
+    if (!result->section || result->section->groups.IsEmpty()) {
         // A document part that could not be opened has already said so.
-        if (result.documentOpened) {
+        if (result->documentOpened) {
             ShowMessage("Nothing to import from " + inputPath, MessageKind::Error);
         }
         return 1;
@@ -125,7 +127,9 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     SetProgressPosition(1000);
 
     ConvertedTemplate document;
-    document.BuildSkeleton(*result.section, options.year ? options.year : CurrentYear());
+    document.BuildSkeleton(std::move(*result->section),
+                           options.year ? options.year : CurrentYear());
+    result.reset(); // what is left of it (the styles) is not needed for writing
 
     const wxString output = TemplatePathFor(inputPath);
     wxFileName in(inputPath), out(output);

@@ -309,6 +309,9 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun&
         carried.lastIndent = static_cast<int>(item.indent);
     }
     RemoveEmptyFormatPairs(item.text);
+    // The text was built by appending and is kept until the whole template is written:
+    // whatever spare room it grew is given back.
+    item.text.Shrink();
 }
 
 } // namespace varek

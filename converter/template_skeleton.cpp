@@ -1,5 +1,12 @@
 #include "converter/template_skeleton.h"
 
+#include <cerrno>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <wx/datetime.h>
 
 #include "core/template_model.h"
@@ -73,7 +80,13 @@ void SetDefaultBody(CBody& body, int year)
     variable.topMargin = 0;
 }
 
-void ConvertedTemplate::BuildSkeleton(const CRaz& section, int year)
+namespace {
+
+// Bytes handed to the file at a time.
+constexpr std::size_t kTemplateWritePiece = 64 * 1024;
+
+// The three sections of the template text around the main text, which `fillMain` fills.
+template <class FillMain> void BuildTemplateText(CBody& body, int year, FillMain&& fillMain)
 {
     SetDefaultBody(body, year);
 
@@ -86,9 +99,7 @@ void ConvertedTemplate::BuildSkeleton(const CRaz& section, int year)
     CRaz& main = *body.templateText.parts.AddNew();
     main.format.code = 1; // the main text
     main.format.caption = wxString::FromUTF8("Основной текст");
-    for (const auto& group : section.groups) {
-        CopyPar(*main.groups.AddNew(), *group);
-    }
+    fillMain(main);
 
     CRaz& information = *body.templateText.parts.AddNew();
     information.format.caption = wxString::FromUTF8("[информация]");
@@ -97,20 +108,70 @@ void ConvertedTemplate::BuildSkeleton(const CRaz& section, int year)
     information.format.fontSize = 10;
 }
 
+} // namespace
+
+void ConvertedTemplate::BuildSkeleton(const CRaz& section, int year)
+{
+    BuildTemplateText(body, year, [&](CRaz& main) {
+        for (const auto& group : section.groups) {
+            CopyPar(*main.groups.AddNew(), *group);
+        }
+    });
+}
+
+void ConvertedTemplate::BuildSkeleton(CRaz&& section, int year)
+{
+    BuildTemplateText(body, year, [&](CRaz& main) {
+        // Taken from the back so that no group is shifted; put back in order below.
+        std::vector<std::unique_ptr<CPar>> taken;
+        taken.reserve(static_cast<std::size_t>(section.groups.GetSize()));
+        while (!section.groups.IsEmpty()) {
+            taken.push_back(section.groups.Detach(section.groups.GetSize() - 1));
+        }
+        for (auto group = taken.rbegin(); group != taken.rend(); ++group) {
+            // A copy would leave the nested shell's own format item empty; so does the move.
+            (*group)->shell.format.Clear();
+            main.groups.Add(std::move(*group));
+        }
+    });
+}
+
 bool WriteTemplateFile(const wxString& path, ConvertedTemplate& document, wxString* error)
 {
     // Stored here rather than through SaveTemplateFile: the path is used exactly as given,
-    // a backslash in a Linux file name included.
-    CArchive archive;
-    try {
-        document.body.Serialize(archive);
-    } catch (const CArchiveException& e) {
-        if (error) {
-            *error = wxString::FromUTF8(e.what());
-        }
-        return false;
+    // a backslash in a Linux file name included. The bytes go to the file as they are made:
+    // a large template is never held twice, as a tree and as its bytes.
+    struct PieceNotWritten {
+        int code; // errno of the failed write, given back to the file writer
+    };
+    wxString archiveError;
+    const bool written = WriteFileAtomically(
+        path,
+        [&](const FileChunkWriter& write) {
+            try {
+                CArchive archive(
+                    [&](std::string_view bytes) {
+                        if (!write(bytes)) {
+                            throw PieceNotWritten{errno};
+                        }
+                    },
+                    kTemplateWritePiece);
+                document.body.Serialize(archive);
+                archive.Flush();
+                return true;
+            } catch (const PieceNotWritten& failure) {
+                errno = failure.code;
+                return false;
+            } catch (const CArchiveException& e) {
+                archiveError = wxString::FromUTF8(e.what());
+                return false;
+            }
+        },
+        error);
+    if (!written && !archiveError.empty() && error) {
+        *error = archiveError;
     }
-    return WriteFileAtomically(path, archive.Bytes(), error);
+    return written;
 }
 
 } // namespace varek

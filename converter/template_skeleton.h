@@ -15,6 +15,9 @@ public:
     // one (the main text) holds deep copies of the converted section's groups. `year` is
     // the current year; the template's date range is that year.
     void BuildSkeleton(const CRaz& section, int year);
+    // The same, taking the section's groups over instead of copying them (the section is
+    // left without groups): the converter's whole output is held once, not twice.
+    void BuildSkeleton(CRaz&& section, int year);
 
     CBody body;
 };

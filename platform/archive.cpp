@@ -1,6 +1,7 @@
 #include "platform/archive.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace varek {
@@ -93,6 +94,20 @@ wxString TextFromWindows1251(std::string_view bytes)
 
 CArchive::CArchive() : loading(false) {}
 
+CArchive::CArchive(std::function<void(std::string_view bytes)> sink, std::size_t pieceSize)
+    : loading(false), sink(std::move(sink)), pieceSize(pieceSize)
+{
+    data.reserve(pieceSize);
+}
+
+void CArchive::Flush()
+{
+    if (sink && !data.empty()) {
+        sink(data);
+        data.clear();
+    }
+}
+
 CArchive::CArchive(std::string_view bytes) : loading(true), data(bytes) {}
 
 void CArchive::NeedLoading() const
@@ -113,6 +128,7 @@ void CArchive::WriteBytes(const void* bytes, std::size_t size)
 {
     NeedStoring();
     data.append(static_cast<const char*>(bytes), size);
+    HandFullPiece();
 }
 
 void CArchive::WriteByte(std::uint8_t value)
@@ -216,6 +232,7 @@ void CArchive::WriteString(const wxString& text)
         }
     }
     data.append(buffer, used);
+    HandFullPiece();
 }
 
 void CArchive::ReadBytes(void* out, std::size_t size)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,10 @@ public:
 
     // A storing archive, empty.
     CArchive();
+    // A storing archive that hands its bytes to `sink` in order, in pieces of about
+    // `pieceSize` bytes, instead of collecting them; Flush() hands over the rest. What the
+    // sink raises propagates out of the write that filled the piece.
+    CArchive(std::function<void(std::string_view bytes)> sink, std::size_t pieceSize);
     // A loading archive over a copy of `bytes`.
     explicit CArchive(std::string_view bytes);
 
@@ -59,8 +64,10 @@ public:
     void WriteUInt32(std::uint32_t value);
     void WriteDouble(double value);
     void WriteString(const wxString& text); // always the Unicode form
-    // The bytes stored so far.
+    // The bytes stored so far (with a sink: those not yet handed to it).
     const std::string& Bytes() const { return data; }
+    // Hands the bytes not yet handed over to the sink; nothing without a sink.
+    void Flush();
     // Hands the stored bytes to the caller, leaving the archive empty.
     std::string TakeBytes() { return std::move(data); }
 
@@ -154,9 +161,18 @@ private:
     void NeedStoring() const;
     void WriteLength(std::uint64_t length);
 
+    void HandFullPiece()
+    {
+        if (sink && data.size() >= pieceSize) {
+            Flush();
+        }
+    }
+
     bool loading;
     std::string data;
     std::size_t position = 0;
+    std::function<void(std::string_view)> sink;
+    std::size_t pieceSize = 0;
 };
 
 // Text conversions used by the archive, exposed for other readers of the same encodings.

@@ -146,6 +146,14 @@ bool SyncFolder(const std::string& folder)
 
 bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString* error)
 {
+    return WriteFileAtomically(
+        path, [bytes](const FileChunkWriter& write) { return write(bytes); }, error);
+}
+
+bool WriteFileAtomically(const wxString& path,
+                         const std::function<bool(const FileChunkWriter&)>& produce,
+                         wxString* error)
+{
     auto fail = [&](const wxString& message) {
         if (error) {
             *error = message;
@@ -184,7 +192,8 @@ bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString*
         mode = 0666 & ~mask;
     }
 
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const FileChunkWriter write = [fd](std::string_view bytes) { return WriteAll(fd, bytes); };
+    bool ok = ::fchmod(fd, mode) == 0 && produce(write) && ::fsync(fd) == 0;
     int code = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include <wx/string.h>
@@ -18,6 +19,17 @@ namespace varek {
 // holds a message naming the file. A successful save also removes the temporaries that
 // interrupted saves (a crash, a kill) left in the folder before this program started.
 [[nodiscard]] bool WriteFileAtomically(const wxString& path, std::string_view bytes,
+                                       wxString* error = nullptr);
+
+// Writes the bytes in pieces: false when a piece could not be written (errno says why).
+using FileChunkWriter = std::function<bool(std::string_view bytes)>;
+
+// The same, for bytes made while they are written, so that a large file is never held
+// whole: `produce` hands the file's bytes in order to the writer it is given and returns
+// false when it failed (the writer's own failure, or one of its own; the file then stays
+// as it was and `error` names the file with errno's text).
+[[nodiscard]] bool WriteFileAtomically(const wxString& path,
+                                       const std::function<bool(const FileChunkWriter&)>& produce,
                                        wxString* error = nullptr);
 
 // Reads a whole file into `bytes`; false when it cannot be opened or read.

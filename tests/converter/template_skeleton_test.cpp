@@ -1,9 +1,14 @@
 #include "converter/template_skeleton.h"
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 
 #include "core/template_model.h"
 #include "docx_builder.h"
+#include "platform/archive.h"
 #include "platform/atomic_file.h"
 
 namespace varek {
@@ -85,6 +90,59 @@ TEST(WriteTemplateFile, WritesTheGoldenFileThatReloads)
     EXPECT_TRUE(reloaded.templateText == document.body.templateText);
     EXPECT_TRUE(reloaded.pageSetup == document.body.pageSetup);
     EXPECT_TRUE(reloaded.interview == document.body.interview);
+}
+
+// The converter hands its section over instead of copying it; the file must not change.
+TEST(BuildSkeleton, TakingTheSectionOverWritesTheSameFileAsCopyingIt)
+{
+    testing::TempFolder temp;
+    CRaz section = MakeSection();
+    section.groups.AddNew()->format.text = "second group";
+    section.groups.AddNew()->format.text = "third group";
+    // A copy leaves the nested shell's own format item empty.
+    section.GetAt(0)->shell.format.caption = "not copied";
+    section.GetAt(0)->shell.format.code = 9;
+
+    ConvertedTemplate copied;
+    copied.BuildSkeleton(section, 2026);
+    ConvertedTemplate taken;
+    taken.BuildSkeleton(std::move(section), 2026);
+    EXPECT_TRUE(section.groups.IsEmpty());
+    const CRaz& main = *taken.body.templateText.GetAt(1);
+    ASSERT_EQ(main.groups.GetSize(), 3);
+    EXPECT_EQ(main.GetAt(0)->format.text, "Heading");
+    EXPECT_EQ(main.GetAt(2)->format.text, "third group");
+
+    ASSERT_TRUE(WriteTemplateFile(temp.path + "copied.kvr", copied));
+    ASSERT_TRUE(WriteTemplateFile(temp.path + "taken.kvr", taken));
+    std::string a, b;
+    ASSERT_TRUE(ReadWholeFile(temp.path + "copied.kvr", a));
+    ASSERT_TRUE(ReadWholeFile(temp.path + "taken.kvr", b));
+    EXPECT_EQ(a, b);
+}
+
+// A template the file form cannot hold is refused with the archive's reason, and a file
+// already there stays as it was.
+TEST(WriteTemplateFile, AnUnstorableTemplateLeavesTheOldFile)
+{
+    testing::TempFolder temp;
+    const wxString path = temp.path + "out.kvr";
+    ASSERT_TRUE(WriteFileAtomically(path, "previous"));
+    CRaz section = MakeSection();
+    CPar& huge = *section.groups.AddNew();
+    for (int i = 0; i < 65536; ++i) {
+        huge.items.AddNew();
+    }
+    ConvertedTemplate document;
+    document.BuildSkeleton(std::move(section), 2026);
+    wxString error;
+    EXPECT_FALSE(WriteTemplateFile(path, document, &error));
+    EXPECT_EQ(error, wxString::FromUTF8(CArchiveException(CArchiveException::badIndex).what()));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "previous");
+    wxArrayString files; // no temporary left beside it
+    EXPECT_EQ(wxDir::GetAllFiles(temp.path, &files, "*", wxDIR_FILES | wxDIR_HIDDEN), 1u);
 }
 
 TEST(WriteTemplateFile, MissingFolderWritesNothing)

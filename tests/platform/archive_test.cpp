@@ -1,6 +1,7 @@
 #include "platform/archive.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,40 @@ std::string Bytes(std::initializer_list<int> values)
 wxString Repeat(wchar_t c, size_t n)
 {
     return wxString(n, c);
+}
+
+// Writing through a sink must give the file exactly the bytes a collecting archive would
+// hold, whatever the piece size, and never sit on much more than one piece.
+TEST(ArchiveTest, ASinkGetsTheSameBytesInPieces)
+{
+    auto store = [](CArchive& ar) {
+        ar << std::int16_t(-2) << std::uint32_t(0x01020304) << 2.25;
+        ar << wxString::FromUTF8("Договор") << Repeat(L'x', 1500) << wxString(L"\U0001F600")
+           << wxString() << std::uint8_t(7);
+    };
+    CArchive whole;
+    store(whole);
+    for (std::size_t pieceSize :
+         {std::size_t(1), std::size_t(7), std::size_t(600), std::size_t(1) << 20}) {
+        SCOPED_TRACE(pieceSize);
+        std::vector<std::string> pieces;
+        CArchive ar([&](std::string_view bytes) { pieces.emplace_back(bytes); }, pieceSize);
+        store(ar);
+        ar.Flush();
+        EXPECT_TRUE(ar.Bytes().empty());
+        std::string joined;
+        for (const std::string& piece : pieces) {
+            EXPECT_FALSE(piece.empty());
+            // A piece ends at the first write that filled it; a string goes in blocks of
+            // at most 512 bytes of text.
+            EXPECT_LT(piece.size(), pieceSize + 1500 * 2 + 16);
+            joined += piece;
+        }
+        EXPECT_EQ(joined, whole.Bytes());
+        EXPECT_EQ(pieces.size() > 1, pieceSize < whole.Bytes().size());
+        ar.Flush(); // nothing left: no empty piece
+        EXPECT_FALSE(pieces.back().empty());
+    }
 }
 
 TEST(ArchiveTest, NumbersAreLittleEndian)

@@ -1,5 +1,6 @@
 #include "platform/atomic_file.h"
 
+#include <cerrno>
 #include <cwctype>
 #include <fcntl.h>
 #include <filesystem>
@@ -33,6 +34,36 @@ TEST_F(AtomicFileTest, ReplacesTheFileAndLeavesNoTemporaryBehind)
     std::string bytes;
     ASSERT_TRUE(varek::ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, std::string("new\0bytes", 9));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicFileTest, BytesMadeWhileWritingArriveInOrderOrNotAtAll)
+{
+    wxString path = wxString::FromUTF8((dir / "made.kvr").string());
+    ASSERT_TRUE(varek::WriteFileAtomically(path, "old"));
+    ASSERT_TRUE(varek::WriteFileAtomically(path, [](const varek::FileChunkWriter& write) {
+        return write("first ") && write(std::string_view("\0mid", 4)) && write("") &&
+               write(std::string(70000, 'z'));
+    }));
+    std::string bytes;
+    ASSERT_TRUE(varek::ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "first " + std::string("\0mid", 4) + std::string(70000, 'z'));
+
+    // A producer that fails half-way leaves the previous file whole and no temporary.
+    wxString error;
+    EXPECT_FALSE(varek::WriteFileAtomically(
+        path,
+        [](const varek::FileChunkWriter& write) {
+            if (!write("partial")) {
+                return false;
+            }
+            errno = ENOSPC;
+            return false;
+        },
+        &error));
+    EXPECT_TRUE(error.Contains(path));
+    ASSERT_TRUE(varek::ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, "first " + std::string("\0mid", 4) + std::string(70000, 'z'));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
