@@ -193,7 +193,15 @@ bool WriteFileAtomically(const wxString& path,
     }
 
     const FileChunkWriter write = [fd](std::string_view bytes) { return WriteAll(fd, bytes); };
-    bool ok = ::fchmod(fd, mode) == 0 && produce(write) && ::fsync(fd) == 0;
+    bool ok = false;
+    try {
+        ok = ::fchmod(fd, mode) == 0 && produce(write) && ::fsync(fd) == 0;
+    } catch (...) {
+        // A producer that throws leaves neither a descriptor nor a temporary behind.
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        throw;
+    }
     int code = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,17 @@ TEST_F(AtomicFileTest, BytesMadeWhileWritingArriveInOrderOrNotAtAll)
     EXPECT_TRUE(error.Contains(path));
     ASSERT_TRUE(varek::ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, "first " + std::string("\0mid", 4) + std::string(70000, 'z'));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    // So does one that throws: the exception reaches the caller.
+    EXPECT_THROW((void)varek::WriteFileAtomically(path,
+                                                  [](const varek::FileChunkWriter& write) -> bool {
+                                                      (void)write("partial");
+                                                      throw std::runtime_error("stopped");
+                                                  }),
+                 std::runtime_error);
+    ASSERT_TRUE(varek::ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes.size(), 6 + 4 + 70000u);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
