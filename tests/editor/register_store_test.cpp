@@ -47,10 +47,10 @@ protected:
 
 TEST_F(RegisterStoreTest, AcceptedCardKeepsTheNumberedRecordWithItsPage)
 {
-    SqliteDatabase seed;
-    ASSERT_TRUE(seed.Open(path));
-    seed.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (7, '007')");
-    seed.Close();
+    SqliteDatabase before;
+    ASSERT_TRUE(before.Open(path));
+    before.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (7, '007')");
+    before.Close();
 
     std::int64_t seenId = 0;
     StoreResult result = StoreInRegisterTable(

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(TextListFolder(folder).Load(name, list));
         return GetEntryTexts(list);
     }
-    void Seed(const wxString& name, std::vector<wxString> texts)
+    void StoreList(const wxString& name, std::vector<wxString> texts)
     {
         CShell list;
         for (const wxString& t : texts) {
@@ -118,7 +118,7 @@ TEST_F(ValueListsTest, AnUnreadableListIsNeverReplaced)
 
 TEST_F(ValueListsTest, OpeningTheDialogsListAddsTheCurrentValue)
 {
-    Seed("City", {"Berlin"});
+    StoreList("City", {"Berlin"});
     CShell list;
     EXPECT_TRUE(OpenValueList(folder, "City2", "Paris", list));
     EXPECT_EQ(Entries("City"), (std::vector<wxString>{"Berlin", "Paris"}));

@@ -100,7 +100,7 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     int opened = 0;
     int mode = -1;
     bool owned = false;
-    auto closeEditor = [&] {
+    auto queueEditorCloser = [&] {
         wxTheApp->CallAfter([&] {
             for (wxWindow* window : wxTopLevelWindows) {
                 if (auto* editor = dynamic_cast<CTreePunkt*>(window); editor && editor->IsModal()) {
@@ -114,7 +114,7 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     };
     // A closer is queued before each call, so a wrongly opened editor is closed and counted.
     auto call = [&](std::vector<std::int32_t> args) {
-        closeEditor();
+        queueEditorCloser();
         view->OnExternalCall(kExternalBing, args);
         wxTheApp->ProcessPendingEvents();
     };

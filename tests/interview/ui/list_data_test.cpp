@@ -54,9 +54,9 @@ TEST_F(ListDataTest, OpeningAddsAndSelectsTheCurrentValue)
 {
     TextListFolder lists(g_WorkFolders.snippets.current);
     ASSERT_EQ(lists.Create("City"), TextListFolder::Result::Done);
-    CShell seed;
-    AppendEntry(seed, "Rome");
-    ASSERT_TRUE(lists.Store("City", seed));
+    CShell stored;
+    AppendEntry(stored, "Rome");
+    ASSERT_TRUE(lists.Store("City", stored));
 
     CListData dlg("City2", "Paris", nullptr);
     EXPECT_EQ(dlg.GetTitle(), " List");
