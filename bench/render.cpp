@@ -3,6 +3,7 @@
 // show that the time grows in step with the number of items.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/contract_template.h"
 #include "core/varek_doc.h"
 #include "render/document_renderer.h"
 
@@ -10,13 +11,17 @@ using namespace varek;
 
 namespace {
 
-// Fifteen paragraphs make about one page of 11-point text.
-constexpr int kItemsPerPage = 15;
-
 void BuildTemplate(CVarekDoc& doc, int pages)
 {
-    doc.body.SetDefaults(3, 2026);
-    doc.templateType = 3;
+    bench::BuildContractTemplate(doc, pages, [](CPun& item, int i) {
+        item.code = static_cast<std::int16_t>(i == 3 ? 1004 : 2);
+        item.leftMargin = static_cast<std::int16_t>(i == 2 ? 10 : 0);
+        item.alignment = 3;
+        item.indent = 12.5;
+        item.text = wxString::FromUTF8(
+            "Покупатель {ФИО покупателя} обязуется оплатить {сумма} рублей в срок, "
+            "указанный в пункте {номерпункта} настоящего договора, и принять товар.");
+    });
     doc.documentDate = OleDateTime(2026, 3, 5);
     CRaz& card = *doc.body.interview.GetAt(0);
     CPun& buyer = card.GetAt(0)->format;
@@ -25,32 +30,6 @@ void BuildTemplate(CVarekDoc& doc, int pages)
     CPun& sum = card.groups.AddNew()->format;
     sum.caption = wxString::FromUTF8("сумма");
     sum.text = "12500";
-
-    CRaz* main = doc.body.templateText.GetAt(doc.body.GetMainSectionIndex());
-    main->groups.RemoveAll();
-    const int groups = pages * kItemsPerPage / 5;
-    for (int g = 0; g < groups; ++g) {
-        CPar* group = main->groups.AddNew();
-        group->format.onOff = 1;
-        group->format.code = g == 0 ? 101 : 1;
-        group->format.text = wxString::Format(wxString::FromUTF8("Раздел %d"), g + 1);
-        group->format.fontFace = "Times New Roman";
-        group->format.fontSize = 12;
-        group->format.bold = 1;
-        for (int i = 0; i < 4; ++i) {
-            CPun* item = group->items.AddNew();
-            item->onOff = 1;
-            item->code = static_cast<std::int16_t>(i == 3 ? 1004 : 2);
-            item->leftMargin = static_cast<std::int16_t>(i == 2 ? 10 : 0);
-            item->alignment = 3;
-            item->indent = 12.5;
-            item->fontFace = "Times New Roman";
-            item->fontSize = 11;
-            item->text = wxString::FromUTF8(
-                "Покупатель {ФИО покупателя} обязуется оплатить {сумма} рублей в срок, "
-                "указанный в пункте {номерпункта} настоящего договора, и принять товар.");
-        }
-    }
 }
 
 void BM_RenderDesignPage(benchmark::State& state)

@@ -5,6 +5,7 @@
 
 #include <wx/filename.h>
 
+#include "bench/support/contract_template.h"
 #include "core/varek_doc.h"
 #include "render/document_renderer.h"
 #include "spelling/spell_check_session.h"
@@ -15,40 +16,22 @@ using namespace varek;
 
 namespace {
 
-// Fifteen paragraphs make about one page of 11-point text.
 constexpr int kPages = 100;
-constexpr int kItemsPerPage = 15;
 
 // The document page of a contract of kPages pages, as the editing view shows it.
 const wxString& ContractPage()
 {
     static const wxString html = [] {
         CVarekDoc doc;
-        doc.body.SetDefaults(3, 2026);
-        doc.templateType = 3;
-        CRaz* main = doc.body.templateText.GetAt(doc.body.GetMainSectionIndex());
-        main->groups.RemoveAll();
-        for (int g = 0; g < kPages * kItemsPerPage / 5; ++g) {
-            CPar* group = main->groups.AddNew();
-            group->format.onOff = 1;
-            group->format.code = g == 0 ? 101 : 1;
-            group->format.text = wxString::Format(wxString::FromUTF8("Раздел %d"), g + 1);
-            for (int i = 0; i < 4; ++i) {
-                CPun* item = group->items.AddNew();
-                item->onOff = 1;
-                item->code = 2;
-                item->fontFace = "Times New Roman";
-                item->fontSize = 11;
-                item->text = wxString::FromUTF8(
-                    i % 2 == 0
-                        ? "Покупатель обязуется оплатить товар в срок, указанный в пункте "
-                          "настоящего договора, и принять товар по акту приёма-передачи "
-                          "в течение десяти рабочих дней со дня его поставки."
-                        : "The buyer shall pay for the goods within the period stated in this "
-                          "agreement and accept them under a signed delivery note within ten "
-                          "working days.");
-            }
-        }
+        bench::BuildContractTemplate(doc, kPages, [](CPun& item, int i) {
+            item.text = wxString::FromUTF8(
+                i % 2 == 0 ? "Покупатель обязуется оплатить товар в срок, указанный в пункте "
+                             "настоящего договора, и принять товар по акту приёма-передачи "
+                             "в течение десяти рабочих дней со дня его поставки."
+                           : "The buyer shall pay for the goods within the period stated in "
+                             "this agreement and accept them under a signed delivery note "
+                             "within ten working days.");
+        });
         return DocumentRenderer(doc).RenderDocumentHtml(0);
     }();
     return html;

@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
+#include "bench/support/contract_template.h"
 #include "core/varek_doc.h"
 #include "editor/ui/varek_view.h"
 #include "tests/support/event_pump.h"
@@ -20,38 +21,17 @@ using varek::testing::PumpUntil;
 
 namespace {
 
-constexpr int kItemsPerPage = 15;
-
 void BuildTemplate(CVarekDoc& doc, int pages)
 {
-    doc.body.SetDefaults(3, 2026);
-    doc.templateType = 3;
-    CRaz& card = *doc.body.interview.GetAt(0);
-    CPun& buyer = card.GetAt(0)->format;
+    bench::BuildContractTemplate(doc, pages, [](CPun& item, int) {
+        item.alignment = 3;
+        item.text = wxString::FromUTF8(
+            "Покупатель {ФИО покупателя} обязуется оплатить товар в срок, указанный в "
+            "пункте настоящего договора, и принять товар по акту приёма-передачи.");
+    });
+    CPun& buyer = doc.body.interview.GetAt(0)->GetAt(0)->format;
     buyer.caption = wxString::FromUTF8("ФИО покупателя");
     buyer.text = wxString::FromUTF8("Иванов Иван Иванович");
-    CRaz* main = doc.body.templateText.GetAt(doc.body.GetMainSectionIndex());
-    main->groups.RemoveAll();
-    for (int g = 0; g < pages * kItemsPerPage / 5; ++g) {
-        CPar* group = main->groups.AddNew();
-        group->format.onOff = 1;
-        group->format.code = g == 0 ? 101 : 1;
-        group->format.text = wxString::Format(wxString::FromUTF8("Раздел %d"), g + 1);
-        group->format.fontFace = "Times New Roman";
-        group->format.fontSize = 12;
-        group->format.bold = 1;
-        for (int i = 0; i < 4; ++i) {
-            CPun* item = group->items.AddNew();
-            item->onOff = 1;
-            item->code = 2;
-            item->alignment = 3;
-            item->fontFace = "Times New Roman";
-            item->fontSize = 11;
-            item->text = wxString::FromUTF8(
-                "Покупатель {ФИО покупателя} обязуется оплатить товар в срок, указанный в "
-                "пункте настоящего договора, и принять товар по акту приёма-передачи.");
-        }
-    }
 }
 
 // A window with the view of a 100-page template, its first page loaded.
