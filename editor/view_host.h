@@ -46,8 +46,6 @@ public:
     // A data folder a command needs is missing: the main frame says so and offers to restore
     // the folders or choose others.
     virtual void ReportMissingFolder(const wxString& /*folder*/) {}
-    // Open Dialog at Startup ("RunDialog").
-    virtual bool GetRunDialog() const { return false; }
     // Shows the ribbon tab of a view mode (0 Home, 1 Design, 2 Edit).
     virtual void SelectRibbonTab(int /*tab*/) {}
     // The register's Field List on the register template `doc`, over `parent`; true after OK.

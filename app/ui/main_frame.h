@@ -125,7 +125,6 @@ public:
     void OnExternalMessage(CVarekView& view, const wxString& message) override;
     void OnViewActivated(CVarekView& view) override;
     void ReportMissingFolder(const wxString& folder) override;
-    bool GetRunDialog() const override { return settings.runDialog != 0; }
     bool RunFieldList(CVarekDoc& doc, wxWindow* parent) override;
     void OpenNewDocument() override { OpenDocumentFile(wxString()); }
     void OpenTemplateWindow(const wxString& name, const wxString& path) override;

@@ -158,7 +158,8 @@ void CVarekView::RunMasterOnLoad()
 {
     CVarekDoc* doc = GetDocument();
     // A template without an interview has nothing to ask when it opens.
-    if (TakeRunOnLoad(doc->runInterviewOnLoad, GetViewHost().GetRunDialog(), doc->templateType) &&
+    if (TakeRunOnLoad(doc->runInterviewOnLoad, GetViewHost().GetOptionSwitch(kCmdRunDialog),
+                      doc->templateType) &&
         doc->body.interview.GetCount() > 0) {
         OnInterview();
     }

@@ -43,12 +43,10 @@ EnginePageDialog* ShownEnginePage()
 
 // What the main frame would do for the view, counted.
 struct RecordingHost : ViewHost {
-    bool runDialog = false;
     int fieldLists = 0;
     int newDocuments = 0;
     std::int32_t recordAsked = 0;
     std::vector<wxString> refreshed;
-    bool GetRunDialog() const override { return runDialog; }
     bool RunFieldList(CVarekDoc&, wxWindow*) override { return ++fieldLists, true; }
     void OpenNewDocument() override
     {
@@ -161,14 +159,14 @@ TEST_F(RegisterCommandsTest, TheInterviewRunsOnceAfterOpening)
             }
         });
     };
-    host.runDialog = false;
+    host.SetOptionSwitch(kCmdRunDialog, false);
     closeInterview();
     view->OnExternalCall(kExternalRunMasterOnLoad, {});
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(doc.runInterviewOnLoad, 0); // the request is used up even so
 
     doc.runInterviewOnLoad = 1;
-    host.runDialog = true;
+    host.SetOptionSwitch(kCmdRunDialog, true);
     for (int i = 0; i < 2; ++i) {
         closeInterview();
         view->OnExternalCall(kExternalRunMasterOnLoad, {});
