@@ -28,6 +28,8 @@ endfunction()
 
 varek_wx_target(wx_base "base,net,xml" OFF)
 varek_wx_target(wx_gui "std,aui,ribbon,webview,stc,net,xml" ON)
+# Plain windows and dialogs, without the web engine and the other heavy GUI libraries.
+varek_wx_target(wx_window "core,base" ON)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)

@@ -4,9 +4,13 @@
 // VAREK_MESSAGES_TO_STDERR set, or without a display, messages go to the error output
 // instead of message boxes.
 //
-// Most conversions end well within a second, and starting the GUI toolkit costs more than
-// the conversion itself: the toolkit is started only once a message box must be shown or
+// Most conversions end well within a second, and merely mapping the GUI toolkit's libraries
+// costs more than the conversion itself: the program links no GUI at all. Its windows live
+// in a module beside it (docx2kvr_gui.so), opened only once a message box must be shown or
 // the conversion has run long enough for a progress window to be worth showing.
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <clocale>
@@ -14,72 +18,95 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
-#include <wx/app.h>
-#include <wx/init.h>
 #include <wx/log.h>
 
 #include "converter/converter_run.h"
+#include "converter/main/gui_module.h"
 #include "converter/progress.h"
-#include "converter/ui/task_progress_dialog.h"
-#include "core/ui/message_box_sink.h"
 #include "platform/messages.h"
 
 namespace varek {
-
-// The GUI application object, made only when a window is needed. No event loop ever runs.
-class Cdocx2kvrApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 namespace {
 
 // How long a conversion runs before its progress window appears.
 constexpr std::chrono::milliseconds kProgressDelay(500);
 
-// Starts the GUI toolkit on first need, once; afterwards tells whether it runs.
+// The window module beside the program's own file. Found through the kernel's link to the
+// running program, never through the current folder or a search path, so that no one can
+// put a module of their own in its place.
+std::string ModulePath()
+{
+    std::string self(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+    if (length <= 0 || static_cast<size_t>(length) >= self.size()) {
+        return std::string();
+    }
+    self.resize(static_cast<size_t>(length));
+    const size_t slash = self.rfind('/');
+    return slash == std::string::npos ? std::string()
+                                      : self.substr(0, slash + 1) + DOCX2KVR_GUI_FILE;
+}
+
+// Opens the window module and starts the toolkit on first need, once; afterwards gives the
+// module's table while the toolkit runs, and null when no window can be shown.
 class LazyGui {
 public:
     LazyGui(int argc, char** argv) : argc(argc), argv(argv) {}
     ~LazyGui()
     {
-        if (state == State::Started) {
-            wxTheApp->OnExit();
-            wxEntryCleanup();
+        // The module stays loaded: a GUI toolkit cannot be unloaded safely.
+        if (gui) {
+            gui->stop();
         }
     }
     LazyGui(const LazyGui&) = delete;
     LazyGui& operator=(const LazyGui&) = delete;
 
-    bool Start()
+    const Docx2kvrGui* Start()
     {
-        if (state != State::Untried) {
-            return state == State::Started;
+        if (tried) {
+            return gui;
         }
-        state = State::Failed;
+        tried = true;
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         if ((!x11 || !*x11) && (!wayland || !*wayland)) {
-            return false;
+            return nullptr;
         }
-        // The progress window draws nothing that needs OpenGL; probing for it would load a
-        // renderer for nothing.
-        setenv("GDK_GL", "disable", 0);
-        wxApp::SetInstance(new Cdocx2kvrApp);
-        if (!wxEntryStart(argc, argv)) {
-            // wx has said why on the error output and deleted the application object.
-            return false;
+        const Docx2kvrGui* table = Load();
+        if (table && table->start(&argc, argv)) {
+            gui = table;
         }
-        state = State::Started;
-        return true;
+        return gui;
     }
 
 private:
-    enum class State { Untried, Started, Failed };
+    static const Docx2kvrGui* Load()
+    {
+        const std::string path = ModulePath();
+        void* module = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            // The messages still reach the error output; this says why they are not boxes.
+            std::fprintf(stderr, "docx2kvr: no windows: %s\n",
+                         path.empty() ? "the program's folder is unknown" : dlerror());
+            return nullptr;
+        }
+        auto entry = reinterpret_cast<Docx2kvrGuiEntry>(dlsym(module, DOCX2KVR_GUI_ENTRY));
+        const Docx2kvrGui* table = entry ? entry() : nullptr;
+        if (!table || table->version != DOCX2KVR_GUI_VERSION) {
+            std::fprintf(stderr, "docx2kvr: no windows: %s is of another build\n", path.c_str());
+            return nullptr;
+        }
+        return table;
+    }
+
     int argc;
     char** argv;
-    State state = State::Untried;
+    bool tried = false;
+    const Docx2kvrGui* gui = nullptr;
 };
 
 // Message boxes, with the toolkit started for the first one; the error output when it
@@ -93,16 +120,16 @@ public:
 
     void Message(const wxString& text, MessageKind kind) override
     {
-        if (gui.Start()) {
-            boxes.Message(text, kind);
+        if (const Docx2kvrGui* boxes = gui.Start()) {
+            boxes->message(text.utf8_str(), static_cast<int>(kind));
         } else {
             Fallback([&] { ShowMessage(text, kind); });
         }
     }
     Answer Ask(const wxString& text, QuestionButtons buttons) override
     {
-        if (gui.Start()) {
-            return boxes.Ask(text, buttons);
+        if (const Docx2kvrGui* boxes = gui.Start()) {
+            return static_cast<Answer>(boxes->ask(text.utf8_str(), static_cast<int>(buttons)));
         }
         Answer answer = Answer::Cancel;
         Fallback([&] { answer = AskQuestion(text, buttons); });
@@ -119,11 +146,10 @@ private:
 
     LazyGui& gui;
     MessageSink* previous;
-    MessageBoxSink boxes{"docx2kvr"};
 };
 
 // Watches the progress of a conversion and shows the progress window once the conversion
-// has run for kProgressDelay; the window then takes the progress over.
+// has run for kProgressDelay; from then on it hands every position to the window.
 class DelayedProgressWindow : public ProgressSink {
 public:
     explicit DelayedProgressWindow(LazyGui& gui) : gui(gui) {}
@@ -141,23 +167,27 @@ public:
 
     void SetPosition(int position) override
     {
-        if (window || !watching || std::chrono::steady_clock::now() - start < kProgressDelay) {
+        if (window) {
+            module->setProgress(window, position);
+            return;
+        }
+        if (!watching || std::chrono::steady_clock::now() - start < kProgressDelay) {
             return;
         }
         watching = false;
-        if (!gui.Start()) {
-            return;
-        }
-        // The window installs itself as the receiver of the progress from here on.
-        window = ShowProgress(path);
+        module = gui.Start();
+        window = module ? module->showProgress(path.utf8_str()) : nullptr;
         if (window) {
-            window->SetPosition(position);
+            module->setProgress(window, position);
         }
     }
 
     void Close()
     {
-        window.reset();
+        if (window) {
+            module->closeProgress(window);
+            window = nullptr;
+        }
         if (previous || watching) {
             SetProgressSink(previous);
             previous = nullptr;
@@ -171,8 +201,8 @@ private:
     wxString path;
     ProgressSink* previous = nullptr;
     bool watching = false;
-    std::unique_ptr<CTaskProgressDialog, void (*)(CTaskProgressDialog*)> window{
-        nullptr, [](CTaskProgressDialog* dialog) { delete dialog; }};
+    const Docx2kvrGui* module = nullptr;
+    void* window = nullptr;
 };
 
 const char kUsage[] = "Usage: docx2kvr FILE.docx\n"

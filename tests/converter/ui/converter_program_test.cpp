@@ -1,3 +1,15 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <thread>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -15,6 +27,9 @@
 #include "converter/ui/task_progress_dialog.h"
 #include "tests/support/screen_image.h"
 
+// Xlib last: its macros (None, Status, Bool) clash with names in other headers.
+#include <X11/Xlib.h>
+
 namespace varek {
 namespace {
 
@@ -27,14 +42,28 @@ struct ProgramResult {
     wxString output;
 };
 
+const wxString kBuiltProgram = VAREK_BINARY_DIR "/converter/docx2kvr";
+
+// Where and how the program is started, when not the built one from the test's folder.
+struct ProgramPlace {
+    wxString program = kBuiltProgram;
+    wxString workingFolder;
+    std::map<wxString, wxString> environment; // added to the test's own
+};
+
 // Runs the built converter with `path` as its one argument (no shell), bounded in time so
 // that a message box nobody answers cannot hang the test.
 ProgramResult RunProgram(const std::vector<wxString>& args, const wxString& dataHome,
                          bool messagesToStderr, bool display = true,
-                         const wxString& displayName = wxString())
+                         const wxString& displayName = wxString(),
+                         const ProgramPlace& place = ProgramPlace())
 {
     wxExecuteEnv env;
     wxGetEnvMap(&env.env);
+    for (const auto& [name, value] : place.environment) {
+        env.env[name] = value;
+    }
+    env.cwd = place.workingFolder;
     env.env["XDG_DATA_HOME"] = dataHome;
     if (messagesToStderr) {
         env.env["VAREK_MESSAGES_TO_STDERR"] = "1";
@@ -48,8 +77,7 @@ ProgramResult RunProgram(const std::vector<wxString>& args, const wxString& data
         env.env["DISPLAY"] = displayName;
         env.env.erase("WAYLAND_DISPLAY");
     }
-    const wxString program = VAREK_BINARY_DIR "/converter/docx2kvr";
-    std::vector<const wchar_t*> argv = {L"timeout", L"60", program.wc_str()};
+    std::vector<const wchar_t*> argv = {L"timeout", L"60", place.program.wc_str()};
     for (const wxString& arg : args) {
         argv.push_back(arg.wc_str());
     }
@@ -150,6 +178,190 @@ TEST(Docx2kvrProgram, HelpAndNoArgumentPrintTheUsage)
         EXPECT_FALSE(result.errors.Contains("Cannot unzip"));
     }
     EXPECT_FALSE(wxFileName::Exists(VAREK_BINARY_DIR "/--help.kvr"));
+}
+
+// The libraries the loader opened during a run, from its own account of them.
+std::vector<wxString> LoadedLibraries(const wxString& loaderLog)
+{
+    std::vector<wxString> files;
+    for (const wxString& line : wxSplit(loaderLog, '\n')) {
+        const int at = line.Find("file=");
+        if (at != wxNOT_FOUND) {
+            files.push_back(line.Mid(at + 5).BeforeFirst(' ').BeforeFirst(';'));
+        }
+    }
+    return files;
+}
+
+bool AnyContains(const std::vector<wxString>& files, const wxString& part)
+{
+    return std::any_of(files.begin(), files.end(),
+                       [&](const wxString& file) { return file.Contains(part); });
+}
+
+// The program links no GUI: the toolkit's libraries (and the module holding its windows)
+// are opened only once a message must be shown on a display.
+TEST(Docx2kvrProgram, OpensTheToolkitOnlyForAWindow)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "Lease.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Текст договора"})));
+    const wxString missing = temp.path + "missing.docx";
+    ProgramPlace place;
+    place.environment["LD_DEBUG"] = "files";
+    struct Case {
+        const char* what;
+        std::vector<wxString> args;
+        bool display;
+        int exitCode;
+        bool toolkit;
+    };
+    const Case cases[] = {
+        {"help", {"--help"}, true, 0, false},
+        {"quick conversion on a display", {input}, true, 0, false},
+        {"message without a display", {missing}, false, 1, false},
+        // A display that cannot be reached: the module is opened, fails to start the toolkit
+        // and the message falls back to the error output.
+        {"message on an unreachable display", {missing}, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool unreachable = c.display && c.args[0] == missing;
+        ProgramResult result = RunProgram(c.args, temp.path + "data", false, c.display,
+                                          unreachable ? ":4093" : "", place);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        const std::vector<wxString> files = LoadedLibraries(result.errors);
+        ASSERT_FALSE(files.empty()) << result.errors;
+        EXPECT_EQ(AnyContains(files, "libgtk-3"), c.toolkit);
+        EXPECT_EQ(AnyContains(files, "libwx_gtk3u_core"), c.toolkit);
+        EXPECT_EQ(AnyContains(files, "/converter/docx2kvr_gui.so"), c.toolkit);
+        EXPECT_FALSE(AnyContains(files, "webkit")) << "the web engine is never needed";
+        if (c.exitCode == 1) {
+            EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing));
+        }
+    }
+}
+
+// The window module is taken from the program's own folder only. A program without one
+// beside it converts all the same and says its messages on the error output, even with a
+// module in the current folder and on the library path (opening that one would show a
+// message box and hold the run until its time limit).
+TEST(Docx2kvrProgram, TakesItsWindowsOnlyFromBesideItself)
+{
+    TempFolder temp;
+    ASSERT_TRUE(wxFileName::Mkdir(temp.path + "bin"));
+    const wxString program = temp.path + "bin/docx2kvr";
+    ASSERT_TRUE(wxCopyFile(kBuiltProgram, program));
+    ASSERT_EQ(chmod(program.utf8_str(), 0755), 0);
+    ASSERT_TRUE(
+        wxCopyFile(VAREK_BINARY_DIR "/converter/docx2kvr_gui.so", temp.path + "docx2kvr_gui.so"));
+    ProgramPlace place;
+    place.program = program;
+    place.workingFolder = temp.path;
+    place.environment["LD_LIBRARY_PATH"] = temp.path;
+
+    const wxString input = temp.path + "Lease.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Текст договора"})));
+    ProgramResult result = RunProgram({input}, temp.path + "data", false, true, "", place);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_TRUE(wxFileName::FileExists(temp.path + "Lease.kvr"));
+
+    const wxString missing = temp.path + "missing.docx";
+    result = RunProgram({missing}, temp.path + "data", false, true, "", place);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errors.Contains("docx2kvr: no windows: ")) << result.errors;
+    EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing)) << result.errors;
+}
+
+// A viewable top-level window of the display with the given title, or 0.
+Window FindTopLevel(Display* display, const char* title)
+{
+    Window root = 0, parent = 0, found = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        return 0;
+    }
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(display, children[i], &name) && name && std::strcmp(name, title) == 0 &&
+            XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable) {
+            found = children[i];
+        }
+        if (name) {
+            XFree(name);
+        }
+    }
+    XFree(children);
+    return found;
+}
+
+// With a display, a failure shows the program's message box: a window titled with the
+// program's name, light, with dark text on it, until the user closes it.
+TEST(Docx2kvrProgram, ShowsAMessageBoxOnTheDisplay)
+{
+    TempFolder temp;
+    const std::string missing = (temp.path + "missing.docx").utf8_string();
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        if (std::strncmp(*entry, "VAREK_MESSAGES_TO_STDERR=", 25) != 0 &&
+            std::strncmp(*entry, "XDG_DATA_HOME=", 14) != 0) {
+            environment.emplace_back(*entry);
+        }
+    }
+    environment.push_back("XDG_DATA_HOME=" + (temp.path + "data").utf8_string());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    const std::string program = kBuiltProgram.utf8_string();
+    std::string timeout = "timeout", limit = "60";
+    std::vector<char*> argv = {timeout.data(), limit.data(), const_cast<char*>(program.c_str()),
+                               const_cast<char*>(missing.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawnp(&pid, "timeout", nullptr, nullptr, argv.data(), envp.data()), 0);
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    wxImage shot;
+    wxRect where;
+    int dark = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (dark == 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const Window box = FindTopLevel(display, "docx2kvr");
+        XWindowAttributes attributes;
+        if (!box || !XGetWindowAttributes(display, box, &attributes)) {
+            continue;
+        }
+        where = wxRect(attributes.x, attributes.y, attributes.width, attributes.height);
+        shot = testing::ScreenImage(where);
+        dark = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y) {
+            for (int x = 0; x < shot.GetWidth(); ++x) {
+                dark += shot.GetRed(x, y) < 100 && shot.GetGreen(x, y) < 100 &&
+                        shot.GetBlue(x, y) < 100;
+            }
+        }
+    }
+    XCloseDisplay(display);
+    int status = 0;
+    const bool stillRunning = waitpid(pid, &status, WNOHANG) == 0;
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
+
+    EXPECT_TRUE(stillRunning) << "the box waits for its OK";
+    ASSERT_TRUE(shot.IsOk()) << "no window titled docx2kvr appeared";
+    EXPECT_GT(where.width, where.height);
+    EXPECT_GE(where.height, 40);
+    // Mostly the light face of the box, with a line of text and a button's label on it.
+    const unsigned char* face = shot.GetData() + 3 * (where.width / 2);
+    EXPECT_GT(face[0], 180) << "top middle of the box";
+    EXPECT_GT(dark, 50);
+    EXPECT_LT(dark, where.width * where.height / 4);
 }
 
 TEST(CTaskProgressDialog, ShowsTheFileAndFollowsTheProgress)
