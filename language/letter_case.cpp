@@ -42,8 +42,10 @@ bool IsSkipped(wxUniChar c)
 
 wxString UpperKeepingSpaces(const wxString& text)
 {
-    wxString out = text.Upper();
-    out.Replace(L"&NBSP;", L"&nbsp;");
+    wxString out = ToUpper(text);
+    if (out.find(L"&NBSP;") != wxString::npos) {
+        out.Replace(L"&NBSP;", L"&nbsp;");
+    }
     return out;
 }
 
@@ -136,7 +138,7 @@ wxString ApplyTransformation(const wxString& value, int transformation, int kind
     case kTransformCapitalizeFirst:
         return CapitalizeFirst(value);
     case kTransformLower:
-        return value.Lower();
+        return ToLower(value);
     case kTransformTitle:
         return TitleCaseEnglish(value);
     case kTransformAbbreviation:
@@ -168,7 +170,7 @@ wxString ApplyTransformation(const wxString& value, int transformation, int kind
     if (firstIndex == kTransformUpper)
         return UpperKeepingSpaces(result);
     if (firstIndex == kTransformLower)
-        return result.Lower();
+        return ToLower(result);
     return result;
 }
 

@@ -183,21 +183,17 @@ inline wxString RemoveChar(const wxString& s, wchar_t c)
     return out;
 }
 
-// towupper of `c` under the UTF-8 character type every program sets, without the library's
-// table walk for the letters templates are written in: Latin and Cyrillic letters are mapped
-// here, everything else by towupper.
+using varek::IsLetter;
+using varek::IsUpperLetter;
+
 inline wchar_t UpperLetter(wchar_t c)
 {
-    if (c < 0x80) {
-        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 0x20) : c;
-    }
-    if (c >= 0x400 && c <= 0x45F) {
-        if (c >= 0x450) {
-            return static_cast<wchar_t>(c - 0x50);
-        }
-        return c >= 0x430 ? static_cast<wchar_t>(c - 0x20) : c;
-    }
-    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    return ToUpperChar(c);
+}
+
+inline wchar_t LowerLetter(wchar_t c)
+{
+    return ToLowerChar(c);
 }
 
 inline wxString Upper(const wxString& s)
@@ -208,9 +204,6 @@ inline wxString Upper(const wxString& s)
     }
     return out;
 }
-
-using varek::IsLetter;
-using varek::IsUpperLetter;
 
 inline bool IsDigit(wxUniChar c)
 {

@@ -5,52 +5,52 @@
 
 namespace varek {
 
-bool IsWhiteSpace(wchar_t c)
+bool IsWhiteSpaceBeyondLatin(wchar_t c)
 {
     return std::iswspace(static_cast<wint_t>(c)) != 0;
 }
 
-bool IsLetter(wchar_t c)
+bool IsLetterBeyondCyrillic(wchar_t c)
 {
     return std::iswalpha(static_cast<wint_t>(c)) != 0;
 }
 
-bool IsUpperLetter(wchar_t c)
-{
-    return std::iswupper(static_cast<wint_t>(c)) != 0;
-}
-
-bool IsLowerLetter(wchar_t c)
-{
-    return std::iswlower(static_cast<wint_t>(c)) != 0;
-}
-
-wchar_t ToUpperChar(wchar_t c)
+wchar_t UpperLetterBeyondCyrillic(wchar_t c)
 {
     return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
 }
 
-wchar_t ToLowerChar(wchar_t c)
+wchar_t LowerLetterBeyondCyrillic(wchar_t c)
 {
     return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
 }
 
+bool IsUpperLetterBeyondCyrillic(wchar_t c)
+{
+    return std::iswupper(static_cast<wint_t>(c)) != 0;
+}
+
+bool IsLowerLetterBeyondCyrillic(wchar_t c)
+{
+    return std::iswlower(static_cast<wint_t>(c)) != 0;
+}
+
 wxString ToUpper(const wxString& text)
 {
-    std::wstring out(text.wc_str(), text.length());
-    for (wchar_t& c : out) {
-        c = ToUpperChar(c);
+    wxString out(text);
+    for (wxString::iterator it = out.begin(); it != out.end(); ++it) {
+        *it = ToUpperChar(static_cast<wchar_t>((*it).GetValue()));
     }
-    return wxString(out);
+    return out;
 }
 
 wxString ToLower(const wxString& text)
 {
-    std::wstring out(text.wc_str(), text.length());
-    for (wchar_t& c : out) {
-        c = ToLowerChar(c);
+    wxString out(text);
+    for (wxString::iterator it = out.begin(); it != out.end(); ++it) {
+        *it = ToLowerChar(static_cast<wchar_t>((*it).GetValue()));
     }
-    return wxString(out);
+    return out;
 }
 
 wxString TrimWhiteSpace(const wxString& text)
@@ -99,35 +99,49 @@ bool IsAllUpperCase(const wxString& text)
     return letter;
 }
 
-wxString CapitalizeFirst(const wxString& textIn)
+namespace {
+
+// CapitalizeFirst of a text in which no double quote is followed by two blanks.
+wxString CapitalizeFirstOf(const wxString& text)
 {
-    wxString text(textIn);
-    if (text.find(L"\"  ") != wxString::npos) {
-        text.Replace(L"\"  ", L"\"");
-    }
-    const bool quoted = !text.empty() && text[0] == '"';
+    const wchar_t* const p = text.wc_str();
+    const size_t n = text.length();
+    const bool quoted = n > 0 && p[0] == L'"';
     size_t begin = 0;
     if (quoted) {
-        while (begin < text.length() && text[begin] == '"') {
+        while (begin < n && p[begin] == L'"') {
             ++begin;
         }
     }
-    while (begin < text.length() && IsWhiteSpace(text[begin])) {
+    while (begin < n && IsWhiteSpace(p[begin])) {
         ++begin;
     }
-    wxString out;
-    out.reserve(text.length() - begin + 1);
+    // Written in place into a string of the final length: a string grown letter by letter
+    // costs a call per letter.
+    wxString out(L'"', n - begin + (quoted ? 1 : 0));
+    wxString::iterator o = out.begin();
     if (quoted) {
-        out += '"';
+        ++o;
     }
-    if (begin == text.length()) {
-        return out;
-    }
-    out += ToUpperChar(text[begin]);
-    for (size_t i = begin + 1; i < text.length(); ++i) {
-        out += ToLowerChar(text[i]);
+    if (begin < n) {
+        *o++ = ToUpperChar(p[begin]);
+        for (size_t i = begin + 1; i < n; ++i) {
+            *o++ = ToLowerChar(p[i]);
+        }
     }
     return out;
+}
+
+} // namespace
+
+wxString CapitalizeFirst(const wxString& text)
+{
+    if (text.find(L"\"  ") == wxString::npos) {
+        return CapitalizeFirstOf(text);
+    }
+    wxString cleaned(text);
+    cleaned.Replace(L"\"  ", L"\"");
+    return CapitalizeFirstOf(cleaned);
 }
 
 long long LeadingInteger(const wxString& text)

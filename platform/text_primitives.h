@@ -9,12 +9,85 @@
 
 namespace varek {
 
-bool IsWhiteSpace(wchar_t c);
-bool IsLetter(wchar_t c);
-bool IsUpperLetter(wchar_t c);
-bool IsLowerLetter(wchar_t c);
-wchar_t ToUpperChar(wchar_t c);
-wchar_t ToLowerChar(wchar_t c);
+// The library's answers for the characters the inline functions below do not settle.
+bool IsWhiteSpaceBeyondLatin(wchar_t c);
+bool IsLetterBeyondCyrillic(wchar_t c);
+wchar_t UpperLetterBeyondCyrillic(wchar_t c);
+wchar_t LowerLetterBeyondCyrillic(wchar_t c);
+bool IsUpperLetterBeyondCyrillic(wchar_t c);
+bool IsLowerLetterBeyondCyrillic(wchar_t c);
+
+// Templates are written in Latin and Cyrillic letters: those are tested and mapped here,
+// without the library's table walk, with the answers the UTF-8 character type gives.
+inline bool IsWhiteSpace(wchar_t c)
+{
+    if (c < 0x80) {
+        return c == L' ' || (c >= L'\t' && c <= L'\r');
+    }
+    return c >= 0x1680 && IsWhiteSpaceBeyondLatin(c);
+}
+
+inline bool IsLetter(wchar_t c)
+{
+    if (c < 0x80) {
+        return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+    }
+    if (c >= 0x400 && c <= 0x45F) {
+        return true;
+    }
+    return IsLetterBeyondCyrillic(c);
+}
+
+inline wchar_t ToUpperChar(wchar_t c)
+{
+    if (c < 0x80) {
+        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 0x20) : c;
+    }
+    if (c >= 0x400 && c <= 0x45F) {
+        if (c >= 0x450) {
+            return static_cast<wchar_t>(c - 0x50);
+        }
+        return c >= 0x430 ? static_cast<wchar_t>(c - 0x20) : c;
+    }
+    return UpperLetterBeyondCyrillic(c);
+}
+
+inline wchar_t ToLowerChar(wchar_t c)
+{
+    if (c < 0x80) {
+        return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 0x20) : c;
+    }
+    if (c >= 0x400 && c <= 0x45F) {
+        if (c < 0x410) {
+            return static_cast<wchar_t>(c + 0x50);
+        }
+        return c < 0x430 ? static_cast<wchar_t>(c + 0x20) : c;
+    }
+    return LowerLetterBeyondCyrillic(c);
+}
+
+inline bool IsUpperLetter(wchar_t c)
+{
+    if (c < 0x80) {
+        return c >= L'A' && c <= L'Z';
+    }
+    if (c >= 0x400 && c <= 0x45F) {
+        return c < 0x430;
+    }
+    return IsUpperLetterBeyondCyrillic(c);
+}
+
+inline bool IsLowerLetter(wchar_t c)
+{
+    if (c < 0x80) {
+        return c >= L'a' && c <= L'z';
+    }
+    if (c >= 0x400 && c <= 0x45F) {
+        return c >= 0x430;
+    }
+    return IsLowerLetterBeyondCyrillic(c);
+}
+
 wxString ToUpper(const wxString& text);
 wxString ToLower(const wxString& text);
 

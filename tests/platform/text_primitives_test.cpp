@@ -1,6 +1,7 @@
 #include "platform/text_primitives.h"
 
 #include <climits>
+#include <cwctype>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,32 @@ TEST(TextPrimitives, CyrillicAndLatinLettersAndTheirCase)
     EXPECT_EQ(ToLower(U("ЁЛКА И ЯБЛОКО, TREE")), U("ёлка и яблоко, tree"));
 }
 
+// The letter tests and maps answer Latin and Cyrillic themselves; every answer must be the
+// character type's own, for every character there is.
+TEST(TextPrimitives, LetterTestsAndMapsAgreeWithTheCharacterType)
+{
+    int differences = 0;
+    for (wint_t w = 0; w <= 0x110000; ++w) {
+        const auto c = static_cast<wchar_t>(w);
+        const bool same = IsWhiteSpace(c) == (std::iswspace(w) != 0) &&
+                          IsLetter(c) == (std::iswalpha(w) != 0) &&
+                          IsUpperLetter(c) == (std::iswupper(w) != 0) &&
+                          IsLowerLetter(c) == (std::iswlower(w) != 0) &&
+                          ToUpperChar(c) == static_cast<wchar_t>(std::towupper(w)) &&
+                          ToLowerChar(c) == static_cast<wchar_t>(std::towlower(w));
+        if (!same && ++differences <= 5) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(w);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 TEST(TextPrimitives, AllUpperCaseNeedsALetter)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"ООО", true},         {"ООО «РОМАШКА» 2", true}, {"ООО \"РОГА\" 2", true},
-        {"IBM-ЦЕНТР", true},   {"Ооо", false},            {"ООО Рога", false},
-        {"123", false},        {"123 -", false},          {"", false},
+        {"ООО", true},  {"ООО «РОМАШКА» 2", true}, {"ООО \"РОГА\" 2", true}, {"IBM-ЦЕНТР", true},
+        {"Ооо", false}, {"ООО Рога", false},       {"123", false},           {"123 -", false},
+        {"", false},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(IsAllUpperCase(U(text)), expected) << text;
