@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "converter/docx_xml_tree.h"
@@ -7,7 +8,11 @@
 
 namespace varek {
 
+class CPar;
 class CRaz;
+
+// Takes a finished group of the converted section over.
+using GroupHandler = std::function<void(std::unique_ptr<CPar> group)>;
 
 // Values carried from one paragraph to the next through a whole conversion.
 struct ConversionContext {
@@ -40,6 +45,8 @@ public:
     ConversionContext context;
     // False when the document part could not be opened (its loader showed why).
     bool documentOpened = false;
+    // Groups handed to a GroupHandler instead of being kept in `section`.
+    int groupsHandedOver = 0;
 
 private:
     mutable std::unique_ptr<StyleIndex> styleIndex;

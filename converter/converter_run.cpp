@@ -112,35 +112,47 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     if (options.onConversionStart) {
         options.onConversionStart(inputPath);
     }
-    auto result = std::make_unique<ConversionResult>();
-    {
-        NamingSink naming(inputPath);
-        ConvertDocument(*result, work.path);
-    }
-    if (!result->section || result->section->groups.IsEmpty()) {
-        // A document part that could not be opened has already said so.
-        if (result->documentOpened) {
-            ShowMessage("Nothing to import from " + inputPath, MessageKind::Error);
-        }
-        return 1;
-    }
-    SetProgressPosition(1000);
-
-    ConvertedTemplate document;
-    document.BuildSkeleton(std::move(*result->section),
-                           options.year ? options.year : CurrentYear());
-    result.reset(); // what is left of it (the styles) is not needed for writing
-
     const wxString output = TemplatePathFor(inputPath);
     wxFileName in(inputPath), out(output);
     in.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     out.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const bool overInput = in.GetFullPath() == out.GetFullPath();
+
+    ConversionResult result;
+    bool converted = false;
+    // Converts the document, handing each group over as soon as it is finished; true when
+    // there was anything to import.
+    const auto convert = [&](const GroupHandler& take) {
+        converted = true;
+        NamingSink naming(inputPath);
+        ConvertDocument(result, work.path, take);
+        if (result.groupsHandedOver == 0) {
+            return false;
+        }
+        SetProgressPosition(1000);
+        return true;
+    };
+    // The groups go into the file as they are made: the converted document is never held
+    // whole.
     wxString error;
-    if (in.GetFullPath() == out.GetFullPath()) {
-        ShowMessage("Cannot write " + output, MessageKind::Error);
+    StreamedWriteResult written = StreamedWriteResult::Abandoned;
+    if (!overInput) {
+        written = WriteTemplateFileAsMade(output, options.year ? options.year : CurrentYear(),
+                                          convert, &error);
+    }
+    if (!converted) {
+        // No file could be begun: the document is read all the same, so that its own faults
+        // and an empty document are told as they would be otherwise.
+        convert([](std::unique_ptr<CPar>) {});
+    }
+    if (result.groupsHandedOver == 0) {
+        // A document part that could not be opened has already said so.
+        if (result.documentOpened) {
+            ShowMessage("Nothing to import from " + inputPath, MessageKind::Error);
+        }
         return 1;
     }
-    if (!WriteTemplateFile(output, document, &error)) {
+    if (written != StreamedWriteResult::Written) {
         ShowMessage("Cannot write " + output + (error.empty() ? wxString() : ": " + error),
                     MessageKind::Error);
         return 1;

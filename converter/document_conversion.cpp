@@ -122,7 +122,8 @@ DocxNode* FindBody(DocxNode& document)
 // before it is added; no block depends on the marks of a later one.
 class SectionBuilder {
 public:
-    explicit SectionBuilder(ConversionResult& result) : result(result)
+    explicit SectionBuilder(ConversionResult& result, const GroupHandler* takeGroup = nullptr)
+        : result(result), takeGroup(takeGroup)
     {
         result.section = std::make_unique<CRaz>();
     }
@@ -149,6 +150,7 @@ public:
                 if (previous && previous->items.IsEmpty()) {
                     previous->items.AddNew()->onOff = 1;
                 }
+                HandOverFinished();
             } else {
                 if (!current) {
                     OpenFirstGroup(section);
@@ -171,9 +173,25 @@ public:
         if (current && current->items.IsEmpty()) {
             current->items.AddNew()->onOff = 1;
         }
+        current = nullptr;
+        HandOverFinished();
     }
 
 private:
+    // Every group but the current one is finished: later blocks change the current group
+    // only.
+    void HandOverFinished()
+    {
+        if (!takeGroup) {
+            return;
+        }
+        CRaz& section = *result.section;
+        while (section.groups.GetSize() > (current ? 1 : 0)) {
+            (*takeGroup)(section.groups.Detach(0));
+            ++result.groupsHandedOver;
+        }
+    }
+
     void OpenFirstGroup(CRaz& section)
     {
         current = section.groups.AddNew();
@@ -182,6 +200,7 @@ private:
     }
 
     ConversionResult& result;
+    const GroupHandler* takeGroup;
     CPar* current = nullptr;
     bool centredRun = false;
 };
@@ -229,13 +248,14 @@ void ConvertDocumentTree(ConversionResult& result, DocxXmlTree& document)
     ConvertBlockList(blocks, result);
 }
 
-void ConvertDocument(ConversionResult& result, const wxString& folder)
+void ConvertDocument(ConversionResult& result, const wxString& folder,
+                     const GroupHandler& takeGroup)
 {
     wxString base = folder.EndsWith("/") ? folder : folder + "/";
     result.styles = std::make_unique<DocxXmlTree>(DocxXmlTree::LoadStyles(base));
     const StyleIndex& styles = result.StyleTable();
     // Each block is converted as soon as it is read: the document is never held whole.
-    SectionBuilder builder(result);
+    SectionBuilder builder(result, takeGroup ? &takeGroup : nullptr);
     const auto convert = [&](DocxNode& block) {
         AnnotateBlock(block, styles, result);
         builder.Add(block);

@@ -13,7 +13,11 @@ namespace varek {
 // become items; empty paragraphs end the item before them with line breaks. Each block is
 // converted as soon as it is read, with the result ConvertDocumentTree gives on the whole
 // tree; the progress bar follows the bytes read.
-void ConvertDocument(ConversionResult& result, const wxString& folder);
+// With `takeGroup`, each group is handed over as soon as it is finished (when the next one
+// opens; the last one at the end), so that the section holds at most the group being made
+// and is left empty; result.groupsHandedOver counts them.
+void ConvertDocument(ConversionResult& result, const wxString& folder,
+                     const GroupHandler& takeGroup = {});
 
 // The same on a document tree already read (its blocks counted in g_BlockCounter), in two
 // passes that move the progress bar per block.

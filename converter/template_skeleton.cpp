@@ -174,4 +174,93 @@ bool WriteTemplateFile(const wxString& path, ConvertedTemplate& document, wxStri
     return written;
 }
 
+StreamedWriteResult
+WriteTemplateFileAsMade(const wxString& path, int year,
+                        const std::function<bool(const GroupHandler&)>& makeGroups, wxString* error)
+{
+    CBody body;
+    BuildTemplateText(body, year, [](CRaz&) {});
+    CShell& text = body.templateText;
+
+    struct PieceNotWritten {
+        int code; // errno of the failed write, given back to the file writer
+    };
+    bool abandoned = false;
+    wxString archiveError;
+    const bool written = WriteFileAtomically(
+        path,
+        [&](const FileChunkWriter& write, const FilePatchWriter& patch) {
+            CArchive archive(
+                [&](std::string_view bytes) {
+                    if (!write(bytes)) {
+                        throw PieceNotWritten{errno};
+                    }
+                },
+                kTemplateWritePiece);
+            int failedWrite = 0;
+            // Runs one storing step; false once any step has failed.
+            const auto store = [&](auto&& step) {
+                if (failedWrite != 0 || !archiveError.empty()) {
+                    return false;
+                }
+                try {
+                    step();
+                    return true;
+                } catch (const PieceNotWritten& failure) {
+                    failedWrite = failure.code;
+                } catch (const CArchiveException& e) {
+                    archiveError = wxString::FromUTF8(e.what());
+                }
+                return false;
+            };
+
+            // The bytes of CBody::Serialize, the main text's groups taken as they come.
+            std::uint64_t countAt = 0;
+            store([&] {
+                archive.WriteString(kTemplateVersion);
+                body.pageSetup.Serialize(archive);
+                text.format.Serialize(archive);
+                archive.WriteInt32(text.parts.GetSize());
+                text.parts.GetAt(0)->Serialize(archive);
+                text.parts.GetAt(1)->format.Serialize(archive);
+                countAt = archive.StoredSize();
+                archive.WriteInt32(0); // the group count, written over at the end
+            });
+            std::int32_t groups = 0;
+            const GroupHandler take = [&](std::unique_ptr<CPar> group) {
+                group->shell.format.Clear();
+                if (store([&] { group->Serialize(archive); })) {
+                    ++groups;
+                }
+            };
+            if (!makeGroups(take)) {
+                abandoned = true;
+                return false;
+            }
+            const bool stored = store([&] {
+                text.parts.GetAt(2)->Serialize(archive);
+                body.interview.Serialize(archive);
+                archive.Flush();
+            });
+            if (!stored) {
+                errno = failedWrite;
+                return false;
+            }
+            CArchive count;
+            count.WriteInt32(groups);
+            return patch(countAt, count.Bytes());
+        },
+        error);
+    if (written) {
+        return StreamedWriteResult::Written;
+    }
+    if (abandoned) {
+        return StreamedWriteResult::Abandoned;
+    }
+    if (!archiveError.empty() && error) {
+        *error = archiveError;
+    }
+    return StreamedWriteResult::Failed;
+}
+
 } // namespace varek

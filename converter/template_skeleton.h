@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
+#include "converter/conversion_result.h"
 #include "core/template_file.h"
 
 namespace varek {
-
-class CRaz;
 
 // The converter's own document: one template body, built around the converted section.
 class ConvertedTemplate {
@@ -31,6 +32,29 @@ int CurrentYear();
 // Writes the document's body as a template file, atomically. False (with the reason in
 // `error`) when the file could not be written; an older file then stays whole.
 [[nodiscard]] bool WriteTemplateFile(const wxString& path, ConvertedTemplate& document,
-                       wxString* error = nullptr);
+                                     wxString* error = nullptr);
+
+} // namespace varek
+
+namespace varek {
+
+enum class StreamedWriteResult {
+    Written,
+    Abandoned, // the groups' maker had nothing to write
+    Failed,    // `error` says why
+};
+
+// Writes the converted template of BuildSkeleton while its main text is still being made,
+// so that the groups are never held all at once: `makeGroups` hands the main text's groups
+// in order to the handler it is given, each stored and dropped at once (the nested shell's
+// format item cleared, as a moved section has it). It returns false when there is nothing to
+// write. The group count before the groups is written over a placeholder at the end. Only a
+// whole file replaces the old one; a failure or an abandoned write leaves the old file as
+// it was and no temporary file behind. The handler never throws: after a failure it drops
+// the later groups, and the file is not written.
+[[nodiscard]] StreamedWriteResult
+WriteTemplateFileAsMade(const wxString& path, int year,
+                        const std::function<bool(const GroupHandler&)>& makeGroups,
+                        wxString* error = nullptr);
 
 } // namespace varek

@@ -104,6 +104,7 @@ void CArchive::Flush()
 {
     if (sink && !data.empty()) {
         sink(data);
+        handed += data.size();
         data.clear();
     }
 }

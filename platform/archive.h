@@ -68,6 +68,9 @@ public:
     const std::string& Bytes() const { return data; }
     // Hands the bytes not yet handed over to the sink; nothing without a sink.
     void Flush();
+    // How many bytes were stored, those already handed to the sink included: the offset in
+    // the written file of the next byte stored.
+    std::uint64_t StoredSize() const { return handed + data.size(); }
     // Hands the stored bytes to the caller, leaving the archive empty.
     std::string TakeBytes() { return std::move(data); }
 
@@ -173,6 +176,7 @@ private:
     std::size_t position = 0;
     std::function<void(std::string_view)> sink;
     std::size_t pieceSize = 0;
+    std::uint64_t handed = 0; // bytes the sink has taken
 };
 
 // Text conversions used by the archive, exposed for other readers of the same encodings.

@@ -96,6 +96,22 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+bool WriteAllAt(int fd, std::uint64_t offset, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
 std::string FolderOf(const std::string& path)
 {
     size_t slash = path.rfind('/');
@@ -154,6 +170,17 @@ bool WriteFileAtomically(const wxString& path,
                          const std::function<bool(const FileChunkWriter&)>& produce,
                          wxString* error)
 {
+    return WriteFileAtomically(
+        path,
+        [&produce](const FileChunkWriter& write, const FilePatchWriter&) { return produce(write); },
+        error);
+}
+
+bool WriteFileAtomically(
+    const wxString& path,
+    const std::function<bool(const FileChunkWriter&, const FilePatchWriter&)>& produce,
+    wxString* error)
+{
     auto fail = [&](const wxString& message) {
         if (error) {
             *error = message;
@@ -192,10 +219,24 @@ bool WriteFileAtomically(const wxString& path,
         mode = 0666 & ~mask;
     }
 
-    const FileChunkWriter write = [fd](std::string_view bytes) { return WriteAll(fd, bytes); };
+    std::uint64_t written = 0;
+    const FileChunkWriter write = [fd, &written](std::string_view bytes) {
+        if (!WriteAll(fd, bytes)) {
+            return false;
+        }
+        written += bytes.size();
+        return true;
+    };
+    const FilePatchWriter patch = [fd, &written](std::uint64_t offset, std::string_view bytes) {
+        if (offset > written || bytes.size() > written - offset) {
+            errno = EINVAL;
+            return false;
+        }
+        return WriteAllAt(fd, offset, bytes);
+    };
     bool ok = false;
     try {
-        ok = ::fchmod(fd, mode) == 0 && produce(write) && ::fsync(fd) == 0;
+        ok = ::fchmod(fd, mode) == 0 && produce(write, patch) && ::fsync(fd) == 0;
     } catch (...) {
         // A producer that throws leaves neither a descriptor nor a temporary behind.
         ::close(fd);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -31,6 +32,18 @@ using FileChunkWriter = std::function<bool(std::string_view bytes)>;
 [[nodiscard]] bool WriteFileAtomically(const wxString& path,
                                        const std::function<bool(const FileChunkWriter&)>& produce,
                                        wxString* error = nullptr);
+
+// Writes bytes over bytes already written, `offset` bytes from the file's start: false when
+// they could not be written (errno says why; EINVAL for bytes past those written so far).
+using FilePatchWriter = std::function<bool(std::uint64_t offset, std::string_view bytes)>;
+
+// The same, for a file with a field that is known only once the bytes after it are made (a
+// count written before what it counts): `produce` writes a placeholder and, once it knows,
+// writes the field's bytes over it.
+[[nodiscard]] bool WriteFileAtomically(
+    const wxString& path,
+    const std::function<bool(const FileChunkWriter&, const FilePatchWriter&)>& produce,
+    wxString* error = nullptr);
 
 // Reads a whole file into `bytes`; false when it cannot be opened or read.
 [[nodiscard]] bool ReadWholeFile(const wxString& path, std::string& bytes);

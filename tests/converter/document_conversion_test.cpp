@@ -1,5 +1,7 @@
 #include "converter/document_conversion.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -190,7 +192,8 @@ std::string SectionBytes(const ConversionResult& result)
 }
 
 // Converting each block as it is read gives the section the whole tree gives, also where
-// the XML breaks off, blocks sit in content controls or a second body follows.
+// the XML breaks off, blocks sit in content controls or a second body follows; so do the
+// groups handed over one by one, while the section never holds more than the one being made.
 TEST(ConvertDocument, StreamedConversionEqualsTheWholeTree)
 {
     const std::string styles =
@@ -204,10 +207,9 @@ TEST(ConvertDocument, StreamedConversionEqualsTheWholeTree)
         Paragraph({"Heading"}, kCentred) + Paragraph({"1. First"}) + Paragraph({"text ", "more"}) +
         "<w:p/>" + table + Paragraph({"listed"}, "<w:pStyle w:val=\"List\"/>") +
         "<w:p><w:r><w:rPr><w:rStyle w:val=\"Big\"/></w:rPr><w:t>big</w:t></w:r></w:p>" +
-        "<w:sdt><w:sdtPr/><w:sdtContent>" + Paragraph({"2. In control"}) +
-        "<w:sdt><w:sdtContent>" + Paragraph({"nested"}) + table +
-        "</w:sdtContent></w:sdt></w:sdtContent></w:sdt>" + "<w:sdt>" + Paragraph({"no content"}) +
-        "</w:sdt>" + Paragraph({"last"});
+        "<w:sdt><w:sdtPr/><w:sdtContent>" + Paragraph({"2. In control"}) + "<w:sdt><w:sdtContent>" +
+        Paragraph({"nested"}) + table + "</w:sdtContent></w:sdt></w:sdtContent></w:sdt>" +
+        "<w:sdt>" + Paragraph({"no content"}) + "</w:sdt>" + Paragraph({"last"});
     const std::string whole = DocumentXml(body);
     const std::string documents[] = {
         whole,
@@ -216,9 +218,8 @@ TEST(ConvertDocument, StreamedConversionEqualsTheWholeTree)
         whole.substr(0, whole.find("in cell")),
         whole.substr(0, whole.find("nested")),
         // A second body is no body of the document.
-        std::string("<w:document ") + testing::kWordNamespace + "><w:body>" +
-            Paragraph({"one"}) + "</w:body><w:body>" + Paragraph({"two"}) +
-            "</w:body></w:document>",
+        std::string("<w:document ") + testing::kWordNamespace + "><w:body>" + Paragraph({"one"}) +
+            "</w:body><w:body>" + Paragraph({"two"}) + "</w:body></w:document>",
         std::string("<w:document ") + testing::kWordNamespace + "><w:background/>" +
             Paragraph({"outside"}) + "</w:document>",
         std::string("<w:document ") + testing::kWordNamespace + "/>",
@@ -239,13 +240,31 @@ TEST(ConvertDocument, StreamedConversionEqualsTheWholeTree)
         ConvertDocument(streamed, temp.path);
 
         ConversionResult whole;
-        whole.styles = std::make_unique<DocxXmlTree>(DocxXmlTree::ParseStyles(
-            testing::StylesXml(styles)));
+        whole.styles =
+            std::make_unique<DocxXmlTree>(DocxXmlTree::ParseStyles(testing::StylesXml(styles)));
         DocxXmlTree tree = DocxXmlTree::ParseDocument(xml);
         ConvertDocumentTree(whole, tree);
 
         EXPECT_EQ(SectionBytes(streamed), SectionBytes(whole));
         EXPECT_EQ(streamed.documentOpened, whole.documentOpened);
+
+        ConversionResult handing;
+        CRaz taken;
+        int mostHeld = 0;
+        ConvertDocument(handing, temp.path, [&](std::unique_ptr<CPar> group) {
+            mostHeld = std::max(mostHeld, handing.section->groups.GetSize());
+            taken.groups.Add(std::move(group));
+        });
+        EXPECT_EQ(handing.groupsHandedOver, taken.groups.GetSize());
+        if (whole.section) {
+            EXPECT_LE(mostHeld, 1);
+            EXPECT_TRUE(handing.section->groups.IsEmpty());
+            CArchive ar;
+            taken.Serialize(ar);
+            EXPECT_EQ(ar.Bytes(), SectionBytes(whole));
+        } else {
+            EXPECT_EQ(handing.groupsHandedOver, 0);
+        }
         EXPECT_TRUE(messages.messages.empty());
     }
 }

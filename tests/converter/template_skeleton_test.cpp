@@ -1,5 +1,8 @@
 #include "converter/template_skeleton.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <string>
 #include <utility>
 
@@ -155,6 +158,130 @@ TEST(WriteTemplateFile, MissingFolderWritesNothing)
     EXPECT_FALSE(WriteTemplateFile(temp.path + "missing/out.kvr", document, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(wxFileName::Exists(temp.path + "missing"));
+}
+
+// A section of `count` groups, the first the one of MakeSection, each later one with an item
+// of about 300 bytes, so that many of them fill several of the writer's pieces.
+CRaz MakeLongSection(int count)
+{
+    CRaz section = MakeSection();
+    section.GetAt(0)->shell.format.caption = "not copied";
+    for (int i = 1; i < count; ++i) {
+        CPar& group = *section.groups.AddNew();
+        group.format.text = wxString::Format("%d. Heading", i);
+        group.items.AddNew()->text = wxString('x', 100) + wxString::Format(" %d", i);
+    }
+    return section;
+}
+
+// Hands the section's groups over one by one, as the converter makes them.
+bool HandOver(CRaz& section, const GroupHandler& take)
+{
+    while (!section.groups.IsEmpty()) {
+        take(section.groups.Detach(0));
+    }
+    return true;
+}
+
+// Written while its groups are made, the template file is the one written from the whole
+// template: the golden file for one group, and the same bytes for groups past many pieces
+// (the group count before them written over its placeholder at the end).
+TEST(WriteTemplateFileAsMade, WritesTheFileOfTheWholeTemplate)
+{
+    testing::TempFolder temp;
+    for (int count : {1, 3, 4000}) {
+        SCOPED_TRACE(count);
+        CRaz section = MakeLongSection(count);
+        ConvertedTemplate document;
+        document.BuildSkeleton(section, 2026);
+        ASSERT_TRUE(WriteTemplateFile(temp.path + "whole.kvr", document));
+        const wxString path = temp.path + "made.kvr";
+        ASSERT_EQ(
+            WriteTemplateFileAsMade(
+                path, 2026, [&](const GroupHandler& take) { return HandOver(section, take); }),
+            StreamedWriteResult::Written);
+        std::string whole, made;
+        ASSERT_TRUE(ReadWholeFile(temp.path + "whole.kvr", whole));
+        ASSERT_TRUE(ReadWholeFile(path, made));
+        EXPECT_GT(made.size(), count * 100u);
+        EXPECT_TRUE(made == whole); // not EXPECT_EQ: megabytes of bytes in a failure
+        if (count == 1) {
+            std::string golden;
+            ASSERT_TRUE(ReadWholeFile(VAREK_FIXTURES "/converter/skeleton.kvr", golden));
+            EXPECT_EQ(made, golden);
+        }
+    }
+}
+
+// Nothing to write, a group the file form cannot hold, or a disk that takes no more bytes
+// part-way through the groups: the old file stays as it was, no temporary is left beside
+// it, and the groups after a fault are taken without a throw (the converter hands them over
+// from inside the XML parser).
+TEST(WriteTemplateFileAsMade, NothingOrAFaultPartWayLeavesTheOldFile)
+{
+    struct Case {
+        const char* what;
+        int groups;
+        int hugeAt; // the group with more items than the file form holds; -1 none
+        rlim_t fileSizeLimit;
+        bool nothing;
+        StreamedWriteResult expected;
+        const char* error;
+    };
+    const wxString tooMany =
+        wxString::FromUTF8(CArchiveException(CArchiveException::badIndex).what());
+    const Case cases[] = {
+        {"nothing to write", 3, -1, RLIM_INFINITY, true, StreamedWriteResult::Abandoned, ""},
+        {"an unstorable group", 5, 2, RLIM_INFINITY, false, StreamedWriteResult::Failed, ""},
+        {"a write refused part-way", 4000, -1, 200 * 1024, false, StreamedWriteResult::Failed,
+         "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder temp;
+        const wxString path = temp.path + "out.kvr";
+        ASSERT_TRUE(WriteFileAtomically(path, "previous"));
+        CRaz section = MakeLongSection(c.groups);
+        if (c.hugeAt >= 0) {
+            for (int i = 0; i < 65536; ++i) {
+                section.GetAt(c.hugeAt)->items.AddNew();
+            }
+        }
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        rlimit limited = old;
+        limited.rlim_cur = c.fileSizeLimit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        int handed = 0;
+        wxString error;
+        const StreamedWriteResult result = WriteTemplateFileAsMade(
+            path, 2026,
+            [&](const GroupHandler& take) {
+                while (!section.groups.IsEmpty()) {
+                    take(section.groups.Detach(0));
+                    ++handed;
+                }
+                return !c.nothing;
+            },
+            &error);
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldSignal);
+
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(handed, c.groups);
+        if (c.hugeAt >= 0) {
+            EXPECT_EQ(error, tooMany);
+        } else if (*c.error) {
+            EXPECT_TRUE(error.StartsWith("Cannot write " + path)) << error;
+            EXPECT_TRUE(error.Contains(c.error)) << error;
+        }
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes));
+        EXPECT_EQ(bytes, "previous");
+        wxArrayString files; // no temporary left beside it
+        EXPECT_EQ(wxDir::GetAllFiles(temp.path, &files, "*", wxDIR_FILES | wxDIR_HIDDEN), 1u);
+    }
 }
 
 } // namespace

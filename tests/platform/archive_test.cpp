@@ -41,8 +41,11 @@ TEST(ArchiveTest, ASinkGetsTheSameBytesInPieces)
         std::vector<std::string> pieces;
         CArchive ar([&](std::string_view bytes) { pieces.emplace_back(bytes); }, pieceSize);
         store(ar);
+        // Offsets in the written file count the bytes already handed over.
+        EXPECT_EQ(ar.StoredSize(), whole.Bytes().size());
         ar.Flush();
         EXPECT_TRUE(ar.Bytes().empty());
+        EXPECT_EQ(ar.StoredSize(), whole.Bytes().size());
         std::string joined;
         for (const std::string& piece : pieces) {
             EXPECT_FALSE(piece.empty());

@@ -79,6 +79,51 @@ TEST_F(AtomicFileTest, BytesMadeWhileWritingArriveInOrderOrNotAtAll)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// A field known only at the end is written over its placeholder, among bytes already in the
+// file; bytes past those written are refused, and the file then stays as it was.
+TEST_F(AtomicFileTest, PatchesGoOverBytesAlreadyWritten)
+{
+    const wxString path = wxString::FromUTF8((dir / "patched.kvr").string());
+    ASSERT_TRUE(varek::WriteFileAtomically(path, "old"));
+    const std::string head = "count=????;";
+    const std::string tail(70000, 'z');
+    const std::uint64_t size = head.size() + tail.size();
+    struct Case {
+        std::uint64_t offset;
+        std::string bytes;
+        bool ok;
+    };
+    const Case cases[] = {
+        {6, "1234", true},  {0, "C", true},           {size - 1, "!", true},
+        {size, "x", false}, {size - 2, "xyz", false},
+    };
+    std::string expected = "old";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        int code = 0;
+        const bool written = varek::WriteFileAtomically(
+            path, [&](const varek::FileChunkWriter& write, const varek::FilePatchWriter& patch) {
+                if (!write(head) || !write(tail)) {
+                    return false;
+                }
+                const bool patched = patch(c.offset, c.bytes);
+                code = errno;
+                return patched;
+            });
+        EXPECT_EQ(written, c.ok);
+        if (c.ok) {
+            expected = head + tail;
+            expected.replace(c.offset, c.bytes.size(), c.bytes);
+        } else {
+            EXPECT_EQ(code, EINVAL);
+        }
+        std::string bytes;
+        ASSERT_TRUE(varek::ReadWholeFile(path, bytes));
+        EXPECT_TRUE(bytes == expected);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+}
+
 TEST_F(AtomicFileTest, FailureInAMissingFolderIsReported)
 {
     wxString error;
