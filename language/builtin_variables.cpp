@@ -15,21 +15,59 @@ wxString CParser::FormatDocumentDate(const wxString& codes) const
     return owner->GetDocumentDate().Format(codes);
 }
 
-wxString CParser::GetBuiltInVariable(const CMyCommand& c)
+namespace {
+
+constexpr std::wstring_view kBuiltInNames[] = {
+    L"ДАТАСОСТАВЛЕНИЯ"sv,
+    L"ДАТАДОКУМЕНТА"sv,
+    L"ВЕРСИЯФОРМАТА"sv,
+    L"НОМЕРПУНКТА"sv,
+    L"DATEOFDOCUMENT"sv,
+    L"TODAY"sv,
+    L"STARTDATE"sv,
+    L"ENDDATE"sv,
+    L"НОМЕРДОКУМЕНТА"sv,
+    L"NUMBEROFDOCUMENT"sv,
+    L"DOCUMENTNUMBER"sv,
+    L"NUMBEROFSECTION"sv,
+    L"DAY"sv,
+    L"DAYTH"sv,
+    L"DAYINWORDS"sv,
+    L"DAYOFWEEK"sv,
+    L"MONTH"sv,
+    L"YEAR"sv,
+};
+
+// The name after its leading white space, read in place.
+std::wstring_view BuiltInKey(const wxString& text)
 {
-    // The name after its leading white space, read in place.
-    std::wstring_view name(c.name.wc_str(), c.name.length());
+    std::wstring_view name(text.wc_str(), text.length());
     while (!name.empty() && IsWhite(name.front())) {
         name.remove_prefix(1);
     }
-    if (name.empty()) {
+    return name;
+}
+
+} // namespace
+
+bool CParser::IsBuiltInName(const wxString& text)
+{
+    const std::wstring_view name = BuiltInKey(text);
+    for (const std::wstring_view word : kBuiltInNames) {
+        if (name == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+wxString CParser::GetBuiltInVariable(const CMyCommand& c)
+{
+    // Every other name (most) needs no comparisons and no date.
+    if (!IsBuiltInName(c.name)) {
         return wxString();
     }
-    // Every built-in name is a single word of capitals; other names need no comparisons.
-    const wchar_t initial = name.front();
-    if (!(initial >= L'A' && initial <= L'Z') && !(initial >= L'А' && initial <= L'Я')) {
-        return wxString();
-    }
+    const std::wstring_view name = BuiltInKey(c.name);
     const OleDateTime date = owner->GetDocumentDate();
     const auto is = [name](std::wstring_view word) { return name == word; };
 

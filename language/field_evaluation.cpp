@@ -8,6 +8,7 @@
 #include "core/text_utils.h"
 #include "declension/declension_codes.h"
 #include "language/format_bridge.h"
+#include "language/interview_values.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -99,6 +100,19 @@ wxString JoinFullName(const wxString& value)
     return result;
 }
 
+// A check-box or radio answer whose chosen option is marked as meaning nothing.
+bool MeansNothing(const CPar& variable, const wxString& value)
+{
+    if (variable.format.code == 6 || variable.format.code == 7) {
+        for (const auto& option : variable.items) {
+            if (option->spacing == 1 && option->text == value) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 wxString CParser::EvaluateField(CMyCommand c)
@@ -108,49 +122,138 @@ wxString CParser::EvaluateField(CMyCommand c)
 
 wxString CParser::EvaluateFieldOf(const CMyCommand& c)
 {
+    wxString out;
+    AppendFieldOf(c, out);
+    return out;
+}
+
+namespace {
+
+void Append(wxString& out, wxString&& value)
+{
+    if (out.empty()) {
+        out = std::move(value);
+    } else {
+        out += value;
+    }
+}
+
+// Whether a field's result depends on nothing but the answer, the command and the formats
+// of the rendering: pronouns and a surname in a case also read the genders kept with the
+// interview and the assignments, and a date field whose answer is no date reads the clock.
+bool KeepsItsResult(const CMyCommand& c, int kind, int formatCode, bool readAsDate)
+{
+    if (formatCode >= 79 && formatCode <= 82) {
+        return false;
+    }
+    if (kind == kCommandKindDate && !readAsDate) {
+        return false;
+    }
+    return !(c.grammaticalCase != 0 && kind == kCommandKindSurname);
+}
+
+bool SameForm(const FormattedField& f, const CMyCommand& c)
+{
+    return f.kind == c.kind && f.formatCode == c.formatCode &&
+           f.transformation == c.transformation && f.grammaticalCase == c.grammaticalCase &&
+           f.indexForm == c.indexForm && f.firstIndex == c.firstIndex &&
+           f.lastIndex == c.lastIndex && f.language == c.language && f.name == c.name;
+}
+
+// Forms of one answer kept at most; a template asks for a few.
+constexpr size_t kMostFormsKept = 16;
+
+} // namespace
+
+void CParser::AppendFieldOf(const CMyCommand& c, wxString& out)
+{
     switch (c.kind) {
     case kCommandKindMarkup:
-        return c.fixedOutput;
+        out += c.fixedOutput;
+        return;
     case kCommandKindCondition:
-        return EvaluateConditionCommand(c.commandText);
+        Append(out, EvaluateConditionCommand(c.commandText));
+        return;
     case kCommandKindBlock:
-        return FormatBlockStyle(c.name);
+        Append(out, FormatBlockStyle(c.name));
+        return;
     case kCommandKindTableCell:
-        return FormatTableCell(c);
+        Append(out, FormatTableCell(c));
+        return;
     case kCommandKindTableRow:
-        return FormatTableRow(c);
+        Append(out, FormatTableRow(c));
+        return;
     case kCommandKindTableStart:
-        return FormatTableStart(c);
+        Append(out, FormatTableStart(c));
+        return;
     case kCommandKindTableEnd:
-        return FormatTableEnd();
+        Append(out, FormatTableEnd());
+        return;
     case kCommandKindPicture:
         // The file name as written: file names on this system are case-sensitive.
-        return InsertPicture(c.commandText);
+        Append(out, InsertPicture(c.commandText));
+        return;
     case kCommandKindRegisterList:
     case kCommandKindControlTable:
-        return owner->BuildArchiveTableHtml();
+        Append(out, owner->BuildArchiveTableHtml());
+        return;
     case kCommandKindRegisterCount:
-        return owner->GetArchiveRecordCount();
+        Append(out, owner->GetArchiveRecordCount());
+        return;
     case kCommandKindRegisterPeriod:
-        return c.language != 0 ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn();
+        Append(out, c.language != 0 ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn());
+        return;
     case kCommandKindPageNumber:
-        return wxString::Format(L"%d", pageNumber);
+        Append(out, wxString::Format(L"%d", pageNumber));
+        return;
     default:
         break;
     }
 
-    wxString value = GetVariableValue(c);
+    wxString made;
+    InterviewAnswer* const answer = ReadVariable(c, made);
+    if (answer != nullptr) {
+        for (const FormattedField& f : answer->formatted) {
+            if (SameForm(f, c)) {
+                out += f.result;
+                return;
+            }
+        }
+    }
     // What the value turns out to be is kept apart, so that the command is not copied.
     FieldType t{c.kind, c.formatCode, c.date};
-    const bool readAsDate = IsDateText(value);
+    bool readAsDate = false;
+    bool number = false;
+    bool leadingInteger = false;
+    // The value as typed (without date marks and quotes for a date): the answer's as read
+    // before, or the one made now.
+    const wxString* typed = &made;
+    if (answer != nullptr) {
+        readAsDate = answer->isDate;
+        number = answer->number;
+        leadingInteger = answer->leadingInteger;
+        if (readAsDate) {
+            typed = &answer->dateText;
+            t.date.SetDate(answer->date);
+        } else {
+            typed = &answer->value;
+        }
+    } else {
+        readAsDate = IsDateText(made);
+        if (readAsDate) {
+            made = RemoveChar(RemoveChar(made, kPilcrow), '"');
+            t.date.SetFromText(made, owner->GetUserDateLocale());
+        } else {
+            number = FindNumberEnd(made, 0) != -1;
+        }
+        leadingInteger = LeadingInteger(made) != 0;
+    }
     if (readAsDate) {
-        value = RemoveChar(RemoveChar(value, kPilcrow), '"');
         t.kind = kCommandKindDate;
-        t.date.SetFromText(value, owner->GetUserDateLocale());
-    } else if (FindNumberEnd(value, 0) != -1) {
+    } else if (number) {
         t.kind = kCommandKindNumber;
     }
-    if (LeadingInteger(value) != 0 && t.kind != kCommandKindDate) {
+    if (leadingInteger && t.kind != kCommandKindDate) {
         t.kind = kCommandKindNumber;
     }
     if (c.grammaticalCase != 0 && t.kind == kCommandKindNumber) {
@@ -172,120 +275,136 @@ wxString CParser::EvaluateFieldOf(const CMyCommand& c)
         }
     }
 
-    // The date test is costly; a value the later steps leave as it was needs it only once.
-    // The value as typed is moved aside, not copied: the format code writes a new one.
-    wxString typedValue;
-    typedValue.swap(value);
-    value = ApplyFormatCode(typedValue, c, t);
+    // Each step writes `value` only when it changes the text; until then the typed value is
+    // read where it stands.
+    wxString value;
+    bool changed = ApplyFormatCode(*typed, c, t, value);
+    const auto current = [&]() -> const wxString& { return changed ? value : *typed; };
     if (c.grammaticalCase != 0) {
-        value = ApplyGrammaticalCase(value, c, t);
+        value = ApplyGrammaticalCase(current(), c, t);
+        changed = true;
     }
-
-    // No letter-case transformation (most fields) leaves the value as it is, uncopied.
     if (c.transformation != 0) {
-        value = formats::Transform(value, c.transformation, t.kind, c.name, c.firstIndex);
+        value = formats::Transform(current(), c.transformation, t.kind, c.name, c.firstIndex);
+        changed = true;
     }
     if (c.indexForm == kIndexSingle) {
-        if (c.firstIndex > 0) {
-            value = Mid(value, c.firstIndex - 1, 1);
-        }
-        value = RemoveChar(value, ' ');
+        value = RemoveChar(c.firstIndex > 0 ? Mid(current(), c.firstIndex - 1, 1) : current(), ' ');
         if (value.empty()) {
             value = L"&nbsp;";
         }
+        changed = true;
     } else if (c.indexForm == kIndexRange) {
-        value = formats::WrappedLine(value, c.firstIndex, c.lastIndex);
+        value = formats::WrappedLine(current(), c.firstIndex, c.lastIndex);
+        changed = true;
     }
-    if (value == typedValue ? readAsDate : IsDateText(value)) {
-        value = wxString(kPilcrow) + RemoveChar(RemoveChar(value, kPilcrow), '"') + kPilcrow;
+    // The date test is costly: a value no step changed is a date when the typed one was.
+    if (changed ? IsDateText(value) : readAsDate) {
+        value = wxString(kPilcrow) + RemoveChar(RemoveChar(current(), kPilcrow), '"') + kPilcrow;
+        changed = true;
     }
-    return value;
+    if (answer != nullptr && answer->formatted.size() < kMostFormsKept &&
+        KeepsItsResult(c, t.kind, t.formatCode, readAsDate)) {
+        answer->formatted.push_back(FormattedField{c.kind, c.formatCode, c.transformation,
+                                                   c.grammaticalCase, c.indexForm, c.firstIndex,
+                                                   c.lastIndex, c.language, c.name, current()});
+    }
+    if (changed) {
+        Append(out, std::move(value));
+    } else if (typed == &made) {
+        Append(out, std::move(made));
+    } else {
+        out += *typed;
+    }
 }
 
-wxString CParser::ApplyFormatCode(const wxString& valueIn, const CMyCommand& c, const FieldType& t)
+bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const FieldType& t,
+                              wxString& out)
 {
     const bool isDate = t.kind == kCommandKindDate;
     const bool isNumber = t.kind == kCommandKindNumber;
     const bool russian = c.language != 0;
-    wxString value = valueIn;
+    const auto write = [&out](wxString&& s) {
+        out = std::move(s);
+        return true;
+    };
     switch (t.formatCode) {
     case 0:
         if (t.kind == kCommandKindLegalPerson) {
-            return owner->ArrangeNameParts(Trim(value), 0);
+            return write(owner->ArrangeNameParts(Trim(value), 0));
         }
         if (t.kind == kCommandKindFullName) {
             if (StartsWith(value, L"[")) {
-                return value;
+                return false;
             }
-            return JoinFullName(value);
+            return write(JoinFullName(value));
         }
         if (t.kind == kCommandKindSurname) {
-            value = Trim(value);
-            const int len = Length(value);
-            if (EndsWith(value, L".") && len > 3) {
-                const wxUniChar before = value[static_cast<size_t>(len - 3)];
+            wxString v = Trim(value);
+            const int len = Length(v);
+            if (EndsWith(v, L".") && len > 3) {
+                const wxUniChar before = v[static_cast<size_t>(len - 3)];
                 if (before != ';' && before != ' ') {
-                    value = TrimRightChar(value, '.');
+                    v = TrimRightChar(v, '.');
                 }
             }
+            return write(std::move(v));
         }
-        return value;
+        return false;
     case 1:
         if (isDate) {
-            return formats::DateInWords(value, c.transformation, *owner);
+            return write(formats::DateInWords(value, c.transformation, *owner));
         }
-        return isNumber ? formats::NumberInWords(value, russian, *owner) : value;
+        return isNumber && write(formats::NumberInWords(value, russian, *owner));
     case 2:
     case 3:
-        return isDate ? formats::FormatDate(value, t.formatCode, *owner) : value;
+        return isDate && write(formats::FormatDate(value, t.formatCode, *owner));
     case 4:
-        return isNumber ? formats::FractionPart(value, *owner) : value;
+        return isNumber && write(formats::FractionPart(value, *owner));
     case 9:
-        return isNumber ? formats::IntegerPart(value, *owner) : value;
+        return isNumber && write(formats::IntegerPart(value, *owner));
     case 10:
-        return isNumber
-                   ? formats::NumberInWords(formats::FractionPart(value, *owner), russian, *owner)
-                   : value;
+        return isNumber &&
+               write(formats::NumberInWords(formats::FractionPart(value, *owner), russian, *owner));
     case 11:
-        return isNumber
-                   ? formats::NumberInWords(formats::IntegerPart(value, *owner), russian, *owner)
-                   : value;
+        return isNumber &&
+               write(formats::NumberInWords(formats::IntegerPart(value, *owner), russian, *owner));
     case 12:
     case 13:
-        return isNumber ? formats::Currency(value, *owner) : value;
+        return isNumber && write(formats::Currency(value, *owner));
     case 14:
-        return isNumber ? formats::AmountInWords(value, russian, *owner) : value;
+        return isNumber && write(formats::AmountInWords(value, russian, *owner));
     case 17:
-        return isNumber ? formats::OrdinalWithSuffix(value, *owner) : value;
+        return isNumber && write(formats::OrdinalWithSuffix(value, *owner));
     case 18:
-        return isNumber ? formats::EnglishOrdinalInWords(value, *owner) : value;
+        return isNumber && write(formats::EnglishOrdinalInWords(value, *owner));
     case 25:
-        return isDate ? formats::FormatDay(t.date.dateTime, 0) : value;
+        return isDate && write(formats::FormatDay(t.date.dateTime, 0));
     case 26:
-        return isDate ? formats::FormatDay(t.date.dateTime, 2) : value;
+        return isDate && write(formats::FormatDay(t.date.dateTime, 2));
     case 27:
-        return isDate ? formats::WeekdayName(t.date.dateTime) : value;
+        return isDate && write(formats::WeekdayName(t.date.dateTime));
     case 28:
-        return isDate ? formats::FormatDay(t.date.dateTime, 1) : value;
+        return isDate && write(formats::FormatDay(t.date.dateTime, 1));
     case 29:
-        return isDate ? formats::DateVariable(t.date.dateTime, L"MONTH") : value;
+        return isDate && write(formats::DateVariable(t.date.dateTime, L"MONTH"));
     case 30:
-        return isDate ? formats::MonthName(t.date.dateTime) : value;
+        return isDate && write(formats::MonthName(t.date.dateTime));
     case 31:
-        return isDate ? formats::DateVariable(t.date.dateTime, L"year") : value;
+        return isDate && write(formats::DateVariable(t.date.dateTime, L"year"));
     case 34:
     case 35:
     case 36:
         if (isDate) {
-            return value;
+            return false;
         }
         if (t.kind == kCommandKindFullName) {
-            value = formats::NamePart(value, t.formatCode);
-            return t.formatCode == 34 ? TrimRightChar(value, '.') : value;
+            wxString v = formats::NamePart(value, t.formatCode);
+            return write(t.formatCode == 34 ? TrimRightChar(v, '.') : std::move(v));
         }
-        return formats::WordOf(value, t.formatCode);
+        return write(formats::WordOf(value, t.formatCode));
     case 38:
-        return formats::FixedFormat(value, t.kind, t.date.dateTime, *owner);
+        return write(formats::FixedFormat(value, t.kind, t.date.dateTime, *owner));
     case 79:
     case 80:
     case 81:
@@ -296,10 +415,11 @@ wxString CParser::ApplyFormatCode(const wxString& valueIn, const CMyCommand& c, 
         const auto assignedGender = [this](const wxString& key) {
             return static_cast<int>(GetAssignedValueGender(key));
         };
-        return formats::Pronoun(t.formatCode, c.name, value, interviewGender, assignedGender);
+        return write(
+            formats::Pronoun(t.formatCode, c.name, value, interviewGender, assignedGender));
     }
     default:
-        return value;
+        return false;
     }
 }
 
@@ -336,17 +456,65 @@ wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& 
 
 wxString CParser::GetVariableValue(const CMyCommand& c)
 {
+    wxString made;
+    const InterviewAnswer* answer = ReadVariable(c, made);
+    return answer != nullptr ? answer->value : made;
+}
+
+InterviewValues& CParser::Values(const CShell* shell)
+{
+    if (values == nullptr) {
+        values = std::make_unique<InterviewValues>();
+    }
+    // Once per expanded text; a call from outside an expansion checks every time, since the
+    // interview may change between two such calls.
+    if (!valuesChecked || depth == 0) {
+        values->Check(shell, *owner);
+        valuesChecked = depth != 0;
+    }
+    return *values;
+}
+
+InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made)
+{
     if (c.evaluationFlag != 0) {
-        return wxString();
+        return nullptr;
     }
-    wxString r = GetBuiltInVariable(c);
-    if (r.empty()) {
-        r = LookUpInterviewVariable(c);
+    if (IsBuiltInName(c.name)) {
+        made = GetBuiltInVariable(c);
+        if (!made.empty()) {
+            return nullptr;
+        }
     }
-    if (r.empty()) {
-        r = LookUpAssignedValue(c.name);
+    const CShell* shell = owner->GetInterviewShell();
+    if (shell == nullptr || c.name.find(L'.') != wxString::npos) {
+        // Nested fields are looked up the long way.
+        made = LookUpInterviewValue(c.name, shell);
+    } else {
+        InterviewValues& known = Values(shell);
+        size_t slot = 0;
+        const CPar* variable =
+            known.Find(std::wstring_view(c.name.wc_str(), c.name.length()), slot);
+        if (variable != nullptr && variable->format.spacing != 1) {
+            InterviewAnswer& answer = known.Answer(slot);
+            if (!MeansNothing(*variable, answer.value)) {
+                if (!answer.hasCommands) {
+                    // Counted as the expansion of the value always was.
+                    DepthGuard guard(*this);
+                    if (!answer.value.empty()) {
+                        return &answer;
+                    }
+                } else {
+                    DirectAccessPause pause(*owner);
+                    made = ExpandCommands(answer.value);
+                }
+            }
+        }
     }
-    return r;
+    if (made.empty()) {
+        made = LookUpAssignedValue(c.name);
+    }
+    return nullptr;
 }
 
 wxString CParser::LookUpInterviewVariable(const CMyCommand& c)
@@ -385,12 +553,8 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
                 ReplaceInPlace(marked, L"\"", L"\u2021"); // the double dagger
             }
             const wxString& v = quoted ? marked : variable->format.text;
-            if (variable->format.code == 6 || variable->format.code == 7) {
-                for (const auto& option : variable->items) {
-                    if (option->spacing == 1 && option->text == v) {
-                        return wxString();
-                    }
-                }
+            if (MeansNothing(*variable, v)) {
+                return wxString();
             }
             DirectAccessPause pause(*owner);
             return ExpandCommands(v);

@@ -4,6 +4,7 @@
 
 #include "core/text_utils.h"
 #include "language/condition_evaluator.h"
+#include "language/interview_values.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -78,6 +79,8 @@ CParser::DepthGuard::DepthGuard(CParser& p) : parser(p)
 
 CParser::CParser(ParserHost* ownerIn) : owner(ownerIn != nullptr ? ownerIn : &fallbackHost) {}
 
+CParser::~CParser() = default;
+
 bool CParser::IsDesignMode() const
 {
     return owner->GetViewMode() == 1;
@@ -88,6 +91,7 @@ wxString CParser::ExpandText(const wxString& textIn)
     text = textIn;
     depth = 0;
     steps = 0;
+    valuesChecked = false;
     stepLimit =
         kBaseExpansionSteps + kExpansionStepsPerCharacter * static_cast<long>(textIn.length());
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 
 #include <wx/string.h>
@@ -10,6 +11,8 @@
 namespace varek {
 
 class CShell;
+class InterviewValues;
+struct InterviewAnswer;
 
 // Values that refer to themselves, or blocks nested too deeply, stop the expansion of the
 // whole text with this error instead of running the stack or the clock out.
@@ -39,7 +42,7 @@ public:
     explicit CParser(ParserHost* owner);
     CParser(const CParser&) = delete;
     CParser& operator=(const CParser&) = delete;
-    virtual ~CParser() = default;
+    virtual ~CParser();
 
     // --- frame -------------------------------------------------------------------------------
     // Never throws: a failure gives the text in red.
@@ -62,6 +65,8 @@ public:
     // The NameGenderCode of the interview variable the command names.
     double GetVariableGenderCode(const CMyCommand& command);
     wxString GetBuiltInVariable(const CMyCommand& command);
+    // Whether GetBuiltInVariable can give the name a value.
+    static bool IsBuiltInName(const wxString& name);
 
     // --- statements -------------------------------------------------------------------------
     wxString EvaluateStatementList(const wxString& text);
@@ -115,8 +120,17 @@ private:
     wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.
     wxString EvaluateFieldOf(const CMyCommand& command);
-    wxString ApplyFormatCode(const wxString& value, const CMyCommand& command,
-                             const FieldType& type);
+    // EvaluateFieldOf appended to `out`.
+    void AppendFieldOf(const CMyCommand& command, wxString& out);
+    // The value a variable field reads: an interview answer read before, or else the value
+    // written into `made`.
+    InterviewAnswer* ReadVariable(const CMyCommand& command, wxString& made);
+    // The answers read before, checked against the interview when they may be out of date.
+    InterviewValues& Values(const CShell* shell);
+    // The value formatted as the format code asks, written into `out`; false when the value
+    // stays as it is.
+    bool ApplyFormatCode(const wxString& value, const CMyCommand& command, const FieldType& type,
+                         wxString& out);
     wxString ApplyGrammaticalCase(const wxString& value, const CMyCommand& command,
                                   const FieldType& type);
     wxString FormatDocumentDate(const wxString& codes) const;
@@ -130,6 +144,9 @@ private:
     int depth = 0;
     long steps = 0;
     long stepLimit = kBaseExpansionSteps;
+    std::unique_ptr<InterviewValues> values;
+    // The answers were checked in the text being expanded.
+    bool valuesChecked = false;
 };
 
 } // namespace varek

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "language/calculator.h"
 #include "tests/language/parser_test_host.h"
@@ -364,6 +365,54 @@ TEST_F(ParserTest, RadioAnswerMeaningNothingPrintsNothing)
     EXPECT_EQ(parser.ExpandText("[{choice}]"), "[]");
     radio.format.text = "some";
     EXPECT_EQ(parser.ExpandText("[{choice}]"), "[some]");
+}
+
+// One parser renders many texts and reads each answer once; whatever changes between two
+// texts (an answer, a caption, the variables, the formats, the interview itself) or within a
+// text (an assignment a value refers to) shows at once.
+TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
+{
+    CShell otherInterview;
+    otherInterview.parts.AddNew();
+    CPar* other = otherInterview.GetAt(0)->groups.AddNew();
+    other->format.caption = U8("Фамилия");
+    other->format.text = U8("Сидоров");
+    CPar& surname = *host.interview.GetAt(0)->GetAt(3);
+    CPar& date = *host.interview.GetAt(0)->GetAt(6);
+    host.AddVariable("Link", U8("{TOTAL}-{сумма}"));
+    struct Step {
+        std::function<void()> change;
+        const char* text;
+        const char* html;
+    };
+    const Step steps[] = {
+        {[] {}, "{Фамилия} {LONG:датаа} {LONG:датаб} {CURRENCY:ЦЕНА}",
+         "Петров 1 февраля 2013 г. 15 февраля 2013 г. $1,000.00"},
+        {[&] { surname.format.text = U8("кузнецов"); }, "{Фамилия} {фамилия}", "Кузнецов кузнецов"},
+        {[&] { host.numberFormat.thousandSeparator = ' '; }, "{CURRENCY:ЦЕНА}", "$1 000.00"},
+        {[&] { host.locale = DateLocale::English; }, "{LONG:датаб}", "Friday, February 15, 2013"},
+        {[&] {
+             date.format.text = "15.03.2014";
+             host.locale = DateLocale::Russian;
+         },
+         "{LONG:датаа} {датаа+1}", "15 марта 2014 г. 16.03.2014"},
+        // A date field whose answer is no date prints the day an unreadable date stands for.
+        {[&] { date.format.text = "soon"; }, "[{LONG:датаа}]", "[1 января 2002 г.]"},
+        {[&] { surname.format.caption = "Surname"; }, "[{Фамилия}] [{Surname}]", "[] [Кузнецов]"},
+        {[&] { host.interview.GetAt(0)->groups.InsertNew(0)->format.caption = "Surname"; },
+         "[{Surname}]", "[]"},
+        {[] {}, "{TOTAL=1}{Link} {TOTAL=2}{Link}", "1-15 2-15"},
+        {[&] { host.interviewShell = &otherInterview; }, "{Фамилия}", "Сидоров"},
+    };
+    CParser parser(&host);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        step.change();
+        EXPECT_EQ(parser.ExpandText(U8(step.text)), U8(step.html));
+    }
+    // Called on its own, outside a text.
+    other->format.caption = "Other";
+    EXPECT_EQ(parser.SubstituteFieldReferences(U8("Фамилия")), "\"\"");
 }
 
 class ThrowingHost : public FakeHost {

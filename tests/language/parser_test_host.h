@@ -35,7 +35,10 @@ public:
     }
 
     int GetViewMode() const override { return viewMode; }
-    CShell* GetInterviewShell() override { return &interview; }
+    CShell* GetInterviewShell() override
+    {
+        return interviewShell != nullptr ? interviewShell : &interview;
+    }
     CPar* GetAssignedVariables() override { return &assigned; }
     OleDateTime GetDocumentDate() const override { return documentDate; }
     wxString GetNextNumberText() const override { return nextNumber; }
@@ -55,6 +58,8 @@ public:
     wxString GetArchivePeriodEn() override { return "January"; }
 
     CShell interview;
+    // Another interview handed to the interpreter instead of `interview`, when set.
+    CShell* interviewShell = nullptr;
     CPar assigned;
     int viewMode = 0;
     OleDateTime documentDate{2013, 3, 5};

@@ -1,0 +1,161 @@
+#include "language/interview_values.h"
+
+#include "core/template_model.h"
+#include "core/text_utils.h"
+#include "language/daty.h"
+#include "language/text_clip.h"
+
+namespace varek {
+
+using namespace varek::text;
+
+namespace {
+
+const wchar_t kPilcrow = 0x00B6;
+
+// A caption as names are compared with it: without its blanks, in capitals.
+std::wstring NameKey(const wxString& caption)
+{
+    std::wstring key;
+    key.reserve(caption.length());
+    const wchar_t* const p = caption.wc_str();
+    for (size_t i = 0, n = caption.length(); i < n; ++i) {
+        if (p[i] != L' ') {
+            key += UpperLetter(p[i]);
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+bool InterviewValues::Formats::operator==(const Formats& other) const
+{
+    if (hostLocale != other.hostLocale || userLocale != other.userLocale ||
+        number.thousandSeparator != other.number.thousandSeparator ||
+        number.decimalSeparator != other.number.decimalSeparator ||
+        currency.symbol != other.currency.symbol ||
+        currency.symbolPlacement != other.currency.symbolPlacement ||
+        shortPicture != other.shortPicture || longPicture != other.longPicture ||
+        defaultLong != other.defaultLong) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (currency.unitWords[i] != other.currency.unitWords[i] ||
+            currency.fractionWords[i] != other.currency.fractionWords[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool InterviewValues::SameVariables(const CShell* shellIn) const
+{
+    if (!built || shellIn != shell) {
+        return false;
+    }
+    if (shellIn == nullptr) {
+        return true;
+    }
+    size_t i = 0;
+    for (const auto& page : shellIn->parts) {
+        for (const auto& variable : page->groups) {
+            if (i == slots.size() || slots[i].variable != variable.get() ||
+                slots[i].caption != variable->format.caption) {
+                return false;
+            }
+            ++i;
+        }
+    }
+    return i == slots.size();
+}
+
+void InterviewValues::Rebuild(const CShell* shellIn)
+{
+    shell = shellIn;
+    built = true;
+    slots.clear();
+    byName.clear();
+    if (shellIn == nullptr) {
+        return;
+    }
+    for (const auto& page : shellIn->parts) {
+        for (const auto& variable : page->groups) {
+            slots.push_back(Slot{variable.get(), variable->format.caption, {}, false});
+            // The first variable of a caption is the one a name finds.
+            byName.emplace(NameKey(variable->format.caption), slots.size() - 1);
+        }
+    }
+}
+
+void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
+{
+    Formats now;
+    now.hostLocale = host.GetUserDateLocale();
+    now.userLocale = GetUserLocale();
+    now.number = host.GetNumberFormat();
+    now.currency = host.GetCurrencyFormat();
+    now.shortPicture = host.GetDatePicture(false);
+    now.longPicture = host.GetDatePicture(true);
+    now.defaultLong = host.GetDefaultDateIsLong();
+    const bool sameFormats = built && now == formats;
+    if (!sameFormats) {
+        formats = std::move(now);
+    }
+    if (!SameVariables(shellIn)) {
+        Rebuild(shellIn);
+    } else if (!sameFormats) {
+        for (Slot& slot : slots) {
+            slot.read = false;
+        }
+    }
+}
+
+const CPar* InterviewValues::Find(std::wstring_view name, size_t& slot)
+{
+    key.clear();
+    for (const wchar_t c : name) {
+        key += UpperLetter(c);
+    }
+    const auto it = byName.find(std::wstring_view(key));
+    if (it == byName.end()) {
+        return nullptr;
+    }
+    slot = it->second;
+    return slots[slot].variable;
+}
+
+InterviewAnswer& InterviewValues::Answer(size_t index)
+{
+    Slot& slot = slots[index];
+    if (!slot.read || slot.answer.stored != slot.variable->format.text) {
+        Read(slot);
+        slot.read = true;
+    }
+    return slot.answer;
+}
+
+void InterviewValues::Read(Slot& slot) const
+{
+    InterviewAnswer& a = slot.answer;
+    a = InterviewAnswer{};
+    a.stored = slot.variable->format.text;
+    a.value = a.stored;
+    if (a.value.find(L'"') != wxString::npos) {
+        ReplaceInPlace(a.value, L"\"", L"\u2021"); // the double dagger
+    }
+    a.hasCommands = ContainsEither(a.value, L'{', L'}');
+    if (a.hasCommands) {
+        return;
+    }
+    a.isDate = IsDateText(a.value);
+    if (a.isDate) {
+        a.dateText = RemoveChar(RemoveChar(a.value, kPilcrow), '"');
+        a.date = CDaty(a.dateText, formats.hostLocale).dateTime;
+    } else {
+        a.number = FindNumberEnd(a.value, 0) != -1;
+    }
+    a.leadingInteger = LeadingInteger(a.isDate ? a.dateText : a.value) != 0;
+}
+
+} // namespace varek

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "language/parser_host.h"
+#include "platform/ole_date.h"
+
+namespace varek {
+
+class CShell;
+class CPar;
+
+// A field's result kept with the answer it was made from, and the parts of the command that
+// made it: the same field over the same answer gives the same text for the whole rendering.
+struct FormattedField {
+    int kind = 0;
+    int formatCode = 0;
+    int transformation = 0;
+    int grammaticalCase = 0;
+    int indexForm = 0;
+    int firstIndex = 0;
+    int lastIndex = 0;
+    int language = 0;
+    wxString name;
+    wxString result;
+};
+
+// An interview answer as fields read it, worked out when it is first read instead of at
+// every reference: a template names the same few answers in every item.
+struct InterviewAnswer {
+    // The answer as it stood when it was read: an answer changed since is read again.
+    wxString stored;
+    // Quotation marks as the double daggers the statement syntax passes over.
+    wxString value;
+    // A value holding commands is expanded at every reference (what it gives depends on the
+    // assignments made before).
+    bool hasCommands = false;
+    bool isDate = false;
+    // The value without date marks and quotes, and the date read from it, for a date.
+    wxString dateText;
+    OleDateTime date;
+    // The value begins with a number (FindNumberEnd), or with a non-zero integer.
+    bool number = false;
+    bool leadingInteger = false;
+    std::vector<FormattedField> formatted;
+};
+
+// The answers of the interview's top-level variables, found by name without walking the
+// interview, each read once. Owned by one parser for one rendering; checked against the
+// interview and the host's formats before each use from outside and once per expanded text,
+// so that an interview edited between two texts, or a different interview, is read anew.
+class InterviewValues {
+public:
+    // Re-reads the interview's variables when they or their captions changed, and forgets
+    // every answer read when the formats that shape results changed.
+    void Check(const CShell* shell, const ParserHost& host);
+    // The top-level variable whose caption, without its blanks and in capitals, is `name` in
+    // capitals; the first of several. Null when none.
+    const CPar* Find(std::wstring_view name, size_t& slot);
+    // The answer of the variable found in `slot`, read now when its text changed.
+    InterviewAnswer& Answer(size_t slot);
+
+private:
+    struct Slot {
+        const CPar* variable;
+        wxString caption;
+        InterviewAnswer answer;
+        bool read = false;
+    };
+    // What results depend on besides the answers.
+    struct Formats {
+        DateLocale hostLocale = DateLocale::English;
+        DateLocale userLocale = DateLocale::English;
+        NumberFormat number;
+        CurrencyFormat currency;
+        wxString shortPicture;
+        wxString longPicture;
+        bool defaultLong = false;
+        bool operator==(const Formats& other) const;
+    };
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const
+        {
+            return std::hash<std::wstring_view>()(text);
+        }
+    };
+
+    bool SameVariables(const CShell* shell) const;
+    void Rebuild(const CShell* shell);
+    void Read(Slot& slot) const;
+
+    const CShell* shell = nullptr;
+    bool built = false;
+    Formats formats;
+    std::vector<Slot> slots;
+    std::unordered_map<std::wstring, size_t, Hash, std::equal_to<>> byName;
+    // The name being looked up, in capitals; kept to be reused.
+    std::wstring key;
+};
+
+} // namespace varek
