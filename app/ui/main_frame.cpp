@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
+
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -245,6 +247,33 @@ void FillQuickStyles(wxRibbonGallery* gallery, bool enabled)
     }
     gallery->Realize();
     gallery->Refresh();
+}
+
+// The web engine keeps a browser's caches by default, in each view's own process; the
+// program shows only its own pages, for which the document viewer's cache model (no page
+// cache, small memory caches) is the fitting one. It is set on the engine's default context,
+// which every view uses, before the first view starts its process: not at start-up, because
+// making that context takes a good tenth of a second that the main window need not wait for.
+// The engine's library is already loaded with the web view; without it nothing is changed.
+void UseDocumentViewerCacheModel()
+{
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    using GetDefaultContext = void* (*)();
+    using SetCacheModel = void (*)(void*, int);
+    constexpr int kCacheModelDocumentViewer = 0;
+    auto getDefault = reinterpret_cast<GetDefaultContext>(
+        ::dlsym(RTLD_DEFAULT, "webkit_web_context_get_default"));
+    auto setCacheModel = reinterpret_cast<SetCacheModel>(
+        ::dlsym(RTLD_DEFAULT, "webkit_web_context_set_cache_model"));
+    if (getDefault != nullptr && setCacheModel != nullptr) {
+        if (void* context = getDefault()) {
+            setCacheModel(context, kCacheModelDocumentViewer);
+        }
+    }
 }
 
 // Template files dropped on the main window open as they would from the command line.
@@ -639,6 +668,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const wxString& path)
     if (doc->GetTitle().empty()) {
         doc->SetTitle("Document");
     }
+    UseDocumentViewerCacheModel();
     auto* child = new CChildFrame(this, std::move(doc));
     child->GetView().OnInitialUpdate();
     // Rendering settles the document's title (the file name without ".kvr").

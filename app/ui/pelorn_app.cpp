@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include <dlfcn.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include <wx/filename.h>
 #include <wx/fontenum.h>
@@ -40,25 +41,24 @@ namespace {
 // How long a start waits for a program that holds the lock but does not answer.
 constexpr std::chrono::seconds kHandOverWait{10};
 
-// The web engine keeps a browser's caches by default, in each view's own process; the
-// program shows only its own pages, for which the document viewer's cache model (no page
-// cache, small memory caches) is the fitting one. Set on the engine's default context, which
-// every view uses, before the first view starts its process. The engine's library is already
-// loaded with the web view; without it nothing is changed.
-void UseDocumentViewerCacheModel()
+// Start-up times are counted from here: the program's own code, after the dynamic loader.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+// Set in the environment, the start prints when each of its steps ended (and when the main
+// window was first painted) to the error output, for the start-up benchmark.
+constexpr const char* kStartTraceVariable = "VAREKDOCS_START_TRACE";
+
+double MillisecondsSinceProgramStart()
 {
-    using GetDefaultContext = void* (*)();
-    using SetCacheModel = void (*)(void*, int);
-    constexpr int kCacheModelDocumentViewer = 0;
-    auto getDefault = reinterpret_cast<GetDefaultContext>(
-        ::dlsym(RTLD_DEFAULT, "webkit_web_context_get_default"));
-    auto setCacheModel = reinterpret_cast<SetCacheModel>(
-        ::dlsym(RTLD_DEFAULT, "webkit_web_context_set_cache_model"));
-    if (getDefault != nullptr && setCacheModel != nullptr) {
-        if (void* context = getDefault()) {
-            setCacheModel(context, kCacheModelDocumentViewer);
-        }
-    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     kProgramStart)
+        .count();
+}
+
+bool StartIsTraced()
+{
+    const char* value = std::getenv(kStartTraceVariable);
+    return value != nullptr && *value != '\0';
 }
 
 } // namespace
@@ -76,10 +76,11 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
                                                       const Options& options)
 {
     steps.clear();
+    stepTimes.clear();
     if (options.messageBoxes) {
         previousSink = SetMessageSink(&sink);
     }
-    steps.push_back("messages");
+    StepDone("messages");
 
     // Our files go to the program that is running. One that is closing stops listening and
     // then lets go of its lock: this start waits for either and then runs on its own, but
@@ -92,7 +93,7 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
         }
         SingleInstance::SendResult sent = instance->SendOpenCommands(files);
         if (sent != SingleInstance::SendResult::Unreachable) {
-            steps.push_back("handed over");
+            StepDone("handed over");
             return sent == SingleInstance::SendResult::Sent ? StartResult::HandedOver
                                                             : StartResult::Failed;
         }
@@ -105,12 +106,12 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
         instance.reset();
         wxMilliSleep(100);
     }
-    steps.push_back("single instance");
+    StepDone("single instance");
 
     LoadInstalledFonts(EnumerateFontFamilies());
-    steps.push_back("fonts");
+    StepDone("fonts");
     g_WorkFolders.Init();
-    steps.push_back("work folders");
+    StepDone("work folders");
     g_AppOptions.Load();
     // Legal-form abbreviations ("ООО" and the like) for the declension of names.
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
@@ -123,11 +124,10 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
             g_MainFrame->ApplyLargeDialogSetting(value);
         }
     });
-    steps.push_back("options");
+    StepDone("options");
 
-    UseDocumentViewerCacheModel();
     frame = new CMainFrame();
-    steps.push_back("main frame");
+    StepDone("main frame");
     // A program that is closing takes no more files: a start from now on runs on its own.
     frame->onClosing = [this] { instance.reset(); };
 
@@ -137,12 +137,21 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
             mainFrame->ExecuteShellCommand(command);
         }
     });
-    steps.push_back("shell open");
+    StepDone("shell open");
 
     // The window is shown before the files open: a document window waits for the web
     // engine's first start, which takes a good part of a second.
     frame->Show();
-    steps.push_back("shown");
+    StepDone("shown");
+    if (StartIsTraced()) {
+        frame->Bind(wxEVT_PAINT, [painted = false](wxPaintEvent& event) mutable {
+            if (!painted) {
+                painted = true;
+                std::fprintf(stderr, "start: %9.1f ms  painted\n", MillisecondsSinceProgramStart());
+            }
+            event.Skip();
+        });
+    }
 
     if (files.empty()) {
         frame->OpenDocumentFile(wxString());
@@ -150,7 +159,7 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     for (const wxString& file : files) {
         frame->OpenDocumentFile(file);
     }
-    steps.push_back("command line");
+    StepDone("command line");
 
     wxString executable = options.executable.empty() ? wxStandardPaths::Get().GetExecutablePath()
                                                      : options.executable;
@@ -163,8 +172,17 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
         }
         association.Repair();
     });
-    steps.push_back("association");
+    StepDone("association");
     return StartResult::Started;
+}
+
+void ApplicationShell::StepDone(const wxString& name)
+{
+    steps.push_back(name);
+    stepTimes.push_back(MillisecondsSinceProgramStart());
+    if (StartIsTraced()) {
+        std::fprintf(stderr, "start: %9.1f ms  %s\n", stepTimes.back(), name.utf8_str().data());
+    }
 }
 
 void ApplicationShell::Exit()

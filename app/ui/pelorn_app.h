@@ -48,13 +48,18 @@ public:
     CMainFrame* GetMainFrame() const { return frame; }
     // The steps of the last start-up, in the order they ran.
     const std::vector<wxString>& GetStartupSteps() const { return steps; }
+    // When each of those steps ended, in milliseconds since the program's code began.
+    const std::vector<double>& GetStartupStepTimes() const { return stepTimes; }
 
 private:
+    void StepDone(const wxString& name);
+
     MessageBoxSink sink{"Varekdocs"};
     MessageSink* previousSink = nullptr;
     std::unique_ptr<SingleInstance> instance;
     CMainFrame* frame = nullptr;
     std::vector<wxString> steps;
+    std::vector<double> stepTimes;
 };
 
 // The application object of the program.

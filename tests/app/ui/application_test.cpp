@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -98,6 +100,11 @@ TEST_F(ApplicationTest, StartsInOrderAndWritesItsSettingsAtClose)
               (std::vector<wxString>{"messages", "single instance", "fonts", "work folders",
                                      "options", "main frame", "shell open", "shown", "command line",
                                      "association"}));
+    // Each step has the time it ended, in the order they ran.
+    const std::vector<double>& times = shell->GetStartupStepTimes();
+    ASSERT_EQ(times.size(), shell->GetStartupSteps().size());
+    EXPECT_GT(times.front(), 0.0);
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
     EXPECT_TRUE(Frame().IsShown());
     EXPECT_EQ(Frame().GetRibbon()->GetPageCount(), 3u);
     // "LoadLastDocument" is on, but there is no last document: no window.
@@ -145,6 +152,17 @@ TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
     ASSERT_TRUE(view.RunScript("document.body ? 'yes' : 'no'", &hasBody));
     EXPECT_EQ(hasBody, "yes");
     EXPECT_EQ(g_ActiveView, &view);
+    // The web engine was readied for the program's own pages before the first view came.
+    using GetDefaultContext = void* (*)();
+    using GetCacheModel = int (*)(void*);
+    auto getDefault = reinterpret_cast<GetDefaultContext>(
+        ::dlsym(RTLD_DEFAULT, "webkit_web_context_get_default"));
+    auto getCacheModel = reinterpret_cast<GetCacheModel>(
+        ::dlsym(RTLD_DEFAULT, "webkit_web_context_get_cache_model"));
+    ASSERT_NE(getDefault, nullptr);
+    ASSERT_NE(getCacheModel, nullptr);
+    constexpr int kCacheModelDocumentViewer = 0;
+    EXPECT_EQ(getCacheModel(getDefault()), kCacheModelDocumentViewer);
 
     // Opening the same file again activates its window instead of a second one.
     EXPECT_EQ(Frame().OpenDocumentFile(path), children[0]);
