@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/text_utils.h"
+#include "language/field_expressions.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -29,26 +30,16 @@ bool BelongsToName(wxUniChar c)
            std::iswalnum(static_cast<wint_t>(c.GetValue())) != 0;
 }
 
-} // namespace
-
-wxString CParser::SubstituteFieldReferences(const wxString& textIn)
+// Cuts the expression `t` into the text it keeps and the names it holds, each name classified
+// as a field.
+void CutExpression(const wxString& t, ParserHost* owner, FieldExpression& e)
 {
-    // The braces of nested commands are dropped; most texts have none.
-    wxString withoutBraces;
-    const bool braces = ContainsEither(textIn, L'{', L'}');
-    if (braces) {
-        withoutBraces.reserve(textIn.length());
-        for (wxUniChar c : textIn) {
-            if (c != '{' && c != '}') {
-                withoutBraces += c;
-            }
-        }
-    }
-    const wxString& t = braces ? withoutBraces : textIn;
-    wxString result;
-    result.reserve(t.length() + 2);
-    result += '"';
-    CMyCommand command(owner);
+    wxString literal;
+    const auto endPiece = [&](int field) {
+        e.literalLength += literal.length();
+        e.pieces.push_back(FieldExpression::Piece{literal, field});
+        literal.clear();
+    };
     const int n = Length(t);
     const wchar_t* const p = t.wc_str();
     int i = 0;
@@ -60,7 +51,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
                 close = n;
             }
             if (close > i + 1) {
-                result.append(t, static_cast<size_t>(i + 1), static_cast<size_t>(close - i - 1));
+                literal.append(t, static_cast<size_t>(i + 1), static_cast<size_t>(close - i - 1));
             }
             i = close + 1;
             continue;
@@ -68,12 +59,12 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
         if (IsDigitChar(ch)) {
             const int e = NumberEndAt(t, i);
             if (e >= i) {
-                result.append(t, static_cast<size_t>(i), static_cast<size_t>(e - i + 1));
+                literal.append(t, static_cast<size_t>(i), static_cast<size_t>(e - i + 1));
                 i = e + 1;
                 continue;
             }
         } else if (!IsLetter(ch) && ch != '[' && ch != '.' && ch != '_') {
-            result += ch;
+            literal += ch;
             ++i;
             continue;
         }
@@ -111,12 +102,74 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
             ++first;
         }
         if (first < i) {
-            command.ClassifyRange(t, static_cast<size_t>(first), static_cast<size_t>(i - first));
-            result += EvaluateFieldOf(command);
-            command.Reset();
+            e.fields.emplace_back(owner);
+            e.fields.back().ClassifyRange(t, static_cast<size_t>(first),
+                                          static_cast<size_t>(i - first));
+            endPiece(static_cast<int>(e.fields.size()) - 1);
         }
         if (endedAt == kAtOther && bracket) {
             ++i;
+        }
+    }
+    if (!literal.empty()) {
+        endPiece(-1);
+    }
+}
+
+} // namespace
+
+FieldExpression* FieldExpressions::Find(std::wstring_view text)
+{
+    const auto it = entries.find(text);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+FieldExpression* FieldExpressions::Store(std::wstring_view text, FieldExpression&& expression)
+{
+    if (text.length() > kLongestText || entries.size() >= kMostKept) {
+        return nullptr;
+    }
+    return &entries.emplace(std::wstring(text), std::move(expression)).first->second;
+}
+
+wxString CParser::SubstituteFieldReferences(const wxString& textIn)
+{
+    if (expressions == nullptr) {
+        expressions = std::make_unique<FieldExpressions>();
+    }
+    const std::wstring_view key(textIn.wc_str(), textIn.length());
+    FieldExpression* e = expressions->Find(key);
+    FieldExpression cut;
+    if (e == nullptr) {
+        // The braces of nested commands are dropped; most texts have none.
+        wxString withoutBraces;
+        const bool braces = ContainsEither(textIn, L'{', L'}');
+        if (braces) {
+            withoutBraces.reserve(textIn.length());
+            for (wxUniChar c : textIn) {
+                if (c != '{' && c != '}') {
+                    withoutBraces += c;
+                }
+            }
+        }
+        CutExpression(braces ? withoutBraces : textIn, owner, cut);
+        e = expressions->Store(key, std::move(cut));
+        if (e == nullptr) {
+            e = &cut;
+        }
+    }
+    wxString result;
+    result.reserve(e->literalLength + 16 * e->fields.size() + 2);
+    result += '"';
+    for (const FieldExpression::Piece& piece : e->pieces) {
+        result += piece.literal;
+        if (piece.field >= 0) {
+            CMyCommand& field = e->fields[static_cast<size_t>(piece.field)];
+            // A date field whose value is no date prints the day it is evaluated.
+            if (field.kind == kCommandKindDate) {
+                field.date = CDaty();
+            }
+            AppendFieldOf(field, result);
         }
     }
     result += '"';

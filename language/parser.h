@@ -13,6 +13,7 @@ namespace varek {
 class CShell;
 class InterviewValues;
 struct InterviewAnswer;
+class FieldExpressions;
 
 // Values that refer to themselves, or blocks nested too deeply, stop the expansion of the
 // whole text with this error instead of running the stack or the clock out.
@@ -147,6 +148,7 @@ private:
     std::unique_ptr<InterviewValues> values;
     // The answers were checked in the text being expanded.
     bool valuesChecked = false;
+    std::unique_ptr<FieldExpressions> expressions;
 };
 
 } // namespace varek

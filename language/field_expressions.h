@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "language/my_command.h"
+
+namespace varek {
+
+// An expression of a statement cut once into the text it keeps and the fields it names: how
+// an expression is cut depends on nothing but its text, and a template repeats its
+// expressions in every item.
+struct FieldExpression {
+    struct Piece {
+        // Kept as it is, before the field.
+        wxString literal;
+        // The field after the literal; -1 when none.
+        int field = -1;
+    };
+    std::vector<Piece> pieces;
+    std::vector<CMyCommand> fields;
+    // The length of the text the expression gives besides its fields' values.
+    size_t literalLength = 0;
+};
+
+// The expressions one parser has cut, looked up by their text. Entries are never dropped
+// while the parser lives (an expression being evaluated may be the one a nested value looks
+// up), and no more are kept once there are many.
+class FieldExpressions {
+public:
+    FieldExpression* Find(std::wstring_view text);
+    // Keeps `expression` under `text`; null when no more are kept (it is then left as it was).
+    FieldExpression* Store(std::wstring_view text, FieldExpression&& expression);
+
+private:
+    static constexpr size_t kMostKept = 4096;
+    static constexpr size_t kLongestText = 256;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const
+        {
+            return std::hash<std::wstring_view>()(text);
+        }
+    };
+    std::unordered_map<std::wstring, FieldExpression, Hash, std::equal_to<>> entries;
+};
+
+} // namespace varek
