@@ -1,5 +1,6 @@
 #include "language/condition_evaluator.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ constexpr int kFoundAtStart = -2;
 // FindConditionKeyword on the part of `textIn` from `from` on, read as a text of its own (quotes
 // counted from there), with the index in the whole text. A keyword given with a leading space
 // and found right at `from` gives kFoundAtStart: there is no space before it to point at.
-int FindConditionKeywordFrom(const wxString& textIn, std::wstring_view keywordIn, int from)
+int FindConditionKeywordFrom(const wchar_t* p, int n, std::wstring_view keywordIn, int from)
 {
     // The keyword without the blanks around it, read in place.
     const wchar_t* k = keywordIn.data();
@@ -56,13 +57,11 @@ int FindConditionKeywordFrom(const wxString& textIn, std::wstring_view keywordIn
     // Letters are compared as upper case; GetKeywordAt reads them so as well.
     const wchar_t first = keyword[0];
     bool inQuotes = false;
-    const wchar_t* p = textIn.wc_str();
-    const int n = Length(textIn);
     for (int i = from; i < n; ++i) {
         const wchar_t c = UpperLetter(p[i]);
         if (c == L'"') {
             inQuotes = !inQuotes;
-        } else if (!inQuotes && c == first && GetKeywordAt(i, textIn) == code) {
+        } else if (!inQuotes && c == first && GetKeywordAt(i, p, n) == code) {
             if (!leadingSpace) {
                 return i;
             }
@@ -70,6 +69,11 @@ int FindConditionKeywordFrom(const wxString& textIn, std::wstring_view keywordIn
         }
     }
     return -1;
+}
+
+int FindConditionKeywordFrom(const wxString& text, std::wstring_view keyword, int from)
+{
+    return FindConditionKeywordFrom(text.wc_str(), Length(text), keyword, from);
 }
 
 } // namespace
@@ -84,6 +88,13 @@ int FindConditionKeyword(const wxString& text, const wxString& keyword)
 int FindConditionKeyword(const wxString& text, const wchar_t* keyword)
 {
     const int i = FindConditionKeywordFrom(text, std::wstring_view(keyword), 0);
+    return i < 0 ? -1 : i;
+}
+
+int FindConditionKeywordIn(std::wstring_view text, const wchar_t* keyword)
+{
+    const int i = FindConditionKeywordFrom(text.data(), static_cast<int>(text.length()),
+                                           std::wstring_view(keyword), 0);
     return i < 0 ? -1 : i;
 }
 
@@ -128,14 +139,41 @@ int FixedForm(const wxString& squeezed)
 
 } // namespace
 
-wxString ReduceParentheses(const wxString& textIn, const AtomFunction& atom)
+namespace {
+
+// Whether the characters hold '(' outside double quotes, as FindParenOutsideQuotes tells it.
+bool HasOpeningParenthesis(std::wstring_view text)
+{
+    bool inQuotes = false;
+    for (const wchar_t c : text) {
+        if (c == L'"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && c == L'(') {
+            return true;
+        }
+    }
+    return false;
+}
+
+wxString UpperOf(std::wstring_view text)
+{
+    wxString out(text.data(), text.length());
+    for (wxString::iterator it = out.begin(); it != out.end(); ++it) {
+        *it = UpperLetter(static_cast<wchar_t>((*it).GetValue()));
+    }
+    return out;
+}
+
+template <typename Atom> int ReduceWith(std::wstring_view text, const Atom& atom);
+
+template <typename Atom> wxString ReduceParenthesesWith(std::wstring_view text, const Atom& atom)
 {
     // One pass from the left: a group is judged when its ')' is met, with everything it held
     // already reduced, so a text of any depth costs time in proportion to its length. A ')'
     // that no '(' opened closes the group from the text's start. Quotes are counted on the
     // text as given: a group holds an even number of them and a marker holds two.
-    const wchar_t* const p = textIn.wc_str();
-    const size_t n = textIn.length();
+    const wchar_t* const p = text.data();
+    const size_t n = text.length();
     std::wstring out;
     out.reserve(n);
     std::vector<size_t> opened;
@@ -152,9 +190,11 @@ wxString ReduceParentheses(const wxString& textIn, const AtomFunction& atom)
                 open = opened.back();
                 opened.pop_back();
             }
-            const wxString inside(out.size() > open ? out.substr(open + 1) : std::wstring());
+            const std::wstring_view inside =
+                out.size() > open ? std::wstring_view(out).substr(open + 1) : std::wstring_view();
+            const bool value = ReduceWith(inside, atom) != 0;
             out.resize(open);
-            out += (Reduce(inside, atom) ? kTrueMarker : kFalseMarker).ToStdWstring();
+            out += (value ? kTrueMarker : kFalseMarker).ToStdWstring();
             continue;
         }
         out += c;
@@ -162,24 +202,31 @@ wxString ReduceParentheses(const wxString& textIn, const AtomFunction& atom)
     return wxString(out);
 }
 
-int Reduce(const wxString& textIn, const AtomFunction& atom)
+// Negated markers become the opposite marker; most conditions have no NOT to look at.
+void ReplaceNegatedMarkers(wxString& t)
 {
-    wxString t = textIn;
-    if (FindParenOutsideQuotes(t, 0, false) != -1) {
-        t = ReduceParentheses(t, atom);
-        const int fixed = FixedForm(Upper(RemoveChar(t, ' ')));
-        if (fixed >= 0) {
-            return fixed;
-        }
-    }
-    t = Upper(t);
-    // Negated markers become the opposite marker; most conditions have no NOT to look at.
     if (Contains(t, L"NOT ")) {
         t = ReplaceAll(t, L"NOT " + kFalseMarker, kTrueMarker);
     }
     if (Contains(t, L"NOT ")) {
         t = ReplaceAll(t, L"NOT " + kTrueMarker, kFalseMarker);
     }
+}
+
+template <typename Atom> int ReduceWith(std::wstring_view text, const Atom& atom)
+{
+    wxString t;
+    if (HasOpeningParenthesis(text)) {
+        t = ReduceParenthesesWith(text, atom);
+        const int fixed = FixedForm(Upper(RemoveChar(t, ' ')));
+        if (fixed >= 0) {
+            return fixed;
+        }
+        t = Upper(t);
+    } else {
+        t = UpperOf(text);
+    }
+    ReplaceNegatedMarkers(t);
 
     // The rest of the text after each connective is read in place, from `from` on: a chain
     // of thousands of operands costs time in proportion to its length. Once no AND is left
@@ -199,15 +246,14 @@ int Reduce(const wxString& textIn, const AtomFunction& atom)
             i = FindConditionKeywordFrom(t, L" OR ", from);
             skip = 4;
         }
-        wxString operand;
         const bool last = i < 0;
-        if (last) {
-            operand = Mid(t, from);
-        } else {
-            operand = Mid(t, from, i - from);
+        size_t begin = static_cast<size_t>(from);
+        size_t end = t.length();
+        if (!last) {
+            end = static_cast<size_t>(i);
             from = i + skip;
         }
-        const int v = atom(operand) ? 1 : 0;
+        const int v = atom(t, std::min(begin, end), end) ? 1 : 0;
         if (first) {
             running = v;
             first = false;
@@ -221,6 +267,37 @@ int Reduce(const wxString& textIn, const AtomFunction& atom)
         }
         pending = connective;
     }
+}
+
+// An atom that takes its text as a string of its own.
+struct CopyingAtom {
+    const AtomFunction& atom;
+    int operator()(const wxString& text, size_t begin, size_t end) const
+    {
+        return atom(text.substr(begin, end - begin));
+    }
+};
+
+std::wstring_view ViewOf(const wxString& text)
+{
+    return std::wstring_view(text.wc_str(), text.length());
+}
+
+} // namespace
+
+wxString ReduceParentheses(const wxString& text, const AtomFunction& atom)
+{
+    return ReduceParenthesesWith(ViewOf(text), CopyingAtom{atom});
+}
+
+int Reduce(const wxString& text, const AtomFunction& atom)
+{
+    return ReduceWith(ViewOf(text), CopyingAtom{atom});
+}
+
+int ReduceInPlace(std::wstring_view text, const RangeAtomFunction& atom)
+{
+    return ReduceWith(text, atom);
 }
 
 OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword)
@@ -256,6 +333,30 @@ OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword)
     return m;
 }
 
+OperatorPlace FindOperatorIn(std::wstring_view atom)
+{
+    struct Row {
+        std::wstring_view text;
+        int op;
+    };
+    static constexpr Row kRows[] = {
+        {L">=", kOpGreaterEqual}, {L"=>", kOpGreaterEqual}, {L"=<", kOpLessEqual},
+        {L"<=", kOpLessEqual},    {L">", kOpGreater},       {L"<", kOpLess},
+        {L"!=", kOpDifferent},    {L" NOT ", kOpDifferent}, {L"=", kOpEqual}};
+    OperatorPlace place;
+    for (const Row& row : kRows) {
+        const size_t index = atom.find(row.text);
+        if (index == std::wstring_view::npos) {
+            continue;
+        }
+        place.op = row.op;
+        place.index = static_cast<int>(index);
+        place.length = static_cast<int>(row.text.length());
+        return place;
+    }
+    return place;
+}
+
 namespace {
 
 OleDateTime ParseConditionDate(wxString v, bool interpreter, DateLocale locale)
@@ -276,9 +377,36 @@ OleDateTime ParseConditionDate(wxString v, bool interpreter, DateLocale locale)
 
 } // namespace
 
+namespace {
+
+wxString NumberForm(const wxString& v, bool dropQuotes, bool commaToPoint)
+{
+    wxString out;
+    out.reserve(v.length());
+    for (const wchar_t c : ViewOf(v)) {
+        if (c == L',') {
+            if (commaToPoint) {
+                out += L'.';
+            }
+        } else if (c != L'"' || !dropQuotes) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 wxString TextForm(const wxString& v)
 {
-    return RemoveChar(Upper(RemoveChar(v, ' ')), '"');
+    wxString out;
+    out.reserve(v.length());
+    for (const wchar_t c : ViewOf(v)) {
+        if (c != L' ' && c != L'"') {
+            out += UpperLetter(c);
+        }
+    }
+    return out;
 }
 
 int CompareOperands(int op, wxString left, int leftKind, wxString right, int rightKind,
@@ -295,18 +423,12 @@ int CompareOperands(int op, wxString left, int leftKind, wxString right, int rig
         mode = kDates;
     }
     if (mode == kNumbers) {
-        if (leftKind == kCommandKindNumber) {
-            left = RemoveChar(RemoveChar(left, '"'), ',');
-            right = RemoveChar(RemoveChar(right, '"'), ',');
-        } else if (interpreter) {
-            left = ReplaceAll(left, L",", L".");
-            right = ReplaceAll(right, L",", L".");
-        } else {
-            left = RemoveChar(left, ',');
-            right = RemoveChar(right, ',');
-        }
-        const double l = StringToDouble(left);
-        const double r = StringToDouble(right);
+        // Commas go (or become points for the interpreter's right-hand numbers), and with a
+        // number on the left its double quotes go too.
+        const bool dropQuotes = leftKind == kCommandKindNumber;
+        const bool commaToPoint = !dropQuotes && interpreter;
+        const double l = StringToDouble(NumberForm(left, dropQuotes, commaToPoint));
+        const double r = StringToDouble(NumberForm(right, dropQuotes, commaToPoint));
         switch (op) {
         case kOpGreaterEqual:
             return l >= r;

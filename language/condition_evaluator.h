@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -15,6 +17,8 @@ class CShell;
 // before the word. Any other keyword is never found.
 int FindConditionKeyword(const wxString& text, const wxString& keyword);
 int FindConditionKeyword(const wxString& text, const wchar_t* keyword);
+// The same on characters read in place, as a text of their own.
+int FindConditionKeywordIn(std::wstring_view text, const wchar_t* keyword);
 
 // The condition algorithm shared by the interpreter and the interview: parenthesised groups
 // reduced innermost first to the markers "#TRUE#"/"#FALSE#" in double quotes, the text split
@@ -28,6 +32,11 @@ extern const wxString kFalseMarker; // "#FALSE#" in double quotes
 
 int Reduce(const wxString& text, const AtomFunction& atom);
 wxString ReduceParentheses(const wxString& text, const AtomFunction& atom);
+
+// Reduce with each piece handed to `atom` in place, as the characters [begin, end) of a text
+// that lives as long as the call.
+using RangeAtomFunction = std::function<int(const wxString& text, size_t begin, size_t end)>;
+int ReduceInPlace(std::wstring_view text, const RangeAtomFunction& atom);
 
 enum Operator : int {
     kOpNone = 0,
@@ -49,6 +58,15 @@ struct OperatorMatch {
     wxString atom;
 };
 OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword);
+
+// FindOperator of the interpreter (NOT as plain text) on characters read in place: the operator
+// and its index, and its length in `length`; nothing is replaced.
+struct OperatorPlace {
+    int op = kOpNone;
+    int index = -1;
+    int length = 0;
+};
+OperatorPlace FindOperatorIn(std::wstring_view atom);
 
 // Compares two operand values of the given kinds (57 number, 51 date, 69 literal, 0 text).
 // `interpreter` chooses the interpreter's rules (commas of a right-hand number become points,

@@ -527,15 +527,23 @@ int CMyCommand::KnownKind(const wxString& text)
 
 void CMyCommand::ClassifyRange(const wxString& textIn, size_t begin, size_t length)
 {
+    ClassifyIn(std::wstring_view(textIn.wc_str() + begin, length));
+}
+
+void CMyCommand::ClassifyIn(std::wstring_view text)
+{
     // A known text is classified without copying it out of the text around it.
     if (IsUnclassified()) {
-        if (const CMyCommand* known =
-                t_classifications.Find(std::wstring_view(textIn.wc_str() + begin, length))) {
+        if (const CMyCommand* known = t_classifications.Find(text)) {
             CopyClassification(*known);
             return;
         }
+        const wxString copy(text.data(), text.length());
+        ClassifyText(copy);
+        t_classifications.Store(copy, *this);
+        return;
     }
-    Classify(textIn.substr(begin, length));
+    ClassifyText(wxString(text.data(), text.length()));
 }
 
 void CMyCommand::ClassifyText(const wxString& textIn)
@@ -721,6 +729,11 @@ void CMyCommand::ClassifyText(const wxString& textIn)
 int GetKeywordAt(int position, const wxString& textIn)
 {
     return KeywordCodeAt(textIn.wc_str(), Length(textIn), position);
+}
+
+int GetKeywordAt(int position, const wchar_t* text, int length)
+{
+    return KeywordCodeAt(text, length, position);
 }
 
 } // namespace varek

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -70,6 +71,8 @@ public:
     void Classify(const wxString& text);
     // Classify on the `length` characters of `text` from `begin`.
     void ClassifyRange(const wxString& text, size_t begin, size_t length);
+    // Classify on characters read in place.
+    void ClassifyIn(std::wstring_view text);
     // The kind Classify gives `text` in a command in its initial state, when the text was
     // classified before; -1 when it was not. Nothing is copied.
     static int KnownKind(const wxString& text);
@@ -126,5 +129,7 @@ private:
 // of `text`, or 0. The keyword must follow the start, '{', a space or a line feed, and be
 // followed by a space, a colon or a carriage return.
 int GetKeywordAt(int position, const wxString& text);
+// The same on the `length` characters at `text`.
+int GetKeywordAt(int position, const wchar_t* text, int length);
 
 } // namespace varek

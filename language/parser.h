@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -132,6 +134,9 @@ private:
     // stays as it is.
     bool ApplyFormatCode(const wxString& value, const CMyCommand& command, const FieldType& type,
                          wxString& out);
+    // The comparison and the operand of a condition, read in place.
+    int EvaluateComparisonIn(std::wstring_view atom);
+    wxString EvaluateOperandIn(std::wstring_view operand, int& kind);
     wxString ApplyGrammaticalCase(const wxString& value, const CMyCommand& command,
                                   const FieldType& type);
     wxString FormatDocumentDate(const wxString& codes) const;
@@ -143,6 +148,9 @@ private:
     // What the page-number command prints outside page texts: the first page.
     int pageNumber = 1;
     int depth = 0;
+    // Commands for the operands of conditions, kept for reuse; a stack, as operands nest.
+    std::vector<std::unique_ptr<CMyCommand>> operandCommands;
+    size_t operandCommandsInUse = 0;
     long steps = 0;
     long stepLimit = kBaseExpansionSteps;
     std::unique_ptr<InterviewValues> values;

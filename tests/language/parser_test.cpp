@@ -99,6 +99,8 @@ TEST_F(ParserTest, DesignModeColoursPlainResults)
 
 TEST_F(ParserTest, Conditions)
 {
+    // A value that holds a condition of its own, read as an operand of another.
+    host.AddVariable(U8("Выбор"), U8("{IF X = 1 THEN Пять ELSE Сумма}"));
     ExpectAll({
         {"{IF: X = 1 THEN \"one\"}", "one"},
         {"{IF: X = 2 THEN \"one\"}", ""},
@@ -111,6 +113,8 @@ TEST_F(ParserTest, Conditions)
         {"{IF X = 1 THEN TT=5}{TT}", "5"},
         // The symbol operators are found inside quotes too: this is no equality test.
         {"{IF X = \"2>1\" THEN \"split\" ELSE \"equal\"}", "split"},
+        {"{IF Выбор = 5 AND X = 1 THEN \"yes\" ELSE \"no\"}", "yes"},
+        {"{IF X = 1 AND Выбор >= 15 THEN \"yes\" ELSE \"no\"}", "no"},
     });
 }
 
