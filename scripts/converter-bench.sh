@@ -2,7 +2,9 @@
 # The converter's whole run as a user or a script starts it: wall time (median of RUNS) and
 # peak memory (maximum resident set) on generated documents of 2 000 and 20 000 paragraphs,
 # without a display and under a virtual one; pandoc's DOCX to HTML run on the same files
-# beside it when pandoc is installed.
+# beside it when pandoc is installed. Under the display the progress window (and with it the
+# GUI toolkit) comes up only in runs longer than half a second, so the peak there depends on
+# whether any run was that slow.
 #   scripts/converter-bench.sh [BUILD_DIR] [RUNS]   (defaults: build-release, 5; a relative
 #   BUILD_DIR is taken from the repository's folder)
 # Needs the targets docx2kvr and docx_sample built in BUILD_DIR.
@@ -49,6 +51,8 @@ display_run() {
 }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+# What every run pays before it converts anything: the program's start and its libraries.
+echo "docx2kvr --help:             $(measure "$program" --help)"
 for paragraphs in 2000 20000; do
     file="$work/p$paragraphs.docx"
     "$sample" "$paragraphs" "$file"
