@@ -38,6 +38,17 @@ constexpr std::wstring_view kBuiltInNames[] = {
     L"YEAR"sv,
 };
 
+// The lengths of the names above, one bit each: most names are told apart by their length.
+constexpr unsigned long long BuiltInLengths()
+{
+    unsigned long long bits = 0;
+    for (const std::wstring_view word : kBuiltInNames) {
+        bits |= 1ULL << word.size();
+    }
+    return bits;
+}
+constexpr unsigned long long kBuiltInLengths = BuiltInLengths();
+
 // The name after its leading white space, read in place.
 std::wstring_view BuiltInKey(const wxString& text)
 {
@@ -53,6 +64,9 @@ std::wstring_view BuiltInKey(const wxString& text)
 bool CParser::IsBuiltInName(const wxString& text)
 {
     const std::wstring_view name = BuiltInKey(text);
+    if (name.size() >= 64 || ((kBuiltInLengths >> name.size()) & 1) == 0) {
+        return false;
+    }
     for (const std::wstring_view word : kBuiltInNames) {
         if (name == word) {
             return true;

@@ -76,6 +76,9 @@ void InterviewValues::Rebuild(const CShell* shellIn)
     built = true;
     slots.clear();
     byName.clear();
+    for (Recent& r : recent) {
+        r.used = false;
+    }
     if (shellIn == nullptr) {
         return;
     }
@@ -113,15 +116,23 @@ void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
 
 const CPar* InterviewValues::Find(std::wstring_view name, size_t& slot)
 {
-    key.clear();
-    for (const wchar_t c : name) {
-        key += UpperLetter(c);
+    const size_t n = name.size();
+    Recent& r = recent[n == 0 ? 0 : (n * 7 + name[0] * 3 + name[n - 1]) % recent.size()];
+    if (!r.used || r.name != name) {
+        key.clear();
+        for (const wchar_t c : name) {
+            key += UpperLetter(c);
+        }
+        const auto it = byName.find(std::wstring_view(key));
+        r.name.assign(name);
+        r.found = it != byName.end();
+        r.slot = r.found ? it->second : 0;
+        r.used = true;
     }
-    const auto it = byName.find(std::wstring_view(key));
-    if (it == byName.end()) {
+    if (!r.found) {
         return nullptr;
     }
-    slot = it->second;
+    slot = r.slot;
     return slots[slot].variable;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -102,6 +103,15 @@ private:
     std::unordered_map<std::wstring, size_t, Hash, std::equal_to<>> byName;
     // The name being looked up, in capitals; kept to be reused.
     std::wstring key;
+    // Names looked up lately, as written, with what they found: a template names the same
+    // few variables over and over, and a name compared as it stands needs no capitals made.
+    struct Recent {
+        std::wstring name;
+        size_t slot = 0;
+        bool found = false;
+        bool used = false;
+    };
+    std::array<Recent, 64> recent;
 };
 
 } // namespace varek

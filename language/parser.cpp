@@ -131,8 +131,17 @@ wxString CParser::ExpandCommands(const wxString& textIn)
     const bool design = IsDesignMode();
     const size_t n = textIn.length();
     const wchar_t* const p = textIn.wc_str();
+    // Text outside commands is copied a stretch at a time.
+    size_t run = 0;
     for (size_t i = 0; i < n; ++i) {
         const wchar_t c = p[i];
+        if (opened == 0 && closed == 0 && c != '{' && c != '}') {
+            continue;
+        }
+        if (run < i) {
+            out.append(p + run, i - run);
+        }
+        run = i + 1;
         if (c == '{') {
             if (opened == 0) {
                 start = i + 1;
@@ -153,9 +162,10 @@ wxString CParser::ExpandCommands(const wxString& textIn)
                 }
                 opened = closed = 0;
             }
-        } else if (opened == 0 && closed == 0) {
-            out += c;
         }
+    }
+    if (opened == 0 && closed == 0 && run < n) {
+        out.append(p + run, n - run);
     }
     return out;
 }
@@ -302,19 +312,15 @@ wxString CParser::ExpandItem(wxString t)
 // Taken by value: most texts are handed back as they are, moved rather than copied.
 wxString CParser::FixTwoInitialCapitals(wxString textIn)
 {
-    int q = 0;
-    if (StartsWith(textIn, L"\"\"")) {
-        q = 2;
-    } else if (StartsWith(textIn, L"\"")) {
-        q = 1;
-    } else {
+    const wchar_t* p = textIn.wc_str();
+    size_t end = textIn.length();
+    if (end == 0 || p[0] != L'"') {
         return textIn;
     }
+    const int q = end > 1 && p[1] == L'"' ? 2 : 1;
     // Only a text whose first two letters (after quotes and white space) are capitals can
     // change; most are returned without a copy.
-    const wchar_t* p = textIn.wc_str();
     size_t begin = 0;
-    size_t end = textIn.length();
     while (begin < end && p[begin] == L'"') {
         ++begin;
     }
