@@ -68,7 +68,7 @@ bool CParser::IsBuiltInName(const wxString& text)
         return false;
     }
     for (const std::wstring_view word : kBuiltInNames) {
-        if (name == word) {
+        if (word.size() == name.size() && word.front() == name.front() && word == name) {
             return true;
         }
     }

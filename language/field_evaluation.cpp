@@ -129,10 +129,17 @@ wxString CParser::EvaluateFieldOf(const CMyCommand& c)
 
 namespace {
 
+// wxString has no move constructor or move assignment: std::move copies it. A string handed
+// on is swapped instead.
+void Take(wxString& to, wxString&& from)
+{
+    to.swap(from);
+}
+
 void Append(wxString& out, wxString&& value)
 {
     if (out.empty()) {
-        out = std::move(value);
+        out.swap(value);
     } else {
         out += value;
     }
@@ -241,7 +248,7 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out)
     } else {
         readAsDate = IsDateText(made);
         if (readAsDate) {
-            made = RemoveChar(RemoveChar(made, kPilcrow), '"');
+            Take(made, RemoveChar(RemoveChar(made, kPilcrow), '"'));
             t.date.SetFromText(made, owner->GetUserDateLocale());
         } else {
             number = FindNumberEnd(made, 0) != -1;
@@ -281,26 +288,28 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out)
     bool changed = ApplyFormatCode(*typed, c, t, value);
     const auto current = [&]() -> const wxString& { return changed ? value : *typed; };
     if (c.grammaticalCase != 0) {
-        value = ApplyGrammaticalCase(current(), c, t);
+        Take(value, ApplyGrammaticalCase(current(), c, t));
         changed = true;
     }
     if (c.transformation != 0) {
-        value = formats::Transform(current(), c.transformation, t.kind, c.name, c.firstIndex);
+        Take(value, formats::Transform(current(), c.transformation, t.kind, c.name, c.firstIndex));
         changed = true;
     }
     if (c.indexForm == kIndexSingle) {
-        value = RemoveChar(c.firstIndex > 0 ? Mid(current(), c.firstIndex - 1, 1) : current(), ' ');
+        Take(value,
+             RemoveChar(c.firstIndex > 0 ? Mid(current(), c.firstIndex - 1, 1) : current(), ' '));
         if (value.empty()) {
             value = L"&nbsp;";
         }
         changed = true;
     } else if (c.indexForm == kIndexRange) {
-        value = formats::WrappedLine(current(), c.firstIndex, c.lastIndex);
+        Take(value, formats::WrappedLine(current(), c.firstIndex, c.lastIndex));
         changed = true;
     }
     // The date test is costly: a value no step changed is a date when the typed one was.
     if (changed ? IsDateText(value) : readAsDate) {
-        value = wxString(kPilcrow) + RemoveChar(RemoveChar(current(), kPilcrow), '"') + kPilcrow;
+        Take(value,
+             wxString(kPilcrow) + RemoveChar(RemoveChar(current(), kPilcrow), '"') + kPilcrow);
         changed = true;
     }
     if (answer != nullptr && answer->formatted.size() < kMostFormsKept &&
@@ -325,7 +334,7 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
     const bool isNumber = t.kind == kCommandKindNumber;
     const bool russian = c.language != 0;
     const auto write = [&out](wxString&& s) {
-        out = std::move(s);
+        out.swap(s);
         return true;
     };
     switch (t.formatCode) {
@@ -345,7 +354,7 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
             if (EndsWith(v, L".") && len > 3) {
                 const wxUniChar before = v[static_cast<size_t>(len - 3)];
                 if (before != ';' && before != ' ') {
-                    v = TrimRightChar(v, '.');
+                    Take(v, TrimRightChar(v, '.'));
                 }
             }
             return write(std::move(v));
@@ -481,7 +490,7 @@ InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made)
         return nullptr;
     }
     if (IsBuiltInName(c.name)) {
-        made = GetBuiltInVariable(c);
+        Take(made, GetBuiltInVariable(c));
         if (!made.empty()) {
             return nullptr;
         }
@@ -489,7 +498,7 @@ InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made)
     const CShell* shell = owner->GetInterviewShell();
     if (shell == nullptr || c.name.find(L'.') != wxString::npos) {
         // Nested fields are looked up the long way.
-        made = LookUpInterviewValue(c.name, shell);
+        Take(made, LookUpInterviewValue(c.name, shell));
     } else {
         InterviewValues& known = Values(shell);
         size_t slot = 0;
@@ -506,13 +515,13 @@ InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made)
                     }
                 } else {
                     DirectAccessPause pause(*owner);
-                    made = ExpandCommands(answer.value);
+                    Take(made, ExpandCommands(answer.value));
                 }
             }
         }
     }
     if (made.empty()) {
-        made = LookUpAssignedValue(c.name);
+        Take(made, LookUpAssignedValue(c.name));
     }
     return nullptr;
 }

@@ -29,26 +29,6 @@ std::wstring NameKey(const wxString& caption)
 
 } // namespace
 
-bool InterviewValues::Formats::operator==(const Formats& other) const
-{
-    if (hostLocale != other.hostLocale || userLocale != other.userLocale ||
-        number.thousandSeparator != other.number.thousandSeparator ||
-        number.decimalSeparator != other.number.decimalSeparator ||
-        currency.symbol != other.currency.symbol ||
-        currency.symbolPlacement != other.currency.symbolPlacement ||
-        shortPicture != other.shortPicture || longPicture != other.longPicture ||
-        defaultLong != other.defaultLong) {
-        return false;
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (currency.unitWords[i] != other.currency.unitWords[i] ||
-            currency.fractionWords[i] != other.currency.fractionWords[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool InterviewValues::SameVariables(const CShell* shellIn) const
 {
     if (!built || shellIn != shell) {
@@ -93,17 +73,35 @@ void InterviewValues::Rebuild(const CShell* shellIn)
 
 void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
 {
-    Formats now;
-    now.hostLocale = host.GetUserDateLocale();
-    now.userLocale = GetUserLocale();
-    now.number = host.GetNumberFormat();
-    now.currency = host.GetCurrencyFormat();
-    now.shortPicture = host.GetDatePicture(false);
-    now.longPicture = host.GetDatePicture(true);
-    now.defaultLong = host.GetDefaultDateIsLong();
-    const bool sameFormats = built && now == formats;
+    // Compared where they come back from the host: a copy of the formats is made only when
+    // they changed.
+    const DateLocale hostLocale = host.GetUserDateLocale();
+    const DateLocale userLocale = GetUserLocale();
+    const NumberFormat number = host.GetNumberFormat();
+    CurrencyFormat currency = host.GetCurrencyFormat();
+    wxString shortPicture = host.GetDatePicture(false);
+    wxString longPicture = host.GetDatePicture(true);
+    const bool defaultLong = host.GetDefaultDateIsLong();
+    bool sameFormats = built && hostLocale == formats.hostLocale &&
+                       userLocale == formats.userLocale &&
+                       number.thousandSeparator == formats.number.thousandSeparator &&
+                       number.decimalSeparator == formats.number.decimalSeparator &&
+                       currency.symbol == formats.currency.symbol &&
+                       currency.symbolPlacement == formats.currency.symbolPlacement &&
+                       shortPicture == formats.shortPicture && longPicture == formats.longPicture &&
+                       defaultLong == formats.defaultLong;
+    for (int i = 0; i < 3 && sameFormats; ++i) {
+        sameFormats = currency.unitWords[i] == formats.currency.unitWords[i] &&
+                      currency.fractionWords[i] == formats.currency.fractionWords[i];
+    }
     if (!sameFormats) {
-        formats = std::move(now);
+        formats.hostLocale = hostLocale;
+        formats.userLocale = userLocale;
+        formats.number = number;
+        formats.currency = std::move(currency);
+        formats.shortPicture = std::move(shortPicture);
+        formats.longPicture = std::move(longPicture);
+        formats.defaultLong = defaultLong;
     }
     if (!SameVariables(shellIn)) {
         Rebuild(shellIn);

@@ -82,7 +82,6 @@ private:
         wxString shortPicture;
         wxString longPicture;
         bool defaultLong = false;
-        bool operator==(const Formats& other) const;
     };
     struct Hash {
         using is_transparent = void;

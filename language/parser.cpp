@@ -131,26 +131,37 @@ wxString CParser::ExpandCommands(const wxString& textIn)
     const bool design = IsDesignMode();
     const size_t n = textIn.length();
     const wchar_t* const p = textIn.wc_str();
-    // Text outside commands is copied a stretch at a time.
+    // Only braces matter: the text outside commands is copied a stretch at a time, and a
+    // command without nested braces is taken as it stands.
     size_t run = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const wchar_t c = p[i];
-        if (opened == 0 && closed == 0 && c != '{' && c != '}') {
-            continue;
+    size_t i = 0;
+    for (;;) {
+        while (i < n && p[i] != L'{' && p[i] != L'}') {
+            ++i;
         }
-        if (run < i) {
+        if (i == n) {
+            break;
+        }
+        if (opened == 0 && closed == 0 && run < i) {
             out.append(p + run, i - run);
         }
-        run = i + 1;
-        if (c == '{') {
+        if (p[i] == '{') {
             if (opened == 0) {
                 start = i + 1;
             }
             ++opened;
-        } else if (c == '}') {
+        } else {
             ++closed;
             if (opened > 0 && closed == opened) {
-                const wxString item = ExpandItem(ExpandNestedRange(textIn, start, i));
+                const auto command = [&]() -> wxString {
+                    if (opened == 1) {
+                        // Counted as the reading of a nested level always was.
+                        DepthGuard level(*this);
+                        return textIn.substr(start, i - start);
+                    }
+                    return ExpandNestedRange(textIn, start, i);
+                };
+                const wxString item = ExpandItem(command());
                 if (design) {
                     wxString r = TrimLeft(CleanExpandedItem(item));
                     if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
@@ -163,6 +174,8 @@ wxString CParser::ExpandCommands(const wxString& textIn)
                 opened = closed = 0;
             }
         }
+        ++i;
+        run = i;
     }
     if (opened == 0 && closed == 0 && run < n) {
         out.append(p + run, n - run);
@@ -246,6 +259,52 @@ bool NeedsCommand(int kind)
 
 } // namespace
 
+namespace {
+
+// FixTwoInitialCapitals where the text stands.
+void FixTwoInitialCapitalsIn(wxString& textIn)
+{
+    const wchar_t* p = textIn.wc_str();
+    size_t end = textIn.length();
+    if (end == 0 || p[0] != L'"') {
+        return;
+    }
+    const int q = end > 1 && p[1] == L'"' ? 2 : 1;
+    // Only a text whose first two letters (after quotes and white space) are capitals can
+    // change; most are left as they are.
+    size_t begin = 0;
+    while (begin < end && p[begin] == L'"') {
+        ++begin;
+    }
+    while (end > begin && p[end - 1] == L'"') {
+        --end;
+    }
+    while (begin < end && IsWhite(p[begin])) {
+        ++begin;
+    }
+    if (end - begin < 3 || !std::iswupper(static_cast<wint_t>(p[begin])) ||
+        !std::iswupper(static_cast<wint_t>(p[begin + 1]))) {
+        return;
+    }
+    wxString s = StripOuterQuotes(textIn);
+    if (s.length() > 2 && GetCapitalization(s) == 1) {
+        s[1] = wxString(s[1]).Lower()[0];
+        const wxString quotes(q == 2 ? L"\"\"" : L"\"");
+        textIn = quotes + s + quotes;
+    }
+}
+
+// A statement list's result with two initial capitals mended; wxString has no move
+// constructor, so the text is mended where it stands instead of handed through.
+wxString EvaluateAndFix(CParser& parser, const wxString& text)
+{
+    wxString r = parser.EvaluateStatementList(text);
+    FixTwoInitialCapitalsIn(r);
+    return r;
+}
+
+} // namespace
+
 // Taken by value: the command's text is trimmed where it stands, not copied.
 wxString CParser::ExpandItem(wxString t)
 {
@@ -285,7 +344,7 @@ wxString CParser::ExpandItem(wxString t)
     // Most commands are statements, which need nothing of the classification but its kind:
     // a text classified before is told so without building a command.
     if (!NeedsCommand(CMyCommand::KnownKind(t))) {
-        return FixTwoInitialCapitals(EvaluateStatementList(t));
+        return EvaluateAndFix(*this, t);
     }
     CMyCommand command(owner);
     command.Classify(t);
@@ -305,41 +364,13 @@ wxString CParser::ExpandItem(wxString t)
     case kCommandKindCondition:
         return EvaluateFieldOf(command);
     default:
-        return FixTwoInitialCapitals(EvaluateStatementList(t));
+        return EvaluateAndFix(*this, t);
     }
 }
 
-// Taken by value: most texts are handed back as they are, moved rather than copied.
 wxString CParser::FixTwoInitialCapitals(wxString textIn)
 {
-    const wchar_t* p = textIn.wc_str();
-    size_t end = textIn.length();
-    if (end == 0 || p[0] != L'"') {
-        return textIn;
-    }
-    const int q = end > 1 && p[1] == L'"' ? 2 : 1;
-    // Only a text whose first two letters (after quotes and white space) are capitals can
-    // change; most are returned without a copy.
-    size_t begin = 0;
-    while (begin < end && p[begin] == L'"') {
-        ++begin;
-    }
-    while (end > begin && p[end - 1] == L'"') {
-        --end;
-    }
-    while (begin < end && IsWhite(p[begin])) {
-        ++begin;
-    }
-    if (end - begin < 3 || !std::iswupper(static_cast<wint_t>(p[begin])) ||
-        !std::iswupper(static_cast<wint_t>(p[begin + 1]))) {
-        return textIn;
-    }
-    wxString s = StripOuterQuotes(textIn);
-    if (s.length() > 2 && GetCapitalization(s) == 1) {
-        s[1] = wxString(s[1]).Lower()[0];
-        const wxString quotes(q == 2 ? L"\"\"" : L"\"");
-        return quotes + s + quotes;
-    }
+    FixTwoInitialCapitalsIn(textIn);
     return textIn;
 }
 
