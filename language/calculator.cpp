@@ -367,9 +367,37 @@ wxString FormatTwoDecimals(double value)
 {
     if (!std::isfinite(value))
         return kCalculatorFaultText;
+    wchar_t wide[400];
+    size_t length = 0;
+    // Whole hundredths below 2^50 are written from the integer: the product is then off the
+    // exact one by far less than half a hundredth, so it is the correctly rounded figure too.
+    const double hundredths = value * 100;
+    if (hundredths != 0 && std::fabs(hundredths) < 0x1p50 &&
+        hundredths == std::nearbyint(hundredths)) {
+        long long whole = static_cast<long long>(hundredths);
+        const bool negative = whole < 0;
+        if (negative)
+            whole = -whole;
+        wchar_t digits[24];
+        size_t count = 0;
+        for (; whole > 0 || count < 3; whole /= 10)
+            digits[count++] = static_cast<wchar_t>(L'0' + whole % 10);
+        if (negative)
+            wide[length++] = L'-';
+        while (count > 2)
+            wide[length++] = digits[--count];
+        wide[length++] = L'.';
+        wide[length++] = digits[1];
+        wide[length++] = digits[0];
+        return wxString(wide, length);
+    }
     char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    // The figure is ASCII: widened here, not through the string class's conversion.
+    for (const char* c = buffer; c != result.ptr; ++c)
+        wide[length++] = static_cast<wchar_t>(*c);
+    return wxString(wide, length);
 }
 
 void ClearCalculatorVariables()

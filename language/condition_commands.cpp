@@ -77,22 +77,6 @@ View TrimEndChar(View v, wchar_t c)
     return v;
 }
 
-// White space taken from both ends of a string in place.
-void TrimInPlace(wxString& s)
-{
-    const wchar_t* const p = s.wc_str();
-    size_t end = s.length();
-    while (end > 0 && IsWhiteSpace(p[end - 1])) {
-        --end;
-    }
-    size_t begin = 0;
-    while (begin < end && IsWhiteSpace(p[begin])) {
-        ++begin;
-    }
-    s.erase(end);
-    s.erase(0, begin);
-}
-
 struct IfWords {
     const wchar_t* ifWord;
     int ifLength;

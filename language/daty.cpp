@@ -64,14 +64,6 @@ OleDateTime ParseOrFallback(const wxString& text, DateLocale locale)
     return date.IsValid() ? date : OleDateTime(2002, 1, 1);
 }
 
-bool HasLetter(const wxString& text)
-{
-    for (wxUniChar c : text)
-        if (std::iswalpha(static_cast<wint_t>(c.GetValue())))
-            return true;
-    return false;
-}
-
 } // namespace
 
 CDaty::CDaty() : dateTime(OleDateTime::Now()) {}
@@ -154,49 +146,91 @@ wxString FormatDate(const wxString& text, int style, const DateSettings& setting
                              settings.locale);
 }
 
+namespace {
+
+bool HasLetterIn(const wchar_t* p, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (IsLetter(p[i]))
+            return true;
+    return false;
+}
+
+// Appends the moved date as FormatDate formats it from its text in "%Y-%m-%d". A date of the
+// years 1000 to 9999 reads back from that text as itself, at midnight, and is formatted
+// straight away.
+void AppendMovedDate(wxString& out, const OleDateTime& moved, int style,
+                     const DateSettings& settings)
+{
+    const int year = moved.IsValid() ? moved.GetYear() : -1;
+    if (year >= 1000 && year <= 9999) {
+        const OleDateTime midnight(year, moved.GetMonth(), moved.GetDay());
+        AppendDatePicture(out, midnight, style == 3 ? settings.longPicture : settings.shortPicture,
+                          settings.locale);
+        return;
+    }
+    out += FormatDate(moved.Format(L"%Y-%m-%d"), style, settings);
+}
+
+} // namespace
+
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings)
 {
     if (expression.find(kDateMark) == wxString::npos)
         return wxString();
-    wxString text = expression;
-    text::ReplaceInPlace(text, L"\"", L"");
-    const int first = text.Find(kDateMark);
-    if (first == wxNOT_FOUND)
-        return wxString();
-    const wxString before = text.Left(static_cast<size_t>(first));
-    const wxString rest = text.Mid(static_cast<size_t>(first) + 1);
-    const int second = rest.Find(kDateMark);
-    if (second == wxNOT_FOUND)
-        return wxString();
-    const wxString dateText = rest.Left(static_cast<size_t>(second));
-    wxString after = rest.Mid(static_cast<size_t>(second) + 1);
-
-    size_t i = 0;
-    while (i < after.length() && after[i] == ' ')
-        ++i;
-    if (i >= after.length())
-        return wxString();
-    const wxUniChar op = after[i];
-    if (op != '+' && op != '-' && op != '*' && op != '/')
-        return wxString();
-    after = after.Mid(i + 1);
-    after.Trim(false);
-    size_t digits = 0;
-    long long days = 0;
-    while (digits < after.length() && IsDigitChar(after[digits])) {
-        if (days < 100000000)
-            days = days * 10 + (after[digits].GetValue() - '0');
-        ++digits;
+    // Read in place; only an expression with double quotes is copied, to lose them.
+    wxString unquoted;
+    const bool quoted = expression.find(L'"') != wxString::npos;
+    if (quoted) {
+        unquoted = expression;
+        unquoted.Replace(L"\"", L"");
     }
-    if (digits == 0)
+    const wxString& text = quoted ? unquoted : expression;
+    const wchar_t* const p = text.wc_str();
+    const size_t n = text.length();
+    const size_t first = text.find(kDateMark);
+    if (first == wxString::npos)
         return wxString();
-    after = after.Mid(digits);
+    const size_t second = text.find(kDateMark, first + 1);
+    if (second == wxString::npos)
+        return wxString();
 
-    const int style = HasLetter(dateText) ? 3 : 2;
-    const OleDateTime date = ParseDateTime(CleanDateText(dateText), settings.locale);
-    const OleDateTime moved = date.AddDays(op == '+' || op == '*' ? days : -days);
-    const wxString formatted = FormatDate(moved.Format(L"%Y-%m-%d"), style, settings);
-    return before + wxUniChar(kDateMark) + formatted + wxUniChar(kDateMark) + after;
+    size_t i = second + 1;
+    while (i < n && p[i] == L' ')
+        ++i;
+    if (i >= n)
+        return wxString();
+    const wchar_t op = p[i];
+    if (op != L'+' && op != L'-' && op != L'*' && op != L'/')
+        return wxString();
+    ++i;
+    // Blanks as the string class trims them: white space of seven-bit characters.
+    while (i < n && p[i] < 127 && IsWhiteSpace(p[i]))
+        ++i;
+    const size_t digitsStart = i;
+    long long days = 0;
+    while (i < n && p[i] >= L'0' && p[i] <= L'9') {
+        if (days < 100000000)
+            days = days * 10 + (p[i] - L'0');
+        ++i;
+    }
+    if (i == digitsStart)
+        return wxString();
+
+    const wchar_t* const dateText = p + first + 1;
+    const size_t dateLength = second - first - 1;
+    const int style = HasLetterIn(dateText, dateLength) ? 3 : 2;
+    const OleDateTime date =
+        ParseDateTime(CleanDateText(wxString(dateText, dateLength)), settings.locale);
+    const OleDateTime moved = date.AddDays(op == L'+' || op == L'*' ? days : -days);
+    wxString out;
+    out.reserve(n + 16);
+    out.append(p, first);
+    out += kDateMark;
+    AppendMovedDate(out, moved, style, settings);
+    out += kDateMark;
+    out.append(p + i, n - i);
+    return out;
 }
 
 wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale)

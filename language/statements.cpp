@@ -1,5 +1,8 @@
 #include "language/parser.h"
 
+#include <string>
+#include <string_view>
+
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/format_bridge.h"
@@ -95,25 +98,29 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
     const NumberFormat format = owner->GetNumberFormat();
     const bool decimalComma = format.Decimal() == ',';
     const bool hadComma = Contains(textIn, ',') && format.thousandSeparator == ',';
-    // Commas become points (a decimal comma) or go (thousands); quotes go.
-    wxString v;
-    v.reserve(textIn.length());
-    for (wxUniChar c : textIn) {
+    // Commas become points (a decimal comma) or go (thousands); quotes go. Then blanks go, but
+    // only after the dates between marks are read, as their texts may hold blanks; most
+    // expressions have no dates and lose all three in the one pass.
+    const bool dates = Contains(textIn, kPilcrow);
+    std::wstring kept;
+    kept.reserve(textIn.length());
+    for (const wchar_t c : std::wstring_view(textIn.wc_str(), textIn.length())) {
         if (c == ',') {
             if (decimalComma) {
-                v += '.';
+                kept += '.';
             }
-        } else if (c != '"') {
-            v += c;
+        } else if (c != '"' && (dates || c != ' ')) {
+            kept += c;
         }
     }
-    if (Contains(v, kPilcrow)) {
+    wxString v(kept);
+    if (dates) {
         v = ReplaceDateSpans(v);
+        if (Contains(v, ' ')) {
+            v = RemoveChar(v, ' ');
+        }
     }
-    // Then blanks go, and the operators left dangling at the end, sign by sign.
-    if (Contains(v, ' ')) {
-        v = RemoveChar(v, ' ');
-    }
+    // Then the operators left dangling at the end go, sign by sign.
     size_t end = v.length();
     for (const wchar_t sign : {L'+', L'-', L'*', L'/'}) {
         while (end > 0 && v[end - 1] == sign) {
@@ -124,17 +131,22 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
     if (v.length() > kMaxExpressionLength) {
         throw std::length_error("expression too long");
     }
-    v = Trim(formats::EvaluateExpression(v));
+    v = formats::EvaluateExpression(v);
+    TrimInPlace(v);
     if (hadComma) {
         v = formats::GroupedNumber(v, *owner);
     }
     if (decimalComma) {
-        v = ReplaceAll(v, L".", L",");
+        for (wxString::iterator it = v.begin(); it != v.end(); ++it) {
+            if (*it == '.') {
+                *it = ',';
+            }
+        }
     }
     if (EndsWith(v, L".00")) {
-        v = Remove(v, L".00");
+        v.Replace(L".00", wxEmptyString);
     } else if (EndsWith(v, L",00")) {
-        v = Remove(v, L",00");
+        v.Replace(L",00", wxEmptyString);
     }
     return v;
 }

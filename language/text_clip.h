@@ -131,6 +131,22 @@ inline wxString Trim(const wxString& s)
     return TrimWhiteSpace(s);
 }
 
+// Trim without a copy: the white space is taken from both ends where the text stands.
+inline void TrimInPlace(wxString& s)
+{
+    const wchar_t* const p = s.wc_str();
+    size_t end = s.length();
+    while (end > 0 && IsWhiteSpace(p[end - 1])) {
+        --end;
+    }
+    size_t begin = 0;
+    while (begin < end && IsWhiteSpace(p[begin])) {
+        ++begin;
+    }
+    s.erase(end);
+    s.erase(0, begin);
+}
+
 inline wxString TrimLeftChar(const wxString& s, wchar_t c)
 {
     size_t i = 0;
@@ -189,11 +205,6 @@ using varek::IsUpperLetter;
 inline wchar_t UpperLetter(wchar_t c)
 {
     return ToUpperChar(c);
-}
-
-inline wchar_t LowerLetter(wchar_t c)
-{
-    return ToLowerChar(c);
 }
 
 inline wxString Upper(const wxString& s)

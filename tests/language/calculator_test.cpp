@@ -144,6 +144,20 @@ TEST(CalculatorFormatTest, TwoDecimalsWithAPoint)
     EXPECT_EQ(FormatTwoDecimals(0), "0.00");
     EXPECT_EQ(FormatTwoDecimals(-1.5), "-1.50");
     EXPECT_EQ(FormatTwoDecimals(1e20), "100000000000000000000.00");
+    // Rounded from the exact binary value: the double nearest 1.005 lies a little below it.
+    const std::pair<double, const char*> rounded[] = {
+        {-0.0, "-0.00"},
+        {0.005, "0.01"},
+        {1.005, "1.00"},
+        {0.125, "0.12"},
+        {1234.5, "1234.50"},
+        {-0.01, "-0.01"},
+        {11258999068426.23, "11258999068426.23"},
+        {-7.0, "-7.00"},
+    };
+    for (const auto& [value, text] : rounded) {
+        EXPECT_EQ(FormatTwoDecimals(value), text) << value;
+    }
     EXPECT_EQ(FormatTwoDecimals(std::numeric_limits<double>::infinity()), kCalculatorFaultText);
 }
 
