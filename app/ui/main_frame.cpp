@@ -483,7 +483,58 @@ void CMainFrame::BuildRibbon()
     wxRibbonButtonBar* info = AddPanel(home, "Info");
     AddButton(info, ID_ABOUT, "About Varekdocs", wxART_INFORMATION);
 
-    auto* design = new wxRibbonPage(ribbon, wxID_ANY, "Design");
+    // The Design tab and most of the Edit tab get their groups once the window has drawn
+    // itself (CompleteRibbon): making them is most of the ribbon's cost, and neither is in
+    // view yet. The Edit tab's groups up to the font boxes are made now: the font boxes are
+    // the ribbon's tallest group, and the ribbon has its full height from the start.
+    designPage = new wxRibbonPage(ribbon, wxID_ANY, "Design");
+    auto* edit = new wxRibbonPage(ribbon, wxID_ANY, "Edit");
+    AddCommonPanels(edit, true);
+    wxRibbonButtonBar* text = AddPanel(edit, "Text");
+    AddButton(text, ID_FIND, "Find", wxART_FIND);
+    AddButton(text, ID_SPELLCHECK, "Spellcheck", wxART_TICK_MARK);
+    AddButton(text, ID_DICTIONARIES, "Dictionaries", wxART_HELP_BOOK, 1);
+    AddButton(text, ID_RESET, "Reset", wxART_UNDO);
+    wxRibbonButtonBar* clipboard = AddPanel(edit, "Clipboard");
+    AddButton(clipboard, ID_PASTE, "Paste", wxART_PASTE);
+    AddButton(clipboard, ID_CUT, "Cut", wxART_CUT);
+    AddButton(clipboard, ID_COPY, "Copy", wxART_COPY);
+    AddButton(clipboard, ID_UNDO, "Undo", wxART_UNDO);
+    AddButton(clipboard, kCmdSelectAll, "Select All", wxART_FULL_SCREEN);
+    auto* fontPanel = new wxRibbonPanel(edit, wxID_ANY, "Font");
+    auto* fontSizer = new wxBoxSizer(wxHORIZONTAL);
+    fontBoxes = new FontBoxes(fontPanel);
+    fontSizer->Add(fontBoxes, 0, wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
+    fontBar = new wxRibbonButtonBar(fontPanel);
+    fontSizer->Add(fontBar, 1, keep);
+    fontPanel->SetSizer(fontSizer);
+    editPage = edit;
+
+    ribbon->Realize();
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnButton, this);
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnDropdown, this);
+    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, [this](wxRibbonBarEvent& event) {
+        CompleteRibbon();
+        event.Skip();
+    });
+    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, &CMainFrame::OnRibbonPageChanged, this);
+    ribbon->Bind(wxEVT_RIBBONGALLERY_SELECTED, &CMainFrame::OnGallerySelected, this);
+    // The ribbon's own minimise button.
+    ribbon->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) {
+        settings.ribbonMinimised = ribbon->ArePanelsShown() ? 0 : 1;
+    });
+    ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(ID_HELP); });
+}
+
+void CMainFrame::CompleteRibbon()
+{
+    wxRibbonPage* design = designPage;
+    wxRibbonPage* edit = editPage;
+    if (design == nullptr) {
+        return;
+    }
+    designPage = nullptr;
+    editPage = nullptr;
     AddCommonPanels(design, true);
     wxRibbonButtonBar* findPaths = AddPanel(design, wxString());
     AddButton(findPaths, ID_FIND, "Find", wxART_FIND);
@@ -505,26 +556,7 @@ void CMainFrame::BuildRibbon()
     AddButton(look, ID_COLOR, "Color", wxART_TIP, 1);
     AddButton(look, ID_HIDE_SHOW, "Hide/Show", wxART_GO_UP, 2);
 
-    auto* edit = new wxRibbonPage(ribbon, wxID_ANY, "Edit");
-    AddCommonPanels(edit, true);
-    wxRibbonButtonBar* text = AddPanel(edit, "Text");
-    AddButton(text, ID_FIND, "Find", wxART_FIND);
-    AddButton(text, ID_SPELLCHECK, "Spellcheck", wxART_TICK_MARK);
-    AddButton(text, ID_DICTIONARIES, "Dictionaries", wxART_HELP_BOOK, 1);
-    AddButton(text, ID_RESET, "Reset", wxART_UNDO);
-    wxRibbonButtonBar* clipboard = AddPanel(edit, "Clipboard");
-    AddButton(clipboard, ID_PASTE, "Paste", wxART_PASTE);
-    AddButton(clipboard, ID_CUT, "Cut", wxART_CUT);
-    AddButton(clipboard, ID_COPY, "Copy", wxART_COPY);
-    AddButton(clipboard, ID_UNDO, "Undo", wxART_UNDO);
-    AddButton(clipboard, kCmdSelectAll, "Select All", wxART_FULL_SCREEN);
-    auto* fontPanel = new wxRibbonPanel(edit, wxID_ANY, "Font");
-    auto* fontSizer = new wxBoxSizer(wxHORIZONTAL);
-    fontBoxes = new FontBoxes(fontPanel);
-    fontSizer->Add(fontBoxes, 0, wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
-    auto* font = new wxRibbonButtonBar(fontPanel);
-    fontSizer->Add(font, 1, keep);
-    fontPanel->SetSizer(fontSizer);
+    wxRibbonButtonBar* font = fontBar;
     AddButton(font, ID_BOLD, "Bold", wxART_EDIT, 3);
     AddButton(font, ID_ITALIC, "Italic", wxART_EDIT, 3);
     AddButton(font, ID_UNDERLINE, "Underline", wxART_EDIT, 3);
@@ -549,15 +581,8 @@ void CMainFrame::BuildRibbon()
     AddButton(insert, kCmdInsertImage, "Image", wxART_NORMAL_FILE);
 
     ribbon->Realize();
-    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnButton, this);
-    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnDropdown, this);
-    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, &CMainFrame::OnRibbonPageChanged, this);
-    ribbon->Bind(wxEVT_RIBBONGALLERY_SELECTED, &CMainFrame::OnGallerySelected, this);
-    // The ribbon's own minimise button.
-    ribbon->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) {
-        settings.ribbonMinimised = ribbon->ArePanelsShown() ? 0 : 1;
-    });
-    ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(ID_HELP); });
+    Layout();
+    UpdateCommandStates();
 }
 
 void CMainFrame::ApplyLook(int look)
@@ -652,6 +677,8 @@ CVarekView* CMainFrame::GetActiveView() const
 
 CChildFrame* CMainFrame::OpenDocumentFile(const wxString& path)
 {
+    // A document's commands and view modes live on every tab.
+    CompleteRibbon();
     if (!path.empty()) {
         wxString file = ToSlashPath(path);
         for (CChildFrame* child : GetChildFrames()) {
@@ -710,6 +737,7 @@ void CMainFrame::AddToRecentFileList(const wxString& path)
 
 void CMainFrame::SelectRibbonTab(int tab)
 {
+    CompleteRibbon();
     if (tab >= 0 && tab <= 2 && ribbon->GetActivePage() != tab) {
         ribbon->SetActivePage(static_cast<size_t>(tab));
     }
@@ -944,7 +972,9 @@ void CMainFrame::UpdateCommandStates()
         }
     }
     dateLabel = label;
-    fontBoxes->Update(view);
+    if (fontBoxes != nullptr) {
+        fontBoxes->Update(view);
+    }
     // The gallery draws its pictures the same whether it is enabled or not: faded pictures
     // show that it is off.
     if (const bool stylesOn = IsCommandEnabledIn(ID_QUICK_STYLES, state);

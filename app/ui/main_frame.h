@@ -19,6 +19,7 @@
 class wxMenu;
 class wxRibbonBar;
 class wxRibbonButtonBar;
+class wxRibbonPage;
 class wxRibbonGallery;
 class wxRibbonButtonBarEvent;
 class wxRibbonBarEvent;
@@ -78,6 +79,9 @@ public:
     std::unique_ptr<wxMenu> MakeInterviewMenu() const;
 
     wxRibbonBar* GetRibbon() const { return ribbon; }
+    // Gives the Design and Edit tabs their groups, once; the window is made with the Home
+    // tab's alone. Opening a document or another tab does it first.
+    void CompleteRibbon();
     // The first button bar that holds the command's button (nullptr when none does).
     wxRibbonButtonBar* FindButtonBar(int command) const
     {
@@ -183,6 +187,11 @@ private:
     wxRibbonBar* ribbon = nullptr;
     wxRibbonGallery* quickStyles = nullptr;
     FontBoxes* fontBoxes = nullptr;
+    // The tabs still without their groups (null once CompleteRibbon has run).
+    wxRibbonPage* designPage = nullptr;
+    wxRibbonPage* editPage = nullptr;
+    // The Edit tab's bar of character formats, beside the font boxes.
+    wxRibbonButtonBar* fontBar = nullptr;
     std::unique_ptr<GalleryDropDowns> galleries;
     // Every button of the ribbon with the bar that holds it.
     std::vector<std::pair<wxRibbonButtonBar*, int>> buttons;

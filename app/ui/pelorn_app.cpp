@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
+#include <wx/ribbon/bar.h>
 #include <wx/stdpaths.h>
 
 #include "app/ui/main_frame.h"
@@ -40,12 +43,14 @@ namespace {
 
 // How long a start waits for a program that holds the lock but does not answer.
 constexpr std::chrono::seconds kHandOverWait{10};
+// How long the start waits for the main window to draw itself before it goes on.
+constexpr std::chrono::milliseconds kFirstPaintWait{500};
 
 // Start-up times are counted from here: the program's own code, after the dynamic loader.
 const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
-// Set in the environment, the start prints when each of its steps ended (and when the main
-// window was first painted) to the error output, for the start-up benchmark.
+// Set in the environment, the start prints when each of its steps ended to the error output,
+// for the start-up benchmark.
 constexpr const char* kStartTraceVariable = "VAREKDOCS_START_TRACE";
 
 double MillisecondsSinceProgramStart()
@@ -59,6 +64,24 @@ bool StartIsTraced()
 {
     const char* value = std::getenv(kStartTraceVariable);
     return value != nullptr && *value != '\0';
+}
+
+// Runs the events until `window` has drawn itself once, for at most `limit` (a window that is
+// not drawn, as on a display that shows nothing, does not hold the start back longer).
+void LetWindowDraw(wxWindow& window, std::chrono::milliseconds limit)
+{
+    auto painted = std::make_shared<bool>(false);
+    window.Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+        *painted = true;
+        event.Skip();
+    });
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!*painted && std::chrono::steady_clock::now() < deadline) {
+        wxTheApp->Yield(true);
+        if (!*painted) {
+            wxMilliSleep(1);
+        }
+    }
 }
 
 } // namespace
@@ -139,19 +162,15 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     });
     StepDone("shell open");
 
-    // The window is shown before the files open: a document window waits for the web
-    // engine's first start, which takes a good part of a second.
+    // The window is shown and drawn before the rest of the ribbon is made and the files
+    // open: a document window waits for the web engine's first start, which takes a good
+    // part of a second, and the window would stay blank meanwhile.
     frame->Show();
     StepDone("shown");
-    if (StartIsTraced()) {
-        frame->Bind(wxEVT_PAINT, [painted = false](wxPaintEvent& event) mutable {
-            if (!painted) {
-                painted = true;
-                std::fprintf(stderr, "start: %9.1f ms  painted\n", MillisecondsSinceProgramStart());
-            }
-            event.Skip();
-        });
-    }
+    LetWindowDraw(*frame->GetRibbon(), kFirstPaintWait);
+    StepDone("painted");
+    frame->CompleteRibbon();
+    StepDone("ribbon");
 
     if (files.empty()) {
         frame->OpenDocumentFile(wxString());

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "app/ui/single_instance.h"
 #include "core/reg_settings.h"
 #include "editor/ui/child_frame.h"
+#include "editor/ui/font_boxes.h"
 #include "editor/ui/varek_view.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -98,8 +100,8 @@ TEST_F(ApplicationTest, StartsInOrderAndWritesItsSettingsAtClose)
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     EXPECT_EQ(shell->GetStartupSteps(),
               (std::vector<wxString>{"messages", "single instance", "fonts", "work folders",
-                                     "options", "main frame", "shell open", "shown", "command line",
-                                     "association"}));
+                                     "options", "main frame", "shell open", "shown", "painted",
+                                     "ribbon", "command line", "association"}));
     // Each step has the time it ended, in the order they ran.
     const std::vector<double>& times = shell->GetStartupStepTimes();
     ASSERT_EQ(times.size(), shell->GetStartupSteps().size());
@@ -107,6 +109,10 @@ TEST_F(ApplicationTest, StartsInOrderAndWritesItsSettingsAtClose)
     EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
     EXPECT_TRUE(Frame().IsShown());
     EXPECT_EQ(Frame().GetRibbon()->GetPageCount(), 3u);
+    // Every tab has its groups by the time the start is over.
+    for (size_t page = 0; page < 3; ++page) {
+        EXPECT_FALSE(Frame().GetRibbon()->GetPage(page)->GetChildren().empty()) << page;
+    }
     // "LoadLastDocument" is on, but there is no last document: no window.
     EXPECT_TRUE(Frame().GetChildFrames().empty());
     EXPECT_FALSE(g_MonospaceFontName.empty());
@@ -174,6 +180,67 @@ TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
     recent.Load();
     ASSERT_FALSE(recent.GetFiles().empty());
     EXPECT_EQ(recent.GetFiles()[0], path);
+}
+
+// The main window is made with the Home tab's groups alone; the other tabs get theirs when
+// they are first needed, and then look and work as if they had been there from the start.
+TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeight)
+{
+    // A start readies folders and options; the frames below are made as the start makes its
+    // own, before it completes the ribbon.
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    ASSERT_TRUE(Close());
+    const wxString path = user.MakeTemplate("Tabs.kvr");
+
+    struct Case {
+        const char* firstUse;
+        std::function<void(CMainFrame&)> use;
+    };
+    const Case cases[] = {
+        {"a click on the Edit tab",
+         [](CMainFrame& frame) {
+             wxRibbonBarEvent changing(wxEVT_RIBBONBAR_PAGE_CHANGING, frame.GetRibbon()->GetId(),
+                                       frame.GetRibbon()->GetPage(2));
+             changing.SetEventObject(frame.GetRibbon());
+             frame.GetRibbon()->ProcessWindowEvent(changing);
+             frame.GetRibbon()->SetActivePage(2);
+         }},
+        {"the Edit tab chosen", [](CMainFrame& frame) { frame.SelectRibbonTab(2); }},
+        {"a document opened",
+         [&path](CMainFrame& frame) {
+             ASSERT_NE(frame.OpenDocumentFile(path), nullptr);
+             frame.SelectRibbonTab(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstUse);
+        CRegSettings().SetDword("Show_Toolbar", 0);
+        auto* frame = new CMainFrame();
+        // Wide enough for every group of the Edit tab unfolded.
+        frame->SetSize(0, 0, 1250, 800);
+        frame->Show();
+        ASSERT_TRUE(PumpUntil([&] { return frame->GetRibbon()->IsShownOnScreen(); }));
+        PumpFor(0.2);
+        const int height = frame->GetRibbon()->GetSize().y;
+
+        c.use(*frame);
+        PumpFor(0.2);
+        EXPECT_EQ(frame->GetRibbon()->GetSize().y, height);
+        EXPECT_EQ(frame->GetRibbon()->GetActivePage(), 2);
+        // The Edit tab's font boxes are on screen at their size, its format buttons and the
+        // Design tab's Date button are in place.
+        ASSERT_NE(frame->GetFontBoxes(), nullptr);
+        EXPECT_TRUE(frame->GetFontBoxes()->IsShownOnScreen());
+        EXPECT_GE(frame->GetFontBoxes()->GetSize().x, 130);
+        wxRibbonButtonBar* bold = frame->FindButtonBar(ID_BOLD);
+        ASSERT_NE(bold, nullptr);
+        EXPECT_TRUE(bold->IsShownOnScreen());
+        EXPECT_NE(frame->FindButtonBar(ID_DATE), nullptr);
+        for (CChildFrame* child : frame->GetChildFrames()) {
+            child->GetDocument().modified = 0;
+        }
+        ASSERT_TRUE(Close());
+    }
 }
 
 TEST_F(ApplicationTest, ABadFileOnTheCommandLineOpensNoWindow)
