@@ -1,5 +1,6 @@
 #include "language/parser.h"
 
+#include <cwchar>
 #include <utility>
 
 #include "core/text_utils.h"
@@ -41,13 +42,17 @@ void AppendCleanItem(wxString& out, const wxString& item)
         if (c != '"' && c != kPilcrow && c != kDoubleDagger) {
             continue;
         }
-        out.append(p + run, i - run);
+        if (i > run) {
+            out.append(p + run, i - run);
+        }
         if (c == kDoubleDagger) {
             out += L"&quot;";
         }
         run = i + 1;
     }
-    out.append(p + run, n - run);
+    if (n > run) {
+        out.append(p + run, n - run);
+    }
     // Only the part just written can hold the mark (what came before was cleaned already).
     if (out.find(L"&ASSIGN;", begin) != wxString::npos) {
         wxString added = out.substr(begin);
@@ -115,8 +120,17 @@ wxString CParser::ExpandPageText(const wxString& textIn, int number)
 wxString CParser::ExpandCommands(const wxString& textIn)
 {
     DepthGuard guard(*this);
+    const size_t n = textIn.length();
+    const wchar_t* const p = textIn.wc_str();
+    // Only braces matter; each is found by a fast search for the next one of its kind.
+    const auto next = [p, n](wchar_t brace, size_t from) {
+        const wchar_t* found = from < n ? std::wmemchr(p + from, brace, n - from) : nullptr;
+        return found != nullptr ? static_cast<size_t>(found - p) : n;
+    };
+    size_t nextOpen = next(L'{', 0);
+    size_t nextClose = next(L'}', 0);
     // A text without braces (most values) holds no command and comes back as it is.
-    if (!ContainsEither(textIn, L'{', L'}')) {
+    if (nextOpen == n && nextClose == n) {
         return textIn;
     }
     wxString out;
@@ -129,16 +143,11 @@ wxString CParser::ExpandCommands(const wxString& textIn)
     int closed = 0;
     size_t start = 0;
     const bool design = IsDesignMode();
-    const size_t n = textIn.length();
-    const wchar_t* const p = textIn.wc_str();
-    // Only braces matter: the text outside commands is copied a stretch at a time, and a
-    // command without nested braces is taken as it stands.
+    // The text outside commands is copied a stretch at a time, and a command without nested
+    // braces is taken as it stands.
     size_t run = 0;
-    size_t i = 0;
     for (;;) {
-        while (i < n && p[i] != L'{' && p[i] != L'}') {
-            ++i;
-        }
+        const size_t i = nextOpen < nextClose ? nextOpen : nextClose;
         if (i == n) {
             break;
         }
@@ -174,8 +183,12 @@ wxString CParser::ExpandCommands(const wxString& textIn)
                 opened = closed = 0;
             }
         }
-        ++i;
-        run = i;
+        if (p[i] == '{') {
+            nextOpen = next(L'{', i + 1);
+        } else {
+            nextClose = next(L'}', i + 1);
+        }
+        run = i + 1;
     }
     if (opened == 0 && closed == 0 && run < n) {
         out.append(p + run, n - run);
@@ -279,11 +292,23 @@ void FixTwoInitialCapitalsIn(wxString& textIn)
     while (end > begin && p[end - 1] == L'"') {
         --end;
     }
+    // [stripped, end) is the text without its outer quotes.
+    const size_t stripped = begin;
     while (begin < end && IsWhite(p[begin])) {
         ++begin;
     }
     if (end - begin < 3 || !std::iswupper(static_cast<wint_t>(p[begin])) ||
         !std::iswupper(static_cast<wint_t>(p[begin + 1]))) {
+        return;
+    }
+    // As GetCapitalization reads the text without its outer quotes, read where it stands.
+    for (size_t i = stripped; i < end; ++i) {
+        const wchar_t c = p[i];
+        if (c == '"' || c == '\'' || c == '*' || c == ',' || c == '/' || c == '\\') {
+            return;
+        }
+    }
+    if (!IsUpperLetter(p[begin]) || !IsUpperLetter(p[begin + 1]) || !IsLowerLetter(p[begin + 2])) {
         return;
     }
     wxString s = StripOuterQuotes(textIn);
