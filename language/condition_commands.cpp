@@ -324,8 +324,8 @@ int CParser::EvaluateComparisonIn(View atom)
         } else {
             r = EvaluateOperandIn(right, rightKind);
         }
-        return condition::CompareOperands(m.op, std::move(l), leftKind, std::move(r), rightKind,
-                                          true, owner->GetUserDateLocale());
+        return condition::CompareOperands(m.op, l, leftKind, r, rightKind, true,
+                                          owner->GetUserDateLocale());
     }
     View bare = TrimStart(atom);
     bool negated = false;

@@ -54,14 +54,24 @@ int FindConditionKeywordFrom(const wchar_t* p, int n, std::wstring_view keywordI
     } else {
         return -1;
     }
-    // Letters are compared as upper case; GetKeywordAt reads them so as well.
+    // Letters are compared as upper case; GetKeywordAt reads them so as well. The keywords
+    // begin with a Latin capital: a character is a candidate when it is that letter in either
+    // case, or a letter beyond Latin and Cyrillic whose upper case it is.
     const wchar_t first = keyword[0];
+    const wchar_t firstLower = static_cast<wchar_t>(first + 0x20);
     bool inQuotes = false;
     for (int i = from; i < n; ++i) {
-        const wchar_t c = UpperLetter(p[i]);
+        const wchar_t c = p[i];
         if (c == L'"') {
             inQuotes = !inQuotes;
-        } else if (!inQuotes && c == first && GetKeywordAt(i, p, n) == code) {
+            continue;
+        }
+        if (inQuotes) {
+            continue;
+        }
+        const bool candidate = c == first || c == firstLower ||
+                               (c >= 0x80 && (c < 0x400 || c > 0x45F) && UpperLetter(c) == first);
+        if (candidate && GetKeywordAt(i, p, n) == code) {
             if (!leadingSpace) {
                 return i;
             }
@@ -409,8 +419,8 @@ wxString TextForm(const wxString& v)
     return out;
 }
 
-int CompareOperands(int op, wxString left, int leftKind, wxString right, int rightKind,
-                    bool interpreter, DateLocale locale)
+int CompareOperands(int op, const wxString& left, int leftKind, const wxString& right,
+                    int rightKind, bool interpreter, DateLocale locale)
 {
     enum { kNumbers, kDates, kTexts } mode = kTexts;
     if (leftKind == kCommandKindNumber) {

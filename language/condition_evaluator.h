@@ -74,8 +74,8 @@ OperatorPlace FindOperatorIn(std::wstring_view atom);
 // A value as texts are compared: without spaces and double quotes, upper-cased.
 wxString TextForm(const wxString& value);
 
-int CompareOperands(int op, wxString left, int leftKind, wxString right, int rightKind,
-                    bool interpreter, DateLocale locale);
+int CompareOperands(int op, const wxString& left, int leftKind, const wxString& right,
+                    int rightKind, bool interpreter, DateLocale locale);
 
 } // namespace condition
 

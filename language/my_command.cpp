@@ -525,6 +525,21 @@ int CMyCommand::KnownKind(const wxString& text)
     return known == nullptr ? -1 : known->kind;
 }
 
+bool CMyCommand::IsPlainAssignment(const wxString& text)
+{
+    bool equals = false;
+    for (const wchar_t c : std::wstring_view(text.wc_str(), text.length())) {
+        if (c == L':' || c == L'{' || c == L'}' || c == L'\r') {
+            return false;
+        }
+        equals = equals || c == L'=';
+    }
+    if (!equals || text.empty() || IsWhite(text[0]) || IsWhite(text[text.length() - 1])) {
+        return false;
+    }
+    return !IsConditionCommand(text) && !IsPictureName(text);
+}
+
 void CMyCommand::ClassifyRange(const wxString& textIn, size_t begin, size_t length)
 {
     ClassifyIn(std::wstring_view(textIn.wc_str() + begin, length));

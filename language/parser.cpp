@@ -368,7 +368,8 @@ wxString CParser::ExpandItem(wxString t)
     }
     // Most commands are statements, which need nothing of the classification but its kind:
     // a text classified before is told so without building a command.
-    if (!NeedsCommand(CMyCommand::KnownKind(t))) {
+    const int known = CMyCommand::KnownKind(t);
+    if (!NeedsCommand(known) || (known == -1 && CMyCommand::IsPlainAssignment(t))) {
         return EvaluateAndFix(*this, t);
     }
     CMyCommand command(owner);

@@ -186,6 +186,30 @@ TEST(KeywordTest, GetKeywordAt)
     }
 }
 
+// Assignments are told from their text alone; every text so told must classify as one of the
+// statement kinds, and conditions, pictures and formats must not be told so.
+TEST(MyCommandTest, PlainAssignmentsAreToldWithoutClassifying)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"ИТОГ1=Цена+5", true}, {"x=\"a=b\"", true},      {"5=5", true},
+        {"\"q\"=1", true},      {"IF=1", true},           {"a=b=c", true},
+        {"x=a.gif", false},     {"IF X=1 THEN y", false}, {"if x=1", false},
+        {"x=\"a:b\"", false},   {"B:=1", false},          {"Сумма", false},
+        {" x=1", false},        {"x={y}", false},         {"x=1\r\n+2", false},
+    };
+    for (const auto& [text, plain] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CMyCommand::IsPlainAssignment(U8(text)), plain);
+        if (plain) {
+            CMyCommand command;
+            command.Classify(U8(text));
+            EXPECT_TRUE(command.kind == kCommandKindAssignment ||
+                        command.kind == kCommandKindNumber || command.kind == kCommandKindQuoted)
+                << command.kind;
+        }
+    }
+}
+
 // Classifications are remembered per text: a second command classified from the same text,
 // new or Reset, must come out exactly as the first, and a command that is not in its initial
 // state must still be classified from the state it is in.
