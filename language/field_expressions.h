@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,14 +28,19 @@ struct FieldExpression {
     size_t literalLength = 0;
 };
 
-// The expressions one parser has cut, looked up by their text. Entries are never dropped
-// while the parser lives (an expression being evaluated may be the one a nested value looks
-// up), and no more are kept once there are many.
+// The expressions one parser has cut and the commands it has classified, looked up by their
+// text. Entries are never dropped while the parser lives (an expression or command being
+// evaluated may be the one a nested value looks up), and no more are kept once there are many.
 class FieldExpressions {
 public:
     FieldExpression* Find(std::wstring_view text);
     // Keeps `expression` under `text`; null when no more are kept (it is then left as it was).
     FieldExpression* Store(std::wstring_view text, FieldExpression&& expression);
+    // A command classified before: `known` is false when the text was not; a statement (which
+    // needs nothing of its classification but its kind) is kept without its command.
+    const CMyCommand* FindCommand(std::wstring_view text, bool& known) const;
+    // Keeps what `command` is under `text`; null when it is a statement or no more are kept.
+    const CMyCommand* StoreCommand(std::wstring_view text, const CMyCommand& command);
 
 private:
     static constexpr size_t kMostKept = 4096;
@@ -47,6 +53,7 @@ private:
         }
     };
     std::unordered_map<std::wstring, FieldExpression, Hash, std::equal_to<>> entries;
+    std::unordered_map<std::wstring, std::unique_ptr<CMyCommand>, Hash, std::equal_to<>> commands;
 };
 
 } // namespace varek

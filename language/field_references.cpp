@@ -132,6 +132,48 @@ FieldExpression* FieldExpressions::Store(std::wstring_view text, FieldExpression
     return &entries.emplace(std::wstring(text), std::move(expression)).first->second;
 }
 
+namespace {
+
+// Whether a command of this kind is evaluated from its classification rather than as a
+// statement list.
+bool NeedsCommand(int kind)
+{
+    switch (kind) {
+    case kCommandKindMarkup:
+    case kCommandKindBlock:
+    case kCommandKindRegisterList:
+    case kCommandKindTableCell:
+    case kCommandKindTableRow:
+    case kCommandKindTableStart:
+    case kCommandKindTableEnd:
+    case kCommandKindPicture:
+    case kCommandKindRegisterCount:
+    case kCommandKindRegisterPeriod:
+    case kCommandKindCondition:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+const CMyCommand* FieldExpressions::FindCommand(std::wstring_view text, bool& known) const
+{
+    const auto it = commands.find(text);
+    known = it != commands.end();
+    return known ? it->second.get() : nullptr;
+}
+
+const CMyCommand* FieldExpressions::StoreCommand(std::wstring_view text, const CMyCommand& command)
+{
+    if (text.length() > kLongestText || commands.size() >= kMostKept) {
+        return nullptr;
+    }
+    auto kept = NeedsCommand(command.kind) ? std::make_unique<CMyCommand>(command) : nullptr;
+    return commands.emplace(std::wstring(text), std::move(kept)).first->second.get();
+}
+
 wxString CParser::SubstituteFieldReferences(const wxString& textIn)
 {
     if (expressions == nullptr) {

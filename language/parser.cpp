@@ -1,6 +1,7 @@
 #include "language/parser.h"
 
 #include <cwchar>
+#include <optional>
 #include <utility>
 
 #include "core/text_utils.h"
@@ -247,33 +248,6 @@ wxString CParser::ExpandNestedRange(const wxString& textIn, size_t begin, size_t
 
 namespace {
 
-// Whether a command of this kind (-1: not known yet) is evaluated from its classification
-// rather than as a statement list.
-bool NeedsCommand(int kind)
-{
-    switch (kind) {
-    case -1:
-    case kCommandKindMarkup:
-    case kCommandKindBlock:
-    case kCommandKindRegisterList:
-    case kCommandKindTableCell:
-    case kCommandKindTableRow:
-    case kCommandKindTableStart:
-    case kCommandKindTableEnd:
-    case kCommandKindPicture:
-    case kCommandKindRegisterCount:
-    case kCommandKindRegisterPeriod:
-    case kCommandKindCondition:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-namespace {
-
 // FixTwoInitialCapitals where the text stands.
 void FixTwoInitialCapitalsIn(wxString& textIn)
 {
@@ -366,14 +340,31 @@ wxString CParser::ExpandItem(wxString t)
     if (t[0] == '!') {
         return wxString();
     }
-    // Most commands are statements, which need nothing of the classification but its kind:
-    // a text classified before is told so without building a command.
-    const int known = CMyCommand::KnownKind(t);
-    if (!NeedsCommand(known) || (known == -1 && CMyCommand::IsPlainAssignment(t))) {
+    // Each command text is classified once per rendering: a template repeats its commands.
+    if (expressions == nullptr) {
+        expressions = std::make_unique<FieldExpressions>();
+    }
+    const std::wstring_view key(t.wc_str(), t.length());
+    bool classified = false;
+    const CMyCommand* known = expressions->FindCommand(key, classified);
+    std::optional<CMyCommand> fresh;
+    if (!classified) {
+        // An assignment (most are written once, with their own value) needs no classification.
+        if (CMyCommand::IsPlainAssignment(t)) {
+            return EvaluateAndFix(*this, t);
+        }
+        fresh.emplace(owner);
+        fresh->Classify(t);
+        known = expressions->StoreCommand(key, *fresh);
+        if (known == nullptr) {
+            known = &*fresh;
+        }
+    }
+    if (known == nullptr) {
+        // A statement.
         return EvaluateAndFix(*this, t);
     }
-    CMyCommand command(owner);
-    command.Classify(t);
+    const CMyCommand& command = *known;
     switch (command.kind) {
     case kCommandKindMarkup:
         return command.fixedOutput;
