@@ -221,10 +221,7 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
     if (chosen.find(L"&ASSIGN;") != wxString::npos) {
         chosen = Remove(chosen, L"&ASSIGN;");
     }
-    if (!chosen.empty()) {
-        chosen = EvaluateStatementList(chosen);
-    }
-    return chosen;
+    return chosen.empty() ? chosen : EvaluateStatementList(chosen);
 }
 
 // --- conditions -----------------------------------------------------------------------------

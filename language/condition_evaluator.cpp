@@ -19,6 +19,25 @@ namespace {
 
 constexpr int kFoundAtStart = -2;
 
+// The code of a condition keyword written exactly, or kKeywordNone.
+int KeywordCode(std::wstring_view keyword)
+{
+    struct Word {
+        std::wstring_view text;
+        int code;
+    };
+    static constexpr Word kWords[] = {{L"IF", kKeywordIf},     {L"THEN", kKeywordThen},
+                                      {L"ELSE", kKeywordElse}, {L"NOT", kKeywordNot},
+                                      {L"AND", kKeywordAnd},   {L"OR", kKeywordOr}};
+    for (const Word& word : kWords) {
+        if (keyword.length() == word.text.length() && keyword[0] == word.text[0] &&
+            keyword == word.text) {
+            return word.code;
+        }
+    }
+    return kKeywordNone;
+}
+
 // FindConditionKeyword on the part of `textIn` from `from` on, read as a text of its own (quotes
 // counted from there), with the index in the whole text. A keyword given with a leading space
 // and found right at `from` gives kFoundAtStart: there is no space before it to point at.
@@ -38,20 +57,8 @@ int FindConditionKeywordFrom(const wchar_t* p, int n, std::wstring_view keywordI
         }
     }
     const std::wstring_view keyword(k + kBegin, kEnd - kBegin);
-    int code = 0;
-    if (keyword == L"IF") {
-        code = kKeywordIf;
-    } else if (keyword == L"THEN") {
-        code = kKeywordThen;
-    } else if (keyword == L"ELSE") {
-        code = kKeywordElse;
-    } else if (keyword == L"NOT") {
-        code = kKeywordNot;
-    } else if (keyword == L"AND") {
-        code = kKeywordAnd;
-    } else if (keyword == L"OR") {
-        code = kKeywordOr;
-    } else {
+    const int code = KeywordCode(keyword);
+    if (code == kKeywordNone) {
         return -1;
     }
     // Letters are compared as upper case; GetKeywordAt reads them so as well. The keywords

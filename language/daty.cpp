@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwctype>
 #include <string>
+#include <string_view>
 
 #include "core/text_utils.h"
 #include "language/text_clip.h"
@@ -182,8 +183,12 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
     wxString unquoted;
     const bool quoted = expression.find(L'"') != wxString::npos;
     if (quoted) {
-        unquoted = expression;
-        unquoted.Replace(L"\"", L"");
+        unquoted.reserve(expression.length());
+        for (const wchar_t c : std::wstring_view(expression.wc_str(), expression.length())) {
+            if (c != L'"') {
+                unquoted += c;
+            }
+        }
     }
     const wxString& text = quoted ? unquoted : expression;
     const wchar_t* const p = text.wc_str();
@@ -220,8 +225,15 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
     const wchar_t* const dateText = p + first + 1;
     const size_t dateLength = second - first - 1;
     const int style = HasLetterIn(dateText, dateLength) ? 3 : 2;
+    // The clean-up removes only texts with letters, double quotes (gone already) or '&': a
+    // date in figures is read as it stands.
+    const wxString written(dateText, dateLength);
+    bool plain = true;
+    for (size_t k = 0; k < dateLength && plain; ++k) {
+        plain = dateText[k] != L'&' && !IsLetter(dateText[k]);
+    }
     const OleDateTime date =
-        ParseDateTime(CleanDateText(wxString(dateText, dateLength)), settings.locale);
+        ParseDateTime(plain ? written : CleanDateText(written), settings.locale);
     const OleDateTime moved = date.AddDays(op == L'+' || op == L'*' ? days : -days);
     wxString out;
     out.reserve(n + 16);

@@ -1,5 +1,6 @@
 #include "language/my_command.h"
 
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
@@ -119,35 +120,27 @@ int KeywordCodeAt(const wchar_t* p, int n, int position)
     // The keyword and its separator must fit in the five characters read.
     const int window = remaining >= 5 ? 5 : remaining;
     const wchar_t* w = p + position;
-    auto is = [w, window](const wchar_t* word) {
-        const int length = static_cast<int>(std::wcslen(word));
-        if (window <= length) {
-            return false;
-        }
-        for (int k = 0; k < length; ++k) {
-            if (UpperChar(w[k]) != word[k]) {
-                return false;
-            }
-        }
-        return IsSeparator(UpperChar(w[length]));
+    struct Word {
+        const wchar_t* text;
+        int length;
+        int code;
     };
-    if (is(L"IF")) {
-        return kKeywordIf;
-    }
-    if (is(L"OR")) {
-        return kKeywordOr;
-    }
-    if (is(L"AND")) {
-        return kKeywordAnd;
-    }
-    if (is(L"NOT")) {
-        return kKeywordNot;
-    }
-    if (is(L"THEN")) {
-        return kKeywordThen;
-    }
-    if (is(L"ELSE")) {
-        return kKeywordElse;
+    // Tried in this order.
+    static constexpr Word kWords[] = {{L"IF", 2, kKeywordIf},     {L"OR", 2, kKeywordOr},
+                                      {L"AND", 3, kKeywordAnd},   {L"NOT", 3, kKeywordNot},
+                                      {L"THEN", 4, kKeywordThen}, {L"ELSE", 4, kKeywordElse}};
+    const wchar_t first = UpperChar(w[0]);
+    for (const Word& word : kWords) {
+        if (word.text[0] != first || window <= word.length) {
+            continue;
+        }
+        int k = 1;
+        while (k < word.length && UpperChar(w[k]) == word.text[k]) {
+            ++k;
+        }
+        if (k == word.length && IsSeparator(UpperChar(w[word.length]))) {
+            return word.code;
+        }
     }
     return kKeywordNone;
 }
@@ -449,9 +442,15 @@ private:
     // Looked up by a view of the text, without copying it.
     struct Hash {
         using is_transparent = void;
+        // FNV-1a over whole characters: the texts are short, and the library's hash of their
+        // bytes costs several times as much.
         size_t operator()(std::wstring_view text) const
         {
-            return std::hash<std::wstring_view>()(text);
+            uint64_t h = 0xcbf29ce484222325ULL;
+            for (const wchar_t c : text) {
+                h = (h ^ static_cast<uint32_t>(c)) * 0x100000001b3ULL;
+            }
+            return static_cast<size_t>(h);
         }
     };
     std::unordered_map<std::wstring, CMyCommand, Hash, std::equal_to<>> entries;

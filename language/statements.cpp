@@ -1,5 +1,6 @@
 #include "language/parser.h"
 
+#include <cwchar>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,25 @@ const wchar_t kPilcrow = 0x00B6;
 // The calculator reads expressions of at most 2,047 characters; a longer one is refused with
 // the red failure text of its statement rather than cut.
 constexpr size_t kMaxExpressionLength = 2047;
+
+// Every occurrence of `what` removed, read from the left without overlaps.
+void RemoveEvery(wxString& s, const wchar_t* what)
+{
+    const size_t length = std::wcslen(what);
+    size_t at = s.find(what);
+    if (at == wxString::npos) {
+        return;
+    }
+    wxString kept;
+    kept.reserve(s.length());
+    size_t from = 0;
+    for (; at != wxString::npos; at = s.find(what, from)) {
+        kept.append(s, from, at - from);
+        from = at + length;
+    }
+    kept.append(s, from, wxString::npos);
+    s.swap(kept);
+}
 
 } // namespace
 
@@ -144,9 +164,9 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
         }
     }
     if (EndsWith(v, L".00")) {
-        v.Replace(L".00", wxEmptyString);
+        RemoveEvery(v, L".00");
     } else if (EndsWith(v, L",00")) {
-        v.Replace(L",00", wxEmptyString);
+        RemoveEvery(v, L",00");
     }
     return v;
 }
