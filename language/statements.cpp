@@ -77,8 +77,10 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
     bool inQuotes = false;
     bool arithmetic = false;
     int equals = -1;
-    for (int i = 0; i < Length(t); ++i) {
-        const wxUniChar c = t[static_cast<size_t>(i)];
+    const wchar_t* const p = t.wc_str();
+    const int n = Length(t);
+    for (int i = 0; i < n; ++i) {
+        const wchar_t c = p[i];
         if (c == '"') {
             inQuotes = !inQuotes;
         } else if (!inQuotes) {
@@ -91,29 +93,34 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
     }
     const wxString rightSide = equals < 0 ? wxString() : Mid(t, equals + 1);
     const wxString& expression = equals < 0 ? t : rightSide;
+    // One string is returned on every path, so that it is handed back without a copy
+    // (wxString has no move); results are swapped into it.
     wxString v;
     try {
-        v = SubstituteFieldReferences(expression);
+        wxString substituted = SubstituteFieldReferences(expression);
+        v.swap(substituted);
     } catch (const ExpansionLimitError&) {
         throw;
     } catch (...) {
         v = L"<FONT COLOR=RED>" + expression + L"</FONT>";
     }
     if (arithmetic) {
-        v = EvaluateArithmetic(v);
+        wxString evaluated = EvaluateArithmetic(v);
+        v.swap(evaluated);
     }
-    if (equals < 0) {
-        return v;
+    if (equals >= 0) {
+        AssignVariable(Left(t, equals), v);
+        v = L"&ASSIGN;";
     }
-    AssignVariable(Left(t, equals), v);
-    return L"&ASSIGN;";
+    return v;
 }
 
 wxString CParser::EvaluateArithmetic(const wxString& textIn)
 {
-    const wxString moved = formats::ApplyDateArithmetic(textIn, *owner);
-    if (!moved.empty()) {
-        return moved;
+    // One string is returned on every path (see EvaluateStatement).
+    wxString v = formats::ApplyDateArithmetic(textIn, *owner);
+    if (!v.empty()) {
+        return v;
     }
     const NumberFormat format = owner->GetNumberFormat();
     const bool decimalComma = format.Decimal() == ',';
@@ -122,18 +129,16 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
     // only after the dates between marks are read, as their texts may hold blanks; most
     // expressions have no dates and lose all three in the one pass.
     const bool dates = Contains(textIn, kPilcrow);
-    std::wstring kept;
-    kept.reserve(textIn.length());
+    v.reserve(textIn.length());
     for (const wchar_t c : std::wstring_view(textIn.wc_str(), textIn.length())) {
         if (c == ',') {
             if (decimalComma) {
-                kept += '.';
+                v += '.';
             }
         } else if (c != '"' && (dates || c != ' ')) {
-            kept += c;
+            v += c;
         }
     }
-    wxString v(kept);
     if (dates) {
         v = ReplaceDateSpans(v);
         if (Contains(v, ' ')) {
@@ -151,10 +156,14 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
     if (v.length() > kMaxExpressionLength) {
         throw std::length_error("expression too long");
     }
-    v = formats::EvaluateExpression(v);
+    {
+        wxString value = formats::EvaluateExpression(v);
+        v.swap(value);
+    }
     TrimInPlace(v);
     if (hadComma) {
-        v = formats::GroupedNumber(v, *owner);
+        wxString grouped = formats::GroupedNumber(v, *owner);
+        v.swap(grouped);
     }
     if (decimalComma) {
         for (wxString::iterator it = v.begin(); it != v.end(); ++it) {
@@ -222,7 +231,28 @@ void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
     if (store == nullptr) {
         return;
     }
-    const wxString name = Upper(SpacesToBars(nameIn));
+    // SpacesToBars and Upper in one pass: the blanks at the ends go, and each run of blanks
+    // inside becomes one bar.
+    wxString name;
+    name.reserve(nameIn.length());
+    {
+        const wchar_t* const p = nameIn.wc_str();
+        size_t begin = 0;
+        size_t end = nameIn.length();
+        while (begin < end && p[begin] == L' ') {
+            ++begin;
+        }
+        while (end > begin && p[end - 1] == L' ') {
+            --end;
+        }
+        for (size_t i = begin; i < end; ++i) {
+            if (p[i] != L' ') {
+                name += UpperLetter(p[i]);
+            } else if (p[i - 1] != L' ') {
+                name += L'|';
+            }
+        }
+    }
     CPun* item = nullptr;
     for (const auto& candidate : store->items) {
         if (candidate->caption == name) {
