@@ -352,6 +352,8 @@ OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword)
 
 OperatorPlace FindOperatorIn(std::wstring_view atom)
 {
+    // The operators in the order they are tried: the first of them that occurs anywhere wins,
+    // at its first place. One pass notes where each first occurs.
     struct Row {
         std::wstring_view text;
         int op;
@@ -360,16 +362,32 @@ OperatorPlace FindOperatorIn(std::wstring_view atom)
         {L">=", kOpGreaterEqual}, {L"=>", kOpGreaterEqual}, {L"=<", kOpLessEqual},
         {L"<=", kOpLessEqual},    {L">", kOpGreater},       {L"<", kOpLess},
         {L"!=", kOpDifferent},    {L" NOT ", kOpDifferent}, {L"=", kOpEqual}};
-    OperatorPlace place;
-    for (const Row& row : kRows) {
-        const size_t index = atom.find(row.text);
-        if (index == std::wstring_view::npos) {
+    constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
+    size_t first[kRowCount];
+    for (size_t& f : first) {
+        f = std::wstring_view::npos;
+    }
+    const size_t n = atom.length();
+    for (size_t i = 0; i < n; ++i) {
+        const wchar_t c = atom[i];
+        if (c != L'>' && c != L'<' && c != L'=' && c != L'!' && c != L' ') {
             continue;
         }
-        place.op = row.op;
-        place.index = static_cast<int>(index);
-        place.length = static_cast<int>(row.text.length());
-        return place;
+        for (size_t r = 0; r < kRowCount; ++r) {
+            if (first[r] == std::wstring_view::npos && kRows[r].text[0] == c &&
+                atom.substr(i, kRows[r].text.length()) == kRows[r].text) {
+                first[r] = i;
+            }
+        }
+    }
+    OperatorPlace place;
+    for (size_t r = 0; r < kRowCount; ++r) {
+        if (first[r] != std::wstring_view::npos) {
+            place.op = kRows[r].op;
+            place.index = static_cast<int>(first[r]);
+            place.length = static_cast<int>(kRows[r].text.length());
+            break;
+        }
     }
     return place;
 }

@@ -86,10 +86,9 @@ wxString FractionPartOf(const wxString& text, const NumberFormat& format)
 
 wxString FormatGroupedNumber(const wxString& text, const NumberFormat& format)
 {
-    const wxString number = CutAfterNumber(text);
-    if (number.empty())
+    NumberPieces pieces;
+    if (!SplitNumber(text, format, pieces))
         return wxString();
-    const NumberPieces pieces = SplitCutNumber(number, format);
     const wxString& whole = pieces.whole;
 
     wxString out;
