@@ -172,7 +172,7 @@ constexpr size_t kMostFormsKept = 16;
 
 } // namespace
 
-void CParser::AppendFieldOf(const CMyCommand& c, wxString& out)
+void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
 {
     switch (c.kind) {
     case kCommandKindMarkup:
@@ -218,11 +218,22 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out)
     }
 
     wxString made;
-    InterviewAnswer* const answer = ReadVariable(c, made);
+    InterviewAnswer* const answer = ReadVariable(c, made, hint);
     if (answer != nullptr) {
-        for (const FormattedField& f : answer->formatted) {
-            if (SameForm(f, c)) {
-                out += f.result;
+        // The result this same field took from this same reading of the answer.
+        if (hint != nullptr && hint->answer == answer && hint->answerVersion == answer->version &&
+            hint->form < answer->formatted.size()) {
+            out += answer->formatted[hint->form].result;
+            return;
+        }
+        for (size_t i = 0; i < answer->formatted.size(); ++i) {
+            if (SameForm(answer->formatted[i], c)) {
+                if (hint != nullptr) {
+                    hint->answer = answer;
+                    hint->answerVersion = answer->version;
+                    hint->form = i;
+                }
+                out += answer->formatted[i].result;
                 return;
             }
         }
@@ -317,6 +328,11 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out)
         answer->formatted.push_back(FormattedField{c.kind, c.formatCode, c.transformation,
                                                    c.grammaticalCase, c.indexForm, c.firstIndex,
                                                    c.lastIndex, c.language, c.name, current()});
+        if (hint != nullptr) {
+            hint->answer = answer;
+            hint->answerVersion = answer->version;
+            hint->form = answer->formatted.size() - 1;
+        }
     }
     if (changed) {
         Append(out, std::move(value));
@@ -466,7 +482,7 @@ wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& 
 wxString CParser::GetVariableValue(const CMyCommand& c)
 {
     wxString made;
-    const InterviewAnswer* answer = ReadVariable(c, made);
+    const InterviewAnswer* answer = ReadVariable(c, made, nullptr);
     return answer != nullptr ? answer->value : made;
 }
 
@@ -484,12 +500,22 @@ InterviewValues& CParser::Values(const CShell* shell)
     return *values;
 }
 
-InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made)
+InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made, FieldHint* hint)
 {
     if (c.evaluationFlag != 0) {
         return nullptr;
     }
-    if (IsBuiltInName(c.name)) {
+    bool builtIn = false;
+    if (hint != nullptr && hint->builtInKnown) {
+        builtIn = hint->builtIn;
+    } else {
+        builtIn = IsBuiltInName(c.name);
+        if (hint != nullptr) {
+            hint->builtInKnown = true;
+            hint->builtIn = builtIn;
+        }
+    }
+    if (builtIn) {
         Take(made, GetBuiltInVariable(c));
         if (!made.empty()) {
             return nullptr;
@@ -502,8 +528,16 @@ InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made)
     } else {
         InterviewValues& known = Values(shell);
         size_t slot = 0;
-        const CPar* variable =
-            known.Find(std::wstring_view(c.name.wc_str(), c.name.length()), slot);
+        const CPar* variable = nullptr;
+        if (hint != nullptr && hint->reading == known.Reading()) {
+            variable = hint->variable;
+            slot = hint->slot;
+        } else {
+            variable = known.Find(std::wstring_view(c.name.wc_str(), c.name.length()), slot);
+            if (hint != nullptr) {
+                *hint = FieldHint{true, builtIn, known.Reading(), variable, slot, nullptr, 0, 0};
+            }
+        }
         if (variable != nullptr && variable->format.spacing != 1) {
             InterviewAnswer& answer = known.Answer(slot);
             if (!MeansNothing(*variable, answer.value)) {

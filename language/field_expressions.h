@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "language/interview_values.h"
 #include "language/my_command.h"
 
 namespace varek {
@@ -24,6 +25,8 @@ struct FieldExpression {
     };
     std::vector<Piece> pieces;
     std::vector<CMyCommand> fields;
+    // What each field found the last time, beside it.
+    std::vector<FieldHint> hints;
     // The length of the text the expression gives besides its fields' values.
     size_t literalLength = 0;
 };

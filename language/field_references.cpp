@@ -195,6 +195,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
             }
         }
         CutExpression(braces ? withoutBraces : textIn, owner, cut);
+        cut.hints.resize(cut.fields.size());
         e = expressions->Store(key, std::move(cut));
         if (e == nullptr) {
             e = &cut;
@@ -211,7 +212,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
             if (field.kind == kCommandKindDate) {
                 field.date = CDaty();
             }
-            AppendFieldOf(field, result);
+            AppendFieldOf(field, result, &e->hints[static_cast<size_t>(piece.field)]);
         }
     }
     result += '"';

@@ -54,6 +54,7 @@ void InterviewValues::Rebuild(const CShell* shellIn)
 {
     shell = shellIn;
     built = true;
+    reading = ++readings;
     slots.clear();
     byName.clear();
     for (Recent& r : recent) {
@@ -147,7 +148,9 @@ InterviewAnswer& InterviewValues::Answer(size_t index)
 void InterviewValues::Read(Slot& slot) const
 {
     InterviewAnswer& a = slot.answer;
+    const unsigned long version = a.version + 1;
     a = InterviewAnswer{};
+    a.version = version;
     a.stored = slot.variable->format.text;
     a.value = a.stored;
     if (a.value.find(L'"') != wxString::npos) {

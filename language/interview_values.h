@@ -49,6 +49,24 @@ struct InterviewAnswer {
     bool number = false;
     bool leadingInteger = false;
     std::vector<FormattedField> formatted;
+    // Counts the readings of the answer: a result kept by its place in `formatted` is the
+    // same result while this stays the same.
+    unsigned long version = 0;
+};
+
+// What one field that is evaluated again and again (a field of a cut expression) found the
+// last time: whether its name is a built-in one, the variable its name found in the
+// interview as it was read, and the result it took.
+struct FieldHint {
+    bool builtInKnown = false;
+    bool builtIn = false;
+    // The reading of the interview the variable was found in; 0 none.
+    unsigned long reading = 0;
+    const CPar* variable = nullptr;
+    size_t slot = 0;
+    const InterviewAnswer* answer = nullptr;
+    unsigned long answerVersion = 0;
+    size_t form = 0;
 };
 
 // The answers of the interview's top-level variables, found by name without walking the
@@ -65,6 +83,9 @@ public:
     const CPar* Find(std::wstring_view name, size_t& slot);
     // The answer of the variable found in `slot`, read now when its text changed.
     InterviewAnswer& Answer(size_t slot);
+    // Changes whenever the interview's variables are read anew: what Find gave stays true
+    // while it stays the same.
+    unsigned long Reading() const { return reading; }
 
 private:
     struct Slot {
@@ -97,6 +118,8 @@ private:
 
     const CShell* shell = nullptr;
     bool built = false;
+    unsigned long reading = 0;
+    unsigned long readings = 0;
     Formats formats;
     std::vector<Slot> slots;
     std::unordered_map<std::wstring, size_t, Hash, std::equal_to<>> byName;

@@ -15,6 +15,7 @@ namespace varek {
 class CShell;
 class InterviewValues;
 struct InterviewAnswer;
+struct FieldHint;
 class FieldExpressions;
 
 // Values that refer to themselves, or blocks nested too deeply, stop the expansion of the
@@ -123,11 +124,12 @@ private:
     wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.
     wxString EvaluateFieldOf(const CMyCommand& command);
-    // EvaluateFieldOf appended to `out`.
-    void AppendFieldOf(const CMyCommand& command, wxString& out);
+    // EvaluateFieldOf appended to `out`; `hint` keeps what a field evaluated again and again
+    // found the last time.
+    void AppendFieldOf(const CMyCommand& command, wxString& out, FieldHint* hint = nullptr);
     // The value a variable field reads: an interview answer read before, or else the value
     // written into `made`.
-    InterviewAnswer* ReadVariable(const CMyCommand& command, wxString& made);
+    InterviewAnswer* ReadVariable(const CMyCommand& command, wxString& made, FieldHint* hint);
     // The answers read before, checked against the interview when they may be out of date.
     InterviewValues& Values(const CShell* shell);
     // The value formatted as the format code asks, written into `out`; false when the value

@@ -392,7 +392,7 @@ TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
     const Step steps[] = {
         {[] {}, "{Фамилия} {LONG:датаа} {LONG:датаб} {CURRENCY:ЦЕНА}",
          "Петров 1 февраля 2013 г. 15 февраля 2013 г. $1,000.00"},
-        {[&] { surname.format.text = U8("кузнецов"); }, "{Фамилия} {фамилия}", "Кузнецов кузнецов"},
+        {[&] { surname.format.text = U8("кузнецов"); }, "{фамилия} {Фамилия}", "кузнецов Кузнецов"},
         {[&] { host.numberFormat.thousandSeparator = ' '; }, "{CURRENCY:ЦЕНА}", "$1 000.00"},
         {[&] { host.locale = DateLocale::English; }, "{LONG:датаб}", "Friday, February 15, 2013"},
         {[&] {
