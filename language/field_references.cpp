@@ -35,6 +35,8 @@ bool BelongsToName(wxUniChar c)
 void CutExpression(const wxString& t, ParserHost* owner, FieldExpression& e)
 {
     wxString literal;
+    // Growing the list would copy the classified commands; few expressions name more.
+    e.fields.reserve(4);
     const auto endPiece = [&](int field) {
         e.literalLength += literal.length();
         e.pieces.push_back(FieldExpression::Piece{literal, field});
