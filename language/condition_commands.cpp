@@ -77,16 +77,18 @@ View TrimEndChar(View v, wchar_t c)
     return v;
 }
 
+// The keywords of an IF chain. The Russian ones are no keywords the finder knows (their codes
+// are kKeywordNone): a chain in them is never found.
 struct IfWords {
-    const wchar_t* ifWord;
+    int ifCode;
     int ifLength;
     const wchar_t* elsePrefix;
-    const wchar_t* thenWord;
+    int thenCode;
     int thenLength;
 };
 
-const IfWords kIfWords{L"IF", 2, L"IF: ", L"THEN", 4};
-const IfWords kEsliWords{L"ЕСЛИ", 4, L"ЕСЛИ: ", L"ТО", 2};
+const IfWords kIfWords{kKeywordIf, 2, L"IF: ", kKeywordThen, 4};
+const IfWords kEsliWords{kKeywordNone, 4, L"ЕСЛИ: ", kKeywordNone, 2};
 
 // What one step of an IF chain decides: a branch (`text`, after the '~' that marks it), no
 // branch, or the next IF of the chain to decide (the elsePrefix and then `text`).
@@ -106,12 +108,12 @@ static IfStep DecideIf(View t, bool continued, const IfWords& w, const Reduce& r
     if (continued) {
         // The else prefix is the keyword and a colon: found (when the finder knows the
         // keyword) at the start, it is passed over with the white space and colons after it.
-        if (FindConditionKeywordIn(w.elsePrefix, w.ifWord) != 0) {
+        if (FindConditionKeywordIn(w.elsePrefix, w.ifCode, false) != 0) {
             return {};
         }
         rest = TrimStart(TrimStartChar(TrimStart(t), ':'));
     } else {
-        const int i = FindConditionKeywordIn(t, w.ifWord);
+        const int i = FindConditionKeywordIn(t, w.ifCode, false);
         if (i < 0) {
             return {};
         }
@@ -119,7 +121,7 @@ static IfStep DecideIf(View t, bool continued, const IfWords& w, const Reduce& r
     }
     View next;
     bool hasNext = false;
-    const int j = FindConditionKeywordIn(rest, w.ifWord);
+    const int j = FindConditionKeywordIn(rest, w.ifCode, false);
     if (j >= 0) {
         next = From(rest, j + w.ifLength + 1);
         hasNext = true;
@@ -129,7 +131,7 @@ static IfStep DecideIf(View t, bool continued, const IfWords& w, const Reduce& r
     }
     View condition = rest;
     View branch;
-    const int k = FindConditionKeywordIn(rest, w.thenWord);
+    const int k = FindConditionKeywordIn(rest, w.thenCode, false);
     if (k >= 0) {
         branch = From(rest, k + w.thenLength + 1);
         condition = TrimStart(TrimStartChar(TrimEnd(Before(rest, k)), ':'));
@@ -160,7 +162,7 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
     const View whole = ViewOf(textIn);
     View elseBranch;
     // The Russian ELSE keyword is not one the keyword finder knows, so only ELSE splits.
-    const int i = FindConditionKeywordIn(whole, L"ELSE");
+    const int i = FindConditionKeywordIn(whole, kKeywordElse, false);
     // The text still to decide: a piece of the command, after the else prefix of the IF
     // before when `prefix` is set.
     View r = whole;
@@ -293,7 +295,8 @@ int CParser::EvaluateComparisonIn(View atom)
     if (trimmed == ViewOf(condition::kFalseMarker)) {
         return 0;
     }
-    if (FindConditionKeywordIn(atom, L" AND ") >= 0 || FindConditionKeywordIn(atom, L" OR ") >= 0) {
+    if (FindConditionKeywordIn(atom, kKeywordAnd, true) >= 0 ||
+        FindConditionKeywordIn(atom, kKeywordOr, true) >= 0) {
         return condition::ReduceInPlace(
             atom, [this](const wxString& text, size_t begin, size_t end) {
                 return EvaluateComparisonIn(ViewOf(text).substr(begin, end - begin));

@@ -38,17 +38,23 @@ int KeywordCode(std::wstring_view keyword)
     return kKeywordNone;
 }
 
-// FindConditionKeyword on the part of `textIn` from `from` on, read as a text of its own (quotes
-// counted from there), with the index in the whole text. A keyword given with a leading space
-// and found right at `from` gives kFoundAtStart: there is no space before it to point at.
-int FindConditionKeywordFrom(const wchar_t* p, int n, std::wstring_view keywordIn, int from)
+// A keyword to look for: its code, its first letter, and whether it was given with a leading
+// space.
+struct KeywordQuery {
+    int code = kKeywordNone;
+    wchar_t first = 0;
+    bool leadingSpace = false;
+};
+
+KeywordQuery QueryOf(std::wstring_view keywordIn)
 {
     // The keyword without the blanks around it, read in place.
     const wchar_t* k = keywordIn.data();
     size_t kBegin = 0;
     size_t kEnd = keywordIn.length();
-    const bool leadingSpace = kEnd > 0 && k[0] == L' ';
-    if (leadingSpace) {
+    KeywordQuery q;
+    q.leadingSpace = kEnd > 0 && k[0] == L' ';
+    if (q.leadingSpace) {
         while (kBegin < kEnd && IsWhite(k[kBegin])) {
             ++kBegin;
         }
@@ -57,14 +63,56 @@ int FindConditionKeywordFrom(const wchar_t* p, int n, std::wstring_view keywordI
         }
     }
     const std::wstring_view keyword(k + kBegin, kEnd - kBegin);
-    const int code = KeywordCode(keyword);
-    if (code == kKeywordNone) {
+    q.code = KeywordCode(keyword);
+    if (q.code != kKeywordNone) {
+        q.first = keyword[0];
+    }
+    return q;
+}
+
+KeywordQuery QueryOf(int code, bool leadingSpace)
+{
+    KeywordQuery q;
+    q.leadingSpace = leadingSpace;
+    switch (code) {
+    case kKeywordIf:
+        q.first = L'I';
+        break;
+    case kKeywordThen:
+        q.first = L'T';
+        break;
+    case kKeywordElse:
+        q.first = L'E';
+        break;
+    case kKeywordNot:
+        q.first = L'N';
+        break;
+    case kKeywordAnd:
+        q.first = L'A';
+        break;
+    case kKeywordOr:
+        q.first = L'O';
+        break;
+    default:
+        return q;
+    }
+    q.code = code;
+    return q;
+}
+
+// FindConditionKeyword on the part of the text from `from` on, read as a text of its own
+// (quotes counted from there), with the index in the whole text. A keyword given with a
+// leading space and found right at `from` gives kFoundAtStart: there is no space before it to
+// point at.
+int FindConditionKeywordFrom(const wchar_t* p, int n, const KeywordQuery& q, int from)
+{
+    if (q.code == kKeywordNone) {
         return -1;
     }
     // Letters are compared as upper case; GetKeywordAt reads them so as well. The keywords
     // begin with a Latin capital: a character is a candidate when it is that letter in either
     // case, or a letter beyond Latin and Cyrillic whose upper case it is.
-    const wchar_t first = keyword[0];
+    const wchar_t first = q.first;
     const wchar_t firstLower = static_cast<wchar_t>(first + 0x20);
     bool inQuotes = false;
     for (int i = from; i < n; ++i) {
@@ -78,8 +126,8 @@ int FindConditionKeywordFrom(const wchar_t* p, int n, std::wstring_view keywordI
         }
         const bool candidate = c == first || c == firstLower ||
                                (c >= 0x80 && (c < 0x400 || c > 0x45F) && UpperLetter(c) == first);
-        if (candidate && GetKeywordAt(i, p, n) == code) {
-            if (!leadingSpace) {
+        if (candidate && GetKeywordAt(i, p, n) == q.code) {
+            if (!q.leadingSpace) {
                 return i;
             }
             return i == from ? kFoundAtStart : i - 1;
@@ -88,30 +136,37 @@ int FindConditionKeywordFrom(const wchar_t* p, int n, std::wstring_view keywordI
     return -1;
 }
 
-int FindConditionKeywordFrom(const wxString& text, std::wstring_view keyword, int from)
+int FindConditionKeywordFrom(const wxString& text, const KeywordQuery& q, int from)
 {
-    return FindConditionKeywordFrom(text.wc_str(), Length(text), keyword, from);
+    return FindConditionKeywordFrom(text.wc_str(), Length(text), q, from);
 }
 
 } // namespace
 
 int FindConditionKeyword(const wxString& text, const wxString& keyword)
 {
-    const int i =
-        FindConditionKeywordFrom(text, std::wstring_view(keyword.wc_str(), keyword.length()), 0);
+    const int i = FindConditionKeywordFrom(
+        text, QueryOf(std::wstring_view(keyword.wc_str(), keyword.length())), 0);
     return i < 0 ? -1 : i;
 }
 
 int FindConditionKeyword(const wxString& text, const wchar_t* keyword)
 {
-    const int i = FindConditionKeywordFrom(text, std::wstring_view(keyword), 0);
+    const int i = FindConditionKeywordFrom(text, QueryOf(std::wstring_view(keyword)), 0);
     return i < 0 ? -1 : i;
 }
 
 int FindConditionKeywordIn(std::wstring_view text, const wchar_t* keyword)
 {
     const int i = FindConditionKeywordFrom(text.data(), static_cast<int>(text.length()),
-                                           std::wstring_view(keyword), 0);
+                                           QueryOf(std::wstring_view(keyword)), 0);
+    return i < 0 ? -1 : i;
+}
+
+int FindConditionKeywordIn(std::wstring_view text, int code, bool leadingSpace)
+{
+    const int i = FindConditionKeywordFrom(text.data(), static_cast<int>(text.length()),
+                                           QueryOf(code, leadingSpace), 0);
     return i < 0 ? -1 : i;
 }
 
@@ -255,12 +310,14 @@ template <typename Atom> int ReduceWith(std::wstring_view text, const Atom& atom
     bool andLeft = true;
     for (;;) {
         int connective = 1;
-        int i = andLeft ? FindConditionKeywordFrom(t, L" AND ", from) : -1;
+        static const KeywordQuery kAnd = QueryOf(kKeywordAnd, true);
+        static const KeywordQuery kOr = QueryOf(kKeywordOr, true);
+        int i = andLeft ? FindConditionKeywordFrom(t, kAnd, from) : -1;
         andLeft = i != -1;
         int skip = 5;
         if (i < 0) {
             connective = 2;
-            i = FindConditionKeywordFrom(t, L" OR ", from);
+            i = FindConditionKeywordFrom(t, kOr, from);
             skip = 4;
         }
         const bool last = i < 0;

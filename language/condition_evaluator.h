@@ -19,6 +19,9 @@ int FindConditionKeyword(const wxString& text, const wxString& keyword);
 int FindConditionKeyword(const wxString& text, const wchar_t* keyword);
 // The same on characters read in place, as a text of their own.
 int FindConditionKeywordIn(std::wstring_view text, const wchar_t* keyword);
+// The same for a keyword given by its code (a ConditionKeyword), with or without the leading
+// space; kKeywordNone is never found.
+int FindConditionKeywordIn(std::wstring_view text, int code, bool leadingSpace);
 
 // The condition algorithm shared by the interpreter and the interview: parenthesised groups
 // reduced innermost first to the markers "#TRUE#"/"#FALSE#" in double quotes, the text split

@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/text_utils.h"
 #include "language/text_clip.h"
@@ -157,6 +158,36 @@ bool HasLetterIn(const wchar_t* p, size_t n)
     return false;
 }
 
+// A date written "DD.MM.YYYY" in figures, read as ParseDateTime reads it (day or month first
+// as the locale has it, the two swapped when the month cannot be one), without its tokens.
+// False for any other text and for an impossible date: ParseDateTime reads those.
+bool ReadFigureDate(const wchar_t* p, size_t n, DateLocale locale, OleDateTime& date)
+{
+    if (n != 10 || p[2] != L'.' || p[5] != L'.')
+        return false;
+    for (const size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (p[i] < L'0' || p[i] > L'9')
+            return false;
+    const auto number = [p](size_t from, size_t count) {
+        int value = 0;
+        for (size_t i = from; i < from + count; ++i)
+            value = value * 10 + (p[i] - L'0');
+        return value;
+    };
+    const int first = number(0, 2);
+    const int second = number(3, 2);
+    const bool monthFirst = locale == DateLocale::English;
+    int month = monthFirst ? first : second;
+    int day = monthFirst ? second : first;
+    if (month > 12 && day <= 12)
+        std::swap(month, day);
+    OleDateTime value;
+    if (!value.SetDate(number(6, 4), month, day))
+        return false;
+    date = value;
+    return true;
+}
+
 // Appends the moved date as FormatDate formats it from its text in "%Y-%m-%d". A date of the
 // years 1000 to 9999 reads back from that text as itself, at midnight, and is formatted
 // straight away.
@@ -225,15 +256,16 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
     const wchar_t* const dateText = p + first + 1;
     const size_t dateLength = second - first - 1;
     const int style = HasLetterIn(dateText, dateLength) ? 3 : 2;
-    // The clean-up removes only texts with letters, double quotes (gone already) or '&': a
-    // date in figures is read as it stands.
-    const wxString written(dateText, dateLength);
-    bool plain = true;
-    for (size_t k = 0; k < dateLength && plain; ++k) {
-        plain = dateText[k] != L'&' && !IsLetter(dateText[k]);
+    OleDateTime date;
+    if (!ReadFigureDate(dateText, dateLength, settings.locale, date)) {
+        // The clean-up removes only texts with letters, double quotes (gone already) or '&':
+        // a date in figures is read as it stands.
+        const wxString written(dateText, dateLength);
+        bool plain = true;
+        for (size_t k = 0; k < dateLength && plain; ++k)
+            plain = dateText[k] != L'&' && !IsLetter(dateText[k]);
+        date = ParseDateTime(plain ? written : CleanDateText(written), settings.locale);
     }
-    const OleDateTime date =
-        ParseDateTime(plain ? written : CleanDateText(written), settings.locale);
     const OleDateTime moved = date.AddDays(op == L'+' || op == L'*' ? days : -days);
     wxString out;
     out.reserve(n + 16);
