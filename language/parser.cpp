@@ -17,6 +17,8 @@ using namespace varek::text;
 namespace {
 
 const wchar_t kPilcrow = 0x00B6;
+// The longest command whose text is read into the text kept for its level of nesting.
+constexpr size_t kLongestKeptCommand = 256;
 const wchar_t kDoubleDagger = 0x2021;
 
 wxString Quoted(const wxString& s)
@@ -166,15 +168,26 @@ wxString CParser::ExpandCommands(const wxString& textIn)
         } else {
             ++closed;
             if (opened > 0 && closed == opened) {
-                const auto command = [&]() -> wxString {
-                    if (opened == 1) {
+                const wxString item = [&]() -> wxString {
+                    if (opened != 1) {
+                        return ExpandItem(ExpandNestedRange(textIn, start, i));
+                    }
+                    {
                         // Counted as the reading of a nested level always was.
                         DepthGuard level(*this);
-                        return textIn.substr(start, i - start);
                     }
-                    return ExpandNestedRange(textIn, start, i);
-                };
-                const wxString item = ExpandItem(command());
+                    // A long command gets a text of its own, so that the kept texts stay small.
+                    if (i - start > kLongestKeptCommand) {
+                        return ExpandItem(textIn.substr(start, i - start));
+                    }
+                    if (commandTexts == nullptr) {
+                        commandTexts = std::make_unique<wxString[]>(kMaxExpansionDepth + 1);
+                    }
+                    // Deeper expansions inside this command use deeper texts.
+                    wxString& command = commandTexts[static_cast<size_t>(depth)];
+                    command.assign(p + start, i - start);
+                    return ExpandItemIn(command);
+                }();
                 if (design) {
                     wxString r = TrimLeft(CleanExpandedItem(item));
                     if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
@@ -307,8 +320,13 @@ wxString EvaluateAndFix(CParser& parser, const wxString& text)
 
 } // namespace
 
-// Taken by value: the command's text is trimmed where it stands, not copied.
 wxString CParser::ExpandItem(wxString t)
+{
+    return ExpandItemIn(t);
+}
+
+// The command's text is trimmed where it stands, not copied.
+wxString CParser::ExpandItemIn(wxString& t)
 {
     const wchar_t* const p = t.wc_str();
     size_t end = t.length();

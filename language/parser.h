@@ -120,6 +120,8 @@ private:
         int formatCode;
         CDaty date;
     };
+    // ExpandItem on a text it may change.
+    wxString ExpandItemIn(wxString& text);
     // ExpandNestedBlocks on the characters [begin, end) of `text`.
     wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.
@@ -159,6 +161,8 @@ private:
     // The answers were checked in the text being expanded.
     bool valuesChecked = false;
     std::unique_ptr<FieldExpressions> expressions;
+    // One command text per level of nesting, its room reused from command to command.
+    std::unique_ptr<wxString[]> commandTexts;
 };
 
 } // namespace varek
