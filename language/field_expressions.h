@@ -39,11 +39,18 @@ public:
     FieldExpression* Find(std::wstring_view text);
     // Keeps `expression` under `text`; null when no more are kept (it is then left as it was).
     FieldExpression* Store(std::wstring_view text, FieldExpression&& expression);
-    // A command classified before: `known` is false when the text was not; a statement (which
-    // needs nothing of its classification but its kind) is kept without its command.
-    const CMyCommand* FindCommand(std::wstring_view text, bool& known) const;
-    // Keeps what `command` is under `text`; null when it is a statement or no more are kept.
-    const CMyCommand* StoreCommand(std::wstring_view text, const CMyCommand& command);
+    // What a command text was found to be.
+    struct KnownCommand {
+        // Null for a statement, which needs nothing of its classification but its kind.
+        std::unique_ptr<CMyCommand> command;
+        // A statement that is only names and plain text: no list, no quotes, no arithmetic,
+        // no assignment, no line breaks. Its value is its expression's.
+        bool plainExpression = false;
+    };
+    // A command classified before; null when the text was not.
+    const KnownCommand* FindCommand(std::wstring_view text) const;
+    // Keeps what `command` is under `text`; null when no more are kept.
+    const KnownCommand* StoreCommand(std::wstring_view text, const CMyCommand& command);
 
 private:
     static constexpr size_t kMostKept = 4096;
@@ -56,7 +63,7 @@ private:
         }
     };
     std::unordered_map<std::wstring, FieldExpression, Hash, std::equal_to<>> entries;
-    std::unordered_map<std::wstring, std::unique_ptr<CMyCommand>, Hash, std::equal_to<>> commands;
+    std::unordered_map<std::wstring, KnownCommand, Hash, std::equal_to<>> commands;
 };
 
 } // namespace varek

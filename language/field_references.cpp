@@ -160,20 +160,25 @@ bool NeedsCommand(int kind)
 
 } // namespace
 
-const CMyCommand* FieldExpressions::FindCommand(std::wstring_view text, bool& known) const
+const FieldExpressions::KnownCommand* FieldExpressions::FindCommand(std::wstring_view text) const
 {
     const auto it = commands.find(text);
-    known = it != commands.end();
-    return known ? it->second.get() : nullptr;
+    return it == commands.end() ? nullptr : &it->second;
 }
 
-const CMyCommand* FieldExpressions::StoreCommand(std::wstring_view text, const CMyCommand& command)
+const FieldExpressions::KnownCommand* FieldExpressions::StoreCommand(std::wstring_view text,
+                                                                     const CMyCommand& command)
 {
     if (text.length() > kLongestText || commands.size() >= kMostKept) {
         return nullptr;
     }
-    auto kept = NeedsCommand(command.kind) ? std::make_unique<CMyCommand>(command) : nullptr;
-    return commands.emplace(std::wstring(text), std::move(kept)).first->second.get();
+    KnownCommand known;
+    if (NeedsCommand(command.kind)) {
+        known.command = std::make_unique<CMyCommand>(command);
+    } else {
+        known.plainExpression = text.find_first_of(L",\"%*+-/\\^=\r\n") == std::wstring_view::npos;
+    }
+    return &commands.emplace(std::wstring(text), std::move(known)).first->second;
 }
 
 wxString CParser::SubstituteFieldReferences(const wxString& textIn)

@@ -366,24 +366,39 @@ wxString CParser::ExpandItemIn(wxString& t)
         expressions = std::make_unique<FieldExpressions>();
     }
     const std::wstring_view key(t.wc_str(), t.length());
-    bool classified = false;
-    const CMyCommand* known = expressions->FindCommand(key, classified);
+    const FieldExpressions::KnownCommand* entry = expressions->FindCommand(key);
     std::optional<CMyCommand> fresh;
-    if (!classified) {
+    const CMyCommand* known = nullptr;
+    if (entry == nullptr) {
         // An assignment (most are written once, with their own value) needs no classification.
         if (CMyCommand::IsPlainAssignment(t)) {
             return EvaluateAndFix(*this, t);
         }
         fresh.emplace(owner);
         fresh->Classify(t);
-        known = expressions->StoreCommand(key, *fresh);
-        if (known == nullptr) {
-            known = &*fresh;
-        }
+        entry = expressions->StoreCommand(key, *fresh);
+    }
+    if (entry != nullptr) {
+        known = entry->command.get();
+    } else {
+        known = &*fresh;
     }
     if (known == nullptr) {
-        // A statement.
-        return EvaluateAndFix(*this, t);
+        // A statement; one that is only its expression is its expression's value.
+        if (!entry->plainExpression) {
+            return EvaluateAndFix(*this, t);
+        }
+        wxString r = [&]() -> wxString {
+            try {
+                return SubstituteFieldReferences(t);
+            } catch (const ExpansionLimitError&) {
+                throw;
+            } catch (...) {
+                return L"<FONT COLOR=RED>" + t + L"</FONT>";
+            }
+        }();
+        FixTwoInitialCapitalsIn(r);
+        return r;
     }
     const CMyCommand& command = *known;
     switch (command.kind) {
