@@ -1,11 +1,15 @@
 #include "language/parser.h"
 
+#include <cstdint>
 #include <cwchar>
 #include <memory>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "core/text_utils.h"
 #include "language/condition_evaluator.h"
+#include "language/condition_plans.h"
 #include "language/text_clip.h"
 
 // The interpreter's IF commands. The chain of IF, THEN and ELSE is read on pieces of the one
@@ -99,48 +103,65 @@ struct IfStep {
 
 } // namespace
 
-// One IF of a chain, on `t` (or, with `continued`, on the else prefix followed by `t`). The
-// condition runs to THEN, the branch to the next IF of the chain.
-template <typename Reduce>
-static IfStep DecideIf(View t, bool continued, const IfWords& w, const Reduce& reduce)
+// Where one IF of a chain stands, on `t` (or, with `continued`, on the else prefix followed by
+// `t`): its condition runs to THEN, its branch to the next IF of the chain. `found` is false
+// when the text holds no IF to decide.
+struct IfShape {
+    bool found = false;
+    View condition;
+    View branch;
+    bool hasNext = false;
+    View next;
+};
+
+static IfShape ShapeOfIf(View t, bool continued, const IfWords& w)
 {
+    IfShape shape;
     View rest;
     if (continued) {
         // The else prefix is the keyword and a colon: found (when the finder knows the
         // keyword) at the start, it is passed over with the white space and colons after it.
         if (FindConditionKeywordIn(w.elsePrefix, w.ifCode, false) != 0) {
-            return {};
+            return shape;
         }
         rest = TrimStart(TrimStartChar(TrimStart(t), ':'));
     } else {
         const int i = FindConditionKeywordIn(t, w.ifCode, false);
         if (i < 0) {
-            return {};
+            return shape;
         }
         rest = TrimStart(TrimStartChar(TrimStart(From(t, i + w.ifLength + 1)), ':'));
     }
-    View next;
-    bool hasNext = false;
+    shape.found = true;
     const int j = FindConditionKeywordIn(rest, w.ifCode, false);
     if (j >= 0) {
-        next = From(rest, j + w.ifLength + 1);
-        hasNext = true;
+        shape.next = From(rest, j + w.ifLength + 1);
+        shape.hasNext = true;
         rest = TrimEnd(Before(rest, j));
     } else {
         rest = TrimEnd(rest);
     }
-    View condition = rest;
-    View branch;
+    shape.condition = rest;
     const int k = FindConditionKeywordIn(rest, w.thenCode, false);
     if (k >= 0) {
-        branch = From(rest, k + w.thenLength + 1);
-        condition = TrimStart(TrimStartChar(TrimEnd(Before(rest, k)), ':'));
+        shape.branch = From(rest, k + w.thenLength + 1);
+        shape.condition = TrimStart(TrimStartChar(TrimEnd(Before(rest, k)), ':'));
     }
-    if (reduce(condition)) {
-        return {IfStep::kBranch, branch};
+    return shape;
+}
+
+template <typename Reduce>
+static IfStep DecideIf(View t, bool continued, const IfWords& w, const Reduce& reduce)
+{
+    const IfShape shape = ShapeOfIf(t, continued, w);
+    if (!shape.found) {
+        return {};
+    }
+    if (reduce(shape.condition)) {
+        return {IfStep::kBranch, shape.branch};
     }
     // The else prefix starts with a letter: the text of the next IF is never blank.
-    return hasNext ? IfStep{IfStep::kNextIf, next} : IfStep{};
+    return shape.hasNext ? IfStep{IfStep::kNextIf, shape.next} : IfStep{};
 }
 
 // The step's result as the text form callers of the single steps see: "~" and the branch, "~"
@@ -157,10 +178,118 @@ static wxString StepText(const IfStep& step, const IfWords& w)
     }
 }
 
-wxString CParser::EvaluateConditionCommand(const wxString& textIn)
+// --- plans -------------------------------------------------------------------------------
+
+// A piece of a condition as EvaluateComparisonIn reads it, apart from the values: offsets into
+// the condition's text in capitals.
+struct ConditionAtom {
+    enum Kind { kTrue, kFalse, kConnected, kComparison, kBare } kind = kBare;
+    size_t begin = 0;
+    size_t end = 0;
+    int op = condition::kOpNone;
+    size_t leftBegin = 0;
+    size_t leftEnd = 0;
+    size_t rightBegin = 0;
+    size_t rightEnd = 0;
+    // The right operand when a two-character operator (or NOT) stands in it again: each of
+    // those becomes one space.
+    bool rightReplaced = false;
+    wxString right;
+    bool negated = false;
+    size_t operandBegin = 0;
+    size_t operandEnd = 0;
+};
+
+// One IF of a chain: where its condition and branch stand in the command text, whether the
+// chain goes on when the condition is false, and the condition's pieces (none when it holds a
+// parenthesised group, which is reduced at each evaluation).
+struct ConditionStep {
+    size_t conditionBegin = 0;
+    size_t conditionLength = 0;
+    size_t branchBegin = 0;
+    size_t branchLength = 0;
+    bool continues = false;
+    bool grouped = false;
+    wxString upper;
+    std::vector<condition::Piece> pieces;
+    std::vector<ConditionAtom> atoms;
+};
+
+struct ConditionPlan {
+    bool hasElse = false;
+    size_t elseBegin = 0;
+    std::vector<ConditionStep> steps;
+};
+
+namespace {
+
+constexpr size_t kMostPlans = 4096;
+
+// The offset and length of `part` in `whole`; an empty part may point nowhere.
+std::pair<size_t, size_t> PlaceIn(View whole, View part)
 {
-    const View whole = ViewOf(textIn);
-    View elseBranch;
+    if (part.empty()) {
+        return {0, 0};
+    }
+    return {static_cast<size_t>(part.data() - whole.data()), part.length()};
+}
+
+ConditionAtom AtomOf(View text, size_t begin, size_t end)
+{
+    ConditionAtom a;
+    a.begin = begin;
+    a.end = end;
+    const View atom = text.substr(begin, end - begin);
+    const View trimmed = TrimEnd(TrimStart(atom));
+    if (trimmed == ViewOf(condition::kTrueMarker)) {
+        a.kind = ConditionAtom::kTrue;
+        return a;
+    }
+    if (trimmed == ViewOf(condition::kFalseMarker)) {
+        a.kind = ConditionAtom::kFalse;
+        return a;
+    }
+    if (FindConditionKeywordIn(atom, kKeywordAnd, true) >= 0 ||
+        FindConditionKeywordIn(atom, kKeywordOr, true) >= 0) {
+        a.kind = ConditionAtom::kConnected;
+        return a;
+    }
+    const condition::OperatorPlace m = condition::FindOperatorIn(atom);
+    if (m.op != condition::kOpNone) {
+        a.kind = ConditionAtom::kComparison;
+        a.op = m.op;
+        a.leftBegin = begin;
+        a.leftEnd = begin + Before(atom, m.index).length();
+        const View right = From(atom, m.index + m.length);
+        a.rightBegin = end - right.length();
+        a.rightEnd = end;
+        if (m.length > 1) {
+            const View op =
+                atom.substr(static_cast<size_t>(m.index), static_cast<size_t>(m.length));
+            if (right.find(op) != View::npos) {
+                a.rightReplaced = true;
+                a.right = ReplaceAll(wxString(right.data(), right.length()),
+                                     wxString(op.data(), op.length()), L" ");
+            }
+        }
+        return a;
+    }
+    View bare = TrimStart(atom);
+    if (bare.starts_with(L"NOT ")) {
+        bare = From(bare, 4);
+        a.negated = true;
+    } else if (bare.starts_with(L"!")) {
+        bare = From(bare, 1);
+        a.negated = true;
+    }
+    a.operandEnd = end;
+    a.operandBegin = end - bare.length();
+    return a;
+}
+
+ConditionPlan MakePlan(View whole)
+{
+    ConditionPlan plan;
     // The Russian ELSE keyword is not one the keyword finder knows, so only ELSE splits.
     const int i = FindConditionKeywordIn(whole, kKeywordElse, false);
     // The text still to decide: a piece of the command, after the else prefix of the IF
@@ -168,16 +297,10 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
     View r = whole;
     const wchar_t* prefix = nullptr;
     if (i >= 0) {
-        elseBranch = From(whole, i + 5);
+        plan.hasElse = true;
+        plan.elseBegin = whole.length() - From(whole, i + 5).length();
         r = TrimEnd(TrimEndChar(TrimEnd(Before(whole, i)), ':'));
     }
-    const auto reduce = [this](View condition) {
-        return condition::ReduceInPlace(
-            condition, [this](const wxString& text, size_t begin, size_t end) {
-                return EvaluateComparisonIn(ViewOf(text).substr(begin, end - begin));
-            });
-    };
-    View branch;
     for (;;) {
         const size_t length = r.length() + (prefix != nullptr ? std::wcslen(prefix) : 0);
         if (length == 0) {
@@ -193,18 +316,134 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
             // Nothing left to decide: no branch applies.
             break;
         }
-        const IfStep step = DecideIf(r, prefix != nullptr, *words, reduce);
-        if (step.result == IfStep::kBranch) {
-            branch = step.text;
+        const IfShape shape = ShapeOfIf(r, prefix != nullptr, *words);
+        if (!shape.found) {
             break;
         }
-        if (step.result == IfStep::kNoBranch ||
-            std::wcslen(words->elsePrefix) + step.text.length() >= length) {
+        plan.steps.emplace_back();
+        ConditionStep& step = plan.steps.back();
+        std::tie(step.conditionBegin, step.conditionLength) = PlaceIn(whole, shape.condition);
+        std::tie(step.branchBegin, step.branchLength) = PlaceIn(whole, shape.branch);
+        step.grouped = !condition::SplitPieces(shape.condition, step.upper, step.pieces);
+        for (const condition::Piece& piece : step.pieces) {
+            step.atoms.push_back(AtomOf(ViewOf(step.upper), piece.begin, piece.end));
+        }
+        if (!shape.hasNext || std::wcslen(words->elsePrefix) + shape.next.length() >= length) {
             break;
         }
-        r = step.text;
+        step.continues = true;
+        r = shape.next;
         prefix = words->elsePrefix;
     }
+    return plan;
+}
+
+} // namespace
+
+ConditionPlans::ConditionPlans() = default;
+ConditionPlans::~ConditionPlans() = default;
+
+size_t ConditionPlans::Hash::operator()(std::wstring_view text) const
+{
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const wchar_t c : text) {
+        h = (h ^ static_cast<uint32_t>(c)) * 0x100000001b3ULL;
+    }
+    return static_cast<size_t>(h);
+}
+
+const ConditionPlan& ConditionPlans::PlanOf(std::wstring_view text,
+                                            std::unique_ptr<ConditionPlan>& spare)
+{
+    const auto found = plans.find(text);
+    if (found != plans.end()) {
+        return *found->second;
+    }
+    auto plan = std::make_unique<ConditionPlan>(MakePlan(text));
+    if (plans.size() >= kMostPlans) {
+        spare = std::move(plan);
+        return *spare;
+    }
+    return *plans.emplace(std::wstring(text), std::move(plan)).first->second;
+}
+
+int CParser::JudgeAtom(const ConditionAtom& a, std::wstring_view text)
+{
+    switch (a.kind) {
+    case ConditionAtom::kTrue:
+        return 1;
+    case ConditionAtom::kFalse:
+        return 0;
+    case ConditionAtom::kConnected:
+        return condition::ReduceInPlace(text.substr(a.begin, a.end - a.begin),
+                                        [this](const wxString& piece, size_t begin, size_t end) {
+                                            return EvaluateComparisonIn(
+                                                ViewOf(piece).substr(begin, end - begin));
+                                        });
+    case ConditionAtom::kComparison: {
+        int leftKind = 0;
+        int rightKind = 0;
+        const wxString l =
+            EvaluateOperandIn(text.substr(a.leftBegin, a.leftEnd - a.leftBegin), leftKind);
+        const wxString r = EvaluateOperandIn(
+            a.rightReplaced ? ViewOf(a.right)
+                            : text.substr(a.rightBegin, a.rightEnd - a.rightBegin),
+            rightKind);
+        return condition::CompareOperands(a.op, l, leftKind, r, rightKind, true,
+                                          owner->GetUserDateLocale());
+    }
+    default:
+        break;
+    }
+    int kind = 0;
+    const wxString read =
+        EvaluateOperandIn(text.substr(a.operandBegin, a.operandEnd - a.operandBegin), kind);
+    wxString value;
+    value.reserve(read.length());
+    for (const wchar_t c : ViewOf(read)) {
+        if (c != L'"' && c != L' ' && c != kPilcrow) {
+            value += c;
+        }
+    }
+    if (value == L"0" || ToLower(value) == wxString(L"01.01.2002г.")) {
+        value.clear();
+    }
+    return a.negated ? value.empty() : !value.empty();
+}
+
+int CParser::JudgeStep(const ConditionStep& step, std::wstring_view whole)
+{
+    if (step.grouped) {
+        return condition::ReduceInPlace(whole.substr(step.conditionBegin, step.conditionLength),
+                                        [this](const wxString& text, size_t begin, size_t end) {
+                                            return EvaluateComparisonIn(
+                                                ViewOf(text).substr(begin, end - begin));
+                                        });
+    }
+    const View upper = ViewOf(step.upper);
+    return condition::CombinePieces(
+        step.pieces, [this, &step, upper](size_t k) { return JudgeAtom(step.atoms[k], upper); });
+}
+
+wxString CParser::EvaluateConditionCommand(const wxString& textIn)
+{
+    const View whole = ViewOf(textIn);
+    if (conditionPlans == nullptr) {
+        conditionPlans = std::make_unique<ConditionPlans>();
+    }
+    std::unique_ptr<ConditionPlan> spare;
+    const ConditionPlan& plan = conditionPlans->PlanOf(whole, spare);
+    View branch;
+    for (const ConditionStep& step : plan.steps) {
+        if (JudgeStep(step, whole)) {
+            branch = whole.substr(step.branchBegin, step.branchLength);
+            break;
+        }
+        if (!step.continues) {
+            break;
+        }
+    }
+    const View elseBranch = plan.hasElse ? whole.substr(plan.elseBegin) : View();
     // The chosen branch loses every '~' and the white space before it.
     wxString chosen;
     chosen.reserve(branch.length());
@@ -288,67 +527,7 @@ int CParser::EvaluateComparison(const wxString& atomIn)
 
 int CParser::EvaluateComparisonIn(View atom)
 {
-    const View trimmed = TrimEnd(TrimStart(atom));
-    if (trimmed == ViewOf(condition::kTrueMarker)) {
-        return 1;
-    }
-    if (trimmed == ViewOf(condition::kFalseMarker)) {
-        return 0;
-    }
-    if (FindConditionKeywordIn(atom, kKeywordAnd, true) >= 0 ||
-        FindConditionKeywordIn(atom, kKeywordOr, true) >= 0) {
-        return condition::ReduceInPlace(
-            atom, [this](const wxString& text, size_t begin, size_t end) {
-                return EvaluateComparisonIn(ViewOf(text).substr(begin, end - begin));
-            });
-    }
-    const condition::OperatorPlace m = condition::FindOperatorIn(atom);
-    if (m.op != condition::kOpNone) {
-        int leftKind = 0;
-        int rightKind = 0;
-        wxString l = EvaluateOperandIn(Before(atom, m.index), leftKind);
-        // A two-character operator (or NOT) becomes one space, wherever it stands: the right
-        // operand is read past the first and loses the others, which most conditions lack.
-        const View right = From(atom, m.index + m.length);
-        wxString r;
-        if (m.length > 1) {
-            const View op =
-                atom.substr(static_cast<size_t>(m.index), static_cast<size_t>(m.length));
-            if (right.find(op) != View::npos) {
-                const wxString replaced = ReplaceAll(wxString(right.data(), right.length()),
-                                                     wxString(op.data(), op.length()), L" ");
-                r = EvaluateOperandIn(ViewOf(replaced), rightKind);
-            } else {
-                r = EvaluateOperandIn(right, rightKind);
-            }
-        } else {
-            r = EvaluateOperandIn(right, rightKind);
-        }
-        return condition::CompareOperands(m.op, l, leftKind, r, rightKind, true,
-                                          owner->GetUserDateLocale());
-    }
-    View bare = TrimStart(atom);
-    bool negated = false;
-    if (bare.starts_with(L"NOT ")) {
-        bare = From(bare, 4);
-        negated = true;
-    } else if (bare.starts_with(L"!")) {
-        bare = From(bare, 1);
-        negated = true;
-    }
-    int kind = 0;
-    const wxString read = EvaluateOperandIn(bare, kind);
-    wxString value;
-    value.reserve(read.length());
-    for (const wchar_t c : ViewOf(read)) {
-        if (c != L'"' && c != L' ' && c != kPilcrow) {
-            value += c;
-        }
-    }
-    if (value == L"0" || ToLower(value) == wxString(L"01.01.2002г.")) {
-        value.clear();
-    }
-    return negated ? value.empty() : !value.empty();
+    return JudgeAtom(AtomOf(atom, 0, atom.length()), atom);
 }
 
 wxString CParser::DispatchCondition(const wxString& textIn)

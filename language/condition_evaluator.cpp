@@ -285,6 +285,41 @@ void ReplaceNegatedMarkers(wxString& t)
     }
 }
 
+// Hands each piece of the upper-case text `t` between connectives to `piece` (its begin, its
+// end and the connective after it: 1 AND, 2 OR, 0 after the last), in order. The rest of the
+// text after each connective is read in place, from `from` on: a chain of thousands of
+// operands costs time in proportion to its length. Once no AND is left in the rest, none is
+// looked for again.
+template <typename Piece> void ForEachPiece(const wxString& t, const Piece& piece)
+{
+    static const KeywordQuery kAnd = QueryOf(kKeywordAnd, true);
+    static const KeywordQuery kOr = QueryOf(kKeywordOr, true);
+    int from = 0;
+    bool andLeft = true;
+    for (;;) {
+        int connective = 1;
+        int i = andLeft ? FindConditionKeywordFrom(t, kAnd, from) : -1;
+        andLeft = i != -1;
+        int skip = 5;
+        if (i < 0) {
+            connective = 2;
+            i = FindConditionKeywordFrom(t, kOr, from);
+            skip = 4;
+        }
+        const bool last = i < 0;
+        const size_t begin = static_cast<size_t>(from);
+        size_t end = t.length();
+        if (!last) {
+            end = static_cast<size_t>(i);
+            from = i + skip;
+        }
+        piece(std::min(begin, end), end, last ? 0 : connective);
+        if (last) {
+            return;
+        }
+    }
+}
+
 template <typename Atom> int ReduceWith(std::wstring_view text, const Atom& atom)
 {
     wxString t;
@@ -300,34 +335,11 @@ template <typename Atom> int ReduceWith(std::wstring_view text, const Atom& atom
     }
     ReplaceNegatedMarkers(t);
 
-    // The rest of the text after each connective is read in place, from `from` on: a chain
-    // of thousands of operands costs time in proportion to its length. Once no AND is left
-    // in the rest, none is looked for again.
     int running = 0;
     bool first = true;
     int pending = 0;
-    int from = 0;
-    bool andLeft = true;
-    for (;;) {
-        int connective = 1;
-        static const KeywordQuery kAnd = QueryOf(kKeywordAnd, true);
-        static const KeywordQuery kOr = QueryOf(kKeywordOr, true);
-        int i = andLeft ? FindConditionKeywordFrom(t, kAnd, from) : -1;
-        andLeft = i != -1;
-        int skip = 5;
-        if (i < 0) {
-            connective = 2;
-            i = FindConditionKeywordFrom(t, kOr, from);
-            skip = 4;
-        }
-        const bool last = i < 0;
-        size_t begin = static_cast<size_t>(from);
-        size_t end = t.length();
-        if (!last) {
-            end = static_cast<size_t>(i);
-            from = i + skip;
-        }
-        const int v = atom(t, std::min(begin, end), end) ? 1 : 0;
+    ForEachPiece(t, [&](size_t begin, size_t end, int connectiveAfter) {
+        const int v = atom(t, begin, end) ? 1 : 0;
         if (first) {
             running = v;
             first = false;
@@ -336,11 +348,9 @@ template <typename Atom> int ReduceWith(std::wstring_view text, const Atom& atom
         } else {
             running = running || v;
         }
-        if (last) {
-            return running;
-        }
-        pending = connective;
-    }
+        pending = connectiveAfter;
+    });
+    return running;
 }
 
 // An atom that takes its text as a string of its own.
@@ -372,6 +382,38 @@ int Reduce(const wxString& text, const AtomFunction& atom)
 int ReduceInPlace(std::wstring_view text, const RangeAtomFunction& atom)
 {
     return ReduceWith(text, atom);
+}
+
+bool SplitPieces(std::wstring_view text, wxString& upper, std::vector<Piece>& pieces)
+{
+    pieces.clear();
+    if (HasOpeningParenthesis(text)) {
+        return false;
+    }
+    upper = UpperOf(text);
+    ReplaceNegatedMarkers(upper);
+    ForEachPiece(upper, [&pieces](size_t begin, size_t end, int connectiveAfter) {
+        pieces.push_back({begin, end, connectiveAfter});
+    });
+    return true;
+}
+
+int CombinePieces(const std::vector<Piece>& pieces, const std::function<int(size_t)>& value)
+{
+    int running = 0;
+    int pending = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const int v = value(k) ? 1 : 0;
+        if (k == 0) {
+            running = v;
+        } else if (pending == 1) {
+            running = running && v;
+        } else {
+            running = running || v;
+        }
+        pending = pieces[k].connectiveAfter;
+    }
+    return running;
 }
 
 OperatorMatch FindOperator(const wxString& atom, bool notAsKeyword)

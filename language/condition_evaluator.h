@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -40,6 +41,19 @@ wxString ReduceParentheses(const wxString& text, const AtomFunction& atom);
 // that lives as long as the call.
 using RangeAtomFunction = std::function<int(const wxString& text, size_t begin, size_t end)>;
 int ReduceInPlace(std::wstring_view text, const RangeAtomFunction& atom);
+
+// The pieces Reduce hands to its atom, found without judging any: [begin, end) of `upper` (the
+// text in capitals, negated markers turned) with the connective after each (1 AND, 2 OR, 0
+// after the last). False, with no pieces, for a text with a parenthesised group, whose pieces
+// depend on the values of the groups.
+struct Piece {
+    size_t begin;
+    size_t end;
+    int connectiveAfter;
+};
+bool SplitPieces(std::wstring_view text, wxString& upper, std::vector<Piece>& pieces);
+// The pieces' values, judged in order by `value`, combined as Reduce combines them.
+int CombinePieces(const std::vector<Piece>& pieces, const std::function<int(size_t)>& value);
 
 enum Operator : int {
     kOpNone = 0,

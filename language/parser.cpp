@@ -6,6 +6,7 @@
 
 #include "core/text_utils.h"
 #include "language/condition_evaluator.h"
+#include "language/condition_plans.h"
 #include "language/field_expressions.h"
 #include "language/interview_values.h"
 #include "language/text_clip.h"

@@ -17,6 +17,9 @@ class InterviewValues;
 struct InterviewAnswer;
 struct FieldHint;
 class FieldExpressions;
+class ConditionPlans;
+struct ConditionAtom;
+struct ConditionStep;
 
 // Values that refer to themselves, or blocks nested too deeply, stop the expansion of the
 // whole text with this error instead of running the stack or the clock out.
@@ -141,6 +144,9 @@ private:
     // The comparison and the operand of a condition, read in place.
     int EvaluateComparisonIn(std::wstring_view atom);
     wxString EvaluateOperandIn(std::wstring_view operand, int& kind);
+    // A piece of a condition and one IF of a chain judged by their plans.
+    int JudgeAtom(const ConditionAtom& atom, std::wstring_view text);
+    int JudgeStep(const ConditionStep& step, std::wstring_view command);
     wxString ApplyGrammaticalCase(const wxString& value, const CMyCommand& command,
                                   const FieldType& type);
     wxString FormatDocumentDate(const wxString& codes) const;
@@ -155,6 +161,7 @@ private:
     // Commands for the operands of conditions, kept for reuse; a stack, as operands nest.
     std::vector<std::unique_ptr<CMyCommand>> operandCommands;
     size_t operandCommandsInUse = 0;
+    std::unique_ptr<ConditionPlans> conditionPlans;
     long steps = 0;
     long stepLimit = kBaseExpansionSteps;
     std::unique_ptr<InterviewValues> values;

@@ -118,6 +118,20 @@ TEST_F(ParserTest, Conditions)
     });
 }
 
+// One parser reads a condition's text once and judges it again at each use: the same text
+// must follow the values it reads, the assignments before it and the answers changed since.
+TEST_F(ParserTest, RepeatedConditionsFollowTheirValues)
+{
+    CPar& answer = host.AddVariable(U8("Ответ"), "1");
+    CParser parser(&host);
+    const wxString text = U8("{IF Ответ = 1 AND Т < 3 THEN \"a\" ELSE \"b\"}");
+    EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text + U8("{Т=5}") + text), "ab");
+    answer.format.text = "2";
+    EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text), "b");
+    const wxString chain = U8("{IF Ответ = 3 THEN \"a\" IF (Т > 3) THEN \"b\" ELSE \"c\"}");
+    EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + chain + U8("{Т=5}") + chain), "cb");
+}
+
 TEST_F(ParserTest, StatementsAndArithmetic)
 {
     ExpectAll({

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace varek {
+
+struct ConditionPlan;
+
+// What the IF commands of one rendering say apart from the values they read: where each
+// command's branches and conditions stand and how each condition falls into comparisons. A
+// template repeats its conditions item after item; each text is read once.
+class ConditionPlans {
+public:
+    ConditionPlans();
+    ~ConditionPlans();
+    ConditionPlans(const ConditionPlans&) = delete;
+    ConditionPlans& operator=(const ConditionPlans&) = delete;
+
+    // The plan of a command text, made on first use. A plan stays where it is until the
+    // rendering ends; past a limit, new texts get a plan of their own in `spare` instead.
+    const ConditionPlan& PlanOf(std::wstring_view text, std::unique_ptr<ConditionPlan>& spare);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const;
+    };
+    std::unordered_map<std::wstring, std::unique_ptr<ConditionPlan>, Hash, std::equal_to<>> plans;
+};
+
+} // namespace varek
