@@ -183,6 +183,13 @@ const FieldExpressions::KnownCommand* FieldExpressions::StoreCommand(std::wstrin
 
 wxString CParser::SubstituteFieldReferences(const wxString& textIn)
 {
+    wxString result;
+    AppendFieldReferences(textIn, result);
+    return result;
+}
+
+void CParser::AppendFieldReferences(const wxString& textIn, wxString& result)
+{
     if (expressions == nullptr) {
         expressions = std::make_unique<FieldExpressions>();
     }
@@ -208,8 +215,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
             e = &cut;
         }
     }
-    wxString result;
-    result.reserve(e->literalLength + 16 * e->fields.size() + 2);
+    result.reserve(result.length() + e->literalLength + 16 * e->fields.size() + 2);
     result += '"';
     for (const FieldExpression::Piece& piece : e->pieces) {
         result += piece.literal;
@@ -223,7 +229,6 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
         }
     }
     result += '"';
-    return result;
 }
 
 } // namespace varek

@@ -169,26 +169,31 @@ wxString CParser::ExpandCommands(const wxString& textIn)
         } else {
             ++closed;
             if (opened > 0 && closed == opened) {
-                const wxString item = [&]() -> wxString {
-                    if (opened != 1) {
-                        return ExpandItem(ExpandNestedRange(textIn, start, i));
-                    }
+                // The item is written into a text kept for this level of nesting; deeper
+                // expansions inside the command use deeper texts.
+                if (commandTexts == nullptr) {
+                    commandTexts = std::make_unique<wxString[]>(2 * (kMaxExpansionDepth + 1));
+                }
+                wxString& item = commandTexts[2 * static_cast<size_t>(depth) + 1];
+                if (opened != 1) {
+                    wxString nested = ExpandNestedRange(textIn, start, i);
+                    ExpandItemIn(nested, item);
+                } else {
                     {
                         // Counted as the reading of a nested level always was.
                         DepthGuard level(*this);
                     }
-                    // A long command gets a text of its own, so that the kept texts stay small.
                     if (i - start > kLongestKeptCommand) {
-                        return ExpandItem(textIn.substr(start, i - start));
+                        // A long command gets a text of its own, so that the kept texts stay
+                        // small.
+                        wxString command = textIn.substr(start, i - start);
+                        ExpandItemIn(command, item);
+                    } else {
+                        wxString& command = commandTexts[2 * static_cast<size_t>(depth)];
+                        command.assign(p + start, i - start);
+                        ExpandItemIn(command, item);
                     }
-                    if (commandTexts == nullptr) {
-                        commandTexts = std::make_unique<wxString[]>(kMaxExpansionDepth + 1);
-                    }
-                    // Deeper expansions inside this command use deeper texts.
-                    wxString& command = commandTexts[static_cast<size_t>(depth)];
-                    command.assign(p + start, i - start);
-                    return ExpandItemIn(command);
-                }();
+                }
                 if (design) {
                     wxString r = TrimLeft(CleanExpandedItem(item));
                     if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
@@ -197,6 +202,10 @@ wxString CParser::ExpandCommands(const wxString& textIn)
                     out += r;
                 } else {
                     AppendCleanItem(out, item);
+                }
+                if (item.length() > kLongestKeptCommand) {
+                    // A long result does not keep its room.
+                    wxString().swap(item);
                 }
                 opened = closed = 0;
             }
@@ -323,11 +332,24 @@ wxString EvaluateAndFix(CParser& parser, const wxString& text)
 
 wxString CParser::ExpandItem(wxString t)
 {
-    return ExpandItemIn(t);
+    wxString r;
+    ExpandItemIn(t, r);
+    return r;
 }
 
-// The command's text is trimmed where it stands, not copied.
-wxString CParser::ExpandItemIn(wxString& t)
+namespace {
+
+// wxString has no move assignment: a result made anew is swapped in.
+void Take(wxString& to, wxString&& from)
+{
+    to.swap(from);
+}
+
+} // namespace
+
+// The command's text is trimmed where it stands, not copied; the result is written into
+// `into`, whose room is reused.
+void CParser::ExpandItemIn(wxString& t, wxString& into)
 {
     const wchar_t* const p = t.wc_str();
     size_t end = t.length();
@@ -341,26 +363,27 @@ wxString CParser::ExpandItemIn(wxString& t)
     t.erase(end);
     t.erase(0, begin);
     if (t.empty()) {
-        return Quoted(L"&nbsp;");
+        into = L"\"&nbsp;\"";
+        return;
     }
     if (t.length() == 1) {
         const wxUniChar c = t[0];
         if (c == '\\' || c == '/') {
-            return Quoted(L"<br>");
+            into = L"\"<br>\"";
+        } else if (c == '%') {
+            into = L"\"<p style='page-break-before: always'>\"";
+        } else if (c == '-') {
+            into = L"\"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;\"";
+        } else if (c == '.') {
+            into = L"\"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;\"";
+        } else {
+            into = t;
         }
-        if (c == '%') {
-            return Quoted(L"<p style='page-break-before: always'>");
-        }
-        if (c == '-') {
-            return Quoted(L"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;");
-        }
-        if (c == '.') {
-            return Quoted(L"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
-        }
-        return t;
+        return;
     }
     if (t[0] == '!') {
-        return wxString();
+        into.clear();
+        return;
     }
     // Each command text is classified once per rendering: a template repeats its commands.
     if (expressions == nullptr) {
@@ -373,7 +396,8 @@ wxString CParser::ExpandItemIn(wxString& t)
     if (entry == nullptr) {
         // An assignment (most are written once, with their own value) needs no classification.
         if (CMyCommand::IsPlainAssignment(t)) {
-            return EvaluateAndFix(*this, t);
+            Take(into, EvaluateAndFix(*this, t));
+            return;
         }
         fresh.emplace(owner);
         fresh->Classify(t);
@@ -387,38 +411,42 @@ wxString CParser::ExpandItemIn(wxString& t)
     if (known == nullptr) {
         // A statement; one that is only its expression is its expression's value.
         if (!entry->plainExpression) {
-            return EvaluateAndFix(*this, t);
+            Take(into, EvaluateAndFix(*this, t));
+            return;
         }
-        wxString r = [&]() -> wxString {
-            try {
-                return SubstituteFieldReferences(t);
-            } catch (const ExpansionLimitError&) {
-                throw;
-            } catch (...) {
-                return L"<FONT COLOR=RED>" + t + L"</FONT>";
-            }
-        }();
-        FixTwoInitialCapitalsIn(r);
-        return r;
+        into.clear();
+        try {
+            AppendFieldReferences(t, into);
+        } catch (const ExpansionLimitError&) {
+            throw;
+        } catch (...) {
+            Take(into, L"<FONT COLOR=RED>" + t + L"</FONT>");
+        }
+        FixTwoInitialCapitalsIn(into);
+        return;
     }
     const CMyCommand& command = *known;
     switch (command.kind) {
     case kCommandKindMarkup:
-        return command.fixedOutput;
+        into = command.fixedOutput;
+        return;
     case kCommandKindBlock:
     case kCommandKindRegisterList:
     case kCommandKindTableCell:
     case kCommandKindTableRow:
     case kCommandKindTableStart:
     case kCommandKindTableEnd:
-        return Quoted(EvaluateFieldOf(command));
+        Take(into, Quoted(EvaluateFieldOf(command)));
+        return;
     case kCommandKindPicture:
     case kCommandKindRegisterCount:
     case kCommandKindRegisterPeriod:
     case kCommandKindCondition:
-        return EvaluateFieldOf(command);
+        Take(into, EvaluateFieldOf(command));
+        return;
     default:
-        return EvaluateAndFix(*this, t);
+        Take(into, EvaluateAndFix(*this, t));
+        return;
     }
 }
 

@@ -123,8 +123,10 @@ private:
         int formatCode;
         CDaty date;
     };
-    // ExpandItem on a text it may change.
-    wxString ExpandItemIn(wxString& text);
+    // ExpandItem on a text it may change, written into `into`.
+    void ExpandItemIn(wxString& text, wxString& into);
+    // SubstituteFieldReferences appended to `out`.
+    void AppendFieldReferences(const wxString& text, wxString& out);
     // ExpandNestedBlocks on the characters [begin, end) of `text`.
     wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.
