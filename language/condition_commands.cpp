@@ -198,12 +198,22 @@ struct ConditionAtom {
     bool negated = false;
     size_t operandBegin = 0;
     size_t operandEnd = 0;
+    // The operands' commands, classified at the first judgement and kept; not shared by a
+    // judgement of the same piece nested inside one in progress (`inUse`).
+    std::unique_ptr<CMyCommand> leftCommand;
+    std::unique_ptr<CMyCommand> rightCommand;
+    bool inUse = false;
 };
 
 // One IF of a chain: where its condition and branch stand in the command text, whether the
 // chain goes on when the condition is false, and the condition's pieces (none when it holds a
 // parenthesised group, which is reduced at each evaluation).
 struct ConditionStep {
+    // Moved, never copied: the pieces keep their operands' commands.
+    ConditionStep() = default;
+    ConditionStep(ConditionStep&&) = default;
+    ConditionStep& operator=(ConditionStep&&) = default;
+
     size_t conditionBegin = 0;
     size_t conditionLength = 0;
     size_t branchBegin = 0;
@@ -352,8 +362,7 @@ size_t ConditionPlans::Hash::operator()(std::wstring_view text) const
     return static_cast<size_t>(h);
 }
 
-const ConditionPlan& ConditionPlans::PlanOf(std::wstring_view text,
-                                            std::unique_ptr<ConditionPlan>& spare)
+ConditionPlan& ConditionPlans::PlanOf(std::wstring_view text, std::unique_ptr<ConditionPlan>& spare)
 {
     const auto found = plans.find(text);
     if (found != plans.end()) {
@@ -367,7 +376,7 @@ const ConditionPlan& ConditionPlans::PlanOf(std::wstring_view text,
     return *plans.emplace(std::wstring(text), std::move(plan)).first->second;
 }
 
-int CParser::JudgeAtom(const ConditionAtom& a, std::wstring_view text)
+int CParser::JudgeAtom(ConditionAtom& a, std::wstring_view text, bool keep)
 {
     switch (a.kind) {
     case ConditionAtom::kTrue:
@@ -380,24 +389,52 @@ int CParser::JudgeAtom(const ConditionAtom& a, std::wstring_view text)
                                             return EvaluateComparisonIn(
                                                 ViewOf(piece).substr(begin, end - begin));
                                         });
-    case ConditionAtom::kComparison: {
-        int leftKind = 0;
-        int rightKind = 0;
-        const wxString l =
-            EvaluateOperandIn(text.substr(a.leftBegin, a.leftEnd - a.leftBegin), leftKind);
-        const wxString r = EvaluateOperandIn(
-            a.rightReplaced ? ViewOf(a.right)
-                            : text.substr(a.rightBegin, a.rightEnd - a.rightBegin),
-            rightKind);
-        return condition::CompareOperands(a.op, l, leftKind, r, rightKind, true,
-                                          owner->GetUserDateLocale());
-    }
     default:
         break;
     }
+    // A kept command is classified once and takes the current date at each use, as a command
+    // made for the operand would have it.
+    keep = keep && !a.inUse;
+    struct Release {
+        bool& inUse;
+        bool held;
+        ~Release()
+        {
+            if (held) {
+                inUse = false;
+            }
+        }
+    } release{a.inUse, keep};
+    if (keep) {
+        a.inUse = true;
+    }
+    const auto operand = [this, keep](std::unique_ptr<CMyCommand>& kept, View written, int& kind) {
+        if (!keep) {
+            return EvaluateOperandIn(written, kind);
+        }
+        if (kept == nullptr) {
+            kept = std::make_unique<CMyCommand>(owner);
+            kept->ClassifyIn(written);
+        }
+        kept->date = CDaty();
+        return OperandValue(*kept, kind);
+    };
+    if (a.kind == ConditionAtom::kComparison) {
+        int leftKind = 0;
+        int rightKind = 0;
+        const wxString l =
+            operand(a.leftCommand, text.substr(a.leftBegin, a.leftEnd - a.leftBegin), leftKind);
+        const wxString r =
+            operand(a.rightCommand,
+                    a.rightReplaced ? ViewOf(a.right)
+                                    : text.substr(a.rightBegin, a.rightEnd - a.rightBegin),
+                    rightKind);
+        return condition::CompareOperands(a.op, l, leftKind, r, rightKind, true,
+                                          owner->GetUserDateLocale());
+    }
     int kind = 0;
     const wxString read =
-        EvaluateOperandIn(text.substr(a.operandBegin, a.operandEnd - a.operandBegin), kind);
+        operand(a.leftCommand, text.substr(a.operandBegin, a.operandEnd - a.operandBegin), kind);
     wxString value;
     value.reserve(read.length());
     for (const wchar_t c : ViewOf(read)) {
@@ -411,7 +448,7 @@ int CParser::JudgeAtom(const ConditionAtom& a, std::wstring_view text)
     return a.negated ? value.empty() : !value.empty();
 }
 
-int CParser::JudgeStep(const ConditionStep& step, std::wstring_view whole)
+int CParser::JudgeStep(ConditionStep& step, std::wstring_view whole)
 {
     if (step.grouped) {
         return condition::ReduceInPlace(whole.substr(step.conditionBegin, step.conditionLength),
@@ -421,8 +458,9 @@ int CParser::JudgeStep(const ConditionStep& step, std::wstring_view whole)
                                         });
     }
     const View upper = ViewOf(step.upper);
-    return condition::CombinePieces(
-        step.pieces, [this, &step, upper](size_t k) { return JudgeAtom(step.atoms[k], upper); });
+    return condition::CombinePieces(step.pieces, [this, &step, upper](size_t k) {
+        return JudgeAtom(step.atoms[k], upper, true);
+    });
 }
 
 wxString CParser::EvaluateConditionCommand(const wxString& textIn)
@@ -432,9 +470,9 @@ wxString CParser::EvaluateConditionCommand(const wxString& textIn)
         conditionPlans = std::make_unique<ConditionPlans>();
     }
     std::unique_ptr<ConditionPlan> spare;
-    const ConditionPlan& plan = conditionPlans->PlanOf(whole, spare);
+    ConditionPlan& plan = conditionPlans->PlanOf(whole, spare);
     View branch;
-    for (const ConditionStep& step : plan.steps) {
+    for (ConditionStep& step : plan.steps) {
         if (JudgeStep(step, whole)) {
             branch = whole.substr(step.branchBegin, step.branchLength);
             break;
@@ -505,6 +543,11 @@ wxString CParser::EvaluateOperandIn(View operand, int& kind)
     command.fixedOutput.clear();
     command.date = CDaty();
     command.ClassifyIn(operand);
+    return OperandValue(command, kind);
+}
+
+wxString CParser::OperandValue(const CMyCommand& command, int& kind)
+{
     wxString value = EvaluateFieldOf(command);
     if (IsDateText(value)) {
         kind = kCommandKindDate;
@@ -527,7 +570,8 @@ int CParser::EvaluateComparison(const wxString& atomIn)
 
 int CParser::EvaluateComparisonIn(View atom)
 {
-    return JudgeAtom(AtomOf(atom, 0, atom.length()), atom);
+    ConditionAtom a = AtomOf(atom, 0, atom.length());
+    return JudgeAtom(a, atom, false);
 }
 
 wxString CParser::DispatchCondition(const wxString& textIn)

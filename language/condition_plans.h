@@ -21,7 +21,7 @@ public:
 
     // The plan of a command text, made on first use. A plan stays where it is until the
     // rendering ends; past a limit, new texts get a plan of their own in `spare` instead.
-    const ConditionPlan& PlanOf(std::wstring_view text, std::unique_ptr<ConditionPlan>& spare);
+    ConditionPlan& PlanOf(std::wstring_view text, std::unique_ptr<ConditionPlan>& spare);
 
 private:
     struct Hash {

@@ -146,9 +146,12 @@ private:
     // The comparison and the operand of a condition, read in place.
     int EvaluateComparisonIn(std::wstring_view atom);
     wxString EvaluateOperandIn(std::wstring_view operand, int& kind);
-    // A piece of a condition and one IF of a chain judged by their plans.
-    int JudgeAtom(const ConditionAtom& atom, std::wstring_view text);
-    int JudgeStep(const ConditionStep& step, std::wstring_view command);
+    // The value and kind of an operand read through its classified command.
+    wxString OperandValue(const CMyCommand& command, int& kind);
+    // A piece of a condition and one IF of a chain judged by their plans; `keep` keeps the
+    // operands' commands in the piece's plan.
+    int JudgeAtom(ConditionAtom& atom, std::wstring_view text, bool keep);
+    int JudgeStep(ConditionStep& step, std::wstring_view command);
     wxString ApplyGrammaticalCase(const wxString& value, const CMyCommand& command,
                                   const FieldType& type);
     wxString FormatDocumentDate(const wxString& codes) const;
