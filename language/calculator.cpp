@@ -1,10 +1,10 @@
 #include "language/calculator.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -64,6 +64,25 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool IsDelimiterChar(char c)
+{
+    switch (c) {
+    case '%':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '/':
+    case '=':
+    case '^':
+        return true;
+    default:
+        return false;
+    }
+}
+
 class Evaluator {
 public:
     Evaluator(const std::string& text, EnvironmentAccess environment)
@@ -92,21 +111,21 @@ private:
         const char c = At(pos);
         if (c == '\0')
             return;
-        if (std::strchr("%()*+,-/=^", c)) {
+        const size_t start = pos;
+        if (IsDelimiterChar(c)) {
             type = TokenType::Delimiter;
             token = c;
             ++pos;
         } else if (IsDigit(c) || c == '.') {
             type = TokenType::Number;
             while (IsDigit(At(pos)) || At(pos) == '.')
-                token += text[pos++];
+                ++pos;
+            token.assign(text, start, pos - start);
         } else if (c == '_' || IsLowerLetter(c)) {
             type = TokenType::Name;
-            while (IsLowerLetter(At(pos)) || IsDigit(At(pos)) || At(pos) == '_') {
-                if (token.size() < kMaxNameLength)
-                    token += text[pos];
+            while (IsLowerLetter(At(pos)) || IsDigit(At(pos)) || At(pos) == '_')
                 ++pos;
-            }
+            token.assign(text, start, std::min(pos - start, kMaxNameLength));
         } else {
             token = c;
             ++pos;

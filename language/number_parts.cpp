@@ -90,30 +90,40 @@ wxString FormatGroupedNumber(const wxString& text, const NumberFormat& format)
     if (!SplitNumber(text, format, pieces))
         return wxString();
     const wxString& whole = pieces.whole;
-
-    wxString out;
-    out.reserve(whole.length() * 2 + 8);
-    size_t first = 0;
-    if (!whole.empty() && whole[0] == '-') {
-        out << '-';
-        first = 1;
-    }
+    const wchar_t* const w = whole.wc_str();
     const size_t length = whole.length();
+
+    // Room for the whole result is made first.
+    const bool spaceMark = format.thousandSeparator == L'<';
+    const bool spaceDecimal = format.Decimal() == L'<';
+    const size_t first = length > 0 && w[0] == L'-' ? 1 : 0;
+    const size_t marks = format.thousandSeparator && length > first ? (length - first - 1) / 3 : 0;
+    wxString out;
+    out.reserve(length + marks * (spaceMark ? 6 : 1) + 8);
+    if (first == 1)
+        out += L'-';
     for (size_t i = first; i < length; ++i) {
-        out << whole[i];
+        out += w[i];
         const size_t right = length - i - 1;
         if (format.thousandSeparator && right > 0 && right % 3 == 0) {
-            if (format.thousandSeparator == L'<')
-                out << L"&nbsp;";
+            if (spaceMark)
+                out += L"&nbsp;";
             else
-                out << format.thousandSeparator;
+                out += format.thousandSeparator;
         }
     }
-    if (format.Decimal() == L'<')
-        out << L"&nbsp;";
+    if (spaceDecimal)
+        out += L"&nbsp;";
     else
-        out << format.Decimal();
-    out << PadTwoDigits(pieces.fraction);
+        out += format.Decimal();
+    // The hundredths as PadTwoDigits writes them: the first two figures, or a zero added.
+    const wxString& fraction = pieces.fraction;
+    if (fraction.empty())
+        out += L"00";
+    else if (fraction.length() == 1)
+        (out += fraction.wc_str()[0]) += L'0';
+    else
+        out.append(fraction.wc_str(), 2);
     return out;
 }
 
