@@ -46,6 +46,8 @@ public:
         // A statement that is only names and plain text: no list, no quotes, no arithmetic,
         // no assignment, no line breaks. Its value is its expression's.
         bool plainExpression = false;
+        // The plain expression's cut, once it was made.
+        mutable FieldExpression* expression = nullptr;
     };
     // A command classified before; null when the text was not.
     const KnownCommand* FindCommand(std::wstring_view text) const;

@@ -188,15 +188,22 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
     return result;
 }
 
-void CParser::AppendFieldReferences(const wxString& textIn, wxString& result)
+void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
+                                    FieldExpression** kept)
 {
     if (expressions == nullptr) {
         expressions = std::make_unique<FieldExpressions>();
     }
-    const std::wstring_view key(textIn.wc_str(), textIn.length());
-    FieldExpression* e = expressions->Find(key);
+    FieldExpression* e = kept != nullptr ? *kept : nullptr;
+    if (e == nullptr) {
+        e = expressions->Find(std::wstring_view(textIn.wc_str(), textIn.length()));
+        if (kept != nullptr) {
+            *kept = e;
+        }
+    }
     FieldExpression cut;
     if (e == nullptr) {
+        const std::wstring_view key(textIn.wc_str(), textIn.length());
         // The braces of nested commands are dropped; most texts have none.
         wxString withoutBraces;
         const bool braces = ContainsEither(textIn, L'{', L'}');
@@ -211,6 +218,9 @@ void CParser::AppendFieldReferences(const wxString& textIn, wxString& result)
         CutExpression(braces ? withoutBraces : textIn, owner, cut);
         cut.hints.resize(cut.fields.size());
         e = expressions->Store(key, std::move(cut));
+        if (kept != nullptr) {
+            *kept = e;
+        }
         if (e == nullptr) {
             e = &cut;
         }

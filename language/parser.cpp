@@ -41,11 +41,9 @@ void AppendCleanItem(wxString& out, const wxString& item)
     const wchar_t* const p = item.wc_str();
     const size_t n = item.length();
     size_t run = 0; // start of the stretch of characters kept as they are
-    bool ampersand = false;
     for (size_t i = 0; i < n; ++i) {
         const wchar_t c = p[i];
         if (c != '"' && c != kPilcrow && c != kDoubleDagger) {
-            ampersand = ampersand || c == '&';
             continue;
         }
         if (i > run) {
@@ -61,7 +59,8 @@ void AppendCleanItem(wxString& out, const wxString& item)
     }
     // Only the part just written can hold the mark (what came before was cleaned already),
     // and only when the item has an ampersand.
-    if (ampersand && out.find(L"&ASSIGN;", begin) != wxString::npos) {
+    if (n > 0 && std::wmemchr(p, L'&', n) != nullptr &&
+        out.find(L"&ASSIGN;", begin) != wxString::npos) {
         wxString added = out.substr(begin);
         added.Replace(L"&ASSIGN;", wxEmptyString);
         out.replace(begin, wxString::npos, added);
@@ -416,7 +415,7 @@ void CParser::ExpandItemIn(wxString& t, wxString& into)
         }
         into.clear();
         try {
-            AppendFieldReferences(t, into);
+            AppendFieldReferences(t, into, &entry->expression);
         } catch (const ExpansionLimitError&) {
             throw;
         } catch (...) {

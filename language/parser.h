@@ -16,6 +16,7 @@ class CShell;
 class InterviewValues;
 struct InterviewAnswer;
 struct FieldHint;
+struct FieldExpression;
 class FieldExpressions;
 class ConditionPlans;
 struct ConditionAtom;
@@ -125,8 +126,10 @@ private:
     };
     // ExpandItem on a text it may change, written into `into`.
     void ExpandItemIn(wxString& text, wxString& into);
-    // SubstituteFieldReferences appended to `out`.
-    void AppendFieldReferences(const wxString& text, wxString& out);
+    // SubstituteFieldReferences appended to `out`. `kept`, when given, holds the expression
+    // cut for the text before, or receives it.
+    void AppendFieldReferences(const wxString& text, wxString& out,
+                               FieldExpression** kept = nullptr);
     // ExpandNestedBlocks on the characters [begin, end) of `text`.
     wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.
