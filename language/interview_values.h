@@ -106,9 +106,14 @@ private:
     };
     struct Hash {
         using is_transparent = void;
+        // FNV-1a over the characters: the keys are short names and commands.
         size_t operator()(std::wstring_view text) const
         {
-            return std::hash<std::wstring_view>()(text);
+            size_t h = 14695981039346656037ULL;
+            for (const wchar_t c : text) {
+                h = (h ^ static_cast<size_t>(c)) * 1099511628211ULL;
+            }
+            return h;
         }
     };
 
