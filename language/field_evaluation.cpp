@@ -164,7 +164,7 @@ bool SameForm(const FormattedField& f, const CMyCommand& c)
     return f.kind == c.kind && f.formatCode == c.formatCode &&
            f.transformation == c.transformation && f.grammaticalCase == c.grammaticalCase &&
            f.indexForm == c.indexForm && f.firstIndex == c.firstIndex &&
-           f.lastIndex == c.lastIndex && f.language == c.language && f.name == c.name;
+           f.lastIndex == c.lastIndex && f.language == c.language && SameText(f.name, c.name);
 }
 
 // Forms of one answer kept at most; a template asks for a few.

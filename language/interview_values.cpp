@@ -41,7 +41,7 @@ bool InterviewValues::SameVariables(const CShell* shellIn) const
     for (const auto& page : shellIn->parts) {
         for (const auto& variable : page->groups) {
             if (i == slots.size() || slots[i].variable != variable.get() ||
-                slots[i].caption != variable->format.caption) {
+                !SameText(slots[i].caption, variable->format.caption)) {
                 return false;
             }
             ++i;
@@ -138,7 +138,7 @@ const CPar* InterviewValues::Find(std::wstring_view name, size_t& slot)
 InterviewAnswer& InterviewValues::Answer(size_t index)
 {
     Slot& slot = slots[index];
-    if (!slot.read || slot.answer.stored != slot.variable->format.text) {
+    if (!slot.read || !SameText(slot.answer.stored, slot.variable->format.text)) {
         Read(slot);
         slot.read = true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,14 @@ namespace varek {
 
 class CShell;
 class CPar;
+
+// Whether two texts are the same, compared in place (wxString's own comparison is a call into
+// the library that orders the texts as well).
+inline bool SameText(const wxString& a, const wxString& b)
+{
+    const size_t n = a.length();
+    return n == b.length() && (n == 0 || std::wmemcmp(a.wc_str(), b.wc_str(), n) == 0);
+}
 
 // A field's result kept with the answer it was made from, and the parts of the command that
 // made it: the same field over the same answer gives the same text for the whole rendering.
