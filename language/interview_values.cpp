@@ -83,17 +83,17 @@ void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
     wxString shortPicture = host.GetDatePicture(false);
     wxString longPicture = host.GetDatePicture(true);
     const bool defaultLong = host.GetDefaultDateIsLong();
-    bool sameFormats = built && hostLocale == formats.hostLocale &&
-                       userLocale == formats.userLocale &&
-                       number.thousandSeparator == formats.number.thousandSeparator &&
-                       number.decimalSeparator == formats.number.decimalSeparator &&
-                       currency.symbol == formats.currency.symbol &&
-                       currency.symbolPlacement == formats.currency.symbolPlacement &&
-                       shortPicture == formats.shortPicture && longPicture == formats.longPicture &&
-                       defaultLong == formats.defaultLong;
+    bool sameFormats =
+        built && hostLocale == formats.hostLocale && userLocale == formats.userLocale &&
+        number.thousandSeparator == formats.number.thousandSeparator &&
+        number.decimalSeparator == formats.number.decimalSeparator &&
+        SameText(currency.symbol, formats.currency.symbol) &&
+        currency.symbolPlacement == formats.currency.symbolPlacement &&
+        SameText(shortPicture, formats.shortPicture) &&
+        SameText(longPicture, formats.longPicture) && defaultLong == formats.defaultLong;
     for (int i = 0; i < 3 && sameFormats; ++i) {
-        sameFormats = currency.unitWords[i] == formats.currency.unitWords[i] &&
-                      currency.fractionWords[i] == formats.currency.fractionWords[i];
+        sameFormats = SameText(currency.unitWords[i], formats.currency.unitWords[i]) &&
+                      SameText(currency.fractionWords[i], formats.currency.fractionWords[i]);
     }
     if (!sameFormats) {
         formats.hostLocale = hostLocale;
