@@ -14,7 +14,9 @@
 
 // The interpreter's IF commands. The chain of IF, THEN and ELSE is read on pieces of the one
 // command text, and the operands of a comparison on pieces of the condition: no piece is
-// copied on its way to the field evaluation.
+// copied on its way to the field evaluation. What a command's text says apart from the values
+// (its chain, its conditions' pieces and operators, its operands' classifications) is kept as
+// its plan for the rest of the rendering.
 
 namespace varek {
 
