@@ -81,15 +81,16 @@ for label in "${labels[@]}"; do
     echo "$label ($runs runs, ms, sorted): $sorted"
 done
 
-# One traced start of the program: its step lines, once the window has been painted.
+# One traced start of the program: its step lines, once the start is over (at most 3 s: a
+# fresh user's first template opens its interview, which holds the last steps back).
 #   traced_start PROGRAM [ARGS...]
 traced_start() {
     local pid trace
     trace=$(mktemp "$user/trace.XXXXXX")
     VAREKDOCS_START_TRACE=1 "${pin[@]}" "$@" >/dev/null 2>"$trace" &
     pid=$!
-    for _ in $(seq 1 1000); do
-        grep -q "painted" "$trace" && break
+    for _ in $(seq 1 300); do
+        grep -q "association" "$trace" && break
         sleep 0.01
     done
     kill "$pid" 2>/dev/null || true
