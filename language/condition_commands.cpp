@@ -355,15 +355,6 @@ ConditionPlan MakePlan(View whole)
 ConditionPlans::ConditionPlans() = default;
 ConditionPlans::~ConditionPlans() = default;
 
-size_t ConditionPlans::Hash::operator()(std::wstring_view text) const
-{
-    uint64_t h = 0xcbf29ce484222325ULL;
-    for (const wchar_t c : text) {
-        h = (h ^ static_cast<uint32_t>(c)) * 0x100000001b3ULL;
-    }
-    return static_cast<size_t>(h);
-}
-
 ConditionPlan& ConditionPlans::PlanOf(std::wstring_view text, std::unique_ptr<ConditionPlan>& spare)
 {
     const auto found = plans.find(text);

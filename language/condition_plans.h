@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "language/short_text_map.h"
 
 namespace varek {
 
@@ -24,11 +25,7 @@ public:
     ConditionPlan& PlanOf(std::wstring_view text, std::unique_ptr<ConditionPlan>& spare);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::wstring_view text) const;
-    };
-    std::unordered_map<std::wstring, std::unique_ptr<ConditionPlan>, Hash, std::equal_to<>> plans;
+    ShortTextMap<std::unique_ptr<ConditionPlan>> plans;
 };
 
 } // namespace varek

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "language/interview_values.h"
 #include "language/my_command.h"
+#include "language/short_text_map.h"
 
 namespace varek {
 
@@ -57,20 +57,8 @@ public:
 private:
     static constexpr size_t kMostKept = 4096;
     static constexpr size_t kLongestText = 256;
-    struct Hash {
-        using is_transparent = void;
-        // FNV-1a over the characters: the keys are short names and commands.
-        size_t operator()(std::wstring_view text) const
-        {
-            size_t h = 14695981039346656037ULL;
-            for (const wchar_t c : text) {
-                h = (h ^ static_cast<size_t>(c)) * 1099511628211ULL;
-            }
-            return h;
-        }
-    };
-    std::unordered_map<std::wstring, FieldExpression, Hash, std::equal_to<>> entries;
-    std::unordered_map<std::wstring, KnownCommand, Hash, std::equal_to<>> commands;
+    ShortTextMap<FieldExpression> entries;
+    ShortTextMap<KnownCommand> commands;
 };
 
 } // namespace varek

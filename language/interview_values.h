@@ -4,12 +4,12 @@
 #include <cwchar>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "language/parser_host.h"
+#include "language/short_text_map.h"
 #include "platform/ole_date.h"
 
 namespace varek {
@@ -113,19 +113,6 @@ private:
         wxString longPicture;
         bool defaultLong = false;
     };
-    struct Hash {
-        using is_transparent = void;
-        // FNV-1a over the characters: the keys are short names and commands.
-        size_t operator()(std::wstring_view text) const
-        {
-            size_t h = 14695981039346656037ULL;
-            for (const wchar_t c : text) {
-                h = (h ^ static_cast<size_t>(c)) * 1099511628211ULL;
-            }
-            return h;
-        }
-    };
-
     bool SameVariables(const CShell* shell) const;
     void Rebuild(const CShell* shell);
     void Read(Slot& slot) const;
@@ -136,7 +123,7 @@ private:
     unsigned long readings = 0;
     Formats formats;
     std::vector<Slot> slots;
-    std::unordered_map<std::wstring, size_t, Hash, std::equal_to<>> byName;
+    ShortTextMap<size_t> byName;
     // The name being looked up, in capitals; kept to be reused.
     std::wstring key;
     // Names looked up lately, as written, with what they found: a template names the same

@@ -6,9 +6,9 @@
 #include <cwctype>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/text_utils.h"
+#include "language/short_text_map.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -439,21 +439,7 @@ public:
 private:
     static constexpr size_t kLongestText = 256;
     static constexpr size_t kMostEntries = 4096;
-    // Looked up by a view of the text, without copying it.
-    struct Hash {
-        using is_transparent = void;
-        // FNV-1a over whole characters: the texts are short, and the library's hash of their
-        // bytes costs several times as much.
-        size_t operator()(std::wstring_view text) const
-        {
-            uint64_t h = 0xcbf29ce484222325ULL;
-            for (const wchar_t c : text) {
-                h = (h ^ static_cast<uint32_t>(c)) * 0x100000001b3ULL;
-            }
-            return static_cast<size_t>(h);
-        }
-    };
-    std::unordered_map<std::wstring, CMyCommand, Hash, std::equal_to<>> entries;
+    ShortTextMap<CMyCommand> entries;
 };
 
 } // namespace
@@ -515,13 +501,6 @@ void CMyCommand::Classify(const wxString& textIn)
     }
     ClassifyText(textIn);
     t_classifications.Store(textIn, *this);
-}
-
-int CMyCommand::KnownKind(const wxString& text)
-{
-    const CMyCommand* known =
-        t_classifications.Find(std::wstring_view(text.wc_str(), text.length()));
-    return known == nullptr ? -1 : known->kind;
 }
 
 bool CMyCommand::IsPlainAssignment(const wxString& text)

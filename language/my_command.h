@@ -73,9 +73,6 @@ public:
     void ClassifyRange(const wxString& text, size_t begin, size_t length);
     // Classify on characters read in place.
     void ClassifyIn(std::wstring_view text);
-    // The kind Classify gives `text` in a command in its initial state, when the text was
-    // classified before; -1 when it was not. Nothing is copied.
-    static int KnownKind(const wxString& text);
     // Whether a trimmed text with '=' and without a colon, braces or carriage returns (most
     // assignments) is one Classify gives an assignment's, a number's or a quoted text's kind,
     // told without classifying it: it is neither a condition nor a picture's name.
