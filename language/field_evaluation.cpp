@@ -129,13 +129,6 @@ wxString CParser::EvaluateFieldOf(const CMyCommand& c)
 
 namespace {
 
-// wxString has no move constructor or move assignment: std::move copies it. A string handed
-// on is swapped instead.
-void Take(wxString& to, wxString&& from)
-{
-    to.swap(from);
-}
-
 void Append(wxString& out, wxString&& value)
 {
     if (out.empty()) {

@@ -336,16 +336,6 @@ wxString CParser::ExpandItem(wxString t)
     return r;
 }
 
-namespace {
-
-// wxString has no move assignment: a result made anew is swapped in.
-void Take(wxString& to, wxString&& from)
-{
-    to.swap(from);
-}
-
-} // namespace
-
 // The command's text is trimmed where it stands, not copied; the result is written into
 // `into`, whose room is reused.
 void CParser::ExpandItemIn(wxString& t, wxString& into)

@@ -174,6 +174,13 @@ inline wxString ReplaceAll(wxString s, const wxString& from, const wxString& to)
     return s;
 }
 
+// wxString has no move constructor or move assignment: std::move copies it. A string handed
+// on is swapped in instead.
+inline void Take(wxString& to, wxString&& from)
+{
+    to.swap(from);
+}
+
 // ReplaceAll in place; the texts are built only when `from` occurs, which is seldom.
 inline void ReplaceInPlace(wxString& s, const wchar_t* from, const wchar_t* to)
 {
