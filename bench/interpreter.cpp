@@ -42,6 +42,8 @@ public:
     {
         return {"Arial", "12.0", "400", "", ""};
     }
+    // As the document's renderer: the formats stay as they are while a parser lives.
+    unsigned long GetFormatsVersion() const override { return 1; }
 
     CShell interview;
     CPar assigned;

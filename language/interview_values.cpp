@@ -74,10 +74,17 @@ void InterviewValues::Rebuild(const CShell* shellIn)
 
 void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
 {
+    const unsigned long version = host.GetFormatsVersion();
+    const DateLocale userLocale = GetUserLocale();
+    if (built && version != 0 && version == formats.version && userLocale == formats.userLocale) {
+        if (!SameVariables(shellIn)) {
+            Rebuild(shellIn);
+        }
+        return;
+    }
     // Compared where they come back from the host: a copy of the formats is made only when
     // they changed.
     const DateLocale hostLocale = host.GetUserDateLocale();
-    const DateLocale userLocale = GetUserLocale();
     const NumberFormat number = host.GetNumberFormat();
     CurrencyFormat currency = host.GetCurrencyFormat();
     wxString shortPicture = host.GetDatePicture(false);
@@ -104,6 +111,7 @@ void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
         formats.longPicture = std::move(longPicture);
         formats.defaultLong = defaultLong;
     }
+    formats.version = version;
     if (!SameVariables(shellIn)) {
         Rebuild(shellIn);
     } else if (!sameFormats) {

@@ -112,6 +112,8 @@ private:
         wxString shortPicture;
         wxString longPicture;
         bool defaultLong = false;
+        // The host's count of format changes when they were read; 0 when it keeps none.
+        unsigned long version = 0;
     };
     bool SameVariables(const CShell* shell) const;
     void Rebuild(const CShell* shell);

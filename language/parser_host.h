@@ -68,6 +68,10 @@ public:
     }
     // Whether the user's default date form is the long one.
     virtual bool GetDefaultDateIsLong() const { return false; }
+    // Changes whenever what the five getters above give may have changed, so that a parser
+    // compares them only then: the currency words and date pictures are new strings at every
+    // call. 0 when the host does not count its changes; they are then compared at every check.
+    virtual unsigned long GetFormatsVersion() const { return 0; }
 
     // --- the main frame --------------------------------------------------------------------
     // The current direct-access state; the interview lookup clears it while it expands a

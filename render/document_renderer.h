@@ -112,6 +112,9 @@ public:
     wxString GetDatePicture(bool longForm) const override;
     // The long or short form the user chose last (Date and Number, Settings).
     bool GetDefaultDateIsLong() const override;
+    // The options cannot change while a parser of a renderer lives: every parser is made for
+    // one rendering call, which runs to its end before the settings can be opened.
+    unsigned long GetFormatsVersion() const override { return 1; }
 
     // The paragraph being rendered.
     struct CurrentParagraph {

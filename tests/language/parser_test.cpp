@@ -433,6 +433,40 @@ TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
     EXPECT_EQ(parser.SubstituteFieldReferences(U8("Фамилия")), "\"\"");
 }
 
+// A host that counts its format changes is asked for the formats only when the count moves;
+// the interview is still checked at every text.
+TEST_F(ParserTest, CountedFormatChangesShowAtTheNextText)
+{
+    host.formatsVersion = 1;
+    CPar& surname = *host.interview.GetAt(0)->GetAt(3);
+    struct Step {
+        std::function<void()> change;
+        const char* text;
+        const char* html;
+    };
+    const Step steps[] = {
+        {[] {}, "{CURRENCY:ЦЕНА} {LONG:датаб}", "$1,000.00 15 февраля 2013 г."},
+        {[&] {
+             host.numberFormat.thousandSeparator = ' ';
+             host.locale = DateLocale::English;
+             ++host.formatsVersion;
+         },
+         "{CURRENCY:ЦЕНА} {LONG:датаб}", "$1 000.00 Friday, February 15, 2013"},
+        {[&] { surname.format.caption = "Surname"; }, "[{Фамилия}] [{Surname}]", "[] [Петров]"},
+        {[&] {
+             host.numberFormat.thousandSeparator = ',';
+             ++host.formatsVersion;
+         },
+         "{CURRENCY:ЦЕНА}", "$1,000.00"},
+    };
+    CParser parser(&host);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        step.change();
+        EXPECT_EQ(parser.ExpandText(U8(step.text)), U8(step.html));
+    }
+}
+
 class ThrowingHost : public FakeHost {
 public:
     wxString ArrangeNameParts(const wxString&, int) override

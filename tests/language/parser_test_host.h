@@ -50,6 +50,7 @@ public:
     }
     NumberFormat GetNumberFormat() const override { return numberFormat; }
     DateLocale GetUserDateLocale() const override { return locale; }
+    unsigned long GetFormatsVersion() const override { return formatsVersion; }
     int GetDirectAccessState() const override { return directAccess; }
     void SetDirectAccessState(int state) override { directAccess = state; }
     bool GetDirectTextAccess() const override { return directTextAccess; }
@@ -69,6 +70,8 @@ public:
     wxString pictureFolder;
     NumberFormat numberFormat;
     DateLocale locale = DateLocale::Russian;
+    // 0: the formats are compared at every check, as a host that counts no changes.
+    unsigned long formatsVersion = 0;
     int directAccess = 0;
     bool directTextAccess = false;
 };
