@@ -106,13 +106,9 @@ wxString DateInWords(const wxString& value, int transformation, const ParserHost
     return FormatDateInWords(value, transformation, host.GetUserDateLocale());
 }
 
-wxString ApplyDateArithmetic(const wxString& expression, const ParserHost& host)
+wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings)
 {
-    // Most expressions hold no marked date: the settings are not asked for then.
-    if (expression.find(wxUniChar(0x00B6)) == wxString::npos) {
-        return wxString();
-    }
-    return varek::ApplyDateArithmetic(expression, SettingsOf(host));
+    return varek::ApplyDateArithmetic(expression, settings);
 }
 
 wxString DateToDayNumber(const wxString& value, const ParserHost& host)

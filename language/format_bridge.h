@@ -9,6 +9,7 @@
 namespace varek {
 
 class ParserHost;
+struct DateSettings;
 
 // The value formatters as the interpreter calls them: each takes the host for the options
 // and the user's locale, and hands the work to the formatter modules. One place where the
@@ -35,7 +36,8 @@ OleDateTime DateFromText(const wxString& value, const ParserHost& host);
 // style 3 long picture, -1 the user's default choice, other short picture.
 wxString FormatDate(const wxString& value, int style, const ParserHost& host);
 wxString DateInWords(const wxString& value, int transformation, const ParserHost& host);
-wxString ApplyDateArithmetic(const wxString& expression, const ParserHost& host);
+// The settings as the interpreter read them for the text being expanded.
+wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings);
 wxString DateToDayNumber(const wxString& value, const ParserHost& host);
 // type 0 "05", 1 "5th", 2 "fifth".
 wxString FormatDay(const OleDateTime& date, int type);

@@ -91,25 +91,25 @@ void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
     wxString longPicture = host.GetDatePicture(true);
     const bool defaultLong = host.GetDefaultDateIsLong();
     bool sameFormats =
-        built && hostLocale == formats.hostLocale && userLocale == formats.userLocale &&
+        built && hostLocale == formats.date.locale && userLocale == formats.userLocale &&
         number.thousandSeparator == formats.number.thousandSeparator &&
         number.decimalSeparator == formats.number.decimalSeparator &&
         SameText(currency.symbol, formats.currency.symbol) &&
         currency.symbolPlacement == formats.currency.symbolPlacement &&
-        SameText(shortPicture, formats.shortPicture) &&
-        SameText(longPicture, formats.longPicture) && defaultLong == formats.defaultLong;
+        SameText(shortPicture, formats.date.shortPicture) &&
+        SameText(longPicture, formats.date.longPicture) && defaultLong == formats.date.defaultLong;
     for (int i = 0; i < 3 && sameFormats; ++i) {
         sameFormats = SameText(currency.unitWords[i], formats.currency.unitWords[i]) &&
                       SameText(currency.fractionWords[i], formats.currency.fractionWords[i]);
     }
     if (!sameFormats) {
-        formats.hostLocale = hostLocale;
+        formats.date.locale = hostLocale;
         formats.userLocale = userLocale;
         formats.number = number;
         formats.currency = std::move(currency);
-        formats.shortPicture = std::move(shortPicture);
-        formats.longPicture = std::move(longPicture);
-        formats.defaultLong = defaultLong;
+        formats.date.shortPicture = std::move(shortPicture);
+        formats.date.longPicture = std::move(longPicture);
+        formats.date.defaultLong = defaultLong;
     }
     formats.version = version;
     if (!SameVariables(shellIn)) {
@@ -171,7 +171,7 @@ void InterviewValues::Read(Slot& slot) const
     a.isDate = IsDateText(a.value);
     if (a.isDate) {
         a.dateText = RemoveChar(RemoveChar(a.value, kPilcrow), '"');
-        a.date = CDaty(a.dateText, formats.hostLocale).dateTime;
+        a.date = CDaty(a.dateText, formats.date.locale).dateTime;
     } else {
         a.number = FindNumberEnd(a.value, 0) != -1;
     }

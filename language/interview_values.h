@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "language/daty.h"
 #include "language/parser_host.h"
 #include "language/short_text_map.h"
 #include "platform/ole_date.h"
@@ -95,6 +96,8 @@ public:
     // Changes whenever the interview's variables are read anew: what Find gave stays true
     // while it stays the same.
     unsigned long Reading() const { return reading; }
+    // The host's date settings as the last check read them.
+    const DateSettings& Dates() const { return formats.date; }
 
 private:
     struct Slot {
@@ -105,13 +108,10 @@ private:
     };
     // What results depend on besides the answers.
     struct Formats {
-        DateLocale hostLocale = DateLocale::English;
+        DateSettings date;
         DateLocale userLocale = DateLocale::English;
         NumberFormat number;
         CurrencyFormat currency;
-        wxString shortPicture;
-        wxString longPicture;
-        bool defaultLong = false;
         // The host's count of format changes when they were read; 0 when it keeps none.
         unsigned long version = 0;
     };

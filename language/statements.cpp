@@ -7,6 +7,7 @@
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/format_bridge.h"
+#include "language/interview_values.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -118,9 +119,14 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
 wxString CParser::EvaluateArithmetic(const wxString& textIn)
 {
     // One string is returned on every path (see EvaluateStatement).
-    wxString v = formats::ApplyDateArithmetic(textIn, *owner);
-    if (!v.empty()) {
-        return v;
+    wxString v;
+    // Most expressions hold no marked date: the date settings are not looked at then.
+    const bool dates = Contains(textIn, kPilcrow);
+    if (dates) {
+        Take(v, formats::ApplyDateArithmetic(textIn, Values(owner->GetInterviewShell()).Dates()));
+        if (!v.empty()) {
+            return v;
+        }
     }
     const NumberFormat format = owner->GetNumberFormat();
     const bool decimalComma = format.Decimal() == ',';
@@ -128,7 +134,6 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
     // Commas become points (a decimal comma) or go (thousands); quotes go. Then blanks go, but
     // only after the dates between marks are read, as their texts may hold blanks; most
     // expressions have no dates and lose all three in the one pass.
-    const bool dates = Contains(textIn, kPilcrow);
     v.reserve(textIn.length());
     for (const wchar_t c : std::wstring_view(textIn.wc_str(), textIn.length())) {
         if (c == ',') {

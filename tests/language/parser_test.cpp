@@ -445,13 +445,14 @@ TEST_F(ParserTest, CountedFormatChangesShowAtTheNextText)
         const char* html;
     };
     const Step steps[] = {
-        {[] {}, "{CURRENCY:ЦЕНА} {LONG:датаб}", "$1,000.00 15 февраля 2013 г."},
+        {[] {}, "{CURRENCY:ЦЕНА} {LONG:датаб} {датаб+1}",
+         "$1,000.00 15 февраля 2013 г. 16.02.2013"},
         {[&] {
              host.numberFormat.thousandSeparator = ' ';
              host.locale = DateLocale::English;
              ++host.formatsVersion;
          },
-         "{CURRENCY:ЦЕНА} {LONG:датаб}", "$1 000.00 Friday, February 15, 2013"},
+         "{CURRENCY:ЦЕНА} {LONG:датаб} {датаб+1}", "$1 000.00 Friday, February 15, 2013 2/16/2013"},
         {[&] { surname.format.caption = "Surname"; }, "[{Фамилия}] [{Surname}]", "[] [Петров]"},
         {[&] {
              host.numberFormat.thousandSeparator = ',';
