@@ -15,13 +15,28 @@ namespace varek {
 // times as much.
 struct ShortTextHash {
     using is_transparent = void;
-    size_t operator()(std::wstring_view text) const noexcept
+    // Not noexcept on purpose: the standard library's table then keeps each key's hash in its
+    // node, and a look-up walking a bucket compares those instead of hashing every key it
+    // passes again (command texts are long, and most share a bucket with another).
+    size_t operator()(std::wstring_view text) const
     {
+        constexpr std::uint64_t kPrime = 0x100000001b3ULL;
         std::uint64_t h = 0xcbf29ce484222325ULL;
-        for (const wchar_t c : text) {
-            h = (h ^ static_cast<std::uint32_t>(c)) * 0x100000001b3ULL;
+        // Two characters a step (a wide character has 32 bits): command texts are looked up
+        // whole at every use, and this halves the chain of multiplications.
+        const wchar_t* p = text.data();
+        const wchar_t* const end = p + text.size();
+        for (; end - p >= 2; p += 2) {
+            const std::uint64_t pair = static_cast<std::uint32_t>(p[0]) |
+                                       std::uint64_t{static_cast<std::uint32_t>(p[1])} << 32;
+            h = (h ^ pair) * kPrime;
         }
-        return static_cast<size_t>(h);
+        if (p != end) {
+            h = (h ^ static_cast<std::uint32_t>(*p)) * kPrime;
+        }
+        // A multiplication carries only upwards: the high half, which the second character of
+        // each pair reaches, is folded into the low one.
+        return static_cast<size_t>(h ^ (h >> 32));
     }
 };
 
