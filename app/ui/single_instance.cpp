@@ -1,12 +1,15 @@
 #include "app/ui/single_instance.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/ipc.h>
-#include <wx/snglinst.h>
 #include <wx/utils.h>
 
 #include "app/shell_command.h"
@@ -66,6 +69,7 @@ SingleInstance::SingleInstance(const wxString& givenFolder)
     : folder(givenFolder.empty() ? RuntimeFolder() : AsFolder(givenFolder))
 {
     socketPath = folder + "varekdocs.sock";
+    lockPath = folder + "varekdocs.lock";
 }
 
 SingleInstance::~SingleInstance()
@@ -75,6 +79,11 @@ SingleInstance::~SingleInstance()
         if (FileExists(socketPath)) {
             wxRemoveFile(socketPath);
         }
+    }
+    if (lockFile >= 0) {
+        // Removed while still locked: a start that opened it meanwhile finds it gone.
+        ::unlink(lockPath.fn_str());
+        ::close(lockFile);
     }
 }
 
@@ -98,13 +107,50 @@ wxString SingleInstance::RuntimeFolder()
 
 bool SingleInstance::IsAnotherRunning()
 {
-    if (!checker) {
-        checker = std::make_unique<wxSingleInstanceChecker>();
-        if (!checker->Create("varekdocs.lock", folder)) {
-            return false;
-        }
+    if (lockState == LockState::NotTried) {
+        lockState = TakeLock();
     }
-    return checker->IsAnotherRunning();
+    return lockState == LockState::HeldByAnother;
+}
+
+// The lock is a write lock on the whole file, taken on the open file itself (not on the
+// process, so a second check in the same program sees it too); the system lets go of it when
+// the program ends in any way. The file holds the program's process number for a reader. Nothing is
+// flushed to the disk: the file only matters while the program runs, and a flush made every
+// start wait for the disk.
+SingleInstance::LockState SingleInstance::TakeLock()
+{
+    const wxCharBuffer path = lockPath.fn_str();
+    // A program that was ending may remove the file between our open and our lock; the file
+    // then locked is no longer the one others find, and the next one is tried.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int file = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (file < 0) {
+            return LockState::Unavailable;
+        }
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (::fcntl(file, F_OFD_SETLK, &whole) != 0) {
+            const int error = errno;
+            ::close(file);
+            return error == EACCES || error == EAGAIN ? LockState::HeldByAnother
+                                                      : LockState::Unavailable;
+        }
+        struct stat locked {};
+        struct stat named {};
+        if (::fstat(file, &locked) == 0 && ::lstat(path, &named) == 0 &&
+            locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+            const std::string pid = std::to_string(::getpid());
+            // The lock holds without the number in it.
+            [[maybe_unused]] const bool numbered =
+                ::ftruncate(file, 0) == 0 && ::write(file, pid.c_str(), pid.size() + 1) > 0;
+            lockFile = file;
+            return LockState::Held;
+        }
+        ::close(file);
+    }
+    return LockState::Unavailable;
 }
 
 SingleInstance::SendResult SingleInstance::SendOpenCommands(const std::vector<wxString>& files)

@@ -6,7 +6,6 @@
 
 #include <wx/string.h>
 
-class wxSingleInstanceChecker;
 #include <wx/ipc.h>
 
 namespace varek {
@@ -40,9 +39,14 @@ public:
     static wxString RuntimeFolder();
 
 private:
+    enum class LockState { NotTried, Held, HeldByAnother, Unavailable };
+    LockState TakeLock();
+
     wxString folder;
     wxString socketPath;
-    std::unique_ptr<wxSingleInstanceChecker> checker;
+    wxString lockPath;
+    LockState lockState = LockState::NotTried;
+    int lockFile = -1;
     std::unique_ptr<wxServer> server;
 };
 
