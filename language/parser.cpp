@@ -340,17 +340,7 @@ wxString CParser::ExpandItem(wxString t)
 // `into`, whose room is reused.
 void CParser::ExpandItemIn(wxString& t, wxString& into)
 {
-    const wchar_t* const p = t.wc_str();
-    size_t end = t.length();
-    while (end > 0 && IsWhiteSpace(p[end - 1])) {
-        --end;
-    }
-    size_t begin = 0;
-    while (begin < end && IsWhiteSpace(p[begin])) {
-        ++begin;
-    }
-    t.erase(end);
-    t.erase(0, begin);
+    TrimInPlace(t);
     if (t.empty()) {
         into = L"\"&nbsp;\"";
         return;
