@@ -9,7 +9,7 @@ packages=(
     libsqlite3-dev sqlite3 libxml2-dev zlib1g-dev
     libhunspell-1.7-0 hunspell-en-us hunspell-en-gb hunspell-ru
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils xdg-utils shared-mime-info fonts-dejavu-core
+    xvfb xauth x11-utils xdg-utils shared-mime-info fonts-dejavu-core fonts-liberation2
     clang libclang-rt-dev
 )
 
