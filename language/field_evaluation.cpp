@@ -624,6 +624,7 @@ wxString CParser::LookUpAssignedValue(const wxString& name)
             while (begin < end && IsWhiteSpace(p[begin])) {
                 ++begin;
             }
+            CountBuilt(end - begin);
             return text.substr(begin, end - begin);
         }
     }

@@ -89,6 +89,14 @@ CParser::DepthGuard::DepthGuard(CParser& p) : parser(p)
     }
 }
 
+void CParser::CountBuilt(size_t length)
+{
+    built += length;
+    if (built > sizeLimit) {
+        throw ExpansionLimitError("the text grows too large");
+    }
+}
+
 CParser::CParser(ParserHost* ownerIn) : owner(ownerIn != nullptr ? ownerIn : &fallbackHost) {}
 
 CParser::~CParser() = default;
@@ -103,15 +111,17 @@ wxString CParser::ExpandText(const wxString& textIn)
     text = textIn;
     depth = 0;
     steps = 0;
+    built = 0;
     valuesChecked = false;
     stepLimit =
         kBaseExpansionSteps + kExpansionStepsPerCharacter * static_cast<long>(textIn.length());
+    sizeLimit = kBaseExpansionSize + kExpansionSizePerCharacter * textIn.length();
     try {
         return ExpandCommands(textIn);
     } catch (const ExpansionLimitError&) {
         return L"<FONT COLOR=red>" + textIn +
                L"</FONT><FONT COLOR=red> [The text was not assembled: a value refers to itself, "
-               L"or values and commands are nested too deeply.]</FONT>";
+               L"values and commands are nested too deeply, or the text grows too large.]</FONT>";
     } catch (...) {
         return L"<FONT COLOR=red>" + textIn + L"</FONT>";
     }
@@ -158,6 +168,8 @@ wxString CParser::ExpandCommands(const wxString& textIn)
             break;
         }
         if (opened == 0 && closed == 0 && run < i) {
+            // A value's text is built again at each use.
+            CountBuilt(i - run);
             out.append(p + run, i - run);
         }
         if (p[i] == '{') {
@@ -193,6 +205,7 @@ wxString CParser::ExpandCommands(const wxString& textIn)
                         ExpandItemIn(command, item);
                     }
                 }
+                CountBuilt(item.length());
                 if (design) {
                     wxString r = TrimLeft(CleanExpandedItem(item));
                     if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
@@ -217,6 +230,7 @@ wxString CParser::ExpandCommands(const wxString& textIn)
         run = i + 1;
     }
     if (opened == 0 && closed == 0 && run < n) {
+        CountBuilt(n - run);
         out.append(p + run, n - run);
     }
     return out;
@@ -259,6 +273,7 @@ wxString CParser::ExpandNestedRange(const wxString& textIn, size_t begin, size_t
             ++closed;
             if (opened > 0 && closed == opened) {
                 const wxString r = ExpandItem(ExpandNestedRange(textIn, start, i));
+                CountBuilt(r.length());
                 if (!r.empty()) {
                     out += inQuotes ? Quoted(r) : r;
                 }

@@ -36,6 +36,12 @@ constexpr int kMaxExpansionDepth = 48;
 // exponentially without ever referring to themselves; a real text stays far below this.
 constexpr long kBaseExpansionSteps = 20000;
 constexpr long kExpansionStepsPerCharacter = 4;
+// Most characters one call of ExpandText may build, counted over every result, value read and
+// value assigned: a base allowance and a share per character of the text. Values that double
+// one another stay within the step limit while their texts grow past any memory; a real text
+// builds a few times its own length.
+constexpr size_t kBaseExpansionSize = size_t{1} << 22;
+constexpr size_t kExpansionSizePerCharacter = 16;
 
 // The table state shared by the table commands of one rendering: rows and cells opened since
 // the last table start, and the closing tags of the open cell's font markup.
@@ -105,6 +111,9 @@ public:
     int GetPageNumber() const { return pageNumber; }
 
 private:
+    // Counts `length` characters as built; throws ExpansionLimitError past the size limit.
+    void CountBuilt(size_t length);
+
     // Counts one level of nesting for its lifetime; throws ExpansionLimitError past the limit.
     class DepthGuard {
     public:
@@ -172,6 +181,8 @@ private:
     std::unique_ptr<ConditionPlans> conditionPlans;
     long steps = 0;
     long stepLimit = kBaseExpansionSteps;
+    size_t built = 0;
+    size_t sizeLimit = kBaseExpansionSize;
     std::unique_ptr<InterviewValues> values;
     // The answers were checked in the text being expanded.
     bool valuesChecked = false;

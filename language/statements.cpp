@@ -236,6 +236,7 @@ void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
     if (store == nullptr) {
         return;
     }
+    CountBuilt(value.length());
     // SpacesToBars and Upper in one pass: the blanks at the ends go, and each run of blanks
     // inside becomes one bar.
     wxString name;

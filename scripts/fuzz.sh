@@ -34,9 +34,12 @@ run_one() { # run_one <target>: one libFuzzer run, its log in build-fuzz/logs/<t
     local corpus=$build/corpus/$target
     mkdir -p "$corpus"
     # Every input must finish in a few seconds and a small amount of memory; the readers'
-    # own limits are far below these.
+    # own limits are far below these. The interpreter stops any text within a second of work,
+    # so an input that runs for seconds there is a finding.
+    local timeout=10
+    [ "$target" = interpreter ] && timeout=3
     if "$build/fuzz/fuzz_$target" "$corpus" "$inputs/$target" \
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+        -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
         >"$build/logs/$target.log" 2>&1; then
         echo "$target: $(grep -m1 '^stat::number_of_executed_units' "$build/logs/$target.log" |

@@ -351,6 +351,42 @@ TEST_F(ParserTest, NestingPastTheLimitUsesMemoryInProportionToTheText)
     }
 }
 
+// Texts that stay within the step and depth limits while what they build doubles at each
+// command: assignments of a value to itself twice over, a doubled value copied again and again,
+// and values that each name a long next value twice. Each stops with the red message after
+// building a bounded amount of text.
+TEST_F(ParserTest, ExpansionThatGrowsPastItsTextStops)
+{
+    wxString doubling = "{AA = \"x\"}";
+    for (int i = 0; i < 40; ++i) {
+        doubling += "{AA = \"{AA}{AA}\"}";
+    }
+    wxString copying = "{AA = \"x\"}";
+    for (int i = 0; i < 20; ++i) {
+        copying += "{AA = \"{AA}{AA}\"}";
+    }
+    for (int i = 0; i < 5000; ++i) {
+        copying += "{BB = \"{AA}\"}";
+    }
+    const wxString padding(L'y', 100000);
+    for (int i = 0; i < 14; ++i) {
+        host.AddVariable(wxString::Format("W%d", i),
+                         wxString::Format("{W%d}{W%d}", i + 1, i + 1) + padding);
+    }
+    const wxString texts[] = {doubling, copying, "{W0}"};
+    for (const wxString& text : texts) {
+        SCOPED_TRACE(text.Left(20));
+        host.assigned.items.RemoveAll();
+        CParser parser(&host);
+        const testing::AllocationMeter meter;
+        const wxString html = parser.ExpandText(text);
+        EXPECT_NE(html.Find("not assembled"), wxNOT_FOUND);
+        // The allowance is a few million characters of four bytes each.
+        EXPECT_LT(meter.PeakBytes(), size_t{200} << 20);
+        EXPECT_LT(meter.TotalBytes(), size_t{2} << 30);
+    }
+}
+
 TEST_F(ParserTest, DeeplyNestedBracesStop)
 {
     wxString text;
