@@ -81,12 +81,12 @@ public:
     void ReadLevel(std::vector<LibraryItem>& items, std::size_t depth)
     {
         if (depth > kLibraryMaxDepth) {
-            throw Refused("the library's folders are nested too deeply");
+            throw Refused{"the library's folders are nested too deeply"};
         }
         const std::int32_t count = ar.ReadInt32();
         if (count < 0 || static_cast<std::size_t>(count) > ar.BytesLeft() / kSmallestRecord ||
             total + static_cast<std::size_t>(count) > kLibraryMaxItems) {
-            throw Refused("the library holds an impossible number of items");
+            throw Refused{"the library holds an impossible number of items"};
         }
         total += static_cast<std::size_t>(count);
         items.reserve(static_cast<std::size_t>(count));
@@ -101,7 +101,7 @@ public:
                 (!IsLibraryFolder(item.kind) && !IsSafeLabel(item.label)) ||
                 (IsLibraryFolder(item.kind) && item.label.Find('/') != wxNOT_FOUND) ||
                 item.folderText.Find("..") != wxNOT_FOUND) {
-                throw Refused("the library names a file outside its folders");
+                throw Refused{"the library names a file outside its folders"};
             }
             if (ar.ReadInt32() != 0) {
                 ReadLevel(item.children, depth + 1);
