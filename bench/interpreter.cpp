@@ -2,7 +2,9 @@
 // arithmetic, dates, words and a table, expanded item by item as the renderer does. Reports
 // items per second and bytes of template text per second; the second benchmark expands the
 // whole template as one text at growing sizes, so that its complexity figure shows that
-// assembly stays linear in the template's size.
+// assembly stays linear in the template's size. The last three grow what a single text holds:
+// distinct assignments, the operands of one condition and one quoted literal in a condition;
+// their complexity figures show each stays linear too.
 
 #include <vector>
 
@@ -117,6 +119,69 @@ void BM_ExpandWholeTemplate(benchmark::State& state)
 BENCHMARK(BM_ExpandWholeTemplate)
     ->RangeMultiplier(4)
     ->Range(250, 4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_ManyAssignments(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    wxString text;
+    for (int i = 0; i < count; ++i) {
+        text << L"{V" << i << L" = " << i << L"}";
+    }
+    BenchHost host;
+    for (auto _ : state) {
+        host.assigned.items.RemoveAll();
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_ManyAssignments)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_ConditionOfManyOperands(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    wxString text = L"{IF X = 1";
+    for (int i = 1; i < count; ++i) {
+        text << L" AND X = 1";
+    }
+    text << L" THEN yes ELSE no}";
+    BenchHost host;
+    for (auto _ : state) {
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.length()));
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_ConditionOfManyOperands)
+    ->RangeMultiplier(10)
+    ->Range(2000, 200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_ConditionOfLongLiteral(benchmark::State& state)
+{
+    const size_t length = static_cast<size_t>(state.range(0));
+    const wxString text = L"{IF X = \"" + wxString(L'z', length) + L"\" THEN yes ELSE no}";
+    BenchHost host;
+    for (auto _ : state) {
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(length));
+    state.SetComplexityN(static_cast<int64_t>(length));
+}
+BENCHMARK(BM_ConditionOfLongLiteral)
+    ->RangeMultiplier(10)
+    ->Range(100000, 10000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -7,6 +7,7 @@
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "declension/declension_codes.h"
+#include "language/assigned_names.h"
 #include "language/format_bridge.h"
 #include "language/interview_values.h"
 #include "language/text_clip.h"
@@ -56,11 +57,6 @@ bool CaptionIs(const wxString& caption, wchar_t skipped, const wchar_t* k, size_
         ++matched;
     }
     return matched == n;
-}
-
-bool CaptionIs(const wxString& caption, wchar_t skipped, const wxString& key, bool upperKey = false)
-{
-    return CaptionIs(caption, skipped, key.wc_str(), key.length(), upperKey);
 }
 
 // An initial as the name field writes it: "И." (a letter or two and a dot).
@@ -479,6 +475,14 @@ wxString CParser::GetVariableValue(const CMyCommand& c)
     return answer != nullptr ? answer->value : made;
 }
 
+AssignedNames& CParser::Assigned()
+{
+    if (assignedNames == nullptr) {
+        assignedNames = std::make_unique<AssignedNames>();
+    }
+    return *assignedNames;
+}
+
 InterviewValues& CParser::Values(const CShell* shell)
 {
     if (values == nullptr) {
@@ -601,34 +605,33 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
 
 wxString CParser::LookUpAssignedValue(const wxString& name)
 {
-    const CPar* store = owner->GetAssignedVariables();
+    CPar* store = owner->GetAssignedVariables();
     if (store == nullptr) {
         return wxString();
     }
-    for (const auto& item : store->items) {
-        if (CaptionIs(item->caption, L'|', name)) {
-            // Without the quotes at either end, then without white space: one copy.
-            const wxString& text = item->text;
-            const wchar_t* const p = text.wc_str();
-            size_t begin = 0;
-            size_t end = text.length();
-            while (begin < end && p[begin] == L'"') {
-                ++begin;
-            }
-            while (end > begin && p[end - 1] == L'"') {
-                --end;
-            }
-            while (end > begin && IsWhiteSpace(p[end - 1])) {
-                --end;
-            }
-            while (begin < end && IsWhiteSpace(p[begin])) {
-                ++begin;
-            }
-            CountBuilt(end - begin);
-            return text.substr(begin, end - begin);
-        }
+    const CPun* item = Assigned().FindKey(*store, std::wstring_view(name.wc_str(), name.length()));
+    if (item == nullptr) {
+        return wxString();
     }
-    return wxString();
+    // Without the quotes at either end, then without white space: one copy.
+    const wxString& text = item->text;
+    const wchar_t* const p = text.wc_str();
+    size_t begin = 0;
+    size_t end = text.length();
+    while (begin < end && p[begin] == L'"') {
+        ++begin;
+    }
+    while (end > begin && p[end - 1] == L'"') {
+        --end;
+    }
+    while (end > begin && IsWhiteSpace(p[end - 1])) {
+        --end;
+    }
+    while (begin < end && IsWhiteSpace(p[begin])) {
+        ++begin;
+    }
+    CountBuilt(end - begin);
+    return text.substr(begin, end - begin);
 }
 
 double CParser::GetInterviewValueGender(const wxString& name, const CShell* shell)
@@ -655,17 +658,13 @@ double CParser::GetInterviewValueGender(const wxString& name, const CShell* shel
 
 double CParser::GetAssignedValueGender(const wxString& nameIn)
 {
-    const CPar* store = owner->GetAssignedVariables();
+    CPar* store = owner->GetAssignedVariables();
     if (store == nullptr) {
         return 0;
     }
     const wxString name = Upper(nameIn);
-    for (const auto& item : store->items) {
-        if (CaptionIs(item->caption, L'|', name)) {
-            return item->indent;
-        }
-    }
-    return 0;
+    const CPun* item = Assigned().FindKey(*store, std::wstring_view(name.wc_str(), name.length()));
+    return item != nullptr ? item->indent : 0;
 }
 
 double CParser::GetVariableGenderCode(const CMyCommand& c)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/text_utils.h"
+#include "language/assigned_names.h"
 #include "language/condition_evaluator.h"
 #include "language/condition_plans.h"
 #include "language/field_expressions.h"

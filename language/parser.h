@@ -19,6 +19,7 @@ struct FieldHint;
 struct FieldExpression;
 class FieldExpressions;
 class ConditionPlans;
+class AssignedNames;
 struct ConditionAtom;
 struct ConditionStep;
 
@@ -149,6 +150,8 @@ private:
     // The value a variable field reads: an interview answer read before, or else the value
     // written into `made`.
     InterviewAnswer* ReadVariable(const CMyCommand& command, wxString& made, FieldHint* hint);
+    // The index of the assigned variables, made at first use.
+    AssignedNames& Assigned();
     // The answers read before, checked against the interview when they may be out of date.
     InterviewValues& Values(const CShell* shell);
     // The value formatted as the format code asks, written into `out`; false when the value
@@ -187,6 +190,7 @@ private:
     // The answers were checked in the text being expanded.
     bool valuesChecked = false;
     std::unique_ptr<FieldExpressions> expressions;
+    std::unique_ptr<AssignedNames> assignedNames;
     // One command text per level of nesting, its room reused from command to command.
     std::unique_ptr<wxString[]> commandTexts;
 };

@@ -6,6 +6,7 @@
 
 #include "core/template_model.h"
 #include "core/text_utils.h"
+#include "language/assigned_names.h"
 #include "language/format_bridge.h"
 #include "language/interview_values.h"
 #include "language/text_clip.h"
@@ -259,16 +260,9 @@ void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
             }
         }
     }
-    CPun* item = nullptr;
-    for (const auto& candidate : store->items) {
-        if (candidate->caption == name) {
-            item = candidate.get();
-            break;
-        }
-    }
+    CPun* item = Assigned().FindExact(*store, std::wstring_view(name.wc_str(), name.length()));
     if (item == nullptr) {
-        item = store->items.AddNew();
-        item->caption = name;
+        item = Assigned().Add(*store, name);
     }
     item->text = value;
     if (Contains(value, '<') || FindNumberEnd(value, 0) != -1 || IsDateText(value)) {

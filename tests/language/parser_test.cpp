@@ -162,6 +162,28 @@ TEST_F(ParserTest, AssignmentNameIsTheTextBeforeTheLastEquals)
     EXPECT_EQ(host.assigned.GetAt(0)->text, "\"3\"");
 }
 
+// The parser keeps an index of the assigned names; it must follow the group when someone else
+// empties it or adds to it between two texts.
+TEST_F(ParserTest, AssignedNamesFollowTheGroupChangedOutside)
+{
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText("{Grand total = \"7\"}{Grand total = \"8\"}{Grand total}"), "8");
+    ASSERT_EQ(host.assigned.GetCount(), 1);
+    EXPECT_EQ(host.assigned.GetAt(0)->caption, "GRAND|TOTAL");
+    host.assigned.items.RemoveAll();
+    EXPECT_EQ(parser.ExpandText("[{Grand total}]"), "[]");
+    CPun* added = host.assigned.items.AddNew();
+    added->caption = "GRAND|TOTAL";
+    added->text = "\"9\"";
+    EXPECT_EQ(parser.ExpandText("{Grand total}"), "9");
+    EXPECT_EQ(parser.ExpandText("{Grand total = \"10\"}{Grand total}"), "10");
+    EXPECT_EQ(host.assigned.GetCount(), 1);
+    // The first of two captions that differ only in their bars is the one read.
+    host.assigned.items.AddNew()->caption = "GRANDTOTAL";
+    EXPECT_EQ(parser.ExpandText("{GrandTotal = \"11\"}{Grand total}"), "10");
+    EXPECT_EQ(host.assigned.GetCount(), 2);
+}
+
 TEST_F(ParserTest, AssignmentTakesTheGenderOfAMatchingAnswer)
 {
     host.AddVariable("Client", U8("Сидорова Анна"), 0, 1);

@@ -1,0 +1,68 @@
+#include "language/assigned_names.h"
+
+#include "core/template_model.h"
+#include "language/text_clip.h"
+
+namespace varek {
+
+void AssignedNames::Follow(CPar& store)
+{
+    const int size = store.items.GetSize();
+    if (&store == indexed && size == count &&
+        (size == 0 || (store.items.GetAt(size - 1) == last &&
+                       store.items.GetAt(size - 1)->caption == lastCaption))) {
+        return;
+    }
+    indexed = &store;
+    count = 0;
+    last = nullptr;
+    exact.clear();
+    keys.clear();
+    for (int i = 0; i < size; ++i) {
+        Index(i, store.items.GetAt(i)->caption);
+    }
+    count = size;
+    last = size > 0 ? store.items.GetAt(size - 1) : nullptr;
+    lastCaption = last != nullptr ? last->caption : wxString();
+}
+
+void AssignedNames::Index(int position, const wxString& caption)
+{
+    const std::wstring_view text(caption.wc_str(), caption.length());
+    exact.try_emplace(std::wstring(text), position);
+    key.clear();
+    for (const wchar_t c : text) {
+        if (c != L'|') {
+            key += text::UpperLetter(c);
+        }
+    }
+    keys.try_emplace(key, position);
+}
+
+CPun* AssignedNames::FindExact(CPar& store, std::wstring_view caption)
+{
+    Follow(store);
+    const auto found = exact.find(caption);
+    return found != exact.end() ? store.items.GetAt(found->second) : nullptr;
+}
+
+CPun* AssignedNames::FindKey(CPar& store, std::wstring_view k)
+{
+    Follow(store);
+    const auto found = keys.find(k);
+    return found != keys.end() ? store.items.GetAt(found->second) : nullptr;
+}
+
+CPun* AssignedNames::Add(CPar& store, const wxString& caption)
+{
+    Follow(store);
+    CPun* item = store.items.AddNew();
+    item->caption = caption;
+    Index(count, caption);
+    ++count;
+    last = item;
+    lastCaption = caption;
+    return item;
+}
+
+} // namespace varek
