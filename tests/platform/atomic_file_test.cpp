@@ -250,6 +250,51 @@ TEST_F(AtomicFileTest, ASaveRemovesTemporariesOfInterruptedSaves)
     EXPECT_TRUE(fs::exists(dir / "b.kvr"));
 }
 
+// Anyone who can write into a shared data folder can put a FIFO or a link to a device where a
+// data file is expected: the readers must neither wait for ever nor read without end.
+TEST_F(AtomicFileTest, DataFilesAreReadOnlyWhenRegularAndWithinTheirLimit)
+{
+    const fs::path fifo = dir / "library.ltr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.ltr");
+    fs::create_directory(dir / "folder.ltr");
+    {
+        std::ofstream(dir / "small.ltr") << "12345";
+    }
+    {
+        std::ofstream(dir / "large.ltr") << std::string(3 * 1024 * 1024 + 1, 'x');
+    }
+
+    struct Case {
+        const char* name;
+        varek::DataFileRead expected;
+        const char* message; // a part of the message
+    } const cases[] = {
+        {"small.ltr", varek::DataFileRead::Read, ""},
+        {"library.ltr", varek::DataFileRead::Refused, "it is not a regular file."},
+        {"zero.ltr", varek::DataFileRead::Refused, "it is not a regular file."},
+        {"folder.ltr", varek::DataFileRead::Refused, "it is not a regular file."},
+        {"large.ltr", varek::DataFileRead::Refused, "larger than 3 MB"},
+        {"absent.ltr", varek::DataFileRead::Missing, "Cannot find "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = wxString::FromUTF8((dir / c.name).string());
+        std::string bytes = "stale";
+        wxString error;
+        EXPECT_EQ(varek::ReadDataFile(path, 3 * 1024 * 1024, bytes, &error), c.expected);
+        if (c.expected == varek::DataFileRead::Read) {
+            EXPECT_EQ(bytes, "12345");
+            continue;
+        }
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_NE(error.Find(wxString::FromUTF8(c.message)), wxNOT_FOUND) << error;
+        EXPECT_NE(error.Find(path), wxNOT_FOUND) << error;
+        // The unbounded reader refuses what is not a file as well, without blocking.
+        EXPECT_EQ(varek::ReadWholeFile(path, bytes), std::string(c.name) == "large.ltr");
+    }
+}
+
 TEST(Locale, CyrillicCaseMappingWorks)
 {
     wxString text = wxString::FromUTF8("Ёлка и ЯБЛОКО, Tree");
