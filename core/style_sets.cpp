@@ -1,5 +1,7 @@
 #include "core/style_sets.h"
 
+#include <sys/stat.h>
+
 #include "core/varek_doc.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
@@ -202,6 +204,18 @@ bool CStyleSets::EditStyle(int n)
     return false;
 }
 
+CStyleSets::FileStamp CStyleSets::StampOf(const wxString& file)
+{
+    struct stat info {};
+    if (::stat(ToSlashPath(file).utf8_string().c_str(), &info) != 0) {
+        return {};
+    }
+    return {true, static_cast<std::int64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec),
+            static_cast<std::int64_t>(info.st_mtim.tv_nsec),
+            static_cast<std::uint64_t>(info.st_ino)};
+}
+
 void CStyleSets::LoadStore(int mode, const wxString& file)
 {
     if (!FileExists(file)) {
@@ -209,7 +223,9 @@ void CStyleSets::LoadStore(int mode, const wxString& file)
     }
     if (mode == 1) {
         std::string bytes;
-        if (!ReadWholeFile(ToSlashPath(file), bytes)) {
+        const FileStamp stamp = StampOf(file);
+        if (ReadDataFile(ToSlashPath(file), kStyleGalleryMaxSize, bytes, &readError) !=
+            DataFileRead::Read) {
             readFailed = true;
             return;
         }
@@ -232,6 +248,7 @@ void CStyleSets::LoadStore(int mode, const wxString& file)
         }
         readFailed = false;
         edited = false;
+        readStamp = stamp;
         return;
     }
     CArchive ar;
@@ -245,12 +262,15 @@ void CStyleSets::LoadStore(int mode, const wxString& file)
     wxString error;
     if (!WriteFileAtomically(ToSlashPath(file), ar.Bytes(), &error)) {
         ShowMessage(error, MessageKind::Error);
+        return;
     }
+    readStamp = StampOf(file);
 }
 
 void CStyleSets::LoadGallery(const wxString& file)
 {
     readFailed = false;
+    readError.clear();
     try {
         LoadStore(1, file);
     } catch (const std::exception&) {
@@ -258,7 +278,8 @@ void CStyleSets::LoadGallery(const wxString& file)
     }
     if (readFailed) {
         ShowMessage("The style gallery " + file +
-                        " could not be read. It is kept as it is and is not written over.",
+                        " could not be read. It is kept as it is and is not written over." +
+                        (readError.empty() ? wxString() : "\n" + readError),
                     MessageKind::Error);
     }
 }
@@ -267,6 +288,16 @@ void CStyleSets::StoreGallery(const wxString& file)
 {
     if (!FileExists(file) || (readFailed && !edited)) {
         return;
+    }
+    // Another program sharing the gallery saved it after it was read here: its styles are
+    // newer than ours unless the user changed some here too, and then the user decides.
+    if (!readFailed && readStamp.known && StampOf(file) != readStamp) {
+        if (!edited || AskQuestion("The style gallery " + file +
+                                       " was changed by another program after it was read here.\n"
+                                       "Replace it with the styles changed here?",
+                                   QuestionButtons::YesNo) != Answer::Yes) {
+            return;
+        }
     }
     if (readFailed) {
         std::string old;

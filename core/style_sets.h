@@ -15,6 +15,9 @@ class CVarekDoc;
 // The paragraph style sets of the ribbon's galleries: list 0 for document templates, list 1
 // for the other types, kept in "stylesgallery.dat". A style is a group whose caption is its
 // name and whose item 1 holds the values it applies.
+// A gallery file larger than this is refused unread: a style set is a few hundred bytes.
+inline constexpr std::uint64_t kStyleGalleryMaxSize = 16 * 1024 * 1024;
+
 class CStyleSets {
 public:
     CStyleSets() = default;
@@ -40,7 +43,8 @@ public:
     void LoadGallery(const wxString& file);
     // Stores the lists back to `file` when the program ends. A gallery whose file could not be
     // read is written only when the user changed a style since, and then only after the
-    // unreadable file was kept beside it as "<file>.bak".
+    // unreadable file was kept beside it as "<file>.bak". A file another program saved after it
+    // was read here is kept when nothing changed here, and replaced only when the user agrees.
     void StoreGallery(const wxString& file);
 
     // The style editor dialog, provided by the editor: edits the style in place, true on OK.
@@ -64,8 +68,22 @@ private:
 
     CVarekDoc* document = nullptr;
     std::array<NumberingRow, 22> numbering{};
+    // What the file was when it was last read or written here: size, time and inode (a save
+    // elsewhere renames a new file over it).
+    struct FileStamp {
+        bool known = false;
+        std::int64_t size = 0;
+        std::int64_t seconds = 0;
+        std::int64_t nanoseconds = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const wxString& file);
+
     bool readFailed = false; // the last load of the gallery's file failed
-    bool edited = false;     // a style was changed since the last load
+    wxString readError;      // why, when the file was refused
+    FileStamp readStamp;
+    bool edited = false; // a style was changed since the last load
 };
 
 } // namespace varek

@@ -1,6 +1,12 @@
 #include "databases/library_file.h"
 
 #include <algorithm>
+#include <new>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include <wx/hashmap.h>
 
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
@@ -138,6 +144,11 @@ bool LoadLibrary(std::string_view bytes, LibraryTree& tree, wxString* error)
             *error = e.what();
         }
         return false;
+    } catch (const std::bad_alloc&) {
+        if (error) {
+            *error = "there is not enough memory to read it";
+        }
+        return false;
     }
     tree = std::move(read);
     return true;
@@ -147,13 +158,78 @@ bool ReadLibraryFile(const wxString& path, LibraryTree& tree, wxString* error)
 {
     tree.items.clear();
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (ReadDataFile(path, kLibraryMaxFileSize, bytes, error) != DataFileRead::Read) {
+        return false;
+    }
+    if (!LoadLibrary(bytes, tree, error)) {
         if (error) {
-            *error = "cannot read " + path;
+            *error = "Cannot read " + path + ": " + *error;
         }
         return false;
     }
-    return LoadLibrary(bytes, tree, error);
+    return true;
+}
+
+namespace {
+
+wxString MergeKey(const LibraryItem& item)
+{
+    return wxString::Format("%d:", IsLibraryFolder(item.kind) ? kLibraryFolder : item.kind) +
+           item.label;
+}
+
+using LevelIndex = std::unordered_map<wxString, std::size_t, wxStringHash, wxStringEqual>;
+
+LevelIndex IndexLevel(const std::vector<LibraryItem>& level)
+{
+    LevelIndex index;
+    index.reserve(level.size());
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        index.emplace(MergeKey(level[i]), i); // the first of equal items is the one matched
+    }
+    return index;
+}
+
+// `base` is null where the level did not exist when it was read, `ours` where our side no
+// longer has it (new items then go to `top`).
+std::size_t MergeLevel(const std::vector<LibraryItem>* base, const std::vector<LibraryItem>& theirs,
+                       std::vector<LibraryItem>* ours, std::vector<LibraryItem>& top)
+{
+    const LevelIndex baseIndex = base ? IndexLevel(*base) : LevelIndex{};
+    LevelIndex ourIndex = ours ? IndexLevel(*ours) : LevelIndex{};
+    std::size_t added = 0;
+    for (const LibraryItem& item : theirs) {
+        const wxString key = MergeKey(item);
+        const auto inBase = baseIndex.find(key);
+        const auto inOurs = ourIndex.find(key);
+        LibraryItem* our = inOurs != ourIndex.end() ? &(*ours)[inOurs->second] : nullptr;
+        if (inBase == baseIndex.end() && !our) {
+            std::vector<LibraryItem>& into = ours ? *ours : top;
+            into.push_back(item);
+            if (ours) {
+                ourIndex.emplace(key, ours->size() - 1);
+            }
+            ++added;
+            continue;
+        }
+        const std::vector<LibraryItem>* baseChildren =
+            inBase != baseIndex.end() ? &(*base)[inBase->second].children : nullptr;
+        added += MergeLevel(baseChildren, item.children, our ? &our->children : nullptr, top);
+    }
+    return added;
+}
+
+} // namespace
+
+std::size_t MergeNewLibraryItems(const LibraryTree& base, const LibraryTree& theirs,
+                                 LibraryTree& ours)
+{
+    std::vector<LibraryItem> top;
+    std::size_t added = MergeLevel(&base.items, theirs.items, &ours.items, top);
+    for (LibraryItem& item : top) {
+        ours.items.push_back(std::move(item));
+    }
+    return added;
 }
 
 bool WriteLibraryFile(const wxString& path, const LibraryTree& tree, wxString* error)
@@ -205,6 +281,12 @@ std::vector<LibraryEntry> ReadLibraryEntries(const LibraryTree& tree, const wxSt
 void AppendLibraryEntries(std::vector<LibraryEntry>& list, const std::vector<LibraryEntry>& read,
                           const wxString& libraryFolder)
 {
+    std::unordered_set<wxString, wxStringHash, wxStringEqual> known;
+    known.reserve(list.size() + read.size());
+    for (const LibraryEntry& e : list) {
+        known.insert(e.name);
+    }
+    list.reserve(list.size() + read.size());
     for (const LibraryEntry& entry : read) {
         wxString text = entry.folder;
         text.Trim().Trim(false);
@@ -220,9 +302,7 @@ void AppendLibraryEntries(std::vector<LibraryEntry>& list, const std::vector<Lib
             }
             folder = text.empty() ? libraryFolder : AsFolder(libraryFolder + text);
         }
-        const bool known = std::any_of(list.begin(), list.end(),
-                                       [&](const LibraryEntry& e) { return e.name == entry.name; });
-        if (!known) {
+        if (known.insert(entry.name).second) {
             list.push_back({entry.name, folder, entry.extraText, entry.library});
         }
     }
@@ -232,13 +312,19 @@ FilteredEntries FilterLibraryEntries(const std::vector<LibraryEntry>& list, cons
 {
     FilteredEntries result;
     const wxString wanted = search.Upper();
+    // Each name is folded once, not at every comparison of the sort.
+    std::vector<std::pair<wxString, const wxString*>> found;
     for (const LibraryEntry& entry : list) {
         if (wanted.empty() || entry.name.Upper().Find(wanted) != wxNOT_FOUND) {
-            result.names.push_back(entry.name);
+            found.emplace_back(entry.name.Lower(), &entry.name);
         }
     }
-    std::sort(result.names.begin(), result.names.end(),
-              [](const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    result.names.reserve(found.size());
+    for (const auto& [folded, name] : found) {
+        result.names.push_back(*name);
+    }
     result.countText = wxString::Format("%d of %d", static_cast<int>(result.names.size()),
                                         static_cast<int>(list.size()));
     return result;

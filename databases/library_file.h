@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,11 @@ struct LibraryTree {
 
 // Limits of the reader: files are shared between users and may be damaged or hostile.
 inline constexpr std::size_t kLibraryMaxDepth = 64;
-inline constexpr std::size_t kLibraryMaxItems = 100000;
+inline constexpr std::size_t kLibraryMaxItems = 1000000;
 inline constexpr std::size_t kLibraryMaxLabel = 1024;
+// A file larger than this is refused before it is read: it bounds what a hostile file can
+// make the reader hold (a library of 100 000 templates takes about 7 MB).
+inline constexpr std::uint64_t kLibraryMaxFileSize = 64 * 1024 * 1024;
 // Labels edited in the tree and register names are at most this long.
 inline constexpr std::size_t kLibraryLabelLimit = 64;
 
@@ -63,6 +67,14 @@ bool ReadLibraryFile(const wxString& path, LibraryTree& tree, wxString* error = 
 bool WriteLibraryFile(const wxString& path, const LibraryTree& tree, wxString* error = nullptr);
 // Creates a new library file holding the empty tree; false when it exists or fails.
 bool CreateLibraryFile(const wxString& path, wxString* error = nullptr);
+
+// Two programs may keep one library open: before a save, the items the other one added since
+// `base` was read (what is in `theirs` but not in `base`) are added to `ours`, under the same
+// folder where `ours` still has it and at the top level where it does not. Items are matched
+// by label and kind (folder, template or register) level by level. Returns how many were
+// added (a subtree counts once).
+std::size_t MergeNewLibraryItems(const LibraryTree& base, const LibraryTree& theirs,
+                                 LibraryTree& ours);
 
 // A label as a file title: not empty, not "." or "..", no '/' or '\'.
 bool IsSafeLabel(const wxString& label);

@@ -1,10 +1,12 @@
 #include "spelling/user_word_list.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "core/work_folders.h"
 #include "platform/atomic_file.h"
+#include "platform/messages.h"
 
 namespace varek {
 
@@ -65,45 +67,96 @@ wxString UserWordList::FilePath() const
     return path.empty() ? g_WorkFolders.GetUserDictionaryPath() : path;
 }
 
-void UserWordList::Load()
+namespace {
+
+// Adds the words of a file's bytes to `words`; false when there was not memory enough.
+bool ParseWords(const std::string& bytes, std::set<wxString>& words)
 {
-    std::string bytes;
-    if (!ReadWholeFile(FilePath(), bytes)) {
-        return;
-    }
-    const wxString text = DecodeUtf16Le(bytes);
-    auto at = text.begin();
-    auto skipSpace = [&] {
-        while (at != text.end() && IsSpace(*at)) {
-            ++at;
-        }
-    };
-    skipSpace();
-    // The count only bounds the loop; the words themselves are read as they come.
-    unsigned long long count = 0;
-    bool haveCount = false;
-    for (; at != text.end() && *at >= '0' && *at <= '9'; ++at) {
-        haveCount = true;
-        count = std::min<unsigned long long>(count * 10 + (*at - '0'), 1ULL << 40);
-    }
-    if (!haveCount) {
-        return;
-    }
-    for (unsigned long long i = 0; i < count; ++i) {
+    try {
+        const wxString text = DecodeUtf16Le(bytes);
+        auto at = text.begin();
+        auto skipSpace = [&] {
+            while (at != text.end() && IsSpace(*at)) {
+                ++at;
+            }
+        };
         skipSpace();
-        if (at == text.end()) {
-            break;
+        // The count only bounds the loop; the words themselves are read as they come.
+        unsigned long long count = 0;
+        bool haveCount = false;
+        for (; at != text.end() && *at >= '0' && *at <= '9'; ++at) {
+            haveCount = true;
+            count = std::min<unsigned long long>(count * 10 + (*at - '0'), 1ULL << 40);
         }
-        wxString word;
-        for (; at != text.end() && !IsSpace(*at); ++at) {
-            word += *at;
+        if (!haveCount) {
+            return true;
         }
-        words.insert(word);
+        for (unsigned long long i = 0; i < count; ++i) {
+            skipSpace();
+            if (at == text.end()) {
+                break;
+            }
+            wxString word;
+            for (; at != text.end() && !IsSpace(*at); ++at) {
+                word += *at;
+            }
+            words.insert(word);
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
     }
 }
 
-bool UserWordList::Save() const
+// What the file holds now; false (with the reason shown once) when it is there but refused.
+bool ReadWordFile(const wxString& file, std::set<wxString>& words, bool reportRefusal)
 {
+    std::string bytes;
+    wxString error;
+    switch (ReadDataFile(file, kUserWordListMaxSize, bytes, &error)) {
+    case DataFileRead::Missing:
+        return true;
+    case DataFileRead::Refused:
+        if (reportRefusal) {
+            ShowMessage(error, MessageKind::Warning);
+        }
+        return false;
+    case DataFileRead::Read:
+        break;
+    }
+    if (!ParseWords(bytes, words)) {
+        if (reportRefusal) {
+            ShowMessage("Cannot read " + file + ": there is not enough memory to read it.",
+                        MessageKind::Warning);
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void UserWordList::Load()
+{
+    std::set<wxString> read;
+    if (ReadWordFile(FilePath(), read, true)) {
+        loaded.insert(read.begin(), read.end());
+        words.insert(read.begin(), read.end());
+    }
+}
+
+bool UserWordList::Save()
+{
+    // The list may be shared with other programs: words they added since it was read here are
+    // kept. A word list only grows, so what the file holds and was never read here is theirs.
+    std::set<wxString> onDisk;
+    if (ReadWordFile(FilePath(), onDisk, false)) {
+        for (const wxString& word : onDisk) {
+            if (loaded.count(word) == 0) {
+                words.insert(word);
+            }
+        }
+    }
     std::string bytes;
     if (!words.empty()) {
         AppendUtf16Le(bytes, wxString::Format("%zu", words.size()));
@@ -112,7 +165,11 @@ bool UserWordList::Save() const
         }
         AppendUtf16Le(bytes, "\r\n");
     }
-    return WriteFileAtomically(FilePath(), bytes);
+    if (!WriteFileAtomically(FilePath(), bytes)) {
+        return false;
+    }
+    loaded = words;
+    return true;
 }
 
 bool UserWordList::Contains(const wxString& word) const

@@ -273,6 +273,7 @@ void CTreeScenaries::InitTree()
         wxString error;
         if (ReadLibraryFile(libraryFile, model, &error)) {
             treeLoaded = true;
+            storedModel = model;
         } else {
             ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
         }
@@ -373,9 +374,45 @@ void CTreeScenaries::StoreTree()
     if (!treeLoaded || libraryFile.empty()) {
         return;
     }
+    // Another program may have added items to the same library since it was read here: they
+    // are kept, not written over.
+    LibraryTree model = BuildModel();
+    LibraryTree onDisk;
+    std::size_t added = 0;
+    if (ReadLibraryFile(libraryFile, onDisk)) {
+        added = MergeNewLibraryItems(storedModel, onDisk, model);
+    }
     wxString error;
-    if (!WriteLibraryFile(libraryFile, BuildModel(), &error)) {
+    if (!WriteLibraryFile(libraryFile, model, &error)) {
         ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
+        return;
+    }
+    storedModel = model;
+    if (added == 0) {
+        return;
+    }
+    std::vector<wxString> selectedPath;
+    for (wxTreeItemId at = tree->GetSelectedItem(); at.IsOk() && at != tree->GetRootItem();
+         at = tree->GetItemParent(at)) {
+        selectedPath.insert(selectedPath.begin(), tree->GetItemText(at));
+    }
+    tree->DeleteAllTopItems();
+    texts.clear();
+    FillTree(model);
+    wxTreeItemId select;
+    std::vector<wxTreeItemId> level = GetTopItems(*tree);
+    for (const wxString& label : selectedPath) {
+        const auto found = std::find_if(level.begin(), level.end(), [&](const wxTreeItemId& id) {
+            return tree->GetItemText(id) == label;
+        });
+        if (found == level.end()) {
+            break;
+        }
+        select = *found;
+        level = GetChildItems(*tree, select);
+    }
+    if (select.IsOk()) {
+        tree->SelectItem(select);
     }
 }
 
@@ -463,8 +500,13 @@ void CTreeScenaries::ReadAllLibraries()
     });
     for (const auto& [name, folder] : libraries) {
         LibraryTree model;
-        if (ReadLibraryFile(AsFolder(folder) + name + ".ltr", model)) {
+        const wxString file = AsFolder(folder) + name + ".ltr";
+        wxString error;
+        if (ReadLibraryFile(file, model, &error)) {
             AppendLibraryEntries(flatEntries, ReadLibraryEntries(model, name), AsFolder(folder));
+        } else if (std::filesystem::symlink_status(file.utf8_string()).type() !=
+                   std::filesystem::file_type::not_found) {
+            ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
         }
     }
     OnFilterList();
@@ -473,10 +515,12 @@ void CTreeScenaries::ReadAllLibraries()
 void CTreeScenaries::OnFilterList()
 {
     const FilteredEntries found = FilterLibraryEntries(flatEntries, search->GetValue());
-    flatList->Clear();
+    wxArrayString names;
+    names.reserve(found.names.size());
     for (const wxString& name : found.names) {
-        flatList->Append(name);
+        names.push_back(name);
     }
+    flatList->Set(names); // one insertion, not one per name
     if (!found.names.empty()) {
         flatList->SetSelection(0);
     }

@@ -142,6 +142,7 @@ private:
     bool listMode = false;
     bool templatesFolderExists = false;
     bool treeLoaded = false;
+    LibraryTree storedModel; // the library as last read from or written to its file
     wxString libraryFile;
     std::vector<ItemText> texts;
     std::vector<LibraryEntry> flatEntries;

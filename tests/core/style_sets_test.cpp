@@ -250,4 +250,50 @@ TEST_F(GalleryTest, AGoodGalleryIsStoredBackWhole)
     EXPECT_EQ(Bytes(file), whole);
 }
 
+// Two programs share the gallery: one that changed nothing never writes its old lists over the
+// other's save, and one that did asks first.
+TEST_F(GalleryTest, AGallerySavedElsewhereIsReplacedOnlyWhenTheUserAgrees)
+{
+    auto rename = [](const char* caption) {
+        return [caption](CPar& style) {
+            style.format.caption = caption;
+            return true;
+        };
+    };
+    struct Case {
+        bool editedHere;
+        Answer answer;
+        const char* kept; // caption of style 1 of list 1 in the file afterwards
+        std::size_t questions;
+    } const cases[] = {
+        {false, Answer::Yes, "Theirs", 0},
+        {true, Answer::No, "Theirs", 1},
+        {true, Answer::Yes, "Ours", 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileAtomically(file, whole));
+        messages.questions.clear();
+        messages.answers = {c.answer};
+        CStyleSets here;
+        CStyleSets there;
+        here.LoadGallery(file);
+        there.LoadGallery(file);
+        there.styleEditor = rename("Theirs");
+        ASSERT_TRUE(there.EditStyle(1));
+        there.StoreGallery(file);
+        if (c.editedHere) {
+            here.styleEditor = rename("Ours");
+            ASSERT_TRUE(here.EditStyle(1));
+        }
+        here.StoreGallery(file);
+
+        EXPECT_EQ(messages.questions.size(), c.questions);
+        CStyleSets reread;
+        reread.LoadGallery(file);
+        ASSERT_EQ(reread.lists[1].GetSize(), 2);
+        EXPECT_EQ(reread.lists[1].GetAt(1)->format.caption, c.kept);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 #include "databases/library_file.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -220,4 +222,59 @@ TEST(LibraryFlatList, SearchCountsShownOfAll)
     EXPECT_EQ(found.countText, "3 of 12");
     EXPECT_EQ(found.names, (std::vector<wxString>{"Contract", "Cover letter", "Decor"}));
     EXPECT_EQ(varek::FilterLibraryEntries(list, "").countText, "12 of 12");
+}
+
+TEST(LibraryFile, OnlyARegularFileOfBoundedSizeIsRead)
+{
+    varek::testing::TempHome home;
+    const std::filesystem::path fifo = home.Root() / "Main.ltr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", home.Root() / "Zero.ltr");
+    for (const char* name : {"Main.ltr", "Zero.ltr"}) {
+        const wxString path = home.Text(home.Root() / name);
+        LibraryTree tree;
+        wxString error;
+        EXPECT_FALSE(varek::ReadLibraryFile(path, tree, &error)) << name;
+        EXPECT_NE(error.Find(path), wxNOT_FOUND) << error;
+        EXPECT_NE(error.Find("not a regular file"), wxNOT_FOUND) << error;
+    }
+}
+
+// Two programs on one library: each keeps what the other added since it read the file.
+TEST(LibraryMerge, TheOtherSidesNewItemsAreKept)
+{
+    LibraryTree base;
+    base.items.push_back(Item("Group", varek::kLibraryOpenFolder, "", {Item("Contract", 6)}));
+    base.items.push_back(Item("Old", varek::kLibraryOpenFolder, "", {Item("Letter", 6)}));
+    base.items.push_back(Item("Memo", 6));
+
+    LibraryTree theirs = base;
+    theirs.items[0].children.push_back(Item("Lease", 6));
+    theirs.items[1].children.push_back(Item("Notice", 6));
+    theirs.items.push_back(Item("Book", varek::kLibraryRegister));
+    theirs.items.push_back(Item("Both", 6));
+
+    LibraryTree ours = base;
+    ours.items.erase(ours.items.begin() + 1); // "Old" deleted here
+    ours.items[1].label = "Note";             // "Memo" renamed here
+    ours.items.push_back(Item("Both", 6));    // added on both sides
+
+    EXPECT_EQ(varek::MergeNewLibraryItems(base, theirs, ours), 3u);
+    std::vector<std::string> labels;
+    std::function<void(const std::vector<LibraryItem>&, const std::string&)> walk =
+        [&](const std::vector<LibraryItem>& level, const std::string& prefix) {
+            for (const LibraryItem& item : level) {
+                labels.push_back(prefix + item.label.utf8_string());
+                walk(item.children, prefix + item.label.utf8_string() + "/");
+            }
+        };
+    walk(ours.items, "");
+    const std::vector<std::string> expected = {"Group", "Group/Contract", "Group/Lease", "Note",
+                                               "Both",  "Book",           "Notice"};
+    EXPECT_EQ(labels, expected);
+
+    // Nothing new on the other side: nothing changes.
+    LibraryTree same = base;
+    EXPECT_EQ(varek::MergeNewLibraryItems(base, base, same), 0u);
+    EXPECT_EQ(varek::StoreLibrary(same), varek::StoreLibrary(base));
 }

@@ -1,9 +1,12 @@
 #include "spelling/user_word_list.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
 #include "platform/atomic_file.h"
+#include "platform/messages.h"
 
 namespace varek {
 namespace {
@@ -73,12 +76,16 @@ TEST_F(UserWordListTest, HandWrittenFileLoadsUnchanged)
 
 TEST_F(UserWordListTest, EmptySetIsAnEmptyFile)
 {
-    ASSERT_TRUE(WriteFileAtomically(path, Utf16("1\r\nold\r\n")));
     UserWordList list(path);
     ASSERT_TRUE(list.Save());
     EXPECT_EQ("", FileBytes());
     list.Load();
     EXPECT_TRUE(list.IsEmpty());
+
+    // Words in the file that were never read here are another program's, and stay.
+    ASSERT_TRUE(WriteFileAtomically(path, Utf16("1\r\nold\r\n")));
+    ASSERT_TRUE(list.Save());
+    EXPECT_EQ(Utf16("1\r\nold\r\n"), FileBytes());
 }
 
 TEST_F(UserWordListTest, DamagedOrMissingFiles)
@@ -113,4 +120,35 @@ TEST_F(UserWordListTest, DamagedOrMissingFiles)
 }
 
 } // namespace
+// Two programs on one shared word list: neither loses the words the other added.
+TEST_F(UserWordListTest, TwoWritersKeepEachOthersWords)
+{
+    UserWordList first(path);
+    UserWordList second(path);
+    first.Load();
+    second.Load();
+    first.Add("альфа");
+    ASSERT_TRUE(first.Save());
+    second.Add("бета");
+    ASSERT_TRUE(second.Save());
+    first.Add("гамма");
+    ASSERT_TRUE(first.Save());
+
+    UserWordList third(path);
+    third.Load();
+    EXPECT_EQ(third.GetWords(), (std::set<wxString>{"альфа", "бета", "гамма"}));
+}
+
+TEST_F(UserWordListTest, WhatIsNotARegularFileIsRefusedAndTold)
+{
+    ASSERT_EQ(::mkfifo(path.utf8_string().c_str(), 0600), 0);
+    RecordingMessageSink sink;
+    UserWordList list(path);
+    list.Load(); // returns at once instead of waiting for a writer
+    EXPECT_TRUE(list.IsEmpty());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].Find(path), wxNOT_FOUND);
+    EXPECT_NE(sink.messages[0].Find("not a regular file"), wxNOT_FOUND);
+}
+
 } // namespace varek
