@@ -2,6 +2,7 @@
 
 #include "app/ui/main_frame.h"
 #include "core/work_folders.h"
+#include "databases/ui/list_libraries.h"
 #include "databases/ui/tree_scenaries.h"
 #include "editor/ui/child_frame.h"
 #include "interview/dialog_engine.h"
@@ -45,6 +46,15 @@ void InstallLibraryServices(CMainFrame& frame)
 
 void RunLibraryCommand(CMainFrame& frame, int mode)
 {
+    if (mode == CTreeScenaries::kTemplatesMode && FolderExists(g_WorkFolders.templates.current)) {
+        g_WorkFolders.ScanLibraries(wxString());
+        if (g_WorkFolders.GetLibraryCount() == 0) {
+            // No library to show a tree of: the user makes or picks one first.
+            CListLibraries libraries(&frame, g_WorkFolders.currentLibraryName);
+            libraries.ShowModal();
+            return;
+        }
+    }
     CTreeScenaries dlg(&frame, mode);
     if (dlg.ShowModal() != wxID_OK || dlg.resultKind == -1) {
         return;

@@ -1,5 +1,6 @@
 #include "databases/ui/tree_scenaries.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <wx/artprov.h>
@@ -162,8 +163,11 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
     libraryName->SetBackgroundColour(*wxWHITE);
     nameRow->Add(libraryName, 1, wxEXPAND);
     if (!registers) {
-        auto* choose =
-            new wxButton(this, kIdChooseLibrary, "...", wxDefaultPosition, wxSize(32, -1));
+        // Square, and never narrower than its label: a fixed width below the theme's padding
+        // shows no label at all.
+        auto* choose = new wxButton(this, kIdChooseLibrary, "...", wxDefaultPosition, wxDefaultSize,
+                                    wxBU_EXACTFIT);
+        choose->SetMinSize(wxSize(std::max(choose->GetBestSize().x, choose->GetBestSize().y), -1));
         nameRow->Add(choose, 0, wxLEFT, 4);
         choose->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             CListLibraries libraries(this, g_WorkFolders.currentLibraryName);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -266,6 +267,8 @@ TEST_F(RibbonFitTest, QuickStylesLooksOffWithoutItsGalleryAndAppliesThePictureCh
     // The picture, without the gallery's frame and the column of its arrows at the right.
     const wxRect picture(gallery->GetScreenPosition() + wxPoint(3, 3),
                          gallery->GetSize() - wxSize(24, 6));
+    // A user whose style gallery is gone (a first start brings the shipped one).
+    ASSERT_TRUE(std::filesystem::remove(ToFsPath(g_WorkFolders.GetStyleGalleryPath())));
     g_MainFrame->UpdateCommandStates();
     ASSERT_FALSE(g_MainFrame->IsCommandEnabled(ID_QUICK_STYLES));
     PumpFor(0.3);

@@ -1,0 +1,379 @@
+// The templates of "Example Library": a contract of sale and a power of attorney in Russian and
+// an outgoing letter in English. Between them they show an interview of several pages, list,
+// number, date and radio-button questions, names declined into cases, sums and dates in words,
+// conditions and tables.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "resources/master/master_copy.h"
+
+#include "interview/dialog_plan.h"
+
+namespace varek::master {
+
+namespace {
+
+wxString U(const char* utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
+// An empty document template whose parts keep the look of a new template.
+std::unique_ptr<CBody> NewDocumentTemplate()
+{
+    auto body = std::make_unique<CBody>();
+    body->SetDefaults(3, 2026);
+    body->interview.parts.RemoveAll();
+    body->templateText.GetAt(1)->groups.RemoveAll();
+    return body;
+}
+
+CRaz* AddPage(CBody& body, const char* caption)
+{
+    CRaz* page = body.interview.parts.AddNew();
+    page->format.caption = U(caption);
+    page->format.fontFace = "Tahoma";
+    page->format.fontSize = 8;
+    page->format.width = 500;
+    page->format.leftMargin = 170;
+    return page;
+}
+
+CPar* AddQuestion(CRaz* page, int kind, const char* name, const char* prompt,
+                  const char* answer = "")
+{
+    CPar* v = page->groups.AddNew();
+    v->format.code = static_cast<std::int16_t>(kind);
+    v->format.caption = U(name);
+    v->format.fontFace = U(prompt);
+    v->format.text = U(answer);
+    v->format.fontSize = 14;
+    return v;
+}
+
+// A radio-button question; the option `nothing` (when given) prints nothing.
+CPar* AddChoice(CRaz* page, const char* name, const char* prompt,
+                std::initializer_list<const char*> options, const char* answer,
+                const char* nothing = nullptr)
+{
+    CPar* v = AddQuestion(page, kItemRadioButtons, name, prompt, answer);
+    for (const char* text : options) {
+        CPun* option = v->items.AddNew();
+        option->text = U(text);
+        option->onOff = wxString::FromUTF8(text) == v->format.text ? 1 : 0;
+        option->fontSize = 16;
+        if (nothing != nullptr && std::string_view(text) == nothing) {
+            option->spacing = 1;
+        }
+    }
+    return v;
+}
+
+void SetPartText(CBody& body, int part, const char* text)
+{
+    body.templateText.GetAt(part)->format.text = U(text);
+}
+
+// A heading of the main part and its paragraphs.
+CPar* AddSection(CBody& body, const char* heading, const char* fontFace)
+{
+    CRaz* main = body.templateText.GetAt(body.GetMainSectionIndex());
+    CPar* group = main->groups.AddNew();
+    CPun& f = group->format;
+    f.caption = heading[0] != '\0' ? U(heading) : wxString("[part]");
+    f.text = U(heading);
+    f.onOff = 1;
+    f.fontFace = U(fontFace);
+    f.fontSize = 11;
+    f.bold = 1;
+    f.alignment = 1;
+    f.topMargin = heading[0] != '\0' ? 4 : 0;
+    f.width = 640;
+    return group;
+}
+
+CPun* AddParagraph(CPar* section, const char* caption, const char* text, const char* fontFace,
+                   int alignment = 3, double indent = 10)
+{
+    CPun* item = section->items.AddNew();
+    item->caption = U(caption);
+    item->text = U(text);
+    item->onOff = 1;
+    item->fontFace = U(fontFace);
+    item->fontSize = 11;
+    item->alignment = static_cast<std::int16_t>(alignment);
+    item->topMargin = 1;
+    item->indent = indent;
+    item->width = 640;
+    return item;
+}
+
+constexpr const char* kSerif = "Times New Roman";
+constexpr const char* kSans = "Arial";
+
+ExampleTemplate ContractOfSale()
+{
+    std::unique_ptr<CBody> made = NewDocumentTemplate();
+    CBody& body = *made;
+    body.pageSetup.format.caption = kShippedRegister;
+
+    CRaz* parties = AddPage(body, "Продавец");
+    AddQuestion(parties, kItemList, "Город", "Город", "Москва");
+    AddQuestion(parties, kItemText, "Продавец", "Продавец", "ООО «Ромашка»");
+    AddQuestion(parties, kItemList, "Должность1", "Должность", "генеральный директор");
+    AddQuestion(parties, kItemText, "ФИО1", "Подписант", "Иванов Иван Иванович");
+    CRaz* buyer = AddPage(body, "Покупатель");
+    AddQuestion(buyer, kItemText, "Покупатель", "Покупатель", "АО «Вектор»");
+    AddQuestion(buyer, kItemList, "Должность2", "Должность", "директор");
+    AddQuestion(buyer, kItemText, "ФИО2", "Подписант", "Петрова Анна Сергеевна");
+    CRaz* goods = AddPage(body, "Товар и оплата");
+    AddQuestion(goods, kItemText, "Товар", "Товар", "ноутбук");
+    AddQuestion(goods, kItemNumber, "Количество", "Количество", "10");
+    AddQuestion(goods, kItemNumber, "Цена", "Цена, руб.", "45000");
+    AddChoice(goods, "Оплата", "Порядок оплаты", {"предоплата", "после поставки"}, "предоплата");
+    AddQuestion(goods, kItemDate, "ДатаПоставки", "Срок поставки", "");
+
+    SetPartText(body, 0, "ДОГОВОР КУПЛИ-ПРОДАЖИ № {НОМЕРДОКУМЕНТА}");
+    CPar* head = AddSection(body, "", kSerif);
+    AddParagraph(head, "Место и дата",
+                 "{ТАБЛИЦА:100%,0}{СТРОКА:}{ЯЧЕЙКА:0,0,0,0,50%}г. {город}"
+                 "{ПРАВ ЯЧЕЙКА:0,0,0,0,50%}{LONG:датадокумента}{:ТАБЛИЦА}",
+                 kSerif, 0, 0);
+    AddParagraph(head, "Стороны",
+                 "{продавец}, именуемое в дальнейшем «Продавец», в лице {GENITIVE:должность1} "
+                 "{GENITIVE:фио1}, действующего на основании Устава, с одной стороны, и "
+                 "{покупатель}, именуемое в дальнейшем «Покупатель», в лице "
+                 "{GENITIVE:должность2} {GENITIVE:фио2}, действующего на основании Устава, с "
+                 "другой стороны, заключили настоящий договор о нижеследующем.",
+                 kSerif);
+    CPar* subject = AddSection(body, "1. ПРЕДМЕТ ДОГОВОРА", kSerif);
+    AddParagraph(subject, "Предмет",
+                 "1.1. Продавец обязуется передать в собственность Покупателя {товар} (далее — "
+                 "Товар) в количестве {количество} ({NOM:количество}) шт., а Покупатель "
+                 "обязуется принять Товар и оплатить его на условиях настоящего договора.",
+                 kSerif);
+    AddParagraph(subject, "Спецификация",
+                 "{Итого=Цена*Количество}{ТАБЛИЦА:100%,4}{СТРОКА:}"
+                 "{ЖИР ЦЕНТР ЯЧЕЙКА:1,1,1,1,40%}Наименование"
+                 "{ЖИР ЦЕНТР ЯЧЕЙКА:1,0,1,1,15%}Количество, шт."
+                 "{ЖИР ЦЕНТР ЯЧЕЙКА:1,0,1,1,20%}Цена, руб."
+                 "{ЖИР ЦЕНТР ЯЧЕЙКА:1,0,1,1,25%}Сумма, руб."
+                 "{СТРОКА:}{ЯЧЕЙКА:0,1,1,1}{товар}{ЦЕНТР ЯЧЕЙКА:0,0,1,1}{количество}"
+                 "{ПРАВ ЯЧЕЙКА:0,0,1,1}{цена}{ПРАВ ЯЧЕЙКА:0,0,1,1}{итого}{:ТАБЛИЦА}",
+                 kSerif, 0, 0);
+    CPar* price = AddSection(body, "2. ЦЕНА И ПОРЯДОК ОПЛАТЫ", kSerif);
+    AddParagraph(price, "Цена", "2.1. Общая стоимость Товара составляет {итого} ({NOM:итого}) руб.",
+                 kSerif);
+    AddParagraph(price, "Оплата",
+                 "2.2. {IF Оплата = \"предоплата\" THEN \"Покупатель перечисляет Продавцу полную "
+                 "стоимость Товара в течение пяти банковских дней с даты подписания настоящего "
+                 "договора.\" ELSE \"Покупатель оплачивает Товар в течение десяти банковских "
+                 "дней с даты его получения.\"}",
+                 kSerif);
+    CPar* delivery = AddSection(body, "3. ПЕРЕДАЧА ТОВАРА", kSerif);
+    AddParagraph(delivery, "Срок",
+                 "3.1. Продавец передаёт Товар Покупателю {IF ДатаПоставки THEN \"не позднее\", "
+                 "LONG:датапоставки ELSE \"в течение десяти дней с даты оплаты\"} по адресу "
+                 "Покупателя в г. {город}.",
+                 kSerif);
+    AddParagraph(delivery, "Приёмка",
+                 "3.2. Право собственности на Товар переходит к Покупателю с момента подписания "
+                 "сторонами товарной накладной.",
+                 kSerif);
+    CPar* final = AddSection(body, "4. ЗАКЛЮЧИТЕЛЬНЫЕ ПОЛОЖЕНИЯ", kSerif);
+    AddParagraph(final, "Экземпляры",
+                 "4.1. Договор составлен в двух экземплярах, имеющих равную юридическую силу, по "
+                 "одному для каждой из сторон.",
+                 kSerif);
+    AddParagraph(final, "Срок действия",
+                 "4.2. Договор вступает в силу с {LONG:датадокумента} и действует до полного "
+                 "исполнения сторонами своих обязательств.",
+                 kSerif);
+    SetPartText(body, 2,
+                "{ТАБЛИЦА:100%,4}{СТРОКА:}{ЯЧЕЙКА:0,0,0,0,50%}{B:}Продавец{:B}{\\}{продавец}"
+                "{\\}{Должность1}{\\}{\\}_______________ {INITIALS:фио1}"
+                "{ЯЧЕЙКА:0,0,0,0,50%}{B:}Покупатель{:B}{\\}{покупатель}{\\}{Должность2}{\\}{\\}"
+                "_______________ {INITIALS:фио2}{:ТАБЛИЦА}");
+    body.templateText.GetAt(2)->format.italic = 0;
+    return {U("Договор купли-продажи"), "Contracts", std::move(made)};
+}
+
+ExampleTemplate PowerOfAttorney()
+{
+    std::unique_ptr<CBody> made = NewDocumentTemplate();
+    CBody& body = *made;
+
+    CRaz* principal = AddPage(body, "Доверитель");
+    AddQuestion(principal, kItemList, "Город", "Город", "Москва");
+    AddQuestion(principal, kItemText, "ДоверительФИО", "ФИО",
+                "Смирнов Алексей Викторович");
+    AddQuestion(principal, kItemText, "Паспорт1", "Паспорт",
+                "45 12 345678, выдан ОВД района Хамовники г. Москвы 15.04.2012");
+    AddQuestion(principal, kItemText, "Адрес1", "Адрес",
+                "г. Москва, ул. Садовая, д. 10, кв. 4");
+    CRaz* agent = AddPage(body, "Представитель");
+    AddQuestion(agent, kItemText, "ПредставительФИО", "ФИО",
+                "Кузнецова Мария Павловна");
+    AddQuestion(agent, kItemText, "Паспорт2", "Паспорт",
+                "46 08 765432, выдан ТП УФМС России по г. Химки 02.09.2018");
+    CRaz* powers = AddPage(body, "Полномочия");
+    AddQuestion(powers, kItemList, "Полномочия", "Полномочия",
+                "представлять мои интересы во всех учреждениях и организациях");
+    AddQuestion(powers, kItemDate, "ДатаОкончания", "Действует до", "31.12.2027");
+    AddChoice(powers, "Передоверие", "Передоверие", {"да", "нет"}, "нет", "нет");
+
+    SetPartText(body, 0, "ДОВЕРЕННОСТЬ");
+    CPar* text = AddSection(body, "", kSerif);
+    AddParagraph(text, "Место и дата",
+                 "{ТАБЛИЦА:100%,0}{СТРОКА:}{ЯЧЕЙКА:0,0,0,0,50%}г. {город}"
+                 "{ПРАВ ЯЧЕЙКА:0,0,0,0,50%}{LONG:датадокумента}{:ТАБЛИЦА}",
+                 kSerif, 0, 0);
+    AddParagraph(text, "Доверитель и представитель",
+                 "Я, {доверительфио}, паспорт {паспорт1}, адрес регистрации: {адрес1}, "
+                 "настоящей доверенностью уполномочиваю {ACCUSATIVE:представительфио}, паспорт "
+                 "{паспорт2}, {полномочия}.",
+                 kSerif);
+    AddParagraph(text, "Права представителя",
+                 "Для этого предоставляю {DATIVE:представительфио} право подписывать и подавать "
+                 "заявления, получать необходимые справки и документы, оплачивать сборы и "
+                 "совершать иные действия, связанные с выполнением этого поручения.",
+                 kSerif);
+    AddParagraph(text, "Срок",
+                 "Доверенность выдана сроком до {LONG:датаокончания} {IF Передоверие THEN "
+                 "\"с правом\" ELSE \"без права\"} передоверия.",
+                 kSerif);
+    SetPartText(body, 2, "Подпись доверителя _______________ {INITIALS:доверительфио}");
+    body.templateText.GetAt(2)->format.italic = 0;
+    return {U("Доверенность"), "Powers of Attorney", std::move(made)};
+}
+
+ExampleTemplate OutgoingLetter()
+{
+    std::unique_ptr<CBody> made = NewDocumentTemplate();
+    CBody& body = *made;
+
+    CRaz* addressee = AddPage(body, "Addressee");
+    AddQuestion(addressee, kItemText, "Company", "Company", "Harbour Supplies LLC");
+    AddQuestion(addressee, kItemText, "Address", "Address",
+                "12 Harbour Street, Portland, ME 04101");
+    AddQuestion(addressee, kItemText, "Addressee", "Addressee", "Grace Miller");
+    AddQuestion(addressee, kItemList, "Position1", "Position", "Purchasing Manager");
+    CRaz* letter = AddPage(body, "Letter");
+    AddQuestion(letter, kItemList, "Subject", "Subject", "Overdue invoice");
+    AddQuestion(letter, kItemText, "InvoiceNumber", "Invoice No.", "2024-117");
+    AddQuestion(letter, kItemDate, "InvoiceDate", "Invoice date", "14.10.2026");
+    AddQuestion(letter, kItemNumber, "Amount", "Amount due", "1250.50");
+    AddChoice(letter, "Reminder", "Reminder", {"first", "final"}, "first");
+    CRaz* sender = AddPage(body, "Sender");
+    AddQuestion(sender, kItemText, "Sender", "Signed by", "Oliver Grant");
+    AddQuestion(sender, kItemList, "Position2", "Position", "Finance Director");
+
+    SetPartText(body, 0, "BIRCHWOOD TRADING LTD");
+    CPar* head = AddSection(body, "", kSans);
+    AddParagraph(head, "Reference and date",
+                 "{TABLE:100%,0}{ROW:}{CELL:0,0,0,0,50%}Ref. No. {DOCUMENTNUMBER}"
+                 "{RIGHT CELL:0,0,0,0,50%}{DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} "
+                 "{YEAR:dateofdocument}{:TABLE}",
+                 kSans, 0, 0);
+    AddParagraph(head, "Addressee", "{addressee}{\\}{position1}{\\}{company}{\\}{address}", kSans,
+                 0, 0);
+    AddParagraph(head, "Subject", "{B:}Subject: {subject}{:B}", kSans, 0, 0);
+    CPar* text = AddSection(body, "", kSans);
+    AddParagraph(text, "Salutation", "Dear {addressee},", kSans, 0, 0);
+    AddParagraph(text, "Reminder",
+                 "We would like to remind you that our invoice No. {invoicenumber} of "
+                 "{FORMAT:invoicedate} for {CURRENCY:amount} ({CURRENCYINWORDS:amount}) has not "
+                 "yet been paid.",
+                 kSans, 3, 0);
+    AddParagraph(text, "Invoice",
+                 "{TABLE:60%,4}{ROW:}{BOLD CELL:1,1,1,1,50%}Invoice{CELL:1,0,1,1,50%}"
+                 "{invoicenumber}{ROW:}{BOLD CELL:0,1,1,1}Date{CELL:0,0,1,1}{FORMAT:invoicedate}"
+                 "{ROW:}{BOLD CELL:0,1,1,1}Amount due{RIGHT CELL:0,0,1,1}{CURRENCY:amount}"
+                 "{:TABLE}",
+                 kSans, 0, 0);
+    AddParagraph(text, "Request",
+                 "{IF Reminder = \"final\" THEN \"This is our final reminder. Unless the amount "
+                 "reaches us within seven days we shall pass the matter to our solicitors.\" ELSE "
+                 "\"Please arrange payment within fourteen days of the date of this letter.\"} If "
+                 "payment has already been made please disregard this letter.",
+                 kSans, 3, 0);
+    SetPartText(body, 2, "Yours sincerely,{\\}{\\}{\\}{sender}{\\}{position2}");
+    body.templateText.GetAt(2)->format.italic = 0;
+    body.templateText.GetAt(2)->format.fontFace = kSans;
+    body.templateText.GetAt(0)->format.fontFace = kSans;
+    return {"Outgoing Letter", "Letters", std::move(made)};
+}
+
+} // namespace
+
+std::vector<ExampleTemplate> MakeExampleTemplates()
+{
+    std::vector<ExampleTemplate> list;
+    list.push_back(ContractOfSale());
+    list.push_back(PowerOfAttorney());
+    list.push_back(OutgoingLetter());
+    return list;
+}
+
+LibraryTree MakeExampleLibrary(const std::vector<ExampleTemplate>& templates)
+{
+    LibraryTree tree;
+    for (const ExampleTemplate& t : templates) {
+        LibraryItem* folder = nullptr;
+        for (LibraryItem& item : tree.items) {
+            if (item.label == t.libraryFolder) {
+                folder = &item;
+            }
+        }
+        if (folder == nullptr) {
+            tree.items.push_back({t.libraryFolder, kLibraryOpenFolder, {}, {}, {}});
+            folder = &tree.items.back();
+        }
+        folder->children.push_back({t.name, kLibraryTemplate, {}, {}, {}});
+    }
+    return tree;
+}
+
+std::unique_ptr<CBody> MakeRegisterTemplate(int year)
+{
+    auto made = std::make_unique<CBody>();
+    CBody& body = *made;
+    body.SetDefaults(2, year);
+    body.pageSetup.format.caption = kShippedRegister;
+    body.templateText.GetAt(0)->format.text = "REGISTER OF CONTRACTS";
+    // The card: number and date, then what the contracts of the library tell about themselves.
+    struct Field {
+        const char* caption;
+        const char* text;
+        int kind;
+    };
+    static const Field kCard[] = {
+        {"No.", "{document number}", kItemNumber},   {"Date", "{today}", kItemDate},
+        {"Counterparty", "{покупатель}", kItemText}, {"Subject", "{товар}", kItemText},
+        {"Amount", "{цена*количество}", kItemText},  {"Notes", "", kItemText},
+    };
+    CRaz* card = body.interview.GetAt(0);
+    for (int i = 0; i < card->groups.GetSize(); ++i) {
+        card->GetAt(i)->format.Clear();
+    }
+    int i = 0;
+    for (const Field& f : kCard) {
+        CPun& v = card->GetAt(i++)->format;
+        v.caption = f.caption;
+        v.fontFace = f.caption;
+        v.text = wxString::FromUTF8(f.text);
+        v.code = static_cast<std::int16_t>(f.kind);
+        v.onOff = 1;
+    }
+    return made;
+}
+
+LibraryTree MakeRegisterLibrary()
+{
+    LibraryTree tree;
+    tree.items.push_back({kShippedRegister, kLibraryRegister, {}, {}, {}});
+    return tree;
+}
+
+} // namespace varek::master

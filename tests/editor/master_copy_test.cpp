@@ -1,0 +1,385 @@
+// The master copy of the data files the build writes into <build>/share/varekdocs: every
+// shipped file is read back whole by the program's own readers, and the example templates print
+// their answers right.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/style_sets.h"
+#include "core/template_file.h"
+#include "core/text_lists.h"
+#include "core/text_utils.h"
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "databases/library_file.h"
+#include "editor/clause_library.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+#include "platform/database.h"
+#include "platform/date_format.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "render/document_renderer.h"
+#include "resources/master/master_copy.h"
+#include "tests/platform/temp_home.h"
+
+namespace varek {
+namespace {
+
+const wxString kShare = wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/");
+
+std::string FileBytes(const wxString& path)
+{
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+    return bytes;
+}
+
+// A storing archive's bytes of `object`.
+std::string Stored(CObject& object)
+{
+    CArchive ar;
+    object.Serialize(ar);
+    return std::string(ar.Bytes());
+}
+
+// The whole file is the object: loading it and storing the result gives the same bytes.
+template <class T> void ExpectReadsBackWhole(const wxString& path, T& loaded)
+{
+    ASSERT_TRUE(SerializeObjectFile(loaded, path, 1)) << path;
+    EXPECT_EQ(Stored(loaded), FileBytes(path)) << path;
+}
+
+TEST(MasterCopyTest, TemplatesAndTheirLibraryReadBackWhole)
+{
+    RecordingMessageSink messages;
+    const wxString folder = kShare + "templates/";
+    LibraryTree library;
+    wxString error;
+    ASSERT_TRUE(ReadLibraryFile(folder + "Example Library.ltr", library, &error)) << error;
+    const std::vector<LibraryEntry> entries = ReadLibraryEntries(library, "Example Library");
+    const std::vector<master::ExampleTemplate> made = master::MakeExampleTemplates();
+    ASSERT_EQ(entries.size(), made.size());
+    EXPECT_EQ(StoreLibrary(library), FileBytes(folder + "Example Library.ltr"));
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(made[i].name.utf8_string());
+        EXPECT_EQ(entries[i].name, made[i].name);
+        CBody body;
+        ASSERT_EQ(LoadTemplateFile(folder + entries[i].name + ".kvr", body),
+                  TemplateFileResult::Loaded);
+        EXPECT_EQ(body.version, kTemplateVersion);
+        EXPECT_TRUE(body.pageSetup == made[i].body->pageSetup);
+        EXPECT_TRUE(body.templateText == made[i].body->templateText);
+        EXPECT_TRUE(body.interview == made[i].body->interview);
+        EXPECT_EQ(Stored(body), FileBytes(folder + entries[i].name + ".kvr"));
+        EXPECT_EQ(body.pageSetup.format.code, 3); // a document template
+        EXPECT_GE(body.interview.GetCount(), 3);  // an interview of several pages
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(MasterCopyTest, RegisterLibraryNamesTheShippedRegisterWithItsTableAndTemplate)
+{
+    const wxString folder = kShare + "archives/";
+    LibraryTree library;
+    wxString error;
+    ASSERT_TRUE(ReadLibraryFile(folder + "ARCHIVES.LTR", library, &error)) << error;
+    ASSERT_EQ(library.items.size(), 1u);
+    EXPECT_EQ(library.items[0].kind, kLibraryRegister);
+    EXPECT_EQ(library.items[0].label, master::kShippedRegister);
+
+    CBody body;
+    ASSERT_EQ(LoadTemplateFile(folder + master::kShippedRegister + ".kvr", body),
+              TemplateFileResult::Loaded);
+    EXPECT_EQ(body.pageSetup.format.code, 2);
+    const int year = OleDateTime(body.pageSetup.format.width).GetYear();
+    const std::unique_ptr<CBody> made = master::MakeRegisterTemplate(year);
+    EXPECT_TRUE(body.interview == made->interview);
+    EXPECT_TRUE(body.templateText == made->templateText);
+    EXPECT_EQ(Stored(body), FileBytes(folder + master::kShippedRegister + ".kvr"));
+
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(folder + "archives.mdb", SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_TRUE(db.TableExists(master::kShippedRegister));
+}
+
+TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
+{
+    RecordingMessageSink messages;
+    // Text lists: every list of the snippets folder, entry by entry.
+    const TextListFolder lists(kShare + "snippets/");
+    std::vector<wxString> expectedNames;
+    for (const master::TextList& list : master::MakeTextLists()) {
+        expectedNames.push_back(list.name);
+        CShell read;
+        ASSERT_TRUE(lists.Load(list.name, read)) << list.name;
+        EXPECT_EQ(GetEntryTexts(read), list.entries);
+        EXPECT_GE(list.entries.size(), 4u);
+        CShell again;
+        ExpectReadsBackWhole(lists.GetListPath(list.name), again);
+    }
+    std::sort(expectedNames.begin(), expectedNames.end());
+    EXPECT_EQ(lists.GetListNames(), expectedNames);
+
+    // The clause library, groups in both languages.
+    const wxString data = kShare + "data/";
+    CShell clauses;
+    ASSERT_TRUE(LoadClauses(data + "clauses.lst", clauses));
+    EXPECT_TRUE(clauses == master::MakeClauses());
+    EXPECT_GE(clauses.GetCount(), 4);
+    for (const auto& group : clauses.parts) {
+        EXPECT_FALSE(group->format.caption.empty());
+        ASSERT_GE(group->groups.GetSize(), 1);
+        for (const auto& clause : group->groups) {
+            EXPECT_GT(clause->format.text.length(), 60u) << clause->format.caption;
+        }
+    }
+    CShell clausesAgain;
+    ExpectReadsBackWhole(data + "clauses.lst", clausesAgain);
+
+    // The style sets: at least three in each list, each with its values in item 1.
+    for (const char* name : {"stylesgallery.dat", "stl.dat"}) {
+        CStyleSets sets;
+        sets.LoadStore(1, data + name);
+        CStyleSets made;
+        master::FillStyleSets(made);
+        for (int t = 0; t < 2; ++t) {
+            ASSERT_EQ(sets.lists[t].GetSize(), made.lists[t].GetSize()) << name;
+            EXPECT_GE(sets.lists[t].GetSize(), 3);
+            for (int n = 0; n < sets.lists[t].GetSize(); ++n) {
+                const CPar& style = *sets.lists[t].GetAt(n);
+                EXPECT_TRUE(style == *made.lists[t].GetAt(n));
+                ASSERT_EQ(style.GetCount(), 2);
+                EXPECT_FALSE(style.format.caption.empty());
+                EXPECT_FALSE(style.GetAt(1)->fontFace.empty());
+                EXPECT_GT(style.GetAt(1)->fontSize, 7);
+            }
+        }
+        std::string again;
+        {
+            CArchive ar;
+            for (int t = 0; t < 2; ++t) {
+                ar.WriteInt32(sets.lists[t].GetSize());
+                for (const auto& style : sets.lists[t]) {
+                    style->Serialize(ar);
+                }
+            }
+            again = std::string(ar.Bytes());
+        }
+        EXPECT_EQ(again, FileBytes(data + name)) << name;
+    }
+
+    // Form descriptions: one for each user table of the shipped database.
+    SqliteDatabase tables;
+    ASSERT_TRUE(tables.Open(data + "tables.mdb", SqliteDatabase::OpenMode::ReadOnly));
+    for (const master::FormDescription& form : master::MakeFormDescriptions()) {
+        EXPECT_TRUE(tables.TableExists(form.table)) << form.table;
+        CShell read;
+        ExpectReadsBackWhole(data + form.table + ".dsc", read);
+        ASSERT_EQ(read.GetCount(), 1);
+        EXPECT_EQ(read.GetAt(0)->format.width, form.width);
+        EXPECT_EQ(read.GetAt(0)->format.leftMargin, form.labelWidth);
+    }
+    for (const wxString& table : tables.GetTableNames()) {
+        if (!table.StartsWith("MSys")) {
+            EXPECT_TRUE(FileExists(data + table + ".dsc")) << table;
+        }
+    }
+    EXPECT_TRUE(FileExists(data + "custom.dic"));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// --- deployment
+
+// Every file of a master folder and where a first start puts it.
+std::vector<std::pair<wxString, wxString>> ShippedFiles(const CWorkFolders& folders)
+{
+    const std::pair<const char*, wxString> rows[] = {
+        {"data/", folders.databases.defaultFolder},
+        {"archives/", folders.registers.defaultFolder},
+        {"templates/", folders.templates.defaultFolder},
+        {"snippets/", folders.snippets.defaultFolder},
+    };
+    std::vector<std::pair<wxString, wxString>> files;
+    for (const auto& [master, work] : rows) {
+        for (const auto& entry : std::filesystem::directory_iterator(ToFsPath(kShare + master))) {
+            const wxString name = FromFsPath(entry.path().filename());
+            files.emplace_back(kShare + master + name,
+                               work + (name == "ARCHIVES.LTR" ? wxString("archives.ltr") : name));
+        }
+    }
+    return files;
+}
+
+TEST(MasterCopyDeploymentTest, FirstStartDeploysEveryShippedFileAndRestoreBringsOneBack)
+{
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    CWorkFolders::SetProgramFolderOverride(kShare);
+    CWorkFolders folders;
+    folders.Init();
+    const auto files = ShippedFiles(folders);
+    ASSERT_GE(files.size(), 16u);
+    for (const auto& [master, deployed] : files) {
+        EXPECT_EQ(FileBytes(deployed), FileBytes(master)) << deployed;
+    }
+    EXPECT_EQ(folders.currentLibraryName, "Example Library");
+    EXPECT_EQ(folders.FindFirstLibraryFile(), folders.registers.current + "archives.ltr");
+
+    const wxString gone[] = {folders.templates.current + "Outgoing Letter.kvr",
+                             folders.databases.current + "clauses.lst",
+                             folders.registers.current + "Contracts.kvr",
+                             folders.snippets.current + "Position.lst"};
+    for (const wxString& path : gone) {
+        ASSERT_TRUE(std::filesystem::remove(ToFsPath(path))) << path;
+    }
+    EXPECT_TRUE(folders.RestoreDefaults());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "Data files have been restored.");
+    for (const auto& [master, deployed] : files) {
+        EXPECT_EQ(FileBytes(deployed), FileBytes(master)) << deployed;
+    }
+    CWorkFolders::SetProgramFolderOverride(wxString());
+}
+
+// --- printing
+
+class ExampleTemplatePrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = g_WorkFolders.databases.current;
+        g_WorkFolders.databases.current = kShare + "data/";
+    }
+    void TearDown() override
+    {
+        g_WorkFolders.databases.current = saved;
+        SetUserLocale(DateLocale::English);
+    }
+
+    // The shipped template `name`, answered with its own answers but for `answers`, as its
+    // finished document prints it (tags removed), dated 5 March 2013 with the number 17.
+    wxString Print(const wxString& name, const std::map<wxString, wxString>& answers)
+    {
+        CVarekDoc doc;
+        EXPECT_EQ(LoadTemplateFile(kShare + "templates/" + name + ".kvr", doc.body),
+                  TemplateFileResult::Loaded);
+        doc.templateType = doc.body.pageSetup.format.code;
+        doc.documentDate = OleDateTime(2013, 3, 5);
+        doc.nextNumber = 17;
+        doc.nextNumberText = "17";
+        for (const auto& [variable, value] : answers) {
+            bool found = false;
+            for (const auto& page : doc.body.interview.parts) {
+                for (const auto& v : page->groups) {
+                    if (v->format.caption == variable) {
+                        v->format.text = value;
+                        found = true;
+                    }
+                }
+            }
+            EXPECT_TRUE(found) << variable;
+        }
+        html = DocumentRenderer(doc).RenderDocumentHtml(0);
+        wxString text;
+        bool inTag = false;
+        for (wxUniChar c : html) {
+            if (c == '<') {
+                inTag = true;
+            } else if (c == '>') {
+                inTag = false;
+                text += ' ';
+            } else if (!inTag) {
+                text += c;
+            }
+        }
+        text.Replace("&nbsp;", " ");
+        text.Replace("&#160;", " ");
+        wxString squeezed;
+        for (wxUniChar c : text) {
+            if (!(c == ' ' || c == '\r' || c == '\n') ||
+                (!squeezed.empty() && squeezed.Last() != ' ')) {
+                squeezed += (c == '\r' || c == '\n') ? wxUniChar(' ') : c;
+            }
+        }
+        return squeezed;
+    }
+
+    wxString html;
+    wxString saved;
+};
+
+TEST_F(ExampleTemplatePrintTest, EachTemplatePrintsItsAnswersInCasesWordsAndTables)
+{
+    struct Case {
+        const char* name;
+        DateLocale locale;
+        std::map<wxString, wxString> answers;
+        std::vector<const char*> prints;
+        std::vector<const char*> omits;
+    };
+    const auto U = [](const char* s) { return wxString::FromUTF8(s); };
+    const Case cases[] = {
+        {"Договор купли-продажи",
+         DateLocale::Russian,
+         {{U("ДатаПоставки"), "20.03.2013"}},
+         {"ДОГОВОР КУПЛИ-ПРОДАЖИ № 17", "г. Москва", "5 марта 2013 г.",
+          "в лице генерального директора Иванова Ивана Ивановича",
+          "в лице директора Петровой Анны Сергеевны", "в количестве 10 (десять) шт.",
+          "составляет 450000 (четыреста пятьдесят тысяч) руб.",
+          "полную стоимость Товара в течение пяти банковских дней", "не позднее 20 марта 2013 г.",
+          "Иванов И. И.", "Петрова А. С."},
+         {"десяти банковских дней"}},
+        {"Договор купли-продажи",
+         DateLocale::Russian,
+         {{U("Оплата"), U("после поставки")}, {U("Количество"), "3"}},
+         {"в количестве 3 (три) шт.", "составляет 135000 (сто тридцать пять тысяч) руб.",
+          "в течение десяти банковских дней с даты его получения",
+          "в течение десяти дней с даты оплаты"},
+         {"полную стоимость"}},
+        {"Доверенность",
+         DateLocale::Russian,
+         {},
+         {"ДОВЕРЕННОСТЬ", "Я, Смирнов Алексей Викторович, паспорт 45 12 345678",
+          "уполномочиваю Кузнецову Марию Павловну", "предоставляю Кузнецовой Марии Павловне",
+          "сроком до 31 декабря 2027 г. без права передоверия", "Смирнов А. В."},
+         {}},
+        {"Доверенность",
+         DateLocale::Russian,
+         {{U("Передоверие"), U("да")}},
+         {"с правом передоверия"},
+         {"без права"}},
+        {"Outgoing Letter",
+         DateLocale::English,
+         {},
+         {"BIRCHWOOD TRADING LTD", "Ref. No. 17", "5th March 2013", "Dear Grace Miller,",
+          "for $1,250.50 (one thousand two hundred fifty dollars and fifty cents)",
+          "Please arrange payment within fourteen days", "Amount due $1,250.50",
+          "Oliver Grant Finance Director"},
+         {"final reminder"}},
+        {"Outgoing Letter",
+         DateLocale::English,
+         {{"Reminder", "final"}},
+         {"This is our final reminder."},
+         {"Please arrange payment"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUserLocale(c.locale);
+        const wxString text = Print(U(c.name), c.answers);
+        for (const char* expected : c.prints) {
+            EXPECT_TRUE(text.Contains(U(expected))) << expected << "\n" << text.utf8_string();
+        }
+        for (const char* absent : c.omits) {
+            EXPECT_FALSE(text.Contains(U(absent))) << absent;
+        }
+        EXPECT_FALSE(html.Lower().Contains("color=red")) << html.utf8_string();
+        EXPECT_TRUE(html.Contains("<TABLE")) << "every example shows a table";
+    }
+}
+
+} // namespace
+} // namespace varek
