@@ -273,7 +273,8 @@ void CTreeScenaries::InitTree()
     texts.clear();
     treeLoaded = false;
     LibraryTree model;
-    if (!libraryFile.empty() && FileExists(libraryFile)) {
+    // Anything under the library's name is read, so that what is not a library file is told.
+    if (!libraryFile.empty() && PathExists(libraryFile)) {
         wxString error;
         if (ReadLibraryFile(libraryFile, model, &error)) {
             treeLoaded = true;
@@ -508,8 +509,7 @@ void CTreeScenaries::ReadAllLibraries()
         wxString error;
         if (ReadLibraryFile(file, model, &error)) {
             AppendLibraryEntries(flatEntries, ReadLibraryEntries(model, name), AsFolder(folder));
-        } else if (std::filesystem::symlink_status(file.utf8_string()).type() !=
-                   std::filesystem::file_type::not_found) {
+        } else if (PathExists(file)) {
             ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
         }
     }

@@ -105,6 +105,10 @@ public:
     bool MoveItem(const wxTreeItemId& dragged, const wxTreeItemId& target);
     void UpdateButtons(bool disable);
 
+    // Writes the tree into its library file (on OK, Cancel and a change of library), keeping
+    // the items another program added to the file since it was read here.
+    void StoreTree();
+
     // The tree as the library model, and back.
     LibraryTree BuildModel() const;
     void FillTree(const LibraryTree& model);
@@ -120,7 +124,6 @@ private:
     void ShowTreeMode();
     void ShowListMode();
     void ReadAllLibraries();
-    void StoreTree();
     void SetChoice(int kind, const wxString& name, const wxString& folder);
     wxTreeItemId InsertItem(const wxTreeItemId& parent, const wxTreeItemId& after,
                             const LibraryItem& item, bool first = false);

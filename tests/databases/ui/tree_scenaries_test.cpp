@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
@@ -245,4 +246,56 @@ TEST_F(LibraryDialogTest, TheLibraryListCreatesAndGuardsTheLibraryInUse)
     EXPECT_FALSE(dlg.FindWindow(varek::CListLibraries::kIdEdit)->IsEnabled());
     EXPECT_FALSE(dlg.FindWindow(varek::CListLibraries::kIdDelete)->IsEnabled());
     EXPECT_EQ(dlg.GetList()->GetString(0), "Contracts");
+}
+
+// Someone put a FIFO where the library file belongs: the dialog opens at once, empty, and
+// says why.
+TEST_F(LibraryDialogTest, ALibraryThatIsNotAFileIsToldAndNotWaitedOn)
+{
+    fs::remove(home.Root() / "tpl/Main/Main.ltr");
+    ASSERT_EQ(::mkfifo((home.Root() / "tpl/Main/Main.ltr").c_str(), 0600), 0);
+    CTreeScenaries dlg(nullptr, CTreeScenaries::kTemplatesDialog);
+    dlg.Show();
+    varek::testing::Settle();
+    EXPECT_TRUE(TopLabels(dlg).empty());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].Find("Main.ltr: it is not a regular file."), wxNOT_FOUND)
+        << messages.messages[0];
+}
+
+// Two programs have the same library open: each one's new template survives the other's save,
+// and appears in the other's tree.
+TEST_F(LibraryDialogTest, TwoDialogsOnOneLibraryKeepEachOthersNewTemplates)
+{
+    CTreeScenaries first(nullptr, CTreeScenaries::kTemplatesDialog);
+    CTreeScenaries second(nullptr, CTreeScenaries::kTemplatesDialog);
+    wxString name;
+    for (CTreeScenaries* dlg : {&first, &second}) {
+        dlg->askName = [&](const wxString&, const wxString&, const wxString&) {
+            return std::optional<wxString>(name);
+        };
+        dlg->Show();
+    }
+    varek::testing::Settle();
+    first.GetTree()->SelectItem(Find(first, "Memo"));
+    name = "Letter";
+    first.OnBnClickedNew();
+    second.GetTree()->SelectItem(Find(second, "Memo"));
+    name = "Order";
+    second.OnBnClickedNew();
+    first.StoreTree();
+    second.StoreTree();
+    varek::testing::Settle();
+
+    const std::vector<wxString> expected = {"Group", "Contract", "Lease", "Cover",
+                                            "Memo",  "Order",    "Letter"};
+    EXPECT_EQ(TopLabels(second), expected);
+    LibraryTree stored;
+    ASSERT_TRUE(varek::ReadLibraryFile(home.Text(home.Root() / "tpl/Main/Main.ltr"), stored));
+    std::vector<wxString> labels;
+    for (const LibraryItem& item : stored.items) {
+        labels.push_back(item.label);
+    }
+    EXPECT_EQ(labels, expected);
+    EXPECT_TRUE(messages.messages.empty());
 }
