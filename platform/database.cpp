@@ -708,6 +708,21 @@ DbValue SqliteDatabase::QueryValue(const wxString& sql, const DbParams& params)
     return DbValue();
 }
 
+void SqliteDatabase::ForEachRow(const wxString& sql, const DbParams& params,
+                                const std::function<void(const std::vector<DbValue>& row)>& visit)
+{
+    RequireOpen();
+    Statement stmt(handle, sql);
+    stmt.Bind(params);
+    std::vector<DbValue> row(static_cast<size_t>(stmt.ColumnCount()));
+    while (stmt.Step()) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            row[i] = stmt.Column(static_cast<int>(i));
+        }
+        visit(row);
+    }
+}
+
 std::unique_ptr<Recordset> SqliteDatabase::OpenRecordset(const wxString& sql,
                                                          const DbParams& params)
 {

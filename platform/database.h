@@ -12,6 +12,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -211,6 +212,10 @@ public:
     int Execute(const wxString& sql, const DbParams& params = {});
     // First column of the first row, or a null value when the query returns no row.
     DbValue QueryValue(const wxString& sql, const DbParams& params = {});
+    // Runs a query and hands its rows to `visit` one at a time as they are read, none kept:
+    // for reports over many records. The row's values are valid during the call only.
+    void ForEachRow(const wxString& sql, const DbParams& params,
+                    const std::function<void(const std::vector<DbValue>& row)>& visit);
     // A read-only recordset of any query.
     std::unique_ptr<Recordset> OpenRecordset(const wxString& sql, const DbParams& params = {});
     // An updatable recordset of one table: "SELECT * FROM <table> [WHERE where] [ORDER BY

@@ -37,6 +37,28 @@ protected:
     wxString path;
 };
 
+// Rows handed over one by one, in the query's order, with their kinds of value; a failing
+// query throws before any row.
+TEST_F(DatabaseTest, ForEachRowHandsOverTheRowsInOrder)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    MakeUserTable(db, "Towns");
+    db.Execute(
+        "INSERT INTO Towns (id, \"Город\") VALUES ('b', 'Тверь'), ('a', NULL), ('c', 'Омск')");
+    std::vector<std::vector<DbValue>> rows;
+    db.ForEachRow("SELECT uuid, \"Город\", 2.5 FROM Towns WHERE id <> ? ORDER BY id", {"c"},
+                  [&rows](const std::vector<DbValue>& row) { rows.push_back(row); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<DbValue>{2, DbValue(), 2.5}));
+    EXPECT_EQ(rows[1], (std::vector<DbValue>{1, wxString::FromUTF8("Тверь"), 2.5}));
+    int calls = 0;
+    EXPECT_THROW(db.ForEachRow("SELECT nothing FROM Towns", {},
+                               [&calls](const std::vector<DbValue>&) { ++calls; }),
+                 varek::DatabaseError);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(DatabaseTest, AMissingFileIsNotCreatedAndAForeignFileDoesNotOpen)
 {
     SqliteDatabase db;
