@@ -49,11 +49,18 @@ void CDbReg::Run(const wxString& orderField, short mode, const wxString& where,
             database->Close();
             return;
         }
-        recordset = database->OpenTable(tableName, where, params, QuoteIdentifier(*field));
+        const wxString table = QuoteIdentifier(*database->FindTable(tableName));
+        const wxString filter = where.empty() ? wxString() : " WHERE " + where;
         if (mode == 1) {
+            // Only the last record in that order is wanted: an index on the field finds it
+            // without reading the others.
+            recordset = database->OpenRecordset("SELECT * FROM " + table + filter + " ORDER BY " +
+                                                    QuoteIdentifier(*field) + " DESC LIMIT 1",
+                                                params);
             result = ReadLastRecord();
         } else if (mode == 2) {
-            result = static_cast<int>(recordset->GetRecordCount());
+            result = static_cast<int>(
+                database->QueryValue("SELECT count(*) FROM " + table + filter, params).AsLong());
         }
     } catch (const DatabaseError&) {
         result = 0;
@@ -67,7 +74,7 @@ int CDbReg::ReadLastRecord()
     if (!recordset || recordset->IsEmpty()) {
         return 0;
     }
-    recordset->MoveLast();
+    recordset->MoveFirst();
     const int number = static_cast<int>(recordset->GetLong(1));
     lastNumberText = recordset->GetText(2);
     return number;
@@ -87,7 +94,30 @@ bool CreateRegisterTable(SqliteDatabase& db, const wxString& name)
         fields.push_back({wxString::Format("f%d", i), FieldType::Text, 255, false});
     }
     db.CreateTable(name, fields);
+    EnsureRegisterIndexes(db, name);
     return true;
+}
+
+void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table)
+{
+    const std::optional<wxString> stored = db.FindTable(table);
+    if (!stored) {
+        return;
+    }
+    const wxString quoted = QuoteIdentifier(*stored);
+    const struct {
+        const char* suffix;
+        const char* columns;
+    } indexes[] = {{" by number", "(\"Number\")"}, {" by date", "(\"Date\", \"Number\")"}};
+    for (const auto& index : indexes) {
+        try {
+            db.Execute("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(*stored + index.suffix) +
+                       " ON " + quoted + " " + index.columns);
+        } catch (const DatabaseError&) {
+            // A read-only file, or a table that already uses the index's name: the register
+            // works without the index, only slower.
+        }
+    }
 }
 
 namespace {
@@ -96,6 +126,7 @@ NumberedRecord AddNumberedRecordOnce(SqliteDatabase& db, const wxString& table,
                                      const std::vector<std::pair<wxString, DbValue>>& fields)
 {
     Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
+    EnsureRegisterIndexes(db, table);
     auto rs = db.OpenTable(table, "0 = 1"); // no rows: only the field names are needed
     const auto quoted = QuoteIdentifier(*db.FindTable(table));
     NumberedRecord record;

@@ -47,7 +47,13 @@ private:
 // Creates the table of a register in `db` with the register layout: "BookID" (auto-increment),
 // "Number", "NumberS" (text 10), "Date", "Body" (memo), "f1" to "f28" (text 255). An existing
 // table of that name is left as it is (false).
+// The table also gets the indexes of EnsureRegisterIndexes.
 bool CreateRegisterTable(SqliteDatabase& db, const wxString& name);
+
+// Adds the indexes that the register's look-ups use, where they are missing: one on "Number"
+// (the next number) and one on "Date" then "Number" (a period's records, in date order). A
+// file that refuses them (read-only, a name already taken) keeps working without them.
+void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table);
 
 struct NumberedRecord {
     std::int64_t bookId = 0;

@@ -197,4 +197,37 @@ TEST_F(RegisterTest, NumberingWaitsOutABusyRegister)
     EXPECT_EQ(adder.QueryValue("SELECT count(*) FROM Contracts").AsLong(), 1);
 }
 
+// The next number and a period's records are found through indexes, also in a register made
+// before the indexes existed: its first addition adds them.
+TEST_F(RegisterTest, LookUpsUseTheRegisterIndexes)
+{
+    SqliteDatabase db;
+    MakeRegister(db, "Contracts");
+    ASSERT_TRUE(db.Open(path));
+    db.CreateTable("Old", db.GetFields("Contracts"));
+    varek::AddNumberedRecord(db, "old");
+    // The steps SQLite plans for a query of `table` (written where the query says TABLE).
+    const auto plan = [&db](const wxString& table, wxString query) {
+        query.Replace("TABLE", table);
+        wxString steps;
+        db.ForEachRow("EXPLAIN QUERY PLAN " + query, {}, [&steps](const std::vector<DbValue>& row) {
+            steps += row.back().AsText() + "\n";
+        });
+        return steps;
+    };
+    for (const char* table : {"Contracts", "Old"}) {
+        SCOPED_TRACE(table);
+        EXPECT_TRUE(plan(table, "SELECT max(Number) FROM TABLE").Contains("INDEX"));
+        EXPECT_TRUE(plan(table, "SELECT count(*) FROM TABLE WHERE Date >= 1 AND Date <= 2")
+                        .Contains("INDEX"));
+        const wxString period =
+            plan(table, "SELECT BookID FROM TABLE WHERE Date >= 1 AND Date <= 2 ORDER BY Date, "
+                        "Number");
+        EXPECT_TRUE(period.Contains("INDEX")) << period;
+        EXPECT_FALSE(period.Contains("TEMP B-TREE")) << period;
+    }
+    // Indexes are not tables: the registers file lists its registers only.
+    EXPECT_EQ(db.GetTableNames(), (std::vector<wxString>{"Contracts", "Old"}));
+}
+
 } // namespace
