@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include <wx/filefn.h>
 
+#include "core/html_text.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
@@ -10,7 +13,6 @@
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
-#include "core/html_text.h"
 
 namespace varek {
 
@@ -45,11 +47,6 @@ const wxString& FailureText()
     static const wxString text = "A table was not found. <br>Delete the appropriate element of "
                                  "the library.";
     return text;
-}
-
-wxString ValueText(const Recordset& rs, int index)
-{
-    return index < rs.GetFieldCount() ? rs.GetText(index) : wxString();
 }
 
 } // namespace
@@ -180,21 +177,41 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
     if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
         return wxString();
     }
-    std::unique_ptr<Recordset> rs;
+    std::optional<wxString> table;
+    std::vector<FieldInfo> fields;
     try {
-        const std::optional<wxString> table = db.FindTable(name);
+        table = db.FindTable(name);
         if (!table || (type != 2 && type != 4)) {
             return FailureText();
         }
-        const auto [first, last] = PeriodOf(doc);
-        const wxString order =
-            type == 2 ? " ORDER BY \"Date\", \"Number\"" : " ORDER BY \"Number\", \"Date\"";
-        rs = db.OpenRecordset("SELECT * FROM " + QuoteIdentifier(*table) +
-                                  " WHERE \"Date\" >= ? AND \"Date\" <= ?" + order,
-                              {first.GetValue(), last.GetValue()});
+        fields = db.GetFields(*table);
     } catch (const DatabaseError&) {
         return FailureText();
     }
+
+    // Only the columns the page shows are read, by their place in the register's layout: the
+    // id, "NumberS", "Date", and the field after "Body" of each shown variable from the third
+    // on. A place the table lacks reads as empty.
+    const auto columnAt = [&fields](int place) {
+        return place < static_cast<int>(fields.size())
+                   ? QuoteIdentifier(fields[static_cast<size_t>(place)].name)
+                   : wxString("NULL");
+    };
+    wxString columns = columnAt(0) + ", " + columnAt(2) + ", " + columnAt(3);
+    std::vector<int> selected(static_cast<size_t>(std::max(variableCount, 0)), -1);
+    int columnCount = 3;
+    for (int k = 2; k < variableCount; ++k) {
+        if (variables->GetAt(k)->format.onOff != 0) {
+            columns += ", " + columnAt(k + 3);
+            selected[static_cast<size_t>(k)] = columnCount++;
+        }
+    }
+    const auto [first, last] = PeriodOf(doc);
+    const wxString order =
+        type == 2 ? " ORDER BY \"Date\", \"Number\"" : " ORDER BY \"Number\", \"Date\"";
+    const wxString from =
+        " FROM " + QuoteIdentifier(*table) + " WHERE \"Date\" >= ? AND \"Date\" <= ?";
+    const DbParams period = {first.GetValue(), last.GetValue()};
 
     const wxString colours[2] = {"white", type == 4 ? "honeydew" : "aliceblue"};
     wxString alignment = "left;";
@@ -222,45 +239,76 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
     const wxString cellStyle = " STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:"
                                "solid;border-width:1px;border-color:black;font-size:" +
                                size + ";\">";
+    // Every row is written straight into the table text from parts made once: a register can
+    // hold many thousands of records.
+    const wxString rowStarts[2] = {L"<TR STYLE=\"background-color:" + colours[0] +
+                                       L"; text-align:" + alignment + L"; vertical-align:top;\">",
+                                   L"<TR STYLE=\"background-color:" + colours[1] +
+                                       L"; text-align:" + alignment + L"; vertical-align:top;\">"};
+    const wxString numberCell = L"<TD ALIGN=\"right\" WIDTH=\"2%\"" + firstCellStyle;
+    const wxString firstCell = L"<TD" + firstCellStyle;
+    const wxString dateCell = L"<TD ALIGN=\"center\" WIDTH=\"5%\"" + cellStyle;
+    const wxString otherCell = L"<TD" + cellStyle;
+    const wxString nbsp = L"&nbsp;";
     long row = 0;
-    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext(), ++row) {
-        const wxString id = wxString::Format("%lld", static_cast<long long>(rs->GetLong(0)));
-        out += "<TR STYLE=\"background-color:" + colours[row % 2 == 0 ? 1 : 0] +
-               "; text-align:" + alignment + "; vertical-align:top;\">";
+    long expectedRows = 0;
+    const size_t headLength = out.length();
+    wxString value;
+    const auto appendRow = [&](const std::vector<DbValue>& values) {
+        const std::wstring id = std::to_wstring(values[0].AsLong());
+        out += rowStarts[row % 2 == 0 ? 1 : 0];
         int column = -1;
         for (int k = 0; k < variableCount; ++k) {
             if (variables->GetAt(k)->format.onOff == 0) {
                 continue;
             }
             ++column;
-            wxString value;
+            value.clear();
             if (k == 1) {
-                const OleDateTime date(rs->GetFieldCount() > 3 ? rs->GetValue(3).AsDouble() : 0.0);
-                value = FormatDatePicture(date, datePicture, locale);
+                value = FormatDatePicture(OleDateTime(values[2].AsDouble()), datePicture, locale);
             } else if (k != 0) {
-                value = ValueText(*rs, k + 3);
+                value = values[static_cast<size_t>(selected[static_cast<size_t>(k)])].AsText();
                 value.Trim(false);
-                value = value.empty() ? wxString("&nbsp;") : EscapeHtmlText(value);
+                value = value.empty() ? nbsp : EscapeHtmlText(value);
             }
             if (column == 0) {
-                out += "<A onClick='window.external.Direc(" + id + ")';>";
+                out += L"<A onClick='window.external.Direc(";
+                out.append(id.data(), id.size());
+                out += L")';>";
                 if (k == 0) {
-                    wxString number = ValueText(*rs, 2);
+                    wxString number = values[1].AsText();
                     number.Trim(true).Trim(false);
-                    number = number.empty() || number == "0" ? wxString("&nbsp;")
-                                                             : EscapeHtmlText(number);
-                    out +=
-                        "<TD ALIGN=\"right\" WIDTH=\"2%\"" + firstCellStyle + number + "</TD></A>";
+                    out += numberCell;
+                    out += number.empty() || number == L"0" ? nbsp : EscapeHtmlText(number);
+                    out += L"</TD></A>";
                     continue;
                 }
-                out += "<TD" + firstCellStyle + value + "</TD></A>";
+                out += firstCell;
+                out += value;
+                out += L"</TD></A>";
             } else {
-                out += "<A onClick='window.external.CardKontr(" + id + ")';>";
-                out += k == 1 ? "<TD ALIGN=\"center\" WIDTH=\"5%\"" + cellStyle : "<TD" + cellStyle;
-                out += value + "</TD>";
+                out += L"<A onClick='window.external.CardKontr(";
+                out.append(id.data(), id.size());
+                out += L")';>";
+                out += k == 1 ? dateCell : otherCell;
+                out += value;
+                out += L"</TD>";
             }
         }
-        out += "</A></TR>";
+        out += L"</A></TR>";
+        if (row == 0 && expectedRows > 1) {
+            // The rows of a register are much alike: room for all of them at once spares the
+            // text's copies as it grows.
+            const size_t rowLength = out.length() - headLength;
+            out.reserve(out.length() + rowLength * static_cast<size_t>(expectedRows) * 9 / 8);
+        }
+        ++row;
+    };
+    try {
+        expectedRows = static_cast<long>(db.QueryValue("SELECT count(*)" + from, period).AsLong());
+        db.ForEachRow("SELECT " + columns + from + order, period, appendRow);
+    } catch (const DatabaseError&) {
+        return FailureText();
     }
     out += "</TABLE>";
     return out;

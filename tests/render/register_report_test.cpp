@@ -102,6 +102,32 @@ TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
     EXPECT_TRUE(bare.Contains("vertical-align:top;\"></A></TR>"));
 }
 
+// A register table with fewer fields than the register layout: the places it lacks read as
+// empty cells, and its records are listed all the same.
+TEST_F(RegisterReportTest, PlacesTheTableLacksAreEmptyCells)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(ArchivesPath()));
+    db.CreateTable("Short", {{"BookID", FieldType::Long, 0, true},
+                             {"Number", FieldType::Long, 0, false},
+                             {"NumberS", FieldType::Text, 10, false},
+                             {"Date", FieldType::Date, 0, false},
+                             {"Body", FieldType::Memo, 0, false},
+                             {"f1", FieldType::Text, 255, false}});
+    db.Execute("INSERT INTO Short (Number, NumberS, Date, f1) VALUES (1, '12', ?, 'Deed')",
+               {Day(2010, 5, 1)});
+    db.Close();
+    doc.SetTitle("Short");
+    DocumentRenderer renderer(doc);
+    const wxString table = renderer.BuildArchiveTableHtml();
+    EXPECT_TRUE(table.Contains(">12</TD>"));
+    EXPECT_TRUE(table.Contains(">Deed</TD>"));
+    wxString cells = table;
+    EXPECT_EQ(cells.Replace("<TD", ""), 5u);
+    EXPECT_EQ(cells.Replace(">&nbsp;</TD>", ""), 2u);
+    EXPECT_EQ(renderer.GetArchiveRecordCount(), "1");
+}
+
 TEST_F(RegisterReportTest, Failures)
 {
     RecordingMessageSink sink;
