@@ -144,7 +144,6 @@ InterviewDialog::InterviewDialog(CVarekDoc* document, const wxString& levelName,
         }
     }
     LoadShell(shell);
-    evaluator.SetVariables(&working);
 }
 
 InterviewDialog::~InterviewDialog() = default;
@@ -157,6 +156,70 @@ void InterviewDialog::SetServiceDatabase(std::unique_ptr<SqliteDatabase> db)
 void InterviewDialog::LoadShell(const CShell& shell)
 {
     CopyShellInto(working, shell);
+    evaluator.SetVariables(&working);
+    evaluator.IndexVariables();
+    ForgetConditions();
+}
+
+void InterviewDialog::ForgetConditions()
+{
+    conditionSlots.clear();
+    variableKeys = KeyMatcher();
+    namingSlots.clear();
+    otherKeys.clear();
+    conditionsKnown = false;
+}
+
+void InterviewDialog::LearnConditions()
+{
+    ForgetConditions();
+    for (int p = 0; p < working.GetCount(); ++p) {
+        const CRaz* page = working.GetAt(p);
+        for (int i = 0; i < page->groups.GetSize(); ++i) {
+            const CPar* v = page->GetAt(i);
+            variableKeys.Add(WithoutSpacesUpper(v->format.caption));
+            if (!v->format.text5.empty()) {
+                conditionSlots.push_back({p, i, -1, WithoutSpacesUpper(v->format.text5)});
+            }
+            if (v->format.code == kItemCheckBoxes || v->format.code == kItemRadioButtons) {
+                for (int j = 0; j < v->GetCount(); ++j) {
+                    const wxString& text = v->GetAt(j)->text5;
+                    if (!text.empty()) {
+                        conditionSlots.push_back({p, i, j, WithoutSpacesUpper(text)});
+                    }
+                }
+            }
+        }
+    }
+    // One pass over every condition finds all the variable names it holds.
+    namingSlots.assign(static_cast<size_t>(variableKeys.GetCount()), {});
+    for (size_t slot = 0; slot < conditionSlots.size(); ++slot) {
+        const wxString& key = conditionSlots[slot].key;
+        for (const int k : variableKeys.Occurring(std::wstring_view(key.wc_str(), key.length()))) {
+            namingSlots[static_cast<size_t>(k)].push_back(slot);
+        }
+    }
+    conditionsKnown = true;
+}
+
+const std::vector<size_t>& InterviewDialog::Naming(const wxString& key)
+{
+    if (!conditionsKnown) {
+        LearnConditions();
+    }
+    if (const int k = variableKeys.Find(key); k >= 0) {
+        return namingSlots[static_cast<size_t>(k)];
+    }
+    // A name no variable has: looked for once, then remembered.
+    auto [it, added] = otherKeys.try_emplace(key);
+    if (added) {
+        for (size_t slot = 0; slot < conditionSlots.size(); ++slot) {
+            if (conditionSlots[slot].key.Contains(key)) {
+                it->second.push_back(slot);
+            }
+        }
+    }
+    return it->second;
 }
 
 CRaz* InterviewDialog::CurrentPage() const
@@ -588,62 +651,51 @@ void InterviewDialog::OnCheckOptionClicked(int i, int j)
 
 int InterviewDialog::UpdateHiddenItems(const wxString& name)
 {
-    const wxString key = WithoutSpacesUpper(name);
-    int count = 0;
-    if (key.empty()) {
-        return 0;
-    }
-    for (int p = 0; p < working.GetCount(); ++p) {
-        CRaz* page = working.GetAt(p);
-        const bool current = p == pageIndex;
-        for (const auto& v : page->groups) {
-            if (WithoutSpacesUpper(v->format.text5).Contains(key)) {
-                const std::int16_t flag = evaluator.Evaluate(v->format.text5) != 0 ? 1 : 0;
-                if (flag != v->format.spacing) {
-                    v->format.spacing = flag;
-                    if (current) {
-                        ++count;
-                        RefreshHiddenItems(v->format.caption);
-                    }
-                }
-            }
-            if (v->format.code == kItemCheckBoxes || v->format.code == kItemRadioButtons) {
-                for (const auto& o : v->items) {
-                    if (o->text5.empty()) {
-                        continue;
-                    }
-                    const std::int16_t flag = evaluator.Evaluate(o->text5) != 0 ? 0 : 1;
-                    if (flag != o->spacing) {
-                        o->spacing = flag;
-                        count += current ? 1 : 0;
-                    }
-                }
-            }
-        }
-    }
-    return count;
+    lastEvaluations = 0;
+    return EvaluateNaming(WithoutSpacesUpper(name), true);
 }
 
 void InterviewDialog::RefreshHiddenItems(const wxString& name)
 {
-    const wxString key = WithoutSpacesUpper(name);
+    EvaluateNaming(WithoutSpacesUpper(name), false);
+}
+
+int InterviewDialog::EvaluateNaming(const wxString& key, bool cascade)
+{
     if (key.empty()) {
-        return;
+        return 0;
     }
-    for (const auto& page : working.parts) {
-        for (const auto& v : page->groups) {
-            if (WithoutSpacesUpper(v->format.text5).Contains(key)) {
-                v->format.spacing = evaluator.Evaluate(v->format.text5) != 0 ? 1 : 0;
-            }
-            if (v->format.code == kItemCheckBoxes || v->format.code == kItemRadioButtons) {
-                for (const auto& o : v->items) {
-                    if (!o->text5.empty()) {
-                        o->spacing = evaluator.Evaluate(o->text5) != 0 ? 0 : 1;
-                    }
+    int count = 0;
+    // A copy: the cascade may look up other keys, which may add to the remembered lists.
+    const std::vector<size_t> slots = Naming(key);
+    for (const size_t slot : slots) {
+        const ConditionSlot& condition = conditionSlots[slot];
+        CRaz* page = working.GetAt(condition.page);
+        CPar* v = page != nullptr ? page->GetAt(condition.variable) : nullptr;
+        CPun* o = v != nullptr && condition.option >= 0 ? v->GetAt(condition.option) : nullptr;
+        if (v == nullptr || (condition.option >= 0 && o == nullptr)) {
+            continue;
+        }
+        const bool current = condition.page == pageIndex;
+        ++lastEvaluations;
+        if (o == nullptr) {
+            const std::int16_t flag = evaluator.Evaluate(v->format.text5) != 0 ? 1 : 0;
+            if (flag != v->format.spacing) {
+                v->format.spacing = flag;
+                if (cascade && current) {
+                    ++count;
+                    RefreshHiddenItems(v->format.caption);
                 }
+            }
+        } else {
+            const std::int16_t flag = evaluator.Evaluate(o->text5) != 0 ? 0 : 1;
+            if (flag != o->spacing) {
+                o->spacing = flag;
+                count += cascade && current ? 1 : 0;
             }
         }
     }
+    return count;
 }
 
 // --- nested interviews

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include <wx/string.h>
 
 #include "core/template_model.h"
 #include "interview/dialog_engine.h"
+#include "interview/key_matcher.h"
 #include "language/condition_evaluator.h"
 
 namespace varek {
@@ -76,10 +79,16 @@ public:
     void OnNestedItemChanged(int i, const wxString& text) override;
     void OnRadioOptionClicked(int i, int j) override;
     void OnCheckOptionClicked(int i, int j) override;
-    // Re-evaluates every condition that names `name` (spaces removed, upper case); returns how
-    // many hidden flags of the current page changed.
+    // Re-evaluates every hide condition and option show condition that names `name` (spaces
+    // removed, upper case), in the order of the interview; returns how many hidden flags of the
+    // current page changed. A variable of the current page hidden or shown by it has the
+    // conditions naming it evaluated once more (RefreshHiddenItems), which counts nothing and
+    // goes no further. Conditions that do not name the variable are left alone, so a change
+    // costs what depends on it, however large the interview.
     int UpdateHiddenItems(const wxString& name);
     void RefreshHiddenItems(const wxString& name);
+    // How many conditions the last UpdateHiddenItems evaluated.
+    int LastEvaluationCount() const { return lastEvaluations; }
     wxString EditNestedDialog(int i) override;
     // Define: the variable of the last focused control (0 to 49, else 0). The dialog editor
     // is not part of the program yet, so Define is never offered and this changes nothing.
@@ -135,9 +144,31 @@ private:
     void AfterValueChange(const wxString& name);
     int MeasuredHeight(int id, const wxString& text, int width);
 
+    // A hide condition of a variable (option -1) or a show condition of an option.
+    struct ConditionSlot {
+        int page;
+        int variable;
+        int option;
+        wxString key; // the condition without spaces, upper case
+    };
+    void ForgetConditions();
+    void LearnConditions();
+    // The slots whose condition names `key`, in the order of the interview.
+    const std::vector<size_t>& Naming(const wxString& key);
+    // Evaluates the slots naming `key`, sets their flags; returns the changes on the current
+    // page. `cascade`: a variable of the current page whose flag changed has the conditions
+    // naming it evaluated once more.
+    int EvaluateNaming(const wxString& key, bool cascade);
+
     CVarekDoc* document;
     CShell working;
     ConditionEvaluator evaluator;
+    std::vector<ConditionSlot> conditionSlots;    // in the order of the pages, variables, options
+    KeyMatcher variableKeys;                      // the names of the variables, as keys
+    std::vector<std::vector<size_t>> namingSlots; // per variable key
+    std::unordered_map<wxString, std::vector<size_t>, wxStringHash, wxStringEqual> otherKeys;
+    bool conditionsKnown = false;
+    int lastEvaluations = 0;
     std::unique_ptr<SqliteDatabase> serviceDb;
 };
 

@@ -622,7 +622,28 @@ int CompareOperands(int op, const wxString& left, int leftKind, const wxString& 
 CShell* ConditionEvaluator::SetVariables(CShell* shell)
 {
     variables = shell;
+    index.clear();
+    indexed = false;
     return variables;
+}
+
+wxString ConditionEvaluator::NameKey(const wxString& name)
+{
+    return Upper(RemoveChar(name, ' '));
+}
+
+void ConditionEvaluator::IndexVariables()
+{
+    index.clear();
+    indexed = variables != nullptr;
+    if (!indexed) {
+        return;
+    }
+    for (const auto& part : variables->parts) {
+        for (const auto& variable : part->groups) {
+            index.emplace(NameKey(variable->format.caption), variable.get()); // the first wins
+        }
+    }
 }
 
 int ConditionEvaluator::Evaluate(const wxString& text)
@@ -657,27 +678,36 @@ wxString ConditionEvaluator::LookupVariable(const wxString& nameIn) const
     if (variables == nullptr) {
         return wxString();
     }
-    const wxString wanted = Upper(RemoveChar(nameIn, ' '));
-    for (const auto& part : variables->parts) {
-        for (const auto& variable : part->groups) {
-            if (Upper(RemoveChar(variable->format.caption, ' ')) != wanted) {
-                continue;
-            }
-            if (variable->format.spacing == 1) {
-                return wxString();
-            }
-            const wxString value = RemoveChar(variable->format.text, '"');
-            if (variable->format.code == 6 || variable->format.code == 7) {
-                for (const auto& option : variable->items) {
-                    if (option->spacing == 1 && option->text == value) {
-                        return wxString();
-                    }
+    const wxString wanted = NameKey(nameIn);
+    const CPar* found = nullptr;
+    if (indexed) {
+        const auto it = index.find(wanted);
+        found = it != index.end() ? it->second : nullptr;
+    } else {
+        for (const auto& part : variables->parts) {
+            for (const auto& variable : part->groups) {
+                if (NameKey(variable->format.caption) == wanted) {
+                    found = variable.get();
+                    break;
                 }
             }
-            return value;
+            if (found != nullptr) {
+                break;
+            }
         }
     }
-    return wxString();
+    if (found == nullptr || found->format.spacing == 1) {
+        return wxString();
+    }
+    const wxString value = RemoveChar(found->format.text, '"');
+    if (found->format.code == 6 || found->format.code == 7) {
+        for (const auto& option : found->items) {
+            if (option->spacing == 1 && option->text == value) {
+                return wxString();
+            }
+        }
+    }
+    return value;
 }
 
 wxString ConditionEvaluator::GetOperand(const wxString& text, int position, bool left, int& kind)

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include <wx/hashmap.h>
 #include <wx/string.h>
 
 #include "platform/date_format.h"
@@ -12,6 +14,7 @@
 namespace varek {
 
 class CShell;
+class CPar;
 
 // The index of a condition keyword ("IF", "THEN", "ELSE", "NOT", "AND", "OR") outside double
 // quotes, or -1. A keyword given with a leading space (" AND ") gives the index of the space
@@ -102,7 +105,14 @@ class ConditionEvaluator {
 public:
     ConditionEvaluator() = default;
 
+    // Also forgets the index of IndexVariables.
     CShell* SetVariables(CShell* shell);
+    // Finds variables through an index of their names (made here, from the shell as it is)
+    // instead of walking the shell at each look-up. The shell's pages and variables must then
+    // stay as they are until SetVariables is called again; values and flags may change.
+    void IndexVariables();
+    // A variable's name as look-ups compare it: without spaces, in capitals.
+    static wxString NameKey(const wxString& name);
     void SetDateLocale(DateLocale locale) { dateLocale = locale; }
 
     // 1 true, 0 false.
@@ -116,6 +126,8 @@ public:
 private:
     wxString conditionText;
     CShell* variables = nullptr;
+    std::unordered_map<wxString, const CPar*, wxStringHash, wxStringEqual> index;
+    bool indexed = false;
     DateLocale dateLocale = DateLocale::Russian;
 };
 

@@ -53,6 +53,47 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
     EXPECT_EQ(withoutDatabase.GetItemType(0), kItemNested);
 }
 
+// A keystroke evaluates the conditions that name the changed variable and, one level on, those
+// naming a variable it hid; the others are left alone, however many there are.
+TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
+{
+    CShell shell;
+    CRaz* page = AddPage(shell, "Page");
+    AddVariable(page, 0, "Sum", "0");
+    AddVariable(page, 0, "Note", "", "Sum > 10");
+    AddVariable(page, 0, "Remark", "", "Note = \"x\"");
+    CPar* extras = AddVariable(page, 6, "Extras");
+    AddOption(extras, "Gift", false, "Sum < 100");
+    AddOption(extras, "Card", false, "Other = 1");
+    for (int i = 0; i < 40; ++i) {
+        AddVariable(page, 0, wxString::Format("Other%d", i).utf8_str(), "",
+                    wxString::Format("Other%d = 1", i + 1).utf8_str());
+    }
+    struct Case {
+        const char* name;
+        const char* value;
+        int evaluated;
+        int changed;
+    };
+    const Case cases[] = {
+        {"Sum", "5", 2, 0},    // Note, Gift
+        {"Sum", "20", 3, 1},   // Note hides: then Remark, once more
+        {"Other7", "1", 2, 1}, // Other6 hides: then Other5, once more
+        {"Nothing", "", 0, 0},
+    };
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < page->groups.GetSize(); ++i) {
+            if (dlg.GetItemName(i) == c.name) {
+                dlg.GetShell().GetAt(0)->GetAt(i)->format.text = c.value;
+            }
+        }
+        EXPECT_EQ(dlg.UpdateHiddenItems(c.name), c.changed);
+        EXPECT_EQ(dlg.LastEvaluationCount(), c.evaluated);
+    }
+}
+
 TEST_F(InterviewTest, OptionsMakeTheValue)
 {
     CShell shell;
