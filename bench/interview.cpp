@@ -1,5 +1,10 @@
 // Opening and laying out interview pages: a page of 50 variables (text, options with show
 // conditions and hide conditions naming one value), and the relayout after that value changes.
+// Then an interview of 100 to 10 000 variables on pages of 50: one keystroke into a variable
+// that others' conditions name, and filling in every variable, per variable (flat when a
+// change costs only what depends on it).
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -58,5 +63,91 @@ void BM_ChangeAndRelayout(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ChangeAndRelayout)->Arg(10)->Arg(50);
+
+// `count` variables named Var0001, Var0002, ... on pages of 50. Each variable after the first
+// is hidden when the one before it reads "hide"; every fifth has three options shown while the
+// variable two before it is not "none".
+varek::CShell LargeInterview(int count)
+{
+    varek::CShell shell;
+    varek::CRaz* page = nullptr;
+    const auto name = [](int i) { return wxString::Format("Var%04d", i + 1); };
+    for (int i = 0; i < count; ++i) {
+        if (i % 50 == 0) {
+            page = shell.parts.AddNew();
+            page->format.caption = wxString::Format("Page %d", i / 50 + 1);
+            page->format.width = 500;
+            page->format.leftMargin = 150;
+        }
+        varek::CPar* v = page->groups.AddNew();
+        v->format.caption = name(i);
+        v->format.fontFace = "Prompt " + name(i);
+        v->format.code = static_cast<std::int16_t>(i % 5 == 4 ? 6 : 0);
+        if (i > 0) {
+            v->format.text5 = name(i - 1) + " = \"hide\"";
+        }
+        if (v->format.code == 6) {
+            for (const char* t : {"A", "B", "C"}) {
+                varek::CPun* o = v->items.AddNew();
+                o->text = t;
+                o->text5 = name(i - 2) + " <> \"none\"";
+            }
+        }
+    }
+    return shell;
+}
+
+void BM_Keystroke(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const varek::CShell shell = LargeInterview(count);
+    varek::InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    dlg.pageIndex = count / 50 / 2; // a page in the middle
+    dlg.BuildTemplate();
+    dlg.OnInitDialog();
+    wxString text = "K";
+    for (auto _ : state) {
+        // Typing and erasing one letter in turn: the value grows and shrinks, no flag changes.
+        text = text.length() < 8 ? text + "x" : wxString("K");
+        dlg.SetItemValue(10, text);
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_Keystroke)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FillInterview(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const varek::CShell shell = LargeInterview(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), shell, 0, nullptr);
+        state.ResumeTiming();
+        for (int p = 0; p * 50 < count; ++p) {
+            dlg->pageIndex = p;
+            for (int i = 0; i < 50 && p * 50 + i < count; ++i) {
+                dlg->SetItemValue(i, "answer");
+            }
+        }
+        state.PauseTiming();
+        dlg.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per_variable"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_FillInterview)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

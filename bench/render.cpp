@@ -62,6 +62,10 @@ void BM_RenderDocumentPage(benchmark::State& state)
                                                        static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);
     state.counters["html_chars"] = static_cast<double>(length);
+    // The time of one page: the same at 10 and at 100 pages while rendering stays linear.
+    state.counters["per_page"] = benchmark::Counter(
+        static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RenderDocumentPage)

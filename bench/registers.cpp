@@ -1,0 +1,254 @@
+// Registers that grow for years: storing one more document into a register of 10 to 100 000
+// records, and the register's page (the report of a period) over 1 000 to 100 000 records.
+// Each benchmark times raw SQLite doing the same rows in the same run, turn about with the
+// program's own work, and reports the ratio ("x_raw"): a ratio is steadier than a time on a
+// busy machine. The page's benchmark also reports the peak memory of a process that builds the
+// page once ("peak_MB").
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "databases/db_reg.h"
+#include "editor/register_store.h"
+#include "platform/database.h"
+#include "render/document_renderer.h"
+
+using namespace varek;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBodyBytes = 8 * 1024;
+constexpr const char* kTable = "Letters";
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+std::string Body()
+{
+    std::string body = "<P>";
+    while (body.size() < kBodyBytes) {
+        body += "Lorem ipsum dolor sit amet, consectetur adipiscing elit. ";
+    }
+    body.resize(kBodyBytes);
+    return body;
+}
+
+// A registers folder of its own holding "archives.mdb" with one register of `records`
+// documents, dated through 2026, each with an 8 KB page and three card fields.
+class Registers {
+public:
+    explicit Registers(int records)
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("varek_bench_registers_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        g_WorkFolders.registers.current = wxString::FromUTF8(folder.string() + "/");
+        path = g_WorkFolders.GetArchivesDbPath();
+        {
+            SqliteDatabase db;
+            db.Open(path, SqliteDatabase::OpenMode::Create);
+            CreateRegisterTable(db, kTable);
+        }
+        sqlite3* db = Open();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* stmt = Prepare(db);
+        for (int i = 1; i <= records; ++i) {
+            Bind(stmt, i, OleDateTime(2026, 1, 1).GetValue() + i % 365);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    ~Registers() { std::filesystem::remove_all(folder); }
+
+    sqlite3* Open() const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.utf8_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        return db;
+    }
+
+    static sqlite3_stmt* Prepare(sqlite3* db)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO \"Letters\" (\"Number\", \"NumberS\", \"Date\", \"Body\", "
+                           "\"f1\", \"f2\", \"f3\") VALUES (?, ?, ?, ?, ?, ?, ?)",
+                           -1, &stmt, nullptr);
+        return stmt;
+    }
+
+    static void Bind(sqlite3_stmt* stmt, int number, double date)
+    {
+        static const std::string body = Body();
+        const std::string text = std::to_string(number);
+        sqlite3_bind_int(stmt, 1, number);
+        sqlite3_bind_text(stmt, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(stmt, 3, date);
+        sqlite3_bind_text(stmt, 4, body.c_str(), static_cast<int>(body.size()), SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 5, "Letter of intent", -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 6, "Smith & Brown Ltd", -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 7, "signed", -1, SQLITE_STATIC);
+    }
+
+    // The floor of a store: one INSERT of the whole row, prepared, in its own transaction.
+    void Insert(sqlite3* db, int number, double date) const
+    {
+        sqlite3_stmt* stmt = Prepare(db);
+        Bind(stmt, number, date);
+        sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+    }
+
+    std::filesystem::path folder;
+    wxString path;
+};
+
+void BM_StoreOneMore(benchmark::State& state)
+{
+    Registers registers(static_cast<int>(state.range(0)));
+    const wxString body = wxString::FromUTF8(Body());
+    RegisterEntry entry;
+    entry.date = OleDateTime(2026, 6, 1);
+    entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
+    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t) {
+        return true;
+    };
+    double stored = 0;
+    double raw = 0;
+    int number = 1000000;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        sqlite3* db = registers.Open();
+        registers.Insert(db, ++number, entry.date.GetValue());
+        sqlite3_close(db);
+        raw += Seconds(Clock::now() - start);
+
+        start = Clock::now();
+        const StoreResult result =
+            StoreInRegisterTable(registers.path, kTable, entry, accept, body);
+        const double seconds = Seconds(Clock::now() - start);
+        if (result.outcome != StoreOutcome::Stored) {
+            state.SkipWithError("the document was not stored");
+            break;
+        }
+        stored += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_raw"] = raw > 0 ? stored / raw : 0;
+}
+BENCHMARK(BM_StoreOneMore)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+// The register template the page is built from: the year 2026, its shown columns as a new
+// register template has them.
+void MakeRegisterTemplate(CVarekDoc& doc)
+{
+    doc.body.SetDefaults(2, 2026);
+    doc.templateType = doc.body.pageSetup.format.code;
+    doc.documentDate = OleDateTime(2026, 3, 5);
+    doc.SetTitle(kTable);
+}
+
+// The floor of a page: the shown columns of the period's records, read to the end in the
+// page's order.
+size_t RawQuery(const Registers& registers, double first, double last)
+{
+    sqlite3* db = registers.Open();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\", \"f2\", \"f3\" FROM "
+                       "\"Letters\" WHERE \"Date\" >= ? AND \"Date\" <= ? ORDER BY \"Date\", "
+                       "\"Number\"",
+                       -1, &stmt, nullptr);
+    sqlite3_bind_double(stmt, 1, first);
+    sqlite3_bind_double(stmt, 2, last);
+    size_t bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        bytes += static_cast<size_t>(sqlite3_column_int64(stmt, 0));
+        for (int i = 1; i < 6; ++i) {
+            sqlite3_column_text(stmt, i);
+            bytes += static_cast<size_t>(sqlite3_column_bytes(stmt, i));
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return bytes;
+}
+
+// The peak resident size, in megabytes, of a process that builds the page once.
+double PeakMegabytesOfOnePage(CVarekDoc& doc)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DocumentRenderer renderer(doc);
+        const size_t length = renderer.RenderDocumentHtml(0).length();
+        ::_exit(length > 0 ? 0 : 1);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0) {
+        return -1;
+    }
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_RegisterPage(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    Registers registers(records);
+    CVarekDoc doc;
+    MakeRegisterTemplate(doc);
+    const double first = doc.body.pageSetup.format.width;
+    const double last = doc.body.pageSetup.format.indent;
+    double page = 0;
+    double raw = 0;
+    size_t length = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(RawQuery(registers, first, last));
+        raw += Seconds(Clock::now() - start);
+
+        start = Clock::now();
+        DocumentRenderer renderer(doc);
+        length = renderer.RenderDocumentHtml(0).length();
+        const double seconds = Seconds(Clock::now() - start);
+        page += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_raw"] = raw > 0 ? page / raw : 0;
+    state.counters["html_chars"] = static_cast<double>(length);
+    state.counters["peak_MB"] = PeakMegabytesOfOnePage(doc);
+}
+BENCHMARK(BM_RegisterPage)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
