@@ -190,9 +190,15 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
         Append(out, InsertPicture(c.commandText));
         return;
     case kCommandKindRegisterList:
-    case kCommandKindControlTable:
-        Append(out, owner->BuildArchiveTableHtml());
+    case kCommandKindControlTable: {
+        // A register's table is as long as the register is: its records are data to show, not
+        // a text the template multiplies, so the size limit grows with it (for each time the
+        // table is passed on).
+        wxString table = owner->BuildArchiveTableHtml();
+        AllowBuilt(table.length() * kExpansionSizePerCharacter);
+        Append(out, std::move(table));
         return;
+    }
     case kCommandKindRegisterCount:
         Append(out, owner->GetArchiveRecordCount());
         return;

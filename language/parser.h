@@ -114,6 +114,9 @@ public:
 private:
     // Counts `length` characters as built; throws ExpansionLimitError past the size limit.
     void CountBuilt(size_t length);
+    // Raises the size limit by `length` characters, for a text the expansion must hold
+    // whatever its size.
+    void AllowBuilt(size_t length) { sizeLimit += length; }
 
     // Counts one level of nesting for its lifetime; throws ExpansionLimitError past the limit.
     class DepthGuard {

@@ -128,6 +128,30 @@ TEST_F(RegisterReportTest, PlacesTheTableLacksAreEmptyCells)
     EXPECT_EQ(renderer.GetArchiveRecordCount(), "1");
 }
 
+// A register of some thousands of records makes a table of millions of characters: the page
+// lists them all instead of refusing a text that long.
+TEST_F(RegisterReportTest, ALargeRegisterIsListedWhole)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(ArchivesPath()));
+    {
+        Transaction transaction(db);
+        for (int i = 0; i < 6000; ++i) {
+            db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
+                       {100 + i, wxString::Format("%d", 100 + i), Day(2010, 6, 1),
+                        wxString::Format("Record %d", i)});
+        }
+        transaction.Commit();
+    }
+    db.Close();
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderDocumentHtml(0);
+    EXPECT_GT(html.length(), 4500000u);
+    EXPECT_FALSE(html.Contains("was not assembled"));
+    EXPECT_TRUE(html.Contains("Number of Records: 6003"));
+    EXPECT_TRUE(html.Contains(">Record 5999</TD>"));
+}
+
 TEST_F(RegisterReportTest, Failures)
 {
     RecordingMessageSink sink;
