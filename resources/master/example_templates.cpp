@@ -206,15 +206,12 @@ ExampleTemplate PowerOfAttorney()
 
     CRaz* principal = AddPage(body, "Доверитель");
     AddQuestion(principal, kItemList, "Город", "Город", "Москва");
-    AddQuestion(principal, kItemText, "ДоверительФИО", "ФИО",
-                "Смирнов Алексей Викторович");
+    AddQuestion(principal, kItemText, "ДоверительФИО", "ФИО", "Смирнов Алексей Викторович");
     AddQuestion(principal, kItemText, "Паспорт1", "Паспорт",
                 "45 12 345678, выдан ОВД района Хамовники г. Москвы 15.04.2012");
-    AddQuestion(principal, kItemText, "Адрес1", "Адрес",
-                "г. Москва, ул. Садовая, д. 10, кв. 4");
+    AddQuestion(principal, kItemText, "Адрес1", "Адрес", "г. Москва, ул. Садовая, д. 10, кв. 4");
     CRaz* agent = AddPage(body, "Представитель");
-    AddQuestion(agent, kItemText, "ПредставительФИО", "ФИО",
-                "Кузнецова Мария Павловна");
+    AddQuestion(agent, kItemText, "ПредставительФИО", "ФИО", "Кузнецова Мария Павловна");
     AddQuestion(agent, kItemText, "Паспорт2", "Паспорт",
                 "46 08 765432, выдан ТП УФМС России по г. Химки 02.09.2018");
     CRaz* powers = AddPage(body, "Полномочия");
@@ -260,6 +257,7 @@ ExampleTemplate OutgoingLetter()
     AddQuestion(addressee, kItemText, "Addressee", "Addressee", "Grace Miller");
     AddQuestion(addressee, kItemList, "Position1", "Position", "Purchasing Manager");
     CRaz* letter = AddPage(body, "Letter");
+    AddQuestion(letter, kItemText, "Reference", "Our reference", "BT/117");
     AddQuestion(letter, kItemList, "Subject", "Subject", "Overdue invoice");
     AddQuestion(letter, kItemText, "InvoiceNumber", "Invoice No.", "2024-117");
     AddQuestion(letter, kItemDate, "InvoiceDate", "Invoice date", "14.10.2026");
@@ -272,7 +270,7 @@ ExampleTemplate OutgoingLetter()
     SetPartText(body, 0, "BIRCHWOOD TRADING LTD");
     CPar* head = AddSection(body, "", kSans);
     AddParagraph(head, "Reference and date",
-                 "{TABLE:100%,0}{ROW:}{CELL:0,0,0,0,50%}Ref. No. {DOCUMENTNUMBER}"
+                 "{TABLE:100%,0}{ROW:}{CELL:0,0,0,0,50%}Our ref. {reference}"
                  "{RIGHT CELL:0,0,0,0,50%}{DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} "
                  "{YEAR:dateofdocument}{:TABLE}",
                  kSans, 0, 0);
@@ -300,6 +298,7 @@ ExampleTemplate OutgoingLetter()
                  kSans, 3, 0);
     SetPartText(body, 2, "Yours sincerely,{\\}{\\}{\\}{sender}{\\}{position2}");
     body.templateText.GetAt(2)->format.italic = 0;
+    body.templateText.GetAt(2)->format.topMargin = 4;
     body.templateText.GetAt(2)->format.fontFace = kSans;
     body.templateText.GetAt(0)->format.fontFace = kSans;
     return {"Outgoing Letter", "Letters", std::move(made)};

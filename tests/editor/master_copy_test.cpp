@@ -355,7 +355,7 @@ TEST_F(ExampleTemplatePrintTest, EachTemplatePrintsItsAnswersInCasesWordsAndTabl
         {"Outgoing Letter",
          DateLocale::English,
          {},
-         {"BIRCHWOOD TRADING LTD", "Ref. No. 17", "5th March 2013", "Dear Grace Miller,",
+         {"BIRCHWOOD TRADING LTD", "Our ref. BT/117", "5th March 2013", "Dear Grace Miller,",
           "for $1,250.50 (one thousand two hundred fifty dollars and fifty cents)",
           "Please arrange payment within fourteen days", "Amount due $1,250.50",
           "Oliver Grant Finance Director"},
