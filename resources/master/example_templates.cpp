@@ -4,7 +4,6 @@
 // conditions and tables.
 
 #include <initializer_list>
-#include <string_view>
 
 #include "resources/master/master_copy.h"
 
@@ -52,20 +51,16 @@ CPar* AddQuestion(CRaz* page, int kind, const char* name, const char* prompt,
     return v;
 }
 
-// A radio-button question; the option `nothing` (when given) prints nothing.
+// A radio-button question; the answer is the text of the option chosen.
 CPar* AddChoice(CRaz* page, const char* name, const char* prompt,
-                std::initializer_list<const char*> options, const char* answer,
-                const char* nothing = nullptr)
+                std::initializer_list<const char*> options, const char* answer)
 {
     CPar* v = AddQuestion(page, kItemRadioButtons, name, prompt, answer);
     for (const char* text : options) {
         CPun* option = v->items.AddNew();
         option->text = U(text);
-        option->onOff = wxString::FromUTF8(text) == v->format.text ? 1 : 0;
+        option->onOff = option->text == v->format.text ? 1 : 0;
         option->fontSize = 16;
-        if (nothing != nullptr && std::string_view(text) == nothing) {
-            option->spacing = 1;
-        }
     }
     return v;
 }
@@ -218,7 +213,7 @@ ExampleTemplate PowerOfAttorney()
     AddQuestion(powers, kItemList, "Полномочия", "Полномочия",
                 "представлять мои интересы во всех учреждениях и организациях");
     AddQuestion(powers, kItemDate, "ДатаОкончания", "Действует до", "31.12.2027");
-    AddChoice(powers, "Передоверие", "Передоверие", {"да", "нет"}, "нет", "нет");
+    AddChoice(powers, "Передоверие", "Передоверие", {"да", "нет"}, "нет");
 
     SetPartText(body, 0, "ДОВЕРЕННОСТЬ");
     CPar* text = AddSection(body, "", kSerif);
@@ -237,11 +232,12 @@ ExampleTemplate PowerOfAttorney()
                  "совершать иные действия, связанные с выполнением этого поручения.",
                  kSerif);
     AddParagraph(text, "Срок",
-                 "Доверенность выдана сроком до {LONG:датаокончания} {IF Передоверие THEN "
+                 "Доверенность выдана сроком до {LONG:датаокончания} {IF Передоверие = \"да\" THEN "
                  "\"с правом\" ELSE \"без права\"} передоверия.",
                  kSerif);
     SetPartText(body, 2, "Подпись доверителя _______________ {INITIALS:доверительфио}");
     body.templateText.GetAt(2)->format.italic = 0;
+    body.templateText.GetAt(2)->format.topMargin = 8;
     return {U("Доверенность"), "Powers of Attorney", std::move(made)};
 }
 
