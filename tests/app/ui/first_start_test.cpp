@@ -184,12 +184,15 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
               const wxTreeItemId root = tree.GetRootItem();
               for (wxTreeItemId id = tree.GetFirstChild(root, cookie); id.IsOk();
                    id = tree.GetNextChild(root, cookie)) {
-                  folders.push_back(tree.GetItemText(id));
+                  // Each folder with its one template: "Folder/Template".
+                  wxTreeItemIdValue inner;
+                  const wxTreeItemId child = tree.GetFirstChild(id, inner);
+                  folders.push_back(tree.GetItemText(id) + "/" +
+                                    (child.IsOk() ? tree.GetItemText(child) : wxString()));
               }
               wxWindow* choose = dlg.FindWindow(CTreeScenaries::kIdChooseLibrary);
-              const wxImage shot =
-                  testing::Capture(choose, "library-button",
-                                   [](const wxImage& image) { return InkOf(image) > 0; });
+              const wxImage shot = testing::Capture(
+                  choose, "library-button", [](const wxImage& image) { return InkOf(image) > 0; });
               buttonInk = InkOf(shot);
               const wxTreeItemId item =
                   ChildLabelled(tree, ChildLabelled(tree, root, "Contracts"), contract);
@@ -200,7 +203,9 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
     Press(ID_TEMPLATES);
     ASSERT_EQ(library.done, 1u);
     EXPECT_EQ(libraryName, "Example Library");
-    EXPECT_EQ(folders, (std::vector<wxString>{"Contracts", "Powers of Attorney", "Letters"}));
+    EXPECT_EQ(folders,
+              (std::vector<wxString>{"Contracts/" + contract, U("Powers of Attorney/Доверенность"),
+                                     "Letters/Outgoing Letter"}));
     EXPECT_GT(buttonInk, 3) << "the library button shows no label";
 
     CChildFrame* window = g_MainFrame->GetActiveChildFrame();
