@@ -248,6 +248,21 @@ wxString NextCopyName(const wxString& name, const wxString& folder, const Librar
 
 // --- the converter -----------------------------------------------------------------------------
 
+namespace {
+
+// True when a new file can be made in `folder` (tried, not guessed from the permissions).
+bool CanCreateFileIn(const wxString& folder)
+{
+    const wxString probe = wxFileName::CreateTempFileName(folder + ".varek-probe-");
+    if (probe.empty()) {
+        return false;
+    }
+    wxRemoveFile(probe);
+    return true;
+}
+
+} // namespace
+
 ConversionResult ConvertDocument(const wxString& converter, const wxString& docxPath)
 {
     ConversionResult result;
@@ -257,17 +272,52 @@ ConversionResult ConvertDocument(const wxString& converter, const wxString& docx
             "The converter program is missing: " + converter + "\nPlease reinstall the program.";
         return result;
     }
+    const wxString folder = FolderOfPath(result.templatePath);
+    if (!CanCreateFileIn(folder)) {
+        result.message = "The folder " + folder +
+                         " cannot be written: the template of the document cannot be made there.";
+        return result;
+    }
+    // The converter replaces a template of the same name without asking: the user decides
+    // first, and the old file stays whole until a new one has been written.
+    wxString keptAside;
+    if (PathExists(result.templatePath)) {
+        if (AskQuestion("The template " + result.templatePath +
+                            " exists already. Do you want to replace it?",
+                        QuestionButtons::ReplaceCancel) != Answer::Ok) {
+            result.cancelled = true;
+            return result;
+        }
+        keptAside = wxFileName::CreateTempFileName(folder + ".varek-replaced-");
+        wxString error;
+        if (keptAside.empty() || !RenameFile(result.templatePath, keptAside, &error)) {
+            if (!keptAside.empty()) {
+                wxRemoveFile(keptAside);
+            }
+            result.message = "The template " + result.templatePath + " cannot be replaced" +
+                             (error.empty() ? wxString(".") : ": " + error);
+            return result;
+        }
+    }
     // The path is the program's one argument: no shell sees it, so spaces and quotes in it
     // stay what they are.
     const wxCharBuffer program = converter.utf8_str();
     const wxCharBuffer document = docxPath.utf8_str();
     const char* argv[] = {program.data(), document.data(), nullptr};
     const long code = wxExecute(const_cast<char**>(argv), wxEXEC_SYNC | wxEXEC_NOEVENTS);
-    if (code != 0 || !FileExists(result.templatePath)) {
+    result.ok = code == 0 && FileExists(result.templatePath);
+    if (!result.ok) {
         result.message = "The document " + docxPath + " could not be converted into a template.";
-        return result;
     }
-    result.ok = true;
+    if (!keptAside.empty()) {
+        if (result.ok) {
+            wxRemoveFile(keptAside);
+        } else if (RenameFile(keptAside, result.templatePath, nullptr)) {
+            result.message += "\nThe template " + result.templatePath + " was kept as it was.";
+        } else {
+            result.message += "\nThe template that was there is kept as " + keptAside + ".";
+        }
+    }
     return result;
 }
 

@@ -67,13 +67,16 @@ bool FindItemByLabel(const std::vector<LibraryItem>& items, const wxString& labe
 
 struct ConversionResult {
     bool ok = false;
-    wxString templatePath; // the ".kvr" written beside the document
-    wxString message;      // what to tell the user when not ok
+    bool cancelled = false; // the user kept an existing template: nothing to tell
+    wxString templatePath;  // the ".kvr" written beside the document
+    wxString message;       // what to tell the user when neither ok nor cancelled
 };
 
 // Runs the converter program `converter` on the document `docxPath` (its only argument, no
-// shell) and waits for it. Succeeds only when the converter exits with 0 and the ".kvr" beside
-// the document exists.
+// shell) and waits for it. A folder that cannot take the template is reported by its name
+// before anything runs. A template already beside the document is replaced only when the user
+// answers Replace; it is kept aside meanwhile and put back when no new template came. Succeeds
+// only when the converter exits with 0 and has written the ".kvr".
 ConversionResult ConvertDocument(const wxString& converter, const wxString& docxPath);
 
 // --- libraries of the templates folder

@@ -8,7 +8,8 @@
 namespace varek {
 
 enum class MessageKind { Info, Warning, Error };
-enum class QuestionButtons { YesNo, YesNoCancel, OkCancel };
+// ReplaceCancel: OK reads "Replace" (answered Ok).
+enum class QuestionButtons { YesNo, YesNoCancel, OkCancel, ReplaceCancel };
 enum class Answer { Yes, No, Cancel, Ok };
 
 // Where messages and questions of headless code go. The GUI installs a sink that shows

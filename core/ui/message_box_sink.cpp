@@ -33,10 +33,14 @@ Answer MessageBoxSink::Ask(const wxString& text, QuestionButtons buttons)
         style |= wxYES_NO | wxCANCEL;
         break;
     case QuestionButtons::OkCancel:
+    case QuestionButtons::ReplaceCancel:
         style |= wxOK | wxCANCEL;
         break;
     }
     wxMessageDialog dialog(Parent(), text, caption, style);
+    if (buttons == QuestionButtons::ReplaceCancel) {
+        dialog.SetOKCancelLabels("Replace", "Cancel");
+    }
     switch (dialog.ShowModal()) {
     case wxID_YES:
         return Answer::Yes;

@@ -905,7 +905,9 @@ void CTreeScenaries::OnBnClickedAddTemplate()
         wxBusyCursor busy;
         const ConversionResult result = ConvertDocument(g_WorkFolders.GetConverterPath(), chosen);
         if (!result.ok) {
-            ShowMessage(result.message, MessageKind::Error);
+            if (!result.cancelled) {
+                ShowMessage(result.message, MessageKind::Error);
+            }
             return;
         }
         chosen = result.templatePath;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,81 @@ TEST_F(LibraryOpsTest, TheConverterGetsThePathAsItsOneArgument)
     EXPECT_NE(missing.message.Find("missing"), wxNOT_FOUND);
     // Never looked up in PATH or the current folder.
     EXPECT_FALSE(varek::ConvertDocument("docx2kvr", docx).ok);
+}
+
+// A template already beside the document is replaced only after the user said so, and stays
+// whole when no new one comes; the converter never runs when its folder cannot take the file.
+TEST_F(LibraryOpsTest, AnExistingTemplateIsReplacedOnlyWhenAskedAndKeptWhenNothingCame)
+{
+    Touch("docs/Report.docx");
+    const wxString docx = Path("docs/Report.docx");
+    const char* const writes = "echo new > \"${1%.docx}.kvr\"; exit 0";
+    using varek::Answer;
+    const struct {
+        const char* name;
+        const char* before; // the template's text before, null when there is none
+        Answer answer;      // to the question whether to replace it
+        const char* converter;
+        bool ok;
+        bool ran;
+        const char* after; // the template's text after, null when there is none
+        const char* told;  // a part of the message, null when nothing is told
+    } cases[] = {
+        {"new template", nullptr, Answer::Ok, writes, true, true, "new", nullptr},
+        {"replaced", "old", Answer::Ok, writes, true, true, "new", nullptr},
+        {"kept by Cancel", "old", Answer::Cancel, writes, false, false, "old", nullptr},
+        {"nothing written", "old", Answer::Ok, "exit 0", false, true, "old", "kept as it was"},
+        {"converter failed", "old", Answer::Ok, "exit 3", false, true, "old", "not be converted"},
+        {"failed, none before", nullptr, Answer::Ok, "exit 0", false, true, nullptr,
+         "not be converted"},
+    };
+    const fs::path kvr = home.Root() / "docs/Report.kvr";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(kvr);
+        fs::remove(home.Root() / "args");
+        if (c.before != nullptr) {
+            Touch("docs/Report.kvr", c.before);
+        }
+        messages.questions.clear();
+        messages.answers = {c.answer};
+        const auto result = varek::ConvertDocument(FakeConverter(home.Root(), c.converter), docx);
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.cancelled, !c.ok && !c.ran);
+        EXPECT_EQ(fs::exists(home.Root() / "args"), c.ran);
+        ASSERT_EQ(messages.questions.size(), c.before != nullptr ? 1u : 0u);
+        if (c.before != nullptr) {
+            EXPECT_NE(messages.questions[0].Find(Path("docs/Report.kvr")), wxNOT_FOUND);
+        }
+        if (c.after == nullptr) {
+            EXPECT_FALSE(fs::exists(kvr));
+        } else {
+            std::string text;
+            std::ifstream(kvr) >> text;
+            EXPECT_EQ(text, c.after);
+        }
+        if (c.told == nullptr) {
+            EXPECT_TRUE(result.message.empty()) << result.message;
+        } else {
+            EXPECT_NE(result.message.Find(c.told), wxNOT_FOUND) << result.message;
+        }
+        // Nothing of the work is left beside the document.
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(home.Root() / "docs"), fs::directory_iterator()),
+            c.after != nullptr ? 2 : 1);
+    }
+}
+
+TEST_F(LibraryOpsTest, AFolderThatCannotTakeTheTemplateIsNamed)
+{
+    // No one may make files in /proc, whoever runs the tests.
+    const auto result = varek::ConvertDocument(
+        FakeConverter(home.Root(), "echo new > \"${1%.docx}.kvr\""), "/proc/Report.docx");
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_NE(result.message.Find("The folder /proc/ cannot be written"), wxNOT_FOUND)
+        << result.message;
+    EXPECT_FALSE(fs::exists(home.Root() / "args"));
 }
 
 TEST_F(LibraryOpsTest, LibrariesAreCreatedAndRenamedSafely)
