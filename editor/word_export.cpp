@@ -107,11 +107,16 @@ wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString
         ShowMessage(error, MessageKind::Error);
         return {};
     }
-    // The file stays written even when no word processor opens it; the desktop reports that.
-    if (launch) {
-        (void)launch(path);
+    // The file stays written even when no word processor opens it: the user can open it.
+    if (launch && !launch(path)) {
+        ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning);
     }
     return path;
+}
+
+wxString ExportNotOpenedMessage(const wxString& path)
+{
+    return "No program could open the exported document. It was written to " + path + ".";
 }
 
 ExportLauncher& ExportLauncherSlot()

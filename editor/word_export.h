@@ -27,15 +27,20 @@ wxString ExportFilePath(const wxString& tempFolder, const wxString& title);
 // followed by the path.
 [[nodiscard]] bool WriteExportFile(const wxString& path, const wxString& page, wxString& error);
 
+// What the user is told when no program opened the written export at `path`.
+wxString ExportNotOpenedMessage(const wxString& path);
+
 // The whole export: the page from the source text, written to the file of the document's
 // title in `tempFolder`, then handed to `launch`. A file that cannot be written is reported
-// ("Cannot create " and the path) and nothing is launched. Returns the path, or "" on failure.
+// ("Cannot create " and the path) and nothing is launched; a launch that answers false is
+// reported naming the written file. Returns the path, or "" on failure.
 wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,
                         const wxString& tempFolder, const wxString& title,
                         const std::function<bool(const wxString&)>& launch);
 
-// Opens a written export in the desktop's word processor; replaceable so that tests record
-// the call instead. The default is set by the user interface layer.
+// Opens a written export in the desktop's word processor; false when nothing could open it.
+// Replaceable so that tests record the call instead. The default is set by the user
+// interface layer.
 using ExportLauncher = std::function<bool(const wxString& path)>;
 ExportLauncher& ExportLauncherSlot();
 

@@ -19,6 +19,7 @@
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
 #include "editor/ui/clauses.h"
+#include "editor/ui/desktop_opener.h"
 #include "editor/ui/dlg_stand.h"
 #include "editor/ui/page_calls.h"
 #include "editor/ui/settings_dialog_slot.h"
@@ -604,7 +605,9 @@ void CVarekView::ExportToWord()
     const ExportLauncher& launcher = ExportLauncherSlot();
     ExportDocument(doc->viewMode, editorPage, rendered, g_WorkFolders.tempFolder, doc->GetTitle(),
                    launcher ? launcher : ExportLauncher([](const wxString& path) {
-                       return wxLaunchDefaultApplication(path);
+                       return OpenWithDesktop(path, [path] {
+                           ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning);
+                       });
                    }));
 }
 

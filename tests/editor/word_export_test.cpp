@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "tests/platform/temp_home.h"
 
 using namespace varek;
@@ -118,4 +119,18 @@ TEST(WordExport, ExportWritesThenLaunchesOrReportsAndStops)
     EXPECT_TRUE(launched.empty());
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0], "Cannot create " + folder + "missing/T.doc");
+}
+
+TEST(WordExport, ALaunchThatOpensNothingIsToldWithThePath)
+{
+    varek::testing::TempHome home;
+    RecordingMessageSink sink;
+    const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/";
+    const wxString path =
+        ExportDocument(0, "", "<P>a</P>", folder, "Letter", [](const wxString&) { return false; });
+    EXPECT_EQ(path, folder + "Letter.doc");
+    EXPECT_TRUE(std::filesystem::exists(ToFsPath(path)));
+    EXPECT_EQ(sink.messages, std::vector<wxString>{"No program could open the exported "
+                                                   "document. It was written to " +
+                                                   path + "."});
 }

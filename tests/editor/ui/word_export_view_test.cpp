@@ -111,6 +111,33 @@ TEST_F(WordExportViewTest, EditModeExportsThePageAsEdited)
     EXPECT_EQ(launched.size(), 1u);
 }
 
+// Without a test's launcher the export goes to the desktop's opener: when that finds no
+// program for the file, the user learns where the file was written.
+TEST_F(WordExportViewTest, AnExportThatNothingOpensIsToldWithItsPath)
+{
+    ExportLauncherSlot() = nullptr;
+    const std::filesystem::path bin = home.Root() / "bin";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "xdg-open")
+        << "#!/bin/sh\necho \"$1\" > \"" << (bin / "asked").string() << "\"\nexit 3\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    view->ExportToWord();
+    const bool told = PumpUntil([&] { return !messages.messages.empty(); }, 10);
+    ::setenv("PATH", savedPath.c_str(), 1);
+
+    const wxString path = testing::TempHome::Text(temp / "Contract - Final 1.doc");
+    EXPECT_EQ(ReadAll(bin / "asked"), path.utf8_string() + "\n");
+    ASSERT_TRUE(told) << "nothing was said";
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{"No program could open the exported document. It was "
+                                    "written to " +
+                                    path + "."});
+}
+
 TEST_F(WordExportViewTest, FailedWriteLaunchesNothingAndSaysSo)
 {
     // The temp folder is gone: the file cannot be made there.
