@@ -47,7 +47,8 @@ public:
 
     // --- view
     virtual void SetZoomFactor(double factor) = 0;
-    // wxWebView::Find: the number of matches, -1 (wxNOT_FOUND) when none.
+    // wxWebView::Find: the number of matches at a new search, the position reached at a
+    // further one; -1 (wxNOT_FOUND) whenever the text is not in the page.
     virtual long Find(const wxString& text, int flags) = 0;
 
     // Runs a script in the page (guarded against re-entry); false when it could not run.

@@ -6,7 +6,6 @@
 #include <wx/filename.h>
 #include <wx/fontdlg.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 #include <wx/webview.h>
@@ -276,8 +275,7 @@ void CVarekView::OnFindEvent(wxFindDialogEvent& event)
         flags |= wxWEBVIEW_FIND_ENTIRE_WORD;
     }
     if (page->Find(event.GetFindString(), flags) == wxNOT_FOUND) {
-        wxMessageBox("Cannot find \"" + event.GetFindString() + "\".", "Find",
-                     wxOK | wxICON_INFORMATION, findDialog);
+        ShowMessage("Cannot find \"" + event.GetFindString() + "\".", MessageKind::Info);
     }
 }
 

@@ -119,7 +119,20 @@ void WebViewPage::SetZoomFactor(double factor)
 
 long WebViewPage::Find(const wxString& text, int flags)
 {
-    return webView == nullptr ? wxNOT_FOUND : webView->Find(text, flags);
+    if (webView == nullptr) {
+        return wxNOT_FOUND;
+    }
+    // The engine answers a new search (another text or case rule) with the number of matches,
+    // a further one with the position it moved to, which may be 0 either way: whether there
+    // is any match is known from the count at the search's start.
+    const bool newSearch = text != findText || ((flags ^ findFlags) & wxWEBVIEW_FIND_MATCH_CASE);
+    const long answer = webView->Find(text, flags);
+    findText = text;
+    findFlags = flags;
+    if (newSearch) {
+        findCount = answer;
+    }
+    return findCount > 0 ? answer : wxNOT_FOUND;
 }
 
 } // namespace varek

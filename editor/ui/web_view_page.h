@@ -37,6 +37,10 @@ private:
     wxWebView* webView;
     wxString pageUrl;
     bool inScript = false;
+    // The search under way: its text and flags, and the number of matches at its start.
+    wxString findText;
+    int findFlags = 0;
+    long findCount = 0;
 };
 
 } // namespace varek

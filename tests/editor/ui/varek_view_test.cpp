@@ -4,12 +4,14 @@
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
+#include <wx/fdrepdlg.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/webview.h>
 
 #include "core/varek_doc.h"
 #include "editor/document_commands.h"
+#include "editor/editor_commands.h"
 #include "editor/page_calls.h"
 #include "editor/ui/tree_check_change_new.h"
 #include "editor/ui/tree_punkt.h"
@@ -84,6 +86,49 @@ TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
     view->viewMode = 0;
     view->LoadEditor(0);
     EXPECT_FALSE(view->IsPageDirty());
+}
+
+// Find and Find Next through the find dialog: a text that is not in the page is told every
+// time, one that is is only highlighted.
+TEST_F(ViewTest, FindTellsWhenTheTextIsNotInThePage)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Payment within thirty days.";
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    view->RunCommand(kCmdFind);
+    wxFindReplaceDialog* dialog = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* found = dynamic_cast<wxFindReplaceDialog*>(window)) {
+            dialog = found;
+        }
+    }
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        wxEventType type;
+        const char* text;
+        bool told;
+    } steps[] = {
+        {wxEVT_FIND, "nowhere", true},       {wxEVT_FIND_NEXT, "nowhere", true},
+        {wxEVT_FIND, "thirty", false},       {wxEVT_FIND_NEXT, "thirty", false},
+        {wxEVT_FIND_NEXT, "thirty", false},  {wxEVT_FIND, "THIRTY", false},
+        {wxEVT_FIND_NEXT, "Thirteen", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        messages.messages.clear();
+        wxFindDialogEvent event(step.type, dialog->GetId());
+        event.SetEventObject(dialog);
+        event.SetFindString(step.text);
+        event.SetFlags(wxFR_DOWN);
+        dialog->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(messages.messages,
+                  step.told ? std::vector<wxString>{wxString("Cannot find \"") + step.text + "\"."}
+                            : std::vector<wxString>{});
+    }
+    wxFindDialogEvent close(wxEVT_FIND_CLOSE, dialog->GetId());
+    dialog->GetEventHandler()->ProcessEvent(close);
 }
 
 // A click on a section heading of the design page opens the structure editor, owned by the
