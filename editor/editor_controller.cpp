@@ -143,17 +143,19 @@ bool EditorController::OnPageLoaded(bool blank)
     return true;
 }
 
-void EditorController::OnPageMessage(const wxString& message)
+bool EditorController::OnPageMessage(const wxString& message)
 {
     if (message == "edited") {
         if (viewMode == 2 && pageLoaded == 1 && loadCount > 0) {
             edited = true;
         }
-        return;
+        return false;
     }
     if (std::optional<PageStatus> pushed = ParsePageStatus(message)) {
         status = std::move(*pushed);
+        return true;
     }
+    return false;
 }
 
 bool EditorController::IsPageDirty() const

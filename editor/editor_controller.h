@@ -60,8 +60,9 @@ public:
     // A load of the page completed: `blank` for the empty page, else the view's own page.
     // True when it was the view's own page (the page is complete: its callbacks may run).
     bool OnPageLoaded(bool blank);
-    // A message of the page helper: "edited", or the command status.
-    void OnPageMessage(const wxString& message);
+    // A message of the page helper: "edited", or the command status. True when it brought a
+    // new command status.
+    bool OnPageMessage(const wxString& message);
 
     // --- DocumentView
     bool IsPageDirty() const override;

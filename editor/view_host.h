@@ -43,6 +43,9 @@ public:
     virtual void OnExternalMessage(CVarekView& /*view*/, const wxString& /*message*/) {}
     // The view became the active one.
     virtual void OnViewActivated(CVarekView& /*view*/) {}
+    // The page of `view` reported a new command status (the formats at its selection): the
+    // ribbon shows it now, not at the next idle time.
+    virtual void OnPageStatusChanged(CVarekView& /*view*/) {}
     // A data folder a command needs is missing: the main frame says so and offers to restore
     // the folders or choose others.
     virtual void ReportMissingFolder(const wxString& /*folder*/) {}

@@ -852,6 +852,13 @@ void CMainFrame::OnViewActivated(CVarekView& /*view*/)
     UpdateCommandStates();
 }
 
+void CMainFrame::OnPageStatusChanged(CVarekView& view)
+{
+    if (&view == GetActiveView()) {
+        UpdateCommandStates();
+    }
+}
+
 FrameCommandState CMainFrame::CommandState() const
 {
     FrameCommandState state;

@@ -128,6 +128,7 @@ public:
     wxString GetExternalScript() const override { return externalScript; }
     void OnExternalMessage(CVarekView& view, const wxString& message) override;
     void OnViewActivated(CVarekView& view) override;
+    void OnPageStatusChanged(CVarekView& view) override;
     void ReportMissingFolder(const wxString& folder) override;
     bool RunFieldList(CVarekDoc& doc, wxWindow* parent) override;
     void OpenNewDocument() override { OpenDocumentFile(wxString()); }

@@ -664,7 +664,9 @@ void CVarekView::OnScriptMessage(wxWebViewEvent& event)
         return;
     }
     if (!message.StartsWith("[")) {
-        controller->OnPageMessage(message);
+        if (controller->OnPageMessage(message)) {
+            GetViewHost().OnPageStatusChanged(*this);
+        }
         return;
     }
     // Run after the page's script has returned, never inside it.

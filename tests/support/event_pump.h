@@ -41,6 +41,33 @@ inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
     return true;
 }
 
+// Like PumpUntil, but without idle time: for checks that a change shows as soon as its event
+// comes, not when the program next runs its idle-time updates.
+inline bool DispatchUntil(const std::function<bool()>& done, double seconds = 20)
+{
+    auto end = std::chrono::steady_clock::now() +
+               std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxEventLoopBase> own;
+    std::unique_ptr<wxEventLoopActivator> activator;
+    if (active == nullptr) {
+        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        activator = std::make_unique<wxEventLoopActivator>(own.get());
+        active = own.get();
+    }
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        while (active->Pending()) {
+            active->Dispatch();
+        }
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
 // Pumps events for a while whatever happens (lets queued work run).
 inline void PumpFor(double seconds)
 {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -17,6 +18,7 @@
 #include "app/ui/pelorn_app.h"
 #include "editor/editor_commands.h"
 #include "editor/ui/child_frame.h"
+#include "editor/ui/font_boxes.h"
 #include "editor/ui/varek_view.h"
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
@@ -204,6 +206,49 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
                             date.GetData()))
         << "the Date button looks the same";
     SaveShotIfAsked("ribbon_register_template.png");
+}
+
+// The ribbon follows the caret as soon as the page tells the formats there, not when the
+// program next has idle time (which, with the mouse still, may be long in coming).
+TEST_F(EditingCommandsTest, TheRibbonFollowsTheCaretAtOnce)
+{
+    g_MainFrame->SetSize(0, 0, 1200, 800);
+    OpenEditTab();
+    Js("var p = document.createElement('p'); p.innerHTML = '<span id=plain>plain text</span> "
+       "<font id=big style=\"font-size:20pt\"><b id=bold>big bold</b></font>';"
+       "document.body.insertBefore(p, document.body.firstChild); 1");
+    const auto caretIn = [&](const char* id) {
+        Js(wxString::Format("var r = document.createRange();"
+                            "r.setStart(document.getElementById('%s').firstChild, 2);"
+                            "r.collapse(true); getSelection().removeAllRanges();"
+                            "getSelection().addRange(r); 1",
+                            id));
+    };
+    wxComboBox* size = g_MainFrame->GetFontBoxes()->GetSizeBox();
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kCmdBold);
+    ASSERT_NE(bar, nullptr);
+    caretIn("plain");
+    ASSERT_TRUE(PumpUntil([&] {
+        return view->GetController().GetPageStatus().CanRun("bold") && size->GetValue() != "20" &&
+               !view->GetCommandUi(kCmdBold)->checked;
+    }));
+    PumpFor(0.3);
+    const wxImage plainBold = ButtonImage(*bar, kCmdBold);
+    const wxString plainSize = size->GetValue();
+
+    caretIn("bold");
+    EXPECT_TRUE(testing::DispatchUntil([&] { return size->GetValue() == "20"; }, 5))
+        << "the size box still shows " << size->GetValue();
+    EXPECT_TRUE(testing::DispatchUntil(
+        [&] {
+            const wxImage now = ButtonImage(*bar, kCmdBold);
+            return !std::equal(now.GetData(), now.GetData() + now.GetWidth() * now.GetHeight() * 3,
+                               plainBold.GetData());
+        },
+        5))
+        << "the Bold button does not show the bold text";
+    caretIn("plain");
+    EXPECT_TRUE(testing::DispatchUntil([&] { return size->GetValue() == plainSize; }, 5));
 }
 
 TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)
