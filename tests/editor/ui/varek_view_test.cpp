@@ -1,4 +1,12 @@
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -129,6 +137,79 @@ TEST_F(ViewTest, FindTellsWhenTheTextIsNotInThePage)
     }
     wxFindDialogEvent close(wxEVT_FIND_CLOSE, dialog->GetId());
     dialog->GetEventHandler()->ProcessEvent(close);
+}
+
+// The web engine processes among this program's descendants.
+int WebProcessCount()
+{
+    struct Process {
+        long pid;
+        long parent;
+        std::string command;
+    };
+    std::vector<Process> processes;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        const size_t open = std::getline(stat, line) ? line.find('(') : std::string::npos;
+        const size_t close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close + 2 > line.size()) {
+            continue;
+        }
+        // pid (command) state ppid ...
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        long parent = 0;
+        rest >> state >> parent;
+        processes.push_back(
+            {std::atol(line.c_str()), parent, line.substr(open + 1, close - open - 1)});
+    }
+    std::vector<long> family{::getpid()};
+    int count = 0;
+    for (size_t i = 0; i < family.size(); ++i) {
+        for (const Process& p : processes) {
+            if (p.parent == family[i]) {
+                family.push_back(p.pid);
+                count += p.command.starts_with("WebKitWeb") ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
+// A second view joins the web process of the first, and each keeps its own page and its own
+// page messages: typing into one makes that one dirty only.
+TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    view->viewMode = 2;
+    view->RestartEditor();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    const int processes = WebProcessCount();
+    EXPECT_GE(processes, 1);
+
+    CVarekDoc other;
+    other.body.SetDefaults(3);
+    other.templateType = 3;
+    auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "other");
+    auto* otherView = new CVarekView(otherFrame, other);
+    otherFrame->Show();
+    otherView->viewMode = 2;
+    otherView->RestartEditor();
+    ASSERT_TRUE(PumpUntil([&] { return otherView->GetLoadCount() > 0; }));
+    EXPECT_EQ(WebProcessCount(), processes);
+
+    ASSERT_TRUE(view->RunScript("document.body.setAttribute('data-mine', 'first'); 1"));
+    wxString mark;
+    ASSERT_TRUE(otherView->RunScript("String(document.body.getAttribute('data-mine'))", &mark));
+    EXPECT_EQ(mark, "null");
+    ASSERT_TRUE(otherView->RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
+                                     "s.collapseToEnd(); document.execCommand('insertText', "
+                                     "false, 'typed'); 1"));
+    ASSERT_TRUE(PumpUntil([&] { return otherView->IsPageDirty(); }));
+    EXPECT_FALSE(view->IsPageDirty());
+    otherFrame->Destroy();
 }
 
 // A click on a section heading of the design page opens the structure editor, owned by the

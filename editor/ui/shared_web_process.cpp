@@ -1,0 +1,68 @@
+// One web process for all the program's pages.
+//
+// The web view library of wxWidgets 3.2 makes each page view with webkit_web_view_new(), and
+// the web engine then gives every view a web process of its own: about 58 MB for each open
+// template. The engine lets a view share the process of a view it is created "related" to, so
+// the program defines webkit_web_view_new itself (the library's call resolves to the
+// program's definition first): a new view is created related to a view that is still open,
+// with a user content manager and settings of its own, so that each view keeps its own page
+// scripts and message handlers. The first view, or one made when none is open, starts a web
+// process as before.
+//
+// The engine's functions are looked up at run time: the program links the engine only
+// through the web view library. Every program linking the editor's windows gets this definition
+// (the library asks the linker for it by name).
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using GType = unsigned long;
+using NewObject = void* (*)(GType, const char*, ...);
+using TypeGetter = GType (*)();
+using WeakNotify = void (*)(void* data, void* whereTheObjectWas);
+using WeakRef = void (*)(void* object, WeakNotify notify, void* data);
+using DefaultContext = void* (*)();
+
+template <class F> F Engine(const char* name)
+{
+    return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
+}
+
+// The views still open, in the order they were made.
+std::vector<void*>& OpenViews()
+{
+    static std::vector<void*> views;
+    return views;
+}
+
+void ForgetView(void*, void* whereTheViewWas)
+{
+    auto& views = OpenViews();
+    views.erase(std::remove(views.begin(), views.end(), whereTheViewWas), views.end());
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void* webkit_web_view_new()
+{
+    static const auto newObject = Engine<NewObject>("g_object_new");
+    static const auto viewType = Engine<TypeGetter>("webkit_web_view_get_type");
+    static const auto weakRef = Engine<WeakRef>("g_object_weak_ref");
+    static const auto defaultContext = Engine<DefaultContext>("webkit_web_context_get_default");
+    if (newObject == nullptr || viewType == nullptr || weakRef == nullptr ||
+        defaultContext == nullptr) {
+        return nullptr;
+    }
+    auto& views = OpenViews();
+    void* view = views.empty() ? newObject(viewType(), "web-context", defaultContext(), nullptr)
+                               : newObject(viewType(), "related-view", views.front(), nullptr);
+    if (view != nullptr) {
+        views.push_back(view);
+        weakRef(view, &ForgetView, nullptr);
+    }
+    return view;
+}
