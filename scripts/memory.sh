@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
-# The memory the program takes with N small templates open, under a virtual display: the
+# The memory the program takes with small templates open, under a virtual display: the
 # proportional set size (PSS) of the program and of every web engine process it started,
-# added up, in megabytes.
+# added up, in megabytes; first with one template, then with N, and what each template beyond
+# the first adds.
 #   scripts/memory.sh [BUILD_DIR] [N] [SECONDS]    (defaults: build, 6, 20)
-# A fresh user (settings, data and runtime folders) in a temporary folder; nothing of the
-# real user's is read or written.
+# Each template asks its interview when it opens, and the next file waits for that dialog:
+# the script answers every interview with Enter (xdotool and xprop are needed), then lets the
+# program settle for SECONDS before adding up. A fresh user (settings, data and runtime
+# folders) in a temporary folder; nothing of the real user's is read or written.
 set -euo pipefail
 
-# Inside the virtual display: start the program on the files, let it settle, add up.
+# Inside the virtual display: start the program on the files, answer the interviews, let it
+# settle, add up.
 if [ "${1:-}" = "--measure" ]; then
     settle=$2
     shift 2
+    templates=$(($# - 1))
     "$@" >/dev/null 2>&1 &
     pid=$!
+    # A dialog is a window of the program that stands for another one (WM_TRANSIENT_FOR).
+    answered=0
+    seen=" "
+    deadline=$((SECONDS + 30 * templates))
+    while [ "$answered" -lt "$templates" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+            if xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id"; then
+                # A dialog still shown after its answer is answered again, counted once.
+                xdotool windowfocus --sync "$window" key --clearmodifiers Return 2>/dev/null || true
+                case "$seen" in *" $window "*) ;; *)
+                    seen="$seen$window "
+                    answered=$((answered + 1))
+                    ;;
+                esac
+            fi
+        done
+        sleep 1
+    done
     sleep "$settle"
     pids=("$pid")
     queue=("$pid")
@@ -35,7 +58,7 @@ if [ "${1:-}" = "--measure" ]; then
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "$(($# - 1)) templates: $((total / 1024)) MB PSS in $processes processes"
+    echo "$templates $((total / 1024)) $processes $answered"
     exit 0
 fi
 
@@ -45,6 +68,9 @@ count=${2:-6}
 settle=${3:-20}
 program="$build/app/varekdocs"
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }
+for tool in xdotool xprop; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install xdotool x11-utils)" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -58,5 +84,14 @@ for i in $(seq "$count"); do
     files+=("$work/template-$i.kvr")
 done
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$PWD/scripts/memory.sh" --measure "$settle" \
-    "$program" "${files[@]}"
+measure() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$PWD/scripts/memory.sh" --measure "$settle" \
+        "$program" "$@"
+}
+read -r _ one oneProcesses oneAnswered < <(measure "${files[0]}")
+echo "1 template: $one MB PSS in $oneProcesses processes ($oneAnswered interview answered)"
+if [ "$count" -gt 1 ]; then
+    read -r _ all allProcesses allAnswered < <(measure "${files[@]}")
+    echo "$count templates: $all MB PSS in $allProcesses processes ($allAnswered interviews answered)"
+    echo "each template beyond the first: $(((all - one) / (count - 1))) MB PSS"
+fi
