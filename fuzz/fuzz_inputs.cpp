@@ -9,6 +9,7 @@
 
 #include "core/template_file.h"
 #include "core/text_lists.h"
+#include "databases/library_file.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/archive.h"
 #include "tests/converter/docx_builder.h"
@@ -119,6 +120,52 @@ std::vector<std::string> Packages(const fs::path& scratch)
     return {bytes};
 }
 
+std::vector<std::string> Libraries()
+{
+    LibraryTree tree;
+    LibraryItem folder;
+    folder.label = wxString::FromUTF8("Договоры");
+    folder.kind = kLibraryOpenFolder;
+    LibraryItem contract;
+    contract.label = "Lease";
+    contract.kind = kLibraryTemplate;
+    contract.folderText = "leases";
+    folder.children.push_back(contract);
+    LibraryItem registerItem;
+    registerItem.label = "Letters";
+    registerItem.kind = kLibraryRegister;
+    tree.items.push_back(folder);
+    tree.items.push_back(registerItem);
+    return {StoreLibrary(LibraryTree{}), StoreLibrary(tree, 2)};
+}
+
+std::vector<std::string> Galleries()
+{
+    CArchive ar;
+    ar.WriteInt32(1);
+    CPar style;
+    style.format.caption = wxString::FromUTF8("Заголовок");
+    style.items.AddNew();
+    style.items.AddNew()->fontSize = 14;
+    style.Serialize(ar);
+    ar.WriteInt32(0);
+    std::string one = ar.TakeBytes();
+    CArchive empty;
+    empty.WriteInt32(0);
+    empty.WriteInt32(0);
+    return {empty.TakeBytes(), one};
+}
+
+std::string Utf16(const std::u16string& text)
+{
+    std::string bytes;
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,5 +191,21 @@ int main(int argc, char** argv)
              {std::string("\x03\x01") + "генеральный директор",
               std::string("\x02\x00", 2) + "Иванов И.И.", std::string("\x04\x02") + "Анна Ивановна",
               std::string("\x05\x01") + "пятьсот двадцать три"});
+    WriteAll(folder, "library_file", Libraries());
+    WriteAll(folder, "style_gallery", Galleries());
+    WriteAll(folder, "user_words",
+             {"", Utf16(u"2\r\nслово\r\nword\r\n"), Utf16(u"1\r\n\xD800x\r\n")});
+    WriteAll(folder, "page_html",
+             {std::string("\x01") + "<HTML><BODY bgcolor=white><DIV>text</DIV></BODY></HTML>",
+              std::string("\x10") + "<body><TABLE><A onClick='window.external.Bing(1,2,3)'>"
+                                    "<TR><TD>cell</TD></TR></A></TABLE>"
+                                    "<DIV STYLE='cursor:hand'>x</DIV></TD></TR></TBODY></TABLE>",
+              std::string("\x21") + ".HEADERFOOTERI { color: red; }\r\n<P>stored</P>",
+              std::string("\x02") + "<STYLE>@page { size: 210mm 297mm; }</STYLE>"
+                                    "<DIV STYLE='WIDTH:6in; WIDTH:1'><P>x</P></DIV>"});
+    WriteAll(folder, "page_calls",
+             {std::string("\x01") + "[\"Bing\",1,2,3]", std::string("\x01") + "[\"TextRefresh\"]",
+              std::string("\x01") + "[\"PutZoomNumber\",150]",
+              std::string("\x00", 1) + "[open(\"/home/u/a.kvr\")][open(\"b \"\"c\"\".kvr\")]"});
     return 0;
 }

@@ -3,6 +3,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <wx/init.h>
 
@@ -35,6 +39,17 @@ wxString Text(std::string_view bytes)
         text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
     }
     return text;
+}
+
+wxString ScratchFile(std::string_view bytes)
+{
+    static const std::string path = [] {
+        const char* folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        return std::string(folder) + "/varek-fuzz-" + std::to_string(::getpid());
+    }();
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return wxString::FromUTF8(path);
 }
 
 void Fail(const char* what)

@@ -16,6 +16,10 @@ void Initialize();
 // every input reaches the code under test.
 wxString Text(std::string_view bytes);
 
+// A file of this process's own in a scratch folder (on a memory file system when there is
+// one), holding `bytes`; the same path at every call. For readers that read only files.
+wxString ScratchFile(std::string_view bytes);
+
 // A finding that is no crash: libFuzzer reports the input that led here.
 [[noreturn]] void Fail(const char* what);
 

@@ -1,0 +1,40 @@
+// The page HTML read back from the editor and the stored register bodies, on any text: the
+// body of a page, the edited page built around a body, the page adapted for the web view and a
+// stored body made into a page. No crash, no hang; the body of a page is a part of it. The
+// first byte chooses the page's width and margins and the view mode.
+#include "core/varek_doc.h"
+#include "editor/edited_page.h"
+#include "fuzz/fuzz_support.h"
+#include "render/document_renderer.h"
+#include "render/page_adapt.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    const std::uint8_t choice = data[0];
+    const wxString html =
+        varek::fuzz::Text(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    const wxString body = varek::BodyOfPage(html);
+    if (html.find(body) == wxString::npos) {
+        varek::fuzz::Fail("the body of a page is not a part of it");
+    }
+    varek::CShell pageSetup;
+    if (choice & 1) {
+        varek::CPun& page = pageSetup.parts.AddNew()->format;
+        page.width = (choice >> 1) * 7.5 - 300;
+        page.leftMargin = static_cast<std::int16_t>(choice * 3);
+        page.alignment = static_cast<std::int16_t>(-choice);
+    }
+    const wxString page = varek::BuildEditedPageHtml(pageSetup, body);
+    if (varek::BodyOfPage(page).empty()) {
+        varek::fuzz::Fail("an edited page has no body");
+    }
+    varek::AdaptPageForWebView(html);
+    varek::AdaptPageForWebView(page);
+    static varek::CVarekDoc* doc = new varek::CVarekDoc;
+    static varek::DocumentRenderer* renderer = new varek::DocumentRenderer(*doc);
+    renderer->BuildPageFromStoredHtml(html, (choice >> 4) % 3);
+    return 0;
+}
