@@ -1,10 +1,12 @@
 #include "core/template_file.h"
 
 #include <string>
+#include <utility>
 
 #include "core/globals.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -47,6 +49,11 @@ void CBody::Serialize(CArchive& ar)
         ReadShell(ar, newPageSetup);
         ReadShell(ar, newText);
         ReadShell(ar, newInterview);
+        if (!ar.AtEnd()) {
+            // A template is the three shells and nothing else: more bytes mean damage (or a
+            // file of zeros that would read as empty shells).
+            throw CArchiveException(CArchiveException::genericException);
+        }
         pageSetup = std::move(newPageSetup);
         templateText = std::move(newText);
         interview = std::move(newInterview);
@@ -79,14 +86,23 @@ int CBody::GetMainSectionIndex() const
 TemplateFileResult LoadTemplateFile(const wxString& path, CBody& body)
 {
     std::string bytes;
-    if (!FileExists(path) || !ReadWholeFile(ToSlashPath(path), bytes)) {
+    if (!FileExists(path)) {
+        return TemplateFileResult::CannotOpen;
+    }
+    switch (ReadBoundedFile(ToSlashPath(path), kMaxTemplateFileBytes, bytes)) {
+    case BoundedFileResult::Read:
+        break;
+    case BoundedFileResult::TooLarge:
+        return TemplateFileResult::TooLarge;
+    case BoundedFileResult::CannotOpen:
+    case BoundedFileResult::NotAFile:
         return TemplateFileResult::CannotOpen;
     }
     if (bytes.empty()) {
         return TemplateFileResult::EmptyFile;
     }
     try {
-        CArchive ar(bytes);
+        CArchive ar(std::move(bytes));
         body.Serialize(ar);
     } catch (const CArchiveException&) {
         return TemplateFileResult::Damaged;

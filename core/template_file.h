@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <wx/string.h>
 
@@ -31,9 +32,9 @@ public:
     // Storing writes "KVR4.0" and the three shells. Loading reads the version and, for
     // "KVR4.0" and "KVR4.5", the three shells; other versions show their message and leave
     // the shells as they were. Truncated or malformed data raises CArchiveException and
-    // leaves the shells as they were. GetLoadResult tells what the load found: a caller must
-    // not later store into a file whose load was not Loaded (it would destroy a template of
-    // another version).
+    // leaves the shells as they were, as do bytes after the three shells. GetLoadResult tells what
+    // the load found: a caller must not later store into a file whose load was not Loaded (it would
+    // destroy a template of another version).
     void Serialize(CArchive& ar) override;
     BodyLoadResult GetLoadResult() const { return loadResult; }
 
@@ -81,8 +82,13 @@ enum class TemplateFileResult {
     NotReadable, // a version this program cannot read; its message was shown. Do not
                  // bind the document to this file: a save would overwrite it
     CannotOpen,  // the file cannot be opened or read
-    Damaged,     // truncated or malformed; the body is untouched
+    Damaged,     // truncated, malformed or followed by other bytes; the body is untouched
+    TooLarge,    // larger than kMaxTemplateFileBytes: refused unread
 };
+
+// The largest template file read: templates take kilobytes to a few megabytes, and a file is
+// held whole while it is read.
+inline constexpr std::uint64_t kMaxTemplateFileBytes = std::uint64_t{64} << 20;
 
 // Reads the template file at `path` into `body`. Shows only the version messages of
 // CBody::Serialize; the caller reports CannotOpen and Damaged in its own words.

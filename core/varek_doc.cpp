@@ -169,6 +169,12 @@ bool CVarekDoc::LoadBody(const wxString& file, bool& empty)
     case TemplateFileResult::Damaged:
         ShowOpenFailure(file, "the file is damaged");
         return false;
+    case TemplateFileResult::TooLarge:
+        ShowOpenFailure(
+            file, wxString::Format("it is larger than %llu MB, more than a template "
+                                   "can hold",
+                                   static_cast<unsigned long long>(kMaxTemplateFileBytes >> 20)));
+        return false;
     }
     return false;
 }

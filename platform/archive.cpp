@@ -111,6 +111,8 @@ void CArchive::Flush()
 
 CArchive::CArchive(std::string_view bytes) : loading(true), data(bytes) {}
 
+CArchive::CArchive(std::string&& bytes) : loading(true), data(std::move(bytes)) {}
+
 void CArchive::NeedLoading() const
 {
     if (!loading) {

@@ -51,6 +51,8 @@ public:
     CArchive(std::function<void(std::string_view bytes)> sink, std::size_t pieceSize);
     // A loading archive over a copy of `bytes`.
     explicit CArchive(std::string_view bytes);
+    // A loading archive over `bytes` themselves: a file read whole is not held twice.
+    explicit CArchive(std::string&& bytes);
 
     bool IsLoading() const { return loading; }
     bool IsStoring() const { return !loading; }

@@ -10,6 +10,7 @@
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "tests/support/allocation_meter.h"
 
 namespace fs = std::filesystem;
 using namespace varek;
@@ -253,7 +254,11 @@ TEST_F(TemplateFileTest, LoadTemplateFileResults)
     };
     std::string empty;
     std::string truncated = bytes.substr(0, bytes.size() - 1);
+    std::string trailing = bytes + '\0';
+    std::string zeros = VersionBytes("KVR4.0") + std::string(1000, '\0');
     Case cases[] = {
+        {"trailing.kvr", &trailing, TemplateFileResult::Damaged},
+        {"zeros.kvr", &zeros, TemplateFileResult::Damaged},
         {"good.kvr", &bytes, TemplateFileResult::Loaded},
         {"empty.kvr", &empty, TemplateFileResult::EmptyFile},
         {"new.kvr", &v5, TemplateFileResult::NotReadable},
@@ -265,6 +270,18 @@ TEST_F(TemplateFileTest, LoadTemplateFileResults)
         CBody body;
         EXPECT_EQ(LoadTemplateFile(path, body), c.result) << c.name;
     }
+    // Past the bound the file is refused before a byte is read; the file is sparse.
+    const wxString huge = WriteFile("huge.kvr", bytes);
+    std::filesystem::resize_file(huge.utf8_string(), kMaxTemplateFileBytes + 1);
+    const varek::testing::AllocationMeter meter;
+    CBody body;
+    EXPECT_EQ(LoadTemplateFile(huge, body), TemplateFileResult::TooLarge);
+    EXPECT_LT(meter.PeakBytes(), size_t{1} << 20);
+    // A file at the bound is read with its bytes held once.
+    std::filesystem::resize_file(huge.utf8_string(), kMaxTemplateFileBytes);
+    const varek::testing::AllocationMeter atBound;
+    EXPECT_EQ(LoadTemplateFile(huge, body), TemplateFileResult::Damaged);
+    EXPECT_LT(atBound.PeakBytes(), kMaxTemplateFileBytes + (kMaxTemplateFileBytes >> 2));
 }
 
 TEST_F(TemplateFileTest, SaveTemplateFileWritesTheArchive)

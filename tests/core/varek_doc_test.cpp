@@ -106,6 +106,11 @@ TEST_F(DocTest, OpenFailuresNameTheFileAndTheReason)
     // A version string other than the template's, and a template cut off after it.
     ASSERT_TRUE(WriteFileAtomically(Path("letter.kvr"), std::string("\x06XYZ1.0\x01\x02")));
     ASSERT_TRUE(WriteFileAtomically(Path("cut.kvr"), std::string("\x06KVR4.0\x01")));
+    // The version followed by zeros reads as three empty shells and then more zeros.
+    ASSERT_TRUE(WriteFileAtomically(Path("zeros.kvr"), "\x06KVR4.0" + std::string(4096, '\0')));
+    // A file past the bound, made without writing its bytes.
+    ASSERT_TRUE(WriteFileAtomically(Path("huge.kvr"), std::string("\x06KVR4.0")));
+    std::filesystem::resize_file(Path("huge.kvr").utf8_string(), kMaxTemplateFileBytes + 1);
     struct Case {
         const char* file;
         const char* reason;
@@ -115,6 +120,8 @@ TEST_F(DocTest, OpenFailuresNameTheFileAndTheReason)
         {"folder.kvr", "it is a folder, not a file"},
         {"letter.kvr", "it is not a Varekdocs template"},
         {"cut.kvr", "the file is damaged"},
+        {"zeros.kvr", "the file is damaged"},
+        {"huge.kvr", "it is larger than 64 MB, more than a template can hold"},
     };
     for (const Case& c : cases) {
         messages.messages.clear();

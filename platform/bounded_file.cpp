@@ -1,0 +1,77 @@
+#include "platform/bounded_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace varek {
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int value) : fd(value) {}
+    ~Descriptor()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
+};
+
+} // namespace
+
+BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes, std::string& bytes)
+{
+    bytes.clear();
+    // Not blocking: opening a pipe for reading would wait for a writer.
+    const Descriptor file(::open(path.utf8_string().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd < 0) {
+        return BoundedFileResult::CannotOpen;
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) {
+        return BoundedFileResult::CannotOpen;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return BoundedFileResult::NotAFile;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        return BoundedFileResult::TooLarge;
+    }
+    // One byte more than the length read, so that a file that grew is noticed.
+    bytes.resize(static_cast<size_t>(info.st_size) + 1);
+    size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes) {
+                bytes.clear();
+                return BoundedFileResult::TooLarge;
+            }
+            bytes.resize(std::min<std::uint64_t>(maxBytes + 1, done * 2 + 4096));
+        }
+        const ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int code = errno;
+            bytes.clear();
+            errno = code;
+            return BoundedFileResult::CannotOpen;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return BoundedFileResult::Read;
+}
+
+} // namespace varek
