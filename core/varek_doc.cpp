@@ -368,7 +368,21 @@ void CVarekDoc::SaveTempCopy()
         return;
     }
     // The recovery copy is only a safety net: the document itself is untouched when it fails.
-    static_cast<void>(SaveTemplateFile(g_WorkFolders.GetRecoveryCopyPath(pathName), body));
+    // The user is told once per document that the net is missing, not at every change.
+    const wxString copy = g_WorkFolders.GetRecoveryCopyPath(pathName);
+    wxString error;
+    if (SaveTemplateFile(copy, body, &error)) {
+        tempCopyFailureShown.clear();
+        return;
+    }
+    if (tempCopyFailureShown != pathName) {
+        tempCopyFailureShown = pathName;
+        ShowMessage("The recovery copy of " + pathName +
+                        " could not be written, so unsaved "
+                        "changes cannot be brought back after a crash: " +
+                        error,
+                    MessageKind::Warning);
+    }
 }
 
 void CVarekDoc::DeleteTempCopy()

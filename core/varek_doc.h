@@ -129,15 +129,15 @@ public:
     static wxString StripAnchors(const wxString& html);
 
     // --- members that other parts of the program read and write
-    int viewMode = 0;                // 0 Home, 1 Design, 2 Edit
-    CBody body;                      // page set-up, template text, interview
-    std::int16_t templateType = 0;   // 0, 2 register, 3 document
-    OleDateTime documentDate;        // the date of the document
-    wxString path;                   // the path given to the last open, load or store
-    std::int32_t modified = 0;       // changes not yet saved (set by the editing view)
-    wxString nextNumberText;         // next document number as text
-    std::int32_t nextNumber = 0;     // next document number
-    std::int32_t registerBookId = 0; // BOOKID shown; -1 a record opened by File New; 0 none
+    int viewMode = 0;                    // 0 Home, 1 Design, 2 Edit
+    CBody body;                          // page set-up, template text, interview
+    std::int16_t templateType = 0;       // 0, 2 register, 3 document
+    OleDateTime documentDate;            // the date of the document
+    wxString path;                       // the path given to the last open, load or store
+    std::int32_t modified = 0;           // changes not yet saved (set by the editing view)
+    wxString nextNumberText;             // next document number as text
+    std::int32_t nextNumber = 0;         // next document number
+    std::int32_t registerBookId = 0;     // BOOKID shown; -1 a record opened by File New; 0 none
     std::int32_t runInterviewOnLoad = 1; // 1: the interview runs once the page has loaded
 
 private:
@@ -149,6 +149,8 @@ private:
 
     wxString pathName;
     wxString title;
+    // The document whose recovery copy could not be written, already told to the user.
+    wxString tempCopyFailureShown;
     bool frameworkModified = false;
     DocumentView* view = nullptr;
     std::unique_ptr<SqliteDatabase> database;

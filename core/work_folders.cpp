@@ -1,6 +1,7 @@
 #include "core/work_folders.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -541,7 +542,29 @@ wxString CWorkFolders::GetRecoveryCopyPath(const wxString& documentPath) const
     name.Replace(":", "$");
     name.Replace("\\", "~");
     name.Replace("/", "~");
-    return tempFolder + name;
+    // A file name holds at most 255 bytes, and the save's temporary file beside the copy adds
+    // to it: a longer name keeps its end (the document's own name) behind a hash of the whole
+    // path, which keeps names of different paths apart.
+    constexpr size_t kLongestName = 200;
+    if (name.utf8_string().size() <= kLongestName) {
+        return tempFolder + name;
+    }
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const unsigned char byte : documentPath.utf8_string()) {
+        hash = (hash ^ byte) * 0x100000001b3ULL;
+    }
+    const wxString prefix = wxString::Format("%016llx~", static_cast<unsigned long long>(hash));
+    size_t bytes = prefix.length();
+    size_t begin = name.length();
+    while (begin > 0) {
+        const size_t next = bytes + wxString(name[begin - 1]).utf8_string().size();
+        if (next > kLongestName) {
+            break;
+        }
+        bytes = next;
+        --begin;
+    }
+    return tempFolder + prefix + name.Mid(begin);
 }
 
 void CWorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
@@ -564,8 +587,7 @@ void CWorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
     wxString why;
     if (!ReadWholeFile(copy, bytes) || !WriteFileAtomically(documentPath, bytes, &why)) {
         ShowMessage("The recovery copy " + copy + " could not be put back over " + documentPath +
-                        (why.empty() ? wxString() : " (" + why + ")") +
-                        ". The copy is kept.",
+                        (why.empty() ? wxString() : " (" + why + ")") + ". The copy is kept.",
                     MessageKind::Warning);
     }
 }

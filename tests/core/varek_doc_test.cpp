@@ -323,6 +323,38 @@ TEST_F(DocTest, EditModeTextIsTakenFromTheViewBeforeClosing)
     EXPECT_EQ(reread.pageSetup.format.leftMargin, 1);
 }
 
+// A document deep in folders with long Cyrillic names still gets its copy; a copy that cannot
+// be written is told once.
+TEST_F(DocTest, RecoveryCopyOfALongPathIsWrittenAndAFailureIsTold)
+{
+    std::string folder = "templates/";
+    for (int i = 0; i < 100; ++i) {
+        folder += "Д";
+    }
+    folder += "/";
+    for (int i = 0; i < 100; ++i) {
+        folder += "Ж";
+    }
+    fs::create_directories(Path(folder).utf8_string());
+    const wxString file = WriteTemplate(folder + "/Договор.kvr", 3);
+    CVarekDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    messages.messages.clear();
+    doc.SaveTempCopy();
+    EXPECT_TRUE(fs::exists(g_WorkFolders.GetRecoveryCopyPath(file).utf8_string()));
+    EXPECT_TRUE(messages.messages.empty());
+
+    const wxString savedTemp = g_WorkFolders.tempFolder;
+    g_WorkFolders.tempFolder = Path("no such folder/");
+    doc.SaveTempCopy();
+    doc.SaveTempCopy();
+    g_WorkFolders.tempFolder = savedTemp;
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(
+        messages.messages[0].StartsWith("The recovery copy of " + file + " could not be written"))
+        << messages.messages[0];
+}
+
 TEST_F(DocTest, RecoveryCopyIsWrittenRestoredAndDeleted)
 {
     wxString file = WriteTemplate("templates/r.kvr", 3);

@@ -326,6 +326,23 @@ TEST_F(WorkFoldersTest, RecoveryCopyNamesNeverCollide)
     for (const Case& c : cases) {
         EXPECT_EQ(folders.GetRecoveryCopyPath(c.path), folders.tempFolder + c.copyName) << c.path;
     }
+    // A long path (Cyrillic letters take two bytes) gets a name that fits a file name with
+    // room for the save's temporary beside it, ends with the document's name, and differs
+    // from that of a path that differs only near its start.
+    const wxString folder = wxString::FromUTF8("/home/пользователь/") +
+                            wxString(wxUniChar(0x0414), 60) + "/" + wxString(wxUniChar(0x0416), 60);
+    const wxString document = wxString::FromUTF8("/Договор аренды.kvr");
+    const wxString first = folders.GetRecoveryCopyPath(folder + document);
+    wxString other = folder;
+    other[7] = 'X';
+    const wxString second = folders.GetRecoveryCopyPath(other + document);
+    for (const wxString& copy : {first, second}) {
+        const wxString name = copy.Mid(folders.tempFolder.length());
+        EXPECT_LE(name.utf8_string().size(), 200u);
+        EXPECT_TRUE(name.EndsWith(wxString::FromUTF8("~Договор аренды.kvr"))) << name;
+        EXPECT_EQ(name.Find('/'), wxNOT_FOUND);
+    }
+    EXPECT_NE(first, second);
 }
 
 } // namespace
