@@ -45,6 +45,10 @@ public:
     ConversionContext context;
     // False when the document part could not be opened (its loader showed why).
     bool documentOpened = false;
+    // The document part was read only up to a fault: where, and why.
+    bool documentDamaged = false;
+    int documentFaultLine = 0;
+    wxString documentFault;
     // Groups handed to a GroupHandler instead of being kept in `section`.
     int groupsHandedOver = 0;
 

@@ -145,6 +145,16 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         // and an empty document are told as they would be otherwise.
         convert([](std::unique_ptr<CPar>) {});
     }
+    if (result.documentDamaged && result.groupsHandedOver > 0) {
+        // What came before the fault was converted, but the rest of the text is lost: that is
+        // a failure, never a silent success. (With nothing converted, the message below says
+        // there is nothing to import.)
+        ShowMessage(wxString::Format("The document text of %s is damaged (word/document.xml, "
+                                     "line %d: %s); the text from there on was not converted.",
+                                     inputPath, result.documentFaultLine, result.documentFault),
+                    MessageKind::Error);
+        return 1;
+    }
     if (result.groupsHandedOver == 0) {
         // A document part that could not be opened has already said so.
         if (result.documentOpened) {

@@ -262,6 +262,9 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     };
     DocxXmlTree document = DocxXmlTree::LoadDocumentInBlocks(base + "word/document.xml", convert);
     result.documentOpened = document.Opened();
+    result.documentDamaged = document.Opened() && document.StoppedAtFault();
+    result.documentFaultLine = document.FaultLine();
+    result.documentFault = document.FaultText();
     if (document.Root().children.empty()) {
         result.section.reset();
         return;

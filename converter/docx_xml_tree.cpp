@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
@@ -88,6 +89,7 @@ public:
         if (rc != 0 || stopped) {
             stopped = true;
             tree.stoppedAtFault = true;
+            NoteFault();
             return false;
         }
         return true;
@@ -175,9 +177,9 @@ private:
         const bool added = self.tree.AddNodeAtDepth(depth, std::move(node));
         if (self.onBlock) {
             self.open.resize(static_cast<size_t>(depth));
-            self.open.push_back(!added              ? nullptr
-                                : depth == 0        ? self.tree.root.get()
-                                                    : self.tree.lastChain.back());
+            self.open.push_back(!added       ? nullptr
+                                : depth == 0 ? self.tree.root.get()
+                                             : self.tree.lastChain.back());
         }
     }
 
@@ -256,6 +258,21 @@ private:
 
     static void OnError(void*, xmlErrorPtr) {}
 
+    // Where the reader stopped and why, in the parser's words (a stop of this reader's own
+    // has no parser error: a document type declaration, or nesting too deep).
+    void NoteFault()
+    {
+        tree.faultLine = xmlSAX2GetLineNumber(context);
+        const xmlError* error = xmlCtxtGetLastError(context);
+        if (error != nullptr && error->message != nullptr) {
+            tree.faultText = wxString::FromUTF8(error->message).Trim();
+        } else if (tree.tooDeep) {
+            tree.faultText = "elements nested too deeply";
+        } else {
+            tree.faultText = "a document type declaration, which a document part may not have";
+        }
+    }
+
     DocxXmlTree& tree;
     DocxXmlTree::PartKind kind;
     const DocxXmlTree::BlockHandler* onBlock;
@@ -333,8 +350,7 @@ void ShowBytesRead(size_t done, size_t total)
 
 } // namespace
 
-DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind,
-                                   const BlockHandler* onBlock)
+DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind, const BlockHandler* onBlock)
 {
     DocxXmlTree tree;
     DocxSaxReader reader(tree, kind, onBlock);

@@ -88,6 +88,10 @@ public:
     // declaration, elements nested deeper than any word processor writes) before the end of
     // the part.
     bool StoppedAtFault() const { return stoppedAtFault; }
+    // Where the reader stopped (1 for the first line) and the reason, when it stopped at a
+    // fault.
+    int FaultLine() const { return faultLine; }
+    const wxString& FaultText() const { return faultText; }
     // False when the part's file could not be opened, or was refused whole for its nesting
     // (the root is then empty; the file loaders have shown "Error parsing docx file").
     bool Opened() const { return opened; }
@@ -105,6 +109,8 @@ private:
     // The node placed last at each depth, the root first.
     std::vector<DocxNode*> lastChain;
     bool stoppedAtFault = false;
+    int faultLine = 0;
+    wxString faultText;
     bool tooDeep = false;
     bool opened = true;
 };

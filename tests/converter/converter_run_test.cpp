@@ -159,11 +159,18 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     EXPECT_EQ(Run(input), 0);
     EXPECT_TRUE(messages.messages.empty());
 
-    // A part cut off after its first paragraph keeps it.
+    // A part cut off after its first paragraph keeps it, and the loss of the rest is a
+    // failure that names the part and the line of the fault.
     ASSERT_TRUE(cut.find("First") != std::string::npos);
     ASSERT_TRUE(cut.find("Second") == std::string::npos);
     ASSERT_TRUE(WriteZip(input, {{"word/document.xml", cut}, {"word/styles.xml", loopStyles}}));
-    EXPECT_EQ(Run(input), 0);
+    messages.messages.clear();
+    EXPECT_NE(Run(input), 0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].StartsWith("The document text of " + input +
+                                                " is damaged (word/document.xml, line 2: "))
+        << messages.messages[0];
+    EXPECT_TRUE(messages.messages[0].EndsWith("the text from there on was not converted."));
     std::unique_ptr<CBody> body = Load(temp.path + "part.kvr");
     ASSERT_TRUE(body);
     const CRaz& main = *body->templateText.GetAt(1);
