@@ -143,6 +143,27 @@ bool EditorController::OnPageLoaded(bool blank)
     return true;
 }
 
+void EditorController::OnPageProcessEnded()
+{
+    GetDocument();
+    // Nothing of the dead page can be read back: it no longer counts as holding edits, so the
+    // document never takes an empty page for them and its window can always be closed.
+    const bool lostEdits = IsPageDirty();
+    edited = false;
+    status = PageStatus();
+    if (pageLoaded == 1 && loadCount > 0) {
+        LoadEditor(viewMode);
+    } else {
+        RestartEditor();
+    }
+    if (lostEdits) {
+        ShowMessage("The page of \"" + doc.GetTitle() +
+                        "\" stopped working and was shown again. The changes made in it since "
+                        "the Edit tab was opened could not be read back and are lost.",
+                    MessageKind::Warning);
+    }
+}
+
 bool EditorController::OnPageMessage(const wxString& message)
 {
     if (message == "edited") {

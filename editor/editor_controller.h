@@ -60,6 +60,10 @@ public:
     // A load of the page completed: `blank` for the empty page, else the view's own page.
     // True when it was the view's own page (the page is complete: its callbacks may run).
     bool OnPageLoaded(bool blank);
+    // The web process behind the page ended by itself: the page and the edits in it are gone.
+    // The page of the view mode is loaded again from the document; edits of the session that
+    // were lost are told.
+    void OnPageProcessEnded();
     // A message of the page helper: "edited", or the command status. True when it brought a
     // new command status.
     bool OnPageMessage(const wxString& message);

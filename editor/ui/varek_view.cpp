@@ -24,6 +24,7 @@
 #include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/tree_check_change_new.h"
 #include "editor/ui/tree_punkt.h"
+#include "editor/ui/web_process_watch.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
 #include "interview/define_editor.h"
@@ -83,6 +84,9 @@ CVarekView::CVarekView(wxWindow* parent, CVarekDoc& doc)
       controller(std::make_unique<EditorController>(doc, *page, *renderer)),
       viewMode(controller->viewMode)
 {
+    // A page whose web process died stays white and answers no script: it is loaded again.
+    processWatch = std::make_unique<WebProcessWatch>(
+        webView, [this] { CallAfter([this] { controller->OnPageProcessEnded(); }); });
 }
 
 wxWebView* CVarekView::CreateWebView()

@@ -22,6 +22,7 @@ class wxFindReplaceData;
 namespace varek {
 
 class PageRenderer;
+class WebProcessWatch;
 class WebViewPage;
 
 // The editing view of one template document: a web view (WebKit) showing the page for the
@@ -174,6 +175,7 @@ private:
     wxWebView* webView = nullptr;
     std::unique_ptr<WebViewPage> page;
     std::unique_ptr<EditorController> controller;
+    std::unique_ptr<WebProcessWatch> processWatch;
     int refusedNavigations = 0;
     std::unique_ptr<wxFindReplaceData> findData;
     wxFindReplaceDialog* findDialog = nullptr;

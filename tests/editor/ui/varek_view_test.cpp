@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,80 @@ TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
     ASSERT_TRUE(PumpUntil([&] { return otherView->IsPageDirty(); }));
     EXPECT_FALSE(view->IsPageDirty());
     otherFrame->Destroy();
+}
+
+// The web engine's page processes this program started.
+std::vector<pid_t> PageProcesses()
+{
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // "pid (name) state ppid ...": the name may hold blanks, the last ')' ends it.
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        std::istringstream rest(line.substr(close + 1));
+        std::string state;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        std::ifstream command(entry.path() / "cmdline");
+        std::string program;
+        std::getline(command, program, '\0');
+        if (parent == ::getpid() && program.find("WebKitWebProcess") != std::string::npos) {
+            found.push_back(static_cast<pid_t>(std::stol(name)));
+        }
+    }
+    return found;
+}
+
+// When the page's web process dies the page is loaded again from the document, the lost
+// edits are told, and the window no longer holds edits it cannot give back.
+TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Payment within thirty days.";
+    view->viewMode = 2;
+    view->RestartEditor();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    const auto pageText = [&] {
+        wxString text;
+        return view->RunScript("document.body ? document.body.innerText : ''", &text) ? text : "";
+    };
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "with edits" : "without edits");
+        messages.messages.clear();
+        if (typed) {
+            ASSERT_TRUE(
+                view->RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
+                                "s.collapseToEnd(); document.execCommand('insertText', "
+                                "false, 'typed'); 1"));
+            ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }));
+        }
+        const int loads = view->GetLoadCount();
+        const std::vector<pid_t> processes = PageProcesses();
+        ASSERT_FALSE(processes.empty());
+        for (pid_t pid : processes) {
+            ::kill(pid, SIGKILL);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }))
+            << "the page was not loaded again";
+        EXPECT_TRUE(pageText().Contains("Payment within thirty days.")) << pageText();
+        EXPECT_FALSE(pageText().Contains("typed"));
+        EXPECT_FALSE(view->IsPageDirty());
+        EXPECT_EQ(messages.messages.size(), typed ? 1u : 0u);
+        if (typed && !messages.messages.empty()) {
+            EXPECT_TRUE(messages.messages[0].Contains("could not be read back"))
+                << messages.messages[0];
+        }
+    }
 }
 
 // A click on a section heading of the design page opens the structure editor, owned by the
