@@ -170,6 +170,59 @@ int FindParenOutsideQuotes(const wxString& text, int which, bool backward)
     return -1;
 }
 
+namespace {
+
+bool IsDigitAt(const wchar_t* p, size_t n, size_t i)
+{
+    return i < n && p[i] >= L'0' && p[i] <= L'9';
+}
+
+// Exactly three digits behind the mark at i, then no digit.
+bool ThreeDigitsBehind(const wchar_t* p, size_t n, size_t i)
+{
+    return IsDigitAt(p, n, i + 1) && IsDigitAt(p, n, i + 2) && IsDigitAt(p, n, i + 3) &&
+           !IsDigitAt(p, n, i + 4);
+}
+
+bool IsGroupSpace(const wchar_t* p, size_t n, size_t i)
+{
+    if (i >= n || (p[i] != L' ' && p[i] != L'\u00A0'))
+        return false;
+    size_t digits = 0;
+    while (digits < i && IsDigitAt(p, n, i - digits - 1))
+        ++digits;
+    return digits >= 1 && digits <= 3 && ThreeDigitsBehind(p, n, i);
+}
+
+// Points that mark groups of digits ("1.234.567,89"): every point is followed by exactly
+// three digits, and one to three digits stand in front of the first.
+bool PointsMarkGroups(const wchar_t* p, size_t begin, size_t end)
+{
+    bool first = true;
+    for (size_t i = begin; i < end; ++i) {
+        if (p[i] != L'.')
+            continue;
+        if (!ThreeDigitsBehind(p, end, i))
+            return false;
+        if (first) {
+            size_t digits = 0;
+            while (digits < i - begin && IsDigitAt(p, end, i - digits - 1))
+                ++digits;
+            if (digits < 1 || digits > 3)
+                return false;
+            first = false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsGroupSpaceAt(const wxString& text, size_t i)
+{
+    return IsGroupSpace(text.wc_str(), text.length(), i);
+}
+
 int FindNumberEnd(const wxString& textIn, int start)
 {
     if (textIn.find(L"0 %") != wxString::npos) {
@@ -191,19 +244,34 @@ int FindNumberEnd(const wxString& textIn, int start)
     const wchar_t* const p = text.wc_str();
     const int n = static_cast<int>(text.length());
     bool digit = false;
-    bool point = false;
+    int points = 0;
+    // Several points are group marks, not decimal points: they must stand between groups of
+    // three digits, or the text is no number.
+    const auto end = [&](int last) {
+        if (last < 0 || points < 2) {
+            return last;
+        }
+        return PointsMarkGroups(p, static_cast<size_t>(start), static_cast<size_t>(last) + 1)
+                   ? last
+                   : -1;
+    };
     for (int i = start; i < n; ++i) {
         const wchar_t c = p[i];
         if (c == L'$' || c == L',' || c == L'-' || (c >= L'0' && c <= L'9')) {
             digit = true;
         } else if (c == L'.') {
-            if (point) {
-                return -1;
-            }
-            point = digit = true;
-        } else if (c == L' ') {
+            ++points;
+            digit = true;
+        } else if (c == L' ' || c == L'\u00A0') {
             if (!digit) {
                 return -1;
+            }
+            // A blank between groups of digits ("1 234 567,89") belongs to the number.
+            if (IsGroupSpace(p, static_cast<size_t>(n), static_cast<size_t>(i))) {
+                continue;
+            }
+            if (c != L' ') {
+                return end(i - 1);
             }
             int j = i;
             while (j < n && p[j] == L' ') {
@@ -212,14 +280,14 @@ int FindNumberEnd(const wxString& textIn, int start)
             if (j < n && p[j] == L':') {
                 return -1;
             }
-            return i - 1;
+            return end(i - 1);
         } else if (c == L':' || IsLetter(c)) {
             return -1;
         } else {
-            return digit ? i - 1 : -1;
+            return digit ? end(i - 1) : -1;
         }
     }
-    return start >= n ? start - 1 : n - 1;
+    return end(start >= n ? start - 1 : n - 1);
 }
 
 int GetCapitalization(const wxString& textIn)

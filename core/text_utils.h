@@ -36,8 +36,13 @@ double AsciiToDouble(std::string_view text);
 int FindParenOutsideQuotes(const wxString& text, int which, bool backward);
 
 // Index of the last character of a number token ("1,234.56", "$5", "-3") that begins at
-// `start` in the text with its double quotes removed; -1 when no number begins there.
+// `start` in the text with its double quotes removed; -1 when no number begins there. A blank
+// or a no-break space between groups of digits ("1 234 567,89") and points between groups of
+// three digits ("1.234.567,89") belong to the number.
 int FindNumberEnd(const wxString& text, int start);
+// Whether the blank (a space or a no-break space) at index i of the text stands between
+// groups of digits: one to three digits in front of it, exactly three behind.
+bool IsGroupSpaceAt(const wxString& text, size_t i);
 
 // After leading white space: 0 when shorter than 3 characters, not beginning with an upper-case
 // letter, or holding one of " ' * , / \; 1 for two capitals and a lower-case third letter

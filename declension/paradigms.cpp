@@ -9,9 +9,9 @@ namespace {
 constexpr ParadigmDef kParadigms[] = {
     {"DeclNounChrist", 0, kWholeWordMember, {L"христос", L"христа", L"христу", L"христа", L"христом", L"христе"}, 0b000000, 0b000000, false, {}},
     {"DeclNumEightHundred", 0, kWholeWordMember, {L"", L"восьмисот", L"восьмистам", L"", L"восемьюстами", L"восьмистах"}, 0b001001, 0b000000, false, {}},
-    {"DeclNumEighty", 0, kWholeWordMember, {L"восемьдесят", L"восьмидесяти", L"восьмидесяти", L"восемьдесят", L"восьмидесятью", L"восьмидесяти"}, 0b000000, 0b000000, false, {}},
+    {"DeclNumEighty", 0, kWholeWordMember, {L"восемьдесят", L"восьмидесяти", L"восьмидесяти", L"восемьдесят", L"восемьюдесятью", L"восьмидесяти"}, 0b000000, 0b000000, false, {}},
     {"DeclNumFifty", 0, kWholeWordMember, {L"пятьдесят", L"пятидесяти", L"пятидесяти", L"пятьдесят", L"пятьюдесятью", L"пятидесяти"}, 0b000000, 0b000000, false, {}},
-    {"DeclNumFiveHundred", 0, kWholeWordMember, {L"", L"пятисот", L"пятистам", L"", L"пятистами", L"пятистах"}, 0b001001, 0b000000, false, {}},
+    {"DeclNumFiveHundred", 0, kWholeWordMember, {L"", L"пятисот", L"пятистам", L"", L"пятьюстами", L"пятистах"}, 0b001001, 0b000000, false, {}},
     {"DeclNumFourHundred", 0, kWholeWordMember, {L"четыреста", L"четырехсот", L"четыремстам", L"четыреста", L"четырьмястами", L"четырехстах"}, 0b000000, 0b000000, false, {}},
     {"DeclNumNineHundred", 0, kWholeWordMember, {L"", L"девятисот", L"девятистам", L"", L"девятьюстами", L"девятистах"}, 0b001001, 0b000000, false, {}},
     {"DeclNumSevenHundred", 0, kWholeWordMember, {L"", L"семисот", L"семистам", L"", L"семьюстами", L"семистах"}, 0b001001, 0b000000, false, {}},

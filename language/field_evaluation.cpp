@@ -344,6 +344,9 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
     const bool isDate = t.kind == kCommandKindDate;
     const bool isNumber = t.kind == kCommandKindNumber;
     const bool russian = c.language != 0;
+    // Russian number words are written in the field's case at once: the numerals agree with
+    // the nouns they count, which declining the words one by one afterwards cannot do.
+    const int fieldCase = russian ? c.grammaticalCase : 0;
     const auto write = [&out](wxString&& s) {
         out.swap(s);
         return true;
@@ -375,7 +378,7 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
         if (isDate) {
             return write(formats::DateInWords(value, c.transformation, *owner));
         }
-        return isNumber && write(formats::NumberInWords(value, russian, *owner));
+        return isNumber && write(formats::NumberInWords(value, russian, *owner, fieldCase));
     case 2:
     case 3:
         return isDate && write(formats::FormatDate(value, t.formatCode, *owner));
@@ -384,16 +387,16 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
     case 9:
         return isNumber && write(formats::IntegerPart(value, *owner));
     case 10:
-        return isNumber &&
-               write(formats::NumberInWords(formats::FractionPart(value, *owner), russian, *owner));
+        return isNumber && write(formats::NumberInWords(formats::FractionPart(value, *owner),
+                                                        russian, *owner, fieldCase));
     case 11:
-        return isNumber &&
-               write(formats::NumberInWords(formats::IntegerPart(value, *owner), russian, *owner));
+        return isNumber && write(formats::NumberInWords(formats::IntegerPart(value, *owner),
+                                                        russian, *owner, fieldCase));
     case 12:
     case 13:
         return isNumber && write(formats::Currency(value, *owner));
     case 14:
-        return isNumber && write(formats::AmountInWords(value, russian, *owner));
+        return isNumber && write(formats::AmountInWords(value, russian, *owner, fieldCase));
     case 17:
         return isNumber && write(formats::OrdinalWithSuffix(value, *owner));
     case 18:
@@ -451,8 +454,10 @@ wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& 
     }
     const int fieldCase = c.grammaticalCase;
     if (t.kind == kCommandKindNumber) {
-        // Only words are declined; figures stay as they are.
-        if (t.formatCode == 1 || t.formatCode == 10 || t.formatCode == 11 || t.formatCode == 14) {
+        // Only words are declined; figures stay as they are. Russian words were written in
+        // the case already.
+        if (c.language == 0 &&
+            (t.formatCode == 1 || t.formatCode == 10 || t.formatCode == 11 || t.formatCode == 14)) {
             return owner->DeclineFieldValue(value, 4, 1, fieldCase);
         }
         return value;

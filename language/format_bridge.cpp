@@ -59,16 +59,18 @@ wxString Currency(const wxString& value, const ParserHost& host)
     return FormatCurrency(value, host.GetNumberFormat(), host.GetCurrencyFormat());
 }
 
-wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host)
+wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host,
+                       int fieldCase)
 {
-    return varek::NumberInWords(value, russian, host.GetNumberFormat(), host.GetCurrencyFormat());
+    return varek::NumberInWords(value, russian, host.GetNumberFormat(), host.GetCurrencyFormat(),
+                                fieldCase);
 }
 
-wxString AmountInWords(const wxString& value, bool russian, const ParserHost& host)
+wxString AmountInWords(const wxString& value, bool russian, const ParserHost& host, int fieldCase)
 {
     if (russian) {
         return RussianAmountInWords(value, kAmountMoney, host.GetNumberFormat(),
-                                    host.GetCurrencyFormat());
+                                    host.GetCurrencyFormat(), fieldCase);
     }
     return EnglishAmountInWords(value, kAmountMoney, host.GetNumberFormat(),
                                 host.GetCurrencyFormat());

@@ -21,10 +21,13 @@ wxString IntegerPart(const wxString& value, const ParserHost& host);
 wxString FractionPart(const wxString& value, const ParserHost& host);
 wxString GroupedNumber(const wxString& value, const ParserHost& host);
 wxString Currency(const wxString& value, const ParserHost& host);
-// Words of a number; `russian` as the command's language.
-wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host);
-// An amount of money in words (Russian or English).
-wxString AmountInWords(const wxString& value, bool russian, const ParserHost& host);
+// Words of a number; `russian` as the command's language. Russian words are written in the
+// field's case (`fieldCase`, 0 the nominative); English words ignore it.
+wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host,
+                       int fieldCase = 0);
+// An amount of money in words (Russian or English), Russian ones in the field's case.
+wxString AmountInWords(const wxString& value, bool russian, const ParserHost& host,
+                       int fieldCase = 0);
 // English words of the whole part, the fraction as written (the years in words).
 wxString EnglishYearWords(const wxString& value, const ParserHost& host);
 wxString OrdinalWithSuffix(const wxString& value, const ParserHost& host);

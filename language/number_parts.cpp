@@ -21,26 +21,62 @@ wxString CutAfterNumber(const wxString& text)
 
 namespace {
 
-void SplitRange(const wchar_t* cut, size_t length, wchar_t decimal, NumberPieces& pieces)
+// Where the fraction of a typed number begins: the index of its decimal mark, or `length`.
+// The settings' decimal mark when it stands once; when it stands several times it marks groups
+// ("1,234,567" with a decimal comma), and a single point or comma behind the last of them is the
+// decimal mark. Without the settings' mark, a point followed by one or two digits at the end is
+// a decimal point ("2.00" and "123456.78" with a decimal comma), while a point followed by three
+// digits marks a group.
+size_t FindDecimalMark(const wchar_t* cut, size_t length, wchar_t decimal)
 {
+    size_t count = 0;
     size_t first = length;
     size_t last = length;
+    size_t points = 0;
+    size_t lastPoint = length;
+    size_t lastOther = length;
     for (size_t i = 0; i < length; ++i) {
-        if (cut[i] == decimal) {
+        const wchar_t c = cut[i];
+        if (c == decimal) {
+            ++count;
             if (first == length)
                 first = i;
             last = i;
+        } else if (c == L'.' || c == L',') {
+            lastOther = i;
+            if (c == L'.') {
+                ++points;
+                lastPoint = i;
+            }
         }
     }
+    if (count == 1)
+        return first;
+    if (count > 1)
+        return lastOther != length && lastOther > last ? lastOther : length;
+    if (points == 1 && decimal != L'.') {
+        const size_t digits = length - lastPoint - 1;
+        bool allDigits = digits >= 1 && digits <= 2;
+        for (size_t i = lastPoint + 1; i < length && allDigits; ++i)
+            allDigits = cut[i] >= L'0' && cut[i] <= L'9';
+        if (allDigits)
+            return lastPoint;
+    }
+    return length;
+}
+
+void SplitRange(const wchar_t* cut, size_t length, wchar_t decimal, NumberPieces& pieces)
+{
+    const size_t mark = FindDecimalMark(cut, length, decimal);
     pieces.whole.clear();
-    pieces.whole.reserve(first);
-    for (size_t i = 0; i < first; ++i) {
+    pieces.whole.reserve(mark);
+    for (size_t i = 0; i < mark; ++i) {
         const wchar_t c = cut[i];
-        if (c != L'.' && c != L',' && c != L'$')
+        if (c != L'.' && c != L',' && c != L'$' && c != L' ' && c != L'\u00A0')
             pieces.whole << c;
     }
-    if (last != length)
-        pieces.fraction.assign(cut + last + 1, length - last - 1);
+    if (mark != length)
+        pieces.fraction.assign(cut + mark + 1, length - mark - 1);
     else
         pieces.fraction.clear();
 }
@@ -144,14 +180,14 @@ wxString FormatCurrency(const wxString& text, const NumberFormat& format,
 }
 
 wxString NumberInWords(const wxString& text, bool russian, const NumberFormat& format,
-                       const CurrencyFormat& currency)
+                       const CurrencyFormat& currency, int fieldCase)
 {
     wxString word = text;
     const int space = word.Find(' ');
-    if (space != wxNOT_FOUND)
+    if (space != wxNOT_FOUND && !IsGroupSpaceAt(word, static_cast<size_t>(space)))
         word.Truncate(static_cast<size_t>(space) + 1);
     if (russian)
-        return RussianAmountInWords(word, kAmountNumber, format, currency);
+        return RussianAmountInWords(word, kAmountNumber, format, currency, fieldCase);
     return EnglishAmountInWords(word, kAmountNumber, format, currency);
 }
 

@@ -59,9 +59,10 @@ wxString FormatGroupedNumber(const wxString& text, const NumberFormat& format);
 // The grouped number with the currency symbol placed: "$1,234.50", "1,234.50&nbsp;$".
 wxString FormatCurrency(const wxString& text, const NumberFormat& format,
                         const CurrencyFormat& currency);
-// The number in words: only the first word of the text counts; `russian` chooses the Russian
-// words, otherwise English ("12 apples" gives "twelve").
+// The number in words: only the number the text begins with counts; `russian` chooses the
+// Russian words, in the field case `fieldCase` (0 the nominative), otherwise English ("12
+// apples" gives "twelve").
 wxString NumberInWords(const wxString& text, bool russian, const NumberFormat& format,
-                       const CurrencyFormat& currency);
+                       const CurrencyFormat& currency, int fieldCase = 0);
 
 } // namespace varek

@@ -1,26 +1,120 @@
 #include "language/number_words_ru.h"
 
+#include <wx/arrstr.h>
+
 #include "language/number_digits.h"
 
 namespace varek {
 
 namespace {
 
-const wchar_t* const kUnits[] = {
-    L"",           L"один",        L"два",        L"три",          L"четыре",
-    L"пять",       L"шесть",       L"семь",       L"восемь",       L"девять",
-    L"десять",     L"одиннадцать", L"двенадцать", L"тринадцать",   L"четырнадцать",
-    L"пятнадцать", L"шестнадцать", L"семнадцать", L"восемнадцать", L"девятнадцать"};
-const wchar_t* const kTens[] = {
-    L"",          L"десять",     L"двадцать",  L"тридцать",    L"сорок",
-    L"пятьдесят", L"шестьдесят", L"семьдесят", L"восемьдесят", L"девяносто"};
-const wchar_t* const kHundreds[] = {L"",          L"сто",      L"двести",   L"триста",
-                                    L"четыреста", L"пятьсот",  L"шестьсот", L"семьсот",
-                                    L"восемьсот", L"девятьсот"};
-// Group words in the three forms: after 1, after 2 to 4, otherwise.
-const wchar_t* const kGroupWords[3][3] = {{L"миллиард", L"миллиарда", L"миллиардов"},
-                                          {L"миллион", L"миллиона", L"миллионов"},
-                                          {L"тысяча", L"тысячи", L"тысяч"}};
+// Cases in the order of the word tables below.
+enum CaseIndex : int { kNom, kGen, kDat, kAcc, kIns, kPrep, kCaseCount };
+
+int CaseIndexOf(int fieldCase)
+{
+    switch (fieldCase) {
+    case 2:
+        return kGen;
+    case 3:
+        return kDat;
+    case 4:
+    case 5:
+        return kAcc;
+    case 6:
+        return kIns;
+    case 7:
+        return kPrep;
+    default:
+        return kNom;
+    }
+}
+
+using CaseWords = const wchar_t* const[kCaseCount];
+
+// Every numeral in the six cases; the accusative is the nominative, as with the inanimate
+// nouns that amounts count.
+const wchar_t* const kUnits[20][kCaseCount] = {
+    {L"", L"", L"", L"", L"", L""},
+    {L"один", L"одного", L"одному", L"один", L"одним", L"одном"},
+    {L"два", L"двух", L"двум", L"два", L"двумя", L"двух"},
+    {L"три", L"трех", L"трем", L"три", L"тремя", L"трех"},
+    {L"четыре", L"четырех", L"четырем", L"четыре", L"четырьмя", L"четырех"},
+    {L"пять", L"пяти", L"пяти", L"пять", L"пятью", L"пяти"},
+    {L"шесть", L"шести", L"шести", L"шесть", L"шестью", L"шести"},
+    {L"семь", L"семи", L"семи", L"семь", L"семью", L"семи"},
+    {L"восемь", L"восьми", L"восьми", L"восемь", L"восемью", L"восьми"},
+    {L"девять", L"девяти", L"девяти", L"девять", L"девятью", L"девяти"},
+    {L"десять", L"десяти", L"десяти", L"десять", L"десятью", L"десяти"},
+    {L"одиннадцать", L"одиннадцати", L"одиннадцати", L"одиннадцать", L"одиннадцатью",
+     L"одиннадцати"},
+    {L"двенадцать", L"двенадцати", L"двенадцати", L"двенадцать", L"двенадцатью",
+     L"двенадцати"},
+    {L"тринадцать", L"тринадцати", L"тринадцати", L"тринадцать", L"тринадцатью",
+     L"тринадцати"},
+    {L"четырнадцать", L"четырнадцати", L"четырнадцати", L"четырнадцать", L"четырнадцатью",
+     L"четырнадцати"},
+    {L"пятнадцать", L"пятнадцати", L"пятнадцати", L"пятнадцать", L"пятнадцатью",
+     L"пятнадцати"},
+    {L"шестнадцать", L"шестнадцати", L"шестнадцати", L"шестнадцать", L"шестнадцатью",
+     L"шестнадцати"},
+    {L"семнадцать", L"семнадцати", L"семнадцати", L"семнадцать", L"семнадцатью",
+     L"семнадцати"},
+    {L"восемнадцать", L"восемнадцати", L"восемнадцати", L"восемнадцать", L"восемнадцатью",
+     L"восемнадцати"},
+    {L"девятнадцать", L"девятнадцати", L"девятнадцати", L"девятнадцать", L"девятнадцатью",
+     L"девятнадцати"},
+};
+CaseWords kOneFeminine = {L"одна", L"одной", L"одной", L"одну", L"одной", L"одной"};
+CaseWords kTwoFeminine = {L"две", L"двух", L"двум", L"две", L"двумя", L"двух"};
+const wchar_t* const kTens[10][kCaseCount] = {
+    {L"", L"", L"", L"", L"", L""},
+    {L"", L"", L"", L"", L"", L""}, // ten to nineteen are units
+    {L"двадцать", L"двадцати", L"двадцати", L"двадцать", L"двадцатью", L"двадцати"},
+    {L"тридцать", L"тридцати", L"тридцати", L"тридцать", L"тридцатью", L"тридцати"},
+    {L"сорок", L"сорока", L"сорока", L"сорок", L"сорока", L"сорока"},
+    {L"пятьдесят", L"пятидесяти", L"пятидесяти", L"пятьдесят", L"пятьюдесятью", L"пятидесяти"},
+    {L"шестьдесят", L"шестидесяти", L"шестидесяти", L"шестьдесят", L"шестьюдесятью",
+     L"шестидесяти"},
+    {L"семьдесят", L"семидесяти", L"семидесяти", L"семьдесят", L"семьюдесятью", L"семидесяти"},
+    {L"восемьдесят", L"восьмидесяти", L"восьмидесяти", L"восемьдесят", L"восемьюдесятью",
+     L"восьмидесяти"},
+    {L"девяносто", L"девяноста", L"девяноста", L"девяносто", L"девяноста", L"девяноста"},
+};
+const wchar_t* const kHundreds[10][kCaseCount] = {
+    {L"", L"", L"", L"", L"", L""},
+    {L"сто", L"ста", L"ста", L"сто", L"ста", L"ста"},
+    {L"двести", L"двухсот", L"двумстам", L"двести", L"двумястами", L"двухстах"},
+    {L"триста", L"трехсот", L"тремстам", L"триста", L"тремястами", L"трехстах"},
+    {L"четыреста", L"четырехсот", L"четыремстам", L"четыреста", L"четырьмястами",
+     L"четырехстах"},
+    {L"пятьсот", L"пятисот", L"пятистам", L"пятьсот", L"пятьюстами", L"пятистах"},
+    {L"шестьсот", L"шестисот", L"шестистам", L"шестьсот", L"шестьюстами", L"шестистах"},
+    {L"семьсот", L"семисот", L"семистам", L"семьсот", L"семьюстами", L"семистах"},
+    {L"восемьсот", L"восьмисот", L"восьмистам", L"восемьсот", L"восемьюстами", L"восьмистах"},
+    {L"девятьсот", L"девятисот", L"девятистам", L"девятьсот", L"девятьюстами", L"девятистах"},
+};
+
+// A noun counted by a number: its nominative after 1, after 2 to 4 and otherwise (the last
+// being the genitive plural), and its singular and plural in the six cases.
+struct CountedNoun {
+    const wchar_t* nominative[3];
+    const wchar_t* singular[kCaseCount];
+    const wchar_t* plural[kCaseCount];
+};
+
+// Billions, millions, thousands.
+const CountedNoun kGroupWords[3] = {
+    {{L"миллиард", L"миллиарда", L"миллиардов"},
+     {L"миллиард", L"миллиарда", L"миллиарду", L"миллиард", L"миллиардом", L"миллиарде"},
+     {L"миллиарды", L"миллиардов", L"миллиардам", L"миллиарды", L"миллиардами", L"миллиардах"}},
+    {{L"миллион", L"миллиона", L"миллионов"},
+     {L"миллион", L"миллиона", L"миллиону", L"миллион", L"миллионом", L"миллионе"},
+     {L"миллионы", L"миллионов", L"миллионам", L"миллионы", L"миллионами", L"миллионах"}},
+    {{L"тысяча", L"тысячи", L"тысяч"},
+     {L"тысяча", L"тысячи", L"тысяче", L"тысячу", L"тысячей", L"тысяче"},
+     {L"тысячи", L"тысяч", L"тысячам", L"тысячи", L"тысячами", L"тысячах"}},
+};
 
 // Which form a noun takes after a number whose last two digits are t and u:
 // 0 after 1 (not 11), 1 after 2 to 4 (not 12 to 14), 2 otherwise.
@@ -35,6 +129,36 @@ int FormAfter(int t, int u)
     return 2;
 }
 
+// How a number governs the noun after it.
+struct Agreement {
+    int form = 2; // as FormAfter
+    // The units are zero behind a thousand, a million or a billion: the noun is then governed
+    // by that word and stays in the genitive plural in every case ("тысячи рублей").
+    bool afterGroupWord = false;
+
+    // 0 the noun's singular in the case, 1 its plural in the case, 2 its nominative `form`
+    // (the nominative, and the accusative after 2 and more: "две тысячи", "пять рублей").
+    enum Use { kSingular, kPlural, kNominative };
+    Use UseIn(int caseIndex) const
+    {
+        if (afterGroupWord || caseIndex == kNom || (caseIndex == kAcc && form != 0))
+            return kNominative;
+        return form == 0 ? kSingular : kPlural;
+    }
+};
+
+template <typename Noun> auto NounIn(const Noun& noun, const Agreement& a, int caseIndex)
+{
+    switch (a.UseIn(caseIndex)) {
+    case Agreement::kSingular:
+        return noun.singular[caseIndex];
+    case Agreement::kPlural:
+        return noun.plural[caseIndex];
+    default:
+        return noun.nominative[a.afterGroupWord ? 2 : a.form];
+    }
+}
+
 void AppendWord(wxString& out, const wchar_t* word)
 {
     if (!*word)
@@ -46,20 +170,25 @@ void AppendWord(wxString& out, const wchar_t* word)
 
 struct RussianNumber {
     bool empty = true; // no word was written (the value is zero)
-    int form = 2;      // the form a noun takes after the number, as FormAfter
+    Agreement agreement;
 };
 
-// Appends the words of the twelve digits to `out` (a space in front when `out` is not empty).
-// Thousands are feminine ("одна тысяча", "две тысячи"); `feminine` makes the last group so.
-RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, bool feminine)
+// Appends the words of the twelve digits in the case to `out` (a space in front when `out` is
+// not empty). Thousands are feminine ("одна тысяча", "две тысячи"); `feminine` makes the last
+// group so.
+RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, bool feminine,
+                                  int caseIndex)
 {
     RussianNumber result;
     for (int g = 0; g < 4; ++g) {
         int h = d[g * 3], t = d[g * 3 + 1], u = d[g * 3 + 2];
         const bool zero = h == 0 && t == 0 && u == 0;
-        const int form = FormAfter(t, u);
-        if (g == 3)
-            result.form = form;
+        Agreement agreement;
+        agreement.form = FormAfter(t, u);
+        if (g == 3) {
+            result.agreement.form = agreement.form;
+            result.agreement.afterGroupWord = zero && !result.empty;
+        }
         if (zero)
             continue;
         if (t == 1) {
@@ -67,93 +196,326 @@ RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, b
             t = 0;
         }
         const bool female = g == 2 || (g == 3 && feminine);
-        AppendWord(out, kHundreds[h]);
-        AppendWord(out, kTens[t]);
+        AppendWord(out, kHundreds[h][caseIndex]);
+        AppendWord(out, kTens[t][caseIndex]);
         if (female && u == 1)
-            AppendWord(out, L"одна");
+            AppendWord(out, kOneFeminine[caseIndex]);
         else if (female && u == 2)
-            AppendWord(out, L"две");
+            AppendWord(out, kTwoFeminine[caseIndex]);
         else
-            AppendWord(out, kUnits[u]);
+            AppendWord(out, kUnits[u][caseIndex]);
         if (g < 3)
-            AppendWord(out, kGroupWords[g][form]);
+            AppendWord(out, NounIn(kGroupWords[g], agreement, caseIndex));
         result.empty = false;
     }
     return result;
 }
 
-// The Russian form index (0 after 1, 1 after 2 to 4, 2 otherwise) picks these word forms:
-// form 1, form 3, form 2 of the currency words.
-const wxString& CurrencyWord(const wxString (&words)[3], int form)
+// --- fractions ------------------------------------------------------------------------------
+
+// "целая" and the denominators are adjectives: their ending after the number.
+const wchar_t* AdjectiveEnding(const Agreement& a, int caseIndex)
 {
-    static const int kWordIndex[] = {0, 2, 1};
-    return words[kWordIndex[form]];
+    static const wchar_t* const kSingular[kCaseCount] = {L"ая", L"ой", L"ой", L"ую", L"ой", L"ой"};
+    static const wchar_t* const kPlural[kCaseCount] = {L"ых", L"ых", L"ым", L"ых", L"ыми", L"ых"};
+    switch (a.UseIn(caseIndex)) {
+    case Agreement::kSingular:
+        return kSingular[caseIndex];
+    case Agreement::kPlural:
+        return kPlural[caseIndex];
+    default:
+        return a.form == 0 && !a.afterGroupWord ? L"ая" : L"ых";
+    }
+}
+
+// The stems of the denominators, by the number of fraction digits (1 to 12).
+const wchar_t* const kDenominators[12] = {
+    L"десят",     L"сот",          L"тысячн",         L"десятитысячн",
+    L"стотысячн", L"миллионн",     L"десятимиллионн", L"стомиллионн",
+    L"миллиардн", L"десятимиллиардн", L"стомиллиардн", L"триллионн",
+};
+
+// --- currency words -------------------------------------------------------------------------
+
+bool OneOf(wchar_t c, const wchar_t* letters)
+{
+    for (const wchar_t* p = letters; *p; ++p)
+        if (*p == c)
+            return true;
+    return false;
+}
+
+bool IsConsonant(wchar_t c)
+{
+    return OneOf(c, L"бвгджзйклмнпрстфхцчшщ");
+}
+
+bool IsAdjective(const wxString& w)
+{
+    return w.EndsWith(L"ий") || w.EndsWith(L"ый") || w.EndsWith(L"ой") || w.EndsWith(L"ая") ||
+           w.EndsWith(L"яя");
+}
+
+// An adjective of a currency's name in the singular of an oblique case or the accusative
+// ("белорусский рубль": "белорусского", "белорусским").
+wxString AdjectiveSingular(const wxString& w, int caseIndex)
+{
+    const wxString stem = w.Left(w.length() - 2);
+    const wchar_t before = stem.empty() ? 0 : static_cast<wchar_t>(stem.Last().GetValue());
+    const bool hushing = OneOf(before, L"жчшщ");
+    if (w.EndsWith(L"ая") || w.EndsWith(L"яя")) {
+        const bool soft = w.EndsWith(L"яя") || hushing;
+        static const wchar_t* const kHard[kCaseCount] = {L"ая", L"ой", L"ой", L"ую", L"ой", L"ой"};
+        static const wchar_t* const kSoft[kCaseCount] = {L"яя", L"ей", L"ей", L"юю", L"ей", L"ей"};
+        if (w.EndsWith(L"ая") && hushing)
+            return stem + (caseIndex == kAcc ? L"ую" : caseIndex == kNom ? L"ая" : kSoft[caseIndex]);
+        return stem + (soft ? kSoft : kHard)[caseIndex];
+    }
+    if (caseIndex == kNom || caseIndex == kAcc)
+        return w;
+    const bool guttural = OneOf(before, L"гкх");
+    const bool soft = w.EndsWith(L"ий") && !guttural && !hushing;
+    static const wchar_t* const kHard[kCaseCount] = {L"", L"ого", L"ому", L"", L"ым", L"ом"};
+    static const wchar_t* const kSoft[kCaseCount] = {L"", L"его", L"ему", L"", L"им", L"ем"};
+    if (soft || hushing)
+        return stem + (hushing && w.EndsWith(L"ой") ? kHard : kSoft)[caseIndex];
+    if (guttural && caseIndex == kIns)
+        return stem + L"им";
+    return stem + kHard[caseIndex];
+}
+
+// A currency's noun in the singular of a case: "рубль" -> "рубля", "копейка" -> "копейку".
+// Words in a vowel other than а and я (евро, тенге) do not decline.
+wxString NounSingular(const wxString& w, int caseIndex)
+{
+    if (w.length() < 2 || caseIndex == kNom)
+        return w;
+    const wchar_t last = static_cast<wchar_t>(w.Last().GetValue());
+    const wxString stem = w.Left(w.length() - 1);
+    const wchar_t before = static_cast<wchar_t>(stem.Last().GetValue());
+    if (last == L'ь' || last == L'й') {
+        static const wchar_t* const kEndings[kCaseCount] = {L"", L"я", L"ю", L"", L"ем", L"е"};
+        if (caseIndex == kAcc)
+            return w;
+        if (caseIndex == kPrep && w.EndsWith(L"ий"))
+            return stem + L"и";
+        return stem + kEndings[caseIndex];
+    }
+    if (last == L'а') {
+        const bool hushing = OneOf(before, L"жчшщц");
+        const wchar_t* const endings[kCaseCount] = {
+            L"а", OneOf(before, L"гкхжчшщ") ? L"и" : L"ы", L"е", L"у", hushing ? L"ей" : L"ой",
+            L"е"};
+        return stem + endings[caseIndex];
+    }
+    if (last == L'я') {
+        const bool iya = before == L'и';
+        const wchar_t* const endings[kCaseCount] = {L"я",  L"и",  iya ? L"и" : L"е",
+                                                    L"ю",  L"ей", iya ? L"и" : L"е"};
+        return stem + endings[caseIndex];
+    }
+    if (IsConsonant(last)) {
+        static const wchar_t* const kEndings[kCaseCount] = {L"", L"а", L"у", L"", L"ом", L"е"};
+        if (caseIndex == kIns && OneOf(last, L"жчшщц"))
+            return w + L"ем";
+        return w + kEndings[caseIndex];
+    }
+    return w;
+}
+
+// A currency's noun in the plural of an oblique case; `genitive` is the currency's own
+// genitive plural ("рублей", "копеек"), which no rule makes.
+wxString NounPlural(const wxString& w, const wxString& genitive, int caseIndex)
+{
+    if (caseIndex == kGen || caseIndex == kNom || caseIndex == kAcc)
+        return genitive;
+    if (w.length() < 2)
+        return w;
+    const wchar_t last = static_cast<wchar_t>(w.Last().GetValue());
+    wxString stem;
+    bool soft = false;
+    if (last == L'ь' || last == L'й' || last == L'я') {
+        stem = w.Left(w.length() - 1);
+        soft = !OneOf(static_cast<wchar_t>(stem.Last().GetValue()), L"жчшщ");
+    } else if (last == L'а') {
+        stem = w.Left(w.length() - 1);
+    } else if (IsConsonant(last)) {
+        stem = w;
+    } else {
+        return w;
+    }
+    static const wchar_t* const kHard[kCaseCount] = {L"", L"", L"ам", L"", L"ами", L"ах"};
+    static const wchar_t* const kSoft[kCaseCount] = {L"", L"", L"ям", L"", L"ями", L"ях"};
+    return stem + (soft ? kSoft : kHard)[caseIndex];
+}
+
+// The currency's words in the case, agreeing with the number in front of them. `words` are
+// the three forms of the settings: after 1, otherwise (the genitive plural), after 2 to 4.
+// Each word of the name is declined by itself: an adjective, a noun, or a word that the
+// singular and the genitive plural share and that stays ("фунт стерлингов").
+wxString CurrencyWords(const wxString (&words)[3], const Agreement& a, int caseIndex)
+{
+    const Agreement::Use use = a.UseIn(caseIndex);
+    if (use == Agreement::kNominative) {
+        static const int kWordIndex[] = {0, 2, 1};
+        return words[kWordIndex[a.afterGroupWord ? 2 : a.form]];
+    }
+    if (use == Agreement::kPlural && caseIndex == kGen)
+        return words[1];
+    wxArrayString singular = wxSplit(words[0], ' ', 0);
+    wxArrayString plural = wxSplit(words[1], ' ', 0);
+    if (singular.size() != plural.size())
+        return use == Agreement::kSingular ? words[0] : words[1];
+    wxString out;
+    for (size_t i = 0; i < singular.size(); ++i) {
+        const wxString& one = singular[i];
+        const wxString& many = plural[i];
+        if (i > 0)
+            out << ' ';
+        if (one == many) {
+            out << one;
+        } else if (IsAdjective(one)) {
+            if (use == Agreement::kSingular)
+                out << AdjectiveSingular(one, caseIndex);
+            else if (many.EndsWith(L"х"))
+                out << many.Left(many.length() - 1)
+                    << (caseIndex == kDat ? L"м" : caseIndex == kIns ? L"ми" : L"х");
+            else
+                out << many;
+        } else {
+            out << (use == Agreement::kSingular ? NounSingular(one, caseIndex)
+                                                : NounPlural(one, many, caseIndex));
+        }
+    }
+    return out;
+}
+
+// Removes a leading minus sign; true when there was one.
+bool TakeMinus(wxString& whole)
+{
+    size_t i = 0;
+    while (i < whole.length() && IsTrimmedSpace(static_cast<wchar_t>(whole[i].GetValue())))
+        ++i;
+    if (i < whole.length() && whole[i] == '-') {
+        whole.erase(0, i + 1);
+        return true;
+    }
+    return false;
+}
+
+void RemoveSpaces(wxString& text)
+{
+    if (text.find(L' ') != wxString::npos)
+        text.Replace(L" ", L"");
+    if (text.find(L'\u00A0') != wxString::npos)
+        text.Replace(L"\u00A0", L"");
+}
+
+// Adds one to the twelve digits, as far as they reach.
+void Increment(std::array<int, 12>& d)
+{
+    for (int i = 11; i >= 0; --i) {
+        if (d[i] < 9) {
+            ++d[i];
+            return;
+        }
+        d[i] = 0;
+    }
 }
 
 } // namespace
 
-wxString RussianCardinalWords(const wxString& text)
+wxString RussianCardinalWords(const wxString& text, int fieldCase)
 {
     wxString out;
     out.reserve(64);
-    AppendRussianNumber(out, ReadTwelveDigits(text), false);
+    const std::array<int, 12> digits = ReadTwelveDigits(text);
+    const int caseIndex = CaseIndexOf(fieldCase);
+    size_t i = 0;
+    while (i < text.length() && IsTrimmedSpace(static_cast<wchar_t>(text[i].GetValue())))
+        ++i;
+    if (i < text.length() && text[i] == '-') {
+        out << L"минус";
+        if (AppendRussianNumber(out, digits, false, caseIndex).empty)
+            out.clear();
+        return out;
+    }
+    AppendRussianNumber(out, digits, false, caseIndex);
     return out;
 }
 
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
-                              const CurrencyFormat& currency)
+                              const CurrencyFormat& currency, int fieldCase)
 {
     NumberPieces pieces;
     if (!SplitNumber(text, format, pieces))
         return wxString();
     wxString& fraction = pieces.fraction;
-    if (fraction.find(L' ') != wxString::npos)
-        fraction.Replace(L" ", L"");
-    const std::array<int, 12> whole = ReadTwelveDigits(pieces.whole);
+    RemoveSpaces(fraction);
+    RemoveSpaces(pieces.whole);
+    const bool negative = TakeMinus(pieces.whole);
+    std::array<int, 12> whole = ReadTwelveDigits(pieces.whole);
+    const int caseIndex = CaseIndexOf(fieldCase);
 
     wxString out;
     out.reserve(96);
     if (mode == kAmountNumber) {
+        // A fraction longer than the words reach loses its last digits.
+        if (fraction.length() > 12) {
+            while (fraction.length() > 12 && fraction.Last() == '0')
+                fraction.RemoveLast();
+            fraction.Truncate(12);
+        }
         // "2.000" is a whole number as much as "2.00": only a fraction that is not all zeros
         // makes it a count of "целых".
         const bool noFraction = fraction.find_first_not_of(L'0') == wxString::npos;
         // "одна целая", "две целых": the whole part agrees with the feminine "целая".
-        const RussianNumber w = AppendRussianNumber(out, whole, !noFraction);
-        if (noFraction)
-            return out;
-        wxString fractionWords;
-        const RussianNumber f =
-            AppendRussianNumber(fractionWords, ReadTwelveDigits(fraction), true);
-        if (f.empty)
-            return out;
-        if (!w.empty)
-            out << (w.form == 0 ? L" целая " : L" целых ");
-        out << fractionWords;
-        if (fraction.length() == 1)
-            out << (f.form == 0 ? L" десятая" : L" десятых");
-        else
-            out << (f.form == 0 ? L" сотая" : L" сотых");
+        const RussianNumber w = AppendRussianNumber(out, whole, !noFraction, caseIndex);
+        if (!noFraction) {
+            wxString fractionWords;
+            const RussianNumber f =
+                AppendRussianNumber(fractionWords, ReadTwelveDigits(fraction), true, caseIndex);
+            if (!f.empty) {
+                if (!w.empty)
+                    out << L" цел" << AdjectiveEnding(w.agreement, caseIndex) << ' ';
+                out << fractionWords << ' ' << kDenominators[fraction.length() - 1]
+                    << AdjectiveEnding(f.agreement, caseIndex);
+            }
+        }
+        if (negative && !out.empty())
+            out.insert(0, L"минус ");
         return out;
     }
 
-    // Money. ".5" means 50 of the hundredth.
+    // Money. ".5" means 50 of the hundredth; further digits are rounded to the hundredth.
     if (fraction.length() == 1)
         fraction << '0';
+    std::array<int, 12> fractionDigits{};
+    if (fraction.length() >= 2 && fraction != L"00") {
+        fractionDigits = ReadTwelveDigits(fraction.Left(2));
+        if (fraction.length() > 2 && fraction[2] >= '5' && fraction[2] <= '9') {
+            Increment(fractionDigits);
+            if (fractionDigits[9] == 1) {
+                fractionDigits = {};
+                Increment(whole);
+            }
+        }
+    }
     const bool feminineUnit = currency.unitWords[0] == L"гривна";
     const bool feminineFraction = currency.fractionWords[1].Contains(L"копеек");
-    const RussianNumber w = AppendRussianNumber(out, whole, feminineUnit);
-    std::array<int, 12> fractionDigits{};
-    if (fraction != L"00")
-        fractionDigits = ReadTwelveDigits(fraction);
+    const RussianNumber w = AppendRussianNumber(out, whole, feminineUnit, caseIndex);
+    const bool noFraction = fractionDigits == std::array<int, 12>{};
+    if (negative && !(w.empty && noFraction))
+        out.insert(0, w.empty ? L"минус" : L"минус ");
     // All zeros writes no word: only the unit follows the whole part.
-    if (fractionDigits == std::array<int, 12>{}) {
-        out << ' ' << CurrencyWord(currency.unitWords, w.form);
+    if (noFraction) {
+        out << ' ' << CurrencyWords(currency.unitWords, w.agreement, caseIndex);
         return out;
     }
     if (!w.empty)
-        out << ' ' << CurrencyWord(currency.unitWords, w.form) << ' ';
-    const RussianNumber f = AppendRussianNumber(out, fractionDigits, feminineFraction);
-    out << ' ' << CurrencyWord(currency.fractionWords, f.form);
+        out << ' ' << CurrencyWords(currency.unitWords, w.agreement, caseIndex);
+    const RussianNumber f = AppendRussianNumber(out, fractionDigits, feminineFraction, caseIndex);
+    out << ' ' << CurrencyWords(currency.fractionWords, f.agreement, caseIndex);
     return out;
 }
 

@@ -6,20 +6,27 @@
 
 namespace varek {
 
+// `fieldCase` below is the case a field asks for: 2 genitive, 3 dative, 4 and 5 accusative,
+// 6 instrumental, 7 prepositional; any other value is the nominative. The words are built in
+// that case, every numeral agreeing with the noun after it ("двумстам пятидесяти рублям",
+// "одной целой пяти десятых").
+
 // Russian words of a whole number of up to twelve digits: "1000" gives "одна тысяча",
 // "21000" "двадцать одна тысяча". A text holding '.' loses its last three characters first
 // (a number written with two decimals keeps its whole part); characters that are no digits
-// read as 0; zero gives the empty text.
-wxString RussianCardinalWords(const wxString& text);
+// read as 0; zero gives the empty text; a leading minus sign gives "минус" in front.
+wxString RussianCardinalWords(const wxString& text, int fieldCase = 0);
 
 // Russian words of a number text that may carry a fraction.
 // kAmountNumber: "1.5" gives "одна целая пять десятых", "2.25" "две целых двадцать пять
-//   сотых" (tenths for one fraction digit, hundredths for more).
+//   сотых", "0.125" "сто двадцать пять тысячных": the fraction is read with the denominator
+//   its number of digits makes (tenths, hundredths, thousandths, ... up to twelve digits).
 // kAmountMoney: the amount with the currency words, numerals agreeing with them: "2.02" gives
 //   "два рубля две копейки". The hundredth is feminine when its words are "копеек"; the unit
-//   when its first form is "гривна". Every fraction digit is read ("1.505": 505 копеек).
-// A text with no number gives the empty text.
+//   when its first form is "гривна". More than two fraction digits are rounded to hundredths
+//   ("1.505" is 1 рубль 51 копейка).
+// A minus sign in front gives "минус" in front. A text with no number gives the empty text.
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
-                              const CurrencyFormat& currency);
+                              const CurrencyFormat& currency, int fieldCase = 0);
 
 } // namespace varek

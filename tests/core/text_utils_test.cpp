@@ -39,6 +39,13 @@ TEST(TextUtilsTest, FindNumberEnd)
         {"7руб", 0, -1},
         {".5", 0, 1},
         {"1 2", 0, 0},
+        // Blanks and points between groups of digits belong to the number.
+        {"1 234 567,89 руб.", 0, 11},
+        {"1\xC2\xA0" "000", 0, 4},
+        {"1.234.567,89", 0, 11},
+        {"1.23.4", 0, -1},
+        {"1234 567", 0, 3},
+        {"12 3456", 0, 1},
         // Indexes count in the text without its quotes.
         {"\"1\"2\"3 x", 0, 2},
         {"\"\"", 0, -1},

@@ -49,6 +49,7 @@ public:
         return pictureFolder.empty() ? wxString() : pictureFolder + "/" + name;
     }
     NumberFormat GetNumberFormat() const override { return numberFormat; }
+    CurrencyFormat GetCurrencyFormat() const override { return currency; }
     DateLocale GetUserDateLocale() const override { return locale; }
     unsigned long GetFormatsVersion() const override { return formatsVersion; }
     int GetDirectAccessState() const override { return directAccess; }
@@ -69,6 +70,7 @@ public:
     bool pendingSpan = false;
     wxString pictureFolder;
     NumberFormat numberFormat;
+    CurrencyFormat currency;
     DateLocale locale = DateLocale::Russian;
     // 0: the formats are compared at every check, as a host that counts no changes.
     unsigned long formatsVersion = 0;
