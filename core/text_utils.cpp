@@ -251,9 +251,8 @@ int FindNumberEnd(const wxString& textIn, int start)
         if (last < 0 || points < 2) {
             return last;
         }
-        return PointsMarkGroups(p, static_cast<size_t>(start), static_cast<size_t>(last) + 1)
-                   ? last
-                   : -1;
+        return PointsMarkGroups(p, static_cast<size_t>(start), static_cast<size_t>(last) + 1) ? last
+                                                                                              : -1;
     };
     for (int i = start; i < n; ++i) {
         const wchar_t c = p[i];

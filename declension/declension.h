@@ -63,6 +63,10 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
 // after its head noun), or -1 when the head noun is the last word or there is no space.
 int FindPhraseSplit(const wxString& phrase);
 
+// Whether the words after a phrase's head part (FindPhraseSplit gave `split`) are a proper
+// name in apposition to it that declines with it: "город Москва" -> "города Москвы".
+bool IsApposition(const wxString& phrase, int split);
+
 // The gender of a noun phrase for the number words; `animacy` receives the head noun's
 // animacy where a rule decides it.
 NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy);
@@ -82,6 +86,9 @@ wxString DeclinePersonNamePart(const wxString& namePart, NumberWordGender person
 // separators between them (spaces, "&nbsp;"), and a name written in capitals gets its endings
 // in capitals.
 wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode);
+// The same with the person's gender known (the interview's): Masculine or Feminine decides the
+// endings of the surname ("Гаспарян" of a woman stays); any other value lets the name tell it.
+wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode caseCode);
 
 // A surname on its own ("Иванова", "Петров-Водкин"), declined as a surname of the given gender;
 // GenderCode::Unset (or any gender other than masculine and feminine) lets its ending tell it.

@@ -145,6 +145,16 @@ int SurnameLikeness(std::wstring_view lower)
     return GenderOfSurnameEnding(lower) != GenderCode::Unset ? 1 : 0;
 }
 
+// A first name that is a woman's: the installed names say so, or, when they do not know it,
+// it ends in а or я.
+bool IsWomansFirstName(std::wstring_view lower)
+{
+    if (const std::optional<NameGenderCode> gender = FindFirstName(lower))
+        return *gender == NameGenderCode::Female;
+    return IsFeminineSoftSignName(lower) ||
+           ((lower.ends_with(L'а') || lower.ends_with(L'я')) && !HasSurnameEnding(lower));
+}
+
 // The gender a lone surname shows: its ending, else a final а or я is a woman's.
 GenderCode GenderOfLoneSurname(std::wstring_view lower)
 {
@@ -188,7 +198,7 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
             break;
         case Role::Patronymic:
             if (lower.View().ends_with(L"ич"))
-                id = NamePatternId::Ich;
+                id = IsStressedPatronymic(lower.View()) ? NamePatternId::Hard : NamePatternId::Ich;
             else if (lower.View().ends_with(L"на"))
                 id = NamePatternId::APlain;
             break;
@@ -206,9 +216,9 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
 }
 
 // Gives every word of the name its role and returns the name's gender. `surnameOnly`: the
-// value is a surname field's.
+// value is a surname field's; `given`: the gender the caller knows, Unset when none.
 GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& words,
-                       std::size_t count, bool surnameOnly)
+                       std::size_t count, bool surnameOnly, GenderCode given)
 {
     // The words that are names: neither initials nor without letters.
     std::array<std::size_t, kMaxWords> names{};
@@ -260,7 +270,17 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
     } else if (!initials && nameCount >= 2) {
         const LowerWord second(nameOf(names[1]));
         const LowerWord last(nameOf(names[nameCount - 1]));
-        if (GenderOfPatronymic(second.View()) != GenderCode::Unset) {
+        GenderCode secondGender = GenderOfPatronymic(second.View());
+        if (secondGender == GenderCode::Masculine && nameCount == 2) {
+            // A woman has no patronymic in -ич: "Анна Богданович" is a first name and a
+            // surname.
+            const bool woman = given == GenderCode::Feminine ||
+                               (given != GenderCode::Masculine &&
+                                IsWomansFirstName(LowerWord(nameOf(names[0])).View()));
+            if (woman)
+                secondGender = GenderCode::Unset;
+        }
+        if (secondGender != GenderCode::Unset) {
             // Анна Петровна Иванова
             firstName = names[0];
             patronymic = names[1];
@@ -287,8 +307,12 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
         const LowerWord b(nameOf(names[1]));
         const bool knownA = IsKnownFirstName(a.View());
         const bool knownB = IsKnownFirstName(b.View());
+        const bool surnameA = HasSurnameEnding(a.View());
+        const bool surnameB = HasSurnameEnding(b.View());
         if (knownA != knownB)
             firstName = knownA ? names[0] : names[1];
+        else if (surnameA != surnameB)
+            firstName = surnameA ? names[1] : names[0]; // Полина Аветисян, Аветисян Полина
         else
             firstName = SurnameLikeness(a.View()) < SurnameLikeness(b.View()) ? names[0] : names[1];
     }
@@ -318,7 +342,7 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     const int c = static_cast<int>(caseCode);
     if (c < 2 || c > 7 || text.starts_with(L'[') || !SplitWords(text, words, count) || count == 0)
         return value;
-    const GenderCode found = AssignRoles(text, words, count, surnameOnly);
+    const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender);
     if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
         gender = found;
     const bool masculine = gender != GenderCode::Feminine;
@@ -342,6 +366,11 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
 wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode)
 {
     return DeclineName(value, GenderCode::Unset, caseCode, false);
+}
+
+wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
+{
+    return DeclineName(value, gender, caseCode, false);
 }
 
 wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode)

@@ -182,6 +182,7 @@ constexpr EndingRule kLongZheRows[] = {
     {L"анж онж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
     // ...ож
     {L"рож", DeclSgMascAnim_0_a_Iom, kMasculine, kAnimate},
+    {L"сторож", DeclSgMascAnim_0_a_Iem, kMasculine, kAnimate}, // сторожем: stressed on the stem
     // ...яж
     {L"ляж ояж ьяж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
     // ...ёж

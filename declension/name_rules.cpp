@@ -38,6 +38,10 @@ constexpr NamePattern kNamePatterns[] = {
     {0, {L"а", L"у", L"а", L"ем", L"е"}},
     {2, {L"йца", L"йцу", L"йца", L"йцем", L"йце"}},
     {2, {L"ца", L"цу", L"ца", L"цом", L"це"}},
+    {2, {L"ца", L"цу", L"ца", L"цем", L"це"}},
+    {2, {L"йца", L"йцу", L"йца", L"йцом", L"йце"}},
+    {2, {L"ьца", L"ьцу", L"ьца", L"ьцем", L"ьце"}},
+    {2, {L"ьца", L"ьцу", L"ьца", L"ьцом", L"ьце"}},
     {1, {L"я", L"ю", L"я", L"ем", L"е"}},
     {1, {L"я", L"ю", L"я", L"ем", L"и"}},
     {2, {L"ого", L"ому", L"ого", L"им", L"ом"}},
@@ -72,6 +76,25 @@ constexpr std::wstring_view kFeminineSoftSignNames[] = {
     L"любовь", L"нинель", L"рахиль", L"руфь",   L"эсфирь", L"юдифь",
 };
 
+// Words in -ец whose ending takes the stress once the е is dropped (бойцом, отцом, купцом):
+// their instrumental is -цом; the others, stressed on the stem, take -цем (Немцем, Зайцем).
+// Listed without "ец".
+constexpr std::wstring_view kStressedEts[] = {
+    L"бо",   L"от",    L"куп",   L"пев",  L"бор",    L"гон",  L"жил",  L"дел",
+    L"ист",  L"стрел", L"молод", L"огур", L"продав", L"твор", L"слеп", L"глуп",
+    L"скуп", L"плов",  L"кон",   L"лар",  L"образ",  L"двор", L"зуб",
+};
+
+// Surnames in a stressed -а or -я, from French, that do not decline (Дюма, Золя).
+constexpr std::wstring_view kIndeclinableFrench[] = {
+    L"дюма", L"золя", L"тома", L"дега", L"петипа",
+};
+
+// Patronymics in -ич stressed on the ending.
+constexpr std::wstring_view kStressedPatronymics[] = {
+    L"ильич", L"фомич", L"кузьмич", L"лукич", L"фокич",
+};
+
 // The n-th character from the end (1 = the last); in front of the start stands the first.
 wchar_t FromEnd(std::wstring_view word, std::size_t n)
 {
@@ -95,8 +118,61 @@ NamePatternId ByLetterBeforeA(wchar_t c)
     return NamePatternId::APlain;
 }
 
+// Lower-cases a short word into `buffer` for the look-ups in the lists above.
+std::wstring_view LowerInto(std::wstring_view w, wchar_t (&buffer)[16])
+{
+    if (w.size() > 16)
+        return {};
+    for (std::size_t i = 0; i < w.size(); ++i)
+        buffer[i] = ToLowerChar(w[i]);
+    return std::wstring_view(buffer, w.size());
+}
+
+template <std::size_t N> bool InList(std::wstring_view lower, const std::wstring_view (&list)[N])
+{
+    return std::find(std::begin(list), std::end(list), lower) != std::end(list);
+}
+
+// A foreign surname in -а or -я that does not decline: the ending follows a vowel (Моруа,
+// Гарсиа, Делакруа; not -ия, which declines: Данелия, Берия, nor the adjectives in -ая, -яя)
+// or the surname is a French one stressed on the ending (Дюма, Золя).
+bool IsIndeclinableForeign(std::wstring_view w)
+{
+    const wchar_t last = ToLowerChar(FromEnd(w, 1));
+    if (last != L'а' && last != L'я')
+        return false;
+    const wchar_t before = ToLowerChar(FromEnd(w, 2));
+    if (w.size() >= 3 && InClass(kVowels, before) &&
+        !(last == L'я' && (before == L'и' || before == L'а' || before == L'я')))
+        return true;
+    wchar_t buffer[16];
+    return InList(LowerInto(w, buffer), kIndeclinableFrench);
+}
+
+// A man's surname in -ец: the е drops when a vowel and one consonant stand before it
+// (Немец -> Немца, Заец -> Зайца); after two consonants or with no other vowel it stays
+// (Кузнец -> Кузнеца, Швец -> Швеца), the ending then being stressed (Кузнецом).
+NamePatternId ChooseEts(std::wstring_view w)
+{
+    const wchar_t before = ToLowerChar(FromEnd(w, 3));
+    wchar_t buffer[16];
+    const std::wstring_view stem = LowerInto(w.substr(0, w.size() - 2), buffer);
+    const bool stressed = !stem.empty() && InList(stem, kStressedEts);
+    if (InClass(kVowels, before))
+        return stressed ? NamePatternId::EtsYOm : NamePatternId::EtsY;
+    const bool stemHasVowel =
+        std::any_of(w.begin(), w.end() - 2, [](wchar_t c) { return InClass(kVowels, c); });
+    if (!stemHasVowel || w.size() < 4 || !InClass(kVowels, FromEnd(w, 4)))
+        return NamePatternId::Hard;
+    if (before == L'л')
+        return stressed ? NamePatternId::EtsSoftOm : NamePatternId::EtsSoft;
+    return stressed ? NamePatternId::Ets : NamePatternId::EtsEm;
+}
+
 NamePatternId ChooseFeminineSurname(std::wstring_view w)
 {
+    if (IsIndeclinableForeign(w))
+        return NamePatternId::NotDeclined;
     switch (ToLowerChar(FromEnd(w, 1))) {
     case L'я':
         // Толстая, Тихая: an adjective; after a hushing consonant its endings are soft.
@@ -118,20 +194,29 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
 {
     const wchar_t last = FromEnd(w, 1);
     if (InClass(kVowels, last)) {
+        if (IsIndeclinableForeign(w))
+            return NamePatternId::NotDeclined;
         if (last == L'а') {
             if (EndsWithAny(w, {L"ина", L"ева", L"ова"}))
                 return ChooseFeminineSurname(w);
             return ByLetterBeforeA(FromEnd(w, 2));
         }
-        if (last == L'я')
-            return InClass(kVowels, FromEnd(w, 2)) ? NamePatternId::NotDeclined : NamePatternId::Ya;
+        if (last == L'я') {
+            if (!InClass(kVowels, FromEnd(w, 2)))
+                return NamePatternId::Ya;
+            // Данелия, Берия decline; a two-letter word (Ия) does not.
+            return w.size() > 3 && w.ends_with(L"ия") ? NamePatternId::Iya
+                                                      : NamePatternId::NotDeclined;
+        }
         return NamePatternId::NotDeclined;
     }
     if (InClass(kVoiceless, last)) {
         if (w.ends_with(L"ич"))
             return NamePatternId::Ich;
         if (w.ends_with(L"ец"))
-            return InClass(kVowels, FromEnd(w, 3)) ? NamePatternId::EtsY : NamePatternId::Ets;
+            return ChooseEts(w);
+        if (w.size() == 4 && ToLowerChar(w[0]) == L'з' && w.substr(1) == L"аяц")
+            return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
         if (EndsWithAny(w, {L"их", L"ых"}))
             return NamePatternId::NotDeclined;
         return NamePatternId::Hard;
@@ -249,6 +334,18 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
             return NamePatternId::NotDeclined;
         return InClass(kHushingAndTse, last) ? NamePatternId::Ich : NamePatternId::Hard;
     }
+}
+
+bool IsStressedPatronymic(std::wstring_view lower)
+{
+    return InList(lower, kStressedPatronymics);
+}
+
+bool HasSurnameEnding(std::wstring_view lower)
+{
+    return EndsWithAny(lower, {L"ов",   L"ев",   L"ёв", L"ова", L"ева", L"ёва",   L"ский", L"цкий",
+                               L"ская", L"цкая", L"ян", L"янц", L"уни", L"швили", L"дзе",  L"адзе",
+                               L"енко", L"ук",   L"юк", L"чук", L"ич",  L"ых",    L"их"});
 }
 
 bool IsFeminineSoftSignName(std::wstring_view lower)

@@ -20,8 +20,12 @@ enum class NamePatternId : std::uint8_t {
     Ov,         // Иванов, Пушкин: instrumental -ым
     Hard,       // Петров-Водкин's first names, Борис, Кузнец after its cut
     Ich,        // Иванович, and names ending in a hushing consonant or ц
-    EtsY,       // Заец -> Зайца
-    Ets,        // Швец -> Швца
+    EtsY,       // Заец -> Зайца, Зайцем
+    Ets,        // Отец -> Отца, Отцом
+    EtsEm,      // Немец -> Немца, Немцем
+    EtsYOm,     // Боец -> Бойца, Бойцом
+    EtsSoft,    // Владелец -> Владельца, Владельцем
+    EtsSoftOm,  // Стрелец -> Стрельца, Стрельцом
     Soft,       // Игорь, Алексей
     SoftIy,     // Юрий -> Юрии in the prepositional
     AdjGkzh,    // Чайковский
@@ -47,6 +51,14 @@ NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine);
 // fleeting vowel (Павел -> Павл-), else stays as it was.
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
                                      std::wstring_view& stem);
+
+// Whether a lower-case patronymic in -ич takes its stress on the ending (Ильич, Фомич,
+// Кузьмич, Лукич): its instrumental is then -ом, not -ем.
+bool IsStressedPatronymic(std::wstring_view lower);
+
+// Whether a lower-case word has an ending that first names do not have and surnames do:
+// Петров, Чайковский, Аветисян, Шеварднадзе, Шевченко, Богданович.
+bool HasSurnameEnding(std::wstring_view lower);
 
 // Whether a lower-case name is one the rules know as a first name by itself: the names with a
 // fleeting vowel and the women's names in ь.

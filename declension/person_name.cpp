@@ -22,7 +22,10 @@ wxString ApplyPatronymicEnding(const wxString& patronymic, FieldCaseCode caseCod
         return patronymic;
     const std::wstring_view p = View(patronymic);
     if (p.ends_with(L"ич")) {
-        const std::wstring_view ending = kPatronymicMasculine[c - 2];
+        std::wstring_view ending = kPatronymicMasculine[c - 2];
+        // Ильичом, Фомичом: the stress on the ending makes it -ом.
+        if (c == 6 && IsStressedPatronymic(LowerWord(p).View()))
+            ending = L"ом";
         wxString result = patronymic;
         result.append(ending.data(), ending.size());
         return result;
@@ -128,7 +131,7 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     wxString tail;
     if (valueType != ValueType::NumberInWords) {
         const int split = FindPhraseSplit(v);
-        if (split != -1) {
+        if (split != -1 && !IsApposition(v, split)) {
             const std::size_t at = static_cast<std::size_t>(split);
             tail = Slice(v, at);
             v = Slice(v, 0, at);

@@ -1,7 +1,7 @@
-#include "platform/text_primitives.h"
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/text_utils.h"
+#include "platform/text_primitives.h"
 
 #include <algorithm>
 #include <string_view>
@@ -70,11 +70,44 @@ constexpr NumeralSuffix kNumeralSuffixes[] = {
 // compounds the first part stays as it is (интернет-магазин, вице-президент).
 constexpr std::wstring_view kDecliningCompoundHeads[] = {L"счет", L"счёт", L"купля", L"заказ"};
 
+// First parts that stay in front of a person: ranks and titles (генерал-майор, вице-президент,
+// премьер-министр).
+constexpr std::wstring_view kFixedPersonHeads[] = {
+    L"генерал", L"вице", L"экс",   L"обер",    L"унтер",   L"штаб",
+    L"штабс",   L"лейб", L"контр", L"премьер", L"гвардии", L"фельд",
+};
+
+// Participles used as nouns that govern the word after them: that word stays as it is
+// ("заведующий складом", "исполняющий обязанности").
+constexpr std::wstring_view kGoverningParticiples[] = {
+    L"заведующ", L"управляющ", L"командующ", L"исполняющ", L"ведающ",
+};
+
+// Nouns whose proper name after them declines with them: "города Москвы", "реки Волги".
+constexpr std::wstring_view kAppositionHeads[] = {L"город", L"река"};
+
 bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
 {
     const std::wstring_view head = lower.substr(0, hyphen);
-    return std::find(std::begin(kDecliningCompoundHeads), std::end(kDecliningCompoundHeads),
-                     head) != std::end(kDecliningCompoundHeads);
+    if (std::find(std::begin(kDecliningCompoundHeads), std::end(kDecliningCompoundHeads), head) !=
+        std::end(kDecliningCompoundHeads))
+        return true;
+    // Two persons in one (водитель-экспедитор, инженер-программист): both halves decline.
+    if (std::find(std::begin(kFixedPersonHeads), std::end(kFixedPersonHeads), head) !=
+        std::end(kFixedPersonHeads))
+        return false;
+    GenderCode gender = GenderCode::Unset;
+    AnimacyFlag animacy = 0;
+    DeclineWord(wxString(head.data(), head.size()), FieldCaseCode{0}, gender, animacy);
+    return animacy == 1;
+}
+
+bool IsGoverningParticiple(std::wstring_view lower)
+{
+    if (!lower.ends_with(L"ий") && !lower.ends_with(L"ая"))
+        return false;
+    return std::any_of(std::begin(kGoverningParticiples), std::end(kGoverningParticiples),
+                       [lower](std::wstring_view stem) { return lower.starts_with(stem); });
 }
 
 } // namespace
@@ -228,6 +261,9 @@ int FindPhraseSplit(const wxString& phrase)
         return i >= back ? s[i - back] : 0;
     };
     for (std::size_t i = s.find(L' '); i != std::wstring_view::npos; i = s.find(L' ', i + 1)) {
+        const std::size_t wordStart = i == 0 ? 0 : s.rfind(L' ', i - 1) + 1;
+        if (IsGoverningParticiple(s.substr(wordStart, i - wordStart)))
+            return static_cast<int>(i) + 2;
         const wchar_t c1 = before(i, 1);
         const wchar_t c2 = before(i, 2);
         const wchar_t c3 = before(i, 3);
@@ -245,6 +281,37 @@ int FindPhraseSplit(const wxString& phrase)
         return static_cast<int>(i) + 2;
     }
     return -1;
+}
+
+bool IsApposition(const wxString& phrase, int split)
+{
+    if (split < 2)
+        return false;
+    const std::wstring_view s = View(phrase);
+    const std::size_t space = static_cast<std::size_t>(split) - 2;
+    const std::size_t headStart = space == 0 ? 0 : s.rfind(L' ', space - 1) + 1;
+    const wxString head = ToLower(Slice(phrase, headStart, space));
+    if (std::find(std::begin(kAppositionHeads), std::end(kAppositionHeads), View(head)) ==
+        std::end(kAppositionHeads))
+        return false;
+    // The name: up to three words, each a capital letter followed by letters and hyphens.
+    int words = 0;
+    bool wordStart = true;
+    for (std::size_t i = space + 1; i < s.size(); ++i) {
+        const wchar_t c = s[i];
+        if (c == L' ') {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart) {
+            if (!IsUpperLetter(c) || ++words > 3)
+                return false;
+            wordStart = false;
+        } else if (c != L'-' && !IsLetter(c)) {
+            return false;
+        }
+    }
+    return words > 0;
 }
 
 NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy)

@@ -463,8 +463,12 @@ wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& 
         return value;
     }
     switch (t.kind) {
-    case kCommandKindFullName:
-        return owner->DeclineFullName(value, fieldCase);
+    case kCommandKindFullName: {
+        // The interview may know the person's gender, as for a surname field.
+        const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
+        return owner->DeclineFullName(
+            value, fieldCase, static_cast<int>(ToGenderCode(NameGenderCode{nameGender})));
+    }
     case kCommandKindSurname: {
         // The interview may know the person's gender; otherwise the surname's ending tells it.
         const auto nameGender = static_cast<int>(GetVariableGenderCode(c));

@@ -48,18 +48,14 @@ const wchar_t* const kUnits[20][kCaseCount] = {
     {L"десять", L"десяти", L"десяти", L"десять", L"десятью", L"десяти"},
     {L"одиннадцать", L"одиннадцати", L"одиннадцати", L"одиннадцать", L"одиннадцатью",
      L"одиннадцати"},
-    {L"двенадцать", L"двенадцати", L"двенадцати", L"двенадцать", L"двенадцатью",
-     L"двенадцати"},
-    {L"тринадцать", L"тринадцати", L"тринадцати", L"тринадцать", L"тринадцатью",
-     L"тринадцати"},
+    {L"двенадцать", L"двенадцати", L"двенадцати", L"двенадцать", L"двенадцатью", L"двенадцати"},
+    {L"тринадцать", L"тринадцати", L"тринадцати", L"тринадцать", L"тринадцатью", L"тринадцати"},
     {L"четырнадцать", L"четырнадцати", L"четырнадцати", L"четырнадцать", L"четырнадцатью",
      L"четырнадцати"},
-    {L"пятнадцать", L"пятнадцати", L"пятнадцати", L"пятнадцать", L"пятнадцатью",
-     L"пятнадцати"},
+    {L"пятнадцать", L"пятнадцати", L"пятнадцати", L"пятнадцать", L"пятнадцатью", L"пятнадцати"},
     {L"шестнадцать", L"шестнадцати", L"шестнадцати", L"шестнадцать", L"шестнадцатью",
      L"шестнадцати"},
-    {L"семнадцать", L"семнадцати", L"семнадцати", L"семнадцать", L"семнадцатью",
-     L"семнадцати"},
+    {L"семнадцать", L"семнадцати", L"семнадцати", L"семнадцать", L"семнадцатью", L"семнадцати"},
     {L"восемнадцать", L"восемнадцати", L"восемнадцати", L"восемнадцать", L"восемнадцатью",
      L"восемнадцати"},
     {L"девятнадцать", L"девятнадцати", L"девятнадцати", L"девятнадцать", L"девятнадцатью",
@@ -86,8 +82,7 @@ const wchar_t* const kHundreds[10][kCaseCount] = {
     {L"сто", L"ста", L"ста", L"сто", L"ста", L"ста"},
     {L"двести", L"двухсот", L"двумстам", L"двести", L"двумястами", L"двухстах"},
     {L"триста", L"трехсот", L"тремстам", L"триста", L"тремястами", L"трехстах"},
-    {L"четыреста", L"четырехсот", L"четыремстам", L"четыреста", L"четырьмястами",
-     L"четырехстах"},
+    {L"четыреста", L"четырехсот", L"четыремстам", L"четыреста", L"четырьмястами", L"четырехстах"},
     {L"пятьсот", L"пятисот", L"пятистам", L"пятьсот", L"пятьюстами", L"пятистах"},
     {L"шестьсот", L"шестисот", L"шестистам", L"шестьсот", L"шестьюстами", L"шестистах"},
     {L"семьсот", L"семисот", L"семистам", L"семьсот", L"семьюстами", L"семистах"},
@@ -230,9 +225,10 @@ const wchar_t* AdjectiveEnding(const Agreement& a, int caseIndex)
 
 // The stems of the denominators, by the number of fraction digits (1 to 12).
 const wchar_t* const kDenominators[12] = {
-    L"десят",     L"сот",          L"тысячн",         L"десятитысячн",
-    L"стотысячн", L"миллионн",     L"десятимиллионн", L"стомиллионн",
-    L"миллиардн", L"десятимиллиардн", L"стомиллиардн", L"триллионн",
+    L"десят",           L"сот",          L"тысячн",
+    L"десятитысячн",    L"стотысячн",    L"миллионн",
+    L"десятимиллионн",  L"стомиллионн",  L"миллиардн",
+    L"десятимиллиардн", L"стомиллиардн", L"триллионн",
 };
 
 // --- currency words -------------------------------------------------------------------------
@@ -268,7 +264,9 @@ wxString AdjectiveSingular(const wxString& w, int caseIndex)
         static const wchar_t* const kHard[kCaseCount] = {L"ая", L"ой", L"ой", L"ую", L"ой", L"ой"};
         static const wchar_t* const kSoft[kCaseCount] = {L"яя", L"ей", L"ей", L"юю", L"ей", L"ей"};
         if (w.EndsWith(L"ая") && hushing)
-            return stem + (caseIndex == kAcc ? L"ую" : caseIndex == kNom ? L"ая" : kSoft[caseIndex]);
+            return stem + (caseIndex == kAcc   ? L"ую"
+                           : caseIndex == kNom ? L"ая"
+                                               : kSoft[caseIndex]);
         return stem + (soft ? kSoft : kHard)[caseIndex];
     }
     if (caseIndex == kNom || caseIndex == kAcc)
@@ -310,8 +308,8 @@ wxString NounSingular(const wxString& w, int caseIndex)
     }
     if (last == L'я') {
         const bool iya = before == L'и';
-        const wchar_t* const endings[kCaseCount] = {L"я",  L"и",  iya ? L"и" : L"е",
-                                                    L"ю",  L"ей", iya ? L"и" : L"е"};
+        const wchar_t* const endings[kCaseCount] = {L"я", L"и",  iya ? L"и" : L"е",
+                                                    L"ю", L"ей", iya ? L"и" : L"е"};
         return stem + endings[caseIndex];
     }
     if (IsConsonant(last)) {
@@ -379,7 +377,9 @@ wxString CurrencyWords(const wxString (&words)[3], const Agreement& a, int caseI
                 out << AdjectiveSingular(one, caseIndex);
             else if (many.EndsWith(L"х"))
                 out << many.Left(many.length() - 1)
-                    << (caseIndex == kDat ? L"м" : caseIndex == kIns ? L"ми" : L"х");
+                    << (caseIndex == kDat   ? L"м"
+                        : caseIndex == kIns ? L"ми"
+                                            : L"х");
             else
                 out << many;
         } else {

@@ -41,9 +41,9 @@ wxString ParserHost::DeclineFieldValue(const wxString& value, int valueType, int
                                     ToFieldCase(fieldCase), 0);
 }
 
-wxString ParserHost::DeclineFullName(const wxString& value, int fieldCase)
+wxString ParserHost::DeclineFullName(const wxString& value, int fieldCase, int gender)
 {
-    return varek::DeclineFullName(value, ToFieldCase(fieldCase));
+    return varek::DeclineFullName(value, static_cast<GenderCode>(gender), ToFieldCase(fieldCase));
 }
 
 wxString ParserHost::DeclineSurname(const wxString& value, int gender, int fieldCase)

@@ -96,8 +96,9 @@ public:
     virtual wxString DeclineFieldValue(const wxString& value, int valueType, int gender,
                                        int fieldCase);
     // A full name (surname, first name and patronymic in either order, two of them, or a
-    // surname with initials) declined part by part.
-    virtual wxString DeclineFullName(const wxString& value, int fieldCase);
+    // surname with initials) declined part by part; gender as GenderCode (the interview's),
+    // 0 when unknown (the name then tells it).
+    virtual wxString DeclineFullName(const wxString& value, int fieldCase, int gender = 0);
     // A surname on its own declined as a surname; gender as GenderCode, 0 when unknown (the
     // surname's ending then tells it).
     virtual wxString DeclineSurname(const wxString& value, int gender, int fieldCase);
