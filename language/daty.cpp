@@ -266,15 +266,61 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
             plain = dateText[k] != L'&' && !IsLetter(dateText[k]);
         date = ParseDateTime(plain ? written : CleanDateText(written), settings.locale);
     }
-    const OleDateTime moved = date.AddDays(op == L'+' || op == L'*' ? days : -days);
+    const OleDateTime moved = date.IsValid() ? date.AddDays(op == L'+' || op == L'*' ? days : -days)
+                                             : OleDateTime::MakeInvalid();
     wxString out;
     out.reserve(n + 16);
     out.append(p, first);
+    if (!moved.IsValid() || moved.GetYear() < 100 || moved.GetYear() > 9999) {
+        // No date to print: the sum is shown undone, as a failing expression is.
+        out += L"<FONT COLOR=RED>";
+        out.append(dateText, dateLength);
+        for (size_t k = second + 1; k < i; ++k)
+            if (p[k] != L' ')
+                out += p[k];
+        out += L"</FONT>";
+        out.append(p + i, n - i);
+        return out;
+    }
     out += kDateMark;
     AppendMovedDate(out, moved, style, settings);
     out += kDateMark;
     out.append(p + i, n - i);
     return out;
+}
+
+bool HasImpossibleFigureDate(const wxString& text)
+{
+    const wchar_t* const p = text.wc_str();
+    const size_t n = text.length();
+    const auto digit = [p, n](size_t i) { return i < n && p[i] >= L'0' && p[i] <= L'9'; };
+    for (size_t i = 0; i < n; ++i) {
+        if (!digit(i) || (i > 0 && (digit(i - 1) || p[i - 1] == L'.')))
+            continue;
+        // day: one or two digits, a point, month: one or two digits, a point, four digits.
+        size_t k = i;
+        int day = 0;
+        while (digit(k) && k - i < 2)
+            day = day * 10 + (p[k++] - L'0');
+        if (digit(k) || k >= n || p[k] != L'.')
+            continue;
+        const size_t monthStart = ++k;
+        int month = 0;
+        while (digit(k) && k - monthStart < 2)
+            month = month * 10 + (p[k++] - L'0');
+        if (k == monthStart || digit(k) || k >= n || p[k] != L'.')
+            continue;
+        const size_t yearStart = ++k;
+        int year = 0;
+        while (digit(k) && k - yearStart < 4)
+            year = year * 10 + (p[k++] - L'0');
+        if (k - yearStart != 4 || digit(k))
+            continue;
+        OleDateTime date;
+        if (!date.SetDate(year, month, day))
+            return true;
+    }
+    return false;
 }
 
 wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale)

@@ -56,8 +56,14 @@ wxString FormatDate(const wxString& text, int style, const DateSettings& setting
 // Date arithmetic on a date marked with U+00B6 on both sides: "¶01.01.2012¶ + 10 rest" gives
 // "¶<11 January 2012 in the short picture>¶ rest" ("+" and "*" add days, "-" and "/" take
 // them away; a date written with a month name keeps the long picture). "" when the expression
-// holds no such arithmetic.
+// holds no such arithmetic. A marked text that is no date, and a sum that leaves the calendar
+// (past 31.12.9999, before the year 100), give the sum undone in red: "<FONT COLOR=RED>
+// 31.12.9999+1</FONT>", never a stand-in date.
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings);
+
+// Whether the text holds a date written in figures that does not exist ("30.02.2024",
+// "32.01.2024", "29.02.2023"): day, month and a four-digit year between points.
+bool HasImpossibleFigureDate(const wxString& text);
 
 // A date text in English words: "01.01.2012" gives "first day of January, 2012"; letter case
 // 103 capitalises each part ("First day of January, 2012"). Other texts come back with double

@@ -7,6 +7,7 @@
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/assigned_names.h"
+#include "language/daty.h"
 #include "language/format_bridge.h"
 #include "language/interview_values.h"
 #include "language/text_clip.h"
@@ -128,6 +129,11 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
         if (!v.empty()) {
             return v;
         }
+    }
+    // A date that does not exist is no number either: "30.02.2024+1" must not print "31.02".
+    if (HasImpossibleFigureDate(textIn)) {
+        v = L"<FONT COLOR=RED>" + textIn + L"</FONT>";
+        return v;
     }
     const NumberFormat format = owner->GetNumberFormat();
     const bool decimalComma = format.Decimal() == ',';

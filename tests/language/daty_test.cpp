@@ -132,13 +132,13 @@ TEST(DatyTest, DateArithmetic)
         {"¶01.01.2012¶ ^ 2", ""},
         {"¶01.01.2012 + 10", ""},
         {"01.01.2012 + 10", ""},
-        {"¶nonsense¶+1", "¶1 января 2002 г.¶"}, // the fallback date, long: it holds letters
+        {"¶nonsense¶+1", "<FONT COLOR=RED>nonsense+1</FONT>"}, // no date to move
         {"¶05.01.2012¶ +\t5 дней", "¶10.01.2012¶ дней"},
         {"\"а\" ¶01.01.2012¶+1\"", "а ¶02.01.2012¶"},
-        // Past the last representable day the fallback date; before the year 1000 the year
-        // keeps its three digits.
-        {"¶31.12.9999¶+1", "¶01.01.2002¶"},
-        {"¶1 мая 2012 г.¶-3000000", "¶1 января 2002 г.¶"},
+        // Past the last representable day the sum is shown undone; before the year 1000 the
+        // year keeps its three digits.
+        {"¶31.12.9999¶+1", "<FONT COLOR=RED>31.12.9999+1</FONT>"},
+        {"x ¶1 мая 2012 г.¶ - 3000000 y", "x <FONT COLOR=RED>1 мая 2012 г.-3000000</FONT> y"},
         {"¶01.01.1000¶-1", "¶31.12.999¶"},
     };
     for (const auto& c : cases)

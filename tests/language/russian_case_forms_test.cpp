@@ -362,3 +362,30 @@ TEST_F(RussianCaseFormsTest, Phrases)
 }
 
 } // namespace
+
+namespace {
+
+// A date sum never prints a date that does not exist, nor a stand-in date when the sum leaves
+// the calendar: the sum is shown undone, in red.
+TEST(DateSums, ImpossibleDatesAndOverflowsAreShownAsFailures)
+{
+    const struct {
+        const char* date;
+        const char* field;
+        const char* expected;
+    } rows[] = {
+        {"28.02.2024", "{дата+1}", "29.02.2024"},
+        {"31.12.2023", "{дата+1}", "01.01.2024"},
+        {"30.02.2024", "{дата+1}", "<FONT COLOR=RED>30.02.2024+1</FONT>"},
+        {"29.02.2023", "{дата-1}", "<FONT COLOR=RED>29.02.2023-1</FONT>"},
+        {"31.12.9999", "{дата+1}", "<FONT COLOR=RED>31.12.9999+1</FONT>"},
+    };
+    for (const auto& row : rows) {
+        FakeHost host;
+        host.AddVariable(U8("дата"), U8(row.date));
+        CParser parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8(row.field)), U8(row.expected)) << row.date << row.field;
+    }
+}
+
+} // namespace
