@@ -154,24 +154,47 @@ template <typename Noun> auto NounIn(const Noun& noun, const Agreement& a, int c
     }
 }
 
-void AppendWord(wxString& out, const wchar_t* word)
-{
-    if (!*word)
-        return;
-    if (!out.empty() && out.Last() != ' ')
-        out << ' ';
-    out << word;
-}
+// The words of a number gathered on the stack and handed over in one piece: a number's words
+// are written for every amount of every document.
+class WordBuffer {
+public:
+    // Appends the word, after a blank when the buffer holds words already.
+    void Word(const wchar_t* word)
+    {
+        if (!*word)
+            return;
+        if (size_ != 0 && size_ < kCapacity)
+            data_[size_++] = L' ';
+        while (*word && size_ < kCapacity)
+            data_[size_++] = *word++;
+    }
+    bool Empty() const { return size_ == 0; }
+    wxString ToString() const { return wxString(data_, size_); }
+    // Appends the words to `out`, after a blank when `out` holds text not ending in one.
+    void AppendTo(wxString& out) const
+    {
+        if (size_ == 0)
+            return;
+        if (!out.empty() && out.Last() != ' ')
+            out << ' ';
+        out.append(data_, size_);
+    }
+
+private:
+    // Twelve digits in the longest case forms take under 300 characters.
+    static constexpr std::size_t kCapacity = 400;
+    wchar_t data_[kCapacity];
+    std::size_t size_ = 0;
+};
 
 struct RussianNumber {
     bool empty = true; // no word was written (the value is zero)
     Agreement agreement;
 };
 
-// Appends the words of the twelve digits in the case to `out` (a space in front when `out` is
-// not empty). Thousands are feminine ("одна тысяча", "две тысячи"); `feminine` makes the last
-// group so.
-RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, bool feminine,
+// Appends the words of the twelve digits in the case to `out`. Thousands are feminine ("одна
+// тысяча", "две тысячи"); `feminine` makes the last group so.
+RussianNumber AppendRussianNumber(WordBuffer& out, const std::array<int, 12>& d, bool feminine,
                                   int caseIndex)
 {
     RussianNumber result;
@@ -191,18 +214,28 @@ RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, b
             t = 0;
         }
         const bool female = g == 2 || (g == 3 && feminine);
-        AppendWord(out, kHundreds[h][caseIndex]);
-        AppendWord(out, kTens[t][caseIndex]);
+        out.Word(kHundreds[h][caseIndex]);
+        out.Word(kTens[t][caseIndex]);
         if (female && u == 1)
-            AppendWord(out, kOneFeminine[caseIndex]);
+            out.Word(kOneFeminine[caseIndex]);
         else if (female && u == 2)
-            AppendWord(out, kTwoFeminine[caseIndex]);
+            out.Word(kTwoFeminine[caseIndex]);
         else
-            AppendWord(out, kUnits[u][caseIndex]);
+            out.Word(kUnits[u][caseIndex]);
         if (g < 3)
-            AppendWord(out, NounIn(kGroupWords[g], agreement, caseIndex));
+            out.Word(NounIn(kGroupWords[g], agreement, caseIndex));
         result.empty = false;
     }
+    return result;
+}
+
+// The same appended to a text, after a blank when the text does not end in one.
+RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, bool feminine,
+                                  int caseIndex)
+{
+    WordBuffer words;
+    const RussianNumber result = AppendRussianNumber(words, d, feminine, caseIndex);
+    words.AppendTo(out);
     return result;
 }
 
@@ -347,19 +380,12 @@ wxString NounPlural(const wxString& w, const wxString& genitive, int caseIndex)
     return stem + (soft ? kSoft : kHard)[caseIndex];
 }
 
-// The currency's words in the case, agreeing with the number in front of them. `words` are
+// The currency's words in the singular or the plural (`use`) of the case. `words` are
 // the three forms of the settings: after 1, otherwise (the genitive plural), after 2 to 4.
 // Each word of the name is declined by itself: an adjective, a noun, or a word that the
 // singular and the genitive plural share and that stays ("фунт стерлингов").
-wxString CurrencyWords(const wxString (&words)[3], const Agreement& a, int caseIndex)
+wxString DeclinedCurrencyWords(const wxString (&words)[3], Agreement::Use use, int caseIndex)
 {
-    const Agreement::Use use = a.UseIn(caseIndex);
-    if (use == Agreement::kNominative) {
-        static const int kWordIndex[] = {0, 2, 1};
-        return words[kWordIndex[a.afterGroupWord ? 2 : a.form]];
-    }
-    if (use == Agreement::kPlural && caseIndex == kGen)
-        return words[1];
     wxArrayString singular = wxSplit(words[0], ' ', 0);
     wxArrayString plural = wxSplit(words[1], ' ', 0);
     if (singular.size() != plural.size())
@@ -388,6 +414,22 @@ wxString CurrencyWords(const wxString (&words)[3], const Agreement& a, int caseI
         }
     }
     return out;
+}
+
+// Appends a blank and the currency's words in the case.
+void AppendCurrencyWords(wxString& out, const wxString (&words)[3], const Agreement& a,
+                         int caseIndex)
+{
+    out << ' ';
+    const Agreement::Use use = a.UseIn(caseIndex);
+    if (use == Agreement::kNominative) {
+        static const int kWordIndex[] = {0, 2, 1};
+        out << words[kWordIndex[a.afterGroupWord ? 2 : a.form]];
+    } else if (use == Agreement::kPlural && caseIndex == kGen) {
+        out << words[1];
+    } else {
+        out << DeclinedCurrencyWords(words, use, caseIndex);
+    }
 }
 
 // Removes a leading minus sign; true when there was one.
@@ -427,21 +469,19 @@ void Increment(std::array<int, 12>& d)
 
 wxString RussianCardinalWords(const wxString& text, int fieldCase)
 {
-    wxString out;
-    out.reserve(64);
     const std::array<int, 12> digits = ReadTwelveDigits(text);
-    const int caseIndex = CaseIndexOf(fieldCase);
+    const wchar_t* const p = text.wc_str();
+    const size_t n = text.length();
     size_t i = 0;
-    while (i < text.length() && IsTrimmedSpace(static_cast<wchar_t>(text[i].GetValue())))
+    while (i < n && IsTrimmedSpace(p[i]))
         ++i;
-    if (i < text.length() && text[i] == '-') {
-        out << L"минус";
-        if (AppendRussianNumber(out, digits, false, caseIndex).empty)
-            out.clear();
-        return out;
-    }
-    AppendRussianNumber(out, digits, false, caseIndex);
-    return out;
+    const bool negative = i < n && p[i] == L'-';
+    WordBuffer words;
+    if (negative)
+        words.Word(L"минус");
+    if (AppendRussianNumber(words, digits, false, CaseIndexOf(fieldCase)).empty && negative)
+        return wxString();
+    return words.ToString();
 }
 
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
@@ -492,7 +532,9 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
         fraction << '0';
     std::array<int, 12> fractionDigits{};
     if (fraction.length() >= 2 && fraction != L"00") {
-        fractionDigits = ReadTwelveDigits(fraction.Left(2));
+        const wchar_t* const f = fraction.wc_str();
+        fractionDigits[10] = f[0] >= L'0' && f[0] <= L'9' ? f[0] - L'0' : 0;
+        fractionDigits[11] = f[1] >= L'0' && f[1] <= L'9' ? f[1] - L'0' : 0;
         if (fraction.length() > 2 && fraction[2] >= '5' && fraction[2] <= '9') {
             Increment(fractionDigits);
             if (fractionDigits[9] == 1) {
@@ -509,13 +551,13 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
         out.insert(0, w.empty ? L"минус" : L"минус ");
     // All zeros writes no word: only the unit follows the whole part.
     if (noFraction) {
-        out << ' ' << CurrencyWords(currency.unitWords, w.agreement, caseIndex);
+        AppendCurrencyWords(out, currency.unitWords, w.agreement, caseIndex);
         return out;
     }
     if (!w.empty)
-        out << ' ' << CurrencyWords(currency.unitWords, w.agreement, caseIndex);
+        AppendCurrencyWords(out, currency.unitWords, w.agreement, caseIndex);
     const RussianNumber f = AppendRussianNumber(out, fractionDigits, feminineFraction, caseIndex);
-    out << ' ' << CurrencyWords(currency.fractionWords, f.agreement, caseIndex);
+    AppendCurrencyWords(out, currency.fractionWords, f.agreement, caseIndex);
     return out;
 }
 
