@@ -107,6 +107,12 @@ bool CVarekDoc::IsModified() const
     return view != nullptr && view->IsPageDirty();
 }
 
+void CVarekDoc::MarkChanged()
+{
+    modified = 1;
+    SaveTempCopy();
+}
+
 void CVarekDoc::SetPathName(const wxString& newPath, bool addToRecentList)
 {
     pathName = newPath;
@@ -281,13 +287,14 @@ bool CVarekDoc::OnSaveDocument(const wxString& file)
         ShowMessage(error, MessageKind::Error);
         return false;
     }
-    SetModifiedFlag(false);
     return true;
 }
 
 bool CVarekDoc::SaveModified()
 {
-    if (body.pageSetup.format.leftMargin == 2 && IsModified()) {
+    // Only an Edit-mode page holds the user's edits: they are taken whatever view mode the
+    // file recorded, so that closing never drops them.
+    if (IsModified()) {
         if (registerBookId > 0) {
             // A store that failed keeps the Edit mode, so that the next close tries again.
             if (!StoreTextInRegisterIfModified()) {

@@ -81,7 +81,9 @@ public:
     // Saves the body to `path` atomically; false (with a message) on failure.
     [[nodiscard]] bool OnSaveDocument(const wxString& path);
     bool IsModified() const;
-    void SetModifiedFlag(bool value = true) { frameworkModified = value; }
+    // A change of the template: marked modified (closing saves it or asks about it) and kept
+    // in the recovery copy. Every command that changes the document calls it.
+    void MarkChanged();
 
     // Loads (mode 1) or stores (mode 0; other modes create the file) the template file at
     // `path`. True when the file was read or written.
@@ -151,7 +153,6 @@ private:
     wxString title;
     // The document whose recovery copy could not be written, already told to the user.
     wxString tempCopyFailureShown;
-    bool frameworkModified = false;
     DocumentView* view = nullptr;
     std::unique_ptr<SqliteDatabase> database;
 };

@@ -122,8 +122,7 @@ DefinePagesOutcome DefineMissingPages(CVarekDoc& doc, const wxString& question,
             return DefinePagesOutcome::Declined;
         }
         doc.CopyDialogFrom(defined->shell);
-        doc.SetModifiedFlag(true);
-        doc.modified = 1;
+        doc.MarkChanged();
     }
     return DefinePagesOutcome::Ready;
 }

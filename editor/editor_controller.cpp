@@ -110,8 +110,7 @@ void EditorController::CommitEditedHtml()
     if (doc.templateType != 0) {
         if (doc.IsModified()) {
             doc.body.templateText.format.body = GetEditorPageHtml();
-            doc.modified = 1;
-            doc.SetModifiedFlag(true);
+            doc.MarkChanged();
             editsKept = 1;
         } else if (editsKept == 0) {
             // Only the edit session is over: changes made before it keep the document's
@@ -267,7 +266,6 @@ void EditorController::Reset()
         editsKept = 0;
         doc.body.templateText.format.body.clear();
         doc.modified = 0;
-        doc.SetModifiedFlag(false);
     }
     edited = false;
     if (viewMode == 2 || doc.templateType == 0 || doc.templateType == 2) {

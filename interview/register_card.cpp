@@ -268,7 +268,6 @@ int RegisterCard::DeleteRecord()
         return 2;
     }
     document.modified = 1;
-    document.SetModifiedFlag(true);
     result = 1;
     return 1;
 }

@@ -1170,8 +1170,7 @@ void CMainFrame::ApplyQuickStyle(int item)
     styleSets.Attach(doc);
     styleSets.Apply(selectedQuickStyle);
     lastAppliedStyleSet = selectedQuickStyle;
-    doc->modified = 1;
-    view->RefreshEditorContent(0);
+    view->TemplateChanged();
 }
 
 void CMainFrame::ChangeStyle()
@@ -1187,8 +1186,7 @@ void CMainFrame::ChangeStyle()
     styleSets.Attach(doc);
     if (styleSets.EditStyle(lastAppliedStyleSet)) {
         styleSets.Apply(lastAppliedStyleSet);
-        doc->modified = 1;
-        view->RefreshEditorContent(0);
+        view->TemplateChanged();
     }
 }
 

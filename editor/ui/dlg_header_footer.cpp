@@ -200,7 +200,7 @@ bool DlgHeaderFooter::OnOK()
         (error.Contains("Bottom") ? footerDistance : headerDistance)->SetFocus();
         return false;
     }
-    doc.SetModifiedFlag();
+    doc.MarkChanged();
     if (IsModal()) {
         EndModal(wxID_OK);
     } else {

@@ -200,7 +200,6 @@ void CDlgStand::OnOk(wxCommandEvent&)
     doc.nextNumber = LeadingNumber(doc.nextNumberText);
     doc.body.pageSetup.format.caption = archiveEdit->GetValue();
     doc.modified = 1;
-    doc.SetModifiedFlag(true);
     FinishDialog(*this, wxID_OK);
 }
 

@@ -39,12 +39,9 @@ void Bing(CVarekView& view, const std::vector<std::int32_t>& args)
     // main window, which then looks frozen.
     CTreePunkt editor(&view);
     editor.Prepare(doc, static_cast<PieceCode>(target->code), false);
-    if (editor.ShowModal() != wxID_OK) {
-        return;
+    if (editor.ShowModal() == wxID_OK) {
+        view.TemplateChanged();
     }
-    view.RefreshEditorContent(0);
-    doc->SetModifiedFlag(true);
-    doc->SaveTempCopy();
 }
 
 // The rows below take their arguments only in the count the method has; the window.external
@@ -150,7 +147,7 @@ bool CVarekView::Stolbzy()
         !GetViewHost().RunFieldList(*doc, this)) {
         return false;
     }
-    RefreshEditorContent(0);
+    TemplateChanged();
     return true;
 }
 
@@ -179,7 +176,7 @@ wxString CVarekView::ReopenHTML()
     // The preview shows the document as printed: no direct-access marks in it.
     const int state = host.GetDirectAccessState();
     host.SetDirectAccessState(0);
-    wxString text = renderer->RenderPrintDocument();
+    wxString text = PrintedPageHtml();
     host.SetDirectAccessState(state);
     return text;
 }

@@ -566,8 +566,7 @@ void CTreeCheckChangeNew::EditDialogVariable(CPar& variable)
 void CTreeCheckChangeNew::MarkDocumentChanged()
 {
     // Counted as a change to save, so that closing the template asks about it.
-    doc->SetModifiedFlag(true);
-    doc->modified = 1;
+    doc->MarkChanged();
     changedDocument = true;
 }
 

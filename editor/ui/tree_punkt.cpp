@@ -608,7 +608,8 @@ void CTreePunkt::OnCancel(wxCommandEvent&)
         GetText() = std::move(*textAtOpening);
         textAtOpening.reset();
         if (savedDuringDialog) {
-            doc->SetModifiedFlag(true); // the file holds what Format saved
+            // The file holds what Format saved: closing writes the text put back over it.
+            doc->MarkChanged();
         }
     }
     if (IsModal()) {
@@ -764,7 +765,6 @@ void CTreePunkt::OnFormat()
         return;
     }
     savedDuringDialog = true;
-    doc->SetModifiedFlag(true);
     SetTreeLabel(code, caption);
     if (mode == 1) {
         SetTitle(caption);
@@ -809,7 +809,6 @@ void CTreePunkt::OnInsertClause()
     }
     piece->caption = name;
     SetTitle(name);
-    doc->SetModifiedFlag(true);
     SetTreeLabel(currentCode, name);
 }
 

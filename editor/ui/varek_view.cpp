@@ -389,9 +389,7 @@ void CVarekView::OnDocumentParts()
     if (editor.ShowModal() != wxID_OK) {
         return;
     }
-    RefreshEditorContent(0);
-    doc->SetModifiedFlag(true);
-    doc->SaveTempCopy();
+    TemplateChanged();
 }
 
 void CVarekView::OnInterview()
@@ -411,16 +409,9 @@ void CVarekView::OnInterview()
     interview.DoModal();
     if (interview.result == 1) {
         doc->CopyDialogFrom(interview.GetShell());
-        if (viewMode == 2) {
-            // The finished document is rebuilt from the new answers.
-            OnReset();
-        } else {
-            RefreshEditorContent(0);
-        }
-        // The answers belong to the template in every mode, so they are saved or asked about.
-        doc->modified = 1;
-        doc->SetModifiedFlag(true);
-        doc->SaveTempCopy();
+        // In Edit mode the finished document is rebuilt from the new answers; the answers
+        // belong to the template in every mode, so they are saved or asked about.
+        TemplateChanged(viewMode == 2 ? Redraw::Reset : Redraw::Body);
     }
     if (interview.pageIndex > 0) {
         SetLastShownPage(*doc, interview.pageIndex);
@@ -443,10 +434,7 @@ void CVarekView::OnDialog()
     interview.DoModal();
     if (interview.result == 1) {
         doc->CopyDialogFrom(interview.GetShell());
-        RefreshEditorContent(0);
-        doc->modified = 1;
-        doc->SetModifiedFlag(true);
-        doc->SaveTempCopy();
+        TemplateChanged();
     }
     SetLastShownPage(*doc, interview.pageIndex);
 }
@@ -478,9 +466,7 @@ void CVarekView::OnDialogEditor()
         return;
     }
     doc->CopyDialogFrom(defined->shell);
-    RefreshEditorContent(0);
-    doc->modified = 1;
-    doc->SetModifiedFlag(true);
+    TemplateChanged();
 }
 
 void CVarekView::OnDate()
@@ -497,13 +483,9 @@ void CVarekView::OnDate()
         CParVurnal dialog(*doc, this);
         accepted = dialog.ShowModal() == wxID_OK;
     }
-    if (!accepted) {
-        return;
+    if (accepted) {
+        TemplateChanged();
     }
-    RefreshEditorContent(0);
-    doc->modified = 1;
-    doc->SetModifiedFlag(true);
-    doc->SaveTempCopy();
 }
 
 void CVarekView::OnVariables()
@@ -513,7 +495,10 @@ void CVarekView::OnVariables()
         return;
     }
     CTreeCheckChangeNew picker(doc, CTreeCheckChangeNew::kBrowseMode, this);
-    if (picker.DoModal() == wxID_OK || picker.HasChangedDocument()) {
+    const bool ok = picker.DoModal() == wxID_OK;
+    if (picker.HasChangedDocument()) {
+        TemplateChanged(Redraw::Page);
+    } else if (ok) {
         LoadEditor(viewMode);
     }
 }
@@ -525,15 +510,30 @@ void CVarekView::OnSettings()
     if (!settingsDialog || !settingsDialog(*doc, this)) {
         return;
     }
-    RefreshEditorContent(0);
-    doc->modified = 1;
-    doc->SetModifiedFlag(true);
-    doc->SaveTempCopy();
+    TemplateChanged();
 }
 
 void CVarekView::OnReset()
 {
     controller->Reset();
+}
+
+void CVarekView::TemplateChanged(Redraw redraw)
+{
+    CVarekDoc* doc = GetDocument();
+    switch (redraw) {
+    case Redraw::Body:
+        RefreshEditorContent(0);
+        break;
+    case Redraw::Page:
+        LoadEditor(viewMode);
+        break;
+    case Redraw::Reset:
+        // Reset forgets the edited text and with it the modified mark: the mark comes after.
+        OnReset();
+        break;
+    }
+    doc->MarkChanged();
 }
 
 void CVarekView::OnEditDocument()
@@ -593,9 +593,15 @@ bool CVarekView::NewPageSetup()
     return true;
 }
 
+wxString CVarekView::PrintedPageHtml()
+{
+    // In Edit mode the page on screen is the document, with whatever was typed into it.
+    return viewMode == 2 ? GetEditorPageHtml() : renderer->RenderPrintDocument();
+}
+
 void CVarekView::OnPrintPreview()
 {
-    ShowPrintPreview(this, *GetDocument(), [this] { return renderer->RenderPrintDocument(); });
+    ShowPrintPreview(this, *GetDocument(), [this] { return PrintedPageHtml(); });
 }
 
 void CVarekView::ExportToWord()

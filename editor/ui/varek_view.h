@@ -105,11 +105,21 @@ public:
     // register template or the Dialog command of a document template.
     void OnShowContextMenu();
 
+    // How the page shows a changed template: its body rendered again in place, the whole page
+    // of the view mode loaded again, or the Reset command (the finished document rebuilt).
+    enum class Redraw { Body, Page, Reset };
+    // A command changed the template: the page shows it, the document is marked modified (so
+    // closing saves it or asks) and its recovery copy is written. Every command of the view
+    // that changes the document ends here.
+    void TemplateChanged(Redraw redraw = Redraw::Body);
+
     // The Page Setup dialog on the document; true when the page set-up changed (the page is
     // rendered again).
     bool NewPageSetup();
     // The print preview of the finished document, in a window of its own.
     void OnPrintPreview();
+    // The finished document as printed: the page as edited in Edit mode, else rendered.
+    wxString PrintedPageHtml();
     // Export: the document as a word-processor page in the temp folder, opened by the
     // desktop's word processor (or the launcher that replaces it).
     void ExportToWord();

@@ -56,12 +56,6 @@ wxString RecordBodyOf(const wxString& html, const CVarekDoc& doc)
     return BuildPageCssBlock(doc) + "\r\n" + text;
 }
 
-void MarkChanged(CVarekDoc& doc)
-{
-    doc.modified = 1;
-    doc.SetModifiedFlag(true);
-}
-
 } // namespace
 
 RegisterEntry CVarekView::WriteRegisterRecord(CVarekDoc& registerTemplate)
@@ -191,9 +185,7 @@ void CVarekView::OnStoreInRegister()
     // cancelled card leaves it as it was.
     if (StoreInRegister() == StoreOutcome::Stored && doc->templateType != 0 && viewMode != 2) {
         doc->ComputeNextDocumentNumber();
-        RefreshEditorContent(0);
-        MarkChanged(*doc);
-        doc->SaveTempCopy();
+        TemplateChanged();
     }
 }
 
@@ -257,9 +249,7 @@ void CVarekView::CardKontr(std::int32_t bookId)
         return;
     }
     if (result == 1) {
-        MarkChanged(*doc);
-        RefreshEditorContent(0);
-        doc->SaveTempCopy();
+        TemplateChanged();
     } else if (code == kIdTextOrArchive && cardBookId > 0) {
         g_ArchiveTableToOpen = doc->GetTitle();
         g_ArchiveRecordToOpen = cardBookId;

@@ -213,7 +213,7 @@ void CNewPageSetup::OnOrientation(wxCommandEvent& event)
 
 void CNewPageSetup::OnOk(wxCommandEvent&)
 {
-    doc.modified = 1;
+    doc.MarkChanged();
     const PageSetupValues v{Box(kIdWidth), Box(kIdHeight), Box(kIdTop),
                             Box(kIdLeft),  Box(kIdBottom), Box(kIdRight)};
     changed = StorePageSetup(PageItem(doc.body.pageSetup), v);

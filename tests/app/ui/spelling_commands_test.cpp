@@ -52,7 +52,6 @@ protected:
         if (g_MainFrame != nullptr) {
             for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
                 frame->GetDocument().modified = 0;
-                frame->GetDocument().SetModifiedFlag(false);
             }
             g_MainFrame->Close();
             PumpUntil([] { return g_MainFrame == nullptr; }, 10);

@@ -1,0 +1,473 @@
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/webview.h>
+
+#include "app/command_ids.h"
+#include "app/ui/dlg_field_list.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "core/style_sets.h"
+#include "core/ui/tree_controls.h"
+#include "core/template_file.h"
+#include "core/ui/entry_dialogs.h"
+#include "core/work_folders.h"
+#include "editor/clause_library.h"
+#include "editor/document_commands.h"
+#include "editor/editor_commands.h"
+#include "editor/page_calls.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/clauses.h"
+#include "editor/ui/dlg_header_footer.h"
+#include "editor/ui/dlg_stand.h"
+#include "editor/ui/dlg_style.h"
+#include "editor/ui/prop_unit.h"
+#include "editor/ui/tree_punkt.h"
+#include "editor/ui/varek_view.h"
+#include "interview/dialog_plan.h"
+#include "interview/ui/dialog_window.h"
+#include "interview/ui/tree_change.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "render/ui/page_setup_dialog.h"
+#include "render/ui/print_preview_window.h"
+#include "spelling/ui/dlg_spellingcheck.h"
+#include "tests/app/ui/app_test_support.h"
+#include "tests/support/dlg_test_util.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpUntil;
+
+// Runs `action` once a modal dialog of type T is up (the command that opens it runs after this
+// is made); `done` tells whether it ran.
+template <class T> class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T&)> action) : action(std::move(action))
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsModal()) {
+                    timer.Stop();
+                    done = true;
+                    this->action(*dialog);
+                    return;
+                }
+            }
+        });
+        timer.Start(20);
+    }
+    bool done = false;
+
+private:
+    std::function<void(T&)> action;
+    wxTimer timer;
+};
+
+std::string Bytes(const wxString& path)
+{
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
+    return bytes;
+}
+
+// The structure editor as the user drives it: a new item after the first one, then Save.
+void AddItemAndSave(CTreePunkt& editor)
+{
+    CDragDropCtrlPunkt& tree = *editor.GetTree();
+    tree.SelectItem(tree.ItemOf(ItemCode(0, 0)));
+    testing::Click(editor, CTreePunkt::kIdNew);
+    if (tree.GetEditControl() != nullptr) {
+        tree.EndEditLabel(wxTreeItemId(), true);
+    }
+    testing::Click(editor, CTreePunkt::kIdSaveAndClose);
+}
+
+void TypeHeader(DlgHeaderFooter& dialog)
+{
+    dialog.GetTextEdit(0, 1)->SetValue("Lease of the shop");
+    testing::Click(dialog, wxID_OK);
+}
+
+// Text typed at the end of the Edit-mode page, as the keyboard puts it there (the page tells
+// the view it was edited).
+void TypeAtEnd(CVarekView& view, const wxString& text)
+{
+    ASSERT_TRUE(view.RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
+                               "s.collapseToEnd(); document.execCommand('insertText', false, '" +
+                               text + "'); 1"));
+    ASSERT_TRUE(PumpUntil([&] { return view.IsPageDirty(); }, 10));
+}
+
+CPrintPreviewWindow* OpenPreview()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* preview = dynamic_cast<CPrintPreviewWindow*>(window)) {
+            return preview;
+        }
+    }
+    return nullptr;
+}
+
+class TemplateChangesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        shell = std::make_unique<ApplicationShell>();
+        ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
+                  ApplicationShell::StartResult::Started);
+        g_MainFrame->SetSize(0, 0, 1100, 800);
+    }
+
+    void TearDown() override
+    {
+        if (g_MainFrame != nullptr) {
+            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+                frame->GetDocument().modified = 0;
+                frame->GetDocument().body.templateText.format.body.clear();
+            }
+            messages.answers.assign(8, Answer::No);
+            g_MainFrame->Close();
+            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
+        }
+        shell->Exit();
+    }
+
+    // A template of `type` written for the test, opened in the tab `tab`.
+    CChildFrame* Open(const wxString& name, int type, int tab)
+    {
+        const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
+        CBody body;
+        body.SetDefaults(type);
+        body.version = kTemplateVersion;
+        if (type == 3) {
+            body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "The tenent pays the rent.";
+        }
+        EXPECT_TRUE(SaveTemplateFile(path, body));
+        g_MainFrame->SelectRibbonTab(0);
+        CChildFrame* child = g_MainFrame->OpenDocumentFile(path);
+        EXPECT_NE(child, nullptr);
+        if (child == nullptr) {
+            return nullptr;
+        }
+        CVarekView& view = child->GetView();
+        EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "no page";
+        // The tab as the user picks it: Design switches Direct Access to Text on.
+        if (tab != 0) {
+            const int loads = view.GetLoadCount();
+            g_MainFrame->SelectRibbonTab(tab);
+            EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; })) << "no page";
+        }
+        return child;
+    }
+
+    bool Closed(CChildFrame* child)
+    {
+        const std::vector<CChildFrame*> open = g_MainFrame->GetChildFrames();
+        return std::find(open.begin(), open.end(), child) == open.end();
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+};
+
+struct ChangeCase {
+    const char* name;
+    int type;
+    int tab;
+    std::function<void(CVarekView& view)> change;
+};
+
+const ChangeCase kChanges[] = {
+    {"DocumentParts", 3, 1,
+     [](CVarekView& view) {
+         WhenModal<CTreePunkt> editor(AddItemAndSave);
+         view.RunCommand(kCmdDocumentParts);
+         EXPECT_TRUE(editor.done);
+     }},
+    {"DesignPageClick", 3, 1,
+     [](CVarekView& view) {
+         WhenModal<CTreePunkt> editor(AddItemAndSave);
+         view.OnExternalCall(kExternalBing, {2113, 2002, 0});
+         EXPECT_TRUE(editor.done);
+     }},
+    {"HeaderFooterThenPageSetupCancel", 3, 0,
+     [](CVarekView&) {
+         WhenModal<CNewPageSetup> setup([](CNewPageSetup& dialog) {
+             WhenModal<DlgHeaderFooter> headers(TypeHeader);
+             testing::Click(dialog, CNewPageSetup::kIdHeaderFooter);
+             EXPECT_TRUE(headers.done);
+             testing::Click(dialog, wxID_CANCEL);
+         });
+         g_MainFrame->RunCommand(ID_PAGE_SETUP);
+         EXPECT_TRUE(setup.done);
+     }},
+    {"PreviewHeaderFooter", 3, 0,
+     [](CVarekView& view) {
+         view.OnPrintPreview();
+         CPrintPreviewWindow* preview = OpenPreview();
+         ASSERT_NE(preview, nullptr);
+         ASSERT_TRUE(PumpUntil([&] { return preview->GetPageTotal() > 0; }));
+         WhenModal<DlgHeaderFooter> headers(TypeHeader);
+         preview->HandleCall("SetHeaderAndFooter:");
+         EXPECT_TRUE(headers.done);
+         preview->Destroy();
+     }},
+    {"PageSetup", 3, 0,
+     [](CVarekView&) {
+         WhenModal<CNewPageSetup> setup([](CNewPageSetup& dialog) {
+             testing::Type(dialog, CNewPageSetup::kIdTop, "31");
+             testing::Click(dialog, wxID_OK);
+         });
+         g_MainFrame->RunCommand(ID_PAGE_SETUP);
+         EXPECT_TRUE(setup.done);
+     }},
+    {"DateAndNumber", 3, 0,
+     [](CVarekView& view) {
+         WhenModal<CDlgStand> date([](CDlgStand& dialog) {
+             dialog.GetArchiveEdit()->SetValue("Contracts");
+             testing::Click(dialog, wxID_OK);
+         });
+         view.RunCommand(kCmdDate);
+         EXPECT_TRUE(date.done);
+     }},
+    {"EntryParameters", 3, 1,
+     [](CVarekView& view) {
+         WhenModal<CTreePunkt> editor([](CTreePunkt& structure) {
+             CDragDropCtrlPunkt& tree = *structure.GetTree();
+             tree.SelectItem(tree.ItemOf(ItemCode(0, 0)));
+             WhenModal<CPropUnit> format([](CPropUnit& dialog) {
+                 testing::Type(dialog, CPropUnit::kIdCaption, "Rent");
+                 testing::Click(dialog, wxID_OK);
+             });
+             testing::Click(structure, CTreePunkt::kIdFormat);
+             EXPECT_TRUE(format.done);
+             testing::Click(structure, CTreePunkt::kIdSaveAndClose);
+         });
+         view.RunCommand(kCmdDocumentParts);
+         EXPECT_TRUE(editor.done);
+     }},
+    {"ChangeStyle", 3, 0,
+     [](CVarekView&) {
+         ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), ""));
+         for (auto& list : g_MainFrame->GetStyleSets().lists) {
+             list.RemoveAll();
+             CPar* style = list.AddNew();
+             style->format.caption = "Plain Letter";
+             style->items.AddNew();
+             style->items.AddNew()->fontFace = "DejaVu Serif";
+         }
+         WhenModal<CDlgStyle> style([](CDlgStyle& dialog) { testing::Click(dialog, wxID_OK); });
+         g_MainFrame->RunCommand(ID_CHANGE_STYLE);
+         EXPECT_TRUE(style.done);
+     }},
+    {"ClauseInsertion", 3, 2,
+     [](CVarekView& view) {
+         CShell library;
+         CRaz* group = library.parts.AddNew();
+         group->format.caption = "Payment";
+         CPar* clause = group->groups.AddNew();
+         clause->format.caption = "Advance";
+         clause->format.text = "The buyer pays in advance.";
+         ASSERT_TRUE(SaveClauses(g_WorkFolders.GetClausesPath(), library));
+         ASSERT_TRUE(view.RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
+                                    "s.collapseToEnd(); 1"));
+         WhenModal<CClauses> clauses([](CClauses& dialog) {
+             dialog.GetTree()->SelectItem(dialog.GetTree()->ItemOf({0, 0}));
+             testing::Click(dialog, wxID_OK);
+         });
+         view.RunCommand(kCmdFromClauses);
+         EXPECT_TRUE(clauses.done);
+     }},
+    {"Interview", 3, 0,
+     [](CVarekView& view) {
+         WhenModal<EnginePageDialog> page([](EnginePageDialog& dialog) {
+             testing::Type(dialog, ValueId(0), "Acme Ltd");
+             testing::Click(dialog, kIdOk);
+         });
+         view.RunCommand(kCmdInterview);
+         EXPECT_TRUE(page.done);
+     }},
+    {"Define", 3, 0,
+     [](CVarekView& view) {
+         // A new page named in its own small dialog, then OK.
+         WhenModal<CTreeChange> editor([](CTreeChange& dialog) {
+             WhenModal<CDlgSimple1> name([](CDlgSimple1& entry) {
+                 testing::Type(entry, CDlgSimple1::kIdValue, "Payment");
+                 testing::Click(entry, wxID_OK);
+             });
+             dialog.OnNewDialog();
+             EXPECT_TRUE(name.done);
+             testing::Click(dialog, wxID_OK);
+         });
+         view.RunCommand(kCmdDialogEditor);
+         EXPECT_TRUE(editor.done);
+     }},
+    {"FieldList", 2, 0,
+     [](CVarekView& view) {
+         WhenModal<CTreeArchiveFields> fields(
+             [](CTreeArchiveFields& dialog) {
+                 // The second field's "on the card" check, flipped.
+                 const wxTreeItemId field = GetTopItems(*dialog.GetTree()).at(1);
+                 SetItemChecked(*dialog.GetTree(), field,
+                                !IsItemChecked(*dialog.GetTree(), field));
+                 testing::Click(dialog, wxID_OK);
+             });
+         view.RunCommand(kCmdDialogEditor);
+         EXPECT_TRUE(fields.done);
+     }},
+    {"Spelling", 3, 2,
+     [](CVarekView& view) {
+         SpellLanguages& languages = g_MainFrame->GetSpellLanguages();
+         languages.language1 = "en_US";
+         languages.language2.clear();
+         WhenModal<CDlgSpellingcheck> spelling([](CDlgSpellingcheck& dialog) {
+             if (dialog.GetWordEdit()->GetValue() != "tenent") {
+                 testing::Click(dialog, wxID_CANCEL);
+                 return;
+             }
+             dialog.GetWordEdit()->ChangeValue("tenant");
+             wxCommandEvent typed(wxEVT_TEXT, CDlgSpellingcheck::kWordId);
+             dialog.GetWordEdit()->GetEventHandler()->ProcessEvent(typed);
+             testing::Click(dialog, CDlgSpellingcheck::kChangeId);
+             if (dialog.IsModal()) {
+                 testing::Click(dialog, wxID_CANCEL);
+             }
+         });
+         view.RunCommand(kCmdSpellCheck);
+         EXPECT_TRUE(spelling.done);
+         wxString text;
+         ASSERT_TRUE(view.RunScript("document.body.innerText", &text));
+         EXPECT_TRUE(text.Contains("The tenant pays")) << text;
+     }},
+    {"EditModeTyping", 3, 2, [](CVarekView& view) { TypeAtEnd(view, "Rent is due monthly."); }},
+};
+
+// Each command that changes a template, then its window closed: with Auto Save Templates on the
+// file is written without a word; with it off the user is asked (and Yes writes it).
+TEST_F(TemplateChangesTest, EveryChangeIsSavedOrAskedAboutWhenTheWindowCloses)
+{
+    for (const bool autosave : {true, false}) {
+        for (const ChangeCase& c : kChanges) {
+            const wxString name = wxString(c.name) + (autosave ? "On" : "Off");
+            SCOPED_TRACE(name);
+            g_MainFrame->GetSettings().autosaveTemplates = autosave ? 1 : 0;
+            CChildFrame* child = Open(name + ".kvr", c.type, c.tab);
+            ASSERT_NE(child, nullptr);
+            const wxString path = child->GetDocument().GetPathName();
+            const std::string before = Bytes(path);
+            c.change(child->GetView());
+            messages.questions.clear();
+            messages.answers = {Answer::Yes};
+            child->Close();
+            ASSERT_TRUE(PumpUntil([&] { return Closed(child); }, 10)) << "the window stayed";
+            EXPECT_EQ(messages.questions,
+                      autosave ? std::vector<wxString>{}
+                               : std::vector<wxString>{"Save \"" + name + "\" ?"});
+            EXPECT_TRUE(Bytes(path) != before) << "the change never reached the file";
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+            messages.messages.clear();
+        }
+    }
+}
+
+// Quitting the program closes every window as closing one does: a structure change and the
+// text typed in Edit mode are written (Auto Save Templates on) or asked about (off), and each
+// recovery copy goes only once its template was written.
+TEST_F(TemplateChangesTest, QuittingSavesOrAsksAboutEveryChangedTemplate)
+{
+    struct Case {
+        bool autosave;
+        bool readOnly; // the structure change's file refuses the save
+        std::vector<Answer> answers;
+        size_t questions;
+        bool quits;
+    };
+    const Case cases[] = {
+        {true, false, {}, 0, true},
+        {false, false, {Answer::Yes, Answer::Yes}, 2, true},
+        // The save is refused: the user is asked, Cancel keeps the program and the copy.
+        {true, true, {Answer::Cancel}, 1, false},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(run);
+        if (g_MainFrame == nullptr) {
+            shell->Exit();
+            shell = std::make_unique<ApplicationShell>();
+            ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
+                      ApplicationShell::StartResult::Started);
+        }
+        g_MainFrame->GetSettings().autosaveTemplates = c.autosave ? 1 : 0;
+        CChildFrame* parts = Open(wxString::Format("Parts%d.kvr", run), 3, 1);
+        ASSERT_NE(parts, nullptr);
+        {
+            WhenModal<CTreePunkt> editor(AddItemAndSave);
+            parts->GetView().RunCommand(kCmdDocumentParts);
+            ASSERT_TRUE(editor.done);
+        }
+        const wxString partsPath = parts->GetDocument().GetPathName();
+        const wxString copy = g_WorkFolders.GetRecoveryCopyPath(partsPath);
+        ASSERT_TRUE(FileExists(copy)) << "no recovery copy of the change";
+        CChildFrame* typed = Open(wxString::Format("Typed%d.kvr", run), 3, 2);
+        ASSERT_NE(typed, nullptr);
+        const wxString typedPath = typed->GetDocument().GetPathName();
+        TypeAtEnd(typed->GetView(), "Rent is due monthly.");
+        const std::string partsBefore = Bytes(partsPath);
+        const std::string typedBefore = Bytes(typedPath);
+        if (c.readOnly) {
+            std::filesystem::permissions(partsPath.utf8_string(),
+                                         std::filesystem::perms::owner_read);
+        }
+        messages.questions.clear();
+        messages.messages.clear();
+        messages.answers.assign(c.answers.begin(), c.answers.end());
+
+        g_MainFrame->Close();
+        EXPECT_EQ(PumpUntil([] { return g_MainFrame == nullptr; }, 10), c.quits);
+        EXPECT_EQ(messages.questions.size(), c.questions);
+        if (c.quits) {
+            EXPECT_TRUE(Bytes(partsPath) != partsBefore);
+            EXPECT_TRUE(Bytes(typedPath) != typedBefore);
+            CBody saved;
+            ASSERT_EQ(LoadTemplateFile(typedPath, saved), TemplateFileResult::Loaded);
+            EXPECT_TRUE(saved.templateText.format.body.Contains("Rent is due monthly."));
+            EXPECT_FALSE(FileExists(copy)) << "the recovery copy outlived the save";
+        } else {
+            EXPECT_TRUE(Bytes(partsPath) == partsBefore);
+            EXPECT_TRUE(FileExists(copy)) << "the recovery copy went with the refused save";
+            std::filesystem::permissions(partsPath.utf8_string(), std::filesystem::perms::owner_all);
+        }
+        ++run;
+    }
+}
+
+// Print Preview in Edit mode lays out the page as edited, not the template rendered again.
+TEST_F(TemplateChangesTest, PrintPreviewInEditModeShowsTheEditedPage)
+{
+    CChildFrame* child = Open("Preview.kvr", 3, 2);
+    ASSERT_NE(child, nullptr);
+    TypeAtEnd(child->GetView(), "Typed before the preview.");
+    child->GetView().OnPrintPreview();
+    CPrintPreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return preview->GetPageTotal() > 0; }));
+    const wxString shown = preview->RunPageScript("document.body.innerText");
+    EXPECT_TRUE(shown.Contains("Typed before the preview.")) << shown;
+    EXPECT_TRUE(shown.Contains("The tenent pays the rent.")) << shown;
+    preview->Destroy();
+}
+
+} // namespace
+} // namespace varek
