@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include "app/command_ids.h"
@@ -467,6 +468,43 @@ TEST_F(TemplateChangesTest, PrintPreviewInEditModeShowsTheEditedPage)
     EXPECT_TRUE(shown.Contains("Typed before the preview.")) << shown;
     EXPECT_TRUE(shown.Contains("The tenent pays the rent.")) << shown;
     preview->Destroy();
+}
+
+// The very first key typed in Edit mode is an edit like any other: leaving Edit through the
+// Home tab takes it into the template, which is then marked and still offers Save.
+TEST_F(TemplateChangesTest, TheFirstKeyTypedInEditModeMarksTheTemplate)
+{
+    CChildFrame* child = Open("First.kvr", 3, 2);
+    ASSERT_NE(child, nullptr);
+    CVarekView& view = child->GetView();
+    g_MainFrame->Raise();
+    wxString box;
+    ASSERT_TRUE(view.RunScript("var r = document.body.getBoundingClientRect();"
+                               "Math.round(r.left + 40) + ' ' + Math.round(r.top + 12)",
+                               &box));
+    long x = 0;
+    long y = 0;
+    ASSERT_TRUE(box.BeforeFirst(' ').ToLong(&x) && box.AfterFirst(' ').ToLong(&y)) << box;
+    wxUIActionSimulator input;
+    input.MouseMove(view.GetWebView()->ClientToScreen(wxPoint(static_cast<int>(x),
+                                                               static_cast<int>(y))));
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] {
+        wxString focused;
+        return view.RunScript("document.hasFocus() && getSelection().rangeCount > 0 ? 'y' : 'n'",
+                              &focused) &&
+               focused == "y";
+    }, 10));
+    input.Char('q');
+    ASSERT_TRUE(PumpUntil([&] { return view.IsPageDirty(); }, 10)) << "the key made no edit";
+    wxString typed;
+    ASSERT_TRUE(view.RunScript("document.querySelector('div').innerText.trim()", &typed));
+    ASSERT_NE(typed, "The tenent pays the rent.");
+    g_MainFrame->SelectRibbonTab(0);
+    EXPECT_EQ(child->GetDocument().modified, 1);
+    EXPECT_TRUE(child->GetDocument().body.templateText.format.body.Contains(typed)) << typed;
+    g_MainFrame->UpdateCommandStates();
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
 }
 
 } // namespace
