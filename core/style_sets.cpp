@@ -5,6 +5,7 @@
 #include "core/varek_doc.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 

@@ -10,6 +10,7 @@
 
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 #include "platform/paths.h"
 
 namespace varek {

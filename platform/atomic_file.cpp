@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/bounded_file.h"
+
 namespace varek {
 
 namespace {
@@ -266,130 +268,16 @@ bool WriteFileAtomically(
     return true;
 }
 
-namespace {
-
-// Opens without blocking (a FIFO would wait for a writer for ever), then checks what was
-// opened, not what the name pointed at a moment before.
-int OpenRegularFile(const wxString& path, struct stat& info)
+bool ReadWholeFile(const wxString& path, std::string& bytes)
 {
-    const int fd = ::open(path.utf8_string().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return -1;
-    }
-    if (::fstat(fd, &info) != 0) {
-        const int code = errno;
-        ::close(fd);
-        errno = code;
-        return -1;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
-// Reads at most `limit` bytes; false with errno set on a read error, EFBIG past the limit.
-bool ReadOpenedFile(int fd, std::uint64_t expected, std::uint64_t limit, std::string& bytes)
-{
-    bytes.clear();
     try {
-        bytes.reserve(static_cast<size_t>(std::min(expected, limit)));
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                return false;
-            }
-            if (n == 0) {
-                return true;
-            }
-            if (bytes.size() + static_cast<size_t>(n) > limit) {
-                errno = EFBIG;
-                return false;
-            }
-            bytes.append(buffer, static_cast<size_t>(n));
-        }
+        return ReadBoundedFile(path, std::numeric_limits<size_t>::max() / 4, bytes) ==
+               BoundedFileResult::Read;
     } catch (const std::bad_alloc&) {
         bytes.clear();
         bytes.shrink_to_fit();
-        errno = ENOMEM;
         return false;
     }
-}
-
-wxString MegabytesText(std::uint64_t bytes)
-{
-    const std::uint64_t mb = 1024 * 1024;
-    return bytes % mb == 0
-               ? wxString::Format("%llu MB", static_cast<unsigned long long>(bytes / mb))
-               : wxString::Format("%llu bytes", static_cast<unsigned long long>(bytes));
-}
-
-} // namespace
-
-bool ReadWholeFile(const wxString& path, std::string& bytes)
-{
-    struct stat info {};
-    const int fd = OpenRegularFile(path, info);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = ReadOpenedFile(fd, static_cast<std::uint64_t>(info.st_size),
-                                   std::numeric_limits<size_t>::max() / 2, bytes);
-    ::close(fd);
-    return ok;
-}
-
-DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string& bytes,
-                          wxString* error)
-{
-    bytes.clear();
-    auto refuse = [&](const wxString& why) {
-        if (error) {
-            *error = "Cannot read " + path + ": " + why;
-        }
-        return DataFileRead::Refused;
-    };
-    struct stat info {};
-    const int fd = OpenRegularFile(path, info);
-    if (fd < 0) {
-        const int code = errno;
-        if (code == ENOENT) {
-            if (error) {
-                *error = "Cannot find " + path;
-            }
-            return DataFileRead::Missing;
-        }
-        if (code == EINVAL) {
-            return refuse("it is not a regular file.");
-        }
-        return refuse(wxString::FromUTF8(std::strerror(code)) + ".");
-    }
-    const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
-    if (size > limit) {
-        ::close(fd);
-        return refuse("the file is larger than " + MegabytesText(limit) +
-                      ", the most a file of its kind may hold.");
-    }
-    const bool ok = ReadOpenedFile(fd, size, limit, bytes);
-    const int code = errno;
-    ::close(fd);
-    if (ok) {
-        return DataFileRead::Read;
-    }
-    if (code == EFBIG) {
-        return refuse("the file is larger than " + MegabytesText(limit) +
-                      ", the most a file of its kind may hold.");
-    }
-    if (code == ENOMEM) {
-        return refuse("there is not enough memory to read it.");
-    }
-    return refuse(wxString::FromUTF8(std::strerror(code)) + ".");
 }
 
 } // namespace varek

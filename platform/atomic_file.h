@@ -50,16 +50,4 @@ using FilePatchWriter = std::function<bool(std::uint64_t offset, std::string_vie
 // when there is not memory enough to hold it.
 [[nodiscard]] bool ReadWholeFile(const wxString& path, std::string& bytes);
 
-enum class DataFileRead {
-    Read,    // `bytes` holds the whole file
-    Missing, // no file at the path (an absent data file often just means "none yet")
-    Refused, // `error` says why: not a regular file, larger than the limit, unreadable
-};
-
-// Reads a data file that may lie in a folder shared with other users, who can put anything
-// there: only a regular file (checked on the opened descriptor), and at most `limit` bytes.
-// `error` names the file and the reason; a file too large names the limit. Never throws.
-[[nodiscard]] DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit,
-                                        std::string& bytes, wxString* error = nullptr);
-
 } // namespace varek

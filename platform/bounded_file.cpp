@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +74,56 @@ BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes, 
     }
     bytes.resize(done);
     return BoundedFileResult::Read;
+}
+
+namespace {
+
+wxString SizeText(std::uint64_t bytes)
+{
+    const std::uint64_t mb = 1024 * 1024;
+    return bytes % mb == 0
+               ? wxString::Format("%llu MB", static_cast<unsigned long long>(bytes / mb))
+               : wxString::Format("%llu bytes", static_cast<unsigned long long>(bytes));
+}
+
+} // namespace
+
+DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string& bytes,
+                          wxString* error)
+{
+    auto refuse = [&](const wxString& why) {
+        if (error) {
+            *error = "Cannot read " + path + ": " + why;
+        }
+        return DataFileRead::Refused;
+    };
+    BoundedFileResult result;
+    try {
+        result = ReadBoundedFile(path, limit, bytes);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return refuse("there is not enough memory to read it.");
+    }
+    const int code = errno;
+    switch (result) {
+    case BoundedFileResult::Read:
+        return DataFileRead::Read;
+    case BoundedFileResult::NotAFile:
+        return refuse("it is not a regular file.");
+    case BoundedFileResult::TooLarge:
+        return refuse("the file is larger than " + SizeText(limit) +
+                      ", the most a file of its kind may hold.");
+    case BoundedFileResult::CannotOpen:
+        break;
+    }
+    if (code == ENOENT) {
+        if (error) {
+            *error = "Cannot find " + path;
+        }
+        return DataFileRead::Missing;
+    }
+    return refuse(wxString::FromUTF8(std::strerror(code)) + ".");
 }
 
 } // namespace varek

@@ -22,4 +22,16 @@ enum class BoundedFileResult {
 [[nodiscard]] BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes,
                                                 std::string& bytes);
 
+enum class DataFileRead {
+    Read,    // `bytes` holds the whole file
+    Missing, // no file at the path (an absent data file often just means "none yet")
+    Refused, // `error` says why: not a regular file, larger than the limit, unreadable
+};
+
+// The same for a data file that may lie in a folder shared with other users, who can put
+// anything there, with the reason in words: `error` names the file and the reason, and a file
+// too large names the limit. Never throws.
+[[nodiscard]] DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit,
+                                        std::string& bytes, wxString* error = nullptr);
+
 } // namespace varek

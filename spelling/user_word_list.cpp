@@ -6,6 +6,7 @@
 
 #include "core/work_folders.h"
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 #include "platform/messages.h"
 
 namespace varek {

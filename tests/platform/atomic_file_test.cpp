@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 
 #include <cerrno>
 #include <cwctype>
