@@ -6,6 +6,7 @@
 
 #include "core/html_text.h"
 #include "core/reg_settings.h"
+#include "core/register_numbers.h"
 #include "core/work_folders.h"
 #include "platform/archive.h"
 #include "platform/database.h"
@@ -426,19 +427,23 @@ void CVarekDoc::ComputeNextDocumentNumber()
         ShowMessage("Can't open the database.", MessageKind::Error);
         return;
     }
-    std::int64_t highest = 0;
+    std::int64_t next = 1;
     try {
-        auto rs = db.OpenTable(body.pageSetup.format.caption, {}, {}, QuoteIdentifier("Number"));
-        if (!rs->IsEmpty()) {
-            rs->MoveLast();
-            highest = rs->GetLong("Number");
+        const wxString name = body.pageSetup.format.caption;
+        const std::optional<wxString> table = db.FindTable(name);
+        if (!table) {
+            ShowMessage("The register \"" + name + "\" is not in the registers file \"" + file +
+                            "\".",
+                        MessageKind::Error);
+            return;
         }
+        next = ReadRegisterNumbering(db, *table).next.value_or(0);
     } catch (const DatabaseError& e) {
-        ShowMessage(e.Description(), MessageKind::Error);
+        ShowMessage(DescribeRegisterError(file, e), MessageKind::Error);
         return;
     }
-    nextNumber = static_cast<std::int32_t>(highest + 1);
-    nextNumberText = wxString::Format("%d", nextNumber);
+    nextNumber = next;
+    nextNumberText = wxString::Format("%lld", static_cast<long long>(nextNumber));
 }
 
 bool CVarekDoc::StoreTextInRegister(std::int32_t bookId, const wxString& table)

@@ -138,7 +138,7 @@ public:
     wxString path;                       // the path given to the last open, load or store
     std::int32_t modified = 0;           // changes not yet saved (set by the editing view)
     wxString nextNumberText;             // next document number as text
-    std::int32_t nextNumber = 0;         // next document number
+    std::int64_t nextNumber = 0;         // next document number
     std::int32_t registerBookId = 0;     // BOOKID shown; -1 a record opened by File New; 0 none
     std::int32_t runInterviewOnLoad = 1; // 1: the interview runs once the page has loaded
 

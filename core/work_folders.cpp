@@ -405,6 +405,11 @@ wxString CWorkFolders::FindFirstLibraryFile() const
 
 wxString CWorkFolders::GetRegisterTemplatePath(const wxString& name) const
 {
+    // The name is read from templates: one that is a path, or climbs, names no register here.
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != wxString::npos ||
+        name.find(wxUniChar(0)) != wxString::npos) {
+        return {};
+    }
     return registers.current + name + ".kvr";
 }
 

@@ -5,6 +5,7 @@
 
 #include <wx/filefn.h>
 
+#include "core/register_numbers.h"
 #include "core/work_folders.h"
 
 namespace varek {
@@ -128,15 +129,15 @@ NumberedRecord AddNumberedRecordOnce(SqliteDatabase& db, const wxString& table,
     Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
     EnsureRegisterIndexes(db, table);
     auto rs = db.OpenTable(table, "0 = 1"); // no rows: only the field names are needed
-    const auto quoted = QuoteIdentifier(*db.FindTable(table));
     NumberedRecord record;
-    record.number =
-        static_cast<int>(
-            db.QueryValue("SELECT coalesce(max(\"Number\"), 0) FROM " + quoted).AsLong()) +
-        1;
+    const RegisterNumbering numbering = ReadRegisterNumbering(db, *db.FindTable(table));
+    if (!numbering.next) {
+        throw DatabaseError("The register \"" + table + "\" has no numbers left.");
+    }
+    record.number = *numbering.next;
     rs->AddNew();
     rs->SetValue("Number", record.number);
-    rs->SetValue("NumberS", wxString::Format("%d", record.number));
+    rs->SetValue("NumberS", wxString::Format("%lld", static_cast<long long>(record.number)));
     for (const auto& [name, value] : fields) {
         rs->SetValue(name, value);
     }

@@ -57,18 +57,19 @@ void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table);
 
 struct NumberedRecord {
     std::int64_t bookId = 0;
-    int number = 0;
+    std::int64_t number = 0;
 };
 
-// How long an addition keeps trying while other programs hold the register.
-inline constexpr std::chrono::milliseconds kNumberingPatience{60000};
+// How long an addition keeps trying while other programs hold the register: a few seconds,
+// then the user is told which file is held.
+inline constexpr std::chrono::milliseconds kNumberingPatience{5000};
 
-// Adds a record to the register `table` numbered the highest "Number" + 1 (1 in an empty
-// register), with "NumberS" its text and the further `fields` (names resolved against the
+// Adds a record to the register `table` numbered the highest whole "Number" + 1 (1 in an empty
+// register; values that are not whole numbers do not count), with "NumberS" its text and the further `fields` (names resolved against the
 // table), inside one IMMEDIATE transaction: two programs storing into one register at once wait
 // for each other and never get the same number. An attempt that finds the file busy past the
 // connection's busy timeout is rolled back and made again until `patience` has passed. Throws
-// DatabaseError (at once for any other error).
+// DatabaseError (at once for any other error; when the numbers have run out).
 NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
                                  const std::vector<std::pair<wxString, DbValue>>& fields = {},
                                  std::chrono::milliseconds patience = kNumberingPatience);

@@ -1,5 +1,7 @@
 #include "databases/library_ops.h"
 
+#include "core/register_numbers.h"
+
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -116,7 +118,15 @@ bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString&
     }
     try {
         Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
-        CreateRegisterTable(db, name);
+        if (!CreateRegisterTable(db, name)) {
+            // A table of that name that another program made is no register: every store
+            // into it would fail.
+            const wxString existing = db.FindTable(name).value_or(name);
+            if (const auto missing = MissingRegisterColumns(db, existing); !missing.empty()) {
+                SetError(error, NotARegisterMessage(dbPath, existing, missing));
+                return false;
+            }
+        }
         CVarekDoc doc;
         if (!doc.CreateTemplateFile(2, templatePath)) {
             SetError(error, "Cannot write " + templatePath);
@@ -124,7 +134,7 @@ bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString&
         }
         transaction.Commit();
     } catch (const DatabaseError& e) {
-        SetError(error, wxString::FromUTF8(e.what()));
+        SetError(error, DescribeRegisterError(dbPath, e));
         return false;
     }
     return true;

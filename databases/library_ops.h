@@ -31,7 +31,8 @@ wxString CheckLibraryName(const wxString& name);
 
 // Creates the register `name`: its table in `dbPath` (created when missing) and its template
 // file at `templatePath`, in one transaction: when the file cannot be written the table is
-// not kept. An existing table stays as it is. False with the reason in `error`.
+// not kept. An existing table of the register layout stays as it is; one without it is refused
+// (nothing is made). False with the reason in `error`.
 bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString& templatePath,
                    wxString* error = nullptr);
 // Renames the register: refused before anything moves when the new name is taken (a table or

@@ -1,31 +1,147 @@
 #include "editor/register_store.h"
 
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "core/register_numbers.h"
 #include "databases/db_reg.h"
 #include "platform/database.h"
 #include "platform/text_primitives.h"
 
 namespace varek {
 
-wxString RecordNumberText(const wxString& proposed, int number)
+wxString RecordNumberText(const wxString& proposed, std::int64_t number)
 {
     const wxString text = TrimWhiteSpace(proposed);
-    if (!text.empty() && LeadingInt(text) == number) {
+    if (!text.empty() && LeadingInteger(text) == number) {
         return text;
     }
-    return wxString::Format("%d", number);
+    return wxString::Format("%lld", static_cast<long long>(number));
 }
 
 namespace {
 
-void RemoveRecord(SqliteDatabase& db, const wxString& quotedTable, std::int64_t bookId)
+wxString RunOutMessage(const wxString& table)
 {
-    try {
-        db.Execute("DELETE FROM " + quotedTable + " WHERE \"BookID\" = ?", {DbValue(bookId)});
-    } catch (const DatabaseError&) {
-        // The record may stay only when the file itself refuses every write; the caller
-        // reports the failure that brought it here.
-    }
+    return "The register \"" + table +
+           "\" has no numbers left: its highest number is the largest one a record can hold. "
+           "Give the record a number of its own on the card.";
 }
+
+// The pending record of the card: a table of the register's layout in a database in memory.
+struct PendingRecord {
+    SqliteDatabase db;
+    std::int64_t bookId = 0;
+};
+
+void MakePending(PendingRecord& pending, SqliteDatabase& registers, const wxString& table,
+                 const std::vector<std::pair<wxString, DbValue>>& values)
+{
+    if (!pending.db.Open(":memory:", SqliteDatabase::OpenMode::Create)) {
+        throw DatabaseError("The card's record could not be made.");
+    }
+    pending.db.CreateTable(table, registers.GetFields(table));
+    auto rs = pending.db.OpenTable(table, "0 = 1");
+    rs->AddNew();
+    for (const auto& [name, value] : values) {
+        rs->SetValue(name, value);
+    }
+    rs->Update();
+    pending.bookId = rs->GetLong("BookID");
+}
+
+class RegisterWriter {
+public:
+    RegisterWriter(SqliteDatabase& registers, const wxString& table, PendingRecord& pending,
+                   std::int64_t proposed, const RegisterEntry& entry, const wxString& body)
+        : registers(registers), table(table), pending(pending), proposed(proposed), entry(entry),
+          body(body)
+    {
+    }
+
+    // One transaction: the number is settled and the record written with the page, or nothing.
+    wxString Write()
+    {
+        if (written) {
+            return {};
+        }
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + kNumberingPatience;
+        std::minstd_rand jitter(static_cast<unsigned>(Clock::now().time_since_epoch().count()));
+        for (;;) {
+            try {
+                return WriteOnce();
+            } catch (const DatabaseError& e) {
+                if (!e.IsBusy() || Clock::now() >= deadline) {
+                    return DescribeRegisterError(registers.GetPath(), e);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 20));
+        }
+    }
+
+    bool written = false;
+    std::int64_t bookId = 0;
+    std::int64_t number = 0;
+
+private:
+    wxString WriteOnce()
+    {
+        auto card = pending.db.OpenTable(table, "\"BookID\" = ?", {DbValue(pending.bookId)});
+        if (card->IsEmpty()) {
+            throw DatabaseError("The card's record is lost.");
+        }
+        card->MoveFirst();
+        const std::int64_t cardNumber = card->GetLong("Number");
+        wxString numberText = card->GetText("NumberS");
+
+        Transaction transaction(registers, SqliteDatabase::TransactionKind::Immediate);
+        std::int64_t chosen = cardNumber;
+        if (cardNumber == proposed) {
+            // The number the register proposed: still its own unless another program took it.
+            if (FindNumberHolder(registers, table, chosen, 0)) {
+                const RegisterNumbering numbering = ReadRegisterNumbering(registers, table);
+                if (!numbering.next) {
+                    return RunOutMessage(table);
+                }
+                chosen = *numbering.next;
+                if (LeadingInteger(numberText) == proposed) {
+                    numberText = RecordNumberText(entry.numberText, chosen);
+                }
+            }
+        } else if (cardNumber != 0) {
+            if (const auto holder = FindNumberHolder(registers, table, cardNumber, 0)) {
+                return TakenNumberMessage(table, cardNumber, *holder,
+                                          ReadRegisterNumbering(registers, table).next);
+            }
+        }
+        auto rs = registers.OpenTable(table, "0 = 1");
+        rs->AddNew();
+        for (int i = 0; i < card->GetFieldCount(); ++i) {
+            const wxString& name = card->GetFieldName(i);
+            if (!SameName(name, "BookID")) {
+                rs->SetValue(name, card->GetValue(i));
+            }
+        }
+        rs->SetValue("Number", chosen);
+        rs->SetValue("NumberS", numberText);
+        rs->SetValue("Body", body);
+        rs->Update();
+        bookId = rs->GetLong("BookID");
+        transaction.Commit();
+        number = chosen;
+        written = true;
+        return {};
+    }
+
+    SqliteDatabase& registers;
+    const wxString& table;
+    PendingRecord& pending;
+    std::int64_t proposed;
+    const RegisterEntry& entry;
+    const wxString& body;
+};
 
 } // namespace
 
@@ -35,56 +151,70 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
 {
     StoreResult result;
     SqliteDatabase db;
-    wxString error;
-    if (!db.Open(dbPath, SqliteDatabase::OpenMode::ReadWrite, &error)) {
-        result.error = "Can't open database.";
+    wxString reason;
+    int code = 0;
+    if (!db.Open(dbPath, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
+        result.error = DescribeRegisterOpenFailure(dbPath, reason, code);
         return result;
     }
-    const std::optional<wxString> stored = db.FindTable(table);
-    if (!stored) {
-        result.error = "The register \"" + table + "\" is not in the registers file.";
-        return result;
-    }
-    const wxString quoted = QuoteIdentifier(*stored);
-
-    std::vector<std::pair<wxString, DbValue>> fields;
-    if (entry.date.IsValid()) {
-        fields.emplace_back("Date", DbValue(entry.date.GetValue()));
-    }
-    const size_t count = std::min<size_t>(entry.cardFields.size(), 28);
-    for (size_t i = 0; i < count; ++i) {
-        fields.emplace_back(wxString::Format("f%zu", i + 1), DbValue(entry.cardFields[i]));
-    }
-    NumberedRecord record;
+    PendingRecord pending;
+    std::int64_t proposed = 0;
+    wxString stored;
     try {
-        record = AddNumberedRecord(db, *stored, fields);
-    } catch (const DatabaseError& e) {
-        result.error = e.what();
-        return result;
-    }
-    result.bookId = record.bookId;
-    result.number = record.number;
-    try {
-        const wxString numberText = RecordNumberText(entry.numberText, record.number);
-        if (numberText != wxString::Format("%d", record.number)) {
-            db.Execute("UPDATE " + quoted + " SET \"NumberS\" = ? WHERE \"BookID\" = ?",
-                       {DbValue(numberText), DbValue(record.bookId)});
+        const std::optional<wxString> found = db.FindTable(table);
+        if (!found) {
+            result.error = "The register \"" + table + "\" is not in the registers file \"" +
+                           dbPath + "\".";
+            return result;
         }
-        if (!card(db, *stored, record.bookId)) {
-            RemoveRecord(db, quoted, record.bookId);
+        stored = *found;
+        if (const auto missing = MissingRegisterColumns(db, stored); !missing.empty()) {
+            result.error = NotARegisterMessage(dbPath, stored, missing);
+            return result;
+        }
+        const RegisterNumbering numbering = ReadRegisterNumbering(db, stored);
+        result.notice = StrayNumbersMessage(stored, numbering);
+        if (!numbering.next) {
+            result.error = RunOutMessage(stored);
+            return result;
+        }
+        proposed = *numbering.next;
+        std::vector<std::pair<wxString, DbValue>> values;
+        values.emplace_back("Number", DbValue(proposed));
+        values.emplace_back("NumberS", DbValue(RecordNumberText(entry.numberText, proposed)));
+        if (entry.date.IsValid()) {
+            values.emplace_back("Date", DbValue(entry.date.GetValue()));
+        }
+        const size_t count = std::min<size_t>(entry.cardFields.size(), 28);
+        for (size_t i = 0; i < count; ++i) {
+            values.emplace_back(wxString::Format("f%zu", i + 1), DbValue(entry.cardFields[i]));
+        }
+        MakePending(pending, db, stored, values);
+    } catch (const DatabaseError& e) {
+        result.error = DescribeRegisterError(dbPath, e);
+        return result;
+    }
+
+    RegisterWriter writer(db, stored, pending, proposed, entry, body);
+    const RegisterCardAccept accept = [&writer] { return writer.Write(); };
+    try {
+        if (!card(pending.db, stored, pending.bookId, accept)) {
             result.outcome = StoreOutcome::Cancelled;
             return result;
         }
-        if (db.Execute("UPDATE " + quoted + " SET \"Body\" = ? WHERE \"BookID\" = ?",
-                       {DbValue(body), DbValue(record.bookId)}) != 1) {
-            result.error = "The new record of the register was removed by another user.";
-            return result;
-        }
+    } catch (const DatabaseError& e) {
+        result.error = DescribeRegisterError(dbPath, e);
+        return result;
     } catch (const std::exception& e) {
-        RemoveRecord(db, quoted, record.bookId);
-        result.error = e.what();
+        result.error = wxString::FromUTF8(e.what());
         return result;
     }
+    if (const wxString refusal = writer.Write(); !refusal.empty()) {
+        result.error = refusal;
+        return result;
+    }
+    result.bookId = writer.bookId;
+    result.number = writer.number;
     result.outcome = StoreOutcome::Stored;
     return result;
 }

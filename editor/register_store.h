@@ -22,33 +22,43 @@ struct RegisterEntry {
 
 enum class StoreOutcome {
     Stored,    // the record holds the document
-    Cancelled, // the card was not accepted: the record is gone again
+    Cancelled, // the card was not accepted: the register is as it was
     Failed,    // the register could not be opened or written: nothing stays
 };
 
 struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Failed;
     std::int64_t bookId = 0;
-    int number = 0;
-    wxString error; // for Failed: what to tell the user
+    std::int64_t number = 0;
+    wxString error;  // for Failed: what to tell the user
+    wxString notice; // a warning about the register found on the way (numbers that are not)
 };
 
-// The card of the new record, run after the record is committed (no transaction or statement
-// is open while it shows); true when the user accepted it. It may write the record's fields.
-using RegisterCardRun =
-    std::function<bool(SqliteDatabase& db, const wxString& table, std::int64_t bookId)>;
+// The card's OK: writes the card's record, the document's page with it, into the register in
+// one transaction. Empty when it was stored; otherwise what to tell the user (the card stays
+// open with its values). A second call after a success does nothing.
+using RegisterCardAccept = std::function<wxString()>;
 
-// Stores a document in the register `table` of the registers file `dbPath`: the record is
-// added and numbered in one short transaction (the highest number + 1, safe against other
-// programs storing at the same time), the card runs, and on acceptance `body` (the document's
-// page) is written into the record. A cancelled card, or any error after the record was
-// added, removes the record again. The register's name is resolved against the file's tables.
+// The card of the new record. While it is open the record lives only in `pending`, a copy of
+// the register's table in memory that holds it alone (record `bookId`), so that a card left
+// open by a program that ends leaves nothing in the register. The card may write the record's
+// fields there, and calls `accept` on OK; true when the user accepted the card (a card that
+// never called `accept` has it called after it returns).
+using RegisterCardRun = std::function<bool(SqliteDatabase& pending, const wxString& table,
+                                           std::int64_t bookId, const RegisterCardAccept& accept)>;
+
+// Stores a document in the register `table` of the registers file `dbPath`: the card runs on
+// the proposed record (the next number, the entry's date and fields), and on acceptance the
+// record and `body` (the document's page) go into the register together. The number is the
+// one the card shows when it is still free; a number the card left as proposed but that
+// another program took meanwhile becomes the next free one; a number typed on the card that
+// another record holds is refused. The register's name is resolved against the file's tables.
 StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
                                  const RegisterEntry& entry, const RegisterCardRun& card,
                                  const wxString& body);
 
 // The number text a new record keeps: the document's own text when it names the number the
 // register gave ("007" for 7), else that number.
-wxString RecordNumberText(const wxString& proposed, int number);
+wxString RecordNumberText(const wxString& proposed, std::int64_t number);
 
 } // namespace varek

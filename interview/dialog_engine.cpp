@@ -934,7 +934,7 @@ void DialogEngine::CommandOfCard(int id)
     switch (id) {
     case kIdOk:
         // A card that cannot be stored stays open with the outcome unchanged.
-        if (!SaveCard()) {
+        if (!SaveCard() || !AcceptCard()) {
             return;
         }
         result = 1;

@@ -168,6 +168,8 @@ public:
     // --- register card
     // False (after a message) when the card could not be stored.
     virtual bool SaveCard() { return true; }
+    // After a saved card's OK: false keeps the card open (it has told the user why).
+    virtual bool AcceptCard() { return true; }
     virtual bool ShowFieldList() { return false; }
     virtual int DeleteRecord() { return 2; }
     virtual int GetBookId() { return 0; }

@@ -4,6 +4,7 @@
 
 #include "core/date_picture.h"
 #include "core/dialog_metrics.h"
+#include "core/register_numbers.h"
 #include "core/text_utils.h"
 #include "core/varek_doc.h"
 #include "language/daty.h"
@@ -205,8 +206,10 @@ bool RegisterCard::SaveCard()
 bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
 {
     try {
-        Transaction transaction(registers);
+        // Immediate: the check that a new number is free and its writing are one step.
+        Transaction transaction(registers, SqliteDatabase::TransactionKind::Immediate);
         std::unique_ptr<Recordset> rs = OpenRecord();
+        const std::int64_t oldNumber = rs->GetLong("Number");
         std::vector<FieldInfo> fields = registers.GetFields(table);
         auto sizeOf = [&](const wxString& name) {
             for (const FieldInfo& f : fields) {
@@ -228,8 +231,22 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
                 if (const size_t size = sizeOf("NumberS"); size > 0) {
                     limit = std::min(limit, size);
                 }
+                const std::int64_t number = LeadingInteger(text);
+                if (number != 0 && number != oldNumber) {
+                    if (const auto holder = FindNumberHolder(registers, table, number, recordId)) {
+                        rs->CancelUpdate();
+                        std::optional<std::int64_t> next;
+                        try {
+                            next = ReadRegisterNumbering(registers, table).next;
+                        } catch (const DatabaseError&) {
+                        }
+                        ShowMessage(TakenNumberMessage(table, number, *holder, next),
+                                    MessageKind::Warning);
+                        return false;
+                    }
+                }
                 rs->SetValue("NumberS", text.Left(limit));
-                rs->SetValue("Number", LeadingInt(text));
+                rs->SetValue("Number", number);
             } else if (position == 1) {
                 const CDaty date(text, GetUserLocale());
                 if (!date.dateTime.IsValid()) {
@@ -247,9 +264,22 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
         transaction.Commit();
         return true;
     } catch (const DatabaseError& e) {
-        ShowMessage(e.Description(), MessageKind::Error);
+        ShowMessage(DescribeRegisterError(registers.GetPath(), e), MessageKind::Error);
         return false;
     }
+}
+
+bool RegisterCard::AcceptCard()
+{
+    if (!accept) {
+        return true;
+    }
+    const wxString refusal = accept();
+    if (refusal.empty()) {
+        return true;
+    }
+    ShowMessage(refusal, MessageKind::Warning);
+    return false;
 }
 
 int RegisterCard::DeleteRecord()
@@ -264,7 +294,7 @@ int RegisterCard::DeleteRecord()
                           {recordId});
         transaction.Commit();
     } catch (const DatabaseError& e) {
-        ShowMessage(e.Description(), MessageKind::Error);
+        ShowMessage(DescribeRegisterError(registers.GetPath(), e), MessageKind::Error);
         return 2;
     }
     document.modified = 1;

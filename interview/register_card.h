@@ -41,7 +41,8 @@ public:
     wxString GetItemValue(int k) override;
 
     // OK: writes the edit of every item into its column, all in one transaction. False (after
-    // a message) when a date cannot be read or the database refuses: nothing is written.
+    // a message) when a date cannot be read, a changed number is taken by another record of
+    // the register, or the database refuses: nothing is written.
     bool SaveCard() override;
     // The same from given texts, one per card item.
     bool SaveValues(const std::vector<wxString>& texts);
@@ -52,6 +53,12 @@ public:
     void SetArchiveName(const wxString& name) override { archiveName = name; }
     wxString GetArchiveName() override { return archiveName; }
     void StoreWidths(int newWidth, int newLabelWidth) override;
+
+    bool AcceptCard() override;
+
+    // Run on OK after the card was saved: empty when the record went where it belongs, else
+    // what to tell the user (the card then stays open with its values). None: OK only saves.
+    std::function<wxString()> accept;
 
     // The field list of the document (the card is shown again after OK); none: Define does
     // nothing.

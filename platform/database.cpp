@@ -84,7 +84,7 @@ public:
                 break;
             }
             if (rc != SQLITE_OK) {
-                throw DatabaseError(FromUtf8(sqlite3_errmsg(db)));
+                throw DatabaseError(FromUtf8(sqlite3_errmsg(db)), rc);
             }
         }
     }
@@ -251,6 +251,32 @@ wxString SqliteDatabase::TextTooLongMessage(const wxString& field)
 DatabaseError::DatabaseError(const wxString& description, int engineCode)
     : std::runtime_error(ToUtf8(description)), description(description), engineCode(engineCode)
 {
+}
+
+DbTrouble TroubleOf(int engineCode)
+{
+    switch (engineCode & 0xFF) {
+    case SQLITE_OK:
+        return DbTrouble::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbTrouble::Busy;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return DbTrouble::ReadOnly;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return DbTrouble::Damaged;
+    case SQLITE_FULL:
+        return DbTrouble::DiskFull;
+    case SQLITE_IOERR:
+        return DbTrouble::InputOutput;
+    case SQLITE_CANTOPEN:
+        return DbTrouble::CannotOpen;
+    default:
+        return DbTrouble::Other;
+    }
 }
 
 bool DatabaseError::IsBusy() const
@@ -607,7 +633,8 @@ SqliteDatabase::~SqliteDatabase()
     Close();
 }
 
-bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* error)
+bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* error,
+                          int* engineCode)
 {
     Close();
     if (filePath.empty()) {
@@ -631,6 +658,9 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(ToUtf8(filePath).c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
+        if (engineCode != nullptr) {
+            *engineCode = rc;
+        }
         if (error != nullptr) {
             *error = db != nullptr ? FromUtf8(sqlite3_errmsg(db)) : wxString("Out of memory.");
         }
@@ -648,6 +678,9 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
     } catch (const DatabaseError& e) {
         if (error != nullptr) {
             *error = e.Description();
+        }
+        if (engineCode != nullptr) {
+            *engineCode = e.EngineCode();
         }
         Close();
         return false;

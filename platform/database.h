@@ -26,6 +26,10 @@ struct sqlite3;
 
 namespace varek {
 
+// What kind of trouble an engine result code stands for, as a user is told about it.
+enum class DbTrouble { None, Busy, ReadOnly, Damaged, DiskFull, InputOutput, CannotOpen, Other };
+DbTrouble TroubleOf(int engineCode);
+
 class DatabaseError : public std::runtime_error {
 public:
     // `engineCode`: the engine's result code, when the engine gave the error.
@@ -34,6 +38,8 @@ public:
     // True when another connection held the file longer than the busy timeout: the same
     // work may succeed when tried again.
     bool IsBusy() const;
+    // The engine's result code (extended), 0 when the error is the program's own.
+    int EngineCode() const { return engineCode; }
 
 private:
     wxString description;
@@ -191,9 +197,11 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     // Opens the file; ReadOnly and ReadWrite never create it. A file that is missing or not a
-    // database gives false and the reason in `error`. Sets a busy timeout (kBusyTimeoutMs) so
-    // that two programs sharing a file wait for each other's short writes.
-    bool Open(const wxString& path, OpenMode mode = OpenMode::ReadWrite, wxString* error = nullptr);
+    // database gives false and the reason in `error` (the engine's result code in
+    // `engineCode`). Sets a busy timeout (kBusyTimeoutMs) so that two programs sharing a file
+    // wait for each other's short writes.
+    bool Open(const wxString& path, OpenMode mode = OpenMode::ReadWrite, wxString* error = nullptr,
+              int* engineCode = nullptr);
     void Close();
     bool IsOpen() const { return handle != nullptr; }
     const wxString& GetPath() const { return path; }
@@ -201,7 +209,9 @@ public:
     bool IsReadOnly() const;
     void SetBusyTimeout(int milliseconds);
 
-    static constexpr int kBusyTimeoutMs = 10000;
+    // A few seconds: a user waiting longer than that for a file another program holds is better
+    // told so.
+    static constexpr int kBusyTimeoutMs = 3000;
     // The description of a write of a value longer than its Text field.
     static wxString TextTooLongMessage(const wxString& field);
     // The collation of record lists: Unicode letters without regard to case (ORDER BY x

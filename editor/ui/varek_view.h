@@ -187,6 +187,9 @@ private:
     std::unique_ptr<EditorController> controller;
     std::unique_ptr<WebProcessWatch> processWatch;
     int refusedNavigations = 0;
+    // A register card is open: the second click of a double-click on its row, delivered while
+    // the card runs, opens no second card.
+    bool cardOpen = false;
     std::unique_ptr<wxFindReplaceData> findData;
     wxFindReplaceDialog* findDialog = nullptr;
 

@@ -118,9 +118,10 @@ StoreOutcome CVarekView::StoreInRegister()
 
         wxString otherRegister;
         const RegisterCardRun card = [&](SqliteDatabase& db, const wxString& table,
-                                         std::int64_t bookId) {
+                                         std::int64_t bookId, const RegisterCardAccept& accept) {
             DynamicDlgReg dialog(db, table, bookId, registerTemplate, true, this);
             dialog.SetArchiveName(name);
+            dialog.accept = accept;
             dialog.fieldList = [](CVarekDoc& fields, wxWindow* parent) {
                 return GetViewHost().RunFieldList(fields, parent);
             };
@@ -135,6 +136,9 @@ StoreOutcome CVarekView::StoreInRegister()
         };
         const StoreResult stored = StoreInRegisterTable(g_WorkFolders.GetArchivesDbPath(), name,
                                                         entry, card, RecordBodyOf(html, *doc));
+        if (!stored.notice.empty()) {
+            ShowMessage(stored.notice, MessageKind::Warning);
+        }
         switch (stored.outcome) {
         case StoreOutcome::Stored:
             GetViewHost().RefreshViewsOfDocument(name);
@@ -221,6 +225,14 @@ void CVarekView::OnActiveArchive()
 
 void CVarekView::CardKontr(std::int32_t bookId)
 {
+    if (cardOpen) {
+        return;
+    }
+    cardOpen = true;
+    struct Closed {
+        bool& open;
+        ~Closed() { open = false; }
+    } closed{cardOpen};
     CVarekDoc* doc = GetDocument();
     const wxString kNotFound = wxString::FromUTF8("Карточка документа не найдена");
     SqliteDatabase db;

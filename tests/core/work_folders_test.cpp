@@ -235,6 +235,32 @@ TEST_F(WorkFoldersTest, TemplatePathsFromLibraryFolderTexts)
     EXPECT_EQ(folders.GetTemplateFilePath("../Offer", "", 3), "");
 }
 
+// A register's name comes from its templates: a name that is a path never leaves the
+// registers folder.
+TEST_F(WorkFoldersTest, RegisterTemplatePathsStayInTheRegistersFolder)
+{
+    CWorkFolders folders;
+    folders.Init();
+    const wxString registers = folders.registers.current;
+    const struct {
+        const char* name;
+        wxString expected;
+    } cases[] = {
+        {"Contracts", registers + "Contracts.kvr"},
+        {"Leases 2026", registers + "Leases 2026.kvr"},
+        {"../../x", ""},
+        {"..", ""},
+        {".", ""},
+        {"a/b", ""},
+        {"a\\b", ""},
+        {"/etc/passwd", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(folders.GetRegisterTemplatePath(c.name), c.expected) << c.name;
+    }
+}
+
 TEST_F(WorkFoldersTest, PicturesAreLookedForInThePicturesFolderThenBesideTheTemplate)
 {
     CWorkFolders folders;

@@ -47,6 +47,26 @@ TEST_F(LibraryOpsTest, ANewRegisterHasItsTableAndTemplate)
     EXPECT_EQ(sql.QueryValue("SELECT BookID FROM Contracts").AsLong(), 1);
 }
 
+// A table of the name that is not a register (made by another program) is refused at creation,
+// naming the file and what it lacks; one of the register layout is taken as it is.
+TEST_F(LibraryOpsTest, ANewRegisterOverATableThatIsNotOneIsRefused)
+{
+    const wxString db = Path("reg/archives.mdb");
+    ASSERT_TRUE(varek::CreateArchive(db, "Contracts", Path("reg/Contracts.kvr")));
+    {
+        SqliteDatabase sql;
+        ASSERT_TRUE(sql.Open(db));
+        sql.Execute("CREATE TABLE Notes (Remark TEXT)");
+    }
+    wxString error;
+    EXPECT_FALSE(varek::CreateArchive(db, "notes", Path("reg/notes.kvr"), &error));
+    EXPECT_TRUE(error.Contains("\"Notes\"")) << error;
+    EXPECT_TRUE(error.Contains(db)) << error;
+    EXPECT_TRUE(error.Contains("\"Number\"")) << error;
+    EXPECT_FALSE(Exists("reg/notes.kvr"));
+    EXPECT_TRUE(varek::CreateArchive(db, "contracts", Path("reg/contracts.kvr"), &error)) << error;
+}
+
 TEST_F(LibraryOpsTest, ARegisterWhoseTemplateCannotBeWrittenLeavesNoTable)
 {
     const wxString db = Path("reg/archives.mdb");

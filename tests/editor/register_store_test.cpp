@@ -1,5 +1,7 @@
 #include "editor/register_store.h"
 
+#include <csignal>
+#include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,13 @@ protected:
         return static_cast<long>(db.QueryValue("SELECT count(*) FROM Contracts").AsLong());
     }
 
+    static RegisterCardRun AcceptAll()
+    {
+        return [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+            return true;
+        };
+    }
+
     RegisterEntry Entry(const char* number = "1")
     {
         RegisterEntry entry;
@@ -52,22 +61,22 @@ TEST_F(RegisterStoreTest, AcceptedCardKeepsTheNumberedRecordWithItsPage)
     before.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (7, '007')");
     before.Close();
 
-    std::int64_t seenId = 0;
     StoreResult result = StoreInRegisterTable(
         path, "contracts", Entry("008"),
-        [&](SqliteDatabase& db, const wxString& table, std::int64_t id) {
-            seenId = id;
-            // The card sees the committed record and may write its fields.
+        [&](SqliteDatabase& db, const wxString& table, std::int64_t id, const RegisterCardAccept&) {
+            // The card sees its proposed record and may write its fields; the register itself
+            // holds nothing of it yet.
             auto rs = db.OpenTable(table, "BookID = ?", {DbValue(id)});
             EXPECT_EQ(rs->GetRecordCount(), 1);
             EXPECT_EQ(rs->GetText("f1"), "Smith");
+            EXPECT_EQ(rs->GetLong("Number"), 8);
             db.Execute("UPDATE Contracts SET f2 = 'card' WHERE BookID = ?", {DbValue(id)});
+            EXPECT_EQ(Count(), 1);
             return true;
         },
         "<DIV>page</DIV>");
     ASSERT_EQ(result.outcome, StoreOutcome::Stored) << result.error;
     EXPECT_EQ(result.number, 8);
-    EXPECT_EQ(result.bookId, seenId);
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(path));
     auto rs = db.OpenTable("Contracts", "BookID = ?", {DbValue(result.bookId)});
@@ -80,17 +89,224 @@ TEST_F(RegisterStoreTest, AcceptedCardKeepsTheNumberedRecordWithItsPage)
     EXPECT_DOUBLE_EQ(rs->GetValue("Date").AsDouble(), OleDateTime(2015, 2, 15, 0, 0, 0).GetValue());
 }
 
+// A program killed while its card is open, or at any moment of a store, leaves no record
+// behind: neither a numbered one nor one without its document.
+TEST_F(RegisterStoreTest, AProgramKilledDuringTheCardLeavesTheRegisterAsItWas)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(ready[0]);
+        StoreInRegisterTable(
+            path, "Contracts", Entry(),
+            [&](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+                const char byte = 1;
+                (void)!write(ready[1], &byte, 1);
+                for (;;) {
+                    pause(); // the user looks at the card
+                }
+                return true;
+            },
+            "page");
+        _exit(0);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(Count(), 0);
+
+    // The next store takes the first number, as though nothing had happened.
+    StoreResult next = StoreInRegisterTable(path, "Contracts", Entry(), AcceptAll(), "page");
+    ASSERT_EQ(next.outcome, StoreOutcome::Stored) << next.error;
+    EXPECT_EQ(next.number, 1);
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE Body IS NULL OR Body = ''")
+                  .AsLong(),
+              0);
+}
+
+// Numbers as the register holds them, whatever wrote them: numbers past 32 bits, texts.
+TEST_F(RegisterStoreTest, NumberingReadsWholeNumbersOfAnySizeAndNamesTheOthers)
+{
+    struct Case {
+        const char* stored; // SQL values for "Number"
+        std::int64_t first;  // the number of the first new record
+        bool named;          // a record is named as not numbered
+    };
+    const Case cases[] = {
+        {"(3), (1)", 4, false},
+        {"(2147483647)", 2147483648LL, false},
+        {"(2147483650)", 2147483651LL, false},
+        {"(5), ('abc')", 6, true},
+        {"('x12'), (NULL)", 1, true},
+        {"(7), (7.5)", 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            db.Execute("DELETE FROM Contracts");
+            db.Execute(wxString("INSERT INTO Contracts (Number) VALUES ") + c.stored);
+        }
+        StoreResult first = StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+        ASSERT_EQ(first.outcome, StoreOutcome::Stored) << first.error;
+        EXPECT_EQ(first.number, c.first);
+        EXPECT_EQ(first.notice.Contains("record"), c.named) << first.notice;
+        StoreResult second = StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+        ASSERT_EQ(second.outcome, StoreOutcome::Stored) << second.error;
+        EXPECT_EQ(second.number, c.first + 1);
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        EXPECT_EQ(db.QueryValue("SELECT NumberS FROM Contracts WHERE BookID = ?",
+                                {DbValue(second.bookId)})
+                      .AsText(),
+                  wxString::Format("%lld", static_cast<long long>(c.first + 1)));
+    }
+    // A non-number is named by its record.
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    db.Execute("DELETE FROM Contracts");
+    db.Execute("INSERT INTO Contracts (BookID, Number) VALUES (41, 'abc')");
+    StoreResult named = StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+    EXPECT_TRUE(named.notice.Contains("record 41")) << named.notice;
+    EXPECT_TRUE(named.notice.Contains("abc")) << named.notice;
+
+    // The largest number a record can hold leaves none to hand out: told, nothing stored.
+    db.Execute("INSERT INTO Contracts (Number) VALUES (9223372036854775807)");
+    const long before = Count();
+    StoreResult full = StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+    EXPECT_EQ(full.outcome, StoreOutcome::Failed);
+    EXPECT_TRUE(full.error.Contains("no numbers left")) << full.error;
+    EXPECT_EQ(Count(), before);
+}
+
+// A number typed on the card that another record holds is refused, naming that record; the
+// card stays open and may store under another number. A proposed number that another program
+// took while the card was open becomes the next free one.
+TEST_F(RegisterStoreTest, ATakenNumberIsNeverStoredTwice)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        db.Execute("INSERT INTO Contracts (BookID, Number, NumberS, Date, f1) "
+                   "VALUES (17, 5, '005', ?, 'Acme')",
+                   {DbValue(OleDateTime(2026, 3, 5).GetValue())});
+    }
+    std::vector<wxString> refusals;
+    StoreResult typed = StoreInRegisterTable(
+        path, "Contracts", Entry(""),
+        [&](SqliteDatabase& db, const wxString& table, std::int64_t id,
+            const RegisterCardAccept& accept) {
+            auto setNumber = [&](int n) {
+                db.Execute("UPDATE " + QuoteIdentifier(table) +
+                               " SET Number = ?, NumberS = ? WHERE BookID = ?",
+                           {DbValue(n), DbValue(wxString::Format("%d", n)), DbValue(id)});
+            };
+            setNumber(5);
+            refusals.push_back(accept());
+            setNumber(9);
+            refusals.push_back(accept());
+            return true;
+        },
+        "p");
+    ASSERT_EQ(typed.outcome, StoreOutcome::Stored) << typed.error;
+    EXPECT_EQ(typed.number, 9);
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_TRUE(refusals[0].Contains("The number 5 is already taken")) << refusals[0];
+    EXPECT_TRUE(refusals[0].Contains("record 17")) << refusals[0];
+    EXPECT_TRUE(refusals[0].Contains("05.03.2026")) << refusals[0];
+    EXPECT_TRUE(refusals[0].Contains("Acme")) << refusals[0];
+    EXPECT_TRUE(refusals[1].empty()) << refusals[1];
+    EXPECT_EQ(Count(), 2);
+
+    StoreResult raced = StoreInRegisterTable(
+        path, "Contracts", Entry(""),
+        [&](SqliteDatabase& db, const wxString& table, std::int64_t id,
+            const RegisterCardAccept&) {
+            const std::int64_t proposed =
+                db.QueryValue("SELECT Number FROM " + QuoteIdentifier(table) +
+                              " WHERE BookID = ?", {DbValue(id)})
+                    .AsLong();
+            SqliteDatabase other;
+            EXPECT_TRUE(other.Open(path));
+            other.Execute("INSERT INTO Contracts (Number) VALUES (?)", {DbValue(proposed)});
+            return true;
+        },
+        "p");
+    ASSERT_EQ(raced.outcome, StoreOutcome::Stored) << raced.error;
+    EXPECT_EQ(raced.number, 11);
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM (SELECT Number FROM Contracts GROUP BY Number "
+                            "HAVING count(*) > 1)")
+                  .AsLong(),
+              0);
+}
+
+// Errors of the registers file say which file, what happened and what to do, and a file held
+// by another program is given up after a few seconds.
+TEST_F(RegisterStoreTest, ErrorsNameTheFileAndSayWhatToDo)
+{
+    // Held by another program for the whole store.
+    SqliteDatabase holder;
+    ASSERT_TRUE(holder.Open(path));
+    holder.Execute("BEGIN EXCLUSIVE");
+    holder.Execute("INSERT INTO Contracts (Number) VALUES (1)");
+    StoreResult locked = StoreInRegisterTable(path, "Contracts", Entry(), AcceptAll(), "p");
+    holder.Execute("ROLLBACK");
+    holder.Close();
+    EXPECT_EQ(locked.outcome, StoreOutcome::Failed);
+    EXPECT_TRUE(locked.error.Contains(path)) << locked.error;
+    EXPECT_TRUE(locked.error.Contains("in use by another program")) << locked.error;
+
+    // Not a database at all.
+    const wxString damaged = home.Text(home.Root() / "damaged.mdb");
+    {
+        std::FILE* f = std::fopen(damaged.utf8_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string junk(4096, 'x');
+        std::fwrite(junk.data(), 1, junk.size(), f);
+        std::fclose(f);
+    }
+    StoreResult bad = StoreInRegisterTable(damaged, "Contracts", Entry(), AcceptAll(), "p");
+    EXPECT_EQ(bad.outcome, StoreOutcome::Failed);
+    EXPECT_TRUE(bad.error.Contains(damaged)) << bad.error;
+    EXPECT_TRUE(bad.error.Contains("damaged")) << bad.error;
+
+    // A table of that name that is not a register is refused before anything is written.
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        db.Execute("CREATE TABLE Notes (Number INTEGER, Remark TEXT)");
+    }
+    StoreResult notRegister = StoreInRegisterTable(path, "Notes", Entry(), AcceptAll(), "p");
+    EXPECT_EQ(notRegister.outcome, StoreOutcome::Failed);
+    EXPECT_TRUE(notRegister.error.Contains("is not a register")) << notRegister.error;
+    EXPECT_TRUE(notRegister.error.Contains("\"NumberS\"")) << notRegister.error;
+}
+
 TEST_F(RegisterStoreTest, CancelOrAFailingCardLeavesTheRegisterAsItWas)
 {
     const long before = Count();
     StoreResult cancelled = StoreInRegisterTable(
         path, "Contracts", Entry(),
-        [](SqliteDatabase&, const wxString&, std::int64_t) { return false; }, "x");
+        [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+            return false;
+        },
+        "x");
     EXPECT_EQ(cancelled.outcome, StoreOutcome::Cancelled);
     EXPECT_EQ(Count(), before);
     StoreResult thrown = StoreInRegisterTable(
         path, "Contracts", Entry(),
-        [](SqliteDatabase&, const wxString&, std::int64_t) -> bool {
+        [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) -> bool {
             throw DatabaseError("card failed");
         },
         "x");
@@ -101,11 +317,11 @@ TEST_F(RegisterStoreTest, CancelOrAFailingCardLeavesTheRegisterAsItWas)
 
 TEST_F(RegisterStoreTest, AMissingFileOrRegisterIsAFailureNotAStore)
 {
-    auto accept = [](SqliteDatabase&, const wxString&, std::int64_t) { return true; };
+    const RegisterCardRun accept = AcceptAll();
     StoreResult noFile = StoreInRegisterTable(home.Text(home.Root() / "none.mdb"), "Contracts",
                                               Entry(), accept, "x");
     EXPECT_EQ(noFile.outcome, StoreOutcome::Failed);
-    EXPECT_EQ(noFile.error, "Can't open database.");
+    EXPECT_TRUE(noFile.error.Contains(home.Text(home.Root() / "none.mdb"))) << noFile.error;
     EXPECT_FALSE(std::filesystem::exists(home.Root() / "none.mdb"));
     StoreResult noTable =
         StoreInRegisterTable(path, "Letters\"; DROP TABLE Contracts; --", Entry(), accept, "x");
@@ -126,7 +342,7 @@ TEST_F(RegisterStoreTest, TwoProcessesStoringAtOnceNeverShareANumber)
             for (int i = 0; i < kEach; ++i) {
                 StoreResult r = StoreInRegisterTable(
                     path, "Contracts", Entry(""),
-                    [](SqliteDatabase&, const wxString&, std::int64_t) { return true; }, "p");
+                    AcceptAll(), "p");
                 failures += r.outcome != StoreOutcome::Stored;
             }
             _exit(failures == 0 ? 0 : 1);

@@ -128,6 +128,54 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
     card.AttachPage(nullptr);
 }
 
+// A number changed on the card to one that another record holds is refused with the record's
+// name, and the card stays open with what was typed; a free number, and the record's own
+// number kept, are stored. The card's accept step runs only after the card was saved.
+TEST_F(RegisterCardTest, ATakenNumberKeepsTheCardOpenAndNamesItsRecord)
+{
+    db.Execute("UPDATE Contracts SET NumberS = '001' WHERE BookID = ?", {DbValue(first)});
+    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    int accepted = 0;
+    card.accept = [&] { return ++accepted == 1 ? wxString("held elsewhere") : wxString(); };
+    TestPage page;
+    card.BuildTemplate();
+    card.AttachPage(&page);
+    card.OnInitDialog();
+    struct Case {
+        const char* number;
+        bool stored;
+        const char* told; // part of the message, "" for none
+    };
+    const Case cases[] = {
+        {"1", false, "The number 1 is already taken in the register \"Contracts\" by record 1 "
+                     "(No. 001, first). Type another number; the next free number is 3."},
+        {"1/b", false, "record 1"},
+        {"2", false, "held elsewhere"}, // its own number: the card's accept step refuses
+        {"2", true, ""},
+        {"3000000000", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        sink.messages.clear();
+        page.texts[ValueId(0)] = c.number;
+        page.texts[ValueId(1)] = "01.02.2024";
+        card.OnCommand(kIdOk, ControlEvent::Clicked);
+        EXPECT_EQ(page.ended, c.stored);
+        EXPECT_EQ(page.texts[ValueId(0)], c.number);
+        if (*c.told != 0) {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_TRUE(sink.messages[0].Contains(c.told)) << sink.messages[0];
+        } else {
+            EXPECT_TRUE(sink.messages.empty());
+        }
+        page.ended = false;
+    }
+    EXPECT_EQ(Column("Number", second).AsLong(), 3000000000LL);
+    EXPECT_EQ(Column("Number", first).AsLong(), 1);
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE Number = 1").AsLong(), 1);
+    card.AttachPage(nullptr);
+}
+
 TEST_F(RegisterCardTest, DeleteRemovesOnlyItsOwnRecord)
 {
     RegisterCard card(db, "Contracts", second, doc, false, nullptr);

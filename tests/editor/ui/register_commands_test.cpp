@@ -228,7 +228,8 @@ TEST_F(RegisterCommandsTest, CancelAndFailureChangeNothing)
     EXPECT_FALSE(FileExists(g_WorkFolders.GetArchivesDbPath()));
     EXPECT_EQ(doc.modified, 0);
     ASSERT_FALSE(messages.messages.empty());
-    EXPECT_EQ(messages.messages.back(), "Can't open database.");
+    EXPECT_TRUE(messages.messages.back().Contains(g_WorkFolders.GetArchivesDbPath()))
+        << messages.messages.back();
     EXPECT_TRUE(host.refreshed.empty());
 }
 
@@ -277,6 +278,59 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     EXPECT_EQ(host.newDocuments, 1);
     EXPECT_EQ(host.recordAsked, book);
     EXPECT_EQ(g_ArchiveTableToOpen, "Contracts");
+}
+
+// A double-click on a row sends its second click while the first click's card is open: the
+// user sees one card.
+TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
+{
+    testing::MakeContractsRegister("{client}&nbsp;");
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    doc.templateType = 2;
+    doc.SetTitle("Contracts");
+    std::int32_t book = 0;
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        book = static_cast<std::int32_t>(AddNumberedRecord(db, "Contracts").bookId);
+    }
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+
+    auto shownCards = [] {
+        std::vector<EnginePageDialog*> cards;
+        for (wxWindow* w : wxTopLevelWindows) {
+            if (auto* card = dynamic_cast<EnginePageDialog*>(w); card && card->IsShown()) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    };
+    size_t cardsSeen = 0;
+    bool secondClickHandled = false;
+    StepPlayer player({
+        [&] {
+            ASSERT_EQ(shownCards().size(), 1u);
+            wxTheApp->CallAfter([&] {
+                view->OnExternalCall(kExternalCardKontr, {book});
+                secondClickHandled = true;
+            });
+        },
+        [&] {
+            // The second click has been delivered (it returned at once), or it has a card open.
+            ASSERT_TRUE(PumpUntil([&] { return secondClickHandled || shownCards().size() > 1; }));
+            cardsSeen = shownCards().size();
+            testing::Click(*shownCards().back(), kIdCancel);
+        },
+        [&] {
+            for (EnginePageDialog* card : shownCards()) {
+                testing::Click(*card, kIdCancel);
+            }
+        },
+    });
+    view->OnExternalCall(kExternalCardKontr, {book});
+    EXPECT_EQ(cardsSeen, 1u);
+    EXPECT_TRUE(shownCards().empty());
 }
 
 } // namespace
