@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 
 #include "platform/atomic_file.h"
+#include "render/header_footer_css.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -19,7 +20,10 @@ constexpr const char* kWordHead =
     "<w:GrammarState>Clean</w:GrammarState>"
     "<w:Compatibility><w:BreakWrappedTables/><w:SnapToGridInCell/><w:WrapTextWithPunct/>"
     "<w:UseAsianBreakRules/></w:Compatibility>"
-    "<w:BrowserLevel>MicrosoftInternetExplorer4</w:BrowserLevel></w:WordDocument></xml></head>";
+    "<w:BrowserLevel>MicrosoftInternetExplorer4</w:BrowserLevel></w:WordDocument></xml>"
+    // One section whose running header and footer are the elements h1 and f1 of the body.
+    "<style>@page Section1 {mso-header:h1; mso-footer:f1;} div.Section1 {page:Section1;}</style>"
+    "</head>";
 
 // Cuts the text at its last closing DIV (any case) and closes it again.
 wxString TrimAfterLastDivAnyCase(const wxString& text)
@@ -31,7 +35,82 @@ wxString TrimAfterLastDivAnyCase(const wxString& text)
     return text.Left(at) + "</DIV>";
 }
 
+wxString Escaped(const wxString& text)
+{
+    wxString out;
+    for (const wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\n':
+            out += "<br>";
+            break;
+        case '\r':
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A header or footer element: its three texts in one row across the page. The row is a table
+// also when all three are empty: a page that starts with a table opens in every word processor
+// tried without a blank first page.
+wxString RunningElement(const char* kind, const char* id, const wxString (&texts)[3])
+{
+    static const char* const kAlign[3] = {"left", "center", "right"};
+    static const char* const kWidth[3] = {"33%", "34%", "33%"};
+    wxString out = wxString::Format("<div style='mso-element:%s' id=%s>", kind, id);
+    out += "<table width=\"100%\" border=0 cellspacing=0 cellpadding=0><tr>";
+    for (int i = 0; i < 3; ++i) {
+        out += wxString::Format("<td width=\"%s\" align=%s>", kWidth[i], kAlign[i]) +
+               Escaped(texts[i]) + "</td>";
+    }
+    return out + "</tr></table></div>";
+}
+
+// Drops "font-family:" declarations that name no font ("font-family:;", any case and spacing):
+// a word processor reads them as a font named "".
+wxString WithoutEmptyFontFamilies(const wxString& text)
+{
+    static const wxString kKey = "font-family:";
+    const wxString lower = text.Lower();
+    wxString out;
+    size_t from = 0;
+    for (size_t at = lower.find(kKey); at != wxString::npos; at = lower.find(kKey, at + 1)) {
+        size_t end = at + kKey.length();
+        while (end < text.length() && (text[end] == ' ' || text[end] == '\t')) {
+            ++end;
+        }
+        if (end < text.length() && text[end] == ';') {
+            out += text.Mid(from, at - from);
+            from = end + 1;
+        }
+    }
+    return out + text.Mid(from);
+}
+
 } // namespace
+
+ExportHeaderFooter HeaderFooterOfBlock(const wxString& block)
+{
+    ExportHeaderFooter result;
+    const char* const headerKeys[3] = {"headerComLi:", "headerComCi:", "headerComRi:"};
+    const char* const footerKeys[3] = {"footerComLi:", "footerComCi:", "footerComRi:"};
+    for (int i = 0; i < 3; ++i) {
+        result.header[i] = GetHeaderFooterText(block, headerKeys[i]);
+        result.footer[i] = GetHeaderFooterText(block, footerKeys[i]);
+    }
+    return result;
+}
 
 wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxString& rendered)
 {
@@ -43,7 +122,7 @@ wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxStri
     return text;
 }
 
-wxString BuildExportPage(const wxString& source)
+wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& headerFooter)
 {
     const wxString upper = source.Upper();
     size_t at = upper.find("<DIV ");
@@ -53,8 +132,10 @@ wxString BuildExportPage(const wxString& source)
     if (at == wxString::npos) {
         return source;
     }
-    return wxString(kWordHead) + "<body>" + TrimAfterLastDivAnyCase(source.Mid(at)) +
-           "</body></html>";
+    return wxString(kWordHead) + "<body><div class=Section1>" +
+           RunningElement("header", "h1", headerFooter.header) +
+           WithoutEmptyFontFamilies(TrimAfterLastDivAnyCase(source.Mid(at))) +
+           RunningElement("footer", "f1", headerFooter.footer) + "</div></body></html>";
 }
 
 wxString CleanExportTitle(const wxString& title)
@@ -98,9 +179,11 @@ bool WriteExportFile(const wxString& path, const wxString& page, wxString& error
 
 wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,
                         const wxString& tempFolder, const wxString& title,
-                        const std::function<bool(const wxString&)>& launch)
+                        const std::function<bool(const wxString&)>& launch,
+                        const ExportHeaderFooter& headerFooter)
 {
-    const wxString page = BuildExportPage(ExportSourceText(viewMode, editorPage, rendered));
+    const wxString page =
+        BuildExportPage(ExportSourceText(viewMode, editorPage, rendered), headerFooter);
     const wxString path = ExportFilePath(tempFolder, title);
     wxString error;
     if (!WriteExportFile(path, page, error)) {

@@ -10,10 +10,22 @@ namespace varek {
 // otherwise the finished document with every "<br>" made an empty paragraph.
 wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxString& rendered);
 
+// The document's running header and footer: left, centre and right texts of each.
+struct ExportHeaderFooter {
+    wxString header[3];
+    wxString footer[3];
+};
+
+// The common header and footer texts of a page set-up block (BuildPageCssBlock's text).
+ExportHeaderFooter HeaderFooterOfBlock(const wxString& block);
+
 // The file's page: the text from its first "<DIV " (or, without one, its first "<P>"; both
 // found in any case), cut after its last closing DIV, inside an html page with the word
-// processor's head. A text with neither is returned unchanged.
-wxString BuildExportPage(const wxString& source);
+// processor's head, as one section whose running header and footer are `headerFooter` (a
+// header and a footer element of the section, as word processors write them; where a word
+// processor does not take them as such they stand above and below the text). A declaration
+// "font-family:" without a font is left out. A text with neither is returned unchanged.
+wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& headerFooter = {});
 
 // The title as a file name: ": " becomes " - "; quotes, apostrophes, asterisks, commas and
 // braces go; so do path separators, control characters and "..", so that a title never
@@ -36,7 +48,8 @@ wxString ExportNotOpenedMessage(const wxString& path);
 // reported naming the written file. Returns the path, or "" on failure.
 wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,
                         const wxString& tempFolder, const wxString& title,
-                        const std::function<bool(const wxString&)>& launch);
+                        const std::function<bool(const wxString&)>& launch,
+                        const ExportHeaderFooter& headerFooter = {});
 
 // Opens a written export in the desktop's word processor; false when nothing could open it.
 // Replaceable so that tests record the call instead. The default is set by the user

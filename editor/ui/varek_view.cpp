@@ -33,6 +33,7 @@
 #include "editor/word_export.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/header_footer_css.h"
 #include "render/print_preview.h"
 #include "render/ui/page_setup_dialog.h"
 #include "render/ui/print_preview_window.h"
@@ -616,7 +617,8 @@ void CVarekView::ExportToWord()
                        return OpenWithDesktop(path, [path] {
                            ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning);
                        });
-                   }));
+                   }),
+                   HeaderFooterOfBlock(BuildPageCssBlock(*doc)));
 }
 
 void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& args)

@@ -1,5 +1,7 @@
 #include "editor/word_export.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -22,7 +24,20 @@ const char* const kHeadStart =
     "<w:SpellingState>Clean</w:SpellingState><w:GrammarState>Clean</w:GrammarState>"
     "<w:Compatibility><w:BreakWrappedTables/><w:SnapToGridInCell/><w:WrapTextWithPunct/>"
     "<w:UseAsianBreakRules/></w:Compatibility><w:BrowserLevel>MicrosoftInternetExplorer4"
-    "</w:BrowserLevel></w:WordDocument></xml></head><body>";
+    "</w:BrowserLevel></w:WordDocument></xml><style>@page Section1 {mso-header:h1; "
+    "mso-footer:f1;} div.Section1 {page:Section1;}</style></head><body><div class=Section1>";
+
+wxString Running(const char* kind, const char* id, const char* left = "", const char* centre = "",
+                 const char* right = "")
+{
+    return wxString::Format("<div style='mso-element:%s' id=%s><table width=\"100%%\" border=0 "
+                            "cellspacing=0 cellpadding=0><tr><td width=\"33%%\" align=left>%s</td>"
+                            "<td width=\"34%%\" align=center>%s</td><td width=\"33%%\" "
+                            "align=right>%s</td></tr></table></div>",
+                            kind, id, left, centre, right);
+}
+
+const wxString kEnd = Running("footer", "f1") + "</div></body></html>";
 
 } // namespace
 
@@ -45,8 +60,33 @@ TEST(WordExport, PageBodyFromFirstDivOrParagraph)
             EXPECT_EQ(page, c.source);
             continue;
         }
-        EXPECT_EQ(page, wxString(kHeadStart) + c.body + "</body></html>") << c.source;
+        EXPECT_EQ(page, wxString(kHeadStart) + Running("header", "h1") + c.body + kEnd)
+            << c.source;
     }
+}
+
+// The document's header and footer become the section's running header and footer; a
+// declaration of a font without a name is left out, a named one stays.
+TEST(WordExport, HeaderFooterAndFontsOfThePage)
+{
+    ExportHeaderFooter headerFooter;
+    headerFooter.header[1] = "Acme & Sons <Ltd>";
+    headerFooter.footer[2] = "page";
+    const wxString page = BuildExportPage(
+        "<DIV class=p><P style=\"font-family:; color:red\">a</P><P STYLE='FONT-FAMILY: ;'>b</P>"
+        "<P style=\"font-family:Arial;\">c</P></DIV>",
+        headerFooter);
+    EXPECT_EQ(page, wxString(kHeadStart) + Running("header", "h1", "", "Acme &amp; Sons &lt;Ltd&gt;") +
+                        "<DIV class=p><P style=\" color:red\">a</P><P STYLE=''>b</P>"
+                        "<P style=\"font-family:Arial;\">c</P></DIV>" +
+                        Running("footer", "f1", "", "", "page") + "</div></body></html>");
+
+    const ExportHeaderFooter read = HeaderFooterOfBlock(
+        ".HEADERFOOTERI { headerComLi:Left; headerComCi:; headerComRi:R&#59;x; footerComCi:Mid; }");
+    EXPECT_EQ(read.header[0], "Left");
+    EXPECT_EQ(read.header[1], "");
+    EXPECT_EQ(read.header[2], "R;x");
+    EXPECT_EQ(read.footer[1], "Mid");
 }
 
 TEST(WordExport, SourceTextByViewMode)
@@ -110,8 +150,8 @@ TEST(WordExport, ExportWritesThenLaunchesOrReportsAndStops)
     EXPECT_EQ(launched, std::vector<wxString>{path});
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
-    EXPECT_TRUE(
-        wxString::FromUTF8(bytes).EndsWith("<body><DIV class=a>x<p></p>y</DIV></body></html>"));
+    EXPECT_TRUE(wxString::FromUTF8(bytes).EndsWith(Running("header", "h1") +
+                                                   "<DIV class=a>x<p></p>y</DIV>" + kEnd));
     EXPECT_TRUE(sink.messages.empty());
 
     launched.clear();
@@ -133,4 +173,52 @@ TEST(WordExport, ALaunchThatOpensNothingIsToldWithThePath)
     EXPECT_EQ(sink.messages, std::vector<wxString>{"No program could open the exported "
                                                    "document. It was written to " +
                                                    path + "."});
+}
+
+namespace {
+
+bool OnPath(const char* program)
+{
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+} // namespace
+
+// The exported file opens in the desktop's word processor as the document it is: converted
+// without naming a filter, it is one page that starts with the header and holds the first
+// paragraph.
+TEST(WordExport, OpensInTheDesktopWordProcessorAsItsPage)
+{
+    if (!OnPath("soffice") || !OnPath("pdftotext")) {
+        GTEST_SKIP() << "soffice (LibreOffice) or pdftotext (poppler-utils) is not installed: "
+                        "the exported file is not opened in a word processor";
+    }
+    varek::testing::TempHome home;
+    const std::string root = home.Root().string();
+    const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/";
+    ExportHeaderFooter headerFooter;
+    headerFooter.header[1] = "Register of Contracts";
+    headerFooter.footer[1] = "Last line of the page";
+    const wxString path = ExportDocument(
+        0, "",
+        "<STYLE>p{}</STYLE><DIV class=page style=\"width:100%\"><P style=\"font-family:;\">First "
+        "paragraph of the lease.</P><P>Second paragraph.</P></DIV>",
+        folder, "Lease", [](const wxString&) { return true; }, headerFooter);
+    ASSERT_FALSE(path.empty());
+    const std::string convert = "cd '" + root + "' && HOME='" + root +
+                                "' soffice -env:UserInstallation=file://" + root +
+                                "/office --headless --convert-to pdf --outdir '" + root + "' '" +
+                                std::string(path.utf8_str()) + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(convert.c_str()), 0);
+    ASSERT_TRUE(std::filesystem::exists(root + "/Lease.pdf"));
+    ASSERT_EQ(std::system(("pdftotext '" + root + "/Lease.pdf' '" + root + "/Lease.txt'").c_str()),
+              0);
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(wxString::FromUTF8(root + "/Lease.txt"), text));
+    EXPECT_NE(text.find("First paragraph of the lease."), std::string::npos) << text;
+    EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;
+    EXPECT_NE(text.find("Register of Contracts"), std::string::npos) << text;
+    EXPECT_LT(text.find("Register of Contracts"), text.find("First paragraph")) << text;
+    // pdftotext ends every page with a form feed.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << text;
 }
