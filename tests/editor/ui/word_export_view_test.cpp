@@ -103,7 +103,8 @@ TEST_F(WordExportViewTest, EditModeExportsThePageAsEdited)
     const std::filesystem::path file = temp / "Contract - Final 1.doc";
     ASSERT_TRUE(std::filesystem::exists(file));
     const std::string written = ReadAll(file);
-    EXPECT_NE(written.find("<body><div style=\"margin:0\">Typed in the editor</"),
+    // The edited page follows the running header element.
+    EXPECT_NE(written.find("</table></div><div style=\"margin:0\">Typed in the editor</"),
               std::string::npos)
         << written;
     EXPECT_EQ(written.find("lead"), std::string::npos);
