@@ -128,9 +128,8 @@ void BM_StoreOneMore(benchmark::State& state)
     RegisterEntry entry;
     entry.date = OleDateTime(2026, 6, 1);
     entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
-    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t) {
-        return true;
-    };
+    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t,
+                                      const RegisterCardAccept&) { return true; };
     double stored = 0;
     double raw = 0;
     int number = 1000000;
