@@ -29,6 +29,10 @@ public:
     virtual void ApplyLayout(const DialogPlan& plan) = 0;
     // The height `text` takes when wrapped in `width` pixels in the font of control `id`.
     virtual int MeasureTextHeight(int id, const wxString& text, int width) = 0;
+    // The width `text` takes on one line in the font of control `id` (0: not measured).
+    virtual int MeasureTextWidth(int /*id*/, const wxString& /*text*/) { return 0; }
+    // The width of the screen the page is shown on (0: unknown).
+    virtual int ScreenWidth() { return 0; }
     // The window, as the parent of dialogs opened from the page (null in tests).
     virtual wxWindow* GetWindow() = 0;
 };

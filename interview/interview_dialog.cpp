@@ -377,6 +377,7 @@ bool InterviewDialog::CanGoBack()
 void InterviewDialog::OnInitDialog()
 {
     DialogEngine::OnInitDialog();
+    FitLabelColumn();
     Layout();
     Relayout();
     if (GetPage() != nullptr && ShowDefineButton()) {
@@ -655,6 +656,37 @@ int InterviewDialog::UpdateHiddenItems(const wxString& name)
     return EvaluateNaming(WithoutSpacesUpper(name), true);
 }
 
+int InterviewDialog::EvaluatePageConditions()
+{
+    CRaz* page = CurrentPage();
+    if (page == nullptr) {
+        return 0;
+    }
+    int count = 0;
+    auto set = [&count](std::int16_t& flag, bool hidden) {
+        const std::int16_t wanted = hidden ? 1 : 0;
+        if (flag != wanted) {
+            flag = wanted;
+            ++count;
+        }
+    };
+    for (const auto& v : page->groups) {
+        set(v->format.spacing,
+            !v->format.text5.empty() && evaluator.Evaluate(v->format.text5) != 0);
+        if (v->format.code == kItemCheckBoxes || v->format.code == kItemRadioButtons) {
+            for (const auto& o : v->items) {
+                set(o->spacing, !o->text5.empty() && evaluator.Evaluate(o->text5) == 0);
+            }
+        }
+    }
+    return count;
+}
+
+void InterviewDialog::OnHeaderPrepared()
+{
+    EvaluatePageConditions();
+}
+
 void InterviewDialog::RefreshHiddenItems(const wxString& name)
 {
     EvaluateNaming(WithoutSpacesUpper(name), false);
@@ -795,6 +827,35 @@ void InterviewDialog::StoreWidths(int newWidth, int newLabelWidth)
         page->format.width = newWidth;
         page->format.leftMargin = static_cast<std::int16_t>(newLabelWidth);
     }
+}
+
+void InterviewDialog::FitLabelColumn()
+{
+    CRaz* current = CurrentPage();
+    DialogPage* window = GetPage();
+    if (current == nullptr || window == nullptr) {
+        return;
+    }
+    int widest = 0;
+    for (int i = 0; i < current->groups.GetSize(); ++i) {
+        // Prompts of several lines wrap in their column; separators span the page.
+        if (IsSeparator(i) || GetItemLines(i) > 1 || GetItemType(i) == kItemPromptOnly) {
+            continue;
+        }
+        widest = std::max(widest, window->MeasureTextWidth(LabelId(i), GetItemPrompt(i)));
+    }
+    // The label sits 15 pixels in and 18 narrower than its column; a few pixels spare keep
+    // the last letter clear of the value.
+    int wanted = widest > 0 ? widest + 18 + 4 : 0;
+    if (const int screen = window->ScreenWidth(); screen > 0) {
+        wanted = std::min(wanted, static_cast<int>(screen * kLabelScreenShare));
+    }
+    const int growth = wanted - current->format.leftMargin;
+    if (growth <= 0) {
+        return;
+    }
+    current->format.leftMargin = static_cast<std::int16_t>(wanted);
+    current->format.width += growth;
 }
 
 // --- records

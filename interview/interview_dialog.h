@@ -54,6 +54,9 @@ public:
     // --- the engine's queries
     void OnInitDialog() override;
     void PrepareHeader() override;
+    // Every hide and show condition of the page being built is evaluated afresh, so the page
+    // opens in the state its answers call for whatever flags the template stored.
+    void OnHeaderPrepared() override;
     void Layout() override;
     bool IsSeparator(int i) override;
     int GetItemType(int i) override;
@@ -89,12 +92,19 @@ public:
     void RefreshHiddenItems(const wxString& name);
     // How many conditions the last UpdateHiddenItems evaluated.
     int LastEvaluationCount() const { return lastEvaluations; }
+    // Sets the hidden flags of every variable and option of the current page from their
+    // conditions (an empty condition shows); returns how many changed.
+    int EvaluatePageConditions();
     wxString EditNestedDialog(int i) override;
     // Define: the variable of the last focused control (0 to 49, else 0). The dialog editor
     // is not part of the program yet, so Define is never offered and this changes nothing.
     bool DefineFocusedVariable() override;
     int FocusedVariable() const;
     void StoreWidths(int newWidth, int newLabelWidth) override;
+    // Widens the label column of the current page (and the page with it) so the longest
+    // one-line prompt shows whole, up to kLabelScreenShare of the screen. Needs the page window.
+    void FitLabelColumn();
+    static constexpr double kLabelScreenShare = 0.4;
 
     // --- records of the user's databases
     wxString ChooseRecord(int i) override;

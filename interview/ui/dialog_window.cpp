@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/radiobut.h>
@@ -368,6 +369,20 @@ int EnginePageDialog::MeasureTextHeight(int id, const wxString& text, int width)
     wxClientDC dc(w != nullptr ? w : this);
     dc.SetFont(w != nullptr ? w->GetFont() : GetFont());
     return static_cast<int>(WrapWords(dc, text, width).size()) * dc.GetCharHeight();
+}
+
+int EnginePageDialog::MeasureTextWidth(int id, const wxString& text)
+{
+    wxWindow* w = FindControl(id);
+    wxClientDC dc(w != nullptr ? w : this);
+    dc.SetFont(w != nullptr ? w->GetFont() : GetFont());
+    return dc.GetTextExtent(text).x;
+}
+
+int EnginePageDialog::ScreenWidth()
+{
+    const int display = wxDisplay::GetFromWindow(GetParent() != nullptr ? GetParent() : this);
+    return wxDisplay(display != wxNOT_FOUND ? display : 0).GetClientArea().width;
 }
 
 void EnginePageDialog::LeaveFocusedValue()

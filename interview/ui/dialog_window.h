@@ -24,6 +24,8 @@ public:
     void EndPage(int code) override;
     void ApplyLayout(const DialogPlan& plan) override;
     int MeasureTextHeight(int id, const wxString& text, int width) override;
+    int MeasureTextWidth(int id, const wxString& text) override;
+    int ScreenWidth() override;
     wxWindow* GetWindow() override { return this; }
 
     // The window ids of the controls: the engine's ids, except the options, whose ids lie

@@ -203,7 +203,15 @@ public:
     }
     void ApplyLayout(const DialogPlan&) override { ++layouts; }
     int MeasureTextHeight(int, const wxString&, int) override { return 16; }
+    int MeasureTextWidth(int, const wxString& text) override
+    {
+        return charWidth * static_cast<int>(text.length());
+    }
+    int ScreenWidth() override { return screenWidth; }
     wxWindow* GetWindow() override { return nullptr; }
+
+    int charWidth = 0; // 0: texts are not measured
+    int screenWidth = 0;
 };
 
 // Plays one step per page shown: the step gets the engine and the page (filled with the plan's
@@ -216,6 +224,8 @@ public:
     int RunPage(DialogEngine& engine) override
     {
         TestPage page;
+        page.charWidth = charWidth;
+        page.screenWidth = screenWidth;
         for (const PlannedControl& c : engine.GetPlan().controls) {
             page.texts[c.id] = c.text;
         }
@@ -232,6 +242,8 @@ public:
 
     std::vector<int> pagesShown;
     std::vector<std::set<int>> disabledSeen;
+    int charWidth = 0;
+    int screenWidth = 0;
 
 private:
     std::vector<Step> steps;

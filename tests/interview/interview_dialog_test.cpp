@@ -150,7 +150,7 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     const int tallHeight = dlg.height;
     const int topOfClientName = dlg.GetItemTop(3);
 
-    // Nothing is evaluated before a value changes.
+    // Layout alone evaluates nothing; building the page does.
     EXPECT_EQ(hidden(0, 2), 0);
     // "Summary > 1" holds the key SUM: it is evaluated when Sum changes, and Big hides.
     dlg.SetItemValue(0, "20");
@@ -173,6 +173,97 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     dlg.SetItemValue(3, "y");
     EXPECT_EQ(hidden(0, 4), 0);
     EXPECT_EQ(dlg.UpdateHiddenItems("Nothing"), 0);
+}
+
+TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
+{
+    // Stored flags that disagree with the conditions: the page built shows what the answers
+    // call for, on the first page and on a page reached later.
+    struct Case {
+        const char* name;
+        const char* condition;
+        std::int16_t stored;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {"Сумма скидки", "NOT Скидка", 0, 1},
+        {"Причина", "Скидка", 1, 0},
+        {"Без условия", "", 1, 0},
+        {"Всегда", "Сумма > 10", 0, 1},
+    };
+    CShell shell;
+    for (const char* pageName : {"One", "Two"}) {
+        CRaz* page = AddPage(shell, pageName);
+        if (shell.GetCount() == 1) {
+            AddOption(AddVariable(page, 6, "Скидка"), "");
+            AddVariable(page, 3, "Сумма", "20");
+        }
+        for (const Case& c : cases) {
+            AddVariable(page, 0, c.name, "", c.condition)->format.spacing = c.stored;
+        }
+        CPar* options = AddVariable(page, 6, "Extras");
+        AddOption(options, "Gift", false, "Скидка")->spacing = 0;
+        AddOption(options, "Card", false, "")->spacing = 1;
+    }
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    std::vector<std::vector<int>> seen;
+    auto look = [&](int first, int nextId) {
+        return [&seen, first, nextId](DialogEngine& e, TestPage&) {
+            std::vector<int> flags;
+            for (int i = first; i < first + 4; ++i) {
+                flags.push_back(e.IsItemHidden(i));
+            }
+            flags.push_back(e.IsOptionHidden(first + 4, 0));
+            flags.push_back(e.IsOptionHidden(first + 4, 1));
+            seen.push_back(flags);
+            e.OnCommand(nextId, ControlEvent::Clicked);
+        };
+    };
+    ScriptedRunner runner({look(2, kIdNext), look(0, kIdOk)});
+    dlg.RunPages(runner);
+    std::vector<int> expected;
+    for (const Case& c : cases) {
+        expected.push_back(c.expected);
+    }
+    expected.push_back(1); // Gift: its show condition is false
+    expected.push_back(0); // Card: no condition, shown
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], expected);
+    EXPECT_EQ(seen[1], expected);
+}
+
+TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
+{
+    // 7 pixels a letter; a label is 18 narrower than its column, and 4 spare.
+    struct Case {
+        const char* prompt;
+        int screen;
+        int expectedLabel;
+    };
+    const Case cases[] = {
+        {"Short", 1280, 150},                                    // fits: nothing changes
+        {"Фамилия, имя, отчество клиента", 1280, 232},           // 30 letters: 210 + 22
+        {"Сумма договора прописью с копейками и НДС", 400, 160}, // capped at 40% of 400
+    };
+    for (const Case& c : cases) {
+        CShell shell;
+        CRaz* page = AddPage(shell, "Page", 400, 150);
+        AddVariable(page, 0, "Name")->format.fontFace = wxString::FromUTF8(c.prompt);
+        CPar* notes = AddVariable(page, 0, "Notes");
+        notes->format.fontFace = wxString('x', 200); // several lines: wraps, not measured
+        notes->format.bold = 3;
+        InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+        ScriptedRunner runner(
+            {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdOk, ControlEvent::Clicked); }});
+        runner.charWidth = 7;
+        runner.screenWidth = c.screen;
+        dlg.RunPages(runner);
+        const CRaz* stored = dlg.GetShell().GetAt(0);
+        EXPECT_EQ(stored->format.leftMargin, c.expectedLabel) << c.prompt;
+        // The value column keeps its width: the page grows with the labels.
+        EXPECT_EQ(stored->format.width, 400 + c.expectedLabel - 150) << c.prompt;
+        EXPECT_EQ(dlg.labelWidth, c.expectedLabel) << c.prompt;
+    }
 }
 
 TEST_F(InterviewTest, PageFormInTemplateUnits)

@@ -185,6 +185,45 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
     EXPECT_EQ(client->shell.GetAt(0)->GetAt(2)->format.text, "Paris");
 }
 
+// A page as an author leaves it: a check box whose unticked state hides a value (the stored
+// flag says shown), a stale hidden flag on a value whose condition no longer holds, and long
+// prompts.
+TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
+{
+    CShell shell;
+    CRaz* page = AddPage(shell, "Договор", 420, 150);
+    AddOption(AddVariable(page, 6, "Скидка"), "");
+    AddVariable(page, 3, "Процент", "", "NOT Скидка")->format.fontFace =
+        wxString::FromUTF8("Сумма скидки в процентах");
+    CPar* name = AddVariable(page, 0, "ФИО"); // its condition was removed, its flag stayed
+    name->format.spacing = 1;
+    name->format.fontFace = wxString::FromUTF8("Фамилия, имя, отчество покупателя");
+    doc.CopyDialogFrom(shell);
+    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    StepPlayer player({
+        [&] {
+            EXPECT_FALSE(ControlOf(dlg, ValueId(1))->IsShown()) << "hidden while unticked";
+            EXPECT_FALSE(ControlOf(dlg, LabelId(1))->IsShown());
+            EXPECT_TRUE(ControlOf(dlg, ValueId(2))->IsShown()) << "a stale flag was obeyed";
+            // Every shown prompt has the room its text takes: nothing is cut.
+            for (int i : {0, 2}) {
+                auto* label = static_cast<wxStaticText*>(ControlOf(dlg, LabelId(i)));
+                const int needed = label->GetTextExtent(label->GetLabel()).x;
+                EXPECT_GE(label->GetSize().x, needed) << label->GetLabel();
+                EXPECT_LE(label->GetRect().GetRight(), ControlOf(dlg, ValueId(2))->GetPosition().x);
+            }
+            // Ticking shows the value, and the window stays within the screen.
+            varek::testing::Click(*PageOf(dlg), EnginePageDialog::WindowIdOf(OptionId(0, 0)));
+            EXPECT_TRUE(ControlOf(dlg, ValueId(1))->IsShown());
+            EXPECT_LE(PageOf(dlg)->GetSize().x, wxGetDisplaySize().x);
+        },
+        [&] { Look(dlg, "interview-fitted"); },
+        [&] { varek::testing::Click(*PageOf(dlg), kIdOk); },
+    });
+    dlg.DoModal();
+    ASSERT_EQ(player.done, 3u);
+}
+
 TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
 {
     doc.body.interview = ThreePages();
@@ -217,7 +256,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
     DynamicDlgReg card(registers, "Contracts", book, doc, false, nullptr);
     StepPlayer player({[&] {
         EnginePageDialog* window = PageOf(card);
-        EXPECT_EQ(window->GetTitle(), "   Card of Document");
+        EXPECT_EQ(window->GetTitle(), "Card of Document");
         EXPECT_EQ(static_cast<wxStaticText*>(ControlOf(card, LabelId(2)))->GetLabel(),
                   "Client Name");
         varek::testing::Type(*window, ValueId(0), "12a/2024");
