@@ -232,17 +232,16 @@ wxString BuildFieldText(const wxString& prefix, const wxString& name)
     return "{" + prefix + name + "}";
 }
 
-wxString FindPrompt(const CShell& interview, const wxString& dottedName)
+const CPar* FindInterviewVariable(const CShell& interview, const wxString& dottedName)
 {
     const wxString wanted = RemoveBlanksUpper(dottedName);
     const CShell* level = &interview;
-    const CPar* found = nullptr;
     size_t start = 0;
     for (int depth = 0; depth <= kMaxShellNesting; ++depth) {
         const size_t dot = wanted.find('.', start);
         const wxString part =
             wanted.substr(start, dot == wxString::npos ? wxString::npos : dot - start);
-        found = nullptr;
+        const CPar* found = nullptr;
         for (const auto& page : level->parts) {
             for (const auto& variable : page->groups) {
                 if (RemoveBlanksUpper(variable->format.caption) == part) {
@@ -254,16 +253,40 @@ wxString FindPrompt(const CShell& interview, const wxString& dottedName)
                 break;
             }
         }
-        if (found == nullptr) {
-            return {};
-        }
-        if (dot == wxString::npos) {
-            return found->format.fontFace;
+        if (found == nullptr || dot == wxString::npos) {
+            return found;
         }
         level = &found->shell;
         start = dot + 1;
     }
-    return {};
+    return nullptr;
+}
+
+wxString FindPrompt(const CShell& interview, const wxString& dottedName)
+{
+    const CPar* found = FindInterviewVariable(interview, dottedName);
+    return found != nullptr ? found->format.fontFace : wxString();
+}
+
+int VariableValueKind(const CShell& interview, const wxString& dottedName, const wxString& preview)
+{
+    const int kind = GetValueKind(preview);
+    if (kind != 0) {
+        return kind;
+    }
+    // Before the interview is answered the preview tells nothing: the declared kind does.
+    const CPar* variable = FindInterviewVariable(interview, dottedName);
+    if (variable == nullptr || !TrimWhiteSpace(variable->format.text).empty()) {
+        return 0;
+    }
+    switch (variable->format.code) {
+    case kKindNumber:
+        return 4;
+    case kKindDate:
+        return 5;
+    default:
+        return 0;
+    }
 }
 
 wxString CleanPreviewText(const wxString& expanded)

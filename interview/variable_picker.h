@@ -75,6 +75,11 @@ wxString BuildFieldText(const wxString& prefix, const wxString& name);
 // The prompt of the variable a dotted name names in `interview` (nested pages followed part by
 // part); empty when not found.
 wxString FindPrompt(const CShell& interview, const wxString& dottedName);
+// The interview variable a dotted name names (nested pages followed), or null.
+const CPar* FindInterviewVariable(const CShell& interview, const wxString& dottedName);
+// The value kind for the Modification list: the preview's (GetValueKind); for an unanswered
+// interview variable whose preview says nothing, its declared kind (number 4, date 5).
+int VariableValueKind(const CShell& interview, const wxString& dottedName, const wxString& preview);
 
 // The expanded field text cleaned for the preview ("[ formatted text ]" for styled text).
 wxString CleanPreviewText(const wxString& expanded);

@@ -300,7 +300,7 @@ void CTreeCtrlCheckChange::RestoreTreeState(CVarekDoc& doc)
 // --- the dialog
 
 CTreeCheckChangeNew::CTreeCheckChangeNew(CVarekDoc* document, int pickerMode, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Current Variables", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, "Current Variables", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       doc(document), mode(pickerMode)
 {
@@ -449,7 +449,7 @@ void CTreeCheckChangeNew::OnSelectVariable()
         fieldText = BuildFieldText(wxString(), name);
         prompt = FindPrompt(doc->body.interview, name);
         preview = EvaluatePreview(fieldText);
-        valueKind = GetValueKind(preview);
+        valueKind = VariableValueKind(doc->body.interview, name, preview);
     }
     variableBox->ChangeValue(fieldText);
     valueBox->ChangeValue(PreviewBoxText(preview, false));

@@ -1,5 +1,6 @@
 #include "interview/variable_picker.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -150,6 +151,37 @@ TEST(VariablePicker, DottedNamesAndPrompts)
     EXPECT_EQ(FindPrompt(interview, "total"), "");
     EXPECT_EQ(FindPrompt(interview, "Amount.total"), "");
     EXPECT_EQ(FindPrompt(interview, ""), "");
+}
+
+TEST(VariablePicker, UnansweredVariablesTakeTheirDeclaredKind)
+{
+    SetUserLocale(DateLocale::English);
+    CShell interview;
+    CRaz* page = interview.parts.AddNew();
+    AddVariable(*page, "Amount", kKindNumber);
+    AddVariable(*page, "Signed", kKindDate);
+    AddVariable(*page, "Name", kKindText);
+    AddVariable(*page, "Paid", kKindNumber)->format.text = "yes";
+    CPar* client = AddVariable(*page, "Client", kKindDialog);
+    AddVariable(*client->shell.parts.AddNew(), "Total", kKindNumber);
+    struct Case {
+        const char* name;
+        const char* preview;
+        int expected;
+    } cases[] =
+        {
+            {"Amount", "", 4},           {"Amount", " ", 4},
+            {"Signed", "", 5},           {"Name", "", 0},
+            {"Client.Total", "", 4},     {"Missing", "", 0},
+            {"Name", "5 March 2012", 5}, // the preview still decides when it tells
+            {"Paid", "yes", 0},          // answered: the answer decides
+        };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VariableValueKind(interview, c.name, c.preview), c.expected) << c.name;
+    }
+    // "In Words" and "Currency in Words" are offered before any answer.
+    const auto entries = ModificationEntries(VariableValueKind(interview, "Amount", ""));
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "Currency in Words"), entries.end());
 }
 
 TEST(VariablePicker, GroupsFollowTheTemplateType)

@@ -168,7 +168,7 @@ protected:
 TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
 {
     Open(CTreeCheckChangeNew::kInsertMode);
-    EXPECT_EQ(picker->GetTitle(), " Current Variables");
+    EXPECT_EQ(picker->GetTitle(), "Current Variables");
     EXPECT_EQ(picker->FindWindow(wxID_OK)->GetLabel(), "Insert");
     const auto roots = GetTopItems(*picker->GetTree());
     ASSERT_EQ(roots.size(), 3u);
