@@ -685,6 +685,32 @@ bool RefreshCaptions(CShell& text, int templateType,
     return true;
 }
 
+bool FillEmptyCaptions(CShell& text, int templateType,
+                       const std::function<wxString(const wxString&)>& expand)
+{
+    CRaz* main = MainPart(text);
+    if (!ShowsGroups(templateType) || !main) {
+        return false;
+    }
+    auto blank = [](const wxString& caption) {
+        return wxString(caption).Trim(true).Trim(false).empty();
+    };
+    bool filled = false;
+    for (const auto& group : main->groups) {
+        if (blank(group->format.caption)) {
+            group->format.caption = MakeCaption(group->format.text, true, expand);
+            filled = true;
+        }
+        for (const auto& item : group->items) {
+            if (blank(item->caption)) {
+                item->caption = MakeCaption(item->text, false, expand);
+                filled = true;
+            }
+        }
+    }
+    return filled;
+}
+
 } // namespace varek
 
 namespace varek {

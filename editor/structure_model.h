@@ -138,6 +138,11 @@ bool IsDefaultCaption(const wxString& caption);
 // false when nothing was refreshed.
 bool RefreshCaptions(CShell& text, int templateType,
                      const std::function<wxString(const wxString&)>& expand);
+// Gives every group and item of the main part whose caption is blank (as the converter leaves
+// them) the caption made from its text; captions the author wrote stay. False when none was
+// blank.
+bool FillEmptyCaptions(CShell& text, int templateType,
+                       const std::function<wxString(const wxString&)>& expand);
 
 } // namespace varek
 

@@ -159,7 +159,7 @@ wxString PartLabel(const CShell& text, int p, const wxString& caption)
 } // namespace
 
 CTreePunkt::CTreePunkt(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Template Structure", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, "Template Structure", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     CRegSettings reg;
@@ -246,6 +246,14 @@ void CTreePunkt::Prepare(CVarekDoc* document, PieceCode code, bool pickerFlag, i
     FindWindow(kIdInsertVariable)->Enable(!picker);
     textModeEntries = 0;
     colourAlways = false;
+    {
+        // A piece without a caption has no label to click or drag in the tree.
+        DocumentRenderer renderer(*doc);
+        FillEmptyCaptions(GetText(), GetTemplateType(), [&renderer](const wxString& text) {
+            CParser parser(&renderer);
+            return parser.ExpandText(text);
+        });
+    }
     textAtOpening = std::make_unique<CShell>();
     CopyPun(textAtOpening->format, GetText().format);
     for (const auto& part : GetText().parts) {

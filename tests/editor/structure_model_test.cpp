@@ -367,6 +367,36 @@ TEST(StructureModel, CaptionsFromTexts)
     EXPECT_EQ(text.GetAt(1)->GetAt(0)->GetAt(1)->caption, "text of a1 \"x\"");
 }
 
+TEST(StructureModel, BlankCaptionsOfConvertedTextsAreMadeFromTheirTexts)
+{
+    const auto expand = [](const wxString& s) { return "<P>" + s + "</P>"; };
+    CShell text = MakeText();
+    CRaz* main = text.GetAt(1);
+    main->GetAt(0)->format.caption.clear();
+    main->GetAt(0)->format.text = wxString::FromUTF8("Предмет договора");
+    main->GetAt(0)->GetAt(1)->caption = "  ";
+    main->GetAt(1)->GetAt(0)->caption.clear();
+    main->GetAt(1)->GetAt(0)->text.clear();
+    EXPECT_FALSE(FillEmptyCaptions(text, 2, expand)); // no groups in this template type
+    ASSERT_TRUE(FillEmptyCaptions(text, 3, expand));
+    struct Case {
+        int group, item; // item -1: the group itself
+        const char* caption;
+    } cases[] = {
+        {0, -1, "Предмет договора"},
+        {0, 1, "text of a1"},
+        {1, 0, "[item]"},
+        {0, 0, "a0"},
+        {1, -1, "G1"}, // written captions stay
+    };
+    for (const Case& c : cases) {
+        const wxString caption = c.item < 0 ? main->GetAt(c.group)->format.caption
+                                            : main->GetAt(c.group)->GetAt(c.item)->caption;
+        EXPECT_EQ(caption, wxString::FromUTF8(c.caption)) << c.group << "/" << c.item;
+    }
+    EXPECT_FALSE(FillEmptyCaptions(text, 3, expand)); // nothing blank is left
+}
+
 } // namespace
 
 namespace {

@@ -110,6 +110,26 @@ TEST_F(TreePunktTest, OpensAtTheStoredSizeOrTheDefault)
     EXPECT_EQ(CRegSettings().GetDword("edcy"), 500u);
 }
 
+TEST_F(TreePunktTest, AConvertedTemplateShowsALabelOnEveryPiece)
+{
+    // The converter leaves every caption empty; the tree shows each piece by its text.
+    ASSERT_TRUE(doc.OnOpenDocument(VAREK_FIXTURES "/converter/contract.kvr"));
+    Open();
+    const auto parts = GetTopItems(Tree());
+    const int main = FindMainPart(doc.body.templateText);
+    ASSERT_GT(static_cast<int>(parts.size()), main);
+    const auto groups = GetChildItems(Tree(), parts[static_cast<size_t>(main)]);
+    ASSERT_FALSE(groups.empty());
+    for (const wxTreeItemId& group : groups) {
+        EXPECT_FALSE(Tree().GetItemText(group).Trim().empty());
+        for (const wxTreeItemId& item : GetChildItems(Tree(), group)) {
+            EXPECT_FALSE(Tree().GetItemText(item).Trim().empty());
+        }
+    }
+    // Opening changes nothing the author would be asked to save.
+    EXPECT_EQ(doc.modified, 0);
+}
+
 TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
 {
     Open();
