@@ -5,6 +5,7 @@
 #include "language/parser.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
+#include "render/item_line_breaks.h"
 
 namespace varek {
 
@@ -216,7 +217,7 @@ void DocumentRenderer::RenderParagraph(wxString& out, CParser& parser, int s, in
     const CPun& item = ParagraphItem(s, g, i);
     const wxString style = BuildParagraphStyle(s, g, i);
     current = {s, g, i, item.code};
-    wxString text = parser.ExpandText(item.text);
+    wxString text = parser.ExpandText(ItemLineEndsAsBreaks(item.text));
     text.Trim(false);
     if (!CVarekDoc::HasVisibleContent(text)) {
         pendingSpan = 0;

@@ -44,6 +44,15 @@ protected:
 
 } // namespace
 
+TEST_F(ParagraphTest, EnterInAnItemShowsAsALineBreak)
+{
+    AddItem(AddGroup("Caption"), "first line\r\nsecond line");
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderMainSection(1);
+    EXPECT_TRUE(html.Contains("first line<br>")) << html;
+    EXPECT_TRUE(html.Contains("second line")) << html;
+}
+
 TEST_F(ParagraphTest, ItemAndCaptionStyles)
 {
     CPar& group = AddGroup("Caption");
