@@ -77,13 +77,8 @@ wxString TrimAfterWeekdays(const wxString& text)
 
 DateLocale ReadLocaleFromEnvironment()
 {
-    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) {
-            return (value[0] == 'r' && value[1] == 'u') ? DateLocale::Russian : DateLocale::English;
-        }
-    }
-    return DateLocale::English;
+    return DateLocaleOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_TIME"),
+                                   std::getenv("LANG"));
 }
 
 // The environment's locale is read once: every date test asks for it.
@@ -94,6 +89,16 @@ DateLocale LocaleFromEnvironment()
 }
 
 } // namespace
+
+DateLocale DateLocaleOfEnvironment(const char* lcAll, const char* lcTime, const char* lang)
+{
+    for (const char* value : {lcAll, lcTime, lang}) {
+        if (value && *value) {
+            return (value[0] == 'r' && value[1] == 'u') ? DateLocale::Russian : DateLocale::English;
+        }
+    }
+    return DateLocale::English;
+}
 
 DateLocale GetUserLocale()
 {

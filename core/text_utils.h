@@ -15,11 +15,13 @@
 
 namespace varek {
 
-// The locale in which the user reads and writes dates. The program sets it from its settings;
-// until then it follows LANG (Russian when LANG starts with "ru", else English), read from the
-// environment once.
+// The locale in which the user reads and writes dates: the environment's, read once (tests may
+// set it). There is no date language among the settings.
 DateLocale GetUserLocale();
 void SetUserLocale(DateLocale locale);
+// The environment's date locale: the first of LC_ALL, LC_TIME and LANG that is set and not
+// empty decides, Russian when it begins with "ru", else English; English when none is set.
+DateLocale DateLocaleOfEnvironment(const char* lcAll, const char* lcTime, const char* lang);
 
 // Asked by the file-type association code; this system is always a modern one.
 bool IsVistaOrLater();

@@ -1,5 +1,9 @@
 #include "core/text_utils.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
@@ -219,6 +223,29 @@ TEST(TextUtilsTest, DateTexts)
     SetUserLocale(DateLocale::Russian);
     EXPECT_TRUE(IsDateText(U("5 марта 2012 г.")));
     EXPECT_EQ(GetUserLocale(), DateLocale::Russian);
+}
+
+TEST(TextUtilsTest, TheEnvironmentChoosesTheDateLanguage)
+{
+    struct Case {
+        const char *lcAll, *lcTime, *lang;
+        DateLocale expected;
+    } cases[] = {
+        {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", DateLocale::Russian}, // dates apart from the rest
+        {"", "", "ru_RU.UTF-8", DateLocale::Russian},
+        {"en_GB.UTF-8", "ru_RU.UTF-8", nullptr, DateLocale::English}, // LC_ALL rules them all
+        {nullptr, "C.UTF-8", "ru_RU.UTF-8", DateLocale::English},
+        {nullptr, nullptr, nullptr, DateLocale::English},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateLocaleOfEnvironment(c.lcAll, c.lcTime, c.lang), c.expected)
+            << (c.lcTime ? c.lcTime : "-") << " " << (c.lang ? c.lang : "-");
+    }
+    // The template language's document tells the same rule (there is no option for it).
+    std::ifstream file(VAREK_SOURCE_DIR "/docs/template-language.md");
+    const std::string doc{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(doc.find("`LC_ALL`, `LC_TIME` and `LANG`"), std::string::npos);
+    EXPECT_EQ(doc.find("chosen in the options"), std::string::npos);
 }
 
 TEST(TextUtilsTest, SmallPredicates)
