@@ -15,6 +15,10 @@ bool IsSeparator(wxUniChar c)
     switch (v) {
     case 0x0000:
     case ' ':
+    // White space of the page's source: the browser shows a line end or a tab as a space.
+    case '\t':
+    case '\r':
+    case '\n':
     case '!':
     case '"':
     case '#':
@@ -80,7 +84,7 @@ void TokenizeText(std::vector<WordEntry>& words, const wxString& text)
             inTag = false;
         } else if (IsSeparator(c)) {
             endToken(index);
-        } else if (inTag || c == '\r' || c == '\n') {
+        } else if (inTag) {
             continue;
         } else {
             if (token.empty()) {

@@ -11,14 +11,13 @@ namespace varek {
 struct WordEntry {
     std::string word; // UTF-8
     int end = 0;      // index of the character just after the word (or the text's length)
-    // Index of the word's first character. A line break inside a word is left out of `word`
-    // but lies between start and end.
-    int start = 0;
+    int start = 0;    // index of the word's first character
 };
 
 // Cuts the HTML text of a page body into words, skipping tags and the entities &nbsp;, &lt;
-// and &gt;, and appends them to `words` in text order. Line breaks join the pieces around
-// them; digits, most punctuation, apostrophes and hyphens end a word.
+// and &gt;, and appends them to `words` in text order. White space (line ends and tabs too),
+// tags (so a <BR> and a block's edge), digits, most punctuation, apostrophes and hyphens end a
+// word.
 void TokenizeText(std::vector<WordEntry>& words, const wxString& text);
 
 } // namespace varek

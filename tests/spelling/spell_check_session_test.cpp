@@ -65,7 +65,7 @@ TEST_F(SpellCheckSessionTest, ReplacementsLandInTheirPlace)
         {L"mothr is", {L"mother"}, L"mother is"}, // at position 0
         {L"<p>xqzt and zqxv</p>", {L"a longer word", L"b"}, L"<p>a longer word and b</p>"},
         {L"<p>xqzt and zqxv</p>", {L"", L"bb"}, L"<p> and bb</p>"},
-        {L"mo\r\nthr end", {L"mother"}, L"mother end"}, // a line break inside the word
+        {L"xqzt\r\nzqxv end", {L"a", L"b"}, L"a\r\nb end"}, // a line end parts words
         {L"a&nbsp;xqzt&amp;", {L"ok"}, L"a&nbsp;ok&amp;"},
         // Typed replacements are text, not markup.
         {L"<p>xqzt and zqxv</p>", {L"R&D", L"a<b"}, L"<p>R&amp;D and a&lt;b</p>"},

@@ -38,9 +38,13 @@ TEST(WordTokenizerTest, Table)
         {L"it's it\u2019s", {{"it", 2}, {"s", 4}, {"it", 7}, {"s", 9}}},
         {L"abc123def", {{"abc", 3}, {"def", 9}}},
         {L"12 345,6", {}},
-        {L"ab\r\ncd ", {{"abcd", 6}}},
+        {L"ab\r\ncd ", {{"ab", 2}, {"cd", 6}}},
+        {L"\u0441\u0434\u0435\u043B\u043A\u0430\n\u0421\u043A\u0438\u0434\u043A\u0430",
+         {{"\xD1\x81\xD0\xB4\xD0\xB5\xD0\xBB\xD0\xBA\xD0\xB0", 6},
+          {"\xD0\xA1\xD0\xBA\xD0\xB8\xD0\xB4\xD0\xBA\xD0\xB0", 13}}},
+        {L"<div>one</div><div>two</div>", {{"one", 8}, {"two", 22}}},
         {L"one two", {{"one", 3}, {"two", 7}}},
-        {L"a\tb", {{"a\tb", 3}}},
+        {L"a\tb", {{"a", 1}, {"b", 3}}},
         {L"a\u00A0b",
          {{"a\xC2\xA0"
            "b",
@@ -63,14 +67,15 @@ TEST(WordTokenizerTest, Table)
     }
 }
 
-TEST(WordTokenizerTest, StartCoversALineBreakInsideTheWord)
+TEST(WordTokenizerTest, StartIsTheWordsFirstCharacter)
 {
     std::vector<WordEntry> words;
     TokenizeText(words, L"<p>ab\r\ncd x");
-    ASSERT_EQ(2u, words.size());
+    ASSERT_EQ(3u, words.size());
     EXPECT_EQ(3, words[0].start);
-    EXPECT_EQ(9, words[0].end);
-    EXPECT_EQ(10, words[1].start);
+    EXPECT_EQ(5, words[0].end);
+    EXPECT_EQ(7, words[1].start);
+    EXPECT_EQ(10, words[2].start);
 }
 
 } // namespace
