@@ -56,7 +56,8 @@ CNewDlgPaths::CNewDlgPaths(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Data 
         grid->Add(
             new wxTextCtrl(this, kEditIds[i], "", wxDefaultPosition, wxSize(FromDIP(320), -1)), 1,
             wxEXPAND);
-        grid->Add(new wxButton(this, kEditIds[i] + 1, "...", wxDefaultPosition, wxSize(32, -1)));
+        grid->Add(new wxButton(this, kEditIds[i] + 1, "...", wxDefaultPosition, wxDefaultSize,
+                               wxBU_EXACTFIT));
         Bind(
             wxEVT_BUTTON, [this, i](wxCommandEvent&) { OnBrowse(i); }, kEditIds[i] + 1);
         FindWindow(kEditIds[i])->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {

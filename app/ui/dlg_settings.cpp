@@ -96,7 +96,7 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
                                     wxDefaultPosition, wxSize(FromDIP(220), -1), wxTE_READONLY),
                      1);
     currencyRow->Add(new wxButton(currency->GetStaticBox(), kIdChooseCurrency, "...",
-                                  wxDefaultPosition, wxSize(32, -1)),
+                                  wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
                      0, wxLEFT, 4);
     currency->Add(currencyRow, 0, wxEXPAND | wxALL, 4);
     auto* sepGrid = new wxFlexGridSizer(2, 4, 8);

@@ -33,9 +33,9 @@ wxSizer* FontGroup(wxWindow* parent, const wxString& title, int faceId, int size
     }
     combo->SetValue(face);
     box->Add(combo, 1, wxALL, 4);
+    // The best width: a narrower spin box has no room for its - and + buttons.
     box->Add(new wxSpinCtrl(box->GetStaticBox(), sizeId, wxString::Format("%d", size),
-                            wxDefaultPosition, wxSize(parent->FromDIP(110), -1), wxSP_ARROW_KEYS,
-                            -32768, 32767, size),
+                            wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, -32768, 32767, size),
              0, wxALL, 4);
     return box;
 }

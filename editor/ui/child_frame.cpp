@@ -8,8 +8,10 @@
 namespace varek {
 
 CChildFrame::CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<CVarekDoc> document)
-    : wxAuiMDIChildFrame(parent, wxID_ANY, document->GetTitle()), doc(std::move(document))
+    : doc(std::move(document))
 {
+    // Made in two steps, so that the window's own reaction to being realised is this class's.
+    Create(parent, wxID_ANY, doc->GetTitle());
     view = new CVarekView(this, *doc);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(view, 1, wxEXPAND);

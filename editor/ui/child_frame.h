@@ -25,6 +25,16 @@ public:
     // failed).
     bool CloseDocument();
 
+#ifdef __WXGTK__
+    // A page of the workspace is a plain child window, though its class is a frame's: the
+    // toolkit's window-of-its-own set-up (decorations, the resize grip) would be asked of a
+    // widget that is no window, and the toolkit complains on every open.
+    void GTKHandleRealized() override
+    {
+        wxWindow::GTKHandleRealized();
+    }
+#endif
+
 private:
     void OnClose(wxCloseEvent& event);
     void OnActivate(wxActivateEvent& event);

@@ -14,7 +14,7 @@
 namespace varek {
 
 CDlgStyle::CDlgStyle(CPar& editedStyle, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Style Parameters"), style(editedStyle)
+    : wxDialog(parent, wxID_ANY, "Style Parameters"), style(editedStyle)
 {
     const StyleForm form = ReadStyleForm(style);
     wxArrayString faces;
@@ -26,7 +26,8 @@ CDlgStyle::CDlgStyle(CPar& editedStyle, wxWindow* parent)
     wxWindow* fb = fontBox->GetStaticBox();
     auto* fontGrid = new wxFlexGridSizer(3, 4, 4);
     auto spin = [](wxWindow* parent, int id, int value) {
-        return new wxSpinCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(90, -1),
+        // The best width: a narrower spin box has no room for its - and + buttons.
+        return new wxSpinCtrl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxSP_ARROW_KEYS, -32768, 32767, value);
     };
     auto label = [](wxFlexGridSizer* grid, wxWindow* parent, const char* text) {

@@ -61,8 +61,9 @@ wxSpinCtrl* AddNumber(wxWindow* parent, wxFlexGridSizer* grid, int id, const wxS
         text->SetId(CPropUnit::kIdIndentLabel);
     }
     grid->Add(text, 0, wxALIGN_CENTER_VERTICAL);
+    // The best width: a narrower spin box has no room for its - and + buttons.
     auto* spin =
-        new wxSpinCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(90, -1), wxSP_ARROW_KEYS,
+        new wxSpinCtrl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                        range.min, range.max, range.min < 0 ? 0 : range.min);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(spin);
@@ -83,7 +84,7 @@ int Clamp(double value, Range range)
 } // namespace
 
 CPropUnit::CPropUnit(CVarekDoc& document, PieceCode pieceCode, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Entry Parameters"), doc(document), code(pieceCode)
+    : wxDialog(parent, wxID_ANY, "Entry Parameters"), doc(document), code(pieceCode)
 {
     const CPun* piece = FindPiece(doc.body.templateText, code);
     caption = piece ? piece->caption : wxString();

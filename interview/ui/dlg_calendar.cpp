@@ -24,7 +24,7 @@ wxDateTime ToWx(const OleDateTime& d)
 } // namespace
 
 CCalendar::CCalendar(const wxString& dateText, bool, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Calendar")
+    : wxDialog(parent, wxID_ANY, "Calendar")
 {
     date = ParseCalendarText(dateText, GetUserLocale(), longForm);
     calendar = new wxCalendarCtrl(this, kIdCalendar, ToWx(date));
@@ -63,7 +63,7 @@ void CCalendar::OnOk(wxCommandEvent&)
 }
 
 CParVurnal::CParVurnal(CVarekDoc& document, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Period"), doc(document)
+    : wxDialog(parent, wxID_ANY, "Period"), doc(document)
 {
     pickDate = [this](const wxString& text, OleDateTime& value, bool& longForm) {
         CCalendar calendarDialog(text, longForm, this);
@@ -85,10 +85,12 @@ CParVurnal::CParVurnal(CVarekDoc& document, wxWindow* parent)
     auto* grid = new wxFlexGridSizer(3, 4, 6);
     grid->Add(new wxStaticText(this, wxID_ANY, "From"), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(startEdit);
-    grid->Add(new wxButton(this, kIdStartButton, "...", wxDefaultPosition, wxSize(32, -1)));
+    grid->Add(
+        new wxButton(this, kIdStartButton, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
     grid->Add(new wxStaticText(this, wxID_ANY, "To"), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(endEdit);
-    grid->Add(new wxButton(this, kIdEndButton, "...", wxDefaultPosition, wxSize(32, -1)));
+    grid->Add(
+        new wxButton(this, kIdEndButton, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 0, wxALL, 8);

@@ -21,17 +21,29 @@
 
 #include "app/recent_file_list.h"
 #include "app/shell_command.h"
+#include "app/ui/dlg_paths.h"
+#include "app/ui/dlg_settings.h"
+#include "app/ui/dlg_window_fonts.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "app/ui/single_instance.h"
+#include "core/app_options.h"
 #include "core/reg_settings.h"
+#include "databases/ui/tree_scenaries.h"
 #include "editor/ui/child_frame.h"
+#include "editor/ui/dlg_stand.h"
+#include "editor/ui/dlg_style.h"
 #include "editor/ui/font_boxes.h"
+#include "editor/ui/prop_unit.h"
+#include "editor/ui/tree_check_change_new.h"
+#include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
+#include "interview/ui/dlg_calendar.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/stderr_capture.h"
 
 namespace varek {
 namespace {
@@ -180,6 +192,48 @@ TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
     recent.Load();
     ASSERT_FALSE(recent.GetFiles().empty());
     EXPECT_EQ(recent.GetFiles()[0], path);
+}
+
+// The toolkit prints its complaints on the terminal: opening a template and the dialogs an
+// author meets on the way prints none.
+TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
+{
+    testing::StderrCapture printed;
+    wxString path = user.MakeTemplate("Lease.kvr");
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    auto children = Frame().GetChildFrames();
+    ASSERT_EQ(children.size(), 1u);
+    WaitForPage(*children[0]);
+    CVarekDoc& doc = children[0]->GetDocument();
+    CPar style;
+    CAppOptions options;
+    const std::vector<std::function<wxDialog*()>> dialogs = {
+        [&] { return new CDlgStyle(style, &Frame()); },
+        [&] { return new CPropUnit(doc, GroupCode(0), &Frame()); },
+        [&] { return new CDlgStand(doc, &Frame()); },
+        [&] { return new CDlgReginal(&doc.body.interview, &Frame()); },
+        [&] { return new CDlgFormatEdit(&Frame(), options); },
+        [&] { return new CNewDlgPaths(&Frame()); },
+        [&] { return new CTreeScenaries(&Frame(), CTreeScenaries::kRegistersDialog); },
+        [&] { return new CCalendar("5 March 2026", false, &Frame()); },
+        [&] { return new CParVurnal(doc, &Frame()); },
+        [&] { return new CTreeCheckChangeNew(&doc, 0, &Frame()); },
+        [&] {
+            auto* structure = new CTreePunkt(&Frame());
+            structure->Prepare(&doc, GroupCode(0), false);
+            return structure;
+        },
+    };
+    for (const auto& make : dialogs) {
+        wxDialog* dialog = make();
+        dialog->Show();
+        EXPECT_TRUE(PumpUntil([&] { return dialog->IsShownOnScreen(); }, 10)) << dialog->GetTitle();
+        dialog->Destroy();
+    }
+    const std::string& text = printed.Stop();
+    for (const char* complaint : {"-CRITICAL", "invalid cast", "Negative content", "-WARNING"}) {
+        EXPECT_EQ(text.find(complaint), std::string::npos) << complaint << " in:\n" << text;
+    }
 }
 
 // The main window is made with the Home tab's groups alone; the other tabs get theirs when
