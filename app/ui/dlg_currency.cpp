@@ -19,7 +19,7 @@ namespace varek {
 
 CDlgCurrency::CDlgCurrency(const CurrencyFormatTexts& initial, const wxString& sampleText,
                            wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Currency Parameters"), texts(initial), sample(sampleText)
+    : wxDialog(parent, wxID_ANY, "Currency Parameters"), texts(initial), sample(sampleText)
 {
     auto* grid = new wxFlexGridSizer(4, 4, 6);
     auto edit = [this](int id, const wxString& value) {
@@ -255,7 +255,7 @@ void CListCurrency::OnDelete(wxCommandEvent&)
 
 CDlgAddName::CDlgAddName(const wxString& name, NameOutcome outcome, NameGenderCode gender,
                          wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Varekdocs")
+    : wxDialog(parent, wxID_ANY, "Varekdocs")
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticBitmap(this, wxID_ANY,

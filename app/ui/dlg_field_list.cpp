@@ -14,7 +14,7 @@ namespace varek {
 
 CTreeArchiveFields::CTreeArchiveFields(CVarekDoc& document, wxWindow* parent,
                                        const wxString& registerName)
-    : wxDialog(parent, wxID_ANY, " Field List"), doc(document)
+    : wxDialog(parent, wxID_ANY, "Field List"), doc(document)
 {
     editField = [this](wxString& name, wxString& value, int& type) {
         CDlgVvodReg ask(name, value, type, this);

@@ -11,7 +11,7 @@ namespace varek {
 
 CDlgSimple1::CDlgSimple1(const wxString& caption, const wxString& label, const wxString& value,
                          wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, caption)
+    : wxDialog(parent, wxID_ANY, wxString(caption).Trim(true).Trim(false))
 {
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, label);
     frame->GetStaticBox()->SetId(kIdFrame);
@@ -34,7 +34,7 @@ wxString CDlgSimple1::GetValue() const
 }
 
 CFragment::CFragment(const wxString& text, bool listTitle, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, listTitle ? wxString("Title of List") : wxString(" Item")),
+    : wxDialog(parent, wxID_ANY, listTitle ? wxString("Title of List") : wxString("Item")),
       text(text), listTitle(listTitle)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -24,7 +24,7 @@ private:
     wxTextCtrl* edit = nullptr;
 };
 
-// The list-title dialog ("Title of List", one line) or the item-text dialog (" Item", several
+// The list-title dialog ("Title of List", one line) or the item-text dialog ("Item", several
 // lines). OK checks the text (CheckFragmentText): a refused title keeps the dialog open, blanks
 // only end it as Cancel.
 //

@@ -29,7 +29,7 @@ wxStaticBoxSizer* MakeGroup(wxWindow* parent, const wxString& caption, wxListBox
 } // namespace
 
 CListManager::CListManager(wxWindow* parent, const wxString& folderText, const wxString& listName)
-    : wxDialog(parent, wxID_ANY, " All Lists"), folder(folderText), selectedListName(listName)
+    : wxDialog(parent, wxID_ANY, "All Lists"), folder(folderText), selectedListName(listName)
 {
     askName = [this](const wxString& caption, const wxString& group, wxString& value) {
         CDlgSimple1 dlg(caption, group, value, this);

@@ -21,7 +21,7 @@ bool CDlgVvodReg::IsRegisterValue(const wxString& value)
 
 CDlgVvodReg::CDlgVvodReg(const wxString& fieldName, const wxString& defaultValue, int fieldType,
                          wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Field's properties"), name(fieldName), value(defaultValue),
+    : wxDialog(parent, wxID_ANY, "Field's properties"), name(fieldName), value(defaultValue),
       type(fieldType >= 1 && fieldType <= 3 ? fieldType : 0)
 {
     auto* grid = new wxFlexGridSizer(2, 6, 8);

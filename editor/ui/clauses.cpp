@@ -196,7 +196,7 @@ void CDragDropTreeCtrl3::OnActivated(wxTreeEvent& event)
 // --- the dialog
 
 CClauses::CClauses(bool insertMode, wxWindow* parent, const wxString& file)
-    : wxDialog(parent, wxID_ANY, " Clause Library", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, "Clause Library", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       path(file.empty() ? g_WorkFolders.GetClausesPath() : file)
 {

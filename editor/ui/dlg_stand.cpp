@@ -46,7 +46,7 @@ std::int32_t LeadingNumber(const wxString& text)
 } // namespace
 
 CDlgStand::CDlgStand(CVarekDoc& document, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Date and Number"), doc(document)
+    : wxDialog(parent, wxID_ANY, "Date and Number"), doc(document)
 {
     pickDate = [this](const wxString& text, wxString& chosen, bool& longForm) {
         CCalendar calendar(text, longForm, this);

@@ -136,8 +136,8 @@ bool IsValueEdit(wxWindow* w)
 } // namespace
 
 EnginePageDialog::EnginePageDialog(DialogEngine& engine, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, engine.GetPlan().title, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(parent, wxID_ANY, wxString(engine.GetPlan().title).Trim(false).Trim(true),
+               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       engine(engine)
 {
     const DialogPlan& plan = engine.GetPlan();

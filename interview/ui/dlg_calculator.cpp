@@ -53,7 +53,7 @@ const wxString& CCalculator::GetExpressionText()
     return g_CalculatorExpression;
 }
 
-CCalculator::CCalculator(wxWindow* parent) : wxDialog(parent, wxID_ANY, " Calculator")
+CCalculator::CCalculator(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Calculator")
 {
     display = new wxTextCtrl(this, kIdDisplay, "", wxDefaultPosition, wxSize(FromDIP(220), -1),
                              wxTE_READONLY | wxTE_RIGHT);

@@ -14,7 +14,7 @@
 namespace varek {
 
 CListData::CListData(const wxString& variableName, const wxString& currentValue, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " List", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, "List", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       listName(ListNameForVariable(variableName)), value(currentValue)
 {

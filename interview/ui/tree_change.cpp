@@ -96,7 +96,7 @@ bool OffersDefaultFontSize()
 
 CTreeChange::CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxString& rootTable,
                          const CShell& shell, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Dialog Editor", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       rootTable(rootTable)
 {
@@ -105,7 +105,7 @@ CTreeChange::CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxStr
 }
 
 CTreeChange::CTreeChange(CVarekDoc* doc, StartFrom, const CShell& shell, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Dialog Editor", wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     Build(doc, shell);

@@ -62,7 +62,7 @@ CDlgOptions::CDlgOptions(const wxString& textIn, int mode, wxWindow* parent)
     wxString shown = text;
     if (mode == kOptions) {
         caption = "Options";
-        label = "Enter names of options in line at a time ";
+        label = "Enter the names of the options, one on a line ";
         shown = OptionsToLines(text);
     } else if (mode == kCondition) {
         caption = "Condition";
@@ -93,7 +93,7 @@ void CDlgOptions::OnOk(wxCommandEvent&)
 
 CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isNew, bool linked,
                    CShell* working, const CPar* context, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, " Variable"), fields(fieldsIn), linkedTable(linkedTable),
+    : wxDialog(parent, wxID_ANY, "Variable"), fields(fieldsIn), linkedTable(linkedTable),
       nameAtOpening(fieldsIn.name), isNew(isNew), linked(linked), working(working), context(context)
 {
     auto* grid = new wxFlexGridSizer(3, 6, 6);

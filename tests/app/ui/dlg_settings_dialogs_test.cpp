@@ -135,7 +135,7 @@ TEST_F(SettingsDialogsTest, AddNameText)
     EXPECT_EQ(text,
               "Sasha (unisex) was added. Use this name in Dialog Box as Sasha (male) or SAsha "
               "(female).");
-    EXPECT_EQ(dlg.GetTitle(), " Varekdocs");
+    EXPECT_EQ(dlg.GetTitle(), "Varekdocs");
 }
 
 TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)

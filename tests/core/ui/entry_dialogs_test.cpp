@@ -44,7 +44,7 @@ TEST(EntryDialogs, ListTitleAndItemForms)
     }
     {
         CFragment dlg("old", false, nullptr);
-        EXPECT_EQ(dlg.GetTitle(), " Item");
+        EXPECT_EQ(dlg.GetTitle(), "Item");
         EXPECT_TRUE(static_cast<wxTextCtrl*>(dlg.FindWindow(CFragment::kIdText))->IsMultiLine());
         EXPECT_EQ(TextOf(dlg, CFragment::kIdText), "old");
         Type(dlg, CFragment::kIdText, "   ");

@@ -29,7 +29,7 @@ TEST(FieldPropertiesTest, ShowsTheTypeAndLocksValuesTheRegisterFills)
     };
     for (const Case& c : cases) {
         CDlgVvodReg dlg("City", c.value, c.type, nullptr);
-        EXPECT_EQ(dlg.GetTitle(), " Field's properties");
+        EXPECT_EQ(dlg.GetTitle(), "Field's properties");
         EXPECT_EQ(TextOf(dlg, CDlgVvodReg::kIdName), "City");
         EXPECT_EQ(TextOf(dlg, CDlgVvodReg::kIdValue), c.value);
         EXPECT_TRUE(static_cast<wxRadioButton*>(dlg.FindWindow(c.checked))->GetValue()) << c.value;

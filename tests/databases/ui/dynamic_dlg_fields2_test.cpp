@@ -89,7 +89,7 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
     }});
     editor.DoModal();
     EXPECT_EQ(player.done, 1u);
-    EXPECT_EQ(title, " Clients");
+    EXPECT_EQ(title, "Clients");
     EXPECT_EQ(labels, (std::vector<wxString>{"id", "City", "Joined"}));
     EXPECT_EQ(values, (std::vector<wxString>{"Acme", "Tver", "25.12.2010"}));
     EXPECT_GT(valuePixels, 10); // the prompt "City" is drawn

@@ -123,7 +123,7 @@ TEST(StyleDialog, RoundTripKeepsMarginAndStoresWholeIndent)
     {
         CDlgStyle dialog(style, nullptr);
         dialog.Show();
-        EXPECT_EQ(dialog.GetTitle(), " Style Parameters");
+        EXPECT_EQ(dialog.GetTitle(), "Style Parameters");
         EXPECT_EQ(static_cast<wxComboBox*>(dialog.FindWindow(CDlgStyle::ID_FONT))->GetValue(),
                   "DejaVu Serif");
         EXPECT_EQ(static_cast<wxSpinCtrl*>(dialog.FindWindow(CDlgStyle::ID_INDENT))->GetValue(), 7);

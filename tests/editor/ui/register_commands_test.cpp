@@ -192,7 +192,7 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
     }});
     view->RunCommand(kCmdStoreInRegister);
     EXPECT_EQ(player.done, 1u);
-    EXPECT_EQ(title, "   Keep in 'Contracts'");
+    EXPECT_EQ(title, "Keep in 'Contracts'");
     EXPECT_EQ(client, "Acme");
 
     SqliteDatabase db;
@@ -256,7 +256,7 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     StepPlayer player({[&] {
         EnginePageDialog* card = ShownEnginePage();
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->GetTitle(), "   Card of Document");
+        EXPECT_EQ(card->GetTitle(), "Card of Document");
         client = testing::TextOf(*card, ValueId(2));
         testing::Type(*card, ValueId(2), "Bolt and Sons");
         testing::Click(*card, kIdOk);

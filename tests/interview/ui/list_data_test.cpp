@@ -59,7 +59,7 @@ TEST_F(ListDataTest, OpeningAddsAndSelectsTheCurrentValue)
     ASSERT_TRUE(lists.Store("City", stored));
 
     CListData dlg("City2", "Paris", nullptr);
-    EXPECT_EQ(dlg.GetTitle(), " List");
+    EXPECT_EQ(dlg.GetTitle(), "List");
     EXPECT_EQ(dlg.GetListName(), "City");
     EXPECT_EQ(Stored("City"), (std::vector<wxString>{"Rome", "Paris"}));
     EXPECT_EQ(Shown(dlg), (std::vector<wxString>{"Paris", "Rome"})); // sorted

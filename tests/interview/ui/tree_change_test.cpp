@@ -112,7 +112,7 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
     CMyTreeCtrlChange& tree = editor.GetTree();
     StepPlayer player({
         [&] {
-            EXPECT_EQ(editor.GetTitle(), " Dialog Editor");
+            EXPECT_EQ(editor.GetTitle(), "Dialog Editor");
             EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Terms"}));
             EXPECT_EQ(Texts(tree, Item(tree, {"Parties"})),
                       (std::vector<wxString>{"Client", "Amount"}));
@@ -132,7 +132,7 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
         [&] {
             auto* name = ShownDialog<CDlgSimple1>();
             ASSERT_NE(name, nullptr);
-            EXPECT_EQ(name->GetTitle(), " New Dialog");
+            EXPECT_EQ(name->GetTitle(), "New Dialog");
             Type(*name, CDlgSimple1::kIdValue, "  Payment");
             Click(*name, wxID_OK);
         },
@@ -325,7 +325,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
         [&] {
             auto* name = ShownDialog<CDlgSimple1>();
             ASSERT_NE(name, nullptr);
-            EXPECT_EQ(name->GetTitle(), " Dialog");
+            EXPECT_EQ(name->GetTitle(), "Dialog");
             EXPECT_EQ(varek::testing::TextOf(*name, CDlgSimple1::kIdValue), "Terms");
             Type(*name, CDlgSimple1::kIdValue, "Terms of payment ");
             Click(*name, wxID_OK);

@@ -53,8 +53,8 @@ TEST(OptionsDialog, EachModeShowsItsCaptionLabelAndText)
         {CDlgOptions::kPrompt, "Your name", "Prompt text",
          "Enter a prompt text for the current dialog element ", "Your name", "Line 1\nLine 2",
          "Line 1\nLine 2"},
-        {CDlgOptions::kOptions, "a; b;c", "Options", "Enter names of options in line at a time ",
-         "a\nb\nc", "a\n\nb\n", "a;b"},
+        {CDlgOptions::kOptions, "a; b;c", "Options",
+         "Enter the names of the options, one on a line ", "a\nb\nc", "a\n\nb\n", "a;b"},
         {CDlgOptions::kCondition, "X>1", "Condition",
          "Enter a condition of hiding the current dialog element ", "X>1", "Y=2\n", "Y=2\n"},
     };
@@ -73,7 +73,7 @@ TEST(OptionsDialog, EachModeShowsItsCaptionLabelAndText)
 TEST(VariableDialog, KindButtonsSetTheControls)
 {
     CDlgVvod dlg(MakeFields("", kKindList), "", true, false, nullptr, nullptr, nullptr);
-    EXPECT_EQ(dlg.GetTitle(), " Variable");
+    EXPECT_EQ(dlg.GetTitle(), "Variable");
     EXPECT_TRUE(Checked(dlg, CDlgVvod::kIdList));
     EXPECT_FALSE(Enabled(dlg, CDlgVvod::kIdOptions));
     EXPECT_FALSE(Enabled(dlg, CDlgVvod::kIdEditOptions));
