@@ -108,14 +108,12 @@ private:
 // --- the dialog --------------------------------------------------------------------------------
 
 CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
-    : wxDialog(parent, wxID_ANY,
-               (requestedMode == kRegistersMode || requestedMode == kRegistersDialog)
-                   ? "Registers"
-                   : "Template Library",
-               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mode((requestedMode == kRegistersMode || requestedMode == kRegistersDialog) ? kRegistersMode
                                                                                   : kTemplatesMode)
 {
+    SetTitle(OwnTitle());
     templatesFolderExists = FolderExists(g_WorkFolders.templates.current);
     const bool registers = mode == kRegistersMode;
 
@@ -597,12 +595,20 @@ void CTreeScenaries::OnActivated(wxTreeEvent& event)
     OnBnClickedOk();
 }
 
+wxString CTreeScenaries::OwnTitle() const
+{
+    return mode == kRegistersMode ? "Registers" : "Template Library";
+}
+
 void CTreeScenaries::OnSelectionChanged(wxTreeEvent& event)
 {
     event.Skip();
     const wxTreeItemId item = tree->GetSelectedItem();
     UpdateButtons(!item.IsOk());
-    SetTitle(item.IsOk() ? TextsOf(item).folderText : wxString());
+    // The folder of the chosen item, or the dialog's own name where there is none to show (an
+    // item of the library's own folder, or no selection): never an untitled window.
+    const wxString folder = item.IsOk() ? TextsOf(item).folderText : wxString();
+    SetTitle(wxString(folder).Trim(true).Trim(false).empty() ? OwnTitle() : folder);
 }
 
 // --- editing -----------------------------------------------------------------------------------

@@ -136,6 +136,8 @@ private:
     const ItemText& TextsOf(const wxTreeItemId& item) const;
     void PlaceNewItem(const LibraryItem& item, bool folderAfter);
     void OnSelectionChanged(wxTreeEvent& event);
+    // "Registers" or "Template Library", by the mode.
+    wxString OwnTitle() const;
     void OnBeginLabelEdit(wxTreeEvent& event);
     void OnEndLabelEdit(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);

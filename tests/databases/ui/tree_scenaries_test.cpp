@@ -203,6 +203,9 @@ TEST_F(LibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     answer = "Contracts";
     dlg.OnBnClickedNew();
     EXPECT_EQ(TopLabels(dlg), (std::vector<wxString>{"Contracts"}));
+    // The new register, in the library's own folder, is selected: the window keeps its name.
+    EXPECT_EQ(dlg.GetTree()->GetItemText(dlg.GetTree()->GetSelection()), "Contracts");
+    EXPECT_EQ(dlg.GetTitle(), "Registers");
     EXPECT_TRUE(Exists("reg/Contracts.kvr"));
     {
         varek::SqliteDatabase db;
