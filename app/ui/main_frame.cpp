@@ -615,9 +615,24 @@ void CMainFrame::ApplyPlacement()
     int height = std::max(p.bottom - p.top, 300);
     SetSize(p.left, p.top, width, height);
     normalRect = wxRect(p.left, p.top, width, height);
+    placedAt = normalRect.GetPosition();
     if (p.show == 3) {
         Maximize();
     }
+}
+
+bool CMainFrame::Show(bool show)
+{
+    const bool changed = wxAuiMDIParentFrame::Show(show);
+    if (show && placedAt) {
+        const wxPoint at = *placedAt;
+        placedAt.reset();
+        if (!IsMaximized()) {
+            Move(at);
+            normalRect.SetPosition(at);
+        }
+    }
+    return changed;
 }
 
 void CMainFrame::OnSizeOrMove(wxEvent& event)
@@ -974,9 +989,13 @@ void CMainFrame::UpdateCommandStates()
         }
         if (id == ID_DATE && label != dateLabel) {
             bar->SetButtonText(WindowIdOfCommand(id), label);
-            bar->Realize();
-            bar->Refresh();
         }
+    }
+    if (label != dateLabel) {
+        // The longer label needs a wider button: the panels and the page make room for it,
+        // or it shows cut.
+        ribbon->Realize();
+        ribbon->Refresh();
     }
     dateLabel = label;
     if (fontBoxes != nullptr) {

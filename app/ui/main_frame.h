@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,9 @@ class GalleryDropDowns;
 // settings commands and runs the close sequence.
 class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost, public ViewHost {
 public:
+    // A window manager places a new window where it likes, whatever position it was given
+    // before it was shown: the stored position is given again once the window is up.
+    bool Show(bool show = true) override;
     CMainFrame();
     ~CMainFrame() override;
 
@@ -185,6 +189,8 @@ private:
     wxString externalScript;
     // The window's rectangle when it was last shown normal (neither maximised nor minimised).
     wxRect normalRect;
+    // Where the stored placement puts the window, until it is first shown.
+    std::optional<wxPoint> placedAt;
     wxRibbonBar* ribbon = nullptr;
     wxRibbonGallery* quickStyles = nullptr;
     FontBoxes* fontBoxes = nullptr;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -196,6 +197,17 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     ASSERT_TRUE(CVarekDoc().CreateTemplateFile(2, path));
     ASSERT_NE(g_MainFrame->OpenDocumentFile(path), nullptr);
     ASSERT_TRUE(PumpUntil([] { return g_MainFrame->GetRibbonDateLabel() == "Period"; }, 5));
+    // The longer word shows whole: its button is as wide as the word and lies inside its bar,
+    // and the bar inside its panel.
+    const auto wordFits = [&] {
+        const wxRect button = data->GetItemRect(WindowIdOfCommand(ID_DATE));
+        wxClientDC dc(data);
+        dc.SetFont(data->GetArtProvider()->GetFont(wxRIBBON_ART_BUTTON_BAR_LABEL_FONT));
+        return button.width >= dc.GetTextExtent("Period").x &&
+               button.GetRight() < data->GetClientSize().x &&
+               data->GetRect().GetRight() < data->GetParent()->GetClientSize().x;
+    };
+    EXPECT_TRUE(PumpUntil(wordFits, 5)) << "Period is cut";
     PumpFor(0.5);
     const wxImage period = ButtonImage(*data, ID_DATE);
     EXPECT_GT(testing::CountDarkPixels(period, wxRect(0, 0, period.GetWidth(), period.GetHeight())),
