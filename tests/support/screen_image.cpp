@@ -1,5 +1,7 @@
 #include "tests/support/screen_image.h"
 
+#include "tests/support/event_pump.h"
+
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -30,6 +32,19 @@ wxImage ScreenImage(const wxRect& rect)
     }
     XCloseDisplay(display);
     return image;
+}
+
+wxImage ScreenImageWhen(const wxRect& rect, const std::function<bool(const wxImage&)>& shows,
+                        double seconds)
+{
+    wxImage shot;
+    PumpUntil(
+        [&] {
+            shot = ScreenImage(rect);
+            return shows(shot);
+        },
+        seconds);
+    return shot;
 }
 
 wxImage ScreenOf(wxWindow& window)

@@ -207,7 +207,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
     Press(ID_STORE);
     ASSERT_EQ(store.done, 1u);
-    EXPECT_EQ(cardTitle, "   Keep in 'Contracts'");
+    EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
     EXPECT_EQ(cardClient, "Acme Ltd");
     EXPECT_EQ(RecordCount(), 1);
     EXPECT_TRUE(StoredBody().Contains("Lease for Acme Ltd"));
@@ -222,16 +222,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     EXPECT_EQ(registerWindow->GetDocument().templateType, 2);
     ASSERT_TRUE(PumpUntil(
         [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 5));
-    PumpFor(0.5);
     // What the user sees: the table's heading band and the row's text on the page.
-    const wxRect area = registerView.GetWebView()->GetScreenRect();
-    const wxImage shot = testing::ScreenImage(area);
-    if (const char* target = std::getenv("VAREK_REGISTER_SCREENSHOT")) {
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-            wxImage::AddHandler(new wxPNGHandler);
-        }
-        shot.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
-    }
     const wxString headBox = Js(registerView, "var r = document.querySelector('thead th')"
                                               ".getBoundingClientRect(); Math.round(r.left) + ' ' "
                                               "+ Math.round(r.top) + ' ' + Math.round(r.width) + "
@@ -246,12 +237,25 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     const wxRect head(static_cast<int>(hx), static_cast<int>(hy), static_cast<int>(hw),
                       static_cast<int>(hh));
     // lightsteelblue (176, 196, 222) behind the headings.
-    EXPECT_GT(testing::CountPixels(shot, head,
-                                   [](int r, int g, int b) {
-                                       return std::abs(r - 176) < 12 && std::abs(g - 196) < 12 &&
-                                              std::abs(b - 222) < 12;
-                                   }),
-              head.width * head.height / 4);
+    const auto headingBand = [&head](const wxImage& image) {
+        return testing::CountPixels(image, head, [](int r, int g, int b) {
+            return std::abs(r - 176) < 12 && std::abs(g - 196) < 12 && std::abs(b - 222) < 12;
+        });
+    };
+    // The page paints when the browser gets to it: the shot is the first that shows it painted.
+    const wxRect area = registerView.GetWebView()->GetScreenRect();
+    const wxImage shot = testing::ScreenImageWhen(area, [&](const wxImage& image) {
+        return headingBand(image) > head.width * head.height / 4 &&
+               testing::CountDarkPixels(image,
+                                        wxRect(head.x, head.y, head.width, head.height * 4)) > 50;
+    });
+    if (const char* target = std::getenv("VAREK_REGISTER_SCREENSHOT")) {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+            wxImage::AddHandler(new wxPNGHandler);
+        }
+        shot.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
+    }
+    EXPECT_GT(headingBand(shot), head.width * head.height / 4);
     EXPECT_GT(testing::CountDarkPixels(shot, wxRect(head.x, head.y, head.width, head.height * 4)),
               50);
 
@@ -265,7 +269,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     });
     ClickInPage(registerView, "td[onclick*=CardKontr]:last-child");
     ASSERT_TRUE(PumpUntil([&] { return rowCard.done; }, 10)) << "no card opened";
-    EXPECT_EQ(rowCardTitle, "   Card of Document");
+    EXPECT_EQ(rowCardTitle, "Card of Document");
     EXPECT_EQ(rowCardClient, "Acme Ltd");
 
     // A click on the row's number opens the stored document.
