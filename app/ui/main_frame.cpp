@@ -20,6 +20,7 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+#include <wx/webview.h>
 
 #include "app/external_methods.h"
 #include "app/shell_command.h"
@@ -369,11 +370,36 @@ CMainFrame::CMainFrame()
     Bind(wxEVT_SIZE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    wxEvtHandler::AddFilter(&dialogCloseWatch);
     UpdateCommandStates();
+}
+
+// The web engine does not redraw what a closing dialog uncovers: the pages are asked to
+// repaint once the dialog has gone.
+int CMainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_SHOW && !static_cast<wxShowEvent&>(event).IsShown() &&
+        frame.IsShown()) {
+        auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+        if (window != nullptr && window != &frame) {
+            frame.CallAfter([this] { frame.RepaintPages(); });
+        }
+    }
+    return Event_Skip;
+}
+
+void CMainFrame::RepaintPages()
+{
+    for (CChildFrame* child : GetChildFrames()) {
+        if (wxWebView* page = child->GetView().GetWebView(); page != nullptr && page->IsShown()) {
+            page->Refresh();
+        }
+    }
 }
 
 CMainFrame::~CMainFrame()
 {
+    wxEvtHandler::RemoveFilter(&dialogCloseWatch);
     styleSets.StoreGallery(g_WorkFolders.GetStyleGalleryPath());
     CWorkFolders::SetStyleGalleryHook(nullptr);
     SetDocumentHost(nullptr);

@@ -8,6 +8,7 @@
 
 #include <wx/aui/aui.h>
 #include <wx/aui/tabmdi.h>
+#include <wx/eventfilter.h>
 
 #include "app/command_ids.h"
 #include "app/frame_commands.h"
@@ -156,6 +157,8 @@ private:
     void AddCommonPanels(wxWindow* page, bool designPrint);
     void ApplyLook(int look);
     void ApplyPlacement();
+    // Every shown document page draws itself again.
+    void RepaintPages();
     FrameSettings::Placement CurrentPlacement() const;
     void ShowWorkspace(bool show);
     void MissingFolderPrompt(const wxString& folder, bool registers);
@@ -191,6 +194,16 @@ private:
     wxRect normalRect;
     // Where the stored placement puts the window, until it is first shown.
     std::optional<wxPoint> placedAt;
+    // Hears every dialog that hides and has the document pages repainted after it.
+    class DialogCloseWatch : public wxEventFilter {
+    public:
+        explicit DialogCloseWatch(CMainFrame& frame) : frame(frame) {}
+        int FilterEvent(wxEvent& event) override;
+
+    private:
+        CMainFrame& frame;
+    };
+    DialogCloseWatch dialogCloseWatch{*this};
     wxRibbonBar* ribbon = nullptr;
     wxRibbonGallery* quickStyles = nullptr;
     FontBoxes* fontBoxes = nullptr;

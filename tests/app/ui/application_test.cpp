@@ -236,6 +236,54 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
     }
 }
 
+// A dialog shown over the page and closed again leaves the page as it was, not a white hole.
+TEST_F(ApplicationTest, ThePageRepaintsWhereAClosedDialogWas)
+{
+    wxString path = user.MakeTemplateWithText(
+        "Letter.kvr", wxString('W', 30) + " " + wxString('M', 30) + " " + wxString('W', 30));
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    Frame().SetSize(0, 0, 1100, 800);
+    CVarekView& view = WaitForPage(*Frame().GetChildFrames()[0]);
+    wxString box;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            view.RunScript("var k = document.body.getBoundingClientRect(); var t = "
+                           "[...document.querySelectorAll('div')].find(d => "
+                           "d.textContent.indexOf('MMMM') >= 0).getBoundingClientRect(); "
+                           "[Math.round(t.left), Math.round(t.top), Math.round(t.width), "
+                           "Math.round(t.height)].join(',')",
+                           &box);
+            return box.Contains(",");
+        },
+        10));
+    wxArrayString parts = wxSplit(box, ',');
+    ASSERT_EQ(parts.size(), 4u) << box;
+    long x = 0, y = 0, w = 0, h = 0;
+    parts[0].ToLong(&x);
+    parts[1].ToLong(&y);
+    parts[2].ToLong(&w);
+    parts[3].ToLong(&h);
+    const wxPoint origin = view.GetWebView()->GetScreenPosition();
+    const wxRect text(origin.x + static_cast<int>(x), origin.y + static_cast<int>(y),
+                      static_cast<int>(std::min(w, 500L)), static_cast<int>(h));
+    const auto inked = [](const wxImage& shot) {
+        return testing::CountDarkPixels(shot, wxRect(wxPoint(), shot.GetSize())) > 50;
+    };
+    ASSERT_TRUE(inked(testing::ScreenImageWhen(text, inked))) << "the page never showed";
+
+    // A dialog over the text, then gone.
+    wxDialog* cover = new wxDialog(&Frame(), wxID_ANY, "Cover");
+    cover->SetBackgroundColour(*wxWHITE);
+    cover->SetSize(text.x - 20, text.y - 40, text.width + 40, text.height + 80);
+    cover->Show();
+    const bool covered = PumpUntil(
+        [&] { return cover->IsShownOnScreen() && !inked(testing::ScreenImage(text)); }, 10);
+    cover->Hide();
+    cover->Destroy();
+    ASSERT_TRUE(covered) << "the dialog never covered the text";
+    EXPECT_TRUE(inked(testing::ScreenImageWhen(text, inked, 10))) << "a white hole stayed";
+}
+
 // The main window is made with the Home tab's groups alone; the other tabs get theirs when
 // they are first needed, and then look and work as if they had been there from the start.
 TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeight)
