@@ -647,22 +647,31 @@ void CMainFrame::ApplyPlacement()
     }
 }
 
+void CMainFrame::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    placing = false;
+    wxAuiMDIParentFrame::DoSetSize(x, y, width, height, sizeFlags);
+}
+
 bool CMainFrame::Show(bool show)
 {
     const bool changed = wxAuiMDIParentFrame::Show(show);
-    if (show && placedAt) {
-        const wxPoint at = *placedAt;
-        placedAt.reset();
-        if (!IsMaximized()) {
-            Move(at);
-            normalRect.SetPosition(at);
-        }
-    }
+    placing = show && placedAt.has_value() && !IsMaximized();
     return changed;
 }
 
 void CMainFrame::OnSizeOrMove(wxEvent& event)
 {
+    // The first move after the window is shown is where the window manager put it: the
+    // stored position is asked for again, once.
+    if (placing && event.GetEventType() == wxEVT_MOVE && IsShown()) {
+        placing = false;
+        const wxPoint at = *placedAt;
+        placedAt.reset();
+        if (GetPosition() != at && !IsMaximized()) {
+            Move(at);
+        }
+    }
     if (IsShown() && !IsMaximized() && !IsIconized() && !IsFullScreen()) {
         normalRect = GetRect();
     }

@@ -43,6 +43,12 @@ public:
     // A window manager places a new window where it likes, whatever position it was given
     // before it was shown: the stored position is given again once the window is up.
     bool Show(bool show = true) override;
+
+protected:
+    // A size or place the program asks for itself ends the wait for the first placement.
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+
+public:
     CMainFrame();
     ~CMainFrame() override;
 
@@ -192,8 +198,9 @@ private:
     wxString externalScript;
     // The window's rectangle when it was last shown normal (neither maximised nor minimised).
     wxRect normalRect;
-    // Where the stored placement puts the window, until it is first shown.
+    // Where the stored placement puts the window, until it is first shown and placed.
     std::optional<wxPoint> placedAt;
+    bool placing = false;
     // Hears every dialog that hides and has the document pages repainted after it.
     class DialogCloseWatch : public wxEventFilter {
     public:
