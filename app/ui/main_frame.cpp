@@ -391,6 +391,9 @@ int CMainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
 void CMainFrame::RepaintPages()
 {
     for (CChildFrame* child : GetChildFrames()) {
+        if (!child->HasView()) {
+            continue; // still being made: it paints when it is shown
+        }
         if (wxWebView* page = child->GetView().GetWebView(); page != nullptr && page->IsShown()) {
             page->Refresh();
         }

@@ -20,6 +20,8 @@ public:
 
     CVarekDoc& GetDocument() const { return *doc; }
     CVarekView& GetView() const { return *view; }
+    // False while the window is still being made.
+    bool HasView() const { return view != nullptr; }
 
     // Runs the document's close path; false when it refused (the user cancelled, or a save
     // failed).

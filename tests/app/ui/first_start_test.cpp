@@ -256,7 +256,7 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
     ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
     Press(ID_STORE);
     ASSERT_EQ(store.done, 1u);
-    EXPECT_EQ(cardTitle, "   Keep in 'Contracts'");
+    EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
     EXPECT_EQ(counterparty, U("АО «Юг»"));
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
