@@ -13,9 +13,10 @@
 
 namespace varek::testing {
 
-// Runs the event loop until `done` holds or `seconds` have passed; returns `done()`. Idle time
-// runs too, as in the program: it deletes destroyed windows and updates command states.
-inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
+// Runs the event loop until `done` holds or `seconds` have passed; returns `done()`. With
+// `idle`, idle time runs too, as in the program: it deletes destroyed windows and updates
+// command states.
+inline bool PumpEvents(const std::function<bool()>& done, double seconds, bool idle)
 {
     auto end = std::chrono::steady_clock::now() +
                std::chrono::milliseconds(static_cast<int>(seconds * 1000));
@@ -35,37 +36,24 @@ inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
             active->Dispatch();
         }
         wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
+        if (idle) {
+            wxTheApp->ProcessIdle();
+        }
         wxMilliSleep(5);
     }
     return true;
 }
 
-// Like PumpUntil, but without idle time: for checks that a change shows as soon as its event
-// comes, not when the program next runs its idle-time updates.
+inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
+{
+    return PumpEvents(done, seconds, true);
+}
+
+// Without idle time: for checks that a change shows as soon as its event comes, not when the
+// program next runs its idle-time updates.
 inline bool DispatchUntil(const std::function<bool()>& done, double seconds = 20)
 {
-    auto end = std::chrono::steady_clock::now() +
-               std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    wxEventLoopBase* active = wxEventLoopBase::GetActive();
-    std::unique_ptr<wxEventLoopBase> own;
-    std::unique_ptr<wxEventLoopActivator> activator;
-    if (active == nullptr) {
-        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
-        activator = std::make_unique<wxEventLoopActivator>(own.get());
-        active = own.get();
-    }
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        while (active->Pending()) {
-            active->Dispatch();
-        }
-        wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-    return true;
+    return PumpEvents(done, seconds, false);
 }
 
 // Pumps events for a while whatever happens (lets queued work run).
