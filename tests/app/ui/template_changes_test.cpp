@@ -15,9 +15,9 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "core/style_sets.h"
-#include "core/ui/tree_controls.h"
 #include "core/template_file.h"
 #include "core/ui/entry_dialogs.h"
+#include "core/ui/tree_controls.h"
 #include "core/work_folders.h"
 #include "editor/clause_library.h"
 #include "editor/document_commands.h"
@@ -317,14 +317,12 @@ const ChangeCase kChanges[] = {
      }},
     {"FieldList", 2, 0,
      [](CVarekView& view) {
-         WhenModal<CTreeArchiveFields> fields(
-             [](CTreeArchiveFields& dialog) {
-                 // The second field's "on the card" check, flipped.
-                 const wxTreeItemId field = GetTopItems(*dialog.GetTree()).at(1);
-                 SetItemChecked(*dialog.GetTree(), field,
-                                !IsItemChecked(*dialog.GetTree(), field));
-                 testing::Click(dialog, wxID_OK);
-             });
+         WhenModal<CTreeArchiveFields> fields([](CTreeArchiveFields& dialog) {
+             // The second field's "on the card" check, flipped.
+             const wxTreeItemId field = GetTopItems(*dialog.GetTree()).at(1);
+             SetItemChecked(*dialog.GetTree(), field, !IsItemChecked(*dialog.GetTree(), field));
+             testing::Click(dialog, wxID_OK);
+         });
          view.RunCommand(kCmdDialogEditor);
          EXPECT_TRUE(fields.done);
      }},
@@ -373,9 +371,9 @@ TEST_F(TemplateChangesTest, EveryChangeIsSavedOrAskedAboutWhenTheWindowCloses)
             messages.answers = {Answer::Yes};
             child->Close();
             ASSERT_TRUE(PumpUntil([&] { return Closed(child); }, 10)) << "the window stayed";
-            EXPECT_EQ(messages.questions,
-                      autosave ? std::vector<wxString>{}
-                               : std::vector<wxString>{"Save \"" + name + "\" ?"});
+            EXPECT_EQ(messages.questions, autosave
+                                              ? std::vector<wxString>{}
+                                              : std::vector<wxString>{"Save \"" + name + "\" ?"});
             EXPECT_TRUE(Bytes(path) != before) << "the change never reached the file";
             EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
             messages.messages.clear();
@@ -448,7 +446,8 @@ TEST_F(TemplateChangesTest, QuittingSavesOrAsksAboutEveryChangedTemplate)
         } else {
             EXPECT_TRUE(Bytes(partsPath) == partsBefore);
             EXPECT_TRUE(FileExists(copy)) << "the recovery copy went with the refused save";
-            std::filesystem::permissions(partsPath.utf8_string(), std::filesystem::perms::owner_all);
+            std::filesystem::permissions(partsPath.utf8_string(),
+                                         std::filesystem::perms::owner_all);
         }
         ++run;
     }
@@ -486,15 +485,24 @@ TEST_F(TemplateChangesTest, TheFirstKeyTypedInEditModeMarksTheTemplate)
     long y = 0;
     ASSERT_TRUE(box.BeforeFirst(' ').ToLong(&x) && box.AfterFirst(' ').ToLong(&y)) << box;
     wxUIActionSimulator input;
-    input.MouseMove(view.GetWebView()->ClientToScreen(wxPoint(static_cast<int>(x),
-                                                               static_cast<int>(y))));
+    input.MouseMove(
+        view.GetWebView()->ClientToScreen(wxPoint(static_cast<int>(x), static_cast<int>(y))));
     input.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] {
-        wxString focused;
-        return view.RunScript("document.hasFocus() && getSelection().rangeCount > 0 ? 'y' : 'n'",
-                              &focused) &&
-               focused == "y";
-    }, 10));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            wxString focused;
+            return view.RunScript(
+                       "document.hasFocus() && getSelection().rangeCount > 0 ? 'y' : 'n'",
+                       &focused) &&
+                   focused == "y";
+        },
+        10));
+    // The caret at the end of the first paragraph, wherever the click left it, so that the
+    // key lands in the text this test reads back.
+    ASSERT_TRUE(view.RunScript("var r = document.createRange();"
+                               "r.selectNodeContents(document.querySelector('div'));"
+                               "r.collapse(false); getSelection().removeAllRanges();"
+                               "getSelection().addRange(r); 'y'"));
     input.Char('q');
     ASSERT_TRUE(PumpUntil([&] { return view.IsPageDirty(); }, 10)) << "the key made no edit";
     wxString typed;
