@@ -19,11 +19,13 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
+#include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "core/reg_settings.h"
 #include "core/template_file.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
+#include "editor/ui/child_frame.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
 #include "tests/support/screen_image.h"
@@ -38,6 +40,22 @@ inline ApplicationShell::Options QuietStartOptions()
     options.messageBoxes = false;
     options.associationRunner = [](const std::vector<wxString>&) { return true; };
     return options;
+}
+
+// Ends a test's program: open windows are closed without saving (what a test changed is not
+// asked about) and the shell exits.
+inline void CloseProgramUnsaved(ApplicationShell* shell)
+{
+    if (g_MainFrame != nullptr) {
+        for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+            frame->GetDocument().modified = 0;
+        }
+        g_MainFrame->Close();
+        PumpUntil([] { return g_MainFrame == nullptr; }, 10);
+    }
+    if (shell) {
+        shell->Exit();
+    }
 }
 
 // Pixels of `image` inside `area` darker than the grey of any background: the ink of text.

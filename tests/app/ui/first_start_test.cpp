@@ -120,19 +120,7 @@ class FirstStartTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
 
-    void TearDown() override
-    {
-        if (g_MainFrame != nullptr) {
-            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = 0;
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        if (shell) {
-            shell->Exit();
-        }
-    }
+    void TearDown() override { testing::CloseProgramUnsaved(shell.get()); }
 
     void Press(int command)
     {

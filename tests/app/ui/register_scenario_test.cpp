@@ -71,16 +71,7 @@ protected:
 
     void TearDown() override
     {
-        if (g_MainFrame != nullptr) {
-            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = 0;
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        if (shell) {
-            shell->Exit();
-        }
+        testing::CloseProgramUnsaved(shell.get());
         g_ArchiveRecordToOpen = 0;
     }
 

@@ -47,19 +47,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     }
 
-    void TearDown() override
-    {
-        if (g_MainFrame != nullptr) {
-            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = 0;
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        if (shell) {
-            shell->Exit();
-        }
-    }
+    void TearDown() override { testing::CloseProgramUnsaved(shell.get()); }
 
     void SelectTab(int tab)
     {
