@@ -24,16 +24,17 @@ namespace {
 // Where the fraction of a typed number begins: the index of its decimal mark, or `length`.
 // The settings' decimal mark when it stands once; when it stands several times it marks groups
 // ("1,234,567" with a decimal comma), and a single point or comma behind the last of them is the
-// decimal mark. Without the settings' mark, a point followed by one or two digits at the end is
-// a decimal point ("2.00" and "123456.78" with a decimal comma), while a point followed by three
-// digits marks a group.
+// decimal mark. Without the settings' mark, a point or a comma that stands once and is followed
+// by one or two digits at the end is the decimal mark, as a group has three digits: "2.00" and
+// "123456.78" with a decimal comma, "15 000,50" and "2,5" with a decimal point; followed by
+// three digits it marks a group ("1.234", "1,234").
 size_t FindDecimalMark(const wchar_t* cut, size_t length, wchar_t decimal)
 {
     size_t count = 0;
     size_t first = length;
     size_t last = length;
     size_t points = 0;
-    size_t lastPoint = length;
+    size_t commas = 0;
     size_t lastOther = length;
     for (size_t i = 0; i < length; ++i) {
         const wchar_t c = cut[i];
@@ -44,25 +45,20 @@ size_t FindDecimalMark(const wchar_t* cut, size_t length, wchar_t decimal)
             last = i;
         } else if (c == L'.' || c == L',') {
             lastOther = i;
-            if (c == L'.') {
-                ++points;
-                lastPoint = i;
-            }
+            ++(c == L'.' ? points : commas);
         }
     }
     if (count == 1)
         return first;
     if (count > 1)
         return lastOther != length && lastOther > last ? lastOther : length;
-    if (points == 1 && decimal != L'.') {
-        const size_t digits = length - lastPoint - 1;
-        bool allDigits = digits >= 1 && digits <= 2;
-        for (size_t i = lastPoint + 1; i < length && allDigits; ++i)
-            allDigits = cut[i] >= L'0' && cut[i] <= L'9';
-        if (allDigits)
-            return lastPoint;
-    }
-    return length;
+    if (lastOther == length || (cut[lastOther] == L'.' ? points : commas) != 1)
+        return length;
+    const size_t digits = length - lastOther - 1;
+    bool allDigits = digits >= 1 && digits <= 2;
+    for (size_t i = lastOther + 1; i < length && allDigits; ++i)
+        allDigits = cut[i] >= L'0' && cut[i] <= L'9';
+    return allDigits ? lastOther : length;
 }
 
 void SplitRange(const wchar_t* cut, size_t length, wchar_t decimal, NumberPieces& pieces)

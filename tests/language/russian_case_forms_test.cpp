@@ -243,6 +243,20 @@ TEST_F(RussianCaseFormsTest, NumbersAreReadAsTyped)
          "девять сотых"},
         {',', '.', "1.234", "одна тысяча двести тридцать четыре"},
         {'.', ',', "12 яблок", "двенадцать"},
+        // A comma with one or two digits behind cannot mark a group of three: with a decimal
+        // point in the settings it is the decimal mark all the same.
+        {'.', ',', "15 000,50", "пятнадцать тысяч целых пятьдесят сотых"},
+        {',', ' ', "15 000,50", "пятнадцать тысяч целых пятьдесят сотых"},
+        {'.', ',', "2,5", "две целых пять десятых"},
+        {',', ' ', "2,5", "две целых пять десятых"},
+        {'.', ',', "1,234", "одна тысяча двести тридцать четыре"},
+        {',', ' ', "1,234", "одна целая двести тридцать четыре тысячных"},
+        {'.', ',', "1,234,567.89",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь целых восемьдесят "
+         "девять сотых"},
+        {',', ' ', "1,234,567.89",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь целых восемьдесят "
+         "девять сотых"},
     };
     for (const Typed& row : rows) {
         FakeHost host;
@@ -251,6 +265,64 @@ TEST_F(RussianCaseFormsTest, NumbersAreReadAsTyped)
         host.AddVariable(U8("число"), U8(row.value));
         CParser parser(&host);
         EXPECT_EQ(parser.ExpandText(U8("{NOM:число}")), U8(row.words)) << row.value;
+    }
+}
+
+// Sums typed either way, in words in both languages and in a product, under the separators of
+// English settings (decimal point, comma groups) and of Russian ones (decimal comma, blank
+// groups). An expression reads every comma as a decimal comma under Russian settings, so a sum
+// with comma groups is not multiplied there.
+TEST_F(RussianCaseFormsTest, SumsInWordsAreReadAsTyped)
+{
+    struct Typed {
+        wchar_t decimal;
+        wchar_t groups;
+        const char* value;
+        const char* english;
+        const char* russian;
+        const char* twice;
+    } const rows[] = {
+        {'.', ',', "15 000,50", "fifteen thousand dollars and fifty cents",
+         "пятнадцать тысяч рублей пятьдесят копеек", "30,001"},
+        {',', ' ', "15 000,50", "fifteen thousand dollars and fifty cents",
+         "пятнадцать тысяч рублей пятьдесят копеек", "30001"},
+        {'.', ',', "2,5", "two dollars and fifty cents", "два рубля пятьдесят копеек", "5"},
+        {',', ' ', "2,5", "two dollars and fifty cents", "два рубля пятьдесят копеек", "5"},
+        {'.', ',', "1,234", "one thousand two hundred thirty-four dollars",
+         "одна тысяча двести тридцать четыре рубля", "2,468"},
+        {',', ' ', "1,234", "one dollar and twenty-three cents", "один рубль двадцать три копейки",
+         "2,47"},
+        {'.', ',', "1,234,567.89",
+         "one million two hundred thirty-four thousand five hundred sixty-seven dollars and "
+         "eighty-nine cents",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей восемьдесят "
+         "девять копеек",
+         "2,469,135.78"},
+        {',', ' ', "1,234,567.89",
+         "one million two hundred thirty-four thousand five hundred sixty-seven dollars and "
+         "eighty-nine cents",
+         "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей восемьдесят "
+         "девять копеек",
+         nullptr},
+    };
+    for (const Typed& row : rows) {
+        FakeHost host;
+        host.numberFormat.decimalSeparator = row.decimal;
+        host.numberFormat.thousandSeparator = row.groups;
+        host.AddVariable(U8("Цена"), U8(row.value));
+        CParser parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8("{CURRENCYINWORDS:цена}")), U8(row.english)) << row.value;
+        if (row.twice != nullptr) {
+            EXPECT_EQ(parser.ExpandText(U8("{цена*2}")), U8(row.twice)) << row.value;
+        }
+        host.currency.unitWords[0] = U8("рубль");
+        host.currency.unitWords[1] = U8("рублей");
+        host.currency.unitWords[2] = U8("рубля");
+        host.currency.fractionWords[0] = U8("копейка");
+        host.currency.fractionWords[1] = U8("копеек");
+        host.currency.fractionWords[2] = U8("копейки");
+        EXPECT_EQ(parser.ExpandText(U8("{NOM:CURRENCYINWORDS:цена}")), U8(row.russian))
+            << row.value;
     }
 }
 
