@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/dialog_metrics.h"
+#include "core/text_utils.h"
 #include "core/work_folders.h"
 #include "interview/value_lists.h"
+#include "language/daty.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -704,6 +706,9 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
     if (event == ControlEvent::Clicked) {
         switch (id) {
         case kIdOk:
+            if (RefuseImpossibleDate()) {
+                return;
+            }
             if (record) {
                 SaveRecord();
                 SaveFormDescription();
@@ -720,6 +725,9 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
                 OnPageButton();
             }
             if (id == kIdNext ? CanGoNext() : CanGoBack()) {
+                if (RefuseImpossibleDate()) {
+                    return;
+                }
                 pageIndex += id == kIdNext ? 1 : -1;
                 EndPage(id, true);
             }
@@ -783,6 +791,38 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
     default:
         break;
     }
+}
+
+bool DialogEngine::RefuseImpossibleDate()
+{
+    // Only the interview's answers feed the document; a read-only page cannot be mended.
+    if (form != EngineForm::Interview || editMode == 2 || page == nullptr) {
+        return false;
+    }
+    for (int i = 0; i < itemCount; ++i) {
+        if (GetItemType(i) != kItemDate || IsItemHidden(i) == 1) {
+            continue;
+        }
+        const wxString typed = TrimWhiteSpace(ValueText(i));
+        const std::optional<wxString> reason = ImpossibleDateReason(typed);
+        if (!reason) {
+            continue;
+        }
+        wxString field = TrimWhiteSpace(GetItemPrompt(i));
+        while (field.EndsWith(":")) {
+            field.RemoveLast();
+            field = TrimWhiteSpace(field);
+        }
+        if (field.empty()) {
+            field = GetItemName(i);
+        }
+        wxString message = wxString::Format("\"%s\" in \"%s\" is not a date", typed, field);
+        message += reason->empty() ? wxString(".") : ": " + *reason;
+        ShowMessage(message, MessageKind::Warning);
+        FocusValue(i);
+        return true;
+    }
+    return false;
 }
 
 void DialogEngine::OnValueChanged(int i)

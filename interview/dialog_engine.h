@@ -251,6 +251,10 @@ private:
 
     void CommandOfPages(int id, ControlEvent event);
     void CommandOfCard(int id);
+    // Before OK, Next or Previous leaves an interview page: a shown date answer written as a
+    // date that names no day of the calendar ("31.02.2024") is refused with a message naming
+    // the field and the value, and the focus goes back to it. True when the page must stay.
+    bool RefuseImpossibleDate();
     void OnValueChanged(int i);
     void OnValueLostFocus(int i);
     void OnChooser(int i);

@@ -323,6 +323,30 @@ bool HasImpossibleFigureDate(const wxString& text)
     return false;
 }
 
+std::optional<wxString> ImpossibleDateReason(const wxString& text, DateLocale locale)
+{
+    const DateParseResult read =
+        ParseDateText(CleanDateText(text), locale, OleDateTime::Now().GetYear());
+    if (read.failure != DateParseFailure::OutOfRange)
+        return std::nullopt;
+    const int year = read.year;
+    const int month = read.month;
+    const int day = read.day;
+    if (year == 0 && month == 0 && day == 0)
+        return wxString();
+    if (year < 100 || year > 9999)
+        return wxString(L"The year must be between 100 and 9999.");
+    if (month < 1 || month > 12)
+        return wxString::Format(L"There is no month %d.", month);
+    if (day < 1)
+        return wxString(L"There is no day 0.");
+    const int days = DaysInMonth(year, month);
+    if (day > days)
+        return wxString::Format(L"%s %d has %d days.", MonthName(month, DateLocale::English), year,
+                                days);
+    return wxString();
+}
+
 wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale)
 {
     wxString clean = text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <wx/string.h>
 
 #include "core/text_utils.h"
@@ -64,6 +66,14 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
 // Whether the text holds a date written in figures that does not exist ("30.02.2024",
 // "32.01.2024", "29.02.2023"): day, month and a four-digit year between points.
 bool HasImpossibleFigureDate(const wxString& text);
+
+// Whether a date typed by a user is written as a date but names no day of the calendar, read
+// as CDaty reads it: nothing when it is a date, and nothing either for a text that is no date
+// form at all (free text, a blank form to fill in by hand, a template field: left as typed);
+// otherwise why, in one sentence ("February 2024 has 29 days.", "There is no month 13."), or
+// an empty text when there is no more to say (a time of day out of range).
+std::optional<wxString> ImpossibleDateReason(const wxString& text,
+                                             DateLocale locale = GetUserLocale());
 
 // A date text in English words: "01.01.2012" gives "first day of January, 2012"; letter case
 // 103 capitalises each part ("First day of January, 2012"). Other texts come back with double

@@ -528,8 +528,12 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
 
     DateParseResult r;
     if (!r.value.SetDateTime(y, m, d, hour, minute, second))
-        return Fail(DateParseFailure::OutOfRange);
-    r.failure = DateParseFailure::None;
+        r = Fail(DateParseFailure::OutOfRange);
+    else
+        r.failure = DateParseFailure::None;
+    r.year = y;
+    r.month = m;
+    r.day = d;
     return r;
 }
 

@@ -64,6 +64,11 @@ enum class DateParseFailure { None, WrongKind, OutOfRange };
 struct DateParseResult {
     OleDateTime value = OleDateTime::MakeInvalid(0);
     DateParseFailure failure = DateParseFailure::WrongKind;
+    // The year, month and day as read, also when they name no day of the calendar (31
+    // February); 0 when no date was read that far (no date form, a time out of range).
+    int year = 0;
+    int month = 0;
+    int day = 0;
     bool ok() const { return failure == DateParseFailure::None; }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dialog_metrics.h"
+#include "core/text_utils.h"
 #include "core/work_folders.h"
 #include "platform/messages.h"
 #include "tests/interview/engine_fixture.h"
@@ -445,6 +446,92 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
     EXPECT_EQ(ok.RunPages(okRunner), kIdOk);
     EXPECT_EQ(ok.result, 1);
     EXPECT_EQ(ok.calls, (std::vector<wxString>{"SaveCard"}));
+}
+
+// A date answer that names no day of the calendar keeps the page open on OK, Next and
+// Previous, with a message naming the field and the value and the focus back in the field.
+TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
+{
+    SetUserLocale(DateLocale::Russian);
+    RecordingMessageSink sink;
+    TestOwner owner;
+    owner.pages = {
+        {{kItemText, "Name", "Name", ""}, {kItemDate, "Signed", "Date signed:", ""}},
+        {{kItemDate, "Due", "", ""}, {kItemDate, "Old", "Old", "31.02.2024", 1, {}, true}}};
+    auto type = [](DialogEngine& e, TestPage& page, int i, const char* text) {
+        page.texts[ValueId(i)] = wxString::FromUTF8(text);
+        e.OnCommand(ValueId(i), ControlEvent::Changed);
+    };
+    ScriptedRunner runner({
+        [&](DialogEngine& e, TestPage& page) {
+            type(e, page, 1, "31.02.2024");
+            e.OnCommand(kIdOk, ControlEvent::Clicked);
+            EXPECT_FALSE(page.ended);
+            EXPECT_EQ(page.focus, ValueId(1));
+            e.OnCommand(kIdNext, ControlEvent::Clicked);
+            EXPECT_FALSE(page.ended);
+            ASSERT_EQ(sink.messages.size(), 2u);
+            EXPECT_EQ(sink.messages[0], "\"31.02.2024\" in \"Date signed\" is not a date: "
+                                        "February 2024 has 29 days.");
+            type(e, page, 1, " 29.02.2024 ");
+            page.focus = 0;
+            e.OnCommand(kIdNext, ControlEvent::Clicked);
+            EXPECT_TRUE(page.ended);
+            EXPECT_EQ(page.focus, 0);
+        },
+        [&](DialogEngine& e, TestPage& page) {
+            // The hidden answer is not the user's to mend; the shown one is named by its
+            // variable when it has no prompt.
+            type(e, page, 0, "00.01.2024");
+            e.OnCommand(kIdPrevious, ControlEvent::Clicked);
+            EXPECT_FALSE(page.ended);
+            EXPECT_EQ(sink.messages.back(),
+                      "\"00.01.2024\" in \"Due\" is not a date: There is no day 0.");
+            type(e, page, 0, "");
+            e.OnCommand(kIdPrevious, ControlEvent::Clicked);
+            EXPECT_TRUE(page.ended);
+        },
+        [&](DialogEngine& e, TestPage& page) {
+            type(e, page, 1, "1.3.24");
+            e.OnCommand(kIdOk, ControlEvent::Clicked);
+            EXPECT_TRUE(page.ended);
+        },
+    });
+    owner.RunPages(runner);
+    EXPECT_EQ(owner.result, 1);
+    EXPECT_EQ(sink.messages.size(), 3u);
+    EXPECT_EQ(owner.pages[0][1].value, "1.3.24");
+
+    // In English the month comes first; Cancel always leaves.
+    SetUserLocale(DateLocale::English);
+    TestOwner english;
+    english.pages = {{{kItemDate, "Due", "Due", ""}}};
+    ScriptedRunner englishRunner({[&](DialogEngine& e, TestPage& page) {
+        type(e, page, 0, "04/31/2024");
+        e.OnCommand(kIdOk, ControlEvent::Clicked);
+        EXPECT_FALSE(page.ended);
+        EXPECT_EQ(sink.messages.back(),
+                  "\"04/31/2024\" in \"Due\" is not a date: April 2024 has 30 days.");
+        e.OnCommand(kIdCancel, ControlEvent::Clicked);
+        EXPECT_TRUE(page.ended);
+    }});
+    english.RunPages(englishRunner);
+    EXPECT_EQ(english.result, 2);
+
+    // A read-only page cannot be mended, and the record editor keeps its own rules.
+    for (EngineForm form : {EngineForm::Interview, EngineForm::RecordEditor}) {
+        TestOwner other(form);
+        other.editMode = form == EngineForm::Interview ? 2 : 0;
+        other.pages = {{{kItemDate, "Due", "Due", "31.04.2024"}}};
+        ScriptedRunner otherRunner({[](DialogEngine& e, TestPage& page) {
+            e.OnCommand(kIdOk, ControlEvent::Clicked);
+            EXPECT_TRUE(page.ended);
+        }});
+        other.RunPages(otherRunner);
+        EXPECT_EQ(other.result, 1);
+    }
+    EXPECT_EQ(sink.messages.size(), 4u);
+    SetUserLocale(static_cast<DateLocale>(-1));
 }
 
 TEST(DialogEngineResize, RightEdgeAndDividerKeepTheirBounds)

@@ -180,3 +180,66 @@ TEST(DatyTest, DatesInWordsAndDayNumbers)
 }
 
 } // namespace
+
+// A date typed in the interview is refused only when it is written as a date and names no day
+// of the calendar; every form the reader takes stays accepted, and so does a text that is no
+// date form at all.
+TEST(DatyTest, ImpossibleDatesAndWhy)
+{
+    const DateLocale ru = DateLocale::Russian;
+    const DateLocale en = DateLocale::English;
+    const struct {
+        const char* text;
+        DateLocale locale;
+        const char* reason; // nullptr: accepted
+    } cases[] = {
+        // Real days, in the forms the reader takes.
+        {"29.02.2024", ru, nullptr},
+        {"31.12.9999", ru, nullptr},
+        {"01.01.100", ru, nullptr},
+        {"1.3.24", ru, nullptr},
+        {"5/3/2024", ru, nullptr},
+        {"05-03-2024", ru, nullptr},
+        {"2024-02-29", ru, nullptr},
+        {"15.03", ru, nullptr},
+        {"01.13.2024", ru, nullptr}, // month and day swapped, as the reader always took it
+        {"29 февраля 2024 г.", ru, nullptr},
+        {"1 марта 2024 года", ru, nullptr},
+        {"13th day of May 2012", en, nullptr},
+        {"02/29/2024", en, nullptr},
+        {"01.13.2024", en, nullptr},
+        // No date form at all: left as typed.
+        {"", ru, nullptr},
+        {"   ", ru, nullptr},
+        {"«__» ________ 20__ г.", ru, nullptr},
+        {"по соглашению сторон", ru, nullptr},
+        {"{ДатаДоговора}", ru, nullptr},
+        {"2024", ru, nullptr},
+        // Written as dates, naming no day.
+        {"31.02.2024", ru, "February 2024 has 29 days."},
+        {"30.02.2024", ru, "February 2024 has 29 days."},
+        {"29.02.2023", ru, "February 2023 has 28 days."},
+        {"31.04.2024", ru, "April 2024 has 30 days."},
+        {"32.01.2024", ru, "January 2024 has 31 days."},
+        {"00.01.2024", ru, "There is no day 0."},
+        {"13.13.2024", ru, "There is no month 13."},
+        {"15.00.2024", ru, "There is no month 0."},
+        {"31.02.2024 г.", ru, "February 2024 has 29 days."},
+        {"31 февраля 2024 года", ru, "February 2024 has 29 days."},
+        {"2023-02-29", ru, "February 2023 has 28 days."},
+        {"01.01.0099", ru, "The year must be between 100 and 9999."},
+        {"02/30/2024", en, "February 2024 has 29 days."},
+        {"31.02.2024", en, "February 2024 has 29 days."},
+        {"04/31/2024", en, "April 2024 has 30 days."},
+        {"01.01.20245", ru, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<wxString> reason = ImpossibleDateReason(U(c.text), c.locale);
+        if (c.reason == nullptr) {
+            EXPECT_FALSE(reason.has_value()) << c.text << ": " << reason.value_or("");
+        } else {
+            ASSERT_TRUE(reason.has_value()) << c.text;
+            EXPECT_EQ(*reason, U(c.reason)) << c.text;
+        }
+    }
+}

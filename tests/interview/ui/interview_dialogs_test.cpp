@@ -12,6 +12,7 @@
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
+#include "tests/support/event_pump.h"
 
 using namespace varek;
 using varek::testing::AddOption;
@@ -237,6 +238,72 @@ TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
     EXPECT_EQ(player.done, 1u);
     EXPECT_EQ(dlg.result, 2);
     EXPECT_TRUE(doc.body.interview == before);
+}
+
+// A date typed that names no day of the calendar keeps the interview on its page, with a
+// message and the focus back in the field; a real date then goes through.
+TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
+{
+    SetUserLocale(DateLocale::Russian);
+    RecordingMessageSink sink;
+    CShell shell;
+    CRaz* terms = AddPage(shell, "Договор", 420, 150);
+    AddVariable(terms, 0, "Покупатель");
+    AddVariable(terms, kItemDate, "ДатаДоговора")->format.fontFace =
+        wxString::FromUTF8("Дата договора:");
+    AddVariable(AddPage(shell, "Оплата", 420, 150), kItemDate, "СрокОплаты")->format.fontFace =
+        wxString::FromUTF8("Срок оплаты");
+    doc.CopyDialogFrom(shell);
+    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    const auto focusIn = [&](int id) {
+        return varek::testing::PumpUntil(
+            [&] { return wxWindow::FindFocus() == ControlOf(dlg, id); }, 5);
+    };
+    StepPlayer player({
+        [&] {
+            varek::testing::Type(*PageOf(dlg), ValueId(0), "Acme");
+            varek::testing::Type(*PageOf(dlg), ValueId(1), "31.02.2024");
+            varek::testing::Click(*PageOf(dlg), kIdNext);
+        },
+        [&] {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0],
+                      wxString::FromUTF8("\"31.02.2024\" in \"Дата договора\" is not a date: "
+                                         "February 2024 has 29 days."));
+            EnginePageDialog* page = PageOf(dlg);
+            EXPECT_TRUE(page->IsShown());
+            EXPECT_EQ(page->GetTitle(), wxString::FromUTF8("Договор"));
+            EXPECT_EQ(dlg.pageIndex, 0);
+            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(1)), "31.02.2024");
+            EXPECT_TRUE(focusIn(ValueId(1))) << "the focus is not in the date";
+            varek::testing::Type(*page, ValueId(1), "29.02.2024");
+            varek::testing::Click(*page, kIdNext);
+        },
+        [&] {
+            EXPECT_EQ(PageOf(dlg)->GetTitle(), wxString::FromUTF8("Оплата"));
+            varek::testing::Type(*PageOf(dlg), ValueId(0), "29.02.2023");
+            varek::testing::Click(*PageOf(dlg), kIdOk);
+        },
+        [&] {
+            ASSERT_EQ(sink.messages.size(), 2u);
+            EXPECT_EQ(sink.messages[1],
+                      wxString::FromUTF8("\"29.02.2023\" in \"Срок оплаты\" is not a date: "
+                                         "February 2023 has 28 days."));
+            EXPECT_TRUE(PageOf(dlg)->IsShown());
+            EXPECT_EQ(PageOf(dlg)->GetTitle(), wxString::FromUTF8("Оплата"));
+            EXPECT_TRUE(focusIn(ValueId(0))) << "the focus is not in the date";
+            varek::testing::Type(*PageOf(dlg), ValueId(0), "1.3.23");
+            varek::testing::Click(*PageOf(dlg), kIdOk);
+        },
+    });
+    dlg.DoModal();
+    EXPECT_EQ(player.done, 4u);
+    EXPECT_EQ(dlg.result, 1);
+    EXPECT_EQ(sink.messages.size(), 2u);
+    doc.CopyDialogFrom(dlg.GetShell());
+    EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "29.02.2024");
+    EXPECT_EQ(doc.body.interview.GetAt(1)->GetAt(0)->format.text, "1.3.23");
+    SetUserLocale(static_cast<DateLocale>(-1));
 }
 
 TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
