@@ -446,7 +446,9 @@ void CTreeCheckChangeNew::OnSelectVariable()
     int valueKind = 0;
     if (tree->IsVariableItem(item)) {
         const wxString name = tree->DottedName(item);
-        fieldText = BuildFieldText(wxString(), name);
+        // Written as "As Is" until a letter case is chosen: a name shown with a capital would
+        // otherwise ask for sentence case and lower-case the rest of the value.
+        fieldText = BuildFieldText(wxString(), ApplyLetterCase(name, kAsIs));
         prompt = FindPrompt(doc->body.interview, name);
         preview = EvaluatePreview(fieldText);
         valueKind = VariableValueKind(doc->body.interview, name, preview);
@@ -468,11 +470,12 @@ void CTreeCheckChangeNew::OnListSelChange()
         result.clear();
         return;
     }
-    wxString name = tree->DottedName(item);
     const int letterCase = letterCaseList->GetSelection();
-    if (letterCase != wxNOT_FOUND) {
-        name = ApplyLetterCase(name, LetterCaseMode(letterCaseList->GetString(letterCase)));
-    }
+    const wxString name =
+        ApplyLetterCase(tree->DottedName(item),
+                        letterCase != wxNOT_FOUND
+                            ? LetterCaseMode(letterCaseList->GetString(letterCase))
+                            : kAsIs);
     const int modification = modificationList->GetSelection();
     const wxString prefix = modification != wxNOT_FOUND
                                 ? GetModificationPrefix(modificationList->GetString(modification))

@@ -623,5 +623,33 @@ TEST(FieldReferencesTest, NamesAreReplacedByTheirValues)
     }
 }
 
+// The letter case of a field is the case its name is written in, as the variables picker marks
+// it: small letters print the value as typed, capitals inside the value included; an initial
+// capital asks for sentence case.
+TEST(FieldLetterCase, TheNameAsWrittenChoosesTheCase)
+{
+    const struct {
+        const char* field;
+        const char* value;
+        const char* printed;
+    } rows[] = {
+        {"{продавец}", "Иванов Иван Иванович", "Иванов Иван Иванович"},
+        {"{продавец}", "ООО «Ромашка и Ко»", "ООО «Ромашка и Ко»"},
+        {"{продавец}", "John Ronald Reuel Tolkien", "John Ronald Reuel Tolkien"},
+        {"{продавец}", "McDonald's of New York", "McDonald's of New York"},
+        {"{Продавец}", "Иванов Иван Иванович", "Иванов иван иванович"},
+        {"{Продавец}", "john Ronald", "John ronald"},
+        {"{ПРОДАВЕЦ}", "Иванов Иван Иванович", "ИВАНОВ ИВАН ИВАНОВИЧ"},
+        {"{пРодавец}", "Иванов Иван Иванович", "иванов иван иванович"},
+        {"{ПродавеЦ}", "the lord of the rings", "The Lord of the Rings"},
+    };
+    for (const auto& row : rows) {
+        FakeHost host;
+        host.AddVariable(U8("Продавец"), U8(row.value));
+        CParser parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8(row.field)), U8(row.printed)) << row.field << " " << row.value;
+    }
+}
+
 } // namespace
 } // namespace varek

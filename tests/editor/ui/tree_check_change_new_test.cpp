@@ -183,7 +183,7 @@ TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
     EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
 
     Select({"Dialog Variables", "Amount"});
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{Amount}");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{amount}");
     EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "1500");
     EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdPrompt), "Sum to pay");
     EXPECT_EQ(Entries(*picker, CTreeCheckChangeNew::kIdModification), ModificationEntries(4));
@@ -226,8 +226,54 @@ TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
     EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "Paid");
     Click(wxID_OK);
     EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
-    EXPECT_EQ(picker->GetResult(), "{first: Note}");
+    EXPECT_EQ(picker->GetResult(), "{first: note}");
     EXPECT_FALSE(picker->HasChangedDocument());
+}
+
+// Until a letter case is chosen the field is written "As Is" (the name in small letters): a
+// name defined with a capital would ask for sentence case, which lower-cases the rest of the
+// value, the second and third words of a person's name included.
+TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
+{
+    CVarekDoc named;
+    named.templateType = 3;
+    named.body.pageSetup.format.code = 3;
+    CRaz* page = named.body.interview.parts.AddNew();
+    page->format.caption = "Parties";
+    const struct {
+        const char* name;
+        const char* value;
+        const char* field;
+        const char* sentenceField;
+        const char* sentenceValue;
+    } rows[] = {
+        {"Продавец", "Иванов Иван Иванович", "{продавец}", "{Продавец}", "Иванов иван иванович"},
+        {"Author", "John Ronald Reuel Tolkien", "{author}", "{Author}",
+         "John ronald reuel tolkien"},
+        {"ФИРМА", "ООО Ромашка и Ко", "{фирма}", "{Фирма}", "Ооо ромашка и ко"},
+    };
+    for (const auto& row : rows) {
+        AddVariable(*page, row.name, kKindText, row.value, "Who");
+    }
+    Open(CTreeCheckChangeNew::kInsertMode, &named);
+    for (const auto& row : rows) {
+        Select({"Dialog Variables", row.name});
+        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), wxString::FromUTF8(row.field));
+        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), wxString::FromUTF8(row.value));
+        Choose(*picker, CTreeCheckChangeNew::kIdModification, "As Is");
+        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), wxString::FromUTF8(row.field));
+        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), wxString::FromUTF8(row.value));
+        // Sentence case, when chosen, is what it says.
+        Choose(*picker, CTreeCheckChangeNew::kIdLetterCase, "Sentence Case");
+        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable),
+                  wxString::FromUTF8(row.sentenceField));
+        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+                  wxString::FromUTF8(row.sentenceValue));
+    }
+    Select({"Dialog Variables", "Продавец"});
+    Click(wxID_OK);
+    EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(picker->GetResult(), wxString::FromUTF8("{продавец}"));
 }
 
 TEST_F(PickerTest, TreeStateSurvivesCancelAndSavingTheTemplate)
@@ -444,14 +490,14 @@ TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
     text.SetText("The buyer pays ");
     text.GotoPos(text.GetLength());
     pickAmountInWords();
-    EXPECT_EQ(text.GetText(), "The buyer pays {in words: Amount}");
+    EXPECT_EQ(text.GetText(), "The buyer pays {in words: amount}");
     EXPECT_EQ(doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text, "The buyer pays ");
 
     // Inside an open command the field goes in without its braces.
     text.SetText("{IF ");
     text.GotoPos(text.GetLength());
     pickAmountInWords();
-    EXPECT_EQ(text.GetText(), "{IF in words: Amount");
+    EXPECT_EQ(text.GetText(), "{IF in words: amount");
 
     // Ctrl+E in the item editor asks the same way; a cancelled choice leaves the text alone.
     std::vector<wxString> answers = {"{Signed#1}", ""};
@@ -495,7 +541,7 @@ TEST_F(PickerTest, DoubleClickInsertsOnlyInInsertMode)
     Select({"Dialog Variables", "Note"});
     activate(Item({"Dialog Variables", "Note"}));
     EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
-    EXPECT_EQ(picker->GetResult(), "{Note}");
+    EXPECT_EQ(picker->GetResult(), "{note}");
 }
 
 } // namespace
