@@ -97,6 +97,9 @@ private:
         wxString numberText = card->GetText("NumberS");
 
         Transaction transaction(registers, SqliteDatabase::TransactionKind::Immediate);
+        // A register made before the indexes gets them with its next record, in the same
+        // commit; its look-ups then stop reading the whole table.
+        EnsureRegisterIndexes(registers, table);
         std::int64_t chosen = cardNumber;
         if (cardNumber == proposed) {
             // The number the register proposed: still its own unless another program took it.

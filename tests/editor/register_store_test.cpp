@@ -1,6 +1,7 @@
 #include "editor/register_store.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -291,6 +292,47 @@ TEST_F(RegisterStoreTest, ErrorsNameTheFileAndSayWhatToDo)
     EXPECT_EQ(notRegister.outcome, StoreOutcome::Failed);
     EXPECT_TRUE(notRegister.error.Contains("is not a register")) << notRegister.error;
     EXPECT_TRUE(notRegister.error.Contains("\"NumberS\"")) << notRegister.error;
+}
+
+// The file's change counter (its header's bytes 24 to 27), which every commit raises by one.
+std::uint32_t ChangeCounter(const std::filesystem::path& file)
+{
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    unsigned char header[28] = {};
+    const size_t got = f ? std::fread(header, 1, sizeof header, f) : 0;
+    if (f) {
+        std::fclose(f);
+    }
+    EXPECT_EQ(got, sizeof header);
+    return (std::uint32_t{header[24]} << 24) | (std::uint32_t{header[25]} << 16) |
+           (std::uint32_t{header[26]} << 8) | std::uint32_t{header[27]};
+}
+
+// A store is one commit: the record with its page, and for a register made before the look-up
+// indexes, the indexes too.
+TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        db.CreateTable("Old", db.GetFields("Contracts")); // a register without the indexes
+    }
+    const auto indexes = [this] {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        return db.QueryValue("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                             "tbl_name = 'Old'")
+            .AsLong();
+    };
+    ASSERT_EQ(indexes(), 0);
+    for (const char* table : {"Old", "Contracts"}) {
+        SCOPED_TRACE(table);
+        const std::uint32_t before = ChangeCounter(home.Root() / "archives.mdb");
+        StoreResult stored = StoreInRegisterTable(path, table, Entry(), AcceptAll(), "page");
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        EXPECT_EQ(ChangeCounter(home.Root() / "archives.mdb"), before + 1);
+    }
+    EXPECT_EQ(indexes(), 2);
 }
 
 TEST_F(RegisterStoreTest, CancelOrAFailingCardLeavesTheRegisterAsItWas)
