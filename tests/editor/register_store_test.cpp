@@ -10,7 +10,9 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include "core/register_numbers.h"
 #include "databases/db_reg.h"
 #include "platform/database.h"
 #include "tests/platform/temp_home.h"
@@ -187,6 +189,49 @@ TEST_F(RegisterStoreTest, NumberingReadsWholeNumbersOfAnySizeAndNamesTheOthers)
     EXPECT_EQ(full.outcome, StoreOutcome::Failed);
     EXPECT_TRUE(full.error.Contains("no numbers left")) << full.error;
     EXPECT_EQ(Count(), before);
+}
+
+// The look-ups of a store read a few pages of the register's indexes, not its records: a
+// store costs the same in a register of a few records and of many thousands.
+TEST_F(RegisterStoreTest, TheNumberingReadsTheIndexesNotTheRecords)
+{
+    constexpr int kRecords = 3000;
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        Transaction fill(db);
+        const wxString page(' ', 3000); // about a database page of its own per record
+        for (int i = 1; i <= kRecords; ++i) {
+            DbValue number(std::int64_t{i});
+            if (i == 700) {
+                number = DbValue(wxString("12a"));
+            } else if (i == 900) {
+                number = DbValue(2.5);
+            }
+            db.Execute("INSERT INTO Contracts (BookID, Number, Body) VALUES (?, ?, ?)",
+                       {DbValue(std::int64_t{i}), number, DbValue(page)});
+        }
+        fill.Commit();
+    }
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    const auto pagesRead = [&db] {
+        int read = 0;
+        int highest = 0;
+        sqlite3_db_status(db.GetHandle(), SQLITE_DBSTATUS_CACHE_MISS, &read, &highest, 0);
+        return read;
+    };
+    const int before = pagesRead();
+    const RegisterNumbering numbering = ReadRegisterNumbering(db, "Contracts");
+    EXPECT_EQ(numbering.highest, kRecords);
+    ASSERT_EQ(numbering.strays.size(), 2u);
+    EXPECT_EQ(numbering.strays[0].bookId, 700);
+    EXPECT_EQ(numbering.strays[0].value, "12a");
+    EXPECT_EQ(numbering.strays[1].bookId, 900);
+    const auto holder = FindNumberHolder(db, "Contracts", 1500, 0);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->bookId, 1500);
+    EXPECT_LT(pagesRead() - before, kRecords / 20);
 }
 
 // A number typed on the card that another record holds is refused, naming that record; the
