@@ -1,12 +1,14 @@
 // Registers that grow for years: storing one more document into a register of 10 to 100 000
 // records, and the register's page (the report of a period) over 1 000 to 100 000 records.
 // Each benchmark times raw SQLite doing the same rows in the same run, turn about with the
-// program's own work, and reports the ratio ("x_raw"): a ratio is steadier than a time on a
-// busy machine. The page's benchmark also reports the peak memory of a process that builds the
+// program's own work, and reports the ratio of the times ("x_raw") and of the CPU times the
+// thread spent ("cpu_x_raw", with "cpu_ms" the program's CPU time per iteration): a ratio is
+// steadier than a time on a busy machine, and a CPU time steadier than a wall time. The page's benchmark also reports the peak memory of a process that builds the
 // page once ("peak_MB").
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +37,23 @@ constexpr const char* kTable = "Letters";
 double Seconds(Clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
+}
+
+// The CPU time this thread has used, in seconds.
+double ThreadCpu()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The counters of a benchmark that timed the program's work against raw SQLite's.
+void SetRatios(benchmark::State& state, double own, double raw, double ownCpu, double rawCpu)
+{
+    state.counters["x_raw"] = raw > 0 ? own / raw : 0;
+    state.counters["cpu_x_raw"] = rawCpu > 0 ? ownCpu / rawCpu : 0;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = iterations > 0 ? ownCpu * 1000 / iterations : 0;
 }
 
 std::string Body()
@@ -132,17 +151,23 @@ void BM_StoreOneMore(benchmark::State& state)
                                       const RegisterCardAccept&) { return true; };
     double stored = 0;
     double raw = 0;
+    double storedCpu = 0;
+    double rawCpu = 0;
     int number = 1000000;
     for (auto _ : state) {
         auto start = Clock::now();
+        double cpu = ThreadCpu();
         sqlite3* db = registers.Open();
         registers.Insert(db, ++number, entry.date.GetValue());
         sqlite3_close(db);
+        rawCpu += ThreadCpu() - cpu;
         raw += Seconds(Clock::now() - start);
 
         start = Clock::now();
+        cpu = ThreadCpu();
         const StoreResult result =
             StoreInRegisterTable(registers.path, kTable, entry, accept, body);
+        storedCpu += ThreadCpu() - cpu;
         const double seconds = Seconds(Clock::now() - start);
         if (result.outcome != StoreOutcome::Stored) {
             state.SkipWithError("the document was not stored");
@@ -151,7 +176,7 @@ void BM_StoreOneMore(benchmark::State& state)
         stored += seconds;
         state.SetIterationTime(seconds);
     }
-    state.counters["x_raw"] = raw > 0 ? stored / raw : 0;
+    SetRatios(state, stored, raw, storedCpu, rawCpu);
 }
 BENCHMARK(BM_StoreOneMore)
     ->Arg(10)
@@ -225,20 +250,26 @@ void BM_RegisterPage(benchmark::State& state)
     const double last = doc.body.pageSetup.format.indent;
     double page = 0;
     double raw = 0;
+    double pageCpu = 0;
+    double rawCpu = 0;
     size_t length = 0;
     for (auto _ : state) {
         auto start = Clock::now();
+        double cpu = ThreadCpu();
         benchmark::DoNotOptimize(RawQuery(registers, first, last));
+        rawCpu += ThreadCpu() - cpu;
         raw += Seconds(Clock::now() - start);
 
         start = Clock::now();
+        cpu = ThreadCpu();
         DocumentRenderer renderer(doc);
         length = renderer.RenderDocumentHtml(0).length();
+        pageCpu += ThreadCpu() - cpu;
         const double seconds = Seconds(Clock::now() - start);
         page += seconds;
         state.SetIterationTime(seconds);
     }
-    state.counters["x_raw"] = raw > 0 ? page / raw : 0;
+    SetRatios(state, page, raw, pageCpu, rawCpu);
     state.counters["html_chars"] = static_cast<double>(length);
     state.counters["peak_MB"] = PeakMegabytesOfOnePage(doc);
 }
