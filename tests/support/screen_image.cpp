@@ -2,7 +2,11 @@
 
 #include "tests/support/event_pump.h"
 
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/utils.h>
 
 // Xlib last: its macros (None, Status, Bool) clash with names in other headers.
@@ -49,14 +53,88 @@ wxImage ScreenImageWhen(const wxRect& rect, const std::function<bool(const wxIma
 
 wxImage ScreenOf(wxWindow& window)
 {
-    window.Refresh();
-    window.Update();
-    for (int i = 0; i < 8; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(25);
+    return ScreenAfterDraw(window);
+}
+
+namespace {
+
+// The toolkit's signal calls, looked up in the running program: the tests are built without
+// the toolkit's headers.
+using ConnectData = unsigned long (*)(void* instance, const char* signal, void (*handler)(),
+                                      void* data, void* destroy, int flags);
+using Disconnect = void (*)(void* instance, unsigned long handler);
+
+template <typename Function>
+Function Find(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// The "draw" signal's handler: counts, and lets the drawing go on.
+int CountDraw(void*, void*, void* data)
+{
+    ++*static_cast<int*>(data);
+    return 0;
+}
+
+} // namespace
+
+DrawCount::DrawCount(wxWindow& window)
+    : window(&window),
+      widget(window.GetHandle())
+{
+    auto connect = Find<ConnectData>("g_signal_connect_data");
+    if (widget != nullptr && connect != nullptr) {
+        handler = connect(widget, "draw", reinterpret_cast<void (*)()>(&CountDraw), &count,
+                          nullptr, 0);
     }
-    return ScreenImage(wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize()));
+}
+
+DrawCount::~DrawCount()
+{
+    auto disconnect = Find<Disconnect>("g_signal_handler_disconnect");
+    // A destroyed window took its handlers with it.
+    if (handler != 0 && window && window->GetHandle() == widget && disconnect != nullptr) {
+        disconnect(widget, handler);
+    }
+}
+
+void SyncWithServer()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type == wxDisplayX11 && info.dpy != nullptr) {
+        XSync(static_cast<Display*>(info.dpy), False);
+    }
+}
+
+bool PumpUntilSettled(double seconds)
+{
+    return PumpUntil(
+        [] {
+            SyncWithServer();
+            wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+            const bool waiting = (loop != nullptr && loop->Pending()) ||
+                                 wxTheApp->HasPendingEvents() || wxTheApp->ProcessIdle();
+            return !waiting;
+        },
+        seconds);
+}
+
+wxImage ScreenAfterDraw(wxWindow& window, wxRect rect, double seconds)
+{
+    // What waits to be done first: size and layout events, idle-time updates.
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    DrawCount draws(window);
+    window.Refresh();
+    const bool drawn =
+        PumpUntil([&] { return draws.Get() > 0 && window.IsShownOnScreen(); }, seconds);
+    EXPECT_TRUE(drawn) << "the window was never drawn: " << window.GetName();
+    SyncWithServer();
+    if (rect.IsEmpty()) {
+        rect = wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+    }
+    return ScreenImage(rect);
 }
 
 } // namespace varek::testing

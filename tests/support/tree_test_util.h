@@ -79,17 +79,11 @@ inline void ClickCheckBox(wxTreeCtrl& tree, const wxTreeItemId& item)
     tree.GetEventHandler()->ProcessEvent(event);
 }
 
-// What the screen shows of the window's client area now.
+// What the screen shows of the window's client area once the toolkit has drawn it afresh.
 inline wxImage Screenshot(wxWindow& window)
 {
     wxGetTopLevelParent(&window)->Raise();
-    window.Refresh();
-    window.Update();
-    for (int i = 0; i < 8; ++i) { // a window manager maps and paints the window a little later
-        Pump();
-        wxMilliSleep(25);
-    }
-    return ScreenImage(wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize()));
+    return ScreenAfterDraw(window);
 }
 
 // Not a check: keeps a picture of the window for a person to look at when VAREK_SHOTS names a
@@ -103,11 +97,7 @@ inline void SaveShotIfAsked(wxWindow& window, const char* name)
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
         wxImage::AddHandler(new wxPNGHandler);
     }
-    for (int i = 0; i < 40; ++i) { // let the window manager and the toolkit paint
-        Pump();
-        wxMilliSleep(25);
-    }
-    Screenshot(window);
+    Screenshot(*wxGetTopLevelParent(&window));
     ScreenImage(wxRect(wxPoint(0, 0), wxGetDisplaySize()))
         .SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
 }

@@ -92,21 +92,17 @@ inline bool HasRedCross(const wxImage& image, const wxRect& rect)
                        [](int r, int g, int b) { return r > 120 && g < 80 && b < 80; }) > 4;
 }
 
-// A picture of the inside of a page, taken once `ready` holds for it (a window manager maps
-// and paints a window a little later; 5 seconds at most). Written to
-// $VAREK_ENGINE_SCREENSHOT-<name>.png when that variable is set.
+// A picture of the inside of a page once the toolkit has drawn it afresh and `ready` holds for
+// it (20 seconds at most). Written to $VAREK_ENGINE_SCREENSHOT-<name>.png when that variable is
+// set.
 inline wxImage Capture(wxWindow* page, const char* name,
                        const std::function<bool(const wxImage&)>& ready)
 {
-    wxImage image;
-    wxStopWatch clock;
-    do {
-        wxYield();
-        wxMilliSleep(50);
-        wxYield();
-        page->Update();
-        image = ScreenImage(wxRect(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize()));
-    } while (!ready(image) && clock.Time() < 5000);
+    wxImage image = ScreenAfterDraw(*page);
+    if (!ready(image)) {
+        image = ScreenImageWhen(
+            wxRect(page->ClientToScreen(wxPoint(0, 0)), page->GetClientSize()), ready);
+    }
     if (const char* target = std::getenv("VAREK_ENGINE_SCREENSHOT")) {
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
             wxImage::AddHandler(new wxPNGHandler);
