@@ -31,13 +31,18 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
 
-// What the screen shows over `window`, read through a display connection of its own.
+// What the screen shows over `window` once the toolkit has drawn it afresh.
 wxImage ScreenOf(wxWindow* window)
 {
-    return testing::ScreenImage(window->GetScreenRect());
+    return testing::ScreenAfterDraw(*window, window->GetScreenRect());
+}
+
+// Runs events until the destroyed window has been deleted.
+void WaitUntilGone(wxWindow* window)
+{
+    EXPECT_TRUE(PumpUntil([&] { return !wxTheApp->IsScheduledForDestruction(window); }));
 }
 
 void SaveShot(wxWindow* window, const char* name)
@@ -63,7 +68,7 @@ protected:
     {
         frame = new wxFrame(nullptr, wxID_ANY, "galleries", wxPoint(20, 20), wxSize(400, 120));
         frame->Show();
-        PumpFor(0.2);
+        ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
     }
     void TearDown() override
     {
@@ -72,7 +77,7 @@ protected:
             popup->Destroy();
         }
         frame->Destroy();
-        PumpFor(0.1);
+        WaitUntilGone(frame);
     }
 
     GalleryControl* Open(GalleryItems& items, const wxSize& size, bool undo = false)
@@ -83,8 +88,7 @@ protected:
         popup->AddWindow(gallery);
         popup->SetGallery(gallery);
         popup->ShowAt(frame->ClientToScreen(wxPoint(10, 10)));
-        PumpUntil([&] { return gallery->IsShownOnScreen(); });
-        PumpFor(0.4);
+        EXPECT_TRUE(PumpUntil([&] { return gallery->IsShownOnScreen(); }));
         return gallery;
     }
 
@@ -140,8 +144,8 @@ TEST_F(GalleryWindowTest, FontColourGridShowsEveryCellsColourWhereItStands)
         EXPECT_EQ(PixelAt(shot, seam), cells[22].color);
         popup->Dismiss();
         popup->Destroy();
+        WaitUntilGone(popup);
         popup = nullptr;
-        PumpFor(0.1);
     }
 }
 
@@ -158,7 +162,6 @@ TEST_F(GalleryWindowTest, HoveringACellFramesItAndAClickChoosesIt)
     const wxPoint third = gallery->ClientToScreen(CentreOf(gallery, 2));
     input.MouseMove(third);
     ASSERT_TRUE(PumpUntil([&] { return gallery->GetSelectedItem() == 2; }));
-    PumpFor(0.3);
     SaveShot(popup, "highlight-hover.png");
     const wxImage shot = ScreenOf(gallery);
     const wxRect rect = gallery->GetItemRect(2);
@@ -175,8 +178,8 @@ TEST_F(GalleryWindowTest, HoveringACellFramesItAndAClickChoosesIt)
     bool closed = false;
     popup->closed = [&] { closed = true; };
     popup->ShowAt(frame->ClientToScreen(wxPoint(10, 10)));
-    ASSERT_TRUE(PumpUntil([&] { return gallery->IsShownOnScreen(); }));
-    PumpFor(0.3);
+    // The key goes where the keyboard is: wait for the drop-down to have it.
+    ASSERT_TRUE(PumpUntil([&] { return gallery->IsShownOnScreen() && gallery->HasFocus(); }));
     input.Char(WXK_ESCAPE);
     ASSERT_TRUE(PumpUntil([&] { return closed; })) << "Escape left the drop-down open";
     EXPECT_FALSE(popup->IsShown());
@@ -244,12 +247,11 @@ TEST_F(GalleryWindowTest, UndoLabelCountsTheHighlightedEntriesAndSaysCancelOutsi
     auto* label = new wxStaticText(popup, 77, "Cancel");
     popup->AddWindow(label);
     popup->GetSizer()->Fit(popup);
-    PumpFor(0.2);
+    ASSERT_TRUE(PumpUntil([&] { return label->IsShownOnScreen(); }));
 
     wxUIActionSimulator input;
     input.MouseMove(gallery->ClientToScreen(CentreOf(gallery, 2)));
     ASSERT_TRUE(PumpUntil([&] { return gallery->GetSelectedItem() == 2; }));
-    PumpFor(0.2);
     EXPECT_EQ(label->GetLabel(), "Undo 3 Actions");
     SaveShot(popup, "undo.png");
     // The label's text is on screen: dark ink where it stands.
@@ -274,8 +276,6 @@ TEST_F(GalleryWindowTest, ThemeSetsShowTheirColoursAndFontsTheirSampleBox)
     AddThemeColorSetItems(colours);
     GalleryControl* gallery = Open(colours, wxSize(304, 8 * 20 + 4));
     gallery->isChecked = [](const CGalleryItem& item) { return item.id == 2; };
-    gallery->Refresh();
-    PumpFor(0.3);
     SaveShot(popup, "theme-colours.png");
     wxImage shot = ScreenOf(gallery);
     for (int set = 0; set < 8; ++set) {
@@ -323,7 +323,6 @@ TEST_F(GalleryWindowTest, StyleSetsAreListedByNameAndTheChosenOneIsApplied)
     ASSERT_NE(opened, nullptr);
     GalleryControl* gallery = opened->GetGallery();
     ASSERT_TRUE(PumpUntil([&] { return gallery->IsShownOnScreen(); }));
-    PumpFor(0.4);
     SaveShot(opened, "style-sets.png");
     const GalleryItems& items = gallery->GetItems();
     ASSERT_EQ(items.GetCount(), 3u);
@@ -348,7 +347,8 @@ TEST_F(GalleryWindowTest, StyleSetsAreListedByNameAndTheChosenOneIsApplied)
 
     wxUIActionSimulator input;
     input.MouseMove(gallery->ClientToScreen(CentreOf(gallery, 1)));
-    PumpFor(0.2);
+    // The click lands where the pointer is once the gallery has seen it there.
+    ASSERT_TRUE(PumpUntil([&] { return gallery->GetSelectedItem() == 1; }));
     input.MouseClick();
     ASSERT_TRUE(PumpUntil([&] { return applied >= 0; }));
     EXPECT_EQ(applied, 1);
