@@ -11,8 +11,6 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
-using testing::ScreenImage;
 
 bool Blue(const wxImage& image, int x, int y)
 {
@@ -32,10 +30,7 @@ int CountBlue(const wxImage& image)
 
 wxImage Shot(wxWindow& window, const char* name)
 {
-    window.Refresh();
-    window.Update();
-    PumpFor(0.3);
-    wxImage image = ScreenImage(window.GetScreenRect());
+    wxImage image = testing::ScreenAfterDraw(window, window.GetScreenRect());
     if (const char* dir = std::getenv("VAREK_SCREENSHOT_DIR")) {
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
             wxImage::AddHandler(new wxPNGHandler);

@@ -48,8 +48,8 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
+using testing::PumpUntilSettled;
 
 class ApplicationTest : public ::testing::Test {
 protected:
@@ -226,8 +226,11 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
     };
     for (const auto& make : dialogs) {
         wxDialog* dialog = make();
+        // The toolkit complains while it sizes and draws a window: wait for the drawing.
+        testing::DrawCount draws(*dialog);
         dialog->Show();
-        EXPECT_TRUE(PumpUntil([&] { return dialog->IsShownOnScreen(); }, 10)) << dialog->GetTitle();
+        EXPECT_TRUE(PumpUntil([&] { return dialog->IsShownOnScreen() && draws.Get() > 0; }))
+            << dialog->GetTitle();
         dialog->Destroy();
     }
     const std::string& text = printed.Stop();
@@ -322,11 +325,11 @@ TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeigh
         frame->SetSize(0, 0, 1250, 800);
         frame->Show();
         ASSERT_TRUE(PumpUntil([&] { return frame->GetRibbon()->IsShownOnScreen(); }));
-        PumpFor(0.2);
+        ASSERT_TRUE(PumpUntilSettled());
         const int height = frame->GetRibbon()->GetSize().y;
 
         c.use(*frame);
-        PumpFor(0.2);
+        ASSERT_TRUE(PumpUntilSettled());
         EXPECT_EQ(frame->GetRibbon()->GetSize().y, height);
         EXPECT_EQ(frame->GetRibbon()->GetActivePage(), 2);
         // The Edit tab's font boxes are on screen at their size, its format buttons and the
@@ -371,7 +374,7 @@ TEST_F(ApplicationTest, ASecondStartHandsItsFileToTheRunningProgram)
         EXPECT_EQ(wxExecute(const_cast<char**>(argv.data()), wxEXEC_SYNC), 0);
     }
     ASSERT_TRUE(PumpUntil([&] { return Frame().GetChildFrames().size() == 1; }, 30));
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
     // The over-long command was dropped: one window, the short one.
     auto children = Frame().GetChildFrames();
     ASSERT_EQ(children.size(), 1u);
@@ -484,7 +487,7 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
     ASSERT_TRUE(view.RunScript("window.external.Bing('x', 1, 1); window.external.Direc(); "
                                "window.external.DirRekv(1); window.external.Stolbzy(7); 1"));
     ASSERT_TRUE(PumpUntil([&] { return calls.size() >= 2; }, 10));
-    PumpFor(0.3);
+    ASSERT_TRUE(PumpUntilSettled());
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].first, 1);
     EXPECT_EQ(calls[0].second, (std::vector<std::int32_t>{3, 5, 1}));
@@ -494,7 +497,7 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
     // A foreign page is refused; the view keeps its own.
     ASSERT_TRUE(view.RunScript("window.location.href = 'http://example.com/'; 1"));
     ASSERT_TRUE(PumpUntil([&] { return view.GetRefusedNavigationCount() > 0; }, 10));
-    PumpFor(0.3);
+    ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(view.GetWebView()->GetCurrentURL().BeforeFirst('#'), view.GetPageUrl());
 }
 
@@ -555,12 +558,11 @@ TEST_F(ApplicationTest, EveryWayOfOpeningShowsThePageOverItsWholeTab)
         const int y = tab.y - 3;
         bool textShown = false;
         bool cornerBlue = false;
-        for (int tries = 0; tries < 60 && !(textShown && cornerBlue); ++tries) {
-            PumpFor(0.25);
-            wxImage shot = testing::ScreenImage(area);
+        testing::ScreenImageWhen(area, [&](const wxImage& shot) {
             textShown = testing::CountDarkPixels(shot, wxRect(64, 0, tab.x - 64, tab.y)) > 100;
             cornerBlue = shot.GetBlue(x, y) > shot.GetRed(x, y) + 40;
-        }
+            return textShown && cornerBlue;
+        });
         EXPECT_TRUE(textShown);
         EXPECT_TRUE(cornerBlue);
         ASSERT_TRUE(Close());
@@ -644,12 +646,17 @@ TEST_F(ApplicationTest, Screenshot)
     wxString path = user.MakeTemplate("Contract.kvr");
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     Frame().SetSize(0, 0, 1200, 800);
-    WaitForPage(*Frame().GetChildFrames().at(0));
-    PumpFor(2);
+    CChildFrame& child = *Frame().GetChildFrames().at(0);
+    WaitForPage(child);
+    // The page's text is drawn.
+    const wxRect page = child.GetScreenRect();
+    testing::ScreenImageWhen(page, [](const wxImage& shot) {
+        return testing::CountDarkPixels(shot, wxRect(wxPoint(), shot.GetSize())) > 100;
+    });
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
         wxImage::AddHandler(new wxPNGHandler);
     }
-    EXPECT_TRUE(testing::ScreenImage(Frame().GetScreenRect())
+    EXPECT_TRUE(testing::ScreenAfterDraw(Frame(), Frame().GetScreenRect())
                     .SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG));
 }
 
@@ -720,9 +727,14 @@ void ChooseLook(CMainFrame& frame, int position)
     wxCommandEvent event(wxEVT_MENU, colours->FindItemByPosition(position)->GetId());
     event.SetEventObject(colours.get());
     frame.ProcessWindowEvent(event);
-    frame.GetRibbon()->Refresh();
-    frame.GetRibbon()->Update();
-    PumpFor(0.3);
+    EXPECT_TRUE(PumpUntilSettled());
+}
+
+// What the screen shows of `rect` (client coordinates of `window`) once the window has been
+// drawn afresh.
+wxImage DrawnPart(wxWindow* window, const wxRect& rect)
+{
+    return testing::ScreenAfterDraw(*window, OnScreen(window, rect));
 }
 
 const int kLooks[] = {ID_LOOK_BLUE, ID_LOOK_BLACK, ID_LOOK_SILVER, ID_LOOK_AQUA};
@@ -747,14 +759,16 @@ TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTh
         ChooseLook(Frame(), position);
         ASSERT_EQ(Frame().GetSettings().applicationLook, kLooks[position]);
 
-        const wxImage open = testing::ScreenImage(
-            OnScreen(openBar, openBar->GetItemRect(WindowIdOfCommand(ID_FILE_OPEN))));
-        const wxImage print = testing::ScreenImage(
-            OnScreen(printBar, printBar->GetItemRect(WindowIdOfCommand(ID_PRINT))));
+        const wxImage open =
+            DrawnPart(openBar, openBar->GetItemRect(WindowIdOfCommand(ID_FILE_OPEN)));
+        const wxImage print =
+            DrawnPart(printBar, printBar->GetItemRect(WindowIdOfCommand(ID_PRINT)));
         EXPECT_GT(InkOf(open), 250);
         EXPECT_LT(InkOf(print) * 10, InkOf(open) * 7) << "disabled Print looks enabled";
         EXPECT_GT(InkOf(print), 60) << "disabled Print cannot be seen at all";
-        EXPECT_GT(CaptionContrastOf(testing::ScreenImage(CaptionStripOf(openBar))), 120)
+        EXPECT_GT(CaptionContrastOf(
+                      testing::ScreenAfterDraw(*openBar->GetParent(), CaptionStripOf(openBar))),
+                  120)
             << "the panel caption does not stand out";
     }
 
@@ -782,7 +796,7 @@ TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
     Frame().SetSize(0, 0, 1280, 800);
     WaitForPage(*Frame().GetChildFrames().at(0));
     Frame().SelectRibbonTab(2);
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
     for (int command : {ID_BOLD, ID_ITALIC, ID_UNDERLINE}) {
         ASSERT_TRUE(Frame().IsCommandEnabled(command)) << command;
     }
@@ -796,7 +810,7 @@ TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
             // The small icon sits at the left of the button, in a square of the button's height.
             wxRect icon = bar->GetItemRect(WindowIdOfCommand(command));
             icon.width = icon.height;
-            const wxImage image = testing::ScreenImage(OnScreen(bar, icon));
+            const wxImage image = DrawnPart(bar, icon);
             EXPECT_GT(InkOf(image), 300) << "the letter icon does not stand out";
         }
     }

@@ -28,8 +28,8 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
+using testing::PumpUntilSettled;
 
 // Pixels of `image` that stand apart from its commonest colour: the pictures and letters
 // drawn on a panel.
@@ -105,10 +105,8 @@ protected:
     wxRibbonPage* ShowTab(int tab)
     {
         g_MainFrame->SelectRibbonTab(tab);
-        wxRibbonBar* ribbon = g_MainFrame->GetRibbon();
-        PumpFor(0.5);
-        ribbon->Update();
-        return ribbon->GetPage(tab);
+        EXPECT_TRUE(PumpUntilSettled());
+        return g_MainFrame->GetRibbon()->GetPage(tab);
     }
 
     testing::TestUser user;
@@ -126,12 +124,12 @@ TEST_F(RibbonFitTest, EveryGroupOfEveryTabIsOnShowAtNarrowAndCommonWidths)
     int folded = 0;
     for (int width : {firstRunWidth, 1280}) {
         g_MainFrame->SetSize(0, 0, width, 700);
-        PumpFor(0.5);
+        ASSERT_TRUE(PumpUntilSettled());
         for (int tab = 0; tab < 3; ++tab) {
             SCOPED_TRACE(wxString::Format("width %d, tab %d", width, tab).ToStdString());
             wxRibbonPage* page = ShowTab(tab);
             const wxRect client(ribbon->GetScreenPosition(), ribbon->GetClientSize());
-            const wxImage shot = testing::ScreenImage(client);
+            const wxImage shot = testing::ScreenAfterDraw(*ribbon, client);
             SaveShot(shot, wxString::Format("ribbon-%d-%d.png", width, tab));
             for (wxWindow* child : ribbon->GetChildren()) {
                 EXPECT_FALSE(child->IsShown() &&
@@ -170,7 +168,7 @@ TEST_F(RibbonFitTest, EveryGroupOfEveryTabIsOnShowAtNarrowAndCommonWidths)
 TEST_F(RibbonFitTest, AFoldedGroupOpensItsButtonsWithAClick)
 {
     g_MainFrame->SetSize(0, 0, g_MainFrame->GetSize().x, 700);
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
     CVarekView& view = g_MainFrame->GetActiveChildFrame()->GetView();
     const int loads = view.GetLoadCount();
     wxRibbonPage* page = ShowTab(2);
@@ -197,14 +195,14 @@ TEST_F(RibbonFitTest, AFoldedGroupOpensItsButtonsWithAClick)
     mouse.MouseClick();
     ASSERT_TRUE(PumpUntil([&] { return folded->GetExpandedPanel() != nullptr; }, 5));
     wxRibbonPanel* open = folded->GetExpandedPanel();
-    ASSERT_TRUE(PumpUntil([&] { return open->IsShownOnScreen(); }, 5));
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntil([&] { return open->IsShownOnScreen(); }));
+    ASSERT_TRUE(PumpUntilSettled());
     wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kCmdCenter);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetParent(), open);
     EXPECT_TRUE(bar->IsShownOnScreen());
     const wxRect openRect = open->GetScreenRect();
-    const wxImage shot = testing::ScreenImage(openRect);
+    const wxImage shot = testing::ScreenAfterDraw(*open, openRect);
     SaveShot(shot, "ribbon-open-group.png");
     EXPECT_GT(InkPixels(shot), 100) << "the opened group draws no buttons";
     for (int command : {kCmdAlignLeft, kCmdCenter, kCmdAlignRight, kCmdJustify}) {
@@ -216,18 +214,20 @@ TEST_F(RibbonFitTest, AFoldedGroupOpensItsButtonsWithAClick)
     const wxRect center = bar->GetItemRect(WindowIdOfCommand(kCmdCenter));
     mouse.MouseMove(
         bar->ClientToScreen(center.GetPosition() + wxPoint(center.width / 2, center.height / 2)));
-    PumpFor(0.2);
+    // The click lands where the pointer is once the bar has seen it there.
+    ASSERT_TRUE(PumpUntil([&] { return bar->GetHoveredItem() != nullptr; }));
     mouse.MouseClick();
+    // No script of the test may run while the click is handled: the page takes one at a time.
+    // The page tells the program of the edit once the paragraph is centred.
+    EXPECT_TRUE(PumpUntil([&] { return view.IsPageDirty(); })) << "the click changed nothing";
+    ASSERT_TRUE(PumpUntilSettled());
     wxString align;
-    for (int wait = 0; wait < 25 && align != "center"; ++wait) {
-        PumpFor(0.2);
-        view.RunScript("getComputedStyle(document.getElementById('fit')).textAlign", &align);
-    }
+    view.RunScript("getComputedStyle(document.getElementById('fit')).textAlign", &align);
     EXPECT_EQ(align, "center") << "the opened group's Center did not reach the page";
     if (folded->GetExpandedPanel() != nullptr) {
         folded->HideExpanded();
     }
-    PumpFor(0.3);
+    EXPECT_TRUE(PumpUntilSettled());
 }
 
 // The largest colour distance from the commonest colour of `image`.
@@ -271,14 +271,12 @@ TEST_F(RibbonFitTest, QuickStylesLooksOffWithoutItsGalleryAndAppliesThePictureCh
     ASSERT_TRUE(std::filesystem::remove(ToFsPath(g_WorkFolders.GetStyleGalleryPath())));
     g_MainFrame->UpdateCommandStates();
     ASSERT_FALSE(g_MainFrame->IsCommandEnabled(ID_QUICK_STYLES));
-    PumpFor(0.3);
-    const int off = Contrast(testing::ScreenImage(picture));
+    const int off = Contrast(testing::ScreenAfterDraw(*gallery, picture));
 
     ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), "", nullptr));
     g_MainFrame->UpdateCommandStates();
     ASSERT_TRUE(gallery->IsEnabled());
-    PumpFor(0.3);
-    const int on = Contrast(testing::ScreenImage(picture));
+    const int on = Contrast(testing::ScreenAfterDraw(*gallery, picture));
     EXPECT_LT(off * 10, on * 7) << "the gallery looks the same off and on";
     EXPECT_GT(off, 40) << "the gallery cannot be seen at all when off";
 
