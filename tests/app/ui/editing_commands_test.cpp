@@ -27,8 +27,8 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
+using testing::PumpUntilSettled;
 
 // The editing commands as the main window runs them: its accelerators and ribbon.
 class EditingCommandsTest : public ::testing::Test {
@@ -88,7 +88,8 @@ TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)
     const wxRect area = view->GetWebView()->GetScreenRect();
     input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
     input.MouseClick();
-    PumpFor(0.3);
+    // The keys go to the page once the click has given it the keyboard.
+    ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }));
     // Two steps: a word typed in, then the word made bold.
     Js("var p = document.createElement('p'); p.id = 'u'; p.textContent = 'start';"
        "document.body.appendChild(p); var r = document.createRange();"
@@ -102,7 +103,7 @@ TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)
     ASSERT_TRUE(
         PumpUntil([&] { return Js("document.querySelectorAll('#u b').length + ''") == "0"; }, 5))
         << "Ctrl+Z undid nothing";
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(Js("document.getElementById('u').textContent"), "start word");
 }
 
@@ -153,11 +154,19 @@ void SaveShotIfAsked(const char* name)
         .SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
 }
 
-// The ink of a ribbon button as the screen shows it.
+// The ink of a ribbon button as the screen shows it now.
 wxImage ButtonImage(wxRibbonButtonBar& bar, int id)
 {
     const wxRect rect = bar.GetItemRect(WindowIdOfCommand(id));
     return testing::ScreenImage(wxRect(bar.ClientToScreen(rect.GetTopLeft()), rect.GetSize()));
+}
+
+// The ink of a ribbon button once its bar has been drawn afresh.
+wxImage DrawnButtonImage(wxRibbonButtonBar& bar, int id)
+{
+    const wxRect rect = bar.GetItemRect(WindowIdOfCommand(id));
+    return testing::ScreenAfterDraw(bar,
+                                    wxRect(bar.ClientToScreen(rect.GetTopLeft()), rect.GetSize()));
 }
 
 TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsPeriodOnARegister)
@@ -167,7 +176,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     wxRibbonPage* home = g_MainFrame->GetRibbon()->GetPage(0);
     wxRibbonButtonBar* start = BarWith(home, ID_INTERVIEW);
     ASSERT_NE(start, nullptr);
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)), nullptr);
     const int narrow = start->GetSize().x;
 
@@ -175,9 +184,9 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     doc.templateType = 0;
     ASSERT_TRUE(PumpUntil(
         [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) != nullptr; }, 5));
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
     EXPECT_GT(start->GetSize().x, narrow);
-    const wxImage edit = ButtonImage(*start, ID_EDIT_DOCUMENT);
+    const wxImage edit = DrawnButtonImage(*start, ID_EDIT_DOCUMENT);
     EXPECT_GT(edit.GetWidth(), 20);
     EXPECT_GT(testing::CountDarkPixels(edit, wxRect(0, 0, edit.GetWidth(), edit.GetHeight())), 10)
         << "the Edit button is not drawn";
@@ -190,9 +199,9 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     g_MainFrame->SelectRibbonTab(1);
     wxRibbonButtonBar* data = BarWith(g_MainFrame->GetRibbon()->GetPage(1), ID_DATE);
     ASSERT_NE(data, nullptr);
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(g_MainFrame->GetRibbonDateLabel(), "Date");
-    const wxImage date = ButtonImage(*data, ID_DATE);
+    const wxImage date = DrawnButtonImage(*data, ID_DATE);
     wxString path = testing::TempHome::Text(user.home.Home() / "Register.kvr");
     ASSERT_TRUE(CVarekDoc().CreateTemplateFile(2, path));
     ASSERT_NE(g_MainFrame->OpenDocumentFile(path), nullptr);
@@ -208,8 +217,8 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
                data->GetRect().GetRight() < data->GetParent()->GetClientSize().x;
     };
     EXPECT_TRUE(PumpUntil(wordFits, 5)) << "Period is cut";
-    PumpFor(0.5);
-    const wxImage period = ButtonImage(*data, ID_DATE);
+    ASSERT_TRUE(PumpUntilSettled());
+    const wxImage period = DrawnButtonImage(*data, ID_DATE);
     EXPECT_GT(testing::CountDarkPixels(period, wxRect(0, 0, period.GetWidth(), period.GetHeight())),
               10);
     EXPECT_FALSE(period.GetSize() == date.GetSize() &&
@@ -244,8 +253,8 @@ TEST_F(EditingCommandsTest, TheRibbonFollowsTheCaretAtOnce)
         return view->GetController().GetPageStatus().CanRun("bold") && size->GetValue() != "20" &&
                !view->GetCommandUi(kCmdBold)->checked;
     }));
-    PumpFor(0.3);
-    const wxImage plainBold = ButtonImage(*bar, kCmdBold);
+    ASSERT_TRUE(PumpUntilSettled());
+    const wxImage plainBold = DrawnButtonImage(*bar, kCmdBold);
     const wxString plainSize = size->GetValue();
 
     caretIn("bold");
@@ -279,7 +288,6 @@ TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)
     EXPECT_EQ(Js("getComputedStyle(document.querySelector('b font, font b, b')).fontSize"), "16px");
     EXPECT_EQ(Js("getComputedStyle(document.querySelector('b')).fontWeight"), "700");
     ASSERT_TRUE(PumpUntil([&] { return view->GetCommandUi(kCmdBold)->checked; }, 5));
-    PumpFor(1);
 
     // What the user sees: the run is drawn in dark ink on the white page.
     wxString box = Js("var k = document.querySelector('b').getBoundingClientRect();"
@@ -297,13 +305,17 @@ TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)
     wxRect run(area.x + static_cast<int>(x * zoom), area.y + static_cast<int>(y * zoom),
                static_cast<int>(w * zoom), static_cast<int>(h * zoom));
     ASSERT_GT(run.width, 40);
-    const wxImage image = testing::ScreenImage(run);
+    // The engine paints the change when its process gets to it.
     int dark = 0;
-    for (int i = 0; i < image.GetWidth(); ++i) {
-        for (int j = 0; j < image.GetHeight(); ++j) {
-            dark += image.GetRed(i, j) < 100 && image.GetGreen(i, j) < 100 ? 1 : 0;
+    testing::ScreenImageWhen(run, [&](const wxImage& image) {
+        dark = 0;
+        for (int i = 0; i < image.GetWidth(); ++i) {
+            for (int j = 0; j < image.GetHeight(); ++j) {
+                dark += image.GetRed(i, j) < 100 && image.GetGreen(i, j) < 100 ? 1 : 0;
+            }
         }
-    }
+        return dark > run.width * run.height / 12;
+    });
     EXPECT_GT(dark, run.width * run.height / 12) << "the bold run is not drawn";
 
     if (const char* target = std::getenv("VAREK_SCREENSHOT_EDIT")) {

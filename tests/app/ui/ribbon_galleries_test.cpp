@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/gallery.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
@@ -28,8 +29,8 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
+using testing::PumpUntilSettled;
 
 void SaveShot(const wxRect& rect, const char* name)
 {
@@ -113,8 +114,7 @@ protected:
             g_MainFrame->GetGalleries().OpenDropDown(command, g_MainFrame->GetRibbon());
         EXPECT_NE(popup, nullptr);
         if (popup != nullptr) {
-            PumpUntil([&] { return popup->IsShownOnScreen(); }, 5);
-            PumpFor(0.4);
+            EXPECT_TRUE(PumpUntil([&] { return popup->IsShownOnScreen(); }));
         }
         return popup;
     }
@@ -142,12 +142,13 @@ TEST_F(RibbonGalleriesTest, AFontColourClickedInTheGridColoursTheSelection)
     // Item 1 + 12: the second row's third column, the first theme colour tinted by 20.
     const size_t cell = 1 + 12;
     const RgbColor expected = TintColor(ThemeColors(0)[0], 20);
-    const wxImage shot = testing::ScreenImage(popup->GetScreenRect());
+    const wxImage shot = testing::ScreenAfterDraw(*popup, popup->GetScreenRect());
     EXPECT_EQ(PixelAt(shot, ScreenCentre(gallery, cell) - popup->GetScreenPosition()), expected);
 
     wxUIActionSimulator input;
     input.MouseMove(ScreenCentre(gallery, cell));
-    PumpFor(0.2);
+    // The click lands where the pointer is once the gallery has seen it there.
+    ASSERT_TRUE(PumpUntil([&] { return gallery->GetSelectedItem() == static_cast<int>(cell); }));
     input.MouseClick();
     ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() == nullptr; }, 5))
         << "the click did not choose the cell";
@@ -177,7 +178,7 @@ TEST_F(RibbonGalleriesTest, TheButtonsMainPartPutsItsCurrentColourOnTheSelection
     wxRibbonButtonBar* bar = BarWith(g_MainFrame->GetRibbon(), kCmdHighlightColor);
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->IsCommandEnabled(kCmdHighlightColor); }, 5));
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
     const wxRect button = bar->GetItemRect(kCmdHighlightColor);
     ASSERT_FALSE(button.IsEmpty());
     // The picture end of the button, away from its arrow.
@@ -187,7 +188,9 @@ TEST_F(RibbonGalleriesTest, TheButtonsMainPartPutsItsCurrentColourOnTheSelection
         [&] { return bar->GetHoveredItem() == bar->GetItemById(kCmdHighlightColor); }, 5));
     input.MouseClick();
     // No script of the test may run while the click is handled: the page takes one at a time.
-    PumpFor(1);
+    // The page tells the program of the edit once the colour is on.
+    ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); })) << "the click changed nothing";
+    ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(RunStyle("backgroundColor"), "rgb(255, 255, 0)");
     EXPECT_EQ(g_MainFrame->GetGalleries().GetOpenPopup(), nullptr);
 }
@@ -205,7 +208,7 @@ TEST_F(RibbonGalleriesTest, AThemeColourSetRebuildsTheFontColourGrid)
     popup = Open(kCmdFontColor);
     ASSERT_NE(popup, nullptr);
     GalleryControl* gallery = popup->GetGallery();
-    const wxImage shot = testing::ScreenImage(popup->GetScreenRect());
+    const wxImage shot = testing::ScreenAfterDraw(*popup, popup->GetScreenRect());
     SaveShot(popup->GetScreenRect(), "ribbon-font-colours-set3.png");
     for (int k = 0; k < 8; ++k) {
         const size_t top = 1 + 2 + static_cast<size_t>(k);
@@ -225,7 +228,8 @@ TEST_F(RibbonGalleriesTest, HighlightAndFaceChoicesReachTheSelection)
     SaveShot(popup->GetScreenRect(), "ribbon-highlight.png");
     popup->GetGallery()->ChooseItem(1); // green
     EXPECT_EQ(RunStyle("backgroundColor"), "rgb(0, 255, 0)");
-    PumpFor(0.2);
+    ASSERT_TRUE(
+        PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() == nullptr; }));
 
     // The face box drops the face gallery; the face chosen there is set on the selection.
     SelectRun();
@@ -237,7 +241,6 @@ TEST_F(RibbonGalleriesTest, HighlightAndFaceChoicesReachTheSelection)
                    g_MainFrame->GetFontBoxes()->GetFaceGallery()->IsShownOnScreen();
         },
         5));
-    PumpFor(0.4);
     GalleryControl* faces = g_MainFrame->GetFontBoxes()->GetFaceGallery();
     SaveShot(faces->GetScreenRect(), "ribbon-font-faces.png");
     EXPECT_EQ(faces->GetItems().GetAt(0).caption, "Recently Used Fonts");
@@ -251,7 +254,9 @@ TEST_F(RibbonGalleriesTest, HighlightAndFaceChoicesReachTheSelection)
     ASSERT_GT(chosen, 0u);
     const wxString face = faces->GetItems().GetAt(chosen).caption;
     faces->ChooseItem(chosen);
-    PumpFor(0.2);
+    // The face box shows the choice once its drop-down has closed.
+    ASSERT_TRUE(PumpUntil([&] { return !box->IsPopupShown(); }));
+    ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(box->GetValue(), face);
     EXPECT_TRUE(RunStyle("fontFamily").Contains(face)) << RunStyle("fontFamily");
 
@@ -279,19 +284,21 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
     wxWindow* quickStyles = g_MainFrame->FindWindow(ID_QUICK_STYLES);
     ASSERT_NE(quickStyles, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return quickStyles->IsEnabled(); }, 5));
-    PumpFor(0.5);
+    ASSERT_TRUE(PumpUntilSettled());
 
     // The gallery's own drop-down button, at the foot of its button column.
     const wxRect gallery = quickStyles->GetScreenRect();
     wxUIActionSimulator input;
     input.MouseMove(gallery.GetRight() - 6, gallery.GetBottom() - 4);
-    PumpFor(0.2);
+    // The click lands where the pointer is once the gallery has seen it there.
+    ASSERT_TRUE(PumpUntil([&] {
+        return static_cast<wxRibbonGallery*>(quickStyles)->IsHovered();
+    }));
     input.MouseClick();
     ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() != nullptr; }, 5))
         << "the drop-down button opened nothing";
     GalleryPopup* popup = g_MainFrame->GetGalleries().GetOpenPopup();
-    PumpUntil([&] { return popup->IsShownOnScreen(); }, 5);
-    PumpFor(0.3);
+    ASSERT_TRUE(PumpUntil([&] { return popup->IsShownOnScreen(); }));
     SaveShot(popup->GetScreenRect(), "ribbon-style-sets.png");
     const GalleryItems& items = popup->GetGallery()->GetItems();
     ASSERT_EQ(items.GetCount(), 2u);

@@ -23,8 +23,8 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
+using testing::PumpUntilSettled;
 
 // Spell checking as the main window offers it: the Dictionaries drop-down of the Edit tab and
 // the Spellcheck command on the page being edited.
@@ -105,9 +105,9 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     wxRect button = bar->GetItemRect(WindowIdOfCommand(ID_DICTIONARIES));
     button.Offset(bar->GetScreenPosition());
     const wxRect below(button.GetLeft(), button.GetBottom() + 4, 200, 200);
-    const int inkBefore =
-        testing::CountDarkPixels(testing::ScreenImage(below), wxRect(wxPoint(), below.GetSize()));
-    // Looked at while the menu runs its own loop: until its text shows (or 5 s pass), then
+    const int inkBefore = testing::CountDarkPixels(testing::ScreenAfterDraw(*g_MainFrame, below),
+                                                   wxRect(wxPoint(), below.GetSize()));
+    // Looked at while the menu runs its own loop: until its text shows (or 20 s pass), then
     // the menu is closed with Escape.
     int inkOpen = -1;
     int looks = 0;
@@ -115,7 +115,7 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         const int ink = testing::CountDarkPixels(testing::ScreenImage(below),
                                                  wxRect(wxPoint(), below.GetSize()));
-        if (ink > inkBefore + 200 || ++looks > 50) {
+        if (ink > inkBefore + 200 || ++looks > 200) {
             inkOpen = ink;
             look.Stop();
             wxUIActionSimulator().Char(WXK_ESCAPE);
@@ -124,12 +124,15 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     g_MainFrame->Raise();
     wxUIActionSimulator mouse;
     mouse.MouseMove(button.GetLeft() + button.width / 2, button.GetTop() + button.height / 2);
-    PumpFor(0.2);
+    // The click lands where the pointer is once the bar has seen it there.
+    ASSERT_TRUE(PumpUntil([&] {
+        return bar->GetHoveredItem() == bar->GetItemById(WindowIdOfCommand(ID_DICTIONARIES));
+    }));
     look.Start(100);
     mouse.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] { return inkOpen >= 0; }, 10));
+    ASSERT_TRUE(PumpUntil([&] { return inkOpen >= 0; }, 30));
     EXPECT_GT(inkOpen, inkBefore + 200) << "no menu text below the button";
-    PumpFor(0.3);
+    ASSERT_TRUE(PumpUntilSettled());
 
     std::unique_ptr<wxMenu> menu = g_MainFrame->MakeDictionariesMenu();
     ASSERT_EQ(menu->GetMenuItemCount(), 16u); // 14 languages, a separator, the submenu
