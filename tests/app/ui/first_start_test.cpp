@@ -36,7 +36,6 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
 
 wxString U(const char* utf8)
@@ -147,7 +146,7 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
     ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
               ApplicationShell::StartResult::Started);
     g_MainFrame->SetSize(0, 0, 1200, 860);
-    PumpFor(0.2);
+    ASSERT_TRUE(testing::PumpUntilSettled());
     for (const wxString& path : {g_WorkFolders.templates.current + "Example Library.ltr",
                                  g_WorkFolders.registers.current + "archives.ltr",
                                  g_WorkFolders.registers.current + "Contracts.kvr",

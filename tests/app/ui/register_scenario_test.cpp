@@ -32,7 +32,6 @@
 namespace varek {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
 using testing::StepPlayer;
 
@@ -103,7 +102,7 @@ protected:
         CVarekView& view = child.GetView();
         EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loadsBefore; }))
             << "page never loaded";
-        PumpFor(0.2);
+        EXPECT_TRUE(testing::PumpUntilSettled());
         return view;
     }
 
@@ -127,7 +126,8 @@ protected:
         const wxPoint at = view.GetWebView()->ClientToScreen(wxPoint(x, y));
         wxUIActionSimulator mouse;
         mouse.MouseMove(at);
-        PumpFor(0.1);
+        // The server delivers the move before the click; the program takes the move in first.
+        ASSERT_TRUE(testing::PumpUntilSettled());
         mouse.MouseClick();
     }
 
