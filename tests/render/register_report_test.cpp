@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"
+#include "render/page_adapt.h"
 #include "render_test_support.h"
 
 using namespace varek;
@@ -215,4 +216,75 @@ TEST_F(RegisterReportTest, RegisterPageShowsTableCountAndPeriod)
     // The document page loses the header's and rows' design colours.
     EXPECT_FALSE(html.Contains("lightsteelblue"));
     EXPECT_FALSE(html.Contains("aliceblue"));
+}
+
+namespace {
+
+// Record values that the page's passes over the text could catch: quotes, marks the
+// interpreter drops, design colours, cursors, gradients, entities and mark-up.
+const char* const kAwkwardValues[] = {
+    "He said \"yes\"",
+    "Para\xC2\xB6" "graph and \xE2\x80\xA1" "dagger\xE2\x80\xA1",
+    "&ASSIGN;assigned",
+    "lightsteelblue and =lightsteelblue",
+    "cursor:hand; cursor:hand",
+    "color:aliceblue; color:honeydew; floralwhite",
+    "#9ACFBB #EEEEEE color:#0000BD color:#00007D",
+    "filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=red, endColorStr=blue, "
+    "gradientType=1)",
+    "<A onClick='x'>link</A> </TD></TR><TR>",
+    "&nbsp;",
+    "Smith&nbsp;J. & Sons",
+    "\xD0\x94\xD0\xBE\xD0\xB3\xD0\xBE\xD0\xB2\xD0\xBE\xD1\x80 \xE2\x84\x96" " 5",
+};
+
+} // namespace
+
+// The register page in each form the program shows, prints or edits it, with awkward record
+// values among plain ones: the rows go through the same passes as the rest of the page.
+TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(ArchivesPath()));
+    int n = 0;
+    for (const char* value : kAwkwardValues) {
+        ++n;
+        db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1, f2, f3) VALUES (?, ?, ?, ?, ?, ?)",
+                   {100 + n, wxString::FromUTF8(value).Left(10), Day(2010, 7, n), wxString::FromUTF8(value),
+                    wxString::Format("Plain %d", n), wxString::FromUTF8(value)});
+    }
+    db.Close();
+    CRaz& card = *doc.body.interview.GetAt(0);
+    card.GetAt(4)->format.onOff = 1; // the notes column shown too
+    struct Form {
+        int viewMode;
+        int page; // 0 design page, 1 document page, 2 the document page's text
+        bool forView;
+        const char* golden;
+    };
+    const Form forms[] = {
+        {0, 0, false, "register_page_design.html"},
+        {0, 0, true, "register_page_design_view.html"},
+        {1, 0, true, "register_page_design_mode_view.html"},
+        {0, 2, false, "register_page_document.html"},
+        {0, 1, true, "register_page_document_view.html"},
+        {2, 2, false, "register_page_edit.html"},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.golden);
+        doc.viewMode = form.viewMode;
+        doc.body.templateText.format.body.clear();
+        DocumentRenderer renderer(doc);
+        wxString html;
+        if (form.page == 2) {
+            html = renderer.RenderDocumentHtml(0);
+        } else if (form.page == 1) {
+            html = AdaptPageForWebView(renderer.RenderDocumentHtml(0));
+        } else {
+            html = form.forView ? AdaptPageForWebView(renderer.RenderHtml(0, 0))
+                                : renderer.RenderHtml(0, 0);
+        }
+        EXPECT_TRUE(html.Contains("Plain 12"));
+        ExpectGolden(html, form.golden);
+    }
 }
