@@ -3,7 +3,6 @@
 #include "core/varek_doc.h"
 #include "editor/view_host.h"
 #include "render/document_renderer.h"
-#include "render/page_adapt.h"
 
 namespace varek {
 
@@ -26,12 +25,9 @@ public:
 
     wxString RenderDesignPage(int documentMode) override
     {
-        return AdaptPageForWebView(renderer.RenderHtml(documentMode, 0));
+        return renderer.RenderHtmlForView(documentMode);
     }
-    wxString RenderDocumentPage() override
-    {
-        return AdaptPageForWebView(renderer.RenderDocumentHtml(0));
-    }
+    wxString RenderDocumentPage() override { return renderer.RenderDocumentHtmlForView(); }
     wxString RenderPrintDocument() override { return renderer.RenderDocumentHtml(0); }
     void SetApplicationLook(int look) override { renderer.SetApplicationLook(look); }
     int GetRenderedLook() const override { return renderer.GetRenderedLook(); }

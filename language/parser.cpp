@@ -68,15 +68,15 @@ void AppendCleanItem(wxString& out, const wxString& item)
     }
 }
 
-wxString CleanExpandedItem(const wxString& item)
+} // namespace
+
+wxString CParser::CleanExpandedItem(const wxString& item)
 {
     wxString out;
     out.reserve(item.length());
     AppendCleanItem(out, item);
     return out;
 }
-
-} // namespace
 
 CParser::DepthGuard::DepthGuard(CParser& p) : parser(p)
 {
@@ -199,10 +199,12 @@ wxString CParser::ExpandCommands(const wxString& textIn)
                         // A long command gets a text of its own, so that the kept texts stay
                         // small.
                         wxString command = textIn.substr(start, i - start);
+                        standaloneCommand = depth == 1;
                         ExpandItemIn(command, item);
                     } else {
                         wxString& command = commandTexts[2 * static_cast<size_t>(depth)];
                         command.assign(p + start, i - start);
+                        standaloneCommand = depth == 1;
                         ExpandItemIn(command, item);
                     }
                 }
@@ -356,6 +358,7 @@ wxString CParser::ExpandItem(wxString t)
 // `into`, whose room is reused.
 void CParser::ExpandItemIn(wxString& t, wxString& into)
 {
+    const bool standalone = std::exchange(standaloneCommand, false);
     TrimInPlace(t);
     if (t.empty()) {
         into = L"\"&nbsp;\"";
@@ -425,8 +428,18 @@ void CParser::ExpandItemIn(wxString& t, wxString& into)
     case kCommandKindMarkup:
         into = command.fixedOutput;
         return;
-    case kCommandKindBlock:
     case kCommandKindRegisterList:
+        if (standalone) {
+            // The rows of a register table standing on its own are written by the host
+            // straight into the finished page: they would be copied here whole at every pass.
+            wxString table = owner->BuildArchiveTableRowsLater();
+            AllowBuilt(table.length() * kExpansionSizePerCharacter);
+            Take(into, Quoted(table));
+            return;
+        }
+        Take(into, Quoted(EvaluateFieldOf(command)));
+        return;
+    case kCommandKindBlock:
     case kCommandKindTableCell:
     case kCommandKindTableRow:
     case kCommandKindTableStart:

@@ -67,6 +67,9 @@ public:
     wxString ExpandNestedBlocks(const wxString& text);
     wxString ExpandItem(wxString text);
     static wxString FixTwoInitialCapitals(wxString text);
+    // An expanded command's text as it goes into the HTML: without its double quotes and date
+    // marks, kept quotation marks written as entities, and without the marks of assignments.
+    static wxString CleanExpandedItem(const wxString& item);
     wxString EvaluateConditionCommand(const wxString& text);
 
     // --- field evaluation ---------------------------------------------------------------------
@@ -196,6 +199,9 @@ private:
     std::unique_ptr<AssignedNames> assignedNames;
     // One command text per level of nesting, its room reused from command to command.
     std::unique_ptr<wxString[]> commandTexts;
+    // The command being expanded stands on its own in the template text: what it gives goes
+    // into the HTML only cleaned, so a register table's rows may be left to the host.
+    bool standaloneCommand = false;
 };
 
 } // namespace varek

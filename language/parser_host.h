@@ -83,6 +83,11 @@ public:
 
     // --- register reports ------------------------------------------------------------------
     virtual wxString BuildArchiveTableHtml() { return wxString(); }
+    // BuildArchiveTableHtml for a table command standing on its own in the template text: the
+    // host may leave a marker in place of the rows and write them into the finished page
+    // itself, each row having passed through the cleaning of an expanded command and
+    // through the passes the page goes through after.
+    virtual wxString BuildArchiveTableRowsLater() { return BuildArchiveTableHtml(); }
     virtual wxString GetArchiveRecordCount() { return wxString(); }
     virtual wxString GetArchivePeriodRu() { return wxString(); }
     virtual wxString GetArchivePeriodEn() { return wxString(); }

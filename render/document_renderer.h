@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -11,6 +14,19 @@ namespace varek {
 
 class CVarekDoc;
 class CPun;
+// A register table's head, query and row parts, and its rows still to be written into a page
+// (render/register_report.cpp).
+struct ArchiveTablePlan;
+struct RegisterRows;
+
+// A pass the page takes as a whole after it is built (colours and links taken out, the page
+// adapted for the web view), kept for the register rows written into it afterwards.
+struct PagePass {
+    std::function<void(wxString&)> apply;
+    // The characters a text must hold for the pass to change it (the first characters of what
+    // it replaces): most record values hold none of them.
+    wxString triggers;
+};
 
 // Application looks of the main frame, which colour the desk of the design page.
 inline constexpr int kLookBlue = 5840;
@@ -42,6 +58,9 @@ wxString BalanceTableMarkup(const wxString& text);
 class DocumentRenderer : public ParserHost {
 public:
     explicit DocumentRenderer(CVarekDoc& doc);
+    ~DocumentRenderer();
+    DocumentRenderer(const DocumentRenderer&) = delete;
+    DocumentRenderer& operator=(const DocumentRenderer&) = delete;
 
     CVarekDoc& GetDocument() const { return doc; }
 
@@ -61,6 +80,9 @@ public:
     wxString RenderDocumentHtml(int noWrapper);
     // The page that stands for the document now: the editor's page in Edit mode.
     wxString GetCurrentHtml();
+    // RenderHtml(documentMode, 0) and RenderDocumentHtml(0) adapted for the web view.
+    wxString RenderHtmlForView(int documentMode);
+    wxString RenderDocumentHtmlForView();
 
     // --- paragraphs
     wxString RenderMainSection(int s);
@@ -95,6 +117,9 @@ public:
     wxString GetArchivePeriodEn() override;
     wxString GetArchiveRecordCount() override;
     wxString BuildArchiveTableHtml() override;
+    // While a page is rendered: the table with a marker in place of its rows, which are
+    // written into the finished page (BuildArchiveTableHtml otherwise).
+    wxString BuildArchiveTableRowsLater() override;
 
     // --- the interpreter's host
     int GetViewMode() const override;
@@ -146,6 +171,26 @@ private:
     wxString LabelWithLayout(int style, bool numberColumn, int s, int g, int i,
                              const wxString& label);
     std::int16_t TemplateType() const;
+
+    // --- register rows written last
+    // A register table is as long as its register (millions of characters): its rows are
+    // left out of the page while the page is built and passed over, and written into the
+    // finished page at the end, each row put through the passes the page went through.
+    // The table's head, query and row parts, or false with the text that stands for the table
+    // instead.
+    bool PlanArchiveTable(ArchiveTablePlan& plan, wxString& instead);
+    // RenderHtml and RenderDocumentHtml with their register rows still left out.
+    wxString RenderHtmlText(int documentMode, int noWrapper);
+    wxString DocumentHtmlText(int noWrapper);
+    // `pass` run over `text`, and kept for the rows left out of it (those from `firstRows` on).
+    void ApplyPagePass(wxString& text, const PagePass& pass, size_t firstRows = 0);
+    // The page `render` makes, with the rows it left out written in.
+    wxString WithRegisterRows(const std::function<wxString()>& render);
+    // `page` with its row markers replaced by the rows; false when a register could not be
+    // read to its end.
+    bool WriteRegisterRows(const wxString& page, wxString& out);
+    std::vector<std::unique_ptr<RegisterRows>> laterRows;
+    bool rowsMayWait = false;
 
     CVarekDoc& doc;
     int applicationLook = kLookBlue;

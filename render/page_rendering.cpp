@@ -3,11 +3,12 @@
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
+#include "core/html_text.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
-#include "core/html_text.h"
+#include "render/page_adapt.h"
 
 namespace varek {
 
@@ -49,8 +50,6 @@ wxString CommentText(const wxString& text)
 }
 
 } // namespace
-
-DocumentRenderer::DocumentRenderer(CVarekDoc& document) : doc(document) {}
 
 std::int16_t DocumentRenderer::TemplateType() const
 {
@@ -102,6 +101,11 @@ CPun& DocumentRenderer::PageItemWithDefaults()
 }
 
 wxString DocumentRenderer::RenderHtml(int documentMode, int noWrapper)
+{
+    return WithRegisterRows([&] { return RenderHtmlText(documentMode, noWrapper); });
+}
+
+wxString DocumentRenderer::RenderHtmlText(int documentMode, int noWrapper)
 {
     doc.body.assignedVariables.items.RemoveAll();
     if (doc.viewMode == 2) {
@@ -271,6 +275,93 @@ void DocumentRenderer::AppendSheetEnd(wxString& out, const Colours& c, const wxS
     out += "<TD></TD></TR></TBODY></TABLE>";
 }
 
+namespace {
+
+struct Replacement {
+    const char* from;
+    const char* to;
+};
+
+// What the document page takes out of the page: the design's colours, cursors and scripts,
+// then its links, then an empty row the design leaves.
+const Replacement kDocumentReplacements[] = {
+    {"floralwhite", "white"},
+    {"color:#0000BD", "color:#000000"},
+    {"color:#00007D", "color:#000000"},
+    {"cursor:hand;", "cursor:default;"},
+    {"color:honeydew;", "color:white;"},
+    {"#9ACFBB", "#FFFFFF"},
+    {"#EEEEEE", "#FFFFFF"},
+    {"color:aliceblue;", "color:white;"},
+    {"lightsteelblue", "white"},
+    {"<SCRIPT> window.external.RunMasterOnLoad() </SCRIPT>", ""},
+    {"<SCRIPT> function fnSetInfo() { window.event.returnValue = false; "
+     "window.event.dataTransfer.effectAllowed = \"none\"; "
+     "window.event.dataTransfer.dropEffect = \"none\"; } function fnSetInfo2() { "
+     "window.event.returnValue = false; } </SCRIPT>",
+     "\n"},
+    {"<BODY ondragstart=\"fnSetInfo()\" oncopy=\"fnSetInfo2()\">", "<BODY>"},
+};
+const Replacement kDocumentReplacementsAfterLinks[] = {
+    {"</TD></TR><TR>\r\n      </TD><TD  ", "<TR><TD "},
+};
+// The same for the page Edit mode starts from.
+const Replacement kEditedReplacements[] = {
+    {"floralwhite", "white"},
+    {"color:#0000BD", "color:#000000"},
+    {"color:#00007D", "color:#000000"},
+    {"cursor:hand;", "cursor:default;"},
+    {"#9ACFBB", "#FFFFFF"},
+    {"#EEEEEE", "#FFFFFF"},
+    {"color:aliceblue", "color:white"},
+    {"=lightsteelblue", "=white"},
+};
+
+template <size_t N> void Replace(wxString& html, const Replacement (&replacements)[N])
+{
+    for (const Replacement& r : replacements) {
+        html.Replace(r.from, r.to);
+    }
+}
+
+// The first characters of what the replacements replace, and '<' for the links removed.
+template <size_t... N> wxString Triggers(const Replacement (&... lists)[N])
+{
+    wxString triggers = "<";
+    const auto add = [&triggers](const auto& list) {
+        for (const Replacement& r : list) {
+            if (triggers.find(r.from[0]) == wxString::npos) {
+                triggers += r.from[0];
+            }
+        }
+    };
+    (add(lists), ...);
+    return triggers;
+}
+
+void DocumentPagePasses(wxString& html)
+{
+    Replace(html, kDocumentReplacements);
+    html = CVarekDoc::StripAnchors(html);
+    Replace(html, kDocumentReplacementsAfterLinks);
+}
+
+void EditedPagePasses(wxString& html)
+{
+    Replace(html, kEditedReplacements);
+    html = CVarekDoc::StripAnchors(html);
+}
+
+// The web view's adaptation changes links and cells ('<'), gradient filters and hand cursors.
+const char* const kWebViewTriggers = "<fc";
+
+void AdaptForWebView(wxString& html)
+{
+    html = AdaptPageForWebView(html);
+}
+
+} // namespace
+
 wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
 {
     wxString& edited = doc.body.templateText.format.body;
@@ -278,39 +369,46 @@ wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
         if (!edited.empty()) {
             return edited;
         }
-        wxString html = RenderHtml(1, 0);
-        html.Replace("floralwhite", "white");
-        html.Replace("color:#0000BD", "color:#000000");
-        html.Replace("color:#00007D", "color:#000000");
-        html.Replace("cursor:hand;", "cursor:default;");
-        html.Replace("#9ACFBB", "#FFFFFF");
-        html.Replace("#EEEEEE", "#FFFFFF");
-        html.Replace("color:aliceblue", "color:white");
-        html.Replace("=lightsteelblue", "=white");
-        html = CVarekDoc::StripAnchors(html);
+        const wxString html = WithRegisterRows([this] { return DocumentHtmlText(0); });
         edited = html;
         return html;
     }
-    wxString html = RenderHtml(1, noWrapper);
-    html.Replace("floralwhite", "white");
-    html.Replace("color:#0000BD", "color:#000000");
-    html.Replace("color:#00007D", "color:#000000");
-    html.Replace("cursor:hand;", "cursor:default;");
-    html.Replace("color:honeydew;", "color:white;");
-    html.Replace("#9ACFBB", "#FFFFFF");
-    html.Replace("#EEEEEE", "#FFFFFF");
-    html.Replace("color:aliceblue;", "color:white;");
-    html.Replace("lightsteelblue", "white");
-    html.Replace("<SCRIPT> window.external.RunMasterOnLoad() </SCRIPT>", "");
-    html.Replace("<SCRIPT> function fnSetInfo() { window.event.returnValue = false; "
-                 "window.event.dataTransfer.effectAllowed = \"none\"; "
-                 "window.event.dataTransfer.dropEffect = \"none\"; } function fnSetInfo2() { "
-                 "window.event.returnValue = false; } </SCRIPT>",
-                 "\n");
-    html.Replace("<BODY ondragstart=\"fnSetInfo()\" oncopy=\"fnSetInfo2()\">", "<BODY>");
-    html = CVarekDoc::StripAnchors(html);
-    html.Replace("</TD></TR><TR>\r\n      </TD><TD  ", "<TR><TD ");
+    return WithRegisterRows([this, noWrapper] { return DocumentHtmlText(noWrapper); });
+}
+
+wxString DocumentRenderer::DocumentHtmlText(int noWrapper)
+{
+    if (doc.viewMode == 2) {
+        wxString html = RenderHtmlText(1, 0);
+        ApplyPagePass(html, {EditedPagePasses, Triggers(kEditedReplacements)});
+        return html;
+    }
+    wxString html = RenderHtmlText(1, noWrapper);
+    ApplyPagePass(html, {DocumentPagePasses,
+                         Triggers(kDocumentReplacements, kDocumentReplacementsAfterLinks)});
     return html;
+}
+
+wxString DocumentRenderer::RenderHtmlForView(int documentMode)
+{
+    return WithRegisterRows([this, documentMode] {
+        wxString html = RenderHtmlText(documentMode, 0);
+        ApplyPagePass(html, {AdaptForWebView, kWebViewTriggers});
+        return html;
+    });
+}
+
+wxString DocumentRenderer::RenderDocumentHtmlForView()
+{
+    if (doc.viewMode == 2) {
+        // Edit mode keeps the page before it is adapted.
+        return AdaptPageForWebView(RenderDocumentHtml(0));
+    }
+    return WithRegisterRows([this] {
+        wxString html = DocumentHtmlText(0);
+        ApplyPagePass(html, {AdaptForWebView, kWebViewTriggers});
+        return html;
+    });
 }
 
 wxString DocumentRenderer::GetCurrentHtml()

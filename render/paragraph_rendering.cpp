@@ -280,9 +280,15 @@ wxString DocumentRenderer::RenderSection(int s)
     const CPun& item = ParagraphItem(s, -1, -1);
     BuildSectionStyle(s);
     CParser parser(this);
+    const size_t rowsBefore = laterRows.size();
     wxString text = parser.ExpandText(item.text);
-    text.Replace("<SPAN STYLE=color:#0000BD></SPAN>", "");
-    text.Replace("<SPAN STYLE=color:#00007D></SPAN>", "");
+    ApplyPagePass(text,
+                  {[](wxString& html) {
+                       html.Replace("<SPAN STYLE=color:#0000BD></SPAN>", "");
+                       html.Replace("<SPAN STYLE=color:#00007D></SPAN>", "");
+                   },
+                   "<"},
+                  rowsBefore);
     text.Trim(false);
     if (text.empty()) {
         pendingSpan = 0;

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/filefn.h>
 
@@ -8,6 +11,7 @@
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
+#include "language/parser.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
 #include "platform/messages.h"
@@ -103,8 +107,232 @@ wxString DocumentRenderer::GetArchiveRecordCount()
     return wxString::Format("%d", reader.GetResult());
 }
 
-wxString DocumentRenderer::BuildArchiveTableHtml()
+// What a register table is made of: its head (the table's start and the column captions), the
+// query of its rows and the parts each row is built from.
+struct ArchiveTablePlan {
+    wxString head;
+    wxString file;
+    wxString rowsQuery;
+    DbParams period;
+    long expectedRows = 0;
+    // Per shown column: the variable it shows and the place of its value in a row read.
+    struct Column {
+        int variable = 0;
+        size_t place = 0;
+    };
+    std::vector<Column> columns;
+    wxString rowStarts[2];
+    wxString numberCell, firstCell, dateCell, otherCell;
+    wxString datePicture;
+    DateLocale locale = DateLocale::English;
+};
+
+namespace {
+
+// The places of a row's record id and values in a row built before the passes, made of
+// characters no text holds (Unicode noncharacters) and no pass changes.
+const wxUniChar kIdSlot(0xFDD0);
+const wxUniChar kValueSlot(0xFDD1);
+const wxUniChar kColumnBase(0xE000);
+// A marker left in the page for a table's rows: kRowsMarker, the rows' index, kRowsMarkerEnd.
+const wxUniChar kRowsMarker(0xFDDE);
+const wxUniChar kRowsMarkerEnd(0xFDDF);
+
+// A register row as it is built: the row's start, then a cell per shown column linked to the
+// record's document (the first) or its card (the others).
+wxString BuildRow(const ArchiveTablePlan& plan, int colour, const wxString& id,
+                  const std::vector<wxString>& values)
 {
+    wxString out = plan.rowStarts[colour];
+    for (size_t c = 0; c < plan.columns.size(); ++c) {
+        const int k = plan.columns[c].variable;
+        if (c == 0) {
+            out += L"<A onClick='window.external.Direc(" + id + L")';>";
+            out += k == 0 ? plan.numberCell : plan.firstCell;
+            out += values[c];
+            out += L"</TD></A>";
+        } else {
+            out += L"<A onClick='window.external.CardKontr(" + id + L")';>";
+            out += k == 1 ? plan.dateCell : plan.otherCell;
+            out += values[c];
+            out += L"</TD>";
+        }
+    }
+    out += L"</A></TR>";
+    return out;
+}
+
+// Writes the rows of one register table, each as the passes made it: the parts every row
+// shares are put through the passes once, in a row whose id and values are slots; the values
+// of each record are put through them one by one (a value holds no mark-up, and no pass
+// reaches from a value into the mark-up around it).
+class RowWriter {
+public:
+    RowWriter(const ArchiveTablePlan& planIn, const std::vector<PagePass>& passesIn)
+        : plan(planIn), passes(passesIn), lastRaw(plan.columns.size()),
+          lastMade(plan.columns.size())
+    {
+        std::vector<wxString> slots;
+        for (size_t c = 0; c < plan.columns.size(); ++c) {
+            wxString slot(kValueSlot);
+            slot += wxUniChar(kColumnBase.GetValue() + static_cast<wxUniChar::value_type>(c));
+            slots.push_back(slot);
+        }
+        for (int colour = 0; colour < 2; ++colour) {
+            wxString row = BuildRow(plan, colour, wxString(kIdSlot), slots);
+            for (const PagePass& pass : passes) {
+                pass.apply(row);
+            }
+            Split(row, pieces[colour]);
+        }
+        nbsp = Passed(L"&nbsp;");
+        values.resize(plan.columns.size());
+    }
+
+    // Reads the rows and appends them to `out`, room for them all made after the first one
+    // and `tail` characters more; throws DatabaseError.
+    void Write(wxString& out, size_t tail)
+    {
+        SqliteDatabase db;
+        if (!db.Open(plan.file, SqliteDatabase::OpenMode::ReadOnly)) {
+            throw DatabaseError("the registers cannot be opened");
+        }
+        const size_t start = out.length();
+        long row = 0;
+        db.ForEachRow(plan.rowsQuery, plan.period, [&](const std::vector<DbValue>& record) {
+            const std::wstring id = std::to_wstring(record[0].AsLong());
+            for (size_t c = 0; c < plan.columns.size(); ++c) {
+                MakeValue(c, record);
+            }
+            for (const Piece& piece : pieces[row % 2 == 0 ? 1 : 0]) {
+                if (piece.slot == kLiteral) {
+                    out += piece.text;
+                } else if (piece.slot == kId) {
+                    out.append(id.data(), id.size());
+                } else {
+                    out += values[static_cast<size_t>(piece.slot)];
+                }
+            }
+            if (row == 0 && plan.expectedRows > 1) {
+                // The rows of a register are much alike: room for all of them at once spares
+                // the text's copies as it grows.
+                const size_t rowLength = out.length() - start;
+                out.reserve(out.length() +
+                            rowLength * static_cast<size_t>(plan.expectedRows) * 9 / 8 + tail);
+            }
+            ++row;
+        });
+    }
+
+private:
+    static constexpr int kLiteral = -1;
+    static constexpr int kId = -2;
+    struct Piece {
+        int slot = kLiteral;
+        wxString text;
+    };
+
+    static void Split(const wxString& row, std::vector<Piece>& into)
+    {
+        Piece literal;
+        for (size_t i = 0; i < row.length(); ++i) {
+            const wxUniChar c = row[i];
+            int slot = kLiteral;
+            if (c == kIdSlot) {
+                slot = kId;
+            } else if (c == kValueSlot && i + 1 < row.length()) {
+                slot = static_cast<int>(row[++i].GetValue() - kColumnBase.GetValue());
+            }
+            if (slot == kLiteral) {
+                literal.text += c;
+                continue;
+            }
+            if (!literal.text.empty()) {
+                into.push_back(literal);
+                literal.text.clear();
+            }
+            into.push_back({slot, wxString()});
+        }
+        if (!literal.text.empty()) {
+            into.push_back(literal);
+        }
+    }
+
+    wxString Passed(wxString value) const
+    {
+        for (const PagePass& pass : passes) {
+            if (value.find_first_of(pass.triggers) != wxString::npos) {
+                pass.apply(value);
+            }
+        }
+        return value;
+    }
+
+    // The value of column `c` as the row shows it, in values[c].
+    void MakeValue(size_t c, const std::vector<DbValue>& record)
+    {
+        const int k = plan.columns[c].variable;
+        wxString& value = values[c];
+        if (k == 1) {
+            const double day = record[2].AsDouble();
+            auto known = dates.find(day);
+            if (known == dates.end()) {
+                known = dates
+                            .emplace(day, Passed(FormatDatePicture(OleDateTime(day),
+                                                                   plan.datePicture, plan.locale)))
+                            .first;
+            }
+            value = known->second;
+            return;
+        }
+        wxString raw = record[plan.columns[c].place].AsText();
+        if (k == 0) {
+            raw.Trim(true).Trim(false);
+            if (raw.empty() || raw == L"0") {
+                value = nbsp;
+                return;
+            }
+        } else {
+            raw.Trim(false);
+            if (raw.empty()) {
+                value = nbsp;
+                return;
+            }
+        }
+        // Registers repeat their values down a column.
+        if (raw != lastRaw[c]) {
+            lastMade[c] = Passed(EscapeHtmlText(raw));
+            lastRaw[c] = raw;
+        }
+        value = lastMade[c];
+    }
+
+    const ArchiveTablePlan& plan;
+    const std::vector<PagePass>& passes;
+    std::vector<Piece> pieces[2];
+    wxString nbsp;
+    std::vector<wxString> values;
+    std::vector<wxString> lastRaw, lastMade;
+    std::map<double, wxString> dates;
+};
+
+} // namespace
+
+// A register table's rows still to be written into the page, and the passes the page took
+// after they were left out.
+struct RegisterRows {
+    ArchiveTablePlan plan;
+    std::vector<PagePass> passes;
+};
+
+// Made here, where the rows left out of a page are known whole.
+DocumentRenderer::DocumentRenderer(CVarekDoc& document) : doc(document) {}
+
+DocumentRenderer::~DocumentRenderer() = default;
+
+bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instead)
+{
+    instead.clear();
     const CShell& text = doc.body.templateText;
     const CRaz* main = nullptr;
     for (int s = 0; s < text.GetCount() && !main; ++s) {
@@ -114,7 +342,7 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
     }
     if (!main) {
         ShowMessage("The table is not found", MessageKind::Error);
-        return wxString();
+        return false;
     }
     const CPun& font = main->format;
     const unsigned fontSize = static_cast<std::uint16_t>(font.fontSize);
@@ -126,15 +354,15 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
         }
     }
 
-    wxString out =
-        "<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE=\"font-family:" + family +
-        ";font-size:" + wxString::Format("%u.0", fontSize) +
-        "pt;font-weight:" + (font.bold != 0 ? "700" : "400") +
-        ";font-style:" + (font.italic != 0 ? "italic" : "normal") +
-        "; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
-        "border-color:black;margin-top:" +
-        FixedDecimalText(font.topMargin * kInchesPerMm) + "in;margin-left:" +
-        FixedFloatText(font.leftMargin * kInchesPerMm + font.indent * kInchesPerMm) + "in;\">";
+    wxString& out = plan.head;
+    out = "<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE=\"font-family:" + family +
+          ";font-size:" + wxString::Format("%u.0", fontSize) +
+          "pt;font-weight:" + (font.bold != 0 ? "700" : "400") +
+          ";font-style:" + (font.italic != 0 ? "italic" : "normal") +
+          "; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
+          "border-color:black;margin-top:" +
+          FixedDecimalText(font.topMargin * kInchesPerMm) + "in;margin-left:" +
+          FixedFloatText(font.leftMargin * kInchesPerMm + font.indent * kInchesPerMm) + "in;\">";
     const std::int16_t type = TemplateType();
     out += type == 2 ? "<THEAD ALIGN=\"center\" BGCOLOR=\"lightsteelblue\">"
                      : "<THEAD ALIGN=\"center\" BGCOLOR=\"#9ACFBB\">";
@@ -167,26 +395,29 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
     wxString name = doc.GetTitle();
     name.Trim(false);
     if (name.empty()) {
-        return "Not defined the name of the archive.";
+        instead = "Not defined the name of the archive.";
+        return false;
     }
-    const wxString file = g_WorkFolders.GetArchivesDbPath();
-    if (!wxFileExists(file)) {
-        return wxString();
+    plan.file = g_WorkFolders.GetArchivesDbPath();
+    if (!wxFileExists(plan.file)) {
+        return false;
     }
     SqliteDatabase db;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
-        return wxString();
+    if (!db.Open(plan.file, SqliteDatabase::OpenMode::ReadOnly)) {
+        return false;
     }
     std::optional<wxString> table;
     std::vector<FieldInfo> fields;
     try {
         table = db.FindTable(name);
         if (!table || (type != 2 && type != 4)) {
-            return FailureText();
+            instead = FailureText();
+            return false;
         }
         fields = db.GetFields(*table);
     } catch (const DatabaseError&) {
-        return FailureText();
+        instead = FailureText();
+        return false;
     }
 
     // Only the columns the page shows are read, by their place in the register's layout: the
@@ -198,20 +429,28 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
                    : wxString("NULL");
     };
     wxString columns = columnAt(0) + ", " + columnAt(2) + ", " + columnAt(3);
-    std::vector<int> selected(static_cast<size_t>(std::max(variableCount, 0)), -1);
-    int columnCount = 3;
-    for (int k = 2; k < variableCount; ++k) {
-        if (variables->GetAt(k)->format.onOff != 0) {
-            columns += ", " + columnAt(k + 3);
-            selected[static_cast<size_t>(k)] = columnCount++;
+    size_t columnCount = 3;
+    for (int k = 0; k < variableCount; ++k) {
+        if (variables->GetAt(k)->format.onOff == 0) {
+            continue;
         }
+        ArchiveTablePlan::Column column;
+        column.variable = k;
+        if (k == 0) {
+            column.place = 1;
+        } else if (k >= 2) {
+            columns += ", " + columnAt(k + 3);
+            column.place = columnCount++;
+        }
+        plan.columns.push_back(column);
     }
     const auto [first, last] = PeriodOf(doc);
     const wxString order =
         type == 2 ? " ORDER BY \"Date\", \"Number\"" : " ORDER BY \"Number\", \"Date\"";
     const wxString from =
         " FROM " + QuoteIdentifier(*table) + " WHERE \"Date\" >= ? AND \"Date\" <= ?";
-    const DbParams period = {first.GetValue(), last.GetValue()};
+    plan.period = {first.GetValue(), last.GetValue()};
+    plan.rowsQuery = "SELECT " + columns + from + order;
 
     const wxString colours[2] = {"white", type == 4 ? "honeydew" : "aliceblue"};
     wxString alignment = "left;";
@@ -230,8 +469,8 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
             break;
         }
     }
-    const wxString datePicture = GetDatePicture(false);
-    const DateLocale locale = GetUserDateLocale();
+    plan.datePicture = GetDatePicture(false);
+    plan.locale = GetUserDateLocale();
     const wxString firstCellStyle =
         " STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-"
         "style:solid;border-width:1px;border-color:black;font-size:" +
@@ -239,79 +478,139 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
     const wxString cellStyle = " STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:"
                                "solid;border-width:1px;border-color:black;font-size:" +
                                size + ";\">";
-    // Every row is written straight into the table text from parts made once: a register can
-    // hold many thousands of records.
-    const wxString rowStarts[2] = {L"<TR STYLE=\"background-color:" + colours[0] +
-                                       L"; text-align:" + alignment + L"; vertical-align:top;\">",
-                                   L"<TR STYLE=\"background-color:" + colours[1] +
-                                       L"; text-align:" + alignment + L"; vertical-align:top;\">"};
-    const wxString numberCell = L"<TD ALIGN=\"right\" WIDTH=\"2%\"" + firstCellStyle;
-    const wxString firstCell = L"<TD" + firstCellStyle;
-    const wxString dateCell = L"<TD ALIGN=\"center\" WIDTH=\"5%\"" + cellStyle;
-    const wxString otherCell = L"<TD" + cellStyle;
-    const wxString nbsp = L"&nbsp;";
-    long row = 0;
-    long expectedRows = 0;
-    const size_t headLength = out.length();
-    wxString value;
-    const auto appendRow = [&](const std::vector<DbValue>& values) {
-        const std::wstring id = std::to_wstring(values[0].AsLong());
-        out += rowStarts[row % 2 == 0 ? 1 : 0];
-        int column = -1;
-        for (int k = 0; k < variableCount; ++k) {
-            if (variables->GetAt(k)->format.onOff == 0) {
-                continue;
-            }
-            ++column;
-            value.clear();
-            if (k == 1) {
-                value = FormatDatePicture(OleDateTime(values[2].AsDouble()), datePicture, locale);
-            } else if (k != 0) {
-                value = values[static_cast<size_t>(selected[static_cast<size_t>(k)])].AsText();
-                value.Trim(false);
-                value = value.empty() ? nbsp : EscapeHtmlText(value);
-            }
-            if (column == 0) {
-                out += L"<A onClick='window.external.Direc(";
-                out.append(id.data(), id.size());
-                out += L")';>";
-                if (k == 0) {
-                    wxString number = values[1].AsText();
-                    number.Trim(true).Trim(false);
-                    out += numberCell;
-                    out += number.empty() || number == L"0" ? nbsp : EscapeHtmlText(number);
-                    out += L"</TD></A>";
-                    continue;
-                }
-                out += firstCell;
-                out += value;
-                out += L"</TD></A>";
-            } else {
-                out += L"<A onClick='window.external.CardKontr(";
-                out.append(id.data(), id.size());
-                out += L")';>";
-                out += k == 1 ? dateCell : otherCell;
-                out += value;
-                out += L"</TD>";
-            }
-        }
-        out += L"</A></TR>";
-        if (row == 0 && expectedRows > 1) {
-            // The rows of a register are much alike: room for all of them at once spares the
-            // text's copies as it grows.
-            const size_t rowLength = out.length() - headLength;
-            out.reserve(out.length() + rowLength * static_cast<size_t>(expectedRows) * 9 / 8);
-        }
-        ++row;
-    };
+    for (int c = 0; c < 2; ++c) {
+        plan.rowStarts[c] = L"<TR STYLE=\"background-color:" + colours[c] + L"; text-align:" +
+                            alignment + L"; vertical-align:top;\">";
+    }
+    plan.numberCell = L"<TD ALIGN=\"right\" WIDTH=\"2%\"" + firstCellStyle;
+    plan.firstCell = L"<TD" + firstCellStyle;
+    plan.dateCell = L"<TD ALIGN=\"center\" WIDTH=\"5%\"" + cellStyle;
+    plan.otherCell = L"<TD" + cellStyle;
     try {
-        expectedRows = static_cast<long>(db.QueryValue("SELECT count(*)" + from, period).AsLong());
-        db.ForEachRow("SELECT " + columns + from + order, period, appendRow);
+        plan.expectedRows =
+            static_cast<long>(db.QueryValue("SELECT count(*)" + from, plan.period).AsLong());
+    } catch (const DatabaseError&) {
+        instead = FailureText();
+        return false;
+    }
+    return true;
+}
+
+wxString DocumentRenderer::BuildArchiveTableHtml()
+{
+    ArchiveTablePlan plan;
+    wxString instead;
+    if (!PlanArchiveTable(plan, instead)) {
+        return instead;
+    }
+    wxString out = plan.head;
+    try {
+        RowWriter(plan, {}).Write(out, 8);
     } catch (const DatabaseError&) {
         return FailureText();
     }
     out += "</TABLE>";
     return out;
+}
+
+wxString DocumentRenderer::BuildArchiveTableRowsLater()
+{
+    if (!rowsMayWait) {
+        return BuildArchiveTableHtml();
+    }
+    auto rows = std::make_unique<RegisterRows>();
+    wxString instead;
+    if (!PlanArchiveTable(rows->plan, instead)) {
+        return instead;
+    }
+    // A table without rows is short; and rows left out must not decide whether the paragraph
+    // shows at all, which its head then decides.
+    if (rows->plan.expectedRows == 0 || !CVarekDoc::HasVisibleContent(rows->plan.head)) {
+        return BuildArchiveTableHtml();
+    }
+    // The command's text goes into the page cleaned, as the rows will be.
+    rows->passes.push_back({[](wxString& text) { text = CParser::CleanExpandedItem(text); },
+                            wxString(L"\"\u00B6\u2021&")});
+    wxString out = rows->plan.head;
+    out += kRowsMarker;
+    out += wxString::Format("%zu", laterRows.size());
+    out += kRowsMarkerEnd;
+    out += "</TABLE>";
+    laterRows.push_back(std::move(rows));
+    return out;
+}
+
+void DocumentRenderer::ApplyPagePass(wxString& text, const PagePass& pass, size_t firstRows)
+{
+    pass.apply(text);
+    for (size_t r = firstRows; r < laterRows.size(); ++r) {
+        laterRows[r]->passes.push_back(pass);
+    }
+}
+
+wxString DocumentRenderer::WithRegisterRows(const std::function<wxString()>& render)
+{
+    // Every way out returns `page`, so that the page (as long as its register) is never
+    // copied on its way out: wxString has no move constructor.
+    wxString page;
+    if (rowsMayWait) {
+        render().swap(page);
+        return page;
+    }
+    laterRows.clear();
+    rowsMayWait = true;
+    try {
+        render().swap(page);
+    } catch (...) {
+        rowsMayWait = false;
+        laterRows.clear();
+        throw;
+    }
+    rowsMayWait = false;
+    if (laterRows.empty()) {
+        return page;
+    }
+    wxString out;
+    const bool written = WriteRegisterRows(page, out);
+    laterRows.clear();
+    if (written) {
+        page.swap(out);
+    } else {
+        // A register that fails while its rows are read shows the failure in place of its
+        // table, as a table built whole does.
+        wxString().swap(out);
+        render().swap(page);
+    }
+    return page;
+}
+
+bool DocumentRenderer::WriteRegisterRows(const wxString& page, wxString& out)
+{
+    out.clear();
+    out.reserve(page.length());
+    size_t pos = 0;
+    for (size_t at = page.find(kRowsMarker); at != wxString::npos;
+         at = page.find(kRowsMarker, pos)) {
+        const size_t end = page.find(kRowsMarkerEnd, at);
+        unsigned long index = 0;
+        if (end == wxString::npos || !page.Mid(at + 1, end - at - 1).ToULong(&index) ||
+            index >= laterRows.size()) {
+            // Not a marker of this page: kept as it is.
+            out.append(page, pos, at + 1 - pos);
+            pos = at + 1;
+            continue;
+        }
+        out.append(page, pos, at - pos);
+        pos = end + 1;
+        try {
+            const RegisterRows& rows = *laterRows[index];
+            RowWriter(rows.plan, rows.passes).Write(out, page.length() - pos);
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+    out.append(page, pos, wxString::npos);
+    return true;
 }
 
 } // namespace varek

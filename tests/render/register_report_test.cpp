@@ -224,7 +224,9 @@ namespace {
 // interpreter drops, design colours, cursors, gradients, entities and mark-up.
 const char* const kAwkwardValues[] = {
     "He said \"yes\"",
-    "Para\xC2\xB6" "graph and \xE2\x80\xA1" "dagger\xE2\x80\xA1",
+    "Para\xC2\xB6"
+    "graph and \xE2\x80\xA1"
+    "dagger\xE2\x80\xA1",
     "&ASSIGN;assigned",
     "lightsteelblue and =lightsteelblue",
     "cursor:hand; cursor:hand",
@@ -235,7 +237,8 @@ const char* const kAwkwardValues[] = {
     "<A onClick='x'>link</A> </TD></TR><TR>",
     "&nbsp;",
     "Smith&nbsp;J. & Sons",
-    "\xD0\x94\xD0\xBE\xD0\xB3\xD0\xBE\xD0\xB2\xD0\xBE\xD1\x80 \xE2\x84\x96" " 5",
+    "\xD0\x94\xD0\xBE\xD0\xB3\xD0\xBE\xD0\xB2\xD0\xBE\xD1\x80 \xE2\x84\x96"
+    " 5",
 };
 
 } // namespace
@@ -249,9 +252,11 @@ TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
     int n = 0;
     for (const char* value : kAwkwardValues) {
         ++n;
-        db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1, f2, f3) VALUES (?, ?, ?, ?, ?, ?)",
-                   {100 + n, wxString::FromUTF8(value).Left(10), Day(2010, 7, n), wxString::FromUTF8(value),
-                    wxString::Format("Plain %d", n), wxString::FromUTF8(value)});
+        db.Execute(
+            "INSERT INTO Letters (Number, NumberS, Date, f1, f2, f3) VALUES (?, ?, ?, ?, ?, ?)",
+            {100 + n, wxString::FromUTF8(value).Left(10), Day(2010, 7, n),
+             wxString::FromUTF8(value), wxString::Format("Plain %d", n),
+             wxString::FromUTF8(value)});
     }
     db.Close();
     CRaz& card = *doc.body.interview.GetAt(0);
@@ -279,12 +284,97 @@ TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
         if (form.page == 2) {
             html = renderer.RenderDocumentHtml(0);
         } else if (form.page == 1) {
-            html = AdaptPageForWebView(renderer.RenderDocumentHtml(0));
+            html = renderer.RenderDocumentHtmlForView();
         } else {
-            html = form.forView ? AdaptPageForWebView(renderer.RenderHtml(0, 0))
-                                : renderer.RenderHtml(0, 0);
+            html = form.forView ? renderer.RenderHtmlForView(0) : renderer.RenderHtml(0, 0);
         }
         EXPECT_TRUE(html.Contains("Plain 12"));
         ExpectGolden(html, form.golden);
+    }
+}
+
+namespace {
+
+// Builds a register table whole where the interpreter meets it, and passes it over with the
+// rest of the page, as every page was built before its rows were written last.
+class WholeTableRenderer : public DocumentRenderer {
+public:
+    using DocumentRenderer::DocumentRenderer;
+    wxString BuildArchiveTableRowsLater() override { return BuildArchiveTableHtml(); }
+};
+
+// Counts the tables built whole.
+class CountingRenderer : public DocumentRenderer {
+public:
+    using DocumentRenderer::DocumentRenderer;
+    wxString BuildArchiveTableHtml() override
+    {
+        ++wholeTables;
+        return DocumentRenderer::BuildArchiveTableHtml();
+    }
+    int wholeTables = 0;
+};
+
+} // namespace
+
+// A page of some hundred records, awkward values among them, in every form: the rows written
+// last make the page the whole table made.
+TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(ArchivesPath()));
+    {
+        Transaction transaction(db);
+        const size_t awkward = std::size(kAwkwardValues);
+        for (int i = 0; i < 300; ++i) {
+            const wxString value =
+                wxString::FromUTF8(kAwkwardValues[static_cast<size_t>(i) % awkward]);
+            db.Execute(
+                "INSERT INTO Letters (Number, NumberS, Date, f1, f2, f3) VALUES (?, ?, ?, ?, ?, ?)",
+                {200 + i, i % 7 == 0 ? value.Left(10) : wxString::Format("%d", 200 + i),
+                 Day(2010, 1 + i % 12, 1 + i % 28),
+                 i % 3 == 0 ? value : wxString::Format("Record %d", i),
+                 i % 5 == 0 ? wxString("  ") : value, wxString::Format("%d", i % 4)});
+        }
+        transaction.Commit();
+    }
+    db.Close();
+    doc.body.interview.GetAt(0)->GetAt(4)->format.onOff = 1;
+    for (int viewMode : {0, 1, 2}) {
+        for (int form = 0; form < 5; ++form) {
+            SCOPED_TRACE(::testing::Message() << "view mode " << viewMode << ", form " << form);
+            doc.viewMode = viewMode;
+            const auto render = [&form, this](DocumentRenderer& renderer) {
+                doc.body.templateText.format.body.clear();
+                switch (form) {
+                case 0:
+                    return renderer.RenderHtml(0, 0);
+                case 1:
+                    return renderer.RenderHtml(1, 1);
+                case 2:
+                    return renderer.RenderDocumentHtml(0);
+                case 3:
+                    return renderer.RenderHtmlForView(0);
+                default:
+                    return renderer.RenderDocumentHtmlForView();
+                }
+            };
+            WholeTableRenderer whole(doc);
+            CountingRenderer later(doc);
+            const wxString expected = render(whole);
+            const wxString html = render(later);
+            EXPECT_EQ(later.wholeTables, 0);
+            EXPECT_GT(html.length(), 100000u);
+            EXPECT_TRUE(html == expected);
+            if (html != expected) {
+                size_t at = 0;
+                while (at < html.length() && at < expected.length() && html[at] == expected[at]) {
+                    ++at;
+                }
+                ADD_FAILURE() << "first difference at " << at << ":\n"
+                              << html.Mid(at > 80 ? at - 80 : 0, 240) << "\nexpected:\n"
+                              << expected.Mid(at > 80 ? at - 80 : 0, 240);
+            }
+        }
     }
 }
