@@ -9,6 +9,7 @@
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/my_command.h"
+#include "language/number_parts.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -513,15 +514,22 @@ OleDateTime ParseConditionDate(wxString v, bool interpreter, DateLocale locale)
 
 namespace {
 
+// The operand as the calculator reads it: commas and blanks marking groups go ("1,500",
+// "15 000"), a comma with one or two digits behind is a decimal comma ("2,5", "15 000,50"), and
+// every comma becomes a point when `commaToPoint` says so.
 wxString NumberForm(const wxString& v, bool dropQuotes, bool commaToPoint)
 {
     wxString out;
     out.reserve(v.length());
-    for (const wchar_t c : ViewOf(v)) {
+    const std::wstring_view typed = ViewOf(v);
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const wchar_t c = typed[i];
         if (c == L',') {
-            if (commaToPoint) {
+            if (commaToPoint || IsTypedDecimalComma(typed, i)) {
                 out += L'.';
             }
+        } else if ((c == L' ' || c == L'\u00A0') && IsGroupSpaceAt(v, i)) {
+            continue;
         } else if (c != L'"' || !dropQuotes) {
             out += c;
         }

@@ -21,6 +21,11 @@ wxString CutAfterNumber(const wxString& text)
 
 namespace {
 
+bool IsDigitAt(std::wstring_view t, size_t i)
+{
+    return i < t.size() && t[i] >= L'0' && t[i] <= L'9';
+}
+
 // Where the fraction of a typed number begins: the index of its decimal mark, or `length`.
 // The settings' decimal mark when it stands once; when it stands several times it marks groups
 // ("1,234,567" with a decimal comma), and a single point or comma behind the last of them is the
@@ -78,6 +83,35 @@ void SplitRange(const wchar_t* cut, size_t length, wchar_t decimal, NumberPieces
 }
 
 } // namespace
+
+bool IsTypedDecimalComma(std::wstring_view t, size_t i)
+{
+    size_t end = i + 1;
+    while (IsDigitAt(t, end)) {
+        ++end;
+    }
+    const size_t digits = end - i - 1;
+    if (digits < 1 || digits > 2 || (end < t.size() && (t[end] == L',' || t[end] == L'.'))) {
+        return false;
+    }
+    if (i == 0 || !IsDigitAt(t, i - 1)) {
+        return false;
+    }
+    // Back to the number's first digit; a blank belongs to it between digits only.
+    for (size_t k = i; k-- > 0;) {
+        const wchar_t c = t[k];
+        if (c == L',' || c == L'.') {
+            return false;
+        }
+        if ((c == L' ' || c == L'\u00A0') && !IsDigitAt(t, k - 1)) {
+            break;
+        }
+        if (c != L' ' && c != L'\u00A0' && !IsDigitAt(t, k)) {
+            break;
+        }
+    }
+    return true;
+}
 
 NumberPieces SplitCutNumber(const wxString& cut, const NumberFormat& format)
 {

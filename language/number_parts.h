@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <wx/string.h>
 
 namespace varek {
@@ -36,6 +38,12 @@ inline constexpr int kAmountWhole = 2;  // the whole text read as a whole number
 
 // The text without double quotes, cut after the number it begins with; "" when it has none.
 wxString CutAfterNumber(const wxString& text);
+
+// Whether the comma at `i` of an expression or an operand is the decimal mark of a number typed
+// with a decimal comma where the settings' mark is a point, as the formatters read values: it
+// stands once in its number, with no point there, a digit in front and one or two digits behind
+// (a group has three digits): "15 000,50" and "2,5", not "1,234" or "1,234.5".
+bool IsTypedDecimalComma(std::wstring_view text, size_t i);
 
 // The whole part and the fraction digits of a text that CutAfterNumber already cut, with the
 // rules of IntegerPartOf and FractionPartOf (the formatters split once instead of cutting the

@@ -10,6 +10,7 @@
 #include "language/daty.h"
 #include "language/format_bridge.h"
 #include "language/interview_values.h"
+#include "language/number_parts.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -41,44 +42,6 @@ void RemoveEvery(wxString& s, const wchar_t* what)
     }
     kept.append(s, from, wxString::npos);
     s.swap(kept);
-}
-
-bool IsDigitAt(std::wstring_view t, size_t i)
-{
-    return i < t.size() && t[i] >= L'0' && t[i] <= L'9';
-}
-
-// Whether the comma at `i` is the decimal mark of a number typed with a decimal comma where the
-// settings' decimal mark is a point, as the formatters read values: it stands once in its
-// number, with no point there, a digit in front and one or two digits behind (a group has
-// three digits): "15 000,50" and "2,5", not "1,234" or "1,234.5".
-bool IsTypedDecimalComma(std::wstring_view t, size_t i)
-{
-    size_t end = i + 1;
-    while (IsDigitAt(t, end)) {
-        ++end;
-    }
-    const size_t digits = end - i - 1;
-    if (digits < 1 || digits > 2 || (end < t.size() && (t[end] == L',' || t[end] == L'.'))) {
-        return false;
-    }
-    if (i == 0 || !IsDigitAt(t, i - 1)) {
-        return false;
-    }
-    // Back to the number's first digit; a blank belongs to it between digits only.
-    for (size_t k = i; k-- > 0;) {
-        const wchar_t c = t[k];
-        if (c == L',' || c == L'.') {
-            return false;
-        }
-        if ((c == L' ' || c == L'\u00A0') && !IsDigitAt(t, k - 1)) {
-            break;
-        }
-        if (c != L' ' && c != L'\u00A0' && !IsDigitAt(t, k)) {
-            break;
-        }
-    }
-    return true;
 }
 
 } // namespace

@@ -271,7 +271,8 @@ TEST_F(RussianCaseFormsTest, NumbersAreReadAsTyped)
 // Sums typed either way, in words in both languages and in a product, under the separators of
 // English settings (decimal point, comma groups) and of Russian ones (decimal comma, blank
 // groups). An expression reads every comma as a decimal comma under Russian settings, so a sum
-// with comma groups is not multiplied there.
+// with comma groups is not multiplied there; a condition reads a comma with three digits behind
+// as a group mark whatever the settings, so "1,234" is not compared there under Russian ones.
 TEST_F(RussianCaseFormsTest, SumsInWordsAreReadAsTyped)
 {
     struct Typed {
@@ -281,29 +282,34 @@ TEST_F(RussianCaseFormsTest, SumsInWordsAreReadAsTyped)
         const char* english;
         const char* russian;
         const char* twice;
+        // Bounds a condition puts the sum between.
+        const char* above;
+        const char* below;
     } const rows[] = {
         {'.', ',', "15 000,50", "fifteen thousand dollars and fifty cents",
-         "пятнадцать тысяч рублей пятьдесят копеек", "30,001"},
+         "пятнадцать тысяч рублей пятьдесят копеек", "30,001", "15000", "15001"},
         {',', ' ', "15 000,50", "fifteen thousand dollars and fifty cents",
-         "пятнадцать тысяч рублей пятьдесят копеек", "30001"},
-        {'.', ',', "2,5", "two dollars and fifty cents", "два рубля пятьдесят копеек", "5"},
-        {',', ' ', "2,5", "two dollars and fifty cents", "два рубля пятьдесят копеек", "5"},
+         "пятнадцать тысяч рублей пятьдесят копеек", "30001", "15000", "15001"},
+        {'.', ',', "2,5", "two dollars and fifty cents", "два рубля пятьдесят копеек", "5", "2.4",
+         "2.6"},
+        {',', ' ', "2,5", "two dollars and fifty cents", "два рубля пятьдесят копеек", "5", "2.4",
+         "2.6"},
         {'.', ',', "1,234", "one thousand two hundred thirty-four dollars",
-         "одна тысяча двести тридцать четыре рубля", "2,468"},
+         "одна тысяча двести тридцать четыре рубля", "2,468", "1233", "1235"},
         {',', ' ', "1,234", "one dollar and twenty-three cents", "один рубль двадцать три копейки",
-         "2,47"},
+         "2,47", nullptr, nullptr},
         {'.', ',', "1,234,567.89",
          "one million two hundred thirty-four thousand five hundred sixty-seven dollars and "
          "eighty-nine cents",
          "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей восемьдесят "
          "девять копеек",
-         "2,469,135.78"},
+         "2,469,135.78", "1234567", "1234568"},
         {',', ' ', "1,234,567.89",
          "one million two hundred thirty-four thousand five hundred sixty-seven dollars and "
          "eighty-nine cents",
          "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь рублей восемьдесят "
          "девять копеек",
-         nullptr},
+         nullptr, "1234567", "1234568"},
     };
     for (const Typed& row : rows) {
         FakeHost host;
@@ -314,6 +320,11 @@ TEST_F(RussianCaseFormsTest, SumsInWordsAreReadAsTyped)
         EXPECT_EQ(parser.ExpandText(U8("{CURRENCYINWORDS:цена}")), U8(row.english)) << row.value;
         if (row.twice != nullptr) {
             EXPECT_EQ(parser.ExpandText(U8("{цена*2}")), U8(row.twice)) << row.value;
+        }
+        if (row.above != nullptr) {
+            const wxString between = U8("{IF цена > ") + row.above + U8(" AND цена < ") +
+                                     row.below + U8(" THEN \"yes\" ELSE \"no\"}");
+            EXPECT_EQ(parser.ExpandText(between), "yes") << row.value << " " << between;
         }
         host.currency.unitWords[0] = U8("рубль");
         host.currency.unitWords[1] = U8("рублей");
