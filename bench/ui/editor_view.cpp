@@ -1,8 +1,14 @@
 // The editing view over a template of about 100 pages, in a real web view (run under a
 // display): the whole page load (render, hand-over, layout until the engine reports it
-// loaded) in Home and in Edit mode, and the in-place refresh of the body after a change.
+// loaded) in Home and in Edit mode, and the in-place refresh of the body after a change. Also
+// the page of a register template over a register of 21 to 20 000 documents.
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -13,7 +19,10 @@
 
 #include "bench/support/contract_template.h"
 #include "core/varek_doc.h"
+#include "core/work_folders.h"
+#include "databases/db_reg.h"
 #include "editor/ui/varek_view.h"
+#include "platform/database.h"
 #include "tests/support/event_pump.h"
 
 using namespace varek;
@@ -34,11 +43,13 @@ void BuildTemplate(CVarekDoc& doc, int pages)
     buyer.text = wxString::FromUTF8("Иванов Иван Иванович");
 }
 
-// A window with the view of a 100-page template, its first page loaded.
+// A window with the view of a template (by default one of 100 pages), its first page loaded.
 struct Window {
-    Window()
-    {
+    explicit Window(const std::function<void(CVarekDoc&)>& build = [](CVarekDoc& doc) {
         BuildTemplate(doc, 100);
+    })
+    {
+        build(doc);
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 800));
         view = new CVarekView(frame, doc);
         frame->Show();
@@ -95,5 +106,65 @@ void BM_RefreshEditorContent(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RefreshEditorContent)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// A registers folder of its own with the register "Letters" of `records` documents dated
+// through 2026, each with a page of 8 KB and three card fields.
+class RegisterFolder {
+public:
+    explicit RegisterFolder(int records)
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("varek_bench_register_page_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        saved = g_WorkFolders.registers.current;
+        g_WorkFolders.registers.current = wxString::FromUTF8(folder.string() + "/");
+        SqliteDatabase db;
+        db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create);
+        CreateRegisterTable(db, "Letters");
+        const wxString body(' ', 8 * 1024);
+        Transaction transaction(db);
+        for (int i = 1; i <= records; ++i) {
+            db.Execute("INSERT INTO Letters (Number, NumberS, Date, Body, f1, f2, f3) VALUES (?, "
+                       "?, ?, ?, ?, ?, ?)",
+                       {i, wxString::Format("%d", i), OleDateTime(2026, 1, 1).GetValue() + i % 365,
+                        body, wxString("Letter of intent"), wxString("Smith & Brown Ltd"),
+                        wxString("signed")});
+        }
+        transaction.Commit();
+    }
+    ~RegisterFolder()
+    {
+        g_WorkFolders.registers.current = saved;
+        std::filesystem::remove_all(folder);
+    }
+
+private:
+    std::filesystem::path folder;
+    wxString saved;
+};
+
+// The register window's page (Home) from the command to the engine's loaded signal.
+void BM_RegisterPageLoad(benchmark::State& state)
+{
+    RegisterFolder registers(static_cast<int>(state.range(0)));
+    Window window([](CVarekDoc& doc) {
+        doc.body.SetDefaults(2, 2026);
+        doc.templateType = doc.body.pageSetup.format.code;
+        doc.documentDate = OleDateTime(2026, 3, 5);
+        doc.SetTitle("Letters");
+    });
+    for (auto _ : state) {
+        window.Load(0);
+    }
+    state.counters["body_chars"] = static_cast<double>(window.view->GetEditorBodyHtml().length());
+}
+BENCHMARK(BM_RegisterPageLoad)
+    ->Arg(21)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace
