@@ -37,9 +37,7 @@ void Bing(CVarekView& view, const std::vector<std::int32_t>& args)
     }
     // Owned by the view either way: a modal editor without an owner can end up behind the
     // main window, which then looks frozen.
-    CTreePunkt editor(&view);
-    editor.Prepare(doc, static_cast<PieceCode>(target->code), false);
-    if (editor.ShowModal() == wxID_OK) {
+    if (CTreePunkt::Run(&view, doc, static_cast<PieceCode>(target->code), false) == wxID_OK) {
         view.TemplateChanged();
     }
 }

@@ -537,9 +537,7 @@ void CTreeCheckChangeNew::EditComputationVariable(const wxString& name)
     if (runStructureEditor) {
         accepted = runStructureEditor(*doc, *code, this);
     } else {
-        CTreePunkt editor(this);
-        editor.Prepare(doc, *code, true);
-        accepted = editor.ShowModal() == wxID_OK;
+        accepted = CTreePunkt::Run(this, doc, *code, true) == wxID_OK;
     }
     if (!accepted) {
         return;

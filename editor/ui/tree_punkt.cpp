@@ -229,6 +229,13 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
 
 CTreePunkt::~CTreePunkt() = default;
 
+int CTreePunkt::Run(wxWindow* parent, CVarekDoc* document, PieceCode code, bool pickerFlag)
+{
+    CTreePunkt editor(parent);
+    editor.Prepare(document, code, pickerFlag);
+    return editor.ShowModal();
+}
+
 CShell& CTreePunkt::GetText() const
 {
     return doc->body.templateText;

@@ -41,11 +41,16 @@ private:
 // one piece in the item editor (text mode). Structural commands change the document's model at
 // once; Cancel (Esc, the close box) puts back the text as it was at opening.
 //
-//     CTreePunkt dlg(parent);
-//     dlg.Prepare(&doc, 777, false);
-//     if (dlg.ShowModal() == wxID_OK) { /* render the view again */ }
+//     if (CTreePunkt::Run(parent, &doc, 777, false) == wxID_OK) { /* render the view again */ }
 class CTreePunkt : public wxDialog {
 public:
+    // Prepares and runs the dialog; the window is gone by the time the result comes back. A
+    // window manager marks a window it lets go with an empty frame, and a hidden dialog that
+    // still lives while events run (a re-rendering page runs them) hands that empty frame to
+    // the toolkit as the frame of every later dialog: the next one opens at the screen's corner
+    // with its item editor squeezed to nothing.
+    static int Run(wxWindow* parent, CVarekDoc* document, PieceCode code, bool pickerFlag);
+
     enum {
         kIdTree = 1002,
         kIdEditor = 1003,

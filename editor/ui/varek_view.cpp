@@ -385,9 +385,7 @@ void CVarekView::OnDocumentParts()
     if (doc->templateType == 0 || viewMode == 2) {
         return;
     }
-    CTreePunkt editor(this);
-    editor.Prepare(doc, kStructureModeCode, false);
-    if (editor.ShowModal() != wxID_OK) {
+    if (CTreePunkt::Run(this, doc, kStructureModeCode, false) != wxID_OK) {
         return;
     }
     TemplateChanged();

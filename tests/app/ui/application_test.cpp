@@ -16,6 +16,7 @@
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/webview.h>
 
@@ -33,6 +34,7 @@
 #include "editor/ui/child_frame.h"
 #include "editor/ui/dlg_stand.h"
 #include "editor/ui/dlg_style.h"
+#include "editor/ui/edit_punkt.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/prop_unit.h"
 #include "editor/ui/tree_check_change_new.h"
@@ -43,6 +45,8 @@
 #include "platform/paths.h"
 #include "platform/settings_store.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/dlg_test_util.h"
+#include "tests/support/frame_extents.h"
 #include "tests/support/stderr_capture.h"
 
 namespace varek {
@@ -233,6 +237,124 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
             << dialog->GetTitle();
         dialog->Destroy();
     }
+    const std::string& text = printed.Stop();
+    for (const char* complaint : {"-CRITICAL", "invalid cast", "Negative content", "-WARNING"}) {
+        EXPECT_EQ(text.find(complaint), std::string::npos) << complaint << " in:\n" << text;
+    }
+}
+
+// The frame the toolkit expects around a dialog it is about to show.
+wxSize FrameOfANewDialog()
+{
+    wxDialog probe(nullptr, wxID_ANY, "Probe", wxDefaultPosition, wxSize(400, 300),
+                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    return probe.GetSize() - probe.GetClientSize();
+}
+
+// The author clicks an item of the design page, closes its editor and clicks another item. The
+// window manager lets go of the first editor with an empty frame (as openbox does): the second
+// editor still opens as the first did, over the main window with its text whole, and the
+// toolkit has nothing to complain about.
+TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
+{
+    CBody body;
+    body.SetDefaults(3);
+    body.version = kTemplateVersion;
+    CPar& group = *body.templateText.GetAt(1)->GetAt(0);
+    group.GetAt(0)->caption = "First";
+    group.GetAt(0)->text = "The first item";
+    CPun& second = *group.items.AddNew();
+    CopyPun(second, *group.GetAt(0));
+    second.caption = "Second";
+    second.text = "The second item";
+    const wxString path = testing::TempHome::Text(user.home.Home() / "Two items.kvr");
+    ASSERT_TRUE(SaveTemplateFile(path, body));
+
+    testing::StderrCapture printed;
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    Frame().SetSize(0, 0, 1100, 800);
+    CVarekView& view = WaitForPage(*Frame().GetChildFrames().at(0));
+    int loads = view.GetLoadCount();
+    Frame().SelectRibbonTab(1);
+    ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+
+    const wxSize frame(2, 25);
+    struct Seen {
+        wxString title;
+        wxRect rect;
+        wxSize frame;
+        wxSize client;
+    };
+    // Clicks the item that says `text` and closes its editor once it is up; what it showed.
+    const auto openAndClose = [&](const char* text) {
+        Seen seen;
+        bool framed = false;
+        bool closed = false;
+        wxTimer poll;
+        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            CTreePunkt* editor = nullptr;
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* shown = dynamic_cast<CTreePunkt*>(window); shown && shown->IsModal()) {
+                    editor = shown;
+                }
+            }
+            if (editor == nullptr || !editor->IsShownOnScreen()) {
+                return;
+            }
+            if (!framed) {
+                framed = true;
+                seen.title = editor->GetTitle();
+                seen.rect = editor->GetScreenRect();
+                seen.frame = editor->GetSize() - editor->GetClientSize();
+                seen.client = editor->GetEditor()->GetClientSize();
+                EXPECT_TRUE(testing::SayFrameExtents(*editor, 1, 1, 20, 5));
+                editor->Bind(wxEVT_SHOW, [editor](wxShowEvent& event) {
+                    if (!event.IsShown()) {
+                        EXPECT_TRUE(testing::SayFrameExtents(*editor, 0, 0, 0, 0));
+                    }
+                    event.Skip();
+                });
+                return;
+            }
+            if (FrameOfANewDialog() != frame) {
+                return; // the frame was not heard yet
+            }
+            poll.Stop();
+            testing::Click(*editor, CTreePunkt::kIdClose);
+            closed = true;
+        });
+        poll.Start(20);
+        EXPECT_TRUE(view.RunScript(wxString::Format(
+            "[...document.querySelectorAll('a')].find(a => a.textContent.indexOf('%s') >= 0)"
+            ".click(); 1",
+            text)));
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                return closed && std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                                              [](wxWindow* window) {
+                                                  return dynamic_cast<CTreePunkt*>(window);
+                                              });
+            },
+            20))
+            << "the editor of '" << text << "' never came or went";
+        return seen;
+    };
+
+    const Seen first = openAndClose("The first item");
+    const Seen again = openAndClose("The second item");
+    EXPECT_EQ(first.title, "First");
+    EXPECT_EQ(again.title, "Second");
+    // The first editor went with the frame the window manager gave it.
+    EXPECT_EQ(FrameOfANewDialog(), frame);
+    EXPECT_EQ(again.frame, frame);
+    EXPECT_EQ(again.rect.GetSize(), first.rect.GetSize());
+    EXPECT_GT(again.client.y, 200);
+    // Over the main window, where the first one was; not in the screen's corner.
+    EXPECT_EQ(again.rect.GetPosition(), first.rect.GetPosition());
+    EXPECT_NE(again.rect.GetPosition(), wxPoint(0, 0));
+    EXPECT_TRUE(Frame().GetScreenRect().Contains(
+        again.rect.GetPosition() + wxSize(again.rect.width / 2, again.rect.height / 2)));
+
     const std::string& text = printed.Stop();
     for (const char* complaint : {"-CRITICAL", "invalid cast", "Negative content", "-WARNING"}) {
         EXPECT_EQ(text.find(complaint), std::string::npos) << complaint << " in:\n" << text;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <wx/window.h>
+
+namespace varek::testing {
+
+// Plays the window manager's part for a top-level window's frame: sets its frame extents
+// (left, right, top, bottom) as a window manager does for a window it frames, and as some do
+// with an empty frame for a window they let go. False when the window has no X window.
+bool SayFrameExtents(wxWindow& window, long left, long right, long top, long bottom);
+
+} // namespace varek::testing
