@@ -394,6 +394,15 @@ void CTreePunkt::SaveItemText()
     }
 }
 
+void CTreePunkt::ReturnToText()
+{
+    // A command's button or dialog had the keyboard; in structure mode the text is hidden.
+    if (mode == 1) {
+        editor->SetFocus();
+        editor->EnsureCaretVisible();
+    }
+}
+
 void CTreePunkt::SelectItemByCode(PieceCode code)
 {
     if (const wxTreeItemId item = tree->ItemOf(code); item.IsOk()) {
@@ -595,9 +604,11 @@ void CTreePunkt::OnCommand(wxCommandEvent& event)
         break;
     case kIdInsertBraces:
         editor->InsertBraces();
+        ReturnToText();
         break;
     case kIdInsertQuotes:
         editor->InsertQuotes();
+        ReturnToText();
         break;
     case kIdUndo:
         editor->SetFocus();
@@ -818,6 +829,7 @@ void CTreePunkt::OnInsertClause()
         ShowText();
     }
     const wxString name = editor->InsertClause();
+    ReturnToText();
     CPun* piece = FindPiece(GetText(), currentCode);
     if (name.empty() || !piece || !IsDefaultCaption(piece->caption)) {
         return;
@@ -859,11 +871,11 @@ void CTreePunkt::OnInsertVariable()
     editor->GetSelection(&from, &to);
     ShowItemText(true);
     editor->SetSelection(from, to);
-    if (!chosen) {
-        return;
+    if (chosen) {
+        const wxString before = editor->GetTextRange(0, static_cast<int>(from));
+        editor->ReplaceSelectionWith(FieldTextForInsertion(fieldText, before));
     }
-    const wxString before = editor->GetTextRange(0, static_cast<int>(from));
-    editor->ReplaceSelectionWith(FieldTextForInsertion(fieldText, before));
+    ReturnToText();
 }
 
 void CTreePunkt::OnInsertImage()
@@ -873,6 +885,7 @@ void CTreePunkt::OnInsertImage()
                      "All Pictures (*.bmp, *.jpg, *.gif, *.png)|*.bmp;*.jpg;*.gif;*.png",
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (ask.ShowModal() != wxID_OK) {
+        ReturnToText();
         return;
     }
     wxString path = ask.GetPath();
@@ -887,6 +900,7 @@ void CTreePunkt::OnInsertImage()
         }
     }
     editor->ReplaceSelectionWith("{" + path + "}");
+    ReturnToText();
 }
 
 void CTreePunkt::OnInsertTable()
@@ -895,6 +909,7 @@ void CTreePunkt::OnInsertTable()
     if (ask.ShowModal() == wxID_OK && !ask.GetMarkup().empty()) {
         editor->ReplaceSelectionWith(ask.GetMarkup());
     }
+    ReturnToText();
 }
 
 void CTreePunkt::OnRefresh()

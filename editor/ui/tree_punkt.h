@@ -94,6 +94,8 @@ public:
     void ShowText();
     void ShowItemText(bool colourAlways);
     void SaveItemText();
+    // After a command that put text into the item: typing goes on at the caret, just after it.
+    void ReturnToText();
     void SelectItemByCode(PieceCode code);
 
     int GetMode() const { return mode; }

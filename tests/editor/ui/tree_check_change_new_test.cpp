@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "core/varek_doc.h"
 #include "editor/ui/edit_punkt.h"
@@ -17,9 +19,9 @@
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
+#include "tests/support/event_pump.h"
 #include "tests/support/screen_image.h"
 #include "tests/support/tree_test_util.h"
-
 
 namespace varek {
 namespace {
@@ -517,6 +519,75 @@ TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
     }
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(text.GetText(), "Signed on {Signed}");
+    editor->Hide();
+    editor->Destroy();
+    Pump();
+}
+
+// The author clicks a toolbar button that puts text into the item and types on: the keys land
+// in the text just after what went in, not on the button that was clicked.
+TEST_F(PickerTest, TypingGoesOnInTheItemTextAfterAnInsertion)
+{
+    CTreePunkt* editor = new CTreePunkt(nullptr);
+    editor->Prepare(&doc, ItemCode(0, 0), false);
+    editor->chooseClause = [](wxString& caption, wxString& clause) {
+        caption = "Penalty";
+        clause = "{Penalty}";
+        return true;
+    };
+    editor->Show();
+    ASSERT_TRUE(testing::PumpUntil([&] { return editor->IsShownOnScreen(); }));
+    CEditPunkt& text = *editor->GetEditor();
+    // The picker, once it is up: Amount in words, Insert.
+    wxTimer picking;
+    picking.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* shown = dynamic_cast<CTreeCheckChangeNew*>(window);
+            if (shown == nullptr || !shown->IsModal() || !shown->IsShownOnScreen()) {
+                continue;
+            }
+            picking.Stop();
+            CTreeCtrlCheckChange& tree = *shown->GetTree();
+            for (const wxTreeItemId& item : GetChildItems(tree, GetTopItems(tree)[1])) {
+                if (tree.GetItemText(item) == "Amount") {
+                    tree.SelectItem(item);
+                }
+            }
+            Choose(*shown, CTreeCheckChangeNew::kIdModification, "In Words");
+            testing::Click(*shown, wxID_OK);
+        }
+    });
+    struct Case {
+        int button;
+        const char* inserted;
+    };
+    const Case cases[] = {
+        {CTreePunkt::kIdInsertVariable, "{in words: amount}"},
+        {CTreePunkt::kIdInsertClause, "{Penalty}"},
+        {CTreePunkt::kIdInsertBraces, "{}"},
+        {CTreePunkt::kIdInsertQuotes, "\xC2\xAB\xC2\xBB"},
+    };
+    wxUIActionSimulator input;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inserted);
+        text.SetText("The buyer pays ");
+        text.GotoPos(text.GetLength());
+        if (c.button == CTreePunkt::kIdInsertVariable) {
+            picking.Start(20);
+        }
+        // A click of the mouse, which gives the button the keyboard. (Without a window manager
+        // the keyboard goes to the window under the pointer: it stays over the editor.)
+        const wxRect button = editor->FindWindow(c.button)->GetScreenRect();
+        input.MouseMove(button.GetLeft() + button.GetWidth() / 2,
+                        button.GetTop() + button.GetHeight() / 2);
+        input.MouseClick();
+        const wxString inserted = "The buyer pays " + wxString::FromUTF8(c.inserted);
+        ASSERT_TRUE(testing::PumpUntil([&] { return text.GetText() == inserted; }, 10))
+            << text.GetText();
+        input.Char('x');
+        EXPECT_TRUE(testing::PumpUntil([&] { return text.GetText() == inserted + "x"; }, 5))
+            << text.GetText();
+    }
     editor->Hide();
     editor->Destroy();
     Pump();
