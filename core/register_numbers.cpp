@@ -47,13 +47,11 @@ RegisterNumbering ReadRegisterNumbering(SqliteDatabase& db, const wxString& tabl
     if (numbering.highest < std::numeric_limits<std::int64_t>::max()) {
         numbering.next = numbering.highest + 1;
     }
-    // Fractions lie among the whole numbers, so every value is looked at; the index on the
-    // column holds them all with their record ids, a few bytes each, where the table holds
-    // each record's page. The "+" keeps the planner from walking the whole table instead to
-    // spare itself the sort of the few strays.
+    // The register's index of the records without a whole number (kept in step with the
+    // condition here) answers this with the strays alone; without it every record is read.
     auto rs = db.OpenRecordset("SELECT \"BookID\", \"Number\" FROM " + quoted +
-                                   " WHERE typeof(\"Number\") NOT IN ('integer', 'null') "
-                                   "ORDER BY +\"BookID\" LIMIT ?",
+                                   " WHERE " + kNotWholeNumber +
+                                   " ORDER BY \"BookID\" LIMIT ?",
                                {DbValue(kStraysNamed + 1)});
     for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
         const DbValue& value = rs->GetValue(1);

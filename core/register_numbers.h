@@ -24,6 +24,10 @@ struct RegisterNumbering {
     std::vector<Stray> strays; // the first few records whose number is not a whole number
 };
 
+// The condition of a record whose "Number" is not a whole number (SQL); the register's index
+// of such records is made with exactly this condition, so that the look-up finds them through it.
+inline constexpr const char* kNotWholeNumber = "typeof(\"Number\") NOT IN ('integer', 'null')";
+
 // Reads the numbering of the register table `table` (its stored name). Throws DatabaseError.
 RegisterNumbering ReadRegisterNumbering(SqliteDatabase& db, const wxString& table);
 

@@ -108,8 +108,14 @@ void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table)
     const wxString quoted = QuoteIdentifier(*stored);
     const struct {
         const char* suffix;
-        const char* columns;
-    } indexes[] = {{" by number", "(\"Number\")"}, {" by date", "(\"Date\", \"Number\")"}};
+        wxString columns;
+    } indexes[] = {
+        {" by number", "(\"Number\")"},
+        {" by date", "(\"Date\", \"Number\")"},
+        // Only the records whose number is not a whole number, usually none: a store looks
+        // for them to warn of them, and without this index that look-up reads every record.
+        {" not numbered", wxString("(\"BookID\") WHERE ") + kNotWholeNumber},
+    };
     for (const auto& index : indexes) {
         try {
             db.Execute("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(*stored + index.suffix) +

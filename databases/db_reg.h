@@ -51,7 +51,8 @@ private:
 bool CreateRegisterTable(SqliteDatabase& db, const wxString& name);
 
 // Adds the indexes that the register's look-ups use, where they are missing: one on "Number"
-// (the next number) and one on "Date" then "Number" (a period's records, in date order). A
+// (the next number), one on "Date" then "Number" (a period's records, in date order) and one
+// of the records whose number is not a whole number (the store's warning of them). A
 // file that refuses them (read-only, a name already taken) keeps working without them.
 void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table);
 

@@ -195,12 +195,12 @@ TEST_F(RegisterStoreTest, NumberingReadsWholeNumbersOfAnySizeAndNamesTheOthers)
 // store costs the same in a register of a few records and of many thousands.
 TEST_F(RegisterStoreTest, TheNumberingReadsTheIndexesNotTheRecords)
 {
-    constexpr int kRecords = 3000;
+    constexpr int kRecords = 20000;
     {
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(path));
         Transaction fill(db);
-        const wxString page(' ', 3000); // about a database page of its own per record
+        const wxString page(' ', 300);
         for (int i = 1; i <= kRecords; ++i) {
             DbValue number(std::int64_t{i});
             if (i == 700) {
@@ -231,7 +231,9 @@ TEST_F(RegisterStoreTest, TheNumberingReadsTheIndexesNotTheRecords)
     const auto holder = FindNumberHolder(db, "Contracts", 1500, 0);
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->bookId, 1500);
-    EXPECT_LT(pagesRead() - before, kRecords / 20);
+    // The records fill some 1 600 pages and the number index some 60; the look-ups read the
+    // few pages of the indexes' paths to the values they want and of the two strays.
+    EXPECT_LT(pagesRead() - before, 30);
 }
 
 // A number typed on the card that another record holds is refused, naming that record; the
@@ -377,7 +379,7 @@ TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
         ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
         EXPECT_EQ(ChangeCounter(home.Root() / "archives.mdb"), before + 1);
     }
-    EXPECT_EQ(indexes(), 2);
+    EXPECT_EQ(indexes(), 3);
 }
 
 TEST_F(RegisterStoreTest, CancelOrAFailingCardLeavesTheRegisterAsItWas)
