@@ -21,6 +21,13 @@ var statusCommands = ["bold", "italic", "underline", "subscript", "superscript",
     "insertImage", "fontName", "fontSize", "undo"];
 var pendingPoints = 0;
 var statusQueued = false;
+// The text the user last selected. The page's selection collapses when another widget of the
+// desktop takes the primary selection (the text of the font size box selected to type over
+// it), which may come before the page hears that it lost the focus; the program's commands
+// run while the focus is elsewhere then apply to this text. A selection collapsed by the
+// user's own click or key in the page is a caret: then there is no such text.
+var lastRange = null;
+var userActing = false;
 
 function post(text) {
     try {
@@ -121,6 +128,7 @@ function applyFontSizeToFontTags(element, sizeText) {
 // The engine knows only the HTML sizes 1..7: the selection gets size 7, then every FONT
 // element with a size in the block is given the size in points.
 function setFontSizePoints(points) {
+    selectionBack();
     document.execCommand("styleWithCSS", false, false);
     if (!document.execCommand("fontSize", false, "7")) { return false; }
     var element = skipInline(selectedElement(true));
@@ -129,8 +137,40 @@ function setFontSizePoints(points) {
     var selection = window.getSelection();
     // At a bare caret the FONT element comes with the next typed text.
     pendingPoints = selection && selection.isCollapsed ? points : 0;
+    selectionAfter();
     queueStatus();
     return true;
+}
+
+function noteSelection() {
+    var selection = window.getSelection();
+    if (selection && selection.rangeCount > 0 && !selection.isCollapsed) {
+        lastRange = selection.getRangeAt(0).cloneRange();
+    } else if (userActing) {
+        lastRange = null;
+    }
+}
+
+function userStarts() { userActing = true; }
+// The selection's change comes after the key or button went down, before it comes up.
+function userEnds() { setTimeout(function () { userActing = false; }, 0); }
+
+// Before a command of the program runs while the focus is elsewhere: the text the user last
+// selected is selected again if the selection has collapsed since.
+function selectionBack() {
+    var selection = window.getSelection();
+    if (!selection || !lastRange || lastRange.collapsed || document.hasFocus()) { return; }
+    if (selection.rangeCount === 0 || selection.isCollapsed) {
+        selection.removeAllRanges();
+        selection.addRange(lastRange);
+    }
+}
+
+// After a command of the program: what it left selected, if anything, is the selection.
+function selectionAfter() {
+    var selection = window.getSelection();
+    lastRange = selection && selection.rangeCount > 0 && !selection.isCollapsed
+        ? selection.getRangeAt(0).cloneRange() : null;
 }
 
 function ensureSelection() {
@@ -145,6 +185,7 @@ function ensureSelection() {
 }
 
 function replaceSelectionText(text) {
+    selectionBack();
     var selection = ensureSelection();
     if (!selection || selection.rangeCount === 0) { return false; }
     if (controlOf(selection.getRangeAt(0))) { return false; }
@@ -154,6 +195,7 @@ function replaceSelectionText(text) {
     } else {
         done = document.execCommand("insertText", false, text);
     }
+    selectionAfter();
     queueStatus();
     return done;
 }
@@ -196,7 +238,9 @@ function queueStatus() {
 
 function exec(command, value) {
     var done = false;
+    selectionBack();
     try { done = document.execCommand(command, false, value === "" ? null : value); } catch (e) {}
+    selectionAfter();
     queueStatus();
     return done;
 }
@@ -205,7 +249,11 @@ document.addEventListener("contextmenu", function (event) {
     event.preventDefault();
     post("contextmenu");
 }, true);
-document.addEventListener("selectionchange", queueStatus);
+document.addEventListener("selectionchange", function () { noteSelection(); queueStatus(); });
+document.addEventListener("mousedown", userStarts, true);
+document.addEventListener("keydown", userStarts, true);
+document.addEventListener("mouseup", userEnds, true);
+document.addEventListener("keyup", userEnds, true);
 document.addEventListener("keyup", queueStatus, true);
 document.addEventListener("mouseup", queueStatus, true);
 document.addEventListener("DOMContentLoaded", queueStatus);
@@ -227,6 +275,7 @@ window.VarekEditor = {
         document.ondragstart = null;
         if (!document.body) { return "no body"; }
         document.body.innerHTML = html;
+        lastRange = null;
         queueStatus();
         return "ok";
     },

@@ -154,6 +154,27 @@ void SaveShotIfAsked(const char* name)
         .SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
 }
 
+// Where the element `selector` finds in the view's page is on the screen.
+wxRect ScreenRectOf(CVarekView& view, const wxString& selector)
+{
+    wxString box;
+    view.RunScript("var k = document.querySelector('" + selector +
+                       "').getBoundingClientRect();"
+                       "[Math.round(k.left), Math.round(k.top), Math.round(k.width),"
+                       " Math.round(k.height)].join(',')",
+                   &box);
+    long x = 0, y = 0, w = 0, h = 0;
+    const wxArrayString parts = wxSplit(box, ',');
+    if (parts.size() != 4 || !parts[0].ToLong(&x) || !parts[1].ToLong(&y) || !parts[2].ToLong(&w) ||
+        !parts[3].ToLong(&h)) {
+        return wxRect();
+    }
+    const double zoom = view.GetWebView()->GetZoomFactor();
+    const wxRect area = view.GetWebView()->GetScreenRect();
+    return wxRect(area.x + static_cast<int>(x * zoom), area.y + static_cast<int>(y * zoom),
+                  static_cast<int>(w * zoom), static_cast<int>(h * zoom));
+}
+
 // The ink of a ribbon button as the screen shows it now.
 wxImage ButtonImage(wxRibbonButtonBar& bar, int id)
 {
@@ -324,6 +345,116 @@ TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)
         }
         testing::ScreenImage(g_MainFrame->GetScreenRect())
             .SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
+    }
+}
+
+// The rows of `area` on the screen holding ink (dark pixels): the height of the text drawn.
+int InkRows(const wxRect& area)
+{
+    const wxImage image = testing::ScreenImage(area);
+    int rows = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        rows += testing::CountDarkPixels(image, wxRect(0, y, image.GetWidth(), 2)) > 0 ? 1 : 0;
+    }
+    return rows;
+}
+
+// A size typed over the size box's own text (selected with Ctrl+A or a triple click) goes to
+// the text selected in the page, though selecting the box's text takes the desktop's primary
+// selection from the page; a caret the user put in the page since is no selection.
+TEST_F(EditingCommandsTest, ASizeTypedInTheSizeBoxGoesToTheTextSelectedInThePage)
+{
+    g_MainFrame->SetSize(0, 0, 1200, 800);
+    g_MainFrame->Raise();
+    OpenEditTab();
+    wxComboBox* size = g_MainFrame->GetFontBoxes()->GetSizeBox();
+    wxUIActionSimulator input;
+    struct Case {
+        const char* name;
+        bool tripleClick; // else Ctrl+A
+        bool caretAfter;  // the user clicked into the page after selecting the word
+    };
+    const Case cases[] = {
+        {"Ctrl+A", false, false},
+        {"triple click", true, false},
+        {"caret put in the page after", false, true},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString id = wxString::Format("w%d", ++number);
+        Js("var p = document.createElement('p'); p.innerHTML = 'Small <span id=" + id +
+           ">enlarge</span> small'; document.body.insertBefore(p, document.body.firstChild); 1");
+        const auto sizeOfWord = [&] {
+            return Js("getComputedStyle(document.evaluate(\"//p[1]//text()[.='enlarge']\", "
+                      "document, null, 9, null).singleNodeValue.parentElement).fontSize");
+        };
+        // The word as drawn before: its ink's height.
+        const wxRect word = ScreenRectOf(*view, "#" + id);
+        int inkBefore = 0;
+        ASSERT_TRUE(PumpUntil([&] { return (inkBefore = InkRows(word)) > 3; }, 5));
+        // The user double-clicks the word in the page to select it.
+        input.MouseMove(word.GetLeft() + word.GetWidth() / 2, word.GetTop() + word.GetHeight() / 2);
+        input.MouseDblClick();
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                return Js("getSelection().toString()").Trim() == "enlarge" &&
+                       view->GetController().GetPageStatus().CanRun("fontSize");
+            },
+            5))
+            << Js("getSelection().toString()");
+        if (c.caretAfter) {
+            input.MouseMove(word.GetRight() + 30, word.GetTop() + word.GetHeight() / 2);
+            input.MouseClick();
+            ASSERT_TRUE(
+                PumpUntil([&] { return Js("getSelection().isCollapsed + ''") == "true"; }, 5));
+        }
+        // Then selects the size box's text and types a size over it.
+        const wxRect box = size->GetScreenRect();
+        input.MouseMove(box.GetLeft() + box.GetWidth() / 3, box.GetTop() + box.GetHeight() / 2);
+        if (c.tripleClick) {
+            input.MouseClick();
+            input.MouseDblClick();
+        } else {
+            input.MouseClick();
+            ASSERT_TRUE(PumpUntil(
+                [&] {
+                    wxWindow* focus = wxWindow::FindFocus();
+                    return focus == size || (focus != nullptr && focus->GetParent() == size);
+                },
+                5));
+            input.Char('a', wxMOD_CONTROL);
+        }
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                long from = 0, to = 0;
+                size->GetSelection(&from, &to);
+                return from == 0 && to == size->GetLastPosition() && to > 0;
+            },
+            5))
+            << "the size box's text is not selected";
+        input.Text("28");
+        input.Char(WXK_RETURN);
+        ASSERT_TRUE(PumpUntil([&] { return size->GetValue() == "28"; }, 5)) << size->GetValue();
+        if (c.caretAfter) {
+            // The size waits for the text typed at the caret; the word stays as it was.
+            ASSERT_TRUE(testing::PumpUntilSettled());
+            EXPECT_EQ(sizeOfWord(), "16px");
+        } else {
+            // 28 points are 37.33 pixels of the page.
+            if (!PumpUntil([&] { return sizeOfWord().StartsWith("37.3"); }, 5)) {
+                ADD_FAILURE() << "the word is " << sizeOfWord()
+                              << "; page: " << Js("document.body.firstChild.outerHTML");
+                continue;
+            }
+            EXPECT_EQ(Js("getSelection().toString()").Trim(), "enlarge");
+            // What the user sees: the word drawn taller (without the selection's colours).
+            Js("getSelection().removeAllRanges(); 1");
+            const wxRect grown = ScreenRectOf(*view, "#" + id + " font");
+            EXPECT_TRUE(PumpUntil([&] { return InkRows(grown) > inkBefore * 3 / 2; }, 5))
+                << "drawn " << InkRows(grown) << " rows high, " << inkBefore << " before";
+        }
+        EXPECT_EQ(Js("document.body.firstChild.textContent"), "Small enlarge small");
     }
 }
 
