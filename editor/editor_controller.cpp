@@ -6,6 +6,7 @@
 #include "editor/edited_page.h"
 #include "editor/editor_page.h"
 #include "editor/page_renderer.h"
+#include "editor/page_script.h"
 #include "editor/spell_languages.h"
 #include "editor/view_host.h"
 #include "platform/messages.h"
@@ -67,6 +68,12 @@ bool EditorController::OnActivateView()
 
 void EditorController::LoadEditor(int mode)
 {
+    ForgetKeptEdits();
+    LoadPage(mode);
+}
+
+void EditorController::LoadPage(int mode)
+{
     GetDocument();
     renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
     wxString html;
@@ -100,6 +107,7 @@ void EditorController::RefreshEditorContent(int documentMode)
 
 void EditorController::RestartEditor()
 {
+    ForgetKeptEdits();
     pageLoaded = 0;
     page.LoadBlank();
 }
@@ -122,6 +130,7 @@ void EditorController::CommitEditedHtml()
         static_cast<void>(doc.StoreTextInRegisterIfModified());
     }
     edited = false;
+    ForgetKeptEdits();
     GetViewHost().SetDirectAccess(GetViewHost().GetSelectedRibbonTab() == 1 ? 1 : 0);
 }
 
@@ -130,7 +139,7 @@ bool EditorController::OnPageLoaded(bool blank)
     if (blank) {
         if (pageLoaded == 0) {
             pageLoaded = 1;
-            LoadEditor(viewMode);
+            LoadPage(viewMode);
         }
         return false;
     }
@@ -145,17 +154,26 @@ bool EditorController::OnPageLoaded(bool blank)
 void EditorController::OnPageProcessEnded()
 {
     GetDocument();
-    // Nothing of the dead page can be read back: it no longer counts as holding edits, so the
-    // document never takes an empty page for them and its window can always be closed.
-    const bool lostEdits = IsPageDirty();
+    // Nothing of the dead page can be read back: the edits live on only in the page's last
+    // copy of them (or in the copy still waiting from an earlier end). The page no longer
+    // counts as holding edits without one, so the document never takes an empty page for them
+    // and its window can always be closed.
+    const bool hadEdits = IsPageDirty();
+    if (!restoreBody && hadEdits && keptBody) {
+        restoreBody = std::move(keptBody);
+        restoreCurrent = keptCurrent;
+    }
+    keptBody.reset();
+    keptCurrent = false;
     edited = false;
     status = PageStatus();
     if (pageLoaded == 1 && loadCount > 0) {
-        LoadEditor(viewMode);
+        LoadPage(viewMode);
     } else {
-        RestartEditor();
+        pageLoaded = 0;
+        page.LoadBlank();
     }
-    if (lostEdits) {
+    if (hadEdits && !restoreBody) {
         ShowMessage("The page of \"" + doc.GetTitle() +
                         "\" stopped working and was shown again. The changes made in it since "
                         "the Edit tab was opened could not be read back and are lost.",
@@ -163,11 +181,65 @@ void EditorController::OnPageProcessEnded()
     }
 }
 
+bool EditorController::RestoreKeptEdits()
+{
+    GetDocument();
+    if (!restoreBody || pageLoaded == 0 || loadCount == 0) {
+        return false;
+    }
+    const wxString body = std::move(*restoreBody);
+    const bool current = restoreCurrent;
+    restoreBody.reset();
+    if (viewMode != 2 || !page.SetBodyHtml(body)) {
+        ShowMessage("The page of \"" + doc.GetTitle() +
+                        "\" stopped working and was shown again. The changes made in it since "
+                        "the Edit tab was opened could not be put back and are lost.",
+                    MessageKind::Warning);
+        return true;
+    }
+    edited = true;
+    keptBody = body;
+    keptCurrent = true;
+    ShowMessage(current ? "The page of \"" + doc.GetTitle() +
+                              "\" stopped working and was shown again with the changes made in it."
+                        : "The page of \"" + doc.GetTitle() +
+                              "\" stopped working and was shown again with the changes made in "
+                              "it up to a moment before. The last changes could not be read back "
+                              "and are lost.",
+                current ? MessageKind::Info : MessageKind::Warning);
+    return true;
+}
+
+void EditorController::ForgetKeptEdits()
+{
+    keptBody.reset();
+    keptCurrent = false;
+    restoreBody.reset();
+}
+
+void EditorController::MarkEdited()
+{
+    edited = true;
+    keptCurrent = false;
+    // The program's own changes (a body put back whole) are no typing the page waits on.
+    static_cast<void>(page.RunScript(ScriptCall("keepSoon")));
+}
+
 bool EditorController::OnPageMessage(const wxString& message)
 {
     if (message == "edited") {
         if (viewMode == 2 && pageLoaded == 1 && loadCount > 0) {
             edited = true;
+            keptCurrent = false;
+        }
+        return false;
+    }
+    if (message.StartsWith("kept:")) {
+        // Only a page holding edits is copied: a copy from a page since replaced comes while
+        // the new one holds none.
+        if (edited && viewMode == 2 && pageLoaded == 1 && loadCount > 0 && !restoreBody) {
+            keptBody = message.Mid(5);
+            keptCurrent = true;
         }
         return false;
     }
@@ -180,11 +252,15 @@ bool EditorController::OnPageMessage(const wxString& message)
 
 bool EditorController::IsPageDirty() const
 {
-    return viewMode == 2 && edited;
+    return viewMode == 2 && (edited || restoreBody.has_value());
 }
 
 wxString EditorController::GetEditorBodyHtml() const
 {
+    // Until the page loaded again has them, the edits are the kept copy.
+    if (restoreBody) {
+        return *restoreBody;
+    }
     return page.GetBodyHtml().value_or(wxString());
 }
 
@@ -268,6 +344,7 @@ void EditorController::Reset()
         doc.modified = 0;
     }
     edited = false;
+    ForgetKeptEdits();
     if (viewMode == 2 || doc.templateType == 0 || doc.templateType == 2) {
         LoadEditor(viewMode);
     } else {
@@ -280,7 +357,8 @@ std::optional<CommandUi> EditorController::GetSpellCommandUi(int id) const
     if (id == kCmdSpellCheck) {
         return CommandUi{};
     }
-    if (std::optional<bool> checked = IsSpellLanguageChecked(id, GetViewHost().GetSpellLanguages())) {
+    if (std::optional<bool> checked =
+            IsSpellLanguageChecked(id, GetViewHost().GetSpellLanguages())) {
         CommandUi ui;
         ui.checked = *checked;
         return ui;
@@ -350,7 +428,7 @@ bool EditorController::RunFormattingCommand(int id)
         break;
     }
     if (viewMode == 2) {
-        edited = true;
+        MarkEdited();
     }
     return true;
 }
@@ -361,7 +439,7 @@ bool EditorController::InsertText(const wxString& text)
     if (viewMode != 2 || !page.ReplaceSelectionText(text)) {
         return false;
     }
-    edited = true;
+    MarkEdited();
     return true;
 }
 
@@ -374,7 +452,7 @@ bool EditorController::SetFontFace(const wxString& face)
         return false;
     }
     status.fontFace = face;
-    edited = true;
+    MarkEdited();
     return true;
 }
 
@@ -385,7 +463,7 @@ bool EditorController::SetFontSize(const wxString& text)
         return false;
     }
     status.fontSize = *points;
-    edited = true;
+    MarkEdited();
     return true;
 }
 
@@ -396,7 +474,7 @@ bool EditorController::SetTextColor(std::uint32_t color)
         !page.ExecCommand("foreColor", wxString::Format("#%06x", color & 0xFFFFFF))) {
         return false;
     }
-    edited = true;
+    MarkEdited();
     return true;
 }
 
@@ -407,7 +485,7 @@ bool EditorController::SetHighlightColor(std::uint32_t color)
         !page.ExecCommand("hiliteColor", wxString::Format("#%06x", color & 0xFFFFFF))) {
         return false;
     }
-    edited = true;
+    MarkEdited();
     return true;
 }
 
@@ -417,7 +495,7 @@ bool EditorController::InsertImage(const wxString& url)
     if (viewMode != 2 || url.empty() || !page.ExecCommand("insertImage", url)) {
         return false;
     }
-    edited = true;
+    MarkEdited();
     return true;
 }
 
@@ -446,7 +524,7 @@ bool EditorController::ApplyFont(const FontChoice& font)
         changed |= page.ExecCommand("foreColor", font.colour);
     }
     if (changed) {
-        edited = true;
+        MarkEdited();
     }
     return changed;
 }

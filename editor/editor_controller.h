@@ -60,13 +60,21 @@ public:
     // A load of the page completed: `blank` for the empty page, else the view's own page.
     // True when it was the view's own page (the page is complete: its callbacks may run).
     bool OnPageLoaded(bool blank);
-    // The web process behind the page ended by itself: the page and the edits in it are gone.
-    // The page of the view mode is loaded again from the document; edits of the session that
-    // were lost are told.
+    // The web process behind the page ended by itself: the page is gone. The page of the view
+    // mode is loaded again from the document; the edits of the session come back from the
+    // page's last copy of its body (RestoreKeptEdits), or, when there is none, the user is told
+    // they are lost.
     void OnPageProcessEnded();
-    // A message of the page helper: "edited", or the command status. True when it brought a
-    // new command status.
+    // The page loaded again after its process ended still waits for the edits it held.
+    bool IsRestorePending() const { return restoreBody.has_value(); }
+    // Puts the kept copy of the edits into the page loaded again, and tells the user what came
+    // back: all of the edits, or those up to the last copy. False when nothing was waiting.
+    bool RestoreKeptEdits();
+    // A message of the page helper: "edited", "kept:" and the edited body, or the command
+    // status. True when it brought a new command status.
     bool OnPageMessage(const wxString& message);
+    // The page's copy of its body holds the latest edits (it came after the last change).
+    bool IsEditCopyCurrent() const { return keptBody.has_value() && keptCurrent; }
 
     // --- DocumentView
     bool IsPageDirty() const override;
@@ -125,8 +133,9 @@ public:
     // carries no item.
     bool ChooseSpellLanguage(int id);
 
-    // The page changed by a command of the program that is a user edit.
-    void MarkEdited() { edited = true; }
+    // The page changed by a command of the program that is a user edit: the page is asked for
+    // a fresh copy of its body.
+    void MarkEdited();
 
     EditorPage& GetPage() const { return page; }
     int viewMode = 0;
@@ -137,6 +146,11 @@ public:
     void ClearEditsKept() { editsKept = 0; }
 
 private:
+    // Loads the page for `mode` keeping the copy of the edits (LoadEditor forgets it).
+    void LoadPage(int mode);
+    // Forgets the page's copy of the edits and any restore waiting for the page.
+    void ForgetKeptEdits();
+
     CVarekDoc& doc;
     EditorPage& page;
     PageRenderer& renderer;
@@ -146,6 +160,13 @@ private:
     // The page holds edits of the user (Edit mode): the page said "edited", or a command of
     // the program changed it for the user. Refreshes and loads do not set it.
     bool edited = false;
+    // The page's last copy of its edited body (the page posts one when typing pauses), so that
+    // the edits outlive the page's process; current while no change came after it.
+    std::optional<wxString> keptBody;
+    bool keptCurrent = false;
+    // After the page's process ended: the edits to put into the page loaded again.
+    std::optional<wxString> restoreBody;
+    bool restoreCurrent = false;
     PageStatus status;
 };
 

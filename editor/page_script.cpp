@@ -236,6 +236,28 @@ function queueStatus() {
     setTimeout(function () { statusQueued = false; post(status()); }, 0);
 }
 
+// A copy of the edited body goes to the program once typing pauses (and at least every few
+// seconds while it goes on), so that the edits outlive the page's process. Taking the copy
+// of a large body costs: the next one waits at least fifty times as long as the last took.
+var keepPause = 500, keepLongest = 3000;
+var keepTimer = 0, keepFirst = 0, keepLast = 0, keepGap = 0;
+
+function keepNow() {
+    keepTimer = 0;
+    if (!document.body) { return; }
+    var start = Date.now();
+    post("kept:" + document.body.innerHTML);
+    keepLast = Date.now();
+    keepGap = (keepLast - start) * 50;
+}
+
+function keepSoon() {
+    var now = Date.now();
+    if (keepTimer) { clearTimeout(keepTimer); } else { keepFirst = now; }
+    var due = Math.max(Math.min(now + keepPause, keepFirst + keepLongest), keepLast + keepGap);
+    keepTimer = setTimeout(keepNow, Math.max(0, due - now));
+}
+
 function exec(command, value) {
     var done = false;
     selectionBack();
@@ -264,6 +286,7 @@ document.addEventListener("input", function () {
         pendingPoints = 0;
     }
     post("edited");
+    keepSoon();
 }, true);
 
 window.VarekEditor = {
@@ -280,6 +303,7 @@ window.VarekEditor = {
         return "ok";
     },
     hasBody: function () { return document.body ? "yes" : "no"; },
+    keepSoon: function () { keepSoon(); return "ok"; },
     exec: function (command, value) { return exec(command, value) ? "ok" : "no"; },
     replaceSelectionText: function (text) { return replaceSelectionText(text) ? "ok" : "no"; },
     setFontSizePoints: function (points) { return setFontSizePoints(points) ? "ok" : "no"; },

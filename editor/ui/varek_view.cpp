@@ -27,10 +27,10 @@
 #include "editor/ui/web_process_watch.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
+#include "editor/word_export.h"
 #include "interview/define_editor.h"
 #include "interview/ui/dlg_calendar.h"
 #include "interview/ui/interview_dialogs.h"
-#include "editor/word_export.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/header_footer_css.h"
@@ -650,6 +650,11 @@ void CVarekView::OnLoaded(wxWebViewEvent& event)
     }
     if (!controller->OnPageLoaded(blank)) {
         return;
+    }
+    // The page came back after its process ended: the edits it held go back in, once the
+    // engine has finished with the load.
+    if (controller->IsRestorePending()) {
+        CallAfter([this] { controller->RestoreKeptEdits(); });
     }
     // Rendering settles the document's title (a stored document's is its register's).
     if (auto* frame = dynamic_cast<wxAuiMDIChildFrame*>(GetParent())) {

@@ -119,6 +119,74 @@ TEST_F(ControllerTest, RefreshBeforeAnyPageDoesNothing)
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// The page posts a copy of its edited body when typing pauses; when its process ends the page
+// is loaded again and the copy put back, and the user is told what came back.
+TEST_F(ControllerTest, EditsOfAPageWhoseProcessEndedComeBackFromItsLastCopy)
+{
+    struct Case {
+        const char* name;
+        bool copied;       // the page sent a copy of its edits
+        bool changedAfter; // and was changed again after it
+        const char* body;  // the body of the page loaded again, once the edits went back
+        const char* told;
+    };
+    const Case cases[] = {
+        {"copy of the latest edits", true, false, "kept text", "was shown again with the changes"},
+        {"copy before the last change", true, true, "kept text", "up to a moment before"},
+        {"no copy", false, false, "[<html><body>document</body></html>]", "are lost"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        auto view = OpenView(2);
+        view->OnPageMessage("edited");
+        if (c.copied) {
+            view->OnPageMessage("kept:kept text");
+            EXPECT_TRUE(view->IsEditCopyCurrent());
+        }
+        if (c.changedAfter) {
+            view->OnPageMessage("edited");
+            EXPECT_FALSE(view->IsEditCopyCurrent());
+        }
+        const size_t loads = page.loaded.size();
+        view->OnPageProcessEnded();
+        ASSERT_EQ(page.loaded.size(), loads + 1) << "the page is loaded again";
+        if (c.copied) {
+            // Until the page is back, the edits are the copy: a close takes them from it.
+            EXPECT_TRUE(view->IsPageDirty());
+            EXPECT_EQ(view->GetEditorBodyHtml(), "kept text");
+            EXPECT_TRUE(messages.messages.empty());
+            // The new page's process ends as well before it loaded: the copy still waits.
+            view->OnPageProcessEnded();
+            EXPECT_EQ(view->GetEditorBodyHtml(), "kept text");
+        }
+        EXPECT_TRUE(view->OnPageLoaded(false));
+        EXPECT_EQ(view->RestoreKeptEdits(), c.copied);
+        EXPECT_EQ(page.body, wxString(c.body));
+        EXPECT_EQ(view->IsPageDirty(), c.copied);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].Contains(c.told)) << messages.messages[0];
+        EXPECT_FALSE(view->RestoreKeptEdits()) << "put back once";
+    }
+
+    // A copy sent by a page holding no edits (one replaced since) is no edit to put back.
+    messages.messages.clear();
+    auto view = OpenView(2);
+    view->OnPageMessage("kept:old page");
+    view->OnPageProcessEnded();
+    view->OnPageLoaded(false);
+    EXPECT_FALSE(view->RestoreKeptEdits());
+    EXPECT_FALSE(view->IsPageDirty());
+    EXPECT_TRUE(messages.messages.empty());
+    // Leaving the Edit tab takes the edits into the document: no copy is left to put back.
+    view->OnPageMessage("edited");
+    view->OnPageMessage("kept:taken");
+    view->CommitEditedHtml();
+    view->OnPageProcessEnded();
+    view->OnPageLoaded(false);
+    EXPECT_FALSE(view->RestoreKeptEdits());
+}
+
 TEST_F(ControllerTest, OnlyEditsInEditModeMakeThePageDirty)
 {
     auto view = OpenView(2);
@@ -301,7 +369,7 @@ TEST_F(ControllerTest, SpellCheckPutsTheCheckedBodyBackAndCountsEditsOnlyInEditM
         bool dirty;
     };
     const Case cases[] = {
-        {2, Corrected, true}, {2, Unchanged, false}, {2, NotRun, false},
+        {2, Corrected, true},  {2, Unchanged, false}, {2, NotRun, false},
         {0, Corrected, false}, {1, Corrected, false},
     };
     for (const Case& c : cases) {
@@ -426,7 +494,8 @@ TEST_F(ControllerTest, ResetDropsTheEditsAndRendersThePageOfTheMode)
         bool reload; // a whole page load, else the body in place
         const char* body;
     };
-    const Case cases[] = {{3, 0, false, "design0"}, {3, 2, true, "[<html><body>document</body></html>]"},
+    const Case cases[] = {{3, 0, false, "design0"},
+                          {3, 2, true, "[<html><body>document</body></html>]"},
                           {2, 1, true, "[<html><body>design0</body></html>]"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.type << " " << c.tab);

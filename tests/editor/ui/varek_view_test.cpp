@@ -244,8 +244,9 @@ std::vector<pid_t> PageProcesses()
     return found;
 }
 
-// When the page's web process dies the page is loaded again from the document, the lost
-// edits are told, and the window no longer holds edits it cannot give back.
+// When the page's web process dies the page is loaded again from the document with the edits
+// of the page's last copy of them; edits no copy holds are told lost, and the window no longer
+// holds edits it cannot give back.
 TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
 {
     doc.body.SetDefaults(3);
@@ -258,17 +259,48 @@ TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
         wxString text;
         return view->RunScript("document.body ? document.body.innerText : ''", &text) ? text : "";
     };
-    for (const bool typed : {true, false}) {
-        SCOPED_TRACE(typed ? "with edits" : "without edits");
+    const auto type = [&](const char* text) {
+        ASSERT_TRUE(view->RunScript(wxString::Format(
+            "var s = getSelection(); s.selectAllChildren(document.body);"
+            "s.collapseToEnd(); document.execCommand('insertText', false, '%s'); 1",
+            text)));
+    };
+    // The page's timers stop: no copy of what is typed next reaches the program.
+    const auto holdCopies = [&] {
+        ASSERT_TRUE(view->RunScript("window.setTimeout = function () { return 1; }; 1"));
+    };
+    struct Case {
+        const char* name;
+        bool copied;       // typed, and the page's copy of it taken
+        bool typedAfter;   // typed again, no copy taken
+        const char* shown; // typed text shown in the page loaded again
+        const char* gone;  // typed text not in it
+        const char* told;  // what the user is told (nothing when null)
+    };
+    const Case cases[] = {
+        {"without edits", false, false, nullptr, "typed", nullptr},
+        {"copy taken", true, false, "first words", nullptr, "shown again with the changes"},
+        {"typed after the copy", true, true, "first words", "later words", "up to a moment before"},
+        {"no copy", false, true, nullptr, "later words", "could not be read back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int loads = view->GetLoadCount();
+        view->LoadEditor(2);
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
         messages.messages.clear();
-        if (typed) {
-            ASSERT_TRUE(
-                view->RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
-                                "s.collapseToEnd(); document.execCommand('insertText', "
-                                "false, 'typed'); 1"));
-            ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }));
+        if (c.copied) {
+            type("first words");
+            ASSERT_TRUE(PumpUntil([&] { return view->GetController().IsEditCopyCurrent(); }))
+                << "no copy of the edits came";
         }
-        const int loads = view->GetLoadCount();
+        if (c.typedAfter) {
+            holdCopies();
+            type("later words");
+            ASSERT_TRUE(PumpUntil(
+                [&] { return view->IsPageDirty() && !view->GetController().IsEditCopyCurrent(); }));
+        }
+        loads = view->GetLoadCount();
         const std::vector<pid_t> processes = PageProcesses();
         ASSERT_FALSE(processes.empty());
         for (pid_t pid : processes) {
@@ -276,13 +308,26 @@ TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
         }
         ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }))
             << "the page was not loaded again";
-        EXPECT_TRUE(pageText().Contains("Payment within thirty days.")) << pageText();
-        EXPECT_FALSE(pageText().Contains("typed"));
-        EXPECT_FALSE(view->IsPageDirty());
-        EXPECT_EQ(messages.messages.size(), typed ? 1u : 0u);
-        if (typed && !messages.messages.empty()) {
-            EXPECT_TRUE(messages.messages[0].Contains("could not be read back"))
-                << messages.messages[0];
+        ASSERT_TRUE(PumpUntil([&] { return !view->GetController().IsRestorePending(); }));
+        if (c.told != nullptr) {
+            ASSERT_TRUE(PumpUntil([&] { return !messages.messages.empty(); }));
+        }
+        const wxString text = pageText();
+        EXPECT_TRUE(text.Contains("Payment within thirty days.")) << text;
+        if (c.shown != nullptr) {
+            EXPECT_TRUE(text.Contains(c.shown)) << text;
+        }
+        if (c.gone != nullptr) {
+            EXPECT_FALSE(text.Contains(c.gone)) << text;
+        }
+        // Edits put back are the user's, as before: closing takes them.
+        EXPECT_EQ(view->IsPageDirty(), c.shown != nullptr);
+        if (c.shown != nullptr) {
+            EXPECT_TRUE(view->GetEditorBodyHtml().Contains(c.shown));
+        }
+        ASSERT_EQ(messages.messages.size(), c.told != nullptr ? 1u : 0u);
+        if (c.told != nullptr) {
+            EXPECT_TRUE(messages.messages[0].Contains(c.told)) << messages.messages[0];
         }
     }
 }
