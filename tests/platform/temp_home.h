@@ -40,7 +40,16 @@ public:
             }
         }
         SettingsStore::UseFile(wxString());
-        std::filesystem::remove_all(root);
+        // The web engine's processes may still be writing their data folders: a folder that
+        // fills while it is removed is tried again, and what is left is not the test's fault
+        // (a destructor must not throw).
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            std::error_code error;
+            std::filesystem::remove_all(root, error);
+            if (!error) {
+                break;
+            }
+        }
     }
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
