@@ -5,8 +5,10 @@
 # the first adds.
 #   scripts/memory.sh [BUILD_DIR] [N] [SECONDS]    (defaults: build, 6, 20)
 # Each template asks its interview when it opens, and the next file waits for that dialog:
-# the script answers every interview with Enter (xdotool and xprop are needed), then lets the
-# program settle for SECONDS before adding up. A fresh user (settings, data and runtime
+# the script answers every interview with Enter (xdotool and xprop are needed) until the main
+# window shows the last template finished (its title names it without ".kvr") with no dialog
+# left, then lets the program settle for SECONDS before adding up. A run in which that did
+# not happen in time says so: its figure is too low. A fresh user (settings, data and runtime
 # folders) in a temporary folder; nothing of the real user's is read or written.
 set -euo pipefail
 
@@ -16,24 +18,29 @@ if [ "${1:-}" = "--measure" ]; then
     settle=$2
     shift 2
     templates=$(($# - 1))
+    last=$(basename "${*: -1}" .kvr)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    # A dialog is a window of the program that stands for another one (WM_TRANSIENT_FOR).
-    answered=0
-    seen=" "
+    # A dialog is a window of the program that stands for another one (WM_TRANSIENT_FOR). The
+    # files open in their order, so the last one finished means all are open. (Window ids
+    # come back for later dialogs: they count nothing.)
+    opened=no
     deadline=$((SECONDS + 30 * templates))
-    while [ "$answered" -lt "$templates" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        dialogs=0
+        finished=no
         for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
             if xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id"; then
-                # A dialog still shown after its answer is answered again, counted once.
+                dialogs=$((dialogs + 1))
                 xdotool windowfocus --sync "$window" key --clearmodifiers Return 2>/dev/null || true
-                case "$seen" in *" $window "*) ;; *)
-                    seen="$seen$window "
-                    answered=$((answered + 1))
-                    ;;
-                esac
+            elif xdotool getwindowname "$window" 2>/dev/null | grep -qF "$last - "; then
+                finished=yes
             fi
         done
+        if [ "$dialogs" -eq 0 ] && [ "$finished" = yes ]; then
+            opened=yes
+            break
+        fi
         sleep 1
     done
     sleep "$settle"
@@ -58,7 +65,7 @@ if [ "${1:-}" = "--measure" ]; then
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "$templates $((total / 1024)) $processes $answered"
+    echo "$templates $((total / 1024)) $processes $opened"
     exit 0
 fi
 
@@ -88,10 +95,18 @@ measure() {
     xvfb-run -a -s "-screen 0 1280x1024x24" "$PWD/scripts/memory.sh" --measure "$settle" \
         "$program" "$@"
 }
-read -r _ one oneProcesses oneAnswered < <(measure "${files[0]}")
-echo "1 template: $one MB PSS in $oneProcesses processes ($oneAnswered interview answered)"
+# How a run ended: all templates open, or not (then its figure is too low).
+state() {
+    if [ "$1" = yes ]; then
+        echo "all open"
+    else
+        echo "NOT ALL OPEN within the time: the figure is too low"
+    fi
+}
+read -r _ one oneProcesses oneOpened < <(measure "${files[0]}")
+echo "1 template: $one MB PSS in $oneProcesses processes ($(state "$oneOpened"))"
 if [ "$count" -gt 1 ]; then
-    read -r _ all allProcesses allAnswered < <(measure "${files[@]}")
-    echo "$count templates: $all MB PSS in $allProcesses processes ($allAnswered interviews answered)"
+    read -r _ all allProcesses allOpened < <(measure "${files[@]}")
+    echo "$count templates: $all MB PSS in $allProcesses processes ($(state "$allOpened"))"
     echo "each template beyond the first: $(((all - one) / (count - 1))) MB PSS"
 fi
