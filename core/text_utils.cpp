@@ -116,35 +116,6 @@ bool IsVistaOrLater()
     return true;
 }
 
-namespace {
-
-// Digits read one by one, as stored figures were computed; `at(i)` is the code of character i.
-template <typename At> double ReadDouble(size_t length, At at)
-{
-    size_t i = 0;
-    bool negative = false;
-    if (length > 0 && (at(0) == '-' || at(0) == '+')) {
-        negative = at(0) == '-';
-        i = 1;
-    }
-    double whole = 0;
-    for (; i < length && at(i) != '.'; ++i) {
-        whole = whole * 10 + (static_cast<double>(at(i)) - 48);
-    }
-    double fraction = 0;
-    double divisor = 1;
-    if (i < length) {
-        for (++i; i < length; ++i) {
-            fraction = fraction * 10 + (static_cast<double>(at(i)) - 48);
-            divisor *= 10;
-        }
-    }
-    double value = whole + fraction / divisor;
-    return negative ? value * -1.0 : value;
-}
-
-} // namespace
-
 double StringToDouble(const wxString& text)
 {
     const wchar_t* const p = text.wc_str();
@@ -232,6 +203,25 @@ int FindNumberEnd(const wxString& textIn, int start)
 {
     if (textIn.find(L"0 %") != wxString::npos) {
         return -1;
+    }
+    // A text whose character at `start` (double quotes not counted) cannot begin a number is
+    // none: told where it stands, since a long text with quotes would be copied below.
+    {
+        const wchar_t* const q = textIn.wc_str();
+        const size_t wanted = start < 0 ? 0 : static_cast<size_t>(start);
+        size_t seen = 0;
+        for (size_t k = 0, n = textIn.length(); k < n; ++k) {
+            const wchar_t c = q[k];
+            if (c == L'"') {
+                continue;
+            }
+            if (seen++ == wanted) {
+                if (c != L'$' && c != L',' && c != L'-' && c != L'.' && (c < L'0' || c > L'9')) {
+                    return -1;
+                }
+                break;
+            }
+        }
     }
     // Measured on the text without its double quotes; most texts have none to remove.
     wxString unquoted;

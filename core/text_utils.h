@@ -6,6 +6,7 @@
 // (the program runs with a UTF-8 character type, so Cyrillic and Latin letters both count);
 // white space is what iswspace accepts, a blank is the space character.
 
+#include <cstddef>
 #include <string_view>
 
 #include <wx/string.h>
@@ -32,6 +33,33 @@ bool IsVistaOrLater();
 double StringToDouble(const wxString& text);
 // The same reading of a narrow text (the calculator's number tokens).
 double AsciiToDouble(std::string_view text);
+
+// The same reading of `length` characters given one at a time, digits read one by one, as
+// stored figures were computed: `at(i)` is the code of character i. The characters are asked
+// for in order; one may be asked for again.
+template <typename At> double ReadDouble(size_t length, At at)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (length > 0 && (at(0) == '-' || at(0) == '+')) {
+        negative = at(0) == '-';
+        i = 1;
+    }
+    double whole = 0;
+    for (; i < length && at(i) != '.'; ++i) {
+        whole = whole * 10 + (static_cast<double>(at(i)) - 48);
+    }
+    double fraction = 0;
+    double divisor = 1;
+    if (i < length) {
+        for (++i; i < length; ++i) {
+            fraction = fraction * 10 + (static_cast<double>(at(i)) - 48);
+            divisor *= 10;
+        }
+    }
+    double value = whole + fraction / divisor;
+    return negative ? value * -1.0 : value;
+}
 
 // Index of the first '(' (which 0) or ')' (which 1) outside double quotes, searching from the
 // start or, when `backward`, from the end; -1 when none.

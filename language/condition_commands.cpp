@@ -27,6 +27,8 @@ namespace {
 using View = std::wstring_view;
 
 const wchar_t kPilcrow = 0x00B6;
+// The longest operand text a command kept for reuse keeps the room of.
+constexpr size_t kLongestOperandKept = 256;
 
 View ViewOf(const wxString& text)
 {
@@ -209,7 +211,8 @@ struct ConditionAtom {
 
 // One IF of a chain: where its condition and branch stand in the command text, whether the
 // chain goes on when the condition is false, and the condition's pieces (none when it holds a
-// parenthesised group, which is reduced at each evaluation).
+// parenthesised group, or when the plan is not kept: the condition is then reduced at each
+// evaluation).
 struct ConditionStep {
     // Moved, never copied: the pieces keep their operands' commands.
     ConditionStep() = default;
@@ -221,7 +224,7 @@ struct ConditionStep {
     size_t branchBegin = 0;
     size_t branchLength = 0;
     bool continues = false;
-    bool grouped = false;
+    bool reduced = false;
     wxString upper;
     std::vector<condition::Piece> pieces;
     std::vector<ConditionAtom> atoms;
@@ -236,6 +239,11 @@ struct ConditionPlan {
 namespace {
 
 constexpr size_t kMostPlans = 4096;
+// The longest command text whose plan is kept. A kept plan holds the text, its condition in
+// capitals and a classified command for each operand: many times the text's size. A longer
+// condition (thousands of operands, or a long quoted text) is no condition a template repeats,
+// and is read again in place at each use, in a time and room in proportion to its length.
+constexpr size_t kLongestKeptPlan = 4096;
 
 // The offset and length of `part` in `whole`; an empty part may point nowhere.
 std::pair<size_t, size_t> PlaceIn(View whole, View part)
@@ -299,7 +307,8 @@ ConditionAtom AtomOf(View text, size_t begin, size_t end)
     return a;
 }
 
-ConditionPlan MakePlan(View whole)
+// `pieces`: the conditions are cut into pieces once, for a plan that is kept.
+ConditionPlan MakePlan(View whole, bool pieces)
 {
     ConditionPlan plan;
     // The Russian ELSE keyword is not one the keyword finder knows, so only ELSE splits.
@@ -336,7 +345,7 @@ ConditionPlan MakePlan(View whole)
         ConditionStep& step = plan.steps.back();
         std::tie(step.conditionBegin, step.conditionLength) = PlaceIn(whole, shape.condition);
         std::tie(step.branchBegin, step.branchLength) = PlaceIn(whole, shape.branch);
-        step.grouped = !condition::SplitPieces(shape.condition, step.upper, step.pieces);
+        step.reduced = !pieces || !condition::SplitPieces(shape.condition, step.upper, step.pieces);
         for (const condition::Piece& piece : step.pieces) {
             step.atoms.push_back(AtomOf(ViewOf(step.upper), piece.begin, piece.end));
         }
@@ -361,11 +370,11 @@ ConditionPlan& ConditionPlans::PlanOf(std::wstring_view text, std::unique_ptr<Co
     if (found != plans.end()) {
         return *found->second;
     }
-    auto plan = std::make_unique<ConditionPlan>(MakePlan(text));
-    if (plans.size() >= kMostPlans) {
-        spare = std::move(plan);
+    if (plans.size() >= kMostPlans || text.length() > kLongestKeptPlan) {
+        spare = std::make_unique<ConditionPlan>(MakePlan(text, false));
         return *spare;
     }
+    auto plan = std::make_unique<ConditionPlan>(MakePlan(text, true));
     return *plans.emplace(std::wstring(text), std::move(plan)).first->second;
 }
 
@@ -410,7 +419,7 @@ int CParser::JudgeAtom(ConditionAtom& a, std::wstring_view text, bool keep)
             kept->ClassifyIn(written);
         }
         kept->date = CDaty();
-        return OperandValue(*kept, kind);
+        return OperandValue(*kept, kind, false);
     };
     if (a.kind == ConditionAtom::kComparison) {
         int leftKind = 0;
@@ -443,7 +452,7 @@ int CParser::JudgeAtom(ConditionAtom& a, std::wstring_view text, bool keep)
 
 int CParser::JudgeStep(ConditionStep& step, std::wstring_view whole)
 {
-    if (step.grouped) {
+    if (step.reduced) {
         return condition::ReduceInPlace(whole.substr(step.conditionBegin, step.conditionLength),
                                         [this](const wxString& text, size_t begin, size_t end) {
                                             return EvaluateComparisonIn(
@@ -458,7 +467,24 @@ int CParser::JudgeStep(ConditionStep& step, std::wstring_view whole)
 
 wxString CParser::EvaluateConditionCommand(const wxString& textIn)
 {
-    const View whole = ViewOf(textIn);
+    return EvaluateConditionIn(ViewOf(textIn));
+}
+
+bool CParser::ExpandLongConditionIn(View command, wxString& into)
+{
+    // The text is what the classification of a condition command would keep of it when it
+    // holds no braces and no line breaks: the command trimmed. Anything else takes the long
+    // way.
+    const View t = TrimEnd(TrimStart(command));
+    if (!CMyCommand::IsConditionCommand(t) || t.find_first_of(L"{}\r") != View::npos) {
+        return false;
+    }
+    Take(into, EvaluateConditionIn(t));
+    return true;
+}
+
+wxString CParser::EvaluateConditionIn(View whole)
+{
     if (conditionPlans == nullptr) {
         conditionPlans = std::make_unique<ConditionPlans>();
     }
@@ -535,19 +561,31 @@ wxString CParser::EvaluateOperandIn(View operand, int& kind)
     command.auxText.clear();
     command.fixedOutput.clear();
     command.date = CDaty();
-    command.ClassifyIn(operand);
-    return OperandValue(command, kind);
+    command.ClassifyValueIn(operand);
+    wxString value = OperandValue(command, kind, true);
+    if (command.commandText.length() > kLongestOperandKept) {
+        // A long operand does not keep its room.
+        wxString().swap(command.commandText);
+    }
+    return value;
 }
 
-wxString CParser::OperandValue(const CMyCommand& command, int& kind)
+wxString CParser::OperandValue(CMyCommand& command, int& kind, bool takeOutput)
 {
     wxString value = EvaluateFieldOf(command);
+    const auto output = [&command, &value, takeOutput] {
+        if (takeOutput) {
+            value.swap(command.fixedOutput);
+        } else {
+            value = command.fixedOutput;
+        }
+    };
     if (IsDateText(value)) {
         kind = kCommandKindDate;
     } else if (command.kind == kCommandKindNumber) {
-        value = command.fixedOutput;
+        output();
     } else if (command.kind == kCommandKindQuoted) {
-        value = command.fixedOutput;
+        output();
         kind = kCommandKindQuoted;
     } else {
         kind = FindNumberEnd(value, 0) != -1 ? kCommandKindNumber : command.kind;

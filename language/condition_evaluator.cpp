@@ -1,6 +1,7 @@
 #include "language/condition_evaluator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <string>
 #include <string_view>
@@ -228,13 +229,14 @@ bool HasOpeningParenthesis(std::wstring_view text)
     return false;
 }
 
-wxString UpperOf(std::wstring_view text)
+// The text in capitals, written into `out` (wxString has no move assignment: a returned text
+// would be copied once more).
+void UpperInto(std::wstring_view text, wxString& out)
 {
-    wxString out(text.data(), text.length());
+    out.assign(text.data(), text.length());
     for (wxString::iterator it = out.begin(); it != out.end(); ++it) {
         *it = UpperLetter(static_cast<wchar_t>((*it).GetValue()));
     }
-    return out;
 }
 
 template <typename Atom> int ReduceWith(std::wstring_view text, const Atom& atom);
@@ -279,10 +281,10 @@ template <typename Atom> wxString ReduceParenthesesWith(std::wstring_view text, 
 void ReplaceNegatedMarkers(wxString& t)
 {
     if (Contains(t, L"NOT ")) {
-        t = ReplaceAll(t, L"NOT " + kFalseMarker, kTrueMarker);
+        Take(t, ReplaceAll(t, L"NOT " + kFalseMarker, kTrueMarker));
     }
     if (Contains(t, L"NOT ")) {
-        t = ReplaceAll(t, L"NOT " + kTrueMarker, kFalseMarker);
+        Take(t, ReplaceAll(t, L"NOT " + kTrueMarker, kFalseMarker));
     }
 }
 
@@ -325,14 +327,14 @@ template <typename Atom> int ReduceWith(std::wstring_view text, const Atom& atom
 {
     wxString t;
     if (HasOpeningParenthesis(text)) {
-        t = ReduceParenthesesWith(text, atom);
+        Take(t, ReduceParenthesesWith(text, atom));
         const int fixed = FixedForm(Upper(RemoveChar(t, ' ')));
         if (fixed >= 0) {
             return fixed;
         }
-        t = Upper(t);
+        Take(t, Upper(t));
     } else {
-        t = UpperOf(text);
+        UpperInto(text, t);
     }
     ReplaceNegatedMarkers(t);
 
@@ -391,7 +393,7 @@ bool SplitPieces(std::wstring_view text, wxString& upper, std::vector<Piece>& pi
     if (HasOpeningParenthesis(text)) {
         return false;
     }
-    upper = UpperOf(text);
+    UpperInto(text, upper);
     ReplaceNegatedMarkers(upper);
     ForEachPiece(upper, [&pieces](size_t begin, size_t end, int connectiveAfter) {
         pieces.push_back({begin, end, connectiveAfter});
@@ -514,27 +516,70 @@ OleDateTime ParseConditionDate(wxString v, bool interpreter, DateLocale locale)
 
 namespace {
 
-// The operand as the calculator reads it: commas and blanks marking groups go ("1,500",
-// "15 000"), a comma with one or two digits behind is a decimal comma ("2,5", "15 000,50"), and
-// every comma becomes a point when `commaToPoint` says so.
-wxString NumberForm(const wxString& v, bool dropQuotes, bool commaToPoint)
+// The number a value holds as numbers are compared, read as the calculator reads the operand:
+// commas and blanks marking groups go ("1,500", "15 000"), a comma with one or two digits
+// behind is a decimal comma ("2,5", "15 000,50"), every comma becomes a point when
+// `commaToPoint` says so, and with `dropQuotes` the double quotes go. The digits are then read
+// as StringToDouble reads them, from the value where it stands: a long one is not copied.
+double NumberValue(const wxString& value, bool dropQuotes, bool commaToPoint)
 {
-    wxString out;
-    out.reserve(v.length());
-    const std::wstring_view typed = ViewOf(v);
-    for (size_t i = 0; i < typed.size(); ++i) {
-        const wchar_t c = typed[i];
+    const std::wstring_view v = ViewOf(value);
+    // Whether the character at `i` is read; a comma read is a point.
+    const auto kept = [&](size_t i) {
+        const wchar_t c = v[i];
         if (c == L',') {
-            if (commaToPoint || IsTypedDecimalComma(typed, i)) {
-                out += L'.';
-            }
-        } else if ((c == L' ' || c == L'\u00A0') && IsGroupSpaceAt(v, i)) {
-            continue;
-        } else if (c != L'"' || !dropQuotes) {
-            out += c;
+            return commaToPoint || IsTypedDecimalComma(v, i);
         }
+        if ((c == L' ' || c == L'\u00A0') && IsGroupSpaceAt(value, i)) {
+            return false;
+        }
+        return c != L'"' || !dropQuotes;
+    };
+    size_t length = 0;
+    for (size_t i = 0; i < v.length(); ++i) {
+        length += kept(i) ? 1 : 0;
     }
-    return out;
+    // `position` is where the character read as number `index` stands.
+    size_t index = 0;
+    size_t position = 0;
+    while (position < v.length() && !kept(position)) {
+        ++position;
+    }
+    return ReadDouble(length, [&](size_t i) {
+        for (; index < i; ++index) {
+            ++position;
+            while (position < v.length() && !kept(position)) {
+                ++position;
+            }
+        }
+        const wchar_t c = v[position];
+        return static_cast<std::uint32_t>(c == L',' ? L'.' : c);
+    });
+}
+
+// Whether two values are the same as texts are compared (TextForm of one equals TextForm of
+// the other), read where they stand.
+bool SameTextForm(std::wstring_view a, std::wstring_view b)
+{
+    const auto skipped = [](wchar_t c) { return c == L' ' || c == L'"'; };
+    size_t i = 0;
+    size_t j = 0;
+    for (;;) {
+        while (i < a.length() && skipped(a[i])) {
+            ++i;
+        }
+        while (j < b.length() && skipped(b[j])) {
+            ++j;
+        }
+        if (i == a.length() || j == b.length()) {
+            return i == a.length() && j == b.length();
+        }
+        if (UpperLetter(a[i]) != UpperLetter(b[j])) {
+            return false;
+        }
+        ++i;
+        ++j;
+    }
 }
 
 } // namespace
@@ -569,8 +614,8 @@ int CompareOperands(int op, const wxString& left, int leftKind, const wxString& 
         // number on the left its double quotes go too.
         const bool dropQuotes = leftKind == kCommandKindNumber;
         const bool commaToPoint = !dropQuotes && interpreter;
-        const double l = StringToDouble(NumberForm(left, dropQuotes, commaToPoint));
-        const double r = StringToDouble(NumberForm(right, dropQuotes, commaToPoint));
+        const double l = NumberValue(left, dropQuotes, commaToPoint);
+        const double r = NumberValue(right, dropQuotes, commaToPoint);
         switch (op) {
         case kOpGreaterEqual:
             return l >= r;
@@ -609,20 +654,19 @@ int CompareOperands(int op, const wxString& left, int leftKind, const wxString& 
             return a == b;
         }
     }
+    // Equality is told without the texts' forms: one of the values may be long.
+    if (op == kOpDifferent) {
+        return !SameTextForm(ViewOf(left), ViewOf(right));
+    }
+    if (op != kOpGreaterEqual && op != kOpGreater && op != kOpLessEqual && op != kOpLess) {
+        return SameTextForm(ViewOf(left), ViewOf(right));
+    }
     const wxString l = TextForm(left);
     const wxString r = TextForm(right);
-    switch (op) {
-    case kOpGreaterEqual:
-    case kOpGreater:
+    if (op == kOpGreaterEqual || op == kOpGreater) {
         return Contains(r, l);
-    case kOpLessEqual:
-    case kOpLess:
-        return Contains(l, r);
-    case kOpDifferent:
-        return l != r;
-    default:
-        return l == r;
     }
+    return Contains(l, r);
 }
 
 } // namespace condition

@@ -174,8 +174,13 @@ void CMyCommand::Reset()
 
 bool CMyCommand::IsConditionCommand(const wxString& textIn)
 {
-    const wchar_t* p = textIn.wc_str();
-    const int n = Length(textIn);
+    return IsConditionCommand(std::wstring_view(textIn.wc_str(), textIn.length()));
+}
+
+bool CMyCommand::IsConditionCommand(std::wstring_view textIn)
+{
+    const wchar_t* p = textIn.data();
+    const int n = static_cast<int>(textIn.length());
     int start = 0;
     while (start < n && IsWhite(p[start])) {
         ++start;
@@ -415,6 +420,9 @@ wxString CMyCommand::ParseIndexSuffix(const wxString& n)
 
 namespace {
 
+// The longest text whose classification is kept for the next command of the same text.
+constexpr size_t kLongestCachedText = 256;
+
 // Classifications of recent command texts. A template repeats its commands (every item
 // names the same variables, and a statement's names are classified again by the field
 // references), so most texts are found here. Kept per thread and emptied when full.
@@ -425,7 +433,7 @@ public:
         const auto it = entries.find(text);
         return it == entries.end() ? nullptr : &it->second;
     }
-    void Store(const wxString& text, const CMyCommand& command)
+    void Store(std::wstring_view text, const CMyCommand& command)
     {
         if (text.length() > kLongestText) {
             return;
@@ -433,11 +441,11 @@ public:
         if (entries.size() >= kMostEntries) {
             entries.clear();
         }
-        entries.emplace(text.ToStdWstring(), command);
+        entries.emplace(std::wstring(text), command);
     }
 
 private:
-    static constexpr size_t kLongestText = 256;
+    static constexpr size_t kLongestText = kLongestCachedText;
     static constexpr size_t kMostEntries = 4096;
     ShortTextMap<CMyCommand> entries;
 };
@@ -490,17 +498,7 @@ thread_local ClassificationCache t_classifications;
 
 void CMyCommand::Classify(const wxString& textIn)
 {
-    if (!IsUnclassified()) {
-        ClassifyText(textIn);
-        return;
-    }
-    if (const CMyCommand* known =
-            t_classifications.Find(std::wstring_view(textIn.wc_str(), textIn.length()))) {
-        CopyClassification(*known);
-        return;
-    }
-    ClassifyText(textIn);
-    t_classifications.Store(textIn, *this);
+    ClassifyIn(std::wstring_view(textIn.wc_str(), textIn.length()));
 }
 
 bool CMyCommand::IsPlainAssignment(const wxString& text)
@@ -525,47 +523,86 @@ void CMyCommand::ClassifyRange(const wxString& textIn, size_t begin, size_t leng
 
 void CMyCommand::ClassifyIn(std::wstring_view text)
 {
-    // A known text is classified without copying it out of the text around it.
+    // The text is read where it stands: a known one is not copied at all, and a new one only
+    // into the command's own text.
     if (IsUnclassified()) {
         if (const CMyCommand* known = t_classifications.Find(text)) {
             CopyClassification(*known);
             return;
         }
-        const wxString copy(text.data(), text.length());
-        ClassifyText(copy);
-        t_classifications.Store(copy, *this);
+        ClassifyText(text);
+        t_classifications.Store(text, *this);
         return;
     }
-    ClassifyText(wxString(text.data(), text.length()));
+    ClassifyText(text);
 }
 
-void CMyCommand::ClassifyText(const wxString& textIn)
+void CMyCommand::ClassifyValueIn(std::wstring_view text)
+{
+    if (text.length() <= kLongestCachedText) {
+        ClassifyIn(text);
+    } else {
+        ClassifyText(text, false);
+    }
+}
+
+void CMyCommand::ClassifyText(std::wstring_view textIn, bool keepQuotedText)
 {
     auxText.clear();
-    {
-        wxString t;
-        t.reserve(textIn.length());
-        for (size_t i = 0; i < textIn.length(); ++i) {
-            const wxUniChar c = textIn[i];
-            if (c == '{' || c == '}') {
-                continue;
-            }
-            if (c == '\r' && i + 1 < textIn.length() && textIn[i + 1] == '\n') {
-                t += ' ';
-                ++i;
-                continue;
-            }
-            t += c;
+    commandText.clear();
+    const wchar_t* const in = textIn.data();
+    const size_t length = textIn.length();
+    // The text without braces, each CR LF as one space, and trimmed: written once, a stretch at
+    // a time, into the command's text, or into the fixed output alone for a quoted text whose
+    // command text is not kept. Its first character is the first one neither a brace nor white
+    // space.
+    wxString* written = &commandText;
+    if (!keepQuotedText) {
+        size_t first = 0;
+        while (first < length &&
+               (in[first] == L'{' || in[first] == L'}' || IsWhiteSpace(in[first]))) {
+            ++first;
         }
-        commandText = Trim(t);
+        if (first < length && in[first] == L'"') {
+            written = &fixedOutput;
+        }
+    }
+    written->clear();
+    written->reserve(length);
+    size_t run = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const wchar_t c = in[i];
+        const bool lineBreak = c == L'\r' && i + 1 < length && in[i + 1] == L'\n';
+        if (c != L'{' && c != L'}' && !lineBreak) {
+            continue;
+        }
+        written->append(in + run, i - run);
+        if (lineBreak) {
+            *written += L' ';
+            ++i;
+        }
+        run = i + 1;
+    }
+    written->append(in + run, length - run);
+    TrimInPlace(*written);
+    if (written == &fixedOutput) {
+        // As below, where the text stands.
+        const size_t last = fixedOutput.length() - 1;
+        if (last > 0 && fixedOutput[last] == L'"') {
+            fixedOutput.erase(last);
+        }
+        fixedOutput.erase(0, 1);
+        kind = kCommandKindQuoted;
+        return;
     }
 
     if (StartsWith(commandText, L"\"")) {
-        wxString t = Mid(commandText, 1);
-        if (EndsWith(t, L"\"")) {
-            t = Left(t, Length(t) - 1);
+        // Without the opening quote and one closing quote.
+        size_t inside = commandText.length() - 1;
+        if (inside > 0 && commandText[inside] == L'"') {
+            --inside;
         }
-        fixedOutput = t;
+        fixedOutput.assign(commandText.wc_str() + 1, inside);
         kind = kCommandKindQuoted;
         return;
     }
@@ -574,8 +611,8 @@ void CMyCommand::ClassifyText(const wxString& textIn)
         kind = kCommandKindNumber;
         return;
     }
+    // The text is trimmed already.
     if (IsConditionCommand(commandText)) {
-        commandText = TrimLeft(commandText);
         kind = kCommandKindCondition;
         return;
     }

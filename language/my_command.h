@@ -73,6 +73,10 @@ public:
     void ClassifyRange(const wxString& text, size_t begin, size_t length);
     // Classify on characters read in place.
     void ClassifyIn(std::wstring_view text);
+    // ClassifyIn for a command read for its value alone: a long quoted text is written into
+    // the fixed output only, and the command text is left empty (the value of a quoted command
+    // never reads it), so that the text is not held twice.
+    void ClassifyValueIn(std::wstring_view text);
     // Whether a trimmed text with '=' and without a colon, braces or carriage returns (most
     // assignments) is one Classify gives an assignment's, a number's or a quoted text's kind,
     // told without classifying it: it is neither a condition nor a picture's name.
@@ -80,6 +84,7 @@ public:
 
     // The steps of Classify.
     static bool IsConditionCommand(const wxString& text);
+    static bool IsConditionCommand(std::wstring_view text);
     static bool IsPictureName(const wxString& text);
     bool ParseStyleCommand(const wxString& text);
     void SplitCellParameters(const wxString& text);
@@ -118,8 +123,9 @@ public:
     int language = 1;
 
 private:
-    // Classify without the cache.
-    void ClassifyText(const wxString& text);
+    // Classify without the cache; `keepQuotedText`: a quoted text is kept in the command text
+    // as well as in the fixed output.
+    void ClassifyText(std::wstring_view text, bool keepQuotedText = true);
     // Whether the classification depends on nothing but the text: the state Reset leaves.
     bool IsUnclassified() const;
     // Takes the classification of `other` (made from the initial state), keeping owner and date.

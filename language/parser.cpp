@@ -109,7 +109,6 @@ bool CParser::IsDesignMode() const
 
 wxString CParser::ExpandText(const wxString& textIn)
 {
-    text = textIn;
     depth = 0;
     steps = 0;
     built = 0;
@@ -197,10 +196,12 @@ wxString CParser::ExpandCommands(const wxString& textIn)
                     }
                     if (i - start > kLongestKeptCommand) {
                         // A long command gets a text of its own, so that the kept texts stay
-                        // small.
-                        wxString command = textIn.substr(start, i - start);
-                        standaloneCommand = depth == 1;
-                        ExpandItemIn(command, item);
+                        // small; a long condition is read where it stands.
+                        if (!ExpandLongConditionIn(std::wstring_view(p + start, i - start), item)) {
+                            wxString command = textIn.substr(start, i - start);
+                            standaloneCommand = depth == 1;
+                            ExpandItemIn(command, item);
+                        }
                     } else {
                         wxString& command = commandTexts[2 * static_cast<size_t>(depth)];
                         command.assign(p + start, i - start);

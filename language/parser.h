@@ -167,8 +167,15 @@ private:
     // The comparison and the operand of a condition, read in place.
     int EvaluateComparisonIn(std::wstring_view atom);
     wxString EvaluateOperandIn(std::wstring_view operand, int& kind);
-    // The value and kind of an operand read through its classified command.
-    wxString OperandValue(const CMyCommand& command, int& kind);
+    // The value and kind of an operand read through its classified command; `takeOutput`
+    // takes the command's fixed output for the value instead of copying it.
+    wxString OperandValue(CMyCommand& command, int& kind, bool takeOutput);
+    // EvaluateConditionCommand on characters read in place.
+    wxString EvaluateConditionIn(std::wstring_view command);
+    // The expansion of a long command written without nested braces into `into`, when it is a
+    // condition: read in place, as ExpandItemIn would read a copy of it. False, with nothing
+    // done, for any other command.
+    bool ExpandLongConditionIn(std::wstring_view command, wxString& into);
     // A piece of a condition and one IF of a chain judged by their plans; `keep` keeps the
     // operands' commands in the piece's plan.
     int JudgeAtom(ConditionAtom& atom, std::wstring_view text, bool keep);
@@ -180,7 +187,6 @@ private:
 
     ParserHost* owner;
     ParserHost fallbackHost;
-    wxString text;
     // What the page-number command prints outside page texts: the first page.
     int pageNumber = 1;
     int depth = 0;

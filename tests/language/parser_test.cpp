@@ -6,6 +6,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "language/calculator.h"
 #include "tests/language/parser_test_host.h"
@@ -130,6 +132,85 @@ TEST_F(ParserTest, RepeatedConditionsFollowTheirValues)
     EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text), "b");
     const wxString chain = U8("{IF Ответ = 3 THEN \"a\" IF (Т > 3) THEN \"b\" ELSE \"c\"}");
     EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + chain + U8("{Т=5}") + chain), "cb");
+}
+
+// A condition too long for its reading to be kept is read again in place at each use, by
+// another way than a short one: it must judge as the short one does. Each row is judged short
+// and made long, by a chain of true operands before it or by a long text in its literals.
+TEST_F(ParserTest, LongConditionsJudgeAsShortOnes)
+{
+    // About 6 000 characters: longer than any condition whose reading is kept.
+    std::string chain;
+    for (int i = 0; i < 600; ++i) {
+        chain += "X = 1 AND ";
+    }
+    std::string words;
+    for (int i = 0; i < 600; ++i) {
+        words += "Ab cD ";
+    }
+    std::string zeros(6000, '0');
+    std::string commas;
+    for (int i = 0; i < 3000; ++i) {
+        commas += "0,";
+    }
+    host.AddVariable("Long", U8(("x" + words + "y").c_str()));
+    host.AddVariable(U8("Пусто"), "");
+    struct Row {
+        std::string condition;
+        const char* result;
+    };
+    const std::vector<Row> rows = {
+        {"X = 1", "yes"},
+        {"X = 2", "no"},
+        {"X = 1 AND X = 2", "no"},
+        {"X = 2 OR X = 1", "yes"},
+        {"X = 2 OR X = 3 AND X = 1", "no"},
+        {"NOT Пусто", "yes"},
+        {"Пусто", "no"},
+        {"X != 2", "yes"},
+        {"X > 0 AND X < 2 AND X >= 1 AND X <= 1", "yes"},
+        {"X = 1 AND (X = 2 OR X = 1)", "yes"},
+        {"X = 1 AND NOT (X = 1)", "no"},
+        {"Фамилия = \"ПЕТ РОВ\"", "yes"},
+        {"Фамилия = \"петрова\"", "no"},
+        {"Фамилия > \"ТРО\"", "no"},
+        {"Фамилия < \"ТРО\"", "yes"},
+        // Long texts in the literals: compared without spaces and quotes, in capitals, and read
+        // as numbers where the other side is one.
+        {"Long = \"X" + words + "Y\"", "yes"},
+        {"Long = \" x" + words + "y  \"", "yes"},
+        {"Long = \"x" + words + "z\"", "no"},
+        {"Long != \"x" + words + "z\"", "yes"},
+        {"Long = \"x" + words + "\"", "no"},
+        {"Long < \"" + words + "\"", "yes"},
+        {"\"x" + words + "y\" = Long", "yes"},
+        {"X = \"" + zeros + "1\"", "yes"},
+        {"X = \"" + commas + "1\"", "yes"},
+        {"X = \"" + zeros + "2\"", "no"},
+        {"X < \"" + zeros + "2.5\"", "yes"},
+        {"Сумма = \"" + commas + "15\"", "yes"},
+        {"\"" + zeros + "15\" = Сумма", "yes"},
+        {"\"" + zeros + "16\" = Сумма", "no"},
+        {"X = \"" + words + "\"", "no"},
+    };
+    for (const Row& row : rows) {
+        for (const std::string& condition : {row.condition, chain + row.condition}) {
+            SCOPED_TRACE(condition.substr(0, 80) + " ... " + std::to_string(condition.size()));
+            CParser parser(&host);
+            EXPECT_EQ(
+                parser.ExpandText(U8(("{IF " + condition + " THEN \"yes\" ELSE \"no\"}").c_str())),
+                U8(row.result));
+            // Written over lines, the condition is read by the classification of the command.
+            EXPECT_EQ(parser.ExpandText(
+                          U8(("{IF\r\n" + condition + "\r\nTHEN \"yes\" ELSE \"no\"}").c_str())),
+                      U8(row.result));
+        }
+    }
+    // Read again at each use, a long condition follows the values before it.
+    CParser parser(&host);
+    const wxString text = U8(("{IF " + chain + "Т < 3 THEN \"a\" ELSE \"b\"}").c_str());
+    EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text + U8("{Т=5}") + text + U8("{Т=2}") + text),
+              "aba");
 }
 
 TEST_F(ParserTest, StatementsAndArithmetic)
