@@ -170,7 +170,13 @@ BENCHMARK(BM_ConditionOfManyOperands)
 void BM_ConditionOfLongLiteral(benchmark::State& state)
 {
     const size_t length = static_cast<size_t>(state.range(0));
-    const wxString text = L"{IF X = \"" + wxString(L'z', length) + L"\" THEN yes ELSE no}";
+    // Written in place: the peak memory of the run is the interpreter's, not that of
+    // temporary copies of the text.
+    wxString text;
+    text.reserve(length + 32);
+    text << L"{IF X = \"";
+    text.append(length, L'z');
+    text << L"\" THEN yes ELSE no}";
     BenchHost host;
     for (auto _ : state) {
         CParser parser(&host);
