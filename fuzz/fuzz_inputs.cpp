@@ -94,6 +94,15 @@ std::vector<std::string> TemplateTexts()
         inputs.push_back(std::string(1, mode) + text);
         mode = static_cast<char>((mode + 1) % 3);
     }
+    // Conditions too long for their reading to be kept, which are read in place at each use:
+    // hundreds of operands, and long quoted texts compared as numbers and as texts.
+    std::string chain = "{IF ";
+    for (int i = 0; i < 500; ++i) {
+        chain += i % 7 == 6 ? "X = 2 OR " : "X = 1 AND ";
+    }
+    inputs.push_back(std::string(1, '\0') + chain + "NOT Сумма THEN \"a\" ELSE \"b\"}");
+    inputs.push_back(std::string(1, '\1') + "{IF Сумма < \"" + std::string(5000, '7') +
+                     "\" AND (X != \" " + std::string(5000, 'x') + "\") THEN a}");
     return inputs;
 }
 
