@@ -2,9 +2,11 @@
 
 #include <wx/filename.h>
 
+#include "language/parser.h"
 #include "platform/atomic_file.h"
-#include "render/header_footer_css.h"
 #include "platform/messages.h"
+#include "render/document_renderer.h"
+#include "render/header_footer_css.h"
 
 namespace varek {
 
@@ -35,36 +37,85 @@ wxString TrimAfterLastDivAnyCase(const wxString& text)
     return text.Left(at) + "</DIV>";
 }
 
+void AppendEscaped(wxString& out, wxUniChar c)
+{
+    switch (c.GetValue()) {
+    case '&':
+        out += "&amp;";
+        break;
+    case '<':
+        out += "&lt;";
+        break;
+    case '>':
+        out += "&gt;";
+        break;
+    case '\n':
+        out += "<br>";
+        break;
+    case '\r':
+        break;
+    default:
+        out += c;
+    }
+}
+
 wxString Escaped(const wxString& text)
 {
     wxString out;
     for (const wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '\n':
-            out += "<br>";
-            break;
-        case '\r':
-            break;
-        default:
+        AppendEscaped(out, c);
+    }
+    return out;
+}
+
+// The text outside braces escaped; the commands in braces as they are, for the interpreter.
+wxString EscapedOutsideCommands(const wxString& text)
+{
+    wxString out;
+    int depth = 0;
+    for (const wxUniChar c : text) {
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}' && depth > 0) {
+            --depth;
             out += c;
+            continue;
+        }
+        if (depth > 0) {
+            out += c;
+        } else {
+            AppendEscaped(out, c);
         }
     }
     return out;
 }
 
+// Word's page field as Word writes it in HTML: Word shows each page's number; a reader that
+// does not update fields shows the result kept in it, "1".
+constexpr const char* kPageField =
+    "<!--[if supportFields]><span style='mso-element:field-begin'></span> PAGE "
+    "<span style='mso-element:field-separator'></span><![endif]-->1<!--[if supportFields]>"
+    "<span style='mso-element:field-end'></span><![endif]-->";
+
+// Where the interpreter printed the page-number command: two noncharacters, which no text
+// holds, around a word.
+const wchar_t* const kPageNumberMark = L"\uFDD0PAGE\uFDD1";
+
+wxString RunningText(const wxString& text, const ExportFieldExpander& expand)
+{
+    if (!expand) {
+        return Escaped(text);
+    }
+    wxString html = expand(EscapedOutsideCommands(text), kPageNumberMark);
+    html.Replace(kPageNumberMark, kPageField);
+    return html;
+}
+
 // A header or footer element: its three texts in one row across the page. The row is a table
 // also when all three are empty: a page that starts with a table opens in every word processor
 // tried without a blank first page.
-wxString RunningElement(const char* kind, const char* id, const wxString (&texts)[3])
+wxString RunningElement(const char* kind, const char* id, const wxString (&texts)[3],
+                        const ExportFieldExpander& expand)
 {
     static const char* const kAlign[3] = {"left", "center", "right"};
     static const char* const kWidth[3] = {"33%", "34%", "33%"};
@@ -72,7 +123,7 @@ wxString RunningElement(const char* kind, const char* id, const wxString (&texts
     out += "<table width=\"100%\" border=0 cellspacing=0 cellpadding=0><tr>";
     for (int i = 0; i < 3; ++i) {
         out += wxString::Format("<td width=\"%s\" align=%s>", kWidth[i], kAlign[i]) +
-               Escaped(texts[i]) + "</td>";
+               RunningText(texts[i], expand) + "</td>";
     }
     return out + "</tr></table></div>";
 }
@@ -112,6 +163,20 @@ ExportHeaderFooter HeaderFooterOfBlock(const wxString& block)
     return result;
 }
 
+ExportFieldExpander ExportFieldExpanderOf(CVarekDoc& doc)
+{
+    return [&doc](const wxString& text, const wxString& pageNumberMark) {
+        DocumentRenderer renderer(doc);
+        CParser parser(&renderer);
+        parser.SetPageNumberText(pageNumberMark);
+        // In the Design mode the interpreter colours what it expanded; the document is black,
+        // as its page is.
+        wxString html = parser.ExpandText(text);
+        html.Replace("color:#00007D", "color:#000000");
+        return html;
+    };
+}
+
 wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxString& rendered)
 {
     if (viewMode == 2) {
@@ -122,7 +187,8 @@ wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxStri
     return text;
 }
 
-wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& headerFooter)
+wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& headerFooter,
+                         const ExportFieldExpander& expand)
 {
     const wxString upper = source.Upper();
     size_t at = upper.find("<DIV ");
@@ -133,9 +199,9 @@ wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& heade
         return source;
     }
     return wxString(kWordHead) + "<body><div class=Section1>" +
-           RunningElement("header", "h1", headerFooter.header) +
+           RunningElement("header", "h1", headerFooter.header, expand) +
            WithoutEmptyFontFamilies(TrimAfterLastDivAnyCase(source.Mid(at))) +
-           RunningElement("footer", "f1", headerFooter.footer) + "</div></body></html>";
+           RunningElement("footer", "f1", headerFooter.footer, expand) + "</div></body></html>";
 }
 
 wxString CleanExportTitle(const wxString& title)
@@ -180,10 +246,10 @@ bool WriteExportFile(const wxString& path, const wxString& page, wxString& error
 wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,
                         const wxString& tempFolder, const wxString& title,
                         const std::function<bool(const wxString&)>& launch,
-                        const ExportHeaderFooter& headerFooter)
+                        const ExportHeaderFooter& headerFooter, const ExportFieldExpander& expand)
 {
     const wxString page =
-        BuildExportPage(ExportSourceText(viewMode, editorPage, rendered), headerFooter);
+        BuildExportPage(ExportSourceText(viewMode, editorPage, rendered), headerFooter, expand);
     const wxString path = ExportFilePath(tempFolder, title);
     wxString error;
     if (!WriteExportFile(path, page, error)) {

@@ -6,6 +6,8 @@
 
 namespace varek {
 
+class CVarekDoc;
+
 // The source of an export: in the Edit mode (view mode 2) the page as edited in the editor;
 // otherwise the finished document with every "<br>" made an empty paragraph.
 wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxString& rendered);
@@ -19,13 +21,26 @@ struct ExportHeaderFooter {
 // The common header and footer texts of a page set-up block (BuildPageCssBlock's text).
 ExportHeaderFooter HeaderFooterOfBlock(const wxString& block);
 
+// Expands the commands of a header or footer text (HTML, commands in braces) as the document
+// does; the page-number command prints `pageNumberMark`, where the export writes the word
+// processor's page field.
+using ExportFieldExpander =
+    std::function<wxString(const wxString& text, const wxString& pageNumberMark)>;
+
+// The expander of `doc`: its interpreter, as the print preview expands the header and footer.
+ExportFieldExpander ExportFieldExpanderOf(CVarekDoc& doc);
+
 // The file's page: the text from its first "<DIV " (or, without one, its first "<P>"; both
 // found in any case), cut after its last closing DIV, inside an html page with the word
 // processor's head, as one section whose running header and footer are `headerFooter` (a
 // header and a footer element of the section, as word processors write them; where a word
-// processor does not take them as such they stand above and below the text). A declaration
-// "font-family:" without a font is left out. A text with neither is returned unchanged.
-wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& headerFooter = {});
+// processor does not take them as such they stand above and below the text). With `expand`
+// the commands of the header and footer texts are expanded and the page-number command becomes
+// the word processor's page field; the text outside commands is written as text either way. A
+// declaration "font-family:" without a font is left out. A text with neither is returned
+// unchanged.
+wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& headerFooter = {},
+                         const ExportFieldExpander& expand = {});
 
 // The title as a file name: ": " becomes " - "; quotes, apostrophes, asterisks, commas and
 // braces go; so do path separators, control characters and "..", so that a title never
@@ -49,7 +64,8 @@ wxString ExportNotOpenedMessage(const wxString& path);
 wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,
                         const wxString& tempFolder, const wxString& title,
                         const std::function<bool(const wxString&)>& launch,
-                        const ExportHeaderFooter& headerFooter = {});
+                        const ExportHeaderFooter& headerFooter = {},
+                        const ExportFieldExpander& expand = {});
 
 // Opens a written export in the desktop's word processor; false when nothing could open it.
 // Replaceable so that tests record the call instead. The default is set by the user

@@ -206,7 +206,7 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
         Append(out, c.language != 0 ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn());
         return;
     case kCommandKindPageNumber:
-        Append(out, wxString::Format(L"%d", pageNumber));
+        Append(out, pageNumberText.empty() ? wxString::Format(L"%d", pageNumber) : pageNumberText);
         return;
     default:
         break;
@@ -466,8 +466,8 @@ wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& 
     case kCommandKindFullName: {
         // The interview may know the person's gender, as for a surname field.
         const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
-        return owner->DeclineFullName(
-            value, fieldCase, static_cast<int>(ToGenderCode(NameGenderCode{nameGender})));
+        return owner->DeclineFullName(value, fieldCase,
+                                      static_cast<int>(ToGenderCode(NameGenderCode{nameGender})));
     }
     case kCommandKindSurname: {
         // The interview may know the person's gender; otherwise the surname's ending tells it.

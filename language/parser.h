@@ -113,6 +113,9 @@ public:
 
     ParserHost* GetOwner() const { return owner; }
     int GetPageNumber() const { return pageNumber; }
+    // What the page-number command prints instead of the number; "" prints the number. A
+    // caller that writes its own page field puts a mark here and replaces it afterwards.
+    void SetPageNumberText(const wxString& mark) { pageNumberText = mark; }
 
 private:
     // Counts `length` characters as built; throws ExpansionLimitError past the size limit.
@@ -189,6 +192,7 @@ private:
     ParserHost fallbackHost;
     // What the page-number command prints outside page texts: the first page.
     int pageNumber = 1;
+    wxString pageNumberText;
     int depth = 0;
     // Commands for the operands of conditions, kept for reuse; a stack, as operands nest.
     std::vector<std::unique_ptr<CMyCommand>> operandCommands;

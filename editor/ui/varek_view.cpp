@@ -616,7 +616,7 @@ void CVarekView::ExportToWord()
                            ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning);
                        });
                    }),
-                   HeaderFooterOfBlock(BuildPageCssBlock(*doc)));
+                   HeaderFooterOfBlock(BuildPageCssBlock(*doc)), ExportFieldExpanderOf(*doc));
 }
 
 void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& args)

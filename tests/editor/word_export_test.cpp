@@ -1,14 +1,18 @@
 #include "editor/word_export.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
+#include "core/varek_doc.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/header_footer_css.h"
 #include "tests/platform/temp_home.h"
 
 using namespace varek;
@@ -27,8 +31,8 @@ const char* const kHeadStart =
     "</w:BrowserLevel></w:WordDocument></xml><style>@page Section1 {mso-header:h1; "
     "mso-footer:f1;} div.Section1 {page:Section1;}</style></head><body><div class=Section1>";
 
-wxString Running(const char* kind, const char* id, const char* left = "", const char* centre = "",
-                 const char* right = "")
+wxString Running(const char* kind, const char* id, const wxString& left = "",
+                 const wxString& centre = "", const wxString& right = "")
 {
     return wxString::Format("<div style='mso-element:%s' id=%s><table width=\"100%%\" border=0 "
                             "cellspacing=0 cellpadding=0><tr><td width=\"33%%\" align=left>%s</td>"
@@ -38,6 +42,29 @@ wxString Running(const char* kind, const char* id, const char* left = "", const 
 }
 
 const wxString kEnd = Running("footer", "f1") + "</div></body></html>";
+
+// Word's page field as the export writes it.
+const char* const kPageField =
+    "<!--[if supportFields]><span style='mso-element:field-begin'></span> PAGE <span "
+    "style='mso-element:field-separator'></span><![endif]-->1<!--[if supportFields]><span "
+    "style='mso-element:field-end'></span><![endif]-->";
+
+// A new template (its header is "{page number}") with the texts of its common header and
+// footer replaced where given.
+void SetUpDocument(CVarekDoc& doc, const char* headerLeft, const char* headerCentre,
+                   const char* headerRight, const char* footerCentre)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    CRaz* page = doc.body.pageSetup.GetAt(0);
+    CPun& header = page->GetAt(0)->format;
+    header.caption = headerLeft;
+    if (headerCentre != nullptr) {
+        header.text = headerCentre;
+    }
+    header.text5 = headerRight;
+    page->GetAt(3)->format.text = footerCentre;
+}
 
 } // namespace
 
@@ -60,8 +87,7 @@ TEST(WordExport, PageBodyFromFirstDivOrParagraph)
             EXPECT_EQ(page, c.source);
             continue;
         }
-        EXPECT_EQ(page, wxString(kHeadStart) + Running("header", "h1") + c.body + kEnd)
-            << c.source;
+        EXPECT_EQ(page, wxString(kHeadStart) + Running("header", "h1") + c.body + kEnd) << c.source;
     }
 }
 
@@ -76,7 +102,8 @@ TEST(WordExport, HeaderFooterAndFontsOfThePage)
         "<DIV class=p><P style=\"font-family:; color:red\">a</P><P STYLE='FONT-FAMILY: ;'>b</P>"
         "<P style=\"font-family:Arial;\">c</P></DIV>",
         headerFooter);
-    EXPECT_EQ(page, wxString(kHeadStart) + Running("header", "h1", "", "Acme &amp; Sons &lt;Ltd&gt;") +
+    EXPECT_EQ(page, wxString(kHeadStart) +
+                        Running("header", "h1", "", "Acme &amp; Sons &lt;Ltd&gt;") +
                         "<DIV class=p><P style=\" color:red\">a</P><P STYLE=''>b</P>"
                         "<P style=\"font-family:Arial;\">c</P></DIV>" +
                         Running("footer", "f1", "", "", "page") + "</div></body></html>");
@@ -87,6 +114,26 @@ TEST(WordExport, HeaderFooterAndFontsOfThePage)
     EXPECT_EQ(read.header[1], "");
     EXPECT_EQ(read.header[2], "R;x");
     EXPECT_EQ(read.footer[1], "Mid");
+}
+
+// The page-number command of the header and footer becomes Word's page field; the other
+// commands are expanded as the document expands them, and the text around them stays text.
+TEST(WordExport, PageNumberOfTheHeaderAndFooterIsTheWordProcessorsPageField)
+{
+    CVarekDoc doc;
+    SetUpDocument(doc, "No. {DOCUMENTNUMBER} & Co", nullptr, "Page {page number} of <3>",
+                  "- {PAGENUMBER} -");
+    doc.nextNumberText = "17";
+    const wxString page =
+        BuildExportPage("<DIV class=p>Text</DIV>", HeaderFooterOfBlock(BuildPageCssBlock(doc)),
+                        ExportFieldExpanderOf(doc));
+    EXPECT_EQ(page.utf8_string(), (wxString(kHeadStart) +
+                                   Running("header", "h1", "No. 17 &amp; Co", kPageField,
+                                           wxString("Page ") + kPageField + " of &lt;3&gt;") +
+                                   "<DIV class=p>Text</DIV>" +
+                                   Running("footer", "f1", "", wxString("- ") + kPageField + " -") +
+                                   "</div></body></html>")
+                                      .utf8_string());
 }
 
 TEST(WordExport, SourceTextByViewMode)
@@ -182,16 +229,48 @@ bool OnPath(const char* program)
     return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+bool HasWordProcessor()
+{
+    return OnPath("soffice") && OnPath("pdftotext");
+}
+
+constexpr const char* kNoWordProcessor =
+    "soffice (LibreOffice) or pdftotext (poppler-utils) is not installed: the exported file is "
+    "not opened in a word processor";
+
+// The pages of the export at `path` as the desktop's word processor prints them, converted
+// without naming a filter: one text a page. Empty when the conversion failed.
+std::vector<std::string> PrintedPages(const std::string& root, const wxString& path)
+{
+    const std::string convert = "cd '" + root + "' && HOME='" + root +
+                                "' soffice -env:UserInstallation=file://" + root +
+                                "/office --headless --convert-to pdf --outdir '" + root + "' '" +
+                                std::string(path.utf8_str()) + "' >/dev/null 2>&1";
+    const std::string pdf = root + "/" + wxFileName(path).GetName().utf8_string() + ".pdf";
+    if (std::system(convert.c_str()) != 0 || !std::filesystem::exists(pdf) ||
+        std::system(("pdftotext '" + pdf + "' '" + root + "/pages.txt'").c_str()) != 0) {
+        return {};
+    }
+    std::string text;
+    if (!ReadWholeFile(wxString::FromUTF8(root + "/pages.txt"), text)) {
+        return {};
+    }
+    // pdftotext ends every page with a form feed.
+    std::vector<std::string> pages;
+    for (size_t from = 0, end; (end = text.find('\f', from)) != std::string::npos; from = end + 1) {
+        pages.push_back(text.substr(from, end - from));
+    }
+    return pages;
+}
+
 } // namespace
 
-// The exported file opens in the desktop's word processor as the document it is: converted
-// without naming a filter, it is one page that starts with the header and holds the first
-// paragraph.
+// The exported file opens in the desktop's word processor as the document it is: one page that
+// starts with the header and holds the first paragraph.
 TEST(WordExport, OpensInTheDesktopWordProcessorAsItsPage)
 {
-    if (!OnPath("soffice") || !OnPath("pdftotext")) {
-        GTEST_SKIP() << "soffice (LibreOffice) or pdftotext (poppler-utils) is not installed: "
-                        "the exported file is not opened in a word processor";
+    if (!HasWordProcessor()) {
+        GTEST_SKIP() << kNoWordProcessor;
     }
     varek::testing::TempHome home;
     const std::string root = home.Root().string();
@@ -205,20 +284,49 @@ TEST(WordExport, OpensInTheDesktopWordProcessorAsItsPage)
         "paragraph of the lease.</P><P>Second paragraph.</P></DIV>",
         folder, "Lease", [](const wxString&) { return true; }, headerFooter);
     ASSERT_FALSE(path.empty());
-    const std::string convert = "cd '" + root + "' && HOME='" + root +
-                                "' soffice -env:UserInstallation=file://" + root +
-                                "/office --headless --convert-to pdf --outdir '" + root + "' '" +
-                                std::string(path.utf8_str()) + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(convert.c_str()), 0);
-    ASSERT_TRUE(std::filesystem::exists(root + "/Lease.pdf"));
-    ASSERT_EQ(std::system(("pdftotext '" + root + "/Lease.pdf' '" + root + "/Lease.txt'").c_str()),
-              0);
-    std::string text;
-    ASSERT_TRUE(ReadWholeFile(wxString::FromUTF8(root + "/Lease.txt"), text));
+    const std::vector<std::string> pages = PrintedPages(root, path);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& text = pages[0];
     EXPECT_NE(text.find("First paragraph of the lease."), std::string::npos) << text;
     EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;
     EXPECT_NE(text.find("Register of Contracts"), std::string::npos) << text;
     EXPECT_LT(text.find("Register of Contracts"), text.find("First paragraph")) << text;
-    // pdftotext ends every page with a form feed.
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << text;
+}
+
+// A document over two pages whose header has the page number: the word processor shows a
+// number where the field is, never the command or the field's code.
+TEST(WordExport, ThePageNumberShowsAsANumberInTheDesktopWordProcessor)
+{
+    if (!HasWordProcessor()) {
+        GTEST_SKIP() << kNoWordProcessor;
+    }
+    varek::testing::TempHome home;
+    const std::string root = home.Root().string();
+    const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/";
+    CVarekDoc doc;
+    SetUpDocument(doc, "", "Page {page number} of the lease", "", "");
+    wxString body = "<DIV class=page>";
+    for (int i = 1; i <= 40; ++i) {
+        body += wxString::Format("<P>Paragraph %d of the lease.</P>", i);
+    }
+    const wxString path = ExportDocument(
+        0, "", body + "</DIV>", folder, "Long lease", [](const wxString&) { return true; },
+        HeaderFooterOfBlock(BuildPageCssBlock(doc)), ExportFieldExpanderOf(doc));
+    ASSERT_FALSE(path.empty());
+    const std::vector<std::string> pages = PrintedPages(root, path);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string& first = pages[0];
+    EXPECT_NE(first.find("Page 1 of the lease"), std::string::npos) << first;
+    EXPECT_LT(first.find("Page 1 of the lease"), first.find("Paragraph 1 ")) << first;
+    for (const std::string& text : pages) {
+        EXPECT_EQ(text.find("page number"), std::string::npos) << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << text;
+        EXPECT_EQ(text.find("PAGE"), std::string::npos) << text;
+        // Wherever the header stands, a number follows its "Page ".
+        for (size_t at = text.find("Page "); at != std::string::npos;
+             at = text.find("Page ", at + 1)) {
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[at + 5]))) << text;
+        }
+    }
+    EXPECT_NE(pages[1].find("Paragraph 40 of the lease."), std::string::npos) << pages[1];
 }
