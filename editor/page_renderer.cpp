@@ -25,7 +25,7 @@ public:
 
     wxString RenderDesignPage(int documentMode) override
     {
-        return renderer.RenderHtmlForView(documentMode);
+        return renderer.RenderHtmlForView(documentMode, kRegisterRowsAtLoad);
     }
     wxString RenderDocumentPage() override { return renderer.RenderDocumentHtmlForView(); }
     wxString RenderPrintDocument() override { return renderer.RenderDocumentHtml(0); }

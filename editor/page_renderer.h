@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include <wx/string.h>
@@ -7,6 +8,11 @@
 namespace varek {
 
 class CVarekDoc;
+
+// The rows of a register table the view's design page lays out at its load; the page adds the
+// others after its load, a part at a time (a table of thousands of rows takes the web engine
+// seconds to lay out).
+inline constexpr size_t kRegisterRowsAtLoad = 150;
 
 // The pages of one document as the editing view loads them: the design page (Home and
 // Design) and the finished document (Edit).

@@ -258,8 +258,59 @@ function keepSoon() {
     keepTimer = setTimeout(keepNow, Math.max(0, due - now));
 }
 
+// The rows of a register table the page leaves out of its layout at its load (a template
+// element after the last row shown). They go into the table after the load, a part at a time,
+// each part once the one before was laid out and painted: the first rows show at once and the
+// page answers meanwhile. The parts grow, since each addition lays the table out again.
+var rowsTimer = false;
+var rowsPart = 200;
+var rowsAtLoad = -1;
+function laterRows() { return document.getElementById("varek-later-rows"); }
+function tableRows() {
+    var holder = laterRows();
+    var table = holder && holder.closest("table");
+    return table ? table.rows.length : -1;
+}
+// Moves `count` rows (all when negative) into the table; the number moved.
+function addRows(count) {
+    var holder = laterRows();
+    if (!holder) { return 0; }
+    var source = holder.content;
+    var part = document.createDocumentFragment();
+    var added = 0;
+    while (source.firstChild && (count < 0 || added < count)) {
+        var node = source.firstChild;
+        // A copy made by the page itself, so that the row's click handlers belong to it.
+        part.appendChild(document.importNode(node, true));
+        source.removeChild(node);
+        if (node.nodeType === 1) { ++added; }
+    }
+    holder.parentNode.insertBefore(part, holder);
+    if (!source.firstChild) { holder.parentNode.removeChild(holder); }
+    return added;
+}
+function addRowsSoon() {
+    if (rowsTimer || !laterRows()) { return; }
+    rowsTimer = true;
+    requestAnimationFrame(function () {
+        setTimeout(function () {
+            rowsTimer = false;
+            addRows(rowsPart);
+            rowsPart = Math.min(rowsPart * 2, 3200);
+            addRowsSoon();
+        }, 0);
+    });
+}
+// Whatever reads or searches the whole page gets all of its rows first.
+function finishRows() { addRows(-1); }
+window.addEventListener("load", function () {
+    rowsAtLoad = tableRows();
+    addRowsSoon();
+});
+
 function exec(command, value) {
     var done = false;
+    if (command === "selectAll") { finishRows(); }
     selectionBack();
     try { done = document.execCommand(command, false, value === "" ? null : value); } catch (e) {}
     selectionAfter();
@@ -292,6 +343,7 @@ document.addEventListener("input", function () {
 window.VarekEditor = {
     body: function () {
         document.ondragstart = null;
+        finishRows();
         return document.body ? "B" + document.body.innerHTML : "";
     },
     setBody: function (html) {
@@ -299,10 +351,16 @@ window.VarekEditor = {
         if (!document.body) { return "no body"; }
         document.body.innerHTML = html;
         lastRange = null;
+        rowsPart = 200;
+        addRowsSoon();
         queueStatus();
         return "ok";
     },
     hasBody: function () { return document.body ? "yes" : "no"; },
+    finishRows: function () { finishRows(); return "ok"; },
+    // The rows of the register table at the page's load, and whether rows are still to come.
+    rowsAtLoad: function () { return rowsAtLoad; },
+    rowsPending: function () { return laterRows() ? "yes" : "no"; },
     keepSoon: function () { keepSoon(); return "ok"; },
     exec: function (command, value) { return exec(command, value) ? "ok" : "no"; },
     replaceSelectionText: function (text) { return replaceSelectionText(text) ? "ok" : "no"; },

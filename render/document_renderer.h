@@ -80,8 +80,10 @@ public:
     wxString RenderDocumentHtml(int noWrapper);
     // The page that stands for the document now: the editor's page in Edit mode.
     wxString GetCurrentHtml();
-    // RenderHtml(documentMode, 0) and RenderDocumentHtml(0) adapted for the web view.
-    wxString RenderHtmlForView(int documentMode);
+    // RenderHtml(documentMode, 0) and RenderDocumentHtml(0) adapted for the web view. With
+    // `shownRows`, the rows of the page's (first) register table from that one on are left in
+    // a template element after the table's last row shown, for the view to add later.
+    wxString RenderHtmlForView(int documentMode, size_t shownRows = SIZE_MAX);
     wxString RenderDocumentHtmlForView();
 
     // --- paragraphs
@@ -191,6 +193,7 @@ private:
     bool WriteRegisterRows(const wxString& page, wxString& out);
     std::vector<std::unique_ptr<RegisterRows>> laterRows;
     bool rowsMayWait = false;
+    size_t rowsShownAtLoad = SIZE_MAX;
 
     CVarekDoc& doc;
     int applicationLook = kLookBlue;

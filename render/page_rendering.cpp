@@ -389,13 +389,19 @@ wxString DocumentRenderer::DocumentHtmlText(int noWrapper)
     return html;
 }
 
-wxString DocumentRenderer::RenderHtmlForView(int documentMode)
+wxString DocumentRenderer::RenderHtmlForView(int documentMode, size_t shownRows)
 {
-    return WithRegisterRows([this, documentMode] {
+    struct Shown {
+        size_t& rows;
+        ~Shown() { rows = SIZE_MAX; }
+    } shown{rowsShownAtLoad};
+    rowsShownAtLoad = shownRows;
+    wxString page = WithRegisterRows([this, documentMode] {
         wxString html = RenderHtmlText(documentMode, 0);
         ApplyPagePass(html, {AdaptForWebView, kWebViewTriggers});
         return html;
     });
+    return page;
 }
 
 wxString DocumentRenderer::RenderDocumentHtmlForView()

@@ -137,6 +137,10 @@ const wxUniChar kColumnBase(0xE000);
 // A marker left in the page for a table's rows: kRowsMarker, the rows' index, kRowsMarkerEnd.
 const wxUniChar kRowsMarker(0xFDDE);
 const wxUniChar kRowsMarkerEnd(0xFDDF);
+// Around the rows of a register table the view's page does not lay out at its load (the page
+// helper moves them into the table after the load, a part at a time).
+const wchar_t* const kLaterRowsStart = L"<TEMPLATE ID=\"varek-later-rows\">";
+const wchar_t* const kLaterRowsEnd = L"</TEMPLATE>";
 
 // A register row as it is built: the row's start, then a cell per shown column linked to the
 // record's document (the first) or its card (the others).
@@ -190,8 +194,9 @@ public:
     }
 
     // Reads the rows and appends them to `out`, room for them all made after the first one
-    // and `tail` characters more; throws DatabaseError.
-    void Write(wxString& out, size_t tail)
+    // and `tail` characters more; the rows from `shown` on go into a template element the
+    // view's page moves into the table a part at a time. Throws DatabaseError.
+    void Write(wxString& out, size_t tail, size_t shown = SIZE_MAX)
     {
         SqliteDatabase db;
         if (!db.Open(plan.file, SqliteDatabase::OpenMode::ReadOnly)) {
@@ -201,6 +206,9 @@ public:
         long row = 0;
         db.ForEachRow(plan.rowsQuery, plan.period, [&](const std::vector<DbValue>& record) {
             const std::wstring id = std::to_wstring(record[0].AsLong());
+            if (static_cast<size_t>(row) == shown) {
+                out += kLaterRowsStart;
+            }
             for (size_t c = 0; c < plan.columns.size(); ++c) {
                 MakeValue(c, record);
             }
@@ -222,6 +230,9 @@ public:
             }
             ++row;
         });
+        if (static_cast<size_t>(row) > shown) {
+            out += kLaterRowsEnd;
+        }
     }
 
 private:
@@ -604,7 +615,8 @@ bool DocumentRenderer::WriteRegisterRows(const wxString& page, wxString& out)
         pos = end + 1;
         try {
             const RegisterRows& rows = *laterRows[index];
-            RowWriter(rows.plan, rows.passes).Write(out, page.length() - pos);
+            RowWriter(rows.plan, rows.passes)
+                .Write(out, page.length() - pos, index == 0 ? rowsShownAtLoad : SIZE_MAX);
         } catch (const DatabaseError&) {
             return false;
         }

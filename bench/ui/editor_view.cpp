@@ -21,6 +21,7 @@
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
+#include "editor/page_script.h"
 #include "editor/ui/varek_view.h"
 #include "platform/database.h"
 #include "tests/support/event_pump.h"
@@ -144,7 +145,9 @@ private:
     wxString saved;
 };
 
-// The register window's page (Home) from the command to the engine's loaded signal.
+// The register window's page (Home) from the command to the engine's loaded signal, when the
+// page shows its first rows; "all_rows_ms" is the time from that signal until the page has
+// added the others.
 void BM_RegisterPageLoad(benchmark::State& state)
 {
     RegisterFolder registers(static_cast<int>(state.range(0)));
@@ -154,9 +157,24 @@ void BM_RegisterPageLoad(benchmark::State& state)
         doc.documentDate = OleDateTime(2026, 3, 5);
         doc.SetTitle("Letters");
     });
+    double allRowsMs = 0;
     for (auto _ : state) {
         window.Load(0);
+        state.PauseTiming();
+        const auto loaded = std::chrono::steady_clock::now();
+        PumpUntil(
+            [&] {
+                wxString pending;
+                return window.view->RunScript(ScriptCall("rowsPending"), &pending) &&
+                       pending == "no";
+            },
+            120);
+        allRowsMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loaded)
+                .count();
+        state.ResumeTiming();
     }
+    state.counters["all_rows_ms"] = allRowsMs / static_cast<double>(state.iterations());
     state.counters["body_chars"] = static_cast<double>(window.view->GetEditorBodyHtml().length());
 }
 BENCHMARK(BM_RegisterPageLoad)

@@ -126,6 +126,8 @@ long WebViewPage::Find(const wxString& text, int flags)
     // a further one with the position it moved to, which may be 0 either way: whether there
     // is any match is known from the count at the search's start.
     const bool newSearch = text != findText || ((flags ^ findFlags) & wxWEBVIEW_FIND_MATCH_CASE);
+    // A search goes through the whole page: the rows a register page still adds come first.
+    static_cast<void>(RunScript(ScriptCall("finishRows")));
     const long answer = webView->Find(text, flags);
     findText = text;
     findFlags = flags;

@@ -378,3 +378,52 @@ TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
         }
     }
 }
+
+// The view's page with its first rows laid out: the other rows follow them in a template
+// element at the table's end, and the page is otherwise the one with all rows in the table.
+TEST_F(RegisterReportTest, TheViewsPageHoldsTheRowsAfterItsFirstInATemplate)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(ArchivesPath()));
+    {
+        Transaction transaction(db);
+        for (int i = 0; i < 300; ++i) {
+            db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
+                       {200 + i, wxString::Format("%d", 200 + i), Day(2010, 1 + i % 12, 1),
+                        i % 3 == 0 ? wxString("\"quoted\" & <b>") : wxString::Format("R%d", i)});
+        }
+        transaction.Commit();
+    }
+    db.Close();
+    const wxString start = "<TEMPLATE ID=\"varek-later-rows\">";
+    const wxString end = "</TEMPLATE>";
+    for (int viewMode : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "view mode " << viewMode);
+        doc.viewMode = viewMode;
+        DocumentRenderer renderer(doc);
+        const wxString whole = renderer.RenderHtmlForView(0);
+        EXPECT_FALSE(whole.Contains(start));
+        const wxString split = renderer.RenderHtmlForView(0, 100);
+        const size_t at = split.find(start);
+        ASSERT_NE(at, wxString::npos);
+        EXPECT_EQ(split.find(start, at + 1), wxString::npos);
+        size_t rowsBefore = 0;
+        for (size_t p = split.find("external.Direc("); p < at;
+             p = split.find("external.Direc(", p + 1)) {
+            ++rowsBefore;
+        }
+        EXPECT_EQ(rowsBefore, 100u);
+        EXPECT_TRUE(split.Mid(at + start.length()).StartsWith("<TR "));
+        const size_t close = split.find(end, at);
+        ASSERT_NE(close, wxString::npos);
+        EXPECT_TRUE(split.Mid(close).StartsWith(end + "</TABLE>"));
+        wxString joined = split;
+        joined.erase(close, end.length());
+        joined.erase(at, start.length());
+        EXPECT_TRUE(joined == whole);
+        // A register of no more rows than are shown keeps them all in its table.
+        EXPECT_TRUE(renderer.RenderHtmlForView(0, 100000) == whole);
+        // The page's other forms keep all rows in the table.
+        EXPECT_FALSE(renderer.RenderHtml(0, 0).Contains(start));
+    }
+}

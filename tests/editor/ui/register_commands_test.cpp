@@ -14,7 +14,10 @@
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
 #include "editor/document_commands.h"
+#include "editor/editor_page.h"
 #include "editor/page_calls.h"
+#include "editor/page_renderer.h"
+#include "editor/page_script.h"
 #include "editor/ui/varek_view.h"
 #include "editor/view_host.h"
 #include "interview/dialog_plan.h"
@@ -54,6 +57,18 @@ struct RecordingHost : ViewHost {
         recordAsked = g_ArchiveRecordToOpen;
     }
     void RefreshViewsOfDocument(const wxString& title) override { refreshed.push_back(title); }
+    // A page's calls of window.external (CardKontr only), as the page posts them.
+    wxString GetExternalScript() const override
+    {
+        return wxString("window.external = {CardKontr: function (id) { "
+                        "window.webkit.messageHandlers.") +
+               CVarekView::kScriptHandlerName + ".postMessage('[\"CardKontr\",' + id + ']'); }};";
+    }
+    void OnExternalMessage(CVarekView&, const wxString& message) override
+    {
+        pageCalls.push_back(message);
+    }
+    std::vector<wxString> pageCalls;
 };
 
 class RegisterCommandsTest : public ::testing::Test {
@@ -331,6 +346,93 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
     view->OnExternalCall(kExternalCardKontr, {book});
     EXPECT_EQ(cardsSeen, 1u);
     EXPECT_TRUE(shownCards().empty());
+}
+
+// A register of thousands of records: the page loads with its first rows only, so that it
+// shows at once, and adds the others after its load; then every row is there, a late row's
+// link works, and a search finds a late row's text.
+TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
+{
+    testing::MakeContractsRegister("{client}&nbsp;");
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    doc.templateType = 2;
+    doc.SetTitle("Contracts");
+    constexpr int kRecords = 3000;
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        Transaction transaction(db);
+        for (int i = 1; i <= kRecords; ++i) {
+            db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
+                       {i, wxString::Format("%d", i), OleDateTime(2026, 3, 5).GetValue(),
+                        wxString::Format("Client %d", i)});
+        }
+        transaction.Commit();
+    }
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
+    const auto js = [&](const wxString& script) {
+        wxString result;
+        EXPECT_TRUE(view->RunScript(script, &result)) << script;
+        return result;
+    };
+    // The page's table at its load: the captions' row and the first rows.
+    EXPECT_EQ(js(ScriptCall("rowsAtLoad")), wxString::Format("%zu", kRegisterRowsAtLoad + 1));
+
+    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
+    const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
+    EXPECT_EQ(js(rows + ".length"), wxString::Format("%d", kRecords));
+    EXPECT_EQ(js(rows + "[" + wxString::Format("%d", kRecords - 1) + "].textContent"),
+              wxString::Format("Client %d", kRecords));
+    // The rows stand in the register's order.
+    EXPECT_EQ(js(rows + "[2000].textContent"), "Client 2001");
+    // Across the first row added, the colours go on alternating.
+    const auto colour = [&](size_t row) {
+        return js(rows + wxString::Format("[%zu].parentNode.style.backgroundColor", row));
+    };
+    const size_t added = kRegisterRowsAtLoad;
+    EXPECT_NE(colour(added - 1), colour(added));
+    EXPECT_EQ(colour(added - 2), colour(added));
+    EXPECT_EQ(colour(added - 1), colour(added + 1));
+
+    // The link of the last row, clicked as the user would.
+    js(rows + "[" + wxString::Format("%d", kRecords - 1) + "].click(); 1");
+    ASSERT_TRUE(PumpUntil([&] { return !host.pageCalls.empty(); }, 20));
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    const long lastId =
+        db.QueryValue("SELECT BookID FROM Contracts WHERE Number = ?", {kRecords}).AsLong();
+    EXPECT_EQ(host.pageCalls.back(), wxString::Format("[\"CardKontr\",%ld]", lastId));
+}
+
+// A search made while a register page is still adding its rows looks through all of them.
+TEST_F(RegisterCommandsTest, ASearchOnALargeRegisterPageFindsItsLastRow)
+{
+    testing::MakeContractsRegister("{client}&nbsp;");
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    doc.templateType = 2;
+    doc.SetTitle("Contracts");
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        Transaction transaction(db);
+        for (int i = 1; i <= 2000; ++i) {
+            db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
+                       {i, wxString::Format("%d", i), OleDateTime(2026, 3, 5).GetValue(),
+                        i == 2000 ? wxString("Zanzibar Trading") : wxString("Client")});
+        }
+        transaction.Commit();
+    }
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
+    // The rows' additions are held back: only the search can bring the last row in.
+    wxString result;
+    ASSERT_TRUE(view->RunScript("window.requestAnimationFrame = function () {}; 1", &result));
+    ASSERT_TRUE(view->RunScript(ScriptCall("rowsPending"), &result));
+    ASSERT_EQ(result, "yes");
+    EXPECT_NE(view->GetPage().Find("Zanzibar", 0), wxNOT_FOUND);
+    ASSERT_TRUE(view->RunScript(ScriptCall("rowsPending"), &result));
+    EXPECT_EQ(result, "no");
 }
 
 } // namespace
