@@ -322,6 +322,15 @@ document.addEventListener("contextmenu", function (event) {
     event.preventDefault();
     post("contextmenu");
 }, true);
+// A paste that brings nothing the engine reads (the clipboard's owner offers its text only in
+// the desktop's older forms) is left to the program, which pastes the text.
+document.addEventListener("paste", function (event) {
+    var data = event.clipboardData;
+    if (data && data.types && data.types.length === 0) {
+        event.preventDefault();
+        post("pasteText");
+    }
+}, true);
 document.addEventListener("selectionchange", function () { noteSelection(); queueStatus(); });
 document.addEventListener("mousedown", userStarts, true);
 document.addEventListener("keydown", userStarts, true);

@@ -678,6 +678,11 @@ void CVarekView::OnScriptMessage(wxWebViewEvent& event)
         CallAfter([this] { OnShowContextMenu(); });
         return;
     }
+    // The engine's paste found nothing it reads on the clipboard: its text is pasted here.
+    if (message == "pasteText") {
+        CallAfter([this] { PasteClipboardText(); });
+        return;
+    }
     if (!message.StartsWith("[")) {
         if (controller->OnPageMessage(message)) {
             GetViewHost().OnPageStatusChanged(*this);
@@ -686,6 +691,13 @@ void CVarekView::OnScriptMessage(wxWebViewEvent& event)
     }
     // Run after the page's script has returned, never inside it.
     CallAfter([this, message] { GetViewHost().OnExternalMessage(*this, message); });
+}
+
+void CVarekView::PasteClipboardText()
+{
+    if (viewMode == 2 && page->PasteClipboardText()) {
+        controller->MarkEdited();
+    }
 }
 
 void CVarekView::OnNewWindow(wxWebViewEvent& event)

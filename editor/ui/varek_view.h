@@ -177,6 +177,9 @@ private:
     void OnLoaded(wxWebViewEvent& event);
     void OnScriptMessage(wxWebViewEvent& event);
     void OnNewWindow(wxWebViewEvent& event);
+    // The clipboard's text pasted at the page's selection (Edit mode), for a paste the engine
+    // could not read.
+    void PasteClipboardText();
     void OnFindEvent(wxFindDialogEvent& event);
     wxWebView* CreateWebView();
 

@@ -1,5 +1,7 @@
 #include "editor/ui/web_view_page.h"
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/webview.h>
 
 #include "editor/page_script.h"
@@ -108,6 +110,31 @@ void WebViewPage::RunEngineCommand(EngineCommand command)
         webView->Undo();
         break;
     }
+}
+
+bool WebViewPage::PasteClipboardText()
+{
+    if (webView == nullptr || !webView->IsEditable()) {
+        return false;
+    }
+    wxString text;
+    {
+        wxClipboardLocker clipboard;
+        wxTextDataObject data;
+        if (!clipboard ||
+            (!wxTheClipboard->IsSupported(wxDF_UNICODETEXT) &&
+             !wxTheClipboard->IsSupported(wxDF_TEXT)) ||
+            !wxTheClipboard->GetData(data)) {
+            return false;
+        }
+        text = data.GetText();
+    }
+    if (text.empty()) {
+        return false;
+    }
+    // Not waited for: a paste may come while another script of the view waits for its result.
+    webView->RunScriptAsync(ScriptCall("replaceSelectionText", {text}));
+    return true;
 }
 
 void WebViewPage::SetZoomFactor(double factor)

@@ -30,6 +30,11 @@ public:
     long Find(const wxString& text, int flags) override;
     bool RunScript(const wxString& script, wxString* result = nullptr) override;
 
+    // Pastes the clipboard's text at the selection as plain text: for a clipboard whose owner
+    // offers its text only in the desktop's older forms (as terminals and many X programs do),
+    // which the engine's paste does not read. False when there was no text.
+    bool PasteClipboardText();
+
 private:
     // True when the helper's call answered "ok".
     bool CallAnswersOk(const wxString& call);

@@ -23,6 +23,7 @@
 #include "editor/ui/varek_view.h"
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/clipboard_owner.h"
 
 namespace varek {
 namespace {
@@ -105,6 +106,47 @@ TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)
         << "Ctrl+Z undid nothing";
     ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(Js("document.getElementById('u').textContent"), "start word");
+}
+
+// Ctrl+V pastes the clipboard of another program into the Edit page exactly once, whether its
+// owner offers the text in the forms the web engine reads or only in the older X forms.
+TEST_F(EditingCommandsTest, CtrlVPastesTheTextOfAnotherProgramOnce)
+{
+    OpenEditTab();
+    g_MainFrame->Raise();
+    wxUIActionSimulator input;
+    const wxRect area = view->GetWebView()->GetScreenRect();
+    input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }, 5));
+    struct Case {
+        const char* text;
+        std::vector<std::string> forms;
+    };
+    const Case cases[] = {
+        {"terminal-words", {"UTF8_STRING", "STRING"}},
+        {"editor-words", {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Js("var p = document.createElement('p'); p.id = 'v'; p.textContent = 'start ';"
+           "document.body.appendChild(p); var r = document.createRange();"
+           "r.selectNodeContents(p); r.collapse(false); getSelection().removeAllRanges();"
+           "getSelection().addRange(r); 1");
+        testing::ClipboardOwner owner(c.text, c.forms);
+        ASSERT_TRUE(owner.Owns());
+        input.Char('v', wxMOD_CONTROL);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return Js("document.getElementById('v').textContent").Contains(c.text); }, 5))
+            << "Ctrl+V pasted nothing";
+        ASSERT_TRUE(PumpUntilSettled());
+        // Once: the engine's paste and the program's never both run.
+        wxString text = Js("document.getElementById('v').textContent");
+        EXPECT_EQ(text.Replace(c.text, ""), 1u) << text;
+        EXPECT_EQ(text.Trim(), "start");
+        EXPECT_TRUE(view->IsPageDirty());
+        Js("document.getElementById('v').remove(); 1");
+    }
 }
 
 TEST_F(EditingCommandsTest, TheRibbonFollowsTheModeAndTheTemplateType)
