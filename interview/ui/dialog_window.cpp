@@ -336,7 +336,19 @@ void EnginePageDialog::ApplyLayout(const DialogPlan& plan)
         if (w == nullptr) {
             continue;
         }
-        w->SetSize(c.x, c.y, c.width, c.height);
+        int y = c.y;
+        int height = c.height;
+        if ((c.type == ControlType::CheckBox || c.type == ControlType::RadioButton) &&
+            height > 0) {
+            // A row lower than the box or circle and its text is given the button's own height,
+            // centred on the row: the toolkit cannot lay the button out in less.
+            const int least = w->GetBestSize().y;
+            if (height < least) {
+                y -= (least - height) / 2;
+                height = least;
+            }
+        }
+        w->SetSize(c.x, y, c.width, height);
         if (c.type == ControlType::GroupBox) {
             w->SetLabel(c.text);
         }

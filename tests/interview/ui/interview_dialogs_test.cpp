@@ -13,6 +13,7 @@
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/stderr_capture.h"
 
 using namespace varek;
 using varek::testing::AddOption;
@@ -118,6 +119,9 @@ protected:
 
 TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
 {
+    // The toolkit prints its complaints on the terminal: the pages, their check boxes and radio
+    // buttons, the nested page and the record's card are laid out without one.
+    varek::testing::StderrCapture printed;
     doc.body.interview = ThreePages();
     DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     int nameTopBefore = 0;
@@ -166,6 +170,10 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
         },
     });
     dlg.DoModal();
+    const std::string& text = printed.Stop();
+    for (const char* complaint : {"-CRITICAL", "-WARNING", "invalid cast", "Negative content"}) {
+        EXPECT_EQ(text.find(complaint), std::string::npos) << complaint << " in:\n" << text;
+    }
     ASSERT_EQ(player.done, 9u);
     ASSERT_EQ(dlg.result, 1);
 
