@@ -63,6 +63,7 @@ public:
                 return;
             }
             busy = true;
+            watchdog.StartOnce(30000); // a stall is a step that does not come, however slow
             this->steps[done].act(*dialog);
             ++done;
             busy = false;

@@ -3,6 +3,7 @@
 // Scripts that play a user's steps against modal dialogs from timers, and pictures of what a
 // window shows.
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
@@ -22,41 +24,67 @@
 namespace varek::testing {
 
 // Plays steps one after another from timers, so that a step may open a modal dialog and the
-// next step works inside it. A watchdog cancels every modal dialog when the script stalls.
+// next step works inside it. A step that has not returned is followed only from inside a modal
+// loop it opened, never from inside its own waits (a screenshot that waits for its picture
+// pumps events too). A watchdog cancels every modal dialog when a step does not come.
 class StepPlayer {
 public:
     explicit StepPlayer(std::vector<std::function<void()>> steps) : steps(std::move(steps))
     {
         watchdog.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            ADD_FAILURE() << "the script stalled at step " << done;
+            std::vector<wxDialog*> modal;
             for (wxWindow* w : wxTopLevelWindows) {
                 if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal()) {
-                    dialog->EndModal(wxID_CANCEL);
+                    modal.push_back(dialog);
                 }
             }
+            if (next >= this->steps.size() && running.empty() && modal.empty()) {
+                return; // played through, nothing left open
+            }
+            ADD_FAILURE() << "the script stalled at step " << done;
+            for (wxDialog* dialog : modal) {
+                dialog->EndModal(wxID_CANCEL);
+            }
         });
-        watchdog.StartOnce(30000);
-        Schedule(0);
+        watchdog.StartOnce(kStall);
+        Schedule();
     }
     size_t done = 0;
 
 private:
-    void Schedule(size_t i)
+    static constexpr int kStall = 30000;
+
+    // A timer of its own for each look: a timer's event does not come again while its handler
+    // runs, and a step's handler runs on inside the modal loops it opens.
+    void Schedule()
     {
-        if (i >= steps.size()) {
-            return;
-        }
         auto timer = std::make_unique<wxTimer>();
-        timer->Bind(wxEVT_TIMER, [this, i](wxTimerEvent&) {
-            Schedule(i + 1);
-            steps[i]();
-            done = i + 1;
-        });
+        timer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
         timer->StartOnce(120);
         timers.push_back(std::move(timer));
     }
 
+    void Tick()
+    {
+        if (next >= steps.size()) {
+            return;
+        }
+        Schedule();
+        if (!running.empty() && running.back() == wxEventLoopBase::GetActive()) {
+            return;
+        }
+        const size_t i = next++;
+        watchdog.StartOnce(kStall);
+        running.push_back(wxEventLoopBase::GetActive());
+        steps[i]();
+        running.pop_back();
+        done = std::max(done, i + 1);
+    }
+
     std::vector<std::function<void()>> steps;
+    size_t next = 0;
+    // The event loops the steps still running were started in, the innermost last.
+    std::vector<wxEventLoopBase*> running;
     std::vector<std::unique_ptr<wxTimer>> timers;
     wxTimer watchdog;
 };
