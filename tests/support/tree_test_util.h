@@ -19,13 +19,10 @@
 
 namespace varek::testing {
 
+// Runs events until the program has done what it was asked (rows laid out, windows shown).
 inline void Pump()
 {
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(5);
-    }
+    EXPECT_TRUE(PumpUntilSettled()) << "events kept coming";
 }
 
 // The middle of the item's label, in screen coordinates.

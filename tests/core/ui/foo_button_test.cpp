@@ -11,44 +11,18 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "tests/support/event_pump.h"
 #include "tests/support/screen_image.h"
 
 namespace varek {
 namespace {
 
-void Settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-}
-
-wxImage Grab(wxWindow& window)
-{
-    return testing::ScreenImage(
-        wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize()));
-}
-
 int DifferingPixels(const wxImage& a, const wxImage& b);
 
-// What the screen shows of `window` once its repaint has reached the screen: grabs until two
-// in a row agree.
+// What the screen shows of `window` once the toolkit has drawn it afresh.
 wxImage Shot(wxWindow& window)
 {
-    window.Refresh();
-    window.Update();
-    Settle();
-    wxImage image = Grab(window);
-    for (int i = 0; i < 40; ++i) {
-        Settle();
-        wxImage again = Grab(window);
-        const bool same = DifferingPixels(image, again) == 0;
-        image = again;
-        if (same && i >= 2) {
-            break;
-        }
-    }
+    wxImage image = testing::ScreenAfterDraw(window);
     if (const char* dir = std::getenv("VAREK_SCREENSHOT_DIR")) {
         static int shot = 0;
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
@@ -132,7 +106,8 @@ protected:
         panel->Layout();
         frame->Show();
         frame->Raise();
-        Settle();
+        ASSERT_TRUE(testing::PumpUntil([&] { return frame->IsShownOnScreen(); }));
+        ASSERT_TRUE(testing::PumpUntilSettled());
     }
 
     wxFrame* frame = nullptr;

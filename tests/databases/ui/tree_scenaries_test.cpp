@@ -158,7 +158,7 @@ TEST_F(LibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
     varek::testing::Type(dlg, CTreeScenaries::kIdSearch, "co");
     EXPECT_EQ(dlg.GetCountText()->GetLabel(), "3 of 6");
     EXPECT_EQ(dlg.GetFlatList()->GetString(0), "Contract");
-    varek::testing::Settle(50);
+    varek::testing::Settle();
     varek::testing::Grab(dlg, "library_dialog_list");
     EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdList)->GetLabel(), "Library");
     EXPECT_TRUE(dlg.GetFlatList()->IsShown());

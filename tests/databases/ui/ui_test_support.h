@@ -48,22 +48,18 @@ inline wxString TextOf(wxWindow& dlg, int id)
     return w->GetLabel();
 }
 
-// Lets the window system draw what is pending.
-inline void Settle(int rounds = 20)
+// Runs events until the program has done what it was asked (windows shown, laid out).
+inline void Settle()
 {
-    for (int i = 0; i < rounds; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    EXPECT_TRUE(PumpUntilSettled()) << "events kept coming";
 }
 
-// The window as the screen shows it. Kept as a PNG in $VAREK_SCREENSHOT_DIR when that is set.
+// The window as the screen shows it once drawn afresh. Kept as a PNG in $VAREK_SCREENSHOT_DIR
+// when that is set.
 inline wxImage Grab(wxWindow& window, const char* name)
 {
     window.Raise();
-    window.Update();
-    Settle();
-    const wxImage image = ScreenImage(window.GetScreenRect());
+    const wxImage image = ScreenAfterDraw(window, window.GetScreenRect());
     if (const char* dir = std::getenv("VAREK_SCREENSHOT_DIR")) {
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
             wxImage::AddHandler(new wxPNGHandler);
