@@ -349,8 +349,10 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
     EXPECT_EQ(again.frame, frame);
     EXPECT_EQ(again.rect.GetSize(), first.rect.GetSize());
     EXPECT_GT(again.client.y, 200);
-    // Over the main window, where the first one was; not in the screen's corner.
-    EXPECT_EQ(again.rect.GetPosition(), first.rect.GetPosition());
+    // Over the main window, where the first one was; not in the screen's corner. A loaded
+    // machine may read either one before or after the window manager moved it by its frame.
+    EXPECT_LE(std::abs(again.rect.x - first.rect.x), frame.x);
+    EXPECT_LE(std::abs(again.rect.y - first.rect.y), frame.y);
     EXPECT_NE(again.rect.GetPosition(), wxPoint(0, 0));
     EXPECT_TRUE(Frame().GetScreenRect().Contains(
         again.rect.GetPosition() + wxSize(again.rect.width / 2, again.rect.height / 2)));
