@@ -56,10 +56,4 @@ inline bool DispatchUntil(const std::function<bool()>& done, double seconds = 20
     return PumpEvents(done, seconds, false);
 }
 
-// Pumps events for a while whatever happens (lets queued work run).
-inline void PumpFor(double seconds)
-{
-    PumpUntil([] { return false; }, seconds);
-}
-
 } // namespace varek::testing
