@@ -74,6 +74,18 @@ protected:
         return result;
     }
 
+    // Clicks the middle of the page; the keys go to the page once the click has given it the
+    // keyboard.
+    void ClickIntoPage(wxUIActionSimulator& input)
+    {
+        g_MainFrame->Raise();
+        const wxRect area = view->GetWebView()->GetScreenRect();
+        input.MouseMove(area.GetLeft() + area.GetWidth() / 2,
+                        area.GetTop() + area.GetHeight() / 2);
+        input.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }));
+    }
+
     testing::TestUser user;
     RecordingMessageSink messages;
     std::unique_ptr<ApplicationShell> shell;
@@ -84,13 +96,8 @@ protected:
 TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)
 {
     OpenEditTab();
-    g_MainFrame->Raise();
     wxUIActionSimulator input;
-    const wxRect area = view->GetWebView()->GetScreenRect();
-    input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
-    input.MouseClick();
-    // The keys go to the page once the click has given it the keyboard.
-    ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }));
+    ASSERT_NO_FATAL_FAILURE(ClickIntoPage(input));
     // Two steps: a word typed in, then the word made bold.
     Js("var p = document.createElement('p'); p.id = 'u'; p.textContent = 'start';"
        "document.body.appendChild(p); var r = document.createRange();"
@@ -113,12 +120,8 @@ TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)
 TEST_F(EditingCommandsTest, CtrlVPastesTheTextOfAnotherProgramOnce)
 {
     OpenEditTab();
-    g_MainFrame->Raise();
     wxUIActionSimulator input;
-    const wxRect area = view->GetWebView()->GetScreenRect();
-    input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
-    input.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }, 5));
+    ASSERT_NO_FATAL_FAILURE(ClickIntoPage(input));
     struct Case {
         const char* text;
         std::vector<std::string> forms;

@@ -106,6 +106,19 @@ std::vector<wxString> Entries(wxWindow& dlg, int id)
     return entries;
 }
 
+// Picks the dialog variable "Amount" in words and inserts it.
+void InsertAmountInWords(CTreeCheckChangeNew& picker)
+{
+    CTreeCtrlCheckChange& tree = *picker.GetTree();
+    for (const wxTreeItemId& item : GetChildItems(tree, GetTopItems(tree)[1])) {
+        if (tree.GetItemText(item) == "Amount") {
+            tree.SelectItem(item);
+        }
+    }
+    Choose(picker, CTreeCheckChangeNew::kIdModification, "In Words");
+    testing::Click(picker, wxID_OK);
+}
+
 class PickerTest : public ::testing::Test {
 protected:
     void SetUp() override { MakeTemplate(doc); }
@@ -475,14 +488,7 @@ TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
             CTreeCheckChangeNew* shown = testing::ShownDialog<CTreeCheckChangeNew>();
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->FindWindow(wxID_OK)->GetLabel(), "Insert");
-            CTreeCtrlCheckChange& tree = *shown->GetTree();
-            for (const wxTreeItemId& item : GetChildItems(tree, GetTopItems(tree)[1])) {
-                if (tree.GetItemText(item) == "Amount") {
-                    tree.SelectItem(item);
-                }
-            }
-            Choose(*shown, CTreeCheckChangeNew::kIdModification, "In Words");
-            testing::Click(*shown, wxID_OK);
+            InsertAmountInWords(*shown);
         }});
         testing::Click(*editor, CTreePunkt::kIdInsertVariable);
         Pump();
@@ -547,14 +553,7 @@ TEST_F(PickerTest, TypingGoesOnInTheItemTextAfterAnInsertion)
                 continue;
             }
             picking.Stop();
-            CTreeCtrlCheckChange& tree = *shown->GetTree();
-            for (const wxTreeItemId& item : GetChildItems(tree, GetTopItems(tree)[1])) {
-                if (tree.GetItemText(item) == "Amount") {
-                    tree.SelectItem(item);
-                }
-            }
-            Choose(*shown, CTreeCheckChangeNew::kIdModification, "In Words");
-            testing::Click(*shown, wxID_OK);
+            InsertAmountInWords(*shown);
         }
     });
     struct Case {
