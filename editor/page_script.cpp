@@ -258,35 +258,42 @@ function keepSoon() {
     keepTimer = setTimeout(keepNow, Math.max(0, due - now));
 }
 
-// The rows of a register table the page leaves out of its layout at its load (a template
-// element after the last row shown). They go into the table after the load, a part at a time,
-// each part once the one before was laid out and painted: the first rows show at once and the
-// page answers meanwhile. The parts grow, since each addition lays the table out again.
+// The rows of a register table the page leaves out of its layout at its load (the text of a
+// script element after the last row shown). They go into the table after the load, a part at a
+// time, each part once the one before was laid out and painted: the first rows show at once and
+// the page answers meanwhile. The parts grow, since each addition lays the table out again.
 var rowsTimer = false;
 var rowsPart = 200;
 var rowsAtLoad = -1;
+var rowsText = null;
+var rowsAt = 0;
 function laterRows() { return document.getElementById("varek-later-rows"); }
 function tableRows() {
     var holder = laterRows();
     var table = holder && holder.closest("table");
     return table ? table.rows.length : -1;
 }
-// Moves `count` rows (all when negative) into the table; the number moved.
+// Puts `count` rows (all when negative) into the table; the number put.
 function addRows(count) {
     var holder = laterRows();
     if (!holder) { return 0; }
-    var source = holder.content;
-    var part = document.createDocumentFragment();
+    if (rowsText === null) { rowsText = holder.text; rowsAt = 0; }
+    var end = rowsAt;
     var added = 0;
-    while (source.firstChild && (count < 0 || added < count)) {
-        var node = source.firstChild;
-        // A copy made by the page itself, so that the row's click handlers belong to it.
-        part.appendChild(document.importNode(node, true));
-        source.removeChild(node);
-        if (node.nodeType === 1) { ++added; }
+    while (end < rowsText.length && (count < 0 || added < count)) {
+        var next = rowsText.indexOf("<TR ", end + 1);
+        end = next < 0 ? rowsText.length : next;
+        ++added;
     }
-    holder.parentNode.insertBefore(part, holder);
-    if (!source.firstChild) { holder.parentNode.removeChild(holder); }
+    var parser = document.createElement("template");
+    parser.innerHTML = rowsText.substring(rowsAt, end);
+    rowsAt = end;
+    // The page's own copy of the rows, so that their click handlers belong to the page.
+    holder.parentNode.insertBefore(document.importNode(parser.content, true), holder);
+    if (rowsAt >= rowsText.length) {
+        holder.parentNode.removeChild(holder);
+        rowsText = null;
+    }
     return added;
 }
 function addRowsSoon() {
@@ -360,6 +367,7 @@ window.VarekEditor = {
         if (!document.body) { return "no body"; }
         document.body.innerHTML = html;
         lastRange = null;
+        rowsText = null;
         rowsPart = 200;
         addRowsSoon();
         queueStatus();

@@ -81,8 +81,8 @@ public:
     // The page that stands for the document now: the editor's page in Edit mode.
     wxString GetCurrentHtml();
     // RenderHtml(documentMode, 0) and RenderDocumentHtml(0) adapted for the web view. With
-    // `shownRows`, the rows of the page's (first) register table from that one on are left in
-    // a template element after the table's last row shown, for the view to add later.
+    // `shownRows`, the rows of the page's (first) register table from that one on are left as
+    // the text of a script element after the table's last row shown, for the view to add later.
     wxString RenderHtmlForView(int documentMode, size_t shownRows = SIZE_MAX);
     wxString RenderDocumentHtmlForView();
 

@@ -137,10 +137,13 @@ const wxUniChar kColumnBase(0xE000);
 // A marker left in the page for a table's rows: kRowsMarker, the rows' index, kRowsMarkerEnd.
 const wxUniChar kRowsMarker(0xFDDE);
 const wxUniChar kRowsMarkerEnd(0xFDDF);
-// Around the rows of a register table the view's page does not lay out at its load (the page
-// helper moves them into the table after the load, a part at a time).
-const wchar_t* const kLaterRowsStart = L"<TEMPLATE ID=\"varek-later-rows\">";
-const wchar_t* const kLaterRowsEnd = L"</TEMPLATE>";
+// Around the rows of a register table the view's page does not lay out at its load: a script
+// element of no script language, whose text the engine only scans at the load (the page
+// helper puts the rows into the table after the load, a part at a time). A row holds no "<"
+// of its values, which are escaped, so no "</SCRIPT" either.
+const wchar_t* const kLaterRowsStart =
+    L"<SCRIPT TYPE=\"text/x-varek-rows\" ID=\"varek-later-rows\">";
+const wchar_t* const kLaterRowsEnd = L"</SCRIPT>";
 
 // A register row as it is built: the row's start, then a cell per shown column linked to the
 // record's document (the first) or its card (the others).
@@ -194,8 +197,8 @@ public:
     }
 
     // Reads the rows and appends them to `out`, room for them all made after the first one
-    // and `tail` characters more; the rows from `shown` on go into a template element the
-    // view's page moves into the table a part at a time. Throws DatabaseError.
+    // and `tail` characters more; the rows from `shown` on go into the text of a script element
+    // the view's page puts into the table a part at a time. Throws DatabaseError.
     void Write(wxString& out, size_t tail, size_t shown = SIZE_MAX)
     {
         SqliteDatabase db;

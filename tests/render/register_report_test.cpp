@@ -379,9 +379,10 @@ TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
     }
 }
 
-// The view's page with its first rows laid out: the other rows follow them in a template
-// element at the table's end, and the page is otherwise the one with all rows in the table.
-TEST_F(RegisterReportTest, TheViewsPageHoldsTheRowsAfterItsFirstInATemplate)
+// The view's page with its first rows laid out: the other rows follow them as the text of a
+// script element at the table's end, and the page is otherwise the one with all rows in the
+// table.
+TEST_F(RegisterReportTest, TheViewsPageHoldsTheRowsAfterItsFirstInAScriptText)
 {
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(ArchivesPath()));
@@ -395,8 +396,8 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsTheRowsAfterItsFirstInATemplate)
         transaction.Commit();
     }
     db.Close();
-    const wxString start = "<TEMPLATE ID=\"varek-later-rows\">";
-    const wxString end = "</TEMPLATE>";
+    const wxString start = "<SCRIPT TYPE=\"text/x-varek-rows\" ID=\"varek-later-rows\">";
+    const wxString end = "</SCRIPT>";
     for (int viewMode : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "view mode " << viewMode);
         doc.viewMode = viewMode;
