@@ -329,8 +329,14 @@ TEST(Docx2kvrProgram, ShowsAMessageBoxOnTheDisplay)
     wxImage shot;
     wxRect where;
     int dark = 0;
+    // The box counts as drawn once its face is light with some text on it: a box just mapped
+    // may still be black, or show only part of its text.
+    const auto drawn = [&] {
+        return shot.IsOk() && shot.GetData()[3 * (where.width / 2)] > 180 && dark > 50 &&
+               dark < where.width * where.height / 4;
+    };
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (dark == 0 && std::chrono::steady_clock::now() < end) {
+    while (!drawn() && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const Window box = FindTopLevel(display, "docx2kvr");
         XWindowAttributes attributes;
