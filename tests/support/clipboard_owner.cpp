@@ -1,6 +1,7 @@
 #include "tests/support/clipboard_owner.h"
 
-#include <chrono>
+#include <poll.h>
+#include <unistd.h>
 
 // Xlib last: its macros (None, Status, Bool) clash with names in other headers.
 #include <X11/Xatom.h>
@@ -23,14 +24,24 @@ ClipboardOwner::ClipboardOwner(const std::string& text, const std::vector<std::s
     const Atom clipboard = XInternAtom(x, "CLIPBOARD", False);
     XSetSelectionOwner(x, clipboard, window, CurrentTime);
     owns = XGetSelectionOwner(x, clipboard) == window;
+    if (pipe(wake) != 0) {
+        wake[0] = wake[1] = -1;
+        return;
+    }
     server = std::thread([this] { Serve(); });
 }
 
 ClipboardOwner::~ClipboardOwner()
 {
-    stop = true;
     if (server.joinable()) {
+        const char byte = 0;
+        (void)!write(wake[1], &byte, 1);
         server.join();
+    }
+    for (int end : wake) {
+        if (end >= 0) {
+            close(end);
+        }
     }
     if (display != nullptr) {
         auto* x = static_cast<Display*>(display);
@@ -43,7 +54,16 @@ void ClipboardOwner::Serve()
 {
     auto* x = static_cast<Display*>(display);
     const Atom targets = XInternAtom(x, "TARGETS", False);
-    while (!stop) {
+    // Sleeps until the X server sends something or the destructor wakes it.
+    pollfd watched[] = {{ConnectionNumber(x), POLLIN, 0}, {wake[0], POLLIN, 0}};
+    for (;;) {
+        XFlush(x);
+        if (XPending(x) == 0 && poll(watched, 2, -1) < 0) {
+            continue;
+        }
+        if (watched[1].revents != 0) {
+            return;
+        }
         while (XPending(x) > 0) {
             XEvent event;
             XNextEvent(x, &event);
@@ -80,7 +100,6 @@ void ClipboardOwner::Serve()
             XSendEvent(x, request.requestor, False, 0, &reply);
             XFlush(x);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

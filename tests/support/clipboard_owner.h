@@ -3,7 +3,6 @@
 // The desktop's clipboard held by another X client than the program under test, as when text
 // is copied in a terminal.
 
-#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +29,7 @@ private:
     std::string text;
     std::vector<unsigned long> forms;
     bool owns = false;
-    std::atomic<bool> stop{false};
+    int wake[2] = {-1, -1}; // a pipe whose write ends the server
     std::thread server;
 };
 
