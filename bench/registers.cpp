@@ -47,13 +47,32 @@ double ThreadCpu()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The wall and CPU time spent in what was timed, summed over the runs.
+struct Spent {
+    double wall = 0;
+    double cpu = 0;
+
+    // Runs `work` and adds its times; gives this run's wall seconds.
+    template <class Work>
+    double Add(Work&& work)
+    {
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpu();
+        work();
+        cpu += ThreadCpu() - cpuStart;
+        const double seconds = Seconds(Clock::now() - start);
+        wall += seconds;
+        return seconds;
+    }
+};
+
 // The counters of a benchmark that timed the program's work against raw SQLite's.
-void SetRatios(benchmark::State& state, double own, double raw, double ownCpu, double rawCpu)
+void SetRatios(benchmark::State& state, const Spent& own, const Spent& raw)
 {
-    state.counters["x_raw"] = raw > 0 ? own / raw : 0;
-    state.counters["cpu_x_raw"] = rawCpu > 0 ? ownCpu / rawCpu : 0;
+    state.counters["x_raw"] = raw.wall > 0 ? own.wall / raw.wall : 0;
+    state.counters["cpu_x_raw"] = raw.cpu > 0 ? own.cpu / raw.cpu : 0;
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["cpu_ms"] = iterations > 0 ? ownCpu * 1000 / iterations : 0;
+    state.counters["cpu_ms"] = iterations > 0 ? own.cpu * 1000 / iterations : 0;
 }
 
 std::string Body()
@@ -149,34 +168,26 @@ void BM_StoreOneMore(benchmark::State& state)
     entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
     const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t,
                                       const RegisterCardAccept&) { return true; };
-    double stored = 0;
-    double raw = 0;
-    double storedCpu = 0;
-    double rawCpu = 0;
+    Spent stored;
+    Spent raw;
     int number = 1000000;
     for (auto _ : state) {
-        auto start = Clock::now();
-        double cpu = ThreadCpu();
-        sqlite3* db = registers.Open();
-        registers.Insert(db, ++number, entry.date.GetValue());
-        sqlite3_close(db);
-        rawCpu += ThreadCpu() - cpu;
-        raw += Seconds(Clock::now() - start);
-
-        start = Clock::now();
-        cpu = ThreadCpu();
-        const StoreResult result =
-            StoreInRegisterTable(registers.path, kTable, entry, accept, body);
-        storedCpu += ThreadCpu() - cpu;
-        const double seconds = Seconds(Clock::now() - start);
+        raw.Add([&] {
+            sqlite3* db = registers.Open();
+            registers.Insert(db, ++number, entry.date.GetValue());
+            sqlite3_close(db);
+        });
+        StoreResult result;
+        const double seconds = stored.Add([&] {
+            result = StoreInRegisterTable(registers.path, kTable, entry, accept, body);
+        });
         if (result.outcome != StoreOutcome::Stored) {
             state.SkipWithError("the document was not stored");
             break;
         }
-        stored += seconds;
         state.SetIterationTime(seconds);
     }
-    SetRatios(state, stored, raw, storedCpu, rawCpu);
+    SetRatios(state, stored, raw);
 }
 BENCHMARK(BM_StoreOneMore)
     ->Arg(10)
@@ -248,28 +259,17 @@ void BM_RegisterPage(benchmark::State& state)
     MakeRegisterTemplate(doc);
     const double first = doc.body.pageSetup.format.width;
     const double last = doc.body.pageSetup.format.indent;
-    double page = 0;
-    double raw = 0;
-    double pageCpu = 0;
-    double rawCpu = 0;
+    Spent page;
+    Spent raw;
     size_t length = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
-        double cpu = ThreadCpu();
-        benchmark::DoNotOptimize(RawQuery(registers, first, last));
-        rawCpu += ThreadCpu() - cpu;
-        raw += Seconds(Clock::now() - start);
-
-        start = Clock::now();
-        cpu = ThreadCpu();
-        DocumentRenderer renderer(doc);
-        length = renderer.RenderDocumentHtml(0).length();
-        pageCpu += ThreadCpu() - cpu;
-        const double seconds = Seconds(Clock::now() - start);
-        page += seconds;
-        state.SetIterationTime(seconds);
+        raw.Add([&] { benchmark::DoNotOptimize(RawQuery(registers, first, last)); });
+        state.SetIterationTime(page.Add([&] {
+            DocumentRenderer renderer(doc);
+            length = renderer.RenderDocumentHtml(0).length();
+        }));
     }
-    SetRatios(state, page, raw, pageCpu, rawCpu);
+    SetRatios(state, page, raw);
     state.counters["html_chars"] = static_cast<double>(length);
     state.counters["peak_MB"] = PeakMegabytesOfOnePage(doc);
 }

@@ -281,8 +281,7 @@ DbTrouble TroubleOf(int engineCode)
 
 bool DatabaseError::IsBusy() const
 {
-    const int primary = engineCode & 0xFF;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    return TroubleOf(engineCode) == DbTrouble::Busy;
 }
 
 DbValue DbValue::Blob(std::string bytes)
