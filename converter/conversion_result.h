@@ -2,14 +2,18 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "converter/docx_xml_tree.h"
 #include "converter/styles.h"
+#include "converter/typed_number.h"
 
 namespace varek {
 
 class CPar;
 class CRaz;
+class ListNumbering;
 
 // Takes a finished group of the converted section over.
 using GroupHandler = std::function<void(std::unique_ptr<CPar> group)>;
@@ -19,6 +23,28 @@ struct ConversionContext {
     int previousSpacingAfter = 0;
     int lastIndent = 10;
     int lastFontSize = 12;
+    TypedListState typedList;
+};
+
+// What the document holds that a template cannot: counted as it is met, so that the user is
+// told what was left out.
+struct LeftOut {
+    int pictures = 0;
+    int equations = 0;
+    int charts = 0;
+    int comments = 0;
+
+    int Count() const { return pictures + equations + charts + comments; }
+    bool Any() const { return Count() > 0; }
+    // "2 pictures and 1 equation": each kind met, with its count.
+    wxString Describe() const;
+};
+
+// A footnote or endnote referred to from the text; its number is its place in the list of
+// references + 1.
+struct NoteReference {
+    bool endnote = false;
+    wxString id;
 };
 
 // What a conversion produces: the converted section (none until the conversion makes one)
@@ -51,6 +77,19 @@ public:
     wxString documentFault;
     // Groups handed to a GroupHandler instead of being kept in `section`.
     int groupsHandedOver = 0;
+
+    // The word list numbering of the package (word/numbering.xml); none when it has none.
+    std::unique_ptr<ListNumbering> numbering;
+    // The lists whose first paragraph was converted, by "numId".
+    std::set<wxString> listsStarted;
+
+    LeftOut leftOut;
+    // The notes referred to, in the order their references were read.
+    std::vector<NoteReference> notes;
+    // The number of the note whose text is being converted; 0 in the body.
+    int currentNote = 0;
+    // The number of the note `id` (1 for the first referred to), given on its first reference.
+    int NoteNumber(bool endnote, const wxString& id);
 
 private:
     mutable std::unique_ptr<StyleIndex> styleIndex;

@@ -155,9 +155,14 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
                     MessageKind::Error);
         return 1;
     }
+    const LeftOut& left = result.leftOut;
     if (result.groupsHandedOver == 0) {
         // A document part that could not be opened has already said so.
-        if (result.documentOpened) {
+        if (result.documentOpened && left.Any()) {
+            ShowMessage(inputPath + " holds only " + left.Describe() + ", which " +
+                            (left.Count() == 1 ? "was" : "were") + " not imported.",
+                        MessageKind::Error);
+        } else if (result.documentOpened) {
             ShowMessage("Nothing to import from " + inputPath, MessageKind::Error);
         }
         return 1;
@@ -166,6 +171,12 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         ShowMessage("Cannot write " + output + (error.empty() ? wxString() : ": " + error),
                     MessageKind::Error);
         return 1;
+    }
+    if (left.Any()) {
+        // The template was written, but the user must know what it lacks.
+        ShowMessage(left.Describe() + (left.Count() == 1 ? " was" : " were") +
+                        " not imported from " + inputPath + ".",
+                    MessageKind::Warning);
     }
     return 0;
 }

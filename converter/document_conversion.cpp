@@ -1,7 +1,9 @@
 #include "converter/document_conversion.h"
 
+#include <functional>
 #include <vector>
 
+#include "converter/list_numbering.h"
 #include "converter/paragraph_conversion.h"
 #include "converter/progress.h"
 #include "converter/styles.h"
@@ -14,6 +16,34 @@ namespace varek {
 ConversionResult::ConversionResult() : styles(std::make_unique<DocxXmlTree>()) {}
 
 ConversionResult::~ConversionResult() = default;
+
+int ConversionResult::NoteNumber(bool endnote, const wxString& id)
+{
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (notes[i].endnote == endnote && notes[i].id == id) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    notes.push_back({endnote, id});
+    return static_cast<int>(notes.size());
+}
+
+wxString LeftOut::Describe() const
+{
+    const std::pair<int, const char*> kinds[] = {
+        {pictures, "picture"}, {equations, "equation"}, {charts, "chart"}, {comments, "comment"}};
+    std::vector<wxString> parts;
+    for (const auto& [count, name] : kinds) {
+        if (count > 0) {
+            parts.push_back(wxString::Format("%d %s%s", count, name, count == 1 ? "" : "s"));
+        }
+    }
+    wxString text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    }
+    return text;
+}
 
 namespace {
 
@@ -32,6 +62,71 @@ void CollectBlocks(DocxNode& container, std::vector<DocxNode*>& blocks)
             }
         }
     }
+}
+
+// The paragraphs and tables of the text boxes anchored in `block`, in reading order; the
+// text boxes inside those are theirs, not the block's.
+void CollectTextBoxBlocks(DocxNode& node, std::vector<DocxNode*>& blocks)
+{
+    for (DocxNode& child : node.children) {
+        if (child.Is(L"txbxContent")) {
+            CollectBlocks(child, blocks);
+        } else if (child.Is(L"AlternateContent")) {
+            if (const DocxNode* chosen = ChosenAlternative(child)) {
+                CollectTextBoxBlocks(const_cast<DocxNode&>(*chosen), blocks);
+            }
+        } else {
+            CollectTextBoxBlocks(child, blocks);
+        }
+    }
+}
+
+// Counts in `left` what `node` holds that the template cannot: pictures, charts, equations,
+// comments. Text boxes are counted when their own blocks are converted.
+void CountLeftOut(const DocxNode& node, LeftOut& left)
+{
+    for (const DocxNode& child : node.children) {
+        if (child.Is(L"txbxContent")) {
+            continue;
+        }
+        if (child.Is(L"AlternateContent")) {
+            if (const DocxNode* chosen = ChosenAlternative(child)) {
+                CountLeftOut(*chosen, left);
+            }
+            continue;
+        }
+        if (child.Is(L"oMathPara") || child.Is(L"oMath")) {
+            ++left.equations;
+            continue;
+        }
+        if (child.Is(L"commentReference")) {
+            ++left.comments;
+        } else if (child.Is(L"pic") || child.Is(L"imagedata")) {
+            ++left.pictures;
+        } else if (child.Is(L"graphicData")) {
+            const wxString* uri = child.FindAttribute(L"uri");
+            if (uri && uri->EndsWith("/chart")) {
+                ++left.charts;
+                continue;
+            }
+        }
+        CountLeftOut(child, left);
+    }
+}
+
+// The blocks with the blocks of their text boxes after each, at any depth.
+std::vector<DocxNode*> WithTextBoxes(const std::vector<DocxNode*>& blocks)
+{
+    std::vector<DocxNode*> all;
+    for (DocxNode* block : blocks) {
+        all.push_back(block);
+        std::vector<DocxNode*> boxes;
+        CollectTextBoxBlocks(*block, boxes);
+        for (DocxNode* box : WithTextBoxes(boxes)) {
+            all.push_back(box);
+        }
+    }
+    return all;
 }
 
 int ProgressStep()
@@ -58,24 +153,34 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
                 block.numbering = static_cast<int>(LeadingInt(style));
             }
         }
+        ListParagraph list;
+        if (block.numbering == 0 && FindParagraphList(block, result, list) &&
+            list.level.code != 0) {
+            block.numbering = list.level.code;
+        }
+        CountLeftOut(block, result.leftOut);
         std::vector<const DocxNode*> runs;
         CollectParagraphRuns(block, runs);
         wxString plain;
         for (const DocxNode* run : runs) {
-            CollectRunFormat(block, *run, result);
-            plain += ConvertRunText(*run, true);
+            if (run->Is(L"r")) {
+                CollectRunFormat(block, *run, result);
+            }
+            plain += ConvertRunText(*run, true, &result);
         }
         if (block.numbering == 0) {
             if (plain.empty() || plain == "\t") {
                 block.numbering = kEmptyParagraph;
             } else {
                 int kind = 0;
-                DetectTypedNumber(plain, kind);
+                DetectTypedNumber(plain, kind, &result.context.typedList);
                 block.numbering = kind;
+                block.typedNumber = kind != kTypedNumberNone;
             }
         }
         return;
     }
+    CountLeftOut(block, result.leftOut);
     for (const DocxNode& row : block.children) {
         if (!row.Is(L"tr")) {
             continue;
@@ -91,7 +196,9 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
                 std::vector<const DocxNode*> runs;
                 CollectParagraphRuns(paragraph, runs);
                 for (const DocxNode* run : runs) {
-                    CollectRunFormat(block, *run, result);
+                    if (run->Is(L"r")) {
+                        CollectRunFormat(block, *run, result);
+                    }
                 }
             }
         }
@@ -164,7 +271,7 @@ public:
             if (!current) {
                 OpenFirstGroup(section);
             }
-            ConvertTable(block, *current->items.AddNew());
+            ConvertTable(block, *current->items.AddNew(), &result);
         }
     }
 
@@ -216,6 +323,42 @@ void ConvertBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& re
     builder.Finish();
 }
 
+// The notes referred to in the text, each after the other in the order of their first
+// references; a note's own references add notes at the end.
+void ConvertNotes(ConversionResult& result, const wxString& base,
+                  const std::function<void(DocxNode&)>& convert)
+{
+    if (result.notes.empty()) {
+        return;
+    }
+    DocxXmlTree footnotes = DocxXmlTree::LoadOptionalPart(base + "word/footnotes.xml", true);
+    DocxXmlTree endnotes = DocxXmlTree::LoadOptionalPart(base + "word/endnotes.xml", true);
+    const auto find = [](DocxXmlTree& part, const wchar_t* name, const wxString& id) {
+        for (DocxNode& note : part.Root().children) {
+            const wxString* at = note.FindAttribute(L"id");
+            if (note.Is(name) && at && *at == id) {
+                return &note;
+            }
+        }
+        return static_cast<DocxNode*>(nullptr);
+    };
+    for (size_t i = 0; i < result.notes.size(); ++i) {
+        const NoteReference reference = result.notes[i];
+        DocxNode* note = reference.endnote ? find(endnotes, L"endnote", reference.id)
+                                           : find(footnotes, L"footnote", reference.id);
+        if (!note) {
+            continue;
+        }
+        std::vector<DocxNode*> blocks;
+        CollectBlocks(*note, blocks);
+        result.currentNote = static_cast<int>(i) + 1;
+        for (DocxNode* block : blocks) {
+            convert(*block);
+        }
+        result.currentNote = 0;
+    }
+}
+
 } // namespace
 
 wxString AppendParagraphBreak(const wxString& text)
@@ -244,6 +387,7 @@ void ConvertDocumentTree(ConversionResult& result, DocxXmlTree& document)
     if (body) {
         CollectBlocks(*body, blocks);
     }
+    blocks = WithTextBoxes(blocks);
     AnnotateBlockList(blocks, result);
     ConvertBlockList(blocks, result);
 }
@@ -253,12 +397,19 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
 {
     wxString base = folder.EndsWith("/") ? folder : folder + "/";
     result.styles = std::make_unique<DocxXmlTree>(DocxXmlTree::LoadStyles(base));
+    result.numbering = ListNumbering::Load(base);
     const StyleIndex& styles = result.StyleTable();
     // Each block is converted as soon as it is read: the document is never held whole.
     SectionBuilder builder(result, takeGroup ? &takeGroup : nullptr);
-    const auto convert = [&](DocxNode& block) {
+    std::function<void(DocxNode&)> convert = [&](DocxNode& block) {
         AnnotateBlock(block, styles, result);
         builder.Add(block);
+        // A text box's paragraphs follow the paragraph that anchors it.
+        std::vector<DocxNode*> boxes;
+        CollectTextBoxBlocks(block, boxes);
+        for (DocxNode* box : boxes) {
+            convert(*box);
+        }
     };
     DocxXmlTree document = DocxXmlTree::LoadDocumentInBlocks(base + "word/document.xml", convert);
     result.documentOpened = document.Opened();
@@ -277,6 +428,7 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
             convert(*block);
         }
     }
+    ConvertNotes(result, base, convert);
     builder.Finish();
 }
 

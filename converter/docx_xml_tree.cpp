@@ -118,7 +118,7 @@ private:
             return;
         }
         bool blank = pendingText.find_first_not_of(" \t\r\n") == std::string::npos;
-        if (!blank && kind == DocxXmlTree::PartKind::Document && skipDepth < 0) {
+        if (!blank && kind != DocxXmlTree::PartKind::Styles && skipDepth < 0) {
             DocxNode node;
             node.name = wxString::FromUTF8(pendingText.data(), pendingText.size());
             if (!stopped) {
@@ -375,13 +375,16 @@ DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind, const Bl
     return tree;
 }
 
-DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind, const BlockHandler* onBlock)
+DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind, const BlockHandler* onBlock,
+                                  bool optional)
 {
     DocxXmlTree tree;
     std::FILE* file = std::fopen(path.utf8_str().data(), "rb");
     if (!file) {
         tree.opened = false;
-        ShowMessage("Error opening file", MessageKind::Error);
+        if (!optional) {
+            ShowMessage("Error opening file", MessageKind::Error);
+        }
         return tree;
     }
     size_t total = 0;
@@ -464,6 +467,16 @@ DocxXmlTree DocxXmlTree::LoadStyles(const wxString& folder)
 DocxXmlTree DocxXmlTree::ParseStyles(std::string_view xml)
 {
     return ParsePart(xml, PartKind::Styles);
+}
+
+DocxXmlTree DocxXmlTree::LoadOptionalPart(const wxString& path, bool keepText)
+{
+    return LoadPart(path, keepText ? PartKind::Text : PartKind::Styles, nullptr, true);
+}
+
+DocxXmlTree DocxXmlTree::ParseOptionalPart(std::string_view xml, bool keepText)
+{
+    return ParsePart(xml, keepText ? PartKind::Text : PartKind::Styles);
 }
 
 } // namespace varek

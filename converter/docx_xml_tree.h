@@ -30,6 +30,8 @@ struct DocxNode {
     int fontSize = 0;
     bool bold = false;
     bool italic = false;
+    // The paragraph's numbering mark came from a number typed at its start.
+    bool typedNumber = false;
 
     wxString name;
     std::map<wxString, wxString> attributes;
@@ -73,6 +75,13 @@ public:
     static DocxXmlTree LoadStyles(const wxString& folder);
     static DocxXmlTree ParseStyles(std::string_view xml);
 
+    // Reads a part that a package may lack (the list numbering, the notes): a missing file
+    // gives an empty root that is not Opened(), and no message. With `keepText` the part's
+    // character data is kept as in a document part; its blocks are neither counted nor
+    // shown on the progress bar.
+    static DocxXmlTree LoadOptionalPart(const wxString& path, bool keepText);
+    static DocxXmlTree ParseOptionalPart(std::string_view xml, bool keepText);
+
     // Places `node` read at nesting `depth` (0: the document element) below the last child
     // chain of the root, in constant time. False when the chain is too short for that depth
     // (the node is then dropped). The tree must not be changed through Root() between
@@ -97,9 +106,9 @@ public:
     bool Opened() const { return opened; }
 
 private:
-    enum class PartKind { Document, Styles };
+    enum class PartKind { Document, Styles, Text };
     static DocxXmlTree LoadPart(const wxString& path, PartKind kind,
-                                const BlockHandler* onBlock = nullptr);
+                                const BlockHandler* onBlock = nullptr, bool optional = false);
     static DocxXmlTree ParsePart(std::string_view xml, PartKind kind,
                                  const BlockHandler* onBlock = nullptr);
     void RefuseIfTooDeep(bool show);

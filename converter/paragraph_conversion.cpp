@@ -70,9 +70,13 @@ bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wc
 
 } // namespace
 
-RunPiece ReadRun(const DocxNode& run)
+RunPiece ReadRun(const DocxNode& run, ConversionResult* result)
 {
     RunPiece piece;
+    if (run.Is(L"oMath") || run.Is(L"oMathPara")) {
+        piece.omitted = true;
+        return piece;
+    }
     for (const DocxNode& child : run.children) {
         if (child.Is(L"rPr")) {
             for (const DocxNode& property : child.children) {
@@ -94,46 +98,134 @@ RunPiece ReadRun(const DocxNode& run)
                 // would split a command typed across runs.
                 piece.text += " ";
             }
-        } else if (child.Is(L"br")) {
+        } else if (child.Is(L"br") || child.Is(L"cr")) {
             piece.text += "{\\}";
         } else if (child.Is(L"tab")) {
             piece.text += "\t";
+        } else if (child.Is(L"noBreakHyphen")) {
+            piece.text += wxUniChar(0x2011);
+        } else if (child.Is(L"sym")) {
+            piece.text += SymbolCharacter(child);
+        } else if (child.Is(L"footnoteReference") || child.Is(L"endnoteReference")) {
+            const wxString* id = child.FindAttribute(L"id");
+            const wxString key = id ? *id : wxString();
+            piece.text +=
+                result ? wxString::Format("[%d]",
+                                          result->NoteNumber(child.Is(L"endnoteReference"), key))
+                       : "[" + key + "]";
+        } else if ((child.Is(L"footnoteRef") || child.Is(L"endnoteRef")) && result &&
+                   result->currentNote > 0) {
+            piece.text += wxString::Format("[%d]", result->currentNote);
         }
     }
     piece.marked = !piece.text.empty() && piece.text != "\t";
     return piece;
 }
 
-wxString ConvertRunText(const DocxNode& run, bool plain)
+wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result)
 {
-    RunPiece piece = ReadRun(run);
+    RunPiece piece = ReadRun(run, result);
     if (plain || !piece.marked) {
         return piece.text;
     }
     return Wrap(piece.text, piece.format);
 }
 
+const DocxNode* ChosenAlternative(const DocxNode& alternateContent)
+{
+    const DocxNode* chosen = FindChild(alternateContent, L"Choice");
+    return chosen ? chosen : FindChild(alternateContent, L"Fallback");
+}
+
 void CollectParagraphRuns(const DocxNode& paragraph, std::vector<const DocxNode*>& runs)
 {
     for (const DocxNode& child : paragraph.children) {
-        if (child.Is(L"r")) {
+        if (child.Is(L"r") || child.Is(L"oMath") || child.Is(L"oMathPara")) {
             runs.push_back(&child);
         } else if (child.Is(L"hyperlink") || child.Is(L"smartTag") || child.Is(L"ins") ||
-                   child.Is(L"fldSimple") || child.Is(L"sdtContent")) {
+                   child.Is(L"moveTo") || child.Is(L"fldSimple") || child.Is(L"sdtContent") ||
+                   child.Is(L"customXml") || child.Is(L"dir") || child.Is(L"bdo")) {
             CollectParagraphRuns(child, runs);
         } else if (child.Is(L"sdt")) {
             if (const DocxNode* content = FindChild(child, L"sdtContent")) {
                 CollectParagraphRuns(*content, runs);
             }
+        } else if (child.Is(L"AlternateContent")) {
+            if (const DocxNode* chosen = ChosenAlternative(child)) {
+                CollectParagraphRuns(*chosen, runs);
+            }
         }
     }
+}
+
+namespace {
+
+// Where the Symbol font puts its letters and signs (codes 0x20 to 0xFF of its encoding);
+// 0 where the font has a piece of a large bracket or nothing.
+const wchar_t kSymbolFont[224] = {
+    // 0x20
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B,
+    0x002C, 0x2212, 0x002E, 0x002F, 0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    // 0x40
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A,
+    0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9,
+    0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    // 0x60
+    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA,
+    0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9,
+    0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0,
+    // 0x80
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0xA0
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194,
+    0x2190, 0x2191, 0x2192, 0x2193, 0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022,
+    0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    // 0xC0
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284,
+    0x2282, 0x2286, 0x2208, 0x2209, 0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5,
+    0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    // 0xE0
+    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x232A, 0x222B,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+} // namespace
+
+wxString SymbolCharacter(const DocxNode& sym)
+{
+    const wxString* text = sym.FindAttribute(L"char");
+    unsigned long code = 0;
+    if (!text || !text->ToULong(&code, 16) || code == 0 || code > 0x10FFFF) {
+        return wxString();
+    }
+    const wxString* font = sym.FindAttribute(L"font");
+    // Symbol fonts give their characters as F000 + the font's own code.
+    const unsigned long own = code >= 0xF000 && code <= 0xF0FF ? code - 0xF000 : code;
+    if (font && font->CmpNoCase("Symbol") == 0 && own >= 0x20 && own <= 0xFF &&
+        kSymbolFont[own - 0x20] != 0) {
+        return wxString(wxUniChar(kSymbolFont[own - 0x20]));
+    }
+    return wxString(wxUniChar(static_cast<wxUint32>(code)));
 }
 
 wxString MarkUpRuns(const std::vector<RunPiece>& pieces)
 {
     wxString text;
     std::vector<RunFormat> formats;
+    bool afterOmission = false;
     for (const RunPiece& piece : pieces) {
+        if (piece.omitted) {
+            afterOmission = true;
+            continue;
+        }
+        if (afterOmission && !text.empty() && text.Last() == ' ' && piece.text.StartsWith(" ")) {
+            // What was left out stood between two blanks: one of them goes with it.
+            text.RemoveLast();
+            formats.pop_back();
+        }
+        if (!piece.text.empty()) {
+            afterOmission = false;
+        }
         text += piece.text;
         formats.insert(formats.end(), piece.text.size(), piece.marked ? piece.format : RunFormat());
     }
@@ -218,6 +310,47 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
     }
 }
 
+bool FindParagraphList(const DocxNode& paragraph, const ConversionResult& result,
+                       ListParagraph& list)
+{
+    if (!result.numbering) {
+        return false;
+    }
+    const DocxNode* pPr = FindChild(paragraph, L"pPr");
+    if (!pPr) {
+        return false;
+    }
+    const StyleIndex& styles = result.StyleTable();
+    bool found = ParagraphListOf(*pPr, list.numId, list.ilvl);
+    if (!found) {
+        wxString style;
+        found = FindChildValue(*pPr, L"pStyle", L"val", style) &&
+                StyleListOf(styles, style, list.numId, list.ilvl);
+        // A paragraph may name its level while its style names the list.
+        if (const DocxNode* numPr = FindChild(*pPr, L"numPr")) {
+            wxString level;
+            if (FindChildValue(*numPr, L"ilvl", L"val", level)) {
+                list.ilvl = static_cast<int>(LeadingInt(level));
+            }
+        }
+    }
+    // List 0 is no list: it takes a paragraph out of its style's list.
+    return found && list.numId != "0" &&
+           result.numbering->Find(list.numId, list.ilvl, &styles, list.level);
+}
+
+wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result)
+{
+    std::vector<const DocxNode*> runs;
+    CollectParagraphRuns(paragraph, runs);
+    std::vector<RunPiece> pieces;
+    pieces.reserve(runs.size());
+    for (const DocxNode* run : runs) {
+        pieces.push_back(ReadRun(*run, result));
+    }
+    return MarkUpRuns(pieces);
+}
+
 void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun& item)
 {
     ConversionContext& carried = result.context;
@@ -258,23 +391,44 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun&
         }
     }
 
-    std::vector<const DocxNode*> runs;
-    CollectParagraphRuns(paragraph, runs);
-    std::vector<RunPiece> pieces;
-    pieces.reserve(runs.size());
-    for (const DocxNode* run : runs) {
-        pieces.push_back(ReadRun(*run));
-    }
-    item.text += MarkUpRuns(pieces);
+    item.text += ParagraphRunsText(paragraph, &result);
 
     if (item.text.size() > 5 && (item.text.StartsWith("\t") || item.text.StartsWith("    "))) {
         item.indent = carried.lastIndent;
     }
 
     if (paragraph.numbering != 0) {
+        // A number typed at the start was recognised on the paragraph as a whole; where the
+        // numbering comes from elsewhere, a single letter is cut only where a list starts.
         int kind = kTypedNumberStrip;
-        item.text = DetectTypedNumber(item.text, kind);
+        TypedListState noList;
+        item.text = DetectTypedNumber(item.text, kind, paragraph.typedNumber ? nullptr : &noList);
         item.code = static_cast<std::int16_t>(paragraph.numbering);
+        ListParagraph list;
+        if (!paragraph.typedNumber && FindParagraphList(paragraph, result, list) &&
+            list.level.code == paragraph.numbering) {
+            // Where the level puts its number: the paragraph's own indent, else the level's.
+            long left = list.level.left;
+            long hanging = list.level.hanging;
+            for (const DocxNode& pPr : paragraph.children) {
+                if (pPr.Is(L"pPr")) {
+                    if (const DocxNode* ind = FindChild(pPr, L"ind")) {
+                        const wxString* at = ind->FindAttribute(L"left");
+                        at = at ? at : ind->FindAttribute(L"start");
+                        left = at ? LeadingInt(*at) : left;
+                        at = ind->FindAttribute(L"hanging");
+                        hanging = at ? LeadingInt(*at) : hanging;
+                    }
+                }
+            }
+            item.leftMargin = static_cast<std::int16_t>(left > hanging ? (left - hanging) / 50 : 0);
+            // The first paragraph of a list starts its numbers afresh, unless the list goes
+            // on from an earlier one.
+            if (result.listsStarted.insert(list.numId).second && list.level.code != 18 &&
+                list.level.start <= 1) {
+                item.code = static_cast<std::int16_t>(item.code + 100);
+            }
+        }
     } else {
         wxString id = item.body;
         if (LookUpStyleValue(styles, L"paragraph", L"numId", L"val", id)) {

@@ -6,6 +6,7 @@
 
 #include "converter/conversion_result.h"
 #include "converter/docx_xml_tree.h"
+#include "converter/list_numbering.h"
 
 namespace varek {
 
@@ -27,23 +28,49 @@ struct RunPiece {
     wxString text;
     RunFormat format;
     bool marked = false;
+    // An equation, which the template cannot hold: it stands where it was left out.
+    bool omitted = false;
 };
 
-RunPiece ReadRun(const DocxNode& run);
+// The run's text and format. A no-break hyphen gives U+2011, a symbol its character, a note
+// reference its mark "[n]" (numbered in `result`, in the order the references are read).
+RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr);
 
 // The run's text, wrapped in "{b:}", "{i:}" and "{u:}" commands (underline outermost)
 // unless `plain`.
-wxString ConvertRunText(const DocxNode& run, bool plain);
+wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result = nullptr);
 
 // The runs of a paragraph in reading order: its own "r" children and those inside
-// hyperlinks, smart tags, content controls, insertions and simple fields; deleted text
-// stays out.
+// hyperlinks, smart tags, content controls, insertions, moves, simple fields and alternate
+// content (its first choice); deleted text stays out. Equations come as their own element.
 void CollectParagraphRuns(const DocxNode& paragraph, std::vector<const DocxNode*>& runs);
+
+// The branch of an "AlternateContent" element that is read: its first "Choice", else its
+// "Fallback"; nullptr when it has neither.
+const DocxNode* ChosenAlternative(const DocxNode& alternateContent);
+
+// The character a "sym" element stands for: its "char" (hexadecimal), with the code points
+// of the Symbol font's own encoding (F020 to F0FF) turned into Unicode.
+wxString SymbolCharacter(const DocxNode& sym);
 
 // The marked-up text of consecutive runs. Runs of equal format share one pair of commands,
 // and a command typed in braces keeps the format of the run where its "{" stands, however
 // Word split it into runs, so that no format command lands inside it.
 wxString MarkUpRuns(const std::vector<RunPiece>& pieces);
+
+// The marked-up text of the runs of one paragraph.
+wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result);
+
+// The word list a paragraph belongs to, through its own "numPr" or its style's.
+struct ListParagraph {
+    wxString numId;
+    int ilvl = 0;
+    ListLevel level;
+};
+// False when the paragraph is in no list (or its own "numPr" takes it out of its style's),
+// or the package has no list numbering.
+bool FindParagraphList(const DocxNode& paragraph, const ConversionResult& result,
+                       ListParagraph& list);
 
 // Records on `block` (a paragraph's or a table's node) the font, size, bold and italic of
 // the first run that gives them, from the run or its character style.

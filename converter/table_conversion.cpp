@@ -12,9 +12,20 @@ namespace {
 
 const wchar_t* const kNewLine = L"\r\n";
 
-// The runs of one paragraph of a cell, with the alignment word of its properties inserted
-// into the cell's text so far.
-void AppendCellParagraph(const DocxNode& paragraph, wxString& cell)
+// The place after which an alignment word goes: the last "{" of the cell's text that does not
+// open a line break.
+int AlignmentPlace(const wxString& cell)
+{
+    for (size_t i = cell.size(); i-- > 0;) {
+        if (cell[i] == '{' && cell.compare(i, 3, L"{\\}") != 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return wxNOT_FOUND;
+}
+
+// The alignment word of a cell paragraph's properties, inserted into the cell's text so far.
+void AlignCell(const DocxNode& paragraph, wxString& cell)
 {
     for (const DocxNode& pPr : paragraph.children) {
         if (!pPr.Is(L"pPr")) {
@@ -26,19 +37,24 @@ void AppendCellParagraph(const DocxNode& paragraph, wxString& cell)
             const wchar_t* word = value == "center"  ? L"по центру "
                                   : value == "right" ? L"вправо "
                                                      : nullptr;
-            int brace = cell.Find('{', true);
+            int brace = AlignmentPlace(cell);
             if (word && brace != wxNOT_FOUND) {
                 cell.insert(static_cast<size_t>(brace) + 1, word);
             }
         }
     }
-    std::vector<const DocxNode*> runs;
-    CollectParagraphRuns(paragraph, runs);
-    std::vector<RunPiece> pieces;
-    for (const DocxNode* run : runs) {
-        pieces.push_back(ReadRun(*run));
+}
+
+// The paragraphs of a cell, those inside its content controls included.
+void CollectCellParagraphs(const DocxNode& container, std::vector<const DocxNode*>& paragraphs)
+{
+    for (const DocxNode& child : container.children) {
+        if (child.Is(L"p")) {
+            paragraphs.push_back(&child);
+        } else if (child.Is(L"sdt") || child.Is(L"sdtContent") || child.Is(L"customXml")) {
+            CollectCellParagraphs(child, paragraphs);
+        }
     }
-    cell += MarkUpRuns(pieces);
 }
 
 } // namespace
@@ -54,7 +70,7 @@ int CountCells(const DocxNode& row)
     return cells;
 }
 
-void ConvertTable(const DocxNode& table, CPun& item)
+void ConvertTable(const DocxNode& table, CPun& item, ConversionResult* result)
 {
     wxString command = L"{таблица:}";
     std::vector<long> widths;
@@ -82,9 +98,20 @@ void ConvertTable(const DocxNode& table, CPun& item)
                 } else {
                     cell << L"{ячейка:}";
                 }
-                for (const DocxNode& paragraph : tc.children) {
-                    if (paragraph.Is(L"p")) {
-                        AppendCellParagraph(paragraph, cell);
+                std::vector<const DocxNode*> paragraphs;
+                CollectCellParagraphs(tc, paragraphs);
+                // Empty paragraphs between two with text keep their lines; at the end of
+                // the cell they add nothing.
+                wxString breaks;
+                for (size_t p = 0; p < paragraphs.size(); ++p) {
+                    AlignCell(*paragraphs[p], cell);
+                    const wxString text = ParagraphRunsText(*paragraphs[p], result);
+                    if (p > 0) {
+                        breaks += L"{\\}";
+                    }
+                    if (!text.empty()) {
+                        cell += breaks + text;
+                        breaks.clear();
                     }
                 }
                 command += cell;

@@ -1,5 +1,6 @@
 #include "converter/typed_number.h"
 
+#include <cwchar>
 #include <cwctype>
 #include <vector>
 
@@ -64,31 +65,83 @@ wxString UnclosedOpenings(const wxString& word)
     return result;
 }
 
+bool IsDigit(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number typed with digits: "1.", "1.2", "1.2.3.", "3)". A piece of four digits or more is
+// a year ("2015"), a run of digits without a point a count or a year, and any other character
+// ("12/15/26", "3.5kg") makes the word no number.
 int ClassifyDigits(const wxString& word)
 {
-    wxUniChar last = word.Last();
+    const wxUniChar last = word.Last();
     if (last == ')') {
+        for (size_t i = 0; i + 1 < word.size(); ++i) {
+            if (!IsDigit(word[i])) {
+                return 0;
+            }
+        }
         return 4;
     }
-    if (last != '.' && !(last >= '0' && last <= '9')) {
-        return 0;
-    }
     int pieces = 0;
-    bool inPiece = false;
+    size_t pieceLength = 0;
+    bool point = false;
     for (wxUniChar c : word) {
         if (c == '.') {
-            inPiece = false;
-        } else if (!inPiece) {
-            inPiece = true;
-            ++pieces;
+            point = true;
+            pieceLength = 0;
+        } else if (IsDigit(c)) {
+            if (pieceLength++ == 0) {
+                ++pieces;
+            }
+            if (pieceLength > 3) {
+                return 0;
+            }
+        } else {
+            return 0;
         }
     }
-    return pieces >= 1 && pieces <= 3 ? pieces : 0;
+    return point && pieces >= 1 && pieces <= 3 ? pieces : 0;
+}
+
+// All of `word` but its last character is made of `numerals`.
+bool IsRoman(const wxString& word, const wchar_t* numerals)
+{
+    for (size_t i = 0; i + 1 < word.size(); ++i) {
+        if (!std::wcschr(numerals, static_cast<wchar_t>(word[i].GetValue()))) {
+            return false;
+        }
+    }
+    return word.size() > 1;
+}
+
+// The first letter of the Latin or the Cyrillic alphabet, in either case.
+bool StartsAlphabet(wxUniChar letter)
+{
+    return letter == 'a' || letter == 'A' || letter == 0x0430 || letter == 0x0410;
+}
+
+// Whether `letter` may be the next item of a lettered list whose last item was `last`: a
+// later letter of the same case and alphabet, a few letters on at most (Russian lists skip
+// letters such as "ё", "з", "й").
+bool ContinuesList(wxUniChar letter, wxUniChar last)
+{
+    if (last == 0) {
+        return false;
+    }
+    const auto upper = [](wxUniChar c) { return std::iswupper(static_cast<wint_t>(c.GetValue())); };
+    const auto cyrillic = [](wxUniChar c) {
+        return c.GetValue() >= 0x0400 && c.GetValue() < 0x0500;
+    };
+    const long step = static_cast<long>(letter.GetValue()) - static_cast<long>(last.GetValue());
+    return upper(letter) == upper(last) && cyrillic(letter) == cyrillic(last) && step >= 1 &&
+           step <= 3;
 }
 
 } // namespace
 
-wxString DetectTypedNumber(wxString text, int& kind)
+wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list)
 {
     const bool strip = kind == kTypedNumberStrip;
     kind = kTypedNumberNone;
@@ -111,28 +164,32 @@ wxString DetectTypedNumber(wxString text, int& kind)
     if (n > 0 && n <= 8) {
         const wxUniChar first = word[0];
         const wxUniChar last = word.Last();
-        if (first >= '0' && first <= '9') {
+        const bool closed = last == '.' || last == ')';
+        if (IsDigit(first)) {
             kind = ClassifyDigits(word);
-        } else if (first == 'I' || first == 'V' || first == 'X') {
+        } else if (closed && IsRoman(word, L"IVX")) {
             kind = last == '.' ? 5 : 0;
-        } else if (first == 'i' || first == 'v' || first == 'x') {
-            kind = last == '.' ? 6 : last == ')' ? 7 : 0;
-        } else if (std::iswalpha(static_cast<wint_t>(first.GetValue()))) {
-            const bool upper = std::iswupper(static_cast<wint_t>(first.GetValue()));
-            if (last == '.') {
-                kind = upper ? 9 : 10;
-            } else if (last == ')') {
-                kind = upper ? 11 : 12;
-            } else if (word.StartsWith(L"Статья")) {
-                size_t after = position;
-                wxString number = CutWord(trimmed, position, after);
-                if (!number.empty() && number[0] >= '0' && number[0] <= '9') {
-                    kind = 1;
-                    word = number;
-                    position = after;
+        } else if (closed && IsRoman(word, L"ivx")) {
+            kind = last == '.' ? 6 : 7;
+        } else if (n == 2 && closed && std::iswalpha(static_cast<wint_t>(first.GetValue()))) {
+            const bool listed =
+                !list || StartsAlphabet(first) || ContinuesList(first, list->lastLetter);
+            if (listed) {
+                const bool upper = std::iswupper(static_cast<wint_t>(first.GetValue()));
+                kind = last == '.' ? (upper ? 9 : 10) : (upper ? 11 : 12);
+                if (list && !strip) {
+                    list->lastLetter = first;
                 }
             }
-        } else if (first == '-') {
+        } else if (word.StartsWith(L"Статья") && n == 6) {
+            size_t after = position;
+            wxString number = CutWord(trimmed, position, after);
+            if (!number.empty() && IsDigit(number[0])) {
+                kind = 1;
+                word = number;
+                position = after;
+            }
+        } else if (word == "-" || word.StartsWith("-{")) {
             kind = 13;
         }
     }

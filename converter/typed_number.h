@@ -9,10 +9,22 @@ constexpr int kTypedNumberNone = 0;
 // The mode value of `DetectTypedNumber` that cuts the number off.
 constexpr int kTypedNumberStrip = 2;
 
-// Recognises a typed number ("1.", "1.2.", "а)", "IV.", "Статья 5") at the start of `text`.
+// The lettered list that the paragraphs read so far have typed ("а)", "б)", ...).
+struct TypedListState {
+    // The letter of the last lettered item; 0 before any.
+    wxUniChar lastLetter = 0;
+};
+
+// Recognises a typed number at the start of `text`: digits with "." or ")" ("1.", "1.2.",
+// "3)"), a Roman numeral ("IV.", "iv)"), a single letter with "." or ")", "Статья 5", a lone
+// "-". Words ("Ouch.", "etc.", "Item."), a year or a date ("2015 год", "12/15/26") are text.
+// With `list`, a single letter counts only when it starts a lettered list (the first letter
+// of its alphabet) or continues the list's last letter, so that "г. Москва" at the head of a
+// contract stays text; in classify mode `list` then remembers it. Without `list` any single
+// letter counts (the caller knows a list is running).
 // On entry `kind` selects the mode: kTypedNumberStrip returns the text without its number,
 // any other value returns the number's word. On return `kind` holds the kind found (1 to 13;
 // 0 for none).
-wxString DetectTypedNumber(wxString text, int& kind);
+wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list = nullptr);
 
 } // namespace varek

@@ -259,6 +259,285 @@ TEST_F(ConverterRun, ConvertedTemplateEqualsTheGoldenFile)
     EXPECT_EQ(template_->pageSetup.format.width, 46023.0);
 }
 
+// The main text of a converted template in short: one line per group, "own item text |
+// item text | ...".
+std::vector<wxString> Outline(const CBody& body)
+{
+    std::vector<wxString> lines;
+    for (const auto& group : body.templateText.GetAt(1)->groups) {
+        wxString line = group->format.text;
+        for (const auto& item : group->items) {
+            line += " | " + item->text;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<wxString> Lines(std::initializer_list<const char*> lines)
+{
+    std::vector<wxString> result;
+    for (const char* line : lines) {
+        result.push_back(wxString::FromUTF8(line));
+    }
+    return result;
+}
+
+// A typed number is a number: words ending in a point, a year, a date and "г." at the head of
+// a contract stay text, while numbers and lettered lists still open groups and items.
+TEST_F(ConverterRun, TypedNumbersNeverCutWords)
+{
+    const wxString input = temp.path + "typed.docx";
+    ASSERT_TRUE(testing::WriteDocx(
+        input, Paragraph({"г. Москва, ул. Ленина"}) + Paragraph({"Ouch."}) +
+                   Paragraph({"2015 год был високосным"}) + Paragraph({"12/15/26"}) +
+                   Paragraph({"1. Общие положения"}) + Paragraph({"а) первое"}) +
+                   Paragraph({"б) второе"}) + Paragraph({"Статья 5. Цена"}) +
+                   Paragraph({"etc. Item. Конец"})));
+    ASSERT_EQ(Run(input), 0);
+    std::unique_ptr<CBody> body = Load(temp.path + "typed.kvr");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(Outline(*body),
+              Lines({" | г. Москва, ул. Ленина | Ouch. | 2015 год был високосным | "
+                     "12/15/26",
+                     "Общие положения | первое | второе", "Цена | etc. Item. Конец"}));
+    const CPar& clauses = *body->templateText.GetAt(1)->GetAt(1);
+    EXPECT_EQ(clauses.format.code, 1);
+    EXPECT_EQ(clauses.GetAt(0)->code, 12);
+    EXPECT_EQ(body->templateText.GetAt(1)->GetAt(0)->GetAt(0)->code, 0);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// Note references keep a mark, the notes follow the body as numbered paragraphs, and
+// comments are left out with a word about them.
+TEST_F(ConverterRun, NotesFollowTheBodyAndCommentsAreNamed)
+{
+    const std::string noteRef = "<w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr>";
+    const std::string body =
+        "<w:p><w:r><w:t>Signed in May.</w:t></w:r>" + noteRef +
+        "<w:footnoteReference w:id=\"2\"/></w:r><w:commentRangeStart w:id=\"0\"/>"
+        "<w:r><w:t xml:space=\"preserve\"> Paid later.</w:t></w:r><w:commentRangeEnd w:id=\"0\"/>"
+        "<w:r><w:commentReference w:id=\"0\"/></w:r></w:p>"
+        // A paragraph whose only text is a reference.
+        "<w:p><w:r><w:endnoteReference w:id=\"1\"/></w:r></w:p>" +
+        Paragraph({"Last line"});
+    const std::string footnotes = testing::PartXml(
+        "footnotes",
+        "<w:footnote w:type=\"separator\" w:id=\"-1\"><w:p><w:r><w:separator/></w:r></w:p>"
+        "</w:footnote><w:footnote w:id=\"2\"><w:p><w:r><w:footnoteRef/></w:r>"
+        "<w:r><w:t xml:space=\"preserve\"> At the notary's.</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Second paragraph of the note.</w:t></w:r></w:p></w:footnote>");
+    const std::string endnotes = testing::PartXml(
+        "endnotes", "<w:endnote w:id=\"1\"><w:p><w:r><w:endnoteRef/></w:r><w:r><w:t "
+                    "xml:space=\"preserve\"> The end.</w:t></w:r></w:p></w:endnote>");
+    const std::string comments = testing::PartXml(
+        "comments", "<w:comment w:id=\"0\"><w:p><w:r><w:t>Check the date</w:t></w:r></w:p>"
+                    "</w:comment>");
+    const wxString input = temp.path + "notes.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, body, "",
+                                   {{"word/footnotes.xml", footnotes},
+                                    {"word/endnotes.xml", endnotes},
+                                    {"word/comments.xml", comments}}));
+    ASSERT_EQ(Run(input), 0);
+    std::unique_ptr<CBody> template_ = Load(temp.path + "notes.kvr");
+    ASSERT_TRUE(template_);
+    EXPECT_EQ(Outline(*template_),
+              Lines({" | Signed in May.[1] Paid later. | [2] | Last line | [1] At the notary's. | "
+                     "Second paragraph of the note. | [2] The end."}));
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{"1 comment was not imported from " + input + "."});
+}
+
+// A text box's paragraphs follow the paragraph that anchors it, read once although the box
+// is written twice (as a drawing and as its older form); a document of text boxes alone
+// converts.
+TEST_F(ConverterRun, TextBoxesAreConvertedInPlace)
+{
+    const std::string box =
+        "<w:txbxContent>" + Paragraph({"Box one"}) + Paragraph({"Box two"}) + "</w:txbxContent>";
+    const std::string anchored =
+        "<w:p><w:r><w:t>Anchor</w:t></w:r><w:r><mc:AlternateContent>"
+        "<mc:Choice Requires=\"wps\"><w:drawing><wp:anchor><a:graphic><a:graphicData "
+        "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp>"
+        "<wps:txbx>" +
+        box +
+        "</wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:anchor>"
+        "</w:drawing></mc:Choice><mc:Fallback><w:pict><v:shape><v:textbox>" +
+        box + "</v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>";
+    const std::string frameOnly = "<w:p><w:r><w:pict><v:shape><v:textbox><w:txbxContent>" +
+                                  Paragraph({"Important!"}) +
+                                  "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";
+    struct Case {
+        const char* what;
+        std::string body;
+        std::vector<wxString> outline;
+    };
+    const Case cases[] = {
+        {"anchored in a paragraph", anchored + Paragraph({"After"}),
+         Lines({" | Anchor | Box one | Box two | After"})},
+        {"only a text box", frameOnly, Lines({" | Important!"})},
+        {"in a table cell", "<w:tbl><w:tr><w:tc>" + frameOnly + "</w:tc></w:tr></w:tbl>",
+         Lines({" | {таблица:}\r\n   {строка:}\r\n      {ячейка:}\r\n{:таблица} | Important!"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.messages.clear();
+        const wxString input = temp.path + "boxes.docx";
+        ASSERT_TRUE(WriteZip(input, {{"word/document.xml", testing::DrawingDocumentXml(c.body)},
+                                     {"word/styles.xml", testing::StylesXml("")}}));
+        ASSERT_EQ(Run(input), 0);
+        std::unique_ptr<CBody> body = Load(temp.path + "boxes.kvr");
+        ASSERT_TRUE(body);
+        EXPECT_EQ(Outline(*body), c.outline);
+        EXPECT_TRUE(messages.messages.empty());
+    }
+}
+
+TEST_F(ConverterRun, ParagraphsOfACellAreSeparatedByLineBreaks)
+{
+    const wxString input = temp.path + "cell.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, "<w:tbl><w:tr><w:tc>" + Paragraph({"Alpha"}) +
+                                              Paragraph({"Beta"}) + "</w:tc></w:tr></w:tbl>"));
+    ASSERT_EQ(Run(input), 0);
+    std::unique_ptr<CBody> body = Load(temp.path + "cell.kvr");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(
+        Outline(*body),
+        Lines({" | {таблица:}\r\n   {строка:}\r\n      {ячейка:}Alpha{\\}Beta\r\n{:таблица}"}));
+}
+
+TEST_F(ConverterRun, NoBreakHyphensAndSymbolsAreKept)
+{
+    const wxString input = temp.path + "symbols.docx";
+    ASSERT_TRUE(testing::WriteDocx(
+        input, "<w:p><w:r><w:t>ONE</w:t><w:noBreakHyphen/><w:t>TWO</w:t></w:r></w:p>"
+               "<w:p><w:r><w:t xml:space=\"preserve\">angle </w:t><w:sym w:font=\"Symbol\" "
+               "w:char=\"F061\"/><w:t xml:space=\"preserve\"> and </w:t><w:sym "
+               "w:font=\"Wingdings\" w:char=\"F0E0\"/><w:sym w:font=\"Arial\" "
+               "w:char=\"2192\"/></w:r></w:p>"));
+    ASSERT_EQ(Run(input), 0);
+    std::unique_ptr<CBody> body = Load(temp.path + "symbols.kvr");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(Outline(*body), Lines({" | ONE\u2011TWO | angle \u03b1 and \uf0e0\u2192"}));
+}
+
+// Word list numbering: each level becomes the numbering code a template gives that kind of
+// number, with the level's indent; a new list starts its numbers afresh; a paragraph style's
+// list counts as well, and list 0 takes a paragraph out of it.
+TEST_F(ConverterRun, WordListsKeepTheirNumbers)
+{
+    const auto level = [](int ilvl, const char* format, const char* text, int left) {
+        return wxString::Format("<w:lvl w:ilvl=\"%d\"><w:start w:val=\"1\"/><w:numFmt "
+                                "w:val=\"%s\"/><w:lvlText w:val=\"%s\"/><w:pPr><w:ind "
+                                "w:left=\"%d\" w:hanging=\"360\"/></w:pPr></w:lvl>",
+                                ilvl, format, text, left)
+            .ToStdString();
+    };
+    const std::string numbering = testing::PartXml(
+        "numbering",
+        "<w:abstractNum w:abstractNumId=\"0\">" + level(0, "decimal", "%1.", 720) +
+            level(1, "decimal", "%1.%2.", 1080) + level(2, "lowerLetter", "%3)", 1440) +
+            "</w:abstractNum><w:abstractNum w:abstractNumId=\"1\">" +
+            level(0, "bullet", "\xef\x82\xb7", 720) + level(1, "upperRoman", "%2.", 1080) +
+            level(2, "lowerRoman", "(%3)", 1440) + level(3, "upperLetter", "%4.", 1800) +
+            level(4, "none", "", 0) +
+            "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
+            "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>"
+            "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"0\"/></w:num>"
+            "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"0\"/><w:lvlOverride w:ilvl=\"0\">"
+            "<w:startOverride w:val=\"2\"/></w:lvlOverride></w:num>");
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Clause\"><w:pPr><w:numPr><w:numId "
+        "w:val=\"1\"/></w:numPr></w:pPr></w:style>";
+    const auto listed = [](const char* text, int numId, int ilvl) {
+        return Paragraph({text}, wxString::Format("<w:numPr><w:ilvl w:val=\"%d\"/><w:numId "
+                                                  "w:val=\"%d\"/></w:numPr>",
+                                                  ilvl, numId)
+                                     .ToStdString());
+    };
+    const std::string body =
+        listed("Subject", 1, 0) + listed("Text", 1, 1) + listed("point", 1, 2) +
+        listed("bullet", 2, 0) + listed("roman", 2, 1) + listed("small roman", 2, 2) +
+        listed("letter", 2, 3) + listed("unnumbered", 2, 4) +
+        Paragraph({"Price"}, "<w:pStyle w:val=\"Clause\"/>") +
+        Paragraph({"not listed"}, "<w:pStyle w:val=\"Clause\"/><w:numPr><w:numId "
+                                  "w:val=\"0\"/></w:numPr>") +
+        listed("New list", 3, 0) +
+        Paragraph({"Own indent"}, "<w:numPr><w:ilvl w:val=\"1\"/><w:numId w:val=\"3\"/>"
+                                  "</w:numPr><w:ind w:left=\"2880\" w:hanging=\"360\"/>") +
+        listed("Goes on", 4, 0);
+    const wxString input = temp.path + "lists.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, body, styles, {{"word/numbering.xml", numbering}}));
+    ASSERT_EQ(Run(input), 0);
+    std::unique_ptr<CBody> template_ = Load(temp.path + "lists.kvr");
+    ASSERT_TRUE(template_);
+    EXPECT_EQ(Outline(*template_),
+              Lines({"Subject | Text | point | bullet | roman | small roman | letter | unnumbered",
+                     "Price | not listed", "New list | Own indent", "Goes on | "}));
+    struct Expected {
+        int group;
+        int item; // -1: the group's own item
+        int code;
+        int leftMargin;
+    };
+    const Expected expected[] = {
+        {0, -1, 101, 7}, {0, 0, 2, 14}, {0, 1, 11, 21}, {0, 2, 18, 7}, {0, 3, 5, 14},
+        {0, 4, 8, 21},   {0, 5, 9, 28}, {0, 6, 0, 0},   {1, -1, 1, 7}, {1, 0, 0, 0},
+        {2, -1, 101, 7}, {2, 0, 2, 50}, {3, -1, 1, 7},
+    };
+    const CRaz& main = *template_->templateText.GetAt(1);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(wxString::Format("group %d item %d", e.group, e.item).ToStdString());
+        const CPar& group = *main.GetAt(e.group);
+        const CPun& item = e.item < 0 ? group.format : *group.GetAt(e.item);
+        EXPECT_EQ(item.code, e.code);
+        EXPECT_EQ(item.leftMargin, e.leftMargin);
+    }
+}
+
+// Pictures, equations, charts and comments are named in the closing message; an equation
+// leaves no double space; a document of pictures alone says so.
+TEST_F(ConverterRun, WhatIsLeftOutIsNamed)
+{
+    const std::string picture =
+        "<w:r><w:drawing><wp:inline><a:graphic><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic/>"
+        "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+    const std::string chart =
+        "<w:r><w:drawing><wp:inline><a:graphic><a:graphicData "
+        "uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"><c:chart/>"
+        "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+    const std::string body =
+        "<w:p><w:r><w:t xml:space=\"preserve\">Let </w:t></w:r><m:oMath><m:r><m:t>x</m:t>"
+        "</m:r></m:oMath><w:r><w:t xml:space=\"preserve\"> be large.</w:t></w:r></w:p>"
+        "<w:p>" +
+        picture + "<w:r><w:t>Logo</w:t></w:r></w:p><w:p>" + picture + chart +
+        "</w:p><w:p><w:r><w:pict><v:shape><v:imagedata/></v:shape></w:pict></w:r></w:p>"
+        "<w:p><w:r><w:t>Noted</w:t></w:r><w:r><w:commentReference w:id=\"3\"/></w:r></w:p>";
+    const wxString input = temp.path + "left.docx";
+    ASSERT_TRUE(WriteZip(input, {{"word/document.xml", testing::DrawingDocumentXml(body)},
+                                 {"word/styles.xml", testing::StylesXml("")}}));
+    ASSERT_EQ(Run(input), 0);
+    std::unique_ptr<CBody> template_ = Load(temp.path + "left.kvr");
+    ASSERT_TRUE(template_);
+    EXPECT_EQ(Outline(*template_), Lines({" | Let be large. | Logo\r\n\r\n{\\}{\\}{} | Noted"}));
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{"3 pictures, 1 equation, 1 chart and 1 comment were not "
+                                    "imported from " +
+                                    input + "."});
+
+    messages.messages.clear();
+    const wxString pictures = temp.path + "pictures.docx";
+    ASSERT_TRUE(WriteZip(pictures, {{"word/document.xml",
+                                     testing::DrawingDocumentXml("<w:p>" + picture + "</w:p><w:p>" +
+                                                                 picture + "</w:p>")},
+                                    {"word/styles.xml", testing::StylesXml("")}}));
+    EXPECT_NE(Run(pictures), 0);
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{pictures + " holds only 2 pictures, which were not imported."});
+    EXPECT_FALSE(wxFileName::Exists(temp.path + "pictures.kvr"));
+}
+
 TEST_F(ConverterRun, NeverOverwritesItsInput)
 {
     const wxString input = temp.path + "already.kvr";

@@ -58,12 +58,41 @@ inline std::string Paragraph(const std::vector<std::string>& runs, const std::st
     return xml + "</w:p>";
 }
 
+// The namespaces of drawings, text boxes, equations and alternate content besides w:, as a
+// word processor declares them on its document element.
+inline const char* kDrawingNamespaces =
+    "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
+    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\" "
+    "xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
+    "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\" "
+    "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" "
+    "xmlns:v=\"urn:schemas-microsoft-com:vml\"";
+
+// A document part whose body may hold drawings, text boxes and equations.
+inline std::string DrawingDocumentXml(const std::string& bodyXml)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                       "<w:document ") +
+           kWordNamespace + " " + kDrawingNamespaces + "><w:body>" + bodyXml +
+           "</w:body></w:document>";
+}
+
+// A part of the package whose root element `root` (w: prefixed) holds `xml`.
+inline std::string PartXml(const std::string& root, const std::string& xml)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:") + root + " " +
+           kWordNamespace + ">" + xml + "</w:" + root + ">";
+}
+
 inline bool WriteDocx(const wxString& path, const std::string& bodyXml,
-                      const std::string& stylesXml = "")
+                      const std::string& stylesXml = "", const ZipEntries& moreParts = {})
 {
     ZipEntries entries{{"[Content_Types].xml", "<Types/>"},
                        {"word/document.xml", DocumentXml(bodyXml)}};
     entries.emplace_back("word/styles.xml", StylesXml(stylesXml));
+    entries.insert(entries.end(), moreParts.begin(), moreParts.end());
     return WriteZip(path, entries);
 }
 

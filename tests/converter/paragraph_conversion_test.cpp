@@ -38,7 +38,40 @@ const RunCase kRunCases[] = {
     {"<w:r><w:t xml:space=\"preserve\"> </w:t></w:r>", " "},
     {"<w:r><w:t xml:space=\"preserve\">a </w:t></w:r>", "a "},
     {"<w:r><w:t>a</w:t><w:br/><w:t>b</w:t><w:tab/><w:delText>x</w:delText></w:r>", "a{\\}b\t"},
+    {"<w:r><w:t>ONE</w:t><w:noBreakHyphen/><w:t>TWO</w:t></w:r>", "ONE\u2011TWO"},
+    {"<w:r><w:t>a</w:t><w:cr/><w:t>b</w:t></w:r>", "a{\\}b"},
+    // Symbols: the Symbol font's own codes become Unicode, other fonts keep theirs.
+    {"<w:r><w:sym w:font=\"Symbol\" w:char=\"F061\"/><w:sym w:font=\"symbol\" "
+     "w:char=\"B3\"/><w:sym w:font=\"Wingdings\" w:char=\"F0FC\"/><w:sym w:font=\"Arial\" "
+     "w:char=\"20AC\"/><w:sym w:char=\"zz\"/></w:r>",
+     "\u03b1\u2265\uf0fc\u20ac"},
+    // Without a conversion to number it, a note reference shows its id.
+    {"<w:r><w:t>x</w:t><w:footnoteReference w:id=\"7\"/></w:r>", "x[7]"},
 };
+
+TEST(ReadRun, NoteReferencesAreNumberedInTheOrderTheyAreRead)
+{
+    DocxXmlTree tree = Read("<w:r><w:endnoteReference w:id=\"4\"/><w:footnoteReference "
+                            "w:id=\"4\"/><w:endnoteReference w:id=\"4\"/><w:footnoteRef/></w:r>");
+    ConversionResult result;
+    EXPECT_EQ(ReadRun(tree.Root().children.at(0), &result).text, "[1][2][1]");
+    ASSERT_EQ(result.notes.size(), 2u);
+    EXPECT_TRUE(result.notes[0].endnote);
+    EXPECT_FALSE(result.notes[1].endnote);
+    // Inside a note's own text, its mark is the note's number.
+    result.currentNote = 2;
+    EXPECT_EQ(ReadRun(tree.Root().children.at(0), &result).text, "[1][2][1][2]");
+}
+
+TEST(MarkUpRuns, AnEquationLeftOutTakesOneOfItsBlanksWithIt)
+{
+    RunPiece equation;
+    equation.omitted = true;
+    const std::vector<RunPiece> pieces = {RunPiece{"Let ", {}, true}, equation,
+                                          RunPiece{" be", {}, true}};
+    EXPECT_EQ(MarkUpRuns(pieces), "Let be");
+    EXPECT_EQ(MarkUpRuns({RunPiece{"(", {}, true}, equation, RunPiece{")", {}, true}}), "()");
+}
 
 TEST(ConvertRunText, MarksUpTheRunsFormat)
 {

@@ -42,6 +42,11 @@ wxString Lines(std::initializer_list<const char*> lines)
     return text;
 }
 
+std::string P(const std::string& text)
+{
+    return "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>";
+}
+
 struct Case {
     const char* what;
     std::string table;
@@ -67,10 +72,24 @@ TEST(ConvertTable, WritesTableRowAndCellCommands)
                 "      {ячейка:,,,,30}e", "{:таблица}"})},
         {"a column without width", Grid({nullptr}) + "<w:tr>" + Cell("") + "</w:tr>",
          Lines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,0}", "{:таблица}"})},
+        // The paragraphs of a cell keep their lines: empty ones between two with text each
+        // add one, at the end of the cell none.
         {"two paragraphs in a cell",
          "<w:tr><w:tc><w:p><w:r><w:t>а</w:t></w:r></w:p><w:p><w:r><w:t>б</w:t></w:r></w:p>"
          "</w:tc></w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}аб", "{:таблица}"})},
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}а{\\}б", "{:таблица}"})},
+        {"an empty paragraph between two, and one at the end",
+         "<w:tr><w:tc>" + P("Alpha") + "<w:p/>" + P("Beta") + "<w:p/></w:tc></w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}Alpha{\\}{\\}Beta", "{:таблица}"})},
+        {"paragraphs in a content control of the cell",
+         "<w:tr><w:tc><w:sdt><w:sdtContent>" + P("Alpha") + P("Beta") +
+             "</w:sdtContent></w:sdt></w:tc></w:tr>",
+         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}Alpha{\\}Beta", "{:таблица}"})},
+        {"an alignment word never goes into a line break",
+         "<w:tr><w:tc><w:p><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:p>"
+         "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:t>C</w:t></w:r></w:p></w:tc></w:tr>",
+         Lines(
+             {"{таблица:}", "   {строка:}", "      {по центру ячейка:}A{\\}B{\\}C", "{:таблица}"})},
         {"an earlier word with «прав» blocks the alignment word",
          "<w:tr><w:tc><w:p><w:r><w:t>правила</w:t></w:r></w:p><w:p><w:pPr><w:jc "
          "w:val=\"center\"/></w:pPr></w:p></w:tc></w:tr>",

@@ -1,0 +1,233 @@
+#include "converter/list_numbering.h"
+
+#include "platform/text_primitives.h"
+
+namespace varek {
+
+namespace {
+
+const DocxNode* Child(const DocxNode& node, const wchar_t* name)
+{
+    for (const DocxNode& child : node.children) {
+        if (child.Is(name)) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+wxString Value(const DocxNode& node, const wchar_t* child, const wchar_t* attribute = L"val")
+{
+    wxString value;
+    FindChildValue(node, child, attribute, value);
+    return value;
+}
+
+// The indent of a properties element ("pPr" of a level or of a paragraph): left (or start)
+// and hanging, each only when given.
+void ReadIndent(const DocxNode& pPr, long& left, long& hanging)
+{
+    const DocxNode* ind = Child(pPr, L"ind");
+    if (!ind) {
+        return;
+    }
+    const wxString* value = ind->FindAttribute(L"left");
+    if (!value) {
+        value = ind->FindAttribute(L"start");
+    }
+    if (value) {
+        left = LeadingInt(*value);
+    }
+    if (const wxString* h = ind->FindAttribute(L"hanging")) {
+        hanging = LeadingInt(*h);
+    }
+}
+
+// How deep list and style links are followed: a loop in a damaged part ends here.
+constexpr int kMaxLinks = 8;
+
+} // namespace
+
+int ListLevelCode(const wxString& numFmt, const wxString& lvlText, int ilvl)
+{
+    const bool parenthesis = lvlText.StartsWith("(");
+    const bool bracket = lvlText.EndsWith(")");
+    if (numFmt == "decimal" || numFmt == "decimalZero") {
+        int places = 0;
+        for (wxUniChar c : lvlText) {
+            places += c == '%' ? 1 : 0;
+        }
+        if (places == 1 && bracket && !parenthesis) {
+            return 4;
+        }
+        if (places == 0) {
+            places = ilvl + 1;
+        }
+        return places < 1 ? 1 : places > 3 ? 3 : places;
+    }
+    if (numFmt == "upperRoman") {
+        return 5;
+    }
+    if (numFmt == "lowerRoman") {
+        return parenthesis ? 8 : bracket ? 7 : 6;
+    }
+    if (numFmt == "upperLetter") {
+        return 9;
+    }
+    if (numFmt == "lowerLetter") {
+        return parenthesis ? 12 : bracket ? 11 : 10;
+    }
+    if (numFmt == "russianLower" || numFmt == "russianUpper") {
+        return bracket ? 20 : 19;
+    }
+    if (numFmt == "ordinal") {
+        return 13;
+    }
+    if (numFmt == "ordinalText") {
+        return 14;
+    }
+    if (numFmt == "cardinalText") {
+        return 16;
+    }
+    if (numFmt == "bullet") {
+        return 18;
+    }
+    // "none", and formats a template has no numbers for.
+    return 0;
+}
+
+std::unique_ptr<ListNumbering> ListNumbering::Load(const wxString& folder)
+{
+    wxString path = folder.EndsWith("/") ? folder : folder + "/";
+    DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(path + "word/numbering.xml", false);
+    if (!tree.Opened()) {
+        return nullptr;
+    }
+    return std::make_unique<ListNumbering>(std::move(tree));
+}
+
+ListNumbering::ListNumbering(DocxXmlTree part) : tree(std::move(part))
+{
+    for (const DocxNode& child : tree.Root().children) {
+        if (child.Is(L"num")) {
+            if (const wxString* id = child.FindAttribute(L"numId")) {
+                nums.emplace(*id, &child);
+            }
+        } else if (child.Is(L"abstractNum")) {
+            if (const wxString* id = child.FindAttribute(L"abstractNumId")) {
+                abstracts.emplace(*id, &child);
+            }
+        }
+    }
+}
+
+const DocxNode* ListNumbering::FindLevel(const DocxNode* abstract, int ilvl,
+                                         const StyleIndex* styles, int depth) const
+{
+    if (!abstract || depth > kMaxLinks) {
+        return nullptr;
+    }
+    const wxString level = wxString::Format("%d", ilvl);
+    for (const DocxNode& child : abstract->children) {
+        if (child.Is(L"lvl")) {
+            const wxString* at = child.FindAttribute(L"ilvl");
+            if (at && *at == level) {
+                return &child;
+            }
+        }
+    }
+    // An abstract list that only links to a numbering style takes the list of that style.
+    const wxString link = Value(*abstract, L"numStyleLink");
+    wxString numId;
+    int ignored = 0;
+    if (link.empty() || !styles || !StyleListOf(*styles, link, numId, ignored)) {
+        return nullptr;
+    }
+    auto num = nums.find(numId);
+    if (num == nums.end()) {
+        return nullptr;
+    }
+    auto next = abstracts.find(Value(*num->second, L"abstractNumId"));
+    return next == abstracts.end() || next->second == abstract
+               ? nullptr
+               : FindLevel(next->second, ilvl, styles, depth + 1);
+}
+
+bool ListNumbering::Find(const wxString& numId, int ilvl, const StyleIndex* styles,
+                         ListLevel& level) const
+{
+    auto num = nums.find(numId);
+    if (num == nums.end()) {
+        return false;
+    }
+    const wxString wanted = wxString::Format("%d", ilvl);
+    const DocxNode* lvl = nullptr;
+    wxString startOverride;
+    for (const DocxNode& override : num->second->children) {
+        const wxString* at = override.FindAttribute(L"ilvl");
+        if (override.Is(L"lvlOverride") && at && *at == wanted) {
+            lvl = Child(override, L"lvl");
+            FindChildValue(override, L"startOverride", L"val", startOverride);
+        }
+    }
+    if (!lvl) {
+        auto abstract = abstracts.find(Value(*num->second, L"abstractNumId"));
+        lvl = FindLevel(abstract == abstracts.end() ? nullptr : abstract->second, ilvl, styles, 0);
+    }
+    if (!lvl) {
+        return false;
+    }
+    level = ListLevel();
+    level.code = ListLevelCode(Value(*lvl, L"numFmt"), Value(*lvl, L"lvlText"), ilvl);
+    const wxString start = startOverride.empty() ? Value(*lvl, L"start") : startOverride;
+    level.start = start.empty() ? 1 : LeadingInt(start);
+    if (const DocxNode* pPr = Child(*lvl, L"pPr")) {
+        ReadIndent(*pPr, level.left, level.hanging);
+    }
+    return true;
+}
+
+bool ParagraphListOf(const DocxNode& pPr, wxString& numId, int& ilvl)
+{
+    const DocxNode* numPr = Child(pPr, L"numPr");
+    if (!numPr || !FindChildValue(*numPr, L"numId", L"val", numId)) {
+        return false;
+    }
+    ilvl = static_cast<int>(LeadingInt(Value(*numPr, L"ilvl")));
+    return true;
+}
+
+bool StyleListOf(const StyleIndex& styles, const wxString& styleId, wxString& numId, int& ilvl)
+{
+    wxString id = styleId;
+    bool levelFound = false;
+    ilvl = 0;
+    for (int depth = 0; depth <= kMaxLinks && !id.empty(); ++depth) {
+        const std::vector<const DocxNode*>* found = styles.Find(L"paragraph", id);
+        if (!found || found->empty()) {
+            return false;
+        }
+        const DocxNode& style = *found->front();
+        wxString parent;
+        for (const DocxNode& child : style.children) {
+            if (child.Is(L"pPr")) {
+                if (const DocxNode* numPr = Child(child, L"numPr")) {
+                    wxString level;
+                    if (!levelFound && FindChildValue(*numPr, L"ilvl", L"val", level)) {
+                        ilvl = static_cast<int>(LeadingInt(level));
+                        levelFound = true;
+                    }
+                    if (FindChildValue(*numPr, L"numId", L"val", numId)) {
+                        return true;
+                    }
+                }
+            } else if (child.Is(L"basedOn")) {
+                parent = child.FindAttribute(L"val") ? *child.FindAttribute(L"val") : wxString();
+            }
+        }
+        id = parent;
+    }
+    return false;
+}
+
+} // namespace varek

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include <wx/string.h>
+
+#include "converter/docx_xml_tree.h"
+#include "converter/styles.h"
+
+namespace varek {
+
+// One level of a word list, as a template numbers its items.
+struct ListLevel {
+    // The numbering code (1 "1.", 2 "1.1.", 3 "1.1.1.", 4 "1)", 5 "I.", 6 "i.", 7 "i)",
+    // 8 "(i)", 9 "A.", 10 "a.", 11 "a)", 12 "(a)", 13 "1st", 14 "First", 16 "One",
+    // 18 a bullet, 19 "а.", 20 "а)"); 0 for a level that shows no number.
+    int code = 0;
+    // The level's left indent and hanging indent, in twentieths of a point.
+    long left = 0;
+    long hanging = 0;
+    // The number the list starts from at this level (a list that starts at 2 goes on from an
+    // earlier one).
+    long start = 1;
+};
+
+// The code a template gives a level of the format `numFmt` ("decimal", "lowerLetter",
+// "bullet", ...) whose number reads `lvlText` ("%1.", "%1.%2.", "(%1)") at level `ilvl`.
+int ListLevelCode(const wxString& numFmt, const wxString& lvlText, int ilvl);
+
+// The lists of word/numbering.xml: each "num" with its abstract list and overrides.
+class ListNumbering {
+public:
+    // Reads folder + "/word/numbering.xml"; a package without that part has no lists and
+    // is told nothing.
+    static std::unique_ptr<ListNumbering> Load(const wxString& folder);
+    explicit ListNumbering(DocxXmlTree tree);
+
+    // Level `ilvl` of the list `numId`; false when there is no such list or level. A list
+    // whose abstract list only links to a numbering style is followed through `styles`.
+    bool Find(const wxString& numId, int ilvl, const StyleIndex* styles, ListLevel& level) const;
+
+private:
+    const DocxNode* FindLevel(const DocxNode* abstract, int ilvl, const StyleIndex* styles,
+                              int depth) const;
+
+    DocxXmlTree tree;
+    std::map<wxString, const DocxNode*> nums;
+    std::map<wxString, const DocxNode*> abstracts;
+};
+
+// The list of a paragraph's own "numPr" (numId, ilvl); false when it names none.
+bool ParagraphListOf(const DocxNode& pPr, wxString& numId, int& ilvl);
+// The list that the paragraph style `styleId` or the styles it is based on give.
+bool StyleListOf(const StyleIndex& styles, const wxString& styleId, wxString& numId, int& ilvl);
+
+} // namespace varek

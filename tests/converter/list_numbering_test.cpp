@@ -1,0 +1,143 @@
+#include "converter/list_numbering.h"
+
+#include <gtest/gtest.h>
+
+#include "docx_builder.h"
+#include "platform/messages.h"
+
+namespace varek {
+namespace {
+
+TEST(ListLevelCode, GivesTheTemplatesCodeForEachKindOfNumber)
+{
+    struct Case {
+        const char* numFmt;
+        const char* lvlText;
+        int ilvl;
+        int code;
+    };
+    const Case cases[] = {
+        {"decimal", "%1.", 0, 1},
+        {"decimal", "%1.%2.", 1, 2},
+        {"decimal", "%1.%2.%3.", 2, 3},
+        {"decimal", "%1.%2.%3.%4.", 3, 3},
+        {"decimal", "%2.", 1, 1},
+        {"decimal", "", 1, 2},
+        {"decimal", "%1)", 0, 4},
+        {"decimalZero", "%1.", 0, 1},
+        {"upperRoman", "%1.", 0, 5},
+        {"lowerRoman", "%1.", 0, 6},
+        {"lowerRoman", "%1)", 0, 7},
+        {"lowerRoman", "(%1)", 0, 8},
+        {"upperLetter", "%1.", 0, 9},
+        {"lowerLetter", "%1.", 0, 10},
+        {"lowerLetter", "%1)", 0, 11},
+        {"lowerLetter", "(%1)", 0, 12},
+        {"ordinal", "%1", 0, 13},
+        {"ordinalText", "%1", 0, 14},
+        {"cardinalText", "%1", 0, 16},
+        {"bullet", "\xef\x82\xb7", 0, 18},
+        {"russianLower", "%1.", 0, 19},
+        {"russianLower", "%1)", 0, 20},
+        {"none", "", 0, 0},
+        {"chineseCounting", "%1", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.numFmt) + " " + c.lvlText);
+        EXPECT_EQ(ListLevelCode(c.numFmt, wxString::FromUTF8(c.lvlText), c.ilvl), c.code);
+    }
+}
+
+std::string Level(int ilvl, const char* format, const char* text)
+{
+    return wxString::Format("<w:lvl w:ilvl=\"%d\"><w:numFmt w:val=\"%s\"/><w:lvlText "
+                            "w:val=\"%s\"/><w:pPr><w:ind w:left=\"%d\" w:hanging=\"360\"/>"
+                            "</w:pPr></w:lvl>",
+                            ilvl, format, text, 720 * (ilvl + 1))
+        .ToStdString();
+}
+
+// Overrides of a level, lists linked through a numbering style, and damaged links.
+TEST(ListNumbering, FindsLevelsThroughOverridesAndStyleLinks)
+{
+    const std::string numbering = testing::PartXml(
+        "numbering",
+        "<w:abstractNum w:abstractNumId=\"0\">" + Level(0, "decimal", "%1.") +
+            Level(1, "lowerLetter", "%2)") +
+            "</w:abstractNum>"
+            "<w:abstractNum w:abstractNumId=\"1\"><w:numStyleLink w:val=\"Outline\"/>"
+            "</w:abstractNum>"
+            "<w:abstractNum w:abstractNumId=\"2\"><w:numStyleLink w:val=\"Loop\"/>"
+            "</w:abstractNum>"
+            "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
+            "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"0\"/><w:lvlOverride w:ilvl=\"1\">" +
+            Level(1, "upperRoman", "%2.") +
+            "</w:lvlOverride></w:num>"
+            "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"1\"/></w:num>"
+            "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"2\"/></w:num>"
+            "<w:num w:numId=\"5\"><w:abstractNumId w:val=\"9\"/></w:num>"
+            "<w:num w:numId=\"6\"><w:abstractNumId w:val=\"0\"/><w:lvlOverride w:ilvl=\"0\">"
+            "<w:startOverride w:val=\"2\"/></w:lvlOverride></w:num>");
+    DocxXmlTree styleTree = DocxXmlTree::ParseStyles(testing::StylesXml(
+        "<w:style w:type=\"paragraph\" w:styleId=\"Outline\"><w:pPr><w:numPr><w:numId "
+        "w:val=\"1\"/></w:numPr></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Loop\"><w:pPr><w:numPr><w:numId "
+        "w:val=\"4\"/></w:numPr></w:pPr></w:style>"));
+    StyleIndex styles(styleTree.Root());
+    ListNumbering lists(DocxXmlTree::ParseOptionalPart(numbering, false));
+    struct Case {
+        const char* numId;
+        int ilvl;
+        bool found;
+        int code;
+        long left;
+        long start = 1;
+    };
+    const Case cases[] = {
+        {"1", 0, true, 1, 720},    {"1", 1, true, 11, 1440}, {"2", 1, true, 5, 1440},
+        {"2", 0, true, 1, 720},    {"3", 1, true, 11, 1440}, {"4", 0, false, 0, 0},
+        {"5", 0, false, 0, 0},     {"1", 4, false, 0, 0},    {"9", 0, false, 0, 0},
+        {"6", 0, true, 1, 720, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("%s/%d", c.numId, c.ilvl).ToStdString());
+        ListLevel level;
+        ASSERT_EQ(lists.Find(c.numId, c.ilvl, &styles, level), c.found);
+        if (c.found) {
+            EXPECT_EQ(level.code, c.code);
+            EXPECT_EQ(level.left, c.left);
+            EXPECT_EQ(level.hanging, 360);
+            EXPECT_EQ(level.start, c.start);
+        }
+    }
+}
+
+TEST(StyleListOf, FollowsTheBasedOnChainAndEndsALoop)
+{
+    DocxXmlTree tree = DocxXmlTree::ParseStyles(testing::StylesXml(
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:basedOn w:val=\"Numbered\"/>"
+        "<w:pPr><w:numPr><w:ilvl w:val=\"2\"/></w:numPr></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Numbered\"><w:pPr><w:numPr><w:ilvl "
+        "w:val=\"1\"/><w:numId w:val=\"7\"/></w:numPr></w:pPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"A\"><w:basedOn w:val=\"B\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"B\"><w:basedOn w:val=\"A\"/></w:style>"));
+    StyleIndex styles(tree.Root());
+    wxString numId;
+    int ilvl = -1;
+    ASSERT_TRUE(StyleListOf(styles, "Heading1", numId, ilvl));
+    EXPECT_EQ(numId, "7");
+    EXPECT_EQ(ilvl, 2); // the nearer style's level wins
+    EXPECT_FALSE(StyleListOf(styles, "A", numId, ilvl));
+    EXPECT_FALSE(StyleListOf(styles, "Missing", numId, ilvl));
+}
+
+TEST(ListNumbering, APackageWithoutListsIsToldNothing)
+{
+    testing::TempFolder temp;
+    RecordingMessageSink messages;
+    EXPECT_EQ(ListNumbering::Load(temp.path), nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+} // namespace
+} // namespace varek
