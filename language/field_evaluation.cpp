@@ -281,6 +281,8 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
         case 10:
         case 11:
         case 14:
+        case 17:
+        case 18:
             break;
         default:
             t.formatCode = 1;
@@ -398,9 +400,9 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
     case 14:
         return isNumber && write(formats::AmountInWords(value, russian, *owner, fieldCase));
     case 17:
-        return isNumber && write(formats::OrdinalWithSuffix(value, *owner));
+        return isNumber && write(formats::OrdinalWithSuffix(value, russian, *owner, fieldCase));
     case 18:
-        return isNumber && write(formats::EnglishOrdinalInWords(value, *owner));
+        return isNumber && write(formats::OrdinalInWords(value, russian, *owner, fieldCase));
     case 25:
         return isDate && write(formats::FormatDay(t.date.dateTime, 0));
     case 26:

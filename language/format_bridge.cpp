@@ -59,8 +59,7 @@ wxString Currency(const wxString& value, const ParserHost& host)
     return FormatCurrency(value, host.GetNumberFormat(), host.GetCurrencyFormat());
 }
 
-wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host,
-                       int fieldCase)
+wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host, int fieldCase)
 {
     return varek::NumberInWords(value, russian, host.GetNumberFormat(), host.GetCurrencyFormat(),
                                 fieldCase);
@@ -81,13 +80,20 @@ wxString EnglishYearWords(const wxString& value, const ParserHost& host)
     return EnglishAmountInWords(value, -1, host.GetNumberFormat(), host.GetCurrencyFormat());
 }
 
-wxString OrdinalWithSuffix(const wxString& value, const ParserHost& host)
+wxString OrdinalWithSuffix(const wxString& value, bool russian, const ParserHost& host,
+                           int fieldCase)
 {
+    if (russian) {
+        return RussianOrdinalWithSuffix(value, host.GetNumberFormat(), fieldCase);
+    }
     return varek::OrdinalWithSuffix(value, host.GetNumberFormat());
 }
 
-wxString EnglishOrdinalInWords(const wxString& value, const ParserHost& host)
+wxString OrdinalInWords(const wxString& value, bool russian, const ParserHost& host, int fieldCase)
 {
+    if (russian) {
+        return RussianOrdinalInWords(value, host.GetNumberFormat(), fieldCase);
+    }
     return varek::EnglishOrdinalInWords(value, host.GetNumberFormat());
 }
 

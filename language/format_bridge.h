@@ -30,8 +30,12 @@ wxString AmountInWords(const wxString& value, bool russian, const ParserHost& ho
                        int fieldCase = 0);
 // English words of the whole part, the fraction as written (the years in words).
 wxString EnglishYearWords(const wxString& value, const ParserHost& host);
-wxString OrdinalWithSuffix(const wxString& value, const ParserHost& host);
-wxString EnglishOrdinalInWords(const wxString& value, const ParserHost& host);
+// An ordinal in figures ("21st"; Russian "21-го" in the field's case) and in words
+// ("twenty-first"; Russian "двадцать первого").
+wxString OrdinalWithSuffix(const wxString& value, bool russian, const ParserHost& host,
+                           int fieldCase = 0);
+wxString OrdinalInWords(const wxString& value, bool russian, const ParserHost& host,
+                        int fieldCase = 0);
 
 // --- dates ----------------------------------------------------------------------------------
 // The date a text names ("13th day of May 2012", "1 февраля 2012 г."); invalid when none.

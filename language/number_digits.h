@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include "language/number_parts.h"
+
 namespace varek {
 
 // The twelve digits the number-word formatters read: the text trimmed, its last three
@@ -41,6 +43,65 @@ inline std::array<int, 12> ReadTwelveDigits(const wxString& text)
         digits[k] = c >= L'0' && c <= L'9' ? static_cast<int>(c - L'0') : 0;
     }
     return digits;
+}
+
+// The whole part of a number as the words say it.
+struct WholeForWords {
+    std::array<int, 12> digits{};
+    bool negative = false;
+    bool anyDigit = false; // false for a part without digits ("", "-")
+    bool IsZero() const { return digits == std::array<int, 12>{}; }
+};
+
+inline constexpr const char* kTooManyWholeDigits =
+    "The number has more than twelve digits before its decimal mark: words reach no further.";
+inline constexpr const char* kTooManyFractionDigits =
+    "The number has more than twelve digits after its decimal mark: words reach no further.";
+inline constexpr const char* kNoDigitInNumber =
+    "The number holds a character that is no digit: it has no words.";
+
+inline bool IsDecimalDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+// The whole part of a split number (SplitNumber): a minus sign in front, then digits only, at
+// most twelve of them after the leading zeros. Throws NumberWordsError for any other text,
+// since reading it as some other number would print wrong words without a sign of trouble.
+inline WholeForWords ReadWholeForWords(const wxString& whole)
+{
+    const wchar_t* const p = whole.wc_str();
+    size_t i = 0;
+    size_t n = whole.length();
+    while (i < n && IsTrimmedSpace(p[i]))
+        ++i;
+    while (n > i && IsTrimmedSpace(p[n - 1]))
+        --n;
+    WholeForWords w;
+    if (i < n && p[i] == L'-') {
+        w.negative = true;
+        ++i;
+    }
+    for (size_t k = i; k < n; ++k)
+        if (!IsDecimalDigit(p[k]))
+            throw NumberWordsError(kNoDigitInNumber);
+    w.anyDigit = n > i;
+    while (i < n && p[i] == L'0')
+        ++i;
+    if (n - i > 12)
+        throw NumberWordsError(kTooManyWholeDigits);
+    for (size_t k = i; k < n; ++k)
+        w.digits[12 - (n - k)] = static_cast<int>(p[k] - L'0');
+    return w;
+}
+
+// Throws NumberWordsError when the fraction digits hold anything but digits and blanks.
+inline void CheckFractionDigits(const wxString& fraction)
+{
+    for (wxUniChar c : fraction)
+        if (!IsDecimalDigit(static_cast<wchar_t>(c.GetValue())) &&
+            !IsTrimmedSpace(static_cast<wchar_t>(c.GetValue())) && c != L'\u00A0')
+            throw NumberWordsError(kNoDigitInNumber);
 }
 
 } // namespace varek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string_view>
 
 #include <wx/string.h>
@@ -26,6 +27,15 @@ struct CurrencyFormat {
     wxString fractionWords[3] = {L"cent", L"cents", L""};
     // 0 symbol before the amount, 1 right after it, any other value after it with "&nbsp;".
     int symbolPlacement = 0;
+};
+
+// A number the words formatters cannot say: more digits than the words reach, a sign or a
+// mark among the digits, a negative ordinal. The interpreter shows the field as a failing
+// expression followed by the reason, never words of some other number.
+class NumberWordsError : public std::runtime_error {
+public:
+    explicit NumberWordsError(const char* reason) : std::runtime_error(reason) {}
+    wxString Reason() const { return wxString::FromUTF8(what()); }
 };
 
 // Modes of the amount-in-words formatters.

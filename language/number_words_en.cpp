@@ -66,15 +66,14 @@ void AppendEnglishNumber(wxString& out, const std::array<int, 12>& d)
     }
 }
 
-// The whole part of a value for the ordinal formatters; "" for none or zero. The zero test
-// reads the whole value (not its low 16 bits: 65536 is no zero).
+// The whole part of a value for the ordinal formatters as written, "" for none.
 wxString OrdinalDigits(const wxString& text, const NumberFormat& format)
 {
-    const wxString number = CutAfterNumber(text);
-    if (number.empty())
+    NumberPieces pieces;
+    if (!SplitNumber(text, format, pieces))
         return wxString();
-    wxString whole = SplitCutNumber(number, format).whole;
-    if (LeadingInteger(whole) == 0)
+    wxString& whole = pieces.whole;
+    if (whole.find_first_of(L"0123456789") == wxString::npos)
         return wxString();
     return whole;
 }
@@ -109,55 +108,64 @@ wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat
         return wxString();
     wxString& fraction = pieces.fraction;
     wxString& whole = pieces.whole;
-    if (mode == kAmountMoney) {
-        // Written straight into the result: amounts run for every field of a document.
-        const wxString& unit = currency.unitWords[whole == L"1" ? 0 : 1];
-        // Two digits of hundredths, as PadTwoDigits, without converting narrow literals.
-        if (fraction.length() < 2)
-            fraction.append(2 - fraction.length(), L'0');
-        else
-            fraction.Truncate(2);
+    if (mode == kAmountMoney || mode == kAmountNumber) {
+        CheckFractionDigits(fraction);
+        const WholeForWords read = ReadWholeForWords(whole);
+        if (!read.anyDigit && fraction.empty())
+            return wxString(); // a sign or a currency symbol alone
+        const bool zeroWhole = read.IsZero();
         wxString out;
         out.reserve(160);
-        AppendEnglishNumber(out, ReadTwelveDigits(whole));
-        if (fraction == L"00") {
-            out << ' ' << unit;
+        if (mode == kAmountMoney) {
+            // Written straight into the result: amounts run for every field of a document.
+            const bool one = read.digits == std::array<int, 12>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+            const wxString& unit = currency.unitWords[one ? 0 : 1];
+            // Two digits of hundredths, as PadTwoDigits, without converting narrow literals.
+            if (fraction.length() < 2)
+                fraction.append(2 - fraction.length(), L'0');
+            else
+                fraction.Truncate(2);
+            const bool zeroFraction = fraction == L"00";
+            if (zeroWhole && zeroFraction) {
+                // "zero dollars and zero cents": an amount of nothing is still said in full.
+                out << L"zero " << unit;
+                if (!currency.fractionWords[1].empty())
+                    out << L" and zero " << currency.fractionWords[1];
+                return out;
+            }
+            if (read.negative)
+                out << L"minus ";
+            AppendEnglishNumber(out, read.digits);
+            if (zeroFraction) {
+                out << ' ' << unit;
+                return out;
+            }
+            if (!zeroWhole)
+                out << ' ' << unit << L" and ";
+            // Here `out` is empty or ends in a space, so the hundredths add none of their own.
+            AppendEnglishNumber(out, ReadTwelveDigits(fraction));
+            out << ' ' << currency.fractionWords[fraction == L"01" ? 0 : 1];
             return out;
         }
-        if (whole != L"0" && !whole.empty())
-            out << ' ' << unit << L" and ";
-        // Here `out` is empty or ends in a space, so the hundredths add none of their own.
-        AppendEnglishNumber(out, ReadTwelveDigits(fraction));
-        out << ' ' << currency.fractionWords[fraction == L"01" ? 0 : 1];
+        // "12.0" and "12.00" are said as whole numbers; further digits are read out.
+        const bool noFraction = fraction.empty() || fraction == L"0" || fraction == L"00";
+        if (zeroWhole && noFraction)
+            return L"zero";
+        if (read.negative)
+            out << L"minus ";
+        AppendEnglishNumber(out, read.digits);
+        if (!noFraction) {
+            if (zeroWhole)
+                out << L"nought";
+            out << EnglishDigitsAfterPoint(fraction);
+        }
         return out;
     }
-    const wxString clean = mode == kAmountWhole ? CutAfterNumber(text) : wxString();
     wxString tail;
-    if (mode == kAmountNumber) {
-        if (fraction != L"0" && fraction != L"00") {
-            if (whole == L"0" || whole.empty())
-                tail = L"nought" + EnglishDigitsAfterPoint(fraction);
-            else
-                tail = EnglishDigitsAfterPoint(fraction);
-        }
-    } else if (mode == kAmountWhole) {
-        whole = clean;
-    } else if (mode == kAmountMoney) {
-        const wxString& unit = currency.unitWords[whole == L"1" ? 0 : 1];
-        fraction = PadTwoDigits(fraction);
-        const wxString& fractionWord = currency.fractionWords[fraction == L"01" ? 0 : 1];
-        if (fraction == L"00") {
-            tail = L" " + unit;
-        } else {
-            const wxString n = EnglishCardinalWords(fraction);
-            if (whole != L"0" && !whole.empty())
-                tail = L" " + unit + L" and " + n + L" " + fractionWord;
-            else
-                tail = n + L" " + fractionWord;
-        }
-    } else {
+    if (mode == kAmountWhole)
+        whole = CutAfterNumber(text);
+    else
         tail = fraction;
-    }
     wxString out;
     out.reserve(64 + tail.length());
     AppendEnglishNumber(out, ReadTwelveDigits(whole));
@@ -167,9 +175,19 @@ wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat
 
 wxString EnglishOrdinalInWords(const wxString& text, const NumberFormat& format)
 {
-    const wxString digits = OrdinalDigits(text, format);
-    if (digits.empty())
+    const wxString written = OrdinalDigits(text, format);
+    if (written.empty())
         return wxString();
+    const WholeForWords read = ReadWholeForWords(written);
+    if (read.IsZero())
+        return L"zeroth";
+    if (read.negative)
+        throw NumberWordsError("A number below zero has no ordinal.");
+    // The digits without leading zeros: "007" is the seventh.
+    wxString digits;
+    for (int d : read.digits)
+        if (!digits.empty() || d != 0)
+            digits << static_cast<wchar_t>(L'0' + d);
     const size_t n = digits.length();
     const wxUniChar last = digits[n - 1];
     const int l = last >= '0' && last <= '9' ? static_cast<int>(last.GetValue() - '0') : 0;

@@ -15,9 +15,12 @@ wxString EnglishCardinalWords(const wxString& text);
 wxString EnglishDigitsAfterPoint(const wxString& digits);
 
 // English words of a number text.
-// kAmountNumber: "12.5" gives "twelve point five", "0.25" "nought point two five".
+// kAmountNumber: "12.5" gives "twelve point five", "0.25" "nought point two five", "0" "zero".
 // kAmountMoney: "100.5" gives "one hundred dollars and fifty cents" with the default words;
-//   the hundredths are cut to two digits, not rounded; "0" gives " dollars".
+//   the hundredths are cut to two digits, not rounded; "0" gives "zero dollars and zero cents".
+// In these two modes a minus sign gives "minus" in front, and a number the words cannot say
+//   (more than twelve digits before the decimal mark, a character that is no digit) throws
+//   NumberWordsError.
 // kAmountWhole: the whole text as a whole number ("2000" gives "two thousand").
 // Any other mode (years use -1): the words of the whole part followed by the fraction digits
 //   as written.
@@ -26,10 +29,12 @@ wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat
                               const CurrencyFormat& currency);
 
 // "21" gives "twenty-first", "100" "one hundredth", "65536" "sixty-five thousand five hundred
-// thirty-sixth"; zero and a text with no number give the empty text.
+// thirty-sixth", "0" "zeroth"; a text with no number gives the empty text. A negative number
+// or one of more than twelve digits throws NumberWordsError.
 wxString EnglishOrdinalInWords(const wxString& text, const NumberFormat& format);
 
-// "21" gives "21st", "1,002" "1002nd", "112" "112th"; zero gives the empty text.
+// "21" gives "21st", "1,002" "1002nd", "112" "112th", "0" "0th"; a text with no digits gives
+// the empty text.
 wxString OrdinalWithSuffix(const wxString& text, const NumberFormat& format);
 
 } // namespace varek

@@ -168,6 +168,12 @@ public:
         while (*word && size_ < kCapacity)
             data_[size_++] = *word++;
     }
+    // Appends to the last word, without a blank.
+    void Join(const wchar_t* part)
+    {
+        while (*part && size_ < kCapacity)
+            data_[size_++] = *part++;
+    }
     bool Empty() const { return size_ == 0; }
     wxString ToString() const { return wxString(data_, size_); }
     // Appends the words to `out`, after a blank when `out` holds text not ending in one.
@@ -238,6 +244,73 @@ RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, b
     words.AppendTo(out);
     return result;
 }
+
+// --- ordinals -------------------------------------------------------------------------------
+
+// The masculine endings of an ordinal in the six cases (the accusative of a thing): "первый",
+// "второй" with the stress on the ending, and "третий".
+enum OrdinalEnding : int { kEndingY, kEndingStressed, kEndingThird };
+const wchar_t* const kOrdinalEndings[3][kCaseCount] = {
+    {L"ый", L"ого", L"ому", L"ый", L"ым", L"ом"},
+    {L"ой", L"ого", L"ому", L"ой", L"ым", L"ом"},
+    {L"ий", L"ьего", L"ьему", L"ий", L"ьим", L"ьем"},
+};
+
+struct OrdinalStem {
+    const wchar_t* stem;
+    OrdinalEnding ending;
+};
+
+// Zero to nineteen.
+const OrdinalStem kUnitOrdinals[20] = {
+    {L"нулев", kEndingStressed}, {L"перв", kEndingY},         {L"втор", kEndingStressed},
+    {L"трет", kEndingThird},     {L"четвёрт", kEndingY},      {L"пят", kEndingY},
+    {L"шест", kEndingStressed},  {L"седьм", kEndingStressed}, {L"восьм", kEndingStressed},
+    {L"девят", kEndingY},        {L"десят", kEndingY},        {L"одиннадцат", kEndingY},
+    {L"двенадцат", kEndingY},    {L"тринадцат", kEndingY},    {L"четырнадцат", kEndingY},
+    {L"пятнадцат", kEndingY},    {L"шестнадцат", kEndingY},   {L"семнадцат", kEndingY},
+    {L"восемнадцат", kEndingY},  {L"девятнадцат", kEndingY},
+};
+const OrdinalStem kTensOrdinals[10] = {
+    {L"", kEndingY},           {L"десят", kEndingY},          {L"двадцат", kEndingY},
+    {L"тридцат", kEndingY},    {L"сороков", kEndingStressed}, {L"пятидесят", kEndingY},
+    {L"шестидесят", kEndingY}, {L"семидесят", kEndingY},      {L"восьмидесят", kEndingY},
+    {L"девяност", kEndingY},
+};
+const wchar_t* const kHundredsOrdinals[10] = {
+    L"",        L"сот",      L"двухсот", L"трехсот",   L"четырехсот",
+    L"пятисот", L"шестисот", L"семисот", L"восьмисот", L"девятисот",
+};
+// Billions, millions, thousands.
+const wchar_t* const kGroupOrdinals[3] = {L"миллиардн", L"миллионн", L"тысячн"};
+
+// A round count of thousands, millions or billions makes one word with its ordinal, its
+// numerals in the genitive and written together: "двухтысячный", "двадцатиоднотысячный",
+// "стотысячный"; one thousand alone is "тысячный".
+const wchar_t* const kHundredsInCompound[10] = {
+    L"",        L"сто",      L"двухсот", L"трехсот",   L"четырехсот",
+    L"пятисот", L"шестисот", L"семисот", L"восьмисот", L"девятисот",
+};
+const wchar_t* const kTensInCompound[10] = {
+    L"",
+    L"",
+    L"двадцати",
+    L"тридцати",
+    L"сорока",
+    L"пятидесяти",
+    L"шестидесяти",
+    L"семидесяти",
+    L"восьмидесяти",
+    L"девяносто",
+};
+const wchar_t* const kUnitsInCompound[20] = {
+    L"",           L"одно",        L"двух",       L"трех",         L"четырех",
+    L"пяти",       L"шести",       L"семи",       L"восьми",       L"девяти",
+    L"десяти",     L"одиннадцати", L"двенадцати", L"тринадцати",   L"четырнадцати",
+    L"пятнадцати", L"шестнадцати", L"семнадцати", L"восемнадцати", L"девятнадцати",
+};
+
+inline constexpr const char* kNegativeOrdinal = "A number below zero has no ordinal.";
 
 // --- fractions ------------------------------------------------------------------------------
 
@@ -432,19 +505,6 @@ void AppendCurrencyWords(wxString& out, const wxString (&words)[3], const Agreem
     }
 }
 
-// Removes a leading minus sign; true when there was one.
-bool TakeMinus(wxString& whole)
-{
-    size_t i = 0;
-    while (i < whole.length() && IsTrimmedSpace(static_cast<wchar_t>(whole[i].GetValue())))
-        ++i;
-    if (i < whole.length() && whole[i] == '-') {
-        whole.erase(0, i + 1);
-        return true;
-    }
-    return false;
-}
-
 void RemoveSpaces(wxString& text)
 {
     if (text.find(L' ') != wxString::npos)
@@ -453,17 +513,21 @@ void RemoveSpaces(wxString& text)
         text.Replace(L"\u00A0", L"");
 }
 
-// Adds one to the twelve digits, as far as they reach.
-void Increment(std::array<int, 12>& d)
+// Adds one to the twelve digits; false when the sum needs a thirteenth.
+bool Increment(std::array<int, 12>& d)
 {
     for (int i = 11; i >= 0; --i) {
         if (d[i] < 9) {
             ++d[i];
-            return;
+            return true;
         }
         d[i] = 0;
     }
+    return false;
 }
+
+// Zero is a noun: "ноль рублей", "нолём рублей"; what it counts stays in the genitive plural.
+CaseWords kZero = {L"ноль", L"ноля", L"нолю", L"ноль", L"нолём", L"ноле"};
 
 } // namespace
 
@@ -493,22 +557,30 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
     wxString& fraction = pieces.fraction;
     RemoveSpaces(fraction);
     RemoveSpaces(pieces.whole);
-    const bool negative = TakeMinus(pieces.whole);
-    std::array<int, 12> whole = ReadTwelveDigits(pieces.whole);
+    CheckFractionDigits(fraction);
+    WholeForWords read = ReadWholeForWords(pieces.whole);
+    if (!read.anyDigit && fraction.empty())
+        return wxString(); // a sign or a currency symbol alone
+    const bool negative = read.negative;
+    std::array<int, 12>& whole = read.digits;
     const int caseIndex = CaseIndexOf(fieldCase);
 
     wxString out;
     out.reserve(96);
     if (mode == kAmountNumber) {
-        // A fraction longer than the words reach loses its last digits.
+        // Zeros at the end of a long fraction say nothing; other digits past the twelfth have
+        // no denominator.
         if (fraction.length() > 12) {
             while (fraction.length() > 12 && fraction.Last() == '0')
                 fraction.RemoveLast();
-            fraction.Truncate(12);
+            if (fraction.length() > 12)
+                throw NumberWordsError(kTooManyFractionDigits);
         }
         // "2.000" is a whole number as much as "2.00": only a fraction that is not all zeros
         // makes it a count of "целых".
         const bool noFraction = fraction.find_first_not_of(L'0') == wxString::npos;
+        if (noFraction && read.IsZero())
+            return kZero[caseIndex];
         // "одна целая", "две целых": the whole part agrees with the feminine "целая".
         const RussianNumber w = AppendRussianNumber(out, whole, !noFraction, caseIndex);
         if (!noFraction) {
@@ -533,21 +605,29 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
     std::array<int, 12> fractionDigits{};
     if (fraction.length() >= 2 && fraction != L"00") {
         const wchar_t* const f = fraction.wc_str();
-        fractionDigits[10] = f[0] >= L'0' && f[0] <= L'9' ? f[0] - L'0' : 0;
-        fractionDigits[11] = f[1] >= L'0' && f[1] <= L'9' ? f[1] - L'0' : 0;
+        fractionDigits[10] = f[0] - L'0';
+        fractionDigits[11] = f[1] - L'0';
         if (fraction.length() > 2 && fraction[2] >= '5' && fraction[2] <= '9') {
             Increment(fractionDigits);
             if (fractionDigits[9] == 1) {
                 fractionDigits = {};
-                Increment(whole);
+                if (!Increment(whole))
+                    throw NumberWordsError(kTooManyWholeDigits);
             }
         }
+    }
+    const bool noFraction = fractionDigits == std::array<int, 12>{};
+    if (noFraction && read.IsZero()) {
+        // "ноль рублей ноль копеек": an amount of nothing is still said in full.
+        out << kZero[caseIndex] << ' ' << currency.unitWords[1];
+        if (!currency.fractionWords[1].empty())
+            out << ' ' << kZero[caseIndex] << ' ' << currency.fractionWords[1];
+        return out;
     }
     const bool feminineUnit = currency.unitWords[0] == L"гривна";
     const bool feminineFraction = currency.fractionWords[1].Contains(L"копеек");
     const RussianNumber w = AppendRussianNumber(out, whole, feminineUnit, caseIndex);
-    const bool noFraction = fractionDigits == std::array<int, 12>{};
-    if (negative && !(w.empty && noFraction))
+    if (negative)
         out.insert(0, w.empty ? L"минус" : L"минус ");
     // All zeros writes no word: only the unit follows the whole part.
     if (noFraction) {
@@ -559,6 +639,77 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
     const RussianNumber f = AppendRussianNumber(out, fractionDigits, feminineFraction, caseIndex);
     AppendCurrencyWords(out, currency.fractionWords, f.agreement, caseIndex);
     return out;
+}
+
+wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format, int fieldCase)
+{
+    NumberPieces pieces;
+    if (!SplitNumber(text, format, pieces))
+        return wxString();
+    RemoveSpaces(pieces.whole);
+    const WholeForWords read = ReadWholeForWords(pieces.whole);
+    if (!read.anyDigit)
+        return wxString();
+    if (read.negative && !read.IsZero())
+        throw NumberWordsError(kNegativeOrdinal);
+    const int caseIndex = CaseIndexOf(fieldCase);
+    const std::array<int, 12>& d = read.digits;
+    int last = 3;
+    while (last >= 0 && d[last * 3] == 0 && d[last * 3 + 1] == 0 && d[last * 3 + 2] == 0)
+        --last;
+    WordBuffer words;
+    if (last < 0) {
+        words.Word(kUnitOrdinals[0].stem);
+        words.Join(kOrdinalEndings[kUnitOrdinals[0].ending][caseIndex]);
+        return words.ToString();
+    }
+    // Only the last word is an ordinal; the numbers in front of it stay in the nominative:
+    // "две тысячи двадцать первого".
+    std::array<int, 12> front{};
+    std::copy(d.begin(), d.begin() + last * 3, front.begin());
+    AppendRussianNumber(words, front, false, kNom);
+    const int h = d[last * 3], t = d[last * 3 + 1], u = d[last * 3 + 2];
+    if (last < 3) {
+        wxString word;
+        if (!(h == 0 && t == 0 && u == 1)) {
+            word << kHundredsInCompound[h];
+            if (t == 1)
+                word << kUnitsInCompound[10 + u];
+            else
+                word << kTensInCompound[t] << kUnitsInCompound[u];
+        }
+        word << kGroupOrdinals[last] << kOrdinalEndings[kEndingY][caseIndex];
+        words.Word(word.wc_str());
+        return words.ToString();
+    }
+    OrdinalStem stem{kHundredsOrdinals[h], kEndingY};
+    if (t == 1) {
+        words.Word(kHundreds[h][kNom]);
+        stem = kUnitOrdinals[10 + u];
+    } else if (u != 0) {
+        words.Word(kHundreds[h][kNom]);
+        words.Word(kTens[t][kNom]);
+        stem = kUnitOrdinals[u];
+    } else if (t != 0) {
+        words.Word(kHundreds[h][kNom]);
+        stem = kTensOrdinals[t];
+    }
+    words.Word(stem.stem);
+    words.Join(kOrdinalEndings[stem.ending][caseIndex]);
+    return words.ToString();
+}
+
+wxString RussianOrdinalWithSuffix(const wxString& text, const NumberFormat& format, int fieldCase)
+{
+    NumberPieces pieces;
+    if (!SplitNumber(text, format, pieces))
+        return wxString();
+    RemoveSpaces(pieces.whole);
+    if (pieces.whole.find_first_of(L"0123456789") == wxString::npos)
+        return wxString();
+    // The ending of the ordinal's words, written after a hyphen: "21-й", "21-го", "3-м".
+    static const wchar_t* const kEndings[kCaseCount] = {L"-й", L"-го", L"-му", L"-й", L"-м", L"-м"};
+    return pieces.whole + kEndings[CaseIndexOf(fieldCase)];
 }
 
 } // namespace varek

@@ -21,12 +21,26 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase = 0);
 // kAmountNumber: "1.5" gives "одна целая пять десятых", "2.25" "две целых двадцать пять
 //   сотых", "0.125" "сто двадцать пять тысячных": the fraction is read with the denominator
 //   its number of digits makes (tenths, hundredths, thousandths, ... up to twelve digits).
+//   Zero is "ноль" in the case ("нолём").
 // kAmountMoney: the amount with the currency words, numerals agreeing with them: "2.02" gives
 //   "два рубля две копейки". The hundredth is feminine when its words are "копеек"; the unit
 //   when its first form is "гривна". More than two fraction digits are rounded to hundredths
-//   ("1.505" is 1 рубль 51 копейка).
+//   ("1.505" is 1 рубль 51 копейка). Zero is "ноль рублей ноль копеек" in the case.
 // A minus sign in front gives "минус" in front. A text with no number gives the empty text.
+// Throws NumberWordsError for a number the words cannot say: more than twelve digits before
+// the decimal mark or (after its last zeros) behind it, or a character that is no digit.
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
                               const CurrencyFormat& currency, int fieldCase = 0);
+
+// The Russian ordinal of the whole part, masculine, in the case: "21" gives "двадцать первый"
+// ("двадцать первого" in the genitive), "2000" "двухтысячный", "1000000" "миллионный", "0"
+// "нулевой". A text with no number gives the empty text; a negative number or one of more than
+// twelve digits throws NumberWordsError.
+wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format, int fieldCase = 0);
+
+// The whole part in figures with the ending of its ordinal in the case: "21-й", "21-го",
+// "21-му", "21-м". A text with no number gives the empty text.
+wxString RussianOrdinalWithSuffix(const wxString& text, const NumberFormat& format,
+                                  int fieldCase = 0);
 
 } // namespace varek

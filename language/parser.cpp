@@ -418,6 +418,10 @@ void CParser::ExpandItemIn(wxString& t, wxString& into)
             AppendFieldReferences(t, into, &entry->expression);
         } catch (const ExpansionLimitError&) {
             throw;
+        } catch (const NumberWordsError& e) {
+            // The reason is told beside the mark: the number is right, its words are missing.
+            Take(into,
+                 L"<FONT COLOR=RED>" + t + L"</FONT><FONT COLOR=RED> [" + e.Reason() + L"]</FONT>");
         } catch (...) {
             Take(into, L"<FONT COLOR=RED>" + t + L"</FONT>");
         }

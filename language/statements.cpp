@@ -105,6 +105,9 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
         v.swap(substituted);
     } catch (const ExpansionLimitError&) {
         throw;
+    } catch (const NumberWordsError& e) {
+        v = L"<FONT COLOR=RED>" + expression + L"</FONT><FONT COLOR=RED> [" + e.Reason() +
+            L"]</FONT>";
     } catch (...) {
         v = L"<FONT COLOR=RED>" + expression + L"</FONT>";
     }

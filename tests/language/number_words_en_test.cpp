@@ -66,7 +66,12 @@ TEST(EnglishNumberWordsTest, AmountsByMode)
         {"12", kAmountNumber, &kUsd, "twelve"},
         {"12.0", kAmountNumber, &kUsd, "twelve"},
         {"12.00", kAmountNumber, &kUsd, "twelve"},
-        {"0", kAmountNumber, &kUsd, "nought"},
+        {"0", kAmountNumber, &kUsd, "zero"},
+        {"0.00", kAmountNumber, &kUsd, "zero"},
+        {"-5", kAmountNumber, &kUsd, "minus five"},
+        {"-0.5", kAmountNumber, &kUsd, "minus nought point five"},
+        {"-0", kAmountNumber, &kUsd, "zero"},
+        {"0000000000000000005", kAmountNumber, &kUsd, "five"},
         {"0.25", kAmountNumber, &kUsd, "nought point two five"},
         {".5", kAmountNumber, &kUsd, "nought point five"},
         {"1", kAmountMoney, &kUsd, "one dollar"},
@@ -74,7 +79,16 @@ TEST(EnglishNumberWordsTest, AmountsByMode)
         {"1.01", kAmountMoney, &kUsd, "one dollar and one cent"},
         {"100.5", kAmountMoney, &kUsd, "one hundred dollars and fifty cents"},
         {"0.99", kAmountMoney, &kUsd, "ninety-nine cents"},
-        {"0", kAmountMoney, &kUsd, " dollars"},
+        {"0", kAmountMoney, &kUsd, "zero dollars and zero cents"},
+        {"0.00", kAmountMoney, &kUsd, "zero dollars and zero cents"},
+        {"-0", kAmountMoney, &kUsd, "zero dollars and zero cents"},
+        {"-5", kAmountMoney, &kUsd, "minus five dollars"},
+        {"-1.01", kAmountMoney, &kUsd, "minus one dollar and one cent"},
+        {"-0.50", kAmountMoney, &kUsd, "minus fifty cents"},
+        {"01", kAmountMoney, &kUsd, "one dollar"},
+        {"999999999999.99", kAmountMoney, &kUsd,
+         "nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred "
+         "ninety-nine thousand nine hundred ninety-nine dollars and ninety-nine cents"},
         {"5.678", kAmountMoney, &kUsd, "five dollars and sixty-seven cents"},
         {"$1,234.56", kAmountMoney, &kUsd,
          "one thousand two hundred thirty-four dollars and fifty-six cents"},
@@ -124,8 +138,8 @@ TEST(EnglishNumberWordsTest, Ordinals)
         // Zero is tested on the whole value, not on its low 16 bits.
         {"65536", "sixty-five thousand five hundred thirty-sixth", "65536th"},
         {"131072", "one hundred thirty-one thousand seventy-second", "131072nd"},
-        {"0", "", ""},
-        {"000", "", ""},
+        {"0", "zeroth", "0th"},
+        {"007", "seventh", "007th"},
         {"abc", "", ""},
     };
     const NumberFormat format;
@@ -133,6 +147,19 @@ TEST(EnglishNumberWordsTest, Ordinals)
         EXPECT_EQ(EnglishOrdinalInWords(c.text, format), c.words) << c.text;
         EXPECT_EQ(OrdinalWithSuffix(c.text, format), c.suffixed) << c.text;
     }
+}
+
+TEST(EnglishNumberWordsTest, NumbersTheWordsCannotSayThrow)
+{
+    const NumberFormat format;
+    for (const char* text : {"1000000000000", "-1000000000000", "$1,000,000,000,000.00", "5-10"}) {
+        EXPECT_THROW(EnglishAmountInWords(text, kAmountNumber, format, kUsd), NumberWordsError)
+            << text;
+        EXPECT_THROW(EnglishAmountInWords(text, kAmountMoney, format, kUsd), NumberWordsError)
+            << text;
+        EXPECT_THROW(EnglishOrdinalInWords(text, format), NumberWordsError) << text;
+    }
+    EXPECT_THROW(EnglishOrdinalInWords("-5", format), NumberWordsError);
 }
 
 } // namespace

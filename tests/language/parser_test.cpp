@@ -371,6 +371,127 @@ TEST_F(ParserTest, WholeNumbersWithZeroFractionsKeepTheirGender)
                     });
 }
 
+CurrencyFormat Roubles()
+{
+    CurrencyFormat rub;
+    rub.symbol = U8("руб.");
+    rub.unitWords[0] = U8("рубль");
+    rub.unitWords[1] = U8("рублей");
+    rub.unitWords[2] = U8("рубля");
+    rub.fractionWords[0] = U8("копейка");
+    rub.fractionWords[1] = U8("копеек");
+    rub.fractionWords[2] = U8("копейки");
+    rub.symbolPlacement = 2;
+    return rub;
+}
+
+TEST_F(ParserTest, ZeroIsSaidInWords)
+{
+    host.AddVariable(U8("Ноль"), "0");
+    host.AddVariable(U8("НольКоп"), "0,00");
+    host.AddVariable(U8("Рубль"), "1,00");
+    host.AddVariable(U8("Дробь"), "0,75");
+    ExpectAll({
+        {"{INWORDS:ноль}", "zero"},
+        {"{CURRENCYINWORDS:ноль}", "zero dollars and zero cents"},
+        {"{CURRENCYINWORDS:НольКоп}", "Zero dollars and zero cents"},
+    });
+    ExpectCaseForms(host, {{"ноль2", "0", {"ноль", "ноля", "нолю", "ноль", "нолём", "ноле"}}});
+    host.currency = Roubles();
+    ExpectAll({
+        {"{NOM:ноль}", "ноль"},
+        {"{NOM:Ноль}", "Ноль"},
+        {"{GEN:CURRENCYINWORDS:Ноль}", "Ноля рублей ноля копеек"},
+        {"{DAT:CURRENCYINWORDS:нолькоп}", "нолю рублей нолю копеек"},
+        {"{INS:CURRENCYINWORDS:нолькоп}", "нолём рублей нолём копеек"},
+        {"{NOM:CURRENCYINWORDS:рубль}", "один рубль"},
+        {"{NOM:дробь}", "семьдесят пять сотых"},
+        {"{GEN:INWORDS:FRACTION:нолькоп}", "ноля"},
+    });
+}
+
+TEST_F(ParserTest, OrdinalsAreRussianInACase)
+{
+    host.AddVariable(U8("Номер"), "21");
+    host.AddVariable(U8("Три"), "3");
+    ExpectAll({
+        {"{GEN:ORDINALINWORDS:номер}", "двадцать первого"},
+        {"{GEN:ORDINALINWORDS:Номер}", "Двадцать первого"},
+        {"{PREP:ORDINALINWORDS:три}", "третьем"},
+        {"{ORDINALINWORDS:номер}", "twenty-first"},
+        {"{DAT:ORDINAL:номер}", "21-му"},
+        {"{ORDINAL:номер}", "21st"},
+    });
+    const char* prefixes[] = {"NOM", "GEN", "DAT", "ACC", "INS", "PREP"};
+    const struct {
+        const char* value;
+        std::array<const char*, 6> forms;
+    } rows[] = {
+        {"21",
+         {"двадцать первый", "двадцать первого", "двадцать первому", "двадцать первый",
+          "двадцать первым", "двадцать первом"}},
+        {"100", {"сотый", "сотого", "сотому", "сотый", "сотым", "сотом"}},
+        {"1000", {"тысячный", "тысячного", "тысячному", "тысячный", "тысячным", "тысячном"}},
+        {"2000",
+         {"двухтысячный", "двухтысячного", "двухтысячному", "двухтысячный", "двухтысячным",
+          "двухтысячном"}},
+        {"1 000 000",
+         {"миллионный", "миллионного", "миллионному", "миллионный", "миллионным", "миллионном"}},
+        {"2 000 021",
+         {"два миллиона двадцать первый", "два миллиона двадцать первого",
+          "два миллиона двадцать первому", "два миллиона двадцать первый",
+          "два миллиона двадцать первым", "два миллиона двадцать первом"}},
+    };
+    for (const auto& row : rows) {
+        FakeHost h;
+        h.AddVariable(U8("номер"), U8(row.value));
+        for (std::size_t i = 0; i < 6; ++i) {
+            const wxString field =
+                wxString::Format("{%s:ORDINALINWORDS:", prefixes[i]) + U8("номер") + "}";
+            CParser parser(&h);
+            EXPECT_EQ(parser.ExpandText(field), U8(row.forms[i])) << row.value << " " << field;
+        }
+    }
+}
+
+TEST_F(ParserTest, NumbersTheWordsCannotSayAreMarkedAsFailing)
+{
+    host.AddVariable(U8("Много"), "1000000000000");
+    host.AddVariable(U8("Минус"), "-5");
+    host.AddVariable(U8("Нули"), "0000000000000000005");
+    host.AddVariable(U8("Диапазон"), "5-10");
+    const std::string tooLong =
+        " [The number has more than twelve digits before its decimal mark: words reach no "
+        "further.]";
+    ExpectAll({
+        {"{CURRENCY:много}", "$1,000,000,000,000.00"},
+        {"a {CURRENCYINWORDS:много} b",
+         ("a <FONT COLOR=RED>CURRENCYINWORDS:много</FONT><FONT COLOR=RED>" + tooLong + "</FONT> b")
+             .c_str()},
+        {"{INWORDS:много}",
+         ("<FONT COLOR=RED>INWORDS:много</FONT><FONT COLOR=RED>" + tooLong + "</FONT>").c_str()},
+        {"{GEN:много}",
+         ("<FONT COLOR=RED>GEN:много</FONT><FONT COLOR=RED>" + tooLong + "</FONT>").c_str()},
+        {"{ORDINALINWORDS:много}",
+         ("<FONT COLOR=RED>ORDINALINWORDS:много</FONT><FONT COLOR=RED>" + tooLong + "</FONT>")
+             .c_str()},
+        {"{INWORDS:Минус}", "Minus five"},
+        {"{CURRENCYINWORDS:минус}", "minus five dollars"},
+        {"{NOM:минус}", "минус пять"},
+        {"{INWORDS:нули}", "five"},
+        {"{INWORDS:диапазон}",
+         "<FONT COLOR=RED>INWORDS:диапазон</FONT><FONT COLOR=RED> [The number holds a character "
+         "that is no digit: it has no words.]</FONT>"},
+        {"{ORDINALINWORDS:минус}",
+         "<FONT COLOR=RED>ORDINALINWORDS:минус</FONT><FONT COLOR=RED> [A number below zero has "
+         "no ordinal.]</FONT>"},
+    });
+    // The same field twice in one text, the second from what the first left known.
+    CParser parser(&host);
+    const wxString twice = parser.ExpandText(U8("{INWORDS:много}{INWORDS:много}"));
+    EXPECT_EQ(twice.Freq('['), 2) << twice;
+}
+
 TEST_F(ParserTest, NameFieldsDeclineEveryPartOfTheName)
 {
     ExpectCaseForms(
@@ -728,7 +849,8 @@ TEST(FieldLetterCase, TheNameAsWrittenChoosesTheCase)
         FakeHost host;
         host.AddVariable(U8("Продавец"), U8(row.value));
         CParser parser(&host);
-        EXPECT_EQ(parser.ExpandText(U8(row.field)), U8(row.printed)) << row.field << " " << row.value;
+        EXPECT_EQ(parser.ExpandText(U8(row.field)), U8(row.printed))
+            << row.field << " " << row.value;
     }
 }
 
