@@ -168,8 +168,10 @@ const GuardedRule kLongDeGuarded[] = {
 
 // Words in ж.
 constexpr EndingRule kLongZheRows[] = {
-    // ...аж
-    {L"гаж даж заж лаж наж паж раж саж таж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    // ...аж: гаражом, багажом stressed on the ending; пейзажем, экипажем, персонажем, массажем
+    // on the stem.
+    {L"гаж даж лаж раж таж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    {L"заж наж паж саж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate},
     {L"страж", DeclSgMascAnim_0_a_Iom, kMasculine, kAnimate},
     // ...дж
     {L"едж идж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
@@ -184,7 +186,7 @@ constexpr EndingRule kLongZheRows[] = {
     {L"рож", DeclSgMascAnim_0_a_Iom, kMasculine, kAnimate},
     {L"сторож", DeclSgMascAnim_0_a_Iem, kMasculine, kAnimate}, // сторожем: stressed on the stem
     // ...яж
-    {L"ляж ояж ьяж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    {L"ляж ояж ьяж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate}, // пляжем, вояжем
     // ...ёж
     {L"бёж дёж лёж нёж пёж рёж тёж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
 };

@@ -13,10 +13,12 @@ constexpr EndingRule kLongTseRows[] = {
     {L"дец зец лец мец нец рец сец авец атец отец рпец лопец ьянец ккец ажец ежец ижец ожец "
      L"ржец любец ашец асец исец",
      DeclSgMascAnim_ets_tsa_Itsem, kMasculine, kAnimate},
-    {L"есяц альц ельц ильц варц герц приц грец брец бзац рзац", DeclSgMasc_0_a_Iom, kMasculine,
-     kInanimate},
+    // Stressed on the stem: месяцем, кварцем, шприцем, абзацем.
+    {L"есяц альц ельц ильц варц герц приц бзац рзац", DeclSgMasc_0_a_Iem, kMasculine, kInanimate},
+    {L"грец брец", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
     // [дкт]рец, [жзрс]нец, [гдрш]лец, [жл]жец, [рт]вец
-    {L"ринц рабрец дрец крец трец жнец знец рнец снец глец длец рлец шлец жжец лжец рдец рвец "
+    {L"ринц", DeclSgMascAnim_0_a_Iem, kMasculine, kAnimate}, // принцем
+    {L"рабрец дрец крец трец жнец знец рнец снец глец длец рлец шлец жжец лжец рдец рвец "
      L"твец остец ьстец",
      DeclSgMascAnim_0_a_Iom, kMasculine, kAnimate},
     {L"игрец", DeclSgMascAnim_0_a_Iom, kMasculine, kAnimate, kWholeWord},

@@ -71,20 +71,37 @@ constexpr NumeralSuffix kNumeralSuffixes[] = {
 constexpr std::wstring_view kDecliningCompoundHeads[] = {L"счет", L"счёт", L"купля", L"заказ"};
 
 // First parts that stay in front of a person: ranks and titles (генерал-майор, вице-президент,
-// премьер-министр).
+// премьер-министр, шеф-повар); the noun behind them declines by itself.
 constexpr std::wstring_view kFixedPersonHeads[] = {
-    L"генерал", L"вице", L"экс",   L"обер",    L"унтер",   L"штаб",
-    L"штабс",   L"лейб", L"контр", L"премьер", L"гвардии", L"фельд",
+    L"генерал", L"вице",  L"экс",     L"обер",    L"унтер", L"штаб", L"штабс",
+    L"лейб",    L"контр", L"премьер", L"гвардии", L"фельд", L"шеф",
 };
 
 // Participles used as nouns that govern the word after them: that word stays as it is
-// ("заведующий складом", "исполняющий обязанности").
+// ("заведующий складом", "исполняющий обязанности"). In front of the noun they qualify they
+// are adjectives ("управляющий партнёр", "управляющая компания").
 constexpr std::wstring_view kGoverningParticiples[] = {
     L"заведующ", L"управляющ", L"командующ", L"исполняющ", L"ведающ",
 };
 
+// Adjectives and participles that stand for a person when no noun follows them ("рабочий",
+// "уполномоченный", "управляющий"): their accusative is then the genitive. In front of a noun
+// they follow it ("уполномоченный орган", "рабочий стол").
+constexpr std::wstring_view kPersonAdjectives[] = {
+    L"ведущий",     L"военный",        L"вожатый",      L"дежурный",      L"застрахованный",
+    L"обвиняемый",  L"одаряемый",      L"поверенный",   L"подозреваемый", L"подчиненный",
+    L"подчинённый", L"портной",        L"пострадавший", L"потерпевший",   L"рабочий",
+    L"служащий",    L"уполномоченный", L"ученый",       L"учёный",
+};
+
 // Nouns whose proper name after them declines with them: "города Москвы", "реки Волги".
 constexpr std::wstring_view kAppositionHeads[] = {L"город", L"река"};
+
+bool IsFixedPersonHead(std::wstring_view lowerHead)
+{
+    return std::find(std::begin(kFixedPersonHeads), std::end(kFixedPersonHeads), lowerHead) !=
+           std::end(kFixedPersonHeads);
+}
 
 bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
 {
@@ -93,8 +110,7 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
         std::end(kDecliningCompoundHeads))
         return true;
     // Two persons in one (водитель-экспедитор, инженер-программист): both halves decline.
-    if (std::find(std::begin(kFixedPersonHeads), std::end(kFixedPersonHeads), head) !=
-        std::end(kFixedPersonHeads))
+    if (IsFixedPersonHead(head))
         return false;
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacy = 0;
@@ -108,6 +124,73 @@ bool IsGoverningParticiple(std::wstring_view lower)
         return false;
     return std::any_of(std::begin(kGoverningParticiples), std::end(kGoverningParticiples),
                        [lower](std::wstring_view stem) { return lower.starts_with(stem); });
+}
+
+// Whether the word after a governing participle is its complement, which stays as it is: a
+// noun or adjective in the instrumental ("складом", "кафедрой", "делами", "частью") or, after
+// "исполняющий", "обязанности". Any other word is the noun the participle qualifies.
+bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
+{
+    if (participle.starts_with(L"исполняющ"))
+        return next.starts_with(L"обязанност");
+    for (const std::wstring_view ending :
+         {L"ом", L"ем", L"ём", L"ой", L"ей", L"ою", L"ею", L"ами", L"ями", L"ью"}) {
+        if (next.ends_with(ending))
+            return true;
+    }
+    return false;
+}
+
+// An adverb in -о in front of a participle qualifies the participle: "временно исполняющий
+// обязанности", "постоянно действующий".
+bool IsAdverbBeforeParticiple(std::wstring_view word, std::wstring_view next)
+{
+    if (word.size() < 3 || !word.ends_with(L'о'))
+        return false;
+    for (const std::wstring_view ending : {L"щий", L"щая", L"щее", L"щие"}) {
+        if (next.ends_with(ending))
+            return true;
+    }
+    return false;
+}
+
+bool IsPersonAdjective(std::wstring_view lower)
+{
+    if (std::find(std::begin(kPersonAdjectives), std::end(kPersonAdjectives), lower) !=
+        std::end(kPersonAdjectives))
+        return true;
+    return lower.ends_with(L"ий") && IsGoverningParticiple(lower);
+}
+
+// Whether a word that no noun follows names a person: an adjective or participle used as a
+// noun, or a title with a fixed first part whose noun is animate ("обер-мастер").
+bool NamesPerson(const wxString& word)
+{
+    const wxString lower = ToLower(TrimWhiteSpace(word));
+    const std::wstring_view w = View(lower);
+    if (IsPersonAdjective(w))
+        return true;
+    const std::size_t hyphen = w.find(L'-');
+    if (hyphen == std::wstring_view::npos || !IsFixedPersonHead(w.substr(0, hyphen)))
+        return false;
+    GenderCode gender = GenderCode::Unset;
+    AnimacyFlag animacy = 0;
+    DeclineWord(Slice(lower, hyphen + 1), FieldCaseCode{0}, gender, animacy);
+    return animacy == 1 || IsPersonAdjective(w.substr(hyphen + 1));
+}
+
+// The animacy probe of a phrase: the word engine on the remainder, then the last word of it
+// when it is a person the engine does not know as such.
+void ProbeAnimacy(const wxString& probe, AnimacyFlag& found)
+{
+    GenderCode discard = GenderCode::Unset;
+    DeclineWord(probe, FieldCaseCode{0}, discard, found);
+    if (found == 1)
+        return;
+    const std::wstring_view view = View(probe);
+    const std::size_t space = view.rfind(L' ');
+    if (NamesPerson(space == std::wstring_view::npos ? probe : Slice(probe, space + 1)))
+        found = 1;
 }
 
 } // namespace
@@ -125,7 +208,11 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     const wxString lower = ToLower(trimmed);
     const std::size_t hyphen = View(lower).find(L'-');
     wxString declined;
-    if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
+    if (hyphen != std::wstring_view::npos && IsFixedPersonHead(View(lower).substr(0, hyphen))) {
+        // шеф-повар, вице-президент: the first part stays, the noun declines by itself.
+        declined = Slice(lower, 0, hyphen + 1) +
+                   DeclineWord(Slice(lower, hyphen + 1), caseCode, discard, animacyCell);
+    } else if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
         AnimacyFlag headAnimacy = animacy;
         declined = DeclineWord(Slice(lower, 0, hyphen), caseCode, discard, headAnimacy) + L"-" +
                    DeclineWord(Slice(lower, hyphen + 1), caseCode, discard, animacyCell);
@@ -199,8 +286,9 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     const bool numerals = valueType == ValueType::NumberInWords;
     const int firstSpace = phrase.Find(L' ');
     if (firstSpace == wxNOT_FOUND) {
-        return numerals ? DeclineNumeralWord(phrase, caseCode)
-                        : DeclineWordPreservingCase(phrase, caseCode, animacy);
+        if (numerals)
+            return DeclineNumeralWord(phrase, caseCode);
+        return DeclineWordPreservingCase(phrase, caseCode, NamesPerson(phrase) ? 1 : animacy);
     }
     AnimacyFlag a = animacy;
     AnimacyFlag found = 0;
@@ -221,12 +309,15 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                 } else {
                     const wxString probe =
                         rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2) : rest;
-                    GenderCode discard = GenderCode::Unset;
-                    DeclineWord(probe, FieldCaseCode{0}, discard, found);
+                    ProbeAnimacy(probe, found);
                     if (found == 1)
                         a = 1;
                 }
             }
+            // The last word but a one-letter one (the start of the governed words cut off):
+            // the head, a person when it names one ("заведующий с", "исполняющий о").
+            if (restLength <= 2 && NamesPerson(current))
+                a = 1;
             result += DeclineWordPreservingCase(current, caseCode, a);
             if (a == 1)
                 found = 1;
@@ -245,7 +336,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     if (numerals) {
         result += DeclineNumeralWord(rest, caseCode);
     } else {
-        if (found == 1)
+        if (found == 1 || NamesPerson(rest))
             a = 1;
         result += DeclineWordPreservingCase(rest, caseCode, a);
     }
@@ -262,8 +353,16 @@ int FindPhraseSplit(const wxString& phrase)
     };
     for (std::size_t i = s.find(L' '); i != std::wstring_view::npos; i = s.find(L' ', i + 1)) {
         const std::size_t wordStart = i == 0 ? 0 : s.rfind(L' ', i - 1) + 1;
-        if (IsGoverningParticiple(s.substr(wordStart, i - wordStart)))
-            return static_cast<int>(i) + 2;
+        const std::wstring_view word = s.substr(wordStart, i - wordStart);
+        const std::size_t nextEnd = std::min(s.find(L' ', i + 1), s.size());
+        const std::wstring_view next = s.substr(i + 1, nextEnd - (i + 1));
+        if (IsGoverningParticiple(word)) {
+            if (IsComplementOf(word, next))
+                return static_cast<int>(i) + 2;
+            continue;
+        }
+        if (IsAdverbBeforeParticiple(word, next))
+            continue;
         const wchar_t c1 = before(i, 1);
         const wchar_t c2 = before(i, 2);
         const wchar_t c3 = before(i, 3);

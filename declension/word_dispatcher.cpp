@@ -28,9 +28,12 @@ constexpr Dispatch kLen4[] = {
     {L'ы', ClassifyLen4Yeru}, {L'ь', ClassifyLen4SoftSign}, {L'я', ClassifyLen4Ya},
 };
 
-// Nouns for the parties of a contract that the classifiers take for things, or do not know:
-// a person is animate, so that its accusative is its genitive ("должника"). A row without a
-// paradigm keeps the classifier's forms; the same nouns with "со" or "суб" in front count too.
+// Nouns for persons (the parties of a contract, job titles) that the classifiers take for
+// things, or do not know: a person is animate, so that its accusative is its genitive
+// ("должника", "декана"). A row without a paradigm keeps the classifier's forms; the same nouns
+// with "со" or "суб" in front count too. Adjectives and participles that name a person
+// ("управляющий", "уполномоченный") are not here: in front of a noun they follow that noun
+// ("уполномоченный орган"), and the phrase decides when they stand for the person themselves.
 struct PersonNoun {
     std::wstring_view word;
     Paradigm paradigm = Paradigm::None;
@@ -39,30 +42,68 @@ struct PersonNoun {
 constexpr PersonNoun kPersonNouns[] = {
     {L"агент"},
     {L"бенефициар", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"ветеринар"},
     {L"вкладчик"},
     {L"гарант"},
+    {L"дворник"},
+    {L"декан"},
     {L"дилер"},
     {L"дистрибьютор", Paradigm::DeclSgMascAnim_0_a_Iom},
     {L"должник"},
-    {L"заведующий"},
-    {L"застрахованный"},
     {L"индоссант"},
     {L"индоссат"},
+    {L"кадровик"},
     {L"концедент"},
+    {L"лесник"},
     {L"лицензиар", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"логист", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"медбрат"},
+    {L"мерчандайзер"},
+    {L"мерчендайзер"},
+    {L"музыкант", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"наладчик"},
     {L"наследник"},
-    {L"одаряемый"},
-    {L"поверенный"},
+    {L"практикант", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"промоутер"},
+    {L"рекрутер"},
+    {L"сотрудник"},
+    {L"супервайзер"},
     {L"трассант"},
-    {L"уполномоченный"},
-    {L"управляющий"},
+    {L"тьютор", Paradigm::DeclSgMascAnim_0_a_Iom},
     {L"франчайзер"},
+    {L"хореограф"},
     {L"цедент"},
     {L"цессионарий"},
 };
 
-const PersonNoun* FindPersonNoun(std::wstring_view word)
+// Whole words the classifiers decline wrongly by their endings: loan nouns that never change
+// ("портье" is no "платье", "досье" no "копьё") and "бариста", which is no "триста".
+constexpr EndingRule kWordOverrides[] = {
+    {L"портье", Paradigm::None, kMasculine, kAnimate},
+    {L"рантье", Paradigm::None, kMasculine, kAnimate},
+    {L"кутюрье", Paradigm::None, kMasculine, kAnimate},
+    {L"конферансье", Paradigm::None, kMasculine, kAnimate},
+    {L"досье", Paradigm::None, kNeuter, kInanimate},
+    {L"ателье", Paradigm::None, kNeuter, kInanimate},
+    {L"колье", Paradigm::None, kNeuter, kInanimate},
+    {L"монпансье", Paradigm::None, kNeuter, kInanimate},
+    {L"бариста", Paradigm::DeclSgFem_a_y_Ioy, kMasculine, kAnimate},
+};
+
+const EndingRule* FindWordOverride(std::wstring_view word)
 {
+    for (const EndingRule& rule : kWordOverrides) {
+        if (word == rule.ending)
+            return &rule;
+    }
+    return nullptr;
+}
+
+// The noun is the last word: the animacy probe of a phrase hands its whole remainder over.
+const PersonNoun* FindPersonNoun(std::wstring_view text)
+{
+    const std::size_t space = text.rfind(L' ');
+    const std::wstring_view word = space == std::wstring_view::npos ? text : text.substr(space + 1);
     for (const std::wstring_view prefix : {L"", L"со", L"суб"}) {
         if (!word.starts_with(prefix))
             continue;
@@ -111,6 +152,8 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
     if (length < 2 || trimmed[0] == L'[')
         return trimmed;
     const EndingClassifier classifier = ChooseClassifier(length, trimmed[length - 1]);
+    if (const EndingRule* rule = FindWordOverride(View(trimmed)))
+        return WordContext(trimmed, grammaticalCase, gender, animacy).Apply(*rule);
     if (const PersonNoun* person = FindPersonNoun(View(trimmed))) {
         // Masculine and animate: the accusative is the genitive.
         const GrammaticalCase asked = grammaticalCase == GrammaticalCase::Accusative
