@@ -189,9 +189,12 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         const LowerWord lower(part);
         NamePatternId id = NamePatternId::NotDeclined;
         std::wstring_view stem;
+        const bool lastPart = hyphen == word.size();
         switch (role) {
         case Role::Surname:
-            id = ChooseSurnamePattern(lower.View(), masculine);
+            id = !lastPart && IsFixedSurnamePart(lower.View())
+                     ? NamePatternId::NotDeclined
+                     : ChooseSurnamePattern(lower.View(), masculine);
             break;
         case Role::FirstName:
             id = ChooseFirstNamePattern(lower.View(), masculine, stem);

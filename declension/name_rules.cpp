@@ -56,8 +56,9 @@ constexpr NamePattern kNamePatterns[] = {
     {2, {L"ой", L"ой", L"ую", L"ой", L"ой"}},
     {2, {L"ей", L"ей", L"ую", L"ей", L"ей"}},
     {1, {L"и", L"и", L"ь", L"ью", L"и"}},
+    {2, {L"ка", L"ку", L"ка", L"ком", L"ке"}},
 };
-static_assert(std::size(kNamePatterns) == static_cast<std::size_t>(NamePatternId::FemSoft) + 1);
+static_assert(std::size(kNamePatterns) == static_cast<std::size_t>(NamePatternId::Onok) + 1);
 
 // First names that lose a vowel when declined, with the stem their endings follow.
 struct FleetingVowel {
@@ -88,6 +89,13 @@ constexpr std::wstring_view kStressedEts[] = {
 // Surnames in a stressed -а or -я, from French, that do not decline (Дюма, Золя).
 constexpr std::wstring_view kIndeclinableFrench[] = {
     L"дюма", L"золя", L"тома", L"дега", L"петипа",
+};
+
+// First parts of double surnames that stay as they are: Armenian тер, Polish бонч and грум,
+// тян of Семёнов-Тян-Шанский, Turkic кара, and the particles of foreign names.
+constexpr std::wstring_view kFixedSurnameParts[] = {
+    L"тер", L"бонч", L"грум", L"тян", L"кара", L"сен", L"сент", L"ибн", L"абу",
+    L"аль", L"эль",  L"фон",  L"ван", L"де",   L"ди",  L"дю",   L"ле",  L"ла",
 };
 
 // Patronymics in -ич stressed on the ending.
@@ -217,6 +225,12 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
             return ChooseEts(w);
         if (w.size() == 4 && ToLowerChar(w[0]) == L'з' && w.substr(1) == L"аяц")
             return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
+        // The о of -ёнок and -онок drops: Ковалёнок -> Ковалёнка, Лапёнок -> Лапёнком.
+        if (w.size() > 4 && EndsWithAny(w, {L"ёнок", L"онок", L"енок"}))
+            return NamePatternId::Onok;
+        // Шульц, Лифшиц: stressed on the stem, so the instrumental is -ем.
+        if (last == L'ц')
+            return NamePatternId::Ich;
         if (EndsWithAny(w, {L"их", L"ых"}))
             return NamePatternId::NotDeclined;
         return NamePatternId::Hard;
@@ -334,6 +348,11 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
             return NamePatternId::NotDeclined;
         return InClass(kHushingAndTse, last) ? NamePatternId::Ich : NamePatternId::Hard;
     }
+}
+
+bool IsFixedSurnamePart(std::wstring_view lower)
+{
+    return InList(lower, kFixedSurnameParts);
 }
 
 bool IsStressedPatronymic(std::wstring_view lower)

@@ -40,6 +40,7 @@ enum class NamePatternId : std::uint8_t {
     FemAdj,     // Толстая, Тихая
     FemAdjHush, // Горячая
     FemSoft,    // Любовь -> Любови, Любовью
+    Onok,       // Ковалёнок -> Ковалёнка, Ковалёнком
 };
 
 // Letters compared with the word as given: a rule text names lower-case letters only, while
@@ -67,6 +68,10 @@ bool IsFeminineSoftSignName(std::wstring_view lower);
 
 // The gender of a lower-case name in the installed first names, nullopt when it is not there.
 std::optional<NameGenderCode> FindFirstName(std::wstring_view lower);
+
+// Whether a lower-case part of a double surname is a fixed first part that never declines:
+// Тер-Петросян, Бонч-Бруевич, Грум-Гржимайло, Семёнов-Тян-Шанский.
+bool IsFixedSurnamePart(std::wstring_view lower);
 
 // The gender a lower-case surname shows by its ending, Unset when the ending tells none.
 GenderCode GenderOfSurnameEnding(std::wstring_view lower);

@@ -139,18 +139,26 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     }
 
     if (valueType == ValueType::PersonName) {
+        // The initials after a surname stay as they are; a double surname declines part by part.
+        wxString initials;
+        if (withInitials && initialsSpace != wxNOT_FOUND) {
+            const std::size_t at = static_cast<std::size_t>(initialsSpace);
+            initials = Slice(v, at);
+            v = Slice(v, 0, at);
+        }
         const int hyphen = v.Find(L'-');
         if (hyphen != wxNOT_FOUND) {
             const std::size_t at = static_cast<std::size_t>(hyphen);
-            v = DeclinePersonNamePart(Slice(v, 0, at), personGender, caseCode) + L"-" +
-                DeclinePersonNamePart(Slice(v, at + 1), personGender, caseCode);
-        } else if (withInitials && initialsSpace != wxNOT_FOUND) {
-            const std::size_t at = static_cast<std::size_t>(initialsSpace);
-            v = DeclinePersonNamePart(Slice(v, 0, at), personGender, caseCode) + L" " +
-                Slice(v, at + 1);
+            const wxString head = Slice(v, 0, at);
+            // Тер-Петросян, Бонч-Бруевич: the fixed first part stays.
+            v = (IsFixedSurnamePart(LowerWord(View(head)).View())
+                     ? head
+                     : DeclinePersonNamePart(head, personGender, caseCode)) +
+                L"-" + DeclinePersonNamePart(Slice(v, at + 1), personGender, caseCode);
         } else {
             v = DeclinePersonNamePart(v, personGender, caseCode);
         }
+        v += initials;
     } else {
         v = DeclinePhrase(v, caseCode, valueType, animacy);
     }
