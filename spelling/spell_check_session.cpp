@@ -5,12 +5,54 @@
 #include "core/html_text.h"
 
 #include "platform/messages.h"
+#include "platform/text_primitives.h"
 
 namespace varek {
 
 namespace {
 
 constexpr size_t kMaxReplacement = 127;
+
+enum class WritingScript { None, Latin, Cyrillic, Greek, Other };
+
+WritingScript ScriptOfLetter(wchar_t c)
+{
+    if (!IsLetter(c)) {
+        return WritingScript::None;
+    }
+    if (c < 0x250) {
+        return WritingScript::Latin;
+    }
+    if (c >= 0x370 && c < 0x400) {
+        return WritingScript::Greek;
+    }
+    if (c >= 0x400 && c < 0x530) {
+        return WritingScript::Cyrillic;
+    }
+    if (c >= 0x1E00 && c < 0x1F00) {
+        return WritingScript::Latin;
+    }
+    return WritingScript::Other;
+}
+
+// The script most letters of a word are written in (a stray Latin "o" in a Russian word does not
+// make it English); None for a word without letters.
+WritingScript ScriptOfWord(const wxString& word)
+{
+    int counts[5] = {};
+    for (const wxUniChar c : word) {
+        ++counts[static_cast<int>(ScriptOfLetter(static_cast<wchar_t>(c.GetValue())))];
+    }
+    WritingScript script = WritingScript::None;
+    int most = 0;
+    for (int i = 1; i < 5; ++i) {
+        if (counts[i] > most) {
+            most = counts[i];
+            script = static_cast<WritingScript>(i);
+        }
+    }
+    return script;
+}
 
 } // namespace
 
@@ -70,13 +112,18 @@ void SpellCheckSession::Next()
     }
 }
 
+// A word is offered only what the dictionaries of its own script make of it: an English
+// dictionary asked about a Russian word answers with Latin letters that mean nothing there.
 std::set<wxString> SpellCheckSession::GetSuggestions() const
 {
     std::set<wxString> suggestions;
+    const WritingScript script = ScriptOfWord(currentWord);
     for (const SpellEngine* engine : {engines.First(), engines.Second()}) {
         if (engine) {
             for (const wxString& suggestion : engine->Suggest(currentWord)) {
-                suggestions.insert(suggestion);
+                if (script == WritingScript::None || ScriptOfWord(suggestion) == script) {
+                    suggestions.insert(suggestion);
+                }
             }
         }
     }

@@ -2,6 +2,8 @@
 
 #include "spelling/spell_engine.h"
 
+#include "platform/text_primitives.h"
+
 namespace varek {
 
 namespace {
@@ -53,10 +55,31 @@ bool IsSeparator(wxUniChar c)
     case 0x00BB:
     case 0x2013:
     case 0x2116:
+    // Dashes, the ellipsis and the opening quotation marks are punctuation as well.
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2014:
+    case 0x2015:
+    case 0x2018:
+    case 0x201A:
+    case 0x201E:
+    case 0x2026:
         return true;
     default:
         return false;
     }
+}
+
+// Punctuation is never a word: a token without a single letter ("—", "}{") is no word.
+bool HasLetter(const wxString& token)
+{
+    for (const wxUniChar c : token) {
+        if (IsLetter(static_cast<wchar_t>(c.GetValue()))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -67,7 +90,7 @@ void TokenizeText(std::vector<WordEntry>& words, const wxString& text)
     bool inTag = false;
     int start = 0;
     auto endToken = [&](int at) {
-        if (token == "nbsp" || token == "lt" || token == "gt") {
+        if (token == "nbsp" || token == "lt" || token == "gt" || !HasLetter(token)) {
             token.clear();
         } else if (!token.empty()) {
             words.push_back({WideToUtf8(token), at, start});

@@ -16,8 +16,8 @@ struct WordEntry {
 
 // Cuts the HTML text of a page body into words, skipping tags and the entities &nbsp;, &lt;
 // and &gt;, and appends them to `words` in text order. White space (line ends and tabs too),
-// tags (so a <BR> and a block's edge), digits, most punctuation, apostrophes and hyphens end a
-// word.
+// tags (so a <BR> and a block's edge), digits, most punctuation, dashes, apostrophes and hyphens
+// end a word, and a run of characters without a letter is no word.
 void TokenizeText(std::vector<WordEntry>& words, const wxString& text);
 
 } // namespace varek

@@ -1,5 +1,7 @@
 #include "spelling/spell_check_session.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
@@ -52,6 +54,52 @@ TEST_F(SpellCheckSessionTest, CompletionTexts)
     EXPECT_EQ(wxString(head) + "<br>The number of words checked: 2"
                                "<br>The number of words changed: 1</DIV>",
               changed.GetCompletionHtml());
+}
+
+// With the real English and Russian dictionaries: a dash between words is punctuation, not a
+// misspelt word, and a word is offered only words of its own script ("г" got "e", "s", "i" from
+// the English dictionary).
+TEST_F(SpellCheckSessionTest, PunctuationIsNoWordAndSuggestionsKeepTheWordsScript)
+{
+    const auto hasLatin = [](const wxString& word) {
+        return word.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") !=
+               wxString::npos;
+    };
+    SpellCheckSession session = Make(
+        L"<p>Договор от 1 марта 2027 г. \u2014 догавор, mothr \u2014 конец</p>", "en_US", "ru_RU");
+    ASSERT_NE(nullptr, session.GetEngines().First());
+    ASSERT_NE(nullptr, session.GetEngines().Second());
+
+    ASSERT_TRUE(session.CheckNextWord());
+    EXPECT_EQ(L"г", session.GetCurrentWord());
+    std::set<wxString> suggestions = session.GetSuggestions();
+    EXPECT_FALSE(suggestions.empty());
+    for (const wxString& suggestion : suggestions) {
+        EXPECT_FALSE(hasLatin(suggestion)) << suggestion;
+    }
+    session.Ignore();
+
+    ASSERT_TRUE(session.CheckNextWord());
+    EXPECT_EQ(L"догавор", session.GetCurrentWord());
+    suggestions = session.GetSuggestions();
+    EXPECT_TRUE(suggestions.count(L"договор"));
+    for (const wxString& suggestion : suggestions) {
+        EXPECT_FALSE(hasLatin(suggestion)) << suggestion;
+    }
+    session.Ignore();
+
+    ASSERT_TRUE(session.CheckNextWord());
+    EXPECT_EQ("mothr", session.GetCurrentWord());
+    suggestions = session.GetSuggestions();
+    EXPECT_TRUE(suggestions.count("mother"));
+    for (const wxString& suggestion : suggestions) {
+        EXPECT_TRUE(hasLatin(suggestion)) << suggestion;
+    }
+    session.Ignore();
+
+    // Neither dash is stopped at.
+    EXPECT_FALSE(session.CheckNextWord()) << session.GetCurrentWord();
+    EXPECT_EQ(7, session.GetCheckedCount());
 }
 
 TEST_F(SpellCheckSessionTest, ReplacementsLandInTheirPlace)

@@ -49,12 +49,12 @@ TEST(WordTokenizerTest, Table)
          {{"a\xC2\xA0"
            "b",
            3}}},
-        {L"a\u2014b a\u2013b",
-         {{"a\xE2\x80\x94"
-           "b",
-           3},
-          {"a", 5},
-          {"b", 7}}},
+        // Dashes end a word like the hyphen; punctuation alone is never a word.
+        {L"a\u2014b a\u2013b", {{"a", 1}, {"b", 3}, {"a", 5}, {"b", 7}}},
+        {L"one \u2014 two", {{"one", 3}, {"two", 9}}},
+        {L"wait\u2026 \u2018yes\u2019 \u201Eда\u201C",
+         {{"wait", 4}, {"yes", 10}, {"\xD0\xB4\xD0\xB0", 15}}},
+        {L"} { ^ | >", {}},
         {L"x>y", {{"x>y", 3}}},
         {L"{a}|b^c", {{"{a}|b^c", 7}}},
         {L"\u00ABдоговор\u00BB \u2116 5",
