@@ -88,10 +88,17 @@ constexpr std::wstring_view kGoverningParticiples[] = {
 // "уполномоченный", "управляющий"): their accusative is then the genitive. In front of a noun
 // they follow it ("уполномоченный орган", "рабочий стол").
 constexpr std::wstring_view kPersonAdjectives[] = {
-    L"ведущий",     L"военный",        L"вожатый",      L"дежурный",      L"застрахованный",
-    L"обвиняемый",  L"одаряемый",      L"поверенный",   L"подозреваемый", L"подчиненный",
-    L"подчинённый", L"портной",        L"пострадавший", L"потерпевший",   L"рабочий",
-    L"служащий",    L"уполномоченный", L"ученый",       L"учёный",
+    L"ведущий",        L"военный",
+    L"вожатый",        L"дежурный",
+    L"застрахованный", L"обвиняемый",
+    L"одаряемый",      L"ответственный",
+    L"поверенный",     L"подозреваемый",
+    L"подчиненный",    L"подчинённый",
+    L"портной",        L"председательствующий",
+    L"пострадавший",   L"потерпевший",
+    L"рабочий",        L"служащий",
+    L"уполномоченный", L"ученый",
+    L"учёный",
 };
 
 // Nouns whose proper name after them declines with them: "города Москвы", "реки Волги".
@@ -363,6 +370,11 @@ int FindPhraseSplit(const wxString& phrase)
         }
         if (IsAdverbBeforeParticiple(word, next))
             continue;
+        // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
+        // does not agree with the person adjective, which is then the head noun itself.
+        if (IsPersonAdjective(word) && next.size() > 1 &&
+            std::wstring_view(L"аяыиуюеоё").find(next.back()) != std::wstring_view::npos)
+            return static_cast<int>(i) + 2;
         const wchar_t c1 = before(i, 1);
         const wchar_t c2 = before(i, 2);
         const wchar_t c3 = before(i, 3);
