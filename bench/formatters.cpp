@@ -79,6 +79,13 @@ void EnglishOrdinal(benchmark::State& state)
 }
 BENCHMARK(EnglishOrdinal);
 
+void RussianOrdinalGenitive(benchmark::State& state)
+{
+    const NumberFormat format;
+    RunOverNumbers(state, [&](const wxString& n) { return RussianOrdinalInWords(n, format, 2); });
+}
+BENCHMARK(RussianOrdinalGenitive);
+
 void GroupedWithCurrency(benchmark::State& state)
 {
     NumberFormat format;
