@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 
+#include "core/html_text.h"
 #include "language/parser.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -16,8 +17,8 @@ constexpr const char* kWordHead =
     "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
     "xmlns:w=\"urn:schemas-microsoft-com:office:word\" "
     "xmlns=\"http://www.w3.org/TR/REC-html40\">"
-    "<head><meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">"
-    "<meta name=ProgId content=Word.Document><title>Varek Document Template</title>"
+    "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+    "<meta name=\"ProgId\" content=\"Word.Document\"><title>Varek Document Template</title>"
     "<xml><w:WordDocument><w:View>Print</w:View><w:SpellingState>Clean</w:SpellingState>"
     "<w:GrammarState>Clean</w:GrammarState>"
     "<w:Compatibility><w:BreakWrappedTables/><w:SnapToGridInCell/><w:WrapTextWithPunct/>"
@@ -30,11 +31,11 @@ constexpr const char* kWordHead =
 // Cuts the text at its last closing DIV (any case) and closes it again.
 wxString TrimAfterLastDivAnyCase(const wxString& text)
 {
-    const size_t at = text.Upper().rfind("</DI");
-    if (at == wxString::npos) {
+    const int at = FindLastNoCase(text, "</DI");
+    if (at == wxNOT_FOUND) {
         return text;
     }
-    return text.Left(at) + "</DIV>";
+    return text.Left(static_cast<size_t>(at)) + "</DIV>";
 }
 
 void AppendEscaped(wxString& out, wxUniChar c)
@@ -119,10 +120,10 @@ wxString RunningElement(const char* kind, const char* id, const wxString (&texts
 {
     static const char* const kAlign[3] = {"left", "center", "right"};
     static const char* const kWidth[3] = {"33%", "34%", "33%"};
-    wxString out = wxString::Format("<div style='mso-element:%s' id=%s>", kind, id);
-    out += "<table width=\"100%\" border=0 cellspacing=0 cellpadding=0><tr>";
+    wxString out = wxString::Format("<div style='mso-element:%s' id=\"%s\">", kind, id);
+    out += "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr>";
     for (int i = 0; i < 3; ++i) {
-        out += wxString::Format("<td width=\"%s\" align=%s>", kWidth[i], kAlign[i]) +
+        out += wxString::Format("<td width=\"%s\" align=\"%s\">", kWidth[i], kAlign[i]) +
                RunningText(texts[i], expand) + "</td>";
     }
     return out + "</tr></table></div>";
@@ -190,17 +191,17 @@ wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxStri
 wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& headerFooter,
                          const ExportFieldExpander& expand)
 {
-    const wxString upper = source.Upper();
-    size_t at = upper.find("<DIV ");
-    if (at == wxString::npos) {
-        at = upper.find("<P>");
+    // The editor's page comes back from the web view, in lower case.
+    int at = FindNoCase(source, "<DIV ");
+    if (at == wxNOT_FOUND) {
+        at = FindNoCase(source, "<P>");
     }
-    if (at == wxString::npos) {
+    if (at == wxNOT_FOUND) {
         return source;
     }
-    return wxString(kWordHead) + "<body><div class=Section1>" +
+    return wxString(kWordHead) + "<body><div class=\"Section1\">" +
            RunningElement("header", "h1", headerFooter.header, expand) +
-           WithoutEmptyFontFamilies(TrimAfterLastDivAnyCase(source.Mid(at))) +
+           WithoutEmptyFontFamilies(TrimAfterLastDivAnyCase(source.Mid(static_cast<size_t>(at)))) +
            RunningElement("footer", "f1", headerFooter.footer, expand) + "</div></body></html>";
 }
 

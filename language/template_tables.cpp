@@ -180,7 +180,10 @@ wxString CParser::FormatTableCell(CMyCommand c)
         out += L"vertical-align:middle;";
     }
     out += L"'>";
-    out += L"<font face=" + format.fontFamily + L">";
+    // Single quotes: the interpreter takes double quotes out of what a command prints, and a
+    // face of several words must stay one value. No face, no attribute.
+    const wxString face = RemoveChar(format.fontFamily, '\'');
+    out += face.empty() ? wxString(L"<font>") : L"<font face='" + face + L"'>";
     out += wxString::Format(L"<font style='font-size:%ld.0pt;'>", size);
     if (Has(name, L"ЖИР") || Contains(name, L"BOLD") || format.fontWeight == L"700") {
         out += L"<b>";

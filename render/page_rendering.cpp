@@ -315,6 +315,7 @@ const Replacement kEditedReplacements[] = {
     {"#EEEEEE", "#FFFFFF"},
     {"color:aliceblue", "color:white"},
     {"=lightsteelblue", "=white"},
+    {"='lightsteelblue'", "='white'"}, // the register table's head, its colour quoted
 };
 
 template <size_t N> void Replace(wxString& html, const Replacement (&replacements)[N])

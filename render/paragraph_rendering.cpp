@@ -39,8 +39,8 @@ wxString AlignmentDeclaration(std::int16_t alignment)
     }
 }
 
-// A font family goes into unquoted attributes and single-quoted styles: characters that would
-// end them are left out (no font name holds them).
+// A font family goes into single-quoted attributes and styles: characters that would end them
+// are left out (no font name holds them).
 wxString FontFamily(const wxString& face)
 {
     wxString out;
@@ -88,8 +88,11 @@ wxString DocumentRenderer::BuildFontTags(int s, int g, int i)
     styleFontSize = wxString::Format("%u.0", U16(item.fontSize));
     styleFontWeight = item.bold != 0 ? "700" : "400";
     styleFontStyle = item.italic != 0 ? "italic" : "normal";
+    // The face is quoted: a face of several words ("Times New Roman") would otherwise end at its
+    // first blank. Without a face the tag names none, so that no reader takes "" for a font.
     wxString out =
-        "<font face=" + styleFontFace + "><font style='font-size: " + styleFontSize + "pt;'>";
+        styleFontFace.empty() ? wxString("<font>") : "<font face='" + styleFontFace + "'>";
+    out += "<font style='font-size: " + styleFontSize + "pt;'>";
     if (item.bold != 0) {
         out += "<b>";
     }

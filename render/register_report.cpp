@@ -369,17 +369,19 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     }
 
     wxString& out = plan.head;
-    out = "<TABLE CELLPADDING=\"5\" CELLSPACING=\"0\" WIDTH=100% STYLE=\"font-family:" + family +
+    // Single quotes throughout: the interpreter takes double quotes out of what the command
+    // prints, and a style with blanks in it would end at its first blank.
+    out = "<TABLE CELLPADDING='5' CELLSPACING='0' WIDTH='100%' STYLE='font-family:" + family +
           ";font-size:" + wxString::Format("%u.0", fontSize) +
           "pt;font-weight:" + (font.bold != 0 ? "700" : "400") +
           ";font-style:" + (font.italic != 0 ? "italic" : "normal") +
           "; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
           "border-color:black;margin-top:" +
           FixedDecimalText(font.topMargin * kInchesPerMm) + "in;margin-left:" +
-          FixedFloatText(font.leftMargin * kInchesPerMm + font.indent * kInchesPerMm) + "in;\">";
+          FixedFloatText(font.leftMargin * kInchesPerMm + font.indent * kInchesPerMm) + "in;'>";
     const std::int16_t type = TemplateType();
-    out += type == 2 ? "<THEAD ALIGN=\"center\" BGCOLOR=\"lightsteelblue\">"
-                     : "<THEAD ALIGN=\"center\" BGCOLOR=\"#9ACFBB\">";
+    out += type == 2 ? "<THEAD ALIGN='center' BGCOLOR='lightsteelblue'>"
+                     : "<THEAD ALIGN='center' BGCOLOR='#9ACFBB'>";
     out += "<A onClick='window.external.Stolbzy(0)';>";
 
     const CRaz* variables = doc.body.interview.GetAt(0);
@@ -396,12 +398,12 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
         caption.Replace("{/}", "<br>");
         caption.Replace("{\\}", "<br>");
         caption.Replace("{}", "&nbsp;");
-        out += "<TH STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:solid;";
+        out += "<TH STYLE='cursor:hand;border-bottom-style:solid;border-right-style:solid;";
         if (firstColumn) {
             out += "border-left-style:solid;";
         }
         out += "border-top-style:solid;border-width:1px;border-color:black;font-size:" + size +
-               ";\">" + caption + "</TH>";
+               ";'>" + caption + "</TH>";
         firstColumn = false;
     }
     out += "</A></THEAD>";
@@ -486,19 +488,19 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     plan.datePicture = GetDatePicture(false);
     plan.locale = GetUserDateLocale();
     const wxString firstCellStyle =
-        " STYLE=\"cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-"
+        " STYLE='cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-"
         "style:solid;border-width:1px;border-color:black;font-size:" +
-        size + ";\">";
-    const wxString cellStyle = " STYLE=\"cursor:hand;border-bottom-style:solid;border-right-style:"
+        size + ";'>";
+    const wxString cellStyle = " STYLE='cursor:hand;border-bottom-style:solid;border-right-style:"
                                "solid;border-width:1px;border-color:black;font-size:" +
-                               size + ";\">";
+                               size + ";'>";
     for (int c = 0; c < 2; ++c) {
-        plan.rowStarts[c] = L"<TR STYLE=\"background-color:" + colours[c] + L"; text-align:" +
-                            alignment + L"; vertical-align:top;\">";
+        plan.rowStarts[c] = L"<TR STYLE='background-color:" + colours[c] + L"; text-align:" +
+                            alignment + L"; vertical-align:top;'>";
     }
-    plan.numberCell = L"<TD ALIGN=\"right\" WIDTH=\"2%\"" + firstCellStyle;
+    plan.numberCell = L"<TD ALIGN='right' WIDTH='2%'" + firstCellStyle;
     plan.firstCell = L"<TD" + firstCellStyle;
-    plan.dateCell = L"<TD ALIGN=\"center\" WIDTH=\"5%\"" + cellStyle;
+    plan.dateCell = L"<TD ALIGN='center' WIDTH='5%'" + cellStyle;
     plan.otherCell = L"<TD" + cellStyle;
     try {
         plan.expectedRows =

@@ -23,6 +23,22 @@ bool ReplaceFirst(wxString& s, const wxString& needle, const wxString& replaceme
     return true;
 }
 
+// Puts "Tahoma, " in front of the first font tag's face list, inside the value's quotes when
+// it has them (the web view quotes every attribute).
+void PrependPreviewFace(wxString& s)
+{
+    static const wxString kFace = "FONT face=";
+    const int at = FindNoCase(s, kFace);
+    if (at == wxNOT_FOUND) {
+        return;
+    }
+    size_t value = static_cast<size_t>(at) + kFace.length();
+    if (value < s.length() && (s[value] == '"' || s[value] == '\'')) {
+        ++value;
+    }
+    s.insert(value, "Tahoma, ");
+}
+
 } // namespace
 
 wxString BuildPreviewTemplate(const wxString& text, int wordStart, int wordEnd)
@@ -49,7 +65,7 @@ wxString TrimPreviewHead(wxString s)
     ReplaceFirst(s, "LINE-HEIGHT:", "LINE-NOHEIGHT:");
     ReplaceFirst(s, "FONT-SIZE:", "FONT-SIZE: 10pt; ");
     ReplaceFirst(s, "FONT-FAMILY:", "FONT-FAMILY: Tahoma; ");
-    ReplaceFirst(s, "FONT face=", "FONT face=Tahoma, ");
+    PrependPreviewFace(s);
     ReplaceFirst(s, "<TD ", "<DIV ");
     ReplaceFirst(s, "justify;", "left;");
     ReplaceFirst(s, "=justify", "=left");

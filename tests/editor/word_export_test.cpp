@@ -12,6 +12,7 @@
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/document_renderer.h"
 #include "render/header_footer_css.h"
 #include "tests/platform/temp_home.h"
 
@@ -22,22 +23,23 @@ namespace {
 const char* const kHeadStart =
     "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
     "xmlns:w=\"urn:schemas-microsoft-com:office:word\" "
-    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=Content-Type "
-    "content=\"text/html; charset=utf-8\"><meta name=ProgId content=Word.Document>"
+    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" "
+    "content=\"text/html; charset=utf-8\"><meta name=\"ProgId\" content=\"Word.Document\">"
     "<title>Varek Document Template</title><xml><w:WordDocument><w:View>Print</w:View>"
     "<w:SpellingState>Clean</w:SpellingState><w:GrammarState>Clean</w:GrammarState>"
     "<w:Compatibility><w:BreakWrappedTables/><w:SnapToGridInCell/><w:WrapTextWithPunct/>"
     "<w:UseAsianBreakRules/></w:Compatibility><w:BrowserLevel>MicrosoftInternetExplorer4"
     "</w:BrowserLevel></w:WordDocument></xml><style>@page Section1 {mso-header:h1; "
-    "mso-footer:f1;} div.Section1 {page:Section1;}</style></head><body><div class=Section1>";
+    "mso-footer:f1;} div.Section1 {page:Section1;}</style></head><body><div class=\"Section1\">";
 
 wxString Running(const char* kind, const char* id, const wxString& left = "",
                  const wxString& centre = "", const wxString& right = "")
 {
-    return wxString::Format("<div style='mso-element:%s' id=%s><table width=\"100%%\" border=0 "
-                            "cellspacing=0 cellpadding=0><tr><td width=\"33%%\" align=left>%s</td>"
-                            "<td width=\"34%%\" align=center>%s</td><td width=\"33%%\" "
-                            "align=right>%s</td></tr></table></div>",
+    return wxString::Format("<div style='mso-element:%s' id=\"%s\"><table width=\"100%%\" "
+                            "border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+                            "width=\"33%%\" align=\"left\">%s</td><td width=\"34%%\" "
+                            "align=\"center\">%s</td><td width=\"33%%\" "
+                            "align=\"right\">%s</td></tr></table></div>",
                             kind, id, left, centre, right);
 }
 
@@ -134,6 +136,31 @@ TEST(WordExport, PageNumberOfTheHeaderAndFooterIsTheWordProcessorsPageField)
                                    Running("footer", "f1", "", wxString("- ") + kPageField + " -") +
                                    "</div></body></html>")
                                       .utf8_string());
+}
+
+// The document's faces reach the export whole: a face of several words stays one quoted value,
+// and a paragraph without a face writes no face at all (an empty one names a font "").
+TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
+{
+    CVarekDoc doc;
+    doc.body.SetDefaults(3);
+    doc.templateType = 3;
+    CPar* group = doc.body.templateText.GetAt(1)->GetAt(0);
+    group->GetAt(0)->fontFace = "Times New Roman";
+    group->GetAt(0)->text = "Named face";
+    CPun* faceless = group->items.AddNew();
+    faceless->onOff = 1;
+    faceless->fontSize = 10;
+    faceless->text = "No face";
+    const wxString page = BuildExportPage(
+        ExportSourceText(0, wxString(), DocumentRenderer(doc).RenderDocumentHtml(0)),
+        HeaderFooterOfBlock(BuildPageCssBlock(doc)));
+    EXPECT_NE(page.Find("<font face='Times New Roman'><font style='font-size: "), wxNOT_FOUND)
+        << page;
+    EXPECT_NE(page.Find("<font><font style='font-size: 10.0pt;'>No face"), wxNOT_FOUND) << page;
+    EXPECT_EQ(page.Find("face=>"), wxNOT_FOUND) << page;
+    EXPECT_EQ(page.Find("face=''"), wxNOT_FOUND) << page;
+    EXPECT_EQ(page.Find("face=Times"), wxNOT_FOUND) << page;
 }
 
 TEST(WordExport, SourceTextByViewMode)

@@ -45,17 +45,38 @@ TEST(TemplateTablesTest, RowsAndCellsCloseWhatIsOpen)
     const wxString expected =
         "<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  STYLE='font-family:Arial;'>"
         "<TR>"
-        "<TD  STYLE='vertical-align:middle;'><font face=Arial><font style='font-size:12.0pt;'>"
+        "<TD  STYLE='vertical-align:middle;'><font face='Arial'><font style='font-size:12.0pt;'>"
         "<b>a"
         "</b></font></font></TD>"
         "<TD COLSPAN=2 ROWSPAN=3 STYLE='width:50%;border-top:1px solid black;border-bottom:1px "
-        "solid black;vertical-align:middle;'><font face=Arial><font style='font-size:12.0pt;'>"
+        "solid black;vertical-align:middle;'><font face='Arial'><font style='font-size:12.0pt;'>"
         "<b>b"
         "</b></font></font></TD></TR><TR STYLE='height:20px;'>"
-        "<TD  STYLE='text-align:right;vertical-align:top;'><font face=Arial><font "
+        "<TD  STYLE='text-align:right;vertical-align:top;'><font face='Arial'><font "
         "style='font-size:12.0pt;'><b><i>c"
         "</TD></TR></TABLE><font style='font-size:12.0pt;'>after";
     EXPECT_EQ(html.utf8_string(), expected.utf8_string());
+}
+
+// The paragraph's face stays one value in a cell, quoted so that the interpreter's taking out
+// of double quotes leaves it whole; a paragraph without a face gives a tag without one.
+TEST(TemplateTablesTest, CellFaceIsQuoted)
+{
+    const struct {
+        const char* face;
+        const char* tag;
+    } cases[] = {
+        {"Times New Roman", "'><font face='Times New Roman'><font style="},
+        {"Arial", "'><font face='Arial'><font style="},
+        {"", "'><font><font style="},
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        host.paragraph.fontFamily = c.face;
+        const wxString html = Expand(host, "{TABLE:}{ROW:}{CELL:}a{:TABLE}");
+        EXPECT_NE(html.Find(c.tag), wxNOT_FOUND) << html;
+        EXPECT_EQ(html.Find("face=>"), wxNOT_FOUND) << html;
+    }
 }
 
 TEST(TemplateTablesTest, CellFontSizes)

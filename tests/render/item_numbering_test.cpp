@@ -130,8 +130,8 @@ TEST_F(NumberingTest, BulletInANumberColumnIsATable)
               "<A onClick='window.external.Bing(0,0,1)';>"
               "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;"
               "margin-top:0.000000mm;'><TR><TD STYLE='vertical-align:top;width:3mm;'><font "
-              "face=Arial><font style='font-size: 10.0pt;'>&bull;&nbsp;&nbsp;</font></font></TD>"
-              "<TD STYLE='vertical-align:top; cursor:default; text-align:left;'><font face=Arial>"
+              "face='Arial'><font style='font-size: 10.0pt;'>&bull;&nbsp;&nbsp;</font></font></TD>"
+              "<TD STYLE='vertical-align:top; cursor:default; text-align:left;'><font face='Arial'>"
               "<font style='font-size: 10.0pt;'>x</A>"
               "</font></font></TD></TR></TABLE>");
 }

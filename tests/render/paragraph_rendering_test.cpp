@@ -69,12 +69,12 @@ TEST_F(ParagraphTest, ItemAndCaptionStyles)
     DocumentRenderer renderer(doc);
     EXPECT_EQ(renderer.BuildParagraphStyle(1, 0, -1),
               "style='font-family:Arial;cursor:hand;margin-top:0.000000mm;"
-              "text-indent:5.000000mm;text-align:left;'><font face=Arial><font "
+              "text-indent:5.000000mm;text-align:left;'><font face='Arial'><font "
               "style='font-size: 12.0pt;'>");
     EXPECT_EQ(renderer.BuildParagraphStyle(1, 0, 0),
               "style='font-family:Times New Roman;line-height:0.196850in;cursor:hand;"
               "margin-top:3.000000mm;text-indent:7.500000mm; text-align:justify;'><font "
-              "face=Times New Roman><font style='font-size: 11.0pt;'><b><i>");
+              "face='Times New Roman'><font style='font-size: 11.0pt;'><b><i>");
     EXPECT_EQ(renderer.BuildFontCloseTags(1, 0, 0), "</i></b></font></font>");
     const ParagraphFormatTexts texts = renderer.GetParagraphFormat();
     EXPECT_EQ(texts.fontFamily, "Times New Roman");
@@ -105,21 +105,46 @@ TEST_F(ParagraphTest, SectionStyleAndTableRows)
     DocumentRenderer renderer(doc);
     EXPECT_EQ(renderer.BuildSectionStyle(2),
               "style='font-family:Arial;line-height:0.157480in;cursor:default;margin-top:"
-              "2.000000mm;text-indent:3.700000mm; text-align:justify;'><font face=Arial><font "
+              "2.000000mm;text-indent:3.700000mm; text-align:justify;'><font face='Arial'><font "
               "style='font-size: 10.0pt;'>");
     EXPECT_EQ(renderer.BuildIndentedRow(2, "[x]", -1, -1),
               "style='font-family:Arial;line-height:0.157480in;margin-top:2.002000mm;'><TR><TD "
               "STYLE='width:10.010000mm;'>&nbsp;</TD><TD STYLE='vertical-align:top; "
               "cursor:default; text-align:justify;'><SPAN style='text-indent:3.003000mm'>&nbsp;"
-              "</SPAN><font face=Arial><font style='font-size: 10.0pt;'>[x]");
+              "</SPAN><font face='Arial'><font style='font-size: 10.0pt;'>[x]");
     EXPECT_EQ(renderer.BuildNumberedRow(2, "1.&nbsp;", -1, -1),
               "style='font-family:Arial;line-height:0.157480in;margin-top:2.002000mm;'><TR><TD "
               "STYLE='width:10.010000mm;'>&nbsp;</TD><TD STYLE='vertical-align:top;width:"
-              "3.003000mm;'><font face=Arial><font style='font-size: 10.0pt;'>1.&nbsp;</font>"
+              "3.003000mm;'><font face='Arial'><font style='font-size: 10.0pt;'>1.&nbsp;</font>"
               "</font></TD><TD STYLE='vertical-align:top; cursor:default; text-align:justify;'>"
-              "<font face=Arial><font style='font-size: 10.0pt;'>");
+              "<font face='Arial'><font style='font-size: 10.0pt;'>");
     section.spacing = 0;
     EXPECT_TRUE(renderer.BuildSectionStyle(2).StartsWith("style='font-family:Arial;;cursor"));
+}
+
+// The face is one quoted value, however many words it has; a paragraph without a face names
+// none, and characters that would end the value are left out.
+TEST_F(ParagraphTest, FontTagsQuoteTheFace)
+{
+    CPun& section = doc.body.templateText.GetAt(2)->format;
+    section.fontSize = 10;
+    section.italic = 0;
+    section.bold = 0;
+    const struct {
+        const char* face;
+        const char* tags;
+    } cases[] = {
+        {"Times New Roman", "<font face='Times New Roman'><font style='font-size: 10.0pt;'>"},
+        {"Arial", "<font face='Arial'><font style='font-size: 10.0pt;'>"},
+        {"", "<font><font style='font-size: 10.0pt;'>"},
+        {"Bad' face=\"x", "<font face='Bad face=x'><font style='font-size: 10.0pt;'>"},
+    };
+    for (const auto& c : cases) {
+        section.fontFace = c.face;
+        DocumentRenderer renderer(doc);
+        EXPECT_EQ(renderer.BuildFontTags(2, -1, -1), c.tags) << c.face;
+        EXPECT_EQ(renderer.BuildFontCloseTags(2, -1, -1), "</font></font>");
+    }
 }
 
 TEST_F(ParagraphTest, SwitchedOffAndEmptyParagraphs)
@@ -140,9 +165,9 @@ TEST_F(ParagraphTest, SwitchedOffAndEmptyParagraphs)
     EXPECT_FALSE(html.Contains("&nbsp; </B>"));
     EXPECT_EQ(html,
               "<DIV style='font-family:Arial;cursor:default;margin-top:0.000000mm;"
-              "text-align:left;'><font face=Arial><font style='font-size: 12.0pt;'>1.&nbsp;Shown"
+              "text-align:left;'><font face='Arial'><font style='font-size: 12.0pt;'>1.&nbsp;Shown"
               "</font></font></DIV><DIV style='font-family:Times New Roman;cursor:default;"
-              "margin-top:0.000000mm;text-align:left;'><font face=Times New Roman><font "
+              "margin-top:0.000000mm;text-align:left;'><font face='Times New Roman'><font "
               "style='font-size: 11.0pt;'>1.1.&nbsp;on item</font></font></DIV>");
 }
 
@@ -177,7 +202,7 @@ TEST_F(ParagraphTest, OtherSections)
     // Centred with a left margin: a DIV, linked in Design.
     EXPECT_EQ(renderer.RenderSection(4),
               "<DIV style='font-family:Arial;;cursor:hand;margin-top:0.000000mm;"
-              "text-align:center;'><font face=Arial><font style='font-size: 9.0pt;'><A "
+              "text-align:center;'><font face='Arial'><font style='font-size: 9.0pt;'><A "
               "onClick='window.external.Bing(2117,2002,0)';>Fourth</A></font></font></DIV>");
     section(4).alignment = 0;
     EXPECT_TRUE(renderer.RenderSection(4).StartsWith(

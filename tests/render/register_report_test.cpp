@@ -74,7 +74,7 @@ TEST_F(RegisterReportTest, TypeFourOrdersByNumberInHoneydewRows)
     doc.templateType = 4;
     DocumentRenderer renderer(doc);
     const wxString table = renderer.BuildArchiveTableHtml();
-    EXPECT_TRUE(table.Contains("BGCOLOR=\"#9ACFBB\""));
+    EXPECT_TRUE(table.Contains("BGCOLOR='#9ACFBB'"));
     EXPECT_TRUE(table.Contains("background-color:honeydew;"));
     const int lease = table.Find("Lease");
     const int order = table.Find("Order");
@@ -100,7 +100,7 @@ TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
     }
     const wxString bare = renderer.BuildArchiveTableHtml();
     EXPECT_TRUE(bare.Contains("<A onClick='window.external.Stolbzy(0)';></A></THEAD><TR"));
-    EXPECT_TRUE(bare.Contains("vertical-align:top;\"></A></TR>"));
+    EXPECT_TRUE(bare.Contains("vertical-align:top;'></A></TR>"));
 }
 
 // A register table with fewer fields than the register layout: the places it lacks read as

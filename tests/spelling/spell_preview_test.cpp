@@ -28,6 +28,15 @@ TEST(SpellPreviewTest, TemplateAroundTheWord)
         {"<DIV style=\"VERTICAL-ALIGN: top\"><FONT face=Arial>wrold</FONT></DIV>", "wrold",
          "<DIV style=\"MARGIN-TOP:-12px;MARGIN-LEFT:-4px; top\"><FONT face=Tahoma, "
          "Arial>%%shold%%</FONT>"},
+        // The web view quotes the face: Tahoma goes inside the quotes, the whole face after it.
+        {"<div style=\"vertical-align: top\"><font face=\"Times New Roman\">wrold</font></div>",
+         "wrold",
+         "<div style=\"MARGIN-TOP:-12px;MARGIN-LEFT:-4px; top\"><font face=\"Tahoma, Times New "
+         "Roman\">%%shold%%</font>"},
+        {"<DIV style='VERTICAL-ALIGN: top'><font face='Times New Roman'>wrold</font></DIV>",
+         "wrold",
+         "<DIV style='MARGIN-TOP:-12px;MARGIN-LEFT:-4px; top'><font face='Tahoma, Times New "
+         "Roman'>%%shold%%</font>"},
     };
     for (const Case& c : cases) {
         const wxString text = c.text;

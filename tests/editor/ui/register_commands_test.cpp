@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/stattext.h>
 
+#include "core/html_text.h"
 #include "core/reg_settings.h"
 #include "core/template_file.h"
 #include "core/varek_doc.h"
@@ -25,6 +26,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/document_renderer.h"
 #include "tests/editor/ui/register_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
@@ -92,8 +94,9 @@ protected:
         g_ArchiveRecordToOpen = 0;
     }
 
-    // A document template kept in "Contracts", answered "Acme", its page loaded.
-    void LoadDocumentTemplate()
+    // A document template kept in "Contracts", answered "Acme", its page loaded; its first
+    // item in `face` when one is given.
+    void LoadDocumentTemplate(const wxString& face = wxString())
     {
         doc.body.SetDefaults(3);
         doc.templateType = 3;
@@ -102,6 +105,9 @@ protected:
         client.caption = "client";
         client.text = "Acme";
         doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease of the warehouse";
+        if (!face.empty()) {
+            doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->fontFace = face;
+        }
         view->OnInitialUpdate();
         ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     }
@@ -221,6 +227,37 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
     EXPECT_EQ(doc.nextNumber, 2);
     EXPECT_EQ(doc.modified, 1);
     EXPECT_EQ(host.refreshed, std::vector<wxString>{"Contracts"});
+}
+
+// A stored document keeps a face of several words whole, so that it shows in that face when
+// it is opened from the register.
+TEST_F(RegisterCommandsTest, AStoredDocumentKeepsAFaceOfSeveralWords)
+{
+    testing::MakeContractsRegister("{client}&nbsp;");
+    LoadDocumentTemplate("Times New Roman");
+    StepPlayer player({[&] { testing::Click(*ShownEnginePage(), kIdOk); }});
+    view->RunCommand(kCmdStoreInRegister);
+    ASSERT_EQ(player.done, 1u);
+
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    const wxString body = db.QueryValue("SELECT Body FROM Contracts").AsText();
+    const int lease = FindNoCase(body, "Lease of the warehouse");
+    ASSERT_NE(lease, wxNOT_FOUND);
+    const int tag = FindLastNoCase(body.Left(static_cast<size_t>(lease)), "<font face");
+    ASSERT_NE(tag, wxNOT_FOUND) << body;
+    EXPECT_EQ(GetAttribute(body.Mid(static_cast<size_t>(tag), TagEnd(body, tag) - tag), "face"),
+              "Times New Roman")
+        << body;
+
+    // Shown again from the register, the page holds the face whole.
+    CVarekDoc stored;
+    DocumentRenderer renderer(stored);
+    const wxString page = renderer.BuildPageFromStoredHtml(body, 1);
+    const int shownTag = FindLastNoCase(page.Left(FindNoCase(page, "Lease of")), "<font face");
+    ASSERT_NE(shownTag, wxNOT_FOUND);
+    EXPECT_EQ(GetAttribute(page.Mid(shownTag, TagEnd(page, shownTag) - shownTag), "face"),
+              "Times New Roman");
 }
 
 // A cancelled card and a register that cannot be opened leave the register, the number and

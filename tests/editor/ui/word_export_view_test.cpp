@@ -9,6 +9,7 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 
+#include "core/html_text.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "editor/ui/varek_view.h"
@@ -110,6 +111,60 @@ TEST_F(WordExportViewTest, EditModeExportsThePageAsEdited)
     EXPECT_EQ(written.find("lead"), std::string::npos);
     EXPECT_EQ(written.find("тридцати"), std::string::npos);
     EXPECT_EQ(launched.size(), 1u);
+}
+
+// A face of several words is one value everywhere: in the page, in Edit mode (its font box
+// included) and in both exports.
+TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
+{
+    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->fontFace = "Times New Roman";
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    wxString face;
+    ASSERT_TRUE(view->RunScript("(function () { var f = Array.from(document.querySelectorAll("
+                                "'font[face]')).filter(function (e) { return e.textContent"
+                                ".indexOf('тридцати') >= 0; }); return f.length ? "
+                                "f[f.length - 1].getAttribute('face') : 'none'; })()",
+                                &face));
+    EXPECT_EQ(face, "Times New Roman");
+    view->ExportToWord();
+    const std::filesystem::path file = temp / "Contract - Final 1.doc";
+    std::string written = ReadAll(file);
+    EXPECT_NE(written.find("<font face='Times New Roman'>"), std::string::npos) << written;
+    EXPECT_EQ(written.find("face=Times"), std::string::npos);
+
+    doc.viewMode = 2;
+    view->viewMode = 2;
+    const int loads = view->GetLoadCount();
+    view->RestartEditor();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
+    // The page as the web view hands it back: the whole face, quoted.
+    const wxString page = view->GetEditorPageHtml();
+    int tag = FindTag(page, "font");
+    wxString faces;
+    for (; tag != wxNOT_FOUND; tag = FindTag(page, "font", TagEnd(page, tag))) {
+        bool found = false;
+        const wxString value = GetAttribute(page.Mid(tag, TagEnd(page, tag) - tag), "face", &found);
+        if (found) {
+            faces += value + ";";
+        }
+    }
+    EXPECT_TRUE(faces.Contains("Times New Roman;")) << faces;
+    EXPECT_FALSE(ContainsNoCase(page, "new=\"\"")) << page;
+    // The font box shows the face at the caret.
+    ASSERT_TRUE(view->RunScript(
+        "(function () { var f = Array.from(document.querySelectorAll('font[face]')).filter("
+        "function (e) { return e.textContent.indexOf('тридцати') >= 0; }).pop();"
+        "var t = document.createTreeWalker(f, NodeFilter.SHOW_TEXT).nextNode();"
+        "var r = document.createRange(); r.setStart(t, 3); r.collapse(true);"
+        "var s = getSelection(); s.removeAllRanges(); s.addRange(r); return 1; })()"));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return view->GetController().GetPageStatus().fontFace == "Times New Roman"; }, 10))
+        << view->GetController().GetPageStatus().fontFace;
+    view->ExportToWord();
+    written = ReadAll(file);
+    EXPECT_NE(written.find("face=\"Times New Roman\""), std::string::npos) << written;
+    EXPECT_EQ(written.find("roman=\"\""), std::string::npos);
 }
 
 // Without a test's launcher the export goes to the desktop's opener: when that finds no
