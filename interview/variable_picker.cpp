@@ -183,6 +183,9 @@ wxString GetModificationPrefix(const wxString& entry)
         {"MIDDLEWORDS", "middle: "},
         {"INITIALLETTERS", "initials: "},
         {"ABBREVIATION", "abbreviation: "},
+        // Russian words are the English keywords under a case prefix (BuildFieldPrefix).
+        {"INRUSSIANWORDS", "in words: "},
+        {"CURRENCYINRUSSIANWORDS", "currency in words: "},
     };
     const wxString key = RemoveBlanksUpper(entry);
     for (const Prefix& p : kPrefixes) {
@@ -197,9 +200,10 @@ std::vector<wxString> ModificationEntries(int valueKind)
 {
     std::vector<wxString> entries{"As Is"};
     if (valueKind == 4) {
-        entries.insert(entries.end(), {"In Words", "Currency Format", "Currency in Words",
-                                       "Aliquot", "Aliquot in Words", "Fraction",
-                                       "Fraction in Words", "Ordinal", "Ordinal in Words"});
+        entries.insert(entries.end(),
+                       {"In Words", "In Russian Words", "Currency Format", "Currency in Words",
+                        "Currency in Russian Words", "Aliquot", "Aliquot in Words", "Fraction",
+                        "Fraction in Words", "Ordinal", "Ordinal in Words"});
     } else if (valueKind == 5) {
         entries.insert(entries.end(), {"Short Form", "Long Form", "In Words", "Day", "Day in Words",
                                        "Day of Week", "Month", "Month in Words", "Year"});
@@ -209,6 +213,52 @@ std::vector<wxString> ModificationEntries(int valueKind)
                                        "Middle Words", "Initial Letters", "Abbreviation"});
     }
     return entries;
+}
+
+namespace {
+
+struct CaseEntry {
+    const char* entry;
+    const char* prefix;
+};
+
+const CaseEntry kCaseEntries[] = {
+    {"Nominative", "nominative: "},
+    {"Genitive", "genitive: "},
+    {"Dative", "dative: "},
+    {"Accusative", "accusative: "},
+    {"Instrumental", "instrumental: "},
+    {"Prepositional", "prepositional: "},
+};
+
+} // namespace
+
+std::vector<wxString> GrammaticalCaseEntries()
+{
+    std::vector<wxString> entries{"As Is"};
+    for (const CaseEntry& c : kCaseEntries) {
+        entries.emplace_back(c.entry);
+    }
+    return entries;
+}
+
+wxString GetCasePrefix(const wxString& entry)
+{
+    for (const CaseEntry& c : kCaseEntries) {
+        if (entry == c.entry) {
+            return c.prefix;
+        }
+    }
+    return {};
+}
+
+wxString BuildFieldPrefix(const wxString& modificationEntry, const wxString& caseEntry)
+{
+    wxString casePrefix = GetCasePrefix(caseEntry);
+    if (casePrefix.empty() && RemoveBlanksUpper(modificationEntry).Contains("INRUSSIANWORDS")) {
+        casePrefix = GetCasePrefix("Nominative");
+    }
+    return casePrefix + GetModificationPrefix(modificationEntry);
 }
 
 int GetValueKind(const wxString& preview)

@@ -66,6 +66,15 @@ wxString GetModificationPrefix(const wxString& entry);
 // The Modification list for a value kind (4 number, 5 date, any other text), "As Is" first.
 std::vector<wxString> ModificationEntries(int valueKind);
 
+// The Case list: "As Is" (no case) and the six grammatical cases, for every kind of value.
+std::vector<wxString> GrammaticalCaseEntries();
+// The case prefix of a Case entry ("Genitive" gives "genitive: "); empty for "As Is" and
+// anything unknown.
+wxString GetCasePrefix(const wxString& entry);
+// The prefixes of a field: the case's, then the modification's. The Russian words of numbers
+// and money are the words of a case: without a case chosen they are in the nominative.
+wxString BuildFieldPrefix(const wxString& modificationEntry, const wxString& caseEntry);
+
 // The value kind of a previewed value: 5 a date, 4 when it holds a number, else 0.
 int GetValueKind(const wxString& preview);
 

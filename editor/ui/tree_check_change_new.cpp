@@ -315,16 +315,26 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CVarekDoc* document, int pickerMode, wx
     auto* right = new wxBoxSizer(wxVERTICAL);
     auto* variableSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Variable  ");
     variableBox = new wxTextCtrl(variableSizer->GetStaticBox(), kIdVariable, wxString(),
-                                 wxDefaultPosition, wxSize(300, -1), wxTE_READONLY);
+                                 wxDefaultPosition, wxSize(300, -1));
     variableSizer->Add(variableBox, 0, wxEXPAND | wxALL, 4);
     right->Add(variableSizer, 0, wxEXPAND | wxBOTTOM, 4);
 
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     auto* modificationSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Modification");
     modificationList = new wxListBox(modificationSizer->GetStaticBox(), kIdModification,
-                                     wxDefaultPosition, wxSize(150, 150));
+                                     wxDefaultPosition, wxSize(190, 150));
     modificationSizer->Add(modificationList, 1, wxEXPAND | wxALL, 4);
     lists->Add(modificationSizer, 1, wxEXPAND | wxRIGHT, 4);
+    auto* caseSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Case");
+    caseList =
+        new wxListBox(caseSizer->GetStaticBox(), kIdCase, wxDefaultPosition, wxSize(120, 150));
+    for (const wxString& entry : GrammaticalCaseEntries()) {
+        caseList->Append(entry);
+    }
+    // All seven cases in view at once: the row of lists takes their height.
+    caseList->SetMinSize(wxSize(120, std::max(150, caseList->GetBestSize().GetHeight())));
+    caseSizer->Add(caseList, 1, wxEXPAND | wxALL, 4);
+    lists->Add(caseSizer, 1, wxEXPAND | wxRIGHT, 4);
     auto* letterCaseSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Letter Case");
     letterCaseList = new wxListBox(letterCaseSizer->GetStaticBox(), kIdLetterCase,
                                    wxDefaultPosition, wxSize(130, 150));
@@ -381,6 +391,9 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CVarekDoc* document, int pickerMode, wx
         wxEVT_LISTBOX, [this](wxCommandEvent&) { OnListSelChange(); }, kIdModification);
     Bind(
         wxEVT_LISTBOX, [this](wxCommandEvent&) { OnListSelChange(); }, kIdLetterCase);
+    Bind(
+        wxEVT_LISTBOX, [this](wxCommandEvent&) { OnListSelChange(); }, kIdCase);
+    variableBox->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnVariableTextChange(); });
     tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { OnSelectVariable(); });
     tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CTreeCheckChangeNew::OnTreeActivated, this);
 
@@ -419,6 +432,7 @@ void CTreeCheckChangeNew::FillModificationList(int valueKind)
         modificationList->Append(entry);
     }
     letterCaseList->SetSelection(wxNOT_FOUND);
+    caseList->SetSelection(wxNOT_FOUND);
 }
 
 wxString CTreeCheckChangeNew::EvaluatePreview(const wxString& fieldText)
@@ -471,18 +485,25 @@ void CTreeCheckChangeNew::OnListSelChange()
         return;
     }
     const int letterCase = letterCaseList->GetSelection();
-    const wxString name =
-        ApplyLetterCase(tree->DottedName(item),
-                        letterCase != wxNOT_FOUND
-                            ? LetterCaseMode(letterCaseList->GetString(letterCase))
-                            : kAsIs);
+    const wxString name = ApplyLetterCase(
+        tree->DottedName(item),
+        letterCase != wxNOT_FOUND ? LetterCaseMode(letterCaseList->GetString(letterCase)) : kAsIs);
     const int modification = modificationList->GetSelection();
-    const wxString prefix = modification != wxNOT_FOUND
-                                ? GetModificationPrefix(modificationList->GetString(modification))
-                                : wxString();
+    const int grammaticalCase = caseList->GetSelection();
+    const wxString prefix = BuildFieldPrefix(
+        modification != wxNOT_FOUND ? modificationList->GetString(modification) : wxString(),
+        grammaticalCase != wxNOT_FOUND ? caseList->GetString(grammaticalCase) : wxString());
     const wxString fieldText = BuildFieldText(prefix, name);
     variableBox->ChangeValue(fieldText);
     valueBox->ChangeValue(PreviewBoxText(EvaluatePreview(fieldText), true));
+    result = fieldText;
+}
+
+void CTreeCheckChangeNew::OnVariableTextChange()
+{
+    const wxString fieldText = variableBox->GetValue();
+    valueBox->ChangeValue(fieldText.empty() ? wxString()
+                                            : PreviewBoxText(EvaluatePreview(fieldText), true));
     result = fieldText;
 }
 

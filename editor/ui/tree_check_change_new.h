@@ -52,7 +52,8 @@ private:
 
 // " Current Variables": every variable a field of the template can name, the selected one's
 // prompt and its value as the document would print it now, and the field text built from it
-// with a modification and a letter case. Browse mode ends with OK; insert mode (1) ends with
+// with a modification, a grammatical case and a letter case; the author may also edit the
+// field text, and the preview follows it. Browse mode ends with OK; insert mode (1) ends with
 // Insert and hands the field text to the caller (GetResult). "Edit..." jumps to where the
 // variable is defined (the dialog editor or the structure editor).
 //
@@ -72,6 +73,7 @@ public:
         kIdPrompt = 1269,
         kIdLetterCase = 1311,
         kIdModification = 1313,
+        kIdCase = 1315,
     };
 
     CTreeCheckChangeNew(CVarekDoc* doc, int mode, wxWindow* parent);
@@ -89,8 +91,10 @@ public:
     void BuildTree();
     // The field text, preview and prompt of the selected item shown again.
     void OnSelectVariable();
-    // A Modification or Letter Case choice: the field text rebuilt and previewed.
+    // A Modification, Case or Letter Case choice: the field text rebuilt and previewed.
     void OnListSelChange();
+    // The field text typed or changed in the Variable box: previewed and kept as the result.
+    void OnVariableTextChange();
 
     // The structure editor at a piece (tests replace it); true on OK.
     std::function<bool(CVarekDoc& doc, std::uint32_t code, wxWindow* parent)> runStructureEditor;
@@ -120,6 +124,7 @@ private:
     wxTextCtrl* promptBox = nullptr;
     wxListBox* modificationList = nullptr;
     wxListBox* letterCaseList = nullptr;
+    wxListBox* caseList = nullptr;
     wxButton* editButton = nullptr;
     wxButton* okButton = nullptr;
 };

@@ -9,7 +9,9 @@
 #include "core/text_utils.h"
 #include "core/varek_doc.h"
 #include "interview/dialog_editing.h"
+#include "language/parser.h"
 #include "platform/database.h"
+#include "tests/language/parser_test_host.h"
 
 using namespace varek;
 
@@ -96,7 +98,7 @@ TEST(VariablePicker, FieldTextsFromModificationAndCase)
     // Every entry of every list but "As Is" has a prefix.
     for (int kind : {0, 4, 5}) {
         const auto entries = ModificationEntries(kind);
-        ASSERT_EQ(entries.size(), 10u);
+        ASSERT_EQ(entries.size(), kind == 4 ? 12u : 10u);
         EXPECT_EQ(entries[0], "As Is");
         for (size_t i = 1; i < entries.size(); ++i) {
             EXPECT_FALSE(GetModificationPrefix(entries[i]).empty()) << entries[i];
@@ -342,11 +344,9 @@ TEST(VariablePicker, ComputationVariableIsFoundWhereItIsAssigned)
          },
          3, 0, kClosing},
         {"the main part only for a plain document template",
-         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 2, 0,
-         kTitle},
+         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 2, 0, kTitle},
         {"nor while a register record is shown",
-         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 3, 7,
-         kTitle},
+         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 3, 7, kTitle},
         {"nowhere", [](CShell& t) { t.GetAt(0)->format.onOff = 0; }, 3, 0, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -375,5 +375,73 @@ TEST(VariablePicker, FieldTextIsInsertedWithoutMarksAndInsideAnOpenCommand)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FieldTextForInsertion(c.field, c.before), c.expected) << c.field << c.before;
+    }
+}
+
+// A case goes in front of the modification; Russian words without a case are nominative.
+TEST(VariablePicker, FieldTextsWithAGrammaticalCase)
+{
+    struct Case {
+        const char* modification;
+        const char* grammaticalCase;
+        const char* expected;
+    } cases[] = {
+        {"As Is", "Genitive", "{genitive: amount}"},
+        {"", "Prepositional", "{prepositional: amount}"},
+        {"In Words", "Dative", "{dative: in words: amount}"},
+        {"In Russian Words", "", "{nominative: in words: amount}"},
+        {"In Russian Words", "As Is", "{nominative: in words: amount}"},
+        {"In Russian Words", "Instrumental", "{instrumental: in words: amount}"},
+        {"Currency in Russian Words", "", "{nominative: currency in words: amount}"},
+        {"Currency in Russian Words", "Accusative", "{accusative: currency in words: amount}"},
+        {"Long Form", "Genitive", "{genitive: long: amount}"},
+        {"In Words", "", "{in words: amount}"},
+        {"", "Unknown", "{amount}"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BuildFieldText(BuildFieldPrefix(c.modification, c.grammaticalCase), "amount"),
+                  c.expected)
+            << c.modification << " " << c.grammaticalCase;
+    }
+    const auto entries = GrammaticalCaseEntries();
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[0], "As Is");
+    EXPECT_TRUE(GetCasePrefix(entries[0]).empty());
+    for (size_t i = 1; i < entries.size(); ++i) {
+        EXPECT_FALSE(GetCasePrefix(entries[i]).empty()) << entries[i];
+    }
+}
+
+// What the fields the picker writes print: the interpreter reads each one back as the form
+// it names.
+TEST(VariablePicker, WrittenFieldsPrintTheChosenForm)
+{
+    varek::testing::FakeHost host;
+    host.AddVariable("amount", "1500");
+    host.AddVariable(wxString::FromUTF8("фио"), wxString::FromUTF8("Иванов Иван Иванович"));
+    host.AddVariable(wxString::FromUTF8("должность"), wxString::FromUTF8("генеральный директор"));
+    struct Case {
+        const char* name;
+        const char* modification;
+        const char* grammaticalCase;
+        const char* printed;
+    } cases[] = {
+        {"amount", "In Russian Words", "", "одна тысяча пятьсот"},
+        {"amount", "In Russian Words", "Genitive", "одной тысячи пятисот"},
+        {"amount", "In Words", "Genitive", "одной тысячи пятисот"},
+        {"amount", "As Is", "Dative", "одной тысяче пятистам"},
+        {"amount", "In Russian Words", "Instrumental", "одной тысячей пятьюстами"},
+        {"amount", "In Words", "", "one thousand five hundred"},
+        {"фио", "", "Genitive", "Иванова Ивана Ивановича"},
+        {"фио", "", "Dative", "Иванову Ивану Ивановичу"},
+        {"фио", "", "Prepositional", "Иванове Иване Ивановиче"},
+        {"должность", "", "Instrumental", "генеральным директором"},
+    };
+    for (const Case& c : cases) {
+        const wxString field = BuildFieldText(BuildFieldPrefix(c.modification, c.grammaticalCase),
+                                              wxString::FromUTF8(c.name));
+        CParser parser(&host);
+        EXPECT_EQ(CleanPreviewText(parser.ExpandText(field)), wxString::FromUTF8(c.printed))
+            << field;
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -15,7 +16,9 @@
 #include "interview/define_editor.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/tree_change.h"
+#include "language/parser.h"
 #include "platform/messages.h"
+#include "render/document_renderer.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
@@ -289,6 +292,94 @@ TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
     Click(wxID_OK);
     EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
     EXPECT_EQ(picker->GetResult(), wxString::FromUTF8("{продавец}"));
+}
+
+// The six cases and Russian words for numbers and money: the picker writes the field, its
+// preview is what that field prints, and the author may edit the field by hand.
+TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
+{
+    CVarekDoc russian;
+    russian.templateType = 3;
+    russian.body.pageSetup.format.code = 3;
+    CRaz* page = russian.body.interview.parts.AddNew();
+    page->format.caption = "Parties";
+    AddVariable(*page, "Сумма", kKindNumber, "1500", "Amount");
+    AddVariable(*page, "ФИО", kKindText, "Иванов Иван Иванович", "Who signs");
+    AddVariable(*page, "Должность", kKindText, "генеральный директор", "Position");
+    AddVariable(*page, "ДатаДоговора", kKindDate, "01.03.2027", "Signed on");
+    Open(CTreeCheckChangeNew::kInsertMode, &russian);
+
+    wxListBox& cases = List(*picker, CTreeCheckChangeNew::kIdCase);
+    EXPECT_EQ(Entries(*picker, CTreeCheckChangeNew::kIdCase), GrammaticalCaseEntries());
+    ASSERT_TRUE(cases.IsShownOnScreen());
+    // Every entry fits in the list without scrolling, and the list shows its words.
+    EXPECT_GE(cases.GetSize().GetHeight(), cases.GetBestSize().GetHeight());
+    wxListBox& modifications = List(*picker, CTreeCheckChangeNew::kIdModification);
+    EXPECT_GE(modifications.GetSize().GetWidth(),
+              modifications.GetTextExtent("Currency in Russian Words").GetWidth());
+    const wxImage shot = ScreenOf(cases);
+    const int dark = testing::CountPixels(shot, wxRect(shot.GetSize()),
+                                          [](int r, int g, int b) { return r + g + b < 200; });
+    EXPECT_GT(dark, 150) << "no entries drawn in the Case list";
+
+    Select({"Dialog Variables", "Сумма"});
+    Choose(*picker, CTreeCheckChangeNew::kIdModification, "In Russian Words");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable),
+              wxString::FromUTF8("{nominative: in words: сумма}"));
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+              wxString::FromUTF8("одна тысяча пятьсот"));
+    Choose(*picker, CTreeCheckChangeNew::kIdCase, "Genitive");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable),
+              wxString::FromUTF8("{genitive: in words: сумма}"));
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+              wxString::FromUTF8("одной тысячи пятисот"));
+    Select({"Dialog Variables", "ФИО"});
+    EXPECT_EQ(cases.GetSelection(), wxNOT_FOUND) << "a new variable starts without a case";
+    Choose(*picker, CTreeCheckChangeNew::kIdCase, "Genitive");
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable),
+              wxString::FromUTF8("{genitive: фио}"));
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+              wxString::FromUTF8("Иванова Ивана Ивановича"));
+
+    // Every form offered for every kind of value: the field shown, read back by the
+    // interpreter, prints the preview shown.
+    const auto printed = [&](const wxString& field) {
+        DocumentRenderer renderer(russian);
+        CParser parser(&renderer);
+        return PreviewBoxText(CleanPreviewText(parser.ExpandText(field)), true);
+    };
+    int forms = 0;
+    for (const char* name : {"Сумма", "ФИО", "Должность", "ДатаДоговора"}) {
+        Select({"Dialog Variables", name});
+        for (const wxString& modification :
+             Entries(*picker, CTreeCheckChangeNew::kIdModification)) {
+            for (const wxString& grammaticalCase : GrammaticalCaseEntries()) {
+                Choose(*picker, CTreeCheckChangeNew::kIdModification, modification);
+                Choose(*picker, CTreeCheckChangeNew::kIdCase, grammaticalCase);
+                const wxString field = TextOf(*picker, CTreeCheckChangeNew::kIdVariable);
+                EXPECT_EQ(field, BuildFieldText(BuildFieldPrefix(modification, grammaticalCase),
+                                                ApplyLetterCase(wxString::FromUTF8(name), kAsIs)));
+                EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), printed(field))
+                    << field.utf8_string();
+                ++forms;
+            }
+        }
+    }
+    EXPECT_EQ(forms, 7 * (12 + 10 + 10 + 10));
+
+    // The field can be written by hand; the preview follows it, and Insert inserts it.
+    wxTextCtrl& variable =
+        *static_cast<wxTextCtrl*>(picker->FindWindow(CTreeCheckChangeNew::kIdVariable));
+    EXPECT_TRUE(variable.IsEditable());
+    variable.SetFocus();
+    variable.SelectAll();
+    variable.WriteText(wxString::FromUTF8("{DAT:фио}, {INS:должность}"));
+    Pump();
+    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+              wxString::FromUTF8("Иванову Ивану Ивановичу, генеральным директором"));
+    Click(wxID_OK);
+    EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(picker->GetResult(), wxString::FromUTF8("{DAT:фио}, {INS:должность}"));
 }
 
 TEST_F(PickerTest, TreeStateSurvivesCancelAndSavingTheTemplate)
