@@ -3,6 +3,8 @@
 #include "declension/short_words.h"
 #include "declension/text_utils.h"
 
+#include <cstdint>
+
 namespace varek::declension {
 
 namespace {
@@ -90,8 +92,31 @@ constexpr EndingRule kWordOverrides[] = {
     {L"бариста", Paradigm::DeclSgFem_a_y_Ioy, kMasculine, kAnimate},
 };
 
+// The final letters (а..я) of a list's words as bits: most words end in none of them and are
+// passed over without a comparison.
+constexpr std::uint32_t FinalLetterBit(wchar_t letter)
+{
+    return letter >= L'а' && letter <= L'я' ? 1u << (letter - L'а') : 0u;
+}
+
+template <typename T, std::size_t N, typename Word>
+constexpr std::uint32_t FinalLetters(const T (&items)[N], Word word)
+{
+    std::uint32_t bits = 0;
+    for (const T& item : items)
+        bits |= FinalLetterBit(word(item).back());
+    return bits;
+}
+
+constexpr std::uint32_t kOverrideFinals =
+    FinalLetters(kWordOverrides, [](const EndingRule& rule) { return rule.ending; });
+constexpr std::uint32_t kPersonNounFinals =
+    FinalLetters(kPersonNouns, [](const PersonNoun& noun) { return noun.word; });
+
 const EndingRule* FindWordOverride(std::wstring_view word)
 {
+    if (word.empty() || (FinalLetterBit(word.back()) & kOverrideFinals) == 0)
+        return nullptr;
     for (const EndingRule& rule : kWordOverrides) {
         if (word == rule.ending)
             return &rule;
@@ -102,6 +127,8 @@ const EndingRule* FindWordOverride(std::wstring_view word)
 // The noun is the last word: the animacy probe of a phrase hands its whole remainder over.
 const PersonNoun* FindPersonNoun(std::wstring_view text)
 {
+    if (text.empty() || (FinalLetterBit(text.back()) & kPersonNounFinals) == 0)
+        return nullptr;
     const std::size_t space = text.rfind(L' ');
     const std::wstring_view word = space == std::wstring_view::npos ? text : text.substr(space + 1);
     for (const std::wstring_view prefix : {L"", L"со", L"суб"}) {
