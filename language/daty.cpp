@@ -148,6 +148,73 @@ wxString FormatDate(const wxString& text, int style, const DateSettings& setting
                              settings.locale);
 }
 
+wxString FormatRussianDate(const OleDateTime& date, int style, const DateSettings& settings)
+{
+    const bool useLong = style == 3 || (style == -1 && settings.defaultLong);
+    const bool russianPictures = settings.locale == DateLocale::Russian;
+    const wxString& picture =
+        useLong ? (russianPictures ? settings.longPicture
+                                   : DefaultDatePicture(DateLocale::Russian, true))
+                : (russianPictures ? settings.shortPicture
+                                   : DefaultDatePicture(DateLocale::Russian, false));
+    return FormatDatePicture(date, picture, DateLocale::Russian);
+}
+
+namespace {
+
+// The six case forms, in the order nominative, genitive, dative, accusative, instrumental,
+// prepositional.
+using CaseForms = const wchar_t* const[6];
+
+const CaseForms kMonthForms[] = {
+    {L"январь", L"января", L"январю", L"январь", L"январём", L"январе"},
+    {L"февраль", L"февраля", L"февралю", L"февраль", L"февралём", L"феврале"},
+    {L"март", L"марта", L"марту", L"март", L"мартом", L"марте"},
+    {L"апрель", L"апреля", L"апрелю", L"апрель", L"апрелем", L"апреле"},
+    {L"май", L"мая", L"маю", L"май", L"маем", L"мае"},
+    {L"июнь", L"июня", L"июню", L"июнь", L"июнем", L"июне"},
+    {L"июль", L"июля", L"июлю", L"июль", L"июлем", L"июле"},
+    {L"август", L"августа", L"августу", L"август", L"августом", L"августе"},
+    {L"сентябрь", L"сентября", L"сентябрю", L"сентябрь", L"сентябрём", L"сентябре"},
+    {L"октябрь", L"октября", L"октябрю", L"октябрь", L"октябрём", L"октябре"},
+    {L"ноябрь", L"ноября", L"ноябрю", L"ноябрь", L"ноябрём", L"ноябре"},
+    {L"декабрь", L"декабря", L"декабрю", L"декабрь", L"декабрём", L"декабре"},
+};
+
+const CaseForms kWeekdayForms[] = {
+    {L"воскресенье", L"воскресенья", L"воскресенью", L"воскресенье", L"воскресеньем",
+     L"воскресенье"},
+    {L"понедельник", L"понедельника", L"понедельнику", L"понедельник", L"понедельником",
+     L"понедельнике"},
+    {L"вторник", L"вторника", L"вторнику", L"вторник", L"вторником", L"вторнике"},
+    {L"среда", L"среды", L"среде", L"среду", L"средой", L"среде"},
+    {L"четверг", L"четверга", L"четвергу", L"четверг", L"четвергом", L"четверге"},
+    {L"пятница", L"пятницы", L"пятнице", L"пятницу", L"пятницей", L"пятнице"},
+    {L"суббота", L"субботы", L"субботе", L"субботу", L"субботой", L"субботе"},
+};
+
+// The column of a field's case in CaseForms: 4 and 5 are both the accusative.
+int CaseColumn(int fieldCase)
+{
+    if (fieldCase < 1 || fieldCase > 7) {
+        return 0;
+    }
+    return fieldCase <= 4 ? fieldCase - 1 : fieldCase - 2;
+}
+
+} // namespace
+
+wxString RussianMonthInCase(int month, int fieldCase)
+{
+    return month >= 1 && month <= 12 ? kMonthForms[month - 1][CaseColumn(fieldCase)] : L"";
+}
+
+wxString RussianWeekdayInCase(int dayOfWeek, int fieldCase)
+{
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? kWeekdayForms[dayOfWeek - 1][CaseColumn(fieldCase)]
+                                            : L"";
+}
+
 namespace {
 
 bool HasLetterIn(const wchar_t* p, size_t n)
@@ -158,10 +225,10 @@ bool HasLetterIn(const wchar_t* p, size_t n)
     return false;
 }
 
-// A date written "DD.MM.YYYY" in figures, read as ParseDateTime reads it (day or month first
-// as the locale has it, the two swapped when the month cannot be one), without its tokens.
-// False for any other text and for an impossible date: ParseDateTime reads those.
-bool ReadFigureDate(const wchar_t* p, size_t n, DateLocale locale, OleDateTime& date)
+// A date written "DD.MM.YYYY" in figures, read as ParseDateTime reads it (points always put
+// the day first), without its tokens. False for any other text and for an impossible date:
+// ParseDateTime reads those.
+bool ReadFigureDate(const wchar_t* p, size_t n, OleDateTime& date)
 {
     if (n != 10 || p[2] != L'.' || p[5] != L'.')
         return false;
@@ -174,15 +241,8 @@ bool ReadFigureDate(const wchar_t* p, size_t n, DateLocale locale, OleDateTime& 
             value = value * 10 + (p[i] - L'0');
         return value;
     };
-    const int first = number(0, 2);
-    const int second = number(3, 2);
-    const bool monthFirst = locale == DateLocale::English;
-    int month = monthFirst ? first : second;
-    int day = monthFirst ? second : first;
-    if (month > 12 && day <= 12)
-        std::swap(month, day);
     OleDateTime value;
-    if (!value.SetDate(number(6, 4), month, day))
+    if (!value.SetDate(number(6, 4), number(3, 2), number(0, 2)))
         return false;
     date = value;
     return true;
@@ -257,7 +317,7 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
     const size_t dateLength = second - first - 1;
     const int style = HasLetterIn(dateText, dateLength) ? 3 : 2;
     OleDateTime date;
-    if (!ReadFigureDate(dateText, dateLength, settings.locale, date)) {
+    if (!ReadFigureDate(dateText, dateLength, date)) {
         // The clean-up removes only texts with letters, double quotes (gone already) or '&':
         // a date in figures is read as it stands.
         const wxString written(dateText, dateLength);
@@ -345,6 +405,16 @@ std::optional<wxString> ImpossibleDateReason(const wxString& text, DateLocale lo
         return wxString::Format(L"%s %d has %d days.", MonthName(month, DateLocale::English), year,
                                 days);
     return wxString();
+}
+
+std::optional<OleDateTime> DateReadTwoWays(const wxString& text, DateLocale locale)
+{
+    const DateParseResult read =
+        ParseDateText(CleanDateText(text), locale, OleDateTime::Now().GetYear());
+    if (!read.readTwoWays) {
+        return std::nullopt;
+    }
+    return read.value;
 }
 
 wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale)

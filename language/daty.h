@@ -55,6 +55,17 @@ struct DateSettings {
 // any other style the short one. An unreadable text formats 1 January 2002.
 wxString FormatDate(const wxString& text, int style, const DateSettings& settings);
 
+// The date in Russian whatever the user's locale, as a field in a grammatical case prints it:
+// style as FormatDate; the user's pictures when the user's locale is Russian, else the Russian
+// defaults ("1 марта 2027 г.", "01.03.2027"). An invalid date gives "".
+wxString FormatRussianDate(const OleDateTime& date, int style, const DateSettings& settings);
+
+// Russian month (1 to 12) and weekday (1 Sunday to 7) names, lower case, in a field's case
+// (1 nominative, 2 genitive, 3 dative, 4 and 5 accusative, 6 instrumental, 7 prepositional;
+// any other the nominative): "марта", "мартом"; "среду". Out of range gives "".
+wxString RussianMonthInCase(int month, int fieldCase);
+wxString RussianWeekdayInCase(int dayOfWeek, int fieldCase);
+
 // Date arithmetic on a date marked with U+00B6 on both sides: "¶01.01.2012¶ + 10 rest" gives
 // "¶<11 January 2012 in the short picture>¶ rest" ("+" and "*" add days, "-" and "/" take
 // them away; a date written with a month name keeps the long picture). "" when the expression
@@ -74,6 +85,12 @@ bool HasImpossibleFigureDate(const wxString& text);
 // an empty text when there is no more to say (a time of day out of range).
 std::optional<wxString> ImpossibleDateReason(const wxString& text,
                                              DateLocale locale = GetUserLocale());
+
+// The date a typed answer is read as, when it is written in figures whose day and month could
+// change places and still name a day ("01.03.2027": 1 March, or 3 January to a reader used to
+// the other order); nothing for any other text. Read as CDaty reads it.
+std::optional<OleDateTime> DateReadTwoWays(const wxString& text,
+                                           DateLocale locale = GetUserLocale());
 
 // A date text in English words: "01.01.2012" gives "first day of January, 2012"; letter case
 // 103 capitalises each part ("First day of January, 2012"). Other texts come back with double

@@ -156,6 +156,25 @@ bool SameForm(const FormattedField& f, const CMyCommand& c)
            f.lastIndex == c.lastIndex && f.language == c.language && SameText(f.name, c.name);
 }
 
+// Nothing but blanks: an answer never given.
+bool IsBlankValue(const wxString& value)
+{
+    for (const wchar_t ch : value) {
+        if (!IsWhiteSpace(ch)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The format codes that print a part or a form of a date: "INWORDS:", "SHORT:", "LONG:",
+// "DAY:" to "YEAR:" and "FORMAT:".
+bool AsksForADate(int formatCode)
+{
+    return (formatCode >= 1 && formatCode <= 3) || (formatCode >= 25 && formatCode <= 31) ||
+           formatCode == 38;
+}
+
 // Forms of one answer kept at most; a template asks for a few.
 constexpr size_t kMostFormsKept = 16;
 
@@ -290,12 +309,20 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
         }
     }
 
+    // An unanswered value prints as it stands, whatever format it is asked in: no date or
+    // amount is made up for it. A date format asked of a value that reads as no date cannot
+    // be said: the value is shown as a failing expression is.
+    const bool unanswered =
+        (t.kind == kCommandKindDate || t.kind == kCommandKindNumber) && IsBlankValue(*typed);
+    const bool unreadableDate =
+        !unanswered && t.kind == kCommandKindDate && !readAsDate && AsksForADate(t.formatCode);
+
     // Each step writes `value` only when it changes the text; until then the typed value is
     // read where it stands.
     wxString value;
-    bool changed = ApplyFormatCode(*typed, c, t, value);
+    bool changed = !unanswered && !unreadableDate && ApplyFormatCode(*typed, c, t, value);
     const auto current = [&]() -> const wxString& { return changed ? value : *typed; };
-    if (c.grammaticalCase != 0) {
+    if (c.grammaticalCase != 0 && !unanswered && !unreadableDate) {
         Take(value, ApplyGrammaticalCase(current(), c, t));
         changed = true;
     }
@@ -314,8 +341,12 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
         Take(value, formats::WrappedLine(current(), c.firstIndex, c.lastIndex));
         changed = true;
     }
+    if (unreadableDate) {
+        Take(value, L"<FONT COLOR=RED>" + current() + L"</FONT>");
+        changed = true;
+    }
     // The date test is costly: a value no step changed is a date when the typed one was.
-    if (changed ? IsDateText(value) : readAsDate) {
+    if (!unreadableDate && (changed ? IsDateText(value) : readAsDate)) {
         Take(value,
              wxString(kPilcrow) + RemoveChar(RemoveChar(current(), kPilcrow), '"') + kPilcrow);
         changed = true;
@@ -383,6 +414,10 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
         return isNumber && write(formats::NumberInWords(value, russian, *owner, fieldCase));
     case 2:
     case 3:
+        if (isDate && fieldCase != 0) {
+            // A case asks for Russian words: the date is written the Russian way.
+            return write(formats::RussianDate(t.date.dateTime, t.formatCode, *owner));
+        }
         return isDate && write(formats::FormatDate(value, t.formatCode, *owner));
     case 4:
         return isNumber && write(formats::FractionPart(value, *owner));
@@ -408,12 +443,18 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
     case 26:
         return isDate && write(formats::FormatDay(t.date.dateTime, 2));
     case 27:
+        if (isDate && fieldCase != 0) {
+            return write(formats::RussianWeekdayName(t.date.dateTime, fieldCase));
+        }
         return isDate && write(formats::WeekdayName(t.date.dateTime));
     case 28:
         return isDate && write(formats::FormatDay(t.date.dateTime, 1));
     case 29:
         return isDate && write(formats::DateVariable(t.date.dateTime, L"MONTH"));
     case 30:
+        if (isDate && fieldCase != 0) {
+            return write(formats::RussianMonthName(t.date.dateTime, fieldCase));
+        }
         return isDate && write(formats::MonthName(t.date.dateTime));
     case 31:
         return isDate && write(formats::DateVariable(t.date.dateTime, L"year"));

@@ -109,6 +109,21 @@ wxString FormatDate(const wxString& value, int style, const ParserHost& host)
     return varek::FormatDate(value, style, SettingsOf(host));
 }
 
+wxString RussianDate(const OleDateTime& date, int style, const ParserHost& host)
+{
+    return FormatRussianDate(date, style, SettingsOf(host));
+}
+
+wxString RussianMonthName(const OleDateTime& date, int fieldCase)
+{
+    return date.IsValid() ? RussianMonthInCase(date.GetMonth(), fieldCase) : wxString();
+}
+
+wxString RussianWeekdayName(const OleDateTime& date, int fieldCase)
+{
+    return date.IsValid() ? RussianWeekdayInCase(date.GetDayOfWeek(), fieldCase) : wxString();
+}
+
 wxString DateInWords(const wxString& value, int transformation, const ParserHost& host)
 {
     return FormatDateInWords(value, transformation, host.GetUserDateLocale());

@@ -50,6 +50,12 @@ wxString DateToDayNumber(const wxString& value, const ParserHost& host);
 wxString FormatDay(const OleDateTime& date, int type);
 wxString WeekdayName(const OleDateTime& date);
 wxString MonthName(const OleDateTime& date);
+// A date in Russian, as a field in a grammatical case prints it: style as FormatDate; the
+// user's pictures when the user's locale is Russian, else the Russian defaults.
+wxString RussianDate(const OleDateTime& date, int style, const ParserHost& host);
+// The Russian month and weekday names in a field's case (1 to 7, as FieldCaseCode).
+wxString RussianMonthName(const OleDateTime& date, int fieldCase);
+wxString RussianWeekdayName(const OleDateTime& date, int fieldCase);
 // "DAY", "DAYTH", "DAYOFWEEK", "DAYINWORDS", "MONTH", "MONTHINWORDS", "YEAR"/"year"/"Year".
 wxString DateVariable(const OleDateTime& date, const wxString& name);
 

@@ -238,6 +238,15 @@ bool IsNumericDate(const std::vector<Token>& tokens)
     return started;
 }
 
+// The first of '.', '/' and '-' between the numbers of an all-numeric date.
+wchar_t FirstSeparator(const std::vector<Token>& tokens)
+{
+    for (const Token& t : tokens)
+        if (t.kind == Token::Separator)
+            return static_cast<wchar_t>(t.value);
+    return 0;
+}
+
 } // namespace
 
 wchar_t LowerLetter(wchar_t c)
@@ -454,6 +463,7 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
     }
 
     int y = 0, m = 0, d = 0;
+    bool dayAndMonthSwappable = false;
     if (month) {
         m = static_cast<int>(month->value);
         if (numbers.size() > 2)
@@ -494,18 +504,18 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
         for (const Token* t : numbers)
             if (t->digits > 4)
                 return Fail(DateParseFailure::OutOfRange);
+        // Points write day.month.year everywhere; slashes and dashes follow the locale's order.
+        const bool dayFirst = FirstSeparator(tokens) == L'.' || locale == DateLocale::Russian;
         if (numbers.size() == 3) {
             if (numbers[0]->digits >= 3) {
                 y = static_cast<int>(numbers[0]->value);
                 m = static_cast<int>(numbers[1]->value);
                 d = static_cast<int>(numbers[2]->value);
             } else {
-                const bool monthFirst = locale == DateLocale::English;
-                m = static_cast<int>(numbers[monthFirst ? 0 : 1]->value);
-                d = static_cast<int>(numbers[monthFirst ? 1 : 0]->value);
+                m = static_cast<int>(numbers[dayFirst ? 1 : 0]->value);
+                d = static_cast<int>(numbers[dayFirst ? 0 : 1]->value);
                 y = YearOf(*numbers[2]);
-                if (m > 12 && d <= 12)
-                    std::swap(m, d);
+                dayAndMonthSwappable = true;
             }
         } else if (numbers.size() == 2) {
             if (numbers[0]->digits >= 3 || numbers[1]->digits >= 3) {
@@ -514,12 +524,10 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
                 m = static_cast<int>(numbers[yearFirst ? 1 : 0]->value);
                 d = 1;
             } else {
-                const bool monthFirst = locale == DateLocale::English;
-                m = static_cast<int>(numbers[monthFirst ? 0 : 1]->value);
-                d = static_cast<int>(numbers[monthFirst ? 1 : 0]->value);
+                m = static_cast<int>(numbers[dayFirst ? 1 : 0]->value);
+                d = static_cast<int>(numbers[dayFirst ? 0 : 1]->value);
                 y = defaultYear;
-                if (m > 12 && d <= 12)
-                    std::swap(m, d);
+                dayAndMonthSwappable = true;
             }
         } else {
             return Fail(DateParseFailure::WrongKind);
@@ -534,6 +542,7 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
     r.year = y;
     r.month = m;
     r.day = d;
+    r.readTwoWays = r.ok() && dayAndMonthSwappable && d != m && d <= 12;
     return r;
 }
 

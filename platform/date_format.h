@@ -69,21 +69,25 @@ struct DateParseResult {
     int year = 0;
     int month = 0;
     int day = 0;
+    // An all-numeric date whose day and month could change places and still name a day
+    // ("01.03.2027": 1 March, or 3 January to a reader used to month-first dates).
+    bool readTwoWays = false;
     bool ok() const { return failure == DateParseFailure::None; }
 };
 
 // Reads a date (and optionally a time of day) typed by a user. `defaultYear` is used when the
-// text names no year ("13 May"); `locale` decides the order of an all-numeric date.
+// text names no year ("13 May"); `locale` decides the order of a date written with slashes.
 //
 // Grammar (blanks are spaces, tabs and no-break spaces; letter case is ignored):
 //   text     := blank* [noise*] date [sep* time] [noise*] blank*  |  blank* time blank*
 //   date     := numeric | named
 //   numeric  := num dsep num [dsep num] [dsep]                dsep := blank* ('.' | '/' | '-')
 //   blank*
-//               3 numbers: y-M-d when the first has 3 or 4 digits, else the locale's order
-//                 (English M/d/y, Russian d.M.y; when the month is over 12 the day and month
-//                 are swapped); 2 numbers: M/y when one has 3 or 4 digits, else the locale's
-//                 order of day and month in `defaultYear`
+//               3 numbers: y-M-d when the first has 3 or 4 digits; else d.M.y when the
+//                 first separator is '.', whatever the locale, and with '/' or '-' the
+//                 locale's order (English M/d/y, Russian d/M/y); a month over 12 is out of
+//                 range, never read as the day; 2 numbers: M/y when one has 3 or 4 digits,
+//                 else day and month in `defaultYear`, ordered as for 3 numbers
 //   named    := an order of one month word, at most two numbers and noise, separated by
 //               blanks, ',', '.', '-', '/': a number of 3 or 4 digits or above 31 is the
 //               year, a number with an ordinal suffix (st, nd, rd, th) is the day, otherwise

@@ -202,12 +202,10 @@ TEST(DatyTest, ImpossibleDatesAndWhy)
         {"05-03-2024", ru, nullptr},
         {"2024-02-29", ru, nullptr},
         {"15.03", ru, nullptr},
-        {"01.13.2024", ru, nullptr}, // month and day swapped, as the reader always took it
         {"29 февраля 2024 г.", ru, nullptr},
         {"1 марта 2024 года", ru, nullptr},
         {"13th day of May 2012", en, nullptr},
         {"02/29/2024", en, nullptr},
-        {"01.13.2024", en, nullptr},
         // No date form at all: left as typed.
         {"", ru, nullptr},
         {"   ", ru, nullptr},
@@ -223,6 +221,10 @@ TEST(DatyTest, ImpossibleDatesAndWhy)
         {"32.01.2024", ru, "January 2024 has 31 days."},
         {"00.01.2024", ru, "There is no day 0."},
         {"13.13.2024", ru, "There is no month 13."},
+        // Points put the day first: a thirteenth month is never taken for the day instead.
+        {"01.13.2024", ru, "There is no month 13."},
+        {"01.13.2024", en, "There is no month 13."},
+        {"12/13/2024", ru, "There is no month 13."},
         {"15.00.2024", ru, "There is no month 0."},
         {"31.02.2024 г.", ru, "February 2024 has 29 days."},
         {"31 февраля 2024 года", ru, "February 2024 has 29 days."},

@@ -674,8 +674,8 @@ TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
              host.locale = DateLocale::Russian;
          },
          "{LONG:датаа} {датаа+1}", "15 марта 2014 г. 16.03.2014"},
-        // A date field whose answer is no date prints the day an unreadable date stands for.
-        {[&] { date.format.text = "soon"; }, "[{LONG:датаа}]", "[1 января 2002 г.]"},
+        // A date field whose answer is no date has no date to print: never a stand-in day.
+        {[&] { date.format.text = "soon"; }, "[{LONG:датаа}]", "[<FONT COLOR=RED>soon</FONT>]"},
         {[&] { surname.format.caption = "Surname"; }, "[{Фамилия}] [{Surname}]", "[] [Кузнецов]"},
         {[&] { host.interview.GetAt(0)->groups.InsertNew(0)->format.caption = "Surname"; },
          "[{Surname}]", "[]"},

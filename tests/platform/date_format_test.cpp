@@ -96,7 +96,17 @@ TEST(DateFormatTest, ParsesWhatUsersType)
         {"1.2.29", kRu, 2029, 2, 1, 0, 0},
         {"1.2.30", kRu, 1930, 2, 1, 0, 0},
         {"01/02/2012", kEn, 2012, 1, 2, 0, 0},
-        {"13/02/2012", kEn, 2012, 2, 13, 0, 0}, // a month over 12 swaps day and month
+        {"13/02/2012", kEn, 0, 0, 0, 0, 0}, // month 13: never read as the day instead
+        {"01/02/2012", kRu, 2012, 2, 1, 0, 0},
+        {"01-02-2012", kEn, 2012, 1, 2, 0, 0},
+        {"01-02-2012", kRu, 2012, 2, 1, 0, 0},
+        // Points put the day first under every locale.
+        {"01.03.2027", kEn, 2027, 3, 1, 0, 0},
+        {"13.03.2027", kEn, 2027, 3, 13, 0, 0},
+        {"1.3.27", kEn, 2027, 3, 1, 0, 0},
+        {"01.03", kEn, 1999, 3, 1, 0, 0},
+        {"03.13.2027", kEn, 0, 0, 0, 0, 0},
+        {"2027-03-01", kEn, 2027, 3, 1, 0, 0},
         {"2012-05-13", kRu, 2012, 5, 13, 0, 0},
         {"2012-05-13", kEn, 2012, 5, 13, 0, 0},
         {"13 May 2012", kEn, 2012, 5, 13, 0, 0},
@@ -176,6 +186,23 @@ TEST(DateFormatTest, RefusesWhatIsNoDate)
     // The day value a failure leaves tells the two kinds apart.
     EXPECT_EQ(ParseDateTime("nonsense", kEn).GetValue(), 0.0);
     EXPECT_EQ(ParseDateTime("31.02.2012", kRu).GetValue(), -1.0);
+}
+
+TEST(DateFormatTest, TellsADateWhoseDayAndMonthCouldChangePlaces)
+{
+    struct Case {
+        const char* text;
+        DateLocale locale;
+        bool twoWays;
+    } cases[] = {
+        {"01.03.2027", kEn, true},  {"01.03.2027", kRu, true},    {"1/3/27", kEn, true},
+        {"01.03", kRu, true},       {"13.03.2027", kEn, false},   {"03.03.2027", kEn, false},
+        {"2027-03-01", kEn, false}, {"1 March 2027", kEn, false}, {"31.02.2027", kRu, false},
+        {"12/31/2027", kEn, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseDateText(c.text, c.locale, 2000).readTwoWays, c.twoWays) << c.text;
+    }
 }
 
 TEST(DateFormatTest, TimeAloneIsOnTheEpochDay)

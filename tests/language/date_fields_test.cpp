@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "language/calculator.h"
+#include "language/parser.h"
+#include "tests/language/parser_test_host.h"
+
+namespace varek {
+namespace {
+
+using testing::FakeHost;
+using testing::U8;
+
+// A typed answer (of each of the variables Срок, Дата, Сумма and Текст), the settings it is
+// read under and what a field prints from it.
+struct DateCase {
+    DateLocale locale;
+    const char* typed;
+    const char* field;
+    const char* printed;
+};
+
+void ExpectPrinted(std::initializer_list<DateCase> cases)
+{
+    for (const DateCase& c : cases) {
+        ClearCalculatorVariables();
+        FakeHost host;
+        host.locale = c.locale;
+        for (const char* name : {"Срок", "Дата", "Сумма", "Текст"}) {
+            host.AddVariable(U8(name), U8(c.typed));
+        }
+        CParser parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.printed))
+            << c.typed << " " << c.field << (c.locale == DateLocale::English ? " en" : " ru");
+    }
+}
+
+constexpr DateLocale kEn = DateLocale::English;
+constexpr DateLocale kRu = DateLocale::Russian;
+
+TEST(DateFields, TypedDatesAreReadOneWayUnderEachSetting)
+{
+    ExpectPrinted({
+        // Points: day.month.year under every setting, two-digit years in this century.
+        {kEn, "01.03.2027", "{LONG:срок}", "Monday, March 1, 2027"},
+        {kEn, "13.03.2027", "{LONG:срок}", "Saturday, March 13, 2027"},
+        {kEn, "1.3.27", "{LONG:срок}", "Monday, March 1, 2027"},
+        {kRu, "01.03.2027", "{LONG:срок}", "1 марта 2027 г."},
+        {kRu, "1.3.27", "{SHORT:срок}", "01.03.2027"},
+        // Slashes follow the user's order of day and month.
+        {kEn, "01/03/2027", "{LONG:срок}", "Sunday, January 3, 2027"},
+        {kEn, "1/3/27", "{SHORT:срок}", "1/3/2027"},
+        {kRu, "01/03/2027", "{LONG:срок}", "1 марта 2027 г."},
+        // ISO year-month-day under both.
+        {kEn, "2027-03-01", "{LONG:срок}", "Monday, March 1, 2027"},
+        {kRu, "2027-03-01", "{LONG:срок}", "1 марта 2027 г."},
+        // The parts of a dotted date under English settings.
+        {kEn, "01.03.2027", "{DAY:срок} {MONTHINWORDS:срок} {YEAR:срок}", "01 March 2027"},
+        {kEn, "01.03.2027", "{INWORDS:срок}", "first day of March, 2027"},
+        // Date arithmetic reads the marked date the same way.
+        {kEn, "01.03.2027", "{Срок+1}", "3/2/2027"},
+        // A month over twelve in the user's order is no date: printed as typed, never turned
+        // into another day.
+        {kEn, "13/03/2027", "{срок}", "13/03/2027"},
+        {kEn, "13/03/2027", "{LONG:срок}", "13/03/2027"},
+    });
+}
+
+TEST(DateFields, TheDocumentDateKeepsItsDayUnderEnglishSettings)
+{
+    FakeHost host;
+    host.locale = kEn;
+    host.documentDate = OleDateTime(2013, 3, 5);
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText(U8("{LONG:датадокумента}")), "Tuesday, March 5, 2013");
+}
+
+TEST(DateFields, ACasePrefixWritesTheDateInRussian)
+{
+    ExpectPrinted({
+        {kEn, "01.03.2027", "{NOM:LONG:Дата}", "1 марта 2027 г."},
+        {kEn, "01.03.2027", "{GEN:LONG:Дата}", "1 марта 2027 г."},
+        {kEn, "01.03.2027", "{LONG:GENITIVE:дата}", "1 марта 2027 г."},
+        {kEn, "01.03.2027", "{РОДИТЕЛЬНЫЙ:LONG:дата}", "1 марта 2027 г."},
+        {kEn, "01.03.2027", "{NOM:SHORT:дата}", "01.03.2027"},
+        {kRu, "01.03.2027", "{GEN:LONG:дата}", "1 марта 2027 г."},
+        // Slashes are read in the user's order before the date is written in Russian.
+        {kEn, "3/1/2027", "{GEN:LONG:дата}", "1 марта 2027 г."},
+        {kEn, "1 March 2027", "{GEN:LONG:дата}", "1 марта 2027 г."},
+        // Month and weekday names in the case (3 March 2027 is a Wednesday).
+        {kEn, "03.03.2027", "{NOM:MONTHINWORDS:дата}", "март"},
+        {kEn, "03.03.2027", "{GEN:MONTHINWORDS:дата}", "марта"},
+        {kEn, "03.03.2027", "{INS:MONTHINWORDS:дата}", "мартом"},
+        {kEn, "03.03.2027", "{PREP:MONTHINWORDS:дата}", "марте"},
+        {kEn, "03.03.2027", "{ACC:DAYOFWEEK:дата}", "среду"},
+        {kEn, "03.03.2027", "{GEN:DAYOFWEEK:дата}", "среды"},
+        // Without a case the user's settings hold.
+        {kEn, "01.03.2027", "{LONG:дата}", "Monday, March 1, 2027"},
+        {kEn, "03.03.2027", "{MONTHINWORDS:дата}", "March"},
+    });
+    FakeHost host;
+    host.locale = kEn;
+    host.documentDate = OleDateTime(2026, 12, 15);
+    CParser parser(&host);
+    EXPECT_EQ(parser.ExpandText(U8("с {GEN:LONG:датадокумента}")), U8("с 15 декабря 2026 г."));
+}
+
+TEST(DateFields, AnUnansweredDateOrNumberPrintsAsAnyUnansweredValue)
+{
+    ExpectPrinted({
+        {kEn, "", "[{текст}]", "[]"},
+        {kEn, "", "[{LONG:срок}][{SHORT:срок}][{дата}]", "[][][]"},
+        {kRu, "", "[{LONG:дата}][{NOM:LONG:дата}]", "[][]"},
+        {kEn, "", "[{DAY:дата}][{DAYTH:дата}][{MONTH:дата}][{YEAR:дата}]", "[][][][]"},
+        {kEn, "", "[{DAYOFWEEK:дата}][{MONTHINWORDS:дата}][{INWORDS:дата}][{FORMAT:дата}]",
+         "[][][][]"},
+        {kEn, " ", "[{LONG:дата}]", "[ ]"},
+        {kEn, "", "[{CURRENCY:сумма}] ([{CURRENCYINWORDS:сумма}])", "[] ([])"},
+        {kEn, "", "[{INWORDS:сумма}][{FORMAT:сумма}][{ORDINAL:сумма}]", "[][][]"},
+        {kRu, "", "[{NOM:сумма}][{GEN:CURRENCYINWORDS:сумма}]", "[][]"},
+    });
+}
+
+TEST(DateFields, ADateFormatOfAValueThatIsNoDateIsMarkedAsFailing)
+{
+    ExpectPrinted({
+        {kEn, "soon", "{LONG:дата}", "<FONT COLOR=RED>soon</FONT>"},
+        {kRu, "по согласованию", "{LONG:дата}", "<FONT COLOR=RED>по согласованию</FONT>"},
+        {kEn, "soon", "{YEAR:дата}", "<FONT COLOR=RED>soon</FONT>"},
+        {kEn, "soon", "{GEN:LONG:дата}", "<FONT COLOR=RED>soon</FONT>"},
+        // As it stands, a value that is no date prints as typed.
+        {kEn, "soon", "{дата}", "soon"},
+    });
+}
+
+} // namespace
+} // namespace varek
