@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/date_picture.h"
 #include "core/dialog_metrics.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -278,8 +279,9 @@ void DialogEngine::AddItemControls(int i)
         }
         return;
     }
+    const wxString value = GetItemValue(i);
     PlannedControl* edit = add(ValueId(i), ControlType::Edit);
-    edit->text = GetItemValue(i);
+    edit->text = value;
     edit->readOnly = editMode == 2 || (record && (kind == kItemNested || kind == kItemRecord));
     edit->multiLine = kind == kItemText && lines > 1 && !edit->readOnly;
 
@@ -311,6 +313,9 @@ void DialogEngine::AddItemControls(int i)
         add(SecondButtonId(i), ControlType::SmallButton)->image = ButtonImage::Form;
     }
     add(ClearId(i), ControlType::SmallButton)->image = ButtonImage::Clear;
+    if (kind == kItemDate && form == EngineForm::Interview) {
+        add(DateNoteId(i), ControlType::Note)->text = DateUnderstoodNote(value);
+    }
 }
 
 void DialogEngine::AddCardControls(int k)
@@ -419,6 +424,14 @@ void DialogEngine::PlaceButtonsOfPages()
     plan.minClientWidth = minWidth + 9 - kFrameWidth;
 }
 
+namespace {
+
+// Pixels on each side of the note beside a date answer, and the least width its edit keeps.
+constexpr int kDateNoteGap = 5;
+constexpr int kDateRoom = 90;
+
+} // namespace
+
 void DialogEngine::LayoutInterviewOrRecord()
 {
     const Lengths m = CurrentLengths();
@@ -520,8 +533,23 @@ void DialogEngine::LayoutInterviewOrRecord()
         } else if (threeButtons) {
             editWidth = A - 3 * m.smallButton - m.margin - R;
         }
-        Place(plan.Find(ValueId(i)), x0, top, editWidth, editHeight, shown);
         int next = x0 + editWidth + 1;
+        if (PlannedControl* note = plan.Find(DateNoteId(i))) {
+            // The date a typed answer was read as takes the right end of the edit's room; the
+            // edit keeps room enough to type a date in figures.
+            int noteWidth = 0;
+            if (shown && !note->text.empty()) {
+                const int measured =
+                    page != nullptr ? page->MeasureTextWidth(DateNoteId(i), note->text) : 0;
+                noteWidth = (measured > 0 ? measured : 6 * static_cast<int>(note->text.length())) +
+                            kDateNoteGap * 2;
+                noteWidth = std::max(std::min(noteWidth, editWidth - kDateRoom), 0);
+            }
+            editWidth -= noteWidth;
+            Place(note, x0 + editWidth + kDateNoteGap, top + 3,
+                  std::max(noteWidth - kDateNoteGap * 2, 0), m.oneLine - 3, noteWidth > 0);
+        }
+        Place(plan.Find(ValueId(i)), x0, top, editWidth, editHeight, shown);
         if (kind != kItemText) {
             Place(plan.Find(ChooserId(i)), next, top, m.smallButton, m.oneLine, shown);
             next += m.smallButton;
@@ -793,6 +821,12 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
     }
 }
 
+wxString DateUnderstoodNote(const wxString& typed)
+{
+    const std::optional<OleDateTime> date = DateReadTwoWays(TrimWhiteSpace(typed));
+    return date ? FormatDatePicture(*date, GetDateFormatPicture(1), GetUserLocale()) : wxString();
+}
+
 bool DialogEngine::RefuseImpossibleDate()
 {
     // Only the interview's answers feed the document; a read-only page cannot be mended.
@@ -825,10 +859,30 @@ bool DialogEngine::RefuseImpossibleDate()
     return false;
 }
 
+void DialogEngine::UpdateDateNote(int i, const wxString& typed)
+{
+    PlannedControl* note = plan.Find(DateNoteId(i));
+    if (note == nullptr) {
+        return;
+    }
+    wxString text = DateUnderstoodNote(typed);
+    if (text == note->text) {
+        return;
+    }
+    note->text = std::move(text);
+    if (page != nullptr) {
+        page->SetText(DateNoteId(i), note->text);
+    }
+    Relayout();
+}
+
 void DialogEngine::OnValueChanged(int i)
 {
     const int kind = GetItemType(i);
     const wxString text = ValueText(i);
+    if (kind == kItemDate) {
+        UpdateDateNote(i, text);
+    }
     if (form == EngineForm::RecordEditor) {
         if (kind != kItemRecord) {
             SetItemValue(i, text);

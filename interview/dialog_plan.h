@@ -61,6 +61,11 @@ constexpr int ClearId(int i)
 {
     return 1371 + i;
 }
+// The date a typed date answer was read as, beside its edit (interview pages only).
+constexpr int DateNoteId(int i)
+{
+    return 1421 + i;
+}
 constexpr int OptionId(int i, int j)
 {
     return 58550 + 50 * i + j;
@@ -83,6 +88,7 @@ enum class ControlType {
     CheckBox,      // an option of a check-box item
     RadioButton,   // an option of a radio-button item
     SeparatorLine, // a caption line across the page
+    Note,          // a short left-aligned text beside a value, shown only when it has text
     Placeholder,   // an id kept for the id scheme; never shown
 };
 

@@ -257,6 +257,11 @@ void EnginePageDialog::CreateControls(const DialogPlan& plan)
         case ControlType::SeparatorLine:
             w = new SeparatorLine(this, id, c.text);
             break;
+        case ControlType::Note:
+            w = new wxStaticText(this, id, c.text, wxDefaultPosition, wxDefaultSize,
+                                 wxALIGN_LEFT | wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+            w->SetForegroundColour(wxColour(0, 0, 0x84));
+            break;
         case ControlType::Placeholder:
             break;
         }
@@ -338,8 +343,7 @@ void EnginePageDialog::ApplyLayout(const DialogPlan& plan)
         }
         int y = c.y;
         int height = c.height;
-        if ((c.type == ControlType::CheckBox || c.type == ControlType::RadioButton) &&
-            height > 0) {
+        if ((c.type == ControlType::CheckBox || c.type == ControlType::RadioButton) && height > 0) {
             // A row lower than the box or circle and its text is given the button's own height,
             // centred on the row: the toolkit cannot lay the button out in less.
             const int least = w->GetBestSize().y;

@@ -34,7 +34,8 @@ std::vector<TestItem> MixedPage()
 {
     return {
         {kItemText, "Name", "Name", "Ann"},
-        {kItemDate, "Date", "Date", "1.2.2011"},
+        // A date that reads one way only: no note beside it takes room from its edit.
+        {kItemDate, "Date", "Date", "13.2.2011"},
         {kItemRecord, "Client", "Client", ""},
         {kItemCheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B", true}, {"C"}}},
         {kItemSeparator, "", "Terms"},
@@ -59,17 +60,17 @@ TEST(DialogEngineTemplate, ControlsAndIdsOfEveryKind)
         owner.pages.assign(static_cast<size_t>(c.pages), MixedPage());
         owner.define = c.define;
         ASSERT_TRUE(owner.BuildTemplate());
-        // Group box, the buttons, and per item 3 (text), 4 (date), 5 (record),
-        // 1 + options (check boxes), 2 (separator).
-        std::vector<int> expected = {kIdGroupBox,    LabelId(0), ValueId(0),     ClearId(0),
-                                     LabelId(1),     ValueId(1), ChooserId(1),   ClearId(1),
-                                     LabelId(2),     ValueId(2), ChooserId(2),   SecondButtonId(2),
-                                     ClearId(2),     LabelId(3), OptionId(3, 0), OptionId(3, 1),
-                                     OptionId(3, 2), LabelId(4), ValueId(4)};
+        // Group box, the buttons, and per item 3 (text), 5 (date, with the note of the date
+        // it is read as), 5 (record), 1 + options (check boxes), 2 (separator).
+        std::vector<int> expected = {
+            kIdGroupBox,    LabelId(0),     ValueId(0),        ClearId(0),    LabelId(1),
+            ValueId(1),     ChooserId(1),   ClearId(1),        DateNoteId(1), LabelId(2),
+            ValueId(2),     ChooserId(2),   SecondButtonId(2), ClearId(2),    LabelId(3),
+            OptionId(3, 0), OptionId(3, 1), OptionId(3, 2),    LabelId(4),    ValueId(4)};
         expected.insert(expected.end(), c.buttons.begin(), c.buttons.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(IdsOf(owner.GetPlan()), expected) << c.pages << " " << c.define;
-        EXPECT_EQ(owner.GetPlan().controls.size(), 1 + c.buttons.size() + 18);
+        EXPECT_EQ(owner.GetPlan().controls.size(), 1 + c.buttons.size() + 19);
     }
 
     TestOwner owner;
@@ -269,7 +270,8 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
     g_WorkFolders.pictures.current = "/pics/";
     TestOwner owner;
     owner.pages = {{{kItemText, "Name", "Name", ""},
-                    {kItemDate, "Date", "Date", "1.2.2011"},
+                    // A date that reads one way only: no note beside it takes room from its edit.
+                    {kItemDate, "Date", "Date", "13.2.2011"},
                     {kItemList, "City2", "City", ""},
                     {kItemNested, "Bank", "Bank", ""},
                     {kItemRecord, "Client", "Client", "Old"},
@@ -291,7 +293,7 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
         e.OnCommand(ValueId(2), ControlEvent::LostFocus);
         // A cancelled chooser leaves the value; a chosen date replaces it.
         e.OnCommand(ChooserId(1), ControlEvent::Clicked);
-        EXPECT_EQ(page.texts[ValueId(1)], "1.2.2011");
+        EXPECT_EQ(page.texts[ValueId(1)], "13.2.2011");
         choosers.date = "5 March 2012";
         e.OnCommand(ChooserId(1), ControlEvent::Clicked);
         EXPECT_EQ(page.focus, ValueId(1));
@@ -330,7 +332,7 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
     };
     EXPECT_EQ(owner.calls, expected);
     EXPECT_EQ(choosers.asked,
-              (std::vector<wxString>{"date 1.2.2011", "date 1.2.2011", "list City2 Paris",
+              (std::vector<wxString>{"date 13.2.2011", "date 13.2.2011", "list City2 Paris",
                                      "number 2+3", "picture /pics/"}));
     EXPECT_EQ(owner.result, 1);
     g_WorkFolders.pictures.current.clear();

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+
+#include "core/dialog_metrics.h"
+#include "core/text_utils.h"
+#include "interview/ui/dialog_window.h"
+#include "interview/ui/interview_dialogs.h"
+#include "tests/interview/interview_fixture.h"
+#include "tests/interview/ui/ui_script.h"
+#include "tests/support/dlg_test_util.h"
+
+using namespace varek;
+using varek::testing::AddPage;
+using varek::testing::AddVariable;
+using varek::testing::Capture;
+using varek::testing::CountPixels;
+using varek::testing::StepPlayer;
+
+namespace {
+
+EnginePageDialog* PageOf(DialogEngine& engine)
+{
+    return static_cast<EnginePageDialog*>(engine.GetPage()->GetWindow());
+}
+
+wxWindow* ControlOf(DialogEngine& engine, int id)
+{
+    return PageOf(engine)->FindControl(id);
+}
+
+class DateNoteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_DialogMetrics = DialogMetrics{};
+        g_ScreenScale = 1.0f;
+        SetUserLocale(DateLocale::English);
+        doc.ReopenDatabase();
+    }
+    void TearDown() override { SetUserLocale(static_cast<DateLocale>(-1)); }
+
+    varek::testing::DatabaseFolder folder;
+    CVarekDoc doc;
+};
+
+// A date typed in figures whose day and month could change places shows, beside its field and
+// before it is used, the date the interview reads it as; a date that reads only one way shows
+// nothing there. What is typed is kept as typed.
+TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
+{
+    CShell shell;
+    // The size of the example contract's pages.
+    CRaz* terms = AddPage(shell, "Delivery", 500, 170);
+    AddVariable(terms, 0, "Goods", "laptop");
+    AddVariable(terms, kItemDate, "DeliveryDate")->format.fontFace = "Delivery by";
+    doc.CopyDialogFrom(shell);
+    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+
+    // The note as the user sees it: shown, its text, beside the edit and inside the window,
+    // and drawn (dark pixels of text in its place on the screen).
+    const auto expectNote = [&](const char* expected) {
+        auto* note = dynamic_cast<wxStaticText*>(ControlOf(dlg, DateNoteId(1)));
+        ASSERT_NE(note, nullptr);
+        ASSERT_TRUE(note->IsShown());
+        EXPECT_EQ(note->GetLabel(), expected);
+        const wxRect edit = ControlOf(dlg, ValueId(1))->GetRect();
+        const wxRect chooser = ControlOf(dlg, ChooserId(1))->GetRect();
+        const wxRect noteRect = note->GetRect();
+        EXPECT_GE(noteRect.GetLeft(), edit.GetRight()) << "the note covers the field";
+        EXPECT_LE(noteRect.GetRight(), chooser.GetLeft()) << "the note covers the button";
+        EXPECT_GE(noteRect.GetWidth(), note->GetTextExtent(expected).x)
+            << "the note is cut: " << noteRect.GetWidth();
+        EXPECT_GE(edit.GetWidth(), 80) << "no room left to type";
+        EXPECT_LE(noteRect.GetRight(), PageOf(dlg)->GetClientSize().x);
+        Capture(PageOf(dlg), "date-note", [&](const wxImage& shot) {
+            return CountPixels(shot, noteRect,
+                               [](int r, int g, int b) { return r + g + b < 300; }) > 20;
+        });
+    };
+    StepPlayer player({[&] {
+        EXPECT_FALSE(ControlOf(dlg, DateNoteId(1))->IsShown()) << "a note with nothing typed";
+        const wxRect opened = ControlOf(dlg, ValueId(1))->GetRect();
+        varek::testing::Type(*PageOf(dlg), ValueId(1), "01.03.2027");
+        expectNote("Monday, March 1, 2027");
+        // Slashes follow the user's order: month first under English settings.
+        varek::testing::Type(*PageOf(dlg), ValueId(1), "01/03/2027");
+        expectNote("Sunday, January 3, 2027");
+        // One way only: no note.
+        varek::testing::Type(*PageOf(dlg), ValueId(1), "13.03.2027");
+        EXPECT_FALSE(ControlOf(dlg, DateNoteId(1))->IsShown());
+        EXPECT_EQ(ControlOf(dlg, ValueId(1))->GetRect(), opened)
+            << "the field does not take its room back";
+        varek::testing::Type(*PageOf(dlg), ValueId(1), "1.3.27");
+        expectNote("Monday, March 1, 2027");
+        varek::testing::Click(*PageOf(dlg), kIdOk);
+    }});
+    dlg.DoModal();
+    EXPECT_EQ(player.done, 1u);
+    EXPECT_EQ(dlg.result, 1);
+    doc.CopyDialogFrom(dlg.GetShell());
+    EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "1.3.27");
+}
+
+// A page opened on an answer given before shows its note at once.
+TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
+{
+    CShell shell;
+    AddVariable(AddPage(shell, "Delivery", 500, 170), kItemDate, "DeliveryDate", "02.03.2027");
+    doc.CopyDialogFrom(shell);
+    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    StepPlayer player({[&] {
+        wxWindow* note = ControlOf(dlg, DateNoteId(0));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->IsShown());
+        EXPECT_EQ(note->GetLabel(), "Tuesday, March 2, 2027");
+        varek::testing::Click(*PageOf(dlg), kIdCancel);
+    }});
+    dlg.DoModal();
+    EXPECT_EQ(player.done, 1u);
+}
+
+} // namespace
