@@ -60,6 +60,9 @@ inline constexpr const char* kTooManyFractionDigits =
 inline constexpr const char* kNoDigitInNumber =
     "The number holds a character that is no digit: it has no words.";
 
+inline constexpr const char* kNoOrdinalBelowZero = "A number below zero has no ordinal.";
+inline constexpr const char* kNoOrdinalOfAFraction = "A number with a fraction has no ordinal.";
+
 inline bool IsDecimalDigit(wchar_t c)
 {
     return c >= L'0' && c <= L'9';
@@ -102,6 +105,19 @@ inline void CheckFractionDigits(const wxString& fraction)
         if (!IsDecimalDigit(static_cast<wchar_t>(c.GetValue())) &&
             !IsTrimmedSpace(static_cast<wchar_t>(c.GetValue())) && c != L'\u00A0')
             throw NumberWordsError(kNoDigitInNumber);
+}
+
+// The whole part of a split number for its ordinal in words. A number below zero or with a
+// fraction that is not all zeros ("2.5") has no ordinal: NumberWordsError.
+inline WholeForWords ReadOrdinalForWords(const wxString& whole, const wxString& fraction)
+{
+    CheckFractionDigits(fraction);
+    const WholeForWords w = ReadWholeForWords(whole);
+    if (fraction.find_first_not_of(L"0 \u00A0") != wxString::npos)
+        throw NumberWordsError(kNoOrdinalOfAFraction);
+    if (w.negative && !w.IsZero())
+        throw NumberWordsError(kNoOrdinalBelowZero);
+    return w;
 }
 
 } // namespace varek

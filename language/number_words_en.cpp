@@ -175,14 +175,14 @@ wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat
 
 wxString EnglishOrdinalInWords(const wxString& text, const NumberFormat& format)
 {
-    const wxString written = OrdinalDigits(text, format);
-    if (written.empty())
+    NumberPieces pieces;
+    if (!SplitNumber(text, format, pieces))
         return wxString();
-    const WholeForWords read = ReadWholeForWords(written);
+    const WholeForWords read = ReadOrdinalForWords(pieces.whole, pieces.fraction);
+    if (!read.anyDigit)
+        return wxString();
     if (read.IsZero())
         return L"zeroth";
-    if (read.negative)
-        throw NumberWordsError("A number below zero has no ordinal.");
     // The digits without leading zeros: "007" is the seventh.
     wxString digits;
     for (int d : read.digits)

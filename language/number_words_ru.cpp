@@ -310,8 +310,6 @@ const wchar_t* const kUnitsInCompound[20] = {
     L"пятнадцати", L"шестнадцати", L"семнадцати", L"восемнадцати", L"девятнадцати",
 };
 
-inline constexpr const char* kNegativeOrdinal = "A number below zero has no ordinal.";
-
 // --- fractions ------------------------------------------------------------------------------
 
 // "целая" and the denominators are adjectives: their ending after the number.
@@ -647,11 +645,9 @@ wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format,
     if (!SplitNumber(text, format, pieces))
         return wxString();
     RemoveSpaces(pieces.whole);
-    const WholeForWords read = ReadWholeForWords(pieces.whole);
+    const WholeForWords read = ReadOrdinalForWords(pieces.whole, pieces.fraction);
     if (!read.anyDigit)
         return wxString();
-    if (read.negative && !read.IsZero())
-        throw NumberWordsError(kNegativeOrdinal);
     const int caseIndex = CaseIndexOf(fieldCase);
     const std::array<int, 12>& d = read.digits;
     int last = 3;

@@ -160,6 +160,8 @@ TEST(EnglishNumberWordsTest, NumbersTheWordsCannotSayThrow)
         EXPECT_THROW(EnglishOrdinalInWords(text, format), NumberWordsError) << text;
     }
     EXPECT_THROW(EnglishOrdinalInWords("-5", format), NumberWordsError);
+    EXPECT_THROW(EnglishOrdinalInWords("2.5", format), NumberWordsError);
+    EXPECT_EQ(EnglishOrdinalInWords("21.00", format), "twenty-first");
 }
 
 } // namespace

@@ -273,6 +273,8 @@ TEST(RussianNumberWordsTest, OrdinalsInEveryCase)
                 << row.text << " case " << kFieldCases[i];
     EXPECT_EQ(RussianOrdinalInWords("abc", format), "");
     EXPECT_THROW(RussianOrdinalInWords("-3", format), NumberWordsError);
+    EXPECT_THROW(RussianOrdinalInWords("2.5", format), NumberWordsError);
+    EXPECT_EQ(RussianOrdinalInWords("21.00", format, 2), U("двадцать первого"));
     EXPECT_THROW(RussianOrdinalInWords("1000000000000", format), NumberWordsError);
 }
 

@@ -460,6 +460,7 @@ TEST_F(ParserTest, NumbersTheWordsCannotSayAreMarkedAsFailing)
     host.AddVariable(U8("Минус"), "-5");
     host.AddVariable(U8("Нули"), "0000000000000000005");
     host.AddVariable(U8("Диапазон"), "5-10");
+    host.AddVariable(U8("Полтора"), "1,5");
     const std::string tooLong =
         " [The number has more than twelve digits before its decimal mark: words reach no "
         "further.]";
@@ -482,6 +483,9 @@ TEST_F(ParserTest, NumbersTheWordsCannotSayAreMarkedAsFailing)
         {"{INWORDS:диапазон}",
          "<FONT COLOR=RED>INWORDS:диапазон</FONT><FONT COLOR=RED> [The number holds a character "
          "that is no digit: it has no words.]</FONT>"},
+        {"{GEN:ORDINALINWORDS:полтора}",
+         "<FONT COLOR=RED>GEN:ORDINALINWORDS:полтора</FONT><FONT COLOR=RED> [A number with a "
+         "fraction has no ordinal.]</FONT>"},
         {"{ORDINALINWORDS:минус}",
          "<FONT COLOR=RED>ORDINALINWORDS:минус</FONT><FONT COLOR=RED> [A number below zero has "
          "no ordinal.]</FONT>"},
