@@ -64,66 +64,92 @@ void CollectBlocks(DocxNode& container, std::vector<DocxNode*>& blocks)
     }
 }
 
-// The paragraphs and tables of the text boxes anchored in `block`, in reading order; the
-// text boxes inside those are theirs, not the block's.
-void CollectTextBoxBlocks(DocxNode& node, std::vector<DocxNode*>& blocks)
+// One walk over a block: counts in `left` what it holds that the template cannot (pictures,
+// charts, equations, comments) and collects the paragraphs and tables of the text boxes
+// anchored in it, in reading order; the text boxes inside those are theirs, not the block's.
+// Only the first character of most names is looked at, and text and properties are not
+// entered: every block of a document passes here.
+void ScanBlock(DocxNode& node, LeftOut& left, std::vector<DocxNode*>& boxes)
 {
     for (DocxNode& child : node.children) {
-        if (child.Is(L"txbxContent")) {
-            CollectBlocks(child, blocks);
-        } else if (child.Is(L"AlternateContent")) {
-            if (const DocxNode* chosen = ChosenAlternative(child)) {
-                CollectTextBoxBlocks(const_cast<DocxNode&>(*chosen), blocks);
+        const wchar_t* name = child.name.wc_str();
+        switch (name[0]) {
+        case 't':
+            if (name[1] == 0) {
+                continue; // a run's text
             }
-        } else {
-            CollectTextBoxBlocks(child, blocks);
-        }
-    }
-}
-
-// Counts in `left` what `node` holds that the template cannot: pictures, charts, equations,
-// comments. Text boxes are counted when their own blocks are converted.
-void CountLeftOut(const DocxNode& node, LeftOut& left)
-{
-    for (const DocxNode& child : node.children) {
-        if (child.Is(L"txbxContent")) {
-            continue;
-        }
-        if (child.Is(L"AlternateContent")) {
-            if (const DocxNode* chosen = ChosenAlternative(child)) {
-                CountLeftOut(*chosen, left);
-            }
-            continue;
-        }
-        if (child.Is(L"oMathPara") || child.Is(L"oMath")) {
-            ++left.equations;
-            continue;
-        }
-        if (child.Is(L"commentReference")) {
-            ++left.comments;
-        } else if (child.Is(L"pic") || child.Is(L"imagedata")) {
-            ++left.pictures;
-        } else if (child.Is(L"graphicData")) {
-            const wxString* uri = child.FindAttribute(L"uri");
-            if (uri && uri->EndsWith("/chart")) {
-                ++left.charts;
+            if (child.Is(L"txbxContent")) {
+                CollectBlocks(child, boxes);
                 continue;
             }
+            break;
+        case 'r':
+        case 'p':
+            if (child.Is(L"rPr") || child.Is(L"pPr")) {
+                continue;
+            }
+            if (child.Is(L"pic")) {
+                ++left.pictures;
+                continue;
+            }
+            break;
+        case 'A':
+            if (child.Is(L"AlternateContent")) {
+                if (const DocxNode* chosen = ChosenAlternative(child)) {
+                    ScanBlock(const_cast<DocxNode&>(*chosen), left, boxes);
+                }
+                continue;
+            }
+            break;
+        case 'o':
+            if (child.Is(L"oMathPara") || child.Is(L"oMath")) {
+                ++left.equations;
+                continue;
+            }
+            break;
+        case 'c':
+            if (child.Is(L"commentReference")) {
+                ++left.comments;
+                continue;
+            }
+            break;
+        case 'i':
+            if (child.Is(L"imagedata")) {
+                ++left.pictures;
+                continue;
+            }
+            break;
+        case 'g':
+            if (child.Is(L"graphicData")) {
+                const wxString* uri = child.FindAttribute(L"uri");
+                if (uri && uri->EndsWith(L"/chart")) {
+                    ++left.charts;
+                    continue;
+                }
+            }
+            break;
+        default:
+            break;
         }
-        CountLeftOut(child, left);
+        if (!child.children.empty()) {
+            ScanBlock(child, left, boxes);
+        }
     }
 }
 
-// The blocks with the blocks of their text boxes after each, at any depth.
-std::vector<DocxNode*> WithTextBoxes(const std::vector<DocxNode*>& blocks)
+// The blocks with the blocks of their text boxes after each, at any depth; what they leave
+// out is counted in `left`.
+std::vector<DocxNode*> WithTextBoxes(const std::vector<DocxNode*>& blocks, LeftOut& left)
 {
     std::vector<DocxNode*> all;
     for (DocxNode* block : blocks) {
         all.push_back(block);
         std::vector<DocxNode*> boxes;
-        CollectTextBoxBlocks(*block, boxes);
-        for (DocxNode* box : WithTextBoxes(boxes)) {
-            all.push_back(box);
+        ScanBlock(*block, left, boxes);
+        if (!boxes.empty()) {
+            for (DocxNode* box : WithTextBoxes(boxes, left)) {
+                all.push_back(box);
+            }
         }
     }
     return all;
@@ -158,7 +184,6 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
             list.level.code != 0) {
             block.numbering = list.level.code;
         }
-        CountLeftOut(block, result.leftOut);
         std::vector<const DocxNode*> runs;
         CollectParagraphRuns(block, runs);
         wxString plain;
@@ -180,7 +205,6 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
         }
         return;
     }
-    CountLeftOut(block, result.leftOut);
     for (const DocxNode& row : block.children) {
         if (!row.Is(L"tr")) {
             continue;
@@ -387,7 +411,7 @@ void ConvertDocumentTree(ConversionResult& result, DocxXmlTree& document)
     if (body) {
         CollectBlocks(*body, blocks);
     }
-    blocks = WithTextBoxes(blocks);
+    blocks = WithTextBoxes(blocks, result.leftOut);
     AnnotateBlockList(blocks, result);
     ConvertBlockList(blocks, result);
 }
@@ -402,11 +426,11 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     // Each block is converted as soon as it is read: the document is never held whole.
     SectionBuilder builder(result, takeGroup ? &takeGroup : nullptr);
     std::function<void(DocxNode&)> convert = [&](DocxNode& block) {
+        std::vector<DocxNode*> boxes;
+        ScanBlock(block, result.leftOut, boxes);
         AnnotateBlock(block, styles, result);
         builder.Add(block);
         // A text box's paragraphs follow the paragraph that anchors it.
-        std::vector<DocxNode*> boxes;
-        CollectTextBoxBlocks(block, boxes);
         for (DocxNode* box : boxes) {
             convert(*box);
         }

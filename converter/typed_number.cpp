@@ -1,5 +1,6 @@
 #include "converter/typed_number.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 #include <vector>
@@ -70,9 +71,9 @@ bool IsDigit(wxUniChar c)
     return c >= '0' && c <= '9';
 }
 
-// A number typed with digits: "1.", "1.2", "1.2.3.", "3)". A piece of four digits or more is
-// a year ("2015"), a run of digits without a point a count or a year, and any other character
-// ("12/15/26", "3.5kg") makes the word no number.
+// A number typed with digits: "1.", "1.2", "1.2.3.", "3)". A run of digits without a point
+// is a count or a year ("2015 год"), points between groups of which one has four digits a
+// date ("15.12.2026"), and any other character ("12/15/26", "3.5kg") makes the word no number.
 int ClassifyDigits(const wxString& word)
 {
     const wxUniChar last = word.Last();
@@ -86,6 +87,7 @@ int ClassifyDigits(const wxString& word)
     }
     int pieces = 0;
     size_t pieceLength = 0;
+    size_t longest = 0;
     bool point = false;
     for (wxUniChar c : word) {
         if (c == '.') {
@@ -95,14 +97,15 @@ int ClassifyDigits(const wxString& word)
             if (pieceLength++ == 0) {
                 ++pieces;
             }
-            if (pieceLength > 3) {
-                return 0;
-            }
+            longest = std::max(longest, pieceLength);
         } else {
             return 0;
         }
     }
-    return point && pieces >= 1 && pieces <= 3 ? pieces : 0;
+    if (!point || pieces < 1 || pieces > 3 || (pieces > 1 && longest >= 4)) {
+        return 0;
+    }
+    return pieces;
 }
 
 // All of `word` but its last character is made of `numerals`.
