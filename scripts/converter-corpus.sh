@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The converter on DOCX files that other programs wrote, measured against pandoc's reading of
 # the same files: for each file, the share of pandoc's words that the template keeps, the
-# paragraphs of pandoc's text whose words are all kept, docx2kvr's exit status, wall time,
-# peak memory and messages.
+# paragraphs of pandoc's text whose words are all kept, the words of the template (pandoc
+# reads no text boxes: a template may hold more), docx2kvr's exit status, wall time, peak
+# memory and messages; then how many files kept all they should.
 #   scripts/converter-corpus.sh [BUILD_DIR] [CORPUS_DIR]   (defaults: build, and
 #   ${XDG_CACHE_HOME:-~/.cache}/varekdocs-corpus; a relative BUILD_DIR is taken from the
 #   repository's folder)
@@ -201,8 +202,10 @@ MD
 [ -d "$corpus/pandoc" ] || make_pandoc
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-printf '%-42s %6s %9s %6s %5s %6s  %s\n' file words kept% paras s MiB "exit, messages"
+printf '%-42s %6s %7s %6s %5s %5s %4s  %s\n' file words kept% paras ours s MiB "exit, messages"
 failed=0
+files=0
+good=0
 for file in "$corpus"/word/*.docx "$corpus"/lo/*.docx "$corpus"/pandoc/*.docx; do
     name="$(basename "$(dirname "$file")")/$(basename "$file")"
     copy="$work/in.docx"
@@ -236,17 +239,24 @@ kept = sum(min(n, have[w]) for w, n in want.items())
 paragraphs = [p for p in re.split(r"\n\s*\n", reference) if words(p)]
 lost = [p for p in paragraphs if any(have[w] < n for w, n in words(p).items())]
 share = 100.0 * kept / total if total else 100.0
-print(f"{total} {share:.2f} {len(paragraphs) - len(lost)}/{len(paragraphs)} {int(share >= 99.0 and not lost)}")
+print(f"{total} {share:.2f} {len(paragraphs) - len(lost)}/{len(paragraphs)} "
+      f"{sum(have.values())} {int(share >= 99.0 and not lost)}")
 for p in lost[:3]:
     print("    lost: " + " ".join(p.split())[:100], file=sys.stderr)
 PY
     )
-    read -r total share paras ok <<<"$result"
-    [ "$ok" = 1 ] || failed=1
+    read -r total share paras ours ok <<<"$result"
+    files=$((files + 1))
+    if [ "$ok" = 1 ]; then
+        good=$((good + 1))
+    else
+        failed=1
+    fi
     seconds=${stats#TIME }
     kb=${seconds#* }
     seconds=${seconds% *}
-    printf '%-42s %6s %9s %6s %5s %6s  %s\n' "$name" "$total" "$share" "$paras" "$seconds" \
-        "$((kb / 1024))" "$status${messages:+, $messages}"
+    printf '%-42s %6s %7s %6s %5s %5s %4s  %s\n' "$name" "$total" "$share" "$paras" "$ours" \
+        "$seconds" "$((kb / 1024))" "$status${messages:+, $messages}"
 done
+echo "$good of $files files keep at least 99 % of pandoc's words and all its paragraphs"
 exit $failed
