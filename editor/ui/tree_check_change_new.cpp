@@ -331,8 +331,11 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(CVarekDoc* document, int pickerMode, wx
     for (const wxString& entry : GrammaticalCaseEntries()) {
         caseList->Append(entry);
     }
-    // All seven cases in view at once: the row of lists takes their height.
-    caseList->SetMinSize(wxSize(120, std::max(150, caseList->GetBestSize().GetHeight())));
+    // All seven cases in view at once: the row of lists takes their height (a row of the list
+    // is the text's height and a few pixels of padding).
+    const int caseRows = static_cast<int>(caseList->GetCount());
+    caseList->SetMinSize(
+        wxSize(120, std::max(150, caseRows * (caseList->GetCharHeight() + 8) + 8)));
     caseSizer->Add(caseList, 1, wxEXPAND | wxALL, 4);
     lists->Add(caseSizer, 1, wxEXPAND | wxRIGHT, 4);
     auto* letterCaseSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Letter Case");

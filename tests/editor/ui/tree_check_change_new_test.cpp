@@ -312,15 +312,28 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
     wxListBox& cases = List(*picker, CTreeCheckChangeNew::kIdCase);
     EXPECT_EQ(Entries(*picker, CTreeCheckChangeNew::kIdCase), GrammaticalCaseEntries());
     ASSERT_TRUE(cases.IsShownOnScreen());
-    // Every entry fits in the list without scrolling, and the list shows its words.
-    EXPECT_GE(cases.GetSize().GetHeight(), cases.GetBestSize().GetHeight());
+    // The list shows all seven entries whole: seven bands of dark text, the last no lower than
+    // the first (a row cut off at the bottom shows only the top of its letters).
+    const wxImage shot = ScreenOf(cases);
+    std::vector<int> bands; // heights of runs of pixel rows holding text
+    bool inText = false;
+    for (int y = 0; y < shot.GetHeight(); ++y) {
+        const bool text =
+            testing::CountPixels(shot, wxRect(2, y, shot.GetWidth() * 7 / 10, 2),
+                                 [](int r, int g, int b) { return r + g + b < 250; }) > 0;
+        if (text && !inText) {
+            bands.push_back(0);
+        }
+        if (text) {
+            ++bands.back();
+        }
+        inText = text;
+    }
+    ASSERT_EQ(bands.size(), 7u) << "entries drawn in the Case list";
+    EXPECT_GE(bands.back(), bands.front()) << "the last entry is cut off";
     wxListBox& modifications = List(*picker, CTreeCheckChangeNew::kIdModification);
     EXPECT_GE(modifications.GetSize().GetWidth(),
               modifications.GetTextExtent("Currency in Russian Words").GetWidth());
-    const wxImage shot = ScreenOf(cases);
-    const int dark = testing::CountPixels(shot, wxRect(shot.GetSize()),
-                                          [](int r, int g, int b) { return r + g + b < 200; });
-    EXPECT_GT(dark, 150) << "no entries drawn in the Case list";
 
     Select({"Dialog Variables", "Сумма"});
     Choose(*picker, CTreeCheckChangeNew::kIdModification, "In Russian Words");
