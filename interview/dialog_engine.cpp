@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/date_picture.h"
 #include "core/dialog_metrics.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -429,6 +428,9 @@ namespace {
 // Pixels on each side of the note beside a date answer, and the least width its edit keeps.
 constexpr int kDateNoteGap = 5;
 constexpr int kDateRoom = 90;
+// The edit keeps the width of this text and the padding (its frame and caret), when measured.
+constexpr const wchar_t* kWidestDate = L"00.00.00000";
+constexpr int kDateRoomPadding = 16;
 
 } // namespace
 
@@ -543,7 +545,10 @@ void DialogEngine::LayoutInterviewOrRecord()
                     page != nullptr ? page->MeasureTextWidth(DateNoteId(i), note->text) : 0;
                 noteWidth = (measured > 0 ? measured : 6 * static_cast<int>(note->text.length())) +
                             kDateNoteGap * 2;
-                noteWidth = std::max(std::min(noteWidth, editWidth - kDateRoom), 0);
+                const int typed =
+                    page != nullptr ? page->MeasureTextWidth(ValueId(i), kWidestDate) : 0;
+                const int room = typed > 0 ? typed + kDateRoomPadding : kDateRoom;
+                noteWidth = std::max(std::min(noteWidth, editWidth - room), 0);
             }
             editWidth -= noteWidth;
             Place(note, x0 + editWidth + kDateNoteGap, top + 3,
@@ -824,7 +829,13 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
 wxString DateUnderstoodNote(const wxString& typed)
 {
     const std::optional<OleDateTime> date = DateReadTwoWays(TrimWhiteSpace(typed));
-    return date ? FormatDatePicture(*date, GetDateFormatPicture(1), GetUserLocale()) : wxString();
+    if (!date) {
+        return wxString();
+    }
+    // The month named, without the weekday: short enough to stand beside the field.
+    const DateLocale locale = GetUserLocale();
+    return FormatDatePicture(
+        *date, locale == DateLocale::English ? L"MMMM d, yyyy" : L"d MMMM yyyy 'г.'", locale);
 }
 
 bool DialogEngine::RefuseImpossibleDate()

@@ -43,7 +43,8 @@ public:
 wxString PictureReference(const wxString& path);
 
 // What the interview shows beside a typed date answer that could be read two ways
-// ("01.03.2027"): the date it is read as, in the user's long picture; "" for any other text.
+// ("01.03.2027"): the date it is read as, with the month named ("March 1, 2027",
+// "1 марта 2027 г."); "" for any other text.
 wxString DateUnderstoodNote(const wxString& typed);
 
 // Shows one page of an engine and returns the code the page ended with.
@@ -260,8 +261,8 @@ private:
     // the field and the value, and the focus goes back to it. True when the page must stay.
     bool RefuseImpossibleDate();
     void OnValueChanged(int i);
-    // The note beside a date answer follows what is typed: the date it is read as, in the
-    // long form, when it could be read two ways ("01.03.2027"); empty otherwise.
+    // The note beside a date answer follows what is typed: the date it is read as, with the
+    // month named, when it could be read two ways ("01.03.2027"); empty otherwise.
     void UpdateDateNote(int i, const wxString& typed);
     void OnValueLostFocus(int i);
     void OnChooser(int i);

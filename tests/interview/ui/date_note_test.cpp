@@ -70,7 +70,8 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
         EXPECT_LE(noteRect.GetRight(), chooser.GetLeft()) << "the note covers the button";
         EXPECT_GE(noteRect.GetWidth(), note->GetTextExtent(expected).x)
             << "the note is cut: " << noteRect.GetWidth();
-        EXPECT_GE(edit.GetWidth(), 80) << "no room left to type";
+        EXPECT_GE(edit.GetWidth(), ControlOf(dlg, ValueId(1))->GetTextExtent("00.00.0000").x)
+            << "no room left to type";
         EXPECT_LE(noteRect.GetRight(), PageOf(dlg)->GetClientSize().x);
         Capture(PageOf(dlg), "date-note", [&](const wxImage& shot) {
             return CountPixels(shot, noteRect,
@@ -81,17 +82,17 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
         EXPECT_FALSE(ControlOf(dlg, DateNoteId(1))->IsShown()) << "a note with nothing typed";
         const wxRect opened = ControlOf(dlg, ValueId(1))->GetRect();
         varek::testing::Type(*PageOf(dlg), ValueId(1), "01.03.2027");
-        expectNote("Monday, March 1, 2027");
+        expectNote("March 1, 2027");
         // Slashes follow the user's order: month first under English settings.
         varek::testing::Type(*PageOf(dlg), ValueId(1), "01/03/2027");
-        expectNote("Sunday, January 3, 2027");
+        expectNote("January 3, 2027");
         // One way only: no note.
         varek::testing::Type(*PageOf(dlg), ValueId(1), "13.03.2027");
         EXPECT_FALSE(ControlOf(dlg, DateNoteId(1))->IsShown());
         EXPECT_EQ(ControlOf(dlg, ValueId(1))->GetRect(), opened)
             << "the field does not take its room back";
         varek::testing::Type(*PageOf(dlg), ValueId(1), "1.3.27");
-        expectNote("Monday, March 1, 2027");
+        expectNote("March 1, 2027");
         varek::testing::Click(*PageOf(dlg), kIdOk);
     }});
     dlg.DoModal();
@@ -112,7 +113,7 @@ TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
         wxWindow* note = ControlOf(dlg, DateNoteId(0));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->IsShown());
-        EXPECT_EQ(note->GetLabel(), "Tuesday, March 2, 2027");
+        EXPECT_EQ(note->GetLabel(), "March 2, 2027");
         varek::testing::Click(*PageOf(dlg), kIdCancel);
     }});
     dlg.DoModal();
