@@ -471,7 +471,7 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
     ASSERT_EQ(Run(input), 0);
     std::unique_ptr<CBody> template_ = Load(temp.path + "lists.kvr");
     ASSERT_TRUE(template_);
-    EXPECT_EQ(Outline(*template_),
+    ASSERT_EQ(Outline(*template_),
               Lines({"Subject | Text | point | bullet | roman | small roman | letter | unnumbered",
                      "Price | not listed", "New list | Own indent", "Goes on | "}));
     struct Expected {
