@@ -30,14 +30,24 @@ CurrencyFormat Rubles()
     return c;
 }
 
-template <typename F> void RunOverNumbers(benchmark::State& state, F format)
+// The whole parts of the numbers above: a number with a fraction has no ordinal.
+const wxString kWholeNumbers[] = {"7",       "21",    "1005", "123456", "999999999999",
+                                  "3000000", "65536", "12"};
+
+template <typename F, size_t N>
+void RunOver(benchmark::State& state, const wxString (&numbers)[N], F format)
 {
     size_t i = 0;
     for (auto _ : state) {
-        wxString out = format(kNumbers[i++ % std::size(kNumbers)]);
+        wxString out = format(numbers[i++ % N]);
         benchmark::DoNotOptimize(out);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+template <typename F> void RunOverNumbers(benchmark::State& state, F format)
+{
+    RunOver(state, kNumbers, format);
 }
 
 void RussianCardinal(benchmark::State& state)
@@ -75,14 +85,16 @@ BENCHMARK(EnglishMoney);
 void EnglishOrdinal(benchmark::State& state)
 {
     const NumberFormat format;
-    RunOverNumbers(state, [&](const wxString& n) { return EnglishOrdinalInWords(n, format); });
+    RunOver(state, kWholeNumbers,
+            [&](const wxString& n) { return EnglishOrdinalInWords(n, format); });
 }
 BENCHMARK(EnglishOrdinal);
 
 void RussianOrdinalGenitive(benchmark::State& state)
 {
     const NumberFormat format;
-    RunOverNumbers(state, [&](const wxString& n) { return RussianOrdinalInWords(n, format, 2); });
+    RunOver(state, kWholeNumbers,
+            [&](const wxString& n) { return RussianOrdinalInWords(n, format, 2); });
 }
 BENCHMARK(RussianOrdinalGenitive);
 
