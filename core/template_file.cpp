@@ -125,15 +125,28 @@ bool SaveTemplateFile(const wxString& path, CBody& body, wxString* error)
     return WriteFileAtomically(ToSlashPath(path), ar.Bytes(), error);
 }
 
+wxString ObjectFileErrorText(const wxString& path, const wxString& reason)
+{
+    return "Error opening of file " + path + ": " + reason;
+}
+
 bool SerializeObjectFile(CObject& object, const wxString& path, int mode)
 {
     std::string bytes;
-    if (!FileExists(path) || (mode == 1 && !ReadWholeFile(ToSlashPath(path), bytes))) {
-        ShowMessage("Error opening of file", MessageKind::Error);
+    if (!FileExists(path)) {
+        ShowMessage(ObjectFileErrorText(path, PathExists(path) ? "it is not a regular file."
+                                                               : "there is no such file."),
+                    MessageKind::Error);
+        return false;
+    }
+    wxString reason;
+    if (mode == 1 && ReadDataFile(ToSlashPath(path), kMaxObjectFileBytes, bytes, nullptr,
+                                  &reason) != DataFileRead::Read) {
+        ShowMessage(ObjectFileErrorText(path, reason), MessageKind::Error);
         return false;
     }
     if (mode == 1) {
-        CArchive ar(bytes);
+        CArchive ar(std::move(bytes));
         object.Serialize(ar);
         return true;
     }

@@ -98,10 +98,19 @@ inline constexpr std::uint64_t kMaxTemplateFileBytes = std::uint64_t{64} << 20;
 // old file is untouched, false is returned and `error` holds the reason; nothing is shown.
 [[nodiscard]] bool SaveTemplateFile(const wxString& path, CBody& body, wxString* error = nullptr);
 
+// The largest list, clause list or form description file that is read, as for templates: a
+// file beyond it (or one that is no regular file) is refused before anything is read.
+inline constexpr std::uint64_t kMaxObjectFileBytes = kMaxTemplateFileBytes;
+
+// "Error opening of file" with the file and the reason, as these files' failures are told.
+wxString ObjectFileErrorText(const wxString& path, const wxString& reason);
+
 // Loads (mode 1) or stores (mode 0) `object` from or into the file at `path`, which must
-// already exist; when it does not, shows "Error opening of file" and returns false with the
-// object unchanged. A store replaces the file atomically (a failed write is shown and gives
-// false). CArchiveException raised while loading goes to the caller. True when done.
+// already exist; when it does not, or when it cannot be read (no regular file, larger than
+// kMaxObjectFileBytes), shows "Error opening of file" with the file and the reason and returns
+// false with the object unchanged. A store replaces the file atomically (a failed write is
+// shown and gives false). CArchiveException raised while loading goes to the caller. True
+// when done.
 [[nodiscard]] bool SerializeObjectFile(CObject& object, const wxString& path, int mode);
 
 } // namespace varek

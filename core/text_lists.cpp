@@ -69,7 +69,7 @@ bool TextListFolder::Load(const wxString& name, CShell& entries) const
     try {
         return SerializeObjectFile(entries, path, 1);
     } catch (const CArchiveException&) {
-        ShowMessage("Error opening of file", MessageKind::Error);
+        ShowMessage(ObjectFileErrorText(path, "the file is damaged."), MessageKind::Error);
         return false;
     }
 }
@@ -82,7 +82,7 @@ bool TextListFolder::Store(const wxString& name, const CShell& entries) const
     return SerializeObjectFile(const_cast<CShell&>(entries), GetListPath(name), 0);
 }
 
-TextListFolder::Result TextListFolder::Create(const wxString& name) const
+TextListFolder::Result TextListFolder::Create(const wxString& name, wxString* error) const
 {
     if (!IsValidListName(name)) {
         return Result::InvalidName;
@@ -93,7 +93,14 @@ TextListFolder::Result TextListFolder::Create(const wxString& name) const
     CArchive ar;
     CShell empty;
     empty.Serialize(ar);
-    return WriteFileAtomically(GetListPath(name), ar.Bytes()) ? Result::Done : Result::Failed;
+    wxString why;
+    if (!WriteFileAtomically(GetListPath(name), ar.Bytes(), &why)) {
+        if (error) {
+            *error = why; // names the file and the reason
+        }
+        return Result::Failed;
+    }
+    return Result::Done;
 }
 
 TextListFolder::Result TextListFolder::Rename(const wxString& oldName,

@@ -30,8 +30,9 @@ public:
     [[nodiscard]] bool Load(const wxString& name, CShell& entries) const;
     // Stores `entries` into the list's existing file; false on failure (shown).
     [[nodiscard]] bool Store(const wxString& name, const CShell& entries) const;
-    // Creates a new empty list; an existing list of that name is never replaced.
-    [[nodiscard]] Result Create(const wxString& name) const;
+    // Creates a new empty list; an existing list of that name is never replaced. On Failed,
+    // `error` tells the file and the reason.
+    [[nodiscard]] Result Create(const wxString& name, wxString* error = nullptr) const;
     // Renames a list; an existing list of the new name is never replaced.
     [[nodiscard]] Result Rename(const wxString& oldName, const wxString& newName) const;
     [[nodiscard]] bool Delete(const wxString& name) const;

@@ -98,10 +98,13 @@ void RecordForm::LoadFormDescription()
     const bool usable = FileExists(descriptionPath) && !IsEmptyFile(descriptionPath);
     if (usable) {
         try {
-            // An unreadable file was told by the reader; the default sizes follow.
-            static_cast<void>(SerializeObjectFile(stored, descriptionPath, 1));
+            // An unreadable file was told by the reader; the default sizes follow, and the file
+            // is left as it is (it may be a pipe, a device or someone's large file).
+            descriptionRefused = !SerializeObjectFile(stored, descriptionPath, 1);
         } catch (const CArchiveException&) {
-            ShowMessage("Error opening of file " + descriptionPath, MessageKind::Error);
+            descriptionRefused = true;
+            ShowMessage(ObjectFileErrorText(descriptionPath, "the file is damaged."),
+                        MessageKind::Error);
         }
     }
     if (stored.GetCount() == 0) {
@@ -220,6 +223,9 @@ bool RecordForm::SaveRecord()
 
 bool RecordForm::SaveFormDescription()
 {
+    if (descriptionRefused) {
+        return false; // told when it was read
+    }
     CPun& kept = FirstPart(stored).format;
     kept.width = GetFormat().width;
     kept.leftMargin = GetFormat().leftMargin;

@@ -77,6 +77,7 @@ private:
     wxString descriptionPath;
     CShell form;
     CShell stored;
+    bool descriptionRefused = false; // the file could not be read: it is never written over
 };
 
 } // namespace varek

@@ -3,29 +3,44 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "core/template_file.h"
 #include "core/template_model.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 
 namespace varek {
 
-bool LoadClauses(const wxString& path, CShell& library)
+bool LoadClauses(const wxString& path, CShell& library, wxString* error)
 {
-    if (!wxFileExists(path) || wxFileName::GetSize(path) == 0) {
+    auto fail = [&](const wxString& reason) {
+        if (error) {
+            *error = ObjectFileErrorText(path, reason);
+        }
+        return false;
+    };
+    std::string bytes;
+    wxString reason;
+    switch (ReadDataFile(path, kMaxObjectFileBytes, bytes, nullptr, &reason)) {
+    case DataFileRead::Missing:
+        library.parts.RemoveAll();
+        return true;
+    case DataFileRead::Refused:
+        return fail(reason);
+    case DataFileRead::Read:
+        break;
+    }
+    if (bytes.empty()) {
         library.parts.RemoveAll();
         return true;
     }
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        return false;
-    }
     try {
         CShell read;
-        CArchive ar(bytes);
+        CArchive ar(std::move(bytes));
         read.Serialize(ar);
         library = std::move(read);
     } catch (const CArchiveException&) {
-        return false;
+        return fail("the file is damaged.");
     }
     return true;
 }

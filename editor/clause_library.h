@@ -23,8 +23,9 @@ struct ClauseRef {
 };
 
 // Reads "clauses.lst": a missing or empty file is an empty library (true). False, with the
-// library left as it was, when the file cannot be read or is not a library.
-bool LoadClauses(const wxString& path, CShell& library);
+// library left as it was and `error` telling the file and the reason, when the file cannot be
+// read (no regular file, larger than kMaxObjectFileBytes) or is not a library.
+bool LoadClauses(const wxString& path, CShell& library, wxString* error = nullptr);
 // Writes the library atomically, creating the file (and its folder) when missing; false with
 // `error` set when nothing could be written.
 bool SaveClauses(const wxString& path, const CShell& library, wxString* error = nullptr);

@@ -52,8 +52,8 @@ ValueListOutcome AppendToValueListFile(const wxString& folder, const wxString& v
         if (!lists.Load(name, list)) {
             return ValueListOutcome::Failed;
         }
-    } else if (lists.Create(name) != TextListFolder::Result::Done) {
-        ShowMessage("Error opening of file", MessageKind::Error);
+    } else if (wxString error; lists.Create(name, &error) != TextListFolder::Result::Done) {
+        ShowMessage(error, MessageKind::Error);
         return ValueListOutcome::Failed;
     }
     if (!AddValueToList(text, list)) {
@@ -78,8 +78,8 @@ bool OpenValueList(const wxString& folder, const wxString& variableName,
             AddValueToList(currentValue, list);
             return false;
         }
-    } else if (lists.Create(name) != TextListFolder::Result::Done) {
-        ShowMessage("Error opening of file", MessageKind::Error);
+    } else if (wxString error; lists.Create(name, &error) != TextListFolder::Result::Done) {
+        ShowMessage(error, MessageKind::Error);
         AddValueToList(currentValue, list);
         return false;
     }

@@ -89,11 +89,14 @@ wxString SizeText(std::uint64_t bytes)
 } // namespace
 
 DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string& bytes,
-                          wxString* error)
+                          wxString* error, wxString* reason)
 {
     auto refuse = [&](const wxString& why) {
         if (error) {
             *error = "Cannot read " + path + ": " + why;
+        }
+        if (reason) {
+            *reason = why;
         }
         return DataFileRead::Refused;
     };
@@ -120,6 +123,9 @@ DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string
     if (code == ENOENT) {
         if (error) {
             *error = "Cannot find " + path;
+        }
+        if (reason) {
+            *reason = "there is no such file.";
         }
         return DataFileRead::Missing;
     }

@@ -30,8 +30,10 @@ enum class DataFileRead {
 
 // The same for a data file that may lie in a folder shared with other users, who can put
 // anything there, with the reason in words: `error` names the file and the reason, and a file
-// too large names the limit. Never throws.
+// too large names the limit. `reason` gets the reason alone, for a caller that words its own
+// message. Never throws.
 [[nodiscard]] DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit,
-                                        std::string& bytes, wxString* error = nullptr);
+                                        std::string& bytes, wxString* error = nullptr,
+                                        wxString* reason = nullptr);
 
 } // namespace varek

@@ -109,7 +109,8 @@ wxString CListManager::CurrentListName() const
     return at == wxNOT_FOUND ? wxString() : lists->GetString(static_cast<unsigned>(at));
 }
 
-bool CListManager::ReportRefusal(TextListFolder::Result result, const wxString& name)
+bool CListManager::ReportRefusal(TextListFolder::Result result, const wxString& name,
+                                 const wxString& error)
 {
     switch (result) {
     case TextListFolder::Result::Done:
@@ -121,7 +122,7 @@ bool CListManager::ReportRefusal(TextListFolder::Result result, const wxString& 
         ShowMessage("A list named \"" + name + "\" already exists.", MessageKind::Warning);
         break;
     case TextListFolder::Result::Failed:
-        ShowMessage("Error opening of file", MessageKind::Error);
+        ShowMessage(error.empty() ? wxString("Error opening of file") : error, MessageKind::Error);
         break;
     }
     return true;
@@ -181,7 +182,10 @@ void CListManager::StoreList()
 void CListManager::NewList()
 {
     wxString name;
-    if (!askName("New List", "Name", name) || ReportRefusal(folder.Create(name), name)) {
+    if (!askName("New List", "Name", name)) {
+        return;
+    }
+    if (wxString error; ReportRefusal(folder.Create(name, &error), name, error)) {
         return;
     }
     list.parts.RemoveAll();

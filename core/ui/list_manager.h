@@ -59,7 +59,8 @@ private:
     void StoreList();
     void EnableButtons(std::initializer_list<int> ids, bool enable);
     wxString CurrentListName() const;
-    bool ReportRefusal(TextListFolder::Result result, const wxString& name);
+    bool ReportRefusal(TextListFolder::Result result, const wxString& name,
+                       const wxString& error = {});
 
     TextListFolder folder;
     CShell list;

@@ -241,8 +241,8 @@ CClauses::CClauses(bool insertMode, wxWindow* parent, const wxString& file)
     Bind(wxEVT_BUTTON, &CClauses::OnDelete, this, kIdDelete);
     Bind(wxEVT_BUTTON, &CClauses::OnOk, this, wxID_OK);
 
-    if (!LoadClauses(path, tree->GetLibrary())) {
-        ShowMessage("Error opening of file", MessageKind::Error);
+    if (wxString error; !LoadClauses(path, tree->GetLibrary(), &error)) {
+        ShowMessage(error, MessageKind::Error);
     }
     tree->RebindItemData();
     const std::vector<wxTreeItemId> groups = GetTopItems(*tree);

@@ -306,7 +306,8 @@ TEST_F(TemplateFileTest, SerializeObjectFileNeedsAnExistingFile)
         shell.format.caption = "kept";
         EXPECT_FALSE(SerializeObjectFile(shell, PathOf("missing.lst"), mode));
         ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(messages.messages[0], "Error opening of file");
+        EXPECT_EQ(messages.messages[0],
+                  "Error opening of file " + PathOf("missing.lst") + ": there is no such file.");
         EXPECT_EQ(shell.format.caption, "kept");
         EXPECT_FALSE(fs::exists(dir / "missing.lst"));
     }

@@ -1,12 +1,15 @@
 #include "core/text_lists.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "core/template_file.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "tests/support/allocation_meter.h"
 
 namespace fs = std::filesystem;
 using namespace varek;
@@ -88,7 +91,46 @@ TEST_F(TextListsTest, EmptyAndDamagedFiles)
 
     ASSERT_TRUE(WriteFileAtomically(folder.GetListPath("Bad"), "\xFF\xFE"));
     EXPECT_FALSE(folder.Load("Bad", list));
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening of file"});
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{"Error opening of file " + folder.GetListPath("Bad") +
+                                    ": the file is damaged."});
+}
+
+// A list in a shared folder may be anything: each of these is refused before it is read
+// (a sparse file past the bound would take seconds and gigabytes), told with its file and the
+// reason, and left as it is.
+TEST_F(TextListsTest, ListsThatAreNoFilesOrTooLargeAreRefusedUnread)
+{
+    TextListFolder folder(Folder());
+    ASSERT_TRUE(WriteFileAtomically(folder.GetListPath("Huge"), ""));
+    fs::resize_file((dir / "Huge.lst"), kMaxObjectFileBytes + 1);
+    ASSERT_EQ(::mkfifo((dir / "Pipe.lst").c_str(), 0600), 0);
+    fs::create_directory(dir / "Folder.lst");
+    fs::create_symlink("/dev/zero", dir / "Zero.lst");
+    struct Case {
+        const char* name;
+        const char* reason;
+    } const cases[] = {
+        {"Huge", "the file is larger than 64 MB"},
+        {"Pipe", "it is not a regular file."},
+        {"Folder", "it is not a regular file."},
+        {"Zero", "it is not a regular file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        CShell list;
+        AppendEntry(list, "stale");
+        const varek::testing::AllocationMeter meter;
+        EXPECT_FALSE(folder.Load(c.name, list));
+        EXPECT_LT(meter.PeakBytes(), size_t{1} << 20);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        const wxString& told = messages.messages[0];
+        EXPECT_TRUE(told.StartsWith("Error opening of file " + folder.GetListPath(c.name) + ": "))
+            << told;
+        EXPECT_NE(told.Find(c.reason), wxNOT_FOUND) << told;
+    }
+    EXPECT_EQ(fs::file_size(dir / "Huge.lst"), kMaxObjectFileBytes + 1);
 }
 
 } // namespace

@@ -150,6 +150,35 @@ TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(RecordFormTest, AnUnreadableDescriptionIsToldAndNeverWrittenOver)
+{
+    struct Case {
+        const char* name;
+        std::uintmax_t size; // a sparse file of this size; 0: damaged bytes
+        const char* reason;
+    } const cases[] = {
+        {"huge", varek::kMaxObjectFileBytes + 1, "the file is larger than 64 MB"},
+        {"damaged", 0, "the file is damaged."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        std::ofstream(home.Root() / "T.dsc", std::ios::trunc) << "\x05\x00garbage";
+        if (c.size != 0) {
+            fs::resize_file(home.Root() / "T.dsc", c.size);
+        }
+        const std::uintmax_t before = fs::file_size(home.Root() / "T.dsc");
+        RecordForm form(db, *rs, def, 1, dsc);
+        EXPECT_EQ(form.GetFormat().width, 500.0); // the default sizes
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].StartsWith("Error opening of file " + dsc + ": "))
+            << messages.messages[0];
+        EXPECT_NE(messages.messages[0].Find(c.reason), wxNOT_FOUND) << messages.messages[0];
+        EXPECT_FALSE(form.SaveFormDescription());
+        EXPECT_EQ(fs::file_size(home.Root() / "T.dsc"), before);
+    }
+}
+
 TEST_F(RecordFormTest, SavingWritesAllFieldsAtOnceOrNothing)
 {
     {

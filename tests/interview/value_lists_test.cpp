@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/template_file.h"
 #include "core/template_model.h"
 #include "core/text_lists.h"
 #include "core/work_folders.h"
@@ -114,6 +115,18 @@ TEST_F(ValueListsTest, AnUnreadableListIsNeverReplaced)
     std::ifstream in(dir / "City.lst", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
     EXPECT_FALSE(sink.messages.empty());
+}
+
+TEST_F(ValueListsTest, AListTooLargeToReadIsNeverStoredOver)
+{
+    std::ofstream(dir / "City.lst", std::ios::binary) << "";
+    fs::resize_file(dir / "City.lst", kMaxObjectFileBytes + 1);
+    RecordingMessageSink sink;
+    EXPECT_EQ(AppendToValueListFile(folder, "City", "Paris"), ValueListOutcome::Failed);
+    EXPECT_EQ(fs::file_size(dir / "City.lst"), kMaxObjectFileBytes + 1);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].Find("City.lst: the file is larger than"), wxNOT_FOUND)
+        << sink.messages[0];
 }
 
 TEST_F(ValueListsTest, OpeningTheDialogsListAddsTheCurrentValue)
