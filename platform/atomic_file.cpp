@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -266,6 +267,11 @@ bool WriteFileAtomically(
     }
     RemoveStaleTemporaries(FolderOf(target));
     return true;
+}
+
+void IgnoreFileSizeLimitSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool ReadWholeFile(const wxString& path, std::string& bytes)

@@ -45,6 +45,11 @@ using FilePatchWriter = std::function<bool(std::uint64_t offset, std::string_vie
     const std::function<bool(const FileChunkWriter&, const FilePatchWriter&)>& produce,
     wxString* error = nullptr);
 
+// Makes a write past the process's file-size limit (`ulimit -f`) fail with EFBIG, told like any
+// other failed save, instead of the kernel's SIGXFSZ ending the program with every window lost.
+// Each program calls it first thing.
+void IgnoreFileSizeLimitSignal();
+
 // Reads a whole file into `bytes`; false when it cannot be opened or read, when it is not a
 // regular file (a FIFO, device or socket in its place is refused without waiting on it), or
 // when there is not memory enough to hold it.

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include "app/ui/pelorn_app.h"
+#include "platform/atomic_file.h"
 
 wxIMPLEMENT_APP_NO_MAIN(varek::CPelornApp);
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
 {
     // Before anything else: wide-character classification of Cyrillic needs a UTF-8 LC_CTYPE.
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    varek::IgnoreFileSizeLimitSignal();
     return wxEntry(argc, argv);
 }

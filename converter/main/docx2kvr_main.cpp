@@ -25,6 +25,7 @@
 #include "converter/converter_run.h"
 #include "converter/main/gui_module.h"
 #include "converter/progress.h"
+#include "platform/atomic_file.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -215,6 +216,7 @@ int main(int argc, char** argv)
 {
     // Case mapping of Cyrillic text needs a UTF-8 character type.
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    varek::IgnoreFileSizeLimitSignal();
     if (argc < 2 || argv[1][0] == '\0') {
         std::fputs(varek::kUsage, stderr);
         return 2;

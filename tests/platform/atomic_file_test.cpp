@@ -2,12 +2,15 @@
 #include "platform/bounded_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <cwctype>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -147,6 +150,34 @@ mode_t ModeOf(const fs::path& path)
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0);
     return st.st_mode & 07777;
+}
+
+// Under `ulimit -f` a save that would pass the limit fails and is told; without the start-up
+// call the kernel ends the program with SIGXFSZ. Run in a child, whose limit is its own.
+TEST_F(AtomicFileTest, ASaveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn)
+{
+    const fs::path file = dir / "letter.kvr";
+    std::ofstream(file, std::ios::binary) << "old";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        varek::IgnoreFileSizeLimitSignal();
+        const rlimit limit{4096, 4096};
+        wxString error;
+        const bool saved = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                           varek::WriteFileAtomically(wxString::FromUTF8(file.string()),
+                                                      std::string(65536, 'x'), &error);
+        const bool told = error.Contains("letter.kvr") && error.Contains(std::strerror(EFBIG));
+        ::_exit(!saved && told ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with its reason";
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "a temporary file was left";
 }
 
 TEST_F(AtomicFileTest, TheNewFileKeepsTheOldPermissionBits)
