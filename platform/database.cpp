@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace varek {
 
@@ -632,8 +633,7 @@ SqliteDatabase::~SqliteDatabase()
     Close();
 }
 
-bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* error,
-                          int* engineCode)
+bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* error, int* engineCode)
 {
     Close();
     if (filePath.empty()) {
@@ -653,6 +653,9 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
     case OpenMode::Create:
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         break;
+    }
+    if (mode == OpenMode::ReadOnly) {
+        RollBackAnUnfinishedWrite(filePath);
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(ToUtf8(filePath).c_str(), &db, flags, nullptr);
@@ -685,6 +688,26 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
         return false;
     }
     return true;
+}
+
+void SqliteDatabase::RollBackAnUnfinishedWrite(const wxString& filePath)
+{
+    // A read-only connection cannot play back a hot journal: every read would fail with
+    // SQLITE_READONLY_ROLLBACK until some writer came by. A read-write connection rolls it
+    // back under its lock on its first read. Where the folder is not writable it fails
+    // quietly and the read-only open below tells why.
+    std::string journal = ToUtf8(filePath) + "-journal";
+    struct stat info {};
+    if (::stat(journal.c_str(), &info) != 0 || info.st_size == 0) {
+        return;
+    }
+    sqlite3* writer = nullptr;
+    if (sqlite3_open_v2(ToUtf8(filePath).c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_busy_timeout(writer, kBusyTimeoutMs);
+        sqlite3_exec(writer, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(writer);
 }
 
 void SqliteDatabase::Close()

@@ -199,7 +199,9 @@ public:
     // Opens the file; ReadOnly and ReadWrite never create it. A file that is missing or not a
     // database gives false and the reason in `error` (the engine's result code in
     // `engineCode`). Sets a busy timeout (kBusyTimeoutMs) so that two programs sharing a file
-    // wait for each other's short writes.
+    // wait for each other's short writes. A file that a program left in the middle of a write
+    // (it crashed or was killed: the rollback journal beside it is still hot) is rolled back to
+    // its last committed state first, in every mode, so that a read-only open reads it too.
     bool Open(const wxString& path, OpenMode mode = OpenMode::ReadWrite, wxString* error = nullptr,
               int* engineCode = nullptr);
     void Close();
@@ -265,6 +267,7 @@ public:
 private:
     friend class Recordset;
     void RequireOpen() const;
+    static void RollBackAnUnfinishedWrite(const wxString& path);
     wxString RequireTable(const wxString& name);
     [[noreturn]] void Fail(const wxString& what) const;
 

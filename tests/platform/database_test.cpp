@@ -1,7 +1,9 @@
 #include "platform/database.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -295,6 +297,53 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommittedAndReadOnlyRefusesWrites
     ASSERT_TRUE(ro.Open(path, SqliteDatabase::OpenMode::ReadOnly));
     EXPECT_THROW(ro.Execute("DELETE FROM t"), varek::DatabaseError);
     EXPECT_EQ(ro.QueryValue("SELECT count(*) FROM t").AsLong(), 1);
+}
+
+// A program killed in the middle of a store leaves its rollback journal beside the file, and
+// the file itself may already hold pages of the unfinished write. Every open, read-only ones
+// included, must read the last committed state (a read-only connection alone cannot play the
+// journal back and fails every read with "attempt to write a readonly database").
+TEST_F(DatabaseTest, AWriteCutShortByAKillIsRolledBackByEveryOpen)
+{
+    for (const auto mode :
+         {SqliteDatabase::OpenMode::ReadOnly, SqliteDatabase::OpenMode::ReadWrite}) {
+        SCOPED_TRACE(mode == SqliteDatabase::OpenMode::ReadOnly ? "read-only" : "read-write");
+        fs::remove(dir / "tables.mdb");
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+            MakeUserTable(db, "t");
+            varek::Transaction tx(db);
+            for (int i = 0; i < 2000; ++i) {
+                db.Execute("INSERT INTO t (id) VALUES (?)", {wxString('k', 200)});
+            }
+            tx.Commit();
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SqliteDatabase db;
+            if (db.Open(path)) {
+                db.Execute("PRAGMA cache_size = 2"); // the changed pages spill into the file
+                db.Execute("BEGIN");
+                db.Execute("UPDATE t SET id = 'torn'");
+                std::raise(SIGKILL);
+            }
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(fs::exists(dir / "tables.mdb-journal"));
+
+        SqliteDatabase db;
+        wxString error;
+        ASSERT_TRUE(db.Open(path, mode, &error)) << error;
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM t WHERE id = 'torn'").AsLong(), 0);
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM t").AsLong(), 2000);
+        EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+        EXPECT_FALSE(fs::exists(dir / "tables.mdb-journal"));
+    }
 }
 
 TEST_F(DatabaseTest, AnImmediateTransactionKeepsOtherWritersOut)
