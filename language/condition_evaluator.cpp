@@ -664,9 +664,9 @@ int CompareOperands(int op, const wxString& left, int leftKind, const wxString& 
     const wxString l = TextForm(left);
     const wxString r = TextForm(right);
     if (op == kOpGreaterEqual || op == kOpGreater) {
-        return Contains(r, l);
+        return ContainsText(r, l);
     }
-    return Contains(l, r);
+    return ContainsText(l, r);
 }
 
 } // namespace condition

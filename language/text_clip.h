@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cwctype>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -97,6 +98,40 @@ inline bool Contains(const wxString& s, const wchar_t* what)
 inline bool Contains(const wxString& s, wchar_t what)
 {
     return s.find(what) != wxString::npos;
+}
+
+// The same in time linear in both lengths, for texts that may both be long (a condition's
+// "contains" between an answer and a literal): the plain search compares the needle afresh
+// at every place, O(n·m). Knuth–Morris–Pratt never looks at a character of `s` twice.
+inline bool ContainsText(const wxString& s, const wxString& what)
+{
+    const size_t m = what.length();
+    const size_t n = s.length();
+    if (m <= 8 || m > n) {
+        return m <= n && s.find(what) != wxString::npos;
+    }
+    const wchar_t* const p = what.wc_str();
+    const wchar_t* const t = s.wc_str();
+    // border[i]: the length of the longest proper border of the needle's first i + 1 characters.
+    std::vector<size_t> border(m, 0);
+    for (size_t i = 1, k = 0; i < m; ++i) {
+        while (k > 0 && p[i] != p[k]) {
+            k = border[k - 1];
+        }
+        if (p[i] == p[k]) {
+            ++k;
+        }
+        border[i] = k;
+    }
+    for (size_t i = 0, k = 0; i < n; ++i) {
+        while (k > 0 && t[i] != p[k]) {
+            k = border[k - 1];
+        }
+        if (t[i] == p[k] && ++k == m) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether the text holds `a` or `b`: one pass, where find_first_of looks up a set per character.

@@ -1,5 +1,8 @@
 #include "language/value_words.h"
 
+#include <algorithm>
+#include <cwctype>
+
 #include "core/text_utils.h"
 
 namespace varek {
@@ -103,19 +106,42 @@ wxString FormatValue(const wxString& value, int kind, const CDaty& date, const N
 
 wxString LineOfWrappedText(const wxString& value, int line, int width)
 {
-    wxString text = value;
-    for (int i = 1; i < line && !text.empty(); ++i) {
-        wxString rest = text.Mid(FirstLine(text, width).length());
-        rest.Trim(true).Trim(false);
+    // The lines skipped are told by their bounds in `value`, never copied: a long text has
+    // many of them.
+    const wchar_t* const p = value.wc_str();
+    size_t begin = 0;
+    size_t end = value.length();
+    const auto blank = [](wchar_t c) { return c < 127 && std::iswspace(static_cast<wint_t>(c)); };
+    const size_t limit = width > 0 ? static_cast<size_t>(width) : 0;
+    for (int i = 1; i < line && begin < end; ++i) {
+        // The first line: all that is left when shorter than the width, else the head of
+        // `width` characters up to its last blank (the whole head when it has none).
+        size_t taken = end - begin;
+        if (!(width > 0 && taken < limit)) {
+            taken = std::min(taken, limit);
+            for (size_t at = taken; at-- > 0;) {
+                if (p[begin + at] == L' ') {
+                    taken = at;
+                    break;
+                }
+            }
+        }
+        size_t restBegin = begin + taken;
+        size_t restEnd = end;
+        while (restEnd > restBegin && blank(p[restEnd - 1]))
+            --restEnd;
+        while (restBegin < restEnd && blank(p[restBegin]))
+            ++restBegin;
         // An empty first line of a text with a blank in front drops only the blank; once
         // nothing changes, every further line is the same empty one.
-        if (rest == text)
+        if (restBegin == begin && restEnd == end)
             break;
-        text = rest;
+        begin = restBegin;
+        end = restEnd;
     }
-    if (text.empty())
+    if (begin >= end)
         return L"&nbsp;";
-    return FirstLine(text, width);
+    return FirstLine(value.Mid(begin, std::min(end - begin, limit + 1)), width);
 }
 
 } // namespace varek

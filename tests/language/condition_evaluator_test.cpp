@@ -193,6 +193,48 @@ TEST(ConditionTest, InterviewEvaluator)
     }
 }
 
+// "Contains" between a long answer and a long literal, with needles that almost match at
+// every place (the case where a plain search compares the needle afresh each time).
+TEST(ConditionTest, ContainsBetweenLongTexts)
+{
+    const wxString period = "AB";
+    wxString answer;
+    for (int i = 0; i < 20000; ++i) {
+        answer += period;
+    }
+    FakeHost host;
+    host.AddVariable("Long", answer + "ABC" + answer);
+    ConditionEvaluator evaluator;
+    evaluator.SetVariables(&host.interview);
+    const auto literal = [&period](int times, const wxString& tail) {
+        wxString text;
+        for (int i = 0; i < times; ++i) {
+            text += period;
+        }
+        return "\"" + text + tail + "\"";
+    };
+    struct Case {
+        wxString text;
+        int result;
+    } const cases[] = {
+        {"Long < " + literal(5000, "C"), 1},
+        {"Long < " + literal(5000, "CA"), 1},
+        {"Long < " + literal(5000, "CB"), 0},
+        {"Long < " + literal(5000, "ABD"), 0},
+        {"Long < \"BABC\"", 1},
+        {"Long < \"BACAB\"", 0},
+        {literal(5000, "ABCAB") + " > Long", 1},
+        {literal(30000, "") + " > Long", 0}, // longer than the answer's run of "AB"
+        {"Long < " + literal(50000, ""), 0}, // longer than the answer
+        {"Long < \"ABABABABABC\"", 1},
+        {"Long < \"ABABABABABD\"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.Right(12));
+        EXPECT_EQ(evaluator.Evaluate(c.text), c.result);
+    }
+}
+
 TEST(ConditionTest, InterpreterConditions)
 {
     FakeHost host;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/allocation_meter.h"
+
 using namespace varek;
 
 namespace {
@@ -105,6 +107,63 @@ TEST(ValueWordsTest, LinesOfWrappedText)
     for (const auto& c : cases)
         EXPECT_EQ(LineOfWrappedText(c.value, c.line, c.width), c.expected)
             << c.value << " " << c.line << " " << c.width;
+}
+
+// The wrapped lines as they were first told: the rest of the text copied for each line skipped.
+wxString ReferenceLine(const wxString& value, int line, int width)
+{
+    const auto first = [width](const wxString& text) {
+        if (width > 0 && text.length() < static_cast<size_t>(width))
+            return text;
+        const wxString head = text.Left(width > 0 ? static_cast<size_t>(width) : 0);
+        const int space = head.Find(' ', true);
+        return space == wxNOT_FOUND ? head : head.Left(static_cast<size_t>(space));
+    };
+    wxString text = value;
+    for (int i = 1; i < line && !text.empty(); ++i) {
+        wxString rest = text.Mid(first(text).length());
+        rest.Trim(true).Trim(false);
+        if (rest == text)
+            break;
+        text = rest;
+    }
+    return text.empty() ? wxString(L"&nbsp;") : first(text);
+}
+
+// Texts of words, runs of blanks, tabs and line breaks, every line and width of them: the same
+// lines as the rest copied for each line skipped gave.
+TEST(ValueWordsTest, WrappedLinesMatchTheCopyingReading)
+{
+    const wchar_t pieces[][8] = {L"ab",  L" ",       L"  ",           L"\t",
+                                 L"\n ", L"cdefghi", L"\u0416\u0416", L" \r"};
+    unsigned seed = 7;
+    for (int round = 0; round < 300; ++round) {
+        wxString value;
+        const int count = static_cast<int>(seed % 12);
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            value += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        seed = seed * 1103515245u + 12345u;
+        for (int width = -1; width <= 9; ++width) {
+            for (int line = 0; line <= 8; ++line) {
+                ASSERT_EQ(LineOfWrappedText(value, line, width), ReferenceLine(value, line, width))
+                    << "[" << value << "] " << line << " " << width;
+            }
+        }
+    }
+}
+
+// A late line of a long text is found without copying the text once per line skipped.
+TEST(ValueWordsTest, ALateLineOfALongTextIsFoundWithoutCopiesOfTheRest)
+{
+    wxString value;
+    for (int i = 0; i < 12000; ++i) {
+        value += wxString::Format("word%05d ", i);
+    }
+    const varek::testing::AllocationMeter meter;
+    EXPECT_EQ(LineOfWrappedText(value, 3000, 40), "word11996 word11997 word11998 word11999");
+    EXPECT_LT(meter.TotalBytes(), 4096u);
 }
 
 } // namespace
