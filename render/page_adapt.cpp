@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <cwctype>
+#include <string_view>
 
 #include <wx/arrstr.h>
 
@@ -142,13 +143,78 @@ wxString ReplaceGradients(const wxString& html)
     return out;
 }
 
+// The old engine's styles in the markup `[begin, end)` of `html`, rewritten into `out`.
+void AppendMarkupRewritten(wxString& out, const wxString& html, size_t begin, size_t end)
+{
+    const std::wstring_view markup(html.wc_str() + begin, end - begin);
+    if (markup.find(L"cursor:hand") == std::wstring_view::npos &&
+        markup.find(L"filter:progid:") == std::wstring_view::npos) {
+        out.append(html, begin, end - begin);
+        return;
+    }
+    wxString piece = ReplaceGradients(html.Mid(begin, end - begin));
+    piece.Replace("cursor:hand", "cursor:pointer");
+    out += piece;
+}
+
+// Rewrites the old engine's styles where the page's own markup holds them, in its tags and
+// style sheets; the text between tags, comments and scripts (a register's records among them)
+// stay as they are, whatever they hold.
+wxString RewriteOldStyles(const wxString& html)
+{
+    if (html.find("cursor:hand") == wxString::npos &&
+        html.find("filter:progid:") == wxString::npos) {
+        return html;
+    }
+    wxString out;
+    out.reserve(html.length() + 256);
+    const size_t n = html.length();
+    size_t pos = 0;
+    // The end of the element whose text runs from `from`: the '<' of "</name", or the end.
+    const auto closingTag = [&html, n](size_t from, const char* name) {
+        for (size_t at = html.find("</", from); at != wxString::npos;
+             at = html.find("</", at + 2)) {
+            if (StartsNoCase(html, at + 2, name)) {
+                return at;
+            }
+        }
+        return n;
+    };
+    while (pos < n) {
+        const size_t lt = html.find('<', pos);
+        if (lt == wxString::npos) {
+            out.append(html, pos, wxString::npos);
+            break;
+        }
+        out.append(html, pos, lt - pos);
+        if (StartsNoCase(html, lt, "<!--")) {
+            const size_t close = html.find("-->", lt + 4);
+            const size_t end = close == wxString::npos ? n : close + 3;
+            out.append(html, lt, end - lt);
+            pos = end;
+            continue;
+        }
+        const size_t end = TagEnd(html, lt);
+        AppendMarkupRewritten(out, html, lt, end);
+        pos = end;
+        if (IsTagAt(html, lt, "script")) {
+            const size_t close = closingTag(pos, "script");
+            out.append(html, pos, close - pos);
+            pos = close;
+        } else if (IsTagAt(html, lt, "style")) {
+            const size_t close = closingTag(pos, "style");
+            AppendMarkupRewritten(out, html, pos, close);
+            pos = close;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 wxString AdaptPageForWebView(const wxString& html)
 {
-    wxString out = ReplaceGradients(MoveTableLinksToCells(html));
-    out.Replace("cursor:hand", "cursor:pointer");
-    return out;
+    return RewriteOldStyles(MoveTableLinksToCells(html));
 }
 
 } // namespace varek

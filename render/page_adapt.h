@@ -10,6 +10,8 @@ namespace varek {
 //   and its onclick handler is put on each cell it enclosed;
 // - the old engine's gradient filters of the desk's shadows become CSS gradients;
 // - the old engine's "cursor:hand" becomes "cursor:pointer".
+// The last two are rewritten in the page's own markup only (tags and style sheets): the text
+// of the page and its scripts, which hold the user's values, are never changed.
 // The renderer's own output is left as it is (it is what documents store); only the view
 // calls this before it loads a page.
 wxString AdaptPageForWebView(const wxString& html);

@@ -46,3 +46,31 @@ TEST(PageAdaptTest, GradientsAndHandCursor)
               "#A4C3EB);\"></TD><TD STYLE=\"background:linear-gradient(to bottom, #1, #2);"
               "cursor:pointer;\">");
 }
+
+// What a user typed (a register's record, a document's text) is never restyled: only the
+// page's own tags and style sheets are.
+TEST(PageAdaptTest, OnlyThePagesOwnMarkupIsRewritten)
+{
+    const wxString typed = "a:b; cursor:hand; filter:progid:DXImageTransform.Microsoft.Gradient("
+                           "startColorStr=#1, endColorStr=#2, gradientType=0)";
+    struct Case {
+        const char* name;
+        wxString page;
+        wxString adapted;
+    } const cases[] = {
+        {"cell text", "<TD STYLE='cursor:hand;'>" + typed + "</TD>",
+         "<TD STYLE='cursor:pointer;'>" + typed + "</TD>"},
+        {"script text", "<SCRIPT>var rows = ['" + typed + "'];</SCRIPT><p style=\"cursor:hand\">",
+         "<SCRIPT>var rows = ['" + typed + "'];</SCRIPT><p style=\"cursor:pointer\">"},
+        {"comment", "<!-- <td style='cursor:hand'> -->", "<!-- <td style='cursor:hand'> -->"},
+        {"style sheet", "<style>td { cursor:hand; }</style>" + typed,
+         "<style>td { cursor:pointer; }</style>" + typed},
+        {"quoted '>'", "<td title=\"a>b\" style='cursor:hand'>cursor:hand</td>",
+         "<td title=\"a>b\" style='cursor:pointer'>cursor:hand</td>"},
+        {"unclosed tag", "text cursor:hand <td style='cursor:hand'",
+         "text cursor:hand <td style='cursor:pointer'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AdaptPageForWebView(c.page), c.adapted) << c.name;
+    }
+}
