@@ -55,6 +55,9 @@ protected:
     }
 
     CVarekDoc doc;
+    // The renderer of the page; `rowsLast` false: one that builds a register table whole where
+    // the interpreter meets it (defined below).
+    std::unique_ptr<DocumentRenderer> MakeRenderer(bool rowsLast);
 };
 
 } // namespace
@@ -130,7 +133,8 @@ TEST_F(RegisterReportTest, PlacesTheTableLacksAreEmptyCells)
 }
 
 // A register of some thousands of records makes a table of millions of characters: the page
-// lists them all instead of refusing a text that long.
+// lists them all instead of refusing a text that long, both where its rows are written last
+// and where the table passes whole through the interpreter (which must let it be that long).
 TEST_F(RegisterReportTest, ALargeRegisterIsListedWhole)
 {
     SqliteDatabase db;
@@ -145,12 +149,15 @@ TEST_F(RegisterReportTest, ALargeRegisterIsListedWhole)
         transaction.Commit();
     }
     db.Close();
-    DocumentRenderer renderer(doc);
-    const wxString html = renderer.RenderDocumentHtml(0);
-    EXPECT_GT(html.length(), 4500000u);
-    EXPECT_FALSE(html.Contains("was not assembled"));
-    EXPECT_TRUE(html.Contains("Number of Records: 6003"));
-    EXPECT_TRUE(html.Contains(">Record 5999</TD>"));
+    for (const bool rowsLast : {true, false}) {
+        SCOPED_TRACE(rowsLast ? "rows written last" : "table passed whole");
+        const std::unique_ptr<DocumentRenderer> renderer = MakeRenderer(rowsLast);
+        const wxString html = renderer->RenderDocumentHtml(0);
+        EXPECT_GT(html.length(), 4500000u);
+        EXPECT_FALSE(html.Contains("was not assembled"));
+        EXPECT_TRUE(html.Contains("Number of Records: 6003"));
+        EXPECT_TRUE(html.Contains(">Record 5999</TD>"));
+    }
 }
 
 TEST_F(RegisterReportTest, Failures)
@@ -303,6 +310,14 @@ public:
     wxString BuildArchiveTableRowsLater() override { return BuildArchiveTableHtml(); }
 };
 
+std::unique_ptr<DocumentRenderer> RegisterReportTest::MakeRenderer(bool rowsLast)
+{
+    if (rowsLast) {
+        return std::make_unique<DocumentRenderer>(doc);
+    }
+    return std::make_unique<WholeTableRenderer>(doc);
+}
+
 // Counts the tables built whole.
 class CountingRenderer : public DocumentRenderer {
 public:
@@ -426,5 +441,44 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsTheRowsAfterItsFirstInAScriptText)
         EXPECT_TRUE(renderer.RenderHtmlForView(0, 100000) == whole);
         // The page's other forms keep all rows in the table.
         EXPECT_FALSE(renderer.RenderHtml(0, 0).Contains(start));
+    }
+}
+
+// Around the number of rows shown at the load: one row fewer leaves exactly the last row in
+// the script text, closed before the table's end; exactly as many (or more) leave no script
+// element at all, not even a lone closing tag.
+TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
+{
+    const wxString start = "<SCRIPT TYPE=\"text/x-varek-rows\" ID=\"varek-later-rows\">";
+    DocumentRenderer renderer(doc);
+    const wxString whole = renderer.RenderHtmlForView(0);
+    long count = 0;
+    ASSERT_TRUE(renderer.GetArchiveRecordCount().ToLong(&count));
+    ASSERT_GT(count, 1);
+    const size_t rows = static_cast<size_t>(count);
+    struct Case {
+        size_t shown;
+        size_t later; // rows in the script text
+    } const cases[] = {{rows - 1, 1}, {rows, 0}, {rows + 1, 0}, {0, rows}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shown " << c.shown);
+        const wxString page = renderer.RenderHtmlForView(0, c.shown);
+        if (c.later == 0) {
+            EXPECT_FALSE(page.Contains("<SCRIPT TYPE=\"text/x-varek-rows\""));
+            EXPECT_TRUE(page == whole);
+            continue;
+        }
+        const size_t at = page.find(start);
+        ASSERT_NE(at, wxString::npos);
+        const size_t close = page.find("</SCRIPT>", at);
+        ASSERT_NE(close, wxString::npos);
+        EXPECT_TRUE(page.Mid(close).StartsWith("</SCRIPT></TABLE>"));
+        const wxString later = page.Mid(at, close - at);
+        size_t found = 0;
+        for (size_t p = later.find("<TR "); p != wxString::npos; p = later.find("<TR ", p + 1)) {
+            ++found;
+        }
+        EXPECT_EQ(found, c.later);
+        EXPECT_EQ(page.find("</SCRIPT>", close + 1), wxString::npos);
     }
 }
