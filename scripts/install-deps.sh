@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdg-utils shared-mime-info fonts-dejavu-core fonts-liberation2
     clang libclang-rt-dev
+    libreoffice-writer-nogui poppler-utils
 )
 
 missing=()

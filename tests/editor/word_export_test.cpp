@@ -266,11 +266,13 @@ constexpr const char* kNoWordProcessor =
     "not opened in a word processor";
 
 // The pages of the export at `path` as the desktop's word processor prints them, converted
-// without naming a filter: one text a page. Empty when the conversion failed.
+// without naming a filter: one text a page. Empty when the conversion failed. The word
+// processor's first start under a loaded machine takes a while: it is waited for until it
+// ends, and ended after ten minutes, far beyond any start seen.
 std::vector<std::string> PrintedPages(const std::string& root, const wxString& path)
 {
     const std::string convert = "cd '" + root + "' && HOME='" + root +
-                                "' soffice -env:UserInstallation=file://" + root +
+                                "' timeout -k 30 600 soffice -env:UserInstallation=file://" + root +
                                 "/office --headless --convert-to pdf --outdir '" + root + "' '" +
                                 std::string(path.utf8_str()) + "' >/dev/null 2>&1";
     const std::string pdf = root + "/" + wxFileName(path).GetName().utf8_string() + ".pdf";
