@@ -408,6 +408,9 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
         }
         return false;
     case 1:
+        if (isDate && fieldCase != 0) {
+            return write(formats::RussianDateInWords(t.date.dateTime, fieldCase, *owner));
+        }
         if (isDate) {
             return write(formats::DateInWords(value, c.transformation, *owner));
         }

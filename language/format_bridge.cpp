@@ -114,6 +114,39 @@ wxString RussianDate(const OleDateTime& date, int style, const ParserHost& host)
     return FormatRussianDate(date, style, SettingsOf(host));
 }
 
+namespace {
+
+// The neuter of a masculine ordinal in the nominative or accusative, as a day number is read
+// ("первый" gives "первое", "второй" "второе", "третий" "третье").
+wxString NeuterOrdinal(const wxString& masculine)
+{
+    if (masculine.EndsWith(L"ий")) {
+        return masculine.Left(masculine.length() - 2) + L"ье";
+    }
+    if (masculine.EndsWith(L"ый") || masculine.EndsWith(L"ой")) {
+        return masculine.Left(masculine.length() - 2) + L"ое";
+    }
+    return masculine;
+}
+
+} // namespace
+
+wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const ParserHost& host)
+{
+    if (!date.IsValid()) {
+        return wxString();
+    }
+    const NumberFormat format = host.GetNumberFormat();
+    wxString day = RussianOrdinalInWords(wxString::Format(L"%d", date.GetDay()), format, fieldCase);
+    // The nominative and the accusative of a day agree with the neuter "число".
+    if (fieldCase <= 1 || fieldCase == 4 || fieldCase == 5) {
+        day = NeuterOrdinal(day);
+    }
+    return day + L" " + MonthName(date.GetMonth(), DateLocale::Russian, MonthForm::Genitive) +
+           L" " + RussianOrdinalInWords(wxString::Format(L"%d", date.GetYear()), format, 2) +
+           L" года";
+}
+
 wxString RussianMonthName(const OleDateTime& date, int fieldCase)
 {
     return date.IsValid() ? RussianMonthInCase(date.GetMonth(), fieldCase) : wxString();

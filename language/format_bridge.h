@@ -53,6 +53,10 @@ wxString MonthName(const OleDateTime& date);
 // A date in Russian, as a field in a grammatical case prints it: style as FormatDate; the
 // user's pictures when the user's locale is Russian, else the Russian defaults.
 wxString RussianDate(const OleDateTime& date, int style, const ParserHost& host);
+// A date in Russian words in a field's case: the day's ordinal (neuter) in the case, the month
+// in the genitive, the year's ordinal in the genitive and "года": "первое марта две тысячи
+// двадцать седьмого года", in the genitive "первого марта ...". An invalid date gives "".
+wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const ParserHost& host);
 // The Russian month and weekday names in a field's case (1 to 7, as FieldCaseCode).
 wxString RussianMonthName(const OleDateTime& date, int fieldCase);
 wxString RussianWeekdayName(const OleDateTime& date, int fieldCase);

@@ -93,6 +93,19 @@ TEST(DateFields, ACasePrefixWritesTheDateInRussian)
         {kEn, "03.03.2027", "{PREP:MONTHINWORDS:дата}", "марте"},
         {kEn, "03.03.2027", "{ACC:DAYOFWEEK:дата}", "среду"},
         {kEn, "03.03.2027", "{GEN:DAYOFWEEK:дата}", "среды"},
+        // Words: the day's ordinal in the case (neuter, agreeing with "число"), the month and
+        // the year in the genitive.
+        {kEn, "01.03.2027", "{NOM:INWORDS:дата}", "первое марта две тысячи двадцать седьмого года"},
+        {kEn, "01.03.2027", "{GEN:INWORDS:дата}",
+         "первого марта две тысячи двадцать седьмого года"},
+        {kEn, "01.03.2027", "{INS:INWORDS:дата}", "первым марта две тысячи двадцать седьмого года"},
+        {kEn, "02.03.2027", "{ACC:INWORDS:дата}", "второе марта две тысячи двадцать седьмого года"},
+        {kEn, "03.03.2027", "{PREP:INWORDS:дата}",
+         "третьем марта две тысячи двадцать седьмого года"},
+        {kRu, "23.03.2027", "{NOM:INWORDS:дата}",
+         "двадцать третье марта две тысячи двадцать седьмого года"},
+        {kRu, "31.12.2026", "{DAT:INWORDS:дата}",
+         "тридцать первому декабря две тысячи двадцать шестого года"},
         // Without a case the user's settings hold.
         {kEn, "01.03.2027", "{LONG:дата}", "Monday, March 1, 2027"},
         {kEn, "03.03.2027", "{MONTHINWORDS:дата}", "March"},
@@ -115,6 +128,7 @@ TEST(DateFields, AnUnansweredDateOrNumberPrintsAsAnyUnansweredValue)
          "[][][][]"},
         {kEn, " ", "[{LONG:дата}]", "[ ]"},
         {kEn, "", "[{CURRENCY:сумма}] ([{CURRENCYINWORDS:сумма}])", "[] ([])"},
+        {kEn, " ", "[{CURRENCY:сумма}] ([{CURRENCYINWORDS:сумма}])", "[ ] ([ ])"},
         {kEn, "", "[{INWORDS:сумма}][{FORMAT:сумма}][{ORDINAL:сумма}]", "[][][]"},
         {kRu, "", "[{NOM:сумма}][{GEN:CURRENCYINWORDS:сумма}]", "[][]"},
     });
