@@ -1,5 +1,7 @@
 #include "editor/editor_controller.h"
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "core/reg_settings.h"
 #include "editor/document_commands.h"
@@ -19,10 +21,12 @@ EditorController::EditorController(CVarekDoc& doc, EditorPage& page, PageRendere
     int tab = GetViewHost().GetSelectedRibbonTab();
     viewMode = tab >= 0 && tab <= 2 ? tab : 0;
     doc.SetView(this);
+    page.SetBeforeWholePage([this] { SendRegisterRows(true); });
 }
 
 EditorController::~EditorController()
 {
+    page.SetBeforeWholePage(nullptr);
     if (doc.GetView() == this) {
         doc.SetView(nullptr);
     }
@@ -77,7 +81,7 @@ void EditorController::LoadPage(int mode)
     GetDocument();
     renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
     wxString html;
-    if (mode == 2) {
+    if (mode == 2 && EditsDocument()) {
         html = renderer.RenderDocumentPage();
         page.SetEditable(true);
     } else {
@@ -86,6 +90,8 @@ void EditorController::LoadPage(int mode)
     }
     edited = false;
     status = PageStatus();
+    StartRegisterRows();
+    pageLoading = true;
     page.LoadHtml(html);
 }
 
@@ -100,6 +106,7 @@ void EditorController::RefreshEditorContent(int documentMode)
         return;
     }
     renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
+    StartRegisterRows();
     if (!page.SetBodyHtml(BodyOfPage(renderer.RenderDesignPage(documentMode)))) {
         ShowMessage("Text changing failed.", MessageKind::Error);
     }
@@ -115,7 +122,9 @@ void EditorController::RestartEditor()
 void EditorController::CommitEditedHtml()
 {
     GetDocument();
-    if (doc.templateType != 0) {
+    if (!EditsDocument() && doc.templateType != 0) {
+        // A register's page is no document of its own: nothing was edited in it.
+    } else if (doc.templateType != 0) {
         if (doc.IsModified()) {
             doc.body.templateText.format.body = GetEditorPageHtml();
             doc.MarkChanged();
@@ -148,6 +157,7 @@ bool EditorController::OnPageLoaded(bool blank)
     }
     ++loadCount;
     edited = false;
+    pageLoading = false;
     return true;
 }
 
@@ -217,6 +227,31 @@ void EditorController::ForgetKeptEdits()
     restoreBody.reset();
 }
 
+void EditorController::StartRegisterRows()
+{
+    rowsPart = 200;
+}
+
+void EditorController::SendRegisterRows(bool all)
+{
+    if (pageLoading) {
+        return;
+    }
+    std::optional<RegisterRowsPart> part = renderer.TakeRegisterRows(all ? SIZE_MAX : rowsPart);
+    if (!part) {
+        return;
+    }
+    // Each part lays the table out again: larger parts keep the whole from growing as the
+    // square of the rows.
+    rowsPart = std::min<size_t>(rowsPart * 2, 3200);
+    const wxString call = ScriptCall("addRows", {part->rows, part->notice});
+    if (all) {
+        static_cast<void>(page.RunScript(call));
+    } else {
+        page.PostScript(call);
+    }
+}
+
 void EditorController::MarkEdited()
 {
     edited = true;
@@ -227,8 +262,14 @@ void EditorController::MarkEdited()
 
 bool EditorController::OnPageMessage(const wxString& message)
 {
+    if (message == "rows") {
+        if (!EditsDocument() && pageLoaded == 1 && loadCount > 0) {
+            SendRegisterRows(false);
+        }
+        return false;
+    }
     if (message == "edited") {
-        if (viewMode == 2 && pageLoaded == 1 && loadCount > 0) {
+        if (EditsDocument() && pageLoaded == 1 && loadCount > 0) {
             edited = true;
             keptCurrent = false;
         }
@@ -252,7 +293,7 @@ bool EditorController::OnPageMessage(const wxString& message)
 
 bool EditorController::IsPageDirty() const
 {
-    return viewMode == 2 && (edited || restoreBody.has_value());
+    return EditsDocument() && (edited || restoreBody.has_value());
 }
 
 wxString EditorController::GetEditorBodyHtml() const

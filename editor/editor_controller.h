@@ -136,8 +136,17 @@ public:
     // The page changed by a command of the program that is a user edit: the page is asked for
     // a fresh copy of its body.
     void MarkEdited();
+    // Sends the register rows the page still waits for: the next part (each part larger than
+    // the one before, up to a limit), or all of them.
+    void SendRegisterRows(bool all);
 
     EditorPage& GetPage() const { return page; }
+    // The page is the finished document, editable: the Edit mode, except for a register, whose
+    // page lists its documents in every mode so that its rows always open them.
+    bool EditsDocument() const
+    {
+        return viewMode == 2 && doc.templateType != 2 && doc.templateType != 4;
+    }
     int viewMode = 0;
     int GetLoadCount() const { return loadCount; }
     bool IsPageLoadPending() const { return pageLoaded == 0; }
@@ -150,6 +159,8 @@ private:
     void LoadPage(int mode);
     // Forgets the page's copy of the edits and any restore waiting for the page.
     void ForgetKeptEdits();
+    // A new page or body is in the page: its register rows start again with a small part.
+    void StartRegisterRows();
 
     CVarekDoc& doc;
     EditorPage& page;
@@ -168,6 +179,11 @@ private:
     std::optional<wxString> restoreBody;
     bool restoreCurrent = false;
     PageStatus status;
+    // The rows of the next part of a register the page waits for; and whether a page was
+    // handed over whose load has not completed (a page's ask for rows before that comes from
+    // the page it replaces).
+    size_t rowsPart = 0;
+    bool pageLoading = false;
 };
 
 } // namespace varek

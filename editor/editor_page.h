@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -54,6 +56,24 @@ public:
     // Runs a script in the page (guarded against re-entry); false when it could not run.
     // Texts put into `script` must come from ScriptCall / JsStringLiteral.
     virtual bool RunScript(const wxString& script, wxString* result = nullptr) = 0;
+    // Runs a script in the page soon, after the event that asked for it (what it has to say
+    // comes as the page's messages), and before any script run later; same rules for its texts.
+    virtual void PostScript(const wxString& script) = 0;
+
+    // Runs before anything reads or searches the page whole (its body, a search, Select All):
+    // the view sends the rows of a register the page still waits for.
+    void SetBeforeWholePage(std::function<void()> hook) { beforeWholePage = std::move(hook); }
+
+protected:
+    void BeforeWholePage()
+    {
+        if (beforeWholePage) {
+            beforeWholePage();
+        }
+    }
+
+private:
+    std::function<void()> beforeWholePage;
 };
 
 } // namespace varek

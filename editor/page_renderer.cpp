@@ -31,6 +31,15 @@ public:
     wxString RenderPrintDocument() override { return renderer.RenderDocumentHtml(0); }
     void SetApplicationLook(int look) override { renderer.SetApplicationLook(look); }
     int GetRenderedLook() const override { return renderer.GetRenderedLook(); }
+    std::optional<RegisterRowsPart> TakeRegisterRows(size_t count) override
+    {
+        if (!renderer.HasRegisterRowsToCome()) {
+            return std::nullopt;
+        }
+        RegisterRowsPart part;
+        part.rows = renderer.TakeRegisterRows(count, part.notice);
+        return part;
+    }
 
 private:
     ViewDocumentRenderer renderer;

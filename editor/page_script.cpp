@@ -258,66 +258,67 @@ function keepSoon() {
     keepTimer = setTimeout(keepNow, Math.max(0, due - now));
 }
 
-// The rows of a register table the page leaves out of its layout at its load (the text of a
-// script element after the last row shown). They go into the table after the load, a part at a
-// time, each part once the one before was laid out and painted: the first rows show at once and
-// the page answers meanwhile. The parts grow, since each addition lays the table out again.
-var rowsTimer = false;
-var rowsPart = 200;
+// The rows of a register table still to come after those the page showed at its load: the
+// row "varek-later-rows" after the last row shown says how many. The program sends them a part
+// at a time, each when the page asks after it laid out and painted the part before: the first
+// rows show at once and the page answers meanwhile.
 var rowsAtLoad = -1;
-var rowsText = null;
-var rowsAt = 0;
+var rowsAsked = false;
 function laterRows() { return document.getElementById("varek-later-rows"); }
+// The rows of the table that holds rows to come, the captions' row counted, that row not.
 function tableRows() {
     var holder = laterRows();
     var table = holder && holder.closest("table");
-    return table ? table.rows.length : -1;
+    return table ? table.rows.length - 1 : -1;
 }
-// Puts `count` rows (all when negative) into the table; the number put.
-function addRows(count) {
-    var holder = laterRows();
-    if (!holder) { return 0; }
-    if (rowsText === null) { rowsText = holder.text; rowsAt = 0; }
-    var end = rowsAt;
-    var added = 0;
-    while (end < rowsText.length && (count < 0 || added < count)) {
-        var next = rowsText.indexOf("<TR ", end + 1);
-        end = next < 0 ? rowsText.length : next;
-        ++added;
-    }
-    var parser = document.createElement("template");
-    parser.innerHTML = rowsText.substring(rowsAt, end);
-    rowsAt = end;
-    // The page's own copy of the rows, so that their click handlers belong to the page.
-    holder.parentNode.insertBefore(document.importNode(parser.content, true), holder);
-    if (rowsAt >= rowsText.length) {
-        holder.parentNode.removeChild(holder);
-        rowsText = null;
-    }
-    return added;
-}
-function addRowsSoon() {
-    if (rowsTimer || !laterRows()) { return; }
-    rowsTimer = true;
+function askRows() {
+    if (rowsAsked || !laterRows()) { return; }
+    rowsAsked = true;
     requestAnimationFrame(function () {
         setTimeout(function () {
-            rowsTimer = false;
-            addRows(rowsPart);
-            rowsPart = Math.min(rowsPart * 2, 3200);
-            addRowsSoon();
+            rowsAsked = false;
+            if (laterRows()) { post("rows"); }
         }, 0);
     });
 }
-// Whatever reads or searches the whole page gets all of its rows first.
-function finishRows() { addRows(-1); }
+// Puts the rows `text` into the table before the row of those to come, which then says
+// `notice`, or goes when there is none.
+function addRows(text, notice) {
+    var holder = laterRows();
+    if (!holder) { return "no"; }
+    var parser = document.createElement("template");
+    parser.innerHTML = text;
+    // The page's own copy of the rows, so that their click handlers belong to the page.
+    holder.parentNode.insertBefore(document.importNode(parser.content, true), holder);
+    if (notice === "") {
+        holder.parentNode.removeChild(holder);
+    } else {
+        holder.cells[0].textContent = notice;
+        askRows();
+    }
+    return "ok";
+}
 window.addEventListener("load", function () {
     rowsAtLoad = tableRows();
-    addRowsSoon();
+    askRows();
 });
+
+// Ctrl+Home and Ctrl+End go to the start and the end of a page not being edited, as Home and
+// End do: the engine moves by them only in text being edited.
+document.addEventListener("keydown", function (event) {
+    if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey ||
+        (event.key !== "Home" && event.key !== "End")) { return; }
+    var target = event.target;
+    if ((document.body && document.body.isContentEditable) ||
+        (target && (target.isContentEditable || target.tagName === "INPUT" ||
+                    target.tagName === "TEXTAREA"))) { return; }
+    event.preventDefault();
+    var scroller = document.scrollingElement || document.documentElement;
+    window.scrollTo(0, event.key === "Home" ? 0 : scroller.scrollHeight);
+}, true);
 
 function exec(command, value) {
     var done = false;
-    if (command === "selectAll") { finishRows(); }
     selectionBack();
     try { done = document.execCommand(command, false, value === "" ? null : value); } catch (e) {}
     selectionAfter();
@@ -359,7 +360,6 @@ document.addEventListener("input", function () {
 window.VarekEditor = {
     body: function () {
         document.ondragstart = null;
-        finishRows();
         return document.body ? "B" + document.body.innerHTML : "";
     },
     setBody: function (html) {
@@ -367,14 +367,12 @@ window.VarekEditor = {
         if (!document.body) { return "no body"; }
         document.body.innerHTML = html;
         lastRange = null;
-        rowsText = null;
-        rowsPart = 200;
-        addRowsSoon();
+        askRows();
         queueStatus();
         return "ok";
     },
     hasBody: function () { return document.body ? "yes" : "no"; },
-    finishRows: function () { finishRows(); return "ok"; },
+    addRows: addRows,
     // The rows of the register table at the page's load, and whether rows are still to come.
     rowsAtLoad: function () { return rowsAtLoad; },
     rowsPending: function () { return laterRows() ? "yes" : "no"; },

@@ -18,6 +18,7 @@ class CPun;
 // (render/register_report.cpp).
 struct ArchiveTablePlan;
 struct RegisterRows;
+struct RegisterRowFeed;
 
 // A pass the page takes as a whole after it is built (colours and links taken out, the page
 // adapted for the web view), kept for the register rows written into it afterwards.
@@ -81,10 +82,21 @@ public:
     // The page that stands for the document now: the editor's page in Edit mode.
     wxString GetCurrentHtml();
     // RenderHtml(documentMode, 0) and RenderDocumentHtml(0) adapted for the web view. With
-    // `shownRows`, the rows of the page's (first) register table from that one on are left as
-    // the text of a script element after the table's last row shown, for the view to add later.
+    // `shownRows`, the page's (first) register table holds only its first `shownRows` rows and
+    // then a row saying how many are still to come: the view takes them with TakeRegisterRows
+    // and sends them to the page after its load.
     wxString RenderHtmlForView(int documentMode, size_t shownRows = SIZE_MAX);
     wxString RenderDocumentHtmlForView();
+    // The Edit mode shows the finished document as the user edits it; a register's page lists
+    // the register in every mode.
+    bool EditsFinishedDocument() const;
+    // The last page for the view left rows of its register table to come.
+    bool HasRegisterRowsToCome() const;
+    // The next `count` of those rows (all of them with SIZE_MAX), each as the page's rows are;
+    // `notice` gets the text of the row that says how many are then still to come, empty when
+    // none are (or the register can no longer be read).
+    wxString TakeRegisterRows(size_t count, wxString& notice);
+    void DropRegisterRows();
 
     // --- paragraphs
     wxString RenderMainSection(int s);
@@ -194,6 +206,7 @@ private:
     std::vector<std::unique_ptr<RegisterRows>> laterRows;
     bool rowsMayWait = false;
     size_t rowsShownAtLoad = SIZE_MAX;
+    std::unique_ptr<RegisterRowFeed> rowFeed;
 
     CVarekDoc& doc;
     int applicationLook = kLookBlue;

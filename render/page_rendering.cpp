@@ -363,10 +363,15 @@ void AdaptForWebView(wxString& html)
 
 } // namespace
 
+bool DocumentRenderer::EditsFinishedDocument() const
+{
+    return doc.viewMode == 2 && doc.templateType != 2 && doc.templateType != 4;
+}
+
 wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
 {
     wxString& edited = doc.body.templateText.format.body;
-    if (doc.viewMode == 2) {
+    if (EditsFinishedDocument()) {
         if (!edited.empty()) {
             return edited;
         }
@@ -379,7 +384,7 @@ wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
 
 wxString DocumentRenderer::DocumentHtmlText(int noWrapper)
 {
-    if (doc.viewMode == 2) {
+    if (EditsFinishedDocument()) {
         wxString html = RenderHtmlText(1, 0);
         ApplyPagePass(html, {EditedPagePasses, Triggers(kEditedReplacements)});
         return html;
@@ -397,6 +402,7 @@ wxString DocumentRenderer::RenderHtmlForView(int documentMode, size_t shownRows)
         ~Shown() { rows = SIZE_MAX; }
     } shown{rowsShownAtLoad};
     rowsShownAtLoad = shownRows;
+    DropRegisterRows();
     wxString page = WithRegisterRows([this, documentMode] {
         wxString html = RenderHtmlText(documentMode, 0);
         ApplyPagePass(html, {AdaptForWebView, kWebViewTriggers});
@@ -407,10 +413,12 @@ wxString DocumentRenderer::RenderHtmlForView(int documentMode, size_t shownRows)
 
 wxString DocumentRenderer::RenderDocumentHtmlForView()
 {
-    if (doc.viewMode == 2) {
+    if (EditsFinishedDocument()) {
         // Edit mode keeps the page before it is adapted.
+        DropRegisterRows();
         return AdaptPageForWebView(RenderDocumentHtml(0));
     }
+    DropRegisterRows();
     return WithRegisterRows([this] {
         wxString html = DocumentHtmlText(0);
         ApplyPagePass(html, {AdaptForWebView, kWebViewTriggers});

@@ -137,13 +137,15 @@ const wxUniChar kColumnBase(0xE000);
 // A marker left in the page for a table's rows: kRowsMarker, the rows' index, kRowsMarkerEnd.
 const wxUniChar kRowsMarker(0xFDDE);
 const wxUniChar kRowsMarkerEnd(0xFDDF);
-// Around the rows of a register table the view's page does not lay out at its load: a script
-// element of no script language, whose text the engine only scans at the load (the page
-// helper puts the rows into the table after the load, a part at a time). A row holds no "<"
-// of its values, which are escaped, so no "</SCRIPT" either.
-const wchar_t* const kLaterRowsStart =
-    L"<SCRIPT TYPE=\"text/x-varek-rows\" ID=\"varek-later-rows\">";
-const wchar_t* const kLaterRowsEnd = L"</SCRIPT>";
+// The row that stands after the rows of a register table the view's page shows at its load,
+// for the rows still to come: the program sends them to the page a part at a time, and the
+// row says how many are left. It stays in sight at the window's foot while the table runs
+// past it.
+const wchar_t* const kLaterRowsStart = L"<TR ID=\"varek-later-rows\"><TD COLSPAN=\"";
+const wchar_t* const kLaterRowsStyle =
+    L"\" STYLE=\"position:sticky;bottom:0;background-color:lightyellow;text-align:center;"
+    L"font-style:italic;border:1px solid black;\">";
+const wchar_t* const kLaterRowsEnd = L"</TD></TR>";
 
 // A register row as it is built: the row's start, then a cell per shown column linked to the
 // record's document (the first) or its card (the others).
@@ -196,26 +198,35 @@ public:
         values.resize(plan.columns.size());
     }
 
-    // Reads the rows and appends them to `out`, room for them all made after the first one
-    // and `tail` characters more; the rows from `shown` on go into the text of a script element
-    // the view's page puts into the table a part at a time. Throws DatabaseError.
-    void Write(wxString& out, size_t tail, size_t shown = SIZE_MAX)
+    // Reads `count` rows from row `first` on (all of them by default) and appends them to
+    // `out`, room for them all made after the first one and `tail` characters more; the number
+    // of rows read. Throws DatabaseError.
+    size_t Write(wxString& out, size_t tail, size_t first = 0, size_t count = SIZE_MAX)
     {
         SqliteDatabase db;
         if (!db.Open(plan.file, SqliteDatabase::OpenMode::ReadOnly)) {
             throw DatabaseError("the registers cannot be opened");
         }
+        wxString query = plan.rowsQuery;
+        DbParams params = plan.period;
+        size_t expected = static_cast<size_t>(std::max(plan.expectedRows, 0L));
+        expected = first < expected ? expected - first : 0;
+        if (first > 0 || count != SIZE_MAX) {
+            // A limit of -1 is none.
+            query += " LIMIT ? OFFSET ?";
+            params.emplace_back(count == SIZE_MAX ? std::int64_t{-1}
+                                                  : static_cast<std::int64_t>(count));
+            params.emplace_back(static_cast<std::int64_t>(first));
+            expected = std::min(expected, count);
+        }
         const size_t start = out.length();
-        long row = 0;
-        db.ForEachRow(plan.rowsQuery, plan.period, [&](const std::vector<DbValue>& record) {
+        size_t row = 0;
+        db.ForEachRow(query, params, [&](const std::vector<DbValue>& record) {
             const std::wstring id = std::to_wstring(record[0].AsLong());
-            if (static_cast<size_t>(row) == shown) {
-                out += kLaterRowsStart;
-            }
             for (size_t c = 0; c < plan.columns.size(); ++c) {
                 MakeValue(c, record);
             }
-            for (const Piece& piece : pieces[row % 2 == 0 ? 1 : 0]) {
+            for (const Piece& piece : pieces[(first + row) % 2 == 0 ? 1 : 0]) {
                 if (piece.slot == kLiteral) {
                     out += piece.text;
                 } else if (piece.slot == kId) {
@@ -224,18 +235,15 @@ public:
                     out += values[static_cast<size_t>(piece.slot)];
                 }
             }
-            if (row == 0 && plan.expectedRows > 1) {
+            if (row == 0 && expected > 1) {
                 // The rows of a register are much alike: room for all of them at once spares
                 // the text's copies as it grows.
                 const size_t rowLength = out.length() - start;
-                out.reserve(out.length() +
-                            rowLength * static_cast<size_t>(plan.expectedRows) * 9 / 8 + tail);
+                out.reserve(out.length() + rowLength * expected * 9 / 8 + tail);
             }
             ++row;
         });
-        if (static_cast<size_t>(row) > shown) {
-            out += kLaterRowsEnd;
-        }
+        return row;
     }
 
 private:
@@ -338,6 +346,24 @@ struct RegisterRows {
     ArchiveTablePlan plan;
     std::vector<PagePass> passes;
 };
+
+// The rows of the view's page's register table still to be sent to the page: the first of
+// them and how many there are.
+struct RegisterRowFeed {
+    RegisterRows rows;
+    size_t next = 0;
+    size_t total = 0;
+};
+
+namespace {
+
+wxString LaterRowsNotice(size_t left)
+{
+    return left == 1 ? wxString("1 more row is still coming...")
+                     : wxString::Format("%zu more rows are still coming...", left);
+}
+
+} // namespace
 
 // Made here, where the rows left out of a page are known whole.
 DocumentRenderer::DocumentRenderer(CVarekDoc& document) : doc(document) {}
@@ -592,6 +618,7 @@ wxString DocumentRenderer::WithRegisterRows(const std::function<wxString()>& ren
     if (written) {
         page.swap(out);
     } else {
+        rowFeed.reset();
         // A register that fails while its rows are read shows the failure in place of its
         // table, as a table built whole does.
         wxString().swap(out);
@@ -619,15 +646,66 @@ bool DocumentRenderer::WriteRegisterRows(const wxString& page, wxString& out)
         out.append(page, pos, at - pos);
         pos = end + 1;
         try {
-            const RegisterRows& rows = *laterRows[index];
-            RowWriter(rows.plan, rows.passes)
-                .Write(out, page.length() - pos, index == 0 ? rowsShownAtLoad : SIZE_MAX);
+            RegisterRows& rows = *laterRows[index];
+            const size_t total = static_cast<size_t>(std::max(rows.plan.expectedRows, 0L));
+            if (index != 0 || rowsShownAtLoad >= total) {
+                RowWriter(rows.plan, rows.passes).Write(out, page.length() - pos);
+                continue;
+            }
+            const size_t shown =
+                RowWriter(rows.plan, rows.passes).Write(out, 0, 0, rowsShownAtLoad);
+            if (shown < rowsShownAtLoad) {
+                continue;
+            }
+            out += kLaterRowsStart;
+            out += wxString::Format("%zu", rows.plan.columns.size());
+            out += kLaterRowsStyle;
+            out += LaterRowsNotice(total - shown);
+            out += kLaterRowsEnd;
+            rowFeed = std::make_unique<RegisterRowFeed>();
+            rowFeed->rows = std::move(rows);
+            rowFeed->next = shown;
+            rowFeed->total = total;
         } catch (const DatabaseError&) {
             return false;
         }
     }
     out.append(page, pos, wxString::npos);
     return true;
+}
+
+void DocumentRenderer::DropRegisterRows()
+{
+    rowFeed.reset();
+}
+
+bool DocumentRenderer::HasRegisterRowsToCome() const
+{
+    return rowFeed != nullptr;
+}
+
+wxString DocumentRenderer::TakeRegisterRows(size_t count, wxString& notice)
+{
+    notice.clear();
+    wxString out;
+    if (!rowFeed) {
+        return out;
+    }
+    RegisterRowFeed& feed = *rowFeed;
+    size_t read = 0;
+    try {
+        read = RowWriter(feed.rows.plan, feed.rows.passes).Write(out, 0, feed.next, count);
+    } catch (const DatabaseError&) {
+        // The register went away under the page: it keeps the rows it has.
+        read = 0;
+    }
+    feed.next += read;
+    if (read == 0 || read < count || feed.next >= feed.total) {
+        rowFeed.reset();
+    } else {
+        notice = LaterRowsNotice(feed.total - feed.next);
+    }
+    return out;
 }
 
 } // namespace varek

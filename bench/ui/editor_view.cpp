@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -108,6 +110,15 @@ void BM_RefreshEditorContent(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshEditorContent)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
+// A register template over the register "Letters", for the year 2026.
+void MakeRegisterTemplate(CVarekDoc& doc)
+{
+    doc.body.SetDefaults(2, 2026);
+    doc.templateType = doc.body.pageSetup.format.code;
+    doc.documentDate = OleDateTime(2026, 3, 5);
+    doc.SetTitle("Letters");
+}
+
 // A registers folder of its own with the register "Letters" of `records` documents dated
 // through 2026, each with a page of 8 KB and three card fields.
 class RegisterFolder {
@@ -145,30 +156,30 @@ private:
     wxString saved;
 };
 
+// Waits until the register page has every row.
+void WaitForAllRows(CVarekView& view)
+{
+    PumpUntil(
+        [&] {
+            wxString pending;
+            return view.RunScript(ScriptCall("rowsPending"), &pending) && pending == "no";
+        },
+        600);
+}
+
 // The register window's page (Home) from the command to the engine's loaded signal, when the
 // page shows its first rows; "all_rows_ms" is the time from that signal until the page has
 // added the others.
 void BM_RegisterPageLoad(benchmark::State& state)
 {
     RegisterFolder registers(static_cast<int>(state.range(0)));
-    Window window([](CVarekDoc& doc) {
-        doc.body.SetDefaults(2, 2026);
-        doc.templateType = doc.body.pageSetup.format.code;
-        doc.documentDate = OleDateTime(2026, 3, 5);
-        doc.SetTitle("Letters");
-    });
+    Window window(MakeRegisterTemplate);
     double allRowsMs = 0;
     for (auto _ : state) {
         window.Load(0);
         state.PauseTiming();
         const auto loaded = std::chrono::steady_clock::now();
-        PumpUntil(
-            [&] {
-                wxString pending;
-                return window.view->RunScript(ScriptCall("rowsPending"), &pending) &&
-                       pending == "no";
-            },
-            120);
+        WaitForAllRows(*window.view);
         allRowsMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loaded)
                 .count();
@@ -179,10 +190,70 @@ void BM_RegisterPageLoad(benchmark::State& state)
 }
 BENCHMARK(BM_RegisterPageLoad)
     ->Arg(21)
-    ->Arg(5000)
     ->Arg(20000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->UseRealTime();
+
+// The proportional set size of this process and of every process it started (the web
+// engine's), in megabytes.
+double ProcessTreePssMegabytes()
+{
+    std::vector<pid_t> pids{::getpid()};
+    for (size_t i = 0; i < pids.size(); ++i) {
+        std::ifstream children("/proc/" + std::to_string(pids[i]) + "/task/" +
+                               std::to_string(pids[i]) + "/children");
+        pid_t child = 0;
+        while (children >> child) {
+            pids.push_back(child);
+        }
+    }
+    double kilobytes = 0;
+    for (pid_t pid : pids) {
+        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+        std::string line;
+        while (std::getline(rollup, line)) {
+            if (line.rfind("Pss:", 0) == 0) {
+                kilobytes += std::stod(line.substr(4));
+            }
+        }
+    }
+    return kilobytes / 1024.0;
+}
+
+// A tab of a 20 000-document register opened (every row shown) and closed, four times: the
+// memory of the program and its web process with the tab open, the first time ("open1_MB")
+// and after three rounds of closing and opening again ("open4_MB", "growth" their ratio), and
+// with the last tab closed ("closed_MB").
+void BM_RegisterTabRounds(benchmark::State& state)
+{
+    RegisterFolder registers(static_cast<int>(state.range(0)));
+    std::vector<double> open;
+    double closed = 0;
+    for (auto _ : state) {
+        open.clear();
+        for (int round = 0; round < 4; ++round) {
+            {
+                Window window(MakeRegisterTemplate);
+                WaitForAllRows(*window.view);
+                open.push_back(ProcessTreePssMegabytes());
+            }
+            // The engine gives a closed page's memory back a moment later: three seconds of
+            // its events, as a user would wait before the next open.
+            PumpUntil([] { return false; }, 3);
+        }
+        closed = ProcessTreePssMegabytes();
+    }
+    state.counters["open1_MB"] = open.front();
+    state.counters["open4_MB"] = open.back();
+    state.counters["growth"] = open.back() / open.front();
+    state.counters["closed_MB"] = closed;
+}
+BENCHMARK(BM_RegisterTabRounds)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->UseRealTime();
 
 } // namespace

@@ -44,10 +44,37 @@ bool WebViewPage::RunScript(const wxString& script, wxString* result)
     if (webView == nullptr || inScript) {
         return false;
     }
+    // What was posted before runs before.
+    RunPosted();
     inScript = true;
     bool done = webView->RunScript(script, result);
     inScript = false;
+    if (!posted.empty()) {
+        webView->CallAfter([this] { RunPosted(); });
+    }
     return done;
+}
+
+void WebViewPage::RunPosted()
+{
+    while (webView != nullptr && !inScript && !posted.empty()) {
+        const wxString script = std::move(posted.front());
+        posted.pop_front();
+        inScript = true;
+        static_cast<void>(webView->RunScript(script));
+        inScript = false;
+    }
+}
+
+void WebViewPage::PostScript(const wxString& script)
+{
+    if (webView == nullptr) {
+        return;
+    }
+    posted.push_back(script);
+    if (posted.size() == 1) {
+        webView->CallAfter([this] { RunPosted(); });
+    }
 }
 
 bool WebViewPage::CallAnswersOk(const wxString& call)
@@ -58,6 +85,7 @@ bool WebViewPage::CallAnswersOk(const wxString& call)
 
 std::optional<wxString> WebViewPage::GetBodyHtml()
 {
+    BeforeWholePage();
     wxString answer;
     if (!RunScript(ScriptCall("body"), &answer) || !answer.StartsWith("B")) {
         return std::nullopt;
@@ -78,6 +106,9 @@ bool WebViewPage::HasBody()
 
 bool WebViewPage::ExecCommand(const wxString& command, const wxString& value)
 {
+    if (command == "selectAll") {
+        BeforeWholePage();
+    }
     return CallAnswersOk(ScriptCall("exec", {command, value}));
 }
 
@@ -132,8 +163,8 @@ bool WebViewPage::PasteClipboardText()
     if (text.empty()) {
         return false;
     }
-    // Not waited for: a paste may come while another script of the view waits for its result.
-    webView->RunScriptAsync(ScriptCall("replaceSelectionText", {text}));
+    // Posted: a paste may come while another script of the view waits for its result.
+    PostScript(ScriptCall("replaceSelectionText", {text}));
     return true;
 }
 
@@ -154,7 +185,7 @@ long WebViewPage::Find(const wxString& text, int flags)
     // is any match is known from the count at the search's start.
     const bool newSearch = text != findText || ((flags ^ findFlags) & wxWEBVIEW_FIND_MATCH_CASE);
     // A search goes through the whole page: the rows a register page still adds come first.
-    static_cast<void>(RunScript(ScriptCall("finishRows")));
+    BeforeWholePage();
     const long answer = webView->Find(text, flags);
     findText = text;
     findFlags = flags;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "editor/editor_page.h"
 
 class wxWebView;
@@ -29,6 +31,7 @@ public:
     void SetZoomFactor(double factor) override;
     long Find(const wxString& text, int flags) override;
     bool RunScript(const wxString& script, wxString* result = nullptr) override;
+    void PostScript(const wxString& script) override;
 
     // Pastes the clipboard's text at the selection as plain text: for a clipboard whose owner
     // offers its text only in the desktop's older forms (as terminals and many X programs do),
@@ -38,10 +41,15 @@ public:
 private:
     // True when the helper's call answered "ok".
     bool CallAnswersOk(const wxString& call);
+    // Runs the posted scripts in their order, as far as no other script is running.
+    void RunPosted();
 
     wxWebView* webView;
     wxString pageUrl;
     bool inScript = false;
+    // Scripts posted and not run yet. They run as scripts waited for: the engine's answer to a
+    // script not waited for would be taken for that of the next script that is.
+    std::deque<wxString> posted;
     // The search under way: its text and flags, and the number of matches at its start.
     wxString findText;
     int findFlags = 0;

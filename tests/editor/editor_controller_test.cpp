@@ -220,7 +220,8 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
     const Case cases[] = {
         // A template edited: the page becomes the edited text.
         {3, "", true, 0, nullptr, 1},
-        {2, "", true, 0, nullptr, 1},
+        // A register's page lists its register in Edit too: nothing of it is taken.
+        {2, "", true, 0, "", 0},
         // Not edited and nothing kept: the edited text goes, the earlier change stays marked.
         {3, "", false, 1, "", 1},
         {3, "", false, 0, "", 0},

@@ -67,6 +67,7 @@ public:
         scripts.push_back(script);
         return true;
     }
+    void PostScript(const wxString& script) override { scripts.push_back(script); }
 
     static wxString BodyOf(const wxString& html) { return "[" + html + "]"; }
 
@@ -102,6 +103,7 @@ public:
     wxString RenderPrintDocument() override { return "print"; }
     void SetApplicationLook(int value) override { look = value; }
     int GetRenderedLook() const override { return renderedLook; }
+    std::optional<RegisterRowsPart> TakeRegisterRows(size_t) override { return std::nullopt; }
 
     int look = 5840;
     int renderedLook = 0;

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/varek_doc.h"
@@ -280,7 +282,8 @@ TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
         {1, 0, true, "register_page_design_mode_view.html"},
         {0, 2, false, "register_page_document.html"},
         {0, 1, true, "register_page_document_view.html"},
-        {2, 2, false, "register_page_edit.html"},
+        // A register's page is no edited document: in Edit mode it prints as in the others.
+        {2, 2, false, "register_page_document.html"},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.golden);
@@ -394,10 +397,10 @@ TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
     }
 }
 
-// The view's page with its first rows laid out: the other rows follow them as the text of a
-// script element at the table's end, and the page is otherwise the one with all rows in the
-// table.
-TEST_F(RegisterReportTest, TheViewsPageHoldsTheRowsAfterItsFirstInAScriptText)
+// The view's page with its first rows: after them a row says how many are still to come, the
+// rest come in parts, and the page with those parts in place of that row is the page built
+// with all rows in its table. The row saying how many are left is no record's row.
+TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
 {
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(ArchivesPath()));
@@ -411,45 +414,74 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsTheRowsAfterItsFirstInAScriptText)
         transaction.Commit();
     }
     db.Close();
-    const wxString start = "<SCRIPT TYPE=\"text/x-varek-rows\" ID=\"varek-later-rows\">";
-    const wxString end = "</SCRIPT>";
+    const wxString start = "<TR ID=\"varek-later-rows\">";
+    const wxString end = "</TD></TR>";
     for (int viewMode : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "view mode " << viewMode);
         doc.viewMode = viewMode;
         DocumentRenderer renderer(doc);
         const wxString whole = renderer.RenderHtmlForView(0);
         EXPECT_FALSE(whole.Contains(start));
+        EXPECT_FALSE(renderer.HasRegisterRowsToCome());
+        size_t records = 0;
+        for (size_t p = whole.find("external.Direc("); p != wxString::npos;
+             p = whole.find("external.Direc(", p + 1)) {
+            ++records;
+        }
+        ASSERT_GT(records, 300u);
+        const auto coming = [](size_t rows) {
+            return wxString::Format("%zu more rows are still coming...", rows);
+        };
         const wxString split = renderer.RenderHtmlForView(0, 100);
+        ASSERT_TRUE(renderer.HasRegisterRowsToCome());
         const size_t at = split.find(start);
         ASSERT_NE(at, wxString::npos);
         EXPECT_EQ(split.find(start, at + 1), wxString::npos);
         size_t rowsBefore = 0;
-        for (size_t p = split.find("external.Direc("); p < at;
+        for (size_t p = split.find("external.Direc("); p != wxString::npos;
              p = split.find("external.Direc(", p + 1)) {
+            EXPECT_LT(p, at);
             ++rowsBefore;
         }
         EXPECT_EQ(rowsBefore, 100u);
-        EXPECT_TRUE(split.Mid(at + start.length()).StartsWith("<TR "));
         const size_t close = split.find(end, at);
         ASSERT_NE(close, wxString::npos);
         EXPECT_TRUE(split.Mid(close).StartsWith(end + "</TABLE>"));
+        EXPECT_TRUE(split.Mid(at, close - at).EndsWith(">" + coming(records - 100)))
+            << split.Mid(at, close - at);
+
+        wxString rows;
+        std::vector<wxString> notices;
+        for (size_t part : {size_t{1}, size_t{50}, SIZE_MAX}) {
+            wxString notice;
+            rows += renderer.TakeRegisterRows(part, notice);
+            notices.push_back(notice);
+        }
+        EXPECT_EQ(notices,
+                  (std::vector<wxString>{coming(records - 101), coming(records - 151), ""}));
+        EXPECT_FALSE(renderer.HasRegisterRowsToCome());
         wxString joined = split;
-        joined.erase(close, end.length());
-        joined.erase(at, start.length());
+        joined.replace(at, close + end.length() - at, rows);
         EXPECT_TRUE(joined == whole);
         // A register of no more rows than are shown keeps them all in its table.
         EXPECT_TRUE(renderer.RenderHtmlForView(0, 100000) == whole);
+        EXPECT_FALSE(renderer.HasRegisterRowsToCome());
         // The page's other forms keep all rows in the table.
+        static_cast<void>(renderer.RenderHtmlForView(0, 100));
         EXPECT_FALSE(renderer.RenderHtml(0, 0).Contains(start));
+        // and leave the rows still to come of the view's page as they were.
+        wxString notice;
+        EXPECT_TRUE(renderer.TakeRegisterRows(1, notice).StartsWith("<TR "));
+        EXPECT_EQ(notice, coming(records - 101));
     }
 }
 
-// Around the number of rows shown at the load: one row fewer leaves exactly the last row in
-// the script text, closed before the table's end; exactly as many (or more) leave no script
-// element at all, not even a lone closing tag.
+// Around the number of rows shown at the load: one row fewer leaves exactly the last row to
+// come, with the row that says so closed before the table's end; exactly as many (or more)
+// leave nothing to come and no such row.
 TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
 {
-    const wxString start = "<SCRIPT TYPE=\"text/x-varek-rows\" ID=\"varek-later-rows\">";
+    const wxString start = "<TR ID=\"varek-later-rows\">";
     DocumentRenderer renderer(doc);
     const wxString whole = renderer.RenderHtmlForView(0);
     long count = 0;
@@ -458,27 +490,36 @@ TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
     const size_t rows = static_cast<size_t>(count);
     struct Case {
         size_t shown;
-        size_t later; // rows in the script text
+        size_t later; // rows still to come
     } const cases[] = {{rows - 1, 1}, {rows, 0}, {rows + 1, 0}, {0, rows}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "shown " << c.shown);
         const wxString page = renderer.RenderHtmlForView(0, c.shown);
         if (c.later == 0) {
-            EXPECT_FALSE(page.Contains("<SCRIPT TYPE=\"text/x-varek-rows\""));
+            EXPECT_FALSE(page.Contains(start));
+            EXPECT_FALSE(renderer.HasRegisterRowsToCome());
             EXPECT_TRUE(page == whole);
             continue;
         }
         const size_t at = page.find(start);
         ASSERT_NE(at, wxString::npos);
-        const size_t close = page.find("</SCRIPT>", at);
+        EXPECT_EQ(page.find(start, at + 1), wxString::npos);
+        const size_t close = page.find("</TD></TR>", at);
         ASSERT_NE(close, wxString::npos);
-        EXPECT_TRUE(page.Mid(close).StartsWith("</SCRIPT></TABLE>"));
-        const wxString later = page.Mid(at, close - at);
+        EXPECT_TRUE(page.Mid(close).StartsWith("</TD></TR></TABLE>"));
+        EXPECT_TRUE(page.Mid(at, close - at)
+                        .EndsWith(c.later == 1 ? wxString("1 more row is still coming...")
+                                               : wxString::Format("%zu more rows are still "
+                                                                  "coming...",
+                                                                  c.later)));
+        wxString notice = "unset";
+        const wxString later = renderer.TakeRegisterRows(SIZE_MAX, notice);
         size_t found = 0;
         for (size_t p = later.find("<TR "); p != wxString::npos; p = later.find("<TR ", p + 1)) {
             ++found;
         }
         EXPECT_EQ(found, c.later);
-        EXPECT_EQ(page.find("</SCRIPT>", close + 1), wxString::npos);
+        EXPECT_EQ(notice, "");
+        EXPECT_FALSE(renderer.HasRegisterRowsToCome());
     }
 }

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -7,6 +8,8 @@
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
+#include <wx/webview.h>
 
 #include "core/html_text.h"
 #include "core/reg_settings.h"
@@ -48,6 +51,8 @@ EnginePageDialog* ShownEnginePage()
 
 // What the main frame would do for the view, counted.
 struct RecordingHost : ViewHost {
+    int tab = 0;
+    int GetSelectedRibbonTab() const override { return tab; }
     int fieldLists = 0;
     int newDocuments = 0;
     std::int32_t recordAsked = 0;
@@ -110,6 +115,26 @@ protected:
         }
         view->OnInitialUpdate();
         ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    }
+
+    // The register "Contracts" with `records` documents of 5 March 2026, the client of the
+    // n-th "Client n" (or what `client` gives), as the document of this test.
+    void MakeRegisterOf(int records, const std::function<wxString(int)>& client = {})
+    {
+        testing::MakeContractsRegister("{client}&nbsp;");
+        ASSERT_TRUE(
+            doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+        doc.templateType = 2;
+        doc.SetTitle("Contracts");
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        Transaction transaction(db);
+        for (int i = 1; i <= records; ++i) {
+            db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
+                       {i, wxString::Format("%d", i), OleDateTime(2026, 3, 5).GetValue(),
+                        client ? client(i) : wxString::Format("Client %d", i)});
+        }
+        transaction.Commit();
     }
 
     long RecordCount()
@@ -442,34 +467,120 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
     EXPECT_EQ(host.pageCalls.back(), wxString::Format("[\"CardKontr\",%ld]", lastId));
 }
 
-// A search made while a register page is still adding its rows looks through all of them.
+// A search made while a register page is still adding its rows looks through all of them;
+// meanwhile the row at the window's foot says how many are still coming.
 TEST_F(RegisterCommandsTest, ASearchOnALargeRegisterPageFindsItsLastRow)
 {
-    testing::MakeContractsRegister("{client}&nbsp;");
-    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
-    doc.templateType = 2;
-    doc.SetTitle("Contracts");
-    {
-        SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
-        Transaction transaction(db);
-        for (int i = 1; i <= 2000; ++i) {
-            db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
-                       {i, wxString::Format("%d", i), OleDateTime(2026, 3, 5).GetValue(),
-                        i == 2000 ? wxString("Zanzibar Trading") : wxString("Client")});
-        }
-        transaction.Commit();
-    }
+    MakeRegisterOf(2000, [](int i) { return i == 2000 ? "Zanzibar Trading" : "Client"; });
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
-    // The rows' additions are held back: only the search can bring the last row in.
-    wxString result;
-    ASSERT_TRUE(view->RunScript("window.requestAnimationFrame = function () {}; 1", &result));
-    ASSERT_TRUE(view->RunScript(ScriptCall("rowsPending"), &result));
-    ASSERT_EQ(result, "yes");
+    const auto js = [&](const wxString& script) {
+        wxString result;
+        EXPECT_TRUE(view->RunScript(script, &result)) << script;
+        return result;
+    };
+    // The page asks for no more rows: only the search can bring the last row in.
+    js("window.requestAnimationFrame = function () {}; 1");
+    ASSERT_EQ(js(ScriptCall("rowsPending")), "yes");
+    // The rows the page has, and the row that stands for the others at the window's foot.
+    const long rows = [&] {
+        long count = 0;
+        js("document.querySelectorAll('td[onclick*=CardKontr]:last-child').length").ToLong(&count);
+        return count;
+    }();
+    EXPECT_GE(rows, static_cast<long>(kRegisterRowsAtLoad));
+    EXPECT_EQ(js("document.getElementById('varek-later-rows').textContent"),
+              wxString::Format("%ld more rows are still coming...", 2000 - rows));
+    // The row's cell keeps to the window's foot while the table runs on past it.
+    EXPECT_EQ(js("var r = document.getElementById('varek-later-rows').cells[0]"
+                 ".getBoundingClientRect(); r.top >= 0 && r.bottom <= window.innerHeight && "
+                 "r.height > 5 && r.bottom < document.scrollingElement.scrollHeight / 2"),
+              "true");
+
     EXPECT_NE(view->GetPage().Find("Zanzibar", 0), wxNOT_FOUND);
-    ASSERT_TRUE(view->RunScript(ScriptCall("rowsPending"), &result));
-    EXPECT_EQ(result, "no");
+    EXPECT_EQ(js(ScriptCall("rowsPending")), "no");
+    EXPECT_EQ(js("document.querySelectorAll('td[onclick*=CardKontr]:last-child').length"), "2000");
+}
+
+// The user's click on a register row opens its card in every ribbon tab the register was
+// opened in.
+TEST_F(RegisterCommandsTest, ARowOpensItsCardInEveryRibbonTab)
+{
+    MakeRegisterOf(3);
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "tab " << tab);
+        host.tab = tab;
+        host.pageCalls.clear();
+        auto* tabFrame =
+            new wxFrame(nullptr, wxID_ANY, "register", wxPoint(0, 0), wxSize(800, 600));
+        auto* tabView = new CVarekView(tabFrame, doc);
+        tabFrame->Show();
+        tabView->OnInitialUpdate();
+        ASSERT_TRUE(PumpUntil([&] { return tabView->GetLoadCount() > 0; }, 60));
+        const auto js = [&](const wxString& script) {
+            wxString result;
+            EXPECT_TRUE(tabView->RunScript(script, &result)) << script;
+            return result;
+        };
+        const wxString cell = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')[2]";
+        const wxString where = js("var r = " + cell +
+                                  ".getBoundingClientRect(); Math.round(r.left + r.width / 2) + "
+                                  "',' + Math.round(r.top + r.height / 2)");
+        long x = 0;
+        long y = 0;
+        ASSERT_TRUE(where.BeforeFirst(',').ToLong(&x) && where.AfterFirst(',').ToLong(&y)) << where;
+        // The click once the page has seen the pointer over the cell.
+        js("document.addEventListener('mousemove', function (e) { window.over = e.target; }); 1");
+        const wxPoint origin = tabView->GetWebView()->GetScreenPosition();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(origin.x + static_cast<int>(x), origin.y + static_cast<int>(y));
+        ASSERT_TRUE(PumpUntil([&] { return js("window.over === " + cell) == "true"; }, 20));
+        mouse.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return !host.pageCalls.empty(); }, 20));
+        EXPECT_TRUE(host.pageCalls.front().StartsWith("[\"CardKontr\",")) << host.pageCalls.front();
+        doc.SetView(nullptr);
+        tabFrame->Destroy();
+        PumpUntil([] { return true; });
+    }
+}
+
+// Ctrl+End and Ctrl+Home, pressed as the user does, go to the end of the register page, where
+// its count stands, and back to its start.
+TEST_F(RegisterCommandsTest, CtrlEndAndCtrlHomeMoveThroughTheRegisterPage)
+{
+    MakeRegisterOf(120);
+    auto* pageFrame = new wxFrame(nullptr, wxID_ANY, "register", wxPoint(0, 0), wxSize(800, 600));
+    auto* pageView = new CVarekView(pageFrame, doc);
+    pageFrame->Show();
+    pageView->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return pageView->GetLoadCount() > 0; }, 60));
+    const auto js = [&](const wxString& script) {
+        wxString result;
+        EXPECT_TRUE(pageView->RunScript(script, &result)) << script;
+        return result;
+    };
+    // Without a window manager the keyboard follows the pointer: it goes over the desk beside
+    // the sheet, where a click opens nothing.
+    js("document.addEventListener('mousemove', function (e) { window.over = e.target; }); 1");
+    const wxPoint origin = pageView->GetWebView()->GetScreenPosition();
+    wxUIActionSimulator keys;
+    keys.MouseMove(origin.x + 10, origin.y + 300);
+    ASSERT_TRUE(PumpUntil([&] { return js("window.over !== undefined") == "true"; }, 20));
+    keys.MouseClick();
+    pageView->GetWebView()->SetFocus();
+    const wxString countInView =
+        "(function () { var all = document.querySelectorAll('i'); var last = all[all.length - "
+        "1]; var r = last.getBoundingClientRect(); return last.textContent + ' ' + (r.bottom "
+        "<= window.innerHeight && r.top >= 0); })()";
+    ASSERT_EQ(js("window.scrollY"), "0");
+    keys.Char(WXK_END, wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return js("window.scrollY") != "0"; }, 20));
+    EXPECT_EQ(js(countInView), "Number of Records: 120 true");
+    keys.Char(WXK_HOME, wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return js("window.scrollY") == "0"; }, 20));
+    doc.SetView(nullptr);
+    pageFrame->Destroy();
+    PumpUntil([] { return true; });
 }
 
 } // namespace
