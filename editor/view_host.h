@@ -61,6 +61,8 @@ public:
     virtual void OpenTemplateWindow(const wxString& /*name*/, const wxString& /*path*/) {}
     // Every open view whose document is titled `title` renders its page again.
     virtual void RefreshViewsOfDocument(const wxString& /*title*/) {}
+    // A line for the main window's status bar.
+    virtual void ShowStatusText(const wxString& /*text*/) {}
     // The two spelling languages (read from the settings at start-up).
     virtual SpellLanguages& GetSpellLanguages() { return spellLanguages; }
 

@@ -234,6 +234,21 @@ wxString ExportFilePath(const wxString& tempFolder, const wxString& title)
     return name.GetFullPath();
 }
 
+wxString NewExportFilePath(const wxString& tempFolder, const wxString& title)
+{
+    const wxString path = ExportFilePath(tempFolder, title);
+    if (!wxFileName::Exists(path)) {
+        return path;
+    }
+    const wxString stem = path.Left(path.length() - 4);
+    for (int n = 2;; ++n) {
+        const wxString next = wxString::Format("%s (%d).doc", stem, n);
+        if (!wxFileName::Exists(next)) {
+            return next;
+        }
+    }
+}
+
 bool WriteExportFile(const wxString& path, const wxString& page, wxString& error)
 {
     const wxScopedCharBuffer utf8 = page.utf8_str();
@@ -251,7 +266,7 @@ wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString
 {
     const wxString page =
         BuildExportPage(ExportSourceText(viewMode, editorPage, rendered), headerFooter, expand);
-    const wxString path = ExportFilePath(tempFolder, title);
+    const wxString path = NewExportFilePath(tempFolder, title);
     wxString error;
     if (!WriteExportFile(path, page, error)) {
         ShowMessage(error, MessageKind::Error);

@@ -50,6 +50,10 @@ wxString CleanExportTitle(const wxString& title);
 // `tempFolder` joined with the cleaned title and ".doc".
 wxString ExportFilePath(const wxString& tempFolder, const wxString& title);
 
+// ExportFilePath, or, when a file of that name exists (an earlier export, perhaps edited and
+// saved in the word processor since), the first free name of the form "Title (2).doc".
+wxString NewExportFilePath(const wxString& tempFolder, const wxString& title);
+
 // Writes `page` as UTF-8 to `path` atomically. On failure `error` holds "Cannot create "
 // followed by the path.
 [[nodiscard]] bool WriteExportFile(const wxString& path, const wxString& page, wxString& error);
@@ -57,8 +61,9 @@ wxString ExportFilePath(const wxString& tempFolder, const wxString& title);
 // What the user is told when no program opened the written export at `path`.
 wxString ExportNotOpenedMessage(const wxString& path);
 
-// The whole export: the page from the source text, written to the file of the document's
-// title in `tempFolder`, then handed to `launch`. A file that cannot be written is reported
+// The whole export: the page from the source text, written to a new file named after the
+// document's title in `tempFolder` (NewExportFilePath: no earlier export is overwritten), then
+// handed to `launch`. A file that cannot be written is reported
 // ("Cannot create " and the path) and nothing is launched; a launch that answers false is
 // reported naming the written file. Returns the path, or "" on failure.
 wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,

@@ -68,6 +68,7 @@ public:
     // window is closed (closeFlag) or activated. False when none.
     bool FindTemplateWindow(const wxString& name, bool closeFlag);
     void RefreshViewsOfDocument(const wxString& title) override;
+    void ShowStatusText(const wxString& text) override { SetStatusText(text); }
     void ApplyLargeDialogSetting(int value) { settings.ApplyLargeDialogSetting(value); }
 
     CChildFrame* GetActiveChildFrame() const;

@@ -595,7 +595,7 @@ bool CVarekView::NewPageSetup()
 wxString CVarekView::PrintedPageHtml()
 {
     // In Edit mode the page on screen is the document, with whatever was typed into it.
-    return viewMode == 2 ? GetEditorPageHtml() : renderer->RenderPrintDocument();
+    return controller->EditsDocument() ? GetEditorPageHtml() : renderer->RenderPrintDocument();
 }
 
 void CVarekView::OnPrintPreview()
@@ -606,17 +606,20 @@ void CVarekView::OnPrintPreview()
 void CVarekView::ExportToWord()
 {
     CVarekDoc* doc = GetDocument();
-    const bool editing = doc->viewMode == 2;
+    const bool editing = controller->EditsDocument();
     const wxString editorPage = editing ? GetEditorPageHtml() : wxString();
     const wxString rendered = editing ? wxString() : renderer->RenderPrintDocument();
     const ExportLauncher& launcher = ExportLauncherSlot();
-    ExportDocument(doc->viewMode, editorPage, rendered, g_WorkFolders.tempFolder, doc->GetTitle(),
-                   launcher ? launcher : ExportLauncher([](const wxString& path) {
-                       return OpenWithDesktop(path, [path] {
-                           ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning);
-                       });
-                   }),
-                   HeaderFooterOfBlock(BuildPageCssBlock(*doc)), ExportFieldExpanderOf(*doc));
+    const wxString path = ExportDocument(
+        editing ? 2 : 0, editorPage, rendered, g_WorkFolders.tempFolder, doc->GetTitle(),
+        launcher ? launcher : ExportLauncher([](const wxString& path) {
+            return OpenWithDesktop(
+                path, [path] { ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning); });
+        }),
+        HeaderFooterOfBlock(BuildPageCssBlock(*doc)), ExportFieldExpanderOf(*doc));
+    if (!path.empty()) {
+        GetViewHost().ShowStatusText("The document was exported to " + path);
+    }
 }
 
 void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& args)

@@ -13,6 +13,7 @@
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "editor/ui/varek_view.h"
+#include "editor/view_host.h"
 #include "editor/word_export.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
@@ -90,6 +91,40 @@ TEST_F(WordExportViewTest, WritesTheDocumentUnderItsCleanedTitleAndOpensIt)
               1);
 }
 
+// The word processor's user edited and saved the first export: the next export goes to a new
+// file beside it, and the status bar says where each went.
+TEST_F(WordExportViewTest, EachExportIsKeptAndTheStatusBarSaysWhere)
+{
+    struct StatusHost : ViewHost {
+        void ShowStatusText(const wxString& text) override { shown.push_back(text); }
+        std::vector<wxString> shown;
+    } host;
+    SetViewHost(&host);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    view->ExportToWord();
+    const std::filesystem::path first = temp / "Contract - Final 1.doc";
+    ASSERT_TRUE(std::filesystem::exists(first));
+    std::ofstream(first, std::ios::binary | std::ios::trunc) << "saved in the word processor";
+    view->ExportToWord();
+    view->ExportToWord();
+    SetViewHost(nullptr);
+
+    EXPECT_EQ(ReadAll(first), "saved in the word processor");
+    const std::filesystem::path second = temp / "Contract - Final 1 (2).doc";
+    const std::filesystem::path third = temp / "Contract - Final 1 (3).doc";
+    EXPECT_NE(ReadAll(second).find("Оплата в течение тридцати дней."), std::string::npos);
+    EXPECT_NE(ReadAll(third).find("Оплата в течение тридцати дней."), std::string::npos);
+    const std::vector<wxString> files = {testing::TempHome::Text(first),
+                                         testing::TempHome::Text(second),
+                                         testing::TempHome::Text(third)};
+    EXPECT_EQ(launched, files);
+    ASSERT_EQ(host.shown.size(), 3u);
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(host.shown[i], "The document was exported to " + files[i]);
+    }
+}
+
 TEST_F(WordExportViewTest, EditModeExportsThePageAsEdited)
 {
     doc.viewMode = 2;
@@ -162,7 +197,8 @@ TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
         [&] { return view->GetController().GetPageStatus().fontFace == "Times New Roman"; }, 10))
         << view->GetController().GetPageStatus().fontFace;
     view->ExportToWord();
-    written = ReadAll(file);
+    // The first export stays as it was: this one has a name of its own.
+    written = ReadAll(temp / "Contract - Final 1 (2).doc");
     EXPECT_NE(written.find("face=\"Times New Roman\""), std::string::npos) << written;
     EXPECT_EQ(written.find("roman=\"\""), std::string::npos);
 }
