@@ -545,7 +545,7 @@ void CTreePunkt::OnCommand(wxCommandEvent& event)
         SaveAndClose();
         break;
     case kIdClose:
-        EndModal(wxID_OK);
+        OnClose();
         break;
     case wxID_CANCEL:
         OnCancel(event);
@@ -642,6 +642,30 @@ void CTreePunkt::OnCancel(wxCommandEvent&)
         EndModal(wxID_CANCEL);
     } else {
         SetReturnCode(wxID_CANCEL);
+    }
+}
+
+void CTreePunkt::OnClose()
+{
+    const CPun* piece = mode == 1 ? FindPiece(GetText(), currentCode) : nullptr;
+    if (piece != nullptr && editor->GetText() != piece->text) {
+        switch (AskQuestion("Save the changes to \"" + piece->caption + "\"?",
+                            QuestionButtons::YesNoCancel)) {
+        case Answer::Yes:
+        case Answer::Ok:
+            SaveItemText();
+            break;
+        case Answer::No:
+            break;
+        case Answer::Cancel:
+            ReturnToText();
+            return;
+        }
+    }
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        SetReturnCode(wxID_OK);
     }
 }
 

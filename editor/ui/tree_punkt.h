@@ -145,6 +145,9 @@ private:
     void OnInsertTable();
     void OnRefresh();
     void SaveAndClose();
+    // Close: text typed into the item and not yet saved is saved or dropped as the user says,
+    // or the dialog stays.
+    void OnClose();
 
     // The selected piece's code; false when nothing is selected.
     bool GetSelectedCode(PieceCode& code) const;

@@ -262,6 +262,54 @@ TEST_F(TreePunktTest, TextModeShowsTheColouredItemText)
     EXPECT_EQ(dlg->GetMode(), 0);
 }
 
+// Close with text typed into the item asks what becomes of it: Cancel keeps the dialog and
+// the typing, No drops the typing, Yes keeps it. Without typing, Close asks nothing.
+TEST_F(TreePunktTest, CloseAsksAboutTextTypedIntoTheItem)
+{
+    RecordingMessageSink sink;
+    const wxString before = doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text;
+    const wxString question = "Save the changes to \"b0\"?";
+    struct Case {
+        Answer answer;
+        bool closes;
+        bool kept;
+    };
+    const Case cases[] = {
+        {Answer::Cancel, false, false},
+        {Answer::No, true, false},
+        {Answer::Yes, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "answer " << static_cast<int>(c.answer));
+        doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text = before;
+        sink.questions.clear();
+        Open(ItemCode(1, 0));
+        CEditPunkt& editor = *dlg->GetEditor();
+        editor.SetFocus();
+        editor.DocumentEnd();
+        editor.AddText(" Typed.");
+        Pump();
+        dlg->SetReturnCode(0);
+        sink.answers = {c.answer};
+        Run(CTreePunkt::kIdClose);
+        EXPECT_EQ(sink.questions, std::vector<wxString>{question});
+        EXPECT_EQ(dlg->GetReturnCode(), c.closes ? wxID_OK : 0);
+        EXPECT_EQ(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text,
+                  c.kept ? before + " Typed." : before);
+        if (!c.closes) {
+            EXPECT_EQ(editor.GetText(), before + " Typed.");
+        }
+        dlg->Destroy();
+        dlg = nullptr;
+        Pump();
+    }
+    sink.questions.clear();
+    Open(ItemCode(1, 0));
+    Run(CTreePunkt::kIdClose);
+    EXPECT_TRUE(sink.questions.empty());
+    EXPECT_EQ(dlg->GetReturnCode(), wxID_OK);
+}
+
 TEST_F(TreePunktTest, EntryParametersReadAndWriteTheFormat)
 {
     CPun& item = *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(2);
