@@ -83,7 +83,7 @@ struct HeightMap {
 };
 constexpr HeightMap kOptionRowsLarge[] = {{0, 20},   {40, 34},   {60, 50},   {80, 66},  {100, 82},
                                           {120, 96}, {140, 111}, {160, 126}, {180, 132}};
-constexpr HeightMap kOptionRowsSmall[] = {{0, 16},  {32, 30}, {48, 42},  {64, 56},
+constexpr HeightMap kOptionRowsSmall[] = {{0, 16},  {32, 30}, {48, 42},   {64, 56},
                                           {80, 70}, {96, 84}, {122, 108}, {138, 122}};
 constexpr HeightMap kSeparatorsLarge[] = {{40, 36}, {60, 52}, {80, 64}, {100, 68}};
 constexpr HeightMap kSeparatorsSmall[] = {{32, 30}, {48, 44}, {64, 56}, {80, 64}};
@@ -377,6 +377,7 @@ bool InterviewDialog::CanGoBack()
 void InterviewDialog::OnInitDialog()
 {
     DialogEngine::OnInitDialog();
+    MeasurePages();
     FitLabelColumn();
     Layout();
     Relayout();
@@ -413,7 +414,8 @@ void InterviewDialog::PrepareHeader()
     labelWidth = page->format.leftMargin;
     const int pages = working.GetCount();
     hasGroupCaption = pages >= 2;
-    groupCaption = hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+    groupCaption =
+        hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
 
     int yy = 20;
     int counted = 0;
@@ -525,7 +527,8 @@ void InterviewDialog::Layout()
                     continue;
                 }
                 anyShown = true;
-                int row = OptionRowHeight(MeasuredHeight(OptionId(i, j), o->text, rectWidth), large);
+                int row =
+                    OptionRowHeight(MeasuredHeight(OptionId(i, j), o->text, rectWidth), large);
                 row += large ? 3 : 0;
                 o->fontSize = static_cast<std::int16_t>(row);
                 yy += row;
@@ -565,8 +568,9 @@ void InterviewDialog::Layout()
         }
         width = std::max(width, minimum);
         page->format.width = width;
+        width = std::max(width, keptWidth);
     }
-    height = yy + 4 * M4;
+    height = std::max(yy + 4 * M4, keptHeight);
     windowHeight = height;
     groupBoxHeight = height - 4 * M4 + 7;
     buttonsTop = height - 3 * M4 - 4;
@@ -829,6 +833,28 @@ void InterviewDialog::StoreWidths(int newWidth, int newLabelWidth)
     }
 }
 
+void InterviewDialog::MeasurePages()
+{
+    keptWidth = 0;
+    keptHeight = 0;
+    if (GetPage() == nullptr || working.GetCount() < 2) {
+        return;
+    }
+    const int shown = pageIndex;
+    int widest = 0;
+    int tallest = 0;
+    for (int p = 0; p < working.GetCount(); ++p) {
+        pageIndex = p;
+        FitLabelColumn();
+        Layout();
+        widest = std::max(widest, width);
+        tallest = std::max(tallest, height);
+    }
+    pageIndex = shown;
+    keptWidth = widest;
+    keptHeight = tallest;
+}
+
 void InterviewDialog::FitLabelColumn()
 {
     CRaz* current = CurrentPage();
@@ -1047,7 +1073,8 @@ void InterviewDialog::SaveRecord(int i)
 int InterviewDialog::LinkColumn(const wxString& satellite)
 {
     wxString digits;
-    for (size_t k = satellite.length(); k > 0 && satellite[k - 1] >= '0' && satellite[k - 1] <= '9'; --k) {
+    for (size_t k = satellite.length(); k > 0 && satellite[k - 1] >= '0' && satellite[k - 1] <= '9';
+         --k) {
         digits.Prepend(satellite[k - 1]);
     }
     if (digits.length() > 6) {

@@ -105,6 +105,9 @@ public:
     // one-line prompt shows whole, up to kLabelScreenShare of the screen. Needs the page window.
     void FitLabelColumn();
     static constexpr double kLabelScreenShare = 0.4;
+    // Lays every page out to find the widest and the tallest: each page is shown in that one
+    // size, so that Next, Previous and OK stay where they are from page to page.
+    void MeasurePages();
 
     // --- records of the user's databases
     wxString ChooseRecord(int i) override;
@@ -149,6 +152,9 @@ public:
     DialogPageRunner* nestedRunner = nullptr; // borrowed
 
 private:
+    // The size every page is shown in (MeasurePages); 0 while the pages are measured.
+    int keptWidth = 0;
+    int keptHeight = 0;
     SqliteDatabase* UserDatabase() const;
     bool UserTableExists(const wxString& name) const;
     void AfterValueChange(const wxString& name);

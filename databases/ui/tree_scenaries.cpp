@@ -16,6 +16,7 @@
 #include <wx/utils.h>
 
 #include "core/ui/entry_dialogs.h"
+#include "core/ui/window_placement.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/library_ops.h"
@@ -255,7 +256,7 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
         }
     }
     ShowTreeMode();
-    CentreOnParent();
+    PlaceOverParent(*this, parent, GetSize());
 }
 
 CTreeScenaries::~CTreeScenaries()

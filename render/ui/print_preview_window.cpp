@@ -4,6 +4,7 @@
 #include <wx/webview.h>
 
 #include "core/reg_settings.h"
+#include "core/ui/window_placement.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "language/parser.h"
@@ -16,9 +17,12 @@ const char* const CPrintPreviewWindow::kHandlerName = "varekpreview";
 
 CPrintPreviewWindow::CPrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPreviewHost> h,
                                          const CPrintTemplate& page)
-    : wxFrame(parent, wxID_ANY, "Print Preview", wxDefaultPosition, wxSize(900, 700)),
+    // It belongs to the window it previews: it stays above it.
+    : wxFrame(parent, wxID_ANY, "Print Preview", wxDefaultPosition, wxSize(900, 700),
+              wxDEFAULT_FRAME_STYLE | (parent != nullptr ? wxFRAME_FLOAT_ON_PARENT : 0)),
       host(std::move(h))
 {
+    PlaceOverParent(*this, parent, wxSize(900, 700));
     webView = wxWebView::New(this, wxID_ANY);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(webView, 1, wxEXPAND);

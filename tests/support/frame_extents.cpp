@@ -5,8 +5,46 @@
 // Xlib last: its macros (None, Status, Bool) clash with names in other headers.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace varek::testing {
+
+namespace {
+
+// The X window of a top-level window (0 when it has none yet).
+unsigned long XidOf(wxWindow& window)
+{
+    using GetWindow = void* (*)(void* widget);
+    using GetXid = unsigned long (*)(void* gdkWindow);
+    static const auto getWindow =
+        reinterpret_cast<GetWindow>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto getXid =
+        reinterpret_cast<GetXid>(::dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    if (getWindow == nullptr || getXid == nullptr || window.GetHandle() == nullptr) {
+        return 0;
+    }
+    void* gdkWindow = getWindow(window.GetHandle());
+    return gdkWindow != nullptr ? getXid(gdkWindow) : 0;
+}
+
+} // namespace
+
+bool IsTransientFor(wxWindow& window, wxWindow& owner)
+{
+    const unsigned long xid = XidOf(window);
+    const unsigned long ownerXid = XidOf(owner);
+    if (xid == 0 || ownerXid == 0) {
+        return false;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return false;
+    }
+    Window transientFor = 0;
+    const bool said = XGetTransientForHint(display, xid, &transientFor) != 0;
+    XCloseDisplay(display);
+    return said && transientFor == ownerXid;
+}
 
 bool SayFrameExtents(wxWindow& window, long left, long right, long top, long bottom)
 {

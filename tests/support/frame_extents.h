@@ -9,4 +9,8 @@ namespace varek::testing {
 // with an empty frame for a window they let go. False when the window has no X window.
 bool SayFrameExtents(wxWindow& window, long left, long right, long top, long bottom);
 
+// The top-level `window` tells the window manager that it stands for `owner`
+// (WM_TRANSIENT_FOR): the window manager keeps it above its owner.
+bool IsTransientFor(wxWindow& window, wxWindow& owner);
+
 } // namespace varek::testing

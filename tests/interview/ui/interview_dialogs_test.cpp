@@ -133,11 +133,12 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
             nameTopBefore = ControlOf(dlg, ValueId(2))->GetPosition().y;
             const int heightBefore = page->GetClientSize().y;
             varek::testing::Type(*page, ValueId(0), "20");
-            // Big hides at once; Name moves up into its place and the page grows shorter.
+            // Big hides at once; Name moves up into its place. The window keeps its size, that
+            // of the largest page, so that its buttons stay where they are.
             EXPECT_FALSE(ControlOf(dlg, ValueId(1))->IsShown());
             EXPECT_FALSE(ControlOf(dlg, LabelId(1))->IsShown());
             EXPECT_LT(ControlOf(dlg, ValueId(2))->GetPosition().y, nameTopBefore);
-            EXPECT_LT(page->GetClientSize().y, heightBefore);
+            EXPECT_EQ(page->GetClientSize().y, heightBefore);
             varek::testing::Type(*page, ValueId(2), "Ann");
             EXPECT_EQ(varek::testing::TextOf(*page, ValueId(1)), "kept");
         },
@@ -165,9 +166,7 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
             EXPECT_EQ(varek::testing::TextOf(*page, ValueId(0)), "Acme");
         },
         [&] { Look(dlg, "interview-record"); },
-        [&] {
-            varek::testing::Click(*PageOf(dlg), kIdOk);
-        },
+        [&] { varek::testing::Click(*PageOf(dlg), kIdOk); },
     });
     dlg.DoModal();
     const std::string& text = printed.Stop();
@@ -250,6 +249,59 @@ TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
 
 // A date typed that names no day of the calendar keeps the interview on its page, with a
 // message and the focus back in the field; a real date then goes through.
+// Pages of different sizes show in one window size, the largest page's, so that Next and OK
+// stay under the mouse from page to page.
+TEST_F(InterviewWindowsTest, EveryPageShowsInTheSizeOfTheLargest)
+{
+    CShell shell;
+    AddVariable(AddPage(shell, "Short", 300, 150), 0, "Name");
+    CRaz* tall = AddPage(shell, "Tall", 420, 150);
+    for (const char* name : {"Street", "City", "Post code", "Country", "Telephone", "E-mail"}) {
+        AddVariable(tall, 0, name);
+    }
+    AddVariable(AddPage(shell, "Middle", 380, 150), 0, "Remark");
+    doc.CopyDialogFrom(shell);
+    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    std::vector<wxSize> sizes;
+    std::vector<wxPoint> okAt;
+    std::vector<wxPoint> nextAt;
+    const auto look = [&] {
+        EnginePageDialog* page = PageOf(dlg);
+        ASSERT_TRUE(varek::testing::PumpUntil([&] { return page->IsShownOnScreen(); }, 10));
+        sizes.push_back(page->GetSize());
+        okAt.push_back(ControlOf(dlg, kIdOk)->GetScreenPosition());
+        nextAt.push_back(ControlOf(dlg, kIdNext)->GetScreenPosition());
+    };
+    StepPlayer player({
+        [&] {
+            look();
+            varek::testing::Click(*PageOf(dlg), kIdNext);
+        },
+        [&] {
+            look();
+            varek::testing::Click(*PageOf(dlg), kIdNext);
+        },
+        [&] {
+            look();
+            varek::testing::Click(*PageOf(dlg), kIdPrevious);
+        },
+        [&] {
+            look();
+            varek::testing::Click(*PageOf(dlg), kIdCancel);
+        },
+    });
+    dlg.DoModal();
+    EXPECT_EQ(player.done, 4u);
+    ASSERT_EQ(sizes.size(), 4u);
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        EXPECT_EQ(sizes[i], sizes[0]) << "page " << i;
+        EXPECT_EQ(okAt[i], okAt[0]) << "page " << i;
+        EXPECT_EQ(nextAt[i], nextAt[0]) << "page " << i;
+    }
+    // The tall page's six values all show inside the window.
+    EXPECT_GT(sizes[0].y, 6 * 20);
+}
+
 TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
 {
     SetUserLocale(DateLocale::Russian);
@@ -329,17 +381,17 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
     page->GetAt(1)->format.code = kItemDate;
 
     DynamicDlgReg card(registers, "Contracts", book, doc, false, nullptr);
-    StepPlayer player({[&] {
-        EnginePageDialog* window = PageOf(card);
-        EXPECT_EQ(window->GetTitle(), "Card of Document");
-        EXPECT_EQ(static_cast<wxStaticText*>(ControlOf(card, LabelId(2)))->GetLabel(),
-                  "Client Name");
-        varek::testing::Type(*window, ValueId(0), "12a/2024");
-        varek::testing::Type(*window, ValueId(1), wxString::FromUTF8("5 февраля 2024 г."));
-        varek::testing::Type(*window, ValueId(2), "Acme");
-    },
-                       [&] { Look(card, "card"); },
-                       [&] { varek::testing::Click(*PageOf(card), kIdOk); }});
+    StepPlayer player(
+        {[&] {
+             EnginePageDialog* window = PageOf(card);
+             EXPECT_EQ(window->GetTitle(), "Card of Document");
+             EXPECT_EQ(static_cast<wxStaticText*>(ControlOf(card, LabelId(2)))->GetLabel(),
+                       "Client Name");
+             varek::testing::Type(*window, ValueId(0), "12a/2024");
+             varek::testing::Type(*window, ValueId(1), wxString::FromUTF8("5 февраля 2024 г."));
+             varek::testing::Type(*window, ValueId(2), "Acme");
+         },
+         [&] { Look(card, "card"); }, [&] { varek::testing::Click(*PageOf(card), kIdOk); }});
     card.DoModal();
     EXPECT_EQ(player.done, 3u);
     EXPECT_EQ(card.result, 1);

@@ -10,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -23,6 +24,7 @@
 #include "core/work_folders.h"
 #include "render/page_setup.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/frame_extents.h"
 #include "tests/support/screen_image.h"
 
 using namespace varek;
@@ -244,6 +246,36 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     window->RunPageScript("Zoomer('out'); 0");
     ASSERT_TRUE(WaitFor([] { return CRegSettings().GetDword("ZoomNumber") == 99; }));
     window->Destroy();
+    wxTheApp->Yield(true);
+    g_WorkFolders.tempFolder = savedTemp;
+}
+
+// The preview opens over the window it belongs to, stays above it, and fits on the screen:
+// over a window low on the screen it moves up rather than run past the screen's foot.
+TEST(DocumentPreview, OpensOverItsWindowAboveItAndOnTheScreen)
+{
+    varek::testing::TempHome home;
+    const wxString savedTemp = g_WorkFolders.tempFolder;
+    g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "owner",
+                              wxPoint(screen.x + screen.width / 4, screen.GetBottom() - 420),
+                              wxSize(screen.width / 2, 400));
+    owner->Show();
+    CVarekDoc doc;
+    CPrintPreviewWindow* window = ShowPrintPreview(
+        owner, doc, [] { return wxString("<HTML><BODY><P>Short document</P></BODY></HTML>"); },
+        [](const wxString& text, int) { return text; });
+    ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 0; }));
+    const wxRect shown = window->GetScreenRect();
+    const wxRect over = owner->GetScreenRect();
+    EXPECT_TRUE(screen.Contains(shown))
+        << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    EXPECT_GE(shown.height, 300);
+    EXPECT_NEAR(shown.x + shown.width / 2, over.x + over.width / 2, 2);
+    EXPECT_TRUE(varek::testing::IsTransientFor(*window, *owner));
+    window->Destroy();
+    owner->Destroy();
     wxTheApp->Yield(true);
     g_WorkFolders.tempFolder = savedTemp;
 }
