@@ -42,13 +42,13 @@
 #include "editor/editor_commands.h"
 #include "editor/spell_languages.h"
 #include "editor/ui/child_frame.h"
+#include "editor/ui/clauses.h"
 #include "editor/ui/dlg_header_footer.h"
 #include "editor/ui/dlg_style.h"
-#include "editor/ui/clauses.h"
-#include "editor/ui/settings_dialog_slot.h"
-#include "editor/ui/tree_punkt.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/gallery_drop_downs.h"
+#include "editor/ui/settings_dialog_slot.h"
+#include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
@@ -445,7 +445,11 @@ void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& capti
     static const wxRibbonButtonKind kinds[] = {wxRIBBON_BUTTON_NORMAL, wxRIBBON_BUTTON_DROPDOWN,
                                                wxRIBBON_BUTTON_HYBRID, wxRIBBON_BUTTON_TOGGLE};
     const wxString shortcut = ShortcutOfCommand(id);
-    const wxString tip = shortcut.empty() ? caption : caption + " (" + shortcut + ")";
+    wxString tip = shortcut.empty() ? caption : caption + " (" + shortcut + ")";
+    if (id == ID_PRINT) {
+        // Print has no command of its own here: say where printing is.
+        tip += ": print from Print Preview (F5), which shows the pages as they will print";
+    }
     bar->AddButton(WindowIdOfCommand(id), caption, large, small, FadedBitmap(large),
                    FadedBitmap(small), kinds[kind >= 0 && kind <= 3 ? kind : 0], tip);
     // A disabled command still says what it is.

@@ -2,6 +2,8 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+// After the message dialog's base, which it needs.
+#include <wx/generic/msgdlgg.h>
 
 namespace varek {
 
@@ -19,7 +21,9 @@ void MessageBoxSink::Message(const wxString& text, MessageKind kind)
     long icon = kind == MessageKind::Error     ? wxICON_ERROR
                 : kind == MessageKind::Warning ? wxICON_WARNING
                                                : wxICON_INFORMATION;
-    wxMessageBox(text, caption, wxOK | icon, Parent());
+    // The toolkit's own box draws no icon on this desktop: a warning would look like a note.
+    wxGenericMessageDialog dialog(Parent(), text, caption, wxOK | icon);
+    dialog.ShowModal();
 }
 
 Answer MessageBoxSink::Ask(const wxString& text, QuestionButtons buttons)
@@ -37,7 +41,7 @@ Answer MessageBoxSink::Ask(const wxString& text, QuestionButtons buttons)
         style |= wxOK | wxCANCEL;
         break;
     }
-    wxMessageDialog dialog(Parent(), text, caption, style);
+    wxGenericMessageDialog dialog(Parent(), text, caption, style);
     if (buttons == QuestionButtons::ReplaceCancel) {
         dialog.SetOKCancelLabels("Replace", "Cancel");
     }

@@ -36,7 +36,8 @@ void SelectFace(wxComboBox* box, const wxString& face)
             return;
         }
     }
-    box->SetValue(wxString());
+    // A face this machine lacks (the file came from elsewhere) still shows, and OK keeps it.
+    box->SetValue(face);
 }
 
 } // namespace

@@ -1,5 +1,11 @@
 #include "editor/ui/page_calls.h"
 
+#include <deque>
+
+#include <wx/app.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/weakref.h>
+
 #include "core/reg_settings.h"
 #include "editor/document_commands.h"
 #include "editor/page_renderer.h"
@@ -156,7 +162,46 @@ void CVarekView::RunMasterOnLoad()
     if (TakeRunOnLoad(doc->runInterviewOnLoad, GetViewHost().GetOptionSwitch(kCmdRunDialog),
                       doc->templateType) &&
         doc->body.interview.GetCount() > 0) {
-        OnInterview();
+        RunInterviewInTurn();
+    }
+}
+
+namespace {
+
+// The windows whose interviews wait for the one on screen.
+std::deque<wxWeakRef<CVarekView>>& WaitingInterviews()
+{
+    static std::deque<wxWeakRef<CVarekView>> waiting;
+    return waiting;
+}
+bool g_interviewOnScreen = false;
+
+} // namespace
+
+void CVarekView::RunInterviewInTurn()
+{
+    if (g_interviewOnScreen) {
+        WaitingInterviews().emplace_back(this);
+        return;
+    }
+    g_interviewOnScreen = true;
+    if (auto* frame = dynamic_cast<wxAuiMDIChildFrame*>(GetParent())) {
+        frame->Activate();
+    }
+    OnInterview();
+    g_interviewOnScreen = false;
+    auto& waiting = WaitingInterviews();
+    while (!waiting.empty()) {
+        wxWeakRef<CVarekView> next = waiting.front();
+        waiting.pop_front();
+        if (next) {
+            wxTheApp->CallAfter([next] {
+                if (next) {
+                    next->RunInterviewInTurn();
+                }
+            });
+            break;
+        }
     }
 }
 

@@ -131,6 +131,9 @@ public:
     // The interview once per opening, when the document asks for it and Open Dialog at
     // Startup is on.
     void RunMasterOnLoad();
+    // The interview of a window that opened with others: one at a time, each over its own
+    // window, which is selected first; the next waits until this one is answered.
+    void RunInterviewInTurn();
     // The Header & Footer dialog of the document; 1 whatever it ends with.
     int SetHeaderAndFooter();
     // The finished document as the print preview lays it out.

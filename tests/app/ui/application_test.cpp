@@ -40,6 +40,7 @@
 #include "editor/ui/tree_check_change_new.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
+#include "interview/ui/dialog_window.h"
 #include "interview/ui/dlg_calendar.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -196,6 +197,57 @@ TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
     recent.Load();
     ASSERT_FALSE(recent.GetFiles().empty());
     EXPECT_EQ(recent.GetFiles()[0], path);
+}
+
+// Files opened together ask their interviews one at a time, each over its own window, which
+// is the selected one while its interview is on the screen.
+TEST_F(ApplicationTest, FilesOpenedTogetherAskTheirInterviewsInTurnOverTheirOwnTabs)
+{
+    CRegSettings().SetDword("RunDialog", 1);
+    const std::vector<wxString> files = {user.MakeTemplate("One.kvr"), user.MakeTemplate("Two.kvr"),
+                                         user.MakeTemplate("Three.kvr")};
+    struct Seen {
+        wxString interviewOf;
+        wxString selected;
+        size_t shown = 0;
+    };
+    std::vector<Seen> seen;
+    // The user: looks at each interview that comes up, then cancels it.
+    wxTimer answerer;
+    answerer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        std::vector<EnginePageDialog*> shown;
+        for (wxWindow* w : wxTopLevelWindows) {
+            if (auto* page = dynamic_cast<EnginePageDialog*>(w); page && page->IsShown()) {
+                shown.push_back(page);
+            }
+        }
+        if (shown.empty() || !shown.back()->IsModal() || g_MainFrame == nullptr) {
+            return;
+        }
+        EnginePageDialog* page = shown.back();
+        CVarekView* owner = nullptr;
+        for (wxWindow* w = page->GetParent(); w != nullptr && owner == nullptr;
+             w = w->GetParent()) {
+            owner = dynamic_cast<CVarekView*>(w);
+        }
+        CChildFrame* selected = Frame().GetActiveChildFrame();
+        seen.push_back({owner ? owner->GetDocument()->GetTitle() : wxString("?"),
+                        selected ? selected->GetDocument().GetTitle() : wxString(), shown.size()});
+        testing::Click(*page, kIdCancel);
+    });
+    answerer.Start(50);
+    ASSERT_EQ(Start(files), ApplicationShell::StartResult::Started);
+    EXPECT_TRUE(PumpUntil([&] { return seen.size() >= 3; }, 60));
+    answerer.Stop();
+    ASSERT_EQ(seen.size(), 3u);
+    std::vector<wxString> asked;
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.interviewOf, s.selected);
+        EXPECT_EQ(s.shown, 1u) << s.interviewOf;
+        asked.push_back(s.interviewOf);
+    }
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<wxString>{"One", "Three", "Two"}));
 }
 
 // The toolkit prints its complaints on the terminal: opening a template and the dialogs an
@@ -906,7 +958,9 @@ TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTh
     };
     EXPECT_EQ(tipOver(openBar, ID_FILE_OPEN), "Open (Ctrl+O)");
     EXPECT_EQ(tipOver(printBar, ID_PRINT_PREVIEW), "Print Preview (F5)");
-    EXPECT_EQ(tipOver(printBar, ID_PRINT), "Print");
+    // The disabled Print says where printing is.
+    EXPECT_EQ(tipOver(printBar, ID_PRINT),
+              "Print: print from Print Preview (F5), which shows the pages as they will print");
 }
 
 // Bold, Italic and Underline have letter icons of their own that stand out from the ribbon in

@@ -75,9 +75,10 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
         EXPECT_GE(spin->GetSize().GetWidth(), spin->GetBestSize().GetWidth()) << id;
         EXPECT_LE(spin->GetRect().GetRight(), spin->GetParent()->GetClientSize().GetWidth()) << id;
     }
+    // A face the machine lacks shows as the file holds it.
     EXPECT_EQ(
         static_cast<wxComboBox*>(dialog.FindWindow(DlgHeaderFooter::ID_HEADER_FACE))->GetValue(),
-        "");
+        "no such face");
     EXPECT_EQ(dialog.GetTextEdit(1, 0)->GetValue(), "left 1");
     EXPECT_TRUE(dialog.GetTextEdit(1, 0)->IsEnabled());
     EXPECT_FALSE(dialog.GetTextEdit(2, 0)->IsEnabled());
@@ -104,6 +105,8 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
     EXPECT_EQ(part.GetAt(0)->format.text, "centre");
     EXPECT_EQ(part.GetAt(1)->format.onOff, 0);
     EXPECT_EQ(part.GetAt(1)->format.caption, "typed before");
+    // OK without touching the face keeps it.
+    EXPECT_EQ(part.GetAt(0)->format.fontFace, "no such face");
     dialog.Hide();
 }
 
