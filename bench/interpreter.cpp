@@ -4,7 +4,10 @@
 // whole template as one text at growing sizes, so that its complexity figure shows that
 // assembly stays linear in the template's size. The last three grow what a single text holds:
 // distinct assignments, the operands of one condition and one quoted literal in a condition;
-// their complexity figures show each stays linear too.
+// their complexity figures show each stays linear too. The last four are the hostile texts
+// of the work budget and of the linear searches: a late line of a long wrapped value, a
+// "contains" between two long texts, a text of assignments and a literal of 100 million
+// characters, each timed to the end of its expansion (the last two stop at the budget).
 
 #include <vector>
 
@@ -190,5 +193,86 @@ BENCHMARK(BM_ConditionOfLongLiteral)
     ->Range(100000, 10000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+void BM_LateLineOfAWrappedValue(benchmark::State& state)
+{
+    BenchHost host;
+    wxString value;
+    for (int i = 0; i < 12000; ++i) {
+        value << L"word" << i << L" ";
+    }
+    host.Add(L"Long", value.wc_str());
+    for (auto _ : state) {
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(L"{Long[2900ПО40]}"));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(value.length()));
+}
+BENCHMARK(BM_LateLineOfAWrappedValue)->Unit(benchmark::kMillisecond);
+
+void BM_ContainsBetweenLongTexts(benchmark::State& state)
+{
+    BenchHost host;
+    const size_t answer = static_cast<size_t>(state.range(0));
+    wxString value(L'a', answer);
+    host.Add(L"Long", value.wc_str());
+    wxString text = L"{IF Long < \"";
+    text.append(answer / 3, L'a');
+    text << L"b\" THEN yes ELSE no}";
+    for (auto _ : state) {
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+    state.SetComplexityN(static_cast<int64_t>(answer));
+}
+BENCHMARK(BM_ContainsBetweenLongTexts)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_AMillionAssignments(benchmark::State& state)
+{
+    wxString text;
+    for (int i = 0; i < 1000000; ++i) {
+        text << L"{V" << i << L" = " << i << L"}";
+    }
+    BenchHost host;
+    for (auto _ : state) {
+        host.assigned.items.RemoveAll();
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+}
+BENCHMARK(BM_AMillionAssignments)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LiteralOf100MillionCharacters(benchmark::State& state)
+{
+    const size_t length = 100000000;
+    wxString text;
+    text.reserve(length + 32);
+    text << L"{IF X = \"";
+    text.append(length, L'z');
+    text << L"\" THEN yes ELSE no}";
+    BenchHost host;
+    for (auto _ : state) {
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+}
+BENCHMARK(BM_LiteralOf100MillionCharacters)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The slowest work within the budget: a condition's literal just short of it, read whole.
+void BM_LiteralJustWithinTheBudget(benchmark::State& state)
+{
+    const size_t length = 20000000 - 1000; // the work budget, less the rest of the text
+    wxString text;
+    text.reserve(length + 32);
+    text << L"{IF X = \"";
+    text.append(length, L'z');
+    text << L"\" THEN yes ELSE no}";
+    BenchHost host;
+    for (auto _ : state) {
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+}
+BENCHMARK(BM_LiteralJustWithinTheBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

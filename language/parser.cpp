@@ -88,6 +88,12 @@ CParser::DepthGuard::DepthGuard(CParser& p) : parser(p)
         --parser.depth;
         throw ExpansionLimitError("too many commands to expand");
     }
+    try {
+        parser.CountWork(kExpansionStepWork);
+    } catch (...) {
+        --parser.depth;
+        throw;
+    }
 }
 
 void CParser::CountBuilt(size_t length)
@@ -95,6 +101,15 @@ void CParser::CountBuilt(size_t length)
     built += length;
     if (built > sizeLimit) {
         throw ExpansionLimitError("the text grows too large");
+    }
+    CountWork(static_cast<long long>(length));
+}
+
+void CParser::CountWork(long long units)
+{
+    work += units;
+    if (work > workLimit) {
+        throw ExpansionBudgetError("the text needs more work than one text may take");
     }
 }
 
@@ -112,18 +127,32 @@ wxString CParser::ExpandText(const wxString& textIn)
     depth = 0;
     steps = 0;
     built = 0;
+    work = 0;
+    workLimit = kExpansionWorkBudget;
     valuesChecked = false;
     stepLimit =
         kBaseExpansionSteps + kExpansionStepsPerCharacter * static_cast<long>(textIn.length());
     sizeLimit = kBaseExpansionSize + kExpansionSizePerCharacter * textIn.length();
+    // The text in red, then the reason: written into one string, so that a long text is
+    // copied once.
+    const auto red = [&textIn](const wchar_t* reason) {
+        wxString out;
+        out.reserve(textIn.length() + 200);
+        out << L"<FONT COLOR=red>" << textIn << L"</FONT>";
+        if (reason != nullptr) {
+            out << L"<FONT COLOR=red> [The text was not assembled: " << reason << L"]</FONT>";
+        }
+        return out;
+    };
     try {
         return ExpandCommands(textIn);
+    } catch (const ExpansionBudgetError&) {
+        return red(L"it needs more work than one text may take.");
     } catch (const ExpansionLimitError&) {
-        return L"<FONT COLOR=red>" + textIn +
-               L"</FONT><FONT COLOR=red> [The text was not assembled: a value refers to itself, "
-               L"values and commands are nested too deeply, or the text grows too large.]</FONT>";
+        return red(L"a value refers to itself, values and commands are nested too deeply, or "
+                   L"the text grows too large.");
     } catch (...) {
-        return L"<FONT COLOR=red>" + textIn + L"</FONT>";
+        return red(nullptr);
     }
 }
 
@@ -149,6 +178,9 @@ wxString CParser::ExpandCommands(const wxString& textIn)
     if (nextOpen == n && nextClose == n) {
         return textIn;
     }
+    // Each of its characters is read, commands and all, before anything is made of it: a text
+    // past the budget stops here, before room is made for it.
+    CountWork(static_cast<long long>(n));
     wxString out;
     // Room ahead for the template text only: values expanded inside it, nested up to the
     // depth limit, must not each hold twice their length before they produce anything.
@@ -258,6 +290,7 @@ wxString CParser::ExpandNestedRange(const wxString& textIn, size_t begin, size_t
     if (!braces) {
         return begin == 0 && end == textIn.length() ? textIn : textIn.substr(begin, end - begin);
     }
+    CountWork(static_cast<long long>(end - begin));
     wxString out;
     int opened = 0;
     int closed = 0;

@@ -44,6 +44,23 @@ constexpr long kExpansionStepsPerCharacter = 4;
 constexpr size_t kBaseExpansionSize = size_t{1} << 22;
 constexpr size_t kExpansionSizePerCharacter = 16;
 
+// The work one call of ExpandText may do, whatever the length of its text: a fixed budget of
+// units, counted as the work is taken on (before it is done), so that the count, and where a
+// text stops, is the same on every machine. A character read or built is a unit, a command or
+// value expanded kExpansionStepWork, an assignment kAssignmentWork more (each stores a value).
+// The units are weighed by the slowest work of their kind, so that the budget runs out within
+// a few seconds of a release build on an office computer; a real text uses a small part of it
+// (a template of 4 000 items expanded as one text uses about a third).
+constexpr long long kExpansionWorkBudget = 20'000'000;
+constexpr long long kExpansionStepWork = 16;
+constexpr long long kAssignmentWork = 128;
+
+// The work budget ran out: the text stops with a message of its own.
+class ExpansionBudgetError : public ExpansionLimitError {
+public:
+    using ExpansionLimitError::ExpansionLimitError;
+};
+
 // The table state shared by the table commands of one rendering: rows and cells opened since
 // the last table start, and the closing tags of the open cell's font markup.
 extern int g_TableRowCount;
@@ -118,11 +135,18 @@ public:
     void SetPageNumberText(const wxString& mark) { pageNumberText = mark; }
 
 private:
-    // Counts `length` characters as built; throws ExpansionLimitError past the size limit.
+    // Counts `length` characters as built; throws ExpansionLimitError past the size limit or
+    // the work budget.
     void CountBuilt(size_t length);
-    // Raises the size limit by `length` characters, for a text the expansion must hold
-    // whatever its size.
-    void AllowBuilt(size_t length) { sizeLimit += length; }
+    // Counts `units` of work (kExpansionWorkBudget); throws ExpansionBudgetError past it.
+    void CountWork(long long units);
+    // Raises the size limit and the work budget by `length` characters, for a text the
+    // expansion must hold whatever its size (a register's table: data, not template work).
+    void AllowBuilt(size_t length)
+    {
+        sizeLimit += length;
+        workLimit += static_cast<long long>(length);
+    }
 
     // Counts one level of nesting for its lifetime; throws ExpansionLimitError past the limit.
     class DepthGuard {
@@ -202,6 +226,8 @@ private:
     long stepLimit = kBaseExpansionSteps;
     size_t built = 0;
     size_t sizeLimit = kBaseExpansionSize;
+    long long work = 0;
+    long long workLimit = kExpansionWorkBudget;
     std::unique_ptr<InterviewValues> values;
     // The answers were checked in the text being expanded.
     bool valuesChecked = false;

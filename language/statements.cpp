@@ -250,6 +250,7 @@ void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
         return;
     }
     CountBuilt(value.length());
+    CountWork(kAssignmentWork);
     // SpacesToBars and Upper in one pass: the blanks at the ends go, and each run of blanks
     // inside becomes one bar.
     wxString name;

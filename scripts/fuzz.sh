@@ -34,8 +34,10 @@ run_one() { # run_one <target>: one libFuzzer run, its log in build-fuzz/logs/<t
     local corpus=$build/corpus/$target
     mkdir -p "$corpus"
     # Every input must finish in a few seconds and a small amount of memory; the readers'
-    # own limits are far below these. The interpreter stops any text within a second of work,
-    # so an input that runs for seconds there is a finding.
+    # own limits are far below these. The interpreter stops a text of these lengths after a
+    # bounded amount of work (its steps and what it builds grow with the text, under a fixed
+    # budget), well within a second of this build, so an input that runs for seconds there is
+    # a finding.
     local timeout=10
     [ "$target" = interpreter ] && timeout=3
     if "$build/fuzz/fuzz_$target" "$corpus" "$inputs/$target" \

@@ -12,6 +12,7 @@
 #include "language/calculator.h"
 #include "tests/language/parser_test_host.h"
 #include "tests/support/allocation_meter.h"
+#include "tests/support/time_bound.h"
 
 namespace varek {
 namespace {
@@ -602,8 +603,11 @@ TEST_F(ParserTest, ExpansionThatGrowsPastItsTextStops)
                          wxString::Format("{W%d}{W%d}", i + 1, i + 1) + padding);
     }
     const wxString texts[] = {doubling, copying, "{W0}"};
+    // Without its bounds this test would run for hours: it fails on its own well before.
+    const testing::TimeBound bound(std::chrono::seconds(300));
     for (const wxString& text : texts) {
         SCOPED_TRACE(text.Left(20));
+        ASSERT_TRUE(bound.Within()) << "the texts before this one took too long to stop";
         host.assigned.items.RemoveAll();
         CParser parser(&host);
         const testing::AllocationMeter meter;
@@ -613,6 +617,47 @@ TEST_F(ParserTest, ExpansionThatGrowsPastItsTextStops)
         EXPECT_LT(meter.PeakBytes(), size_t{200} << 20);
         EXPECT_LT(meter.TotalBytes(), size_t{2} << 30);
     }
+}
+
+// However long its text, one expansion stops after a fixed budget of work with the red mark
+// and its message: a text past the budget before anything is made of it (as a literal of
+// tens of millions of characters in one condition), and a text that would assign values for
+// many seconds once that much was done. Memory stays a small multiple of the text.
+TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
+{
+    const size_t literal = static_cast<size_t>(kExpansionWorkBudget) + 16;
+    wxString longLiteral;
+    longLiteral.reserve(literal + 32);
+    longLiteral << "{IF X = \"";
+    longLiteral.append(literal, L'z');
+    longLiteral << "\" THEN yes ELSE no}";
+    wxString assignments;
+    for (int i = 0; i < 150000; ++i) {
+        assignments << "{V" << i << " = 1}";
+    }
+    const wxString* const texts[] = {&longLiteral, &assignments};
+    for (const wxString* text : texts) {
+        SCOPED_TRACE(text->Left(12));
+        host.assigned.items.RemoveAll();
+        CParser parser(&host);
+        const testing::AllocationMeter meter;
+        const wxString html = parser.ExpandText(*text);
+        EXPECT_TRUE(html.StartsWith("<FONT COLOR=red>" + text->Left(12)));
+        EXPECT_TRUE(html.EndsWith("<FONT COLOR=red> [The text was not assembled: it needs more "
+                                  "work than one text may take.]</FONT>"))
+            << html.Right(100);
+        const size_t bytes = text->length() * sizeof(wchar_t);
+        // The red mark holds the text once; the assigned values a few times more.
+        EXPECT_LT(meter.PeakBytes(), 16 * bytes) << meter.PeakBytes();
+    }
+    // Within the budget the same kinds of text are assembled.
+    host.assigned.items.RemoveAll();
+    CParser parser(&host);
+    wxString fewer;
+    for (int i = 0; i < 5000; ++i) {
+        fewer << "{V" << i << " = " << i << "}";
+    }
+    EXPECT_EQ(parser.ExpandText(fewer + "{V4999}"), "4999");
 }
 
 TEST_F(ParserTest, DeeplyNestedBracesStop)
