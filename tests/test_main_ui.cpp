@@ -5,6 +5,8 @@
 #include <wx/debug.h>
 #include <wx/init.h>
 
+#include "platform/utf8_arguments.h"
+
 namespace {
 
 class TestApp : public wxApp {
@@ -29,7 +31,8 @@ int main(int argc, char** argv)
             << msg.utf8_string();
     });
     wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    varek::Utf8Arguments arguments(argc, argv);
+    if (!wxEntryStart(arguments.Count(), arguments.Values()) || !wxTheApp->CallOnInit()) {
         return 1;
     }
     int result = RUN_ALL_TESTS();

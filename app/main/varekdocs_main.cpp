@@ -4,6 +4,7 @@
 
 #include "app/ui/pelorn_app.h"
 #include "platform/atomic_file.h"
+#include "platform/utf8_arguments.h"
 
 wxIMPLEMENT_APP_NO_MAIN(varek::CPelornApp);
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     // Before anything else: wide-character classification of Cyrillic needs a UTF-8 LC_CTYPE.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     varek::IgnoreFileSizeLimitSignal();
-    return wxEntry(argc, argv);
+    varek::Utf8Arguments arguments(argc, argv);
+    return wxEntry(arguments.Count(), arguments.Values());
 }
