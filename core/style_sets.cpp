@@ -220,6 +220,12 @@ CStyleSets::FileStamp CStyleSets::StampOf(const wxString& file)
 void CStyleSets::LoadStore(int mode, const wxString& file)
 {
     if (!FileExists(file)) {
+        // A pipe, a folder or a device under the gallery's name is no gallery: told, and
+        // never written over.
+        if (mode == 1 && PathExists(file)) {
+            readFailed = true;
+            readError = "Cannot read " + file + ": it is not a regular file.";
+        }
         return;
     }
     if (mode == 1) {

@@ -1,6 +1,8 @@
 #include "core/style_sets.h"
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -217,6 +219,34 @@ TEST_F(GalleryTest, ADamagedFileIsToldOnceAndKeptByteForByte)
     EXPECT_TRUE(messages.messages[0].Contains(file)) << messages.messages[0];
     EXPECT_EQ(Bytes(file), damaged);
     EXPECT_FALSE(fs::exists(dir / "stylesgallery.dat.bak"));
+}
+
+// Whatever else stands under the gallery's name is told with its reason and left as it is.
+TEST_F(GalleryTest, AGalleryThatIsNoFileIsToldAndLeftAsItIs)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } const cases[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        fs::remove_all(dir / "stylesgallery.dat");
+        c.make(dir / "stylesgallery.dat");
+        const fs::file_type before = fs::symlink_status(dir / "stylesgallery.dat").type();
+        CStyleSets sets;
+        sets.LoadGallery(file);
+        sets.StoreGallery(file);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].Contains(file)) << messages.messages[0];
+        EXPECT_TRUE(messages.messages[0].Contains("it is not a regular file."))
+            << messages.messages[0];
+        EXPECT_EQ(fs::symlink_status(dir / "stylesgallery.dat").type(), before);
+    }
 }
 
 TEST_F(GalleryTest, AStyleChangedAfterADamagedLoadIsStoredAfterABackup)
