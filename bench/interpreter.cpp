@@ -258,6 +258,24 @@ void BM_LiteralOf100MillionCharacters(benchmark::State& state)
 }
 BENCHMARK(BM_LiteralOf100MillionCharacters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Commands that each do much for their length (words of an amount, a declined name, a date in
+// words, a condition), repeated until the budget stops the text (the text itself is about
+// half the budget).
+void BM_CostlyCommandsToTheBudget(benchmark::State& state)
+{
+    wxString text;
+    for (int i = 0; i < 100000; ++i) {
+        text << L"{CURRENCYINWORDS:Цена}{GENITIVE:ФИО}{LONG:ДатаДоговора+" << (i % 300)
+             << L"}{INWORDS:Количество}{IF X = 1 AND Количество > 10 THEN \"a\" ELSE \"b\"}";
+    }
+    BenchHost host;
+    for (auto _ : state) {
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+}
+BENCHMARK(BM_CostlyCommandsToTheBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The slowest work within the budget: a condition's literal just short of it, read whole.
 void BM_LiteralJustWithinTheBudget(benchmark::State& state)
 {
