@@ -1,5 +1,6 @@
 #include "interview/variable_picker.h"
 
+#include "core/html_text.h"
 #include "core/text_utils.h"
 #include "core/varek_doc.h"
 #include "interview/dialog_editing.h"
@@ -339,9 +340,30 @@ int VariableValueKind(const CShell& interview, const wxString& dottedName, const
     }
 }
 
+namespace {
+
+// The interpreter marks a field it cannot print, and after it the reason, each between
+// "<FONT COLOR=RED>" and "</FONT>" ("red" in some places): the marks go, their texts stay, so
+// that the preview tells what failed instead of taking the mark for formatted text.
+void RemoveFailureMarks(wxString& text)
+{
+    const wxString mark = "<FONT COLOR=RED>";
+    const wxString end = "</FONT>";
+    for (int at = FindNoCase(text, mark); at != wxNOT_FOUND; at = FindNoCase(text, mark, at)) {
+        text.erase(static_cast<size_t>(at), mark.length());
+        const int close = FindNoCase(text, end, static_cast<size_t>(at));
+        if (close != wxNOT_FOUND) {
+            text.erase(static_cast<size_t>(close), end.length());
+        }
+    }
+}
+
+} // namespace
+
 wxString CleanPreviewText(const wxString& expanded)
 {
     wxString text = expanded;
+    RemoveFailureMarks(text);
     text.Replace("<SPAN STYLE='color:#0000BD'>", "");
     text.Replace("<SPAN STYLE='color:#00007D'>", "");
     text.Replace("</SPAN>", "");
@@ -363,7 +385,7 @@ wxString CleanPreviewText(const wxString& expanded)
 wxString PreviewBoxText(const wxString& preview, bool afterListChange)
 {
     wxString text = preview;
-    text.Replace("<FONT COLOR=red>", "");
+    RemoveFailureMarks(text);
     text.Replace("</FONT>", "");
     const wxString trimmed = TrimWhiteSpace(text);
     if ((trimmed.Contains("<SPAN") && trimmed.Contains("STYLE=")) ||

@@ -578,6 +578,34 @@ TEST_F(PickerTest, SettingsRecomputeThePreview)
     EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdPrompt), "Sum due");
 }
 
+// A field the interpreter cannot print is marked in red with its reason; the preview shows
+// the field and the reason as plain text, in whichever case the mark is written.
+TEST_F(PickerTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
+{
+    doc.body.interview.GetAt(0)->GetAt(0)->format.text = "10000000000000";
+    doc.body.interview.GetAt(1)->GetAt(0)->format.text = "{Note}";
+    Open(CTreeCheckChangeNew::kBrowseMode);
+    Select({"Dialog Variables", "Amount"});
+    Choose(*picker, CTreeCheckChangeNew::kIdModification, "Currency in Words");
+    ASSERT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{currency in words: amount}");
+    const wxString shown = TextOf(*picker, CTreeCheckChangeNew::kIdValue);
+    DocumentRenderer renderer(doc);
+    CParser parser(&renderer);
+    const wxString marked = parser.ExpandText("{currency in words: amount}");
+    ASSERT_TRUE(marked.StartsWith("<FONT COLOR=RED>")) << marked.utf8_string();
+    const wxString reason = marked.AfterFirst('[').BeforeLast(']');
+    ASSERT_FALSE(reason.empty()) << marked.utf8_string();
+    EXPECT_EQ(shown, "currency in words: amount [" + reason + "]");
+    EXPECT_FALSE(shown.Contains("<")) << shown.utf8_string();
+
+    // The lower-case mark of a value that refers to itself.
+    Select({"Dialog Variables", "Note"});
+    const wxString looped = TextOf(*picker, CTreeCheckChangeNew::kIdValue);
+    const wxString loopMarked = parser.ExpandText("{note}");
+    ASSERT_TRUE(loopMarked.StartsWith("<FONT COLOR=red>")) << loopMarked.utf8_string();
+    EXPECT_EQ(looped, "{note} [" + loopMarked.AfterFirst('[').BeforeLast(']') + "]");
+}
+
 TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
 {
     CTreePunkt* editor = new CTreePunkt(nullptr);
