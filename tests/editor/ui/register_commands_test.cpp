@@ -467,6 +467,45 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
     EXPECT_EQ(host.pageCalls.back(), wxString::Format("[\"CardKontr\",%ld]", lastId));
 }
 
+// A record whose text looks like the old engine's styles shows as it was written, in a row laid
+// out at the load and in one added after it, while the page's own cells get the pointer.
+TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
+{
+    testing::MakeContractsRegister("{client}&nbsp;");
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    doc.templateType = 2;
+    doc.SetTitle("Contracts");
+    const int records = static_cast<int>(kRegisterRowsAtLoad) + 5;
+    const wxString typed = "cursor:hand; filter:progid:DXImageTransform.Microsoft.Gradient(x)";
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        Transaction transaction(db);
+        for (int i = 1; i <= records; ++i) {
+            db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
+                       {i, wxString::Format("%d", i), OleDateTime(2026, 3, 5).GetValue(),
+                        i == 1 || i == records ? typed : wxString::Format("Client %d", i)});
+        }
+        transaction.Commit();
+    }
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
+    const auto js = [&](const wxString& script) {
+        wxString result;
+        EXPECT_TRUE(view->RunScript(script, &result)) << script;
+        return result;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
+    const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
+    EXPECT_EQ(js(rows + ".length"), wxString::Format("%d", records));
+    for (int row : {0, records - 1}) {
+        SCOPED_TRACE(row);
+        const wxString cell = rows + wxString::Format("[%d]", row);
+        EXPECT_EQ(js(cell + ".textContent"), typed);
+        EXPECT_EQ(js("getComputedStyle(" + cell + ").cursor"), "pointer");
+    }
+}
+
 // A search made while a register page is still adding its rows looks through all of them;
 // meanwhile the row at the window's foot says how many are still coming.
 TEST_F(RegisterCommandsTest, ASearchOnALargeRegisterPageFindsItsLastRow)
