@@ -36,8 +36,9 @@ run_one() { # run_one <target>: one libFuzzer run, its log in build-fuzz/logs/<t
     # Every input must finish in a few seconds and a small amount of memory; the readers'
     # own limits are far below these. The interpreter stops a text of these lengths after a
     # bounded amount of work (its steps and what it builds grow with the text, under a fixed
-    # budget), well within a second of this build, so an input that runs for seconds there is
-    # a finding.
+    # budget), well within a second of processor time in this build, so an input that runs
+    # for seconds there is a finding (on a machine busy with other work, run it alone to tell
+    # a slow input from a slow machine).
     local timeout=10
     [ "$target" = interpreter ] && timeout=3
     if "$build/fuzz/fuzz_$target" "$corpus" "$inputs/$target" \
