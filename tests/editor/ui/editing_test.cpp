@@ -119,8 +119,13 @@ TEST_F(EditingTest, TheHelperReadsFontSizesAsTheEditorShowsThem)
         EXPECT_EQ(Js(ScriptCall("fontSizeAtSelection") + " + ''"), wxString::Format("%d", c.points))
             << c.head << c.body;
         if (wxString(c.head).empty()) {
-            // However often it is asked, one sheet is added.
-            EXPECT_EQ(Js("document.querySelectorAll('head style').length + ''"), "1");
+            // However often it is asked, one sheet is added. A size read from the FONT element
+            // needs no sheet, so whether one is there yet depends on whether the page's own
+            // status has asked for the default size: ask for it here.
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(Js(ScriptCall("defaultFontSize") + " + ''"), "16") << c.body;
+            }
+            EXPECT_EQ(Js("document.querySelectorAll('head style').length + ''"), "1") << c.body;
         }
     }
 }
