@@ -19,6 +19,33 @@ wxString MatchEnumeratedDateFormat(const wxString& picture)
     return g_SystemDateFormats.empty() ? picture : g_SystemDateFormats.front();
 }
 
+wxString DatePictureProblem(const wxString& picture)
+{
+    constexpr size_t kLongestPicture = 80;
+    if (picture.empty()) {
+        return "The format is empty.";
+    }
+    if (picture.length() > kLongestPicture) {
+        return wxString::Format("Longer than %d characters.", static_cast<int>(kLongestPicture));
+    }
+    bool quoted = false;
+    bool showsDate = false;
+    for (const wxUniChar c : picture) {
+        if (c == '\'') {
+            quoted = !quoted;
+        } else if (!quoted && (c == 'd' || c == 'M' || c == 'y')) {
+            showsDate = true;
+        }
+    }
+    if (quoted) {
+        return "A quote (') is not closed.";
+    }
+    if (!showsDate) {
+        return "No day (d), month (M) or year (y).";
+    }
+    return {};
+}
+
 wxString GetDateFormatPicture(int kind)
 {
     if (kind == -1) {
@@ -35,7 +62,8 @@ wxString GetDateFormatPicture(int kind)
     for (const wxString& p : LocaleDatePictures(GetUserLocale(), longPicture)) {
         g_SystemDateFormats.push_back(p);
     }
-    cache = MatchEnumeratedDateFormat(picture);
+    // A picture the user typed stays while it can be used, listed by the locale or not.
+    cache = DatePictureProblem(picture).empty() ? picture : MatchEnumeratedDateFormat(picture);
     return cache;
 }
 

@@ -74,6 +74,9 @@ CNewDlgPaths::CNewDlgPaths(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Data 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(where, 0, wxEXPAND | wxALL, 8);
     column->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    // What "Default" did: it may change nothing when the folders are already the defaults.
+    column->Add(new wxStaticText(this, kIdDefaultNote, ""), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP,
+                8);
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(column);
 
@@ -177,18 +180,26 @@ void CNewDlgPaths::OnBrowse(int group)
 void CNewDlgPaths::OnDefault(wxCommandEvent&)
 {
     TakeEdits();
+    wxString note;
     if (!NetworkChosen()) {
         const CWorkFolders::FolderSet* sets[kFolderGroupCount] = {
             &g_WorkFolders.workspace, &g_WorkFolders.templates, &g_WorkFolders.databases,
             &g_WorkFolders.registers, &g_WorkFolders.snippets,  &g_WorkFolders.pictures};
+        bool changedAny = false;
         for (int i = 0; i < kFolderGroupCount; ++i) {
+            changedAny = changedAny || texts.local[i] != sets[i]->defaultFolder;
             texts.local[i] = sets[i]->defaultFolder;
         }
+        note = changedAny ? "The default folders are filled in: OK keeps them."
+                          : "These are already the default folders.";
     } else {
         texts.network.fill(wxString());
         local->SetValue(true);
+        note = "The network folders are cleared: OK keeps the local folders.";
     }
     ShowFolderSet(false);
+    static_cast<wxStaticText*>(FindWindow(kIdDefaultNote))->SetLabel(note);
+    Layout();
 }
 
 void CNewDlgPaths::OnOk(wxCommandEvent&)

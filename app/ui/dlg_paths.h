@@ -36,6 +36,7 @@ public:
         kIdDefault = 1023,
         kIdNetworkIcon = 1057,
         kIdLocalIcon = 1058,
+        kIdDefaultNote = 1059,
     };
     // The "..." button of an edit has the edit's id + 1.
     static constexpr std::array<int, kFolderGroupCount> kEditIds = {

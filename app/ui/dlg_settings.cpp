@@ -11,6 +11,7 @@
 #include "app/ui/dlg_common.h"
 #include "app/ui/dlg_currency.h"
 #include "core/app_options.h"
+#include "core/date_picture.h"
 #include "core/globals.h"
 #include "core/reg_settings.h"
 #include "core/text_utils.h"
@@ -151,6 +152,7 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
     auto* paths = new wxButton(this, kIdPaths, "Paths");
     paths->Hide();
     buttons->Add(paths);
+    buttons->Add(new wxButton(this, kIdDefaults, "&Defaults"), 0, wxRIGHT, 24);
     AddOkCancel(this, buttons);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -163,7 +165,7 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
     Bind(wxEVT_BUTTON, &CDlgReginal::OnOk, this, wxID_OK);
     if (!servicePresent) {
         for (int id : {kIdShortDate, kIdLongDate, kIdCurrencyLine, kIdChooseCurrency, kIdGrouping,
-                       kIdDecimal, kIdName, kIdAddName}) {
+                       kIdDecimal, kIdName, kIdAddName, kIdDefaults}) {
             FindWindow(id)->Disable();
         }
         static_cast<wxStaticText*>(FindWindow(kIdShortSample))->SetLabel("");
@@ -197,14 +199,12 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
         int kind;
     } pickers[] = {{kIdLongDate, kIdLongSample, 1}, {kIdShortDate, kIdShortSample, 0}};
     for (const auto& p : pickers) {
-        const int index = Combo(p.combo)->FindString(GetDateFormatPicture(p.kind), false);
-        if (index != wxNOT_FOUND) {
-            Combo(p.combo)->SetSelection(index);
-        }
+        // A picture the user typed earlier is not in the locale's list: it is added to it.
+        SelectOrAddComboText(Combo(p.combo), GetDateFormatPicture(p.kind));
         ShowDateSample(p.combo, p.sample);
-        Bind(
-            wxEVT_COMBOBOX, [this, p](wxCommandEvent&) { ShowDateSample(p.combo, p.sample); },
-            p.combo);
+        const auto show = [this, p](wxCommandEvent&) { ShowDateSample(p.combo, p.sample); };
+        Bind(wxEVT_COMBOBOX, show, p.combo);
+        Bind(wxEVT_TEXT, show, p.combo);
     }
     for (int id : {kIdGrouping, kIdDecimal}) {
         Bind(
@@ -214,6 +214,7 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
     }
     Bind(wxEVT_BUTTON, &CDlgReginal::OnChooseCurrency, this, kIdChooseCurrency);
     Bind(wxEVT_BUTTON, &CDlgReginal::OnAddChangeName, this, kIdAddName);
+    Bind(wxEVT_BUTTON, &CDlgReginal::OnDefaults, this, kIdDefaults);
 }
 
 CDlgReginal::~CDlgReginal() = default;
@@ -225,17 +226,50 @@ wxComboBox* CDlgReginal::Combo(int id) const
 
 void CDlgReginal::ShowDateSample(int comboId, int sampleId)
 {
-    wxComboBox* combo = Combo(comboId);
-    const int index = combo->GetSelection();
-    const wxString picture = index == wxNOT_FOUND ? combo->GetValue() : combo->GetString(index);
+    // The text shown is what counts: a typed picture has no item selected, or an old one.
+    const wxString picture = TypedPicture(comboId);
+    const wxString problem = DatePictureProblem(picture);
     static_cast<wxStaticText*>(FindWindow(sampleId))
-        ->SetLabel(FormatDatePicture(today, picture, GetUserLocale()).Left(300));
+        ->SetLabel(problem.empty() ? FormatDatePicture(today, picture, GetUserLocale()).Left(300)
+                                   : problem);
+    FindWindow(sampleId)->SetToolTip(problem);
+}
+
+wxString CDlgReginal::TypedPicture(int comboId) const
+{
+    return wxString(Combo(comboId)->GetValue()).Trim(true).Trim(false);
+}
+
+void CDlgReginal::OnDefaults(wxCommandEvent&)
+{
+    const DateLocale locale = GetUserLocale();
+    Combo(kIdLongDate)->SetValue(DefaultDatePicture(locale, true));
+    Combo(kIdShortDate)->SetValue(DefaultDatePicture(locale, false));
+    const CAppOptions fresh;
+    SelectOrAddComboText(Combo(kIdGrouping), ComboTextForSeparator(fresh.thousandsSeparator));
+    SelectOrAddComboText(Combo(kIdDecimal), ComboTextForSeparator(fresh.decimalSeparator));
+    defaultCurrency = fresh;
+    if (serv && serv->IsOpen()) {
+        try {
+            // A fresh setting takes the first currency of the list.
+            auto rs = serv->OpenRecordset("SELECT * FROM [currencyAll] WHERE lang=?", {0});
+            if (!rs->IsEmpty()) {
+                rs->MoveFirst();
+                defaultCurrency->SetCurrencyFrom(*rs);
+                defaultCurrency->currencyId = static_cast<int>(rs->GetLong(0));
+            }
+        } catch (const DatabaseError&) {
+            // The dollar of a fresh setting stays.
+        }
+    }
+    UpdateNumberSamples();
 }
 
 void CDlgReginal::UpdateNumberSamples()
 {
-    const NumberSamples s = BuildNumberSamples(g_AppOptions, Combo(kIdGrouping)->GetValue(),
-                                               Combo(kIdDecimal)->GetValue());
+    const NumberSamples s =
+        BuildNumberSamples(defaultCurrency ? *defaultCurrency : g_AppOptions,
+                           Combo(kIdGrouping)->GetValue(), Combo(kIdDecimal)->GetValue());
     static_cast<wxStaticText*>(FindWindow(kIdSampleOne))->SetLabel(s.one);
     static_cast<wxStaticText*>(FindWindow(kIdSampleThousand))->SetLabel(s.thousand);
     static_cast<wxStaticText*>(FindWindow(kIdSampleMillion))->SetLabel(s.million);
@@ -252,6 +286,7 @@ void CDlgReginal::OnChooseCurrency(wxCommandEvent&)
     const wchar_t d = SeparatorFromComboText(ComboChoice(Combo(kIdDecimal)));
     const wxString decimal = d == 0 ? wxString(" ") : wxString(d);
     if (chooseCurrency && chooseCurrency("1" + grouping + "000" + decimal + "01")) {
+        defaultCurrency.reset();
         UpdateNumberSamples();
     }
 }
@@ -285,15 +320,40 @@ void CDlgReginal::OnAddChangeName(wxCommandEvent&)
 void CDlgReginal::OnOk(wxCommandEvent&)
 {
     if (servicePresent) {
-        CRegSettings reg;
-        // A picture list without a chosen item keeps the picture in use.
-        if (const int i = Combo(kIdLongDate)->GetSelection(); i != wxNOT_FOUND) {
-            g_LongDateFormat = Combo(kIdLongDate)->GetString(i);
-            reg.SetString("LongDateFormat", g_LongDateFormat);
+        // A typed picture is kept as typed, or refused here with the reason.
+        const struct {
+            int combo;
+            wxString* cache;
+            const char* key;
+            const char* name;
+        } pictures[] = {{kIdShortDate, &g_ShortDateFormat, "ShortDateFormat", "short"},
+                        {kIdLongDate, &g_LongDateFormat, "LongDateFormat", "long"}};
+        for (const auto& p : pictures) {
+            const wxString problem = DatePictureProblem(TypedPicture(p.combo));
+            if (!problem.empty()) {
+                ShowMessage(
+                    wxString::Format("The %s date format cannot be used: %s", p.name, problem),
+                    MessageKind::Warning);
+                Combo(p.combo)->SetFocus();
+                return;
+            }
         }
-        if (const int i = Combo(kIdShortDate)->GetSelection(); i != wxNOT_FOUND) {
-            g_ShortDateFormat = Combo(kIdShortDate)->GetString(i);
-            reg.SetString("ShortDateFormat", g_ShortDateFormat);
+        CRegSettings reg;
+        for (const auto& p : pictures) {
+            *p.cache = TypedPicture(p.combo);
+            reg.SetString(p.key, *p.cache);
+        }
+        if (defaultCurrency) {
+            const CAppOptions& d = *defaultCurrency;
+            g_AppOptions.currencySymbol = d.currencySymbol;
+            g_AppOptions.unitWord1 = d.unitWord1;
+            g_AppOptions.unitWord2 = d.unitWord2;
+            g_AppOptions.unitWord3 = d.unitWord3;
+            g_AppOptions.fractionWord1 = d.fractionWord1;
+            g_AppOptions.fractionWord2 = d.fractionWord2;
+            g_AppOptions.fractionWord3 = d.fractionWord3;
+            g_AppOptions.symbolPlacement = d.symbolPlacement;
+            g_AppOptions.currencyId = d.currencyId;
         }
         g_AppOptions.thousandsSeparator = SeparatorFromComboText(Combo(kIdGrouping)->GetValue());
         g_AppOptions.decimalSeparator = SeparatorFromComboText(Combo(kIdDecimal)->GetValue());

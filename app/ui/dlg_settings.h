@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <wx/dialog.h>
 
 #include "app/dlg_settings.h"
+#include "core/app_options.h"
 #include "platform/ole_date.h"
 
 class wxComboBox;
@@ -45,6 +47,7 @@ public:
         kIdUnisex = 1319,
         kIdUnspecified = 1320,
         kIdPaths = 1279,
+        kIdDefaults = 1321,
     };
 
     CDlgReginal(CShell* interview, wxWindow* parent);
@@ -64,6 +67,10 @@ public:
 private:
     wxComboBox* Combo(int id) const;
     void ShowDateSample(int comboId, int sampleId);
+    wxString TypedPicture(int comboId) const;
+    // "Defaults": the locale's first date pictures, the separators and currency of a fresh
+    // setting, shown at once and kept by OK.
+    void OnDefaults(wxCommandEvent& event);
     void OnChooseCurrency(wxCommandEvent& event);
     void OnAddChangeName(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
@@ -72,6 +79,7 @@ private:
     bool servicePresent = false;
     CShell* interview;
     OleDateTime today;
+    std::optional<CAppOptions> defaultCurrency; // chosen with "Defaults", stored by OK
 };
 
 } // namespace varek

@@ -242,7 +242,8 @@ TEST_F(PageRenderingTest, NumberedItemsAndParagraphTablesMatchGoldenPage)
 }
 
 // The pictures stored in the settings hold from the first document on, before any dialog that
-// shows them has run; a picture the locale no longer offers gives way to its first one.
+// shows them has run; a picture the user typed is kept whether the locale offers it or not, and
+// an empty or unusable one gives way to the locale's first one.
 TEST_F(PageRenderingTest, DatesTakeThePicturesStoredInTheSettings)
 {
     struct Case {
@@ -255,7 +256,8 @@ TEST_F(PageRenderingTest, DatesTakeThePicturesStoredInTheSettings)
     const Case cases[] = {
         {DateLocale::English, "yyyy-MM-dd", "d MMMM, yyyy", "yyyy-MM-dd", "d MMMM, yyyy"},
         {DateLocale::Russian, "d.M.yy", "dd MMMM yyyy", "d.M.yy", "dd MMMM yyyy"},
-        {DateLocale::English, "dd.MM.yy", "", "M/d/yyyy", "dddd, MMMM d, yyyy"},
+        {DateLocale::English, "dd.MM.yy", "", "dd.MM.yy", "dddd, MMMM d, yyyy"},
+        {DateLocale::English, "abc", "'open", "M/d/yyyy", "dddd, MMMM d, yyyy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedShort);

@@ -109,4 +109,36 @@ TEST_F(DataSourcesTest, NetworkSetBrowseDefaultAndUnchanged)
     }
 }
 
+TEST_F(DataSourcesTest, DefaultSaysWhatItDid)
+{
+    struct Case {
+        const char* workFolder; // the local work folder when the dialog opens
+        bool network;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"/old/", false, "The default folders are filled in: OK keeps them."},
+        {"/default/", false, "These are already the default folders."},
+        {"/old/", true, "The network folders are cleared: OK keeps the local folders."},
+    };
+    for (const Case& c : cases) {
+        for (CWorkFolders::FolderSet* set :
+             {&g_WorkFolders.workspace, &g_WorkFolders.templates, &g_WorkFolders.databases,
+              &g_WorkFolders.registers, &g_WorkFolders.snippets, &g_WorkFolders.pictures}) {
+            set->local = root + "/default/";
+        }
+        g_WorkFolders.workspace.local = root + c.workFolder;
+        CNewDlgPaths dlg(nullptr);
+        EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdDefaultNote), "");
+        if (c.network) {
+            Click(dlg, CNewDlgPaths::kIdNetwork);
+        }
+        Click(dlg, CNewDlgPaths::kIdDefault);
+        EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdDefaultNote), c.note) << c.workFolder;
+        // The note is laid out wide enough to be read whole.
+        const wxWindow* note = dlg.FindWindow(CNewDlgPaths::kIdDefaultNote);
+        EXPECT_GE(note->GetSize().GetWidth(), note->GetBestSize().GetWidth()) << c.note;
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/ui/dlg_settings.h"
 #include "app/ui/dlg_window_fonts.h"
 #include "core/app_options.h"
+#include "core/date_picture.h"
 #include "core/globals.h"
 #include "core/reg_settings.h"
 #include "core/template_model.h"
@@ -195,6 +196,84 @@ TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)
     EXPECT_EQ(CRegSettings().GetString("ShortDateFormat"), lastShort);
     EXPECT_EQ(g_AppOptions.thousandsSeparator, L',');
     EXPECT_EQ(CRegSettings().GetDword("DelHundred"), static_cast<std::uint32_t>(L'.'));
+}
+
+TEST_F(SettingsDialogsTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
+{
+    const wxString typed = "dd/MM/yyyy";
+    {
+        CDlgReginal dlg(nullptr, nullptr);
+        Type(dlg, CDlgReginal::kIdShortDate, typed);
+        // The sample follows typing.
+        EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdShortSample),
+                  FormatDatePicture(OleDateTime::Now(), typed, DateLocale::English));
+        Click(dlg, wxID_OK);
+        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+    }
+    EXPECT_EQ(CRegSettings().GetString("ShortDateFormat"), typed);
+    g_ShortDateFormat.clear(); // as after a new start
+    EXPECT_EQ(GetDateFormatPicture(0), typed);
+    CDlgReginal again(nullptr, nullptr);
+    EXPECT_EQ(TextOf(again, CDlgReginal::kIdShortDate), typed);
+}
+
+TEST_F(SettingsDialogsTest, UnusableDatePictureIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* typed;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"abc", "No day (d), month (M) or year (y)."},
+        {"dd 'of MMMM yyyy", "A quote (') is not closed."},
+        {"", "The format is empty."},
+    };
+    for (const Case& c : cases) {
+        RecordingMessageSink sink;
+        CDlgReginal dlg(nullptr, nullptr);
+        Type(dlg, CDlgReginal::kIdLongDate, c.typed);
+        EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongSample), c.reason) << c.typed;
+        Click(dlg, wxID_OK);
+        EXPECT_NE(dlg.GetReturnCode(), wxID_OK) << c.typed;
+        ASSERT_EQ(sink.messages.size(), 1u) << c.typed;
+        EXPECT_EQ(sink.messages[0], wxString("The long date format cannot be used: ") + c.reason);
+        EXPECT_EQ(CRegSettings().GetString("LongDateFormat"), "") << c.typed;
+    }
+}
+
+TEST_F(SettingsDialogsTest, DefaultsPutBackTheRegionalSettings)
+{
+    g_AppOptions.thousandsSeparator = L'<';
+    g_AppOptions.decimalSeparator = L',';
+    g_AppOptions.currencySymbol = "CHF";
+    g_AppOptions.unitWord1 = "franc";
+    g_AppOptions.symbolPlacement = 2;
+    g_AppOptions.currencyId = 7;
+    g_LongDateFormat = "d MMMM, yyyy";
+    g_ShortDateFormat = "dd/MM/yyyy";
+
+    CDlgReginal dlg(nullptr, nullptr);
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleThousand), "1 000,01 CHF");
+    Click(dlg, CDlgReginal::kIdDefaults);
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdGrouping), ",");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdDecimal), ".");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleThousand), "$1,000.01");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdCurrencyLine), "dollar  ( $ )");
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongDate), DefaultDatePicture(DateLocale::English, true));
+    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdShortDate),
+              DefaultDatePicture(DateLocale::English, false));
+    // Nothing is stored before OK.
+    EXPECT_EQ(g_AppOptions.currencySymbol, "CHF");
+    Click(dlg, wxID_OK);
+    EXPECT_EQ(g_AppOptions.thousandsSeparator, L',');
+    EXPECT_EQ(g_AppOptions.decimalSeparator, L'.');
+    EXPECT_EQ(g_AppOptions.currencySymbol, "$");
+    EXPECT_EQ(g_AppOptions.unitWord2, "dollars");
+    EXPECT_EQ(g_AppOptions.symbolPlacement, 0);
+    EXPECT_EQ(g_AppOptions.currencyId, 1);
+    EXPECT_EQ(g_ShortDateFormat, DefaultDatePicture(DateLocale::English, false));
+    EXPECT_EQ(CRegSettings().GetString("LongDateFormat"),
+              DefaultDatePicture(DateLocale::English, true));
 }
 
 TEST_F(SettingsDialogsTest, WithoutServiceDatabaseEverySettingIsDisabled)
