@@ -54,6 +54,7 @@ enum MainFrameCommand : int {
     ID_UNDO = 57643,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,
+    ID_FILE_SAVE = 57603,
     ID_PAGE_SETUP = 57605,
     ID_PRINT = 57607,
     ID_PRINT_PREVIEW = 57609,
@@ -62,6 +63,7 @@ enum MainFrameCommand : int {
     ID_HELP = 57670,
     ID_HIDE_RIBBON = 57876,
     ID_HIDE_WORKSPACE = 57877,
+    ID_RIBBON_KEYS = 2769, // F10 and Alt: the ribbon's commands as a menu of the keyboard
 };
 
 inline constexpr int kRecentFileCommands = 15;

@@ -26,6 +26,7 @@ std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state
     case ID_HIDE_SHOW:
     case ID_EXIT:
     case ID_DICTIONARIES:
+    case ID_RIBBON_KEYS:
         return true;
     case ID_RECENT:
         return state.tablesDbExists;
@@ -44,6 +45,7 @@ std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state
     case ID_PAGE_SETUP:
     case ID_PRINT_PREVIEW:
     case ID_EXPORT:
+    case ID_FILE_SAVE:
         return state.hasView;
     default:
         return std::nullopt;

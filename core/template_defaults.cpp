@@ -150,7 +150,7 @@ void CBody::SetDefaults(int type, int year)
         SetTextFormat(group->format, {"[part]", 0, "", "Times New Roman", 12, 0, 1, 1, 0});
         SetTextFormat(*group->items.InsertNew(0),
                       {"New item", 0,
-                       "To change this text, go to the 'Design' tab and click upon this text.",
+                       "To change this text, go to the 'Design' tab and click this text.",
                        "Times New Roman", 11, 0, 0, 3, 0});
     } else if (type == 2) {
         static const TextPart kRegister[] = {

@@ -103,6 +103,43 @@ void CVarekDoc::Serialize(CArchive& ar)
     templateType = body.pageSetup.format.code;
 }
 
+namespace {
+
+// The answers of an interview, level by level, as the archive writes texts.
+void WriteAnswers(CArchive& ar, const CShell& shell)
+{
+    for (const auto& page : shell.parts) {
+        for (const auto& v : page->groups) {
+            ar.WriteString(v->format.caption);
+            ar.WriteString(v->format.text);
+            for (const auto& option : v->items) {
+                ar.WriteInt16(option->onOff);
+            }
+            WriteAnswers(ar, v->shell);
+        }
+    }
+}
+
+} // namespace
+
+wxString EditedPageSourcesStamp(const CBody& body)
+{
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+    CArchive ar(
+        [&hash](std::string_view bytes) {
+            for (const char c : bytes) {
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            }
+        },
+        1 << 16);
+    for (const auto& part : body.templateText.parts) {
+        part->Serialize(ar); // storing: nothing of the part changes
+    }
+    WriteAnswers(ar, body.interview);
+    ar.Flush();
+    return wxString::Format("%016llx", static_cast<unsigned long long>(hash));
+}
+
 bool CVarekDoc::IsModified() const
 {
     return view != nullptr && view->IsPageDirty();
@@ -310,6 +347,28 @@ bool CVarekDoc::SaveModified()
     return true;
 }
 
+bool CVarekDoc::Save()
+{
+    if (view != nullptr) {
+        view->CatchUpEdits();
+    }
+    if (IsModified() && !SaveModified()) {
+        return false;
+    }
+    if (templateType == 0 || registerBookId > 0) {
+        return true; // a stored document was written back by SaveModified
+    }
+    const std::int16_t kept = body.pageSetup.format.leftMargin;
+    body.pageSetup.format.leftMargin = 1;
+    const bool saved = OnSaveDocument(pathName);
+    body.pageSetup.format.leftMargin = kept;
+    if (saved) {
+        modified = 0;
+        DeleteTempCopy();
+    }
+    return saved;
+}
+
 bool CVarekDoc::SaveWithQuestion()
 {
     switch (AskQuestion(SaveQuestion(pathName), QuestionButtons::YesNoCancel)) {
@@ -326,6 +385,9 @@ bool CVarekDoc::SaveWithQuestion()
 
 bool CVarekDoc::OnCloseDocument()
 {
+    if (view != nullptr) {
+        view->CatchUpEdits();
+    }
     if (IsModified() && !SaveModified()) {
         g_host->SetCancelClose();
         return false;

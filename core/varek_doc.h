@@ -18,6 +18,12 @@ void ShowOpenFailure(const wxString& file, const wxString& reason);
 
 class SqliteDatabase;
 class CVarekDoc;
+class CBody;
+
+// What an edited page of the Edit tab is made from, as a short text: the template text and the
+// interview's answers. Kept with the edited page (the template text shell's `text5`, which
+// has no other use), so that the Edit tab can tell when its page is no longer current.
+wxString EditedPageSourcesStamp(const CBody& body);
 
 // What the document needs of its editing view. The editor's view implements it; a document
 // without a view works on (never modified, no page HTML).
@@ -27,6 +33,9 @@ public:
     // True when the page in the view has changes the document has not taken yet (a view
     // that cannot tell counts as changed).
     virtual bool IsPageDirty() const = 0;
+    // Asks the page itself whether it was typed in: the page's own note of it comes a moment
+    // after the keys, and a window switched or closed at once must not miss the last keys.
+    virtual void CatchUpEdits() {}
     // The whole page HTML of the editor, and the HTML of its body only.
     virtual wxString GetEditorPageHtml() const = 0;
     virtual wxString GetEditorBodyHtml() const = 0;
@@ -75,6 +84,10 @@ public:
     // Asked before closing: takes the Edit-mode text from the view, or stores a register
     // document's edits; false when that store failed.
     [[nodiscard]] bool SaveModified();
+    // Ctrl+S: the template written to its file now, with what Edit mode holds, as closing
+    // would write it (a stored document goes back to its register); the window stays open.
+    // False (told) when it failed: the document then stays modified.
+    [[nodiscard]] bool Save();
     // Closes: saves a changed template (silently with autosave, else after asking). False
     // when the close was cancelled or the save failed; the document then stays open.
     bool OnCloseDocument();
@@ -141,6 +154,9 @@ public:
     std::int64_t nextNumber = 0;         // next document number
     std::int32_t registerBookId = 0;     // BOOKID shown; -1 a record opened by File New; 0 none
     std::int32_t runInterviewOnLoad = 1; // 1: the interview runs once the page has loaded
+    // Set by the renderer when the edited page of the Edit tab was made from another template
+    // text or other answers than the document has now (see EditedPageSourcesStamp).
+    bool editedPageOutdated = false;
 
 private:
     bool OpenDatabaseFile();

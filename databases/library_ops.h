@@ -13,7 +13,7 @@ namespace varek {
 // The characters a template or register name may not hold.
 inline constexpr const char* kForbiddenNameChars = ".:!?|*'\"[]\\/<>";
 // The messages of the library dialog about names.
-extern const char* const kNameMustNotMessage; // New Template, New Archive
+extern const char* const kNameMustNotMessage; // New Template, New Register
 extern const char* const kNameMayNotMessage;  // label edit, Rename
 extern const char* const kNameTooLongMessage; // more than 64 characters
 

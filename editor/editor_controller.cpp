@@ -119,9 +119,22 @@ void EditorController::RestartEditor()
     page.LoadBlank();
 }
 
+void EditorController::CatchUpEdits()
+{
+    if (edited || viewMode != 2 || pageLoaded != 1 || loadCount == 0) {
+        return;
+    }
+    wxString answer;
+    if (page.RunScript(ScriptCall("wasEdited"), &answer) && answer == "yes") {
+        edited = true;
+        keptCurrent = false;
+    }
+}
+
 void EditorController::CommitEditedHtml()
 {
     GetDocument();
+    CatchUpEdits();
     if (!EditsDocument() && doc.templateType != 0) {
         // A register's page is no document of its own: nothing was edited in it.
     } else if (doc.templateType != 0) {

@@ -78,6 +78,7 @@ public:
 
     // --- DocumentView
     bool IsPageDirty() const override;
+    void CatchUpEdits() override;
     wxString GetEditorPageHtml() const override;
     wxString GetEditorBodyHtml() const override;
 

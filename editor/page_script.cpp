@@ -353,9 +353,11 @@ document.addEventListener("input", function () {
         if (element) { applyFontSizeToFontTags(element, pendingPoints + "pt"); }
         pendingPoints = 0;
     }
+    userEdited = true;
     post("edited");
     keepSoon();
 }, true);
+var userEdited = false;
 
 window.VarekEditor = {
     body: function () {
@@ -373,6 +375,8 @@ window.VarekEditor = {
     },
     hasBody: function () { return document.body ? "yes" : "no"; },
     addRows: addRows,
+    // Whether the page was typed in since it loaded (asked when its note may not be in yet).
+    wasEdited: function () { return userEdited ? "yes" : "no"; },
     // The rows of the register table at the page's load, and whether rows are still to come.
     rowsAtLoad: function () { return rowsAtLoad; },
     rowsPending: function () { return laterRows() ? "yes" : "no"; },

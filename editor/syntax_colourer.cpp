@@ -302,6 +302,18 @@ wxString WrapInQuotes(const wxString& selection)
     return Wrap(selection, wxString::FromUTF8("«"), wxString::FromUTF8("»"), true);
 }
 
+wxString ToggleTag(const wxString& selection, const wxString& tag)
+{
+    const wxString open = "<" + tag + ">";
+    const wxString close = "</" + tag + ">";
+    if (selection.length() >= open.length() + close.length() &&
+        selection.Left(open.length()).IsSameAs(open, false) &&
+        selection.Right(close.length()).IsSameAs(close, false)) {
+        return selection.Mid(open.length(), selection.length() - open.length() - close.length());
+    }
+    return Wrap(selection, open, close, true);
+}
+
 wxString PrepareVariableText(const wxString& picked, const wxString& before)
 {
     wxString text = picked;

@@ -34,6 +34,9 @@ bool ShouldRecolour(size_t length, long caret);
 // Ctrl+W and Ctrl+Q: the selection wrapped in braces or guillemets, blanks kept outside.
 wxString WrapInBraces(const wxString& selection);
 wxString WrapInQuotes(const wxString& selection);
+// Ctrl+B and Ctrl+I: the selection in the HTML tag `tag` ("b", "i"), blanks kept outside; a
+// selection already in that tag comes out of it.
+wxString ToggleTag(const wxString& selection, const wxString& tag);
 
 // A picked variable's text made ready for insertion: "#1" "#2" "#3" and "#" removed, and its
 // outer braces dropped when the caret is inside a command (`before` has more "{" than "}").

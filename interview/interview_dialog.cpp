@@ -62,6 +62,46 @@ void CopyShellInto(CShell& target, const CShell& source)
     }
 }
 
+// The variable of one level of `shell` named `name` (as names are compared), or null.
+const CPar* FindVariableOnLevel(const CShell& shell, const wxString& name)
+{
+    for (const auto& page : shell.parts) {
+        for (const auto& v : page->groups) {
+            if (v->format.caption.CmpNoCase(name) == 0) {
+                return v.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Each variable of `definition` found in `answers` takes its answer from there: the value, the
+// chosen record, the gender of the value, the checked options and the nested answers.
+void RestoreAnswers(CShell& definition, const CShell& answers)
+{
+    for (const auto& page : definition.parts) {
+        for (const auto& v : page->groups) {
+            const CPar* old = FindVariableOnLevel(answers, v->format.caption);
+            if (old == nullptr) {
+                continue;
+            }
+            v->format.text = old->format.text;
+            v->format.width = old->format.width;
+            v->format.indent = old->format.indent;
+            for (const auto& option : v->items) {
+                option->onOff = 0;
+                for (const auto& was : old->items) {
+                    if (was->text == option->text) {
+                        option->onOff = was->onOff;
+                        break;
+                    }
+                }
+            }
+            RestoreAnswers(v->shell, old->shell);
+        }
+    }
+}
+
 std::int64_t RecordIdOf(const CPar& v)
 {
     return v.format.width < 1 ? -1 : static_cast<std::int64_t>(v.format.width);
@@ -808,6 +848,8 @@ bool InterviewDialog::DefineFocusedVariable()
         return false;
     }
     LoadShell(outcome->shell);
+    defined = std::make_unique<CShell>();
+    CopyShellInto(*defined, working);
     if (working.GetCount() == 0) {
         pageIndex = -1;
         return true;
@@ -823,6 +865,16 @@ bool InterviewDialog::DefineFocusedVariable()
         }
     }
     return true;
+}
+
+void InterviewDialog::DefinitionWithAnswersOf(const CShell& before, CShell& out) const
+{
+    if (defined == nullptr) {
+        CopyShellInto(out, before);
+        return;
+    }
+    CopyShellInto(out, *defined);
+    RestoreAnswers(out, before);
 }
 
 void InterviewDialog::StoreWidths(int newWidth, int newLabelWidth)

@@ -44,6 +44,12 @@ public:
     // Replaces the working shell by a deep copy of `shell`.
     void LoadShell(const CShell& shell);
     CShell& GetShell() { return working; }
+    // Whether Define changed the interview's definition in this run. Cancel drops the answers
+    // given in the run, not the definition: the caller then keeps DefinitionWithAnswersOf.
+    bool DefinitionChanged() const { return defined != nullptr; }
+    // The definition as Define left it last, each variable that `before` also has taking its
+    // answer from there (nested interviews alike); new variables keep what Define gave them.
+    void DefinitionWithAnswersOf(const CShell& before, CShell& out) const;
     CVarekDoc* GetDocument() const { return document; }
 
     // The variable and option of the current page (null when out of range).
@@ -178,6 +184,7 @@ private:
 
     CVarekDoc* document;
     CShell working;
+    std::unique_ptr<CShell> defined; // the shell as the last Define left it
     ConditionEvaluator evaluator;
     std::vector<ConditionSlot> conditionSlots;    // in the order of the pages, variables, options
     KeyMatcher variableKeys;                      // the names of the variables, as keys

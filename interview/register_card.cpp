@@ -57,8 +57,8 @@ wxString WithoutMarkup(const wxString& text)
 
 RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
                            CVarekDoc& document, bool archiveMode, wxWindow* parent)
-    : DialogEngine(EngineForm::Card, parent), registers(registers), table(table),
-      recordId(bookId), document(document)
+    : DialogEngine(EngineForm::Card, parent), registers(registers), table(table), recordId(bookId),
+      document(document)
 {
     this->archiveMode = archiveMode;
 }
@@ -96,7 +96,7 @@ void RegisterCard::OnInitDialog()
 void RegisterCard::PrepareHeader()
 {
     DialogEngine::PrepareHeader();
-    title = archiveMode ? "   Keep in '" + archiveName + "'" : wxString("   Card of Document");
+    title = archiveMode ? "   Keep in '" + archiveName + "'" : wxString("   Document Card");
     fontFace = "Tahoma";
     fontSize = 8;
     positions.clear();
@@ -181,8 +181,8 @@ wxString RegisterCard::GetItemValue(int k)
         if (position == 1) {
             if (!value.IsNull()) {
                 const OleDateTime date(value.AsDouble());
-                text = FormatDatePicture(date, GetDateFormatPicture(v->format.fontSize != 0 ? 1 : 0),
-                                         GetUserLocale());
+                text = FormatDatePicture(
+                    date, GetDateFormatPicture(v->format.fontSize != 0 ? 1 : 0), GetUserLocale());
             }
         } else {
             text = value.IsNull() ? wxString() : value.AsText();

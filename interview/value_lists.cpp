@@ -1,5 +1,7 @@
 #include "interview/value_lists.h"
 
+#include <wx/arrstr.h>
+
 #include "core/template_model.h"
 #include "core/text_lists.h"
 #include "platform/messages.h"
@@ -87,6 +89,56 @@ bool OpenValueList(const wxString& folder, const wxString& variableName,
         return false; // told by Store
     }
     return true;
+}
+
+wxString ValueListAsOptions(const wxString& folder, const wxString& variableName)
+{
+    const wxString name = ListNameForVariable(variableName);
+    TextListFolder lists(folder);
+    CShell list;
+    if (name.empty() || !lists.Exists(name) || !lists.Load(name, list)) {
+        return {};
+    }
+    wxString options;
+    for (const wxString& entry : GetEntryTexts(list)) {
+        options += (options.empty() ? "" : "; ") + entry;
+    }
+    return options;
+}
+
+bool StoreOptionsAsValueList(const wxString& folder, const wxString& variableName,
+                             const wxString& options, bool replace)
+{
+    const wxString name = ListNameForVariable(variableName);
+    if (name.empty()) {
+        return false;
+    }
+    TextListFolder lists(folder);
+    CShell list;
+    if (lists.Exists(name)) {
+        if (!lists.Load(name, list)) {
+            return false; // a damaged file is never replaced
+        }
+    } else if (lists.Create(name) != TextListFolder::Result::Done) {
+        ShowMessage("Error opening of file", MessageKind::Error);
+        return false;
+    }
+    if (replace) {
+        list.parts.RemoveAll();
+    }
+    wxString separated = options;
+    separated.Replace("\n", ";");
+    for (wxString option : wxSplit(separated, ';', 0)) {
+        option.Trim(true).Trim(false);
+        if (replace) {
+            if (!option.empty()) {
+                AppendEntry(list, option);
+            }
+        } else {
+            AddValueToList(option, list);
+        }
+    }
+    return lists.Store(name, list);
 }
 
 } // namespace varek

@@ -39,4 +39,15 @@ ValueListOutcome AppendToValueListFile(const wxString& folder, const wxString& v
 bool OpenValueList(const wxString& folder, const wxString& variableName,
                    const wxString& currentValue, CShell& list);
 
+// The entries of the variable's list as an options text ("Paris; Lyon"); "" when the list has
+// no file or cannot be read.
+wxString ValueListAsOptions(const wxString& folder, const wxString& variableName);
+
+// Gives the variable's list the options of an options text (";"-separated or one a line, blanks
+// around each trimmed, empty ones skipped). `replace`: the list becomes exactly these entries;
+// otherwise each is added as a typed value is (AddValueToList). A missing file is created.
+// False when the list cannot be written (no valid list name, or a file that cannot be read).
+bool StoreOptionsAsValueList(const wxString& folder, const wxString& variableName,
+                             const wxString& options, bool replace);
+
 } // namespace varek

@@ -371,12 +371,19 @@ bool DocumentRenderer::EditsFinishedDocument() const
 wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
 {
     wxString& edited = doc.body.templateText.format.body;
+    wxString& madeFrom = doc.body.templateText.format.text5;
     if (EditsFinishedDocument()) {
         if (!edited.empty()) {
+            // A page edited before this was kept with what it was made from: pages kept by
+            // older versions carry nothing and are never called outdated.
+            doc.editedPageOutdated =
+                !madeFrom.empty() && madeFrom != EditedPageSourcesStamp(doc.body);
             return edited;
         }
         const wxString html = WithRegisterRows([this] { return DocumentHtmlText(0); });
         edited = html;
+        madeFrom = EditedPageSourcesStamp(doc.body);
+        doc.editedPageOutdated = false;
         return html;
     }
     return WithRegisterRows([this, noWrapper] { return DocumentHtmlText(noWrapper); });

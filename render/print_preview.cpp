@@ -83,13 +83,39 @@ function Reopen(parent) {
   }
   return c;
 }
+var blockTags = /^(DIV|P|TABLE|TBODY|THEAD|TFOOT|TR|UL|OL|LI|H[1-6]|BLOCKQUOTE|PRE|CENTER)$/;
+// Whether `node` holds several paragraphs, rows or blocks (under any chain of single
+// wrappers), so that a page may end between them.
+function Breakable(node) {
+  for (var e = node; e && e.nodeType == 1; ) {
+    if (e.tagName == 'TR') {
+      // Cells stand side by side: a row breaks only inside its one cell.
+      var cells = [];
+      for (var c = e.firstChild; c; c = c.nextSibling) if (c.nodeType == 1) cells.push(c);
+      if (cells.length != 1) return false;
+      e = cells[0];
+      continue;
+    }
+    var blocks = [], inline = 0;
+    for (var c = e.firstChild; c; c = c.nextSibling) {
+      if (c.nodeType == 1 && blockTags.test(c.tagName)) blocks.push(c);
+      else if (c.nodeType == 1 || (c.nodeType == 3 && /\S/.test(c.data))) inline++;
+    }
+    if (blocks.length > 1) return true;
+    if (blocks.length == 0 || inline > 0) return false;
+    e = blocks[0];
+  }
+  return false;
+}
 // Puts `node` at the end of `parent`; returns the element that now stands for `parent`
-// (a copy on a new page when the content went on there).
+// (a copy on a new page when the content went on there). What does not fit goes on to a new
+// page whole, unless it holds several paragraphs: then the page ends between them, and no
+// page is left half empty before a long item.
 function Put(parent, node, depth) {
   parent.appendChild(node);
   if (Fits()) { placedOnPage++; return parent; }
   parent.removeChild(node);
-  if (placedOnPage > 0) {
+  if (placedOnPage > 0 && !(depth < 32 && Breakable(node))) {
     parent = Reopen(parent);
     parent.appendChild(node);
     if (Fits()) { placedOnPage++; return parent; }

@@ -51,6 +51,7 @@
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
 #include "language/abbreviations.h"
+#include "language/number_answers.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/header_footer_css.h"
@@ -96,6 +97,7 @@ wxString ShortcutOfCommand(int command)
         {ID_FILE_OPEN, "Ctrl+O"}, {ID_ZOOM_IN, "Ctrl+="},     {ID_ZOOM_OUT, "Ctrl+-"},
         {ID_HELP, "F1"},          {ID_FILE_CLOSE, "Ctrl+F4"}, {ID_PRINT_PREVIEW, "F5"},
         {ID_FIND, "Ctrl+F"},      {ID_UNDO, "Ctrl+Z"},        {ID_COPY, "Ctrl+C"},
+        {ID_INTERVIEW, "Ctrl+N"}, {ID_FILE_SAVE, "Ctrl+S"},
         {ID_CUT, "Ctrl+X"},       {ID_PASTE, "Ctrl+V"},       {kCmdSelectAll, "Ctrl+A"},
         {ID_BOLD, "Ctrl+B"},      {ID_ITALIC, "Ctrl+I"},      {ID_UNDERLINE, "Ctrl+U"},
     };
@@ -323,9 +325,14 @@ CMainFrame::CMainFrame()
         CDlgFormatEdit fonts(parent, g_AppOptions);
         return fonts.ShowModal() == wxID_OK;
     };
-    SettingsDialogSlot() = [](CVarekDoc& doc, wxWindow* parent) {
+    SettingsDialogSlot() = [this](CVarekDoc& doc, wxWindow* parent) {
+        const NumberFormat before = OptionsNumberFormat();
         CDlgReginal settingsDialog(&doc.body.interview, parent);
-        return settingsDialog.ShowModal() == wxID_OK;
+        if (settingsDialog.ShowModal() != wxID_OK) {
+            return false;
+        }
+        KeepAnswerValues(before, doc);
+        return true;
     };
 
     CreateStatusBar(1);
@@ -352,6 +359,11 @@ CMainFrame::CMainFrame()
 
     wxAcceleratorEntry keys[] = {
         {wxACCEL_CTRL, 'O', WindowIdOfCommand(ID_FILE_OPEN)},
+        {wxACCEL_CTRL, 'N', WindowIdOfCommand(ID_INTERVIEW)},
+        {wxACCEL_CTRL, 'S', WindowIdOfCommand(ID_FILE_SAVE)},
+        // Printing is done from the preview, which shows the pages as they will print.
+        {wxACCEL_CTRL, 'P', WindowIdOfCommand(ID_PRINT_PREVIEW)},
+        {wxACCEL_NORMAL, WXK_F10, WindowIdOfCommand(ID_RIBBON_KEYS)},
         {wxACCEL_CTRL, '=', WindowIdOfCommand(ID_ZOOM_IN)},
         {wxACCEL_CTRL, '-', WindowIdOfCommand(ID_ZOOM_OUT)},
         {wxACCEL_NORMAL, WXK_F1, WindowIdOfCommand(ID_HELP)},
@@ -378,6 +390,20 @@ CMainFrame::CMainFrame()
 // repaint once the dialog has gone.
 int CMainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
 {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
+        const auto& key = static_cast<wxKeyEvent&>(event);
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        const bool inFrame = window != nullptr && wxGetTopLevelParent(window) == &frame;
+        const bool alt = key.GetKeyCode() == WXK_ALT;
+        if (type == wxEVT_KEY_DOWN) {
+            altAlone = inFrame && alt && !key.ControlDown() && !key.ShiftDown();
+        } else if (alt && altAlone && inFrame) {
+            altAlone = false;
+            frame.CallAfter([this] { frame.RunCommand(ID_RIBBON_KEYS); });
+        }
+        return Event_Skip;
+    }
     if (event.GetEventType() == wxEVT_SHOW && !static_cast<wxShowEvent&>(event).IsShown() &&
         frame.IsShown()) {
         auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
@@ -386,6 +412,92 @@ int CMainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
         }
     }
     return Event_Skip;
+}
+
+void CMainFrame::AppendRibbonCommands(wxMenu& menu, const wxWindow* within,
+                                      std::map<int, RibbonChoice>& chosen, int& nextId)
+{
+    const wxRibbonPanel* lastPanel = nullptr;
+    for (const auto& [bar, command] : buttons) {
+        const wxRibbonPanel* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
+        if (panel == nullptr || (panel != within && panel->GetParent() != within)) {
+            continue;
+        }
+        if (lastPanel != nullptr && panel != lastPanel) {
+            menu.AppendSeparator();
+        }
+        lastPanel = panel;
+        const bool enabled = IsCommandEnabled(command);
+        const wxString caption = buttonCaptions[command];
+        const bool listOnly = DropdownOnly(command);
+        const int id = nextId++;
+        menu.Append(id, listOnly ? caption.BeforeFirst('\t') + "..." : caption);
+        menu.Enable(id, enabled);
+        chosen[id] = {bar, command, listOnly};
+        // A split button's list part is an entry of its own.
+        if (!listOnly && dropdownCommands.count(command) != 0) {
+            const int more = nextId++;
+            menu.Append(more, caption.BeforeFirst('\t') + " options...");
+            menu.Enable(more, enabled);
+            chosen[more] = {bar, command, true};
+        }
+    }
+}
+
+void CMainFrame::ShowRibbonKeys()
+{
+    CompleteRibbon();
+    wxMenu menu;
+    std::map<int, RibbonChoice> chosen; // by menu id
+    int nextId = wxID_HIGHEST + 1;
+    for (size_t p = 0; p < ribbon->GetPageCount(); ++p) {
+        wxRibbonPage* page = ribbon->GetPage(static_cast<int>(p));
+        auto* tab = new wxMenu;
+        AppendRibbonCommands(*tab, page, chosen, nextId);
+        menu.AppendSubMenu(tab, "&" + page->GetLabel());
+    }
+    const int picked = GetPopupMenuSelectionFromUser(menu, ribbon->GetPosition());
+    if (const auto it = chosen.find(picked); it != chosen.end()) {
+        RunRibbonButton(it->second.bar, it->second.command, it->second.dropdown);
+    }
+}
+
+bool CMainFrame::DropdownOnly(int command)
+{
+    return command == ID_RECENT || command == ID_COLOR || command == ID_DICTIONARIES ||
+           (GalleryDropDowns::Handles(command) && command != kCmdFontColor &&
+            command != kCmdHighlightColor);
+}
+
+void CMainFrame::RunRibbonButton(wxRibbonButtonBar* bar, int command, bool dropdown)
+{
+    // The command runs on its own tab, as a click there would: a tab is a view mode.
+    for (wxWindow* w = bar; w != nullptr; w = w->GetParent()) {
+        if (auto* page = wxDynamicCast(w, wxRibbonPage)) {
+            const int tab = ribbon->GetPageNumber(page);
+            if (tab != ribbon->GetActivePage()) {
+                SelectRibbonTab(tab);
+            }
+            break;
+        }
+    }
+    const int id = WindowIdOfCommand(command);
+    wxRibbonButtonBarButtonBase* button = bar->GetItemById(id);
+    if (button == nullptr || !IsCommandEnabled(command)) {
+        return;
+    }
+    // A folded group shows no buttons: a gallery's list opens below the group instead.
+    auto* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
+    if (dropdown && GalleryDropDowns::Handles(command) && panel != nullptr &&
+        panel->IsMinimised()) {
+        galleries->OpenDropDown(command, panel, wxRect(wxPoint(0, 0), panel->GetSize()));
+        return;
+    }
+    wxRibbonButtonBarEvent click(dropdown ? wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED
+                                          : wxEVT_RIBBONBUTTONBAR_CLICKED,
+                                 id, bar, button);
+    click.SetEventObject(bar);
+    bar->ProcessWindowEvent(click);
 }
 
 void CMainFrame::RepaintPages()
@@ -452,6 +564,10 @@ void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& capti
     }
     bar->AddButton(WindowIdOfCommand(id), caption, large, small, FadedBitmap(large),
                    FadedBitmap(small), kinds[kind >= 0 && kind <= 3 ? kind : 0], tip);
+    buttonCaptions[id] = shortcut.empty() ? caption : caption + "\t" + shortcut;
+    if (kind == 1 || kind == 2) {
+        dropdownCommands.insert(id);
+    }
     // A disabled command still says what it is.
     bar->SetShowToolTipsForDisabled(true);
     buttons.emplace_back(bar, id);
@@ -900,7 +1016,7 @@ void CMainFrame::OnExternalMessage(CVarekView& view, const wxString& message)
 
 void CMainFrame::ReportMissingFolder(const wxString& folder)
 {
-    MissingFolderPrompt(folder, false);
+    MissingFolderPrompt(folder);
 }
 
 void CMainFrame::OnViewActivated(CVarekView& /*view*/)
@@ -1251,11 +1367,9 @@ void CMainFrame::ChangeStyle()
     }
 }
 
-void CMainFrame::MissingFolderPrompt(const wxString& folder, bool registers)
+void CMainFrame::MissingFolderPrompt(const wxString& folder)
 {
-    CAbsentData prompt("The '" + folder + "' folder is " +
-                           (registers ? "not availabale." : "not available."),
-                       wxString(), this);
+    CAbsentData prompt("The '" + folder + "' folder is not available.", wxString(), this);
     if (prompt.ShowModal() != wxID_OK) {
         return;
     }
@@ -1302,6 +1416,14 @@ void CMainFrame::RunCommand(int id)
             child->Close();
         }
         break;
+    case ID_FILE_SAVE:
+        if (CChildFrame* child = GetActiveChildFrame(); child && child->GetDocument().Save()) {
+            SetStatusText("Saved " + child->GetDocument().GetPathName());
+        }
+        break;
+    case ID_RIBBON_KEYS:
+        ShowRibbonKeys();
+        break;
     case ID_OPEN_AT_STARTUP:
         settings.ToggleLoadLastDocument();
         break;
@@ -1318,7 +1440,7 @@ void CMainFrame::RunCommand(int id)
             CListManager lists(this, g_WorkFolders.snippets.current, wxString());
             lists.ShowModal();
         } else {
-            MissingFolderPrompt(g_WorkFolders.snippets.current, false);
+            MissingFolderPrompt(g_WorkFolders.snippets.current);
         }
         break;
     case ID_TEMPLATES:
@@ -1328,14 +1450,14 @@ void CMainFrame::RunCommand(int id)
         if (FolderExists(g_WorkFolders.registers.current)) {
             RunLibraryCommand(*this, 1);
         } else {
-            MissingFolderPrompt(g_WorkFolders.registers.current, true);
+            MissingFolderPrompt(g_WorkFolders.registers.current);
         }
         break;
     case ID_DATABASES:
         if (FolderExists(g_WorkFolders.databases.current)) {
             RunDatabaseManager(this);
         } else {
-            MissingFolderPrompt(g_WorkFolders.databases.current, false);
+            MissingFolderPrompt(g_WorkFolders.databases.current);
         }
         break;
     case ID_CLAUSES:
@@ -1343,7 +1465,7 @@ void CMainFrame::RunCommand(int id)
             CClauses clauses(false, this);
             clauses.ShowModal();
         } else {
-            MissingFolderPrompt(g_WorkFolders.databases.current, false);
+            MissingFolderPrompt(g_WorkFolders.databases.current);
         }
         break;
     case ID_CHANGE_STYLE:
@@ -1424,6 +1546,32 @@ void CMainFrame::RunCommand(int id)
         break;
     }
     UpdateCommandStates();
+}
+
+NumberFormat CMainFrame::OptionsNumberFormat()
+{
+    NumberFormat format;
+    format.thousandSeparator = g_AppOptions.thousandsSeparator;
+    format.decimalSeparator = g_AppOptions.decimalSeparator;
+    return format;
+}
+
+void CMainFrame::KeepAnswerValues(const NumberFormat& before, CVarekDoc& settingsDocument)
+{
+    // Number answers are kept as typed: after new separators they would read as other values,
+    // so they are written again with the new marks.
+    const NumberFormat after = OptionsNumberFormat();
+    for (CChildFrame* child : GetChildFrames()) {
+        CVarekDoc& doc = child->GetDocument();
+        if (ConvertNumberAnswers(doc.body.interview, before, after) == 0) {
+            continue;
+        }
+        if (&doc == &settingsDocument) {
+            doc.MarkChanged(); // its caller redraws it
+        } else {
+            child->GetView().TemplateChanged();
+        }
+    }
 }
 
 bool CMainFrame::CloseAllDocuments()

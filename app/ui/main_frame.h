@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,11 +19,13 @@
 #include "core/style_sets.h"
 #include "core/varek_doc.h"
 #include "editor/view_host.h"
+#include "language/number_parts.h"
 
 class wxMenu;
 class wxRibbonBar;
 class wxRibbonButtonBar;
 class wxRibbonPage;
+class wxRibbonPanel;
 class wxRibbonGallery;
 class wxRibbonButtonBarEvent;
 class wxRibbonBarEvent;
@@ -114,6 +118,10 @@ public:
 
     // The close sequence: false when a document refused to close.
     bool CloseAllDocuments();
+    // After the Settings dialog: the number answers of every open document are written with
+    // the separators now set, so that they keep their values.
+    void KeepAnswerValues(const NumberFormat& before, CVarekDoc& settingsDocument);
+    static NumberFormat OptionsNumberFormat();
 
     // --- DocumentHost
     int GetCurrentRibbonTab() const override { return ribbonTab; }
@@ -168,9 +176,24 @@ private:
     void RepaintPages();
     FrameSettings::Placement CurrentPlacement() const;
     void ShowWorkspace(bool show);
-    void MissingFolderPrompt(const wxString& folder, bool registers);
+    void MissingFolderPrompt(const wxString& folder);
     void RunPathsDialog();
     void ShowRecentMenu(wxRibbonButtonBarEvent& event);
+    // F10 and Alt: the ribbon's tabs as a menu, each with its groups' commands, so that every
+    // button is reached with the keyboard. A command chosen runs as its button's click on its
+    // tab.
+    void ShowRibbonKeys();
+    struct RibbonChoice {
+        wxRibbonButtonBar* bar;
+        int command;
+        bool dropdown; // the button's list part
+    };
+    // The commands of the groups in `within` (a tab or one group), a separator between groups.
+    void AppendRibbonCommands(wxMenu& menu, const wxWindow* within,
+                              std::map<int, RibbonChoice>& chosen, int& nextId);
+    void RunRibbonButton(wxRibbonButtonBar* bar, int command, bool dropdown);
+    // A button that only opens a list (no command of its own).
+    static bool DropdownOnly(int command);
     void ShowColorMenu(wxRibbonButtonBarEvent& event);
     void ShowHideMenu(wxRibbonButtonBarEvent& event);
     void ShowDictionariesMenu(wxRibbonButtonBarEvent& event);
@@ -202,7 +225,8 @@ private:
     // Where the stored placement puts the window, until it is first shown and placed.
     std::optional<wxPoint> placedAt;
     bool placing = false;
-    // Hears every dialog that hides and has the document pages repainted after it.
+    // Hears every dialog that hides and has the document pages repainted after it; and the
+    // Alt key pressed and let go alone in the main window, which reaches the ribbon as F10 does.
     class DialogCloseWatch : public wxEventFilter {
     public:
         explicit DialogCloseWatch(CMainFrame& frame) : frame(frame) {}
@@ -210,6 +234,7 @@ private:
 
     private:
         CMainFrame& frame;
+        bool altAlone = false;
     };
     DialogCloseWatch dialogCloseWatch{*this};
     wxRibbonBar* ribbon = nullptr;
@@ -223,6 +248,8 @@ private:
     std::unique_ptr<GalleryDropDowns> galleries;
     // Every button of the ribbon with the bar that holds it.
     std::vector<std::pair<wxRibbonButtonBar*, int>> buttons;
+    std::map<int, wxString> buttonCaptions; // by command, for the keyboard's ribbon menu
+    std::set<int> dropdownCommands;         // buttons with a list part
     // The Start bars of the three tabs, which hold Edit when it is shown.
     std::vector<wxRibbonButtonBar*> startBars;
     bool editButtonShown = false;

@@ -190,7 +190,7 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
     addButton(wxID_OK, "OK");
     addButton(wxID_CANCEL, "Cancel");
     column->AddSpacer(10);
-    addButton(kIdNew, registers ? "New Archive" : "New Template");
+    addButton(kIdNew, registers ? "New Register" : "New Template");
     addButton(kIdNewFolder, "New Folder");
     if (!registers) {
         addButton(kIdAddTemplate, "Add Template");
@@ -646,7 +646,7 @@ bool CTreeScenaries::AddLibraryItem(int kind, const wxString& name)
             return false;
         }
         if (FileExists(path) &&
-            AskQuestion(wxString(registers ? "The archive " : "The template ") + name +
+            AskQuestion(wxString(registers ? "The register " : "The template ") + name +
                         " is already in the library. Do you want to replace it?") != Answer::Yes) {
             return false;
         }
@@ -670,8 +670,8 @@ bool CTreeScenaries::AddLibraryItem(int kind, const wxString& name)
 void CTreeScenaries::OnBnClickedNew()
 {
     const bool registers = mode == kRegistersMode;
-    const auto name = askName(registers ? " New Archive" : " New Template",
-                              registers ? " Archive Name" : " Template Name", wxString());
+    const auto name = askName(registers ? " New Register" : " New Template",
+                              registers ? " Register Name" : " Template Name", wxString());
     if (!name || name->empty()) {
         return;
     }
@@ -741,7 +741,7 @@ void CTreeScenaries::OnBnClickedRename()
     }
     const int kind = ItemKind(item);
     const wxString word = IsLibraryFolder(kind)      ? "Folder"
-                          : kind == kLibraryRegister ? "Archive"
+                          : kind == kLibraryRegister ? "Register"
                                                      : "Template";
     const auto name = askName(" " + word, " " + word + " Name", tree->GetItemText(item));
     if (name) {

@@ -148,6 +148,17 @@ void CEditPunkt::OnKeyDown(wxKeyEvent& event)
         case 'Q':
             InsertQuotes();
             return;
+        case 'B':
+        case 'I': {
+            // Bold and italic in the item text's own markup.
+            SetFocus();
+            const long from = GetSelectionStart();
+            const wxString tagged =
+                ToggleTag(GetSelectedText(), event.GetKeyCode() == 'B' ? "b" : "i");
+            ReplaceSelectionWith(tagged);
+            SetSelection(from, GetCurrentPos()); // positions count bytes, not characters
+            return;
+        }
         case 'C':
             CopyPlainText();
             return;

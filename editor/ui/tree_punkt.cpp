@@ -461,6 +461,13 @@ void CTreePunkt::CheckPiece(PieceCode code, bool checked)
 
 void CTreePunkt::OnCharHook(wxKeyEvent& event)
 {
+    // Escape closes the window as its Close button does (a label being edited takes it first).
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE &&
+        !tree->GetEditControl()) {
+        wxCommandEvent close(wxEVT_MENU, kIdClose);
+        OnCommand(close);
+        return;
+    }
     if (mode == 0 && !tree->GetEditControl()) {
         const int key = event.GetKeyCode();
         const int modifiers = event.GetModifiers();

@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/fontdlg.h>
+#include <wx/infobar.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -411,6 +412,8 @@ void CVarekView::OnInterview()
         // In Edit mode the finished document is rebuilt from the new answers; the answers
         // belong to the template in every mode, so they are saved or asked about.
         TemplateChanged(viewMode == 2 ? Redraw::Reset : Redraw::Body);
+    } else if (KeepDefinition(interview)) {
+        TemplateChanged(viewMode == 2 ? Redraw::Reset : Redraw::Body);
     }
     if (interview.pageIndex > 0) {
         SetLastShownPage(*doc, interview.pageIndex);
@@ -434,8 +437,23 @@ void CVarekView::OnDialog()
     if (interview.result == 1) {
         doc->CopyDialogFrom(interview.GetShell());
         TemplateChanged();
+    } else if (KeepDefinition(interview)) {
+        TemplateChanged();
     }
     SetLastShownPage(*doc, interview.pageIndex);
+}
+
+bool CVarekView::KeepDefinition(const InterviewDialog& interview)
+{
+    // Cancel drops the answers of the run, never what Define added or changed.
+    if (!interview.DefinitionChanged()) {
+        return false;
+    }
+    CVarekDoc* doc = GetDocument();
+    CShell kept;
+    interview.DefinitionWithAnswersOf(doc->body.interview, kept);
+    doc->CopyDialogFrom(kept);
+    return true;
 }
 
 void CVarekView::OnDialogEditor()
@@ -654,6 +672,7 @@ void CVarekView::OnLoaded(wxWebViewEvent& event)
     if (!controller->OnPageLoaded(blank)) {
         return;
     }
+    UpdateOutdatedBar();
     // The page came back after its process ended: the edits it held go back in, once the
     // engine has finished with the load.
     if (controller->IsRestorePending()) {
@@ -669,6 +688,47 @@ void CVarekView::OnLoaded(wxWebViewEvent& event)
     // A completed page runs its on-load callback, when the view has one.
     if (PageCallHandler handler = FindPageCallHandler(kExternalRunMasterOnLoad)) {
         CallAfter([this, handler] { handler(*this, {}); });
+    }
+}
+
+void CVarekView::UpdateOutdatedBar()
+{
+    CVarekDoc* doc = GetDocument();
+    const bool outdated = viewMode == 2 && doc->editedPageOutdated;
+    if (!outdated) {
+        if (outdatedBar != nullptr && outdatedBar->IsShown()) {
+            outdatedBar->Dismiss();
+        }
+        return;
+    }
+    if (outdatedBar == nullptr) {
+        outdatedBar = new wxInfoBar(this);
+        outdatedBar->AddButton(kIdShowCurrentPage, "Show the Current Page");
+        outdatedBar->AddButton(kIdKeepEditedPage, "Keep This Page");
+        outdatedBar->Bind(wxEVT_BUTTON, &CVarekView::OnOutdatedBarButton, this);
+        GetSizer()->Insert(0, outdatedBar, 0, wxEXPAND);
+    }
+    outdatedBar->ShowMessage("The template or its answers changed after this page was edited: "
+                             "the page does not show those changes.",
+                             wxICON_INFORMATION);
+    Layout();
+}
+
+void CVarekView::OnOutdatedBarButton(wxCommandEvent& event)
+{
+    CVarekDoc* doc = GetDocument();
+    doc->editedPageOutdated = false;
+    outdatedBar->Dismiss();
+    Layout();
+    if (event.GetId() == kIdShowCurrentPage) {
+        // The edited page gives way to the document made from the template and answers now.
+        doc->body.templateText.format.body.clear();
+        doc->body.templateText.format.text5.clear();
+        TemplateChanged(Redraw::Page);
+    } else if (event.GetId() == kIdKeepEditedPage) {
+        // Kept knowingly: the page counts as made from what there is now.
+        doc->body.templateText.format.text5 = EditedPageSourcesStamp(doc->body);
+        doc->MarkChanged();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "editor/editor_controller.h"
 #include "editor/register_store.h"
 
+class wxInfoBar;
 class wxWebView;
 class wxWebViewEvent;
 class wxFindDialogEvent;
@@ -21,6 +22,7 @@ class wxFindReplaceData;
 
 namespace varek {
 
+class InterviewDialog;
 class PageRenderer;
 class WebProcessWatch;
 class WebViewPage;
@@ -83,6 +85,9 @@ public:
     // Interview: the template's interview from its first page (pages are defined first when
     // there are none); OK takes the answers and renders the page again (Edit mode: Reset).
     void OnInterview();
+    // After an interview ended without OK: keeps the definition Define changed, with the
+    // answers the template had before. False when Define changed nothing.
+    bool KeepDefinition(const InterviewDialog& interview);
     // Variables (814): the variables picker; the page is rendered again after OK, and after
     // Cancel when the picker changed the document.
     void OnVariables();
@@ -166,6 +171,10 @@ public:
     EditorController& GetController() const { return *controller; }
 
     wxWebView* GetWebView() const { return webView; }
+    // The bar above an Edit-tab page made from another template text or other answers than
+    // the document has now (null until first needed).
+    wxInfoBar* GetOutdatedBar() const { return outdatedBar; }
+    enum { kIdShowCurrentPage = 6301, kIdKeepEditedPage = 6302 };
     EditorPage& GetPage() const;
     const wxString& GetPageUrl() const { return pageUrl; }
     // Counts of completed page loads and of refused navigations (for waiting and checking).
@@ -185,10 +194,14 @@ private:
     void PasteClipboardText();
     void OnFindEvent(wxFindDialogEvent& event);
     wxWebView* CreateWebView();
+    // Shows or hides the outdated-page bar after a page load.
+    void UpdateOutdatedBar();
+    void OnOutdatedBarButton(wxCommandEvent& event);
 
     std::unique_ptr<PageRenderer> renderer;
     wxString pageUrl;
     wxWebView* webView = nullptr;
+    wxInfoBar* outdatedBar = nullptr;
     std::unique_ptr<WebViewPage> page;
     std::unique_ptr<EditorController> controller;
     std::unique_ptr<WebProcessWatch> processWatch;

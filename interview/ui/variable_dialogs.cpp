@@ -12,6 +12,7 @@
 #include "core/ui/dlg_common.h"
 #include "core/ui/list_manager.h"
 #include "interview/dialog_editing.h"
+#include "interview/value_lists.h"
 
 namespace varek {
 
@@ -167,6 +168,13 @@ CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isN
     nameEdit->SetFocus();
 
     Bind(wxEVT_BUTTON, &CDlgVvod::OnOk, this, wxID_OK);
+    // The lists folder is given after construction.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
+        if (fields.kind == kKindList) {
+            ShowListOptions();
+        }
+        e.Skip();
+    });
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseName(); }, kIdChooseName);
     Bind(
@@ -195,7 +203,8 @@ void CDlgVvod::SetKindControls(int kind)
             known = true;
         }
     }
-    bool optionsOn = kind == kKindCheckBoxes || kind == kKindRadioButtons;
+    // A List offers its options too: they are the entries of its list file.
+    bool optionsOn = kind == kKindCheckBoxes || kind == kKindRadioButtons || kind == kKindList;
     if (!known && kind == 9) {
         // No button stands for it: none shows checked and the options stay open.
         for (const KindButton& b : kKindButtons) {
@@ -211,6 +220,21 @@ void CDlgVvod::SetKindControls(int kind)
     optionsButton->Enable(optionsOn);
     const bool chooser = linked ? !separator : (kind == kKindList || kind == kKindDialog);
     chooseButton->Enable(chooser);
+    if (kind == kKindList) {
+        ShowListOptions();
+    }
+}
+
+void CDlgVvod::ShowListOptions()
+{
+    const wxString name = nameEdit->GetValue();
+    if (listsFolder.empty() || !optionsEdit->GetValue().empty() ||
+        ListNameForVariable(name).empty()) {
+        return;
+    }
+    listShown = ListNameForVariable(name);
+    listOptionsShown = ValueListAsOptions(listsFolder, name);
+    optionsEdit->ChangeValue(listOptionsShown);
 }
 
 void CDlgVvod::ReadControls()
@@ -269,6 +293,11 @@ void CDlgVvod::ChooseName()
     }
     if (chosen) {
         nameEdit->ChangeValue(*chosen);
+        // A chosen list shows its entries unless other options were typed.
+        if (fields.kind == kKindList && optionsEdit->GetValue() == listOptionsShown) {
+            optionsEdit->ChangeValue(wxString());
+            ShowListOptions();
+        }
     }
 }
 
@@ -286,6 +315,15 @@ void CDlgVvod::OnOk(wxCommandEvent&)
         return;
     }
     fields.name = name;
+    if (fields.kind == kKindList && !listsFolder.empty()) {
+        // The options of a List live in its list file, shared by the variables of its name.
+        const bool sameList = !listShown.empty() && listShown == ListNameForVariable(name);
+        if (!(sameList && fields.options == listOptionsShown) &&
+            !StoreOptionsAsValueList(listsFolder, name, fields.options, sameList)) {
+            return;
+        }
+        fields.options.clear();
+    }
     FinishDialog(*this, wxID_OK);
 }
 

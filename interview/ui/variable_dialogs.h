@@ -102,6 +102,8 @@ private:
     void EditText(int mode);
     void OnOk(wxCommandEvent& event);
     wxString NumberName(const wxString& chosen) const;
+    // A List shows the entries of its list file as its options (when none were typed).
+    void ShowListOptions();
 
     Fields fields;
     wxString linkedTable;
@@ -119,6 +121,8 @@ private:
     wxSpinButton* linesSpin = nullptr;
     wxButton* chooseButton = nullptr;
     wxButton* optionsButton = nullptr;
+    wxString listShown;        // the list whose entries the options edit was given
+    wxString listOptionsShown; // and those entries as shown
 };
 
 } // namespace varek

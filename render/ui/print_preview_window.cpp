@@ -1,5 +1,6 @@
 #include "render/ui/print_preview_window.h"
 
+#include <wx/accel.h>
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
@@ -35,6 +36,11 @@ CPrintPreviewWindow::CPrintPreviewWindow(wxWindow* parent, std::unique_ptr<Print
     webView->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &CPrintPreviewWindow::OnScriptMessage,
                   this);
     printAction = [this] { webView->Print(); };
+    // Escape closes the preview as it closes a dialog.
+    wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, wxID_CLOSE);
+    SetAcceleratorTable(wxAcceleratorTable(1, &escape));
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_CLOSE);
     baseUrl = "file://" + page.GetFilePath();
     webView->SetPage(page.GetText(), baseUrl);
 }

@@ -110,7 +110,7 @@ TEST(TemplateDefaultsTest, DocumentText)
     ASSERT_EQ(group.GetCount(), 1);
     EXPECT_EQ(group.GetAt(0)->caption, "New item");
     EXPECT_EQ(group.GetAt(0)->text,
-              "To change this text, go to the 'Design' tab and click upon this text.");
+              "To change this text, go to the 'Design' tab and click this text.");
     EXPECT_EQ(group.GetAt(0)->alignment, 3);
     EXPECT_EQ(group.GetAt(0)->onOff, 1);
     const CRaz& details = *body.interview.GetAt(0);

@@ -256,6 +256,25 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
     }
 }
 
+// The page's note that it was typed in comes a moment after the keys: a tab picked at once
+// asks the page itself, so that the last keys (a heading just typed) are not dropped.
+TEST_F(ControllerTest, KeysTypedJustBeforeLeavingEditAreKept)
+{
+    for (const bool pageTyped : {true, false}) {
+        doc.body.templateText.format.body.clear();
+        doc.modified = 0;
+        auto view = OpenView(2);
+        page.body = "lead<div><h1>Heading</h1></div>";
+        page.scriptAnswer = pageTyped ? "yes" : "no";
+        host.tab = 1;
+        view->CommitEditedHtml();
+        const wxString& text = doc.body.templateText.format.body;
+        EXPECT_EQ(text.Contains("<h1>Heading</h1>"), pageTyped) << text;
+        EXPECT_EQ(doc.modified, pageTyped ? 1 : 0);
+    }
+    page.scriptAnswer.clear();
+}
+
 TEST_F(ControllerTest, ZoomKeepsWithinFiftyAndTwoHundred)
 {
     struct Case {

@@ -62,9 +62,12 @@ public:
         found.push_back(text);
         return body && body->Contains(text) ? 1 : -1;
     }
-    bool RunScript(const wxString& script, wxString* /*result*/) override
+    bool RunScript(const wxString& script, wxString* result) override
     {
         scripts.push_back(script);
+        if (result != nullptr) {
+            *result = scriptAnswer;
+        }
         return true;
     }
     void PostScript(const wxString& script) override { scripts.push_back(script); }
@@ -72,6 +75,7 @@ public:
     static wxString BodyOf(const wxString& html) { return "[" + html + "]"; }
 
     std::vector<wxString> loaded;
+    wxString scriptAnswer; // what every script returns
     int blankLoads = 0;
     bool editable = false;
     std::optional<wxString> body;

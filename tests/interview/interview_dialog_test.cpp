@@ -335,8 +335,8 @@ TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
 
     // The measured heights the layout maps, and those it keeps.
     const std::vector<std::tuple<int, bool, int, int>> heights{
-        {0, false, 16, 0},  {32, false, 30, 30},  {48, false, 42, 44}, {138, false, 122, 138},
-        {17, false, 17, 17}, {40, true, 34, 36}, {100, true, 82, 68},   {180, true, 132, 180}};
+        {0, false, 16, 0},   {32, false, 30, 30}, {48, false, 42, 44}, {138, false, 122, 138},
+        {17, false, 17, 17}, {40, true, 34, 36},  {100, true, 82, 68}, {180, true, 132, 180}};
     for (const auto& [measured, large, option, separator] : heights) {
         EXPECT_EQ(InterviewDialog::OptionRowHeight(measured, large), option) << measured;
         EXPECT_EQ(InterviewDialog::SeparatorHeight(measured, large), separator) << measured;
@@ -351,8 +351,8 @@ TEST_F(InterviewTest, MinimumPageWidths)
         double width;
         int expected;
     };
-    const Case cases[] = {{1, 0, 120, 185}, {1, 1, 120, 280}, {2, 1, 120, 455},
-                          {2, 0, 120, 120}, {1, 0, 600, 600}};
+    const Case cases[] = {
+        {1, 0, 120, 185}, {1, 1, 120, 280}, {2, 1, 120, 455}, {2, 0, 120, 120}, {1, 0, 600, 600}};
     for (const Case& c : cases) {
         CVarekDoc doc;
         doc.viewMode = c.viewMode;
@@ -511,7 +511,7 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
 TEST_F(InterviewTest, LinkColumns)
 {
     const std::vector<std::pair<const char*, int>> cases{
-        {"Bank", 3},   {"Bank0", 3},   {"Bank1", 4},   {"Bank2", 5},
+        {"Bank", 3},    {"Bank0", 3},   {"Bank1", 4},   {"Bank2", 5},
         {"Bank17", 20}, {"Bank18", 23}, {"Bank30", 23}, {"Bank99999999999", 23}};
     for (const auto& [name, column] : cases) {
         EXPECT_EQ(InterviewDialog::LinkColumn(name), column) << name;
@@ -602,9 +602,8 @@ TEST_F(InterviewTest, GenderOfNames)
     AddVariable(AddPage(person->shell, "Person"), 0, "Full name");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     const std::vector<std::pair<const char*, int>> cases{
-        {"Maria Ivanova", 1}, {"  Maria", 1},     {"maria", 0},
-        {"Al", 0},            {"Smith, John", 0}, {"Uid Smith", 0},
-        {"Maria's", 0},       {"MARIA", 1},       {"Mariana", 0}};
+        {"Maria Ivanova", 1}, {"  Maria", 1}, {"maria", 0}, {"Al", 0},     {"Smith, John", 0},
+        {"Uid Smith", 0},     {"Maria's", 0}, {"MARIA", 1}, {"Mariana", 0}};
     for (const auto& [value, gender] : cases) {
         dlg.LookUpNameGender(wxString::FromUTF8(value), 0);
         const CPar* v = dlg.GetShell().GetAt(0)->GetAt(0);
@@ -655,6 +654,59 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     EXPECT_EQ(dlg.GetShell().GetCount(), 0);
 }
 
+// Interview, Define, a new variable, OK, then Cancel: the answers of the run go, the new
+// variable stays.
+TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
+{
+    CVarekDoc doc;
+    doc.viewMode = 1;
+    CShell shell;
+    CRaz* page = AddPage(shell, "One");
+    AddVariable(page, 0, "Client", "Acme");
+    CPar* extras = AddVariable(page, 6, "Extras");
+    AddOption(extras, "Gift", true);
+    AddOption(extras, "Card");
+    ScriptedEditor editor;
+    editor.edit = [](CShell& s) {
+        CPar* added = AddVariable(s.GetAt(0), 3, "Deposit");
+        added->format.fontFace = "Deposit paid";
+        s.GetAt(0)->GetAt(0)->format.fontFace = "Client name"; // the prompt
+    };
+    InterviewDefineEditor* previous = SetInterviewDefineEditor(&editor);
+    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    ScriptedRunner runner({[&dlg](DialogEngine& e, TestPage&) {
+                               dlg.SetItemValue(0, "Typed Ltd");
+                               dlg.OnCheckOptionClicked(1, 1);
+                               e.RememberFocus(ValueId(0));
+                               e.OnCommand(kIdDefine, ControlEvent::Clicked);
+                           },
+                           [&dlg](DialogEngine& e, TestPage&) {
+                               dlg.SetItemValue(2, "500");
+                               e.OnCommand(kIdCancel, ControlEvent::Clicked);
+                           }});
+    dlg.RunPages(runner);
+    SetInterviewDefineEditor(previous);
+    EXPECT_NE(dlg.result, 1);
+    ASSERT_TRUE(dlg.DefinitionChanged());
+    CShell kept;
+    dlg.DefinitionWithAnswersOf(shell, kept);
+    ASSERT_EQ(kept.GetCount(), 1);
+    ASSERT_EQ(kept.GetAt(0)->GetCount(), 3);
+    const CPar* client = kept.GetAt(0)->GetAt(0);
+    EXPECT_EQ(client->format.fontFace, "Client name");
+    EXPECT_EQ(client->format.text, "Acme");
+    const CPar* keptExtras = kept.GetAt(0)->GetAt(1);
+    EXPECT_EQ(keptExtras->GetAt(0)->onOff, 1);
+    EXPECT_EQ(keptExtras->GetAt(1)->onOff, 0);
+    const CPar* deposit = kept.GetAt(0)->GetAt(2);
+    EXPECT_EQ(deposit->format.caption, "Deposit");
+    EXPECT_EQ(deposit->format.text, "");
+
+    // Without Define, Cancel keeps nothing of the run.
+    InterviewDialog plain(&doc, {}, shell, 0, nullptr);
+    EXPECT_FALSE(plain.DefinitionChanged());
+}
+
 TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 {
     CVarekDoc doc;
@@ -670,9 +722,9 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
     EXPECT_FALSE(dlg.DefineFocusedVariable());
 
     const std::vector<std::pair<int, int>> focus{
-        {ValueId(0), 0},        {ValueId(49), 49},      {ValueId(50), 0},
-        {ChooserId(7), 7},      {SecondButtonId(3), 3}, {ClearId(49), 49},
-        {OptionId(4, 2), 4},    {OptionId(60, 0), 0},   {kIdOk, 0}};
+        {ValueId(0), 0},     {ValueId(49), 49},      {ValueId(50), 0},
+        {ChooserId(7), 7},   {SecondButtonId(3), 3}, {ClearId(49), 49},
+        {OptionId(4, 2), 4}, {OptionId(60, 0), 0},   {kIdOk, 0}};
     for (const auto& [id, item] : focus) {
         dlg.lastFocusedId = id;
         EXPECT_EQ(dlg.FocusedVariable(), item) << id;

@@ -39,8 +39,8 @@ protected:
 
     DbValue Column(const char* name, std::int64_t id)
     {
-        return db.QueryValue(wxString::Format("SELECT %s FROM Contracts WHERE BookID = %lld",
-                                              name, static_cast<long long>(id)));
+        return db.QueryValue(wxString::Format("SELECT %s FROM Contracts WHERE BookID = %lld", name,
+                                              static_cast<long long>(id)));
     }
 
     TempHome home;
@@ -55,7 +55,7 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
 {
     RegisterCard card(db, "Contracts", second, doc, false, nullptr);
     card.PrepareHeader();
-    EXPECT_EQ(card.title, "   Card of Document");
+    EXPECT_EQ(card.title, "   Document Card");
     EXPECT_EQ(card.itemCount, 3);
     EXPECT_EQ(card.controlCount, 5 + 1 + 3 * 3 + 1); // the date has its "..."
     EXPECT_EQ(card.width, 450);
@@ -147,8 +147,9 @@ TEST_F(RegisterCardTest, ATakenNumberKeepsTheCardOpenAndNamesItsRecord)
         const char* told; // part of the message, "" for none
     };
     const Case cases[] = {
-        {"1", false, "The number 1 is already taken in the register \"Contracts\" by record 1 "
-                     "(No. 001, first). Type another number; the next free number is 3."},
+        {"1", false,
+         "The number 1 is already taken in the register \"Contracts\" by record 1 "
+         "(No. 001, first). Type another number; the next free number is 3."},
         {"1/b", false, "record 1"},
         {"2", false, "held elsewhere"}, // its own number: the card's accept step refuses
         {"2", true, ""},

@@ -36,7 +36,7 @@ TEST(PageSetup, OpeningDefaultsAndPaperMatching)
     for (const auto& c : cases) {
         EXPECT_EQ(MatchPaper(c.w, c.h), c.entry) << c.w << "x" << c.h;
     }
-    EXPECT_STREQ(kPaperSizes[4].text, " Legal (8.5x14')");
+    EXPECT_STREQ(kPaperSizes[4].text, " Legal (8.5 x 14 in)");
     bool decided = false;
     EXPECT_EQ(OrientationOf(297, 210, decided), PageOrientation::Landscape);
     EXPECT_TRUE(decided);

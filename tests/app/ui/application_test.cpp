@@ -961,6 +961,7 @@ TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTh
     // The disabled Print says where printing is.
     EXPECT_EQ(tipOver(printBar, ID_PRINT),
               "Print: print from Print Preview (F5), which shows the pages as they will print");
+    EXPECT_EQ(tipOver(printBar, ID_PAGE_SETUP), "Page Setup");
 }
 
 // Bold, Italic and Underline have letter icons of their own that stand out from the ribbon in

@@ -260,7 +260,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     });
     ClickInPage(registerView, "td[onclick*=CardKontr]:last-child");
     ASSERT_TRUE(PumpUntil([&] { return rowCard.done; }, 10)) << "no card opened";
-    EXPECT_EQ(rowCardTitle, "Card of Document");
+    EXPECT_EQ(rowCardTitle, "Document Card");
     EXPECT_EQ(rowCardClient, "Acme Ltd");
 
     // A click on the row's number opens the stored document.

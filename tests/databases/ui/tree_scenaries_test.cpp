@@ -190,7 +190,7 @@ TEST_F(LibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
         return std::optional<wxString>(answer);
     };
     dlg.Show();
-    EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdNew)->GetLabel(), "New Archive");
+    EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdNew)->GetLabel(), "New Register");
     EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdAddTemplate), nullptr);
 
     answer = wxString('a', 65);

@@ -333,7 +333,7 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     StepPlayer player({[&] {
         EnginePageDialog* card = ShownEnginePage();
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->GetTitle(), "Card of Document");
+        EXPECT_EQ(card->GetTitle(), "Document Card");
         client = testing::TextOf(*card, ValueId(2));
         testing::Type(*card, ValueId(2), "Bolt and Sons");
         testing::Click(*card, kIdOk);

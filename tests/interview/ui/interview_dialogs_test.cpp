@@ -384,7 +384,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
     StepPlayer player(
         {[&] {
              EnginePageDialog* window = PageOf(card);
-             EXPECT_EQ(window->GetTitle(), "Card of Document");
+             EXPECT_EQ(window->GetTitle(), "Document Card");
              EXPECT_EQ(static_cast<wxStaticText*>(ControlOf(card, LabelId(2)))->GetLabel(),
                        "Client Name");
              varek::testing::Type(*window, ValueId(0), "12a/2024");

@@ -6,8 +6,10 @@
 #include <wx/statbox.h>
 
 #include "core/template_model.h"
+#include "core/text_lists.h"
 #include "interview/dialog_editing.h"
 #include "platform/messages.h"
+#include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/tree_test_util.h"
 
@@ -75,8 +77,9 @@ TEST(VariableDialog, KindButtonsSetTheControls)
     CDlgVvod dlg(MakeFields("", kKindList), "", true, false, nullptr, nullptr, nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Variable");
     EXPECT_TRUE(Checked(dlg, CDlgVvod::kIdList));
-    EXPECT_FALSE(Enabled(dlg, CDlgVvod::kIdOptions));
-    EXPECT_FALSE(Enabled(dlg, CDlgVvod::kIdEditOptions));
+    // A List's options are the entries of its list: they can be typed.
+    EXPECT_TRUE(Enabled(dlg, CDlgVvod::kIdOptions));
+    EXPECT_TRUE(Enabled(dlg, CDlgVvod::kIdEditOptions));
     EXPECT_TRUE(Enabled(dlg, CDlgVvod::kIdChooseName));
 
     struct Step {
@@ -85,7 +88,7 @@ TEST(VariableDialog, KindButtonsSetTheControls)
     } steps[] = {
         {CDlgVvod::kIdCheckBoxes, true, true, false},   {CDlgVvod::kIdDialog, true, false, true},
         {CDlgVvod::kIdRadioButtons, true, true, false}, {CDlgVvod::kIdText, true, false, false},
-        {CDlgVvod::kIdSeparator, false, false, false},  {CDlgVvod::kIdList, true, false, true},
+        {CDlgVvod::kIdSeparator, false, false, false},  {CDlgVvod::kIdList, true, true, true},
     };
     for (const Step& s : steps) {
         Click(dlg, s.button);
@@ -213,4 +216,78 @@ TEST(VariableDialog, TheUserSeesTheFieldsAndKinds)
         EXPECT_GT(varek::testing::DarkPixels(shot, r, 100), 10) << id;
     }
     dlg.Hide();
+}
+
+namespace {
+
+std::vector<wxString> ListEntries(const wxString& folder, const wxString& name)
+{
+    CShell list;
+    EXPECT_TRUE(TextListFolder(folder).Load(name, list)) << name;
+    return GetEntryTexts(list);
+}
+
+// The variable dialog of a List variable run as the user opens it.
+struct ListDialog {
+    ListDialog(const CDlgVvod::Fields& fields, bool isNew, const wxString& folder)
+        : dlg(fields, "", isNew, false, nullptr, nullptr, nullptr)
+    {
+        dlg.listsFolder = folder;
+        dlg.InitDialog();
+    }
+    CDlgVvod dlg;
+};
+
+} // namespace
+
+TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
+{
+    varek::testing::TempHome home;
+    const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/";
+    TextListFolder lists(folder);
+    ASSERT_EQ(lists.Create("City"), TextListFolder::Result::Done);
+    CShell city;
+    AppendEntry(city, "Paris");
+    AppendEntry(city, "Lyon");
+    ASSERT_TRUE(lists.Store("City", city));
+
+    {
+        // City2 shares City's list: its options show it, and edited options become the list.
+        ListDialog list(MakeFields("City2", kKindList), false, folder);
+        EXPECT_TRUE(Enabled(list.dlg, CDlgVvod::kIdOptions));
+        EXPECT_EQ(TextOf(list.dlg, CDlgVvod::kIdOptions), "Paris; Lyon");
+        list.dlg.Show();
+        const wxImage shot = varek::testing::Screenshot(list.dlg);
+        wxWindow* options = list.dlg.FindWindow(CDlgVvod::kIdOptions);
+        EXPECT_GT(varek::testing::DarkPixels(
+                      shot, wxRect(options->GetPosition(), options->GetSize()), 160),
+                  20);
+        list.dlg.Hide();
+        Type(list.dlg, CDlgVvod::kIdOptions, "Paris;\nNice ; Lyon");
+        Click(list.dlg, wxID_OK);
+        EXPECT_EQ(list.dlg.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(list.dlg.GetFields().options, "");
+    }
+    EXPECT_EQ(ListEntries(folder, "City"), (std::vector<wxString>{"Paris", "Nice", "Lyon"}));
+
+    {
+        // A new variable named after no list yet: its options make the list.
+        ListDialog fresh(MakeFields("", kKindList), true, folder);
+        EXPECT_EQ(TextOf(fresh.dlg, CDlgVvod::kIdOptions), "");
+        Type(fresh.dlg, CDlgVvod::kIdName, "Bank");
+        Type(fresh.dlg, CDlgVvod::kIdOptions, "North Bank; South Bank");
+        Click(fresh.dlg, wxID_OK);
+        EXPECT_EQ(fresh.dlg.GetReturnCode(), wxID_OK);
+    }
+    EXPECT_EQ(ListEntries(folder, "Bank"), (std::vector<wxString>{"North Bank", "South Bank"}));
+
+    {
+        // Options typed for a list that was not shown are added to it, never replace it.
+        ListDialog typed(MakeFields("", kKindList), true, folder);
+        Type(typed.dlg, CDlgVvod::kIdName, "City");
+        Type(typed.dlg, CDlgVvod::kIdOptions, "Rome; Paris");
+        Click(typed.dlg, wxID_OK);
+    }
+    EXPECT_EQ(ListEntries(folder, "City"),
+              (std::vector<wxString>{"Paris", "Nice", "Lyon", "Rome"}));
 }

@@ -76,6 +76,9 @@ public:
     wxString ReopenHTML() override
     {
         ++reopens;
+        if (!document.empty()) {
+            return document;
+        }
         wxString html = "<HTML><HEAD><STYLE>P { font-family:Arial; font-size:12pt; margin:0 0 "
                         "8pt 0; }</STYLE></HEAD><BODY>";
         for (int i = 1; i <= paragraphs; ++i) {
@@ -94,6 +97,7 @@ public:
     void NewPrintMy() override { ++printCalls; }
 
     CShell shell;
+    wxString document; // the document shown when not empty
     int paragraphs = 40;
     int pageSetups = 0, reopens = 0, headerDialogs = 0, printCalls = 0, zoom = 0;
 };
@@ -149,6 +153,54 @@ TEST_F(PrintPreviewWindowTest, LaysTheDocumentOutInPagesWithHeadersAndFooters)
         EXPECT_TRUE(
             varek::testing::ScreenImage(window->GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG));
     }
+}
+
+// Ten short items, then one item of twenty paragraphs (less than a page, more than what is
+// left of the first): the first page is filled and the page ends between the long item's
+// paragraphs, instead of moving it whole and leaving half a page empty.
+TEST(PrintPreviewPages, ALongItemBreaksBetweenItsParagraphs)
+{
+    wxString html = "<HTML><HEAD><STYLE>P, DIV { font-family:Arial; font-size:12pt; margin:0 0 "
+                    "8pt 0; }</STYLE></HEAD><BODY>";
+    const wxString sentence =
+        ". The seller hands the goods over to the buyer, and the buyer pays the price.";
+    for (int i = 1; i <= 10; ++i) {
+        html << "<DIV>Short item " << i << sentence << "</DIV>\n";
+    }
+    html << "<TABLE><TBODY><TR><TD>\n<DIV>";
+    for (int i = 1; i <= 20; ++i) {
+        html << "<P>Long item paragraph " << i << sentence << "</P>\n";
+    }
+    html << "</DIV></TD></TR></TBODY></TABLE>\n<DIV>After the long item.</DIV></BODY></HTML>";
+    auto fake = std::make_unique<FakeHost>();
+    fake->document = html;
+    CPrintTemplate page(&fake->shell, 100, "/tmp/");
+    auto* window = new CPrintPreviewWindow(nullptr, std::move(fake), page);
+    window->printAction = [] {};
+    window->SetSize(0, 0, 900, 1000);
+    window->Show();
+    ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 0; }));
+    const auto js = [window](const wxString& script) { return window->RunPageScript(script); };
+    EXPECT_EQ(window->GetPageTotal(), 2);
+    // Page one holds the short items and the first paragraphs of the long one.
+    const long longOnFirst = wxAtol(js("document.querySelectorAll('#layoutrect1 P').length"));
+    EXPECT_GT(longOnFirst, 5);
+    EXPECT_EQ(js("document.querySelectorAll('#mybody P').length"), "20");
+    // What the user sees: text reaches the last fifth of page one's writing area.
+    const double filled = wxAtof(js(
+        "var box = document.getElementById('layoutrect1'); var r = box.getBoundingClientRect();"
+        "var ps = box.querySelectorAll('P'); var last = ps[ps.length - 1].getBoundingClientRect();"
+        "String((last.bottom - r.top) / r.height)"));
+    EXPECT_GT(filled, 0.8) << filled;
+    // The paragraphs follow in order across the break, and nothing overflows.
+    EXPECT_TRUE(js("document.querySelector('#layoutrect2 P').innerText")
+                    .StartsWith(wxString::Format("Long item paragraph %ld.", longOnFirst + 1)))
+        << js("document.querySelector('#layoutrect2 P').innerText");
+    EXPECT_EQ(js("Array.prototype.every.call(document.querySelectorAll('.lorstyle'), "
+                 "function(b){ return b.scrollHeight <= b.clientHeight + 1; })"),
+              "true");
+    window->Destroy();
+    wxTheApp->Yield(true);
 }
 
 TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)

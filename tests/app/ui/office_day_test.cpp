@@ -1,0 +1,299 @@
+// An office user's day in the program: answers and definitions kept, the page shown is the
+// current one, the keyboard reaches what the mouse reaches.
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+
+#include <wx/infobar.h>
+#include <wx/webview.h>
+
+#include "app/command_ids.h"
+#include "app/ui/dlg_settings.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "core/app_options.h"
+#include "core/template_file.h"
+#include "editor/document_commands.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/varek_view.h"
+#include "interview/define_editor.h"
+#include "interview/dialog_plan.h"
+#include "interview/ui/dialog_window.h"
+#include "platform/messages.h"
+#include "tests/app/ui/app_test_support.h"
+#include "tests/support/dlg_test_util.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpUntil;
+
+// Runs `action` once a modal dialog of type T is up (the command that opens it runs after this
+// is made); `done` tells whether it ran.
+template <class T> class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T&)> action) : action(std::move(action))
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsModal()) {
+                    timer.Stop();
+                    done = true;
+                    this->action(*dialog);
+                    return;
+                }
+            }
+        });
+        timer.Start(20);
+    }
+    bool done = false;
+
+private:
+    std::function<void(T&)> action;
+    wxTimer timer;
+};
+
+class OfficeDayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        savedOptions = g_AppOptions;
+        shell = std::make_unique<ApplicationShell>();
+        ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
+                  ApplicationShell::StartResult::Started);
+        g_MainFrame->SetSize(0, 0, 1100, 800);
+    }
+
+    void TearDown() override
+    {
+        messages.answers.assign(8, Answer::No);
+        testing::CloseProgramUnsaved(shell.get());
+        g_AppOptions = savedOptions;
+    }
+
+    // Opens `body` saved as `name` and waits for its page.
+    CChildFrame* Open(const wxString& name, CBody& body)
+    {
+        const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
+        body.version = kTemplateVersion;
+        EXPECT_TRUE(SaveTemplateFile(path, body));
+        CChildFrame* child = g_MainFrame->OpenDocumentFile(path);
+        EXPECT_NE(child, nullptr);
+        if (child != nullptr) {
+            CVarekView& view = child->GetView();
+            EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "no page";
+        }
+        return child;
+    }
+
+    // The tab as the user picks it, once the page of the new mode has loaded.
+    static void PickTab(CVarekView& view, int tab)
+    {
+        const int loads = view.GetLoadCount();
+        g_MainFrame->SelectRibbonTab(tab);
+        EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; })) << "no page";
+    }
+
+    static wxString PageText(CVarekView& view)
+    {
+        wxString text;
+        view.RunScript("document.body.innerText", &text);
+        return text;
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+    CAppOptions savedOptions;
+};
+
+// A template whose interview asks for an amount, answered as `answer`, and whose text shows it.
+void AmountTemplate(CBody& body, const wxString& answer)
+{
+    body.SetDefaults(3);
+    body.interview.parts.RemoveAll();
+    CPar* amount = body.interview.parts.AddNew()->groups.AddNew();
+    amount->format.caption = "Amount";
+    amount->format.code = 3;
+    amount->format.text = answer;
+    body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
+        "Total: {CURRENCY:Amount} ({CURRENCYINWORDS:Amount}).";
+}
+
+TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
+{
+    g_AppOptions.thousandsSeparator = L',';
+    g_AppOptions.decimalSeparator = L'.';
+    CBody first;
+    AmountTemplate(first, "1,250.50");
+    CChildFrame* letter = Open("letter.kvr", first);
+    CBody second;
+    AmountTemplate(second, "99.5");
+    CChildFrame* other = Open("other.kvr", second);
+    ASSERT_TRUE(letter && other);
+    const wxString words = "one thousand two hundred fifty dollars and fifty cents";
+    ASSERT_TRUE(PumpUntil([&] { return PageText(letter->GetView()).Lower().Contains(words); }))
+        << PageText(letter->GetView());
+
+    struct Step {
+        const char* grouping;
+        const char* decimal;
+        const char* shown;  // the amount as the letter shows it
+        const char* answer; // the answer as the interview shows it
+    };
+    const Step steps[] = {{"<space>", ",", "250,50", "1 250,50"},
+                          {",", ".", "$1,250.50", "1,250.50"}};
+    for (const Step& step : steps) {
+        CVarekView& view = letter->GetView();
+        WhenModal<CDlgReginal> settings([&](CDlgReginal& dialog) {
+            testing::Type(dialog, CDlgReginal::kIdGrouping, step.grouping);
+            testing::Type(dialog, CDlgReginal::kIdDecimal, step.decimal);
+            testing::Click(dialog, wxID_OK);
+        });
+        view.RunCommand(kCmdSettings);
+        ASSERT_TRUE(settings.done);
+        ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains(step.shown); }))
+            << PageText(view);
+        EXPECT_TRUE(PageText(view).Lower().Contains(words)) << PageText(view);
+        const CPar* amount = letter->GetDocument().body.interview.GetAt(0)->GetAt(0);
+        EXPECT_EQ(amount->format.text, step.answer);
+    }
+    // The other open template kept its value too.
+    EXPECT_EQ(other->GetDocument().body.interview.GetAt(0)->GetAt(0)->format.text, "99.5");
+    EXPECT_TRUE(PumpUntil([&] {
+        return PageText(other->GetView()).Lower().Contains("dollars and fifty cents");
+    })) << PageText(other->GetView());
+}
+
+// Text typed at the end of the Edit-tab page, as the keyboard puts it there.
+void TypeAtEnd(CVarekView& view, const wxString& text)
+{
+    ASSERT_TRUE(view.RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
+                               "s.collapseToEnd(); document.execCommand('insertText', false, '" +
+                               text + "'); 1"));
+    ASSERT_TRUE(PumpUntil([&] { return view.IsPageDirty(); }, 10));
+}
+
+TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
+{
+    CBody body;
+    body.SetDefaults(3);
+    body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "The rent is due monthly.";
+    CChildFrame* child = Open("lease.kvr", body);
+    ASSERT_NE(child, nullptr);
+    const wxString path = child->GetDocument().GetPathName();
+    {
+        CVarekView& view = child->GetView();
+        PickTab(view, 2);
+        EXPECT_TRUE(view.GetOutdatedBar() == nullptr || !view.GetOutdatedBar()->IsShown());
+        TypeAtEnd(view, " Signed by both.");
+        PickTab(view, 1);
+        // The template changes under the edited page, and is saved with it.
+        child->GetDocument().body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
+            "The rent is due weekly.";
+        view.TemplateChanged();
+        ASSERT_TRUE(child->GetDocument().Save());
+    }
+    child->Close();
+    ASSERT_TRUE(PumpUntil([] { return g_MainFrame->GetChildFrames().empty(); }));
+
+    // Opened again in the Edit tab: the page typed earlier shows, and the bar says it is not
+    // the current one.
+    g_MainFrame->SelectRibbonTab(2);
+    child = g_MainFrame->OpenDocumentFile(path);
+    ASSERT_NE(child, nullptr);
+    CVarekView& view = child->GetView();
+    ASSERT_TRUE(PumpUntil([&] {
+        return view.GetLoadCount() > 0 && view.GetOutdatedBar() != nullptr &&
+               view.GetOutdatedBar()->IsShown();
+    }));
+    EXPECT_TRUE(PageText(view).Contains("Signed by both.")) << PageText(view);
+    EXPECT_TRUE(PageText(view).Contains("monthly")) << PageText(view);
+    wxInfoBar* bar = view.GetOutdatedBar();
+    const wxRect area(bar->GetScreenPosition(), bar->GetSize());
+    EXPECT_GT(area.height, 10);
+    const wxImage shot = testing::ScreenImageWhen(area, [](const wxImage& image) {
+        return testing::CountDarkPixels(image, wxRect(wxPoint(0, 0), image.GetSize())) > 40;
+    });
+    EXPECT_GT(testing::CountDarkPixels(shot, wxRect(wxPoint(0, 0), shot.GetSize())), 40)
+        << "the bar shows no text";
+
+    // "Show the Current Page": the document as the template and answers make it now.
+    const int loads = view.GetLoadCount();
+    wxCommandEvent show(wxEVT_BUTTON, CVarekView::kIdShowCurrentPage);
+    show.SetEventObject(bar);
+    bar->GetEventHandler()->ProcessEvent(show);
+    ASSERT_TRUE(PumpUntil([&] {
+        return view.GetLoadCount() > loads && PageText(view).Contains("weekly");
+    })) << PageText(view);
+    EXPECT_FALSE(PageText(view).Contains("Signed by both.")) << PageText(view);
+    EXPECT_FALSE(bar->IsShown());
+}
+
+struct ScriptedDefine : InterviewDefineEditor {
+    std::function<void(CShell&)> edit;
+    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString&, const wxString&,
+                                      const CShell& shell, wxWindow*) override
+    {
+        DefineOutcome outcome;
+        for (const auto& page : shell.parts) {
+            CopyRaz(*outcome.shell.parts.AddNew(), *page);
+        }
+        edit(outcome.shell);
+        return outcome;
+    }
+};
+
+// Interview, Define, a new variable, OK, then Cancel on the interview: the variable stays.
+TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
+{
+    CBody body;
+    AmountTemplate(body, "1,250.50");
+    CChildFrame* child = Open("define.kvr", body);
+    ASSERT_NE(child, nullptr);
+    CVarekView& view = child->GetView();
+    PickTab(view, 1); // Define is offered in the Design tab
+    child->GetDocument().modified = 0;
+    ScriptedDefine define;
+    define.edit = [](CShell& shell) {
+        CPar* deposit = shell.GetAt(0)->groups.AddNew();
+        deposit->format.caption = "Deposit";
+        deposit->format.code = 3;
+        deposit->format.fontFace = "Deposit paid";
+    };
+    InterviewDefineEditor* previous = SetInterviewDefineEditor(&define);
+    int pages = 0;
+    std::vector<wxString> prompts;
+    std::function<void()> watch;
+    WhenModal<EnginePageDialog> first([&](EnginePageDialog& page) {
+        ++pages;
+        testing::Type(page, ValueId(0), "999"); // an answer, dropped by Cancel
+        // Define shows the page again: that second page is cancelled.
+        auto second = std::make_shared<std::unique_ptr<WhenModal<EnginePageDialog>>>();
+        *second = std::make_unique<WhenModal<EnginePageDialog>>([&, second](EnginePageDialog& p) {
+            ++pages;
+            prompts.push_back(p.GetText(LabelId(1)));
+            testing::Click(p, kIdCancel);
+        });
+        testing::Click(page, kIdDefine);
+    });
+    view.RunCommand(kCmdInterview);
+    SetInterviewDefineEditor(previous);
+    ASSERT_TRUE(first.done);
+    EXPECT_EQ(pages, 2);
+    const CShell& interview = child->GetDocument().body.interview;
+    ASSERT_EQ(interview.GetAt(0)->GetCount(), 2);
+    EXPECT_EQ(interview.GetAt(0)->GetAt(1)->format.caption, "Deposit");
+    EXPECT_EQ(interview.GetAt(0)->GetAt(0)->format.text, "1,250.50");
+    EXPECT_EQ(prompts, std::vector<wxString>{"Deposit paid"});
+    EXPECT_NE(child->GetDocument().modified, 0); // saved or asked about on closing
+}
+
+} // namespace
+} // namespace varek

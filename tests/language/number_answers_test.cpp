@@ -1,0 +1,78 @@
+#include "language/number_answers.h"
+
+#include <gtest/gtest.h>
+
+#include "core/template_model.h"
+
+using namespace varek;
+
+namespace {
+
+NumberFormat Marks(wchar_t grouping, wchar_t decimal)
+{
+    NumberFormat format;
+    format.thousandSeparator = grouping;
+    format.decimalSeparator = decimal;
+    return format;
+}
+
+TEST(NumberAnswers, TypedMarksAreRewrittenForTheNewSeparators)
+{
+    struct Case {
+        const char* typed;
+        NumberFormat from;
+        NumberFormat to;
+        const char* expected;
+    };
+    const NumberFormat us = Marks(L',', L'.');
+    const NumberFormat european = Marks(L'<', L',');
+    const Case cases[] = {
+        {"1,250.50", us, european, "1 250,50"},
+        {"1 250,50", european, us, "1,250.50"},
+        {"-1,234,567.8 CHF", us, european, "-1 234 567,8 CHF"},
+        {"$1,250", us, european, "$1 250"},
+        {"1250.5", us, Marks(0, L','), "1250,5"},
+        {"1,250.50", us, Marks(0, L'.'), "1250.50"},
+        {"1.250,50", Marks(L'.', L','), us, "1,250.50"},
+        // Marks not between digits end the number; a mark of neither kind inside it, or a
+        // second decimal mark, leave the answer alone.
+        {"12.5.2020", us, european, "12.5.2020"},
+        {"1 250.50", us, european, "1 250.50"},
+        {"approx. 3", us, european, "approx. 3"},
+        {"about 1,000 pieces, 5.5 kg", us, european, "about 1 000 pieces, 5.5 kg"},
+        // Nothing to do.
+        {"1,250.50", us, us, "1,250.50"},
+        {"{Price}.5", us, european, "{Price}.5"},
+        {"", us, european, ""},
+    };
+    for (const Case& c : cases) {
+        wxString text = c.typed;
+        const bool changed = ConvertNumberAnswer(text, c.from, c.to);
+        EXPECT_EQ(text, c.expected) << c.typed;
+        EXPECT_EQ(changed, text != c.typed) << c.typed;
+    }
+}
+
+TEST(NumberAnswers, OnlyNumberVariablesOfEveryLevelChange)
+{
+    CShell interview;
+    CRaz* page = interview.parts.AddNew();
+    CPar* amount = page->groups.AddNew();
+    amount->format.code = 3;
+    amount->format.text = "1,250.50";
+    CPar* note = page->groups.AddNew();
+    note->format.code = 0;
+    note->format.text = "1,250.50";
+    CPar* nested = page->groups.AddNew();
+    nested->format.code = 4;
+    CPar* inner = nested->shell.parts.AddNew()->groups.AddNew();
+    inner->format.code = 3;
+    inner->format.text = "7.5";
+
+    EXPECT_EQ(ConvertNumberAnswers(interview, Marks(L',', L'.'), Marks(L'<', L',')), 2);
+    EXPECT_EQ(amount->format.text, "1 250,50");
+    EXPECT_EQ(note->format.text, "1,250.50");
+    EXPECT_EQ(inner->format.text, "7,5");
+}
+
+} // namespace
