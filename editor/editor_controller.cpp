@@ -171,6 +171,10 @@ bool EditorController::OnPageLoaded(bool blank)
     ++loadCount;
     edited = false;
     pageLoading = false;
+    if (rowsAsked) {
+        rowsAsked = false;
+        SendRegisterRows(false);
+    }
     return true;
 }
 
@@ -243,6 +247,7 @@ void EditorController::ForgetKeptEdits()
 void EditorController::StartRegisterRows()
 {
     rowsPart = 200;
+    rowsAsked = false;
 }
 
 void EditorController::SendRegisterRows(bool all)
@@ -276,9 +281,15 @@ void EditorController::MarkEdited()
 bool EditorController::OnPageMessage(const wxString& message)
 {
     if (message == "rows") {
-        if (!EditsDocument() && pageLoaded == 1 && loadCount > 0) {
-            SendRegisterRows(false);
+        if (EditsDocument() || pageLoaded != 1) {
+            return false;
         }
+        // The page may ask before the program has heard that it loaded: it gets its rows then.
+        if (pageLoading || loadCount == 0) {
+            rowsAsked = true;
+            return false;
+        }
+        SendRegisterRows(false);
         return false;
     }
     if (message == "edited") {

@@ -185,6 +185,8 @@ private:
     // the page it replaces).
     size_t rowsPart = 0;
     bool pageLoading = false;
+    // The page asked for rows before its load was heard of.
+    bool rowsAsked = false;
 };
 
 } // namespace varek

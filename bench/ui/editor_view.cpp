@@ -167,26 +167,33 @@ void WaitForAllRows(CVarekView& view)
         600);
 }
 
-// The register window's page (Home) from the command to the engine's loaded signal, when the
-// page shows its first rows; "all_rows_ms" is the time from that signal until the page has
-// added the others.
+// A register's window opened, as the user opens a register: from the command to the engine's
+// loaded signal, when the page shows its first rows; "all_rows_ms" is the time from that signal
+// until the page has all the others. Each window is closed before the next opens, and the
+// engine is given a moment to take the closed page down.
 void BM_RegisterPageLoad(benchmark::State& state)
 {
     RegisterFolder registers(static_cast<int>(state.range(0)));
-    Window window(MakeRegisterTemplate);
+    // Another window stays open, as in the program: the pages share its web process, whose
+    // start is not timed.
+    Window other([](CVarekDoc& doc) { BuildTemplate(doc, 1); });
     double allRowsMs = 0;
+    double bodyChars = 0;
     for (auto _ : state) {
-        window.Load(0);
+        auto window = std::make_unique<Window>(MakeRegisterTemplate);
         state.PauseTiming();
         const auto loaded = std::chrono::steady_clock::now();
-        WaitForAllRows(*window.view);
+        WaitForAllRows(*window->view);
         allRowsMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loaded)
                 .count();
+        bodyChars = static_cast<double>(window->view->GetEditorBodyHtml().length());
+        window.reset();
+        PumpUntil([] { return false; }, 2);
         state.ResumeTiming();
     }
     state.counters["all_rows_ms"] = allRowsMs / static_cast<double>(state.iterations());
-    state.counters["body_chars"] = static_cast<double>(window.view->GetEditorBodyHtml().length());
+    state.counters["body_chars"] = bodyChars;
 }
 BENCHMARK(BM_RegisterPageLoad)
     ->Arg(21)

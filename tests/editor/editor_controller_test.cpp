@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -535,4 +537,32 @@ TEST_F(ControllerTest, ResetDropsTheEditsAndRendersThePageOfTheMode)
 }
 
 } // namespace
+// A register page asks for its rows as soon as it has loaded, which may be before the program
+// hears of the load: the rows come all the same, in parts, the first of the page's size; a page
+// still loading gets none of the page before it.
+TEST_F(ControllerTest, ARegisterPageGetsItsRowsWhenItAsksBeforeItsLoadIsHeard)
+{
+    renderer.rowsToCome = 1000;
+    host.tab = 0;
+    EditorController controller(doc, page, renderer);
+    controller.OnInitialUpdate();
+    controller.OnPageLoaded(true); // the empty page: the register page goes in
+    const auto parts = [&] {
+        return std::count_if(page.scripts.begin(), page.scripts.end(), [](const wxString& s) {
+            return s.StartsWith("VarekEditor.addRows(");
+        });
+    };
+    controller.OnPageMessage("rows");
+    EXPECT_EQ(parts(), 0) << "sent before the page is known to be there";
+    controller.OnPageLoaded(false);
+    EXPECT_EQ(parts(), 1);
+    EXPECT_TRUE(page.scripts.back().Contains("row200;")) << page.scripts.back();
+    EXPECT_FALSE(page.scripts.back().Contains("row201;"));
+    EXPECT_TRUE(page.scripts.back().Contains("800 to come"));
+    controller.OnPageMessage("rows");
+    EXPECT_EQ(parts(), 2);
+    EXPECT_TRUE(page.scripts.back().Contains("row600;"));
+    EXPECT_TRUE(page.scripts.back().Contains("400 to come"));
+}
+
 } // namespace varek

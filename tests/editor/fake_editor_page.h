@@ -107,10 +107,24 @@ public:
     wxString RenderPrintDocument() override { return "print"; }
     void SetApplicationLook(int value) override { look = value; }
     int GetRenderedLook() const override { return renderedLook; }
-    std::optional<RegisterRowsPart> TakeRegisterRows(size_t) override { return std::nullopt; }
+    // Parts of `rowsToCome` rows named "rowN", while there are any.
+    std::optional<RegisterRowsPart> TakeRegisterRows(size_t count) override
+    {
+        if (rowsToCome == 0) {
+            return std::nullopt;
+        }
+        RegisterRowsPart part;
+        for (; count > 0 && rowsToCome > 0; --count, --rowsToCome) {
+            part.rows += wxString::Format("row%zu;", ++rowsSent);
+        }
+        part.notice = rowsToCome > 0 ? wxString::Format("%zu to come", rowsToCome) : wxString();
+        return part;
+    }
 
     int look = 5840;
     int renderedLook = 0;
+    size_t rowsToCome = 0;
+    size_t rowsSent = 0;
 };
 
 // A main frame: its tab, zoom, look and direct-access switch; installed while it lives.
