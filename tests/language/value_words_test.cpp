@@ -136,15 +136,15 @@ TEST(ValueWordsTest, WrappedLinesMatchTheCopyingReading)
 {
     const wchar_t pieces[][8] = {L"ab",  L" ",       L"  ",           L"\t",
                                  L"\n ", L"cdefghi", L"\u0416\u0416", L" \r"};
-    unsigned seed = 7;
+    unsigned lcg = 7;
     for (int round = 0; round < 300; ++round) {
         wxString value;
-        const int count = static_cast<int>(seed % 12);
+        const int count = static_cast<int>(lcg % 12);
         for (int i = 0; i < count; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            value += pieces[(seed >> 16) % std::size(pieces)];
+            lcg = lcg * 1103515245u + 12345u;
+            value += pieces[(lcg >> 16) % std::size(pieces)];
         }
-        seed = seed * 1103515245u + 12345u;
+        lcg = lcg * 1103515245u + 12345u;
         for (int width = -1; width <= 9; ++width) {
             for (int line = 0; line <= 8; ++line) {
                 ASSERT_EQ(LineOfWrappedText(value, line, width), ReferenceLine(value, line, width))
