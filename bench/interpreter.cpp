@@ -242,9 +242,11 @@ void BM_AMillionAssignments(benchmark::State& state)
 }
 BENCHMARK(BM_AMillionAssignments)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_LiteralOf100MillionCharacters(benchmark::State& state)
+// A condition whose literal is state.range(0) characters long: 100 million is far past the work
+// budget, and the budget less the rest of the text is the slowest work the budget still allows.
+void BM_LiteralInACondition(benchmark::State& state)
 {
-    const size_t length = 100000000;
+    const auto length = static_cast<size_t>(state.range(0));
     wxString text;
     text.reserve(length + 32);
     text << L"{IF X = \"";
@@ -256,7 +258,11 @@ void BM_LiteralOf100MillionCharacters(benchmark::State& state)
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
 }
-BENCHMARK(BM_LiteralOf100MillionCharacters)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LiteralInACondition)
+    ->Arg(100000000)
+    ->Arg(20000000 - 1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Commands that each do much for their length (words of an amount, a declined name, a date in
 // words, a condition), repeated until the budget stops the text (the text itself is about
@@ -275,22 +281,5 @@ void BM_CostlyCommandsToTheBudget(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CostlyCommandsToTheBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The slowest work within the budget: a condition's literal just short of it, read whole.
-void BM_LiteralJustWithinTheBudget(benchmark::State& state)
-{
-    const size_t length = 20000000 - 1000; // the work budget, less the rest of the text
-    wxString text;
-    text.reserve(length + 32);
-    text << L"{IF X = \"";
-    text.append(length, L'z');
-    text << L"\" THEN yes ELSE no}";
-    BenchHost host;
-    for (auto _ : state) {
-        CParser parser(&host);
-        benchmark::DoNotOptimize(parser.ExpandText(text));
-    }
-}
-BENCHMARK(BM_LiteralJustWithinTheBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
