@@ -5,6 +5,7 @@
 #include <wx/imaglist.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "core/work_folders.h"
@@ -226,7 +227,19 @@ CClauses::CClauses(bool insertMode, wxWindow* parent, const wxString& file)
     buttons->Add(ok, 0, wxRIGHT, 4);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
 
+    wxString error;
+    readOnly = !LoadClauses(path, tree->GetLibrary(), &error);
     auto* top = new wxBoxSizer(wxVERTICAL);
+    if (readOnly) {
+        auto* notice = new wxStaticText(
+            this, kIdNotice,
+            error + "\nThe library is shown read-only, so that nothing is written over the file.");
+        notice->SetForegroundColour(wxColour(160, 0, 0));
+        notice->Wrap(FromDIP(680));
+        top->Add(notice, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+        editor->SetEditable(false);
+        tree->RegisterDropTarget(nullptr);
+    }
     top->Add(body, 1, wxEXPAND);
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(top);
@@ -241,7 +254,7 @@ CClauses::CClauses(bool insertMode, wxWindow* parent, const wxString& file)
     Bind(wxEVT_BUTTON, &CClauses::OnDelete, this, kIdDelete);
     Bind(wxEVT_BUTTON, &CClauses::OnOk, this, wxID_OK);
 
-    if (wxString error; !LoadClauses(path, tree->GetLibrary(), &error)) {
+    if (readOnly) {
         ShowMessage(error, MessageKind::Error);
     }
     tree->RebindItemData();
@@ -274,10 +287,11 @@ void CClauses::ShowSelectedText()
 
 void CClauses::UpdateButtons()
 {
-    const bool selected = tree->GetSelectedItem().IsOk();
+    const bool selected = !readOnly && tree->GetSelectedItem().IsOk();
     for (const int id : {kIdNewClause, kIdDelete, kIdRename}) {
         FindWindow(id)->Enable(selected);
     }
+    FindWindow(kIdNewGroup)->Enable(!readOnly);
 }
 
 void CClauses::OnSelChanging(wxTreeEvent& event)
@@ -297,6 +311,10 @@ void CClauses::OnSelChanged(wxTreeEvent& event)
 
 void CClauses::OnBeginLabelEdit(wxTreeEvent& event)
 {
+    if (readOnly) {
+        event.Veto();
+        return;
+    }
     event.Skip(); // every item may be renamed
 }
 
@@ -319,6 +337,9 @@ void CClauses::OnEndLabelEdit(wxTreeEvent& event)
 
 void CClauses::OnNewClause(wxCommandEvent&)
 {
+    if (readOnly) {
+        return;
+    }
     const wxTreeItemId selected = tree->GetSelectedItem();
     if (!selected.IsOk()) {
         return;
@@ -335,6 +356,9 @@ void CClauses::OnNewClause(wxCommandEvent&)
 
 void CClauses::OnNewGroup(wxCommandEvent&)
 {
+    if (readOnly) {
+        return;
+    }
     const wxTreeItemId selected = tree->GetSelectedItem();
     StoreEditorText(selected);
     const ClauseRef added = AddGroup(tree->GetLibrary(), tree->RefOf(selected));
@@ -350,6 +374,9 @@ void CClauses::OnNewGroup(wxCommandEvent&)
 
 void CClauses::OnRename(wxCommandEvent&)
 {
+    if (readOnly) {
+        return;
+    }
     if (const wxTreeItemId selected = tree->GetSelectedItem(); selected.IsOk()) {
         tree->EditLabel(selected);
     }
@@ -357,6 +384,9 @@ void CClauses::OnRename(wxCommandEvent&)
 
 void CClauses::OnDelete(wxCommandEvent&)
 {
+    if (readOnly) {
+        return;
+    }
     const wxTreeItemId selected = tree->GetSelectedItem();
     if (!selected.IsOk()) {
         return;
@@ -391,7 +421,7 @@ void CClauses::OnOk(wxCommandEvent&)
         resultText = editor->GetValue();
     }
     wxString error;
-    if (!SaveClauses(path, tree->GetLibrary(), &error)) {
+    if (!readOnly && !SaveClauses(path, tree->GetLibrary(), &error)) {
         ShowMessage(error, MessageKind::Error); // the dialog stays open: nothing is lost
         return;
     }

@@ -46,7 +46,10 @@ private:
 // " Clause Library": ready-made clauses in named groups, kept in "clauses.lst" of the databases
 // folder. The user adds, renames, deletes and drags groups and clauses and edits a clause's
 // text; OK writes the file (creating it when missing) and gives the selected clause's caption
-// and text; Cancel leaves the file as it was.
+// and text; Cancel leaves the file as it was. A file that cannot be read (damaged, too large,
+// no regular file) is told, and the dialog shows the library read-only with the reason: OK
+// then writes nothing, so what the file holds is never replaced by a library the user did not
+// make.
 //
 //     CClauses dlg(true, parent);               // insert mode: OK reads "Insert"
 //     if (dlg.ShowModal() == wxID_OK) { use(dlg.GetResultText()); }
@@ -59,7 +62,8 @@ public:
         kIdNewClause = 1291,
         kIdNewGroup = 1292,
         kIdRename = 1295,
-        kIdDelete = 1191
+        kIdDelete = 1191,
+        kIdNotice = 1296
     };
 
     // `path`: the library file (empty: the current databases folder's "clauses.lst").
@@ -70,6 +74,8 @@ public:
     CDragDropTreeCtrl3* GetTree() const { return tree; }
     wxTextCtrl* GetEditor() const { return editor; }
     const wxString& GetPath() const { return path; }
+    // The file could not be read: nothing in the dialog changes the library or writes it.
+    bool IsReadOnly() const { return readOnly; }
 
     // The editor's text into the piece of `item` (a group keeps it unseen).
     void StoreEditorText(const wxTreeItemId& item);
@@ -88,6 +94,7 @@ private:
     void UpdateButtons();
 
     wxString path;
+    bool readOnly = false;
     CDragDropTreeCtrl3* tree = nullptr;
     wxTextCtrl* editor = nullptr;
     wxString resultText;

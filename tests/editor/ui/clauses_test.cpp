@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/template_file.h"
 #include "platform/messages.h"
 #include "tests/support/tree_test_util.h"
 
@@ -140,6 +144,92 @@ TEST_F(ClausesTest, CancelLeavesTheFileAndDeleteAsks)
     dlg->Close(); // Cancel
     Pump();
     EXPECT_EQ(FileBytes(), before);
+}
+
+// A library file that cannot be read is told, and the dialog shows why and stays read-only: no
+// button changes the library, and OK ends without writing over the file, which keeps what it
+// held (the clauses of a damaged file may still be saved by hand; a pipe stays a pipe).
+TEST_F(ClausesTest, ALibraryThatCannotBeReadIsShownReadOnlyAndNeverWrittenOver)
+{
+    struct Case {
+        const char* name;
+        const char* reason;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"damaged", "the file is damaged.",
+         [this](const fs::path& file) {
+             CShell library;
+             for (const char* caption : {"Payment", "Delivery", "Penalties"}) {
+                 CRaz* group = library.parts.AddNew();
+                 group->format.caption = caption;
+                 group->groups.AddNew()->format.text = "Clause of " + wxString(caption);
+             }
+             ASSERT_TRUE(SaveClauses(path, library));
+             fs::resize_file(file, fs::file_size(file) / 2); // cut short by a lost copy
+         }},
+        {"too large", "the file is larger than",
+         [](const fs::path& file) {
+             std::ofstream(file, std::ios::binary) << "";
+             fs::resize_file(file, kMaxObjectFileBytes + 1);
+         }},
+        {"a pipe", "it is not a regular file.",
+         [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path file = dir / "clauses.lst";
+        c.make(file);
+        const bool pipe = fs::is_fifo(file);
+        const std::uintmax_t size = pipe ? 0 : fs::file_size(file);
+        const std::string before = pipe || size > 1000 ? std::string() : FileBytes();
+
+        RecordingMessageSink sink;
+        auto* dlg = new CClauses(true, nullptr, path);
+        dlg->Show();
+        Pump();
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages[0].Find("clauses.lst: " + wxString(c.reason)), wxNOT_FOUND)
+            << sink.messages[0];
+        EXPECT_TRUE(dlg->IsReadOnly());
+        // The dialog itself says why, in full.
+        auto* notice = dynamic_cast<wxStaticText*>(dlg->FindWindow(CClauses::kIdNotice));
+        EXPECT_NE(notice, nullptr) << "the dialog does not say why";
+        if (notice != nullptr) {
+            EXPECT_TRUE(notice->IsShownOnScreen());
+            EXPECT_NE(notice->GetLabel().Find(c.reason), wxNOT_FOUND) << notice->GetLabel();
+            EXPECT_NE(notice->GetLabel().Find("read-only"), wxNOT_FOUND) << notice->GetLabel();
+            EXPECT_LE(notice->GetRect().GetRight(), dlg->GetClientSize().x);
+        }
+        for (const int id : {CClauses::kIdNewGroup, CClauses::kIdNewClause, CClauses::kIdRename,
+                             CClauses::kIdDelete}) {
+            EXPECT_FALSE(dlg->FindWindow(id)->IsEnabled()) << id;
+        }
+        EXPECT_FALSE(dlg->GetEditor()->IsEditable());
+        EXPECT_TRUE(dlg->FindWindow(wxID_OK)->IsEnabled()); // the dialog still closes on OK
+
+        Click(*dlg, CClauses::kIdNewGroup); // a click that slips through changes nothing
+        EXPECT_TRUE(GetTopItems(*dlg->GetTree()).empty());
+        Click(*dlg, wxID_OK);
+        EXPECT_EQ(dlg->GetReturnCode(), wxID_OK);
+        EXPECT_TRUE(dlg->GetResultText().empty());
+        EXPECT_EQ(sink.messages.size(), 1u);
+        dlg->Destroy();
+        Pump();
+
+        ASSERT_TRUE(fs::exists(fs::symlink_status(file)));
+        EXPECT_EQ(fs::is_fifo(file), pipe);
+        if (!pipe) {
+            EXPECT_EQ(fs::file_size(file), size);
+        }
+        if (!before.empty()) {
+            EXPECT_EQ(FileBytes(), before);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+            << "a temporary file was left beside it";
+    }
 }
 
 } // namespace
