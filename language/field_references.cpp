@@ -189,7 +189,7 @@ wxString CParser::SubstituteFieldReferences(const wxString& textIn)
 }
 
 void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
-                                    FieldExpression** kept)
+                                    FieldExpression** kept, FieldTally* tally)
 {
     if (expressions == nullptr) {
         expressions = std::make_unique<FieldExpressions>();
@@ -235,7 +235,16 @@ void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
             if (field.kind == kCommandKindDate) {
                 field.date = CDaty();
             }
+            const size_t start = result.length();
             AppendFieldOf(field, result, &e->hints[static_cast<size_t>(piece.field)]);
+            if (tally != nullptr) {
+                ++tally->named;
+                size_t i = start;
+                while (i < result.length() && IsWhiteSpace(result[i])) {
+                    ++i;
+                }
+                tally->blank += i == result.length();
+            }
         }
     }
     result += '"';

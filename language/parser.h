@@ -169,10 +169,15 @@ private:
     };
     // ExpandItem on a text it may change, written into `into`.
     void ExpandItemIn(wxString& text, wxString& into);
+    // How many names an expression held and how many of them printed blank (unanswered).
+    struct FieldTally {
+        int named = 0;
+        int blank = 0;
+    };
     // SubstituteFieldReferences appended to `out`. `kept`, when given, holds the expression
-    // cut for the text before, or receives it.
+    // cut for the text before, or receives it; `tally`, when given, counts its names.
     void AppendFieldReferences(const wxString& text, wxString& out,
-                               FieldExpression** kept = nullptr);
+                               FieldExpression** kept = nullptr, FieldTally* tally = nullptr);
     // ExpandNestedBlocks on the characters [begin, end) of `text`.
     wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.

@@ -100,8 +100,10 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
     // One string is returned on every path, so that it is handed back without a copy
     // (wxString has no move); results are swapped into it.
     wxString v;
+    FieldTally names;
     try {
-        wxString substituted = SubstituteFieldReferences(expression);
+        wxString substituted;
+        AppendFieldReferences(expression, substituted, nullptr, &names);
         v.swap(substituted);
     } catch (const ExpansionLimitError&) {
         throw;
@@ -111,7 +113,11 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
     } catch (...) {
         v = L"<FONT COLOR=RED>" + expression + L"</FONT>";
     }
-    if (arithmetic) {
+    if (arithmetic && names.named > 0 && names.blank == names.named) {
+        // Calculated only from unanswered values: unanswered itself, as they print, rather
+        // than a zero nobody typed.
+        v.clear();
+    } else if (arithmetic) {
         wxString evaluated = EvaluateArithmetic(v);
         v.swap(evaluated);
     }

@@ -134,6 +134,51 @@ TEST(DateFields, AnUnansweredDateOrNumberPrintsAsAnyUnansweredValue)
     });
 }
 
+// A calculation made only from unanswered values is unanswered too: it prints as they do, not
+// an amount of nothing ("$0.00 (zero dollars and zero cents)" under a template's calculation).
+TEST(DateFields, ACalculationOfUnansweredValuesIsUnansweredToo)
+{
+    struct Case {
+        const char* amount;
+        const char* quantity;
+        const char* field;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"", "", "[{Amount*2}][{Amount+Quantity}][{Amount-1}][{Amount/2}]", "[][][][]"},
+        {"", "", "{Total=Amount*Quantity}[{CURRENCY:Total}] ([{CURRENCYINWORDS:Total}])",
+         "[] ([])"},
+        {"", "", "{Share=Amount/2}{Twice=Share*2}[{Twice}][{FORMAT:Twice}]", "[][]"},
+        {" ", "", "[{Amount+0}]", "[]"},
+        {"", "", "[{Srok+1}]", "[]"},
+        // One answered value is enough for a result; a zero answered is a zero.
+        {"10", "", "[{Amount+Quantity}]", "[10]"},
+        {"", "3", "[{Amount+Quantity}]", "[3]"},
+        {"1250.50", "2", "{Total=Amount*Quantity}[{CURRENCY:Total}]", "[$2,501.00]"},
+        {"0", "", "{Total=Amount*2}[{CURRENCY:Total}]", "[$0.00]"},
+        // Figures alone name no answer.
+        {"", "", "[{100*2}][{Total=7-7}{Total}]", "[200][0]"},
+    };
+    for (const Case& c : cases) {
+        ClearCalculatorVariables();
+        FakeHost host;
+        host.locale = kEn;
+        host.AddVariable("Amount", c.amount, 3);
+        host.AddVariable("Quantity", c.quantity, 3);
+        host.AddVariable("Srok", "", 1);
+        for (const int viewMode : {0, 1}) {
+            host.viewMode = viewMode;
+            CParser parser(&host);
+            wxString printed = parser.ExpandText(c.field);
+            // Design view marks a calculated value; the mark is not what is checked here.
+            printed.Replace("<SPAN STYLE='color:#00007D'>", "");
+            printed.Replace("</SPAN>", "");
+            EXPECT_EQ(printed.utf8_string(), c.printed) << "[" << c.amount << "] [" << c.quantity
+                                                        << "] " << c.field << " view " << viewMode;
+        }
+    }
+}
+
 TEST(DateFields, ADateFormatOfAValueThatIsNoDateIsMarkedAsFailing)
 {
     ExpectPrinted({
