@@ -256,6 +256,9 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
         }
     }
     ShowTreeMode();
+    // The first fit counted the list mode's controls, hidden now, as well: the window takes
+    // the size of what it shows before it is placed, or it is centred as a taller window.
+    GetSizer()->SetSizeHints(this);
     PlaceOverParent(*this, parent, GetSize());
 }
 

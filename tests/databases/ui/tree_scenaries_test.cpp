@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 
@@ -301,4 +303,56 @@ TEST_F(LibraryDialogTest, TwoDialogsOnOneLibraryKeepEachOthersNewTemplates)
     }
     EXPECT_EQ(labels, expected);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// The Template Library opens centred over the window it belongs to, at the same place each
+// time, and all of it on the screen, also over a window in the screen's corner.
+TEST_F(LibraryDialogTest, OpensCentredOverItsWindowTheSameEachTimeAndOnTheScreen)
+{
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    struct Case {
+        const char* name;
+        wxRect owner;
+        bool centred; // room to centre it all round
+    };
+    const Case cases[] = {
+        {"middle",
+         wxRect(screen.x + screen.width / 2 - 450, screen.y + screen.height / 2 - 300, 900, 600),
+         true},
+        {"bottom right", wxRect(screen.GetRight() - 400, screen.GetBottom() - 250, 400, 250),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* owner =
+            new wxFrame(nullptr, wxID_ANY, "owner", c.owner.GetPosition(), c.owner.GetSize());
+        owner->Show();
+        varek::testing::Settle();
+        std::vector<wxRect> shown;
+        for (int round = 0; round < 3; ++round) {
+            auto* dlg = new CTreeScenaries(owner, CTreeScenaries::kTemplatesDialog);
+            dlg->Show();
+            varek::testing::Settle();
+            shown.push_back(dlg->GetScreenRect());
+            dlg->Destroy();
+            varek::testing::Settle();
+        }
+        const wxRect over = owner->GetScreenRect();
+        const wxRect& first = shown.front();
+        for (const wxRect& rect : shown) {
+            EXPECT_EQ(rect, first) << "it moved between openings";
+        }
+        EXPECT_TRUE(screen.Contains(first))
+            << first.x << "," << first.y << " " << first.width << "x" << first.height;
+        EXPECT_GT(first.height, 300); // the library's tree and buttons show whole
+        if (c.centred) {
+            EXPECT_NEAR(first.x + first.width / 2, over.x + over.width / 2, 2);
+            // Before the window manager has framed it, its title bar is a guess.
+            EXPECT_NEAR(first.y + first.height / 2, over.y + over.height / 2, 25)
+                << "at " << first.y << ", " << first.height << " high, over " << over.y << ", "
+                << over.height << " high";
+        }
+        owner->Destroy();
+        varek::testing::Settle();
+    }
 }
