@@ -1,9 +1,11 @@
 #include "language/parser.h"
 
+#include <functional>
 #include <utility>
 
 #include "core/text_utils.h"
 #include "language/field_expressions.h"
+#include "language/number_ends.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -12,18 +14,6 @@ using namespace varek::text;
 
 namespace {
 
-// FindNumberEnd measures a text without its double quotes; measured on the stretch up to the
-// next quote, its index is an index of the expression itself.
-int NumberEndAt(const wxString& t, int i)
-{
-    int stop = Find(t, '"', i);
-    if (stop < 0) {
-        stop = Length(t);
-    }
-    const int e = FindNumberEnd(Mid(t, i, stop - i), 0);
-    return e < 0 ? -1 : i + e;
-}
-
 bool BelongsToName(wxUniChar c)
 {
     return c == ':' || c == '!' || c == ']' || c == '?' || c == ' ' ||
@@ -31,9 +21,11 @@ bool BelongsToName(wxUniChar c)
 }
 
 // Cuts the expression `t` into the text it keeps and the names it holds, each name classified
-// as a field.
-void CutExpression(const wxString& t, ParserHost* owner, FieldExpression& e)
+// as a field. `count` is told of the characters read to measure its numbers.
+void CutExpression(const wxString& t, ParserHost* owner, FieldExpression& e,
+                   std::function<void(size_t)> count)
 {
+    NumberEnds numbers(t, std::move(count));
     wxString literal;
     // Growing the list would copy the classified commands; few expressions name more.
     e.fields.reserve(4);
@@ -59,7 +51,7 @@ void CutExpression(const wxString& t, ParserHost* owner, FieldExpression& e)
             continue;
         }
         if (IsDigitChar(ch)) {
-            const int e = NumberEndAt(t, i);
+            const int e = numbers.At(static_cast<size_t>(i));
             if (e >= i) {
                 literal.append(t, static_cast<size_t>(i), static_cast<size_t>(e - i + 1));
                 i = e + 1;
@@ -84,7 +76,7 @@ void CutExpression(const wxString& t, ParserHost* owner, FieldExpression& e)
                 belongs = true;
             } else if (c == '.' || c == '_') {
                 belongs = true;
-            } else if (last == ' ' && IsDigitChar(c) && NumberEndAt(t, i) != -1) {
+            } else if (last == ' ' && IsDigitChar(c) && numbers.At(static_cast<size_t>(i)) != -1) {
                 belongs = false;
             } else if (c == '"') {
                 endedAt = kAtQuote;
@@ -215,7 +207,8 @@ void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
                 }
             }
         }
-        CutExpression(braces ? withoutBraces : textIn, owner, cut);
+        CutExpression(braces ? withoutBraces : textIn, owner, cut,
+                      [this](size_t read) { CountWork(static_cast<long long>(read)); });
         cut.hints.resize(cut.fields.size());
         e = expressions->Store(key, std::move(cut));
         if (kept != nullptr) {

@@ -44,6 +44,23 @@ void RemoveEvery(wxString& s, const wchar_t* what)
     s.swap(kept);
 }
 
+// FindListComma on the text from `from`: a list comma has a next character in the text that
+// is no digit, and quotes count from `from`. npos when there is none.
+size_t NextListComma(const wxString& text, size_t from)
+{
+    const wchar_t* const p = text.wc_str();
+    const size_t n = text.length();
+    bool inQuotes = false;
+    for (size_t i = from; i < n; ++i) {
+        if (p[i] == L'"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && p[i] == L',' && i + 1 < n && (p[i + 1] < L'0' || p[i + 1] > L'9')) {
+            return i;
+        }
+    }
+    return wxString::npos;
+}
+
 } // namespace
 
 wxString CParser::EvaluateStatementList(const wxString& textIn)
@@ -53,14 +70,16 @@ wxString CParser::EvaluateStatementList(const wxString& textIn)
         // One statement, as most commands are.
         return EvaluateStatement(textIn);
     }
+    // Each statement is cut out where it stands: cutting the rest of the list off at each
+    // comma copied the list once per statement.
     wxString out;
-    wxString t = textIn;
-    while (p != -1) {
-        out += EvaluateStatement(Left(t, p));
-        t = Mid(t, p + 1);
-        p = FindListComma(t);
+    size_t from = 0;
+    for (size_t comma = static_cast<size_t>(p); comma != wxString::npos;
+         comma = NextListComma(textIn, from)) {
+        out += EvaluateStatement(textIn.substr(from, comma - from));
+        from = comma + 1;
     }
-    out += EvaluateStatement(t);
+    out += EvaluateStatement(textIn.substr(from));
     return out;
 }
 

@@ -660,6 +660,48 @@ TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
     EXPECT_EQ(parser.ExpandText(fewer + "{V4999}"), "4999");
 }
 
+// A command of many numbers or many statements is read in proportion to its length: each
+// number was measured on a copy of the rest of the command, and each statement of a list cut
+// off a copy of the rest of the list, so that a command of 40 000 characters copied gigabytes
+// and took seconds. What the command gives stays as it was.
+TEST_F(ParserTest, ACommandOfManyNumbersOrStatementsIsReadInProportionToItsLength)
+{
+    struct Case {
+        const char* piece;
+        int count;
+        const char* html; // what one piece gives
+        const char* last; // and what the command ends with, before blanks at its end go
+    };
+    const Case cases[] = {
+        {"1)", 20000, "1)", ""},        // digits each followed by a sign
+        {"a 1 ", 10000, "1 ", ""},      // names followed by numbers
+        {"1 234)", 6000, "1 234)", ""}, // numbers with groups of digits
+        {",", 40000, "", ","},          // a list of empty statements
+        {"a,", 20000, "", ","},         // a list of names
+    };
+    // Copied per number or statement, these took seconds and gigabytes; should they hang, the
+    // test stops on its own.
+    const testing::TimeBound bound(std::chrono::seconds(300));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        ASSERT_TRUE(bound.Within()) << "the commands before this one took too long";
+        wxString text = "{";
+        wxString html;
+        for (int i = 0; i < c.count; ++i) {
+            text += c.piece;
+            html += c.html;
+        }
+        text += "}";
+        html += c.last;
+        CParser parser(&host);
+        const testing::AllocationMeter meter;
+        EXPECT_EQ(parser.ExpandText(text), html.Trim(true));
+        // A few copies of the command and what each name is, not a copy of the rest of the
+        // command for each number or statement.
+        EXPECT_LT(meter.TotalBytes(), 256 * text.length() * sizeof(wchar_t));
+    }
+}
+
 TEST_F(ParserTest, DeeplyNestedBracesStop)
 {
     wxString text;
