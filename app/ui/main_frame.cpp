@@ -31,6 +31,7 @@
 #include "app/ui/dlg_settings.h"
 #include "app/ui/dlg_window_fonts.h"
 #include "app/ui/external_dispatch.h"
+#include "app/ui/folded_group_watch.h"
 #include "app/ui/library_commands.h"
 #include "core/app_options.h"
 #include "core/reg_settings.h"
@@ -342,6 +343,7 @@ CMainFrame::CMainFrame()
     settings.ApplyLargeDialogSetting(-1);
 
     BuildRibbon();
+    foldedGroups = std::make_unique<FoldedGroupWatch>(*ribbon);
     // The ribbon sits above the workspace of document windows.
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(ribbon, 0, wxEXPAND);

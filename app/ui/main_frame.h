@@ -35,6 +35,7 @@ namespace varek {
 
 class CChildFrame;
 class CVarekView;
+class FoldedGroupWatch;
 class FontBoxes;
 class GalleryDropDowns;
 
@@ -238,6 +239,8 @@ private:
     };
     DialogCloseWatch dialogCloseWatch{*this};
     wxRibbonBar* ribbon = nullptr;
+    // Closes a folded group's drop-down when the user turns elsewhere.
+    std::unique_ptr<FoldedGroupWatch> foldedGroups;
     wxRibbonGallery* quickStyles = nullptr;
     FontBoxes* fontBoxes = nullptr;
     // The tabs still without their groups (null once CompleteRibbon has run).

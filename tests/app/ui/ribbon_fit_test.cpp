@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/ribbon/bar.h>
@@ -228,6 +230,75 @@ TEST_F(RibbonFitTest, AFoldedGroupOpensItsButtonsWithAClick)
         folded->HideExpanded();
     }
     EXPECT_TRUE(PumpUntilSettled());
+}
+
+// The part of a group under its caption, in screen coordinates: where its buttons are drawn.
+wxRect ButtonsArea(wxRibbonPanel& panel)
+{
+    wxClientDC dc(&panel);
+    wxPoint at;
+    const wxSize size =
+        panel.GetArtProvider()->GetPanelClientSize(dc, &panel, panel.GetSize(), &at);
+    return wxRect(panel.ClientToScreen(at), size);
+}
+
+// A group whose drop-down was opened and closed while the window was narrow draws its
+// buttons again once the window is wide enough to unfold it.
+TEST_F(RibbonFitTest, AGroupOpenedFromItsFoldShowsItsButtonsWhenItUnfolds)
+{
+    g_MainFrame->SetSize(0, 0, g_MainFrame->GetSize().x, 700);
+    ASSERT_TRUE(PumpUntilSettled());
+    wxRibbonPage* page = ShowTab(2);
+    const std::vector<wxString> names = {"Paragraph", "Insert"};
+    std::vector<wxRibbonPanel*> panels;
+    for (const wxString& name : names) {
+        for (wxWindow* window : page->GetChildren()) {
+            auto* panel = wxDynamicCast(window, wxRibbonPanel);
+            if (panel != nullptr && panel->GetLabel() == name) {
+                panels.push_back(panel);
+            }
+        }
+    }
+    ASSERT_EQ(panels.size(), names.size());
+    for (wxRibbonPanel* panel : panels) {
+        SCOPED_TRACE(panel->GetLabel().ToStdString());
+        ASSERT_TRUE(panel->IsMinimised()) << "the group is not folded at the narrow width";
+        wxUIActionSimulator mouse;
+        const wxRect rect = panel->GetScreenRect();
+        mouse.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        mouse.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return panel->GetExpandedPanel() != nullptr; }, 5));
+        wxRibbonPanel* open = panel->GetExpandedPanel();
+        ASSERT_TRUE(PumpUntil([&] { return open->IsShownOnScreen(); }));
+        ASSERT_TRUE(PumpUntilSettled());
+        const wxRect dropDown = open->GetScreenRect();
+        // A click in the document closes it where a window manager hands the focus back to
+        // the main window; without one the drop-down stays open, in sight above the window.
+        const wxRect work = g_MainFrame->GetScreenRect();
+        mouse.MouseMove(work.GetPosition() + wxPoint(100, work.height - 100));
+        mouse.MouseClick();
+        const bool closed = PumpUntil([&] { return panel->GetExpandedPanel() == nullptr; }, 5);
+        if (!closed) {
+            const wxImage shot = testing::ScreenImageWhen(
+                dropDown, [](const wxImage& image) { return InkPixels(image) > 100; });
+            EXPECT_GT(InkPixels(shot), 100)
+                << "the drop-down is open but hidden behind the main window";
+        }
+        ASSERT_TRUE(PumpUntilSettled());
+    }
+
+    // Wide enough for every group, with the right end (where these groups are) on the screen.
+    g_MainFrame->SetSize(-900, 0, 2200, 700);
+    ASSERT_TRUE(PumpUntilSettled());
+    for (wxRibbonPanel* panel : panels) {
+        SCOPED_TRACE(panel->GetLabel().ToStdString());
+        ASSERT_FALSE(panel->IsMinimised()) << "the wide window still folds the group";
+        const wxRect area = ButtonsArea(*panel);
+        ASSERT_TRUE(wxRect(wxGetDisplaySize()).Contains(area));
+        const wxImage shot = testing::ScreenAfterDraw(*panel, area);
+        SaveShot(shot, "ribbon-unfolded-" + panel->GetLabel() + ".png");
+        EXPECT_GT(InkPixels(shot), 100) << "the unfolded group draws no buttons";
+    }
 }
 
 // The largest colour distance from the commonest colour of `image`.
