@@ -37,6 +37,8 @@ struct FieldExpression {
 class FieldExpressions {
 public:
     FieldExpression* Find(std::wstring_view text);
+    // Whether an expression of this length is kept when it is stored now.
+    bool Keeps(size_t length) const;
     // Keeps `expression` under `text`; null when no more are kept (it is then left as it was).
     FieldExpression* Store(std::wstring_view text, FieldExpression&& expression);
     // What a command text was found to be.

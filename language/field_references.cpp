@@ -20,20 +20,16 @@ bool BelongsToName(wxUniChar c)
            std::iswalnum(static_cast<wint_t>(c.GetValue())) != 0;
 }
 
-// Cuts the expression `t` into the text it keeps and the names it holds, each name classified
-// as a field. `count` is told of the characters read to measure its numbers.
-void CutExpression(const wxString& t, ParserHost* owner, FieldExpression& e,
+// Cuts the expression `t` into the text it keeps and the names it holds: `name` is given the
+// text kept before each name and the name's place in `t`, `end` the text kept after the last
+// name. `count` is told of the characters read to measure the expression's numbers.
+void CutExpression(const wxString& t,
+                   const std::function<void(const wxString&, size_t, size_t)>& name,
+                   const std::function<void(const wxString&)>& end,
                    std::function<void(size_t)> count)
 {
     NumberEnds numbers(t, std::move(count));
     wxString literal;
-    // Growing the list would copy the classified commands; few expressions name more.
-    e.fields.reserve(4);
-    const auto endPiece = [&](int field) {
-        e.literalLength += literal.length();
-        e.pieces.push_back(FieldExpression::Piece{literal, field});
-        literal.clear();
-    };
     const int n = Length(t);
     const wchar_t* const p = t.wc_str();
     int i = 0;
@@ -96,17 +92,15 @@ void CutExpression(const wxString& t, ParserHost* owner, FieldExpression& e,
             ++first;
         }
         if (first < i) {
-            e.fields.emplace_back(owner);
-            e.fields.back().ClassifyRange(t, static_cast<size_t>(first),
-                                          static_cast<size_t>(i - first));
-            endPiece(static_cast<int>(e.fields.size()) - 1);
+            name(literal, static_cast<size_t>(first), static_cast<size_t>(i - first));
+            literal.clear();
         }
         if (endedAt == kAtOther && bracket) {
             ++i;
         }
     }
     if (!literal.empty()) {
-        endPiece(-1);
+        end(literal);
     }
 }
 
@@ -116,6 +110,11 @@ FieldExpression* FieldExpressions::Find(std::wstring_view text)
 {
     const auto it = entries.find(text);
     return it == entries.end() ? nullptr : &it->second;
+}
+
+bool FieldExpressions::Keeps(size_t length) const
+{
+    return length <= kLongestText && entries.size() < kMostKept;
 }
 
 FieldExpression* FieldExpressions::Store(std::wstring_view text, FieldExpression&& expression)
@@ -193,6 +192,26 @@ void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
             *kept = e;
         }
     }
+    // Each name is a value to look up: counted before it is classified and each time it is
+    // evaluated.
+    const auto appendField = [&](CMyCommand& field, FieldHint& hint) {
+        CountWork(kExpansionStepWork);
+        // A date field whose value is no date prints the day it is evaluated.
+        if (field.kind == kCommandKindDate) {
+            field.date = CDaty();
+        }
+        const size_t start = result.length();
+        AppendFieldOf(field, result, &hint);
+        if (tally != nullptr) {
+            ++tally->named;
+            size_t i = start;
+            while (i < result.length() && IsWhiteSpace(result[i])) {
+                ++i;
+            }
+            tally->blank += i == result.length();
+        }
+    };
+    const auto countRead = [this](size_t read) { CountWork(static_cast<long long>(read)); };
     FieldExpression cut;
     if (e == nullptr) {
         const std::wstring_view key(textIn.wc_str(), textIn.length());
@@ -207,8 +226,42 @@ void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
                 }
             }
         }
-        CutExpression(braces ? withoutBraces : textIn, owner, cut,
-                      [this](size_t read) { CountWork(static_cast<long long>(read)); });
+        const wxString& source = braces ? withoutBraces : textIn;
+        if (!expressions->Keeps(key.length())) {
+            // An expression that is not kept is evaluated name by name as it is cut: a long
+            // one may hold a million names, each classified in a command of its own, which
+            // must not all be held at once. (The values the names read are expanded in texts
+            // of deeper levels: the text being cut stays as it is.)
+            result += '"';
+            CutExpression(
+                source,
+                [&](const wxString& literal, size_t first, size_t length) {
+                    result += literal;
+                    CountWork(kExpansionStepWork);
+                    CMyCommand field(owner);
+                    field.ClassifyRange(source, first, length);
+                    FieldHint hint;
+                    appendField(field, hint);
+                },
+                [&](const wxString& literal) { result += literal; }, countRead);
+            result += '"';
+            return;
+        }
+        // Growing the list would copy the classified commands; few expressions name more.
+        cut.fields.reserve(4);
+        const auto endPiece = [&cut](const wxString& literal, int field) {
+            cut.literalLength += literal.length();
+            cut.pieces.push_back(FieldExpression::Piece{literal, field});
+        };
+        CutExpression(
+            source,
+            [&](const wxString& literal, size_t first, size_t length) {
+                CountWork(kExpansionStepWork);
+                cut.fields.emplace_back(owner);
+                cut.fields.back().ClassifyRange(source, first, length);
+                endPiece(literal, static_cast<int>(cut.fields.size()) - 1);
+            },
+            [&](const wxString& literal) { endPiece(literal, -1); }, countRead);
         cut.hints.resize(cut.fields.size());
         e = expressions->Store(key, std::move(cut));
         if (kept != nullptr) {
@@ -223,21 +276,8 @@ void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
     for (const FieldExpression::Piece& piece : e->pieces) {
         result += piece.literal;
         if (piece.field >= 0) {
-            CMyCommand& field = e->fields[static_cast<size_t>(piece.field)];
-            // A date field whose value is no date prints the day it is evaluated.
-            if (field.kind == kCommandKindDate) {
-                field.date = CDaty();
-            }
-            const size_t start = result.length();
-            AppendFieldOf(field, result, &e->hints[static_cast<size_t>(piece.field)]);
-            if (tally != nullptr) {
-                ++tally->named;
-                size_t i = start;
-                while (i < result.length() && IsWhiteSpace(result[i])) {
-                    ++i;
-                }
-                tally->blank += i == result.length();
-            }
+            appendField(e->fields[static_cast<size_t>(piece.field)],
+                        e->hints[static_cast<size_t>(piece.field)]);
         }
     }
     result += '"';

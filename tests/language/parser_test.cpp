@@ -621,8 +621,9 @@ TEST_F(ParserTest, ExpansionThatGrowsPastItsTextStops)
 
 // However long its text, one expansion stops after a fixed budget of work with the red mark
 // and its message: a text past the budget before anything is made of it (as a literal of
-// tens of millions of characters in one condition), and a text that would assign values for
-// many seconds once that much was done. Memory stays a small multiple of the text.
+// tens of millions of characters in one condition), a text that would assign values for
+// many seconds once that much was done, and one command naming values for as long. Memory
+// stays a small multiple of the text.
 TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
 {
     const size_t literal = static_cast<size_t>(kExpansionWorkBudget) + 16;
@@ -635,7 +636,13 @@ TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
     for (int i = 0; i < 150000; ++i) {
         assignments << "{V" << i << " = 1}";
     }
-    const wxString* const texts[] = {&longLiteral, &assignments};
+    // One command naming 600 000 values: each name is a value to look up.
+    wxString names = "{";
+    for (int i = 0; i < 600000; ++i) {
+        names << "a)";
+    }
+    names << "}";
+    const wxString* const texts[] = {&longLiteral, &assignments, &names};
     for (const wxString* text : texts) {
         SCOPED_TRACE(text->Left(12));
         host.assigned.items.RemoveAll();
@@ -647,7 +654,8 @@ TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
                                   "work than one text may take.]</FONT>"))
             << html.Right(100);
         const size_t bytes = text->length() * sizeof(wchar_t);
-        // The red mark holds the text once; the assigned values a few times more.
+        // The red mark holds the text once; the assigned values a few times more. The values
+        // named are looked up one at a time, not all held at once.
         EXPECT_LT(meter.PeakBytes(), 16 * bytes) << meter.PeakBytes();
     }
     // Within the budget the same kinds of text are assembled.
@@ -698,7 +706,7 @@ TEST_F(ParserTest, ACommandOfManyNumbersOrStatementsIsReadInProportionToItsLengt
         EXPECT_EQ(parser.ExpandText(text), html.Trim(true));
         // A few copies of the command and what each name is, not a copy of the rest of the
         // command for each number or statement.
-        EXPECT_LT(meter.TotalBytes(), 256 * text.length() * sizeof(wchar_t));
+        EXPECT_LT(meter.TotalBytes(), 64 * text.length() * sizeof(wchar_t));
     }
 }
 
