@@ -98,9 +98,9 @@ wxString ShortcutOfCommand(int command)
         {ID_FILE_OPEN, "Ctrl+O"}, {ID_ZOOM_IN, "Ctrl+="},     {ID_ZOOM_OUT, "Ctrl+-"},
         {ID_HELP, "F1"},          {ID_FILE_CLOSE, "Ctrl+F4"}, {ID_PRINT_PREVIEW, "F5"},
         {ID_FIND, "Ctrl+F"},      {ID_UNDO, "Ctrl+Z"},        {ID_COPY, "Ctrl+C"},
-        {ID_INTERVIEW, "Ctrl+N"}, {ID_FILE_SAVE, "Ctrl+S"},
-        {ID_CUT, "Ctrl+X"},       {ID_PASTE, "Ctrl+V"},       {kCmdSelectAll, "Ctrl+A"},
-        {ID_BOLD, "Ctrl+B"},      {ID_ITALIC, "Ctrl+I"},      {ID_UNDERLINE, "Ctrl+U"},
+        {ID_INTERVIEW, "Ctrl+N"}, {ID_FILE_SAVE, "Ctrl+S"},   {ID_CUT, "Ctrl+X"},
+        {ID_PASTE, "Ctrl+V"},     {kCmdSelectAll, "Ctrl+A"},  {ID_BOLD, "Ctrl+B"},
+        {ID_ITALIC, "Ctrl+I"},    {ID_UNDERLINE, "Ctrl+U"},
     };
     for (const Key& key : keys) {
         if (key.command == command) {
@@ -390,6 +390,27 @@ CMainFrame::CMainFrame()
 
 // The web engine does not redraw what a closing dialog uncovers: the pages are asked to
 // repaint once the dialog has gone.
+CMainFrame::DialogCloseWatch::DialogCloseWatch(CMainFrame& frame) : frame(frame)
+{
+    altWatch.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { WatchAltRelease(); });
+}
+
+void CMainFrame::DialogCloseWatch::WatchAltRelease()
+{
+    // Alt+Tab and the like reach the window manager, not this window: a key seen held with
+    // Alt, or the window losing the keyboard, means Alt was not pressed alone.
+    if (altAlone && (!frame.IsActive() || wxGetKeyState(WXK_TAB))) {
+        altAlone = false;
+    }
+    if (!altAlone) {
+        altWatch.Stop();
+    } else if (!wxGetKeyState(WXK_ALT)) {
+        altWatch.Stop();
+        altAlone = false;
+        frame.CallAfter([this] { frame.RunCommand(ID_RIBBON_KEYS); });
+    }
+}
+
 int CMainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
@@ -400,11 +421,19 @@ int CMainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
         const bool alt = key.GetKeyCode() == WXK_ALT;
         if (type == wxEVT_KEY_DOWN) {
             altAlone = inFrame && alt && !key.ControlDown() && !key.ShiftDown();
+            if (altAlone && !altWatch.IsRunning()) {
+                altWatch.Start(30);
+            }
         } else if (alt && altAlone && inFrame) {
             altAlone = false;
             frame.CallAfter([this] { frame.RunCommand(ID_RIBBON_KEYS); });
         }
         return Event_Skip;
+    }
+    // Alt held while the mouse is used is no call for the menu.
+    if (altAlone && (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+                     type == wxEVT_MIDDLE_DOWN || type == wxEVT_MOUSEWHEEL)) {
+        altAlone = false;
     }
     if (event.GetEventType() == wxEVT_SHOW && !static_cast<wxShowEvent&>(event).IsShown() &&
         frame.IsShown()) {

@@ -11,6 +11,7 @@
 #include <wx/aui/aui.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/eventfilter.h>
+#include <wx/timer.h>
 
 #include "app/command_ids.h"
 #include "app/frame_commands.h"
@@ -230,12 +231,17 @@ private:
     // Alt key pressed and let go alone in the main window, which reaches the ribbon as F10 does.
     class DialogCloseWatch : public wxEventFilter {
     public:
-        explicit DialogCloseWatch(CMainFrame& frame) : frame(frame) {}
+        explicit DialogCloseWatch(CMainFrame& frame);
         int FilterEvent(wxEvent& event) override;
 
     private:
+        // The web page does not pass on the release of Alt: while Alt is held alone, the key's
+        // state is looked at until it is let go.
+        void WatchAltRelease();
+
         CMainFrame& frame;
         bool altAlone = false;
+        wxTimer altWatch;
     };
     DialogCloseWatch dialogCloseWatch{*this};
     wxRibbonBar* ribbon = nullptr;

@@ -1,0 +1,405 @@
+// The keyboard reaches what the mouse reaches: F10 and Alt open the ribbon's commands as a menu,
+// the usual shortcuts run their commands and Escape closes the windows that stand for dialogs.
+// The keys are real key presses that go through the display server, as a user's do; a menu or
+// a dialog runs its own event loop, so what the test does meanwhile runs from a timer.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/webview.h>
+
+#include "app/command_ids.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "core/app_options.h"
+#include "core/template_file.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/edit_punkt.h"
+#include "editor/ui/tree_punkt.h"
+#include "editor/ui/varek_view.h"
+#include "interview/dialog_plan.h"
+#include "interview/ui/dialog_window.h"
+#include "platform/messages.h"
+#include "render/ui/print_preview_window.h"
+#include "tests/app/ui/app_test_support.h"
+#include "tests/support/time_bound.h"
+#include "tests/support/tree_test_util.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpUntil;
+
+// Steps run one after another from a timer, each once its condition holds: they go on while a
+// menu or a dialog holds the event loop. A script that has not ended by its deadline presses
+// Escape until the menus and dialogs it opened are gone, so that a failing test ends.
+class KeyScript {
+public:
+    struct Step {
+        const char* what;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    explicit KeyScript(std::vector<Step> steps, double seconds = 60)
+        : steps(std::move(steps)),
+          deadline(std::chrono::steady_clock::now() +
+                   std::chrono::milliseconds(static_cast<int>(seconds * 1000)))
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+        timer.Start(25);
+    }
+
+    bool Done() const { return next == steps.size(); }
+    // The step the script waits for, for the failure message.
+    const char* Waiting() const { return Done() ? "nothing" : steps[next].what; }
+
+private:
+    void Tick()
+    {
+        if (Done() || running) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "still waiting for: " << Waiting();
+            steps.resize(next);
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            return;
+        }
+        if (!steps[next].ready()) {
+            return;
+        }
+        // The action may run a loop of its own (a dialog); the timer must not step again
+        // from inside it.
+        running = true;
+        const size_t current = next++;
+        steps[current].act();
+        running = false;
+    }
+
+    std::vector<Step> steps;
+    size_t next = 0;
+    bool running = false;
+    std::chrono::steady_clock::time_point deadline;
+    wxTimer timer;
+};
+
+// The menus the main window pops up: how many were opened and how many are open now.
+struct MenuWatch {
+    explicit MenuWatch(wxWindow& window) : window(window)
+    {
+        window.Bind(wxEVT_MENU_OPEN, &MenuWatch::OnOpen, this);
+        window.Bind(wxEVT_MENU_CLOSE, &MenuWatch::OnClose, this);
+    }
+    ~MenuWatch()
+    {
+        window.Unbind(wxEVT_MENU_OPEN, &MenuWatch::OnOpen, this);
+        window.Unbind(wxEVT_MENU_CLOSE, &MenuWatch::OnClose, this);
+    }
+    void OnOpen(wxMenuEvent& event)
+    {
+        ++opened;
+        ++open;
+        event.Skip();
+    }
+    void OnClose(wxMenuEvent& event)
+    {
+        --open;
+        event.Skip();
+    }
+    wxWindow& window;
+    int opened = 0;
+    int open = 0;
+};
+
+template <class T> T* ShownWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* found = dynamic_cast<T*>(window); found && found->IsShown()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T> T* ModalDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* found = dynamic_cast<T*>(window); found && found->IsModal()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        savedOptions = g_AppOptions;
+        shell = std::make_unique<ApplicationShell>();
+        ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
+                  ApplicationShell::StartResult::Started);
+        g_MainFrame->SetSize(0, 0, 1100, 800);
+    }
+
+    void TearDown() override
+    {
+        messages.answers.assign(8, Answer::No);
+        testing::CloseProgramUnsaved(shell.get());
+        g_AppOptions = savedOptions;
+    }
+
+    // A template whose item says `text` and whose interview asks for an amount, saved as
+    // `name`, opened and shown.
+    CChildFrame* Open(const wxString& name, const wxString& text)
+    {
+        path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
+        CBody body;
+        body.SetDefaults(3);
+        body.version = kTemplateVersion;
+        CPar* amount = body.interview.GetAt(0)->GetAt(0);
+        amount->format.caption = "Amount";
+        amount->format.fontFace = "Amount due";
+        amount->format.code = 3;
+        amount->format.text = "120";
+        body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = text;
+        EXPECT_TRUE(SaveTemplateFile(path, body));
+        CChildFrame* child = g_MainFrame->OpenDocumentFile(path);
+        EXPECT_NE(child, nullptr);
+        if (child != nullptr) {
+            view = &child->GetView();
+            EXPECT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; })) << "no page";
+        }
+        return child;
+    }
+
+    wxString Js(const wxString& script)
+    {
+        wxString result;
+        view->RunScript(script, &result);
+        return result;
+    }
+
+    // A click into the middle of `window`: the keys go there afterwards, as they go where a
+    // user clicked.
+    void ClickInto(wxWindow& window)
+    {
+        wxGetTopLevelParent(&window)->Raise();
+        const wxRect area = window.GetScreenRect();
+        input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+        input.MouseClick();
+    }
+
+    void ClickIntoPage()
+    {
+        ClickInto(*view->GetWebView());
+        ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }))
+            << "the page did not take the keyboard";
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+    CAppOptions savedOptions;
+    wxString path;
+    CVarekView* view = nullptr;
+    wxUIActionSimulator input;
+    // A menu loop that never ends would hold the test forever: the program ends instead.
+    testing::TimeBound bound{std::chrono::seconds(240)};
+};
+
+// F10 opens the ribbon's tabs as a menu; the arrows go to a command and Enter runs it as a click
+// on its button would: here the interview, which opens on its page.
+TEST_F(KeyboardTest, F10OpensTheRibbonMenuAndEnterRunsTheCommandChosen)
+{
+    ASSERT_NE(Open("keys.kvr", "Total: {CURRENCY:Amount}."), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickIntoPage());
+    MenuWatch menus(*g_MainFrame);
+    wxString interviewTitle;
+    wxString answerShown;
+    KeyScript script({
+        {"the menu of the tabs", [&] { return menus.open > 0; },
+         [&] {
+             input.Char(WXK_DOWN);  // Home
+             input.Char(WXK_RIGHT); // its commands, the first (Interview) chosen
+         }},
+        {"the menu of the Home tab", [&] { return menus.open > 1; },
+         [&] { input.Char(WXK_RETURN); }},
+        {"the interview", [] { return ModalDialog<EnginePageDialog>() != nullptr; },
+         [&] {
+             EnginePageDialog* page = ModalDialog<EnginePageDialog>();
+             interviewTitle = page->GetTitle();
+             answerShown = page->GetText(ValueId(0));
+             page->EndModal(wxID_CANCEL);
+         }},
+    });
+    input.Char(WXK_F10);
+    EXPECT_TRUE(PumpUntil([&] { return script.Done(); }, 90)) << script.Waiting();
+    EXPECT_EQ(interviewTitle, "Document Details");
+    EXPECT_EQ(answerShown, "120");
+    EXPECT_TRUE(PumpUntil([&] { return menus.open == 0; }, 10)) << "a menu stayed open";
+}
+
+// Alt pressed and let go alone opens the same menu; Escape leaves it and runs nothing.
+TEST_F(KeyboardTest, AltAloneOpensTheRibbonMenuAndEscapeLeavesIt)
+{
+    ASSERT_NE(Open("keys.kvr", "Total: {CURRENCY:Amount}."), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickIntoPage());
+    MenuWatch menus(*g_MainFrame);
+    bool dialogShown = false;
+    KeyScript script({
+        {"the menu of the tabs", [&] { return menus.open > 0; }, [&] { input.Char(WXK_ESCAPE); }},
+        {"the menu closed", [&] { return menus.open == 0; },
+         [&] {
+             for (wxWindow* window : wxTopLevelWindows) {
+                 dialogShown = dialogShown || (window != g_MainFrame && window->IsShown());
+             }
+         }},
+    });
+    input.KeyDown(WXK_ALT);
+    input.KeyUp(WXK_ALT);
+    EXPECT_TRUE(PumpUntil([&] { return script.Done(); }, 90)) << script.Waiting();
+    EXPECT_EQ(menus.opened, 1);
+    EXPECT_FALSE(dialogShown);
+}
+
+// Ctrl+S writes the document to its file; the status bar says where, and closing no longer has
+// anything to ask.
+TEST_F(KeyboardTest, CtrlSSavesTheDocument)
+{
+    CChildFrame* child = Open("saved.kvr", "Total: {CURRENCY:Amount}.");
+    ASSERT_NE(child, nullptr);
+    CVarekDoc& doc = child->GetDocument();
+    doc.body.interview.GetAt(0)->GetAt(0)->format.text = "4500";
+    doc.MarkChanged();
+    view->TemplateChanged();
+    ASSERT_TRUE(PumpUntil([&] { return Js("document.body.innerText").Contains("4,500.00"); }));
+    ASSERT_NE(doc.modified, 0);
+    ASSERT_NO_FATAL_FAILURE(ClickIntoPage());
+    input.Char('s', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return doc.modified == 0; }, 20)) << "Ctrl+S saved nothing";
+    EXPECT_EQ(g_MainFrame->GetStatusBar()->GetStatusText(), "Saved " + path);
+    CBody written;
+    ASSERT_EQ(LoadTemplateFile(path, written), TemplateFileResult::Loaded);
+    EXPECT_EQ(written.interview.GetAt(0)->GetAt(0)->format.text, "4500");
+}
+
+// Ctrl+P shows the document in Print Preview; Escape there closes the preview.
+TEST_F(KeyboardTest, CtrlPShowsPrintPreviewAndEscapeClosesIt)
+{
+    ASSERT_NE(Open("preview.kvr", "Total: {CURRENCY:Amount}."), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickIntoPage());
+    input.Char('p', wxMOD_CONTROL);
+    CPrintPreviewWindow* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        preview = ShownWindow<CPrintPreviewWindow>();
+        return preview != nullptr && preview->GetPageTotal() > 0;
+    })) << "Ctrl+P showed no preview";
+    EXPECT_TRUE(preview->RunPageScript("document.body.innerText").Contains("Total: $120.00."))
+        << preview->RunPageScript("document.body.innerText");
+    EXPECT_GT(preview->GetSize().GetWidth(), 300);
+    ClickInto(*preview->GetWebView());
+    ASSERT_TRUE(PumpUntil([&] { return preview->IsActive(); }))
+        << "the preview did not take the keyboard";
+    input.Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([] { return ShownWindow<CPrintPreviewWindow>() == nullptr; }, 20))
+        << "Escape left the preview open";
+}
+
+// In Document Parts, Ctrl+B and Ctrl+I wrap the selected item text in bold and italic and the
+// keyboard stays in the text; Escape closes the window, and the page shows the text bold.
+TEST_F(KeyboardTest, DocumentPartsTakesCtrlBAndCtrlIAndEscapeClosesIt)
+{
+    ASSERT_NE(Open("parts.kvr", "Signed by both."), nullptr);
+    CTreePunkt* parts = nullptr;
+    CEditPunkt* editor = nullptr;
+    wxString itemTitle;
+    wxWindow* focusAfterItalic = nullptr;
+    wxString titleAfterItalic;
+    messages.answers = {Answer::Yes}; // keep the text typed into the item
+    KeyScript script({
+        {"Document Parts",
+         [&] {
+             parts = ModalDialog<CTreePunkt>();
+             return parts != nullptr && parts->IsShown();
+         },
+         [&] {
+             // The user picks the item in the tree and opens it with Enter.
+             CDragDropCtrlPunkt& tree = *parts->GetTree();
+             wxTreeItemId item;
+             std::function<void(const wxTreeItemId&)> find = [&](const wxTreeItemId& at) {
+                 wxTreeItemIdValue cookie;
+                 for (wxTreeItemId c = tree.GetFirstChild(at, cookie); c.IsOk();
+                      c = tree.GetNextChild(at, cookie)) {
+                     if (tree.GetItemText(c) == "New item") {
+                         item = c;
+                     }
+                     if (!item.IsOk() && tree.ItemHasChildren(c)) {
+                         tree.Expand(c);
+                         find(c);
+                     }
+                 }
+             };
+             find(tree.GetRootItem());
+             ASSERT_TRUE(item.IsOk());
+             tree.EnsureVisible(item);
+             tree.Update();
+             parts->Raise();
+             const wxPoint point = testing::ItemPoint(tree, item);
+             input.MouseMove(point);
+             input.MouseClick();
+         }},
+        {"the item chosen in the tree",
+         [&] {
+             return parts->GetTree()->GetItemText(parts->GetTree()->GetSelection()) == "New item";
+         },
+         [&] { input.Char(WXK_RETURN); }},
+        {"the item's text",
+         [&] {
+             editor = parts->GetEditor();
+             return parts->GetMode() == 1 && editor->IsShown() &&
+                    editor->GetText() == "Signed by both." && wxWindow::FindFocus() == editor;
+         },
+         [&] {
+             itemTitle = parts->GetTitle();
+             input.Char('a', wxMOD_CONTROL);
+             input.Char('b', wxMOD_CONTROL);
+         }},
+        {"the text in bold", [&] { return editor->GetText() == "<b>Signed by both.</b>"; },
+         [&] { input.Char('i', wxMOD_CONTROL); }},
+        {"the text in italic", [&] { return editor->GetText() == "<i><b>Signed by both.</b></i>"; },
+         [&] {
+             focusAfterItalic = wxWindow::FindFocus();
+             titleAfterItalic = parts->GetTitle();
+             input.Char(WXK_ESCAPE);
+         }},
+    });
+    g_MainFrame->CallAfter([] { g_MainFrame->RunCommand(ID_DOCUMENT_PARTS); });
+    EXPECT_TRUE(PumpUntil([&] { return script.Done(); }, 120)) << script.Waiting();
+    EXPECT_TRUE(PumpUntil([] { return ModalDialog<CTreePunkt>() == nullptr; }, 20))
+        << "Escape left Document Parts open";
+    EXPECT_EQ(focusAfterItalic, editor) << "Ctrl+I took the keyboard out of the text";
+    EXPECT_EQ(titleAfterItalic, itemTitle) << "Ctrl+I moved to another item";
+    ASSERT_EQ(messages.questions.size(), 1u);
+    // Bold and italic as drawn, not only as written.
+    const wxString style =
+        "var e = document.evaluate(\"//*[text()='Signed by both.']\", document, null, 9, "
+        "null).singleNodeValue; e ? getComputedStyle(e).fontWeight + ' ' + "
+        "getComputedStyle(e).fontStyle : 'none'";
+    EXPECT_TRUE(PumpUntil([&] { return Js(style) == "700 italic"; }))
+        << Js(style) << " " << Js("document.body.innerHTML");
+}
+
+} // namespace
+} // namespace varek
