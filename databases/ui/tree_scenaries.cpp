@@ -461,6 +461,8 @@ void CTreeScenaries::ShowTreeMode()
     UpdateButtons(!tree->GetSelectedItem().IsOk());
     GetSizer()->Layout();
     Refresh();
+    // The keys go to the tree: arrows choose a template, Enter opens it.
+    tree->SetFocus();
 }
 
 void CTreeScenaries::ShowListMode()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
@@ -72,6 +73,11 @@ private:
             ADD_FAILURE() << "still waiting for: " << Waiting();
             steps.resize(next);
             wxUIActionSimulator().Char(WXK_ESCAPE);
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+                    dialog->EndModal(wxID_CANCEL);
+                }
+            }
             return;
         }
         if (!steps[next].ready()) {

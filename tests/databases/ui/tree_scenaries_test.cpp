@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include "core/work_folders.h"
 #include "databases/library_file.h"
@@ -17,6 +18,7 @@
 #include "platform/messages.h"
 #include "tests/databases/ui/ui_test_support.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/event_pump.h"
 
 namespace fs = std::filesystem;
 using varek::CTreeScenaries;
@@ -355,4 +357,25 @@ TEST_F(LibraryDialogTest, OpensCentredOverItsWindowTheSameEachTimeAndOnTheScreen
         owner->Destroy();
         varek::testing::Settle();
     }
+}
+
+// A keyboard user starts in the library's tree: End and Enter choose its last template.
+TEST_F(LibraryDialogTest, TheKeyboardStartsInTheTree)
+{
+    CTreeScenaries dlg(nullptr, CTreeScenaries::kTemplatesDialog);
+    wxWindow* focused = nullptr;
+    varek::testing::StepPlayer player({[&] {
+        // Without a window manager the keys go to the window under the pointer.
+        wxUIActionSimulator input;
+        const wxRect area = dlg.GetScreenRect();
+        input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + 20);
+        varek::testing::PumpUntil([] { return wxWindow::FindFocus() != nullptr; }, 10);
+        focused = wxWindow::FindFocus();
+        input.Char(WXK_END);
+        input.Char(WXK_RETURN);
+    }});
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    EXPECT_EQ(focused, dlg.GetTree());
+    EXPECT_EQ(dlg.resultKind, 3);
+    EXPECT_EQ(dlg.resultName, "Memo");
 }
