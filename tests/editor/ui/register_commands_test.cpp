@@ -254,6 +254,29 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
     EXPECT_EQ(host.refreshed, std::vector<wxString>{"Contracts"});
 }
 
+// A card field calculated only from unanswered values is shown and stored empty, as those
+// values are, never as a zero nobody typed.
+TEST_F(RegisterCommandsTest, ACardFieldCalculatedFromUnansweredValuesStaysEmpty)
+{
+    testing::MakeContractsRegister("{client*2}");
+    LoadDocumentTemplate();
+    doc.body.interview.GetAt(0)->GetAt(0)->format.text.clear();
+    wxString shown = "(no card)";
+    StepPlayer player({[&] {
+        EnginePageDialog* card = ShownEnginePage();
+        ASSERT_NE(card, nullptr);
+        shown = testing::TextOf(*card, ValueId(2));
+        testing::Click(*card, kIdOk);
+    }});
+    view->RunCommand(kCmdStoreInRegister);
+    EXPECT_EQ(player.done, 1u);
+    EXPECT_EQ(shown, "");
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    EXPECT_EQ(db.QueryValue("SELECT Number FROM Contracts").AsLong(), 1);
+    EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "");
+}
+
 // A stored document keeps a face of several words whole, so that it shows in that face when
 // it is opened from the register.
 TEST_F(RegisterCommandsTest, AStoredDocumentKeepsAFaceOfSeveralWords)
