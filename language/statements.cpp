@@ -225,22 +225,33 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
 
 wxString CParser::ReplaceDateSpans(const wxString& textIn)
 {
-    wxString v = textIn;
-    for (;;) {
-        const int b = Find(v, kPilcrow);
-        if (b < 0) {
-            return v;
+    // One pass over the text: each date between two marks becomes its day number, and a mark
+    // without a partner is dropped (the text after it holds no other). Rebuilding the text at
+    // each date cost its length once per date.
+    const size_t n = textIn.length();
+    wxString v;
+    v.reserve(n);
+    size_t from = 0;
+    while (from < n) {
+        const size_t open = textIn.find(kPilcrow, from);
+        if (open == wxString::npos) {
+            break;
         }
-        const wxString rest = Mid(v, b + 1);
-        int c = Find(rest, kPilcrow);
-        if (c < 0) {
-            // An unpaired mark: the rest is no date; drop the mark only.
-            v = Left(v, b) + rest;
-            continue;
+        v.append(textIn, from, open - from);
+        from = open + 1;
+        const size_t close = textIn.find(kPilcrow, from);
+        if (close == wxString::npos) {
+            break;
         }
-        const wxString day = formats::DateToDayNumber(Left(rest, c), *owner);
-        v = Left(v, b) + day + Mid(v, b + c + 2);
+        // Each date read is a value.
+        CountWork(kExpansionStepWork + static_cast<long long>(close - from));
+        v += formats::DateToDayNumber(textIn.substr(from, close - from), *owner);
+        from = close + 1;
     }
+    if (from < n) {
+        v.append(textIn, from, n - from);
+    }
+    return v;
 }
 
 namespace {

@@ -668,17 +668,18 @@ TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
     EXPECT_EQ(parser.ExpandText(fewer + "{V4999}"), "4999");
 }
 
-// A command of many numbers or many statements is read in proportion to its length: each
-// number was measured on a copy of the rest of the command, and each statement of a list cut
-// off a copy of the rest of the list, so that a command of 40 000 characters copied gigabytes
-// and took seconds. What the command gives stays as it was.
-TEST_F(ParserTest, ACommandOfManyNumbersOrStatementsIsReadInProportionToItsLength)
+// A command of many numbers, statements or dates is read in proportion to its length: each
+// number was measured on a copy of the rest of the command, each statement of a list cut off
+// a copy of the rest of the list, and the text rebuilt at each date, so that a command of
+// 40 000 characters copied gigabytes and took seconds. What the command gives stays as it was.
+TEST_F(ParserTest, ACommandOfManyNumbersStatementsOrDatesIsReadInProportionToItsLength)
 {
     struct Case {
         const char* piece;
         int count;
         const char* html; // what one piece gives
         const char* last; // and what the command ends with, before blanks at its end go
+        const char* first = "";
     };
     const Case cases[] = {
         {"1)", 20000, "1)", ""},        // digits each followed by a sign
@@ -686,6 +687,9 @@ TEST_F(ParserTest, ACommandOfManyNumbersOrStatementsIsReadInProportionToItsLengt
         {"1 234)", 6000, "1 234)", ""}, // numbers with groups of digits
         {",", 40000, "", ","},          // a list of empty statements
         {"a,", 20000, "", ","},         // a list of names
+        // A sum of dates between their marks, each read as its day number: far too long a
+        // sum for the calculator, so the text is shown in red.
+        {"+¶¶", 20000, "+¶¶", "}</FONT>", "<FONT COLOR=red>{"},
     };
     // Copied per number or statement, these took seconds and gigabytes; should they hang, the
     // test stops on its own.
@@ -694,13 +698,13 @@ TEST_F(ParserTest, ACommandOfManyNumbersOrStatementsIsReadInProportionToItsLengt
         SCOPED_TRACE(c.piece);
         ASSERT_TRUE(bound.Within()) << "the commands before this one took too long";
         wxString text = "{";
-        wxString html;
+        wxString html = U8(c.first);
         for (int i = 0; i < c.count; ++i) {
-            text += c.piece;
-            html += c.html;
+            text += U8(c.piece);
+            html += U8(c.html);
         }
         text += "}";
-        html += c.last;
+        html += U8(c.last);
         CParser parser(&host);
         const testing::AllocationMeter meter;
         EXPECT_EQ(parser.ExpandText(text), html.Trim(true));
