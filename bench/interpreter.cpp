@@ -7,7 +7,9 @@
 // their complexity figures show each stays linear too. The last four are the hostile texts
 // of the work budget and of the linear searches: a late line of a long wrapped value, a
 // "contains" between two long texts, a text of assignments and a literal of 100 million
-// characters, each timed to the end of its expansion (the last two stop at the budget).
+// characters, each timed to the end of its expansion (the last two stop at the budget). The
+// last two benchmarks time one command of many numbers, statements or names, and a short
+// text that grows to the size limit.
 
 #include <vector>
 
@@ -281,5 +283,55 @@ void BM_CostlyCommandsToTheBudget(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CostlyCommandsToTheBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One command of state.range(1) pieces of one kind (state.range(0)): a number and a sign
+// ("1)"), an empty statement of a list (","), or a name ("a)"). Each number, statement and
+// name is read where it stands, so the time grows with the length of the command; the
+// 600 000 names reach the budget, each a value looked up.
+void BM_CommandOfManyPieces(benchmark::State& state)
+{
+    static const wchar_t* const kPieces[] = {L"1)", L",", L"a)"};
+    const wchar_t* const piece = kPieces[state.range(0)];
+    const auto count = static_cast<int>(state.range(1));
+    wxString text = L"{";
+    for (int i = 0; i < count; ++i) {
+        text << piece;
+    }
+    text << L"}";
+    BenchHost host;
+    for (auto _ : state) {
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_CommandOfManyPieces)
+    ->ArgNames({"kind", "pieces"})
+    ->Args({0, 10000})
+    ->Args({0, 40000})
+    ->Args({1, 10000})
+    ->Args({1, 40000})
+    ->Args({2, 600000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A text of 300 characters that doubles a value of a number and a sign twenty times and
+// then reads it as one command: the slowest kind of text the fuzzing found, which builds up
+// to the size limit of a text.
+void BM_ValueDoubledToTheSizeLimit(benchmark::State& state)
+{
+    wxString text = L"{A = \"1)\"}";
+    for (int i = 0; i < 20; ++i) {
+        text << L"{A = \"{A}{A}\"}";
+    }
+    text << L"{{A}}";
+    BenchHost host;
+    for (auto _ : state) {
+        host.assigned.items.RemoveAll();
+        CParser parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+}
+BENCHMARK(BM_ValueDoubledToTheSizeLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
