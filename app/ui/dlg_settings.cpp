@@ -72,7 +72,6 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
     // Date
     auto* date = new wxStaticBoxSizer(wxVERTICAL, this, " Date ");
     auto* dateGrid = new wxFlexGridSizer(3, 4, 8);
-    const wxSize comboSize(FromDIP(170), -1);
     const struct {
         const char* label;
         int combo;
@@ -83,7 +82,7 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
         dateGrid->Add(new wxStaticText(date->GetStaticBox(), wxID_ANY, r.label), 0,
                       wxALIGN_CENTER_VERTICAL);
         dateGrid->Add(new wxComboBox(date->GetStaticBox(), r.combo, "", wxDefaultPosition,
-                                     comboSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT));
+                                     wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT));
         dateGrid->Add(new wxStaticText(date->GetStaticBox(), r.sample, "Date Format",
                                        wxDefaultPosition, wxSize(FromDIP(220), -1)),
                       0, wxALIGN_CENTER_VERTICAL);
@@ -104,11 +103,11 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
     sepGrid->Add(new wxStaticText(currency->GetStaticBox(), wxID_ANY, "Digit Grouping Symbol"), 0,
                  wxALIGN_CENTER_VERTICAL);
     sepGrid->Add(new wxComboBox(currency->GetStaticBox(), kIdGrouping, "", wxDefaultPosition,
-                                wxSize(FromDIP(100), -1), 0, nullptr, wxCB_DROPDOWN));
+                                wxDefaultSize, 0, nullptr, wxCB_DROPDOWN));
     sepGrid->Add(new wxStaticText(currency->GetStaticBox(), wxID_ANY, "Decimal Symbol"), 0,
                  wxALIGN_CENTER_VERTICAL);
     sepGrid->Add(new wxComboBox(currency->GetStaticBox(), kIdDecimal, "", wxDefaultPosition,
-                                wxSize(FromDIP(100), -1), 0, nullptr, wxCB_DROPDOWN));
+                                wxDefaultSize, 0, nullptr, wxCB_DROPDOWN));
     currency->Add(sepGrid, 0, wxALL, 4);
     auto* samples = new wxBoxSizer(wxHORIZONTAL);
     const struct {
@@ -215,6 +214,8 @@ CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
     Bind(wxEVT_BUTTON, &CDlgReginal::OnChooseCurrency, this, kIdChooseCurrency);
     Bind(wxEVT_BUTTON, &CDlgReginal::OnAddChangeName, this, kIdAddName);
     Bind(wxEVT_BUTTON, &CDlgReginal::OnDefaults, this, kIdDefaults);
+    // The boxes take the width of their longest entry, known now that they are filled.
+    GetSizer()->SetSizeHints(this);
 }
 
 CDlgReginal::~CDlgReginal() = default;

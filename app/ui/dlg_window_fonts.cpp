@@ -25,8 +25,8 @@ wxSizer* FontGroup(wxWindow* parent, const wxString& title, int faceId, int size
     for (const wxString& n : g_FontNames) {
         names.Add(n);
     }
-    auto* combo = new wxComboBox(box->GetStaticBox(), faceId, face, wxDefaultPosition,
-                                 wxSize(parent->FromDIP(200), -1), names);
+    auto* combo =
+        new wxComboBox(box->GetStaticBox(), faceId, face, wxDefaultPosition, wxDefaultSize, names);
     const int index = combo->FindString(face, true);
     if (index != wxNOT_FOUND) {
         combo->SetSelection(index);

@@ -94,8 +94,9 @@ wxSizer* DlgHeaderFooter::BuildParameters(bool footer)
     auto* grid = new wxFlexGridSizer(3, 4, 4);
     auto* face =
         new wxComboBox(box, footer ? ID_FOOTER_FACE : ID_HEADER_FACE, wxString(), wxDefaultPosition,
-                       wxSize(170, -1), FontChoices(), wxCB_DROPDOWN | wxCB_SORT);
-    // The spin controls take their best width: a fixed one clips their - and + buttons.
+                       wxDefaultSize, FontChoices(), wxCB_DROPDOWN | wxCB_SORT);
+    // The boxes take their best width: a fixed one cuts a long face name and clips the spin
+    // controls' - and + buttons.
     auto* size = new wxSpinCtrl(box, footer ? ID_FOOTER_SIZE : ID_HEADER_SIZE, wxString(),
                                 wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 999);
     // The range is wider than the valid one so that OK can say what is wrong with a value.

@@ -33,7 +33,7 @@ CDlgStyle::CDlgStyle(CPar& editedStyle, wxWindow* parent)
     auto label = [](wxFlexGridSizer* grid, wxWindow* parent, const char* text) {
         grid->Add(new wxStaticText(parent, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL);
     };
-    font = new wxComboBox(fb, ID_FONT, wxString(), wxDefaultPosition, wxSize(180, -1), faces,
+    font = new wxComboBox(fb, ID_FONT, wxString(), wxDefaultPosition, wxDefaultSize, faces,
                           wxCB_DROPDOWN | wxCB_SORT);
     fontSize = spin(fb, ID_FONT_SIZE, form.fontSize);
     label(fontGrid, fb, "Font Family");

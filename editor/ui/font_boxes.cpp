@@ -71,7 +71,8 @@ FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     for (int points : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32}) {
         sizes.Add(wxString::Format("%d", points));
     }
-    size = new wxComboBox(this, ID_FONT_SIZE, wxString(), wxDefaultPosition, wxSize(70, -1), sizes,
+    // The box's own best width holds its longest entry and its arrow.
+    size = new wxComboBox(this, ID_FONT_SIZE, wxString(), wxDefaultPosition, wxDefaultSize, sizes,
                           wxTE_PROCESS_ENTER);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(face, 0, wxALL, 2);

@@ -106,7 +106,7 @@ CPropUnit::CPropUnit(CVarekDoc& document, PieceCode pieceCode, wxWindow* parent)
         faces.Add(face);
     }
     fontFamily = new wxComboBox(fontBox, kIdFontFamily, wxString(), wxDefaultPosition,
-                                wxSize(160, -1), faces, wxCB_SORT | wxCB_DROPDOWN);
+                                wxDefaultSize, faces, wxCB_SORT | wxCB_DROPDOWN);
     fontGrid->Add(fontFamily);
     fontGrid->Add(new wxStaticText(fontBox, wxID_ANY, "Effect"), 0, wxALIGN_CENTER_VERTICAL);
     effect = new wxChoice(fontBox, kIdEffect);

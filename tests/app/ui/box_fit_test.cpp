@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/combo.h>
+#include <wx/combobox.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include "app/ui/dlg_settings.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/pelorn_app.h"
+#include "core/globals.h"
+#include "editor/ui/child_frame.h"
+#include "editor/ui/dlg_header_footer.h"
+#include "editor/ui/varek_view.h"
+#include "platform/messages.h"
+#include "tests/app/ui/app_test_support.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpUntil;
+using testing::PumpUntilSettled;
+
+// Every drop-down box, spin box and one-line text box inside `top` has at least its best size:
+// a combo box has room for its text and its arrow, a text box for its whole line height.
+void ExpectBoxesAtTheirBestSize(wxWindow& top)
+{
+    int seen = 0;
+    std::function<void(wxWindow&)> walk = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            const wxSize size = child->GetSize();
+            const wxSize best = child->GetBestSize();
+            const std::string name =
+                wxString::Format("%s %d", child->GetClassInfo()->GetClassName(), child->GetId())
+                    .ToStdString();
+            if (wxDynamicCast(child, wxComboBox) || wxDynamicCast(child, wxComboCtrl) ||
+                wxDynamicCast(child, wxChoice) || wxDynamicCast(child, wxSpinCtrl) ||
+                wxDynamicCast(child, wxSpinCtrlDouble)) {
+                ++seen;
+                EXPECT_GE(size.x, best.x) << name << " is narrower than its text and arrow";
+                EXPECT_GE(size.y, best.y) << name;
+                // A combo control's own text box is sized by the combo control.
+                continue;
+            }
+            if (auto* text = wxDynamicCast(child, wxTextCtrl); text && !text->IsMultiLine()) {
+                ++seen;
+                EXPECT_GE(size.y, best.y) << name << " is lower than its line";
+            }
+            walk(*child);
+        }
+    };
+    walk(top);
+    EXPECT_GT(seen, 0);
+}
+
+// How wide the text of `box` is drawn: the columns that change on the screen when its text
+// is cleared.
+int DrawnTextWidth(wxWindow& box, wxTextEntry& entry, const wxString& text)
+{
+    entry.ChangeValue(text);
+    const wxImage with = testing::ScreenAfterDraw(box, box.GetScreenRect());
+    entry.ChangeValue(wxString());
+    const wxImage without = testing::ScreenAfterDraw(box, box.GetScreenRect());
+    entry.ChangeValue(text);
+    int left = with.GetWidth();
+    int right = -1;
+    for (int x = 0; x < with.GetWidth(); ++x) {
+        for (int y = 0; y < with.GetHeight(); ++y) {
+            if (std::abs(with.GetRed(x, y) - without.GetRed(x, y)) +
+                    std::abs(with.GetGreen(x, y) - without.GetGreen(x, y)) +
+                    std::abs(with.GetBlue(x, y) - without.GetBlue(x, y)) >
+                60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < left ? 0 : right - left + 1;
+}
+
+// The box shows `text` whole: it is drawn as wide as it is, not cut at the box's end.
+void ExpectTextShownWhole(wxWindow& box, wxTextEntry& entry, const wxString& text)
+{
+    SCOPED_TRACE(text.ToStdString());
+    const int extent = box.GetTextExtent(text).x;
+    EXPECT_GE(DrawnTextWidth(box, entry, text), extent - 3) << "the box cuts its text";
+}
+
+// The longest name of an installed face.
+wxString LongestFace(wxWindow& window)
+{
+    wxString longest;
+    for (const wxString& name : g_FontNames) {
+        if (window.GetTextExtent(name).x > window.GetTextExtent(longest).x) {
+            longest = name;
+        }
+    }
+    return longest;
+}
+
+class BoxFitTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        shell = std::make_unique<ApplicationShell>();
+        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
+                  ApplicationShell::StartResult::Started);
+        child = g_MainFrame->GetActiveChildFrame();
+        ASSERT_NE(child, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return child->GetView().GetLoadCount() > 0; }));
+        ASSERT_FALSE(g_FontNames.empty());
+    }
+
+    void TearDown() override
+    {
+        if (g_MainFrame != nullptr) {
+            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+                frame->GetDocument().modified = 0;
+            }
+            g_MainFrame->Close();
+            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
+        }
+        shell->Exit();
+    }
+
+    // Shows `dialog` and moves the focus off its boxes (a caret would change their pictures).
+    static void ShowSettled(wxDialog& dialog)
+    {
+        dialog.Show();
+        ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+        dialog.FindWindow(wxID_OK)->SetFocus();
+        ASSERT_TRUE(PumpUntilSettled());
+    }
+
+    testing::TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+    CChildFrame* child = nullptr;
+};
+
+TEST_F(BoxFitTest, SettingsShowTheirDatePicturesAndSeparatorsWhole)
+{
+    CDlgReginal dialog(&child->GetDocument().body.interview, g_MainFrame);
+    ASSERT_TRUE(dialog.HasServiceDatabase());
+    ShowSettled(dialog);
+    ExpectBoxesAtTheirBestSize(dialog);
+    auto* longDate = wxDynamicCast(dialog.FindWindow(CDlgReginal::kIdLongDate), wxComboBox);
+    ASSERT_NE(longDate, nullptr);
+    // The locale's longest picture, the one a fresh setting shows.
+    ExpectTextShownWhole(*longDate, *longDate, "dddd, MMMM d, yyyy");
+}
+
+TEST_F(BoxFitTest, HeaderAndFooterFaceBoxesShowTheLongestFaceWhole)
+{
+    DlgHeaderFooter dialog(g_MainFrame, child->GetDocument());
+    ShowSettled(dialog);
+    ExpectBoxesAtTheirBestSize(dialog);
+    for (int id : {DlgHeaderFooter::ID_HEADER_FACE, DlgHeaderFooter::ID_FOOTER_FACE}) {
+        auto* face = wxDynamicCast(dialog.FindWindow(id), wxComboBox);
+        ASSERT_NE(face, nullptr);
+        ExpectTextShownWhole(*face, *face, LongestFace(*face));
+    }
+}
+
+} // namespace
+} // namespace varek
