@@ -1,15 +1,23 @@
 #include "editor/ui/font_boxes.h"
 
+#include <algorithm>
+
 #include <wx/combo.h>
 #include <wx/combobox.h>
 #include <wx/fontenum.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "core/globals.h"
 #include "editor/ui/ribbon_galleries.h"
 #include "editor/ui/varek_view.h"
 
 namespace varek {
+
+namespace {
+// The widest face name the face box makes room for, in pixels at 96 dots per inch.
+constexpr int kWidestFaceText = 130;
+} // namespace
 
 // The face box's drop-down: the font face gallery, 290 by 508 pixels, rows 26 high.
 class FaceGalleryPopup : public wxComboPopup {
@@ -63,10 +71,26 @@ private:
 
 FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
-    face = new wxComboCtrl(this, ID_FONT_FACE, wxString(), wxDefaultPosition, wxSize(130, -1),
+    face = new wxComboCtrl(this, ID_FONT_FACE, wxString(), wxDefaultPosition, wxDefaultSize,
                            wxTE_PROCESS_ENTER);
     facePopup = new FaceGalleryPopup([this](const wxString& name) { ChooseFace(name); });
     face->SetPopupControl(facePopup);
+    // Wide enough for the common faces of documents and the installed ones, so that the face
+    // at the caret shows whole; a longer name scrolls, as the Font group must stay unfolded
+    // in a window as wide as a common screen.
+    int widest = face->GetTextExtent("Times New Roman").x;
+    for (const wxString& name : g_FontNames) {
+        widest = std::max(widest, face->GetTextExtent(name).x);
+    }
+    widest = std::min(widest, FromDIP(kWidestFaceText));
+    // Beside the name: the text box's padding, which the theme gives as much on each side as
+    // above and below the line, and the drop-down button (the box is not laid out yet: its
+    // parts have no sizes of their own).
+    wxTextCtrl* text = face->GetTextCtrl();
+    const int padding = 2 * (text->GetBestSize().y - text->GetCharHeight());
+    const int button =
+        std::max(face->GetBestSize().x - text->GetBestSize().x, face->GetBestSize().y * 2 / 3);
+    face->SetInitialSize(wxSize(std::max(face->GetBestSize().x, widest + padding + button), -1));
     wxArrayString sizes;
     for (int points : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32}) {
         sizes.Add(wxString::Format("%d", points));

@@ -18,6 +18,7 @@
 #include "core/globals.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/dlg_header_footer.h"
+#include "editor/ui/font_boxes.h"
 #include "editor/ui/varek_view.h"
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
@@ -169,6 +170,53 @@ TEST_F(BoxFitTest, HeaderAndFooterFaceBoxesShowTheLongestFaceWhole)
         ASSERT_NE(face, nullptr);
         ExpectTextShownWhole(*face, *face, LongestFace(*face));
     }
+}
+
+// The face at the caret shows whole in the ribbon's face box, as the page reports it, and the
+// Font group still has room unfolded in a window as wide as a common screen.
+TEST_F(BoxFitTest, TheRibbonFaceBoxShowsTheFaceAtTheCaretWhole)
+{
+    g_MainFrame->SetSize(0, 0, 1280, 700);
+    CVarekView& view = child->GetView();
+    const int loads = view.GetLoadCount();
+    g_MainFrame->SelectRibbonTab(2);
+    ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+    ASSERT_TRUE(PumpUntilSettled());
+    auto* boxes =
+        wxDynamicCast(g_MainFrame->FindWindow(FontBoxes::ID_FONT_FACE)->GetParent(), FontBoxes);
+    ASSERT_NE(boxes, nullptr);
+    ASSERT_TRUE(boxes->IsShownOnScreen()) << "the Font group is folded at a common width";
+    ExpectBoxesAtTheirBestSize(*boxes);
+
+    wxComboCtrl* face = boxes->GetFaceBox();
+    // The face templates are most often written in.
+    const wxString name = "Times New Roman";
+    ASSERT_TRUE(view.RunScript(
+        "var p = document.createElement('p'); p.textContent = 'Words in a face';"
+        "p.style.fontFamily = '" +
+        name +
+        "';"
+        "document.body.insertBefore(p, document.body.firstChild);"
+        "var r = document.createRange(); r.setStart(p.firstChild, 2); r.collapse(true);"
+        "getSelection().removeAllRanges(); getSelection().addRange(r); 1"));
+    ASSERT_TRUE(PumpUntil([&] { return face->GetValue() == name; }))
+        << "the page did not report the face at the caret";
+    ASSERT_TRUE(PumpUntilSettled());
+    // The dark columns of the text box beside the drop-down button are the face's name.
+    wxWindow* text = face->GetTextCtrl();
+    ASSERT_NE(text, nullptr);
+    const wxImage shot = testing::ScreenAfterDraw(*text, text->GetScreenRect());
+    int left = shot.GetWidth();
+    int right = -1;
+    for (int x = 0; x < shot.GetWidth(); ++x) {
+        for (int y = 0; y < shot.GetHeight(); ++y) {
+            if (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) < 384) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    EXPECT_GE(right - left + 1, face->GetTextExtent(name).x - 3) << "the face box cuts the name";
 }
 
 } // namespace

@@ -237,7 +237,7 @@ wxImage DrawnButtonImage(wxRibbonButtonBar& bar, int id)
 
 TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsPeriodOnARegister)
 {
-    g_MainFrame->SetSize(0, 0, 1200, 800);
+    g_MainFrame->SetSize(0, 0, 1280, 800);
     g_MainFrame->Raise();
     wxRibbonPage* home = g_MainFrame->GetRibbon()->GetPage(0);
     wxRibbonButtonBar* start = BarWith(home, ID_INTERVIEW);
@@ -299,7 +299,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
 // program next has idle time (which, with the mouse still, may be long in coming).
 TEST_F(EditingCommandsTest, TheRibbonFollowsTheCaretAtOnce)
 {
-    g_MainFrame->SetSize(0, 0, 1200, 800);
+    g_MainFrame->SetSize(0, 0, 1280, 800);
     OpenEditTab();
     Js("var p = document.createElement('p'); p.innerHTML = '<span id=plain>plain text</span> "
        "<font id=big style=\"font-size:20pt\"><b id=bold>big bold</b></font>';"
@@ -340,7 +340,7 @@ TEST_F(EditingCommandsTest, TheRibbonFollowsTheCaretAtOnce)
 
 TEST_F(EditingCommandsTest, EditModeShowsABoldTwelvePointRun)
 {
-    g_MainFrame->SetSize(0, 0, 1200, 800);
+    g_MainFrame->SetSize(0, 0, 1280, 800);
     OpenEditTab();
     Js("var p = document.createElement('p'); p.innerHTML = 'Plain text then <span id=r>Bold "
        "twelve</span> and plain again'; document.body.insertBefore(p, document.body.firstChild);"
@@ -409,7 +409,7 @@ int InkRows(const wxRect& area)
 // selection from the page; a caret the user put in the page since is no selection.
 TEST_F(EditingCommandsTest, ASizeTypedInTheSizeBoxGoesToTheTextSelectedInThePage)
 {
-    g_MainFrame->SetSize(0, 0, 1200, 800);
+    g_MainFrame->SetSize(0, 0, 1280, 800);
     g_MainFrame->Raise();
     OpenEditTab();
     wxComboBox* size = g_MainFrame->GetFontBoxes()->GetSizeBox();
