@@ -80,6 +80,19 @@ int FoldedGroupWatch::FilterEvent(wxEvent& event)
     const bool focus = type == wxEVT_SET_FOCUS;
     const bool frameChange = type == wxEVT_SIZE || type == wxEVT_MOVE || type == wxEVT_ACTIVATE;
     const bool tabChange = type == wxEVT_RIBBONBAR_PAGE_CHANGING;
+    if (type == wxEVT_KILL_FOCUS) {
+        // The toolkit closes the drop-down when the focus leaves it for no window of the
+        // program, which is also where it goes while the list of a box inside it is open.
+        // The focus going to another window of the program still closes it, and coming back
+        // to the main window from another program does (see below).
+        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        wxRibbonPanel* group = window != nullptr ? OpenGroup() : nullptr;
+        if (group != nullptr && static_cast<wxFocusEvent&>(event).GetWindow() == nullptr &&
+            window != group && BelongsTo(window, *group)) {
+            return Event_Processed;
+        }
+        return Event_Skip;
+    }
     if (!press && !focus && !frameChange && !tabChange) {
         return Event_Skip;
     }
