@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -21,6 +22,7 @@
 #include "app/ui/pelorn_app.h"
 #include "core/work_folders.h"
 #include "editor/ui/child_frame.h"
+#include "editor/ui/font_boxes.h"
 #include "editor/ui/varek_view.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -299,6 +301,60 @@ TEST_F(RibbonFitTest, AGroupOpenedFromItsFoldShowsItsButtonsWhenItUnfolds)
         SaveShot(shot, "ribbon-unfolded-" + panel->GetLabel() + ".png");
         EXPECT_GT(InkPixels(shot), 100) << "the unfolded group draws no buttons";
     }
+}
+
+// The drop-down of the folded Font group stays open while the list of its size box is open,
+// so that a size can be chosen from it.
+TEST_F(RibbonFitTest, AFoldedGroupStaysOpenWhileTheListOfItsBoxIsOpen)
+{
+    g_MainFrame->SetSize(0, 0, g_MainFrame->GetSize().x, 700);
+    ASSERT_TRUE(PumpUntilSettled());
+    CVarekView& view = g_MainFrame->GetActiveChildFrame()->GetView();
+    const int loads = view.GetLoadCount();
+    wxRibbonPage* page = ShowTab(2);
+    ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+    ASSERT_TRUE(PumpUntilSettled());
+    wxRibbonPanel* font = nullptr;
+    for (wxWindow* window : page->GetChildren()) {
+        auto* panel = wxDynamicCast(window, wxRibbonPanel);
+        if (panel != nullptr && panel->GetLabel() == "Font") {
+            font = panel;
+        }
+    }
+    ASSERT_NE(font, nullptr);
+    ASSERT_TRUE(font->IsMinimised()) << "Font is not folded at the narrow width";
+
+    wxUIActionSimulator input;
+    const wxRect rect = font->GetScreenRect();
+    input.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return font->GetExpandedPanel() != nullptr; }, 5));
+    wxComboBox* size = g_MainFrame->GetFontBoxes()->GetSizeBox();
+    ASSERT_TRUE(PumpUntil([&] { return size->IsShownOnScreen(); }));
+    ASSERT_TRUE(PumpUntilSettled());
+    bool listOpen = false;
+    size->Bind(wxEVT_COMBOBOX_DROPDOWN, [&](wxCommandEvent& event) {
+        listOpen = true;
+        event.Skip();
+    });
+    size->Bind(wxEVT_COMBOBOX_CLOSEUP, [&](wxCommandEvent& event) {
+        listOpen = false;
+        event.Skip();
+    });
+    // The size box's arrow.
+    const wxRect box = size->GetScreenRect();
+    input.MouseMove(box.GetRight() - 8, box.GetTop() + box.height / 2);
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return listOpen; }, 5)) << "the size list did not open";
+    ASSERT_TRUE(PumpUntilSettled());
+    EXPECT_NE(font->GetExpandedPanel(), nullptr) << "opening the size list closed the group";
+    EXPECT_TRUE(size->IsShownOnScreen());
+    input.Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !listOpen; }, 5));
+    if (font->GetExpandedPanel() != nullptr) {
+        font->HideExpanded();
+    }
+    EXPECT_TRUE(PumpUntilSettled());
 }
 
 // The largest colour distance from the commonest colour of `image`.
