@@ -277,6 +277,29 @@ bool FindGenderOfValue(const CShell& shell, const wxString& key, double& gender,
     return false;
 }
 
+// GetFirstWord of the value without the double quotes at its ends, read where it stands: only
+// the word is copied, however long the value.
+wxString FirstWordOfValue(const wxString& value)
+{
+    const wchar_t* const p = value.wc_str();
+    size_t begin = 0;
+    size_t end = value.length();
+    while (begin < end && p[begin] == L'"') {
+        ++begin;
+    }
+    while (end > begin && p[end - 1] == L'"') {
+        --end;
+    }
+    while (end > begin && IsWhiteSpace(p[end - 1])) {
+        --end;
+    }
+    while (begin < end && IsWhiteSpace(p[begin])) {
+        ++begin;
+    }
+    const wchar_t* const blank = end > begin ? std::wmemchr(p + begin, L' ', end - begin) : nullptr;
+    return value.substr(begin, (blank != nullptr ? static_cast<size_t>(blank - p) : end) - begin);
+}
+
 } // namespace
 
 void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
@@ -318,10 +341,9 @@ void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
         return;
     }
     // The value of a quoted literal keeps its closing quote; a one-word value must match too.
-    const wxString key = GetFirstWord(TrimRightChar(TrimLeftChar(value, '"'), '"'));
     const CShell* interview = owner->GetInterviewShell();
     double gender = 0;
-    if (interview != nullptr && FindGenderOfValue(*interview, key, gender, 0)) {
+    if (interview != nullptr && FindGenderOfValue(*interview, FirstWordOfValue(value), gender, 0)) {
         item->indent = gender;
     }
 }
