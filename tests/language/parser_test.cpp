@@ -643,8 +643,11 @@ TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
     }
     names << "}";
     const wxString* const texts[] = {&longLiteral, &assignments, &names};
+    // Uncounted, these ran for many seconds: should one hang, the test stops on its own.
+    const testing::TimeBound bound(std::chrono::seconds(300));
     for (const wxString* text : texts) {
         SCOPED_TRACE(text->Left(12));
+        ASSERT_TRUE(bound.Within()) << "the texts before this one took too long to stop";
         host.assigned.items.RemoveAll();
         CParser parser(&host);
         const testing::AllocationMeter meter;
