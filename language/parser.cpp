@@ -309,10 +309,20 @@ wxString CParser::ExpandNestedRange(const wxString& textIn, size_t begin, size_t
         } else if (c == '}') {
             ++closed;
             if (opened > 0 && closed == opened) {
-                const wxString r = ExpandItem(ExpandNestedRange(textIn, start, i));
+                // The inner text and its expansion are written where they are kept: each copy
+                // of a long result costs its length once per level of nesting.
+                wxString inner = ExpandNestedRange(textIn, start, i);
+                wxString r;
+                ExpandItemIn(inner, r);
                 CountBuilt(r.length());
                 if (!r.empty()) {
-                    out += inQuotes ? Quoted(r) : r;
+                    if (inQuotes) {
+                        out += L'"';
+                        out += r;
+                        out += L'"';
+                    } else {
+                        out += r;
+                    }
                 }
                 opened = closed = 0;
             }
