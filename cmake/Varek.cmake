@@ -94,6 +94,13 @@ function(varek_test folder)
         VAREK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         VAREK_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${name} COMMAND ${name})
+    if(VAREK_UNITY_TESTS)
+        # Test files share a heavy set of headers (the test framework, the toolkit): compiled
+        # in batches they build in about half the time. A fixture class in an unnamed namespace
+        # is then defined in an included file, which the compiler would otherwise warn of.
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(ARG_GUI)
         # GUI tests share one virtual display and look at what it shows: one at a time, so
         # that no other test's window covers theirs (headless tests still run beside them).

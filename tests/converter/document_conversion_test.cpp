@@ -18,10 +18,10 @@ namespace {
 using testing::DocumentXml;
 using testing::Paragraph;
 
-class RecordingProgress : public ProgressSink {
+class RecordedProgress : public ProgressSink {
 public:
-    RecordingProgress() : previous(SetProgressSink(this)) { ResetProgressCounters(); }
-    ~RecordingProgress() override { SetProgressSink(previous); }
+    RecordedProgress() : previous(SetProgressSink(this)) { ResetProgressCounters(); }
+    ~RecordedProgress() override { SetProgressSink(previous); }
     void SetPosition(int position) override { positions.push_back(position); }
     std::vector<int> positions;
 
@@ -31,7 +31,7 @@ private:
 
 const std::string kCentred = "<w:jc w:val=\"center\"/>";
 
-std::unique_ptr<CRaz> Convert(const std::string& body, RecordingProgress& progress)
+std::unique_ptr<CRaz> Convert(const std::string& body, RecordedProgress& progress)
 {
     (void)progress;
     DocxXmlTree tree = DocxXmlTree::ParseDocument(DocumentXml(body));
@@ -59,7 +59,7 @@ wxString U(const char* text)
     return wxString::FromUTF8(text);
 }
 
-struct Case {
+struct ConversionCase {
     const char* what;
     std::string body;
     std::vector<wxString> outline;
@@ -71,7 +71,7 @@ TEST(ConvertDocument, GroupsAndItems)
                               "</w:tr></w:tbl>";
     const wxString tableText = wxString::FromUTF8("{таблица:}\r\n   {строка:}\r\n      "
                                                   "{ячейка:}T\r\n{:таблица}");
-    const Case cases[] = {
+    const ConversionCase cases[] = {
         {"typed numbers open groups",
          Paragraph({"1. Общие положения"}) + Paragraph({"1.1. Текст"}) + Paragraph({"1.2. Текст"}) +
              Paragraph({"2. Цена"}) + Paragraph({"2.1. Текст"}),
@@ -104,9 +104,9 @@ TEST(ConvertDocument, GroupsAndItems)
          {" | inside"}},
         {"no blocks at all", "<w:sectPr/>", {}},
     };
-    for (const Case& c : cases) {
+    for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        RecordingProgress progress;
+        RecordedProgress progress;
         std::unique_ptr<CRaz> section = Convert(c.body, progress);
         ASSERT_TRUE(section);
         EXPECT_EQ(Outline(*section), c.outline);
@@ -115,7 +115,7 @@ TEST(ConvertDocument, GroupsAndItems)
 
 TEST(ConvertDocument, NumberingCodesAndOnOff)
 {
-    RecordingProgress progress;
+    RecordedProgress progress;
     std::unique_ptr<CRaz> section = Convert(Paragraph({"1. Общие положения"}) +
                                                 Paragraph({"1.1. Текст"}) + Paragraph({"а) пункт"}),
                                             progress);
@@ -136,7 +136,7 @@ TEST(ConvertDocument, ProgressSteps)
     for (int i = 0; i < 5; ++i) {
         cells += "<w:tc><w:p/></w:tc>";
     }
-    RecordingProgress progress;
+    RecordedProgress progress;
     Convert(Paragraph({"a"}) + Paragraph({"b"}) + "<w:tbl><w:tr>" + cells + "</w:tr></w:tbl>" +
                 Paragraph({"c"}),
             progress);
@@ -157,7 +157,7 @@ TEST(ConvertDocument, ProgressSteps)
 
 TEST(ConvertDocument, BodyIsFoundByName)
 {
-    RecordingProgress progress;
+    RecordedProgress progress;
     std::unique_ptr<CRaz> section = Convert("", progress);
     DocxXmlTree tree = DocxXmlTree::ParseDocument(
         std::string("<w:document ") + testing::kWordNamespace + "><w:background/><w:body>" +
@@ -171,7 +171,7 @@ TEST(ConvertDocument, BodyIsFoundByName)
 TEST(ConvertDocument, MissingPartsShowTheirMessages)
 {
     RecordingMessageSink messages;
-    RecordingProgress progress;
+    RecordedProgress progress;
     testing::TempFolder temp;
     ConversionResult result;
     ConvertDocument(result, temp.path);
@@ -235,7 +235,7 @@ TEST(ConvertDocument, StreamedConversionEqualsTheWholeTree)
             wxFile file(temp.path + "word/" + name, wxFile::write);
             ASSERT_TRUE(file.Write(text.data(), text.size()));
         }
-        RecordingProgress progress;
+        RecordedProgress progress;
         ConversionResult streamed;
         ConvertDocument(streamed, temp.path);
 
@@ -272,7 +272,7 @@ TEST(ConvertDocument, StreamedConversionEqualsTheWholeTree)
 // The streamed reader keeps none of the blocks it handed over, and its bar follows the bytes.
 TEST(DocxXmlTree, StreamedBlocksAreHandedOverAndDropped)
 {
-    RecordingProgress progress;
+    RecordedProgress progress;
     std::vector<wxString> seen;
     DocxXmlTree tree = DocxXmlTree::ParseDocumentInBlocks(
         DocumentXml(Paragraph({"a"}) + "<w:tbl><w:tr><w:tc>" + Paragraph({"b"}) +

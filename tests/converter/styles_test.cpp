@@ -26,7 +26,7 @@ const char* kStyles =
     "<w:style w:type=\"paragraph\" w:styleId=\"LoopB\"><w:basedOn w:val=\"LoopA\"/></w:style>"
     "<w:style w:type=\"paragraph\" w:styleId=\"Self\"><w:basedOn w:val=\"Self\"/></w:style>";
 
-struct Case {
+struct StyleCase {
     const wchar_t* type;
     const char* style;
     const wchar_t* property;
@@ -35,7 +35,7 @@ struct Case {
     const char* value; // styleId afterwards
 };
 
-const Case kCases[] = {
+const StyleCase kStyleCases[] = {
     // No style: "Normal", then the defaults, then "Heading1".
     {L"paragraph", "", L"sz", L"val", true, "24"},
     {L"paragraph", "", L"rFonts", L"ascii", true, "Times"},
@@ -64,7 +64,7 @@ const Case kCases[] = {
 TEST(StyleLookUp, FollowsStylesChainsAndDefaults)
 {
     DocxXmlTree styles = DocxXmlTree::ParseStyles(testing::StylesXml(kStyles));
-    for (const Case& c : kCases) {
+    for (const StyleCase& c : kStyleCases) {
         SCOPED_TRACE(wxString(c.style) + " " + c.property);
         wxString id = c.style;
         EXPECT_EQ(LookUpStyleValue(styles.Root(), c.type, c.property, c.attribute, id), c.found);

@@ -29,8 +29,8 @@ std::string Grid(std::initializer_list<const char*> widths)
     return xml + "</w:tblGrid>";
 }
 
-// Lines of the expected command, joined with CR LF.
-wxString Lines(std::initializer_list<const char*> lines)
+// JoinedLines of the expected command, joined with CR LF.
+wxString JoinedLines(std::initializer_list<const char*> lines)
 {
     wxString text;
     for (const char* line : lines) {
@@ -47,7 +47,7 @@ std::string P(const std::string& text)
     return "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>";
 }
 
-struct Case {
+struct TableCase {
     const char* what;
     std::string table;
     wxString text;
@@ -55,58 +55,60 @@ struct Case {
 
 TEST(ConvertTable, WritesTableRowAndCellCommands)
 {
-    const Case cases[] = {
+    const TableCase cases[] = {
         {"widths on the first full row, alignment words",
          Grid({"2400", "3600"}) + "<w:tr>" + Cell("A") + Cell("B", "right") + "</w:tr><w:tr>" +
              Cell("C") + Cell("D") + "</w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,200}A",
-                "      {вправо ячейка:,,,,300}B", "   {строка:}", "      {ячейка:}C",
-                "      {ячейка:}D", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,200}A",
+                      "      {вправо ячейка:,,,,300}B", "   {строка:}", "      {ячейка:}C",
+                      "      {ячейка:}D", "{:таблица}"})},
         {"centred cell without widths", "<w:tr>" + Cell("x", "center") + "</w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {по центру ячейка:}x", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {по центру ячейка:}x", "{:таблица}"})},
         {"a merged first row leaves the widths to the next full row",
          Grid({"120", "240", "360"}) + "<w:tr>" + Cell("a") + Cell("b") + "</w:tr><w:tr>" +
              Cell("c") + Cell("d") + Cell("e") + "</w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}a", "      {ячейка:}b",
-                "   {строка:}", "      {ячейка:,,,,10}c", "      {ячейка:,,,,20}d",
-                "      {ячейка:,,,,30}e", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}a", "      {ячейка:}b",
+                      "   {строка:}", "      {ячейка:,,,,10}c", "      {ячейка:,,,,20}d",
+                      "      {ячейка:,,,,30}e", "{:таблица}"})},
         {"a column without width", Grid({nullptr}) + "<w:tr>" + Cell("") + "</w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,0}", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,0}", "{:таблица}"})},
         // The paragraphs of a cell keep their lines: empty ones between two with text each
         // add one, at the end of the cell none.
         {"two paragraphs in a cell",
          "<w:tr><w:tc><w:p><w:r><w:t>а</w:t></w:r></w:p><w:p><w:r><w:t>б</w:t></w:r></w:p>"
          "</w:tc></w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}а{\\}б", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}а{\\}б", "{:таблица}"})},
         {"an empty paragraph between two, and one at the end",
          "<w:tr><w:tc>" + P("Alpha") + "<w:p/>" + P("Beta") + "<w:p/></w:tc></w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}Alpha{\\}{\\}Beta", "{:таблица}"})},
+         JoinedLines(
+             {"{таблица:}", "   {строка:}", "      {ячейка:}Alpha{\\}{\\}Beta", "{:таблица}"})},
         {"paragraphs in a content control of the cell",
          "<w:tr><w:tc><w:sdt><w:sdtContent>" + P("Alpha") + P("Beta") +
              "</w:sdtContent></w:sdt></w:tc></w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}Alpha{\\}Beta", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}Alpha{\\}Beta", "{:таблица}"})},
         {"an alignment word never goes into a line break",
          "<w:tr><w:tc><w:p><w:r><w:t>A</w:t><w:br/><w:t>B</w:t></w:r></w:p>"
          "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:t>C</w:t></w:r></w:p></w:tc></w:tr>",
-         Lines(
+         JoinedLines(
              {"{таблица:}", "   {строка:}", "      {по центру ячейка:}A{\\}B{\\}C", "{:таблица}"})},
         {"an earlier word with «прав» blocks the alignment word",
          "<w:tr><w:tc><w:p><w:r><w:t>правила</w:t></w:r></w:p><w:p><w:pPr><w:jc "
          "w:val=\"center\"/></w:pPr></w:p></w:tc></w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}правила", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}правила", "{:таблица}"})},
         {"alignment word after the last brace of earlier markup",
          "<w:tr><w:tc><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r></w:p><w:p><w:pPr><w:jc "
          "w:val=\"center\"/></w:pPr></w:p></w:tc></w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}{b:}x{по центру :b}", "{:таблица}"})},
+         JoinedLines(
+             {"{таблица:}", "   {строка:}", "      {ячейка:}{b:}x{по центру :b}", "{:таблица}"})},
         {"a nested table leaves no text",
          "<w:tr><w:tc><w:tbl><w:tr>" + Cell("inner") + "</w:tr></w:tbl><w:p/></w:tc></w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}", "{:таблица}"})},
         {"bold neighbours in a cell merge",
          "<w:tr><w:tc><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>A</w:t></w:r><w:r><w:rPr><w:b/>"
          "</w:rPr><w:t>B</w:t></w:r></w:p></w:tc></w:tr>",
-         Lines({"{таблица:}", "   {строка:}", "      {ячейка:}{b:}AB{:b}", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}{b:}AB{:b}", "{:таблица}"})},
     };
-    for (const Case& c : cases) {
+    for (const TableCase& c : cases) {
         SCOPED_TRACE(c.what);
         DocxXmlTree tree = DocxXmlTree::ParseDocument(
             std::string("<w:tbl ") + testing::kWordNamespace + ">" + c.table + "</w:tbl>");

@@ -5,13 +5,13 @@
 namespace varek {
 namespace {
 
-struct Case {
+struct NumberCase {
     const char* text;
     int kind;
     const char* stripped; // the text without its number
 };
 
-const Case kCases[] = {
+const NumberCase kNumberCases[] = {
     {"1. Общие положения", 1, "Общие положения"},
     {"1.2. Срок", 2, "Срок"},
     {"1.2.3. Текст", 3, "Текст"},
@@ -62,7 +62,7 @@ const Case kCases[] = {
 
 TEST(DetectTypedNumber, ClassifiesAndStrips)
 {
-    for (const Case& c : kCases) {
+    for (const NumberCase& c : kNumberCases) {
         SCOPED_TRACE(c.text);
         wxString text = wxString::FromUTF8(c.text);
         int kind = 0;

@@ -7,15 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
+#include "tests/support/utf8.h"
 
 using namespace varek;
+using varek::testing::U;
 
 namespace {
-
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
 
 TEST(TextUtilsTest, FindNumberEnd)
 {
@@ -45,7 +42,9 @@ TEST(TextUtilsTest, FindNumberEnd)
         {"1 2", 0, 0},
         // Blanks and points between groups of digits belong to the number.
         {"1 234 567,89 руб.", 0, 11},
-        {"1\xC2\xA0" "000", 0, 4},
+        {"1\xC2\xA0"
+         "000",
+         0, 4},
         {"1.234.567,89", 0, 11},
         {"1.23.4", 0, -1},
         {"1234 567", 0, 3},

@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in б, в, г, д, ж, з.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantBToZCases[] = {
     {L"сугроб", 2, L"сугроба", 1, 0},
     {L"сугроб", 4, L"сугроб", 1, 0},
     {L"ястреб", 4, L"ястреба", 1, 1},
@@ -57,7 +57,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantBToZ, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantBToZCases);
 }
 
 } // namespace

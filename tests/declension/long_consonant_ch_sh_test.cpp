@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in ч, ш and щ.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantChShCases[] = {
     {L"врач", 4, L"врача", 1, 1},
     {L"палач", 4, L"палача", 1, 1},
     {L"ловкач", 4, L"ловкача", 1, 1},
@@ -45,7 +45,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantChSh, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantChShCases);
 }
 
 } // namespace

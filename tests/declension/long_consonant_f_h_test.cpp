@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in ф and х.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantFHCases[] = {
     {L"жираф", 4, L"жирафа", 1, 1},
     {L"штраф", 4, L"штраф", 1, 0},
     {L"тариф", 4, L"тариф", 1, 0},
@@ -42,7 +42,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantFH, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantFHCases);
 }
 
 } // namespace

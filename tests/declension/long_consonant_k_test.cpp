@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in к.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantKCases[] = {
     {L"рыбак", 4, L"рыбака", 1, 1},
     {L"Рыбак", 4, L"Рыбак", 1, 0},
     {L"кулак", 2, L"кулака", 1, kUntouched},
@@ -34,7 +34,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantK, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantKCases);
 }
 
 } // namespace

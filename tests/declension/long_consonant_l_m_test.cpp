@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in л and м.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantLMCases[] = {
     {L"генерал", 4, L"генерала", 1, 1},
     {L"минерал", 4, L"минерал", 1, 0},
     {L"мнерал", 4, L"мнерал", 1, 0},
@@ -55,7 +55,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantLM, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantLMCases);
 }
 
 } // namespace

@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in н.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantNCases[] = {
     {L"кабан", 4, L"кабана", 1, 1},      {L"стакан", 4, L"стакан", 1, 0},
     {L"богдан", 4, L"богдана", 1, 1},    {L"антон", 4, L"антона", 1, 1},
     {L"батон", 4, L"батон", 1, 0},       {L"плантон", 4, L"плантон", 1, 0},
@@ -20,7 +20,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantN, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantNCases);
 }
 
 } // namespace

@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in п and с.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantPSCases[] = {
     {L"клоп", 0, L"клоп", 1, 1},
     {L"укроп", 2, L"укропа", 1, 0},
     {L"холоп", 4, L"холопа", 1, 1},
@@ -43,7 +43,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantPS, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantPSCases);
 }
 
 } // namespace

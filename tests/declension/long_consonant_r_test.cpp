@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in р other than ер and ёр.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantRCases[] = {
     {L"повар", 4, L"повара", 1, 1},
     {L"товар", 4, L"товар", 1, 0},
     {L"самовар", 4, L"самовар", 1, 0},
@@ -78,7 +78,7 @@ constexpr LongWordCase kErYorCases[] = {
 
 TEST(LongConsonantR, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantRCases);
 }
 
 TEST(LongConsonantR, ErAndYorCases)

@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in й.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantShortICases[] = {
     {L"трамвай", 2, L"трамвая", 1, 0},
     {L"музей", 2, L"музея", 1, 0},
     {L"воробей", 2, L"воробья", 1, 1},
@@ -42,7 +42,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantShortI, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantShortICases);
 }
 
 } // namespace

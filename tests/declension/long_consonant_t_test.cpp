@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in ат, ет, ёт and ит.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantTCases[] = {
     {L"солдат", 4, L"солдата", 1, 1},       {L"адвокат", 4, L"адвоката", 1, 1},
     {L"пакет", 4, L"пакет", 1, 0},          {L"нумизмат", 4, L"нумизмата", 1, 1},
     {L"бизмат", 4, L"бизмат", 1, 0},        {L"собрат", 4, L"собрата", 1, 1},
@@ -77,7 +77,7 @@ constexpr LongWordCase kOtherPairCases[] = {
 
 TEST(LongConsonantT, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantTCases);
 }
 
 TEST(LongConsonantT, OtherPairCases)

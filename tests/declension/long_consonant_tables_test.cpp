@@ -197,7 +197,7 @@ TEST(LongConsonantRules, GuardedRowsCompeteByTheLengthOfTheirPattern)
         GenderCode gender;
         AnimacyFlag animacy;
     };
-    const Case kCases[] = {
+    const Case kLongConsonantTablesCases[] = {
         {L"араб", L"араба", GenderCode::Masculine, 1},       // table раб
         {L"зараб", L"зараба", GenderCode::Masculine, -7},    // guarded раб, same length
         {L"мораб", L"мораба", GenderCode::Feminine, 0},      // guarded ораб beats раб
@@ -208,7 +208,7 @@ TEST(LongConsonantRules, GuardedRowsCompeteByTheLengthOfTheirPattern)
         {L"ваб", L"ваба", GenderCode::Masculine, 0},         // table аб
         {L"аб", L"аба", GenderCode::Masculine, 0},           // no third letter: table аб
     };
-    for (const Case& c : kCases) {
+    for (const Case& c : kLongConsonantTablesCases) {
         SCOPED_TRACE(wxString(c.word).utf8_string());
         GenderCode gender = GenderCode::Unset;
         AnimacyFlag animacy = -7;

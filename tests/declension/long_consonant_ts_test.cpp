@@ -4,7 +4,7 @@ namespace varek::declension::testing {
 namespace {
 
 // Long words in ц.
-constexpr LongWordCase kCases[] = {
+constexpr LongWordCase kLongConsonantTsCases[] = {
     {L"купец", 5, L"купцом", 1, 1},
     {L"купец", 4, L"купца", 1, 1},
     {L"купец", 0, L"куп", 1, 1}, // a probe gets the stem of a paradigm that cuts ец
@@ -55,7 +55,7 @@ constexpr LongWordCase kCases[] = {
 
 TEST(LongConsonantTs, Cases)
 {
-    CheckLongWordCases(kCases);
+    CheckLongWordCases(kLongConsonantTsCases);
 }
 
 } // namespace

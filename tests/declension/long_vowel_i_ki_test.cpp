@@ -122,7 +122,7 @@ TEST(ClassifyLongI, FormsPinnedDown)
 
 // Rows that ask the classifier of the singular whether the noun is animate. The expectation
 // follows that classifier's answer, so the table holds whatever the consonant rules decide.
-struct ProbeCase {
+struct IKiProbeCase {
     const wchar_t* word;
     const wchar_t* singular;
     Paradigm animate;
@@ -130,7 +130,7 @@ struct ProbeCase {
     AnimacyFlag inanimateWrites; // kUntouched or 0
 };
 
-constexpr ProbeCase kProbeCases[] = {
+constexpr IKiProbeCase kIKiProbeCases[] = {
     {L"пироги", L"пирог", DeclPlAnim_i_ov, DeclPl_i_ov, kUntouched},
     {L"троги", L"трог", DeclPlAnim_i_ov, DeclPl_i_ov, kUntouched},
     {L"биологи", L"биолог", DeclPlAnim_i_ov, DeclPl_i_ov, kUntouched},
@@ -148,7 +148,7 @@ constexpr ProbeCase kProbeCases[] = {
 
 TEST(ClassifyLongI, AsksTheSingularWhetherTheNounIsAnimate)
 {
-    for (const ProbeCase& c : kProbeCases) {
+    for (const IKiProbeCase& c : kIKiProbeCases) {
         SCOPED_TRACE(Utf8(c.word));
         const bool animate = AskConsonantClassifier(c.singular, kProbeCase).animate;
         for (const AnimacyFlag animacyIn : {kUntouched, 0, 1}) {

@@ -75,14 +75,14 @@ TEST(ClassifyLongYeru, FormsPinnedDown)
 // answers, so the tests hold whatever the consonant rules decide.
 enum class Probe { Animacy, SingularFind, SingularEndsWith, Instrumental };
 
-struct ProbeCase {
+struct YeruProbeCase {
     const wchar_t* word;
     const wchar_t* singular;
     int probeCase;
     Probe probe;
 };
 
-constexpr ProbeCase kProbeCases[] = {
+constexpr YeruProbeCase kYeruProbeCases[] = {
     {L"кнуты", L"кнут", 0, Probe::Animacy},
     {L"европы", L"европ", 0, Probe::Animacy},
     {L"столы", L"стол", 0, Probe::Animacy},
@@ -102,7 +102,7 @@ constexpr ProbeCase kProbeCases[] = {
 
 TEST(ClassifyLongYeru, AsksTheSingularWhetherTheNounIsAnimate)
 {
-    for (const ProbeCase& c : kProbeCases) {
+    for (const YeruProbeCase& c : kYeruProbeCases) {
         SCOPED_TRACE(Utf8(c.word));
         const ProbeAnswer answer =
             AskConsonantClassifier(c.singular, static_cast<GrammaticalCase>(c.probeCase));

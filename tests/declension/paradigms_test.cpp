@@ -23,7 +23,7 @@ struct ParadigmCase {
 };
 
 // clang-format off
-constexpr ParadigmCase kCases[] = {
+constexpr ParadigmCase kParadigmsCases[] = {
     {DeclNounChrist, L"христос", L"христос христа христу христа христом христе", L"христос", L""},
     {DeclNumEightHundred, L"восемьсот", L"восемьсот восьмисот восьмистам восемьсот восемьюстами восьмистах", L"восемьсот", L""},
     {DeclNumEighty, L"восемьдесят", L"восемьдесят восьмидесяти восьмидесяти восемьдесят восемьюдесятью восьмидесяти", L"восемьдесят", L""},
@@ -253,8 +253,8 @@ wxString AllForms(Paradigm paradigm, const wxString& word, AnimacyFlag animacy)
 
 TEST(Paradigms, EveryMemberHasASampleWithItsForms)
 {
-    ASSERT_EQ(std::size(kCases), kParadigmCount);
-    for (const ParadigmCase& c : kCases) {
+    ASSERT_EQ(std::size(kParadigmsCases), kParadigmCount);
+    for (const ParadigmCase& c : kParadigmsCases) {
         SCOPED_TRACE(std::string(GetParadigm(c.paradigm).name));
         EXPECT_EQ(AllForms(c.paradigm, c.word, 0), c.forms);
         EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase{0}), c.outsideCases);

@@ -53,7 +53,7 @@ TEST(DeclinePhrase, Cases)
     }
 }
 
-struct WordCase {
+struct PhraseWordCase {
     const wchar_t* word;
     int fieldCase;
     const wchar_t* expected;
@@ -61,20 +61,20 @@ struct WordCase {
 
 TEST(DeclineWordPreservingCase, Cases)
 {
-    const WordCase cases[] = {
+    const PhraseWordCase cases[] = {
         {L"Стол", 2, L"Стола"}, {L"СТОЛ", 2, L"СТОЛ"},    {L"стоЛ", 2, L"стоЛ"},
         {L"т.", 2, L"т."},      {L"стол.", 2, L"стол."},  {L"а", 2, L"а"},
         {L"Ёлка", 2, L"Ёлки"},  {L" стол ", 3, L"столу"}, {L"", 2, L""},
         {L"ООО", 2, L"ООО"},    {L"abc", 2, L"abc"},
     };
-    for (const WordCase& c : cases)
+    for (const PhraseWordCase& c : cases)
         EXPECT_EQ(DeclineWordPreservingCase(c.word, FieldCaseCode{c.fieldCase}, 0), c.expected)
             << c.word;
 }
 
 TEST(DeclineNumeralWord, Cases)
 {
-    const WordCase cases[] = {
+    const PhraseWordCase cases[] = {
         {L"пятьсот", 2, L"пятисот"},
         {L"пятьсот", 3, L"пятистам"},
         {L"пятьсот", 6, L"пятьюстами"},
@@ -118,7 +118,7 @@ TEST(DeclineNumeralWord, Cases)
         {L"ьсот", 2, L"исот"},
         {L"", 2, L""},
     };
-    for (const WordCase& c : cases)
+    for (const PhraseWordCase& c : cases)
         EXPECT_EQ(DeclineNumeralWord(c.word, FieldCaseCode{c.fieldCase}), c.expected)
             << c.word << " case " << c.fieldCase;
 }

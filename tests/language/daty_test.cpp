@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/text_utils.h"
+#include "tests/support/utf8.h"
 
 using namespace varek;
+using varek::testing::U;
 
 namespace {
-
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
 
 DateSettings Settings(DateLocale locale)
 {

@@ -1,15 +1,12 @@
 #include "language/letter_case.h"
 
+#include "tests/support/utf8.h"
 #include <gtest/gtest.h>
 
 using namespace varek;
+using varek::testing::U;
 
 namespace {
-
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
 
 TEST(LetterCaseTest, Transformations)
 {

@@ -6,12 +6,12 @@ using namespace varek;
 
 namespace {
 
-struct Case {
+struct EnglishCase {
     const char* text;
     const char* expected;
 };
 
-CurrencyFormat Currency(const char* u1, const char* u2, const char* k1, const char* k2)
+CurrencyFormat EnglishCurrency(const char* u1, const char* u2, const char* k1, const char* k2)
 {
     CurrencyFormat c;
     c.unitWords[0] = u1;
@@ -21,13 +21,13 @@ CurrencyFormat Currency(const char* u1, const char* u2, const char* k1, const ch
     return c;
 }
 
-const CurrencyFormat kUsd;
-const CurrencyFormat kEur = Currency("euro", "euros", "cent", "cents");
-const CurrencyFormat kRub = Currency("ruble", "rubles", "kopeck", "kopecks");
+const CurrencyFormat kDollars;
+const CurrencyFormat kEuros = EnglishCurrency("euro", "euros", "cent", "cents");
+const CurrencyFormat kRubles = EnglishCurrency("ruble", "rubles", "kopeck", "kopecks");
 
 TEST(EnglishNumberWordsTest, Cardinal)
 {
-    const Case cases[] = {
+    const EnglishCase cases[] = {
         {"0", ""},
         {"7", "seven"},
         {"15", "fifteen"},
@@ -62,45 +62,45 @@ TEST(EnglishNumberWordsTest, AmountsByMode)
         const CurrencyFormat* currency;
         const char* expected;
     } cases[] = {
-        {"12.5", kAmountNumber, &kUsd, "twelve point five"},
-        {"12", kAmountNumber, &kUsd, "twelve"},
-        {"12.0", kAmountNumber, &kUsd, "twelve"},
-        {"12.00", kAmountNumber, &kUsd, "twelve"},
-        {"0", kAmountNumber, &kUsd, "zero"},
-        {"0.00", kAmountNumber, &kUsd, "zero"},
-        {"-5", kAmountNumber, &kUsd, "minus five"},
-        {"-0.5", kAmountNumber, &kUsd, "minus nought point five"},
-        {"-0", kAmountNumber, &kUsd, "zero"},
-        {"0000000000000000005", kAmountNumber, &kUsd, "five"},
-        {"0.25", kAmountNumber, &kUsd, "nought point two five"},
-        {".5", kAmountNumber, &kUsd, "nought point five"},
-        {"1", kAmountMoney, &kUsd, "one dollar"},
-        {"21", kAmountMoney, &kUsd, "twenty-one dollars"},
-        {"1.01", kAmountMoney, &kUsd, "one dollar and one cent"},
-        {"100.5", kAmountMoney, &kUsd, "one hundred dollars and fifty cents"},
-        {"0.99", kAmountMoney, &kUsd, "ninety-nine cents"},
-        {"0", kAmountMoney, &kUsd, "zero dollars and zero cents"},
-        {"0.00", kAmountMoney, &kUsd, "zero dollars and zero cents"},
-        {"-0", kAmountMoney, &kUsd, "zero dollars and zero cents"},
-        {"-5", kAmountMoney, &kUsd, "minus five dollars"},
-        {"-1.01", kAmountMoney, &kUsd, "minus one dollar and one cent"},
-        {"-0.50", kAmountMoney, &kUsd, "minus fifty cents"},
-        {"01", kAmountMoney, &kUsd, "one dollar"},
-        {"999999999999.99", kAmountMoney, &kUsd,
+        {"12.5", kAmountNumber, &kDollars, "twelve point five"},
+        {"12", kAmountNumber, &kDollars, "twelve"},
+        {"12.0", kAmountNumber, &kDollars, "twelve"},
+        {"12.00", kAmountNumber, &kDollars, "twelve"},
+        {"0", kAmountNumber, &kDollars, "zero"},
+        {"0.00", kAmountNumber, &kDollars, "zero"},
+        {"-5", kAmountNumber, &kDollars, "minus five"},
+        {"-0.5", kAmountNumber, &kDollars, "minus nought point five"},
+        {"-0", kAmountNumber, &kDollars, "zero"},
+        {"0000000000000000005", kAmountNumber, &kDollars, "five"},
+        {"0.25", kAmountNumber, &kDollars, "nought point two five"},
+        {".5", kAmountNumber, &kDollars, "nought point five"},
+        {"1", kAmountMoney, &kDollars, "one dollar"},
+        {"21", kAmountMoney, &kDollars, "twenty-one dollars"},
+        {"1.01", kAmountMoney, &kDollars, "one dollar and one cent"},
+        {"100.5", kAmountMoney, &kDollars, "one hundred dollars and fifty cents"},
+        {"0.99", kAmountMoney, &kDollars, "ninety-nine cents"},
+        {"0", kAmountMoney, &kDollars, "zero dollars and zero cents"},
+        {"0.00", kAmountMoney, &kDollars, "zero dollars and zero cents"},
+        {"-0", kAmountMoney, &kDollars, "zero dollars and zero cents"},
+        {"-5", kAmountMoney, &kDollars, "minus five dollars"},
+        {"-1.01", kAmountMoney, &kDollars, "minus one dollar and one cent"},
+        {"-0.50", kAmountMoney, &kDollars, "minus fifty cents"},
+        {"01", kAmountMoney, &kDollars, "one dollar"},
+        {"999999999999.99", kAmountMoney, &kDollars,
          "nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred "
          "ninety-nine thousand nine hundred ninety-nine dollars and ninety-nine cents"},
-        {"5.678", kAmountMoney, &kUsd, "five dollars and sixty-seven cents"},
-        {"$1,234.56", kAmountMoney, &kUsd,
+        {"5.678", kAmountMoney, &kDollars, "five dollars and sixty-seven cents"},
+        {"$1,234.56", kAmountMoney, &kDollars,
          "one thousand two hundred thirty-four dollars and fifty-six cents"},
-        {"1.01", kAmountMoney, &kEur, "one euro and one cent"},
-        {"2.50", kAmountMoney, &kEur, "two euros and fifty cents"},
-        {"1.01", kAmountMoney, &kRub, "one ruble and one kopeck"},
-        {"3.02", kAmountMoney, &kRub, "three rubles and two kopecks"},
-        {"2000", kAmountWhole, &kUsd, "two thousand"},
-        {"19", -1, &kUsd, "nineteen"},
-        {"\"19\"", -1, &kUsd, "nineteen"},
-        {"abc", kAmountNumber, &kUsd, ""},
-        {"abc", kAmountMoney, &kUsd, ""},
+        {"1.01", kAmountMoney, &kEuros, "one euro and one cent"},
+        {"2.50", kAmountMoney, &kEuros, "two euros and fifty cents"},
+        {"1.01", kAmountMoney, &kRubles, "one ruble and one kopeck"},
+        {"3.02", kAmountMoney, &kRubles, "three rubles and two kopecks"},
+        {"2000", kAmountWhole, &kDollars, "two thousand"},
+        {"19", -1, &kDollars, "nineteen"},
+        {"\"19\"", -1, &kDollars, "nineteen"},
+        {"abc", kAmountNumber, &kDollars, ""},
+        {"abc", kAmountMoney, &kDollars, ""},
     };
     const NumberFormat format;
     for (const auto& c : cases)
@@ -153,9 +153,9 @@ TEST(EnglishNumberWordsTest, NumbersTheWordsCannotSayThrow)
 {
     const NumberFormat format;
     for (const char* text : {"1000000000000", "-1000000000000", "$1,000,000,000,000.00", "5-10"}) {
-        EXPECT_THROW(EnglishAmountInWords(text, kAmountNumber, format, kUsd), NumberWordsError)
+        EXPECT_THROW(EnglishAmountInWords(text, kAmountNumber, format, kDollars), NumberWordsError)
             << text;
-        EXPECT_THROW(EnglishAmountInWords(text, kAmountMoney, format, kUsd), NumberWordsError)
+        EXPECT_THROW(EnglishAmountInWords(text, kAmountMoney, format, kDollars), NumberWordsError)
             << text;
         EXPECT_THROW(EnglishOrdinalInWords(text, format), NumberWordsError) << text;
     }

@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/utf8.h"
 #include <array>
 
 using namespace varek;
+using varek::testing::U;
 
 namespace {
 
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
-CurrencyFormat Currency(const char* u1, const char* u2, const char* u3, const char* k1,
-                        const char* k2, const char* k3)
+CurrencyFormat RussianCurrency(const char* u1, const char* u2, const char* u3, const char* k1,
+                               const char* k2, const char* k3)
 {
     CurrencyFormat c;
     c.unitWords[0] = U(u1);
@@ -26,19 +23,23 @@ CurrencyFormat Currency(const char* u1, const char* u2, const char* u3, const ch
     return c;
 }
 
-const CurrencyFormat kRub = Currency("рубль", "рублей", "рубля", "копейка", "копеек", "копейки");
-const CurrencyFormat kUsd = Currency("доллар", "долларов", "доллара", "цент", "центов", "цента");
-const CurrencyFormat kEur = Currency("евро", "евро", "евро", "цент", "центов", "цента");
-const CurrencyFormat kUah = Currency("гривна", "гривен", "гривны", "копейка", "копеек", "копейки");
+const CurrencyFormat kRublesInRussian =
+    RussianCurrency("рубль", "рублей", "рубля", "копейка", "копеек", "копейки");
+const CurrencyFormat kDollarsInRussian =
+    RussianCurrency("доллар", "долларов", "доллара", "цент", "центов", "цента");
+const CurrencyFormat kEurosInRussian =
+    RussianCurrency("евро", "евро", "евро", "цент", "центов", "цента");
+const CurrencyFormat kUah =
+    RussianCurrency("гривна", "гривен", "гривны", "копейка", "копеек", "копейки");
 
-struct Case {
+struct RussianCase {
     const char* text;
     const char* expected;
 };
 
 TEST(RussianNumberWordsTest, Cardinal)
 {
-    const Case cases[] = {
+    const RussianCase cases[] = {
         {"1", "один"},
         {"11", "одиннадцать"},
         {"21", "двадцать один"},
@@ -71,7 +72,7 @@ TEST(RussianNumberWordsTest, Cardinal)
 
 TEST(RussianNumberWordsTest, NumbersWithFractions)
 {
-    const Case cases[] = {
+    const RussianCase cases[] = {
         {"1.5", "одна целая пять десятых"},
         {"2.25", "две целых двадцать пять сотых"},
         {"21.1", "двадцать одна целая одна десятая"},
@@ -97,7 +98,8 @@ TEST(RussianNumberWordsTest, NumbersWithFractions)
     };
     const NumberFormat format;
     for (const auto& c : cases)
-        EXPECT_EQ(RussianAmountInWords(U(c.text), kAmountNumber, format, kRub), U(c.expected))
+        EXPECT_EQ(RussianAmountInWords(U(c.text), kAmountNumber, format, kRublesInRussian),
+                  U(c.expected))
             << c.text;
 }
 
@@ -108,38 +110,39 @@ TEST(RussianNumberWordsTest, MoneyAgreesWithTheCurrency)
         const CurrencyFormat* currency;
         const char* expected;
     } cases[] = {
-        {"1.01", &kRub, "один рубль одна копейка"},
-        {"2.02", &kRub, "два рубля две копейки"},
-        {"5", &kRub, "пять рублей"},
-        {"11.11", &kRub, "одиннадцать рублей одиннадцать копеек"},
-        {"21.21", &kRub, "двадцать один рубль двадцать одна копейка"},
-        {"0.50", &kRub, "пятьдесят копеек"},
-        {"1.5", &kRub, "один рубль пятьдесят копеек"},
-        {"1.505", &kRub, "один рубль пятьдесят одна копейка"}, // rounded to the hundredth
-        {"0.999", &kRub, "один рубль"},
-        {"1.000", &kRub, "один рубль"},
-        {"1000", &kRub, "одна тысяча рублей"},
-        {"3000000.04", &kRub, "три миллиона рублей четыре копейки"},
-        {"2.02", &kUsd, "два доллара два цента"}, // a masculine hundredth
-        {"1.01", &kUsd, "один доллар один цент"},
-        {"24.05", &kUsd, "двадцать четыре доллара пять центов"},
-        {"1.01", &kEur, "один евро один цент"},
-        {"2.22", &kEur, "два евро двадцать два цента"},
+        {"1.01", &kRublesInRussian, "один рубль одна копейка"},
+        {"2.02", &kRublesInRussian, "два рубля две копейки"},
+        {"5", &kRublesInRussian, "пять рублей"},
+        {"11.11", &kRublesInRussian, "одиннадцать рублей одиннадцать копеек"},
+        {"21.21", &kRublesInRussian, "двадцать один рубль двадцать одна копейка"},
+        {"0.50", &kRublesInRussian, "пятьдесят копеек"},
+        {"1.5", &kRublesInRussian, "один рубль пятьдесят копеек"},
+        {"1.505", &kRublesInRussian,
+         "один рубль пятьдесят одна копейка"}, // rounded to the hundredth
+        {"0.999", &kRublesInRussian, "один рубль"},
+        {"1.000", &kRublesInRussian, "один рубль"},
+        {"1000", &kRublesInRussian, "одна тысяча рублей"},
+        {"3000000.04", &kRublesInRussian, "три миллиона рублей четыре копейки"},
+        {"2.02", &kDollarsInRussian, "два доллара два цента"}, // a masculine hundredth
+        {"1.01", &kDollarsInRussian, "один доллар один цент"},
+        {"24.05", &kDollarsInRussian, "двадцать четыре доллара пять центов"},
+        {"1.01", &kEurosInRussian, "один евро один цент"},
+        {"2.22", &kEurosInRussian, "два евро двадцать два цента"},
         {"1", &kUah, "одна гривна"},
         {"2", &kUah, "две гривны"},
         {"21.01", &kUah, "двадцать одна гривна одна копейка"},
-        {"0", &kRub, "ноль рублей ноль копеек"},
-        {"0.00", &kRub, "ноль рублей ноль копеек"},
-        {"0.004", &kRub, "ноль рублей ноль копеек"}, // rounded to no hundredth at all
-        {"-0", &kRub, "ноль рублей ноль копеек"},
-        {"0", &kUsd, "ноль долларов ноль центов"},
-        {"1.00", &kRub, "один рубль"},
-        {"-5", &kRub, "минус пять рублей"},
-        {"-0.50", &kRub, "минус пятьдесят копеек"},
-        {"999999999999.99", &kRub,
+        {"0", &kRublesInRussian, "ноль рублей ноль копеек"},
+        {"0.00", &kRublesInRussian, "ноль рублей ноль копеек"},
+        {"0.004", &kRublesInRussian, "ноль рублей ноль копеек"}, // rounded to no hundredth at all
+        {"-0", &kRublesInRussian, "ноль рублей ноль копеек"},
+        {"0", &kDollarsInRussian, "ноль долларов ноль центов"},
+        {"1.00", &kRublesInRussian, "один рубль"},
+        {"-5", &kRublesInRussian, "минус пять рублей"},
+        {"-0.50", &kRublesInRussian, "минус пятьдесят копеек"},
+        {"999999999999.99", &kRublesInRussian,
          "девятьсот девяносто девять миллиардов девятьсот девяносто девять миллионов девятьсот "
          "девяносто девять тысяч девятьсот девяносто девять рублей девяносто девять копеек"},
-        {"abc", &kRub, ""},
+        {"abc", &kRublesInRussian, ""},
     };
     const NumberFormat format;
     for (const auto& c : cases)
@@ -169,13 +172,14 @@ TEST(RussianNumberWordsTest, ZeroIsANounInEveryCase)
     const NumberFormat format;
     for (const CaseRow& row : numbers)
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(
-                RussianAmountInWords(U(row.text), kAmountNumber, format, kRub, kFieldCases[i]),
-                U(row.forms[i]))
+            EXPECT_EQ(RussianAmountInWords(U(row.text), kAmountNumber, format, kRublesInRussian,
+                                           kFieldCases[i]),
+                      U(row.forms[i]))
                 << row.text << " case " << kFieldCases[i];
     for (const CaseRow& row : money)
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(RussianAmountInWords(U(row.text), kAmountMoney, format, kRub, kFieldCases[i]),
+            EXPECT_EQ(RussianAmountInWords(U(row.text), kAmountMoney, format, kRublesInRussian,
+                                           kFieldCases[i]),
                       U(row.forms[i]))
                 << row.text << " case " << kFieldCases[i];
 }
@@ -197,7 +201,8 @@ TEST(RussianNumberWordsTest, NumbersTheWordsCannotSayThrow)
     };
     const NumberFormat format;
     for (const ThrowCase& c : cases)
-        EXPECT_THROW(RussianAmountInWords(U(c.text), c.mode, format, kRub), NumberWordsError)
+        EXPECT_THROW(RussianAmountInWords(U(c.text), c.mode, format, kRublesInRussian),
+                     NumberWordsError)
             << c.text;
 }
 
@@ -291,7 +296,7 @@ TEST(RussianNumberWordsTest, DecimalSeparatorOfTheOptions)
     NumberFormat format;
     format.thousandSeparator = '.';
     format.decimalSeparator = ',';
-    EXPECT_EQ(RussianAmountInWords("1234,5", kAmountMoney, format, kRub),
+    EXPECT_EQ(RussianAmountInWords("1234,5", kAmountMoney, format, kRublesInRussian),
               U("одна тысяча двести тридцать четыре рубля пятьдесят копеек"));
 }
 

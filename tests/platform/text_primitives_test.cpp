@@ -3,16 +3,13 @@
 #include <climits>
 #include <cwctype>
 
+#include "tests/support/utf8.h"
 #include <gtest/gtest.h>
 
 using namespace varek;
+using varek::testing::U;
 
 namespace {
-
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
 
 TEST(TextPrimitives, CyrillicAndLatinLettersAndTheirCase)
 {
@@ -24,8 +21,8 @@ TEST(TextPrimitives, CyrillicAndLatinLettersAndTheirCase)
         const char* lowerForm;
     };
     const Case cases[] = {
-        {"Ё", true, false, "Ё", "ё"}, {"ё", false, true, "Ё", "ё"}, {"Я", true, false, "Я", "я"},
-        {"ж", false, true, "Ж", "ж"}, {"Q", true, false, "Q", "q"}, {"ы", false, true, "Ы", "ы"},
+        {"Ё", true, false, "Ё", "ё"},  {"ё", false, true, "Ё", "ё"},  {"Я", true, false, "Я", "я"},
+        {"ж", false, true, "Ж", "ж"},  {"Q", true, false, "Q", "q"},  {"ы", false, true, "Ы", "ы"},
         {"5", false, false, "5", "5"}, {"-", false, false, "-", "-"},
     };
     for (const Case& c : cases) {

@@ -45,6 +45,11 @@ inline void Type(wxWindow& dlg, int id, const wxString& text)
     static_cast<wxTextCtrl*>(w)->SetValue(text);
 }
 
+inline bool Enabled(wxWindow& dlg, int id)
+{
+    return dlg.FindWindow(id)->IsEnabled();
+}
+
 inline wxString TextOf(wxWindow& dlg, int id)
 {
     wxWindow* w = dlg.FindWindow(id);

@@ -838,7 +838,7 @@ TEST_F(ApplicationTest, Screenshot)
 
 // The largest colour distance from the button's own corner pixel: how strongly the button's
 // icon and label stand out from the ribbon behind them.
-int InkOf(const wxImage& image)
+int ColourReach(const wxImage& image)
 {
     const int r0 = image.GetRed(1, 1), g0 = image.GetGreen(1, 1), b0 = image.GetBlue(1, 1);
     int ink = 0;
@@ -939,9 +939,9 @@ TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTh
             DrawnPart(openBar, openBar->GetItemRect(WindowIdOfCommand(ID_FILE_OPEN)));
         const wxImage print =
             DrawnPart(printBar, printBar->GetItemRect(WindowIdOfCommand(ID_PRINT)));
-        EXPECT_GT(InkOf(open), 250);
-        EXPECT_LT(InkOf(print) * 10, InkOf(open) * 7) << "disabled Print looks enabled";
-        EXPECT_GT(InkOf(print), 60) << "disabled Print cannot be seen at all";
+        EXPECT_GT(ColourReach(open), 250);
+        EXPECT_LT(ColourReach(print) * 10, ColourReach(open) * 7) << "disabled Print looks enabled";
+        EXPECT_GT(ColourReach(print), 60) << "disabled Print cannot be seen at all";
         EXPECT_GT(CaptionContrastOf(
                       testing::ScreenAfterDraw(*openBar->GetParent(), CaptionStripOf(openBar))),
                   120)
@@ -990,7 +990,7 @@ TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
             wxRect icon = bar->GetItemRect(WindowIdOfCommand(command));
             icon.width = icon.height;
             const wxImage image = DrawnPart(bar, icon);
-            EXPECT_GT(InkOf(image), 300) << "the letter icon does not stand out";
+            EXPECT_GT(ColourReach(image), 300) << "the letter icon does not stand out";
         }
     }
 }

@@ -32,16 +32,14 @@
 #include "tests/app/ui/app_test_support.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
+#include "tests/support/utf8.h"
 
 namespace varek {
+using varek::testing::U;
+
 namespace {
 
 using testing::PumpUntil;
-
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
 
 // Steps played against modal dialogs: each step waits until its dialog is shown (polled on a
 // timer, as the program shows it), then acts in it.
@@ -98,7 +96,7 @@ std::function<wxDialog*()> PageTitled(const wxString& caption)
 }
 
 // Pixels of a label's ink: darker than any grey of a button's face or border.
-int InkOf(const wxImage& image)
+int LabelInk(const wxImage& image)
 {
     return testing::CountPixels(image, wxRect(image.GetSize()),
                                 [](int r, int g, int b) { return r + g + b < 450; });
@@ -179,9 +177,10 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
                                     (child.IsOk() ? tree.GetItemText(child) : wxString()));
               }
               wxWindow* choose = dlg.FindWindow(CTreeScenaries::kIdChooseLibrary);
-              const wxImage shot = testing::Capture(
-                  choose, "library-button", [](const wxImage& image) { return InkOf(image) > 0; });
-              buttonInk = InkOf(shot);
+              const wxImage shot =
+                  testing::Capture(choose, "library-button",
+                                   [](const wxImage& image) { return LabelInk(image) > 0; });
+              buttonInk = LabelInk(shot);
               const wxTreeItemId item =
                   ChildLabelled(tree, ChildLabelled(tree, root, "Contracts"), contract);
               ASSERT_TRUE(item.IsOk());

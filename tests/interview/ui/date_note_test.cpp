@@ -6,6 +6,7 @@
 #include "interview/ui/dialog_window.h"
 #include "interview/ui/interview_dialogs.h"
 #include "tests/interview/interview_fixture.h"
+#include "tests/interview/ui/engine_pages.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
 
@@ -13,20 +14,12 @@ using namespace varek;
 using varek::testing::AddPage;
 using varek::testing::AddVariable;
 using varek::testing::Capture;
+using varek::testing::ControlOf;
 using varek::testing::CountPixels;
+using varek::testing::PageOf;
 using varek::testing::StepPlayer;
 
 namespace {
-
-EnginePageDialog* PageOf(DialogEngine& engine)
-{
-    return static_cast<EnginePageDialog*>(engine.GetPage()->GetWindow());
-}
-
-wxWindow* ControlOf(DialogEngine& engine, int id)
-{
-    return PageOf(engine)->FindControl(id);
-}
 
 class DateNoteTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"
 #include "tests/interview/interview_fixture.h"
+#include "tests/interview/ui/engine_pages.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/event_pump.h"
@@ -20,20 +21,12 @@ using varek::testing::AddOption;
 using varek::testing::AddPage;
 using varek::testing::AddVariable;
 using varek::testing::Capture;
+using varek::testing::ControlOf;
 using varek::testing::CountPixels;
+using varek::testing::PageOf;
 using varek::testing::StepPlayer;
 
 namespace {
-
-EnginePageDialog* PageOf(DialogEngine& engine)
-{
-    return static_cast<EnginePageDialog*>(engine.GetPage()->GetWindow());
-}
-
-wxWindow* ControlOf(DialogEngine& engine, int id)
-{
-    return PageOf(engine)->FindControl(id);
-}
 
 // The shown page window titled `title` (a nested interview opens its own).
 EnginePageDialog* ShownPage(const wxString& title)

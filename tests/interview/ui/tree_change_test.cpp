@@ -15,9 +15,9 @@
 #include "interview/variable_picker.h"
 #include "platform/messages.h"
 #include "tests/interview/interview_fixture.h"
-#include "tests/support/screen_image.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
+#include "tests/support/screen_image.h"
 #include "tests/support/tree_test_util.h"
 
 using namespace varek;
@@ -25,6 +25,7 @@ using varek::testing::AddOption;
 using varek::testing::AddPage;
 using varek::testing::AddVariable;
 using varek::testing::Click;
+using varek::testing::Enabled;
 using varek::testing::ShownDialog;
 using varek::testing::StepPlayer;
 using varek::testing::Type;
@@ -70,11 +71,6 @@ std::vector<wxString> Names(const CRaz& page)
         names.push_back(v->format.caption);
     }
     return names;
-}
-
-bool Enabled(wxWindow& dlg, int id)
-{
-    return dlg.FindWindow(id)->IsEnabled();
 }
 
 CShell TwoPages()

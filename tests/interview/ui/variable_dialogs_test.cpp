@@ -15,15 +15,11 @@
 
 using namespace varek;
 using varek::testing::Click;
+using varek::testing::Enabled;
 using varek::testing::TextOf;
 using varek::testing::Type;
 
 namespace {
-
-bool Enabled(wxWindow& dlg, int id)
-{
-    return dlg.FindWindow(id)->IsEnabled();
-}
 
 bool Checked(wxWindow& dlg, int id)
 {

@@ -1,0 +1,20 @@
+#pragma once
+
+// The page window an interview shows, and its controls by id.
+
+#include "interview/ui/dialog_window.h"
+#include "interview/ui/interview_dialogs.h"
+
+namespace varek::testing {
+
+inline EnginePageDialog* PageOf(DialogEngine& engine)
+{
+    return static_cast<EnginePageDialog*>(engine.GetPage()->GetWindow());
+}
+
+inline wxWindow* ControlOf(DialogEngine& engine, int id)
+{
+    return PageOf(engine)->FindControl(id);
+}
+
+} // namespace varek::testing
