@@ -17,6 +17,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/webview.h>
 
@@ -975,6 +976,10 @@ TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
     Frame().SetSize(0, 0, 1280, 800);
     WaitForPage(*Frame().GetChildFrames().at(0));
     Frame().SelectRibbonTab(2);
+    // A pointer left over the ribbon by an earlier test would draw a hovered button's face
+    // behind the icon being measured.
+    wxUIActionSimulator().MouseMove(Frame().GetScreenRect().GetLeft() + 10,
+                                    Frame().GetScreenRect().GetBottom() + 100);
     ASSERT_TRUE(PumpUntilSettled());
     for (int command : {ID_BOLD, ID_ITALIC, ID_UNDERLINE}) {
         ASSERT_TRUE(Frame().IsCommandEnabled(command)) << command;
