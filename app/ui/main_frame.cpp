@@ -33,6 +33,7 @@
 #include "app/ui/external_dispatch.h"
 #include "app/ui/folded_group_watch.h"
 #include "app/ui/library_commands.h"
+#include "app/ui/ribbon_hover_reset.h"
 #include "core/app_options.h"
 #include "core/reg_settings.h"
 #include "core/ui/list_manager.h"
@@ -344,6 +345,7 @@ CMainFrame::CMainFrame()
 
     BuildRibbon();
     foldedGroups = std::make_unique<FoldedGroupWatch>(*ribbon);
+    hoverReset = std::make_unique<RibbonHoverReset>(*ribbon);
     // The ribbon sits above the workspace of document windows.
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(ribbon, 0, wxEXPAND);

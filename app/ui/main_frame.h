@@ -37,6 +37,7 @@ namespace varek {
 class CChildFrame;
 class CVarekView;
 class FoldedGroupWatch;
+class RibbonHoverReset;
 class FontBoxes;
 class GalleryDropDowns;
 
@@ -247,6 +248,8 @@ private:
     wxRibbonBar* ribbon = nullptr;
     // Closes a folded group's drop-down when the user turns elsewhere.
     std::unique_ptr<FoldedGroupWatch> foldedGroups;
+    // Takes the hovered look off the ribbon when a dialog closes.
+    std::unique_ptr<RibbonHoverReset> hoverReset;
     wxRibbonGallery* quickStyles = nullptr;
     FontBoxes* fontBoxes = nullptr;
     // The tabs still without their groups (null once CompleteRibbon has run).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/ribbon/bar.h>
@@ -15,6 +16,7 @@
 #include <wx/ribbon/gallery.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "app/command_ids.h"
@@ -355,6 +357,46 @@ TEST_F(RibbonFitTest, AFoldedGroupStaysOpenWhileTheListOfItsBoxIsOpen)
         font->HideExpanded();
     }
     EXPECT_TRUE(PumpUntilSettled());
+}
+
+// A button that opened a dialog does not stay lit after the dialog has closed with the
+// pointer elsewhere, nor does its group.
+TEST_F(RibbonFitTest, AButtonThatOpenedADialogIsNotLeftLit)
+{
+    g_MainFrame->SetSize(0, 0, 1280, 700);
+    ShowTab(0);
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(ID_ABOUT);
+    ASSERT_NE(bar, nullptr);
+    auto* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
+    ASSERT_NE(panel, nullptr);
+    const wxRect item = bar->GetItemRect(WindowIdOfCommand(ID_ABOUT));
+    wxUIActionSimulator input;
+    input.MouseMove(
+        bar->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2)));
+    ASSERT_TRUE(PumpUntil([&] { return bar->GetHoveredItem() != nullptr && panel->IsHovered(); }));
+
+    // The About box opens from the click; the pointer moves onto it and the box closes.
+    bool closed = false;
+    wxTimer whenModal;
+    whenModal.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+                whenModal.Stop();
+                const wxRect box = dialog->GetScreenRect();
+                input.MouseMove(box.GetPosition() + wxPoint(box.width / 2, box.height - 10));
+                closed = true;
+                dialog->EndModal(wxID_OK);
+                return;
+            }
+        }
+    });
+    whenModal.Start(20);
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return closed; }));
+    ASSERT_TRUE(PumpUntilSettled());
+    ASSERT_FALSE(bar->GetScreenRect().Contains(wxGetMousePosition()));
+    EXPECT_EQ(bar->GetHoveredItem(), nullptr) << "the About button is still lit";
+    EXPECT_FALSE(panel->IsHovered()) << "the Info group is still lit";
 }
 
 // The largest colour distance from the commonest colour of `image`.

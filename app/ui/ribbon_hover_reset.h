@@ -1,0 +1,29 @@
+#pragma once
+
+#include <wx/eventfilter.h>
+
+class wxRibbonBar;
+
+namespace varek {
+
+// Takes the hovered look off the ribbon's groups and buttons when a dialog closes: a dialog
+// opened from a button holds the pointer while it is up, so the ribbon never hears the
+// pointer leave, and the groups and buttons used last stayed lit as if the pointer were on
+// each of them. Watches while it lives.
+class RibbonHoverReset : public wxEventFilter {
+public:
+    explicit RibbonHoverReset(wxRibbonBar& ribbon);
+    ~RibbonHoverReset() override;
+    RibbonHoverReset(const RibbonHoverReset&) = delete;
+    RibbonHoverReset& operator=(const RibbonHoverReset&) = delete;
+
+    int FilterEvent(wxEvent& event) override;
+
+private:
+    // Tells every group and button bar the pointer is not on it, unless it is.
+    void Reset();
+
+    wxRibbonBar& ribbon;
+};
+
+} // namespace varek
