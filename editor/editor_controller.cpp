@@ -248,6 +248,19 @@ void EditorController::StartRegisterRows()
 {
     rowsPart = 200;
     rowsAsked = false;
+    nextRows.reset();
+}
+
+std::optional<wxString> EditorController::BuildRowsCall()
+{
+    std::optional<RegisterRowsPart> part = renderer.TakeRegisterRows(rowsPart);
+    if (!part) {
+        return std::nullopt;
+    }
+    // Larger parts, up to a limit, spare the page its rounds of asking; smaller ones keep it
+    // answering the user while it lays each out.
+    rowsPart = std::min<size_t>(rowsPart * 2, 3200);
+    return ScriptCall("addRows", {part->rows, part->notice});
 }
 
 void EditorController::SendRegisterRows(bool all)
@@ -255,19 +268,29 @@ void EditorController::SendRegisterRows(bool all)
     if (pageLoading) {
         return;
     }
-    std::optional<RegisterRowsPart> part = renderer.TakeRegisterRows(all ? SIZE_MAX : rowsPart);
-    if (!part) {
+    if (all) {
+        // The part already built goes first, then all the others at once.
+        if (nextRows) {
+            static_cast<void>(page.RunScript(*nextRows));
+            nextRows.reset();
+        }
+        std::optional<RegisterRowsPart> rest = renderer.TakeRegisterRows(SIZE_MAX);
+        if (rest) {
+            static_cast<void>(page.RunScript(ScriptCall("addRows", {rest->rows, rest->notice})));
+        }
         return;
     }
-    // Each part lays the table out again: larger parts keep the whole from growing as the
-    // square of the rows.
-    rowsPart = std::min<size_t>(rowsPart * 2, 3200);
-    const wxString call = ScriptCall("addRows", {part->rows, part->notice});
-    if (all) {
-        static_cast<void>(page.RunScript(call));
-    } else {
-        page.PostScript(call);
+    std::optional<wxString> call = std::move(nextRows);
+    nextRows.reset();
+    if (!call) {
+        call = BuildRowsCall();
     }
+    if (!call) {
+        return;
+    }
+    page.PostScript(*call);
+    // The page parses and lays out this part meanwhile.
+    nextRows = BuildRowsCall();
 }
 
 void EditorController::MarkEdited()

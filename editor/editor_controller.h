@@ -162,6 +162,9 @@ private:
     void ForgetKeptEdits();
     // A new page or body is in the page: its register rows start again with a small part.
     void StartRegisterRows();
+    // The call that sends the next `rowsPart` rows the page waits for; nothing when it waits
+    // for none.
+    std::optional<wxString> BuildRowsCall();
 
     CVarekDoc& doc;
     EditorPage& page;
@@ -187,6 +190,8 @@ private:
     bool pageLoading = false;
     // The page asked for rows before its load was heard of.
     bool rowsAsked = false;
+    // The call that sends the next part, built while the page lays out the part before.
+    std::optional<wxString> nextRows;
 };
 
 } // namespace varek

@@ -56,8 +56,9 @@ public:
     // Runs a script in the page (guarded against re-entry); false when it could not run.
     // Texts put into `script` must come from ScriptCall / JsStringLiteral.
     virtual bool RunScript(const wxString& script, wxString* result = nullptr) = 0;
-    // Runs a script in the page soon, after the event that asked for it (what it has to say
-    // comes as the page's messages), and before any script run later; same rules for its texts.
+    // Hands a script to the page without waiting for it (what it has to say comes as the
+    // page's messages): it runs after every script handed over before it and before any run
+    // later; same rules for its texts.
     virtual void PostScript(const wxString& script) = 0;
 
     // Runs before anything reads or searches the page whole (its body, a search, Select All):

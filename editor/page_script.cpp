@@ -286,10 +286,8 @@ function askRows() {
 function addRows(text, notice) {
     var holder = laterRows();
     if (!holder) { return "no"; }
-    var parser = document.createElement("template");
-    parser.innerHTML = text;
-    // The page's own copy of the rows, so that their click handlers belong to the page.
-    holder.parentNode.insertBefore(document.importNode(parser.content, true), holder);
+    // Parsed as rows of the table's body, straight into the page: no copy of them is made.
+    holder.insertAdjacentHTML("beforebegin", text);
     if (notice === "") {
         holder.parentNode.removeChild(holder);
     } else {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/reg_settings.h"
 #include "core/template_model.h"
@@ -435,37 +437,47 @@ wxString BuildHeaderFooterDiv(const CShell& pageSetup, int page, bool footer)
 
 wxString JsStringLiteral(const wxString& text)
 {
-    wxString out = "'";
-    out.reserve(text.length() + 16);
-    for (wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '\\':
-            out << "\\\\";
+    // Built as wide text, runs of plain characters copied at once: the rows of a register
+    // page are sent to it in texts of megabytes.
+    const std::wstring_view in(text.wc_str(), text.length());
+    std::wstring out;
+    out.reserve(in.size() + in.size() / 8 + 16);
+    out += L'\'';
+    size_t plain = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const wchar_t* escaped = nullptr;
+        switch (in[i]) {
+        case L'\\':
+            escaped = L"\\\\";
             break;
-        case '\'':
-            out << "\\'";
+        case L'\'':
+            escaped = L"\\'";
             break;
-        case '\n':
-            out << "\\n";
+        case L'\n':
+            escaped = L"\\n";
             break;
-        case '\r':
-            out << "\\r";
+        case L'\r':
+            escaped = L"\\r";
             break;
-        case '<':
-            out << "\\x3C"; // no "</script>" can close the block the literal sits in
+        case L'<':
+            escaped = L"\\x3C"; // no "</script>" can close the block the literal sits in
             break;
         case 0x2028:
-            out << "\\u2028";
+            escaped = L"\\u2028";
             break;
         case 0x2029:
-            out << "\\u2029";
+            escaped = L"\\u2029";
             break;
         default:
-            out << c;
+            continue;
         }
+        out.append(in, plain, i - plain);
+        out += escaped;
+        plain = i + 1;
     }
-    out << "'";
-    return out;
+    out.append(in, plain, std::wstring::npos);
+    out += L'\'';
+    return wxString(out);
 }
 
 namespace {

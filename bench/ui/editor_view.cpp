@@ -203,6 +203,36 @@ BENCHMARK(BM_RegisterPageLoad)
     ->Iterations(3)
     ->UseRealTime();
 
+// The register's page loaded again in the window that shows it with all its rows, as a
+// refresh or a change of period does: from the command to the engine's loaded signal, when
+// the page shows its first rows; "all_rows_ms" as above.
+void BM_RegisterPageReload(benchmark::State& state)
+{
+    RegisterFolder registers(static_cast<int>(state.range(0)));
+    Window window(MakeRegisterTemplate);
+    WaitForAllRows(*window.view);
+    double allRowsMs = 0;
+    for (auto _ : state) {
+        window.Load(0);
+        state.PauseTiming();
+        const auto loaded = std::chrono::steady_clock::now();
+        WaitForAllRows(*window.view);
+        allRowsMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loaded)
+                .count();
+        state.ResumeTiming();
+    }
+    state.counters["all_rows_ms"] = allRowsMs / static_cast<double>(state.iterations());
+    state.counters["body_chars"] = static_cast<double>(window.view->GetEditorBodyHtml().length());
+}
+BENCHMARK(BM_RegisterPageReload)
+    ->Arg(21)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
 // The proportional set size of this process and of every process it started (the web
 // engine's), in megabytes.
 double ProcessTreePssMegabytes()

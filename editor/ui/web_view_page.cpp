@@ -1,5 +1,7 @@
 #include "editor/ui/web_view_page.h"
 
+#include <dlfcn.h>
+
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/webview.h>
@@ -66,9 +68,37 @@ void WebViewPage::RunPosted()
     }
 }
 
+namespace {
+
+// The engine's own call that runs a script in a view's page without waiting for it: the
+// script is handed over at once and runs after every script handed over before it (those the
+// web view library runs and waits for too), and the program goes on meanwhile. Looked up at
+// run time: the program links the engine only through the web view library.
+using EvaluateScript = void (*)(void* view, const char* script, long length, const char* world,
+                                const char* sourceUri, void* cancellable, void* callback,
+                                void* userData);
+
+EvaluateScript EngineEvaluateScript()
+{
+    static const auto evaluate = reinterpret_cast<EvaluateScript>(
+        ::dlsym(RTLD_DEFAULT, "webkit_web_view_evaluate_javascript"));
+    return evaluate;
+}
+
+} // namespace
+
 void WebViewPage::PostScript(const wxString& script)
 {
     if (webView == nullptr) {
+        return;
+    }
+    void* view = webView->GetNativeBackend();
+    if (EvaluateScript evaluate = EngineEvaluateScript();
+        evaluate != nullptr && view != nullptr && posted.empty()) {
+        // Nothing comes back: what the script has to say comes as the page's messages.
+        const wxScopedCharBuffer text = script.utf8_str();
+        evaluate(view, text.data(), static_cast<long>(text.length()), nullptr, nullptr, nullptr,
+                 nullptr, nullptr);
         return;
     }
     posted.push_back(script);

@@ -47,8 +47,9 @@ private:
     wxWebView* webView;
     wxString pageUrl;
     bool inScript = false;
-    // Scripts posted and not run yet. They run as scripts waited for: the engine's answer to a
-    // script not waited for would be taken for that of the next script that is.
+    // Scripts posted and not run yet, where the engine's own call for a script not waited for
+    // is missing. They run as scripts waited for: the web view library's answer to a script
+    // not waited for would be taken for that of the next script that is.
     std::deque<wxString> posted;
     // The search under way: its text and flags, and the number of matches at its start.
     wxString findText;

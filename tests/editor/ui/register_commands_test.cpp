@@ -490,6 +490,40 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
     EXPECT_EQ(host.pageCalls.back(), wxString::Format("[\"CardKontr\",%ld]", lastId));
 }
 
+// A register page loaded again while its rows are still arriving (a refresh, another period)
+// ends up with every row of the register once, in its order: no part meant for the page it
+// replaced comes into it.
+TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainWhileItsRowsArriveHoldsEachRowOnce)
+{
+    constexpr int kRecords = 3000;
+    MakeRegisterOf(kRecords);
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
+    const auto js = [&](const wxString& script) {
+        wxString result;
+        EXPECT_TRUE(view->RunScript(script, &result)) << script;
+        return result;
+    };
+    const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
+    const auto rowCount = [&] {
+        long count = 0;
+        js(rows + ".length").ToLong(&count);
+        return count;
+    };
+    // Loaded again once the first part came in, while the others are still to come.
+    ASSERT_TRUE(PumpUntil([&] { return rowCount() > static_cast<long>(kRegisterRowsAtLoad); }, 60));
+    ASSERT_EQ(js(ScriptCall("rowsPending")), "yes");
+    const int loads = view->GetLoadCount();
+    view->LoadEditor(0);
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }, 60));
+    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
+    EXPECT_EQ(rowCount(), kRecords);
+    for (int row : {0, static_cast<int>(kRegisterRowsAtLoad), 260, 1000, kRecords - 1}) {
+        EXPECT_EQ(js(rows + wxString::Format("[%d].textContent", row)),
+                  wxString::Format("Client %d", row + 1));
+    }
+}
+
 // A record whose text looks like the old engine's styles shows as it was written, in a row laid
 // out at the load and in one added after it, while the page's own cells get the pointer.
 TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
