@@ -220,7 +220,7 @@ void DialogEngine::AddBottomButtons()
         add(kIdOk, "OK", true)->defaultButton = true;
         add(kIdCancel, "Cancel", true);
         add(kIdDefine, "Define", true);
-        PlannedControl* text = add(kIdTextOrArchive, archiveMode ? "Archive" : "Text", true);
+        PlannedControl* text = add(kIdTextOrArchive, archiveMode ? "Register" : "Text", true);
         // Choosing a register from the card needs the library dialog the program injects.
         text->enabled = !archiveMode || static_cast<bool>(chooseRegister);
         if (!archiveMode) {

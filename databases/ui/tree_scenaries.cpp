@@ -789,7 +789,7 @@ void CTreeScenaries::OnBnClickedDelete()
         }
         return;
     }
-    const wxString word = kind == kLibraryRegister ? "archive" : "template";
+    const wxString word = kind == kLibraryRegister ? "register" : "template";
     const auto choice = askRemoveOrDelete("Choose Remove to remove the " + word +
                                           "\nfrom the current library.\n\nChoose Delete to "
                                           "permanently delete the " +

@@ -101,7 +101,7 @@ CDlgStand::CDlgStand(CVarekDoc& document, wxWindow* parent)
     };
     addRow("Date of Document", dateEdit, kIdCalendar, ButtonImage::Calendar, kIdClearDate);
     addRow("Document Number", numberEdit, kIdCalculator, ButtonImage::Calculator, kIdClearNumber);
-    addRow("Document Archive", archiveEdit, kIdChooseArchive, ButtonImage::List, kIdClearArchive);
+    addRow("Document Register", archiveEdit, kIdChooseArchive, ButtonImage::List, kIdClearArchive);
     frame->Add(grid, 1, wxEXPAND | wxALL, FromDIP(8));
 
     auto* column = new wxBoxSizer(wxVERTICAL);

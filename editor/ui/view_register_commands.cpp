@@ -108,7 +108,7 @@ StoreOutcome CVarekView::StoreInRegister()
         const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
         CVarekDoc registerTemplate;
         if (!FileExists(path)) {
-            ShowMessage("Template is not linked with an archive.");
+            ShowMessage("Template is not linked with a register.");
         } else if (!registerTemplate.LoadStoreFile(path, 1, false)) {
             // The card of an unreadable register template would write nothing sensible.
             return StoreOutcome::Failed;

@@ -383,7 +383,7 @@ TEST(DialogEngineVariants, CardButtonsFollowTheArchiveMode)
         bool textEnabled;
         bool deleteButton;
     };
-    const Case cases[] = {{true, "Archive", false, false}, {false, "Text", true, true}};
+    const Case cases[] = {{true, "Register", false, false}, {false, "Text", true, true}};
     for (const Case& c : cases) {
         TestOwner card(EngineForm::Card);
         card.archiveMode = c.archive;

@@ -188,10 +188,14 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     // Store: the card of the new record shows what the register computed; OK keeps it.
     wxString cardTitle;
     wxString cardClient;
+    wxString cardRegisterButton;
     StepPlayer store({[&] {
         EnginePageDialog* card = ShownEnginePage();
         ASSERT_NE(card, nullptr);
         cardTitle = card->GetTitle();
+        if (wxWindow* button = card->FindWindow(kIdTextOrArchive)) {
+            cardRegisterButton = button->GetLabel();
+        }
         cardClient = testing::TextOf(*card, ValueId(2));
         testing::Click(*card, kIdOk);
     }});
@@ -199,6 +203,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     Press(ID_STORE);
     ASSERT_EQ(store.done, 1u);
     EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
+    EXPECT_EQ(cardRegisterButton, "Register");
     EXPECT_EQ(cardClient, "Acme Ltd");
     EXPECT_EQ(RecordCount(), 1);
     EXPECT_TRUE(StoredBody().Contains("Lease for Acme Ltd"));

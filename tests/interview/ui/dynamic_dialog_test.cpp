@@ -352,7 +352,7 @@ TEST_F(DynamicDialogTest, CardAndRecordFormsAsTheUserSeesThem)
                 EXPECT_GT(rectOf(kIdOk).GetLeft(), rectOf(ClearId(0)).GetRight()) << c.name;
                 EXPECT_GT(rectOf(kIdCancel).GetTop(), rectOf(kIdOk).GetBottom()) << c.name;
                 EXPECT_EQ(Control(owner, kIdTextOrArchive)->GetLabel(),
-                          c.archive ? "Archive" : "Text");
+                          c.archive ? "Register" : "Text");
                 EXPECT_EQ(Control(owner, kIdTextOrArchive)->IsEnabled(), !c.archive);
                 EXPECT_EQ(Control(owner, kIdDelete) != nullptr, !c.archive);
                 EXPECT_EQ(Control(owner, SecondButtonId(3))->GetLabel(), "...");
