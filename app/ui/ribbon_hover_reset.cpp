@@ -23,11 +23,32 @@ RibbonHoverReset::~RibbonHoverReset()
 
 int RibbonHoverReset::FilterEvent(wxEvent& event)
 {
-    if (event.GetEventType() == wxEVT_SHOW && !static_cast<wxShowEvent&>(event).IsShown() &&
-        wxDynamicCast(event.GetEventObject(), wxDialog) != nullptr) {
-        ribbon.CallAfter([this] { Reset(); });
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SHOW && wxDynamicCast(event.GetEventObject(), wxDialog) != nullptr) {
+        if (static_cast<wxShowEvent&>(event).IsShown()) {
+            HideTips();
+        } else {
+            ribbon.CallAfter([this] { Reset(); });
+        }
+    } else if (type == wxEVT_RIBBONBUTTONBAR_CLICKED ||
+               type == wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED) {
+        HideTips();
     }
     return Event_Skip;
+}
+
+void RibbonHoverReset::HideTips()
+{
+    std::function<void(wxWindow&)> hide = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (wxDynamicCast(child, wxRibbonButtonBar) && child->GetToolTip() != nullptr) {
+                // The bar sets its tip again when the pointer next moves onto a button.
+                child->UnsetToolTip();
+            }
+            hide(*child);
+        }
+    };
+    hide(ribbon);
 }
 
 void RibbonHoverReset::Reset()

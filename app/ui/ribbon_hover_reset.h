@@ -9,7 +9,8 @@ namespace varek {
 // Takes the hovered look off the ribbon's groups and buttons when a dialog closes: a dialog
 // opened from a button holds the pointer while it is up, so the ribbon never hears the
 // pointer leave, and the groups and buttons used last stayed lit as if the pointer were on
-// each of them. Watches while it lives.
+// each of them. The tip of the button used is taken down as its command runs, or it stays on
+// screen over the dialog the command opened. Watches while it lives.
 class RibbonHoverReset : public wxEventFilter {
 public:
     explicit RibbonHoverReset(wxRibbonBar& ribbon);
@@ -22,6 +23,8 @@ public:
 private:
     // Tells every group and button bar the pointer is not on it, unless it is.
     void Reset();
+    // Takes down the tooltip of every button bar.
+    void HideTips();
 
     wxRibbonBar& ribbon;
 };

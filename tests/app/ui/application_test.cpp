@@ -47,6 +47,7 @@
 #include "platform/paths.h"
 #include "platform/settings_store.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/interview/ui/ui_script.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/frame_extents.h"
 #include "tests/support/stderr_capture.h"
@@ -998,6 +999,85 @@ TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
             EXPECT_GT(ColourReach(image), 300) << "the letter icon does not stand out";
         }
     }
+}
+
+// Whether the toolkit shows a tooltip window now. The tip is the toolkit's own window, not one
+// of the program's, so it is found among the toolkit's windows.
+bool ToolkitTooltipShown()
+{
+    struct GListNode {
+        void* data;
+        GListNode* next;
+        GListNode* prev;
+    };
+    using ListToplevels = GListNode* (*)();
+    using WidgetFlag = int (*)(void*);
+    using FreeList = void (*)(GListNode*);
+    auto listToplevels =
+        reinterpret_cast<ListToplevels>(::dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+    auto isVisible = reinterpret_cast<WidgetFlag>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    auto typeHint = reinterpret_cast<WidgetFlag>(::dlsym(RTLD_DEFAULT, "gtk_window_get_type_hint"));
+    auto freeList = reinterpret_cast<FreeList>(::dlsym(RTLD_DEFAULT, "g_list_free"));
+    if (listToplevels == nullptr || isVisible == nullptr || typeHint == nullptr ||
+        freeList == nullptr) {
+        ADD_FAILURE() << "the toolkit's window list cannot be read";
+        return false;
+    }
+    constexpr int kTooltipHint = 10; // GDK_WINDOW_TYPE_HINT_TOOLTIP
+    GListNode* windows = listToplevels();
+    bool shown = false;
+    for (GListNode* node = windows; node != nullptr; node = node->next) {
+        shown = shown || (isVisible(node->data) != 0 && typeHint(node->data) == kTooltipHint);
+    }
+    freeList(windows);
+    return shown;
+}
+
+// The pointer rests on Templates until its tooltip shows, then clicks it and moves on a little:
+// the tip goes while the Templates dialog is up, instead of staying over it.
+TEST_F(ApplicationTest, ARibbonTooltipGoesWhenItsButtonOpensADialog)
+{
+    CRegSettings().SetDword("LoadLastDocument", 0);
+    ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
+    Frame().SelectRibbonTab(0);
+    ASSERT_TRUE(PumpUntilSettled());
+    wxRibbonButtonBar* bar = Frame().FindButtonBar(ID_TEMPLATES);
+    ASSERT_NE(bar, nullptr);
+    const wxRect rect = bar->GetItemRect(WindowIdOfCommand(ID_TEMPLATES));
+    const wxPoint centre =
+        bar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(centre - wxPoint(3, 3));
+    ASSERT_TRUE(PumpUntilSettled());
+    pointer.MouseMove(centre);
+    ASSERT_TRUE(PumpUntil([] { return ToolkitTooltipShown(); }, 20))
+        << "the tooltip of Templates never showed";
+
+    bool dialogUp = false;
+    bool tipGone = false;
+    testing::StepPlayer player({[&] {
+        dialogUp = true;
+        // The bar holding no tip is what keeps the toolkit from showing it again when the
+        // pointer stirs; the toolkit shows a tip within half a second of a stir.
+        EXPECT_EQ(bar->GetToolTip(), nullptr) << bar->GetToolTipText();
+        tipGone = PumpUntil([] { return !ToolkitTooltipShown(); }, 10) &&
+                  !PumpUntil([] { return ToolkitTooltipShown(); }, 3);
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+                dialog->EndModal(wxID_CANCEL);
+            }
+        }
+    }});
+    // A hand that clicks moves on a little before the dialog is up.
+    pointer.MouseClick();
+    pointer.MouseMove(centre + wxPoint(2, 1));
+    pointer.MouseMove(centre + wxPoint(4, 2));
+    ASSERT_TRUE(PumpUntil([&] { return player.done == 1; }, 30));
+    EXPECT_TRUE(dialogUp);
+    EXPECT_TRUE(tipGone) << "the tooltip stayed on screen over the dialog";
+    pointer.MouseMove(Frame().GetScreenRect().GetLeft() + 10,
+                      Frame().GetScreenRect().GetBottom() + 100);
+    EXPECT_TRUE(PumpUntilSettled());
 }
 
 } // namespace
