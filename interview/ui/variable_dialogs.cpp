@@ -242,6 +242,10 @@ void CDlgVvod::ReadControls()
     fields.name = nameEdit->GetValue();
     fields.prompt = promptEdit->GetValue();
     fields.options = optionsEdit->GetValue();
+    // The box takes Enter, so options typed one per line are apart as if ";" stood between.
+    if (fields.options.find_first_of("\r\n") != wxString::npos) {
+        fields.options = LinesToOptions(fields.options);
+    }
     fields.condition = conditionEdit->GetValue();
     fields.lines = ParseLinesField(linesEdit->GetValue());
 }

@@ -236,6 +236,28 @@ struct ListDialog {
 
 } // namespace
 
+TEST(VariableDialog, RadioOptionsTypedOnePerLineAreSeparateOptions)
+{
+    struct RadioLinesCase {
+        const char* typed;
+        const char* stored;
+    };
+    const RadioLinesCase cases[] = {
+        {"Yes\nNo\nMaybe", "Yes;No;Maybe"},
+        {"Yes;\nNo\n\n", "Yes;No"},
+        {"\nMr; Mrs\nMs", "Mr; Mrs;Ms"},
+        {"Yes; No", "Yes; No"}, // one line stays as typed
+    };
+    for (const RadioLinesCase& c : cases) {
+        CDlgVvod dlg(MakeFields("Answer", kKindRadioButtons), "", false, false, nullptr, nullptr,
+                     nullptr);
+        Type(dlg, CDlgVvod::kIdOptions, c.typed);
+        Click(dlg, wxID_OK);
+        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK) << c.typed;
+        EXPECT_EQ(dlg.GetFields().options, c.stored) << c.typed;
+    }
+}
+
 TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
 {
     varek::testing::TempHome home;
