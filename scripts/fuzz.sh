@@ -14,7 +14,7 @@ jobs=${FUZZ_JOBS:-$(((cores + 1) / 2))}
 build=build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DVAREK_FUZZ=ON -DVAREK_BENCH=OFF >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DVAREK_FUZZ=ON -DVAREK_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$cores" --target fuzz_all
 
 inputs=$build/inputs
@@ -34,13 +34,12 @@ run_one() { # run_one <target>: one libFuzzer run, its log in build-fuzz/logs/<t
     local corpus=$build/corpus/$target
     mkdir -p "$corpus"
     # Every input must finish in a few seconds and a small amount of memory; the readers'
-    # own limits are far below these. The interpreter stops a text of these lengths after a
-    # bounded amount of work (its steps and what it builds grow with the text, under a fixed
-    # budget), well within a second of processor time in this build, so an input that runs
-    # for seconds there is a finding (on a machine busy with other work, run it alone to tell
-    # a slow input from a slow machine).
+    # own limits are far below these. The interpreter stops every text after a fixed budget
+    # of work: under a second in a Release build, but up to about five seconds here, where
+    # the sanitizers check each copy of a text that has grown to the size limit. An input
+    # that runs past the limit below is a finding (on a machine busy with other work, run it
+    # alone to tell a slow input from a slow machine).
     local timeout=10
-    [ "$target" = interpreter ] && timeout=3
     if "$build/fuzz/fuzz_$target" "$corpus" "$inputs/$target" \
         -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
