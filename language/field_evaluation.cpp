@@ -676,21 +676,7 @@ wxString CParser::LookUpAssignedValue(const wxString& name)
     }
     // Without the quotes at either end, then without white space: one copy.
     const wxString& text = item->text;
-    const wchar_t* const p = text.wc_str();
-    size_t begin = 0;
-    size_t end = text.length();
-    while (begin < end && p[begin] == L'"') {
-        ++begin;
-    }
-    while (end > begin && p[end - 1] == L'"') {
-        --end;
-    }
-    while (end > begin && IsWhiteSpace(p[end - 1])) {
-        --end;
-    }
-    while (begin < end && IsWhiteSpace(p[begin])) {
-        ++begin;
-    }
+    const auto [begin, end] = UnquotedTrimmedRange(text);
     CountBuilt(end - begin);
     return text.substr(begin, end - begin);
 }

@@ -282,20 +282,7 @@ bool FindGenderOfValue(const CShell& shell, const wxString& key, double& gender,
 wxString FirstWordOfValue(const wxString& value)
 {
     const wchar_t* const p = value.wc_str();
-    size_t begin = 0;
-    size_t end = value.length();
-    while (begin < end && p[begin] == L'"') {
-        ++begin;
-    }
-    while (end > begin && p[end - 1] == L'"') {
-        --end;
-    }
-    while (end > begin && IsWhiteSpace(p[end - 1])) {
-        --end;
-    }
-    while (begin < end && IsWhiteSpace(p[begin])) {
-        ++begin;
-    }
+    const auto [begin, end] = UnquotedTrimmedRange(value);
     const wchar_t* const blank = end > begin ? std::wmemchr(p + begin, L' ', end - begin) : nullptr;
     return value.substr(begin, (blank != nullptr ? static_cast<size_t>(blank - p) : end) - begin);
 }

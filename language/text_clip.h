@@ -182,6 +182,33 @@ inline void TrimInPlace(wxString& s)
     s.erase(0, begin);
 }
 
+// Where the text stands once the double quotes at its ends, then the white space inside them,
+// are left out: [begin, end) of `s`, found without a copy.
+struct TextRange {
+    size_t begin;
+    size_t end;
+};
+
+inline TextRange UnquotedTrimmedRange(const wxString& s)
+{
+    const wchar_t* const p = s.wc_str();
+    size_t begin = 0;
+    size_t end = s.length();
+    while (begin < end && p[begin] == L'"') {
+        ++begin;
+    }
+    while (end > begin && p[end - 1] == L'"') {
+        --end;
+    }
+    while (end > begin && IsWhiteSpace(p[end - 1])) {
+        --end;
+    }
+    while (begin < end && IsWhiteSpace(p[begin])) {
+        ++begin;
+    }
+    return {begin, end};
+}
+
 inline wxString TrimLeftChar(const wxString& s, wchar_t c)
 {
     size_t i = 0;
