@@ -17,6 +17,7 @@
 #include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "app/ui/main_frame.h"
@@ -123,6 +124,31 @@ public:
         EXPECT_TRUE(SaveTemplateFile(path, body));
         return path;
     }
+};
+
+// Runs `action` once a modal dialog of type T is up (the command that opens it runs after this
+// is made); `done` tells whether it ran.
+template <class T> class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T&)> action) : action(std::move(action))
+    {
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows) {
+                if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsModal()) {
+                    timer.Stop();
+                    done = true;
+                    this->action(*dialog);
+                    return;
+                }
+            }
+        });
+        timer.Start(20);
+    }
+    bool done = false;
+
+private:
+    std::function<void(T&)> action;
+    wxTimer timer;
 };
 
 } // namespace varek::testing

@@ -47,31 +47,7 @@ namespace varek {
 namespace {
 
 using testing::PumpUntil;
-
-// Runs `action` once a modal dialog of type T is up (the command that opens it runs after this
-// is made); `done` tells whether it ran.
-template <class T> class WhenModal {
-public:
-    explicit WhenModal(std::function<void(T&)> action) : action(std::move(action))
-    {
-        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows) {
-                if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsModal()) {
-                    timer.Stop();
-                    done = true;
-                    this->action(*dialog);
-                    return;
-                }
-            }
-        });
-        timer.Start(20);
-    }
-    bool done = false;
-
-private:
-    std::function<void(T&)> action;
-    wxTimer timer;
-};
+using testing::WhenModal;
 
 std::string Bytes(const wxString& path)
 {
