@@ -17,16 +17,19 @@
 #include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
+#include "core/app_options.h"
 #include "core/reg_settings.h"
 #include "core/template_file.h"
 #include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "editor/ui/child_frame.h"
+#include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
 #include "tests/support/screen_image.h"
@@ -149,6 +152,33 @@ public:
 private:
     std::function<void(T&)> action;
     wxTimer timer;
+};
+
+// A test of the whole program: a fresh user, the program started with no file in a window of
+// 1100 × 800, and at the end closed without saving, with the options it had before.
+class StartedProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        savedOptions = g_AppOptions;
+        shell = std::make_unique<ApplicationShell>();
+        ASSERT_EQ(shell->Start({}, QuietStartOptions()), ApplicationShell::StartResult::Started);
+        g_MainFrame->SetSize(0, 0, 1100, 800);
+    }
+
+    void TearDown() override
+    {
+        messages.answers.assign(8, Answer::No);
+        CloseProgramUnsaved(shell.get());
+        g_AppOptions = savedOptions;
+    }
+
+    TestUser user;
+    RecordingMessageSink messages;
+    std::unique_ptr<ApplicationShell> shell;
+    CAppOptions savedOptions;
 };
 
 } // namespace varek::testing

@@ -146,26 +146,8 @@ template <class T> T* ModalDialog()
     return nullptr;
 }
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public testing::StartedProgramTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
-    void SetUp() override
-    {
-        savedOptions = g_AppOptions;
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
-        g_MainFrame->SetSize(0, 0, 1100, 800);
-    }
-
-    void TearDown() override
-    {
-        messages.answers.assign(8, Answer::No);
-        testing::CloseProgramUnsaved(shell.get());
-        g_AppOptions = savedOptions;
-    }
-
     // A template whose item says `text` and whose interview asks for an amount, saved as
     // `name`, opened and shown.
     CChildFrame* Open(const wxString& name, const wxString& text)
@@ -214,10 +196,6 @@ protected:
             << "the page did not take the keyboard";
     }
 
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
-    CAppOptions savedOptions;
     wxString path;
     CVarekView* view = nullptr;
     wxUIActionSimulator input;

@@ -33,26 +33,8 @@ namespace {
 using testing::PumpUntil;
 using testing::WhenModal;
 
-class OfficeDayTest : public ::testing::Test {
+class OfficeDayTest : public testing::StartedProgramTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
-    void SetUp() override
-    {
-        savedOptions = g_AppOptions;
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
-        g_MainFrame->SetSize(0, 0, 1100, 800);
-    }
-
-    void TearDown() override
-    {
-        messages.answers.assign(8, Answer::No);
-        testing::CloseProgramUnsaved(shell.get());
-        g_AppOptions = savedOptions;
-    }
-
     // Opens `body` saved as `name` and waits for its page.
     CChildFrame* Open(const wxString& name, CBody& body)
     {
@@ -82,11 +64,6 @@ protected:
         view.RunScript("document.body.innerText", &text);
         return text;
     }
-
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
-    CAppOptions savedOptions;
 };
 
 // A template whose interview asks for an amount, answered as `answer`, and whose text shows it.
