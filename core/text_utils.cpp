@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <string>
 
+#include "core/globals.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -104,6 +105,11 @@ DateLocale GetUserLocale()
 {
     int set = g_userLocale.load();
     return set < 0 ? LocaleFromEnvironment() : static_cast<DateLocale>(set);
+}
+
+DateReading GetUserDateReading()
+{
+    return DateReading(GetUserLocale(), g_ShortDateFormat);
 }
 
 void SetUserLocale(DateLocale locale)
@@ -323,7 +329,12 @@ wxString SpacesToBars(const wxString& textIn)
     return text;
 }
 
-bool IsDateText(const wxString& textIn)
+bool IsDateText(const wxString& text)
+{
+    return IsDateText(text, GetUserDateReading());
+}
+
+bool IsDateText(const wxString& textIn, const DateReading& reading)
 {
     // Most values are no dates, so the tests that need no copy come first. The marks removed
     // below only shorten the text, and none of them is a digit or a colon: a text shorter than
@@ -402,7 +413,7 @@ bool IsDateText(const wxString& textIn)
         ++begin;
     }
     const wxString date(text.data() + begin, end - begin);
-    return ParseDateTime(date, GetUserLocale()).IsValid();
+    return ParseDateTime(date, reading).IsValid();
 }
 
 bool IsValidVariableName(const wxString& nameIn, bool noDigits)

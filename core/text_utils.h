@@ -20,6 +20,9 @@ namespace varek {
 // set it). There is no date language among the settings.
 DateLocale GetUserLocale();
 void SetUserLocale(DateLocale locale);
+// How the user's dates in figures are read: the user's locale and the short date picture in use
+// (g_ShortDateFormat; the locale's order until a picture is in use).
+DateReading GetUserDateReading();
 // The environment's date locale: the first of LC_ALL, LC_TIME and LANG that is set and not
 // empty decides, Russian when it begins with "ru", else English; English when none is set.
 DateLocale DateLocaleOfEnvironment(const char* lcAll, const char* lcTime, const char* lang);
@@ -89,7 +92,9 @@ wxString GetFirstWord(const wxString& text);
 // The text trimmed of blanks, runs of blanks made one, each blank replaced by '|'.
 wxString SpacesToBars(const wxString& text);
 
-// True when the text reads as a date in the user's locale ("Monday, 5 March 2012").
+// True when the text reads as a date in the user's locale ("Monday, 5 March 2012"), with its
+// figures in the order of `reading` (by default the user's).
+bool IsDateText(const wxString& text, const DateReading& reading);
 bool IsDateText(const wxString& text);
 
 // Checks a name of a variable, table or field; shows "Wrong name" and returns false when it is

@@ -254,7 +254,7 @@ void RemoveStandaloneWord(wxString& text, const wxString& word)
 
 } // namespace
 
-std::optional<OleDateTime> ParseDocumentDate(const wxString& text, DateLocale locale)
+std::optional<OleDateTime> ParseDocumentDate(const wxString& text, const DateReading& reading)
 {
     wxString prepared = text;
     RemoveStandaloneWord(prepared, wxString::FromUTF8("г."));
@@ -264,7 +264,7 @@ std::optional<OleDateTime> ParseDocumentDate(const wxString& text, DateLocale lo
     if (TrimWhiteSpace(prepared).empty()) {
         return std::nullopt;
     }
-    const OleDateTime date = ParseDateTime(prepared, locale);
+    const OleDateTime date = ParseDateTime(prepared, reading);
     if (!date.IsValid()) {
         return std::nullopt;
     }

@@ -128,6 +128,6 @@ std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxSt
 // The Date and Number dialog's date text read as a date: a standalone "г." and "года"
 // removed, the genitive of February made nominative, weekday names removed. Nothing when
 // the text is no date.
-std::optional<OleDateTime> ParseDocumentDate(const wxString& text, DateLocale locale);
+std::optional<OleDateTime> ParseDocumentDate(const wxString& text, const DateReading& reading);
 
 } // namespace varek

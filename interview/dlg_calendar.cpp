@@ -6,7 +6,7 @@
 
 namespace varek {
 
-OleDateTime ParseCalendarText(const wxString& text, DateLocale locale, bool& longForm)
+OleDateTime ParseCalendarText(const wxString& text, const DateReading& reading, bool& longForm)
 {
     longForm = text.length() > 10;
     wxString prepared = text;
@@ -14,7 +14,7 @@ OleDateTime ParseCalendarText(const wxString& text, DateLocale locale, bool& lon
     prepared.Replace(wxString::FromUTF8("года"), "");
     prepared.Replace(wxString::FromUTF8("евраля"), wxString::FromUTF8("евраль"));
     prepared = RemoveWeekdayNames(prepared);
-    const OleDateTime date = ParseDateTime(prepared, locale);
+    const OleDateTime date = ParseDateTime(prepared, reading);
     if (!date.IsValid() || date.GetYear() < 1900) {
         return OleDateTime::Now();
     }

@@ -10,10 +10,10 @@ namespace varek {
 class CVarekDoc;
 
 // The calendar's reading of a date text: "г." and "года" go, "евраля" becomes "евраль",
-// English weekday names go, and the rest is read in `locale`. A text that is no date, or a
+// English weekday names go, and the rest is read as `reading` says. A text that is no date, or a
 // year before 1900, gives the current date and time. `longForm` becomes true for a text of
 // more than 10 characters.
-OleDateTime ParseCalendarText(const wxString& text, DateLocale locale, bool& longForm);
+OleDateTime ParseCalendarText(const wxString& text, const DateReading& reading, bool& longForm);
 
 // A date in the user's long or short picture (GetDateFormatPicture); "" for an invalid date.
 wxString FormatCalendarDate(const OleDateTime& date, bool longForm);

@@ -248,7 +248,7 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
                 rs->SetValue("NumberS", text.Left(limit));
                 rs->SetValue("Number", number);
             } else if (position == 1) {
-                const CDaty date(text, GetUserLocale());
+                const CDaty date(text, GetUserDateReading());
                 if (!date.dateTime.IsValid()) {
                     rs->CancelUpdate();
                     ShowMessage(wxString::Format("\"%s\" is not a date.", text),

@@ -75,7 +75,7 @@ bool CParser::IsBuiltInName(const wxString& text)
     return false;
 }
 
-wxString CParser::GetBuiltInVariable(const CMyCommand& c)
+wxString CParser::GetBuiltInVariable(const CMyCommand& c, OleDateTime* dateOut)
 {
     // Every other name (most) needs no comparisons and no date.
     if (!IsBuiltInName(c.name)) {
@@ -85,8 +85,17 @@ wxString CParser::GetBuiltInVariable(const CMyCommand& c)
     const OleDateTime date = owner->GetDocumentDate();
     const auto is = [name](std::wstring_view word) { return name == word; };
 
+    // A built-in date goes on as the date itself: read back from the text written in the
+    // user's picture, it could name another day (a picture without the year, or with the
+    // day and month the other way round from the locale's).
+    const auto giveDate = [dateOut](const OleDateTime& day) {
+        if (dateOut != nullptr) {
+            *dateOut = day;
+        }
+    };
     if (is(L"ДАТАСОСТАВЛЕНИЯ"sv) || is(L"ДАТАДОКУМЕНТА"sv)) {
-        return formats::FormatDate(FormatDocumentDate(L"%d.%m.%Y"), c.formatCode, *owner);
+        giveDate(date);
+        return formats::FormatDate(date, c.formatCode, *owner);
     }
     if (is(L"ВЕРСИЯФОРМАТА"sv)) {
         return L"40955";
@@ -95,13 +104,13 @@ wxString CParser::GetBuiltInVariable(const CMyCommand& c)
         return owner->FormatCurrentItemNumber();
     }
     if (is(L"DATEOFDOCUMENT"sv) || is(L"TODAY"sv)) {
-        const wxString shortDate =
-            FormatDatePicture(date, owner->GetDatePicture(false), owner->GetUserDateLocale());
-        return formats::FormatDate(shortDate, c.formatCode == 0 ? -1 : c.formatCode, *owner);
+        giveDate(date);
+        return formats::FormatDate(date, c.formatCode == 0 ? -1 : c.formatCode, *owner);
     }
     if (is(L"STARTDATE"sv) || is(L"ENDDATE"sv)) {
         const RegisterPeriod period = owner->GetRegisterPeriod();
         const OleDateTime day(is(L"STARTDATE"sv) ? period.firstDay : period.lastDay);
+        giveDate(day);
         return FormatDatePicture(day, owner->GetDatePicture(period.longForm),
                                  owner->GetUserDateLocale());
     }

@@ -432,7 +432,7 @@ int CParser::JudgeAtom(ConditionAtom& a, std::wstring_view text, bool keep)
                                     : text.substr(a.rightBegin, a.rightEnd - a.rightBegin),
                     rightKind);
         return condition::CompareOperands(a.op, l, leftKind, r, rightKind, true,
-                                          owner->GetUserDateLocale());
+                                          DateReadingOfHost());
     }
     int kind = 0;
     const wxString read =

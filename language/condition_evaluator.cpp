@@ -496,7 +496,7 @@ OperatorPlace FindOperatorIn(std::wstring_view atom)
 
 namespace {
 
-OleDateTime ParseConditionDate(wxString v, bool interpreter, DateLocale locale)
+OleDateTime ParseConditionDate(wxString v, bool interpreter, const DateReading& reading)
 {
     v = Remove(v, wxString(L"Г."));
     v = Remove(v, wxString(L"ГОДА"));
@@ -505,7 +505,7 @@ OleDateTime ParseConditionDate(wxString v, bool interpreter, DateLocale locale)
         v = Remove(v, L"&nbsp;");
         v = RemoveChar(v, '"');
     }
-    OleDateTime d = ParseDateTime(v, locale);
+    OleDateTime d = ParseDateTime(v, reading);
     if (!d.IsValid() && interpreter) {
         d = OleDateTime(1900, 1, 1);
     }
@@ -597,7 +597,7 @@ wxString TextForm(const wxString& v)
 }
 
 int CompareOperands(int op, const wxString& left, int leftKind, const wxString& right,
-                    int rightKind, bool interpreter, DateLocale locale)
+                    int rightKind, bool interpreter, const DateReading& reading)
 {
     enum { kNumbers, kDates, kTexts } mode = kTexts;
     if (leftKind == kCommandKindNumber) {
@@ -632,8 +632,8 @@ int CompareOperands(int op, const wxString& left, int leftKind, const wxString& 
         }
     }
     if (mode == kDates) {
-        const OleDateTime l = ParseConditionDate(left, interpreter, locale);
-        const OleDateTime r = ParseConditionDate(right, interpreter, locale);
+        const OleDateTime l = ParseConditionDate(left, interpreter, reading);
+        const OleDateTime r = ParseConditionDate(right, interpreter, reading);
         if (!l.IsValid() || !r.IsValid()) {
             return op == kOpDifferent;
         }

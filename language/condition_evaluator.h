@@ -95,7 +95,7 @@ OperatorPlace FindOperatorIn(std::wstring_view atom);
 wxString TextForm(const wxString& value);
 
 int CompareOperands(int op, const wxString& left, int leftKind, const wxString& right,
-                    int rightKind, bool interpreter, DateLocale locale);
+                    int rightKind, bool interpreter, const DateReading& reading);
 
 } // namespace condition
 

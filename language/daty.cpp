@@ -60,24 +60,18 @@ wxString CleanDateText(const wxString& text)
     return WithoutWeekdayNames(clean);
 }
 
-OleDateTime ParseOrFallback(const wxString& text, DateLocale locale)
-{
-    OleDateTime date = ParseDateTime(CleanDateText(text), locale);
-    return date.IsValid() ? date : OleDateTime(2002, 1, 1);
-}
-
 } // namespace
 
 CDaty::CDaty() : dateTime(OleDateTime::Now()) {}
 
-CDaty::CDaty(const wxString& text, DateLocale locale)
+CDaty::CDaty(const wxString& text, const DateReading& reading)
 {
-    SetFromText(text, locale);
+    SetFromText(text, reading);
 }
 
-void CDaty::SetFromText(const wxString& text, DateLocale locale)
+void CDaty::SetFromText(const wxString& text, const DateReading& reading)
 {
-    dateTime = ParseDateTime(CleanDateText(text), locale);
+    dateTime = ParseDateTime(CleanDateText(text), reading);
 }
 
 wxString CDaty::FormatYear() const
@@ -140,12 +134,23 @@ wxString CDaty::GetDateVariable(const wxString& name) const
     return wxString();
 }
 
-wxString FormatDate(const wxString& text, int style, const DateSettings& settings)
+wxString FormatDate(const OleDateTime& date, int style, const DateSettings& settings)
 {
-    const OleDateTime date = ParseOrFallback(text, settings.locale);
     const bool useLong = style == 3 || (style == -1 && settings.defaultLong);
     return FormatDatePicture(date, useLong ? settings.longPicture : settings.shortPicture,
                              settings.locale);
+}
+
+wxString FormatDate(const wxString& text, int style, const DateSettings& settings)
+{
+    const OleDateTime date = ParseDateTime(CleanDateText(text), settings.Reading());
+    if (date.IsValid()) {
+        return FormatDate(date, style, settings);
+    }
+    if (TrimWhiteSpace(text).empty()) {
+        return wxString();
+    }
+    return L"<FONT COLOR=RED>" + text + L"</FONT>";
 }
 
 wxString FormatRussianDate(const OleDateTime& date, int style, const DateSettings& settings)
@@ -225,8 +230,8 @@ bool HasLetterIn(const wchar_t* p, size_t n)
     return false;
 }
 
-// A date written "DD.MM.YYYY" in figures, read as ParseDateTime reads it (points always put
-// the day first), without its tokens. False for any other text and for an impossible date:
+// A date written "DD.MM.YYYY" in figures, read as ParseDateTime reads it when points put the
+// day first, without its tokens. False for any other text and for an impossible date:
 // ParseDateTime reads those.
 bool ReadFigureDate(const wchar_t* p, size_t n, OleDateTime& date)
 {
@@ -317,14 +322,15 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
     const size_t dateLength = second - first - 1;
     const int style = HasLetterIn(dateText, dateLength) ? 3 : 2;
     OleDateTime date;
-    if (!ReadFigureDate(dateText, dateLength, date)) {
+    const DateReading reading = settings.Reading();
+    if (!reading.pointDayFirst || !ReadFigureDate(dateText, dateLength, date)) {
         // The clean-up removes only texts with letters, double quotes (gone already) or '&':
         // a date in figures is read as it stands.
         const wxString written(dateText, dateLength);
         bool plain = true;
         for (size_t k = 0; k < dateLength && plain; ++k)
             plain = dateText[k] != L'&' && !IsLetter(dateText[k]);
-        date = ParseDateTime(plain ? written : CleanDateText(written), settings.locale);
+        date = ParseDateTime(plain ? written : CleanDateText(written), reading);
     }
     const OleDateTime moved = date.IsValid() ? date.AddDays(op == L'+' || op == L'*' ? days : -days)
                                              : OleDateTime::MakeInvalid();
@@ -383,10 +389,10 @@ bool HasImpossibleFigureDate(const wxString& text)
     return false;
 }
 
-std::optional<wxString> ImpossibleDateReason(const wxString& text, DateLocale locale)
+std::optional<wxString> ImpossibleDateReason(const wxString& text, const DateReading& reading)
 {
     const DateParseResult read =
-        ParseDateText(CleanDateText(text), locale, OleDateTime::Now().GetYear());
+        ParseDateText(CleanDateText(text), reading, OleDateTime::Now().GetYear());
     if (read.failure != DateParseFailure::OutOfRange)
         return std::nullopt;
     const int year = read.year;
@@ -407,30 +413,40 @@ std::optional<wxString> ImpossibleDateReason(const wxString& text, DateLocale lo
     return wxString();
 }
 
-std::optional<OleDateTime> DateReadTwoWays(const wxString& text, DateLocale locale)
+std::optional<OleDateTime> DateReadTwoWays(const wxString& text, const DateReading& reading)
 {
     const DateParseResult read =
-        ParseDateText(CleanDateText(text), locale, OleDateTime::Now().GetYear());
+        ParseDateText(CleanDateText(text), reading, OleDateTime::Now().GetYear());
     if (!read.readTwoWays) {
         return std::nullopt;
     }
     return read.value;
 }
 
-wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale locale)
+wxString FormatDateInWords(const wxString& text, int letterCase, const DateReading& reading)
 {
     wxString clean = text;
     while (clean.Replace(L"  ", L" ") > 0) {
     }
-    if (!IsDateText(clean))
+    if (!IsDateText(clean, reading))
         return clean;
     clean.Replace(wxString(wxUniChar(kDateMark)), L"");
     clean.Replace(L"\"", L"");
     clean.Replace(L"&nbsp;", L"");
-    const CDaty date(clean, locale);
-    wxString day = date.FormatDay(2);
-    wxString month = date.GetMonthName();
-    wxString year = date.FormatYear();
+    const OleDateTime date = CDaty(clean, reading).dateTime;
+    return date.IsValid() ? DateInWords(date, letterCase) : clean;
+}
+
+wxString DateInWords(const OleDateTime& date, int letterCase)
+{
+    if (!date.IsValid()) {
+        return wxString();
+    }
+    CDaty daty;
+    daty.SetDate(date);
+    wxString day = daty.FormatDay(2);
+    wxString month = daty.GetMonthName();
+    wxString year = daty.FormatYear();
     if (letterCase == 103) {
         day = CapitalizeFirst(day);
         month = CapitalizeFirst(month);
@@ -439,13 +455,13 @@ wxString FormatDateInWords(const wxString& text, int letterCase, DateLocale loca
     return day + L" day of " + month + L", " + year;
 }
 
-wxString DateToDayNumber(const wxString& text, DateLocale locale)
+wxString DateToDayNumber(const wxString& text, const DateReading& reading)
 {
     wxString clean = text;
     RemoveYearWords(clean);
     clean.Replace(L"февраля", L"февраль");
     clean = WithoutWeekdayNames(clean);
-    const double value = ParseDateTime(clean, locale).GetValue();
+    const double value = ParseDateTime(clean, reading).GetValue();
     wxString out;
     out << std::to_wstring(static_cast<long long>(std::trunc(value)));
     return out;

@@ -17,13 +17,13 @@ public:
     // The current local date and time.
     CDaty();
     // The date read from a text (SetFromText); an unreadable text leaves the date invalid.
-    CDaty(const wxString& text, DateLocale locale = GetUserLocale());
+    CDaty(const wxString& text, const DateReading& reading = GetUserDateReading());
     virtual ~CDaty() = default;
 
     void SetDate(const OleDateTime& date) { dateTime = date; }
     // Removes double quotes, "th/st/nd/rd day of", "г.", "года", "&nbsp;" and English weekday
-    // names, reads "февраля" as "февраль", and parses the rest in `locale`.
-    void SetFromText(const wxString& text, DateLocale locale = GetUserLocale());
+    // names, reads "февраля" as "февраль", and parses the rest as `reading` says.
+    void SetFromText(const wxString& text, const DateReading& reading = GetUserDateReading());
 
     // The year's digits; "-1" for an invalid date.
     wxString FormatYear() const;
@@ -49,10 +49,16 @@ struct DateSettings {
     wxString shortPicture = DefaultDatePicture(DateLocale::English, false);
     wxString longPicture = DefaultDatePicture(DateLocale::English, true);
     bool defaultLong = false;
+
+    // Dates in figures are read in the order the short picture writes them.
+    DateReading Reading() const { return DateReading(locale, shortPicture); }
 };
 
-// The date in a text formatted with a picture: style 3 the long one, -1 the default choice,
-// any other style the short one. An unreadable text formats 1 January 2002.
+// The date formatted with a picture: style 3 the long one, -1 the default choice, any other
+// style the short one. An invalid date gives "".
+wxString FormatDate(const OleDateTime& date, int style, const DateSettings& settings);
+// The date a text names, formatted so. No day is made up: a blank text gives "", a text that
+// names no date comes back as a failing expression shows ("<FONT COLOR=RED>soon</FONT>").
 wxString FormatDate(const wxString& text, int style, const DateSettings& settings);
 
 // The date in Russian whatever the user's locale, as a field in a grammatical case prints it:
@@ -84,22 +90,24 @@ bool HasImpossibleFigureDate(const wxString& text);
 // otherwise why, in one sentence ("February 2024 has 29 days.", "There is no month 13."), or
 // an empty text when there is no more to say (a time of day out of range).
 std::optional<wxString> ImpossibleDateReason(const wxString& text,
-                                             DateLocale locale = GetUserLocale());
+                                             const DateReading& reading = GetUserDateReading());
 
 // The date a typed answer is read as, when it is written in figures whose day and month could
 // change places and still name a day ("01.03.2027": 1 March, or 3 January to a reader used to
 // the other order); nothing for any other text. Read as CDaty reads it.
 std::optional<OleDateTime> DateReadTwoWays(const wxString& text,
-                                           DateLocale locale = GetUserLocale());
+                                           const DateReading& reading = GetUserDateReading());
 
 // A date text in English words: "01.01.2012" gives "first day of January, 2012"; letter case
 // 103 capitalises each part ("First day of January, 2012"). Other texts come back with double
 // blanks reduced.
 wxString FormatDateInWords(const wxString& text, int letterCase,
-                           DateLocale locale = GetUserLocale());
+                           const DateReading& reading = GetUserDateReading());
+// The date in English words so ("first day of January, 2012"); "" for an invalid date.
+wxString DateInWords(const OleDateTime& date, int letterCase);
 
 // The serial day number of a date text ("1 January 2012" gives "40909"); an unreadable text
 // gives "0" (no date at all) or "-1" (a date out of range).
-wxString DateToDayNumber(const wxString& text, DateLocale locale = GetUserLocale());
+wxString DateToDayNumber(const wxString& text, const DateReading& reading = GetUserDateReading());
 
 } // namespace varek

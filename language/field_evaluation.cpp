@@ -232,7 +232,8 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
     }
 
     wxString made;
-    InterviewAnswer* const answer = ReadVariable(c, made, hint);
+    OleDateTime builtInDate = OleDateTime::MakeInvalid();
+    InterviewAnswer* const answer = ReadVariable(c, made, hint, &builtInDate);
     if (answer != nullptr) {
         // The result this same field took from this same reading of the answer.
         if (hint != nullptr && hint->answer == answer && hint->answerVersion == answer->version &&
@@ -270,11 +271,15 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
         } else {
             typed = &answer->value;
         }
+    } else if (builtInDate.IsValid() && !made.empty()) {
+        readAsDate = true;
+        t.date.SetDate(builtInDate);
     } else {
-        readAsDate = IsDateText(made);
+        const DateReading& reading = DateReadingOfHost();
+        readAsDate = IsDateText(made, reading);
         if (readAsDate) {
             Take(made, RemoveChar(RemoveChar(made, kPilcrow), '"'));
-            t.date.SetFromText(made, owner->GetUserDateLocale());
+            t.date.SetFromText(made, reading);
         } else {
             number = FindNumberEnd(made, 0) != -1;
         }
@@ -314,8 +319,9 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
     // be said: the value is shown as a failing expression is.
     const bool unanswered =
         (t.kind == kCommandKindDate || t.kind == kCommandKindNumber) && IsBlankValue(*typed);
-    const bool unreadableDate =
-        !unanswered && t.kind == kCommandKindDate && !readAsDate && AsksForADate(t.formatCode);
+    const bool unreadableDate = !unanswered && t.kind == kCommandKindDate &&
+                                (!readAsDate || !t.date.dateTime.IsValid()) &&
+                                AsksForADate(t.formatCode);
 
     // Each step writes `value` only when it changes the text; until then the typed value is
     // read where it stands.
@@ -346,7 +352,7 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
         changed = true;
     }
     // The date test is costly: a value no step changed is a date when the typed one was.
-    if (!unreadableDate && (changed ? IsDateText(value) : readAsDate)) {
+    if (!unreadableDate && (changed ? IsDateText(value, DateReadingOfHost()) : readAsDate)) {
         Take(value,
              wxString(kPilcrow) + RemoveChar(RemoveChar(current(), kPilcrow), '"') + kPilcrow);
         changed = true;
@@ -412,7 +418,7 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
             return write(formats::RussianDateInWords(t.date.dateTime, fieldCase, *owner));
         }
         if (isDate) {
-            return write(formats::DateInWords(value, c.transformation, *owner));
+            return write(formats::DateInWords(t.date.dateTime, c.transformation));
         }
         return isNumber && write(formats::NumberInWords(value, russian, *owner, fieldCase));
     case 2:
@@ -421,7 +427,7 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
             // A case asks for Russian words: the date is written the Russian way.
             return write(formats::RussianDate(t.date.dateTime, t.formatCode, *owner));
         }
-        return isDate && write(formats::FormatDate(value, t.formatCode, *owner));
+        return isDate && write(formats::FormatDate(t.date.dateTime, t.formatCode, *owner));
     case 4:
         return isNumber && write(formats::FractionPart(value, *owner));
     case 9:
@@ -544,6 +550,16 @@ AssignedNames& CParser::Assigned()
     return *assignedNames;
 }
 
+const DateReading& CParser::DateReadingOfHost()
+{
+    const unsigned long version = owner->GetFormatsVersion();
+    if (!dateReading || version == 0 || version != readingVersion) {
+        dateReading = owner->GetDateReading();
+        readingVersion = version;
+    }
+    return *dateReading;
+}
+
 InterviewValues& CParser::Values(const CShell* shell)
 {
     if (values == nullptr) {
@@ -558,7 +574,8 @@ InterviewValues& CParser::Values(const CShell* shell)
     return *values;
 }
 
-InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made, FieldHint* hint)
+InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made, FieldHint* hint,
+                                       OleDateTime* date)
 {
     if (c.evaluationFlag != 0) {
         return nullptr;
@@ -574,7 +591,7 @@ InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made, Fiel
         }
     }
     if (builtIn) {
-        Take(made, GetBuiltInVariable(c));
+        Take(made, GetBuiltInVariable(c, date));
         if (!made.empty()) {
             return nullptr;
         }

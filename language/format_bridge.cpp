@@ -101,12 +101,22 @@ wxString OrdinalInWords(const wxString& value, bool russian, const ParserHost& h
 
 OleDateTime DateFromText(const wxString& value, const ParserHost& host)
 {
-    return CDaty(value, host.GetUserDateLocale()).dateTime;
+    return CDaty(value, host.GetDateReading()).dateTime;
 }
 
 wxString FormatDate(const wxString& value, int style, const ParserHost& host)
 {
     return varek::FormatDate(value, style, SettingsOf(host));
+}
+
+wxString FormatDate(const OleDateTime& date, int style, const ParserHost& host)
+{
+    return varek::FormatDate(date, style, SettingsOf(host));
+}
+
+wxString DateInWords(const OleDateTime& date, int transformation)
+{
+    return varek::DateInWords(date, transformation);
 }
 
 wxString RussianDate(const OleDateTime& date, int style, const ParserHost& host)
@@ -159,7 +169,7 @@ wxString RussianWeekdayName(const OleDateTime& date, int fieldCase)
 
 wxString DateInWords(const wxString& value, int transformation, const ParserHost& host)
 {
-    return FormatDateInWords(value, transformation, host.GetUserDateLocale());
+    return FormatDateInWords(value, transformation, host.GetDateReading());
 }
 
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings)
@@ -169,7 +179,7 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
 
 wxString DateToDayNumber(const wxString& value, const ParserHost& host)
 {
-    return varek::DateToDayNumber(value, host.GetUserDateLocale());
+    return varek::DateToDayNumber(value, host.GetDateReading());
 }
 
 wxString FormatDay(const OleDateTime& date, int type)

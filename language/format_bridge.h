@@ -42,7 +42,9 @@ wxString OrdinalInWords(const wxString& value, bool russian, const ParserHost& h
 OleDateTime DateFromText(const wxString& value, const ParserHost& host);
 // style 3 long picture, -1 the user's default choice, other short picture.
 wxString FormatDate(const wxString& value, int style, const ParserHost& host);
+wxString FormatDate(const OleDateTime& date, int style, const ParserHost& host);
 wxString DateInWords(const wxString& value, int transformation, const ParserHost& host);
+wxString DateInWords(const OleDateTime& date, int transformation);
 // The settings as the interpreter read them for the text being expanded.
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings);
 wxString DateToDayNumber(const wxString& value, const ParserHost& host);

@@ -168,10 +168,11 @@ void InterviewValues::Read(Slot& slot) const
     if (a.hasCommands) {
         return;
     }
-    a.isDate = IsDateText(a.value);
+    const DateReading reading = formats.date.Reading();
+    a.isDate = IsDateText(a.value, reading);
     if (a.isDate) {
         a.dateText = RemoveChar(RemoveChar(a.value, kPilcrow), '"');
-        a.date = CDaty(a.dateText, formats.date.locale).dateTime;
+        a.date = CDaty(a.dateText, reading).dateTime;
     } else {
         a.number = FindNumberEnd(a.value, 0) != -1;
     }

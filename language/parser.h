@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,8 @@ public:
     double GetAssignedValueGender(const wxString& name);
     // The NameGenderCode of the interview variable the command names.
     double GetVariableGenderCode(const CMyCommand& command);
-    wxString GetBuiltInVariable(const CMyCommand& command);
+    // A date's value (DATEOFDOCUMENT, STARTDATE ...) is also given in `date` when asked for.
+    wxString GetBuiltInVariable(const CMyCommand& command, OleDateTime* date = nullptr);
     // Whether GetBuiltInVariable can give the name a value.
     static bool IsBuiltInName(const wxString& name);
 
@@ -188,10 +190,13 @@ private:
     // found the last time.
     void AppendFieldOf(const CMyCommand& command, wxString& out, FieldHint* hint = nullptr);
     // The value a variable field reads: an interview answer read before, or else the value
-    // written into `made`.
-    InterviewAnswer* ReadVariable(const CMyCommand& command, wxString& made, FieldHint* hint);
+    // written into `made` (and the date itself into `date` when the value is a built-in date).
+    InterviewAnswer* ReadVariable(const CMyCommand& command, wxString& made, FieldHint* hint,
+                                  OleDateTime* date = nullptr);
     // The index of the assigned variables, made at first use.
     AssignedNames& Assigned();
+    // The host's date reading, asked of it again only when its formats may have changed.
+    const DateReading& DateReadingOfHost();
     // The answers read before, checked against the interview when they may be out of date.
     InterviewValues& Values(const CShell* shell);
     // The value formatted as the format code asks, written into `out`; false when the value
@@ -236,6 +241,9 @@ private:
     long long work = 0;
     long long workLimit = kExpansionWorkBudget;
     std::unique_ptr<InterviewValues> values;
+    // How dates in figures are read, as the host's formats were at `readingVersion` (0: never).
+    std::optional<DateReading> dateReading;
+    unsigned long readingVersion = 0;
     // The answers were checked in the text being expanded.
     bool valuesChecked = false;
     std::unique_ptr<FieldExpressions> expressions;

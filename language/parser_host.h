@@ -66,6 +66,11 @@ public:
     {
         return DefaultDatePicture(GetUserDateLocale(), longForm);
     }
+    // How dates in figures are read: in the order the short picture writes them.
+    DateReading GetDateReading() const
+    {
+        return DateReading(GetUserDateLocale(), GetDatePicture(false));
+    }
     // Whether the user's default date form is the long one.
     virtual bool GetDefaultDateIsLong() const { return false; }
     // Changes whenever what the five getters above give may have changed, so that a parser

@@ -413,7 +413,57 @@ wxString FormatDatePicture(const OleDateTime& date, const wxString& picture, Dat
     return out;
 }
 
-DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defaultYear)
+DateReading::DateReading(DateLocale locale)
+    : locale(locale), slashDayFirst(locale == DateLocale::Russian)
+{
+}
+
+DateReading::DateReading(DateLocale locale, const wxString& shortPicture) : DateReading(locale)
+{
+    // The first run of d, M and y outside quotes; a numeric day or month is one or two letters
+    // (three or more write a name).
+    int dayAt = -1;
+    int monthAt = -1;
+    int yearAt = -1;
+    wchar_t separator = 0;
+    bool quoted = false;
+    const size_t length = shortPicture.length();
+    for (size_t i = 0; i < length;) {
+        const wchar_t c = shortPicture[i];
+        if (c == L'\'') {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        size_t run = 1;
+        while (i + run < length && shortPicture[i + run] == c) {
+            ++run;
+        }
+        if (!quoted) {
+            // Three or more d write the weekday; three or more M the month's name.
+            const bool numeric = run <= 2;
+            if (c == L'd' && numeric && dayAt == -1) {
+                dayAt = static_cast<int>(i);
+            } else if (c == L'M' && monthAt == -1) {
+                monthAt = numeric ? static_cast<int>(i) : -2;
+            } else if (c == L'y' && yearAt == -1) {
+                yearAt = static_cast<int>(i);
+            } else if ((c == L'.' || c == L'/' || c == L'-') && separator == 0 &&
+                       (dayAt >= 0) != (monthAt >= 0)) {
+                separator = c;
+            }
+        }
+        i += run;
+    }
+    if (dayAt < 0 || monthAt < 0 || separator == 0 ||
+        (yearAt >= 0 && yearAt < dayAt && yearAt < monthAt)) {
+        return;
+    }
+    const bool dayFirst = dayAt < monthAt;
+    (separator == L'.' ? pointDayFirst : slashDayFirst) = dayFirst;
+}
+
+DateParseResult ParseDateText(const wxString& text, const DateReading& reading, int defaultYear)
 {
     std::vector<Token> tokens;
     tokens.reserve(8);
@@ -504,8 +554,8 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
         for (const Token* t : numbers)
             if (t->digits > 4)
                 return Fail(DateParseFailure::OutOfRange);
-        // Points write day.month.year everywhere; slashes and dashes follow the locale's order.
-        const bool dayFirst = FirstSeparator(tokens) == L'.' || locale == DateLocale::Russian;
+        const bool dayFirst =
+            FirstSeparator(tokens) == L'.' ? reading.pointDayFirst : reading.slashDayFirst;
         if (numbers.size() == 3) {
             if (numbers[0]->digits >= 3) {
                 y = static_cast<int>(numbers[0]->value);
@@ -546,9 +596,9 @@ DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defau
     return r;
 }
 
-OleDateTime ParseDateTime(const wxString& text, DateLocale locale)
+OleDateTime ParseDateTime(const wxString& text, const DateReading& reading)
 {
-    return ParseDateText(text, locale, OleDateTime::Now().GetYear()).value;
+    return ParseDateText(text, reading, OleDateTime::Now().GetYear()).value;
 }
 
 } // namespace varek

@@ -75,8 +75,26 @@ struct DateParseResult {
     bool ok() const { return failure == DateParseFailure::None; }
 };
 
+// Which of day and month comes first in an all-numeric date. Points write day.month and
+// slashes and dashes follow the locale (English month/day, Russian day/month), unless the
+// user's short date picture writes day and month with that separator the other way round:
+// the program then reads back what it writes ("dd/MM/yyyy" makes "15/12/2026" the 15th of
+// December under English settings, as the user sees it on every page).
+struct DateReading {
+    // The locale's order (implicit, so that a locale reads as it always did).
+    DateReading(DateLocale locale); // NOLINT(google-explicit-constructor)
+    // The order of `shortPicture` for the separator it writes between a numeric day and month
+    // (a picture with no such pair, or that starts with the year, keeps the locale's order;
+    // slashes and dashes go together).
+    DateReading(DateLocale locale, const wxString& shortPicture);
+
+    DateLocale locale;
+    bool pointDayFirst = true;
+    bool slashDayFirst = false; // also dashes
+};
+
 // Reads a date (and optionally a time of day) typed by a user. `defaultYear` is used when the
-// text names no year ("13 May"); `locale` decides the order of a date written with slashes.
+// text names no year ("13 May"); `reading` decides the order of day and month in figures.
 //
 // Grammar (blanks are spaces, tabs and no-break spaces; letter case is ignored):
 //   text     := blank* [noise*] date [sep* time] [noise*] blank*  |  blank* time blank*
@@ -98,10 +116,10 @@ struct DateParseResult {
 //   num      := digit+ ; years of two digits are 1930 to 2029 (00 to 29 in this century)
 // Anything else is no date (WrongKind); a recognised form with an impossible day, month,
 // year (outside 100 to 9999) or time is OutOfRange.
-DateParseResult ParseDateText(const wxString& text, DateLocale locale, int defaultYear);
+DateParseResult ParseDateText(const wxString& text, const DateReading& reading, int defaultYear);
 
 // ParseDateText with this year as the default year. On failure the result is invalid and
 // holds the day value 0 (WrongKind) or -1 (OutOfRange).
-OleDateTime ParseDateTime(const wxString& text, DateLocale locale);
+OleDateTime ParseDateTime(const wxString& text, const DateReading& reading);
 
 } // namespace varek

@@ -35,6 +35,8 @@
 #include "app/ui/library_commands.h"
 #include "app/ui/ribbon_hover_reset.h"
 #include "core/app_options.h"
+#include "core/date_picture.h"
+#include "core/text_utils.h"
 #include "core/reg_settings.h"
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
@@ -53,6 +55,7 @@
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
 #include "language/abbreviations.h"
+#include "language/date_answers.h"
 #include "language/number_answers.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -329,11 +332,13 @@ CMainFrame::CMainFrame()
     };
     SettingsDialogSlot() = [this](CVarekDoc& doc, wxWindow* parent) {
         const NumberFormat before = OptionsNumberFormat();
+        GetDateFormatPicture(0);
+        const DateReading datesBefore = GetUserDateReading();
         CDlgReginal settingsDialog(&doc.body.interview, parent);
         if (settingsDialog.ShowModal() != wxID_OK) {
             return false;
         }
-        KeepAnswerValues(before, doc);
+        KeepAnswerValues(before, datesBefore, doc);
         return true;
     };
 
@@ -342,6 +347,8 @@ CMainFrame::CMainFrame()
 
     g_ScreenScale = ScreenScaleOf(wxScreenDC().GetPPI().GetHeight());
     settings.ApplyLargeDialogSetting(-1);
+    // The short date picture in use from the start: dates in figures are read in its order.
+    GetDateFormatPicture(0);
 
     BuildRibbon();
     foldedGroups = std::make_unique<FoldedGroupWatch>(*ribbon);
@@ -1589,14 +1596,19 @@ NumberFormat CMainFrame::OptionsNumberFormat()
     return format;
 }
 
-void CMainFrame::KeepAnswerValues(const NumberFormat& before, CVarekDoc& settingsDocument)
+void CMainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,
+                                  CVarekDoc& settingsDocument)
 {
-    // Number answers are kept as typed: after new separators they would read as other values,
-    // so they are written again with the new marks.
+    // Answers are kept as typed: after new separators or a short date picture with day and
+    // month the other way round they would read as other values, so they are written again
+    // with the new marks and order.
     const NumberFormat after = OptionsNumberFormat();
+    const DateReading datesAfter = GetUserDateReading();
     for (CChildFrame* child : GetChildFrames()) {
         CVarekDoc& doc = child->GetDocument();
-        if (ConvertNumberAnswers(doc.body.interview, before, after) == 0) {
+        const int numbers = ConvertNumberAnswers(doc.body.interview, before, after);
+        const int dates = ConvertDateAnswers(doc.body.interview, datesBefore, datesAfter);
+        if (numbers + dates == 0) {
             continue;
         }
         if (&doc == &settingsDocument) {

@@ -21,6 +21,7 @@
 #include "core/varek_doc.h"
 #include "editor/view_host.h"
 #include "language/number_parts.h"
+#include "platform/date_format.h"
 
 class wxMenu;
 class wxRibbonBar;
@@ -123,7 +124,8 @@ public:
     bool CloseAllDocuments();
     // After the Settings dialog: the number answers of every open document are written with
     // the separators now set, so that they keep their values.
-    void KeepAnswerValues(const NumberFormat& before, CVarekDoc& settingsDocument);
+    void KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,
+                          CVarekDoc& settingsDocument);
     static NumberFormat OptionsNumberFormat();
 
     // --- DocumentHost

@@ -183,7 +183,7 @@ void CDlgStand::OnClear(int id)
 void CDlgStand::OnOk(wxCommandEvent&)
 {
     const wxString text = dateEdit->GetValue();
-    std::optional<OleDateTime> date = ParseDocumentDate(text, GetUserLocale());
+    std::optional<OleDateTime> date = ParseDocumentDate(text, GetUserDateReading());
     if (!date) {
         // A date the program cannot read would be stored as some other date.
         ShowMessage(text.Strip(wxString::both).empty()

@@ -26,7 +26,7 @@ wxDateTime ToWx(const OleDateTime& d)
 CCalendar::CCalendar(const wxString& dateText, bool, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Calendar")
 {
-    date = ParseCalendarText(dateText, GetUserLocale(), longForm);
+    date = ParseCalendarText(dateText, GetUserDateReading(), longForm);
     calendar = new wxCalendarCtrl(this, kIdCalendar, ToWx(date));
     auto* shortButton =
         new wxRadioButton(this, kIdShort, "Short", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);

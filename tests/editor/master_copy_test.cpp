@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
 #include "core/style_sets.h"
 #include "core/template_file.h"
 #include "core/text_lists.h"
@@ -402,6 +403,21 @@ TEST_F(ExampleTemplatePrintTest, EachTemplatePrintsItsAnswersInCasesWordsAndTabl
         EXPECT_FALSE(html.Lower().Contains("color=red")) << html.utf8_string();
         EXPECT_TRUE(html.Contains("<TABLE")) << "every example shows a table";
     }
+}
+
+TEST_F(ExampleTemplatePrintTest, TheLetterKeepsItsDateUnderEveryShortDateFormat)
+{
+    SetUserLocale(DateLocale::English);
+    const wxString saved = g_ShortDateFormat;
+    // Day first with slashes, no year at all, month first with points.
+    for (const char* picture : {"dd/MM/yyyy", "d MMM", "MM.dd.yyyy", "M/d/yyyy"}) {
+        SCOPED_TRACE(picture);
+        g_ShortDateFormat = picture;
+        const wxString text = Print("Outgoing Letter", {});
+        EXPECT_TRUE(text.Contains("5th March 2013")) << text.utf8_string();
+        EXPECT_FALSE(text.Contains("2002")) << text.utf8_string();
+    }
+    g_ShortDateFormat = saved;
 }
 
 } // namespace

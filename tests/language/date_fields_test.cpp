@@ -74,6 +74,52 @@ TEST(DateFields, TheDocumentDateKeepsItsDayUnderEnglishSettings)
     EXPECT_EQ(parser.ExpandText(U8("{LONG:датадокумента}")), "Tuesday, March 5, 2013");
 }
 
+TEST(DateFields, DatesKeepTheirDayUnderEveryShortPicture)
+{
+    // The document is dated 15 December 2026, a Tuesday; the answer Срок is typed in the
+    // picture in use. A picture that writes the day first, one without the year and one with
+    // points the other way round still give every date its own day.
+    struct Case {
+        DateLocale locale;
+        const char* picture;
+        const char* typed;
+        const char* field;
+        const char* printed;
+    } cases[] = {
+        {kEn, "dd/MM/yyyy", "",
+         "{DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} {YEAR:dateofdocument}",
+         "15th December 2026"},
+        {kEn, "dd/MM/yyyy", "", "{dateofdocument}", "15/12/2026"},
+        {kEn, "dd/MM/yyyy", "", "{LONG:dateofdocument}", "Tuesday, December 15, 2026"},
+        {kEn, "dd/MM/yyyy", "", "{INWORDS:today}", "fifteenth day of December, 2026"},
+        {kEn, "dd/MM/yyyy", "", "{DAYOFWEEK:датадокумента}", "tuesday"},
+        {kEn, "d MMM", "", "{YEAR:dateofdocument} {SHORT:dateofdocument}", "2026 15 Dec"},
+        {kEn, "MM.dd.yyyy", "", "{DAY:датасоставления} {MONTH:датасоставления}", "15 12"},
+        {kRu, "MM/dd/yyyy", "", "{LONG:датадокумента}", "15 декабря 2026 г."},
+        // Answers typed in the picture are read in its order, in fields, sums and conditions.
+        {kEn, "dd/MM/yyyy", "03/12/2026", "{LONG:срок}", "Thursday, December 3, 2026"},
+        {kEn, "dd/MM/yyyy", "03/12/2026", "{Срок+1}", "04/12/2026"},
+        {kEn, "dd/MM/yyyy", "03/12/2026", "{INWORDS:срок}", "third day of December, 2026"},
+        {kEn, "dd/MM/yyyy", "13/12/2026", "{DAYTH:срок}", "13th"},
+        {kEn, "dd/MM/yyyy", "03/12/2026", "{IF Срок > \"10/11/2026\" THEN \"late\" ELSE \"early\"}",
+         "late"},
+        // With the locale's picture, the locale's order holds as before.
+        {kEn, "", "03/12/2026", "{LONG:срок}", "Thursday, March 12, 2026"},
+        {kEn, "", "03/12/2026", "{IF Срок > \"10/11/2026\" THEN \"late\" ELSE \"early\"}", "early"},
+        {kEn, "", "13/12/2026", "{LONG:срок}", "13/12/2026"},
+    };
+    for (const Case& c : cases) {
+        ClearCalculatorVariables();
+        FakeHost host;
+        host.locale = c.locale;
+        host.shortPicture = c.picture;
+        host.documentDate = OleDateTime(2026, 12, 15);
+        host.AddVariable(U8("Срок"), U8(c.typed));
+        CParser parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.printed)) << c.picture << " " << c.field;
+    }
+}
+
 TEST(DateFields, ACasePrefixWritesTheDateInRussian)
 {
     ExpectPrinted({

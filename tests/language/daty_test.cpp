@@ -105,8 +105,11 @@ TEST(DatyTest, FormatDateWithThePictures)
         {"01.05.2012", -1, &ruLongDefault, "1 мая 2012 г."},
         {"13th day of May 2012", 3, &en, "Sunday, May 13, 2012"},
         {"13th day of May 2012", 1, &en, "5/13/2012"},
-        {"", 0, &en, "1/1/2002"}, // an unreadable text formats the fallback date
-        {"", 3, &ru, "1 января 2002 г."},
+        // No day is made up for a text that names none.
+        {"", 0, &en, ""},
+        {" ", 3, &ru, ""},
+        {"soon", 3, &en, "<FONT COLOR=RED>soon</FONT>"},
+        {"15/12/2026", 0, &en, "<FONT COLOR=RED>15/12/2026</FONT>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDate(U(c.text), c.style, *c.settings), U(c.expected)) << c.text;

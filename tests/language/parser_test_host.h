@@ -51,6 +51,11 @@ public:
     NumberFormat GetNumberFormat() const override { return numberFormat; }
     CurrencyFormat GetCurrencyFormat() const override { return currency; }
     DateLocale GetUserDateLocale() const override { return locale; }
+    wxString GetDatePicture(bool longForm) const override
+    {
+        const wxString& picture = longForm ? longPicture : shortPicture;
+        return picture.empty() ? DefaultDatePicture(locale, longForm) : picture;
+    }
     unsigned long GetFormatsVersion() const override { return formatsVersion; }
     int GetDirectAccessState() const override { return directAccess; }
     void SetDirectAccessState(int state) override { directAccess = state; }
@@ -72,6 +77,9 @@ public:
     NumberFormat numberFormat;
     CurrencyFormat currency;
     DateLocale locale = DateLocale::Russian;
+    // The user's date pictures; empty: the locale's first.
+    wxString shortPicture;
+    wxString longPicture;
     // 0: the formats are compared at every check, as a host that counts no changes.
     unsigned long formatsVersion = 0;
     int directAccess = 0;

@@ -205,6 +205,59 @@ TEST(DateFormatTest, TellsADateWhoseDayAndMonthCouldChangePlaces)
     }
 }
 
+TEST(DateFormatTest, DatesInFiguresAreReadInTheOrderOfTheUsersShortPicture)
+{
+    struct Case {
+        const char* picture;
+        DateLocale locale;
+        const char* text;
+        int m, d; // 0: no date
+    } cases[] = {
+        // The picture's own separator, its own order.
+        {"dd/MM/yyyy", kEn, "15/12/2026", 12, 15},
+        {"dd/MM/yyyy", kEn, "03/12/2026", 12, 3},
+        {"dd/MM/yyyy", kEn, "12/15/2026", 0, 0},
+        {"d-M-yy", kEn, "3-12-26", 12, 3},
+        {"dd/MM/yyyy", kEn, "03-12-2026", 12, 3}, // slashes and dashes go together
+        {"MM/dd/yyyy", kRu, "12/03/2026", 12, 3},
+        {"MM.dd.yyyy", kEn, "12.03.2026", 12, 3},
+        // Other separators keep their order.
+        {"dd/MM/yyyy", kEn, "03.12.2026", 12, 3},
+        {"MM.dd.yyyy", kEn, "03/12/2026", 3, 12},
+        {"dd.MM.yyyy", kEn, "03/12/2026", 3, 12},
+        // Pictures without a day and a month in figures, or starting with the year, keep the
+        // locale's order.
+        {"d MMMM yyyy", kEn, "03/12/2026", 3, 12},
+        {"dddd, MMMM d, yyyy", kRu, "03/12/2026", 12, 3},
+        {"yyyy/dd/MM", kEn, "03/12/2026", 3, 12},
+        {"yyyy-MM-dd", kRu, "03/12/2026", 12, 3},
+        {"'MM/dd' d/M", kEn, "03/12/2026", 12, 3}, // quoted text is no part of the order
+        {"", kEn, "03/12/2026", 3, 12},
+    };
+    for (const auto& c : cases) {
+        const DateReading reading(c.locale, c.picture);
+        const DateParseResult r = ParseDateText(c.text, reading, 2000);
+        if (c.m == 0) {
+            EXPECT_FALSE(r.ok()) << c.picture << " " << c.text;
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << c.picture << " " << c.text;
+        EXPECT_EQ(r.value.GetMonth(), c.m) << c.picture << " " << c.text;
+        EXPECT_EQ(r.value.GetDay(), c.d) << c.picture << " " << c.text;
+    }
+    // What the program writes with any numeric picture it reads back as the same day.
+    const OleDateTime date(2026, 12, 3);
+    for (const char* picture : {"dd/MM/yyyy", "d/M/yyyy", "MM/dd/yyyy", "M/d/yy", "dd-MM-yyyy",
+                                "MM.dd.yyyy", "d.M.yyyy", "yyyy/MM/dd", "yyyy-MM-dd"}) {
+        for (auto locale : {kEn, kRu}) {
+            const wxString text = FormatDatePicture(date, picture, locale);
+            EXPECT_DOUBLE_EQ(ParseDateTime(text, DateReading(locale, picture)).GetValue(),
+                             date.GetValue())
+                << picture << " " << text;
+        }
+    }
+}
+
 TEST(DateFormatTest, TimeAloneIsOnTheEpochDay)
 {
     DateParseResult r = ParseDateText("18:00", kEn, 2000);

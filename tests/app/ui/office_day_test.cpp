@@ -16,7 +16,9 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "core/app_options.h"
+#include "core/globals.h"
 #include "core/template_file.h"
+#include "core/text_utils.h"
 #include "editor/document_commands.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/varek_view.h"
@@ -122,6 +124,48 @@ TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
     EXPECT_TRUE(PumpUntil([&] {
         return PageText(other->GetView()).Lower().Contains("dollars and fifty cents");
     })) << PageText(other->GetView());
+}
+
+TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
+{
+    SetUserLocale(DateLocale::English);
+    const wxString savedShort = g_ShortDateFormat;
+    g_ShortDateFormat = "M/d/yyyy";
+    CBody body;
+    body.SetDefaults(3);
+    body.interview.parts.RemoveAll();
+    CPar* due = body.interview.parts.AddNew()->groups.AddNew();
+    due->format.caption = "Due";
+    due->format.code = 1;
+    due->format.text = "01/03/2027"; // 3 January, month first
+    body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
+        "Dated {DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} {YEAR:dateofdocument}; "
+        "due {LONG:due} ({SHORT:due}).";
+    CChildFrame* letter = Open("dated.kvr", body);
+    ASSERT_NE(letter, nullptr);
+    CVarekView& view = letter->GetView();
+    const wxDateTime today = wxDateTime::Today();
+    const wxString dated = wxString::Format(
+        "%s %d", MonthName(today.GetMonth() + 1, DateLocale::English), today.GetYear());
+    const wxString dueText = "due Sunday, January 3, 2027";
+    ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains(dueText); })) << PageText(view);
+    ASSERT_TRUE(PageText(view).Contains(dated)) << PageText(view);
+
+    // The day written first: the letter keeps today's date and the answer its day.
+    WhenModal<CDlgReginal> settings([&](CDlgReginal& dialog) {
+        testing::Type(dialog, CDlgReginal::kIdShortDate, "dd/MM/yyyy");
+        testing::Click(dialog, wxID_OK);
+    });
+    view.RunCommand(kCmdSettings);
+    ASSERT_TRUE(settings.done);
+    ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains("(03/01/2027)"); }))
+        << PageText(view);
+    const wxString text = PageText(view);
+    EXPECT_TRUE(text.Contains(dated)) << text;
+    EXPECT_TRUE(text.Contains(dueText)) << text;
+    EXPECT_FALSE(text.Contains("2002")) << text;
+    EXPECT_EQ(letter->GetDocument().body.interview.GetAt(0)->GetAt(0)->format.text, "03/01/2027");
+    g_ShortDateFormat = savedShort;
 }
 
 // Text typed at the end of the Edit-tab page, as the keyboard puts it there.
