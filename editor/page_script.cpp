@@ -281,13 +281,25 @@ function askRows() {
         }, 0);
     });
 }
-// Puts the rows `text` into the table before the row of those to come, which then says
-// `notice`, or goes when there is none.
+// The row of those to come goes to the table's foot, where it still shows after every row,
+// so that the rows sent go at the end of the table's body: the engine puts rows in before a
+// row ever more slowly as the table grows, and at the end at a cost of their own only.
+function rowsToFoot() {
+    var holder = laterRows();
+    var body = holder && holder.parentNode;
+    if (!body || body.tagName !== "TBODY") { return; }
+    body.parentNode.createTFoot().appendChild(holder);
+}
+// Puts the rows `text` at the end of the table's body, before the row of those to come,
+// which then says `notice`, or goes when there is none.
 function addRows(text, notice) {
+    rowsToFoot();
     var holder = laterRows();
     if (!holder) { return "no"; }
+    var table = holder.closest("table");
+    var body = table.tBodies[table.tBodies.length - 1];
     // Parsed as rows of the table's body, straight into the page: no copy of them is made.
-    holder.insertAdjacentHTML("beforebegin", text);
+    body.insertAdjacentHTML("beforeend", text);
     if (notice === "") {
         holder.parentNode.removeChild(holder);
     } else {
