@@ -12,7 +12,7 @@
 
 namespace varek {
 
-VAREK_IMPLEMENT_SERIAL(CBody, CObject)
+VAREK_IMPLEMENT_SERIAL(CBody, CObject, "CBody")
 
 CBody::CBody() : version(kTemplateVersion)
 {

@@ -64,14 +64,15 @@ public:                                                                         
     }                                                                                              \
     static std::unique_ptr<::varek::CObject> CreateObjectOf##Class();
 
-// In one .cpp inside namespace varek: defines the run-time class and registers its name.
-#define VAREK_IMPLEMENT_SERIAL(Class, Base)                                                        \
+// In one .cpp inside namespace varek: defines the run-time class and registers it under
+// `name`, the name objects are created by (kept when the C++ class is renamed).
+#define VAREK_IMPLEMENT_SERIAL(Class, Base, name)                                                  \
     std::unique_ptr<::varek::CObject> Class::CreateObjectOf##Class()                               \
     {                                                                                              \
         return std::make_unique<Class>();                                                          \
     }                                                                                              \
     const ::varek::CRuntimeClass Class::class##Class {                                             \
-#Class, &Base::class##Base, &Class::CreateObjectOf##Class                                  \
+        name, &Base::class##Base, &Class::CreateObjectOf##Class                                    \
     };                                                                                             \
     static const ::varek::RuntimeClassRegistration registration##Class{&Class::class##Class};
 
