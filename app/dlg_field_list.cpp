@@ -7,10 +7,10 @@
 
 namespace varek {
 
-std::vector<CPun*> RegisterFields(CVarekDoc& doc)
+std::vector<TemplateItem*> RegisterFields(CVarekDoc& doc)
 {
-    std::vector<CPun*> fields;
-    const CRaz* page = doc.body.interview.GetAt(0);
+    std::vector<TemplateItem*> fields;
+    const TemplatePart* page = doc.body.interview.GetAt(0);
     if (!page) {
         return fields;
     }

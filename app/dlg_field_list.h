@@ -6,14 +6,14 @@
 
 namespace varek {
 
-class CPun;
+class TemplateItem;
 class CVarekDoc;
 
 // The register fields a register template offers on its card: the format items of the first
 // 30 variables of the first interview page (fewer when the page holds fewer). Each holds the
 // field's name (`caption`), value (`text`), type (`code`) and on-card flag (`onOff`).
 inline constexpr int kRegisterFieldCount = 30;
-std::vector<CPun*> RegisterFields(CVarekDoc& doc);
+std::vector<TemplateItem*> RegisterFields(CVarekDoc& doc);
 
 // A field's name as the list shows it: "{/}", "{\}" and "{}" become blanks and runs of two
 // blanks one.

@@ -96,7 +96,7 @@ std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString&
     }
 }
 
-void SetVariableGenders(CShell& shell, const wxString& key, NameGenderCode gender)
+void SetVariableGenders(TemplateTree& shell, const wxString& key, NameGenderCode gender)
 {
     for (const auto& part : shell.parts) {
         for (const auto& group : part->groups) {

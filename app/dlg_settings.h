@@ -10,7 +10,7 @@
 namespace varek {
 
 class CAppOptions;
-class CShell;
+class TemplateTree;
 class SqliteDatabase;
 
 // The separator a combo text stands for: the first character of the trimmed text ("<space>"
@@ -48,6 +48,6 @@ std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString&
 
 // Every interview variable of `shell` (nested shells included) whose value's first word is
 // `key` (letter case ignored) takes `gender` as the gender of its value.
-void SetVariableGenders(CShell& shell, const wxString& key, NameGenderCode gender);
+void SetVariableGenders(TemplateTree& shell, const wxString& key, NameGenderCode gender);
 
 } // namespace varek

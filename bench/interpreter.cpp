@@ -38,12 +38,12 @@ public:
     }
     void Add(const wchar_t* name, const wchar_t* value)
     {
-        CPar* variable = interview.GetAt(0)->groups.AddNew();
+        TemplateGroup* variable = interview.GetAt(0)->groups.AddNew();
         variable->format.caption = name;
         variable->format.text = value;
     }
-    CShell* GetInterviewShell() override { return &interview; }
-    CPar* GetAssignedVariables() override { return &assigned; }
+    TemplateTree* GetInterviewShell() override { return &interview; }
+    TemplateGroup* GetAssignedVariables() override { return &assigned; }
     OleDateTime GetDocumentDate() const override { return OleDateTime(2013, 3, 5); }
     ParagraphFormatTexts GetParagraphFormat() const override
     {
@@ -52,8 +52,8 @@ public:
     // As the document's renderer: the formats stay as they are while a parser lives.
     unsigned long GetFormatsVersion() const override { return 1; }
 
-    CShell interview;
-    CPar assigned;
+    TemplateTree interview;
+    TemplateGroup assigned;
 };
 
 wxString ItemText(int i)

@@ -13,22 +13,22 @@
 
 namespace {
 
-varek::CShell PageOf(int items)
+varek::TemplateTree PageOf(int items)
 {
-    varek::CShell shell;
-    varek::CRaz* page = shell.parts.AddNew();
+    varek::TemplateTree shell;
+    varek::TemplatePart* page = shell.parts.AddNew();
     page->format.caption = "Page";
     page->format.width = 500;
     page->format.leftMargin = 150;
     for (int i = 0; i < items; ++i) {
-        varek::CPar* v = page->groups.AddNew();
+        varek::TemplateGroup* v = page->groups.AddNew();
         v->format.caption = wxString::Format("Var%d", i);
         v->format.fontFace = wxString::Format("Prompt %d", i);
         v->format.code = static_cast<std::int16_t>(i % 5 == 4 ? 6 : 0);
         v->format.text5 = i % 2 == 0 ? wxString("Sum > 10") : wxString();
         if (v->format.code == 6) {
             for (const char* t : {"A", "B", "C"}) {
-                varek::CPun* o = v->items.AddNew();
+                varek::TemplateItem* o = v->items.AddNew();
                 o->text = t;
                 o->text5 = "Sum < 100";
             }
@@ -40,7 +40,7 @@ varek::CShell PageOf(int items)
 
 void BM_OpenPage(benchmark::State& state)
 {
-    const varek::CShell shell = PageOf(static_cast<int>(state.range(0)));
+    const varek::TemplateTree shell = PageOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         varek::InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
         dlg.BuildTemplate();
@@ -52,7 +52,7 @@ BENCHMARK(BM_OpenPage)->Arg(10)->Arg(50);
 
 void BM_ChangeAndRelayout(benchmark::State& state)
 {
-    const varek::CShell shell = PageOf(static_cast<int>(state.range(0)));
+    const varek::TemplateTree shell = PageOf(static_cast<int>(state.range(0)));
     varek::InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     dlg.BuildTemplate();
     dlg.OnInitDialog();
@@ -67,10 +67,10 @@ BENCHMARK(BM_ChangeAndRelayout)->Arg(10)->Arg(50);
 // `count` variables named Var0001, Var0002, ... on pages of 50. Each variable after the first
 // is hidden when the one before it reads "hide"; every fifth has three options shown while the
 // variable two before it is not "none".
-varek::CShell LargeInterview(int count)
+varek::TemplateTree LargeInterview(int count)
 {
-    varek::CShell shell;
-    varek::CRaz* page = nullptr;
+    varek::TemplateTree shell;
+    varek::TemplatePart* page = nullptr;
     const auto name = [](int i) { return wxString::Format("Var%04d", i + 1); };
     for (int i = 0; i < count; ++i) {
         if (i % 50 == 0) {
@@ -79,7 +79,7 @@ varek::CShell LargeInterview(int count)
             page->format.width = 500;
             page->format.leftMargin = 150;
         }
-        varek::CPar* v = page->groups.AddNew();
+        varek::TemplateGroup* v = page->groups.AddNew();
         v->format.caption = name(i);
         v->format.fontFace = "Prompt " + name(i);
         v->format.code = static_cast<std::int16_t>(i % 5 == 4 ? 6 : 0);
@@ -88,7 +88,7 @@ varek::CShell LargeInterview(int count)
         }
         if (v->format.code == 6) {
             for (const char* t : {"A", "B", "C"}) {
-                varek::CPun* o = v->items.AddNew();
+                varek::TemplateItem* o = v->items.AddNew();
                 o->text = t;
                 o->text5 = name(i - 2) + " <> \"none\"";
             }
@@ -100,7 +100,7 @@ varek::CShell LargeInterview(int count)
 void BM_Keystroke(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    const varek::CShell shell = LargeInterview(count);
+    const varek::TemplateTree shell = LargeInterview(count);
     varek::InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     dlg.pageIndex = count / 50 / 2; // a page in the middle
     dlg.BuildTemplate();
@@ -123,7 +123,7 @@ BENCHMARK(BM_Keystroke)
 void BM_FillInterview(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    const varek::CShell shell = LargeInterview(count);
+    const varek::TemplateTree shell = LargeInterview(count);
     for (auto _ : state) {
         state.PauseTiming();
         auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), shell, 0, nullptr);

@@ -13,7 +13,7 @@ namespace {
 
 void BuildTemplate(CVarekDoc& doc, int pages)
 {
-    bench::BuildContractTemplate(doc, pages, [](CPun& item, int i) {
+    bench::BuildContractTemplate(doc, pages, [](TemplateItem& item, int i) {
         item.code = static_cast<std::int16_t>(i == 3 ? 1004 : 2);
         item.leftMargin = static_cast<std::int16_t>(i == 2 ? 10 : 0);
         item.alignment = 3;
@@ -23,11 +23,11 @@ void BuildTemplate(CVarekDoc& doc, int pages)
             "указанный в пункте {номерпункта} настоящего договора, и принять товар.");
     });
     doc.documentDate = OleDateTime(2026, 3, 5);
-    CRaz& card = *doc.body.interview.GetAt(0);
-    CPun& buyer = card.GetAt(0)->format;
+    TemplatePart& card = *doc.body.interview.GetAt(0);
+    TemplateItem& buyer = card.GetAt(0)->format;
     buyer.caption = wxString::FromUTF8("ФИО покупателя");
     buyer.text = wxString::FromUTF8("Иванов Иван Иванович");
-    CPun& sum = card.groups.AddNew()->format;
+    TemplateItem& sum = card.groups.AddNew()->format;
     sum.caption = wxString::FromUTF8("сумма");
     sum.text = "12500";
 }

@@ -23,7 +23,7 @@ const wxString& ContractPage()
 {
     static const wxString html = [] {
         CVarekDoc doc;
-        bench::BuildContractTemplate(doc, kPages, [](CPun& item, int i) {
+        bench::BuildContractTemplate(doc, kPages, [](TemplateItem& item, int i) {
             item.text = wxString::FromUTF8(
                 i % 2 == 0 ? "Покупатель обязуется оплатить товар в срок, указанный в пункте "
                              "настоящего договора, и принять товар по акту приёма-передачи "

@@ -36,12 +36,12 @@ BENCHMARK(ColourItemText)->RangeMultiplier(2)->Range(12500, 100000)->Complexity(
 
 void BuildStructureTree(benchmark::State& state)
 {
-    CShell text;
-    CRaz* main = text.parts.AddNew();
+    TemplateTree text;
+    TemplatePart* main = text.parts.AddNew();
     main->format.code = 1;
     const int items = static_cast<int>(state.range(0));
     for (int g = 0; g < items / 10; ++g) {
-        CPar* group = main->groups.AddNew();
+        TemplateGroup* group = main->groups.AddNew();
         group->format.caption = wxString::Format("Group %d", g);
         for (int i = 0; i < 10; ++i) {
             group->items.AddNew()->caption = wxString::Format("Item %d", i);

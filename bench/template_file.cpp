@@ -11,13 +11,13 @@ namespace {
 void BuildLargeBody(CBody& body)
 {
     body.SetDefaults(3, 2026);
-    CRaz* main = body.templateText.GetAt(body.GetMainSectionIndex());
+    TemplatePart* main = body.templateText.GetAt(body.GetMainSectionIndex());
     main->groups.RemoveAll();
     for (int g = 0; g < 100; ++g) {
-        CPar* group = main->groups.AddNew();
+        TemplateGroup* group = main->groups.AddNew();
         group->format.caption = wxString::Format("Group %d", g);
         for (int i = 0; i < 100; ++i) {
-            CPun* item = group->items.AddNew();
+            TemplateItem* item = group->items.AddNew();
             item->caption = wxString::Format(wxString::FromUTF8("Пункт %d"), i);
             item->text = wxString::FromUTF8(
                 "<P>Покупатель {ФИО покупателя} обязуется оплатить {сумма:ПРОПИСЬЮ} "

@@ -11,12 +11,12 @@
 
 namespace varek {
 
-class CPar;
-class CRaz;
+class TemplateGroup;
+class TemplatePart;
 class ListNumbering;
 
 // Takes a finished group of the converted section over.
-using GroupHandler = std::function<void(std::unique_ptr<CPar> group)>;
+using GroupHandler = std::function<void(std::unique_ptr<TemplateGroup> group)>;
 
 // Values carried from one paragraph to the next through a whole conversion.
 struct ConversionContext {
@@ -66,7 +66,7 @@ public:
         return *styleIndex;
     }
 
-    std::unique_ptr<CRaz> section;
+    std::unique_ptr<TemplatePart> section;
     std::unique_ptr<DocxXmlTree> styles;
     ConversionContext context;
     // False when the document part could not be opened (its loader showed why).

@@ -143,7 +143,7 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     if (!converted) {
         // No file could be begun: the document is read all the same, so that its own faults
         // and an empty document are told as they would be otherwise.
-        convert([](std::unique_ptr<CPar>) {});
+        convert([](std::unique_ptr<TemplateGroup>) {});
     }
     if (result.documentDamaged && result.groupsHandedOver > 0) {
         // What came before the fault was converted, but the rest of the text is lost: that is

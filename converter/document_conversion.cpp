@@ -256,18 +256,18 @@ public:
     explicit SectionBuilder(ConversionResult& result, const GroupHandler* takeGroup = nullptr)
         : result(result), takeGroup(takeGroup)
     {
-        result.section = std::make_unique<CRaz>();
+        result.section = std::make_unique<TemplatePart>();
     }
 
     void Add(DocxNode& block)
     {
-        CRaz& section = *result.section;
+        TemplatePart& section = *result.section;
         if (block.Is(L"p")) {
             if (block.numbering == kEmptyParagraph) {
                 if (current) {
-                    CPun* last = current->items.IsEmpty()
-                                     ? &current->format
-                                     : current->items.GetAt(current->items.GetSize() - 1);
+                    TemplateItem* last = current->items.IsEmpty()
+                                             ? &current->format
+                                             : current->items.GetAt(current->items.GetSize() - 1);
                     last->text = AppendParagraphBreak(last->text);
                     centredRun = false;
                 }
@@ -275,7 +275,7 @@ public:
                 if (block.centered == 1) {
                     centredRun = true;
                 }
-                CPar* previous = current;
+                TemplateGroup* previous = current;
                 current = section.groups.AddNew();
                 ConvertParagraph(block, result, current->format);
                 if (previous && previous->items.IsEmpty()) {
@@ -316,14 +316,14 @@ private:
         if (!takeGroup) {
             return;
         }
-        CRaz& section = *result.section;
+        TemplatePart& section = *result.section;
         while (section.groups.GetSize() > (current ? 1 : 0)) {
             (*takeGroup)(section.groups.Detach(0));
             ++result.groupsHandedOver;
         }
     }
 
-    void OpenFirstGroup(CRaz& section)
+    void OpenFirstGroup(TemplatePart& section)
     {
         current = section.groups.AddNew();
         current->format.onOff = 1;
@@ -332,7 +332,7 @@ private:
 
     ConversionResult& result;
     const GroupHandler* takeGroup;
-    CPar* current = nullptr;
+    TemplateGroup* current = nullptr;
     bool centredRun = false;
 };
 

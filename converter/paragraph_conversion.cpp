@@ -351,7 +351,7 @@ wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result)
     return MarkUpRuns(pieces);
 }
 
-void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun& item)
+void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item)
 {
     ConversionContext& carried = result.context;
     const StyleIndex& styles = result.StyleTable();

@@ -10,7 +10,7 @@
 
 namespace varek {
 
-class CPun;
+class TemplateItem;
 
 // The format a run's own properties give it.
 struct RunFormat {
@@ -78,7 +78,7 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
 
 // Fills `item` from a paragraph: text, alignment, style id (in `body`), indent, spacing,
 // font and numbering code.
-void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, CPun& item);
+void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item);
 
 // Removes every "{:u}{u:}", then "{:i}{i:}", then "{:b}{b:}".
 void RemoveEmptyFormatPairs(wxString& text);

@@ -70,7 +70,7 @@ int CountCells(const DocxNode& row)
     return cells;
 }
 
-void ConvertTable(const DocxNode& table, CPun& item, ConversionResult* result)
+void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* result)
 {
     wxString command = L"{таблица:}";
     std::vector<long> widths;

@@ -25,7 +25,7 @@ void SetDefaultBody(CBody& body, int year)
 {
     body.version = kTemplateVersion;
 
-    CShell& page = body.pageSetup;
+    TemplateTree& page = body.pageSetup;
     page.format.code = 3; // a document template
     page.format.onOff = 0;
     page.format.spacing = 1;
@@ -34,7 +34,7 @@ void SetDefaultBody(CBody& body, int year)
     page.format.width = static_cast<double>(OleDayNumber(year, 1, 1));
     page.format.indent = static_cast<double>(OleDayNumber(year, 12, 31));
 
-    CRaz& setup = *page.parts.AddNew();
+    TemplatePart& setup = *page.parts.AddNew();
     setup.format.caption = "PageSetup";
     setup.format.width = 210.0;   // page width, mm
     setup.format.fontSize = 297;  // page height, mm
@@ -45,34 +45,34 @@ void SetDefaultBody(CBody& body, int year)
     for (int i = 0; i < 6; ++i) {
         setup.groups.AddNew();
     }
-    CPun& header = setup.GetAt(0)->format;
+    TemplateItem& header = setup.GetAt(0)->format;
     header.fontFace = "Arial";
     header.fontSize = 8;
     header.topMargin = 3;
     header.spacing = 0;
     header.text = "{page number}";
-    CPun& footer = setup.GetAt(1)->format;
+    TemplateItem& footer = setup.GetAt(1)->format;
     footer.fontFace = "Arial";
     footer.fontSize = 8;
     footer.topMargin = 12;
     footer.spacing = 0;
 
     page.parts.AddNew()->groups.AddNew();
-    CRaz& third = *page.parts.AddNew();
+    TemplatePart& third = *page.parts.AddNew();
     for (int i = 0; i < 3; ++i) {
         third.groups.AddNew();
     }
-    CRaz& fourth = *page.parts.AddNew();
+    TemplatePart& fourth = *page.parts.AddNew();
     fourth.format.width = -1.0;
     fourth.format.indent = 0.0;
 
-    CRaz& interviewPage = *body.interview.parts.AddNew();
+    TemplatePart& interviewPage = *body.interview.parts.AddNew();
     interviewPage.format.caption = "Document Details";
     interviewPage.format.fontFace = "Tahoma";
     interviewPage.format.fontSize = 8;
     interviewPage.format.width = 500.0;
     interviewPage.format.leftMargin = 150;
-    CPun& variable = interviewPage.groups.AddNew()->format;
+    TemplateItem& variable = interviewPage.groups.AddNew()->format;
     variable.code = 0;
     variable.caption = "new variable1";
     variable.fontFace = "New Data";
@@ -90,18 +90,18 @@ template <class FillMain> void BuildTemplateText(CBody& body, int year, FillMain
 {
     SetDefaultBody(body, year);
 
-    CRaz& variables = *body.templateText.parts.AddNew();
+    TemplatePart& variables = *body.templateText.parts.AddNew();
     variables.format.caption = wxString::FromUTF8("[переменные/алгоритмы]");
     variables.format.onOff = 1;
     variables.format.fontFace = "Tahoma";
     variables.format.fontSize = 10;
 
-    CRaz& main = *body.templateText.parts.AddNew();
+    TemplatePart& main = *body.templateText.parts.AddNew();
     main.format.code = 1; // the main text
     main.format.caption = wxString::FromUTF8("Основной текст");
     fillMain(main);
 
-    CRaz& information = *body.templateText.parts.AddNew();
+    TemplatePart& information = *body.templateText.parts.AddNew();
     information.format.caption = wxString::FromUTF8("[информация]");
     information.format.onOff = 1;
     information.format.fontFace = "Tahoma";
@@ -110,20 +110,20 @@ template <class FillMain> void BuildTemplateText(CBody& body, int year, FillMain
 
 } // namespace
 
-void ConvertedTemplate::BuildSkeleton(const CRaz& section, int year)
+void ConvertedTemplate::BuildSkeleton(const TemplatePart& section, int year)
 {
-    BuildTemplateText(body, year, [&](CRaz& main) {
+    BuildTemplateText(body, year, [&](TemplatePart& main) {
         for (const auto& group : section.groups) {
-            CopyPar(*main.groups.AddNew(), *group);
+            CopyGroup(*main.groups.AddNew(), *group);
         }
     });
 }
 
-void ConvertedTemplate::BuildSkeleton(CRaz&& section, int year)
+void ConvertedTemplate::BuildSkeleton(TemplatePart&& section, int year)
 {
-    BuildTemplateText(body, year, [&](CRaz& main) {
+    BuildTemplateText(body, year, [&](TemplatePart& main) {
         // Taken from the back so that no group is shifted; put back in order below.
-        std::vector<std::unique_ptr<CPar>> taken;
+        std::vector<std::unique_ptr<TemplateGroup>> taken;
         taken.reserve(static_cast<std::size_t>(section.groups.GetSize()));
         while (!section.groups.IsEmpty()) {
             taken.push_back(section.groups.Detach(section.groups.GetSize() - 1));
@@ -179,8 +179,8 @@ WriteTemplateFileAsMade(const wxString& path, int year,
                         const std::function<bool(const GroupHandler&)>& makeGroups, wxString* error)
 {
     CBody body;
-    BuildTemplateText(body, year, [](CRaz&) {});
-    CShell& text = body.templateText;
+    BuildTemplateText(body, year, [](TemplatePart&) {});
+    TemplateTree& text = body.templateText;
 
     struct PieceNotWritten {
         int code; // errno of the failed write, given back to the file writer
@@ -227,7 +227,7 @@ WriteTemplateFileAsMade(const wxString& path, int year,
                 archive.WriteInt32(0); // the group count, written over at the end
             });
             std::int32_t groups = 0;
-            const GroupHandler take = [&](std::unique_ptr<CPar> group) {
+            const GroupHandler take = [&](std::unique_ptr<TemplateGroup> group) {
                 group->shell.format.Clear();
                 if (store([&] { group->Serialize(archive); })) {
                     ++groups;

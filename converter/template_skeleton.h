@@ -15,10 +15,10 @@ public:
     // Fills the body with the defaults and a template text of three sections whose middle
     // one (the main text) holds deep copies of the converted section's groups. `year` is
     // the current year; the template's date range is that year.
-    void BuildSkeleton(const CRaz& section, int year);
+    void BuildSkeleton(const TemplatePart& section, int year);
     // The same, taking the section's groups over instead of copying them (the section is
     // left without groups): the converter's whole output is held once, not twice.
-    void BuildSkeleton(CRaz&& section, int year);
+    void BuildSkeleton(TemplatePart&& section, int year);
 
     CBody body;
 };

@@ -5,38 +5,38 @@
 namespace varek {
 
 CPieceClipboard::CPieceClipboard()
-    : part(std::make_unique<CRaz>()), dialogGroup(std::make_unique<CPar>()),
-      structureGroup(std::make_unique<CPar>()), item(std::make_unique<CPun>())
+    : part(std::make_unique<TemplatePart>()), dialogGroup(std::make_unique<TemplateGroup>()),
+      structureGroup(std::make_unique<TemplateGroup>()), item(std::make_unique<TemplateItem>())
 {
 }
 
 CPieceClipboard::~CPieceClipboard() = default;
 
-void CPieceClipboard::SetDialogSection(const CRaz& source)
+void CPieceClipboard::SetDialogSection(const TemplatePart& source)
 {
-    auto copy = std::make_unique<CRaz>();
-    CopyRaz(*copy, source);
+    auto copy = std::make_unique<TemplatePart>();
+    CopyPart(*copy, source);
     part = std::move(copy);
 }
 
-void CPieceClipboard::SetDialogParagraph(const CPar& source)
+void CPieceClipboard::SetDialogParagraph(const TemplateGroup& source)
 {
-    auto copy = std::make_unique<CPar>();
-    CopyPar(*copy, source);
+    auto copy = std::make_unique<TemplateGroup>();
+    CopyGroup(*copy, source);
     dialogGroup = std::move(copy);
 }
 
-void CPieceClipboard::SetParagraph(const CPar& source)
+void CPieceClipboard::SetParagraph(const TemplateGroup& source)
 {
-    auto copy = std::make_unique<CPar>();
-    CopyPar(*copy, source);
+    auto copy = std::make_unique<TemplateGroup>();
+    CopyGroup(*copy, source);
     structureGroup = std::move(copy);
 }
 
-void CPieceClipboard::SetItem(const CPun& source)
+void CPieceClipboard::SetItem(const TemplateItem& source)
 {
-    auto copy = std::make_unique<CPun>();
-    CopyPun(*copy, source);
+    auto copy = std::make_unique<TemplateItem>();
+    CopyItem(*copy, source);
     item = std::move(copy);
 }
 

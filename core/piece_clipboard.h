@@ -20,27 +20,27 @@ public:
     CPieceClipboard(const CPieceClipboard&) = delete;
     CPieceClipboard& operator=(const CPieceClipboard&) = delete;
 
-    void SetDialogSection(const CRaz& part);
-    void SetDialogParagraph(const CPar& group);
-    void SetParagraph(const CPar& group);
-    void SetItem(const CPun& item);
+    void SetDialogSection(const TemplatePart& part);
+    void SetDialogParagraph(const TemplateGroup& group);
+    void SetParagraph(const TemplateGroup& group);
+    void SetItem(const TemplateItem& item);
     // Copies the whole template of `source`; the held document is made on first use and kept.
     void SetDocument(const CVarekDoc& source, const wxString& name);
 
     // The held objects themselves (a caller that pastes makes its own copy). The part, group
     // and item slots are never null.
-    CRaz* GetDialogSection() const { return part.get(); }
-    CPar* GetDialogParagraph() const { return dialogGroup.get(); }
-    CPar* GetParagraph() const { return structureGroup.get(); }
-    CPun* GetItem() const { return item.get(); }
+    TemplatePart* GetDialogSection() const { return part.get(); }
+    TemplateGroup* GetDialogParagraph() const { return dialogGroup.get(); }
+    TemplateGroup* GetParagraph() const { return structureGroup.get(); }
+    TemplateItem* GetItem() const { return item.get(); }
     CVarekDoc* GetDocument() const { return document.get(); }
     const wxString& GetDocumentName() const { return name; }
 
 private:
-    std::unique_ptr<CRaz> part;
-    std::unique_ptr<CPar> dialogGroup;
-    std::unique_ptr<CPar> structureGroup;
-    std::unique_ptr<CPun> item;
+    std::unique_ptr<TemplatePart> part;
+    std::unique_ptr<TemplateGroup> dialogGroup;
+    std::unique_ptr<TemplateGroup> structureGroup;
+    std::unique_ptr<TemplateItem> item;
     std::unique_ptr<CVarekDoc> document;
     wxString name;
 };

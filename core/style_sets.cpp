@@ -35,12 +35,12 @@ wxString WithoutBlanksUpper(const wxString& text)
     return result.Upper();
 }
 
-bool IsCentredOrRight(const CPun& p)
+bool IsCentredOrRight(const TemplateItem& p)
 {
     return p.alignment == 1 || p.alignment == 2;
 }
 
-void SetTopMargin(CPun& p, const CPun& style)
+void SetTopMargin(TemplateItem& p, const TemplateItem& style)
 {
     if (p.topMargin != 0) {
         p.topMargin = style.topMargin != 0 ? style.topMargin : 1;
@@ -56,7 +56,7 @@ void CStyleSets::Attach(CVarekDoc* doc)
     listSelector = doc && doc->body.pageSetup.format.code == 3 ? 0 : 1;
 }
 
-CPar* CStyleSets::GetStyle(unsigned t, std::uint16_t n)
+TemplateGroup* CStyleSets::GetStyle(unsigned t, std::uint16_t n)
 {
     if (t >= 2) {
         return nullptr;
@@ -69,7 +69,7 @@ CPar* CStyleSets::GetStyle(unsigned t, std::uint16_t n)
     return lists[t].GetAt(n);
 }
 
-void CStyleSets::RememberNumbering(const CPun& paragraph)
+void CStyleSets::RememberNumbering(const TemplateItem& paragraph)
 {
     std::uint16_t code = static_cast<std::uint16_t>(paragraph.code);
     int b = NumberingStyle(code);
@@ -79,7 +79,7 @@ void CStyleSets::RememberNumbering(const CPun& paragraph)
     numbering[b] = {true, code >= 1000, paragraph.indent, paragraph.leftMargin};
 }
 
-void CStyleSets::ApplyNumbering(CPun& paragraph) const
+void CStyleSets::ApplyNumbering(TemplateItem& paragraph) const
 {
     std::uint16_t code = static_cast<std::uint16_t>(paragraph.code);
     bool restart = false;
@@ -96,8 +96,8 @@ void CStyleSets::ApplyNumbering(CPun& paragraph) const
 
 void CStyleSets::SetSizesFrom(int size)
 {
-    CShell& text = document->body.templateText;
-    CRaz* main = text.GetAt(mainPartIndex);
+    TemplateTree& text = document->body.templateText;
+    TemplatePart* main = text.GetAt(mainPartIndex);
     if (!main || !main->GetAt(0) || !main->GetAt(0)->GetAt(0)) {
         return;
     }
@@ -120,10 +120,10 @@ void CStyleSets::Apply(int n)
         return;
     }
     const unsigned t = listSelector;
-    CShell& text = document->body.templateText;
-    CRaz* main = text.GetAt(mainPartIndex);
-    const CPar* style = n >= 0 ? GetStyle(t, static_cast<std::uint16_t>(n)) : nullptr;
-    const CPun* s = style ? style->GetAt(1) : nullptr;
+    TemplateTree& text = document->body.templateText;
+    TemplatePart* main = text.GetAt(mainPartIndex);
+    const TemplateGroup* style = n >= 0 ? GetStyle(t, static_cast<std::uint16_t>(n)) : nullptr;
+    const TemplateItem* s = style ? style->GetAt(1) : nullptr;
     if (n >= 0 && !s) {
         return;
     }
@@ -134,7 +134,7 @@ void CStyleSets::Apply(int n)
     if (t == 1) {
         base = main ? main->format.fontSize : 0;
     } else {
-        CPun* first = main && main->GetAt(0) ? main->GetAt(0)->GetAt(0) : nullptr;
+        TemplateItem* first = main && main->GetAt(0) ? main->GetAt(0)->GetAt(0) : nullptr;
         if (first && first->fontSize == 0 && s) {
             SetSizesFrom(s->fontSize);
         }
@@ -145,7 +145,7 @@ void CStyleSets::Apply(int n)
     }
 
     for (const auto& partPtr : text.parts) {
-        CPun& p = partPtr->format;
+        TemplateItem& p = partPtr->format;
         p.spacing = s->spacing;
         p.fontFace = s->fontFace;
         p.width = s->width;
@@ -162,13 +162,13 @@ void CStyleSets::Apply(int n)
     if (t != 0 || !main) {
         return;
     }
-    auto indentFor = [s](const CPun& p) {
+    auto indentFor = [s](const TemplateItem& p) {
         wxString upper = WithoutBlanksUpper(p.text);
         bool block = upper.Contains("БЛОК:") || upper.Contains("{ТАБЛИЦА");
         return !block && !IsCentredOrRight(p) ? s->indent : 0.0;
     };
     for (const auto& groupPtr : main->groups) {
-        CPun& g = groupPtr->format;
+        TemplateItem& g = groupPtr->format;
         RememberNumbering(g);
         SetTopMargin(g, *s);
         g.spacing = s->spacing;
@@ -178,7 +178,7 @@ void CStyleSets::Apply(int n)
         g.indent = indentFor(g);
         ApplyNumbering(g);
         for (const auto& itemPtr : groupPtr->items) {
-            CPun& i = *itemPtr;
+            TemplateItem& i = *itemPtr;
             RememberNumbering(i);
             SetTopMargin(i, *s);
             i.spacing = s->spacing;
@@ -197,7 +197,7 @@ bool CStyleSets::EditStyle(int n)
     if (n < 0 || !styleEditor) {
         return false;
     }
-    CPar* style = GetStyle(listSelector, static_cast<std::uint16_t>(n));
+    TemplateGroup* style = GetStyle(listSelector, static_cast<std::uint16_t>(n));
     if (style && styleEditor(*style)) {
         edited = true;
         return true;
@@ -237,7 +237,7 @@ void CStyleSets::LoadStore(int mode, const wxString& file)
             return;
         }
         CArchive ar(bytes);
-        OwnedList<CPar> loaded[2];
+        OwnedList<TemplateGroup> loaded[2];
         std::int32_t loadedCounts[2] = {0, 0};
         for (int t = 0; t < 2; ++t) {
             loadedCounts[t] = ar.ReadInt32();

@@ -28,7 +28,7 @@ public:
     // Chooses the document that Apply and EditStyle work on (borrowed).
     void Attach(CVarekDoc* doc);
     // Style `n` of list `t`, or null (out of range: with a message).
-    CPar* GetStyle(unsigned t, std::uint16_t n);
+    TemplateGroup* GetStyle(unsigned t, std::uint16_t n);
     // Applies style `n` of the selected list to the attached document; -1 only resets the
     // numbering memory and the base size.
     void Apply(int n);
@@ -48,9 +48,9 @@ public:
     void StoreGallery(const wxString& file);
 
     // The style editor dialog, provided by the editor: edits the style in place, true on OK.
-    std::function<bool(CPar& style)> styleEditor;
+    std::function<bool(TemplateGroup& style)> styleEditor;
 
-    OwnedList<CPar> lists[2];
+    OwnedList<TemplateGroup> lists[2];
     std::int32_t counts[2] = {0, 0};
     std::uint16_t listSelector = 1;
     int mainPartIndex = 0;
@@ -62,8 +62,8 @@ private:
         double indent = 0;
         std::int32_t leftMargin = 0;
     };
-    void RememberNumbering(const CPun& paragraph);
-    void ApplyNumbering(CPun& paragraph) const;
+    void RememberNumbering(const TemplateItem& paragraph);
+    void ApplyNumbering(TemplateItem& paragraph) const;
     void SetSizesFrom(int size);
 
     CVarekDoc* document = nullptr;

@@ -26,7 +26,7 @@ int CurrentYear()
     return local.tm_year + 1900;
 }
 
-void ResetShell(CShell& shell)
+void ResetShell(TemplateTree& shell)
 {
     shell.parts.RemoveAll();
     shell.format.Clear();
@@ -44,7 +44,7 @@ struct TextPart {
     std::int16_t topMargin;
 };
 
-void SetTextFormat(CPun& p, const TextPart& t)
+void SetTextFormat(TemplateItem& p, const TextPart& t)
 {
     p.caption = t.caption;
     p.code = t.code;
@@ -61,7 +61,7 @@ void SetTextFormat(CPun& p, const TextPart& t)
     p.width = 640;
 }
 
-void AddTextParts(CShell& shell, const TextPart* parts, int count)
+void AddTextParts(TemplateTree& shell, const TextPart* parts, int count)
 {
     for (int i = 0; i < count; ++i) {
         SetTextFormat(shell.parts.InsertNew(i)->format, parts[i]);
@@ -86,7 +86,7 @@ void CBody::SetDefaults(int type, int year)
     ResetShell(interview);
 
     // Page set-up: the template type, view mode Design and this year as the register period.
-    CPun& own = pageSetup.format;
+    TemplateItem& own = pageSetup.format;
     own.code = static_cast<std::int16_t>(type);
     own.onOff = 0;
     own.spacing = 1;
@@ -96,7 +96,7 @@ void CBody::SetDefaults(int type, int year)
 
     // Part 0: an A4 page (210 x 297 mm; margins top 12, bottom 19, left 19, right 19) and
     // its header and footer groups.
-    CRaz* page = pageSetup.parts.InsertNew(0);
+    TemplatePart* page = pageSetup.parts.InsertNew(0);
     page->format.fontFace = "Arial";
     page->format.text = "Arial";
     page->format.width = 210;
@@ -108,31 +108,31 @@ void CBody::SetDefaults(int type, int year)
     for (int g = 0; g < 6; ++g) {
         page->groups.InsertNew(g);
     }
-    CPun& header = page->GetAt(0)->format;
+    TemplateItem& header = page->GetAt(0)->format;
     header.fontFace = "Arial";
     header.fontSize = 8;
     header.topMargin = 3;
     header.spacing = 0;
     header.text = "{page number}";
-    CPun& footer = page->GetAt(1)->format;
+    TemplateItem& footer = page->GetAt(1)->format;
     footer.fontFace = "Arial";
     footer.fontSize = 8;
     footer.topMargin = 12;
     footer.spacing = 0;
     pageSetup.parts.InsertNew(1)->groups.InsertNew(0);
-    CRaz* part2 = pageSetup.parts.InsertNew(2);
+    TemplatePart* part2 = pageSetup.parts.InsertNew(2);
     for (int g = 0; g < 3; ++g) {
         part2->groups.InsertNew(g);
     }
 
     // Interview: one page with one variable.
-    CRaz* details = interview.parts.InsertNew(0);
+    TemplatePart* details = interview.parts.InsertNew(0);
     details->format.caption = "Document Details";
     details->format.fontFace = "Tahoma";
     details->format.fontSize = 8;
     details->format.width = 500;
     details->format.leftMargin = 150;
-    CPun& variable = details->groups.InsertNew(0)->format;
+    TemplateItem& variable = details->groups.InsertNew(0)->format;
     variable.caption = "new variable1";
     variable.fontFace = "New Data";
     variable.code = 0;
@@ -146,7 +146,7 @@ void CBody::SetDefaults(int type, int year)
             {"Signature", 0, "", "Times New Roman", 11, 1, 0, 0, 0},
         };
         AddTextParts(templateText, kDocument, 3);
-        CPar* group = templateText.GetAt(1)->groups.InsertNew(0);
+        TemplateGroup* group = templateText.GetAt(1)->groups.InsertNew(0);
         SetTextFormat(group->format, {"[part]", 0, "", "Times New Roman", 12, 0, 1, 1, 0});
         SetTextFormat(*group->items.InsertNew(0),
                       {"New item", 0,
@@ -175,9 +175,9 @@ void CBody::SetDefaults(int type, int year)
             {"Contact", "{name1}", 2},       {"Notes", "", 2},
         };
         interview.parts.RemoveAll();
-        CRaz* card = interview.parts.InsertNew(0);
+        TemplatePart* card = interview.parts.InsertNew(0);
         for (int g = 0; g < 30; ++g) {
-            CPun& v = card->groups.InsertNew(g)->format;
+            TemplateItem& v = card->groups.InsertNew(g)->format;
             if (g < 5) {
                 v.caption = kCard[g].caption;
                 v.text = kCard[g].text;

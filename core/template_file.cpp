@@ -43,9 +43,9 @@ void CBody::Serialize(CArchive& ar)
         return;
     }
     if (read == "KVR4.0" || read == "KVR4.5") {
-        CShell newPageSetup;
-        CShell newText;
-        CShell newInterview;
+        TemplateTree newPageSetup;
+        TemplateTree newText;
+        TemplateTree newInterview;
         ReadShell(ar, newPageSetup);
         ReadShell(ar, newText);
         ReadShell(ar, newInterview);

@@ -52,20 +52,20 @@ public:
     void SetModifiedFlag(bool value = true) { modified = value; }
 
     // Working group 1: the interpreter's assigned variables (one item per assigned name).
-    CPar assignedVariables;
+    TemplateGroup assignedVariables;
     wxString version;
-    CShell pageSetup;           // persistent
-    OwnedList<CPun> workItems;  // seven empty items
-    CShell templateText;        // persistent
-    CPar workGroup;             // one empty item
-    OwnedList<CPar> workGroups; // one empty group
-    CShell interview;           // persistent
-    CPar workGroupA;
-    CShell partiesShell; // read by the party-slot names; nothing fills it
-    CPar workGroupB;
-    CShell workShellB;
-    std::array<CPar, 4> groupArray;
-    std::array<CShell, 3> workShells;
+    TemplateTree pageSetup;              // persistent
+    OwnedList<TemplateItem> workItems;   // seven empty items
+    TemplateTree templateText;           // persistent
+    TemplateGroup workGroup;             // one empty item
+    OwnedList<TemplateGroup> workGroups; // one empty group
+    TemplateTree interview;              // persistent
+    TemplateGroup workGroupA;
+    TemplateTree partiesShell; // read by the party-slot names; nothing fills it
+    TemplateGroup workGroupB;
+    TemplateTree workShellB;
+    std::array<TemplateGroup, 4> groupArray;
+    std::array<TemplateTree, 3> workShells;
 
 private:
     BodyLoadResult loadResult = BodyLoadResult::Loaded;

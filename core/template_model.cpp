@@ -6,19 +6,19 @@
 
 namespace varek {
 
-VAREK_IMPLEMENT_SERIAL(CPun, CObject, "CPun")
-VAREK_IMPLEMENT_SERIAL(CRaz, CObject, "CRaz")
-VAREK_IMPLEMENT_SERIAL(CPar, CObject, "CPar")
-VAREK_IMPLEMENT_SERIAL(CShell, CObject, "CShell")
+VAREK_IMPLEMENT_SERIAL(TemplateItem, CObject, "CPun")
+VAREK_IMPLEMENT_SERIAL(TemplatePart, CObject, "CRaz")
+VAREK_IMPLEMENT_SERIAL(TemplateGroup, CObject, "CPar")
+VAREK_IMPLEMENT_SERIAL(TemplateTree, CObject, "CShell")
 
 namespace {
 
 // Fewest bytes each object can take in an archive (every string at least its length byte),
 // used to refuse a count that the rest of the data cannot hold before creating anything.
-constexpr std::size_t kMinPunBytes = 3 * 2 + 3 * 1 + 6 * 2 + 2 * 8 + 2 * 1;
-constexpr std::size_t kMinShellBytes = kMinPunBytes + 4;
-constexpr std::size_t kMinRazBytes = kMinPunBytes + 4;
-constexpr std::size_t kMinParBytes = kMinPunBytes + 2 + kMinShellBytes;
+constexpr std::size_t kMinItemBytes = 3 * 2 + 3 * 1 + 6 * 2 + 2 * 8 + 2 * 1;
+constexpr std::size_t kMinShellBytes = kMinItemBytes + 4;
+constexpr std::size_t kMinPartBytes = kMinItemBytes + 4;
+constexpr std::size_t kMinParBytes = kMinItemBytes + 2 + kMinShellBytes;
 
 void CheckCount(const CArchive& ar, std::int64_t count, std::size_t minBytes)
 {
@@ -30,7 +30,7 @@ void CheckCount(const CArchive& ar, std::int64_t count, std::size_t minBytes)
     }
 }
 
-void ReadPun(CArchive& ar, CPun& p)
+void ReadItem(CArchive& ar, TemplateItem& p)
 {
     p.code = ar.ReadInt16();
     p.onOff = ar.ReadInt16();
@@ -50,7 +50,7 @@ void ReadPun(CArchive& ar, CPun& p)
     p.text5 = ar.ReadString();
 }
 
-void WritePun(CArchive& ar, const CPun& p)
+void WriteItem(CArchive& ar, const TemplateItem& p)
 {
     ar.WriteInt16(p.code);
     ar.WriteInt16(p.onOff);
@@ -70,22 +70,22 @@ void WritePun(CArchive& ar, const CPun& p)
     ar.WriteString(p.text5);
 }
 
-void ReadRaz(CArchive& ar, CRaz& raz, int depth);
+void ReadPart(CArchive& ar, TemplatePart& raz, int depth);
 
-void ReadPar(CArchive& ar, CPar& par, int depth)
+void ReadPar(CArchive& ar, TemplateGroup& par, int depth)
 {
-    ReadPun(ar, par.format);
+    ReadItem(ar, par.format);
     std::uint16_t count = ar.ReadUInt16();
-    CheckCount(ar, count, kMinPunBytes);
+    CheckCount(ar, count, kMinItemBytes);
     for (int i = 0; i < count; ++i) {
-        ReadPun(ar, *par.items.AddNew());
+        ReadItem(ar, *par.items.AddNew());
     }
     ReadShell(ar, par.shell, depth + 1);
 }
 
-void ReadRaz(CArchive& ar, CRaz& raz, int depth)
+void ReadPart(CArchive& ar, TemplatePart& raz, int depth)
 {
-    ReadPun(ar, raz.format);
+    ReadItem(ar, raz.format);
     std::int32_t count = ar.ReadInt32();
     CheckCount(ar, count, kMinParBytes);
     for (int i = 0; i < count; ++i) {
@@ -93,56 +93,56 @@ void ReadRaz(CArchive& ar, CRaz& raz, int depth)
     }
 }
 
-void WritePar(CArchive& ar, const CPar& par);
+void WritePar(CArchive& ar, const TemplateGroup& par);
 
-void WriteRaz(CArchive& ar, const CRaz& raz)
+void WritePart(CArchive& ar, const TemplatePart& raz)
 {
-    WritePun(ar, raz.format);
+    WriteItem(ar, raz.format);
     ar.WriteInt32(raz.groups.GetSize());
     for (const auto& group : raz.groups) {
         WritePar(ar, *group);
     }
 }
 
-void WritePar(CArchive& ar, const CPar& par)
+void WritePar(CArchive& ar, const TemplateGroup& par)
 {
     if (par.items.GetSize() > 0xFFFF) {
         // The count field has 16 bits: such a group would not read back.
         throw CArchiveException(CArchiveException::badIndex);
     }
-    WritePun(ar, par.format);
+    WriteItem(ar, par.format);
     ar.WriteUInt16(static_cast<std::uint16_t>(par.items.GetSize()));
     for (const auto& item : par.items) {
-        WritePun(ar, *item);
+        WriteItem(ar, *item);
     }
     WriteShell(ar, par.shell);
 }
 
 } // namespace
 
-void ReadShell(CArchive& ar, CShell& shell, int depth)
+void ReadShell(CArchive& ar, TemplateTree& shell, int depth)
 {
     if (depth > kMaxShellNesting) {
         throw CArchiveException(CArchiveException::genericException);
     }
-    ReadPun(ar, shell.format);
+    ReadItem(ar, shell.format);
     std::int32_t count = ar.ReadInt32();
-    CheckCount(ar, count, kMinRazBytes);
+    CheckCount(ar, count, kMinPartBytes);
     for (int i = 0; i < count; ++i) {
-        ReadRaz(ar, *shell.parts.AddNew(), depth);
+        ReadPart(ar, *shell.parts.AddNew(), depth);
     }
 }
 
-void WriteShell(CArchive& ar, const CShell& shell)
+void WriteShell(CArchive& ar, const TemplateTree& shell)
 {
-    WritePun(ar, shell.format);
+    WriteItem(ar, shell.format);
     ar.WriteInt32(shell.parts.GetSize());
     for (const auto& part : shell.parts) {
-        WriteRaz(ar, *part);
+        WritePart(ar, *part);
     }
 }
 
-void CPun::Clear()
+void TemplateItem::Clear()
 {
     code = onOff = spacing = fontSize = italic = bold = alignment = topMargin = leftMargin = 0;
     caption.clear();
@@ -153,91 +153,91 @@ void CPun::Clear()
     width = indent = 0.0;
 }
 
-void CPun::Serialize(CArchive& ar)
+void TemplateItem::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        WritePun(ar, *this);
+        WriteItem(ar, *this);
     } else {
-        CPun loaded;
-        ReadPun(ar, loaded);
+        TemplateItem loaded;
+        ReadItem(ar, loaded);
         *this = loaded;
     }
 }
 
-CShell::CShell() = default;
-CShell::~CShell() = default;
-CShell::CShell(CShell&&) noexcept = default;
-CShell& CShell::operator=(CShell&&) noexcept = default;
+TemplateTree::TemplateTree() = default;
+TemplateTree::~TemplateTree() = default;
+TemplateTree::TemplateTree(TemplateTree&&) noexcept = default;
+TemplateTree& TemplateTree::operator=(TemplateTree&&) noexcept = default;
 
-std::int32_t CShell::GetCount() const
+std::int32_t TemplateTree::GetCount() const
 {
     return parts.GetSize();
 }
 
-CRaz* CShell::GetAt(int index) const
+TemplatePart* TemplateTree::GetAt(int index) const
 {
     return parts.GetAt(index);
 }
 
-void CShell::Serialize(CArchive& ar)
+void TemplateTree::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         WriteShell(ar, *this);
     } else {
-        CShell loaded;
+        TemplateTree loaded;
         ReadShell(ar, loaded, 0);
         *this = std::move(loaded);
     }
 }
 
-CRaz::CRaz() = default;
-CRaz::~CRaz() = default;
-CRaz::CRaz(CRaz&&) noexcept = default;
-CRaz& CRaz::operator=(CRaz&&) noexcept = default;
+TemplatePart::TemplatePart() = default;
+TemplatePart::~TemplatePart() = default;
+TemplatePart::TemplatePart(TemplatePart&&) noexcept = default;
+TemplatePart& TemplatePart::operator=(TemplatePart&&) noexcept = default;
 
-std::uint16_t CRaz::GetCount() const
+std::uint16_t TemplatePart::GetCount() const
 {
     return static_cast<std::uint16_t>(groups.GetSize());
 }
 
-CPar* CRaz::GetAt(int index) const
+TemplateGroup* TemplatePart::GetAt(int index) const
 {
     return groups.GetAt(index);
 }
 
-void CRaz::Serialize(CArchive& ar)
+void TemplatePart::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        WriteRaz(ar, *this);
+        WritePart(ar, *this);
     } else {
-        CRaz loaded;
-        ReadRaz(ar, loaded, 0);
+        TemplatePart loaded;
+        ReadPart(ar, loaded, 0);
         *this = std::move(loaded);
     }
 }
 
-CPar::CPar() = default;
-CPar::~CPar() = default;
-CPar::CPar(CPar&&) noexcept = default;
-CPar& CPar::operator=(CPar&&) noexcept = default;
+TemplateGroup::TemplateGroup() = default;
+TemplateGroup::~TemplateGroup() = default;
+TemplateGroup::TemplateGroup(TemplateGroup&&) noexcept = default;
+TemplateGroup& TemplateGroup::operator=(TemplateGroup&&) noexcept = default;
 
-CPun* CPar::GetAt(int index) const
+TemplateItem* TemplateGroup::GetAt(int index) const
 {
     return items.GetAt(static_cast<std::uint16_t>(index));
 }
 
-void CPar::Serialize(CArchive& ar)
+void TemplateGroup::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         WritePar(ar, *this);
     } else {
-        CPar loaded;
+        TemplateGroup loaded;
         ReadPar(ar, loaded, 0);
         *this = std::move(loaded);
     }
 }
 
-void CopyPun(CPun& target, const CPun& source)
+void CopyItem(TemplateItem& target, const TemplateItem& source)
 {
     target.code = source.code;
     target.onOff = source.onOff;
@@ -257,30 +257,30 @@ void CopyPun(CPun& target, const CPun& source)
     target.text5 = source.text5;
 }
 
-void CopyPar(CPar& target, const CPar& source)
+void CopyGroup(TemplateGroup& target, const TemplateGroup& source)
 {
-    CopyPun(target.format, source.format);
+    CopyItem(target.format, source.format);
     int i = 0;
     for (const auto& item : source.items) {
-        CopyPun(*target.items.InsertNew(i++), *item);
+        CopyItem(*target.items.InsertNew(i++), *item);
     }
     i = 0;
     for (const auto& part : source.shell.parts) {
-        CopyRaz(*target.shell.parts.InsertNew(i++), *part);
+        CopyPart(*target.shell.parts.InsertNew(i++), *part);
     }
 }
 
-int CopyRaz(CRaz& target, const CRaz& source)
+int CopyPart(TemplatePart& target, const TemplatePart& source)
 {
-    CopyPun(target.format, source.format);
+    CopyItem(target.format, source.format);
     int i = 0;
     for (const auto& group : source.groups) {
-        CopyPar(*target.groups.InsertNew(i++), *group);
+        CopyGroup(*target.groups.InsertNew(i++), *group);
     }
     return i;
 }
 
-bool operator==(const CPun& a, const CPun& b)
+bool operator==(const TemplateItem& a, const TemplateItem& b)
 {
     return a.code == b.code && a.onOff == b.onOff && a.caption == b.caption && a.text == b.text &&
            a.fontFace == b.fontFace && a.body == b.body && a.text5 == b.text5 &&
@@ -307,17 +307,17 @@ template <class T> bool SameChildren(const OwnedList<T>& a, const OwnedList<T>& 
 
 } // namespace
 
-bool operator==(const CRaz& a, const CRaz& b)
+bool operator==(const TemplatePart& a, const TemplatePart& b)
 {
     return a.format == b.format && SameChildren(a.groups, b.groups);
 }
 
-bool operator==(const CPar& a, const CPar& b)
+bool operator==(const TemplateGroup& a, const TemplateGroup& b)
 {
     return a.format == b.format && SameChildren(a.items, b.items) && a.shell == b.shell;
 }
 
-bool operator==(const CShell& a, const CShell& b)
+bool operator==(const TemplateTree& a, const TemplateTree& b)
 {
     return a.format == b.format && SameChildren(a.parts, b.parts);
 }

@@ -15,10 +15,10 @@ class CArchive;
 // The item: the leaf of every template tree, and the format item of every container.
 // The meaning of each field depends on where the item sits (template text, page set-up,
 // interview, text list); the names are the generic ones.
-class CPun : public CObject {
-    VAREK_DECLARE_SERIAL(CPun)
+class TemplateItem : public CObject {
+    VAREK_DECLARE_SERIAL(TemplateItem)
 public:
-    CPun() { Clear(); }
+    TemplateItem() { Clear(); }
 
     // Empties the five texts and sets every number to 0.
     void Clear();
@@ -92,74 +92,74 @@ private:
     std::vector<std::unique_ptr<T>> children;
 };
 
-class CRaz;
-class CPar;
+class TemplatePart;
+class TemplateGroup;
 
 // The tree container: a format item and a list of parts.
-class CShell : public CObject {
-    VAREK_DECLARE_SERIAL(CShell)
+class TemplateTree : public CObject {
+    VAREK_DECLARE_SERIAL(TemplateTree)
 public:
-    CShell();
-    ~CShell() override;
-    CShell(CShell&&) noexcept;
-    CShell& operator=(CShell&&) noexcept;
+    TemplateTree();
+    ~TemplateTree() override;
+    TemplateTree(TemplateTree&&) noexcept;
+    TemplateTree& operator=(TemplateTree&&) noexcept;
 
     // Number of parts.
     std::int32_t GetCount() const;
     // The part at `index`, or null when the index is negative or not below the count.
-    CRaz* GetAt(int index) const;
+    TemplatePart* GetAt(int index) const;
 
     // Archive form: format item, part count (int32), each part. Loading replaces the
     // content only when the whole shell was read; on CArchiveException it stays unchanged.
     void Serialize(CArchive& ar) override;
 
-    CPun format;
-    OwnedList<CRaz> parts;
+    TemplateItem format;
+    OwnedList<TemplatePart> parts;
 };
 
 // The part: a format item and a list of groups.
-class CRaz : public CObject {
-    VAREK_DECLARE_SERIAL(CRaz)
+class TemplatePart : public CObject {
+    VAREK_DECLARE_SERIAL(TemplatePart)
 public:
-    CRaz();
-    ~CRaz() override;
-    CRaz(CRaz&&) noexcept;
-    CRaz& operator=(CRaz&&) noexcept;
+    TemplatePart();
+    ~TemplatePart() override;
+    TemplatePart(TemplatePart&&) noexcept;
+    TemplatePart& operator=(TemplatePart&&) noexcept;
 
     // Number of groups cut to 16 bits; groups.GetSize() gives the full count.
     std::uint16_t GetCount() const;
     // The group at `index`, or null when out of range.
-    CPar* GetAt(int index) const;
+    TemplateGroup* GetAt(int index) const;
 
     // Archive form: format item, group count (int32), each group.
     void Serialize(CArchive& ar) override;
 
-    CPun format;
-    OwnedList<CPar> groups;
+    TemplateItem format;
+    OwnedList<TemplateGroup> groups;
 };
 
 // The group: a format item, a list of items and a nested shell (a member, not a pointer)
 // through which the tree recurses.
-class CPar : public CObject {
-    VAREK_DECLARE_SERIAL(CPar)
+class TemplateGroup : public CObject {
+    VAREK_DECLARE_SERIAL(TemplateGroup)
 public:
-    CPar();
-    ~CPar() override;
-    CPar(CPar&&) noexcept;
-    CPar& operator=(CPar&&) noexcept;
+    TemplateGroup();
+    ~TemplateGroup() override;
+    TemplateGroup(TemplateGroup&&) noexcept;
+    TemplateGroup& operator=(TemplateGroup&&) noexcept;
 
     // Number of items.
     int GetCount() const { return items.GetSize(); }
     // The item at `index` cut to unsigned 16 bits, or null when out of range.
-    CPun* GetAt(int index) const;
+    TemplateItem* GetAt(int index) const;
 
     // Archive form: format item, item count (uint16), each item, then the nested shell.
     // A group of more than 65 535 items cannot be stored: storing raises badIndex.
     void Serialize(CArchive& ar) override;
 
-    CPun format;
-    OwnedList<CPun> items;
-    CShell shell;
+    TemplateItem format;
+    OwnedList<TemplateItem> items;
+    TemplateTree shell;
 };
 
 // Deepest nesting of shells (through groups) that a loader accepts.
@@ -167,24 +167,24 @@ constexpr int kMaxShellNesting = 64;
 
 // Reads a shell with a given nesting depth (0 for a shell read on its own). Used by readers
 // that embed shells in their own files; raises CArchiveException like Serialize.
-void ReadShell(CArchive& ar, CShell& shell, int depth = 0);
-void WriteShell(CArchive& ar, const CShell& shell);
+void ReadShell(CArchive& ar, TemplateTree& shell, int depth = 0);
+void WriteShell(CArchive& ar, const TemplateTree& shell);
 
 // Deep copies; the target exists and is normally empty.
 // Copies every field of `source` into `target`.
-void CopyPun(CPun& target, const CPun& source);
+void CopyItem(TemplateItem& target, const TemplateItem& source);
 // Copies the format item, inserts a copy of each item at the same index, and a copy of each
 // part of the nested shell at the same index of the target's nested shell (the nested
 // shell's own format item is not copied).
-void CopyPar(CPar& target, const CPar& source);
+void CopyGroup(TemplateGroup& target, const TemplateGroup& source);
 // Copies the format item and inserts a copy of each group at the same index; returns the
 // number of groups copied.
-int CopyRaz(CRaz& target, const CRaz& source);
+int CopyPart(TemplatePart& target, const TemplatePart& source);
 
 // Field-by-field and deep comparison.
-bool operator==(const CPun& a, const CPun& b);
-bool operator==(const CRaz& a, const CRaz& b);
-bool operator==(const CPar& a, const CPar& b);
-bool operator==(const CShell& a, const CShell& b);
+bool operator==(const TemplateItem& a, const TemplateItem& b);
+bool operator==(const TemplatePart& a, const TemplatePart& b);
+bool operator==(const TemplateGroup& a, const TemplateGroup& b);
+bool operator==(const TemplateTree& a, const TemplateTree& b);
 
 } // namespace varek

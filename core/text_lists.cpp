@@ -56,7 +56,7 @@ bool TextListFolder::Exists(const wxString& name) const
     return IsValidListName(name) && FileExists(GetListPath(name));
 }
 
-bool TextListFolder::Load(const wxString& name, CShell& entries) const
+bool TextListFolder::Load(const wxString& name, TemplateTree& entries) const
 {
     entries.parts.RemoveAll();
     if (!IsValidListName(name)) {
@@ -74,12 +74,12 @@ bool TextListFolder::Load(const wxString& name, CShell& entries) const
     }
 }
 
-bool TextListFolder::Store(const wxString& name, const CShell& entries) const
+bool TextListFolder::Store(const wxString& name, const TemplateTree& entries) const
 {
     if (!IsValidListName(name)) {
         return false;
     }
-    return SerializeObjectFile(const_cast<CShell&>(entries), GetListPath(name), 0);
+    return SerializeObjectFile(const_cast<TemplateTree&>(entries), GetListPath(name), 0);
 }
 
 TextListFolder::Result TextListFolder::Create(const wxString& name, wxString* error) const
@@ -91,7 +91,7 @@ TextListFolder::Result TextListFolder::Create(const wxString& name, wxString* er
         return Result::AlreadyExists;
     }
     CArchive ar;
-    CShell empty;
+    TemplateTree empty;
     empty.Serialize(ar);
     wxString why;
     if (!WriteFileAtomically(GetListPath(name), ar.Bytes(), &why)) {
@@ -126,7 +126,7 @@ bool TextListFolder::Delete(const wxString& name) const
     return IsValidListName(name) && wxRemoveFile(GetListPath(name));
 }
 
-std::vector<wxString> GetEntryTexts(const CShell& entries)
+std::vector<wxString> GetEntryTexts(const TemplateTree& entries)
 {
     std::vector<wxString> texts;
     for (const auto& part : entries.parts) {
@@ -135,12 +135,12 @@ std::vector<wxString> GetEntryTexts(const CShell& entries)
     return texts;
 }
 
-void AppendEntry(CShell& entries, const wxString& text)
+void AppendEntry(TemplateTree& entries, const wxString& text)
 {
     entries.parts.AddNew()->format.caption = text;
 }
 
-int ReplaceEntryText(CShell& entries, const wxString& oldText, const wxString& newText)
+int ReplaceEntryText(TemplateTree& entries, const wxString& oldText, const wxString& newText)
 {
     int changed = 0;
     for (const auto& part : entries.parts) {
@@ -152,7 +152,7 @@ int ReplaceEntryText(CShell& entries, const wxString& oldText, const wxString& n
     return changed;
 }
 
-bool RemoveFirstEntry(CShell& entries, const wxString& text)
+bool RemoveFirstEntry(TemplateTree& entries, const wxString& text)
 {
     for (int i = 0; i < entries.GetCount(); ++i) {
         if (entries.GetAt(i)->format.caption == text) {

@@ -27,9 +27,9 @@ public:
 
     // Reads the list into `entries` (emptied first; an empty file gives no entries). False
     // when the file cannot be read ("Error opening of file" was shown) or is damaged.
-    [[nodiscard]] bool Load(const wxString& name, CShell& entries) const;
+    [[nodiscard]] bool Load(const wxString& name, TemplateTree& entries) const;
     // Stores `entries` into the list's existing file; false on failure (shown).
-    [[nodiscard]] bool Store(const wxString& name, const CShell& entries) const;
+    [[nodiscard]] bool Store(const wxString& name, const TemplateTree& entries) const;
     // Creates a new empty list; an existing list of that name is never replaced. On Failed,
     // `error` tells the file and the reason.
     [[nodiscard]] Result Create(const wxString& name, wxString* error = nullptr) const;
@@ -42,11 +42,11 @@ private:
 };
 
 // Entry operations on a list's shell. Texts compare exactly (letter case counts).
-std::vector<wxString> GetEntryTexts(const CShell& entries);
-void AppendEntry(CShell& entries, const wxString& text);
+std::vector<wxString> GetEntryTexts(const TemplateTree& entries);
+void AppendEntry(TemplateTree& entries, const wxString& text);
 // Every entry whose text is `oldText` gets `newText`; returns how many changed.
-int ReplaceEntryText(CShell& entries, const wxString& oldText, const wxString& newText);
+int ReplaceEntryText(TemplateTree& entries, const wxString& oldText, const wxString& newText);
 // Removes the first entry whose text is `text`; false when there is none.
-bool RemoveFirstEntry(CShell& entries, const wxString& text);
+bool RemoveFirstEntry(TemplateTree& entries, const wxString& text);
 
 } // namespace varek

@@ -9,7 +9,7 @@ namespace varek {
 namespace {
 
 // True when `page` is one of the parts of `shell` or lies deeper inside it.
-bool ContainsPart(const CShell& shell, const CRaz& page)
+bool ContainsPart(const TemplateTree& shell, const TemplatePart& page)
 {
     for (const auto& part : shell.parts) {
         if (part.get() == &page) {
@@ -26,7 +26,7 @@ bool ContainsPart(const CShell& shell, const CRaz& page)
 
 } // namespace
 
-bool IsShellInside(const CShell& shell, const CRaz& part)
+bool IsShellInside(const TemplateTree& shell, const TemplatePart& part)
 {
     for (const auto& group : part.groups) {
         if (&group->shell == &shell) {
@@ -41,49 +41,51 @@ bool IsShellInside(const CShell& shell, const CRaz& part)
     return false;
 }
 
-bool MoveVariableAfter(CRaz& targetPage, int targetIndex, CRaz& sourcePage, int sourceIndex)
+bool MoveVariableAfter(TemplatePart& targetPage, int targetIndex, TemplatePart& sourcePage,
+                       int sourceIndex)
 {
-    CPar* source = sourcePage.GetAt(sourceIndex);
+    TemplateGroup* source = sourcePage.GetAt(sourceIndex);
     if (!targetPage.GetAt(targetIndex) || !source || ContainsPart(source->shell, targetPage)) {
         return false;
     }
     const int from =
         &targetPage == &sourcePage && targetIndex < sourceIndex ? sourceIndex + 1 : sourceIndex;
-    CPar* copy = targetPage.groups.InsertNew(targetIndex + 1);
-    CopyPar(*copy, *sourcePage.GetAt(from));
+    TemplateGroup* copy = targetPage.groups.InsertNew(targetIndex + 1);
+    CopyGroup(*copy, *sourcePage.GetAt(from));
     sourcePage.groups.RemoveAt(from);
     return true;
 }
 
-bool MoveVariableIntoPage(CRaz& targetPage, CRaz& sourcePage, int sourceIndex)
+bool MoveVariableIntoPage(TemplatePart& targetPage, TemplatePart& sourcePage, int sourceIndex)
 {
-    CPar* source = sourcePage.GetAt(sourceIndex);
+    TemplateGroup* source = sourcePage.GetAt(sourceIndex);
     if (!source || ContainsPart(source->shell, targetPage)) {
         return false;
     }
-    CPar* copy = targetPage.groups.InsertNew(0);
-    CopyPar(*copy, *source);
+    TemplateGroup* copy = targetPage.groups.InsertNew(0);
+    CopyGroup(*copy, *source);
     sourcePage.groups.RemoveAt(&targetPage == &sourcePage ? sourceIndex + 1 : sourceIndex);
     return true;
 }
 
-bool MovePageAfter(CShell& targetShell, int targetIndex, CShell& sourceShell, int sourceIndex)
+bool MovePageAfter(TemplateTree& targetShell, int targetIndex, TemplateTree& sourceShell,
+                   int sourceIndex)
 {
-    CRaz* source = sourceShell.GetAt(sourceIndex);
+    TemplatePart* source = sourceShell.GetAt(sourceIndex);
     if (!targetShell.GetAt(targetIndex) || !source || IsShellInside(targetShell, *source)) {
         return false;
     }
     const int from =
         &targetShell == &sourceShell && targetIndex < sourceIndex ? sourceIndex + 1 : sourceIndex;
-    CRaz* copy = targetShell.parts.InsertNew(targetIndex + 1);
-    CopyRaz(*copy, *sourceShell.GetAt(from));
+    TemplatePart* copy = targetShell.parts.InsertNew(targetIndex + 1);
+    CopyPart(*copy, *sourceShell.GetAt(from));
     sourceShell.parts.RemoveAt(from);
     return true;
 }
 
-bool MoveField(CShell& interview, int targetIndex, int sourceIndex)
+bool MoveField(TemplateTree& interview, int targetIndex, int sourceIndex)
 {
-    CRaz* page = interview.GetAt(0);
+    TemplatePart* page = interview.GetAt(0);
     return page && MoveVariableAfter(*page, targetIndex, *page, sourceIndex);
 }
 

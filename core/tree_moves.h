@@ -2,9 +2,9 @@
 
 namespace varek {
 
-class CPar;
-class CRaz;
-class CShell;
+class TemplateGroup;
+class TemplatePart;
+class TemplateTree;
 
 // Moves of the tree editors, done in the model the way the trees show them: the piece is
 // copied to its new place first and then taken out of its old one, the source index corrected
@@ -13,17 +13,19 @@ class CShell;
 
 // The variable at `sourceIndex` of `sourcePage` goes right after variable `targetIndex` of
 // `targetPage` (the pages may be the same).
-bool MoveVariableAfter(CRaz& targetPage, int targetIndex, CRaz& sourcePage, int sourceIndex);
+bool MoveVariableAfter(TemplatePart& targetPage, int targetIndex, TemplatePart& sourcePage,
+                       int sourceIndex);
 // The variable at `sourceIndex` of `sourcePage` becomes the first variable of `targetPage`.
-bool MoveVariableIntoPage(CRaz& targetPage, CRaz& sourcePage, int sourceIndex);
+bool MoveVariableIntoPage(TemplatePart& targetPage, TemplatePart& sourcePage, int sourceIndex);
 // The page at `sourceIndex` of `sourceShell` goes right after page `targetIndex` of
 // `targetShell` (the shells may be the same).
-bool MovePageAfter(CShell& targetShell, int targetIndex, CShell& sourceShell, int sourceIndex);
+bool MovePageAfter(TemplateTree& targetShell, int targetIndex, TemplateTree& sourceShell,
+                   int sourceIndex);
 // The register field (variable of page 0 of the interview) at `sourceIndex` goes right after
 // the field at `targetIndex`.
-bool MoveField(CShell& interview, int targetIndex, int sourceIndex);
+bool MoveField(TemplateTree& interview, int targetIndex, int sourceIndex);
 
 // True when `shell` is `part`'s own nested content (a shell of one of its groups, at any depth).
-bool IsShellInside(const CShell& shell, const CRaz& part);
+bool IsShellInside(const TemplateTree& shell, const TemplatePart& part);
 
 } // namespace varek

@@ -106,7 +106,7 @@ void CVarekDoc::Serialize(CArchive& ar)
 namespace {
 
 // The answers of an interview, level by level, as the archive writes texts.
-void WriteAnswers(CArchive& ar, const CShell& shell)
+void WriteAnswers(CArchive& ar, const TemplateTree& shell)
 {
     for (const auto& page : shell.parts) {
         for (const auto& v : page->groups) {
@@ -305,9 +305,9 @@ bool CVarekDoc::LoadStoreFile(const wxString& file, int mode, bool addToRecentLi
 
 bool CVarekDoc::CreateTemplateFile(int type, const wxString& file)
 {
-    body.pageSetup = CShell();
-    body.templateText = CShell();
-    body.interview = CShell();
+    body.pageSetup = TemplateTree();
+    body.templateText = TemplateTree();
+    body.interview = TemplateTree();
     body.SetDefaults(type);
     body.version = kTemplateVersion;
     wxString error;
@@ -421,14 +421,14 @@ bool CVarekDoc::OnCloseDocument()
     return true;
 }
 
-void CVarekDoc::CopyDialogFrom(const CShell& shell)
+void CVarekDoc::CopyDialogFrom(const TemplateTree& shell)
 {
     if (&shell == &body.interview) {
         return;
     }
     body.interview.parts.RemoveAll();
     for (int i = 0; i < shell.GetCount(); ++i) {
-        CopyRaz(*body.interview.parts.InsertNew(i), *shell.GetAt(i));
+        CopyPart(*body.interview.parts.InsertNew(i), *shell.GetAt(i));
     }
 }
 
@@ -471,7 +471,7 @@ void CVarekDoc::SetPageSection3Values(double number, const wxString& text, doubl
     while (body.pageSetup.GetCount() < 4) {
         body.pageSetup.parts.AddNew();
     }
-    CPun& format = body.pageSetup.GetAt(3)->format;
+    TemplateItem& format = body.pageSetup.GetAt(3)->format;
     format.width = static_cast<double>(static_cast<std::int64_t>(number));
     format.caption = text;
     format.indent = fraction;
@@ -634,17 +634,17 @@ void CopyDocumentContent(CVarekDoc& target, const CVarekDoc& source)
         return;
     }
     try {
-        CShell* targets[] = {&target.body.pageSetup, &target.body.templateText,
-                             &target.body.interview};
-        const CShell* sources[] = {&source.body.pageSetup, &source.body.templateText,
-                                   &source.body.interview};
-        for (CShell* shell : targets) {
+        TemplateTree* targets[] = {&target.body.pageSetup, &target.body.templateText,
+                                   &target.body.interview};
+        const TemplateTree* sources[] = {&source.body.pageSetup, &source.body.templateText,
+                                         &source.body.interview};
+        for (TemplateTree* shell : targets) {
             shell->parts.RemoveAll();
         }
         for (int s = 0; s < 3; ++s) {
-            CopyPun(targets[s]->format, sources[s]->format);
+            CopyItem(targets[s]->format, sources[s]->format);
             for (int i = 0; i < sources[s]->GetCount(); ++i) {
-                CopyRaz(*targets[s]->parts.InsertNew(i), *sources[s]->GetAt(i));
+                CopyPart(*targets[s]->parts.InsertNew(i), *sources[s]->GetAt(i));
             }
         }
         target.templateType = target.body.pageSetup.format.code;

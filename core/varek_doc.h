@@ -105,7 +105,7 @@ public:
     // false (with a message) when the file cannot be written.
     [[nodiscard]] bool CreateTemplateFile(int type, const wxString& path);
     // Replaces every part of the interview by a deep copy of the parts of `shell`.
-    void CopyDialogFrom(const CShell& shell);
+    void CopyDialogFrom(const TemplateTree& shell);
     void ReopenDatabase();
     void CloseDatabase();
 

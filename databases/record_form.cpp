@@ -23,7 +23,7 @@ bool IsEmptyFile(const wxString& path)
 }
 
 // Part 0 of a shell, made when the shell has none.
-CRaz& FirstPart(CShell& shell)
+TemplatePart& FirstPart(TemplateTree& shell)
 {
     if (shell.GetCount() == 0) {
         shell.parts.AddNew();
@@ -66,8 +66,8 @@ RecordForm::RecordForm(SqliteDatabase& db, Recordset& rs, CTabDef& def, std::int
 {
     CreateDefaultForm(def);
     LoadFormDescription();
-    CPun& format = GetFormat();
-    const CPun& kept = stored.GetAt(0)->format;
+    TemplateItem& format = GetFormat();
+    const TemplateItem& kept = stored.GetAt(0)->format;
     format.width = kept.width;
     format.leftMargin = kept.leftMargin;
 }
@@ -76,15 +76,15 @@ void RecordForm::CreateDefaultForm(CTabDef& def)
 {
     const bool found = FindRecordById(&rs, recordId) > 0;
     form.parts.RemoveAll();
-    CRaz& part = *form.parts.AddNew();
+    TemplatePart& part = *form.parts.AddNew();
     part.format.fontFace = "Tahoma";
     part.format.fontSize = 8;
-    CPar& group = *part.groups.AddNew();
-    CRaz& page = *group.shell.parts.AddNew();
+    TemplateGroup& group = *part.groups.AddNew();
+    TemplatePart& page = *group.shell.parts.AddNew();
     page.format.caption = " " + TitleCaseEnglish(table);
     for (int i = 1; i < def.GetFieldCount(); ++i) {
         const wxString name = def.GetFieldInfo(i).name;
-        CPun& item = page.groups.AddNew()->format;
+        TemplateItem& item = page.groups.AddNew()->format;
         item.caption = name;
         item.fontFace = name;
         item.text = found && i < rs.GetFieldCount() ? rs.GetText(i) : wxString();
@@ -108,7 +108,7 @@ void RecordForm::LoadFormDescription()
         }
     }
     if (stored.GetCount() == 0) {
-        CRaz& part = FirstPart(stored);
+        TemplatePart& part = FirstPart(stored);
         part.format.width = kDefaultFormWidth;
         part.format.leftMargin = kDefaultLabelWidth;
         GetFormat().width = kDefaultFormWidth;
@@ -124,43 +124,43 @@ void RecordForm::LoadFormDescription()
     }
 }
 
-CPun& RecordForm::GetFormat()
+TemplateItem& RecordForm::GetFormat()
 {
     return FirstPart(form).format;
 }
 
-CRaz* RecordForm::GetPage() const
+TemplatePart* RecordForm::GetPage() const
 {
-    const CRaz* part = form.GetAt(0);
-    const CPar* group = part != nullptr ? part->GetAt(0) : nullptr;
+    const TemplatePart* part = form.GetAt(0);
+    const TemplateGroup* group = part != nullptr ? part->GetAt(0) : nullptr;
     return group != nullptr ? group->shell.GetAt(0) : nullptr;
 }
 
 int RecordForm::GetItemCount() const
 {
-    const CRaz* page = GetPage();
+    const TemplatePart* page = GetPage();
     return page != nullptr ? page->groups.GetSize() : 0;
 }
 
-CPun* RecordForm::GetItem(int index) const
+TemplateItem* RecordForm::GetItem(int index) const
 {
-    const CRaz* page = GetPage();
-    CPar* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
+    const TemplatePart* page = GetPage();
+    TemplateGroup* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
     return group != nullptr ? &group->format : nullptr;
 }
 
 void RecordForm::SetItemValue(int index, const wxString& value)
 {
-    if (CPun* item = GetItem(index)) {
+    if (TemplateItem* item = GetItem(index)) {
         item->text = value;
     }
 }
 
 void RecordForm::OnCheckOptionClicked(int index, int option)
 {
-    const CRaz* page = GetPage();
-    CPar* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
-    CPun* clicked = group != nullptr ? group->items.GetAt(option) : nullptr;
+    const TemplatePart* page = GetPage();
+    TemplateGroup* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
+    TemplateItem* clicked = group != nullptr ? group->items.GetAt(option) : nullptr;
     if (clicked == nullptr) {
         return;
     }
@@ -180,8 +180,8 @@ void RecordForm::OnCheckOptionClicked(int index, int option)
 
 void RecordForm::OnRadioOptionClicked(int index, int option)
 {
-    const CRaz* page = GetPage();
-    CPar* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
+    const TemplatePart* page = GetPage();
+    TemplateGroup* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
     if (group == nullptr || group->items.GetAt(option) == nullptr) {
         return;
     }
@@ -208,7 +208,7 @@ bool RecordForm::SaveRecord()
         Transaction transaction(db);
         rs.Edit();
         for (int i = 0; i < GetItemCount(); ++i) {
-            const CPun& item = *GetItem(i);
+            const TemplateItem& item = *GetItem(i);
             rs.SetValue(item.caption, DbValue(item.text));
         }
         rs.Update();
@@ -226,7 +226,7 @@ bool RecordForm::SaveFormDescription()
     if (descriptionRefused) {
         return false; // told when it was read
     }
-    CPun& kept = FirstPart(stored).format;
+    TemplateItem& kept = FirstPart(stored).format;
     kept.width = GetFormat().width;
     kept.leftMargin = GetFormat().leftMargin;
     if (!FileExists(descriptionPath)) {

@@ -45,14 +45,14 @@ public:
 
     const wxString& GetTable() const { return table; }
     std::int64_t GetRecordId() const { return recordId; }
-    CShell& GetForm() { return form; }
-    const CShell& GetStoredForm() const { return stored; }
-    CPun& GetFormat(); // part 0's format item: font, width, label width
+    TemplateTree& GetForm() { return form; }
+    const TemplateTree& GetStoredForm() const { return stored; }
+    TemplateItem& GetFormat(); // part 0's format item: font, width, label width
     // The page of items, null when the form has none.
-    CRaz* GetPage() const;
+    TemplatePart* GetPage() const;
     int GetItemCount() const;
     // The item's format item, null when out of range.
-    CPun* GetItem(int index) const;
+    TemplateItem* GetItem(int index) const;
 
     void SetItemValue(int index, const wxString& value);
     void OnCheckOptionClicked(int index, int option);
@@ -75,8 +75,8 @@ private:
     wxString table;
     std::int64_t recordId;
     wxString descriptionPath;
-    CShell form;
-    CShell stored;
+    TemplateTree form;
+    TemplateTree stored;
     bool descriptionRefused = false; // the file could not be read: it is never written over
 };
 

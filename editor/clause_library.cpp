@@ -11,7 +11,7 @@
 
 namespace varek {
 
-bool LoadClauses(const wxString& path, CShell& library, wxString* error)
+bool LoadClauses(const wxString& path, TemplateTree& library, wxString* error)
 {
     auto fail = [&](const wxString& reason) {
         if (error) {
@@ -35,7 +35,7 @@ bool LoadClauses(const wxString& path, CShell& library, wxString* error)
         return true;
     }
     try {
-        CShell read;
+        TemplateTree read;
         CArchive ar(std::move(bytes));
         read.Serialize(ar);
         library = std::move(read);
@@ -45,7 +45,7 @@ bool LoadClauses(const wxString& path, CShell& library, wxString* error)
     return true;
 }
 
-bool SaveClauses(const wxString& path, const CShell& library, wxString* error)
+bool SaveClauses(const wxString& path, const TemplateTree& library, wxString* error)
 {
     const wxFileName file(path);
     if (!file.DirExists() &&
@@ -56,24 +56,24 @@ bool SaveClauses(const wxString& path, const CShell& library, wxString* error)
         return false;
     }
     CArchive ar;
-    const_cast<CShell&>(library).Serialize(ar); // storing leaves the shell as it is
+    const_cast<TemplateTree&>(library).Serialize(ar); // storing leaves the shell as it is
     return WriteFileAtomically(path, ar.Bytes(), error);
 }
 
 namespace {
 
-CPar* NewClause(CRaz& group, int at)
+TemplateGroup* NewClause(TemplatePart& group, int at)
 {
-    CPar* clause = group.groups.InsertNew(at);
+    TemplateGroup* clause = group.groups.InsertNew(at);
     clause->format.caption = kNewClauseCaption;
     return clause;
 }
 
 } // namespace
 
-ClauseRef AddClause(CShell& library, const ClauseRef& selected)
+ClauseRef AddClause(TemplateTree& library, const ClauseRef& selected)
 {
-    CRaz* group = library.GetAt(selected.group);
+    TemplatePart* group = library.GetAt(selected.group);
     if (!group) {
         return {};
     }
@@ -89,18 +89,18 @@ ClauseRef AddClause(CShell& library, const ClauseRef& selected)
     return {selected.group, selected.clause + 1};
 }
 
-ClauseRef AddGroup(CShell& library, const ClauseRef& selected)
+ClauseRef AddGroup(TemplateTree& library, const ClauseRef& selected)
 {
     const int at = library.GetAt(selected.group) ? selected.group + 1 : 0;
-    CRaz* group = library.parts.InsertNew(at);
+    TemplatePart* group = library.parts.InsertNew(at);
     group->format.caption = kNewGroupCaption;
     group->format.onOff = 0;
     return {at, -1};
 }
 
-bool RemoveClauseOrGroup(CShell& library, const ClauseRef& selected)
+bool RemoveClauseOrGroup(TemplateTree& library, const ClauseRef& selected)
 {
-    CRaz* group = library.GetAt(selected.group);
+    TemplatePart* group = library.GetAt(selected.group);
     if (!group) {
         return false;
     }
@@ -115,10 +115,11 @@ bool RemoveClauseOrGroup(CShell& library, const ClauseRef& selected)
     return true;
 }
 
-ClauseRef MoveClauseOrGroup(CShell& library, const ClauseRef& dragged, const ClauseRef& target)
+ClauseRef MoveClauseOrGroup(TemplateTree& library, const ClauseRef& dragged,
+                            const ClauseRef& target)
 {
-    CRaz* from = library.GetAt(dragged.group);
-    CRaz* onto = library.GetAt(target.group);
+    TemplatePart* from = library.GetAt(dragged.group);
+    TemplatePart* onto = library.GetAt(target.group);
     if (!from || !onto || (dragged.IsClause() && !from->GetAt(dragged.clause)) ||
         (target.IsClause() && !onto->GetAt(target.clause))) {
         return {};
@@ -133,8 +134,8 @@ ClauseRef MoveClauseOrGroup(CShell& library, const ClauseRef& dragged, const Cla
             return dragged;
         }
         const int source = at < d ? d + 1 : d;
-        CRaz* copy = library.parts.InsertNew(at);
-        CopyRaz(*copy, *library.GetAt(source));
+        TemplatePart* copy = library.parts.InsertNew(at);
+        CopyPart(*copy, *library.GetAt(source));
         library.parts.RemoveAt(source);
         return {at < d ? at : at - 1, -1};
     }
@@ -148,8 +149,8 @@ ClauseRef MoveClauseOrGroup(CShell& library, const ClauseRef& dragged, const Cla
         return dragged;
     }
     const int source = same && at < d ? d + 1 : d;
-    CPar* copy = onto->groups.InsertNew(at);
-    CopyPar(*copy, *from->GetAt(source));
+    TemplateGroup* copy = onto->groups.InsertNew(at);
+    CopyGroup(*copy, *from->GetAt(source));
     from->groups.RemoveAt(source);
     return {target.group, same && at > d ? at - 1 : at};
 }

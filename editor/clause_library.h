@@ -4,7 +4,7 @@
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 
 // The clause library: one shell whose parts are the groups and whose groups are the clauses.
 // A group's caption is its format item's caption and its on/off field is 1 while it is shown
@@ -25,23 +25,24 @@ struct ClauseRef {
 // Reads "clauses.lst": a missing or empty file is an empty library (true). False, with the
 // library left as it was and `error` telling the file and the reason, when the file cannot be
 // read (no regular file, larger than kMaxObjectFileBytes) or is not a library.
-bool LoadClauses(const wxString& path, CShell& library, wxString* error = nullptr);
+bool LoadClauses(const wxString& path, TemplateTree& library, wxString* error = nullptr);
 // Writes the library atomically, creating the file (and its folder) when missing; false with
 // `error` set when nothing could be written.
-bool SaveClauses(const wxString& path, const CShell& library, wxString* error = nullptr);
+bool SaveClauses(const wxString& path, const TemplateTree& library, wxString* error = nullptr);
 
 // New Clause: with a group, the group's first clause (the group shown expanded); with a
 // clause, the clause after it. The new clause's place, or nothing (group -1).
-ClauseRef AddClause(CShell& library, const ClauseRef& selected);
+ClauseRef AddClause(TemplateTree& library, const ClauseRef& selected);
 // New Group: first without a selection, else after the selected group or the selected
 // clause's group.
-ClauseRef AddGroup(CShell& library, const ClauseRef& selected);
+ClauseRef AddGroup(TemplateTree& library, const ClauseRef& selected);
 // Delete: the group with its clauses, or the clause. False when nothing was removed.
-bool RemoveClauseOrGroup(CShell& library, const ClauseRef& selected);
+bool RemoveClauseOrGroup(TemplateTree& library, const ClauseRef& selected);
 
 // Dropping `dragged` onto `target`; the dragged piece's new place, or nothing (group -1) when
 // the drop is refused (a group onto a clause). A drop that leaves everything in place gives the
 // dragged piece's own place.
-ClauseRef MoveClauseOrGroup(CShell& library, const ClauseRef& dragged, const ClauseRef& target);
+ClauseRef MoveClauseOrGroup(TemplateTree& library, const ClauseRef& dragged,
+                            const ClauseRef& target);
 
 } // namespace varek

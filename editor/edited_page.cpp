@@ -19,13 +19,13 @@ wxString BodyOfPage(const wxString& html)
     return html.Mid(start, end - start);
 }
 
-wxString BuildEditedPageHtml(const CShell& pageSetup, const wxString& bodyHtml)
+wxString BuildEditedPageHtml(const TemplateTree& pageSetup, const wxString& bodyHtml)
 {
     double width = 0;
     int left = 0;
     int right = 0;
     if (pageSetup.GetCount() > 0) {
-        const CPun& page = pageSetup.GetAt(0)->format;
+        const TemplateItem& page = pageSetup.GetAt(0)->format;
         width = page.width;
         left = page.leftMargin;
         right = page.alignment;

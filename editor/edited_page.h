@@ -4,7 +4,7 @@
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 
 // The inner HTML of the <body> of a whole page (case and attributes of the tag do not
 // matter); the whole text when it has no body tag.
@@ -15,6 +15,6 @@ wxString BodyOfPage(const wxString& html);
 // </TBODY></TABLE>" when it ends so), in a one-cell table as wide as the page's text
 // (page width less the left and right margins of `pageSetup`'s part 0, in millimetres).
 // Letter case in the body does not matter: the web view writes tags in lower case.
-wxString BuildEditedPageHtml(const CShell& pageSetup, const wxString& bodyHtml);
+wxString BuildEditedPageHtml(const TemplateTree& pageSetup, const wxString& bodyHtml);
 
 } // namespace varek

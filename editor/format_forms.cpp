@@ -22,15 +22,15 @@ bool DistanceValid(double value)
 
 } // namespace
 
-HeaderFooterForm ReadHeaderFooterForm(const CShell& pageSetup)
+HeaderFooterForm ReadHeaderFooterForm(const TemplateTree& pageSetup)
 {
     HeaderFooterForm form;
-    const CRaz* part = pageSetup.GetAt(0);
+    const TemplatePart* part = pageSetup.GetAt(0);
     if (!part || part->GetCount() < 6) {
         return form;
     }
-    const CPun& header = part->GetAt(0)->format;
-    const CPun& footer = part->GetAt(1)->format;
+    const TemplateItem& header = part->GetAt(0)->format;
+    const TemplateItem& footer = part->GetAt(1)->format;
     form.headerFace = header.fontFace;
     form.footerFace = footer.fontFace;
     form.headerSize = header.fontSize;
@@ -40,14 +40,14 @@ HeaderFooterForm ReadHeaderFooterForm(const CShell& pageSetup)
     form.headerSeparator = header.spacing != 0;
     form.footerSeparator = footer.spacing != 0;
     for (int i = 0; i < 6; ++i) {
-        const CPun& p = part->GetAt(i)->format;
+        const TemplateItem& p = part->GetAt(i)->format;
         form.texts[static_cast<size_t>(i)] = {p.caption, p.text, p.text5};
         form.variantOn[static_cast<size_t>(i)] = i != 0 && i != 3 && p.onOff == 1;
     }
     return form;
 }
 
-bool ApplyHeaderFooterForm(const HeaderFooterForm& form, CShell& pageSetup, wxString& error)
+bool ApplyHeaderFooterForm(const HeaderFooterForm& form, TemplateTree& pageSetup, wxString& error)
 {
     if (!DistanceValid(form.headerDistance)) {
         error = "Top Margin must be a number from 0 to 100.";
@@ -57,15 +57,15 @@ bool ApplyHeaderFooterForm(const HeaderFooterForm& form, CShell& pageSetup, wxSt
         error = "Bottom Margin must be a number from 0 to 100.";
         return false;
     }
-    CRaz* part = pageSetup.GetAt(0);
+    TemplatePart* part = pageSetup.GetAt(0);
     if (!part) {
         part = pageSetup.parts.AddNew();
     }
     while (part->groups.GetSize() < 6) {
         part->groups.AddNew();
     }
-    CPun& header = part->GetAt(0)->format;
-    CPun& footer = part->GetAt(1)->format;
+    TemplateItem& header = part->GetAt(0)->format;
+    TemplateItem& footer = part->GetAt(1)->format;
     header.fontFace = form.headerFace.Left(256);
     footer.fontFace = form.footerFace.Left(256);
     header.spacing = form.headerSeparator ? 1 : 0;
@@ -75,7 +75,7 @@ bool ApplyHeaderFooterForm(const HeaderFooterForm& form, CShell& pageSetup, wxSt
     header.fontSize = ToInt16(form.headerSize);
     footer.fontSize = ToInt16(form.footerSize);
     for (int i = 0; i < 6; ++i) {
-        CPun& p = part->GetAt(i)->format;
+        TemplateItem& p = part->GetAt(i)->format;
         const auto& t = form.texts[static_cast<size_t>(i)];
         p.caption = t[0];
         p.text = t[1];
@@ -87,10 +87,10 @@ bool ApplyHeaderFooterForm(const HeaderFooterForm& form, CShell& pageSetup, wxSt
     return true;
 }
 
-StyleForm ReadStyleForm(const CPar& style)
+StyleForm ReadStyleForm(const TemplateGroup& style)
 {
     StyleForm form;
-    const CPun* p = style.GetAt(1);
+    const TemplateItem* p = style.GetAt(1);
     if (!p) {
         return form;
     }
@@ -104,12 +104,12 @@ StyleForm ReadStyleForm(const CPar& style)
     return form;
 }
 
-void ApplyStyleForm(const StyleForm& form, CPar& style)
+void ApplyStyleForm(const StyleForm& form, TemplateGroup& style)
 {
     while (style.GetCount() < 2) {
         style.items.AddNew();
     }
-    CPun& p = *style.GetAt(1);
+    TemplateItem& p = *style.GetAt(1);
     p.fontFace = form.face.Left(255);
     p.fontSize = ToInt16(form.fontSize);
     p.spacing = ToInt16(form.lineSpacing);

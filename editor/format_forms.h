@@ -27,12 +27,12 @@ inline constexpr double kMaxEdgeDistance = 100;
 
 // The form of the shell's header and footer paragraphs; an empty form when the shell has
 // no section with six paragraphs.
-HeaderFooterForm ReadHeaderFooterForm(const CShell& pageSetup);
+HeaderFooterForm ReadHeaderFooterForm(const TemplateTree& pageSetup);
 
 // Checks the form before anything is written: false, with `error` naming the field, when a
 // distance is not from 0 to 100. Only then writes every field into the shell, creating the
 // section and its six paragraphs when missing. Distances are cut toward zero.
-[[nodiscard]] bool ApplyHeaderFooterForm(const HeaderFooterForm& form, CShell& pageSetup,
+[[nodiscard]] bool ApplyHeaderFooterForm(const HeaderFooterForm& form, TemplateTree& pageSetup,
                                          wxString& error);
 
 // What the style parameters dialog edits of a style (the item at index 1 of the style).
@@ -47,11 +47,11 @@ struct StyleForm {
 };
 
 // The form of `style`; an empty form when the style has no item at index 1.
-StyleForm ReadStyleForm(const CPar& style);
+StyleForm ReadStyleForm(const TemplateGroup& style);
 
 // Writes the form into `style` (creating its item at index 1 when missing): numbers clamped
 // to their fields' ranges, the alignment kept when none is chosen; the left margin and width
 // stay as they are.
-void ApplyStyleForm(const StyleForm& form, CPar& style);
+void ApplyStyleForm(const StyleForm& form, TemplateGroup& style);
 
 } // namespace varek

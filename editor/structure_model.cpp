@@ -30,7 +30,7 @@ PieceRef DecodePiece(PieceCode code)
     return ref;
 }
 
-int FindMainPart(const CShell& text)
+int FindMainPart(const TemplateTree& text)
 {
     for (int p = 0; p < text.GetCount(); ++p) {
         if (text.GetAt(p)->format.code == 1) {
@@ -47,31 +47,31 @@ bool ShowsGroups(int templateType)
 
 namespace {
 
-CRaz* MainPart(const CShell& text)
+TemplatePart* MainPart(const TemplateTree& text)
 {
     return text.GetAt(FindMainPart(text));
 }
 
-CPar* GroupAt(const CShell& text, int g)
+TemplateGroup* GroupAt(const TemplateTree& text, int g)
 {
-    CRaz* main = MainPart(text);
+    TemplatePart* main = MainPart(text);
     return main ? main->GetAt(g) : nullptr;
 }
 
-int GroupCount(const CShell& text)
+int GroupCount(const TemplateTree& text)
 {
-    CRaz* main = MainPart(text);
+    TemplatePart* main = MainPart(text);
     return main ? main->groups.GetSize() : 0;
 }
 
-void MakeNew(CPun& item, const wxString& caption)
+void MakeNew(TemplateItem& item, const wxString& caption)
 {
     item.Clear();
     item.caption = caption;
 }
 
 // The format fields a new piece takes from its neighbour.
-void CopyFormat(CPun& target, const CPun& source, bool all)
+void CopyFormat(TemplateItem& target, const TemplateItem& source, bool all)
 {
     target.fontFace = source.fontFace;
     target.fontSize = source.fontSize;
@@ -91,20 +91,20 @@ void CopyFormat(CPun& target, const CPun& source, bool all)
 
 } // namespace
 
-CPun* FindPiece(const CShell& text, PieceCode code)
+TemplateItem* FindPiece(const TemplateTree& text, PieceCode code)
 {
     const PieceRef ref = DecodePiece(code);
     switch (ref.kind) {
     case PieceRef::Kind::Part: {
-        CRaz* part = text.GetAt(ref.part);
+        TemplatePart* part = text.GetAt(ref.part);
         return part ? &part->format : nullptr;
     }
     case PieceRef::Kind::Group: {
-        CPar* group = GroupAt(text, ref.group);
+        TemplateGroup* group = GroupAt(text, ref.group);
         return group ? &group->format : nullptr;
     }
     case PieceRef::Kind::Item: {
-        CPar* group = GroupAt(text, ref.group);
+        TemplateGroup* group = GroupAt(text, ref.group);
         return group ? group->items.GetAt(ref.item) : nullptr;
     }
     }
@@ -136,12 +136,12 @@ wxString MainPartLabel(const wxString& caption)
     return wxString::FromUTF8(" • ") + caption + wxString::FromUTF8(" • ");
 }
 
-std::vector<StructureNode> BuildStructure(const CShell& text, int templateType)
+std::vector<StructureNode> BuildStructure(const TemplateTree& text, int templateType)
 {
     std::vector<StructureNode> nodes;
     const int main = FindMainPart(text);
     for (int p = 0; p < text.GetCount(); ++p) {
-        const CRaz& part = *text.GetAt(p);
+        const TemplatePart& part = *text.GetAt(p);
         StructureNode node;
         node.code = PartCode(p);
         if (p != main) {
@@ -158,12 +158,12 @@ std::vector<StructureNode> BuildStructure(const CShell& text, int templateType)
         }
         node.checked = true;
         for (int g = 0; g < part.groups.GetSize(); ++g) {
-            const CPar& group = *part.groups.GetAt(g);
+            const TemplateGroup& group = *part.groups.GetAt(g);
             StructureNode groupNode;
             groupNode.label = group.format.caption;
             groupNode.code = GroupCode(g);
             for (int i = 0; i < group.items.GetSize(); ++i) {
-                const CPun& item = *group.items.GetAt(i);
+                const TemplateItem& item = *group.items.GetAt(i);
                 groupNode.checked = groupNode.checked || item.onOff != 0;
                 groupNode.children.push_back({item.caption, ItemCode(g, i), item.onOff != 0, {}});
             }
@@ -174,13 +174,13 @@ std::vector<StructureNode> BuildStructure(const CShell& text, int templateType)
     return nodes;
 }
 
-void ApplyCheck(CShell& text, PieceCode code, bool checked)
+void ApplyCheck(TemplateTree& text, PieceCode code, bool checked)
 {
     const PieceRef ref = DecodePiece(code);
     const std::int16_t on = checked ? 1 : 0;
     switch (ref.kind) {
     case PieceRef::Kind::Part: {
-        CRaz* part = text.GetAt(ref.part);
+        TemplatePart* part = text.GetAt(ref.part);
         if (!part) {
             return;
         }
@@ -190,7 +190,7 @@ void ApplyCheck(CShell& text, PieceCode code, bool checked)
         return;
     }
     case PieceRef::Kind::Group:
-        if (CPar* group = GroupAt(text, ref.group)) {
+        if (TemplateGroup* group = GroupAt(text, ref.group)) {
             group->format.onOff = on;
             for (const auto& item : group->items) {
                 item->onOff = on;
@@ -198,7 +198,8 @@ void ApplyCheck(CShell& text, PieceCode code, bool checked)
         }
         return;
     case PieceRef::Kind::Item:
-        if (CPar* group = GroupAt(text, ref.group); group && group->items.GetAt(ref.item)) {
+        if (TemplateGroup* group = GroupAt(text, ref.group);
+            group && group->items.GetAt(ref.item)) {
             group->items.GetAt(ref.item)->onOff = on;
             const bool any = std::any_of(group->items.begin(), group->items.end(),
                                          [](const auto& item) { return item->onOff != 0; });
@@ -208,16 +209,16 @@ void ApplyCheck(CShell& text, PieceCode code, bool checked)
     }
 }
 
-MoveResult MovePiece(CShell& text, int templateType, PieceCode drop, PieceCode source)
+MoveResult MovePiece(TemplateTree& text, int templateType, PieceCode drop, PieceCode source)
 {
     const PieceRef to = DecodePiece(drop);
     const PieceRef from = DecodePiece(source);
-    CRaz* main = MainPart(text);
+    TemplatePart* main = MainPart(text);
     const int mainIndex = FindMainPart(text);
     using Kind = PieceRef::Kind;
 
     if (from.kind == Kind::Part) {
-        CRaz* part = text.GetAt(from.part);
+        TemplatePart* part = text.GetAt(from.part);
         // The main part showing its groups never moves.
         if (!part ||
             (from.part == mainIndex && ShowsGroups(templateType) && !part->groups.IsEmpty())) {
@@ -228,20 +229,20 @@ MoveResult MovePiece(CShell& text, int templateType, PieceCode drop, PieceCode s
                 return {};
             }
             // The whole part moves: groups a part may hold stay with it.
-            CRaz* copy = text.parts.InsertNew(to.part + 1);
+            TemplatePart* copy = text.parts.InsertNew(to.part + 1);
             const int at = to.part < from.part ? from.part + 1 : from.part;
-            CopyRaz(*copy, *text.GetAt(at));
+            CopyPart(*copy, *text.GetAt(at));
             text.parts.RemoveAt(at);
             return {true, PartCode(to.part < from.part ? to.part + 1 : to.part)};
         }
         // A part becomes an item only when nothing of it would be lost.
-        CPar* group = GroupAt(text, to.group);
+        TemplateGroup* group = GroupAt(text, to.group);
         if (!group || !part->groups.IsEmpty() || from.part == mainIndex ||
             (to.kind == Kind::Item && !group->items.GetAt(to.item))) {
             return {};
         }
         const int at = to.kind == Kind::Group ? 0 : to.item + 1;
-        CopyPun(*group->items.InsertNew(at), part->format);
+        CopyItem(*group->items.InsertNew(at), part->format);
         text.parts.RemoveAt(from.part);
         return {true, ItemCode(to.group, at)};
     }
@@ -258,13 +259,13 @@ MoveResult MovePiece(CShell& text, int templateType, PieceCode drop, PieceCode s
                 return {};
             }
             if (to.part <= mainIndex) {
-                CPar* copy = main->groups.InsertNew(0);
-                CopyPar(*copy, *main->GetAt(from.group + 1));
+                TemplateGroup* copy = main->groups.InsertNew(0);
+                CopyGroup(*copy, *main->GetAt(from.group + 1));
                 main->groups.RemoveAt(from.group + 1);
                 return {true, GroupCode(0)};
             }
-            CPar* copy = main->groups.AddNew();
-            CopyPar(*copy, *main->GetAt(from.group));
+            TemplateGroup* copy = main->groups.AddNew();
+            CopyGroup(*copy, *main->GetAt(from.group));
             main->groups.RemoveAt(from.group);
             return {true, GroupCode(main->groups.GetSize() - 1)};
         }
@@ -272,13 +273,13 @@ MoveResult MovePiece(CShell& text, int templateType, PieceCode drop, PieceCode s
             return {};
         }
         const int at = to.group < from.group ? from.group + 1 : from.group;
-        CPar* copy = main->groups.InsertNew(to.group + 1);
-        CopyPar(*copy, *main->GetAt(at));
+        TemplateGroup* copy = main->groups.InsertNew(to.group + 1);
+        CopyGroup(*copy, *main->GetAt(at));
         main->groups.RemoveAt(at);
         return {true, GroupCode(to.group < from.group ? to.group + 1 : to.group)};
     }
 
-    CPar* sourceGroup = main->GetAt(from.group);
+    TemplateGroup* sourceGroup = main->GetAt(from.group);
     if (!sourceGroup || !sourceGroup->items.GetAt(from.item)) {
         return {};
     }
@@ -286,78 +287,78 @@ MoveResult MovePiece(CShell& text, int templateType, PieceCode drop, PieceCode s
         if (!text.GetAt(to.part)) {
             return {};
         }
-        CRaz* part = text.parts.InsertNew(to.part + 1);
-        CopyPun(part->format, *sourceGroup->items.GetAt(from.item));
+        TemplatePart* part = text.parts.InsertNew(to.part + 1);
+        CopyItem(part->format, *sourceGroup->items.GetAt(from.item));
         part->format.code = 0;
         sourceGroup->items.RemoveAt(from.item);
         return {true, PartCode(to.part + 1)};
     }
-    CPar* targetGroup = main->GetAt(to.group);
+    TemplateGroup* targetGroup = main->GetAt(to.group);
     if (!targetGroup || (to.kind == Kind::Item && !targetGroup->items.GetAt(to.item))) {
         return {};
     }
     const bool same = targetGroup == sourceGroup;
     const int insertAt = to.kind == Kind::Group ? 0 : to.item + 1;
     const int at = same && insertAt <= from.item ? from.item + 1 : from.item;
-    CPun* copy = targetGroup->items.InsertNew(insertAt);
-    CopyPun(*copy, *sourceGroup->items.GetAt(at));
+    TemplateItem* copy = targetGroup->items.InsertNew(insertAt);
+    CopyItem(*copy, *sourceGroup->items.GetAt(at));
     sourceGroup->items.RemoveAt(at);
     return {true, ItemCode(to.group, same && at < insertAt ? insertAt - 1 : insertAt)};
 }
 
-void InheritItemFormat(CShell& text, int templateType, int g, int i)
+void InheritItemFormat(TemplateTree& text, int templateType, int g, int i)
 {
     if (templateType < 1 || templateType > 4) {
         return;
     }
-    CPar* group = GroupAt(text, g);
-    CPun* target = group ? group->items.GetAt(i) : nullptr;
+    TemplateGroup* group = GroupAt(text, g);
+    TemplateItem* target = group ? group->items.GetAt(i) : nullptr;
     if (!target) {
         return;
     }
-    const CPun* source = nullptr;
+    const TemplateItem* source = nullptr;
     if (i > 0) {
         source = group->items.GetAt(i - 1);
     } else if (g > 0) {
-        CPar* previous = GroupAt(text, g - 1);
+        TemplateGroup* previous = GroupAt(text, g - 1);
         source = previous->items.IsEmpty() ? nullptr
                                            : previous->items.GetAt(previous->items.GetSize() - 1);
     } else {
         source = target;
     }
     if (source) {
-        const CPun from = *source; // the source may be the target itself
+        const TemplateItem from = *source; // the source may be the target itself
         CopyFormat(*target, from, true);
     }
 }
 
-void InheritGroupFormat(CShell& text, int templateType, int g)
+void InheritGroupFormat(TemplateTree& text, int templateType, int g)
 {
     if (templateType < 1 || templateType > 4) {
         return;
     }
-    CPar* group = GroupAt(text, g);
-    CPar* source = GroupAt(text, g > 0 ? g - 1 : 0);
+    TemplateGroup* group = GroupAt(text, g);
+    TemplateGroup* source = GroupAt(text, g > 0 ? g - 1 : 0);
     if (!group || !source) {
         return;
     }
-    const CPun from = source->format;
+    const TemplateItem from = source->format;
     CopyFormat(group->format, from, true);
     InheritItemFormat(text, templateType, g, 0);
 }
 
-void InheritPartFormat(CShell& text, int templateType, int p)
+void InheritPartFormat(TemplateTree& text, int templateType, int p)
 {
-    CRaz* part = text.GetAt(p);
+    TemplatePart* part = text.GetAt(p);
     if (!part) {
         return;
     }
     if (templateType == 1 || templateType == 3) {
-        const CPun from = text.GetAt(p > 0 ? p - 1 : 0)->format;
+        const TemplateItem from = text.GetAt(p > 0 ? p - 1 : 0)->format;
         CopyFormat(part->format, from, true);
     } else if (templateType == 2 || templateType == 4) {
-        if (CRaz* main = MainPart(text)) {
-            const CPun from = main->format;
+        if (TemplatePart* main = MainPart(text)) {
+            const TemplateItem from = main->format;
             CopyFormat(part->format, from, false);
         }
     }
@@ -365,19 +366,19 @@ void InheritPartFormat(CShell& text, int templateType, int p)
 
 namespace {
 
-int InsertNewPart(CShell& text, int templateType, int at)
+int InsertNewPart(TemplateTree& text, int templateType, int at)
 {
-    CRaz* part = text.parts.InsertNew(at);
+    TemplatePart* part = text.parts.InsertNew(at);
     MakeNew(part->format, kDefaultPartCaption);
     InheritPartFormat(text, templateType, at);
     part->format.code = 0; // never a second main part
     return at;
 }
 
-CPar* InsertNewGroup(CShell& text, int templateType, int at)
+TemplateGroup* InsertNewGroup(TemplateTree& text, int templateType, int at)
 {
-    CRaz* main = MainPart(text);
-    CPar* group = main->groups.InsertNew(at);
+    TemplatePart* main = MainPart(text);
+    TemplateGroup* group = main->groups.InsertNew(at);
     MakeNew(group->format, kDefaultGroupCaption);
     MakeNew(*group->items.AddNew(), kDefaultItemCaption);
     InheritGroupFormat(text, templateType, at);
@@ -386,7 +387,7 @@ CPar* InsertNewGroup(CShell& text, int templateType, int at)
 
 } // namespace
 
-PieceCode NewPiece(CShell& text, int templateType, bool hasSelection, PieceCode selected)
+PieceCode NewPiece(TemplateTree& text, int templateType, bool hasSelection, PieceCode selected)
 {
     if (!hasSelection) {
         return PartCode(InsertNewPart(text, templateType, 0));
@@ -405,7 +406,7 @@ PieceCode NewPiece(CShell& text, int templateType, bool hasSelection, PieceCode 
         return ItemCode(at, 0);
     }
     case PieceRef::Kind::Item: {
-        CPar* group = GroupAt(text, ref.group);
+        TemplateGroup* group = GroupAt(text, ref.group);
         if (!group) {
             return selected;
         }
@@ -418,7 +419,7 @@ PieceCode NewPiece(CShell& text, int templateType, bool hasSelection, PieceCode 
     return selected;
 }
 
-DeleteResult DeletePiece(CShell& text, int templateType, PieceCode code,
+DeleteResult DeletePiece(TemplateTree& text, int templateType, PieceCode code,
                          const wxString& replacementCaption)
 {
     const PieceRef ref = DecodePiece(code);
@@ -432,7 +433,7 @@ DeleteResult DeletePiece(CShell& text, int templateType, PieceCode code,
         return {true, PartCode(std::max(select, 0))};
     }
     case PieceRef::Kind::Group: {
-        CRaz* main = MainPart(text);
+        TemplatePart* main = MainPart(text);
         if (!main || !main->GetAt(ref.group)) {
             return {};
         }
@@ -445,7 +446,7 @@ DeleteResult DeletePiece(CShell& text, int templateType, PieceCode code,
         return {true, GroupCode(0)};
     }
     case PieceRef::Kind::Item: {
-        CPar* group = GroupAt(text, ref.group);
+        TemplateGroup* group = GroupAt(text, ref.group);
         if (!group || !group->items.GetAt(ref.item)) {
             return {};
         }
@@ -461,12 +462,12 @@ DeleteResult DeletePiece(CShell& text, int templateType, PieceCode code,
     return {};
 }
 
-bool CopyPiece(const CShell& text, PieceCode code, CPieceClipboard& clipboard)
+bool CopyPiece(const TemplateTree& text, PieceCode code, CPieceClipboard& clipboard)
 {
     const PieceRef ref = DecodePiece(code);
     switch (ref.kind) {
     case PieceRef::Kind::Part: {
-        const CRaz* part = text.GetAt(ref.part);
+        const TemplatePart* part = text.GetAt(ref.part);
         if (!part || ref.part == FindMainPart(text)) {
             return false;
         }
@@ -474,13 +475,13 @@ bool CopyPiece(const CShell& text, PieceCode code, CPieceClipboard& clipboard)
         return true;
     }
     case PieceRef::Kind::Group:
-        if (const CPar* group = GroupAt(text, ref.group)) {
+        if (const TemplateGroup* group = GroupAt(text, ref.group)) {
             clipboard.SetParagraph(*group);
             return true;
         }
         return false;
     case PieceRef::Kind::Item:
-        if (const CPun* item = FindPiece(text, code)) {
+        if (const TemplateItem* item = FindPiece(text, code)) {
             clipboard.SetItem(*item);
             return true;
         }
@@ -489,37 +490,39 @@ bool CopyPiece(const CShell& text, PieceCode code, CPieceClipboard& clipboard)
     return false;
 }
 
-MoveResult PastePiece(CShell& text, PieceCode code, const CPieceClipboard& clipboard)
+MoveResult PastePiece(TemplateTree& text, PieceCode code, const CPieceClipboard& clipboard)
 {
     const PieceRef ref = DecodePiece(code);
-    auto empty = [](const CPun& piece) { return piece.caption.empty() && piece.text.empty(); };
+    auto empty = [](const TemplateItem& piece) {
+        return piece.caption.empty() && piece.text.empty();
+    };
     switch (ref.kind) {
     case PieceRef::Kind::Part: {
-        const CPun& item = *clipboard.GetItem();
+        const TemplateItem& item = *clipboard.GetItem();
         if (empty(item) || !text.GetAt(ref.part)) {
             return {};
         }
-        CRaz* part = text.parts.InsertNew(ref.part + 1);
-        CopyPun(part->format, item);
+        TemplatePart* part = text.parts.InsertNew(ref.part + 1);
+        CopyItem(part->format, item);
         part->format.code = 0;
         return {true, PartCode(ref.part + 1)};
     }
     case PieceRef::Kind::Group: {
-        const CPar& copied = *clipboard.GetParagraph();
-        CRaz* main = MainPart(text);
+        const TemplateGroup& copied = *clipboard.GetParagraph();
+        TemplatePart* main = MainPart(text);
         if (empty(copied.format) || !main || !main->GetAt(ref.group)) {
             return {};
         }
-        CopyPar(*main->groups.InsertNew(ref.group + 1), copied);
+        CopyGroup(*main->groups.InsertNew(ref.group + 1), copied);
         return {true, GroupCode(ref.group + 1)};
     }
     case PieceRef::Kind::Item: {
-        const CPun& item = *clipboard.GetItem();
-        CPar* group = GroupAt(text, ref.group);
+        const TemplateItem& item = *clipboard.GetItem();
+        TemplateGroup* group = GroupAt(text, ref.group);
         if (empty(item) || !group || !group->items.GetAt(ref.item)) {
             return {};
         }
-        CopyPun(*group->items.InsertNew(ref.item + 1), item);
+        CopyItem(*group->items.InsertNew(ref.item + 1), item);
         return {true, ItemCode(ref.group, ref.item + 1)};
     }
     }
@@ -529,22 +532,23 @@ MoveResult PastePiece(CShell& text, PieceCode code, const CPieceClipboard& clipb
 namespace {
 
 // The first group's code of the main part, or the main part when it has none.
-PieceCode FirstGroupOr(const CShell& text, int mainIndex)
+PieceCode FirstGroupOr(const TemplateTree& text, int mainIndex)
 {
     return GroupCount(text) > 0 ? GroupCode(0) : PartCode(mainIndex);
 }
 
 // The last item of group g, or the group itself when it has none.
-PieceCode LastItemOf(const CShell& text, int g)
+PieceCode LastItemOf(const TemplateTree& text, int g)
 {
-    const CPar* group = GroupAt(text, g);
+    const TemplateGroup* group = GroupAt(text, g);
     return group && !group->items.IsEmpty() ? ItemCode(g, group->items.GetSize() - 1)
                                             : GroupCode(g);
 }
 
 } // namespace
 
-NavigationResult NextPiece(const CShell& text, int templateType, bool hasSelection, PieceCode from)
+NavigationResult NextPiece(const TemplateTree& text, int templateType, bool hasSelection,
+                           PieceCode from)
 {
     const int parts = text.GetCount();
     if (parts == 0) {
@@ -569,14 +573,14 @@ NavigationResult NextPiece(const CShell& text, int templateType, bool hasSelecti
         return {next == mainIndex ? FirstGroupOr(text, mainIndex) : PartCode(next), -1};
     }
     case PieceRef::Kind::Group: {
-        const CPar* group = GroupAt(text, ref.group);
+        const TemplateGroup* group = GroupAt(text, ref.group);
         if (group && !group->items.IsEmpty()) {
             return {ItemCode(ref.group, 0), -1};
         }
         [[fallthrough]];
     }
     case PieceRef::Kind::Item: {
-        const CPar* group = GroupAt(text, ref.group);
+        const TemplateGroup* group = GroupAt(text, ref.group);
         if (group && ref.kind == PieceRef::Kind::Item && ref.item + 1 < group->items.GetSize()) {
             return {ItemCode(ref.group, ref.item + 1), -1};
         }
@@ -589,7 +593,7 @@ NavigationResult NextPiece(const CShell& text, int templateType, bool hasSelecti
     return {from, -1};
 }
 
-NavigationResult PreviousPiece(const CShell& text, int templateType, bool hasSelection,
+NavigationResult PreviousPiece(const TemplateTree& text, int templateType, bool hasSelection,
                                PieceCode from)
 {
     const int parts = text.GetCount();
@@ -669,10 +673,10 @@ bool IsDefaultCaption(const wxString& caption)
            caption.Contains(kDefaultGroupCaption) || caption.Contains(kDefaultItemCaption);
 }
 
-bool RefreshCaptions(CShell& text, int templateType,
+bool RefreshCaptions(TemplateTree& text, int templateType,
                      const std::function<wxString(const wxString&)>& expand)
 {
-    CRaz* main = MainPart(text);
+    TemplatePart* main = MainPart(text);
     if (!ShowsGroups(templateType) || !main) {
         return false;
     }
@@ -685,10 +689,10 @@ bool RefreshCaptions(CShell& text, int templateType,
     return true;
 }
 
-bool FillEmptyCaptions(CShell& text, int templateType,
+bool FillEmptyCaptions(TemplateTree& text, int templateType,
                        const std::function<wxString(const wxString&)>& expand)
 {
-    CRaz* main = MainPart(text);
+    TemplatePart* main = MainPart(text);
     if (!ShowsGroups(templateType) || !main) {
         return false;
     }

@@ -9,8 +9,8 @@
 namespace varek {
 
 class CPieceClipboard;
-class CPun;
-class CShell;
+class TemplateItem;
+class TemplateTree;
 
 // The template text as the structure editor shows it: its parts, and the groups and items of
 // the main part. A piece is named by a 32-bit code, always relative to the main part:
@@ -53,11 +53,11 @@ inline const wxString kDefaultItemCaption = "[item]";
 inline const wxString kSwitchedOffCaption = "[switched off]";
 
 // The first part whose kind code is 1, else part 0 (-1 for a text without parts).
-int FindMainPart(const CShell& text);
+int FindMainPart(const TemplateTree& text);
 // Template types whose main part shows its groups and items.
 bool ShowsGroups(int templateType);
 // The format item of the piece (its caption, text and on flag), or null.
-CPun* FindPiece(const CShell& text, PieceCode code);
+TemplateItem* FindPiece(const TemplateTree& text, PieceCode code);
 
 // How the editor opens for a code: structure mode for 777, else text mode on the code.
 struct StructureStart {
@@ -80,13 +80,13 @@ struct StructureNode {
     bool checked = false;
     std::vector<StructureNode> children;
 };
-std::vector<StructureNode> BuildStructure(const CShell& text, int templateType);
+std::vector<StructureNode> BuildStructure(const TemplateTree& text, int templateType);
 // " • caption • ": the main part's label.
 wxString MainPartLabel(const wxString& caption);
 
 // The user set a check box: the piece's on flag follows, a group's items follow the group, a
 // group is on while one of its items is; the main part of a text with groups stays on.
-void ApplyCheck(CShell& text, PieceCode code, bool checked);
+void ApplyCheck(TemplateTree& text, PieceCode code, bool checked);
 
 // Dragging `source` onto `drop`; the code of the moved piece at its new place, or nothing
 // when nothing moved.
@@ -94,16 +94,16 @@ struct MoveResult {
     bool moved = false;
     PieceCode code = 0;
 };
-MoveResult MovePiece(CShell& text, int templateType, PieceCode drop, PieceCode source);
+MoveResult MovePiece(TemplateTree& text, int templateType, PieceCode drop, PieceCode source);
 
 // Format inheritance of new pieces from their neighbours.
-void InheritItemFormat(CShell& text, int templateType, int g, int i);
-void InheritGroupFormat(CShell& text, int templateType, int g);
-void InheritPartFormat(CShell& text, int templateType, int p);
+void InheritItemFormat(TemplateTree& text, int templateType, int g, int i);
+void InheritGroupFormat(TemplateTree& text, int templateType, int g);
+void InheritPartFormat(TemplateTree& text, int templateType, int p);
 
 // New: a piece after the selected one (`hasSelection` false: a first part). Returns the code
 // of the piece to select (for a new group, its item).
-PieceCode NewPiece(CShell& text, int templateType, bool hasSelection, PieceCode selected);
+PieceCode NewPiece(TemplateTree& text, int templateType, bool hasSelection, PieceCode selected);
 
 // Delete: the piece goes (the main part never; a group's or the text's only group or item is
 // replaced by a new one, the item captioned `replacementCaption`). `select` is the piece to
@@ -112,22 +112,23 @@ struct DeleteResult {
     bool changed = false;
     PieceCode select = 0;
 };
-DeleteResult DeletePiece(CShell& text, int templateType, PieceCode code,
+DeleteResult DeletePiece(TemplateTree& text, int templateType, PieceCode code,
                          const wxString& replacementCaption);
 
 // Copy into the piece clipboard (false: nothing copied, as for the main part).
-bool CopyPiece(const CShell& text, PieceCode code, CPieceClipboard& clipboard);
+bool CopyPiece(const TemplateTree& text, PieceCode code, CPieceClipboard& clipboard);
 // Paste after the piece; the code of the new piece, or nothing when the clipboard's piece of
 // that kind is empty.
-MoveResult PastePiece(CShell& text, PieceCode code, const CPieceClipboard& clipboard);
+MoveResult PastePiece(TemplateTree& text, PieceCode code, const CPieceClipboard& clipboard);
 
 // Next and Previous through the pieces in document order (`hasSelection` false: from nowhere).
 struct NavigationResult {
     PieceCode code = 0;
     int collapseGroup = -1; // the group just finished, to be collapsed
 };
-NavigationResult NextPiece(const CShell& text, int templateType, bool hasSelection, PieceCode from);
-NavigationResult PreviousPiece(const CShell& text, int templateType, bool hasSelection,
+NavigationResult NextPiece(const TemplateTree& text, int templateType, bool hasSelection,
+                           PieceCode from);
+NavigationResult PreviousPiece(const TemplateTree& text, int templateType, bool hasSelection,
                                PieceCode from);
 
 // The caption made from a piece's text: `expand` turns template text into HTML.
@@ -136,12 +137,12 @@ wxString MakeCaption(const wxString& text, bool group,
 bool IsDefaultCaption(const wxString& caption);
 // Every group and item caption of the main part made from its text (types with groups only);
 // false when nothing was refreshed.
-bool RefreshCaptions(CShell& text, int templateType,
+bool RefreshCaptions(TemplateTree& text, int templateType,
                      const std::function<wxString(const wxString&)>& expand);
 // Gives every group and item of the main part whose caption is blank (as the converter leaves
 // them) the caption made from its text; captions the author wrote stay. False when none was
 // blank.
-bool FillEmptyCaptions(CShell& text, int templateType,
+bool FillEmptyCaptions(TemplateTree& text, int templateType,
                        const std::function<wxString(const wxString&)>& expand);
 
 } // namespace varek

@@ -51,9 +51,9 @@ std::vector<std::string> Templates()
     }
     CBody body;
     body.SetDefaults(3, 2024);
-    CRaz* part = body.templateText.parts.AddNew();
+    TemplatePart* part = body.templateText.parts.AddNew();
     part->format.caption = wxString::FromUTF8("Договор");
-    CPar* group = part->groups.AddNew();
+    TemplateGroup* group = part->groups.AddNew();
     group->format.text = wxString::FromUTF8("{ФИО} обязуется {IF X = 1 THEN оплатить ELSE нет}");
     group->items.AddNew()->text = "{Party.Name}";
     inputs.push_back(Stored(body));
@@ -63,9 +63,9 @@ std::vector<std::string> Templates()
 std::vector<std::string> Lists()
 {
     std::vector<std::string> inputs;
-    CShell empty;
+    TemplateTree empty;
     inputs.push_back(Stored(empty));
-    CShell list;
+    TemplateTree list;
     AppendEntry(list, "first");
     AppendEntry(list, wxString::FromUTF8("второй"));
     inputs.push_back(Stored(list));
@@ -152,7 +152,7 @@ std::vector<std::string> Galleries()
 {
     CArchive ar;
     ar.WriteInt32(1);
-    CPar style;
+    TemplateGroup style;
     style.format.caption = wxString::FromUTF8("Заголовок");
     style.items.AddNew();
     style.items.AddNew()->fontSize = 14;

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         h->AddVariable(wxString::FromUTF8("ФИО"), wxString::FromUTF8("Петров Пётр Петрович"));
         h->AddVariable("Loop", "{Loop}{X}");
         h->AddVariable("Choice", "two", 7).items.AddNew()->text = "one";
-        varek::CPar& party = h->AddVariable("Party", "");
+        varek::TemplateGroup& party = h->AddVariable("Party", "");
         varek::testing::FakeHost::AddField(party, "Name", "{Party.Name}");
         return h;
     }();

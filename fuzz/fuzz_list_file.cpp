@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Load(const std::string& bytes, varek::CShell& shell)
+bool Load(const std::string& bytes, varek::TemplateTree& shell)
 {
     try {
         varek::CArchive ar(bytes);
@@ -17,7 +17,7 @@ bool Load(const std::string& bytes, varek::CShell& shell)
     return true;
 }
 
-std::string Store(varek::CShell& shell)
+std::string Store(varek::TemplateTree& shell)
 {
     varek::CArchive ar;
     shell.Serialize(ar);
@@ -28,12 +28,12 @@ std::string Store(varek::CShell& shell)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    varek::CShell shell;
+    varek::TemplateTree shell;
     if (!Load(std::string(reinterpret_cast<const char*>(data), size), shell)) {
         return 0;
     }
     const std::string first = Store(shell);
-    varek::CShell again;
+    varek::TemplateTree again;
     if (!Load(first, again)) {
         varek::fuzz::Fail("a stored list does not load back");
     }

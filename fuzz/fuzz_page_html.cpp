@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (html.find(body) == wxString::npos) {
         varek::fuzz::Fail("the body of a page is not a part of it");
     }
-    varek::CShell pageSetup;
+    varek::TemplateTree pageSetup;
     if (choice & 1) {
-        varek::CPun& page = pageSetup.parts.AddNew()->format;
+        varek::TemplateItem& page = pageSetup.parts.AddNew()->format;
         page.width = (choice >> 1) * 7.5 - 300;
         page.leftMargin = static_cast<std::int16_t>(choice * 3);
         page.alignment = static_cast<std::int16_t>(-choice);

@@ -14,7 +14,7 @@ class CVarekDoc;
 
 // What the dialog editor gives back to the interview's Define button.
 struct DefineOutcome {
-    CShell shell;             // the edited interview
+    TemplateTree shell;       // the edited interview
     bool pageDeleted = false; // a page was deleted: the interview restarts at its first page
 };
 
@@ -26,13 +26,13 @@ public:
     // Edits a copy of `shell`, selecting the variable `selectName`; `rootTable` is the linked
     // table of the level. Nothing when the user cancelled.
     virtual std::optional<DefineOutcome> Edit(CVarekDoc* document, const wxString& selectName,
-                                              const wxString& rootTable, const CShell& shell,
+                                              const wxString& rootTable, const TemplateTree& shell,
                                               wxWindow* parent) = 0;
     // The variables picker's form: edits a copy of the interview `shell`, starting at the first
     // variable whose picker flags say selected (`selectName` is that variable's name).
     virtual std::optional<DefineOutcome> EditFromPicker(CVarekDoc* document,
                                                         const wxString& selectName,
-                                                        const CShell& shell, wxWindow* parent)
+                                                        const TemplateTree& shell, wxWindow* parent)
     {
         return Edit(document, selectName, wxString(), shell, parent);
     }

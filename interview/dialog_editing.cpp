@@ -13,7 +13,7 @@ namespace {
 const wchar_t kWordIf[] = L"если";
 const wchar_t kWordThen[] = L" то ";
 
-void InitPage(CRaz& page, const wxString& name, int labelWidth)
+void InitPage(TemplatePart& page, const wxString& name, int labelWidth)
 {
     page.format.caption = name;
     page.format.fontFace = "Tahoma";
@@ -22,15 +22,16 @@ void InitPage(CRaz& page, const wxString& name, int labelWidth)
     page.format.leftMargin = static_cast<std::int16_t>(labelWidth);
 }
 
-void AddNewVariable(CRaz& page)
+void AddNewVariable(TemplatePart& page)
 {
-    CPar* variable = page.groups.AddNew();
+    TemplateGroup* variable = page.groups.AddNew();
     variable->format.caption = "new variable";
     variable->format.fontFace = "New Data";
     variable->format.code = kKindText;
 }
 
-CShell* FindLevel(CShell& root, const CPar* variable, const CRaz* page, int depth)
+TemplateTree* FindLevel(TemplateTree& root, const TemplateGroup* variable, const TemplatePart* page,
+                        int depth)
 {
     if (depth > kMaxShellNesting) {
         return nullptr;
@@ -47,7 +48,7 @@ CShell* FindLevel(CShell& root, const CPar* variable, const CRaz* page, int dept
     }
     for (const auto& p : root.parts) {
         for (const auto& v : p->groups) {
-            if (CShell* found = FindLevel(v->shell, variable, page, depth + 1)) {
+            if (TemplateTree* found = FindLevel(v->shell, variable, page, depth + 1)) {
                 return found;
             }
         }
@@ -64,11 +65,11 @@ wxString VariableNameKey(const wxString& name)
     return ToUpper(key);
 }
 
-VariablePlace FindVariableOnLevel(const CShell& level, const wxString& name)
+VariablePlace FindVariableOnLevel(const TemplateTree& level, const wxString& name)
 {
     const wxString key = VariableNameKey(name);
     for (int p = 0; p < level.parts.GetSize(); ++p) {
-        const CRaz* page = level.parts.GetAt(p);
+        const TemplatePart* page = level.parts.GetAt(p);
         for (int v = 0; v < page->groups.GetSize(); ++v) {
             if (VariableNameKey(page->groups.GetAt(v)->format.caption) == key) {
                 return {p, v};
@@ -78,10 +79,10 @@ VariablePlace FindVariableOnLevel(const CShell& level, const wxString& name)
     return {};
 }
 
-VariablePlace FindVariableInLevel(const CShell& level, const CPar* variable)
+VariablePlace FindVariableInLevel(const TemplateTree& level, const TemplateGroup* variable)
 {
     for (int p = 0; p < level.parts.GetSize(); ++p) {
-        const CRaz* page = level.parts.GetAt(p);
+        const TemplatePart* page = level.parts.GetAt(p);
         for (int v = 0; v < page->groups.GetSize(); ++v) {
             if (page->groups.GetAt(v) == variable) {
                 return {p, v};
@@ -91,40 +92,40 @@ VariablePlace FindVariableInLevel(const CShell& level, const CPar* variable)
     return {};
 }
 
-CShell* FindLevelOf(CShell& root, const CPar* variable)
+TemplateTree* FindLevelOf(TemplateTree& root, const TemplateGroup* variable)
 {
     return variable ? FindLevel(root, variable, nullptr, 0) : nullptr;
 }
 
-CShell* FindLevelOfPage(CShell& root, const CRaz* page)
+TemplateTree* FindLevelOfPage(TemplateTree& root, const TemplatePart* page)
 {
     return page ? FindLevel(root, nullptr, page, 0) : nullptr;
 }
 
-std::unique_ptr<CRaz> MakeNewPage(const wxString& name)
+std::unique_ptr<TemplatePart> MakeNewPage(const wxString& name)
 {
-    auto page = std::make_unique<CRaz>();
+    auto page = std::make_unique<TemplatePart>();
     InitPage(*page, name, 150);
     AddNewVariable(*page);
     return page;
 }
 
-void CreateDefaultNestedDialog(CPar& variable)
+void CreateDefaultNestedDialog(TemplateGroup& variable)
 {
     variable.shell.parts.RemoveAll();
-    CRaz* page = variable.shell.parts.AddNew();
+    TemplatePart* page = variable.shell.parts.AddNew();
     InitPage(*page, "New Dialog", 150);
     AddNewVariable(*page);
 }
 
-std::unique_ptr<CPar> MakeSeparator()
+std::unique_ptr<TemplateGroup> MakeSeparator()
 {
-    auto separator = std::make_unique<CPar>();
+    auto separator = std::make_unique<TemplateGroup>();
     separator->format.code = kKindSeparator;
     return separator;
 }
 
-bool RemoveVariable(CRaz& page, int index)
+bool RemoveVariable(TemplatePart& page, int index)
 {
     page.groups.RemoveAt(index);
     if (!page.groups.IsEmpty()) {
@@ -184,7 +185,7 @@ std::vector<wxString> SplitOptionsText(const wxString& options)
     return pieces;
 }
 
-void SplitOptions(CPar& variable)
+void SplitOptions(TemplateGroup& variable)
 {
     std::vector<std::int16_t> checked;
     for (const auto& option : variable.items) {
@@ -195,26 +196,26 @@ void SplitOptions(CPar& variable)
     bool anyChecked = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const OptionPiece piece = ParseOptionCondition(pieces[i]);
-        CPun* option = variable.items.AddNew();
+        TemplateItem* option = variable.items.AddNew();
         option->text = piece.text;
         option->text5 = piece.condition;
         option->onOff = i < checked.size() ? checked[i] : 0;
         anyChecked = anyChecked || option->onOff != 0;
     }
     if (variable.format.code == kKindRadioButtons && pieces.size() > 1 && !anyChecked) {
-        CPun* first = variable.items.GetAt(0);
+        TemplateItem* first = variable.items.GetAt(0);
         first->onOff = 1;
         variable.format.text = first->text;
     }
 }
 
-void BuildNestedPagesFromFields(CPar& variable, const std::vector<wxString>& fields)
+void BuildNestedPagesFromFields(TemplateGroup& variable, const std::vector<wxString>& fields)
 {
     variable.shell.parts.RemoveAll();
-    CRaz* page = variable.shell.parts.AddNew();
+    TemplatePart* page = variable.shell.parts.AddNew();
     InitPage(*page, "New Dialog", 100);
     for (size_t i = 1; i < fields.size(); ++i) {
-        CPar* field = page->groups.AddNew();
+        TemplateGroup* field = page->groups.AddNew();
         field->format.caption = fields[i];
         field->format.fontFace = TitleCaseEnglish(fields[i]);
         field->format.alignment = static_cast<std::int16_t>(i - 1);
@@ -222,7 +223,7 @@ void BuildNestedPagesFromFields(CPar& variable, const std::vector<wxString>& fie
     }
 }
 
-bool BuildNestedDialogFromTable(CPar& variable, SqliteDatabase* db)
+bool BuildNestedDialogFromTable(TemplateGroup& variable, SqliteDatabase* db)
 {
     if (db == nullptr || !db->IsOpen()) {
         return false;
@@ -275,7 +276,7 @@ int ParseLinesField(const wxString& text)
     return trimmed.ToLong(&value) ? static_cast<int>(value) : 0;
 }
 
-wxString NumberChosenName(const CShell& level, const wxString& chosen,
+wxString NumberChosenName(const TemplateTree& level, const wxString& chosen,
                           const wxString& nameAtOpening)
 {
     const wxString base = StripTrailingDigits(chosen);
@@ -319,7 +320,7 @@ wxString LinesToOptions(const wxString& lines)
     return text;
 }
 
-VariableFields ReadVariableFields(const CPar& variable)
+VariableFields ReadVariableFields(const TemplateGroup& variable)
 {
     VariableFields fields;
     fields.name = variable.format.caption;
@@ -333,7 +334,7 @@ VariableFields ReadVariableFields(const CPar& variable)
 
 namespace {
 
-void WriteFields(CPun& format, const VariableFields& fields)
+void WriteFields(TemplateItem& format, const VariableFields& fields)
 {
     format.caption = fields.name;
     format.fontFace = fields.prompt;
@@ -345,14 +346,14 @@ void WriteFields(CPun& format, const VariableFields& fields)
 
 } // namespace
 
-std::unique_ptr<CPar> MakeVariable(const VariableFields& fields)
+std::unique_ptr<TemplateGroup> MakeVariable(const VariableFields& fields)
 {
-    auto variable = std::make_unique<CPar>();
+    auto variable = std::make_unique<TemplateGroup>();
     WriteFields(variable->format, fields);
     return variable;
 }
 
-void StoreVariableFields(CPar& variable, const VariableFields& fields)
+void StoreVariableFields(TemplateGroup& variable, const VariableFields& fields)
 {
     const int oldKind = variable.format.code;
     WriteFields(variable.format, fields);
@@ -382,7 +383,7 @@ bool HasTableFor(SqliteDatabase* db, const wxString& name)
 
 namespace {
 
-void RefreshNested(CPar& variable, SqliteDatabase* db, int depth)
+void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
 {
     if (depth > kMaxShellNesting) {
         return;
@@ -414,12 +415,13 @@ void RefreshNested(CPar& variable, SqliteDatabase* db, int depth)
 
 } // namespace
 
-void RefreshNestedDialog(CPar& variable, SqliteDatabase* db)
+void RefreshNestedDialog(TemplateGroup& variable, SqliteDatabase* db)
 {
     RefreshNested(variable, db, 0);
 }
 
-wxString UniqueNameOnLevel(const CShell& level, const wxString& name, const CPar* self)
+wxString UniqueNameOnLevel(const TemplateTree& level, const wxString& name,
+                           const TemplateGroup* self)
 {
     if (name.empty()) {
         return name;
@@ -457,20 +459,21 @@ wxString UniqueNameOnLevel(const CShell& level, const wxString& name, const CPar
     return candidate;
 }
 
-CPar* PasteVariable(CShell& level, CRaz& page, int index, const CPar& source)
+TemplateGroup* PasteVariable(TemplateTree& level, TemplatePart& page, int index,
+                             const TemplateGroup& source)
 {
-    auto copy = std::make_unique<CPar>();
-    CopyPar(*copy, source);
-    CPar* pasted = page.groups.InsertAt(index, std::move(copy));
+    auto copy = std::make_unique<TemplateGroup>();
+    CopyGroup(*copy, source);
+    TemplateGroup* pasted = page.groups.InsertAt(index, std::move(copy));
     pasted->format.caption = UniqueNameOnLevel(level, pasted->format.caption, pasted);
     return pasted;
 }
 
-CRaz* PastePage(CShell& level, int index, const CRaz& source)
+TemplatePart* PastePage(TemplateTree& level, int index, const TemplatePart& source)
 {
-    auto copy = std::make_unique<CRaz>();
-    CopyRaz(*copy, source);
-    CRaz* pasted = level.parts.InsertAt(index, std::move(copy));
+    auto copy = std::make_unique<TemplatePart>();
+    CopyPart(*copy, source);
+    TemplatePart* pasted = level.parts.InsertAt(index, std::move(copy));
     for (const auto& variable : pasted->groups) {
         variable->format.caption =
             UniqueNameOnLevel(level, variable->format.caption, variable.get());
@@ -478,14 +481,14 @@ CRaz* PastePage(CShell& level, int index, const CRaz& source)
     return pasted;
 }
 
-CShell CopyInterviewShell(const CShell& shell)
+TemplateTree CopyInterviewShell(const TemplateTree& shell)
 {
-    CShell copy;
-    CopyPun(copy.format, shell.format);
+    TemplateTree copy;
+    CopyItem(copy.format, shell.format);
     for (const auto& page : shell.parts) {
-        auto pageCopy = std::make_unique<CRaz>();
+        auto pageCopy = std::make_unique<TemplatePart>();
         try {
-            CopyRaz(*pageCopy, *page);
+            CopyPart(*pageCopy, *page);
         } catch (const std::exception&) {
             continue; // a page that cannot be copied is left out; the others are copied
         }

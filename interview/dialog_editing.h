@@ -43,17 +43,17 @@ struct VariableFields {
 };
 
 // The fields as the variable dialog shows them for `variable`.
-VariableFields ReadVariableFields(const CPar& variable);
+VariableFields ReadVariableFields(const TemplateGroup& variable);
 
 // A variable made from the fields of the variable dialog (its nested pages and options are
 // built by the caller, by kind).
-std::unique_ptr<CPar> MakeVariable(const VariableFields& fields);
+std::unique_ptr<TemplateGroup> MakeVariable(const VariableFields& fields);
 
 // Stores edited fields into `variable`: an empty hide condition also clears the hidden flag; a
 // change to Dialog from Check Boxes or Radio Buttons removes the option items, a change from
 // Dialog to another kind removes the option items and the nested pages. The caller then builds
 // what the new kind needs (SplitOptions, RefreshNestedDialog).
-void StoreVariableFields(CPar& variable, const VariableFields& fields);
+void StoreVariableFields(TemplateGroup& variable, const VariableFields& fields);
 
 // The name as names are compared on one level: every blank removed, upper case.
 wxString VariableNameKey(const wxString& name);
@@ -67,31 +67,31 @@ struct VariablePlace {
 
 // The first variable of any page of `level` (nested pages not searched) whose name matches
 // `name` by VariableNameKey.
-VariablePlace FindVariableOnLevel(const CShell& level, const wxString& name);
+VariablePlace FindVariableOnLevel(const TemplateTree& level, const wxString& name);
 
 // The place of `variable` within `level` (its own pages only).
-VariablePlace FindVariableInLevel(const CShell& level, const CPar* variable);
+VariablePlace FindVariableInLevel(const TemplateTree& level, const TemplateGroup* variable);
 
 // The shell whose pages hold `variable`, searched through every nested level of `root`; null
 // when it is not there.
-CShell* FindLevelOf(CShell& root, const CPar* variable);
+TemplateTree* FindLevelOf(TemplateTree& root, const TemplateGroup* variable);
 // The shell whose pages include `page`, searched the same way; null when not there.
-CShell* FindLevelOfPage(CShell& root, const CRaz* page);
+TemplateTree* FindLevelOfPage(TemplateTree& root, const TemplatePart* page);
 
 // A new page as New Dialog makes it: the name, "Tahoma" 8, width 500, label width 150, and one
 // text variable "new variable" with the prompt "New Data".
-std::unique_ptr<CRaz> MakeNewPage(const wxString& name);
+std::unique_ptr<TemplatePart> MakeNewPage(const wxString& name);
 
 // Replaces the nested pages of `variable` by the one default page "New Dialog" (width 500,
 // label width 150) holding "new variable".
-void CreateDefaultNestedDialog(CPar& variable);
+void CreateDefaultNestedDialog(TemplateGroup& variable);
 
 // A separator variable: kind 10, empty name, prompt and value.
-std::unique_ptr<CPar> MakeSeparator();
+std::unique_ptr<TemplateGroup> MakeSeparator();
 
 // Removes the variable at `index` of `page`; when the page is left empty a separator is put
 // on it, so that no page is ever empty. Returns true when the separator was added.
-bool RemoveVariable(CRaz& page, int index);
+bool RemoveVariable(TemplatePart& page, int index);
 
 // One option piece cut into its text and the condition under which it shows.
 struct OptionPiece {
@@ -111,18 +111,18 @@ std::vector<wxString> SplitOptionsText(const wxString& options);
 // Rebuilds the option items of `variable` from its options text: checked flags follow
 // positions; a radio-buttons variable of more than one option with none checked gets its
 // first option checked and that text as its value.
-void SplitOptions(CPar& variable);
+void SplitOptions(TemplateGroup& variable);
 
 // The fields of a table as the nested page of a Dialog variable is built from them (the key
 // field first, as the table lists it).
 // Replaces the nested pages of `variable` by one page "New Dialog" (width 500, label width
 // 100) holding one variable per field except the first: name = field, prompt = English title
 // case, field position = its place, kind Text for the first created and List for the others.
-void BuildNestedPagesFromFields(CPar& variable, const std::vector<wxString>& fields);
+void BuildNestedPagesFromFields(TemplateGroup& variable, const std::vector<wxString>& fields);
 
 // The same from the table named like the variable less its trailing digits; false and no
 // change when there is no database or the table cannot be read.
-bool BuildNestedDialogFromTable(CPar& variable, SqliteDatabase* db);
+bool BuildNestedDialogFromTable(TemplateGroup& variable, SqliteDatabase* db);
 
 // The linked table of a level whose owner (the root table name or the Dialog variable above)
 // is `owner`, for `variableName`: the owner less trailing digits when the database has that
@@ -135,7 +135,7 @@ wxString GetLinkedTable(SqliteDatabase* db, const wxString& owner, const wxStrin
 // the default nested page. With the table: nested Dialog variables are refreshed, and unless
 // the variables that are fields of the table outnumber the others, the pages are rebuilt from
 // the table.
-void RefreshNestedDialog(CPar& variable, SqliteDatabase* db);
+void RefreshNestedDialog(TemplateGroup& variable, SqliteDatabase* db);
 
 // Whether the database has the table a Dialog variable named `name` stands for (the name less
 // trailing digits); false without a database and on any database error.
@@ -144,18 +144,20 @@ bool HasTableFor(SqliteDatabase* db, const wxString& name);
 // `name` when no variable of `level` other than `self` has it (by VariableNameKey), else the
 // name less trailing digits numbered past every variable of the level that shares that stem.
 // Empty names (separators) are returned as they are.
-wxString UniqueNameOnLevel(const CShell& level, const wxString& name, const CPar* self = nullptr);
+wxString UniqueNameOnLevel(const TemplateTree& level, const wxString& name,
+                           const TemplateGroup* self = nullptr);
 
 // Paste: a copy of `source` put at `index` of `page`, a page of `level`; a name already used on
 // the level is numbered (UniqueNameOnLevel) so that no two variables of a level share a name.
-CPar* PasteVariable(CShell& level, CRaz& page, int index, const CPar& source);
+TemplateGroup* PasteVariable(TemplateTree& level, TemplatePart& page, int index,
+                             const TemplateGroup& source);
 // Paste: a copy of `source` put at `index` of `level`, each of its variables numbered the same
 // way.
-CRaz* PastePage(CShell& level, int index, const CRaz& source);
+TemplatePart* PastePage(TemplateTree& level, int index, const TemplatePart& source);
 
 // The working copy of an interview: the shell's own format item and a deep copy of every page;
 // a page whose copy fails is left out.
-CShell CopyInterviewShell(const CShell& shell);
+TemplateTree CopyInterviewShell(const TemplateTree& shell);
 
 // The variable dialog's name on OK: trimmed, no two blanks in a row.
 wxString NormalizeTypedName(const wxString& name);
@@ -166,7 +168,7 @@ int ParseLinesField(const wxString& text);
 // A name chosen in a list or database numbered against the variables of `level` (its own
 // pages only) other than one named `nameAtOpening`: the greatest trailing number of the
 // variables equal to it less trailing digits, plus 1; unchanged when none is there.
-wxString NumberChosenName(const CShell& level, const wxString& chosen,
+wxString NumberChosenName(const TemplateTree& level, const wxString& chosen,
                           const wxString& nameAtOpening);
 
 // The options text shown one option a line, and read back from lines.

@@ -31,13 +31,13 @@ wxString FormatCalendarDate(const OleDateTime& date, bool longForm)
 
 DocumentPeriod ReadDocumentPeriod(const CVarekDoc& doc)
 {
-    const CPun& item = doc.body.pageSetup.format;
+    const TemplateItem& item = doc.body.pageSetup.format;
     return {OleDateTime(item.width), OleDateTime(item.indent), item.spacing == 1};
 }
 
 void WriteDocumentPeriod(CVarekDoc& doc, const DocumentPeriod& period)
 {
-    CPun& item = doc.body.pageSetup.format;
+    TemplateItem& item = doc.body.pageSetup.format;
     item.width = period.start.GetValue();
     item.indent = period.end.GetValue();
     item.spacing = period.longForm ? 1 : 0;

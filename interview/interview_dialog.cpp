@@ -36,26 +36,26 @@ wxString WithoutSpacesUpper(const wxString& text)
     return ToUpper(s);
 }
 
-bool HasPages(const CPar& v)
+bool HasPages(const TemplateGroup& v)
 {
     return v.shell.GetCount() > 0;
 }
 
 // The first variable of the first page of a shell, null when there is none.
-CPar* FirstVariable(const CShell& shell)
+TemplateGroup* FirstVariable(const TemplateTree& shell)
 {
-    const CRaz* page = shell.GetAt(0);
+    const TemplatePart* page = shell.GetAt(0);
     return page != nullptr ? page->GetAt(0) : nullptr;
 }
 
-void CopyShellInto(CShell& target, const CShell& source)
+void CopyShellInto(TemplateTree& target, const TemplateTree& source)
 {
     target.parts.RemoveAll();
-    CopyPun(target.format, source.format);
+    CopyItem(target.format, source.format);
     for (const auto& page : source.parts) {
-        CRaz* copy = target.parts.AddNew();
+        TemplatePart* copy = target.parts.AddNew();
         try {
-            CopyRaz(*copy, *page);
+            CopyPart(*copy, *page);
         } catch (const std::exception&) {
             // The page stays as far as it was copied; the others are copied.
         }
@@ -63,7 +63,7 @@ void CopyShellInto(CShell& target, const CShell& source)
 }
 
 // The variable of one level of `shell` named `name` (as names are compared), or null.
-const CPar* FindVariableOnLevel(const CShell& shell, const wxString& name)
+const TemplateGroup* FindVariableOnLevel(const TemplateTree& shell, const wxString& name)
 {
     for (const auto& page : shell.parts) {
         for (const auto& v : page->groups) {
@@ -77,11 +77,11 @@ const CPar* FindVariableOnLevel(const CShell& shell, const wxString& name)
 
 // Each variable of `definition` found in `answers` takes its answer from there: the value, the
 // chosen record, the gender of the value, the checked options and the nested answers.
-void RestoreAnswers(CShell& definition, const CShell& answers)
+void RestoreAnswers(TemplateTree& definition, const TemplateTree& answers)
 {
     for (const auto& page : definition.parts) {
         for (const auto& v : page->groups) {
-            const CPar* old = FindVariableOnLevel(answers, v->format.caption);
+            const TemplateGroup* old = FindVariableOnLevel(answers, v->format.caption);
             if (old == nullptr) {
                 continue;
             }
@@ -102,7 +102,7 @@ void RestoreAnswers(CShell& definition, const CShell& answers)
     }
 }
 
-std::int64_t RecordIdOf(const CPar& v)
+std::int64_t RecordIdOf(const TemplateGroup& v)
 {
     return v.format.width < 1 ? -1 : static_cast<std::int64_t>(v.format.width);
 }
@@ -169,7 +169,7 @@ InterviewDefineEditor* GetInterviewDefineEditor()
 }
 
 InterviewDialog::InterviewDialog(CVarekDoc* document, const wxString& levelName,
-                                 const CShell& shell, int startPage, wxWindow* parent)
+                                 const TemplateTree& shell, int startPage, wxWindow* parent)
     : DialogEngine(EngineForm::Interview, parent), document(document)
 {
     ownerName = levelName;
@@ -193,7 +193,7 @@ void InterviewDialog::SetServiceDatabase(std::unique_ptr<SqliteDatabase> db)
     serviceDb = std::move(db);
 }
 
-void InterviewDialog::LoadShell(const CShell& shell)
+void InterviewDialog::LoadShell(const TemplateTree& shell)
 {
     CopyShellInto(working, shell);
     evaluator.SetVariables(&working);
@@ -214,9 +214,9 @@ void InterviewDialog::LearnConditions()
 {
     ForgetConditions();
     for (int p = 0; p < working.GetCount(); ++p) {
-        const CRaz* page = working.GetAt(p);
+        const TemplatePart* page = working.GetAt(p);
         for (int i = 0; i < page->groups.GetSize(); ++i) {
-            const CPar* v = page->GetAt(i);
+            const TemplateGroup* v = page->GetAt(i);
             variableKeys.Add(WithoutSpacesUpper(v->format.caption));
             if (!v->format.text5.empty()) {
                 conditionSlots.push_back({p, i, -1, WithoutSpacesUpper(v->format.text5)});
@@ -262,20 +262,20 @@ const std::vector<size_t>& InterviewDialog::Naming(const wxString& key)
     return it->second;
 }
 
-CRaz* InterviewDialog::CurrentPage() const
+TemplatePart* InterviewDialog::CurrentPage() const
 {
     return working.GetAt(pageIndex);
 }
 
-CPar* InterviewDialog::Variable(int i) const
+TemplateGroup* InterviewDialog::Variable(int i) const
 {
-    const CRaz* page = CurrentPage();
+    const TemplatePart* page = CurrentPage();
     return page != nullptr && i >= 0 ? page->GetAt(i) : nullptr;
 }
 
-CPun* InterviewDialog::Option(int i, int j) const
+TemplateItem* InterviewDialog::Option(int i, int j) const
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     return v != nullptr && j >= 0 ? v->GetAt(j) : nullptr;
 }
 
@@ -298,7 +298,7 @@ bool InterviewDialog::IsSeparator(int i)
 
 int InterviewDialog::GetItemType(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     if (v == nullptr) {
         return kItemText;
     }
@@ -314,61 +314,61 @@ int InterviewDialog::GetItemType(int i)
 
 int InterviewDialog::GetItemHeight(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     return v != nullptr ? v->format.fontSize : 14;
 }
 
 int InterviewDialog::GetItemTop(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     return v != nullptr ? v->format.topMargin : 0;
 }
 
 int InterviewDialog::GetOptionCount(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     return v != nullptr ? v->GetCount() : 1;
 }
 
 int InterviewDialog::IsOptionChecked(int i, int j)
 {
-    const CPun* o = Option(i, j);
+    const TemplateItem* o = Option(i, j);
     return o != nullptr ? o->onOff : 0;
 }
 
 int InterviewDialog::GetOptionHeight(int i, int j)
 {
-    const CPun* o = Option(i, j);
+    const TemplateItem* o = Option(i, j);
     return o != nullptr ? o->fontSize : 16;
 }
 
 wxString InterviewDialog::GetOptionText(int i, int j)
 {
-    const CPun* o = Option(i, j);
+    const TemplateItem* o = Option(i, j);
     return o != nullptr ? o->text : wxString();
 }
 
 wxString InterviewDialog::GetItemPrompt(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     return v != nullptr ? v->format.fontFace : wxString();
 }
 
 wxString InterviewDialog::GetItemValue(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     return v != nullptr ? v->format.text : wxString();
 }
 
 wxString InterviewDialog::GetItemName(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     return v != nullptr ? v->format.caption : wxString();
 }
 
 int InterviewDialog::GetItemLines(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     if (v == nullptr) {
         return 1;
     }
@@ -384,13 +384,13 @@ int InterviewDialog::GetItemLines(int i)
 
 int InterviewDialog::IsItemHidden(int i)
 {
-    const CPar* v = Variable(i);
+    const TemplateGroup* v = Variable(i);
     return v != nullptr ? v->format.spacing : 0;
 }
 
 int InterviewDialog::IsOptionHidden(int i, int j)
 {
-    const CPun* o = Option(i, j);
+    const TemplateItem* o = Option(i, j);
     return o != nullptr ? o->spacing : 0;
 }
 
@@ -436,7 +436,7 @@ void InterviewDialog::PrepareHeader()
     const int M2 = Trunc(m[2]);
     const int M3 = Trunc(m[3]);
     const int M4 = Trunc(m[4]);
-    CRaz* page = CurrentPage();
+    TemplatePart* page = CurrentPage();
     if (page == nullptr) {
         title = "Dialog";
         itemCount = 0;
@@ -460,7 +460,7 @@ void InterviewDialog::PrepareHeader()
     int yy = 20;
     int counted = 0;
     for (int i = 0; i < itemCount; ++i) {
-        CPar* v = page->GetAt(i);
+        TemplateGroup* v = page->GetAt(i);
         const int kind = GetItemType(i);
         const int lines = std::max(GetItemLines(i), 1);
         switch (kind) {
@@ -522,7 +522,7 @@ void InterviewDialog::Layout()
     const int M4 = Trunc(m[4]);
     const int M5 = Trunc(m[5]);
     const bool large = LargeDialogs();
-    CRaz* page = CurrentPage();
+    TemplatePart* page = CurrentPage();
     if (page == nullptr) {
         PrepareHeader();
         fontFace = "Tahoma";
@@ -544,7 +544,7 @@ void InterviewDialog::Layout()
     const int reserve = 4;
     int yy = 20;
     for (int i = 0; i < itemCount; ++i) {
-        CPar* v = page->GetAt(i);
+        TemplateGroup* v = page->GetAt(i);
         if (v->format.spacing == 1) {
             continue; // hidden: takes no room, keeps its old top
         }
@@ -562,7 +562,7 @@ void InterviewDialog::Layout()
             bool anyShown = false;
             const int rectWidth = width - labelWidth + M0 + (large ? 0 : 74);
             for (int j = 0; j < v->GetCount(); ++j) {
-                CPun* o = v->GetAt(j);
+                TemplateItem* o = v->GetAt(j);
                 if (o->spacing == 1) {
                     continue;
                 }
@@ -636,7 +636,7 @@ void InterviewDialog::AfterValueChange(const wxString& name)
 
 void InterviewDialog::SetItemValue(int i, const wxString& text)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     if (v == nullptr) {
         return;
     }
@@ -646,12 +646,12 @@ void InterviewDialog::SetItemValue(int i, const wxString& text)
 
 void InterviewDialog::OnNestedItemChanged(int i, const wxString& text)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     if (v == nullptr) {
         return;
     }
     v->format.text = text;
-    if (CPar* first = FirstVariable(v->shell)) {
+    if (TemplateGroup* first = FirstVariable(v->shell)) {
         first->format.text = text;
     }
     AfterValueChange(v->format.caption);
@@ -659,7 +659,7 @@ void InterviewDialog::OnNestedItemChanged(int i, const wxString& text)
 
 void InterviewDialog::OnRadioOptionClicked(int i, int j)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     if (v == nullptr || Option(i, j) == nullptr) {
         return;
     }
@@ -673,8 +673,8 @@ void InterviewDialog::OnRadioOptionClicked(int i, int j)
 
 void InterviewDialog::OnCheckOptionClicked(int i, int j)
 {
-    CPar* v = Variable(i);
-    CPun* o = Option(i, j);
+    TemplateGroup* v = Variable(i);
+    TemplateItem* o = Option(i, j);
     if (v == nullptr || o == nullptr) {
         return;
     }
@@ -702,7 +702,7 @@ int InterviewDialog::UpdateHiddenItems(const wxString& name)
 
 int InterviewDialog::EvaluatePageConditions()
 {
-    CRaz* page = CurrentPage();
+    TemplatePart* page = CurrentPage();
     if (page == nullptr) {
         return 0;
     }
@@ -746,9 +746,10 @@ int InterviewDialog::EvaluateNaming(const wxString& key, bool cascade)
     const std::vector<size_t> slots = Naming(key);
     for (const size_t slot : slots) {
         const ConditionSlot& condition = conditionSlots[slot];
-        CRaz* page = working.GetAt(condition.page);
-        CPar* v = page != nullptr ? page->GetAt(condition.variable) : nullptr;
-        CPun* o = v != nullptr && condition.option >= 0 ? v->GetAt(condition.option) : nullptr;
+        TemplatePart* page = working.GetAt(condition.page);
+        TemplateGroup* v = page != nullptr ? page->GetAt(condition.variable) : nullptr;
+        TemplateItem* o =
+            v != nullptr && condition.option >= 0 ? v->GetAt(condition.option) : nullptr;
         if (v == nullptr || (condition.option >= 0 && o == nullptr)) {
             continue;
         }
@@ -777,7 +778,7 @@ int InterviewDialog::EvaluateNaming(const wxString& key, bool cascade)
 // --- nested interviews
 
 std::unique_ptr<InterviewDialog> InterviewDialog::CreateNested(const wxString& name,
-                                                               const CShell& shell)
+                                                               const TemplateTree& shell)
 {
     wxWindow* owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
     auto nestedDialog = std::make_unique<InterviewDialog>(document, name, shell, 0, owner);
@@ -795,7 +796,7 @@ void InterviewDialog::RunNested(InterviewDialog& inner)
 
 wxString InterviewDialog::EditNestedDialog(int i)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     if (v == nullptr) {
         return {};
     }
@@ -807,7 +808,7 @@ wxString InterviewDialog::EditNestedDialog(int i)
     if (inner->result == 1) {
         CopyShellInto(v->shell, inner->GetShell());
         SaveRecord(i);
-        if (const CPar* first = FirstVariable(inner->GetShell())) {
+        if (const TemplateGroup* first = FirstVariable(inner->GetShell())) {
             answer = first->format.text;
         }
     } else {
@@ -848,7 +849,7 @@ bool InterviewDialog::DefineFocusedVariable()
         return false;
     }
     LoadShell(outcome->shell);
-    defined = std::make_unique<CShell>();
+    defined = std::make_unique<TemplateTree>();
     CopyShellInto(*defined, working);
     if (working.GetCount() == 0) {
         pageIndex = -1;
@@ -857,7 +858,7 @@ bool InterviewDialog::DefineFocusedVariable()
     if (outcome->pageDeleted || pageIndex >= working.GetCount()) {
         pageIndex = 0;
     }
-    CRaz* page = CurrentPage();
+    TemplatePart* page = CurrentPage();
     for (int k = 0; page != nullptr && k < page->groups.GetSize(); ++k) {
         if (UpdateHiddenItems(page->GetAt(k)->format.caption) > 0) {
             Layout();
@@ -867,7 +868,7 @@ bool InterviewDialog::DefineFocusedVariable()
     return true;
 }
 
-void InterviewDialog::DefinitionWithAnswersOf(const CShell& before, CShell& out) const
+void InterviewDialog::DefinitionWithAnswersOf(const TemplateTree& before, TemplateTree& out) const
 {
     if (defined == nullptr) {
         CopyShellInto(out, before);
@@ -879,7 +880,7 @@ void InterviewDialog::DefinitionWithAnswersOf(const CShell& before, CShell& out)
 
 void InterviewDialog::StoreWidths(int newWidth, int newLabelWidth)
 {
-    if (CRaz* page = CurrentPage()) {
+    if (TemplatePart* page = CurrentPage()) {
         page->format.width = newWidth;
         page->format.leftMargin = static_cast<std::int16_t>(newLabelWidth);
     }
@@ -909,7 +910,7 @@ void InterviewDialog::MeasurePages()
 
 void InterviewDialog::FitLabelColumn()
 {
-    CRaz* current = CurrentPage();
+    TemplatePart* current = CurrentPage();
     DialogPage* window = GetPage();
     if (current == nullptr || window == nullptr) {
         return;
@@ -938,7 +939,7 @@ void InterviewDialog::FitLabelColumn()
 
 // --- records
 
-void InterviewDialog::ClearShellValues(CShell& shell)
+void InterviewDialog::ClearShellValues(TemplateTree& shell)
 {
     for (const auto& page : shell.parts) {
         for (const auto& v : page->groups) {
@@ -953,7 +954,7 @@ void InterviewDialog::ClearShellValues(CShell& shell)
     }
 }
 
-void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, CShell& shell,
+void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, TemplateTree& shell,
                                       bool checkOptions)
 {
     SqliteDatabase* db = UserDatabase();
@@ -992,7 +993,7 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, CS
                     v->format.width = -1;
                 } else {
                     LoadRecordShell(v->format.caption, link, v->shell);
-                    const CPar* first = FirstVariable(v->shell);
+                    const TemplateGroup* first = FirstVariable(v->shell);
                     v->format.text = first != nullptr ? first->format.text : wxString();
                     v->format.width = static_cast<double>(link);
                 }
@@ -1003,7 +1004,7 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, CS
 
 void InterviewDialog::OnRecordChosen(int i)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     if (v == nullptr || !UserTableExists(v->format.caption)) {
         return;
     }
@@ -1012,7 +1013,7 @@ void InterviewDialog::OnRecordChosen(int i)
 
 wxString InterviewDialog::ChooseRecord(int i)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     RecordListChooser* chooser = GetRecordListChooser();
     if (v == nullptr || chooser == nullptr || !UserTableExists(v->format.caption)) {
         return {};
@@ -1039,7 +1040,7 @@ wxString InterviewDialog::ChooseRecord(int i)
 
 void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     if (v == nullptr) {
         return;
     }
@@ -1056,7 +1057,7 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
                     rs->SetValue(1, text);
                     rs->Update();
                     transaction.Commit();
-                    if (CPar* first = FirstVariable(v->shell)) {
+                    if (TemplateGroup* first = FirstVariable(v->shell)) {
                         first->format.text = text;
                     }
                 }
@@ -1077,7 +1078,7 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
 
 void InterviewDialog::ClearItem(int i)
 {
-    if (CPar* v = Variable(i)) {
+    if (TemplateGroup* v = Variable(i)) {
         v->format.width = -1;
         v->format.indent = 0;
         v->format.text.clear();
@@ -1086,7 +1087,7 @@ void InterviewDialog::ClearItem(int i)
 
 void InterviewDialog::SaveRecord(int i)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     if (v == nullptr) {
         return;
     }
@@ -1223,25 +1224,25 @@ int InterviewDialog::GenderOfName(const wxString& value)
 
 void InterviewDialog::LookUpNameGender(const wxString& value, int i)
 {
-    CPar* v = Variable(i);
+    TemplateGroup* v = Variable(i);
     if (v == nullptr) {
         return;
     }
     const int gender = GenderOfName(value);
     v->format.indent = gender;
-    if (CPar* first = FirstVariable(v->shell)) {
+    if (TemplateGroup* first = FirstVariable(v->shell)) {
         first->format.indent = gender;
     }
 }
 
-void InterviewDialog::LookUpRecordGenders(int i, CShell& shell)
+void InterviewDialog::LookUpRecordGenders(int i, TemplateTree& shell)
 {
-    const CRaz* page = shell.GetAt(pageIndex);
-    CPar* v = page != nullptr ? page->GetAt(i) : nullptr;
+    const TemplatePart* page = shell.GetAt(pageIndex);
+    TemplateGroup* v = page != nullptr ? page->GetAt(i) : nullptr;
     if (v == nullptr) {
         return;
     }
-    auto visit = [this](auto& self, CShell& inner) -> void {
+    auto visit = [this](auto& self, TemplateTree& inner) -> void {
         for (const auto& p : inner.parts) {
             for (const auto& var : p->groups) {
                 if (HasPages(*var)) {

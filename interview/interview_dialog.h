@@ -37,25 +37,25 @@ class InterviewDialog : public DialogEngine {
 public:
     // `document` (may be null) gives the view mode and the user database; `levelName` is the
     // name of the variable whose nested pages are shown (empty for a document's interview).
-    InterviewDialog(CVarekDoc* document, const wxString& levelName, const CShell& shell,
+    InterviewDialog(CVarekDoc* document, const wxString& levelName, const TemplateTree& shell,
                     int startPage, wxWindow* parent);
     ~InterviewDialog() override;
 
     // Replaces the working shell by a deep copy of `shell`.
-    void LoadShell(const CShell& shell);
-    CShell& GetShell() { return working; }
+    void LoadShell(const TemplateTree& shell);
+    TemplateTree& GetShell() { return working; }
     // Whether Define changed the interview's definition in this run. Cancel drops the answers
     // given in the run, not the definition: the caller then keeps DefinitionWithAnswersOf.
     bool DefinitionChanged() const { return defined != nullptr; }
     // The definition as Define left it last, each variable that `before` also has taking its
     // answer from there (nested interviews alike); new variables keep what Define gave them.
-    void DefinitionWithAnswersOf(const CShell& before, CShell& out) const;
+    void DefinitionWithAnswersOf(const TemplateTree& before, TemplateTree& out) const;
     CVarekDoc* GetDocument() const { return document; }
 
     // The variable and option of the current page (null when out of range).
-    CRaz* CurrentPage() const;
-    CPar* Variable(int i) const;
-    CPun* Option(int i, int j) const;
+    TemplatePart* CurrentPage() const;
+    TemplateGroup* Variable(int i) const;
+    TemplateItem* Option(int i, int j) const;
 
     // --- the engine's queries
     void OnInitDialog() override;
@@ -123,13 +123,13 @@ public:
     // Writes the nested values of record variable i into its record (and its links).
     void SaveRecord(int i);
     void LookUpNameGender(const wxString& value, int i) override;
-    void LookUpRecordGenders(int i, CShell& shell);
+    void LookUpRecordGenders(int i, TemplateTree& shell);
 
     // Loads the variables of `shell` from the record `id` of `table` (less trailing digits);
     // `checkOptions` also sets the check boxes and radio buttons from the loaded values.
-    void LoadRecordShell(const wxString& table, std::int64_t id, CShell& shell,
+    void LoadRecordShell(const wxString& table, std::int64_t id, TemplateTree& shell,
                          bool checkOptions = false);
-    static void ClearShellValues(CShell& shell);
+    static void ClearShellValues(TemplateTree& shell);
     std::int64_t ReadRecordLink(const wxString& owner, const wxString& satellite,
                                 std::int64_t ownerId);
     void WriteRecordLink(const wxString& owner, const wxString& satellite, std::int64_t ownerId,
@@ -151,7 +151,7 @@ protected:
     // A nested interview of the same kind (the windowed interview makes windowed ones) and its
     // run; the headless run uses `nestedRunner` and ends with Cancel without one.
     virtual std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,
-                                                          const CShell& shell);
+                                                          const TemplateTree& shell);
     virtual void RunNested(InterviewDialog& nested);
 
 public:
@@ -183,8 +183,8 @@ private:
     int EvaluateNaming(const wxString& key, bool cascade);
 
     CVarekDoc* document;
-    CShell working;
-    std::unique_ptr<CShell> defined; // the shell as the last Define left it
+    TemplateTree working;
+    std::unique_ptr<TemplateTree> defined; // the shell as the last Define left it
     ConditionEvaluator evaluator;
     std::vector<ConditionSlot> conditionSlots;    // in the order of the pages, variables, options
     KeyMatcher variableKeys;                      // the names of the variables, as keys

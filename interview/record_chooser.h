@@ -9,7 +9,7 @@ class wxWindow;
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 class CVarekDoc;
 
 // How the interview reaches the record list of the Database Manager without depending on it:
@@ -21,7 +21,7 @@ struct RecordChoiceRequest {
     int pageIndex = 0;           // the page and variable asking
     int itemIndex = 0;
     CVarekDoc* document = nullptr; // its open user database holds the table
-    CShell* workingShell = nullptr;
+    TemplateTree* workingShell = nullptr;
     wxWindow* parent = nullptr;
 };
 

@@ -65,10 +65,10 @@ RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std
 
 RegisterCard::~RegisterCard() = default;
 
-CPar* RegisterCard::VariableOf(int k) const
+TemplateGroup* RegisterCard::VariableOf(int k) const
 {
     const int position = PositionOf(k);
-    const CRaz* page = document.body.interview.GetAt(0);
+    const TemplatePart* page = document.body.interview.GetAt(0);
     return position >= 0 && page != nullptr ? page->GetAt(position) : nullptr;
 }
 
@@ -100,7 +100,7 @@ void RegisterCard::PrepareHeader()
     fontFace = "Tahoma";
     fontSize = 8;
     positions.clear();
-    CRaz* page = document.body.interview.GetAt(0);
+    TemplatePart* page = document.body.interview.GetAt(0);
     const int count = page != nullptr ? std::min<int>(page->groups.GetSize(), kCardPositions) : 0;
     for (int i = 0; i < count; ++i) {
         if (page->GetAt(i)->format.onOff != 0) {
@@ -135,7 +135,7 @@ void RegisterCard::PrepareHeader()
 
 int RegisterCard::GetItemType(int k)
 {
-    const CPar* v = VariableOf(k);
+    const TemplateGroup* v = VariableOf(k);
     if (v == nullptr || v->format.code < 0 || v->format.code > 10) {
         return kItemText;
     }
@@ -149,7 +149,7 @@ int RegisterCard::GetItemTop(int k)
 
 wxString RegisterCard::GetItemPrompt(int k)
 {
-    const CPar* v = VariableOf(k);
+    const TemplateGroup* v = VariableOf(k);
     if (v == nullptr) {
         return {};
     }
@@ -169,7 +169,7 @@ wxString RegisterCard::GetItemName(int k)
 
 wxString RegisterCard::GetItemValue(int k)
 {
-    const CPar* v = VariableOf(k);
+    const TemplateGroup* v = VariableOf(k);
     if (v == nullptr) {
         return {};
     }
@@ -320,7 +320,7 @@ bool RegisterCard::ShowFieldList()
 
 void RegisterCard::StoreWidths(int newWidth, int newLabelWidth)
 {
-    if (CRaz* page = document.body.interview.GetAt(0)) {
+    if (TemplatePart* page = document.body.interview.GetAt(0)) {
         page->format.width = newWidth;
         page->format.leftMargin = static_cast<std::int16_t>(newLabelWidth);
     }

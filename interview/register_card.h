@@ -11,7 +11,7 @@
 
 namespace varek {
 
-class CPar;
+class TemplateGroup;
 class CVarekDoc;
 class Recordset;
 class SqliteDatabase;
@@ -65,7 +65,7 @@ public:
     std::function<bool(CVarekDoc&, wxWindow*)> fieldList;
 
 private:
-    CPar* VariableOf(int k) const;
+    TemplateGroup* VariableOf(int k) const;
     std::unique_ptr<Recordset> OpenRecord();
 
     SqliteDatabase& registers;

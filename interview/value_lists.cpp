@@ -26,7 +26,7 @@ wxString WithoutSpaces(const wxString& text)
     return out;
 }
 
-bool AddValueToList(const wxString& text, CShell& list)
+bool AddValueToList(const wxString& text, TemplateTree& list)
 {
     const wxString key = WithoutSpaces(text);
     if (key.empty()) {
@@ -49,7 +49,7 @@ ValueListOutcome AppendToValueListFile(const wxString& folder, const wxString& v
         return ValueListOutcome::Unchanged;
     }
     TextListFolder lists(folder);
-    CShell list;
+    TemplateTree list;
     if (lists.Exists(name)) {
         if (!lists.Load(name, list)) {
             return ValueListOutcome::Failed;
@@ -65,7 +65,7 @@ ValueListOutcome AppendToValueListFile(const wxString& folder, const wxString& v
 }
 
 bool OpenValueList(const wxString& folder, const wxString& variableName,
-                   const wxString& currentValue, CShell& list)
+                   const wxString& currentValue, TemplateTree& list)
 {
     list.parts.RemoveAll();
     const wxString name = ListNameForVariable(variableName);
@@ -95,7 +95,7 @@ wxString ValueListAsOptions(const wxString& folder, const wxString& variableName
 {
     const wxString name = ListNameForVariable(variableName);
     TextListFolder lists(folder);
-    CShell list;
+    TemplateTree list;
     if (name.empty() || !lists.Exists(name) || !lists.Load(name, list)) {
         return {};
     }
@@ -114,7 +114,7 @@ bool StoreOptionsAsValueList(const wxString& folder, const wxString& variableNam
         return false;
     }
     TextListFolder lists(folder);
-    CShell list;
+    TemplateTree list;
     if (lists.Exists(name)) {
         if (!lists.Load(name, list)) {
             return false; // a damaged file is never replaced

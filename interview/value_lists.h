@@ -4,7 +4,7 @@
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 
 // The lists of earlier answers behind list variables. A variable's list is the text list of
 // the snippets folder named after the variable with every digit removed (City, City1 and
@@ -19,7 +19,7 @@ wxString WithoutSpaces(const wxString& text);
 
 // Appends `text` as a new entry unless it holds nothing but spaces or an entry equals it once
 // the spaces are removed from both (letter case counts). True when it was appended.
-bool AddValueToList(const wxString& text, CShell& list);
+bool AddValueToList(const wxString& text, TemplateTree& list);
 
 // What AppendToValueListFile did.
 enum class ValueListOutcome { Unchanged, Added, Failed };
@@ -37,7 +37,7 @@ ValueListOutcome AppendToValueListFile(const wxString& folder, const wxString& v
 // no valid list name, or a file that exists but cannot be read (the reader's message was
 // shown); such a list is never stored, so a damaged file is not replaced.
 bool OpenValueList(const wxString& folder, const wxString& variableName,
-                   const wxString& currentValue, CShell& list);
+                   const wxString& currentValue, TemplateTree& list);
 
 // The entries of the variable's list as an options text ("Paris; Lyon"); "" when the list has
 // no file or cannot be read.

@@ -11,13 +11,13 @@ namespace varek {
 
 namespace {
 
-bool IsDialogKind(const CPar& variable)
+bool IsDialogKind(const TemplateGroup& variable)
 {
     return variable.format.code == 4 || variable.format.code == kKindDialog;
 }
 
-void AddVariableNodes(std::vector<PickerNode>& out, const CShell& level, const wxString& owner,
-                      SqliteDatabase* db, int depth)
+void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
+                      const wxString& owner, SqliteDatabase* db, int depth)
 {
     if (depth > kMaxShellNesting) {
         return;
@@ -283,16 +283,17 @@ wxString BuildFieldText(const wxString& prefix, const wxString& name)
     return "{" + prefix + name + "}";
 }
 
-const CPar* FindInterviewVariable(const CShell& interview, const wxString& dottedName)
+const TemplateGroup* FindInterviewVariable(const TemplateTree& interview,
+                                           const wxString& dottedName)
 {
     const wxString wanted = RemoveBlanksUpper(dottedName);
-    const CShell* level = &interview;
+    const TemplateTree* level = &interview;
     size_t start = 0;
     for (int depth = 0; depth <= kMaxShellNesting; ++depth) {
         const size_t dot = wanted.find('.', start);
         const wxString part =
             wanted.substr(start, dot == wxString::npos ? wxString::npos : dot - start);
-        const CPar* found = nullptr;
+        const TemplateGroup* found = nullptr;
         for (const auto& page : level->parts) {
             for (const auto& variable : page->groups) {
                 if (RemoveBlanksUpper(variable->format.caption) == part) {
@@ -313,20 +314,21 @@ const CPar* FindInterviewVariable(const CShell& interview, const wxString& dotte
     return nullptr;
 }
 
-wxString FindPrompt(const CShell& interview, const wxString& dottedName)
+wxString FindPrompt(const TemplateTree& interview, const wxString& dottedName)
 {
-    const CPar* found = FindInterviewVariable(interview, dottedName);
+    const TemplateGroup* found = FindInterviewVariable(interview, dottedName);
     return found != nullptr ? found->format.fontFace : wxString();
 }
 
-int VariableValueKind(const CShell& interview, const wxString& dottedName, const wxString& preview)
+int VariableValueKind(const TemplateTree& interview, const wxString& dottedName,
+                      const wxString& preview)
 {
     const int kind = GetValueKind(preview);
     if (kind != 0) {
         return kind;
     }
     // Before the interview is answered the preview tells nothing: the declared kind does.
-    const CPar* variable = FindInterviewVariable(interview, dottedName);
+    const TemplateGroup* variable = FindInterviewVariable(interview, dottedName);
     if (variable == nullptr || !TrimWhiteSpace(variable->format.text).empty()) {
         return 0;
     }
@@ -395,20 +397,20 @@ wxString PreviewBoxText(const wxString& preview, bool afterListChange)
     return text;
 }
 
-PickerFlags ReadPickerFlags(const CPun& format)
+PickerFlags ReadPickerFlags(const TemplateItem& format)
 {
     // The interview's layout writes tops and heights into the same fields: only 1 counts.
     return {format.leftMargin == 1, format.topMargin == 1, format.fontSize == 1};
 }
 
-void WritePickerFlags(CPun& format, const PickerFlags& flags)
+void WritePickerFlags(TemplateItem& format, const PickerFlags& flags)
 {
     format.leftMargin = flags.expanded ? 1 : 0;
     format.topMargin = flags.selected ? 1 : 0;
     format.fontSize = flags.visible ? 1 : 0;
 }
 
-CRaz& EnsurePickerStateSection(CShell& pageSetup)
+TemplatePart& EnsurePickerStateSection(TemplateTree& pageSetup)
 {
     while (pageSetup.parts.GetSize() < 2) {
         pageSetup.parts.AddNew();
@@ -416,19 +418,19 @@ CRaz& EnsurePickerStateSection(CShell& pageSetup)
     if (pageSetup.parts.GetSize() < 3) {
         pageSetup.parts.InsertNew(2);
     }
-    CRaz& section = *pageSetup.parts.GetAt(2);
+    TemplatePart& section = *pageSetup.parts.GetAt(2);
     while (section.groups.GetSize() < 3) {
         section.groups.AddNew();
     }
     return section;
 }
 
-PickerTreeState ReadPickerState(CShell& pageSetup)
+PickerTreeState ReadPickerState(TemplateTree& pageSetup)
 {
-    CRaz& section = EnsurePickerStateSection(pageSetup);
+    TemplatePart& section = EnsurePickerStateSection(pageSetup);
     PickerTreeState state;
     for (int r = 0; r < 3; ++r) {
-        const CPar& record = *section.groups.GetAt(r);
+        const TemplateGroup& record = *section.groups.GetAt(r);
         state[r].flags = ReadPickerFlags(record.format);
         for (const auto& item : record.items) {
             PickerFlags child = ReadPickerFlags(*item);
@@ -439,15 +441,15 @@ PickerTreeState ReadPickerState(CShell& pageSetup)
     return state;
 }
 
-void WritePickerState(CShell& pageSetup, const PickerTreeState& state)
+void WritePickerState(TemplateTree& pageSetup, const PickerTreeState& state)
 {
-    CRaz& section = EnsurePickerStateSection(pageSetup);
+    TemplatePart& section = EnsurePickerStateSection(pageSetup);
     for (int r = 0; r < 3; ++r) {
-        CPar& record = *section.groups.GetAt(r);
+        TemplateGroup& record = *section.groups.GetAt(r);
         WritePickerFlags(record.format, state[r].flags);
         record.items.RemoveAll();
         for (const PickerFlags& child : state[r].children) {
-            CPun* item = record.items.AddNew();
+            TemplateItem* item = record.items.AddNew();
             item->topMargin = child.selected ? 1 : 0;
             item->fontSize = child.visible ? 1 : 0;
         }
@@ -473,7 +475,7 @@ wxString FieldTextForInsertion(const wxString& fieldText, const wxString& before
 
 namespace {
 
-bool HoldsAssignment(const CPun& piece, const wxString& key)
+bool HoldsAssignment(const TemplateItem& piece, const wxString& key)
 {
     wxString text = ToLower(piece.text);
     text.Replace(" ", "");
@@ -484,26 +486,27 @@ constexpr std::uint32_t kNoIndexHalf = 777;
 
 } // namespace
 
-std::optional<std::uint32_t> FindComputationDefinition(const CShell& text, const wxString& name,
-                                                       int templateType, int registerBookId)
+std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
+                                                       const wxString& name, int templateType,
+                                                       int registerBookId)
 {
     wxString key = ToLower(name);
     key.Replace(" ", "");
     key += "=";
     const bool mainPartOpens = templateType == 3 && registerBookId == 0;
     for (int p = text.parts.GetSize() - 1; p >= 0; --p) {
-        const CRaz& part = *text.parts.GetAt(p);
+        const TemplatePart& part = *text.parts.GetAt(p);
         if (part.format.code == 1) {
             if (!mainPartOpens) {
                 continue;
             }
             for (int g = part.groups.GetSize() - 1; g >= 0; --g) {
-                const CPar& group = *part.groups.GetAt(g);
+                const TemplateGroup& group = *part.groups.GetAt(g);
                 if (group.format.onOff != 0 && HoldsAssignment(group.format, key)) {
                     return (kNoIndexHalf << 16) | static_cast<std::uint32_t>(g);
                 }
                 for (int i = group.items.GetSize() - 1; i >= 0; --i) {
-                    const CPun& item = *group.items.GetAt(i);
+                    const TemplateItem& item = *group.items.GetAt(i);
                     if (item.onOff != 0 && HoldsAssignment(item, key)) {
                         return (static_cast<std::uint32_t>(i) << 16) |
                                static_cast<std::uint32_t>(g);
@@ -520,7 +523,7 @@ std::optional<std::uint32_t> FindComputationDefinition(const CShell& text, const
 }
 
 namespace {
-CPar* FindSelectedIn(const CShell& level, int depth)
+TemplateGroup* FindSelectedIn(const TemplateTree& level, int depth)
 {
     if (depth > kMaxShellNesting) {
         return nullptr;
@@ -530,7 +533,7 @@ CPar* FindSelectedIn(const CShell& level, int depth)
             if (ReadPickerFlags(variable->format).selected) {
                 return variable.get();
             }
-            if (CPar* nested = FindSelectedIn(variable->shell, depth + 1)) {
+            if (TemplateGroup* nested = FindSelectedIn(variable->shell, depth + 1)) {
                 return nested;
             }
         }
@@ -539,7 +542,7 @@ CPar* FindSelectedIn(const CShell& level, int depth)
 }
 } // namespace
 
-CPar* FindSelectedVariable(const CShell& interview)
+TemplateGroup* FindSelectedVariable(const TemplateTree& interview)
 {
     return FindSelectedIn(interview, 0);
 }

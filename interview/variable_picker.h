@@ -35,7 +35,7 @@ bool IsPickerVariableImage(PickerImage image);
 struct PickerNode {
     wxString text;
     PickerImage image = PickerImage::DialogVariable;
-    CPar* variable = nullptr; // dialog variables only
+    TemplateGroup* variable = nullptr; // dialog variables only
     std::vector<PickerNode> children;
 };
 
@@ -83,12 +83,14 @@ wxString BuildFieldText(const wxString& prefix, const wxString& name);
 
 // The prompt of the variable a dotted name names in `interview` (nested pages followed part by
 // part); empty when not found.
-wxString FindPrompt(const CShell& interview, const wxString& dottedName);
+wxString FindPrompt(const TemplateTree& interview, const wxString& dottedName);
 // The interview variable a dotted name names (nested pages followed), or null.
-const CPar* FindInterviewVariable(const CShell& interview, const wxString& dottedName);
+const TemplateGroup* FindInterviewVariable(const TemplateTree& interview,
+                                           const wxString& dottedName);
 // The value kind for the Modification list: the preview's (GetValueKind); for an unanswered
 // interview variable whose preview says nothing, its declared kind (number 4, date 5).
-int VariableValueKind(const CShell& interview, const wxString& dottedName, const wxString& preview);
+int VariableValueKind(const TemplateTree& interview, const wxString& dottedName,
+                      const wxString& preview);
 
 // The expanded field text cleaned for the preview ("[ formatted text ]" for styled text).
 wxString CleanPreviewText(const wxString& expanded);
@@ -103,8 +105,8 @@ struct PickerFlags {
     bool selected = false;
     bool visible = false;
 };
-PickerFlags ReadPickerFlags(const CPun& format);
-void WritePickerFlags(CPun& format, const PickerFlags& flags);
+PickerFlags ReadPickerFlags(const TemplateItem& format);
+void WritePickerFlags(TemplateItem& format, const PickerFlags& flags);
 
 // The state of the three root positions, kept in section 2 of the page set-up shell: one group
 // per root position, its format item the root's flags, its items one per child (selected and
@@ -117,9 +119,9 @@ using PickerTreeState = std::array<PickerRootState, 3>;
 
 // Pads the page set-up so that section 2 exists and holds three group records: sections up to
 // two are appended, and a third section is inserted at index 2 when there are fewer than three.
-CRaz& EnsurePickerStateSection(CShell& pageSetup);
-PickerTreeState ReadPickerState(CShell& pageSetup);
-void WritePickerState(CShell& pageSetup, const PickerTreeState& state);
+TemplatePart& EnsurePickerStateSection(TemplateTree& pageSetup);
+PickerTreeState ReadPickerState(TemplateTree& pageSetup);
+void WritePickerState(TemplateTree& pageSetup, const PickerTreeState& state);
 
 // Where the computation variable `name` (as the picker shows it) is assigned in the template
 // text: the structure editor's code of the last switched-on piece whose text holds the name,
@@ -127,8 +129,9 @@ void WritePickerState(CShell& pageSetup, const PickerTreeState& state);
 // low; an item its index high and its group low). Parts are searched from the last; in the
 // main part groups and then their items from the last, and only for a document template
 // (type 3) that shows no register record. Nothing when no piece assigns it.
-std::optional<std::uint32_t> FindComputationDefinition(const CShell& text, const wxString& name,
-                                                       int templateType, int registerBookId);
+std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
+                                                       const wxString& name, int templateType,
+                                                       int registerBookId);
 
 // The picker's field text as the item editor inserts it before the caret text `before`: "#1",
 // "#2", "#3" and then every "#" removed, and the outer braces trimmed when `before` leaves a
@@ -137,6 +140,6 @@ wxString FieldTextForInsertion(const wxString& fieldText, const wxString& before
 
 // The first variable in tree order (a variable before its nested pages) whose picker flags say
 // selected; null when none.
-CPar* FindSelectedVariable(const CShell& interview);
+TemplateGroup* FindSelectedVariable(const TemplateTree& interview);
 
 } // namespace varek

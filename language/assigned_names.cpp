@@ -5,7 +5,7 @@
 
 namespace varek {
 
-void AssignedNames::Follow(CPar& store)
+void AssignedNames::Follow(TemplateGroup& store)
 {
     const int size = store.items.GetSize();
     if (&store == indexed && size == count &&
@@ -39,24 +39,24 @@ void AssignedNames::Index(int position, const wxString& caption)
     keys.try_emplace(key, position);
 }
 
-CPun* AssignedNames::FindExact(CPar& store, std::wstring_view caption)
+TemplateItem* AssignedNames::FindExact(TemplateGroup& store, std::wstring_view caption)
 {
     Follow(store);
     const auto found = exact.find(caption);
     return found != exact.end() ? store.items.GetAt(found->second) : nullptr;
 }
 
-CPun* AssignedNames::FindKey(CPar& store, std::wstring_view k)
+TemplateItem* AssignedNames::FindKey(TemplateGroup& store, std::wstring_view k)
 {
     Follow(store);
     const auto found = keys.find(k);
     return found != keys.end() ? store.items.GetAt(found->second) : nullptr;
 }
 
-CPun* AssignedNames::Add(CPar& store, const wxString& caption)
+TemplateItem* AssignedNames::Add(TemplateGroup& store, const wxString& caption)
 {
     Follow(store);
-    CPun* item = store.items.AddNew();
+    TemplateItem* item = store.items.AddNew();
     item->caption = caption;
     Index(count, caption);
     ++count;

@@ -9,8 +9,8 @@
 
 namespace varek {
 
-class CPar;
-class CPun;
+class TemplateGroup;
+class TemplateItem;
 
 // The hashed index of the variables a template assigns (the items of the host's assigned
 // group), so that assigning and reading a name costs the same however many names there are.
@@ -19,20 +19,20 @@ class CPun;
 class AssignedNames {
 public:
     // The item whose caption is exactly `caption`; null when there is none.
-    CPun* FindExact(CPar& store, std::wstring_view caption);
+    TemplateItem* FindExact(TemplateGroup& store, std::wstring_view caption);
     // The first item whose caption, without its bars and in capitals, is `key`; null when
     // there is none.
-    CPun* FindKey(CPar& store, std::wstring_view key);
+    TemplateItem* FindKey(TemplateGroup& store, std::wstring_view key);
     // A new item at the end of the group, its caption `caption`.
-    CPun* Add(CPar& store, const wxString& caption);
+    TemplateItem* Add(TemplateGroup& store, const wxString& caption);
 
 private:
-    void Follow(CPar& store);
+    void Follow(TemplateGroup& store);
     void Index(int position, const wxString& caption);
 
-    const CPar* indexed = nullptr;
+    const TemplateGroup* indexed = nullptr;
     int count = 0;
-    const CPun* last = nullptr;
+    const TemplateItem* last = nullptr;
     wxString lastCaption;
     // Position in the group of each caption, and of the first caption of each key.
     ShortTextMap<int> exact;

@@ -671,7 +671,7 @@ int CompareOperands(int op, const wxString& left, int leftKind, const wxString& 
 
 } // namespace condition
 
-CShell* ConditionEvaluator::SetVariables(CShell* shell)
+TemplateTree* ConditionEvaluator::SetVariables(TemplateTree* shell)
 {
     variables = shell;
     index.clear();
@@ -731,7 +731,7 @@ wxString ConditionEvaluator::LookupVariable(const wxString& nameIn) const
         return wxString();
     }
     const wxString wanted = NameKey(nameIn);
-    const CPar* found = nullptr;
+    const TemplateGroup* found = nullptr;
     if (indexed) {
         const auto it = index.find(wanted);
         found = it != index.end() ? it->second : nullptr;

@@ -13,8 +13,8 @@
 
 namespace varek {
 
-class CShell;
-class CPar;
+class TemplateTree;
+class TemplateGroup;
 
 // The index of a condition keyword ("IF", "THEN", "ELSE", "NOT", "AND", "OR") outside double
 // quotes, or -1. A keyword given with a leading space (" AND ") gives the index of the space
@@ -106,7 +106,7 @@ public:
     ConditionEvaluator() = default;
 
     // Also forgets the index of IndexVariables.
-    CShell* SetVariables(CShell* shell);
+    TemplateTree* SetVariables(TemplateTree* shell);
     // Finds variables through an index of their names (made here, from the shell as it is)
     // instead of walking the shell at each look-up. The shell's pages and variables must then
     // stay as they are until SetVariables is called again; values and flags may change.
@@ -125,8 +125,8 @@ public:
 
 private:
     wxString conditionText;
-    CShell* variables = nullptr;
-    std::unordered_map<wxString, const CPar*, wxStringHash, wxStringEqual> index;
+    TemplateTree* variables = nullptr;
+    std::unordered_map<wxString, const TemplateGroup*, wxStringHash, wxStringEqual> index;
     bool indexed = false;
     DateLocale dateLocale = DateLocale::Russian;
 };

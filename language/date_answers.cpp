@@ -82,7 +82,7 @@ bool ConvertDateAnswer(wxString& text, const DateReading& from, const DateReadin
     return true;
 }
 
-int ConvertDateAnswers(CShell& interview, const DateReading& from, const DateReading& to)
+int ConvertDateAnswers(TemplateTree& interview, const DateReading& from, const DateReading& to)
 {
     int changed = 0;
     for (const auto& page : interview.parts) {

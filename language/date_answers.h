@@ -6,7 +6,7 @@
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 
 // A date answer typed in figures, rewritten for another order of day and month: "01/03/2027"
 // read month first (3 January) becomes "03/01/2027" when slashes are read day first, so that
@@ -18,6 +18,6 @@ bool ConvertDateAnswer(wxString& text, const DateReading& from, const DateReadin
 // Every date variable of the interview (nested interviews included) gets its answer rewritten
 // by ConvertDateAnswer, so that answers keep their day when the short date picture changes.
 // Returns how many answers changed.
-int ConvertDateAnswers(CShell& interview, const DateReading& from, const DateReading& to);
+int ConvertDateAnswers(TemplateTree& interview, const DateReading& from, const DateReading& to);
 
 } // namespace varek

@@ -97,7 +97,7 @@ wxString JoinFullName(const wxString& value)
 }
 
 // A check-box or radio answer whose chosen option is marked as meaning nothing.
-bool MeansNothing(const CPar& variable, const wxString& value)
+bool MeansNothing(const TemplateGroup& variable, const wxString& value)
 {
     if (variable.format.code == 6 || variable.format.code == 7) {
         for (const auto& option : variable.items) {
@@ -560,7 +560,7 @@ const DateReading& CParser::DateReadingOfHost()
     return *dateReading;
 }
 
-InterviewValues& CParser::Values(const CShell* shell)
+InterviewValues& CParser::Values(const TemplateTree* shell)
 {
     if (values == nullptr) {
         values = std::make_unique<InterviewValues>();
@@ -596,14 +596,14 @@ InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made, Fiel
             return nullptr;
         }
     }
-    const CShell* shell = owner->GetInterviewShell();
+    const TemplateTree* shell = owner->GetInterviewShell();
     if (shell == nullptr || c.name.find(L'.') != wxString::npos) {
         // Nested fields are looked up the long way.
         Take(made, LookUpInterviewValue(c.name, shell));
     } else {
         InterviewValues& known = Values(shell);
         size_t slot = 0;
-        const CPar* variable = nullptr;
+        const TemplateGroup* variable = nullptr;
         if (hint != nullptr && hint->reading == known.Reading()) {
             variable = hint->variable;
             slot = hint->slot;
@@ -641,7 +641,7 @@ wxString CParser::LookUpInterviewVariable(const CMyCommand& c)
     return LookUpInterviewValue(c.name, owner->GetInterviewShell());
 }
 
-wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell)
+wxString CParser::LookUpInterviewValue(const wxString& name, const TemplateTree* shell)
 {
     if (shell == nullptr) {
         return wxString();
@@ -683,11 +683,12 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const CShell* shell
 
 wxString CParser::LookUpAssignedValue(const wxString& name)
 {
-    CPar* store = owner->GetAssignedVariables();
+    TemplateGroup* store = owner->GetAssignedVariables();
     if (store == nullptr) {
         return wxString();
     }
-    const CPun* item = Assigned().FindKey(*store, std::wstring_view(name.wc_str(), name.length()));
+    const TemplateItem* item =
+        Assigned().FindKey(*store, std::wstring_view(name.wc_str(), name.length()));
     if (item == nullptr) {
         return wxString();
     }
@@ -698,7 +699,7 @@ wxString CParser::LookUpAssignedValue(const wxString& name)
     return text.substr(begin, end - begin);
 }
 
-double CParser::GetInterviewValueGender(const wxString& name, const CShell* shell)
+double CParser::GetInterviewValueGender(const wxString& name, const TemplateTree* shell)
 {
     if (shell == nullptr) {
         return 0;
@@ -722,12 +723,13 @@ double CParser::GetInterviewValueGender(const wxString& name, const CShell* shel
 
 double CParser::GetAssignedValueGender(const wxString& nameIn)
 {
-    CPar* store = owner->GetAssignedVariables();
+    TemplateGroup* store = owner->GetAssignedVariables();
     if (store == nullptr) {
         return 0;
     }
     const wxString name = Upper(nameIn);
-    const CPun* item = Assigned().FindKey(*store, std::wstring_view(name.wc_str(), name.length()));
+    const TemplateItem* item =
+        Assigned().FindKey(*store, std::wstring_view(name.wc_str(), name.length()));
     return item != nullptr ? item->indent : 0;
 }
 

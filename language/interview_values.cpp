@@ -29,7 +29,7 @@ std::wstring NameKey(const wxString& caption)
 
 } // namespace
 
-bool InterviewValues::SameVariables(const CShell* shellIn) const
+bool InterviewValues::SameVariables(const TemplateTree* shellIn) const
 {
     if (!built || shellIn != shell) {
         return false;
@@ -50,7 +50,7 @@ bool InterviewValues::SameVariables(const CShell* shellIn) const
     return i == slots.size();
 }
 
-void InterviewValues::Rebuild(const CShell* shellIn)
+void InterviewValues::Rebuild(const TemplateTree* shellIn)
 {
     shell = shellIn;
     built = true;
@@ -72,7 +72,7 @@ void InterviewValues::Rebuild(const CShell* shellIn)
     }
 }
 
-void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
+void InterviewValues::Check(const TemplateTree* shellIn, const ParserHost& host)
 {
     const unsigned long version = host.GetFormatsVersion();
     const DateLocale userLocale = GetUserLocale();
@@ -121,7 +121,7 @@ void InterviewValues::Check(const CShell* shellIn, const ParserHost& host)
     }
 }
 
-const CPar* InterviewValues::Find(std::wstring_view name, size_t& slot)
+const TemplateGroup* InterviewValues::Find(std::wstring_view name, size_t& slot)
 {
     const size_t n = name.size();
     Recent& r = recent[n == 0 ? 0 : (n * 7 + name[0] * 3 + name[n - 1]) % recent.size()];

@@ -15,8 +15,8 @@
 
 namespace varek {
 
-class CShell;
-class CPar;
+class TemplateTree;
+class TemplateGroup;
 
 // Whether two texts are the same, compared in place (wxString's own comparison is a call into
 // the library that orders the texts as well).
@@ -72,7 +72,7 @@ struct FieldHint {
     bool builtIn = false;
     // The reading of the interview the variable was found in; 0 none.
     unsigned long reading = 0;
-    const CPar* variable = nullptr;
+    const TemplateGroup* variable = nullptr;
     size_t slot = 0;
     const InterviewAnswer* answer = nullptr;
     unsigned long answerVersion = 0;
@@ -87,10 +87,10 @@ class InterviewValues {
 public:
     // Re-reads the interview's variables when they or their captions changed, and forgets
     // every answer read when the formats that shape results changed.
-    void Check(const CShell* shell, const ParserHost& host);
+    void Check(const TemplateTree* shell, const ParserHost& host);
     // The top-level variable whose caption, without its blanks and in capitals, is `name` in
     // capitals; the first of several. Null when none.
-    const CPar* Find(std::wstring_view name, size_t& slot);
+    const TemplateGroup* Find(std::wstring_view name, size_t& slot);
     // The answer of the variable found in `slot`, read now when its text changed.
     InterviewAnswer& Answer(size_t slot);
     // Changes whenever the interview's variables are read anew: what Find gave stays true
@@ -101,7 +101,7 @@ public:
 
 private:
     struct Slot {
-        const CPar* variable;
+        const TemplateGroup* variable;
         wxString caption;
         InterviewAnswer answer;
         bool read = false;
@@ -115,11 +115,11 @@ private:
         // The host's count of format changes when they were read; 0 when it keeps none.
         unsigned long version = 0;
     };
-    bool SameVariables(const CShell* shell) const;
-    void Rebuild(const CShell* shell);
+    bool SameVariables(const TemplateTree* shell) const;
+    void Rebuild(const TemplateTree* shell);
     void Read(Slot& slot) const;
 
-    const CShell* shell = nullptr;
+    const TemplateTree* shell = nullptr;
     bool built = false;
     unsigned long reading = 0;
     unsigned long readings = 0;

@@ -82,7 +82,7 @@ bool ConvertNumberAnswer(wxString& text, const NumberFormat& from, const NumberF
     return true;
 }
 
-int ConvertNumberAnswers(CShell& interview, const NumberFormat& from, const NumberFormat& to)
+int ConvertNumberAnswers(TemplateTree& interview, const NumberFormat& from, const NumberFormat& to)
 {
     int changed = 0;
     for (const auto& page : interview.parts) {

@@ -4,7 +4,7 @@
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 
 // The digit marks of a number answer as the user typed it, rewritten for other separators:
 // "1,250.50" typed with "," and "." becomes "1 250,50" for a space and ",". Only the number the
@@ -16,6 +16,6 @@ bool ConvertNumberAnswer(wxString& text, const NumberFormat& from, const NumberF
 // Every number variable of the interview (nested interviews included) gets its answer
 // rewritten by ConvertNumberAnswer, so that answers keep their value when the separators
 // change. Returns how many answers changed.
-int ConvertNumberAnswers(CShell& interview, const NumberFormat& from, const NumberFormat& to);
+int ConvertNumberAnswers(TemplateTree& interview, const NumberFormat& from, const NumberFormat& to);
 
 } // namespace varek

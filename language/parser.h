@@ -13,7 +13,7 @@
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 class InterviewValues;
 struct InterviewAnswer;
 struct FieldHint;
@@ -96,9 +96,9 @@ public:
     wxString EvaluateField(CMyCommand command);
     wxString GetVariableValue(const CMyCommand& command);
     wxString LookUpInterviewVariable(const CMyCommand& command);
-    wxString LookUpInterviewValue(const wxString& name, const CShell* shell);
+    wxString LookUpInterviewValue(const wxString& name, const TemplateTree* shell);
     wxString LookUpAssignedValue(const wxString& name);
-    double GetInterviewValueGender(const wxString& name, const CShell* shell);
+    double GetInterviewValueGender(const wxString& name, const TemplateTree* shell);
     double GetAssignedValueGender(const wxString& name);
     // The NameGenderCode of the interview variable the command names.
     double GetVariableGenderCode(const CMyCommand& command);
@@ -198,7 +198,7 @@ private:
     // The host's date reading, asked of it again only when its formats may have changed.
     const DateReading& DateReadingOfHost();
     // The answers read before, checked against the interview when they may be out of date.
-    InterviewValues& Values(const CShell* shell);
+    InterviewValues& Values(const TemplateTree* shell);
     // The value formatted as the format code asks, written into `out`; false when the value
     // stays as it is.
     bool ApplyFormatCode(const wxString& value, const CMyCommand& command, const FieldType& type,

@@ -8,8 +8,8 @@
 
 namespace varek {
 
-class CShell;
-class CPar;
+class TemplateTree;
+class TemplateGroup;
 
 // The paragraph format texts the paragraph renderer leaves for the commands of one paragraph.
 struct ParagraphFormatTexts {
@@ -39,10 +39,10 @@ public:
     // 0 Home, 1 Design, 2 Edit. In Design results are coloured.
     virtual int GetViewMode() const { return 0; }
     // The interview shell (the third shell of the body); null when there is none.
-    virtual CShell* GetInterviewShell() { return nullptr; }
+    virtual TemplateTree* GetInterviewShell() { return nullptr; }
     // The group whose items are the variables assigned in template text; null when there is
     // none (assignments are then dropped).
-    virtual CPar* GetAssignedVariables() { return nullptr; }
+    virtual TemplateGroup* GetAssignedVariables() { return nullptr; }
     virtual OleDateTime GetDocumentDate() const { return OleDateTime::Now(); }
     virtual wxString GetNextNumberText() const { return wxString(); }
     virtual RegisterPeriod GetRegisterPeriod() const { return {}; }

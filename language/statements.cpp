@@ -258,7 +258,7 @@ namespace {
 
 // The NameGenderCode of the first interview variable whose value begins with `key`, searched
 // page by page, each variable before its nested fields; false when none matches.
-bool FindGenderOfValue(const CShell& shell, const wxString& key, double& gender, int depth)
+bool FindGenderOfValue(const TemplateTree& shell, const wxString& key, double& gender, int depth)
 {
     if (depth > kMaxShellNesting) {
         return false;
@@ -291,7 +291,7 @@ wxString FirstWordOfValue(const wxString& value)
 
 void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
 {
-    CPar* store = owner->GetAssignedVariables();
+    TemplateGroup* store = owner->GetAssignedVariables();
     if (store == nullptr) {
         return;
     }
@@ -319,7 +319,8 @@ void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
             }
         }
     }
-    CPun* item = Assigned().FindExact(*store, std::wstring_view(name.wc_str(), name.length()));
+    TemplateItem* item =
+        Assigned().FindExact(*store, std::wstring_view(name.wc_str(), name.length()));
     if (item == nullptr) {
         item = Assigned().Add(*store, name);
     }
@@ -328,7 +329,7 @@ void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
         return;
     }
     // The value of a quoted literal keeps its closing quote; a one-word value must match too.
-    const CShell* interview = owner->GetInterviewShell();
+    const TemplateTree* interview = owner->GetInterviewShell();
     double gender = 0;
     if (interview != nullptr && FindGenderOfValue(*interview, FirstWordOfValue(value), gender, 0)) {
         item->indent = gender;

@@ -13,7 +13,7 @@
 namespace varek {
 
 class CVarekDoc;
-class CPun;
+class TemplateItem;
 // A register table's head, query and row parts, and its rows still to be written into a page
 // (render/register_report.cpp).
 struct ArchiveTablePlan;
@@ -137,8 +137,8 @@ public:
 
     // --- the interpreter's host
     int GetViewMode() const override;
-    CShell* GetInterviewShell() override;
-    CPar* GetAssignedVariables() override;
+    TemplateTree* GetInterviewShell() override;
+    TemplateGroup* GetAssignedVariables() override;
     OleDateTime GetDocumentDate() const override;
     wxString GetNextNumberText() const override;
     RegisterPeriod GetRegisterPeriod() const override;
@@ -171,9 +171,9 @@ private:
     static Colours ColoursOf(int look);
     // The page set-up's part 0 format item with the A4 defaults applied when its width is
     // below 1 mm (the change stays in the model).
-    CPun& PageItemWithDefaults();
+    TemplateItem& PageItemWithDefaults();
     // The item of a paragraph: (s,-1,-1) a section, (s,g,-1) a caption, (s,g,i) an item.
-    const CPun& ParagraphItem(int s, int g, int i) const;
+    const TemplateItem& ParagraphItem(int s, int g, int i) const;
     wxString BuildPage(const wxString* storedBody, int documentMode, int noWrapper);
     void AppendSheetStart(wxString& out, const Colours& colours, const wxString& top,
                           const wxString& left, const wxString& contentWidth, const wxString& right,
@@ -181,7 +181,7 @@ private:
     void AppendSheetEnd(wxString& out, const Colours& colours, const wxString& bottom) const;
     void RenderParagraph(wxString& out, class CParser& parser, int s, int g, int i,
                          bool designLinks);
-    wxString TableRowStart(const CPun& item);
+    wxString TableRowStart(const TemplateItem& item);
     wxString LabelWithLayout(int style, bool numberColumn, int s, int g, int i,
                              const wxString& label);
     std::int16_t TemplateType() const;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/html_text.h"
 #include "core/template_model.h"
 #include "core/varek_doc.h"
-#include "core/html_text.h"
 #include "platform/text_primitives.h"
 
 namespace varek {
@@ -14,23 +14,23 @@ namespace {
 
 const wxString kBlockStart = ".HEADERFOOTERI {";
 
-const CPun& EmptyPun()
+const TemplateItem& EmptyItem()
 {
-    static const CPun empty;
+    static const TemplateItem empty;
     return empty;
 }
 
-const CPun& PageItem(const CShell& pageSetup)
+const TemplateItem& PageItem(const TemplateTree& pageSetup)
 {
-    const CRaz* part = pageSetup.GetAt(0);
-    return part ? part->format : EmptyPun();
+    const TemplatePart* part = pageSetup.GetAt(0);
+    return part ? part->format : EmptyItem();
 }
 
-const CPun& GroupItem(const CShell& pageSetup, int group)
+const TemplateItem& GroupItem(const TemplateTree& pageSetup, int group)
 {
-    const CRaz* part = pageSetup.GetAt(0);
-    const CPar* par = part ? part->GetAt(group) : nullptr;
-    return par ? par->format : EmptyPun();
+    const TemplatePart* part = pageSetup.GetAt(0);
+    const TemplateGroup* par = part ? part->GetAt(group) : nullptr;
+    return par ? par->format : EmptyItem();
 }
 
 unsigned U16(std::int16_t value)
@@ -139,7 +139,8 @@ void AddText(wxString& out, const char* key, const wxString& value)
     out << key << EncodeText(value) << "; ";
 }
 
-void AddTexts(wxString& out, const char* keyL, const char* keyC, const char* keyR, const CPun& item)
+void AddTexts(wxString& out, const char* keyL, const char* keyC, const char* keyR,
+              const TemplateItem& item)
 {
     AddText(out, keyL, item.caption);
     AddText(out, keyC, item.text);
@@ -153,15 +154,15 @@ std::int16_t Low16(int value)
 
 } // namespace
 
-wxString BuildHeaderFooterCss(const CShell& pageSetup)
+wxString BuildHeaderFooterCss(const TemplateTree& pageSetup)
 {
-    const CPun& page = PageItem(pageSetup);
-    const CPun& g0 = GroupItem(pageSetup, 0);
-    const CPun& g1 = GroupItem(pageSetup, 1);
-    const CPun& g2 = GroupItem(pageSetup, 2);
-    const CPun& g3 = GroupItem(pageSetup, 3);
-    const CPun& g4 = GroupItem(pageSetup, 4);
-    const CPun& g5 = GroupItem(pageSetup, 5);
+    const TemplateItem& page = PageItem(pageSetup);
+    const TemplateItem& g0 = GroupItem(pageSetup, 0);
+    const TemplateItem& g1 = GroupItem(pageSetup, 1);
+    const TemplateItem& g2 = GroupItem(pageSetup, 2);
+    const TemplateItem& g3 = GroupItem(pageSetup, 3);
+    const TemplateItem& g4 = GroupItem(pageSetup, 4);
+    const TemplateItem& g5 = GroupItem(pageSetup, 5);
 
     wxString out = ".HEADERFOOTERI { ";
     long long width = 210;
@@ -235,12 +236,12 @@ wxString GetHeaderFooterText(const wxString& styleText, const wxString& key)
     return DecodeText(GetHeaderFooterValue(styleText, key));
 }
 
-void RestorePageSettingsFromCss(CShell& pageSetup, const wxString& styleText)
+void RestorePageSettingsFromCss(TemplateTree& pageSetup, const wxString& styleText)
 {
     if (pageSetup.GetCount() >= 1 && pageSetup.GetAt(0)->groups.GetSize() > 1) {
         return;
     }
-    CRaz* part = pageSetup.parts.InsertNew(0);
+    TemplatePart* part = pageSetup.parts.InsertNew(0);
     for (int g = 0; g < 6; ++g) {
         part->groups.InsertNew(g);
     }
@@ -251,8 +252,8 @@ void RestorePageSettingsFromCss(CShell& pageSetup, const wxString& styleText)
             field = fallback;
         }
     };
-    CPun& g0 = part->GetAt(0)->format;
-    CPun& g1 = part->GetAt(1)->format;
+    TemplateItem& g0 = part->GetAt(0)->format;
+    TemplateItem& g1 = part->GetAt(1)->format;
     g0.fontFace = readText("headerFacei:");
     if (g0.fontFace.empty()) {
         g0.fontFace = "Arial";
@@ -272,7 +273,7 @@ void RestorePageSettingsFromCss(CShell& pageSetup, const wxString& styleText)
     orDefault(g1.topMargin, 6);
     g1.spacing = readInt("footerSepi:");
 
-    CPun& page = part->format;
+    TemplateItem& page = part->format;
     page.width = GetHeaderFooterInt(styleText, "pageWidthi:");
     if (page.width < 1) {
         page.width = 210;
@@ -289,7 +290,7 @@ void RestorePageSettingsFromCss(CShell& pageSetup, const wxString& styleText)
     orDefault(page.alignment, 19);
     page.code = 0;
 
-    const auto readTexts = [&](CPun& item, const char* l, const char* c, const char* r) {
+    const auto readTexts = [&](TemplateItem& item, const char* l, const char* c, const char* r) {
         item.caption = readText(l);
         item.text = readText(c);
         item.text5 = readText(r);
@@ -297,14 +298,14 @@ void RestorePageSettingsFromCss(CShell& pageSetup, const wxString& styleText)
     readTexts(g0, "headerComLi:", "headerComCi:", "headerComRi:");
     g1.onOff = readInt("headerFirstOni:");
     readTexts(g1, "headerFirstLi:", "headerFirstCi:", "headerFirstRi:");
-    CPun& g2 = part->GetAt(2)->format;
+    TemplateItem& g2 = part->GetAt(2)->format;
     g2.onOff = readInt("headerEvenOni:");
     readTexts(g2, "headerEvenLi:", "headerEvenCi:", "headerEvenRi:");
     readTexts(part->GetAt(3)->format, "footerComLi:", "footerComCi:", "footerComRi:");
-    CPun& g4 = part->GetAt(4)->format;
+    TemplateItem& g4 = part->GetAt(4)->format;
     g4.onOff = readInt("footerFirstOni:");
     readTexts(g4, "footerFirstLi:", "footerFirstCi:", "footerFirstRi:");
-    CPun& g5 = part->GetAt(5)->format;
+    TemplateItem& g5 = part->GetAt(5)->format;
     g5.onOff = readInt("footerEvenOni:");
     readTexts(g5, "footerEvenLi:", "footerEvenCi:", "footerEvenRi:");
 }

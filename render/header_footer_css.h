@@ -4,7 +4,7 @@
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 class CVarekDoc;
 
 // The page and header/footer block that is stored in front of a document kept in a register:
@@ -19,7 +19,7 @@ class CVarekDoc;
 
 // The block of the page set-up shell. A shell without part 0 or its six groups writes the
 // defaults for what is missing.
-wxString BuildHeaderFooterCss(const CShell& pageSetup);
+wxString BuildHeaderFooterCss(const TemplateTree& pageSetup);
 // The block of a document: what the application gives DocumentHost::GetPageCssBlock.
 wxString BuildPageCssBlock(const CVarekDoc& doc);
 
@@ -34,7 +34,7 @@ wxString GetHeaderFooterText(const wxString& styleText, const wxString& key);
 // Rebuilds part 0 of the page set-up (page values and six header/footer groups) from the block
 // when part 0 has no header/footer groups (no part, or at most one group): a new part is put
 // in front of the existing ones. Does nothing otherwise.
-void RestorePageSettingsFromCss(CShell& pageSetup, const wxString& styleText);
+void RestorePageSettingsFromCss(TemplateTree& pageSetup, const wxString& styleText);
 
 // The text cut at its last "</DI" (upper case only) with "</DIV>" appended; unchanged when it
 // has none.

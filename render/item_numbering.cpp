@@ -210,7 +210,7 @@ wxString DocumentRenderer::FormatParagraphNumber(int code, int g, int i, int s)
 wxString DocumentRenderer::LabelWithLayout(int style, bool numberColumn, int s, int g, int i,
                                            const wxString& label)
 {
-    const CPun& item = ParagraphItem(s, g, i);
+    const TemplateItem& item = ParagraphItem(s, g, i);
     const std::uint16_t leftMargin = static_cast<std::uint16_t>(item.leftMargin);
     const bool aside = item.alignment == 1 || item.alignment == 2;
     const wxString head = "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";

@@ -70,14 +70,14 @@ DocumentRenderer::Colours DocumentRenderer::ColoursOf(int look)
     }
 }
 
-CPun& DocumentRenderer::PageItemWithDefaults()
+TemplateItem& DocumentRenderer::PageItemWithDefaults()
 {
-    CShell& pageSetup = doc.body.pageSetup;
+    TemplateTree& pageSetup = doc.body.pageSetup;
     if (pageSetup.GetCount() == 0) {
         pageSetup.parts.AddNew();
     }
-    CRaz& part = *pageSetup.GetAt(0);
-    CPun& page = part.format;
+    TemplatePart& part = *pageSetup.GetAt(0);
+    TemplateItem& page = part.format;
     if (!(page.width >= 1)) {
         page.width = 210;
         page.fontSize = 297;
@@ -88,11 +88,11 @@ CPun& DocumentRenderer::PageItemWithDefaults()
         while (part.groups.GetSize() < 2) {
             part.groups.AddNew();
         }
-        CPun& header = part.GetAt(0)->format;
+        TemplateItem& header = part.GetAt(0)->format;
         header.topMargin = 2;
         header.fontFace = "Arial";
         header.fontSize = 8;
-        CPun& footer = part.GetAt(1)->format;
+        TemplateItem& footer = part.GetAt(1)->format;
         footer.topMargin = 12;
         footer.fontFace = "Arial";
         footer.fontSize = 8;
@@ -137,7 +137,7 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
     renderedLook = applicationLook;
     const Colours colours = ColoursOf(applicationLook);
 
-    const CPun& page = PageItemWithDefaults();
+    const TemplateItem& page = PageItemWithDefaults();
     const float width = static_cast<float>(page.width);
     const float contentWidth = width - static_cast<float>(page.leftMargin + page.alignment);
     const float contentHeight =
@@ -150,14 +150,14 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
     const wxString bottomText = Mm(page.bold);
 
     wxString pageStyle = ";width:" + contentWidthText + ";'";
-    const CShell& text = doc.body.templateText;
+    const TemplateTree& text = doc.body.templateText;
     for (int s = 0; s < text.GetCount(); ++s) {
-        const CRaz* section = text.GetAt(s);
+        const TemplatePart* section = text.GetAt(s);
         if (section->format.code != 1) {
             continue;
         }
-        const CPar* firstGroup = section->GetAt(0);
-        const CPun* fontItem = &section->format;
+        const TemplateGroup* firstGroup = section->GetAt(0);
+        const TemplateItem* fontItem = &section->format;
         if (firstGroup) {
             fontItem = firstGroup->GetAt(0) ? firstGroup->GetAt(0) : &firstGroup->format;
         }
@@ -206,7 +206,7 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
     } else {
         const std::int16_t type = TemplateType();
         for (int s = 0; s < text.GetCount(); ++s) {
-            const CPun& format = text.GetAt(s)->format;
+            const TemplateItem& format = text.GetAt(s)->format;
             if (type == 1 || type == 3) {
                 if (format.code == 1) {
                     out += RenderMainSection(s);
@@ -448,12 +448,12 @@ int DocumentRenderer::GetViewMode() const
     return doc.viewMode;
 }
 
-CShell* DocumentRenderer::GetInterviewShell()
+TemplateTree* DocumentRenderer::GetInterviewShell()
 {
     return &doc.body.interview;
 }
 
-CPar* DocumentRenderer::GetAssignedVariables()
+TemplateGroup* DocumentRenderer::GetAssignedVariables()
 {
     return &doc.body.assignedVariables;
 }
@@ -470,7 +470,7 @@ wxString DocumentRenderer::GetNextNumberText() const
 
 RegisterPeriod DocumentRenderer::GetRegisterPeriod() const
 {
-    const CPun& format = doc.body.pageSetup.format;
+    const TemplateItem& format = doc.body.pageSetup.format;
     return {format.width, format.indent, format.spacing != 0};
 }
 

@@ -31,7 +31,7 @@ constexpr int kDefaultMargin = 19;
 
 } // namespace
 
-CPun& PageItem(CShell& pageSetup)
+TemplateItem& PageItem(TemplateTree& pageSetup)
 {
     if (pageSetup.parts.IsEmpty()) {
         pageSetup.parts.AddNew();
@@ -39,13 +39,13 @@ CPun& PageItem(CShell& pageSetup)
     return pageSetup.parts.GetAt(0)->format;
 }
 
-const CPun* FindPageItem(const CShell& pageSetup)
+const TemplateItem* FindPageItem(const TemplateTree& pageSetup)
 {
-    const CRaz* part = pageSetup.parts.GetAt(0);
+    const TemplatePart* part = pageSetup.parts.GetAt(0);
     return part ? &part->format : nullptr;
 }
 
-PageSetupValues ReadPageSetupForDialog(const CPun& page)
+PageSetupValues ReadPageSetupForDialog(const TemplateItem& page)
 {
     PageSetupValues v;
     v.width = static_cast<int>(page.width);
@@ -85,7 +85,7 @@ PageOrientation OrientationOf(int width, int height, bool& decided)
     return width < height ? PageOrientation::Portrait : PageOrientation::Landscape;
 }
 
-bool SizeForPaper(int index, const CPun& storedPage, int& width, int& height,
+bool SizeForPaper(int index, const TemplateItem& storedPage, int& width, int& height,
                   PageOrientation& orientation)
 {
     if (index < 1 || index >= static_cast<int>(kPaperSizes.size())) {
@@ -117,7 +117,7 @@ int ReadBoxNumber(const wxString& text)
     return LeadingInt(text);
 }
 
-bool StorePageSetup(CPun& page, PageSetupValues v)
+bool StorePageSetup(TemplateItem& page, PageSetupValues v)
 {
     const bool changed =
         !(static_cast<double>(v.width) == page.width && v.height == page.fontSize &&

@@ -6,8 +6,8 @@
 
 namespace varek {
 
-class CPun;
-class CShell;
+class TemplateItem;
+class TemplateTree;
 
 // The paper sizes the Page Setup dialog offers, portrait, in millimetres. Entry 0 is the
 // user's own size; the sizes are the ones stored documents were made with (A5 is 145 wide).
@@ -34,13 +34,13 @@ struct PageSetupValues {
 // The format item of part 0 of the page set-up shell, which holds the page size (`width`,
 // `fontSize`) and margins (`topMargin`, `leftMargin`, `bold` bottom, `alignment` right).
 // A shell without a part gets one, so that every document can be set up.
-CPun& PageItem(CShell& pageSetup);
+TemplateItem& PageItem(TemplateTree& pageSetup);
 // Null when the shell has no part.
-const CPun* FindPageItem(const CShell& pageSetup);
+const TemplateItem* FindPageItem(const TemplateTree& pageSetup);
 
 // The boxes as the dialog opens: a width or height below 10 becomes A4's, a margin of 0
 // becomes 19.
-PageSetupValues ReadPageSetupForDialog(const CPun& page);
+PageSetupValues ReadPageSetupForDialog(const TemplateItem& page);
 
 // The list entry of a size: the same paper, else the same paper turned, else 0.
 int MatchPaper(int width, int height);
@@ -51,7 +51,7 @@ PageOrientation OrientationOf(int width, int height, bool& decided);
 // Choosing entry `index` of the list: the boxes' new width and height and the orientation,
 // which follows the page as stored (its height above its width: portrait). False for entry
 // 0 and for indexes out of the list; nothing changes then.
-bool SizeForPaper(int index, const CPun& storedPage, int& width, int& height,
+bool SizeForPaper(int index, const TemplateItem& storedPage, int& width, int& height,
                   PageOrientation& orientation);
 
 // The orientation buttons swap the boxes when they show the other orientation.
@@ -63,6 +63,6 @@ int ReadBoxNumber(const wxString& text);
 
 // OK: compares the boxes with the stored page (true when anything differs), puts the
 // defaults in place of a size below 10 or a margin below 1, and stores the values.
-bool StorePageSetup(CPun& page, PageSetupValues values);
+bool StorePageSetup(TemplateItem& page, PageSetupValues values);
 
 } // namespace varek

@@ -53,37 +53,37 @@ wxString FontFamily(const wxString& face)
     return out;
 }
 
-const CPun& EmptyPun()
+const TemplateItem& EmptyItem()
 {
-    static const CPun empty;
+    static const TemplateItem empty;
     return empty;
 }
 
 } // namespace
 
-const CPun& DocumentRenderer::ParagraphItem(int s, int g, int i) const
+const TemplateItem& DocumentRenderer::ParagraphItem(int s, int g, int i) const
 {
-    const CRaz* section = doc.body.templateText.GetAt(s);
+    const TemplatePart* section = doc.body.templateText.GetAt(s);
     if (!section) {
-        return EmptyPun();
+        return EmptyItem();
     }
     if (g < 0) {
         return section->format;
     }
-    const CPar* group = section->GetAt(g);
+    const TemplateGroup* group = section->GetAt(g);
     if (!group) {
-        return EmptyPun();
+        return EmptyItem();
     }
     if (i < 0) {
         return group->format;
     }
-    const CPun* item = group->GetAt(i);
-    return item ? *item : EmptyPun();
+    const TemplateItem* item = group->GetAt(i);
+    return item ? *item : EmptyItem();
 }
 
 wxString DocumentRenderer::BuildFontTags(int s, int g, int i)
 {
-    const CPun& item = ParagraphItem(s, g, i);
+    const TemplateItem& item = ParagraphItem(s, g, i);
     styleFontFace = FontFamily(item.fontFace);
     styleFontSize = wxString::Format("%u.0", U16(item.fontSize));
     styleFontWeight = item.bold != 0 ? "700" : "400";
@@ -104,7 +104,7 @@ wxString DocumentRenderer::BuildFontTags(int s, int g, int i)
 
 wxString DocumentRenderer::BuildFontCloseTags(int s, int g, int i) const
 {
-    const CPun& item = ParagraphItem(s, g, i);
+    const TemplateItem& item = ParagraphItem(s, g, i);
     wxString out;
     if (item.italic != 0) {
         out += "</i>";
@@ -118,7 +118,7 @@ wxString DocumentRenderer::BuildFontCloseTags(int s, int g, int i) const
 
 wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
 {
-    const CPun& item = ParagraphItem(s, g, i);
+    const TemplateItem& item = ParagraphItem(s, g, i);
     const wxString family = FontFamily(item.fontFace);
     const unsigned spacing = U16(item.spacing);
     styleFontFace = family;
@@ -142,7 +142,7 @@ wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
 
 wxString DocumentRenderer::BuildSectionStyle(int s)
 {
-    const CPun& item = ParagraphItem(s, -1, -1);
+    const TemplateItem& item = ParagraphItem(s, -1, -1);
     const wxString family = FontFamily(item.fontFace);
     const unsigned spacing = U16(item.spacing);
     styleFontFace = family;
@@ -163,7 +163,7 @@ wxString DocumentRenderer::BuildSectionStyle(int s)
     return out;
 }
 
-wxString DocumentRenderer::TableRowStart(const CPun& item)
+wxString DocumentRenderer::TableRowStart(const TemplateItem& item)
 {
     const unsigned spacing = U16(item.spacing);
     styleFontFace = FontFamily(item.fontFace);
@@ -177,7 +177,7 @@ wxString DocumentRenderer::TableRowStart(const CPun& item)
 
 wxString DocumentRenderer::BuildIndentedRow(int s, const wxString& extra, int g, int i)
 {
-    const CPun& item = ParagraphItem(s, g, i);
+    const TemplateItem& item = ParagraphItem(s, g, i);
     wxString out = TableRowStart(item);
     out += "<TD STYLE='width:" + FixedFloatText(U16(item.leftMargin) * kTableFactor) +
            "mm;'>&nbsp;</TD>";
@@ -196,7 +196,7 @@ wxString DocumentRenderer::BuildIndentedRow(int s, const wxString& extra, int g,
 
 wxString DocumentRenderer::BuildNumberedRow(int s, const wxString& number, int g, int i)
 {
-    const CPun& item = ParagraphItem(s, g, i);
+    const TemplateItem& item = ParagraphItem(s, g, i);
     wxString out = TableRowStart(item);
     if (item.leftMargin != 0) {
         out += "<TD STYLE='width:" + FixedFloatText(U16(item.leftMargin) * kTableFactor) +
@@ -217,7 +217,7 @@ wxString DocumentRenderer::BuildNumberedRow(int s, const wxString& number, int g
 void DocumentRenderer::RenderParagraph(wxString& out, CParser& parser, int s, int g, int i,
                                        bool designLinks)
 {
-    const CPun& item = ParagraphItem(s, g, i);
+    const TemplateItem& item = ParagraphItem(s, g, i);
     const wxString style = BuildParagraphStyle(s, g, i);
     current = {s, g, i, item.code};
     wxString text = parser.ExpandText(ItemLineEndsAsBreaks(item.text));
@@ -254,13 +254,13 @@ wxString DocumentRenderer::RenderMainSection(int s)
 {
     CParser parser(this);
     wxString out;
-    const CRaz* section = doc.body.templateText.GetAt(s);
+    const TemplatePart* section = doc.body.templateText.GetAt(s);
     if (!section) {
         return out;
     }
     const bool designLinks = doc.body.pageSetup.format.leftMargin == 1;
     for (int g = 0; g < section->groups.GetSize(); ++g) {
-        const CPar* group = section->GetAt(g);
+        const TemplateGroup* group = section->GetAt(g);
         if (group->format.onOff == 0) {
             continue;
         }
@@ -280,7 +280,7 @@ wxString DocumentRenderer::RenderSection(int s)
     if ((type != 2 && type != 3) || !doc.body.templateText.GetAt(s)) {
         return wxString();
     }
-    const CPun& item = ParagraphItem(s, -1, -1);
+    const TemplateItem& item = ParagraphItem(s, -1, -1);
     BuildSectionStyle(s);
     CParser parser(this);
     const size_t rowsBefore = laterRows.size();

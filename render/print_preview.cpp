@@ -219,17 +219,17 @@ int ReadPreviewZoom()
     return zoom < 5 ? 100 : zoom;
 }
 
-CPrintTemplate::CPrintTemplate(const CShell* pageSetup, int zoomPercent, const wxString& tempFolder,
-                               bool headerFooterDialog)
+CPrintTemplate::CPrintTemplate(const TemplateTree* pageSetup, int zoomPercent,
+                               const wxString& tempFolder, bool headerFooterDialog)
     : zoom(zoomPercent), headerFooterEnabled(headerFooterDialog),
       filePath(JoinPath(tempFolder, "tmplpr.htm"))
 {
-    CPun a4;
+    TemplateItem a4;
     a4.width = 210;
     a4.fontSize = 297;
     a4.topMargin = a4.leftMargin = a4.bold = a4.alignment = 19;
-    const CRaz* part = pageSetup ? pageSetup->GetAt(0) : nullptr;
-    const CPun* page = part ? &part->format : nullptr;
+    const TemplatePart* part = pageSetup ? pageSetup->GetAt(0) : nullptr;
+    const TemplateItem* page = part ? &part->format : nullptr;
     if (!page) {
         ShowMessage("Document failed.", MessageKind::Error);
         page = &a4;
@@ -248,7 +248,7 @@ CPrintTemplate::CPrintTemplate(const CShell* pageSetup, int zoomPercent, const w
     right = FormatFloatFixed(r);
     layoutHeight = FormatFloatFixed(static_cast<double>(height) - (double{b} + double{t}));
     layoutWidth = FormatFloatFixed(static_cast<double>(width) - (double{r} + double{l}));
-    const CPar* group0 = part ? part->GetAt(0) : nullptr;
+    const TemplateGroup* group0 = part ? part->GetAt(0) : nullptr;
     headerFont = group0 ? group0->format.fontFace : wxString("Arial");
     headerSize = wxString::Format("%d.0pt", group0 ? int{group0->format.fontSize} : 8);
     BuildText();
@@ -333,12 +333,12 @@ bool CPrintTemplate::WriteTemplateFile() const
     return true;
 }
 
-wxString GetPageParam(const CShell& pageSetup, int n)
+wxString GetPageParam(const TemplateTree& pageSetup, int n)
 {
     if (pageSetup.parts.IsEmpty() || n < 1 || n > 6) {
         return {};
     }
-    const CPun& p = pageSetup.parts.GetAt(0)->format;
+    const TemplateItem& p = pageSetup.parts.GetAt(0)->format;
     const double f = kInchesPerMm;
     double value = 0;
     switch (n) {
@@ -367,23 +367,23 @@ wxString GetPageParam(const CShell& pageSetup, int n)
     return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer)) + "in";
 }
 
-wxString BuildHeaderFooterDiv(const CShell& pageSetup, int page, bool footer)
+wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool footer)
 {
-    const CRaz* part = pageSetup.GetAt(0);
+    const TemplatePart* part = pageSetup.GetAt(0);
     if (!part || part->GetCount() < 6) {
         return {};
     }
     const int* paragraphs = footer ? kFooterParagraphs : kHeaderParagraphs;
-    const CPun& first = part->GetAt(paragraphs[1])->format;
-    const CPun& even = part->GetAt(paragraphs[2])->format;
-    const CPun* variant = &part->GetAt(paragraphs[0])->format;
+    const TemplateItem& first = part->GetAt(paragraphs[1])->format;
+    const TemplateItem& even = part->GetAt(paragraphs[2])->format;
+    const TemplateItem* variant = &part->GetAt(paragraphs[0])->format;
     if (page == 1 && first.onOff == 1) {
         variant = &first;
     } else if (page % 2 == 0 && even.onOff == 1) {
         variant = &even;
     }
-    const CPun& params = part->GetAt(footer ? 1 : 0)->format;
-    const CPun& pageItem = part->format;
+    const TemplateItem& params = part->GetAt(footer ? 1 : 0)->format;
+    const TemplateItem& pageItem = part->format;
     // Paragraph texts: left in `caption`, centre in `text` (the second text), right in `text5`.
     const wxString& leftText = variant->caption;
     const wxString& centreText = variant->text;

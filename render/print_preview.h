@@ -4,7 +4,7 @@
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 class CVarekDoc;
 
 // Millimetres to inches as every page measure of the system converts them (not 1/25.4:
@@ -51,7 +51,7 @@ public:
     // page item shows "Document failed." and builds the page with an A4 page.
     // `headerFooterDialog`: whether the Header & Footer button has a dialog to open (it is
     // disabled otherwise).
-    CPrintTemplate(const CShell* pageSetup, int zoom, const wxString& tempFolder,
+    CPrintTemplate(const TemplateTree* pageSetup, int zoom, const wxString& tempFolder,
                    bool headerFooterDialog = false);
 
     // Writes the page to the file path (atomically); false, with the message
@@ -77,13 +77,13 @@ private:
 
 // The page parameter `n` of GetPageParam from the page set-up shell ("%fin"); "" for an n
 // outside 1 to 6 or a shell without a page item.
-wxString GetPageParam(const CShell& pageSetup, int n);
+wxString GetPageParam(const TemplateTree& pageSetup, int n);
 
 // The header (or footer) element of page `page` before the template language in it is
 // expanded: the variant paragraph of the page (first page, even page or the ordinary one),
 // the parameters of header paragraph 0 or footer paragraph 1, a one-row table of its left,
 // centre and right texts. "" when the shell has no part with six paragraphs.
-wxString BuildHeaderFooterDiv(const CShell& pageSetup, int page, bool footer);
+wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool footer);
 
 // A JavaScript string literal of `text` in single quotes, safe inside a script block.
 wxString JsStringLiteral(const wxString& text);

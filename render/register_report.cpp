@@ -30,7 +30,7 @@ struct Period {
 
 Period PeriodOf(const CVarekDoc& doc)
 {
-    const CPun& format = doc.body.pageSetup.format;
+    const TemplateItem& format = doc.body.pageSetup.format;
     return {OleDateTime(format.width), OleDateTime(format.indent)};
 }
 
@@ -373,8 +373,8 @@ DocumentRenderer::~DocumentRenderer() = default;
 bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instead)
 {
     instead.clear();
-    const CShell& text = doc.body.templateText;
-    const CRaz* main = nullptr;
+    const TemplateTree& text = doc.body.templateText;
+    const TemplatePart* main = nullptr;
     for (int s = 0; s < text.GetCount() && !main; ++s) {
         if (text.GetAt(s)->format.code == 1) {
             main = text.GetAt(s);
@@ -384,7 +384,7 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
         ShowMessage("The table is not found", MessageKind::Error);
         return false;
     }
-    const CPun& font = main->format;
+    const TemplateItem& font = main->format;
     const unsigned fontSize = static_cast<std::uint16_t>(font.fontSize);
     const wxString size = wxString::Format("%u.0pt", fontSize);
     wxString family;
@@ -410,11 +410,11 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
                      : "<THEAD ALIGN='center' BGCOLOR='#9ACFBB'>";
     out += "<A onClick='window.external.Stolbzy(0)';>";
 
-    const CRaz* variables = doc.body.interview.GetAt(0);
+    const TemplatePart* variables = doc.body.interview.GetAt(0);
     const int variableCount = variables ? variables->groups.GetSize() : 0;
     bool firstColumn = true;
     for (int k = 0; k < variableCount; ++k) {
-        const CPun& variable = variables->GetAt(k)->format;
+        const TemplateItem& variable = variables->GetAt(k)->format;
         if (variable.onOff != 1) {
             continue;
         }

@@ -33,11 +33,11 @@ CTreeArchiveFields::CTreeArchiveFields(CVarekDoc& document, wxWindow* parent,
                                   wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
     tree->SetDocument(&doc);
     group->Add(tree, 1, wxEXPAND | wxALL, 2);
-    if (const CRaz* page = doc.body.interview.GetAt(0)) {
-        fieldsAtOpening = std::make_unique<CRaz>();
-        CopyRaz(*fieldsAtOpening, *page);
+    if (const TemplatePart* page = doc.body.interview.GetAt(0)) {
+        fieldsAtOpening = std::make_unique<TemplatePart>();
+        CopyPart(*fieldsAtOpening, *page);
     }
-    const std::vector<CPun*> fields = RegisterFields(doc);
+    const std::vector<TemplateItem*> fields = RegisterFields(doc);
     for (size_t i = 0; i < fields.size(); ++i) {
         const wxTreeItemId item =
             InsertTreeItem(*tree, {}, FieldListText(fields[i]->caption), {}, -1, -1,
@@ -73,11 +73,11 @@ void CTreeArchiveFields::OnEdit(wxCommandEvent&)
 {
     const wxTreeItemId item = tree->GetSelection();
     const int selected = item.IsOk() ? GetSiblingIndex(*tree, item) : -1;
-    const std::vector<CPun*> fields = RegisterFields(doc);
+    const std::vector<TemplateItem*> fields = RegisterFields(doc);
     if (selected < 0 || selected >= static_cast<int>(fields.size()) || !editField) {
         return;
     }
-    CPun& field = *fields[static_cast<size_t>(selected)];
+    TemplateItem& field = *fields[static_cast<size_t>(selected)];
     wxString name = field.caption;
     wxString value = field.text;
     int type = field.code;
@@ -92,7 +92,7 @@ void CTreeArchiveFields::OnEdit(wxCommandEvent&)
 
 void CTreeArchiveFields::OnOk(wxCommandEvent&)
 {
-    const std::vector<CPun*> fields = RegisterFields(doc);
+    const std::vector<TemplateItem*> fields = RegisterFields(doc);
     const std::vector<wxTreeItemId> items = GetTopItems(*tree);
     for (size_t i = 0; i < fields.size() && i < items.size(); ++i) {
         fields[i]->onOff = IsItemChecked(*tree, items[i]) ? 1 : 0;
@@ -107,9 +107,9 @@ void CTreeArchiveFields::OnOk(wxCommandEvent&)
 void CTreeArchiveFields::OnCancel(wxCommandEvent&)
 {
     // Moves and edits went into the document at once; a cancelled dialog leaves none of them.
-    if (CRaz* page = doc.body.interview.GetAt(0); page && fieldsAtOpening) {
+    if (TemplatePart* page = doc.body.interview.GetAt(0); page && fieldsAtOpening) {
         page->groups.RemoveAll();
-        CopyRaz(*page, *fieldsAtOpening);
+        CopyPart(*page, *fieldsAtOpening);
     }
     FinishDialog(*this, wxID_CANCEL);
 }

@@ -9,7 +9,7 @@
 
 namespace varek {
 
-class CRaz;
+class TemplatePart;
 class CVarekDoc;
 
 // " Field List": the register's fields (the first 30 interview variables of a register
@@ -40,7 +40,7 @@ private:
 
     CVarekDoc& doc;
     CMyTreeCtrlArchive* tree = nullptr;
-    std::unique_ptr<CRaz> fieldsAtOpening; // page 0 of the interview as it was
+    std::unique_ptr<TemplatePart> fieldsAtOpening; // page 0 of the interview as it was
 };
 
 } // namespace varek

@@ -46,7 +46,7 @@ wxString ComboChoice(wxComboBox* combo)
 
 } // namespace
 
-CDlgReginal::CDlgReginal(CShell* shell, wxWindow* parent)
+CDlgReginal::CDlgReginal(TemplateTree* shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Settings"), interview(shell)
 {
     const wxString servPath = g_WorkFolders.GetServDbPath();

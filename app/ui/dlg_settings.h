@@ -14,7 +14,7 @@ class wxComboBox;
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 class SqliteDatabase;
 
 // "Settings": the long and short date pictures, the digit grouping and decimal symbols, the
@@ -50,7 +50,7 @@ public:
         kIdDefaults = 1321,
     };
 
-    CDlgReginal(CShell* interview, wxWindow* parent);
+    CDlgReginal(TemplateTree* interview, wxWindow* parent);
     ~CDlgReginal() override;
 
     bool HasServiceDatabase() const { return servicePresent; }
@@ -77,7 +77,7 @@ private:
 
     std::unique_ptr<SqliteDatabase> serv;
     bool servicePresent = false;
-    CShell* interview;
+    TemplateTree* interview;
     OleDateTime today;
     std::optional<CAppOptions> defaultCurrency; // chosen with "Defaults", stored by OK
 };

@@ -36,8 +36,8 @@
 #include "app/ui/ribbon_hover_reset.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
-#include "core/text_utils.h"
 #include "core/reg_settings.h"
+#include "core/text_utils.h"
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
@@ -309,7 +309,7 @@ CMainFrame::CMainFrame()
     g_MainFrame = this;
     LoadStyleSets(g_WorkFolders.GetStyleGalleryPath());
     CWorkFolders::SetStyleGalleryHook([this](const wxString& path) { LoadStyleSets(path); });
-    styleSets.styleEditor = [this](CPar& style) {
+    styleSets.styleEditor = [this](TemplateGroup& style) {
         CDlgStyle dialog(style, this);
         return dialog.ShowModal() == wxID_OK;
     };

@@ -13,15 +13,16 @@ constexpr int kItemsPerPage = 15;
 
 // Makes `doc` a document template of `pages` pages. `fillItem` gives each paragraph its text
 // (and any look of its own); it starts as a shown body paragraph in Times New Roman 11.
-inline void BuildContractTemplate(CVarekDoc& doc, int pages,
-                                  const std::function<void(CPun& item, int index)>& fillItem)
+inline void
+BuildContractTemplate(CVarekDoc& doc, int pages,
+                      const std::function<void(TemplateItem& item, int index)>& fillItem)
 {
     doc.body.SetDefaults(3, 2026);
     doc.templateType = 3;
-    CRaz* main = doc.body.templateText.GetAt(doc.body.GetMainSectionIndex());
+    TemplatePart* main = doc.body.templateText.GetAt(doc.body.GetMainSectionIndex());
     main->groups.RemoveAll();
     for (int g = 0; g < pages * kItemsPerPage / 5; ++g) {
-        CPar* group = main->groups.AddNew();
+        TemplateGroup* group = main->groups.AddNew();
         group->format.onOff = 1;
         group->format.code = g == 0 ? 101 : 1;
         group->format.text = wxString::Format(wxString::FromUTF8("Раздел %d"), g + 1);
@@ -29,7 +30,7 @@ inline void BuildContractTemplate(CVarekDoc& doc, int pages,
         group->format.fontSize = 12;
         group->format.bold = 1;
         for (int i = 0; i < 4; ++i) {
-            CPun* item = group->items.AddNew();
+            TemplateItem* item = group->items.AddNew();
             item->onOff = 1;
             item->code = 2;
             item->fontFace = "Times New Roman";

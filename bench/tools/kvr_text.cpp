@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         return 1;
     }
     varek::NumberingCounters counters{};
-    const auto print = [&counters](const varek::CPun& item) {
+    const auto print = [&counters](const varek::TemplateItem& item) {
         int style = static_cast<std::uint16_t>(item.code);
         style = style >= 1000 ? style - 1000 : style;
         if (style >= 100) {

@@ -35,13 +35,13 @@ namespace {
 
 void BuildTemplate(CVarekDoc& doc, int pages)
 {
-    bench::BuildContractTemplate(doc, pages, [](CPun& item, int) {
+    bench::BuildContractTemplate(doc, pages, [](TemplateItem& item, int) {
         item.alignment = 3;
         item.text = wxString::FromUTF8(
             "Покупатель {ФИО покупателя} обязуется оплатить товар в срок, указанный в "
             "пункте настоящего договора, и принять товар по акту приёма-передачи.");
     });
-    CPun& buyer = doc.body.interview.GetAt(0)->GetAt(0)->format;
+    TemplateItem& buyer = doc.body.interview.GetAt(0)->GetAt(0)->format;
     buyer.caption = wxString::FromUTF8("ФИО покупателя");
     buyer.text = wxString::FromUTF8("Иванов Иван Иванович");
 }

@@ -63,7 +63,7 @@ private:
                        const wxString& error = {});
 
     TextListFolder folder;
-    CShell list;
+    TemplateTree list;
     wxString selectedListName;
     wxString selectedEntry;
     wxListBox* lists = nullptr;

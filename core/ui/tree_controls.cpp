@@ -645,7 +645,7 @@ CMyTreeCtrlChange::~CMyTreeCtrlChange()
     RegisterDropTarget(nullptr);
 }
 
-void CMyTreeCtrlChange::SetData(CVarekDoc* document, CShell* pages)
+void CMyTreeCtrlChange::SetData(CVarekDoc* document, TemplateTree* pages)
 {
     doc = document;
     shell = pages;
@@ -659,13 +659,13 @@ int CMyTreeCtrlChange::GetItemKind(const wxTreeItemId& item) const
 
 namespace {
 
-void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const CShell& shell);
+void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const TemplateTree& shell);
 
-void BindVariables(wxTreeCtrl& tree, const wxTreeItemId& pageItem, const CRaz& page)
+void BindVariables(wxTreeCtrl& tree, const wxTreeItemId& pageItem, const TemplatePart& page)
 {
     const std::vector<wxTreeItemId> items = GetChildItems(tree, pageItem);
     for (size_t k = 0; k < items.size() && static_cast<int>(k) < page.groups.GetSize(); ++k) {
-        CPar* variable = page.groups.GetAt(static_cast<int>(k));
+        TemplateGroup* variable = page.groups.GetAt(static_cast<int>(k));
         SetTreeItemInfo(tree, items[k], {CMyTreeCtrlChange::kVariable, 0, variable});
         if (variable->shell.GetCount() > 0) {
             BindPages(tree, items[k], variable->shell);
@@ -673,11 +673,11 @@ void BindVariables(wxTreeCtrl& tree, const wxTreeItemId& pageItem, const CRaz& p
     }
 }
 
-void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const CShell& shell)
+void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const TemplateTree& shell)
 {
     const std::vector<wxTreeItemId> items = GetChildItems(tree, parent);
     for (size_t k = 0; k < items.size() && static_cast<int>(k) < shell.GetCount(); ++k) {
-        CRaz* page = shell.GetAt(static_cast<int>(k));
+        TemplatePart* page = shell.GetAt(static_cast<int>(k));
         SetTreeItemInfo(tree, items[k], {CMyTreeCtrlChange::kPage, 0, page});
         BindVariables(tree, items[k], *page);
     }
@@ -692,13 +692,13 @@ void CMyTreeCtrlChange::RebindItemData()
     }
 }
 
-CShell* CMyTreeCtrlChange::ShellOfPage(const wxTreeItemId& item) const
+TemplateTree* CMyTreeCtrlChange::ShellOfPage(const wxTreeItemId& item) const
 {
     const wxTreeItemId parent = GetParentItem(*this, item);
     if (!parent.IsOk()) {
         return shell;
     }
-    auto* variable = static_cast<CPar*>(GetTreeItemInfo(*this, parent).object);
+    auto* variable = static_cast<TemplateGroup*>(GetTreeItemInfo(*this, parent).object);
     return variable ? &variable->shell : nullptr;
 }
 
@@ -706,9 +706,9 @@ bool CMyTreeCtrlChange::MoveVariableAfter(const wxTreeItemId& targetItem,
                                           const wxTreeItemId& dragged)
 {
     auto* targetPage =
-        static_cast<CRaz*>(GetTreeItemInfo(*this, GetParentItem(*this, targetItem)).object);
+        static_cast<TemplatePart*>(GetTreeItemInfo(*this, GetParentItem(*this, targetItem)).object);
     auto* sourcePage =
-        static_cast<CRaz*>(GetTreeItemInfo(*this, GetParentItem(*this, dragged)).object);
+        static_cast<TemplatePart*>(GetTreeItemInfo(*this, GetParentItem(*this, dragged)).object);
     return targetPage && sourcePage &&
            varek::MoveVariableAfter(*targetPage, GetSiblingIndex(*this, targetItem), *sourcePage,
                                     GetSiblingIndex(*this, dragged));
@@ -716,17 +716,17 @@ bool CMyTreeCtrlChange::MoveVariableAfter(const wxTreeItemId& targetItem,
 
 bool CMyTreeCtrlChange::MoveVariableIntoPage(const wxTreeItemId& page, const wxTreeItemId& dragged)
 {
-    auto* targetPage = static_cast<CRaz*>(GetTreeItemInfo(*this, page).object);
+    auto* targetPage = static_cast<TemplatePart*>(GetTreeItemInfo(*this, page).object);
     auto* sourcePage =
-        static_cast<CRaz*>(GetTreeItemInfo(*this, GetParentItem(*this, dragged)).object);
+        static_cast<TemplatePart*>(GetTreeItemInfo(*this, GetParentItem(*this, dragged)).object);
     return targetPage && sourcePage &&
            varek::MoveVariableIntoPage(*targetPage, *sourcePage, GetSiblingIndex(*this, dragged));
 }
 
 bool CMyTreeCtrlChange::MovePageAfter(const wxTreeItemId& targetItem, const wxTreeItemId& dragged)
 {
-    CShell* targetShell = ShellOfPage(targetItem);
-    CShell* sourceShell = ShellOfPage(dragged);
+    TemplateTree* targetShell = ShellOfPage(targetItem);
+    TemplateTree* sourceShell = ShellOfPage(dragged);
     return targetShell && sourceShell &&
            varek::MovePageAfter(*targetShell, GetSiblingIndex(*this, targetItem), *sourceShell,
                                 GetSiblingIndex(*this, dragged));
@@ -741,7 +741,7 @@ void CMyTreeCtrlChange::OnSelChanged(wxTreeEvent& event)
     if (kind == kPage) {
         EnableOwnerControl(kIdPaste, g_PieceClipboard.GetDialogSection()->GetCount() > 0);
     } else if (kind == kVariable) {
-        const CPun& copied = g_PieceClipboard.GetDialogParagraph()->format;
+        const TemplateItem& copied = g_PieceClipboard.GetDialogParagraph()->format;
         if (copied.code != 10) { // a copied separator leaves Paste as it was
             EnableOwnerControl(kIdPaste, !copied.caption.empty());
         }

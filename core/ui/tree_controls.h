@@ -11,9 +11,9 @@ class wxImageList;
 
 namespace varek {
 
-class CPar;
-class CRaz;
-class CShell;
+class TemplateGroup;
+class TemplatePart;
+class TemplateTree;
 class CVarekDoc;
 
 // What a tree item stands for. The kind of an item lives here, never in its image.
@@ -194,7 +194,7 @@ public:
 };
 
 // Dialog Editor: the interview's pages, their variables and the pages nested in variables.
-// Item info: kind kPage with the CRaz, kind kVariable with the CPar.
+// Item info: kind kPage with the TemplatePart, kind kVariable with the TemplateGroup.
 class CMyTreeCtrlChange : public CMyTreeCtrl {
 public:
     static constexpr int kPage = 2;
@@ -213,8 +213,8 @@ public:
     ~CMyTreeCtrlChange() override;
 
     // `doc` and `shell` (the editor's working copy of the interview) are borrowed.
-    void SetData(CVarekDoc* doc, CShell* shell);
-    CShell* GetShell() const { return shell; }
+    void SetData(CVarekDoc* doc, TemplateTree* shell);
+    TemplateTree* GetShell() const { return shell; }
     // 2 for a page, 6 for a variable or separator, 0 otherwise.
     int GetItemKind(const wxTreeItemId& item) const;
     // Binds every item to the model object at its place, from the root down.
@@ -229,12 +229,12 @@ private:
     class DropTarget;
     // The shell that holds the page of `item`: the tree's own for a top-level page, else the
     // nested shell of the variable above it.
-    CShell* ShellOfPage(const wxTreeItemId& item) const;
+    TemplateTree* ShellOfPage(const wxTreeItemId& item) const;
     void OnSelChanged(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
 
     CVarekDoc* doc = nullptr;
-    CShell* shell = nullptr;
+    TemplateTree* shell = nullptr;
     std::unique_ptr<DropTarget> target;
 };
 

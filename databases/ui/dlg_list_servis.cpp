@@ -55,7 +55,7 @@ wxFont MakeListFont()
 
 CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const wxString& table,
                                std::int64_t recordId, const wxString&, int number, int mode,
-                               CVarekDoc*, CShell* shell, wxWindow* parent)
+                               CVarekDoc*, TemplateTree* shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, mode == 2 ? " Record List" : " Database Manager",
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mode(mode == kDatabaseMode || mode == kDatabaseChoice || mode == kFieldChoice
@@ -169,8 +169,8 @@ void CDlgListServis::InitRecordList()
     if (!manager->OpenRecords(currentTable, wxString(), "Can't open the database.")) {
         return;
     }
-    const CRaz* page = shell != nullptr ? shell->GetAt(pageIndex) : nullptr;
-    const CPar* variable = page != nullptr ? page->GetAt(variableIndex) : nullptr;
+    const TemplatePart* page = shell != nullptr ? shell->GetAt(pageIndex) : nullptr;
+    const TemplateGroup* variable = page != nullptr ? page->GetAt(variableIndex) : nullptr;
     if (variable != nullptr) {
         SetTitle(variable->format.fontFace);
     }
@@ -627,7 +627,7 @@ DatabaseManagerResult ChooseDatabaseField(const wxString& table, wxWindow* paren
 }
 
 DatabaseManagerResult ChooseDatabaseRecord(const wxString& table, std::int64_t recordId,
-                                           int pageIndex, int variableIndex, CShell* shell,
+                                           int pageIndex, int variableIndex, TemplateTree* shell,
                                            wxWindow* parent)
 {
     CDlgListServis dlg(pageIndex, variableIndex, table, recordId, wxString(), -1, 2, nullptr, shell,

@@ -20,7 +20,7 @@ class wxTreeCtrl;
 
 namespace varek {
 
-class CShell;
+class TemplateTree;
 class CVarekDoc;
 
 // The Database Manager: the user databases of "tables.mdb" (tables) with their fields in a
@@ -60,7 +60,7 @@ public:
     // a text (not used), a number handed back unchanged, the mode (2 is the record-list mode,
     // kept as 1), the document (not used), the interview shell and the parent window.
     CDlgListServis(int pageIndex, int variableIndex, const wxString& table, std::int64_t recordId,
-                   const wxString& text, int number, int mode, CVarekDoc* doc, CShell* shell,
+                   const wxString& text, int number, int mode, CVarekDoc* doc, TemplateTree* shell,
                    wxWindow* parent);
     ~CDlgListServis() override;
 
@@ -118,7 +118,7 @@ private:
     int pageIndex;
     int variableIndex;
     int number;
-    CShell* shell;
+    TemplateTree* shell;
     std::unique_ptr<DatabaseManager> manager;
     wxString currentTable;
     std::int64_t selectedRecordId;
@@ -156,7 +156,7 @@ DatabaseManagerResult ChooseDatabaseField(const wxString& table, wxWindow* paren
 // A record of `table` (mode 2), titled by the prompt of variable `variableIndex` of page
 // `pageIndex` of `shell` (may be null), with the record of `recordId` selected.
 DatabaseManagerResult ChooseDatabaseRecord(const wxString& table, std::int64_t recordId,
-                                           int pageIndex, int variableIndex, CShell* shell,
+                                           int pageIndex, int variableIndex, TemplateTree* shell,
                                            wxWindow* parent);
 
 } // namespace varek

@@ -59,7 +59,7 @@ int DynamicDlgFields2::PlaceItems(int top)
     const float s = g_ScreenScale;
     double total = top;
     for (int i = 0; i < form.GetItemCount(); ++i) {
-        CPun& item = *form.GetItem(i);
+        TemplateItem& item = *form.GetItem(i);
         const int kind = GetItemType(i);
         if (HasOptionsKind(kind)) {
             total += 1;
@@ -79,7 +79,7 @@ int DynamicDlgFields2::PlaceItems(int top)
 void DynamicDlgFields2::PrepareHeader()
 {
     DynamicDialog2::PrepareHeader();
-    const CRaz* page = form.GetPage();
+    const TemplatePart* page = form.GetPage();
     if (page == nullptr) {
         title = "Dialog";
         fontFace = "Tahoma";
@@ -88,7 +88,7 @@ void DynamicDlgFields2::PrepareHeader()
         controlCount = 4;
         return;
     }
-    const CPun& format = form.GetFormat();
+    const TemplateItem& format = form.GetFormat();
     title = page->format.caption;
     fontFace = format.fontFace;
     fontSize = format.fontSize;
@@ -147,66 +147,66 @@ bool DynamicDlgFields2::IsSeparator(int i)
 
 int DynamicDlgFields2::GetItemType(int i)
 {
-    const CPun* item = form.GetItem(i);
+    const TemplateItem* item = form.GetItem(i);
     return item != nullptr && item->code >= 0 && item->code <= 10 ? item->code : 0;
 }
 
 int DynamicDlgFields2::GetItemHeight(int i)
 {
-    const CPun* item = form.GetItem(i);
+    const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->fontSize : 14;
 }
 
 int DynamicDlgFields2::GetItemTop(int i)
 {
-    const CPun* item = form.GetItem(i);
+    const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->topMargin : 0;
 }
 
 int DynamicDlgFields2::GetOptionCount(int i)
 {
-    const CRaz* page = form.GetPage();
-    const CPar* group = page != nullptr ? page->GetAt(i) : nullptr;
+    const TemplatePart* page = form.GetPage();
+    const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
     return group != nullptr ? group->GetCount() : 1;
 }
 
 int DynamicDlgFields2::IsOptionChecked(int i, int j)
 {
-    const CRaz* page = form.GetPage();
-    const CPar* group = page != nullptr ? page->GetAt(i) : nullptr;
-    const CPun* option = group != nullptr ? group->items.GetAt(j) : nullptr;
+    const TemplatePart* page = form.GetPage();
+    const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
+    const TemplateItem* option = group != nullptr ? group->items.GetAt(j) : nullptr;
     return option != nullptr ? option->onOff : 0;
 }
 
 wxString DynamicDlgFields2::GetOptionText(int i, int j)
 {
-    const CRaz* page = form.GetPage();
-    const CPar* group = page != nullptr ? page->GetAt(i) : nullptr;
-    const CPun* option = group != nullptr ? group->items.GetAt(j) : nullptr;
+    const TemplatePart* page = form.GetPage();
+    const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
+    const TemplateItem* option = group != nullptr ? group->items.GetAt(j) : nullptr;
     return option != nullptr ? option->text : wxString();
 }
 
 wxString DynamicDlgFields2::GetItemPrompt(int i)
 {
-    const CPun* item = form.GetItem(i);
+    const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->fontFace : wxString();
 }
 
 wxString DynamicDlgFields2::GetItemValue(int i)
 {
-    const CPun* item = form.GetItem(i);
+    const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->text : wxString();
 }
 
 wxString DynamicDlgFields2::GetItemName(int i)
 {
-    const CPun* item = form.GetItem(i);
+    const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->caption : wxString();
 }
 
 int DynamicDlgFields2::GetItemLines(int i)
 {
-    const CPun* item = form.GetItem(i);
+    const TemplateItem* item = form.GetItem(i);
     if (item == nullptr) {
         return 1;
     }
@@ -222,7 +222,7 @@ int DynamicDlgFields2::GetItemLines(int i)
 
 int DynamicDlgFields2::IsItemHidden(int i)
 {
-    const CPun* item = form.GetItem(i);
+    const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->spacing : 0;
 }
 

@@ -141,7 +141,7 @@ void CDragDropTreeCtrl3::RebindItemData(const ClauseRef& select)
     Freeze();
     DeleteAllTopItems();
     for (int g = 0; g < library.GetCount(); ++g) {
-        const CRaz& group = *library.GetAt(g);
+        const TemplatePart& group = *library.GetAt(g);
         const bool open = group.format.onOff != 0;
         const int image = open ? kOpenGroupImage : kClosedGroupImage;
         const wxTreeItemId item =
@@ -181,7 +181,7 @@ void CDragDropTreeCtrl3::OnActivated(wxTreeEvent& event)
     const ClauseRef ref = RefOf(event.GetItem());
     if (ref.IsGroup() && GetChildrenCount(event.GetItem(), false) == 0) {
         // An empty group has nothing to open, but its flag and picture still follow.
-        CPun& format = library.GetAt(ref.group)->format;
+        TemplateItem& format = library.GetAt(ref.group)->format;
         format.onOff = format.onOff ? 0 : 1;
         const int image = format.onOff ? kOpenGroupImage : kClosedGroupImage;
         SetItemImage(event.GetItem(), image);
@@ -269,18 +269,18 @@ CClauses::CClauses(bool insertMode, wxWindow* parent, const wxString& file)
 void CClauses::StoreEditorText(const wxTreeItemId& item)
 {
     const ClauseRef ref = tree->RefOf(item);
-    CRaz* group = tree->GetLibrary().GetAt(ref.group);
+    TemplatePart* group = tree->GetLibrary().GetAt(ref.group);
     if (!group) {
         return;
     }
-    CPun& format = ref.IsGroup() ? group->format : group->GetAt(ref.clause)->format;
+    TemplateItem& format = ref.IsGroup() ? group->format : group->GetAt(ref.clause)->format;
     format.text = editor->GetValue();
 }
 
 void CClauses::ShowSelectedText()
 {
     const ClauseRef ref = tree->GetSelectedRef();
-    const CRaz* group = tree->GetLibrary().GetAt(ref.group);
+    const TemplatePart* group = tree->GetLibrary().GetAt(ref.group);
     editor->ChangeValue(group && ref.IsClause() ? group->GetAt(ref.clause)->format.text
                                                 : wxString());
 }
@@ -328,7 +328,7 @@ void CClauses::OnEndLabelEdit(wxTreeEvent& event)
         text = tree->GetItemText(event.GetItem());
     }
     const ClauseRef ref = tree->RefOf(event.GetItem());
-    if (CRaz* group = tree->GetLibrary().GetAt(ref.group)) {
+    if (TemplatePart* group = tree->GetLibrary().GetAt(ref.group)) {
         (ref.IsGroup() ? group->format : group->GetAt(ref.clause)->format).caption = text;
     }
     event.Veto();

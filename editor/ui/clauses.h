@@ -25,7 +25,7 @@ public:
     CDragDropTreeCtrl3(wxWindow* parent, wxWindowID id);
     ~CDragDropTreeCtrl3() override;
 
-    CShell& GetLibrary() { return library; }
+    TemplateTree& GetLibrary() { return library; }
     // The items from the library again, `select` selected (nothing: no selection).
     void RebindItemData(const ClauseRef& select = {});
     ClauseRef RefOf(const wxTreeItemId& item) const;
@@ -38,7 +38,7 @@ private:
     void OnExpansion(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
 
-    CShell library;
+    TemplateTree library;
     std::unique_ptr<DropTarget> target;
     bool rebuilding = false;
 };

@@ -13,7 +13,7 @@
 
 namespace varek {
 
-CDlgStyle::CDlgStyle(CPar& editedStyle, wxWindow* parent)
+CDlgStyle::CDlgStyle(TemplateGroup& editedStyle, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Style Parameters"), style(editedStyle)
 {
     const StyleForm form = ReadStyleForm(style);

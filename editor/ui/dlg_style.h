@@ -11,7 +11,7 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CPar;
+class TemplateGroup;
 
 // " Style Parameters": the font and paragraph parameters of one style. OK writes them into
 // the style; Cancel leaves it untouched.
@@ -29,13 +29,13 @@ public:
         ID_NAME = 1177
     };
 
-    CDlgStyle(CPar& style, wxWindow* parent);
+    CDlgStyle(TemplateGroup& style, wxWindow* parent);
 
     // OK as the button runs it.
     void OnOK();
 
 private:
-    CPar& style;
+    TemplateGroup& style;
     wxComboBox* font = nullptr;
     wxSpinCtrl* fontSize = nullptr;
     wxSpinCtrl* lineSpacing = nullptr;

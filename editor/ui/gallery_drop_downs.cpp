@@ -206,7 +206,7 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
         styleSetItems.Clear();
         CVarekView* view = activeView();
         styleSets.Attach(view != nullptr ? view->GetDocument() : nullptr);
-        const OwnedList<CPar>& list = styleSets.lists[styleSets.listSelector % 2];
+        const OwnedList<TemplateGroup>& list = styleSets.lists[styleSets.listSelector % 2];
         for (int n = 0; n < list.GetSize() && n < 16; ++n) {
             wxString caption = list.GetAt(n)->format.caption;
             if (caption.empty()) {

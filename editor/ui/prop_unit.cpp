@@ -86,7 +86,7 @@ int Clamp(double value, Range range)
 CPropUnit::CPropUnit(CVarekDoc& document, PieceCode pieceCode, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Entry Parameters"), doc(document), code(pieceCode)
 {
-    const CPun* piece = FindPiece(doc.body.templateText, code);
+    const TemplateItem* piece = FindPiece(doc.body.templateText, code);
     caption = piece ? piece->caption : wxString();
 
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -195,7 +195,7 @@ CPropUnit::CPropUnit(CVarekDoc& document, PieceCode pieceCode, wxWindow* parent)
     outline->Bind(wxEVT_CHECKBOX, &CPropUnit::OnOutline, this);
 }
 
-void CPropUnit::Load(const CPun& format, int numbering)
+void CPropUnit::Load(const TemplateItem& format, int numbering)
 {
     fontFamily->SetValue(format.fontFace);
     effect->SetSelection((format.italic ? 1 : 0) + (format.bold ? 2 : 0));
@@ -220,10 +220,10 @@ void CPropUnit::OnOutline(wxCommandEvent&)
 void CPropUnit::OnOk(wxCommandEvent&)
 {
     caption = captionEdit->GetValue();
-    CPun* piece = FindPiece(doc.body.templateText, code);
+    TemplateItem* piece = FindPiece(doc.body.templateText, code);
     const int type = doc.templateType;
     if (piece && (type == 2 || type == 3)) {
-        const CPun before = *piece;
+        const TemplateItem before = *piece;
         piece->caption = caption;
         piece->fontFace = fontFamily->GetValue().Left(256);
         piece->fontSize = static_cast<std::int16_t>(fontSize->GetValue());

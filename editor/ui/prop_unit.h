@@ -13,7 +13,7 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CPun;
+class TemplateItem;
 class CVarekDoc;
 
 // " Entry Parameters": the caption and paragraph format of one piece of the template text.
@@ -48,7 +48,7 @@ public:
     void OnOutline(wxCommandEvent& event);
 
 private:
-    void Load(const CPun& format, int numbering);
+    void Load(const TemplateItem& format, int numbering);
 
     CVarekDoc& doc;
     PieceCode code;

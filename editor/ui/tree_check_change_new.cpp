@@ -161,10 +161,10 @@ PickerImage CTreeCtrlCheckChange::ImageOf(const wxTreeItemId& item) const
     return static_cast<PickerImage>(GetTreeItemInfo(*this, item).kind);
 }
 
-CPar* CTreeCtrlCheckChange::VariableOf(const wxTreeItemId& item) const
+TemplateGroup* CTreeCtrlCheckChange::VariableOf(const wxTreeItemId& item) const
 {
     return IsDialogVariableImage(ImageOf(item))
-               ? static_cast<CPar*>(GetTreeItemInfo(*this, item).object)
+               ? static_cast<TemplateGroup*>(GetTreeItemInfo(*this, item).object)
                : nullptr;
 }
 
@@ -221,7 +221,7 @@ void CTreeCtrlCheckChange::SaveTreeState(CVarekDoc& doc)
     // Dialog variables at every depth keep their flags in their own format items.
     std::function<void(const wxTreeItemId&)> saveVariables = [&](const wxTreeItemId& parent) {
         for (const wxTreeItemId& child : GetChildItems(*this, parent)) {
-            if (CPar* variable = VariableOf(child)) {
+            if (TemplateGroup* variable = VariableOf(child)) {
                 WritePickerFlags(variable->format, FlagsOf(*this, child));
             }
             saveVariables(child);
@@ -245,7 +245,7 @@ void CTreeCtrlCheckChange::RestoreTreeState(CVarekDoc& doc)
 
     std::function<void(const wxTreeItemId&)> expandVariables = [&](const wxTreeItemId& parent) {
         for (const wxTreeItemId& child : GetChildItems(*this, parent)) {
-            const CPar* variable = VariableOf(child);
+            const TemplateGroup* variable = VariableOf(child);
             if (variable != nullptr && ReadPickerFlags(variable->format).expanded &&
                 ItemHasChildren(child)) {
                 Expand(child);
@@ -271,7 +271,7 @@ void CTreeCtrlCheckChange::RestoreTreeState(CVarekDoc& doc)
     };
     std::function<void(const wxTreeItemId&)> showVariables = [&](const wxTreeItemId& parent) {
         for (const wxTreeItemId& child : GetChildItems(*this, parent)) {
-            if (const CPar* variable = VariableOf(child)) {
+            if (const TemplateGroup* variable = VariableOf(child)) {
                 show(child, ReadPickerFlags(variable->format));
             }
             showVariables(child);
@@ -281,7 +281,7 @@ void CTreeCtrlCheckChange::RestoreTreeState(CVarekDoc& doc)
         show(roots[r], state[r].flags);
         const std::vector<wxTreeItemId> children = GetChildItems(*this, roots[r]);
         for (size_t i = 0; i < children.size(); ++i) {
-            if (const CPar* variable = VariableOf(children[i])) {
+            if (const TemplateGroup* variable = VariableOf(children[i])) {
                 show(children[i], ReadPickerFlags(variable->format));
                 showVariables(children[i]);
             } else if (i < state[r].children.size()) {
@@ -545,7 +545,7 @@ void CTreeCheckChangeNew::OnEditVariable()
     tree->SaveTreeState(*doc);
     if (tree->ImageOf(tree->GroupOf(item)) == PickerImage::ComputationGroup) {
         EditComputationVariable(tree->GetItemText(item));
-    } else if (CPar* variable = tree->VariableOf(item)) {
+    } else if (TemplateGroup* variable = tree->VariableOf(item)) {
         EditDialogVariable(*variable);
     }
 }
@@ -572,7 +572,7 @@ void CTreeCheckChangeNew::EditComputationVariable(const wxString& name)
     BuildTree();
 }
 
-void CTreeCheckChangeNew::EditDialogVariable(CPar& variable)
+void CTreeCheckChangeNew::EditDialogVariable(TemplateGroup& variable)
 {
     InterviewDefineEditor* editor = GetInterviewDefineEditor();
     if (editor == nullptr) {

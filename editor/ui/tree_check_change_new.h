@@ -29,7 +29,7 @@ public:
 
     PickerImage ImageOf(const wxTreeItemId& item) const;
     // The dialog variable of the item; null for any other item.
-    CPar* VariableOf(const wxTreeItemId& item) const;
+    TemplateGroup* VariableOf(const wxTreeItemId& item) const;
     bool IsVariableItem(const wxTreeItemId& item) const;
     bool IsGroupItem(const wxTreeItemId& item) const;
     // The item's text preceded by the text of each ancestor that is a dialog variable and ".".
@@ -106,7 +106,7 @@ private:
     void OnSettings();
     void OnTreeActivated(wxTreeEvent& event);
     void EditComputationVariable(const wxString& name);
-    void EditDialogVariable(CPar& variable);
+    void EditDialogVariable(TemplateGroup& variable);
     void MarkDocumentChanged();
     void FillModificationList(int valueKind);
     // The field text expanded by the interpreter and cleaned for the preview; "ERROR" when the

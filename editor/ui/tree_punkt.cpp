@@ -151,7 +151,7 @@ wxFont FontFrom(const wxString& face, int size)
     return font.IsOk() ? font : wxFont(wxFontInfo(10));
 }
 
-wxString PartLabel(const CShell& text, int p, const wxString& caption)
+wxString PartLabel(const TemplateTree& text, int p, const wxString& caption)
 {
     return p == FindMainPart(text) ? MainPartLabel(caption) : caption;
 }
@@ -236,7 +236,7 @@ int CTreePunkt::Run(wxWindow* parent, CVarekDoc* document, PieceCode code, bool 
     return editor.ShowModal();
 }
 
-CShell& CTreePunkt::GetText() const
+TemplateTree& CTreePunkt::GetText() const
 {
     return doc->body.templateText;
 }
@@ -261,10 +261,10 @@ void CTreePunkt::Prepare(CVarekDoc* document, PieceCode code, bool pickerFlag, i
             return parser.ExpandText(text);
         });
     }
-    textAtOpening = std::make_unique<CShell>();
-    CopyPun(textAtOpening->format, GetText().format);
+    textAtOpening = std::make_unique<TemplateTree>();
+    CopyItem(textAtOpening->format, GetText().format);
     for (const auto& part : GetText().parts) {
-        CopyRaz(*textAtOpening->parts.AddNew(), *part);
+        CopyPart(*textAtOpening->parts.AddNew(), *part);
     }
     const StructureStart start = PrepareStructure(code);
     BuildTree();
@@ -282,8 +282,8 @@ void CTreePunkt::BuildTree()
     for (const wxTreeItemId& part : GetTopItems(*tree)) {
         for (const wxTreeItemId& group : GetChildItems(*tree, part)) {
             const PieceRef ref = DecodePiece(tree->CodeOf(group));
-            if (const CRaz* main = GetText().GetAt(FindMainPart(GetText()))) {
-                if (const CPar* par = main->GetAt(ref.group)) {
+            if (const TemplatePart* main = GetText().GetAt(FindMainPart(GetText()))) {
+                if (const TemplateGroup* par = main->GetAt(ref.group)) {
                     if (tree->IsExpanded(group)) {
                         expandedGroups.insert(par);
                     } else {
@@ -298,7 +298,7 @@ void CTreePunkt::BuildTree()
     }
     tree->Freeze();
     tree->DeleteAllTopItems();
-    const CRaz* main = GetText().GetAt(FindMainPart(GetText()));
+    const TemplatePart* main = GetText().GetAt(FindMainPart(GetText()));
     for (const StructureNode& part : BuildStructure(GetText(), GetTemplateType())) {
         const wxTreeItemId partItem =
             InsertTreeItem(*tree, {}, part.label, {}, -1, -1, {0, part.code, nullptr});
@@ -376,7 +376,7 @@ void CTreePunkt::ShowText()
 void CTreePunkt::ShowItemText(bool always)
 {
     colourAlways = always;
-    const CPun* piece = FindPiece(GetText(), currentCode);
+    const TemplateItem* piece = FindPiece(GetText(), currentCode);
     if (!piece) {
         editor->LoadText(wxString(), false);
         return;
@@ -389,7 +389,7 @@ void CTreePunkt::ShowItemText(bool always)
 
 void CTreePunkt::SaveItemText()
 {
-    if (CPun* piece = FindPiece(GetText(), currentCode)) {
+    if (TemplateItem* piece = FindPiece(GetText(), currentCode)) {
         piece->text = editor->GetText();
     }
 }
@@ -654,7 +654,7 @@ void CTreePunkt::OnCancel(wxCommandEvent&)
 
 void CTreePunkt::OnClose()
 {
-    const CPun* piece = mode == 1 ? FindPiece(GetText(), currentCode) : nullptr;
+    const TemplateItem* piece = mode == 1 ? FindPiece(GetText(), currentCode) : nullptr;
     if (piece != nullptr && editor->GetText() != piece->text) {
         switch (AskQuestion("Save the changes to \"" + piece->caption + "\"?",
                             QuestionButtons::YesNoCancel)) {
@@ -861,7 +861,7 @@ void CTreePunkt::OnInsertClause()
     }
     const wxString name = editor->InsertClause();
     ReturnToText();
-    CPun* piece = FindPiece(GetText(), currentCode);
+    TemplateItem* piece = FindPiece(GetText(), currentCode);
     if (name.empty() || !piece || !IsDefaultCaption(piece->caption)) {
         return;
     }
@@ -997,7 +997,7 @@ void CTreePunkt::OnEndLabelEdit(wxTreeEvent& event)
     if (event.IsEditCancelled() || event.GetLabel().empty()) {
         return;
     }
-    if (CPun* piece = FindPiece(GetText(), tree->CodeOf(event.GetItem()))) {
+    if (TemplateItem* piece = FindPiece(GetText(), tree->CodeOf(event.GetItem()))) {
         piece->caption = event.GetLabel();
     }
     event.Skip();

@@ -102,7 +102,7 @@ public:
     PieceCode GetCurrentCode() const { return currentCode; }
     CDragDropCtrlPunkt* GetTree() const { return tree; }
     CEditPunkt* GetEditor() const { return editor; }
-    CShell& GetText() const;
+    TemplateTree& GetText() const;
     int GetTemplateType() const;
 
     // A piece dragged onto another (the tree's drop).
@@ -167,8 +167,8 @@ private:
     int textModeEntries = 0;
     bool colourAlways = false;
     bool savedDuringDialog = false;
-    std::unique_ptr<CShell> textAtOpening;
-    std::set<const CPar*> expandedGroups;
+    std::unique_ptr<TemplateTree> textAtOpening;
+    std::set<const TemplateGroup*> expandedGroups;
 };
 
 } // namespace varek

@@ -450,7 +450,7 @@ bool CVarekView::KeepDefinition(const InterviewDialog& interview)
         return false;
     }
     CVarekDoc* doc = GetDocument();
-    CShell kept;
+    TemplateTree kept;
     interview.DefinitionWithAnswersOf(doc->body.interview, kept);
     doc->CopyDialogFrom(kept);
     return true;

@@ -67,7 +67,7 @@ RegisterEntry CVarekView::WriteRegisterRecord(CVarekDoc& registerTemplate)
     RegisterEntry entry;
     entry.numberText = doc->nextNumberText;
     entry.date = doc->documentDate;
-    if (const CRaz* page = registerTemplate.body.interview.GetAt(0)) {
+    if (const TemplatePart* page = registerTemplate.body.interview.GetAt(0)) {
         DocumentRenderer renderer(*doc);
         CParser parser(&renderer);
         const int count = std::min(page->groups.GetSize() - 2, kCardFields);
@@ -83,7 +83,7 @@ RegisterEntry CVarekView::WriteRegisterRecord(CVarekDoc& registerTemplate)
 StoreOutcome CVarekView::StoreInRegister()
 {
     CVarekDoc* doc = GetDocument();
-    CPun& own = doc->body.pageSetup.format;
+    TemplateItem& own = doc->body.pageSetup.format;
     if (own.code == 0) {
         return doc->StoreTextInRegister(doc->registerBookId, RegisterOfTitle(doc->GetTitle()))
                    ? StoreOutcome::Stored

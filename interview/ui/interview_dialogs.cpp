@@ -18,7 +18,7 @@ int RunInWindows(DialogEngine& engine, wxWindow* parent)
 } // namespace
 
 DynamicDlgData::DynamicDlgData(CVarekDoc* document, const wxString& levelName,
-                               const CShell& shell, int startPage, wxWindow* parent)
+                               const TemplateTree& shell, int startPage, wxWindow* parent)
     : InterviewDialog(document, levelName, shell, startPage, parent)
 {
 }
@@ -29,7 +29,7 @@ int DynamicDlgData::DoModal()
 }
 
 std::unique_ptr<InterviewDialog> DynamicDlgData::CreateNested(const wxString& name,
-                                                              const CShell& shell)
+                                                              const TemplateTree& shell)
 {
     wxWindow* owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
     auto inner = std::make_unique<DynamicDlgData>(GetDocument(), name, shell, 0, owner);

@@ -15,13 +15,13 @@ namespace varek {
 //     if (dlg.result == 1) { doc.CopyDialogFrom(dlg.GetShell()); ... }
 class DynamicDlgData : public InterviewDialog {
 public:
-    DynamicDlgData(CVarekDoc* document, const wxString& levelName, const CShell& shell,
+    DynamicDlgData(CVarekDoc* document, const wxString& levelName, const TemplateTree& shell,
                    int startPage, wxWindow* parent);
     int DoModal();
 
 protected:
     std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,
-                                                  const CShell& shell) override;
+                                                  const TemplateTree& shell) override;
     void RunNested(InterviewDialog& nested) override;
 };
 

@@ -47,7 +47,7 @@ private:
 
     wxString listName;
     wxString value;
-    CShell list;
+    TemplateTree list;
     bool storable = false;
     wxListBox* listBox = nullptr;
 };

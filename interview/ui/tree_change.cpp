@@ -95,7 +95,7 @@ bool OffersDefaultFontSize()
 } // namespace
 
 CTreeChange::CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxString& rootTable,
-                         const CShell& shell, wxWindow* parent)
+                         const TemplateTree& shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       rootTable(rootTable)
@@ -104,7 +104,7 @@ CTreeChange::CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxStr
     FillTree(selectName, false);
 }
 
-CTreeChange::CTreeChange(CVarekDoc* doc, StartFrom, const CShell& shell, wxWindow* parent)
+CTreeChange::CTreeChange(CVarekDoc* doc, StartFrom, const TemplateTree& shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
@@ -114,7 +114,7 @@ CTreeChange::CTreeChange(CVarekDoc* doc, StartFrom, const CShell& shell, wxWindo
 
 CTreeChange::~CTreeChange() = default;
 
-void CTreeChange::Build(CVarekDoc* document, const CShell& shell)
+void CTreeChange::Build(CVarekDoc* document, const TemplateTree& shell)
 {
     doc = document;
     ReopenDatabase();
@@ -226,9 +226,9 @@ void CTreeChange::FillTree(const wxString& selectName, bool fromPicker)
         while (!pending.empty() && !selected.IsOk()) {
             const wxTreeItemId item = pending.back();
             pending.pop_back();
-            const CPun* format = tree->GetItemKind(item) == CMyTreeCtrlChange::kPage
-                                     ? &PageOf(item)->format
-                                     : &VariableOf(item)->format;
+            const TemplateItem* format = tree->GetItemKind(item) == CMyTreeCtrlChange::kPage
+                                             ? &PageOf(item)->format
+                                             : &VariableOf(item)->format;
             if (ReadPickerFlags(*format).selected) {
                 selected = item;
                 break;
@@ -248,7 +248,7 @@ void CTreeChange::FillTree(const wxString& selectName, bool fromPicker)
 }
 
 wxTreeItemId CTreeChange::AddPageItems(const wxTreeItemId& parent, const wxTreeItemId& after,
-                                       bool first, CRaz& page)
+                                       bool first, TemplatePart& page)
 {
     const TreeItemInfo info{CMyTreeCtrlChange::kPage, 0, &page};
     const wxTreeItemId item = first ? InsertTreeItemFirst(*tree, parent, page.format.caption,
@@ -259,7 +259,7 @@ wxTreeItemId CTreeChange::AddPageItems(const wxTreeItemId& parent, const wxTreeI
     return item;
 }
 
-void CTreeChange::AddVariableItems(const wxTreeItemId& pageItem, CRaz& page)
+void CTreeChange::AddVariableItems(const wxTreeItemId& pageItem, TemplatePart& page)
 {
     for (const auto& variable : page.groups) {
         AddVariableItem(pageItem, wxTreeItemId(), false, *variable);
@@ -267,7 +267,7 @@ void CTreeChange::AddVariableItems(const wxTreeItemId& pageItem, CRaz& page)
 }
 
 wxTreeItemId CTreeChange::AddVariableItem(const wxTreeItemId& pageItem, const wxTreeItemId& after,
-                                          bool first, CPar& variable)
+                                          bool first, TemplateGroup& variable)
 {
     const TreeItemInfo info{CMyTreeCtrlChange::kVariable, 0, &variable};
     const wxTreeItemId item =
@@ -277,7 +277,7 @@ wxTreeItemId CTreeChange::AddVariableItem(const wxTreeItemId& pageItem, const wx
     return item;
 }
 
-void CTreeChange::ShowVariable(const wxTreeItemId& item, CPar& variable)
+void CTreeChange::ShowVariable(const wxTreeItemId& item, TemplateGroup& variable)
 {
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
     const bool separator = variable.shell.GetCount() == 0 && variable.format.code == kKindSeparator;
@@ -291,7 +291,7 @@ void CTreeChange::ShowVariable(const wxTreeItemId& item, CPar& variable)
     }
 }
 
-int CTreeChange::GetVariableImage(const wxTreeItemId& pageItem, const CPar& variable) const
+int CTreeChange::GetVariableImage(const wxTreeItemId& pageItem, const TemplateGroup& variable) const
 {
     if (variable.shell.GetCount() > 0) {
         return HasTableFor(Database(), variable.format.caption) ? kImageLinked : kImagePlain;
@@ -307,31 +307,31 @@ int CTreeChange::GetVariableImage(const wxTreeItemId& pageItem, const CPar& vari
 wxString CTreeChange::OwnerOfPage(const wxTreeItemId& pageItem) const
 {
     const wxTreeItemId parent = GetParentItem(*tree, pageItem);
-    const CPar* owner = parent.IsOk() ? VariableOf(parent) : nullptr;
+    const TemplateGroup* owner = parent.IsOk() ? VariableOf(parent) : nullptr;
     return owner ? owner->format.caption : rootTable;
 }
 
-CShell* CTreeChange::LevelOfPage(const wxTreeItemId& pageItem)
+TemplateTree* CTreeChange::LevelOfPage(const wxTreeItemId& pageItem)
 {
     const wxTreeItemId parent = GetParentItem(*tree, pageItem);
     if (!parent.IsOk()) {
         return &working;
     }
-    CPar* owner = VariableOf(parent);
+    TemplateGroup* owner = VariableOf(parent);
     return owner ? &owner->shell : nullptr;
 }
 
-CRaz* CTreeChange::PageOf(const wxTreeItemId& item) const
+TemplatePart* CTreeChange::PageOf(const wxTreeItemId& item) const
 {
     return tree->GetItemKind(item) == CMyTreeCtrlChange::kPage
-               ? static_cast<CRaz*>(GetTreeItemInfo(*tree, item).object)
+               ? static_cast<TemplatePart*>(GetTreeItemInfo(*tree, item).object)
                : nullptr;
 }
 
-CPar* CTreeChange::VariableOf(const wxTreeItemId& item) const
+TemplateGroup* CTreeChange::VariableOf(const wxTreeItemId& item) const
 {
     return tree->GetItemKind(item) == CMyTreeCtrlChange::kVariable
-               ? static_cast<CPar*>(GetTreeItemInfo(*tree, item).object)
+               ? static_cast<TemplateGroup*>(GetTreeItemInfo(*tree, item).object)
                : nullptr;
 }
 
@@ -349,7 +349,7 @@ wxTreeItemId CTreeChange::ItemAt(const wxTreeItemId& levelParent, int page, int 
 
 bool CTreeChange::RefuseTakenName(const wxTreeItemId& pageItem, const wxString& name)
 {
-    const CShell* level = LevelOfPage(pageItem);
+    const TemplateTree* level = LevelOfPage(pageItem);
     const VariablePlace place = level ? FindVariableOnLevel(*level, name) : VariablePlace{};
     if (!place.Found()) {
         return true;
@@ -390,12 +390,12 @@ void CTreeChange::OnNewDialog()
     if (name.empty()) {
         return;
     }
-    CShell* level = selected.IsOk() ? LevelOfPage(selected) : &working;
+    TemplateTree* level = selected.IsOk() ? LevelOfPage(selected) : &working;
     if (level == nullptr) {
         return;
     }
     const int index = selected.IsOk() ? GetSiblingIndex(*tree, selected) + 1 : 0;
-    CRaz* page = level->parts.InsertAt(index, MakeNewPage(name));
+    TemplatePart* page = level->parts.InsertAt(index, MakeNewPage(name));
     const wxTreeItemId item =
         AddPageItems(selected.IsOk() ? GetParentItem(*tree, selected) : wxTreeItemId(), selected,
                      !selected.IsOk(), *page);
@@ -413,8 +413,8 @@ void CTreeChange::OnNewVariable()
     }
     const wxTreeItemId pageItem =
         kind == CMyTreeCtrlChange::kPage ? selected : GetParentItem(*tree, selected);
-    CRaz* page = PageOf(pageItem);
-    CPar* context = VariableOf(selected);
+    TemplatePart* page = PageOf(pageItem);
+    TemplateGroup* context = VariableOf(selected);
     if (page == nullptr) {
         return;
     }
@@ -435,7 +435,7 @@ void CTreeChange::OnNewVariable()
     // The name choosers may have changed the user database.
     ReopenDatabase();
     const VariableFields& fields = dialog.GetFields();
-    CPar* variable = page->groups.InsertAt(index, MakeVariable(fields));
+    TemplateGroup* variable = page->groups.InsertAt(index, MakeVariable(fields));
     if (fields.kind == kKindDialog) {
         if (!BuildNestedDialogFromTable(*variable, Database())) {
             CreateDefaultNestedDialog(*variable);
@@ -468,7 +468,7 @@ void CTreeChange::OnEdit()
 
 void CTreeChange::RenameDialog(const wxTreeItemId& item)
 {
-    CRaz* page = PageOf(item);
+    TemplatePart* page = PageOf(item);
     CDlgSimple1 dialog(" Dialog", " Dialog Name", page->format.caption, this);
     if (dialog.ShowModal() != wxID_OK) {
         return;
@@ -479,7 +479,7 @@ void CTreeChange::RenameDialog(const wxTreeItemId& item)
 
 void CTreeChange::EditVariable(const wxTreeItemId& item)
 {
-    CPar* variable = VariableOf(item);
+    TemplateGroup* variable = VariableOf(item);
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
     const wxString linkedTable =
         GetLinkedTable(Database(), OwnerOfPage(pageItem), variable->format.caption);
@@ -544,7 +544,7 @@ void CTreeChange::DeleteDialog(const wxTreeItemId& item)
     if (AskQuestion("Do you want to delete this dialog?", QuestionButtons::YesNo) != Answer::Yes) {
         return;
     }
-    CShell* level = LevelOfPage(item);
+    TemplateTree* level = LevelOfPage(item);
     if (level == nullptr) {
         return;
     }
@@ -565,7 +565,7 @@ void CTreeChange::DeleteVariable(const wxTreeItemId& item)
         return;
     }
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
-    CRaz* page = PageOf(pageItem);
+    TemplatePart* page = PageOf(pageItem);
     if (page == nullptr) {
         return;
     }
@@ -596,9 +596,9 @@ void CTreeChange::SelectAfterDeletion(const wxTreeItemId& neighbour)
 void CTreeChange::OnCopy()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
-    if (const CRaz* page = PageOf(selected)) {
+    if (const TemplatePart* page = PageOf(selected)) {
         g_PieceClipboard.SetDialogSection(*page);
-    } else if (const CPar* variable = VariableOf(selected)) {
+    } else if (const TemplateGroup* variable = VariableOf(selected)) {
         g_PieceClipboard.SetDialogParagraph(*variable);
     } else {
         return;
@@ -611,22 +611,22 @@ void CTreeChange::OnPaste()
     const wxTreeItemId selected = tree->GetSelectedItem();
     const int kind = tree->GetItemKind(selected);
     if (kind == CMyTreeCtrlChange::kPage) {
-        CShell* level = LevelOfPage(selected);
+        TemplateTree* level = LevelOfPage(selected);
         if (level == nullptr) {
             return;
         }
-        CRaz* page = PastePage(*level, GetSiblingIndex(*tree, selected) + 1,
-                               *g_PieceClipboard.GetDialogSection());
+        TemplatePart* page = PastePage(*level, GetSiblingIndex(*tree, selected) + 1,
+                                       *g_PieceClipboard.GetDialogSection());
         AddPageItems(GetParentItem(*tree, selected), selected, false, *page);
     } else if (kind == CMyTreeCtrlChange::kVariable) {
         const wxTreeItemId pageItem = GetParentItem(*tree, selected);
-        CShell* level = LevelOfPage(pageItem);
-        CRaz* page = PageOf(pageItem);
+        TemplateTree* level = LevelOfPage(pageItem);
+        TemplatePart* page = PageOf(pageItem);
         if (level == nullptr || page == nullptr) {
             return;
         }
-        CPar* variable = PasteVariable(*level, *page, GetSiblingIndex(*tree, selected) + 1,
-                                       *g_PieceClipboard.GetDialogParagraph());
+        TemplateGroup* variable = PasteVariable(*level, *page, GetSiblingIndex(*tree, selected) + 1,
+                                                *g_PieceClipboard.GetDialogParagraph());
         AddVariableItem(pageItem, selected, false, *variable);
     } else {
         return;
@@ -662,7 +662,8 @@ std::optional<DefineOutcome> RunEditor(CTreeChange& editor)
 std::optional<DefineOutcome> DialogEditorForInterview::Edit(CVarekDoc* document,
                                                             const wxString& selectName,
                                                             const wxString& rootTable,
-                                                            const CShell& shell, wxWindow* parent)
+                                                            const TemplateTree& shell,
+                                                            wxWindow* parent)
 {
     CTreeChange editor(document, selectName, rootTable, shell, parent);
     return RunEditor(editor);
@@ -670,7 +671,7 @@ std::optional<DefineOutcome> DialogEditorForInterview::Edit(CVarekDoc* document,
 
 std::optional<DefineOutcome> DialogEditorForInterview::EditFromPicker(CVarekDoc* document,
                                                                       const wxString&,
-                                                                      const CShell& shell,
+                                                                      const TemplateTree& shell,
                                                                       wxWindow* parent)
 {
     CTreeChange editor(document, CTreeChange::kFromPicker, shell, parent);

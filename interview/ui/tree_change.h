@@ -46,16 +46,16 @@ public:
     // the start (on a top-level page), `rootTable` the table the top-level variables may be
     // fields of (the interview's owner; empty for a document's interview).
     CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxString& rootTable,
-                const CShell& shell, wxWindow* parent);
+                const TemplateTree& shell, wxWindow* parent);
     // The variables picker's form: the first page or variable (in tree order) that the picker
     // marked selected is selected at the start.
     enum StartFrom { kFromPicker };
-    CTreeChange(CVarekDoc* doc, StartFrom, const CShell& shell, wxWindow* parent);
+    CTreeChange(CVarekDoc* doc, StartFrom, const TemplateTree& shell, wxWindow* parent);
     ~CTreeChange() override;
 
     // The working copy (what OK gives back).
-    const CShell& GetShell() const { return working; }
-    CShell TakeShell() { return std::move(working); }
+    const TemplateTree& GetShell() const { return working; }
+    TemplateTree TakeShell() { return std::move(working); }
     // A page was deleted during the run.
     bool IsPageDeleted() const { return pageDeleted; }
     CMyTreeCtrlChange& GetTree() const { return *tree; }
@@ -74,7 +74,7 @@ public:
     static std::function<void(int value)> applyLargeDialog;
 
 private:
-    void Build(CVarekDoc* doc, const CShell& shell);
+    void Build(CVarekDoc* doc, const TemplateTree& shell);
     SqliteDatabase* Database() const;
     void ReopenDatabase();
 
@@ -82,21 +82,21 @@ private:
     // The item of `page` (and its variables) under `parent` after `after`, or first when `after`
     // is not valid and `first` is set, else last.
     wxTreeItemId AddPageItems(const wxTreeItemId& parent, const wxTreeItemId& after, bool first,
-                              CRaz& page);
-    void AddVariableItems(const wxTreeItemId& pageItem, CRaz& page);
+                              TemplatePart& page);
+    void AddVariableItems(const wxTreeItemId& pageItem, TemplatePart& page);
     wxTreeItemId AddVariableItem(const wxTreeItemId& pageItem, const wxTreeItemId& after,
-                                 bool first, CPar& variable);
+                                 bool first, TemplateGroup& variable);
     // Text, image and nested page items of a variable's item made again from the model.
-    void ShowVariable(const wxTreeItemId& item, CPar& variable);
-    int GetVariableImage(const wxTreeItemId& pageItem, const CPar& variable) const;
+    void ShowVariable(const wxTreeItemId& item, TemplateGroup& variable);
+    int GetVariableImage(const wxTreeItemId& pageItem, const TemplateGroup& variable) const;
 
     // The linked-table owner of the level that the page item belongs to: the root table for a
     // top-level page, else the name of the Dialog variable above it.
     wxString OwnerOfPage(const wxTreeItemId& pageItem) const;
     // The shell whose pages include the page item.
-    CShell* LevelOfPage(const wxTreeItemId& pageItem);
-    CRaz* PageOf(const wxTreeItemId& item) const;
-    CPar* VariableOf(const wxTreeItemId& item) const;
+    TemplateTree* LevelOfPage(const wxTreeItemId& pageItem);
+    TemplatePart* PageOf(const wxTreeItemId& item) const;
+    TemplateGroup* VariableOf(const wxTreeItemId& item) const;
     // The item of the variable at `place` of the level under `levelParent`.
     wxTreeItemId ItemAt(const wxTreeItemId& levelParent, int page, int index) const;
     // Selects the variable named like `name` on the level of `pageItem`, shows the refusal and
@@ -113,7 +113,7 @@ private:
     void OnOk();
     void UpdatePasteButton();
 
-    CShell working;
+    TemplateTree working;
     CVarekDoc* doc = nullptr;
     wxString rootTable;
     bool pageDeleted = false;
@@ -125,11 +125,12 @@ private:
 class DialogEditorForInterview : public InterviewDefineEditor {
 public:
     std::optional<DefineOutcome> Edit(CVarekDoc* document, const wxString& selectName,
-                                      const wxString& rootTable, const CShell& shell,
+                                      const wxString& rootTable, const TemplateTree& shell,
                                       wxWindow* parent) override;
     // The picker's form: starts at what the picker marked selected.
     std::optional<DefineOutcome> EditFromPicker(CVarekDoc* document, const wxString& selectName,
-                                                const CShell& shell, wxWindow* parent) override;
+                                                const TemplateTree& shell,
+                                                wxWindow* parent) override;
 };
 
 // Makes the program's interview commands and Define open the dialog editor (called at

@@ -93,7 +93,7 @@ void CDlgOptions::OnOk(wxCommandEvent&)
 }
 
 CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isNew, bool linked,
-                   CShell* working, const CPar* context, wxWindow* parent)
+                   TemplateTree* working, const TemplateGroup* context, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Variable"), fields(fieldsIn), linkedTable(linkedTable),
       nameAtOpening(fieldsIn.name), isNew(isNew), linked(linked), working(working), context(context)
 {
@@ -276,7 +276,7 @@ wxString CDlgVvod::NumberName(const wxString& chosen) const
     if (working == nullptr) {
         return chosen;
     }
-    const CShell* level = context ? FindLevelOf(*working, context) : nullptr;
+    const TemplateTree* level = context ? FindLevelOf(*working, context) : nullptr;
     return NumberChosenName(level ? *level : *working, chosen, nameAtOpening);
 }
 

@@ -15,8 +15,8 @@ class wxButton;
 
 namespace varek {
 
-class CShell;
-class CPar;
+class TemplateTree;
+class TemplateGroup;
 
 // How the variable dialog reaches the Database Manager without depending on it: the program
 // installs the two choosers at start-up; without them the database choices do nothing.
@@ -80,7 +80,7 @@ public:
     // digits); `linked`: the variable is a field of it; `working`: the interview being edited;
     // `context`: the variable whose level bounds the numbering of chosen names (may be null).
     CDlgVvod(const Fields& fields, const wxString& linkedTable, bool isNew, bool linked,
-             CShell* working, const CPar* context, wxWindow* parent);
+             TemplateTree* working, const TemplateGroup* context, wxWindow* parent);
 
     const Fields& GetFields() const { return fields; }
 
@@ -110,8 +110,8 @@ private:
     wxString nameAtOpening;
     bool isNew;
     bool linked;
-    CShell* working;
-    const CPar* context;
+    TemplateTree* working;
+    const TemplateGroup* context;
 
     wxTextCtrl* nameEdit = nullptr;
     wxTextCtrl* promptEdit = nullptr;

@@ -83,12 +83,12 @@ struct Style {
     int topMargin;
 };
 
-void AddStyle(OwnedList<CPar>& list, const Style& s)
+void AddStyle(OwnedList<TemplateGroup>& list, const Style& s)
 {
-    CPar* style = list.AddNew();
+    TemplateGroup* style = list.AddNew();
     style->format.caption = U(s.name);
     style->items.AddNew(); // item 0 is kept in the file but never applied
-    CPun* values = style->items.AddNew();
+    TemplateItem* values = style->items.AddNew();
     values->fontFace = U(s.fontFace);
     values->fontSize = static_cast<std::int16_t>(s.fontSize);
     values->spacing = static_cast<std::int16_t>(s.spacing);
@@ -129,14 +129,14 @@ bool WriteObject(CObject& object, const wxString& path, wxString& error)
 
 } // namespace
 
-CShell MakeClauses()
+TemplateTree MakeClauses()
 {
-    CShell library;
+    TemplateTree library;
     for (const ClauseGroup& g : ClauseGroups()) {
-        CRaz* group = library.parts.AddNew();
+        TemplatePart* group = library.parts.AddNew();
         group->format.caption = U(g.caption);
         for (const Clause& c : g.clauses) {
-            CPar* clause = group->groups.AddNew();
+            TemplateGroup* clause = group->groups.AddNew();
             clause->format.caption = U(c.caption);
             clause->format.text = U(c.text);
         }
@@ -169,9 +169,9 @@ std::vector<TextList> MakeTextLists()
     };
 }
 
-CShell ListShell(const TextList& list)
+TemplateTree ListShell(const TextList& list)
 {
-    CShell shell;
+    TemplateTree shell;
     for (const wxString& entry : list.entries) {
         shell.parts.AddNew()->format.caption = entry;
     }
@@ -209,10 +209,10 @@ std::vector<FormDescription> MakeFormDescriptions()
     return {{"Client", 560.0, 130}, {"Bank", 500.0, 150}};
 }
 
-CShell FormDescriptionShell(const FormDescription& form)
+TemplateTree FormDescriptionShell(const FormDescription& form)
 {
-    CShell shell;
-    CPun& format = shell.parts.AddNew()->format;
+    TemplateTree shell;
+    TemplateItem& format = shell.parts.AddNew()->format;
     format.width = form.width;
     format.leftMargin = static_cast<std::int16_t>(form.labelWidth);
     return shell;
@@ -232,7 +232,7 @@ bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
     }
 
     // data/
-    CShell clauses = MakeClauses();
+    TemplateTree clauses = MakeClauses();
     if (!WriteObject(clauses, data + "clauses.lst", error) ||
         !MakeEmptyFile(data + "custom.dic", error)) {
         return false;
@@ -246,7 +246,7 @@ bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
         styles.LoadStore(0, data + name);
     }
     for (const FormDescription& form : MakeFormDescriptions()) {
-        CShell shell = FormDescriptionShell(form);
+        TemplateTree shell = FormDescriptionShell(form);
         if (!WriteObject(shell, data + form.table + ".dsc", error)) {
             return false;
         }
@@ -276,7 +276,7 @@ bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
 
     // snippets/
     for (const TextList& list : MakeTextLists()) {
-        CShell shell = ListShell(list);
+        TemplateTree shell = ListShell(list);
         if (!WriteObject(shell, snippets + list.name + ".lst", error)) {
             return false;
         }

@@ -28,9 +28,9 @@ std::unique_ptr<CBody> NewDocumentTemplate()
     return body;
 }
 
-CRaz* AddPage(CBody& body, const char* caption)
+TemplatePart* AddPage(CBody& body, const char* caption)
 {
-    CRaz* page = body.interview.parts.AddNew();
+    TemplatePart* page = body.interview.parts.AddNew();
     page->format.caption = U(caption);
     page->format.fontFace = "Tahoma";
     page->format.fontSize = 8;
@@ -39,10 +39,10 @@ CRaz* AddPage(CBody& body, const char* caption)
     return page;
 }
 
-CPar* AddQuestion(CRaz* page, int kind, const char* name, const char* prompt,
-                  const char* answer = "")
+TemplateGroup* AddQuestion(TemplatePart* page, int kind, const char* name, const char* prompt,
+                           const char* answer = "")
 {
-    CPar* v = page->groups.AddNew();
+    TemplateGroup* v = page->groups.AddNew();
     v->format.code = static_cast<std::int16_t>(kind);
     v->format.caption = U(name);
     v->format.fontFace = U(prompt);
@@ -52,12 +52,12 @@ CPar* AddQuestion(CRaz* page, int kind, const char* name, const char* prompt,
 }
 
 // A radio-button question; the answer is the text of the option chosen.
-CPar* AddChoice(CRaz* page, const char* name, const char* prompt,
-                std::initializer_list<const char*> options, const char* answer)
+TemplateGroup* AddChoice(TemplatePart* page, const char* name, const char* prompt,
+                         std::initializer_list<const char*> options, const char* answer)
 {
-    CPar* v = AddQuestion(page, kItemRadioButtons, name, prompt, answer);
+    TemplateGroup* v = AddQuestion(page, kItemRadioButtons, name, prompt, answer);
     for (const char* text : options) {
-        CPun* option = v->items.AddNew();
+        TemplateItem* option = v->items.AddNew();
         option->text = U(text);
         option->onOff = option->text == v->format.text ? 1 : 0;
         option->fontSize = 16;
@@ -71,11 +71,11 @@ void SetPartText(CBody& body, int part, const char* text)
 }
 
 // A heading of the main part and its paragraphs.
-CPar* AddSection(CBody& body, const char* heading, const char* fontFace)
+TemplateGroup* AddSection(CBody& body, const char* heading, const char* fontFace)
 {
-    CRaz* main = body.templateText.GetAt(body.GetMainSectionIndex());
-    CPar* group = main->groups.AddNew();
-    CPun& f = group->format;
+    TemplatePart* main = body.templateText.GetAt(body.GetMainSectionIndex());
+    TemplateGroup* group = main->groups.AddNew();
+    TemplateItem& f = group->format;
     f.caption = heading[0] != '\0' ? U(heading) : wxString("[part]");
     f.text = U(heading);
     f.onOff = 1;
@@ -88,10 +88,10 @@ CPar* AddSection(CBody& body, const char* heading, const char* fontFace)
     return group;
 }
 
-CPun* AddParagraph(CPar* section, const char* caption, const char* text, const char* fontFace,
-                   int alignment = 3, double indent = 10)
+TemplateItem* AddParagraph(TemplateGroup* section, const char* caption, const char* text,
+                           const char* fontFace, int alignment = 3, double indent = 10)
 {
-    CPun* item = section->items.AddNew();
+    TemplateItem* item = section->items.AddNew();
     item->caption = U(caption);
     item->text = U(text);
     item->onOff = 1;
@@ -113,16 +113,16 @@ ExampleTemplate ContractOfSale()
     CBody& body = *made;
     body.pageSetup.format.caption = kShippedRegister;
 
-    CRaz* parties = AddPage(body, "Продавец");
+    TemplatePart* parties = AddPage(body, "Продавец");
     AddQuestion(parties, kItemList, "Город", "Город", "Москва");
     AddQuestion(parties, kItemText, "Продавец", "Продавец", "ООО «Ромашка»");
     AddQuestion(parties, kItemList, "Должность1", "Должность", "генеральный директор");
     AddQuestion(parties, kItemText, "ФИО1", "Подписант", "Иванов Иван Иванович");
-    CRaz* buyer = AddPage(body, "Покупатель");
+    TemplatePart* buyer = AddPage(body, "Покупатель");
     AddQuestion(buyer, kItemText, "Покупатель", "Покупатель", "АО «Вектор»");
     AddQuestion(buyer, kItemList, "Должность2", "Должность", "директор");
     AddQuestion(buyer, kItemText, "ФИО2", "Подписант", "Петрова Анна Сергеевна");
-    CRaz* goods = AddPage(body, "Товар и оплата");
+    TemplatePart* goods = AddPage(body, "Товар и оплата");
     AddQuestion(goods, kItemText, "Товар", "Товар", "ноутбук");
     AddQuestion(goods, kItemNumber, "Количество", "Количество", "10");
     AddQuestion(goods, kItemNumber, "Цена", "Цена, руб.", "45000");
@@ -130,7 +130,7 @@ ExampleTemplate ContractOfSale()
     AddQuestion(goods, kItemDate, "ДатаПоставки", "Срок поставки", "");
 
     SetPartText(body, 0, "ДОГОВОР КУПЛИ-ПРОДАЖИ № {НОМЕРДОКУМЕНТА}");
-    CPar* head = AddSection(body, "", kSerif);
+    TemplateGroup* head = AddSection(body, "", kSerif);
     AddParagraph(head, "Место и дата",
                  "{ТАБЛИЦА:100%,0}{СТРОКА:}{ЯЧЕЙКА:0,0,0,0,50%}г. {город}"
                  "{ПРАВ ЯЧЕЙКА:0,0,0,0,50%}{NOM:LONG:датадокумента}{:ТАБЛИЦА}",
@@ -142,7 +142,7 @@ ExampleTemplate ContractOfSale()
                  "{GENITIVE:должность2} {GENITIVE:фио2}, действующего на основании Устава, с "
                  "другой стороны, заключили настоящий договор о нижеследующем.",
                  kSerif);
-    CPar* subject = AddSection(body, "1. ПРЕДМЕТ ДОГОВОРА", kSerif);
+    TemplateGroup* subject = AddSection(body, "1. ПРЕДМЕТ ДОГОВОРА", kSerif);
     AddParagraph(subject, "Предмет",
                  "1.1. Продавец обязуется передать в собственность Покупателя {товар} (далее — "
                  "Товар) в количестве {количество} ({NOM:количество}) шт., а Покупатель "
@@ -157,7 +157,7 @@ ExampleTemplate ContractOfSale()
                  "{СТРОКА:}{ЯЧЕЙКА:0,1,1,1}{товар}{ЦЕНТР ЯЧЕЙКА:0,0,1,1}{количество}"
                  "{ПРАВ ЯЧЕЙКА:0,0,1,1}{цена}{ПРАВ ЯЧЕЙКА:0,0,1,1}{итого}{:ТАБЛИЦА}",
                  kSerif, 0, 0);
-    CPar* price = AddSection(body, "2. ЦЕНА И ПОРЯДОК ОПЛАТЫ", kSerif);
+    TemplateGroup* price = AddSection(body, "2. ЦЕНА И ПОРЯДОК ОПЛАТЫ", kSerif);
     AddParagraph(price, "Цена", "2.1. Общая стоимость Товара составляет {итого} ({NOM:итого}) руб.",
                  kSerif);
     AddParagraph(price, "Оплата",
@@ -166,7 +166,7 @@ ExampleTemplate ContractOfSale()
                  "договора.\" ELSE \"Покупатель оплачивает Товар в течение десяти банковских "
                  "дней с даты его получения.\"}",
                  kSerif);
-    CPar* delivery = AddSection(body, "3. ПЕРЕДАЧА ТОВАРА", kSerif);
+    TemplateGroup* delivery = AddSection(body, "3. ПЕРЕДАЧА ТОВАРА", kSerif);
     AddParagraph(delivery, "Срок",
                  "3.1. Продавец передаёт Товар Покупателю {IF ДатаПоставки THEN \"не позднее\", "
                  "GEN:LONG:датапоставки ELSE \"в течение десяти дней с даты оплаты\"} по адресу "
@@ -176,7 +176,7 @@ ExampleTemplate ContractOfSale()
                  "3.2. Право собственности на Товар переходит к Покупателю с момента подписания "
                  "сторонами товарной накладной.",
                  kSerif);
-    CPar* final = AddSection(body, "4. ЗАКЛЮЧИТЕЛЬНЫЕ ПОЛОЖЕНИЯ", kSerif);
+    TemplateGroup* final = AddSection(body, "4. ЗАКЛЮЧИТЕЛЬНЫЕ ПОЛОЖЕНИЯ", kSerif);
     AddParagraph(final, "Экземпляры",
                  "4.1. Договор составлен в двух экземплярах, имеющих равную юридическую силу, по "
                  "одному для каждой из сторон.",
@@ -199,24 +199,24 @@ ExampleTemplate PowerOfAttorney()
     std::unique_ptr<CBody> made = NewDocumentTemplate();
     CBody& body = *made;
 
-    CRaz* principal = AddPage(body, "Доверитель");
+    TemplatePart* principal = AddPage(body, "Доверитель");
     AddQuestion(principal, kItemList, "Город", "Город", "Москва");
     AddQuestion(principal, kItemText, "ДоверительФИО", "ФИО", "Смирнов Алексей Викторович");
     AddQuestion(principal, kItemText, "Паспорт1", "Паспорт",
                 "45 12 345678, выдан ОВД района Хамовники г. Москвы 15.04.2012");
     AddQuestion(principal, kItemText, "Адрес1", "Адрес", "г. Москва, ул. Садовая, д. 10, кв. 4");
-    CRaz* agent = AddPage(body, "Представитель");
+    TemplatePart* agent = AddPage(body, "Представитель");
     AddQuestion(agent, kItemText, "ПредставительФИО", "ФИО", "Кузнецова Мария Павловна");
     AddQuestion(agent, kItemText, "Паспорт2", "Паспорт",
                 "46 08 765432, выдан ТП УФМС России по г. Химки 02.09.2018");
-    CRaz* powers = AddPage(body, "Полномочия");
+    TemplatePart* powers = AddPage(body, "Полномочия");
     AddQuestion(powers, kItemList, "Полномочия", "Полномочия",
                 "представлять мои интересы во всех учреждениях и организациях");
     AddQuestion(powers, kItemDate, "ДатаОкончания", "Действует до", "31.12.2027");
     AddChoice(powers, "Передоверие", "Передоверие", {"да", "нет"}, "нет");
 
     SetPartText(body, 0, "ДОВЕРЕННОСТЬ");
-    CPar* text = AddSection(body, "", kSerif);
+    TemplateGroup* text = AddSection(body, "", kSerif);
     AddParagraph(text, "Место и дата",
                  "{ТАБЛИЦА:100%,0}{СТРОКА:}{ЯЧЕЙКА:0,0,0,0,50%}г. {город}"
                  "{ПРАВ ЯЧЕЙКА:0,0,0,0,50%}{NOM:LONG:датадокумента}{:ТАБЛИЦА}",
@@ -247,25 +247,25 @@ ExampleTemplate OutgoingLetter()
     std::unique_ptr<CBody> made = NewDocumentTemplate();
     CBody& body = *made;
 
-    CRaz* addressee = AddPage(body, "Addressee");
+    TemplatePart* addressee = AddPage(body, "Addressee");
     AddQuestion(addressee, kItemText, "Company", "Company", "Harbour Supplies LLC");
     AddQuestion(addressee, kItemText, "Address", "Address",
                 "12 Harbour Street, Portland, ME 04101");
     AddQuestion(addressee, kItemText, "Addressee", "Addressee", "Grace Miller");
     AddQuestion(addressee, kItemList, "Position1", "Position", "Purchasing Manager");
-    CRaz* letter = AddPage(body, "Letter");
+    TemplatePart* letter = AddPage(body, "Letter");
     AddQuestion(letter, kItemText, "Reference", "Our reference", "BT/117");
     AddQuestion(letter, kItemList, "Subject", "Subject", "Overdue invoice");
     AddQuestion(letter, kItemText, "InvoiceNumber", "Invoice No.", "2024-117");
     AddQuestion(letter, kItemDate, "InvoiceDate", "Invoice date", "14.10.2026");
     AddQuestion(letter, kItemNumber, "Amount", "Amount due", "1250.50");
     AddChoice(letter, "Reminder", "Reminder", {"first", "final"}, "first");
-    CRaz* sender = AddPage(body, "Sender");
+    TemplatePart* sender = AddPage(body, "Sender");
     AddQuestion(sender, kItemText, "Sender", "Signed by", "Oliver Grant");
     AddQuestion(sender, kItemList, "Position2", "Position", "Finance Director");
 
     SetPartText(body, 0, "BIRCHWOOD TRADING LTD");
-    CPar* head = AddSection(body, "", kSans);
+    TemplateGroup* head = AddSection(body, "", kSans);
     AddParagraph(head, "Reference and date",
                  "{TABLE:100%,0}{ROW:}{CELL:0,0,0,0,50%}Our ref. {reference}"
                  "{RIGHT CELL:0,0,0,0,50%}{DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} "
@@ -274,7 +274,7 @@ ExampleTemplate OutgoingLetter()
     AddParagraph(head, "Addressee", "{addressee}{\\}{position1}{\\}{company}{\\}{address}", kSans,
                  0, 0);
     AddParagraph(head, "Subject", "{B:}Subject: {subject}{:B}", kSans, 0, 0);
-    CPar* text = AddSection(body, "", kSans);
+    TemplateGroup* text = AddSection(body, "", kSans);
     AddParagraph(text, "Salutation", "Dear {addressee},", kSans, 0, 0);
     AddParagraph(text, "Reminder",
                  "We would like to remind you that our invoice No. {invoicenumber} of "
@@ -349,13 +349,13 @@ std::unique_ptr<CBody> MakeRegisterTemplate(int year)
         {"Counterparty", "{покупатель}", kItemText}, {"Subject", "{товар}", kItemText},
         {"Amount", "{цена*количество}", kItemText},  {"Notes", "", kItemText},
     };
-    CRaz* card = body.interview.GetAt(0);
+    TemplatePart* card = body.interview.GetAt(0);
     for (int i = 0; i < card->groups.GetSize(); ++i) {
         card->GetAt(i)->format.Clear();
     }
     int i = 0;
     for (const Field& f : kCard) {
-        CPun& v = card->GetAt(i++)->format;
+        TemplateItem& v = card->GetAt(i++)->format;
         v.caption = f.caption;
         v.fontFace = f.caption;
         v.text = wxString::FromUTF8(f.text);

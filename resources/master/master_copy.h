@@ -37,7 +37,7 @@ std::unique_ptr<CBody> MakeRegisterTemplate(int year);
 LibraryTree MakeRegisterLibrary();
 
 // The clause library, in groups.
-CShell MakeClauses();
+TemplateTree MakeClauses();
 
 // A text list: its name (the file title) and entries.
 struct TextList {
@@ -45,7 +45,7 @@ struct TextList {
     std::vector<wxString> entries;
 };
 std::vector<TextList> MakeTextLists();
-CShell ListShell(const TextList& list);
+TemplateTree ListShell(const TextList& list);
 
 // Both lists of paragraph style sets.
 void FillStyleSets(CStyleSets& sets);
@@ -58,7 +58,7 @@ struct FormDescription {
     int labelWidth;
 };
 std::vector<FormDescription> MakeFormDescriptions();
-CShell FormDescriptionShell(const FormDescription& form);
+TemplateTree FormDescriptionShell(const FormDescription& form);
 
 // Writes the whole master copy below `folder` (ending with '/'): data/, archives/,
 // templates/ and snippets/. False, with the reason in `error`, when a file cannot be written.

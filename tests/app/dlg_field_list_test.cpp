@@ -19,7 +19,7 @@ TEST(FieldList, FieldsNamesAndAtomicSave)
 {
     CVarekDoc doc;
     EXPECT_TRUE(RegisterFields(doc).empty()); // no interview page: no field read
-    CRaz* page = doc.body.interview.parts.AddNew();
+    TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 32; ++i) {
         page->groups.AddNew()->format.caption = wxString::Format("Field{/}%d", i);
     }

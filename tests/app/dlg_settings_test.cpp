@@ -154,13 +154,13 @@ TEST_F(ServiceDbTest, CurrencyRowsAddEditDeleteAndChoose)
 
 TEST(SettingsNames, GendersOfInterviewVariablesAndMessages)
 {
-    CShell shell;
-    CRaz* part = shell.parts.AddNew();
-    CPar* a = part->groups.AddNew();
+    TemplateTree shell;
+    TemplatePart* part = shell.parts.AddNew();
+    TemplateGroup* a = part->groups.AddNew();
     a->format.text = "sasha Petrov";
-    CPar* b = part->groups.AddNew();
+    TemplateGroup* b = part->groups.AddNew();
     b->format.text = "Sashenka";
-    CPar* nested = b->shell.parts.AddNew()->groups.AddNew();
+    TemplateGroup* nested = b->shell.parts.AddNew()->groups.AddNew();
     nested->format.text = "SASHA";
     SetVariableGenders(shell, "SASHA", NameGenderCode::Male);
     EXPECT_EQ(a->format.indent, 2.0);

@@ -87,7 +87,7 @@ TEST_F(ConverterRun, WritesTheTemplateBesideTheInput)
     EXPECT_EQ(g_ProgressPos, 1000);
     std::unique_ptr<CBody> body = Load(temp.path + "My Report.kvr");
     ASSERT_TRUE(body);
-    const CRaz& main = *body->templateText.GetAt(1);
+    const TemplatePart& main = *body->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 1);
     EXPECT_EQ(main.GetAt(0)->format.text, wxString::FromUTF8("Общие"));
     EXPECT_TRUE(WorkRootIsEmpty());
@@ -173,7 +173,7 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     EXPECT_TRUE(messages.messages[0].EndsWith("the text from there on was not converted."));
     std::unique_ptr<CBody> body = Load(temp.path + "part.kvr");
     ASSERT_TRUE(body);
-    const CRaz& main = *body->templateText.GetAt(1);
+    const TemplatePart& main = *body->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 1);
     EXPECT_EQ(main.GetAt(0)->items.GetAt(0)->text, "First");
     EXPECT_TRUE(WorkRootIsEmpty());
@@ -231,28 +231,28 @@ TEST_F(ConverterRun, ConvertedTemplateEqualsTheGoldenFile)
 
     std::unique_ptr<CBody> template_ = Load(temp.path + "contract.kvr");
     ASSERT_TRUE(template_);
-    const CRaz& main = *template_->templateText.GetAt(1);
+    const TemplatePart& main = *template_->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 3);
     // The centred title opens a group; the numbered clause after it leaves it one empty item.
-    const CPar& title = *main.GetAt(0);
+    const TemplateGroup& title = *main.GetAt(0);
     EXPECT_EQ(title.format.text, wxString::FromUTF8("ДОГОВОР АРЕНДЫ"));
     EXPECT_EQ(title.format.alignment, 1);
     EXPECT_EQ(title.format.fontFace, "Times New Roman");
     EXPECT_EQ(title.format.fontSize, 12);
     ASSERT_EQ(title.GetCount(), 1);
     EXPECT_EQ(title.GetAt(0)->onOff, 1);
-    const CPar& clause = *main.GetAt(1);
+    const TemplateGroup& clause = *main.GetAt(1);
     EXPECT_EQ(clause.format.code, 1);
     EXPECT_EQ(clause.format.text, wxString::FromUTF8("Предмет договора"));
     ASSERT_EQ(clause.GetCount(), 1);
-    const CPun& item = *clause.GetAt(0);
+    const TemplateItem& item = *clause.GetAt(0);
     EXPECT_EQ(item.text,
               wxString::FromUTF8("Плата составляет {сумма}{b:} рублей{:b}\r\n\r\n{\\}{}"));
     EXPECT_EQ(item.code, 2);
     EXPECT_EQ(item.alignment, 3);
     EXPECT_EQ(item.topMargin, 2);
     EXPECT_EQ(item.indent, 14);
-    const CPar& signatures = *main.GetAt(2);
+    const TemplateGroup& signatures = *main.GetAt(2);
     EXPECT_EQ(signatures.format.text, wxString::FromUTF8("Подписи"));
     ASSERT_EQ(signatures.GetCount(), 1);
     EXPECT_TRUE(signatures.GetAt(0)->text.StartsWith(wxString::FromUTF8("{таблица:}")));
@@ -301,7 +301,7 @@ TEST_F(ConverterRun, TypedNumbersNeverCutWords)
               Lines({" | г. Москва, ул. Ленина | Ouch. | 2015 год был високосным | "
                      "12/15/26",
                      "Общие положения | первое | второе", "Цена | etc. Item. Конец"}));
-    const CPar& clauses = *body->templateText.GetAt(1)->GetAt(1);
+    const TemplateGroup& clauses = *body->templateText.GetAt(1)->GetAt(1);
     EXPECT_EQ(clauses.format.code, 1);
     EXPECT_EQ(clauses.GetAt(0)->code, 12);
     EXPECT_EQ(body->templateText.GetAt(1)->GetAt(0)->GetAt(0)->code, 0);
@@ -485,11 +485,11 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
         {0, 4, 8, 21},   {0, 5, 9, 28}, {0, 6, 0, 0},   {1, -1, 1, 7}, {1, 0, 0, 0},
         {2, -1, 101, 7}, {2, 0, 2, 50}, {3, -1, 1, 7},
     };
-    const CRaz& main = *template_->templateText.GetAt(1);
+    const TemplatePart& main = *template_->templateText.GetAt(1);
     for (const Expected& e : expected) {
         SCOPED_TRACE(wxString::Format("group %d item %d", e.group, e.item).ToStdString());
-        const CPar& group = *main.GetAt(e.group);
-        const CPun& item = e.item < 0 ? group.format : *group.GetAt(e.item);
+        const TemplateGroup& group = *main.GetAt(e.group);
+        const TemplateItem& item = e.item < 0 ? group.format : *group.GetAt(e.item);
         EXPECT_EQ(item.code, e.code);
         EXPECT_EQ(item.leftMargin, e.leftMargin);
     }

@@ -31,7 +31,7 @@ private:
 
 const std::string kCentred = "<w:jc w:val=\"center\"/>";
 
-std::unique_ptr<CRaz> Convert(const std::string& body, RecordedProgress& progress)
+std::unique_ptr<TemplatePart> Convert(const std::string& body, RecordedProgress& progress)
 {
     (void)progress;
     DocxXmlTree tree = DocxXmlTree::ParseDocument(DocumentXml(body));
@@ -41,7 +41,7 @@ std::unique_ptr<CRaz> Convert(const std::string& body, RecordedProgress& progres
 }
 
 // The section in short: one line per group, "own item text | item text | ...".
-std::vector<wxString> Outline(const CRaz& section)
+std::vector<wxString> Outline(const TemplatePart& section)
 {
     std::vector<wxString> lines;
     for (const auto& group : section.groups) {
@@ -107,7 +107,7 @@ TEST(ConvertDocument, GroupsAndItems)
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(c.what);
         RecordedProgress progress;
-        std::unique_ptr<CRaz> section = Convert(c.body, progress);
+        std::unique_ptr<TemplatePart> section = Convert(c.body, progress);
         ASSERT_TRUE(section);
         EXPECT_EQ(Outline(*section), c.outline);
     }
@@ -116,11 +116,11 @@ TEST(ConvertDocument, GroupsAndItems)
 TEST(ConvertDocument, NumberingCodesAndOnOff)
 {
     RecordedProgress progress;
-    std::unique_ptr<CRaz> section = Convert(Paragraph({"1. Общие положения"}) +
-                                                Paragraph({"1.1. Текст"}) + Paragraph({"а) пункт"}),
-                                            progress);
+    std::unique_ptr<TemplatePart> section = Convert(
+        Paragraph({"1. Общие положения"}) + Paragraph({"1.1. Текст"}) + Paragraph({"а) пункт"}),
+        progress);
     ASSERT_EQ(section->groups.GetSize(), 1);
-    const CPar& group = *section->GetAt(0);
+    const TemplateGroup& group = *section->GetAt(0);
     EXPECT_EQ(group.format.code, 1);
     EXPECT_EQ(group.items.GetAt(0)->code, 2);
     EXPECT_EQ(group.items.GetAt(1)->code, 12);
@@ -158,7 +158,7 @@ TEST(ConvertDocument, ProgressSteps)
 TEST(ConvertDocument, BodyIsFoundByName)
 {
     RecordedProgress progress;
-    std::unique_ptr<CRaz> section = Convert("", progress);
+    std::unique_ptr<TemplatePart> section = Convert("", progress);
     DocxXmlTree tree = DocxXmlTree::ParseDocument(
         std::string("<w:document ") + testing::kWordNamespace + "><w:background/><w:body>" +
         Paragraph({"x"}) + "</w:body></w:document>");
@@ -249,9 +249,9 @@ TEST(ConvertDocument, StreamedConversionEqualsTheWholeTree)
         EXPECT_EQ(streamed.documentOpened, whole.documentOpened);
 
         ConversionResult handing;
-        CRaz taken;
+        TemplatePart taken;
         int mostHeld = 0;
-        ConvertDocument(handing, temp.path, [&](std::unique_ptr<CPar> group) {
+        ConvertDocument(handing, temp.path, [&](std::unique_ptr<TemplateGroup> group) {
             mostHeld = std::max(mostHeld, handing.section->groups.GetSize());
             taken.groups.Add(std::move(group));
         });

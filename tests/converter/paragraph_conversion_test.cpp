@@ -124,7 +124,7 @@ TEST(ConvertParagraph, JoinsRunsAndKeepsCommandsWhole)
         SCOPED_TRACE(c.what);
         DocxXmlTree tree = Read("<w:p>" + c.xml + "</w:p>");
         ConversionResult result;
-        CPun item;
+        TemplateItem item;
         ConvertParagraph(tree.Root().children.at(0), result, item);
         EXPECT_EQ(item.text, wxString::FromUTF8(c.text));
     }
@@ -178,7 +178,7 @@ TEST(ConvertParagraph, FormatNumbersAndCarriedValues)
         DocxXmlTree tree = Read(xml);
         DocxNode& p = tree.Root().children.at(0);
         p.numbering = c.numbering;
-        CPun item;
+        TemplateItem item;
         ConvertParagraph(p, result, item);
         EXPECT_EQ(item.alignment, c.alignment);
         EXPECT_EQ(item.body, c.style);
@@ -246,7 +246,7 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
         for (const DocxNode* run : runs) {
             CollectRunFormat(p, *run, result);
         }
-        CPun item;
+        TemplateItem item;
         ConvertParagraph(p, result, item);
         EXPECT_EQ(item.fontFace, c.font);
         EXPECT_EQ(item.fontSize, c.size);
@@ -258,7 +258,7 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
     }
 
     DocxXmlTree listed = Read("<w:p><w:pPr><w:pStyle w:val=\"List\"/></w:pPr>" + R("x") + "</w:p>");
-    CPun item;
+    TemplateItem item;
     ConvertParagraph(listed.Root().children.at(0), result, item);
     EXPECT_EQ(item.code, 4);
 }
@@ -267,7 +267,7 @@ TEST(ConvertParagraph, FirstParagraphWithoutPropertiesGetsTwelvePoints)
 {
     ConversionResult result;
     DocxXmlTree tree = Read("<w:p>" + R("a", "<w:sz w:val=\"40\"/>") + "</w:p>");
-    CPun item;
+    TemplateItem item;
     ConvertParagraph(tree.Root().children.at(0), result, item);
     EXPECT_EQ(item.fontSize, 12);
     EXPECT_EQ(item.fontFace, "");

@@ -116,7 +116,7 @@ TEST(ConvertTable, WritesTableRowAndCellCommands)
         table.fontName = "Arial";
         table.fontSize = 11;
         table.bold = true;
-        CPun item;
+        TemplateItem item;
         ConvertTable(table, item);
         EXPECT_EQ(item.text, c.text);
         EXPECT_EQ(item.fontFace, "Arial");

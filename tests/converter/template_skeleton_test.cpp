@@ -18,14 +18,14 @@ namespace varek {
 namespace {
 
 // A converted section: one group with two items, the group's nested shell holding a part.
-CRaz MakeSection()
+TemplatePart MakeSection()
 {
-    CRaz section;
-    CPar& group = *section.groups.AddNew();
+    TemplatePart section;
+    TemplateGroup& group = *section.groups.AddNew();
     group.format.text = "Heading";
     group.format.code = 1;
     group.format.onOff = 1;
-    CPun& first = *group.items.AddNew();
+    TemplateItem& first = *group.items.AddNew();
     first.text = wxString::FromUTF8("{b:}Первый{:b}");
     first.fontFace = "Times New Roman";
     first.fontSize = 12;
@@ -33,7 +33,7 @@ CRaz MakeSection()
     first.indent = 14;
     first.body = "Body";
     group.items.AddNew()->text = "Second";
-    CRaz& nested = *group.shell.parts.AddNew();
+    TemplatePart& nested = *group.shell.parts.AddNew();
     nested.format.caption = "nested";
     nested.groups.AddNew()->format.text = "inner";
     return section;
@@ -41,7 +41,7 @@ CRaz MakeSection()
 
 TEST(BuildSkeleton, CopiesTheSectionIntoTheMainText)
 {
-    CRaz section = MakeSection();
+    TemplatePart section = MakeSection();
     ConvertedTemplate document;
     document.BuildSkeleton(section, 2026);
     const CBody& body = document.body;
@@ -49,7 +49,7 @@ TEST(BuildSkeleton, CopiesTheSectionIntoTheMainText)
     EXPECT_EQ(body.templateText.GetAt(0)->format.caption,
               wxString::FromUTF8("[переменные/алгоритмы]"));
     EXPECT_EQ(body.templateText.GetAt(2)->format.caption, wxString::FromUTF8("[информация]"));
-    const CRaz& main = *body.templateText.GetAt(1);
+    const TemplatePart& main = *body.templateText.GetAt(1);
     EXPECT_EQ(main.format.code, 1);
     EXPECT_EQ(main.format.onOff, 0);
     EXPECT_EQ(main.format.caption, wxString::FromUTF8("Основной текст"));
@@ -75,7 +75,7 @@ TEST(BuildSkeleton, CopiesTheSectionIntoTheMainText)
 TEST(WriteTemplateFile, WritesTheGoldenFileThatReloads)
 {
     testing::TempFolder temp;
-    CRaz section = MakeSection();
+    TemplatePart section = MakeSection();
     ConvertedTemplate document;
     document.BuildSkeleton(section, 2026);
     const wxString path = temp.path + "out.kvr";
@@ -99,7 +99,7 @@ TEST(WriteTemplateFile, WritesTheGoldenFileThatReloads)
 TEST(BuildSkeleton, TakingTheSectionOverWritesTheSameFileAsCopyingIt)
 {
     testing::TempFolder temp;
-    CRaz section = MakeSection();
+    TemplatePart section = MakeSection();
     section.groups.AddNew()->format.text = "second group";
     section.groups.AddNew()->format.text = "third group";
     // A copy leaves the nested shell's own format item empty.
@@ -111,7 +111,7 @@ TEST(BuildSkeleton, TakingTheSectionOverWritesTheSameFileAsCopyingIt)
     ConvertedTemplate taken;
     taken.BuildSkeleton(std::move(section), 2026);
     EXPECT_TRUE(section.groups.IsEmpty());
-    const CRaz& main = *taken.body.templateText.GetAt(1);
+    const TemplatePart& main = *taken.body.templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 3);
     EXPECT_EQ(main.GetAt(0)->format.text, "Heading");
     EXPECT_EQ(main.GetAt(2)->format.text, "third group");
@@ -131,8 +131,8 @@ TEST(WriteTemplateFile, AnUnstorableTemplateLeavesTheOldFile)
     testing::TempFolder temp;
     const wxString path = temp.path + "out.kvr";
     ASSERT_TRUE(WriteFileAtomically(path, "previous"));
-    CRaz section = MakeSection();
-    CPar& huge = *section.groups.AddNew();
+    TemplatePart section = MakeSection();
+    TemplateGroup& huge = *section.groups.AddNew();
     for (int i = 0; i < 65536; ++i) {
         huge.items.AddNew();
     }
@@ -151,7 +151,7 @@ TEST(WriteTemplateFile, AnUnstorableTemplateLeavesTheOldFile)
 TEST(WriteTemplateFile, MissingFolderWritesNothing)
 {
     testing::TempFolder temp;
-    CRaz section = MakeSection();
+    TemplatePart section = MakeSection();
     ConvertedTemplate document;
     document.BuildSkeleton(section, 2026);
     wxString error;
@@ -162,12 +162,12 @@ TEST(WriteTemplateFile, MissingFolderWritesNothing)
 
 // A section of `count` groups, the first the one of MakeSection, each later one with an item
 // of about 300 bytes, so that many of them fill several of the writer's pieces.
-CRaz MakeLongSection(int count)
+TemplatePart MakeLongSection(int count)
 {
-    CRaz section = MakeSection();
+    TemplatePart section = MakeSection();
     section.GetAt(0)->shell.format.caption = "not copied";
     for (int i = 1; i < count; ++i) {
-        CPar& group = *section.groups.AddNew();
+        TemplateGroup& group = *section.groups.AddNew();
         group.format.text = wxString::Format("%d. Heading", i);
         group.items.AddNew()->text = wxString('x', 100) + wxString::Format(" %d", i);
     }
@@ -175,7 +175,7 @@ CRaz MakeLongSection(int count)
 }
 
 // Hands the section's groups over one by one, as the converter makes them.
-bool HandOver(CRaz& section, const GroupHandler& take)
+bool HandOver(TemplatePart& section, const GroupHandler& take)
 {
     while (!section.groups.IsEmpty()) {
         take(section.groups.Detach(0));
@@ -191,7 +191,7 @@ TEST(WriteTemplateFileAsMade, WritesTheFileOfTheWholeTemplate)
     testing::TempFolder temp;
     for (int count : {1, 3, 4000}) {
         SCOPED_TRACE(count);
-        CRaz section = MakeLongSection(count);
+        TemplatePart section = MakeLongSection(count);
         ConvertedTemplate document;
         document.BuildSkeleton(section, 2026);
         ASSERT_TRUE(WriteTemplateFile(temp.path + "whole.kvr", document));
@@ -241,7 +241,7 @@ TEST(WriteTemplateFileAsMade, NothingOrAFaultPartWayLeavesTheOldFile)
         testing::TempFolder temp;
         const wxString path = temp.path + "out.kvr";
         ASSERT_TRUE(WriteFileAtomically(path, "previous"));
-        CRaz section = MakeLongSection(c.groups);
+        TemplatePart section = MakeLongSection(c.groups);
         if (c.hugeAt >= 0) {
             for (int i = 0; i < 65536; ++i) {
                 section.GetAt(c.hugeAt)->items.AddNew();

@@ -23,7 +23,7 @@ TEST(PieceClipboard, SlotsStartEmptyButNeverNull)
 TEST(PieceClipboard, HoldsDeepCopiesInSeparateSlots)
 {
     CPieceClipboard clipboard;
-    CPar group;
+    TemplateGroup group;
     group.format.caption = "group";
     group.items.AddNew()->text = "item";
     group.shell.parts.AddNew()->groups.AddNew()->format.caption = "nested";
@@ -31,7 +31,7 @@ TEST(PieceClipboard, HoldsDeepCopiesInSeparateSlots)
     group.items.GetAt(0)->text = "changed";
     group.shell.GetAt(0)->GetAt(0)->format.caption = "changed";
 
-    CPun item;
+    TemplateItem item;
     item.text = "first";
     clipboard.SetItem(item);
     item.text = "second";

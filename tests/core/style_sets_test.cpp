@@ -18,12 +18,12 @@ using namespace varek;
 namespace {
 
 // A style: caption and item 1 with the values it applies.
-std::unique_ptr<CPar> MakeStyle(const wxString& name, int size, double indent, int top = 0)
+std::unique_ptr<TemplateGroup> MakeStyle(const wxString& name, int size, double indent, int top = 0)
 {
-    auto style = std::make_unique<CPar>();
+    auto style = std::make_unique<TemplateGroup>();
     style->format.caption = name;
     style->items.AddNew();
-    CPun* s = style->items.AddNew();
+    TemplateItem* s = style->items.AddNew();
     s->fontFace = "Arial";
     s->fontSize = static_cast<std::int16_t>(size);
     s->spacing = 2;
@@ -38,13 +38,13 @@ std::unique_ptr<CPar> MakeStyle(const wxString& name, int size, double indent, i
 void MakeDocument(CVarekDoc& doc, std::initializer_list<std::pair<int, double>> itemCodesAndIndents)
 {
     doc.body.pageSetup.format.code = 3;
-    CRaz* main = doc.body.templateText.parts.AddNew();
+    TemplatePart* main = doc.body.templateText.parts.AddNew();
     main->format.code = 1;
     main->format.fontSize = 12;
-    CPar* group = main->groups.AddNew();
+    TemplateGroup* group = main->groups.AddNew();
     group->format.fontSize = 14;
     for (auto [code, indent] : itemCodesAndIndents) {
-        CPun* item = group->items.AddNew();
+        TemplateItem* item = group->items.AddNew();
         item->code = static_cast<std::int16_t>(code);
         item->indent = indent;
         item->leftMargin = static_cast<std::int16_t>(indent * 2);
@@ -63,7 +63,7 @@ TEST(StyleSets, NumberingOfTheFirstParagraphOfEachStyleWins)
     ASSERT_EQ(sets.listSelector, 0);
     sets.Apply(0);
 
-    const CPar* group = doc.body.templateText.GetAt(0)->GetAt(0);
+    const TemplateGroup* group = doc.body.templateText.GetAt(0)->GetAt(0);
     struct Case {
         int index;
         int code;
@@ -76,7 +76,7 @@ TEST(StyleSets, NumberingOfTheFirstParagraphOfEachStyleWins)
         {3, 0, 9, 8},     // not numbered: the style's indent
     };
     for (const Case& c : cases) {
-        const CPun* item = group->GetAt(c.index);
+        const TemplateItem* item = group->GetAt(c.index);
         EXPECT_EQ(item->code, c.code) << c.index;
         EXPECT_DOUBLE_EQ(item->indent, c.indent) << c.index;
         EXPECT_EQ(item->leftMargin, c.leftMargin) << c.index;
@@ -98,7 +98,7 @@ TEST(StyleSets, NumberColumnFollowsTheFirstParagraphOfTheStyle)
     sets.lists[0].Add(MakeStyle("Plain", 11, 9));
     sets.Attach(&doc);
     sets.Apply(0);
-    const CPar* group = doc.body.templateText.GetAt(0)->GetAt(0);
+    const TemplateGroup* group = doc.body.templateText.GetAt(0)->GetAt(0);
     EXPECT_EQ(group->GetAt(0)->code, 5);
     EXPECT_EQ(group->GetAt(1)->code, 105);
     EXPECT_DOUBLE_EQ(group->GetAt(1)->indent, 3);
@@ -113,7 +113,7 @@ TEST(StyleSets, BlocksAndCentredParagraphsGetNoIndent)
 {
     CVarekDoc doc;
     MakeDocument(doc, {{0, 0}, {0, 0}});
-    CRaz* main = doc.body.templateText.GetAt(0);
+    TemplatePart* main = doc.body.templateText.GetAt(0);
     main->format.text = "{ блок: x}";
     main->GetAt(0)->GetAt(1)->text = "centred";
     CStyleSets sets;
@@ -256,7 +256,7 @@ TEST_F(GalleryTest, AStyleChangedAfterADamagedLoadIsStoredAfterABackup)
     ASSERT_EQ(sets.lists[1].GetSize(), 2);
     ASSERT_TRUE(WriteFileAtomically(file, damaged));
     sets.LoadGallery(file); // the file was damaged since; the lists stay
-    sets.styleEditor = [](CPar& style) {
+    sets.styleEditor = [](TemplateGroup& style) {
         style.format.caption = "Changed";
         return true;
     };
@@ -285,7 +285,7 @@ TEST_F(GalleryTest, AGoodGalleryIsStoredBackWhole)
 TEST_F(GalleryTest, AGallerySavedElsewhereIsReplacedOnlyWhenTheUserAgrees)
 {
     auto rename = [](const char* caption) {
-        return [caption](CPar& style) {
+        return [caption](TemplateGroup& style) {
             style.format.caption = caption;
             return true;
         };

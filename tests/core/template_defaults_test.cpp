@@ -26,7 +26,7 @@ void RoundTrip(CBody& body, CBody& loaded)
     EXPECT_EQ(again.Bytes(), out.Bytes());
 }
 
-std::vector<int> GroupCounts(const CShell& shell)
+std::vector<int> GroupCounts(const TemplateTree& shell)
 {
     std::vector<int> counts;
     for (const auto& part : shell.parts) {
@@ -63,13 +63,13 @@ TEST(TemplateDefaultsTest, PageSetup)
 {
     CBody body;
     body.SetDefaults(3, 2026);
-    const CPun& own = body.pageSetup.format;
+    const TemplateItem& own = body.pageSetup.format;
     EXPECT_EQ(own.spacing, 1);
     EXPECT_EQ(own.leftMargin, 1);
     EXPECT_EQ(own.onOff, 0);
     EXPECT_EQ(own.width, 46023.0);  // 1 January 2026
     EXPECT_EQ(own.indent, 46387.0); // 31 December 2026
-    const CRaz& page = *body.pageSetup.GetAt(0);
+    const TemplatePart& page = *body.pageSetup.GetAt(0);
     EXPECT_EQ(page.format.width, 210.0);
     EXPECT_EQ(page.format.fontSize, 297);
     EXPECT_EQ(page.format.topMargin, 12);
@@ -78,14 +78,14 @@ TEST(TemplateDefaultsTest, PageSetup)
     EXPECT_EQ(page.format.leftMargin, 19);
     EXPECT_EQ(page.format.fontFace, "Arial");
     EXPECT_EQ(page.format.text, "Arial");
-    const CPun& header = page.GetAt(0)->format;
+    const TemplateItem& header = page.GetAt(0)->format;
     EXPECT_EQ(header.text, "{page number}");
     EXPECT_EQ(header.fontSize, 8);
     EXPECT_EQ(header.topMargin, 3);
-    const CPun& footer = page.GetAt(1)->format;
+    const TemplateItem& footer = page.GetAt(1)->format;
     EXPECT_EQ(footer.fontFace, "Arial");
     EXPECT_EQ(footer.topMargin, 12);
-    EXPECT_EQ(page.GetAt(2)->format, CPun());
+    EXPECT_EQ(page.GetAt(2)->format, TemplateItem());
     // A leap year ends on day 366.
     body.SetDefaults(3, 2024);
     EXPECT_EQ(body.pageSetup.format.indent - body.pageSetup.format.width, 365.0);
@@ -96,7 +96,7 @@ TEST(TemplateDefaultsTest, DocumentText)
     CBody body;
     body.SetDefaults(3, 2026);
     EXPECT_EQ(body.GetMainSectionIndex(), 1);
-    const CPun& title = body.templateText.GetAt(0)->format;
+    const TemplateItem& title = body.templateText.GetAt(0)->format;
     EXPECT_EQ(title.caption, "Title");
     EXPECT_EQ(title.fontFace, "Times New Roman");
     EXPECT_EQ(title.fontSize, 13);
@@ -104,7 +104,7 @@ TEST(TemplateDefaultsTest, DocumentText)
     EXPECT_EQ(title.alignment, 1);
     EXPECT_EQ(title.width, 640.0);
     EXPECT_EQ(body.templateText.GetAt(2)->format.italic, 1);
-    const CPar& group = *body.templateText.GetAt(1)->GetAt(0);
+    const TemplateGroup& group = *body.templateText.GetAt(1)->GetAt(0);
     EXPECT_EQ(group.format.caption, "[part]");
     EXPECT_EQ(group.format.fontSize, 12);
     ASSERT_EQ(group.GetCount(), 1);
@@ -113,7 +113,7 @@ TEST(TemplateDefaultsTest, DocumentText)
               "To change this text, go to the 'Design' tab and click this text.");
     EXPECT_EQ(group.GetAt(0)->alignment, 3);
     EXPECT_EQ(group.GetAt(0)->onOff, 1);
-    const CRaz& details = *body.interview.GetAt(0);
+    const TemplatePart& details = *body.interview.GetAt(0);
     EXPECT_EQ(details.format.caption, "Document Details");
     EXPECT_EQ(details.format.fontFace, "Tahoma");
     EXPECT_EQ(details.format.width, 500.0);
@@ -140,7 +140,7 @@ TEST(TemplateDefaultsTest, RegisterTextAndCard)
         {"Number of Records", 0, "Number of Records: {number of records}", 9, 5},
     };
     for (int i = 0; i < 4; ++i) {
-        const CPun& f = body.templateText.GetAt(i)->format;
+        const TemplateItem& f = body.templateText.GetAt(i)->format;
         EXPECT_EQ(f.caption, parts[i].caption);
         EXPECT_EQ(f.code, parts[i].code);
         EXPECT_EQ(f.text, parts[i].text);
@@ -149,8 +149,8 @@ TEST(TemplateDefaultsTest, RegisterTextAndCard)
         EXPECT_EQ(f.fontFace, "Tahoma");
         EXPECT_EQ(f.onOff, 1);
     }
-    const CRaz& card = *body.interview.GetAt(0);
-    EXPECT_EQ(card.format, CPun());
+    const TemplatePart& card = *body.interview.GetAt(0);
+    EXPECT_EQ(card.format, TemplateItem());
     const char* captions[] = {"No.", "Date", "Document", "Contact", "Notes"};
     const int codes[] = {3, 1, 2, 2, 2};
     for (int i = 0; i < 5; ++i) {
@@ -159,8 +159,8 @@ TEST(TemplateDefaultsTest, RegisterTextAndCard)
         EXPECT_EQ(card.GetAt(i)->format.onOff, 1);
     }
     EXPECT_EQ(card.GetAt(1)->format.text, "{today}");
-    EXPECT_EQ(card.GetAt(5)->format, CPun());
-    EXPECT_EQ(card.GetAt(29)->format, CPun());
+    EXPECT_EQ(card.GetAt(5)->format, TemplateItem());
+    EXPECT_EQ(card.GetAt(29)->format, TemplateItem());
 }
 
 TEST(TemplateDefaultsTest, UnknownTypeIsADocumentAndOldContentGoes)

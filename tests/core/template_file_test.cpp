@@ -78,7 +78,7 @@ std::string FixtureBytes()
 // The body the fixture holds.
 void BuildFixtureBody(CBody& body)
 {
-    CPun& f = body.pageSetup.format;
+    TemplateItem& f = body.pageSetup.format;
     f.code = 3;
     f.onOff = 1;
     f.spacing = 1;
@@ -94,9 +94,9 @@ void BuildFixtureBody(CBody& body)
     f.indent = 1.5;
     f.body = wxString(wxUniChar(0x1F600));
     f.text5 = wxString(wxUniChar(0xD800));
-    CPar* group = body.pageSetup.parts.AddNew()->groups.AddNew();
+    TemplateGroup* group = body.pageSetup.parts.AddNew()->groups.AddNew();
     group->items.AddNew();
-    CPun* item = group->items.AddNew();
+    TemplateItem* item = group->items.AddNew();
     item->code = -1;
     item->text = wxString::FromUTF8("б");
     body.interview.format.caption = "A";
@@ -153,7 +153,7 @@ TEST_F(TemplateFileTest, FixtureLoadsEveryField)
     body.Serialize(in);
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(body.GetLoadResult(), BodyLoadResult::Loaded);
-    const CPun& f = body.pageSetup.format;
+    const TemplateItem& f = body.pageSetup.format;
     EXPECT_EQ(f.code, 3);
     EXPECT_EQ(f.onOff, 1);
     EXPECT_EQ(f.spacing, 1);
@@ -172,9 +172,9 @@ TEST_F(TemplateFileTest, FixtureLoadsEveryField)
     EXPECT_EQ(f.text5, wxString(wxUniChar(0xD800)));
     ASSERT_EQ(body.pageSetup.GetCount(), 1);
     ASSERT_EQ(body.pageSetup.GetAt(0)->GetCount(), 1);
-    const CPar* group = body.pageSetup.GetAt(0)->GetAt(0);
+    const TemplateGroup* group = body.pageSetup.GetAt(0)->GetAt(0);
     ASSERT_EQ(group->GetCount(), 2);
-    EXPECT_EQ(*group->GetAt(0), CPun());
+    EXPECT_EQ(*group->GetAt(0), TemplateItem());
     EXPECT_EQ(group->GetAt(1)->code, -1);
     EXPECT_EQ(group->GetAt(1)->text, wxString::FromUTF8("б"));
     EXPECT_EQ(group->shell.GetCount(), 0);
@@ -302,7 +302,7 @@ TEST_F(TemplateFileTest, SerializeObjectFileNeedsAnExistingFile)
 {
     for (int mode : {0, 1}) {
         messages.messages.clear();
-        CShell shell;
+        TemplateTree shell;
         shell.format.caption = "kept";
         EXPECT_FALSE(SerializeObjectFile(shell, PathOf("missing.lst"), mode));
         ASSERT_EQ(messages.messages.size(), 1u);
@@ -316,12 +316,12 @@ TEST_F(TemplateFileTest, SerializeObjectFileNeedsAnExistingFile)
 TEST_F(TemplateFileTest, SerializeObjectFileRoundTripsAShell)
 {
     wxString path = WriteFile("list.lst", std::string(1000, 'x')); // longer than the content
-    CShell shell;
+    TemplateTree shell;
     shell.format.caption = wxString::FromUTF8("Список");
     shell.parts.AddNew()->groups.AddNew()->items.AddNew()->text = "one";
     ASSERT_TRUE(SerializeObjectFile(shell, path, 0));
     EXPECT_LT(fs::file_size(dir / "list.lst"), 1000u);
-    CShell loaded;
+    TemplateTree loaded;
     ASSERT_TRUE(SerializeObjectFile(loaded, path, 1));
     EXPECT_EQ(loaded, shell);
     EXPECT_TRUE(messages.messages.empty());

@@ -33,7 +33,7 @@ std::string EmptyPunBytes()
     return s;
 }
 
-void Fill(CPun& p, int base)
+void Fill(TemplateItem& p, int base)
 {
     p.code = static_cast<std::int16_t>(base);
     p.onOff = 1;
@@ -54,19 +54,19 @@ void Fill(CPun& p, int base)
 }
 
 // A small tree: shell > 2 parts > groups with items and a nested shell with one part.
-void BuildTree(CShell& shell)
+void BuildTree(TemplateTree& shell)
 {
     Fill(shell.format, 1);
     for (int r = 0; r < 2; ++r) {
-        CRaz* raz = shell.parts.AddNew();
+        TemplatePart* raz = shell.parts.AddNew();
         Fill(raz->format, 10 + r);
         for (int g = 0; g < 2; ++g) {
-            CPar* par = raz->groups.AddNew();
+            TemplateGroup* par = raz->groups.AddNew();
             Fill(par->format, 100 + g);
             for (int i = 0; i < 3; ++i) {
                 Fill(*par->items.AddNew(), 1000 + i);
             }
-            CRaz* nested = par->shell.parts.AddNew();
+            TemplatePart* nested = par->shell.parts.AddNew();
             Fill(nested->format, 7);
             Fill(nested->groups.AddNew()->format, 8);
         }
@@ -75,8 +75,8 @@ void BuildTree(CShell& shell)
 
 TEST(TemplateModelTest, NewItemIsCleared)
 {
-    CPun p;
-    EXPECT_EQ(p, CPun());
+    TemplateItem p;
+    EXPECT_EQ(p, TemplateItem());
     EXPECT_EQ(Store(p), EmptyPunBytes());
     Fill(p, 3);
     p.Clear();
@@ -85,7 +85,7 @@ TEST(TemplateModelTest, NewItemIsCleared)
 
 TEST(TemplateModelTest, ItemFieldOrderInTheArchive)
 {
-    CPun p;
+    TemplateItem p;
     p.code = 1;
     p.onOff = 2;
     p.spacing = 3;
@@ -110,16 +110,16 @@ TEST(TemplateModelTest, ItemFieldOrderInTheArchive)
 
 TEST(TemplateModelTest, EmptyContainersWriteFormatAndZeroCount)
 {
-    CShell shell;
+    TemplateTree shell;
     EXPECT_EQ(Store(shell), EmptyPunBytes() + std::string(4, '\0'));
-    CRaz raz;
+    TemplatePart raz;
     EXPECT_EQ(Store(raz), EmptyPunBytes() + std::string(4, '\0'));
     // A group: 16-bit item count, then the nested shell even with no items.
-    CPar par;
+    TemplateGroup par;
     std::string parBytes =
         EmptyPunBytes() + std::string(2, '\0') + EmptyPunBytes() + std::string(4, '\0');
     EXPECT_EQ(Store(par), parBytes);
-    CPar loaded;
+    TemplateGroup loaded;
     CArchive in(parBytes + "tail");
     loaded.Serialize(in);
     EXPECT_EQ(in.BytesLeft(), 4u);
@@ -127,10 +127,10 @@ TEST(TemplateModelTest, EmptyContainersWriteFormatAndZeroCount)
 
 TEST(TemplateModelTest, TreeRoundTrips)
 {
-    CShell shell;
+    TemplateTree shell;
     BuildTree(shell);
     std::string bytes = Store(shell);
-    CShell loaded;
+    TemplateTree loaded;
     CArchive in(bytes);
     loaded.Serialize(in);
     EXPECT_TRUE(in.AtEnd());
@@ -141,30 +141,30 @@ TEST(TemplateModelTest, TreeRoundTrips)
 
 TEST(TemplateModelTest, AccessorsReturnNullOutOfRange)
 {
-    CShell shell;
+    TemplateTree shell;
     BuildTree(shell);
     EXPECT_EQ(shell.GetCount(), 2);
     EXPECT_EQ(shell.GetAt(-1), nullptr);
     EXPECT_EQ(shell.GetAt(2), nullptr);
-    CRaz* raz = shell.GetAt(0);
+    TemplatePart* raz = shell.GetAt(0);
     EXPECT_EQ(raz->GetCount(), 2);
     EXPECT_EQ(raz->GetAt(-1), nullptr);
     EXPECT_EQ(raz->GetAt(2), nullptr);
-    CPar* par = raz->GetAt(0);
+    TemplateGroup* par = raz->GetAt(0);
     EXPECT_EQ(par->GetAt(3), nullptr);
     EXPECT_EQ(par->GetAt(0x10001), par->GetAt(1)); // index cut to 16 bits
 }
 
 TEST(TemplateModelTest, GroupItemCountIsSixteenBits)
 {
-    CPar par;
+    TemplateGroup par;
     for (int i = 0; i < 0xFFFF; ++i) {
         par.items.AddNew();
     }
     par.items.GetAt(0xFFFE)->code = 5;
     std::string bytes = Store(par);
     EXPECT_EQ(bytes.substr(EmptyPunBytes().size(), 2), std::string("\xFF\xFF", 2));
-    CPar loaded;
+    TemplateGroup loaded;
     CArchive in(bytes);
     loaded.Serialize(in);
     EXPECT_EQ(loaded.GetCount(), 0xFFFF);
@@ -177,11 +177,11 @@ TEST(TemplateModelTest, GroupItemCountIsSixteenBits)
 
 TEST(TemplateModelTest, CopyParReproducesTheSubtreeWithoutSharing)
 {
-    CShell shell;
+    TemplateTree shell;
     BuildTree(shell);
-    const CPar& source = *shell.GetAt(0)->GetAt(1);
-    CPar copy;
-    CopyPar(copy, source);
+    const TemplateGroup& source = *shell.GetAt(0)->GetAt(1);
+    TemplateGroup copy;
+    CopyGroup(copy, source);
     EXPECT_EQ(copy.format, source.format);
     ASSERT_EQ(copy.GetCount(), 3);
     EXPECT_EQ(copy.items.GetAt(2)->caption, "caption 1002");
@@ -191,10 +191,10 @@ TEST(TemplateModelTest, CopyParReproducesTheSubtreeWithoutSharing)
     EXPECT_NE(copy.shell.GetAt(0), source.shell.GetAt(0));
     EXPECT_NE(copy.shell.GetAt(0)->GetAt(0), source.shell.GetAt(0)->GetAt(0));
     // The nested shell's own format item is not copied.
-    EXPECT_EQ(copy.shell.format, CPun());
+    EXPECT_EQ(copy.shell.format, TemplateItem());
 
-    CRaz razCopy;
-    EXPECT_EQ(CopyRaz(razCopy, *shell.GetAt(1)), 2);
+    TemplatePart razCopy;
+    EXPECT_EQ(CopyPart(razCopy, *shell.GetAt(1)), 2);
     EXPECT_EQ(razCopy, *shell.GetAt(1));
     razCopy.GetAt(0)->GetAt(0)->text = "changed";
     EXPECT_NE(shell.GetAt(1)->GetAt(0)->GetAt(0)->text, "changed");
@@ -232,7 +232,7 @@ TEST(TemplateModelTest, HostileCountsAndNestingFailCleanly)
         {"nesting too deep", deep},
     };
     for (const Case& c : cases) {
-        CShell shell;
+        TemplateTree shell;
         Fill(shell.format, 1);
         CArchive in(c.bytes);
         EXPECT_THROW(shell.Serialize(in), CArchiveException) << c.what;
@@ -242,11 +242,11 @@ TEST(TemplateModelTest, HostileCountsAndNestingFailCleanly)
 
 TEST(TemplateModelTest, EveryTruncationAndRandomDamageFailsCleanly)
 {
-    CShell shell;
+    TemplateTree shell;
     BuildTree(shell);
     std::string bytes = Store(shell);
     for (size_t n = 0; n < bytes.size(); ++n) {
-        CShell loaded;
+        TemplateTree loaded;
         CArchive in(bytes.substr(0, n));
         EXPECT_THROW(loaded.Serialize(in), CArchiveException) << n;
     }
@@ -256,7 +256,7 @@ TEST(TemplateModelTest, EveryTruncationAndRandomDamageFailsCleanly)
         for (int k = 0; k < 4; ++k) {
             damaged[random() % damaged.size()] = static_cast<char>(random());
         }
-        CShell loaded;
+        TemplateTree loaded;
         CArchive in(damaged);
         try {
             loaded.Serialize(in);

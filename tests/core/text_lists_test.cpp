@@ -46,13 +46,13 @@ TEST_F(TextListsTest, CreateStoreLoadRenameDelete)
     ASSERT_EQ(folder.Create("Cities"), TextListFolder::Result::Done);
     EXPECT_EQ(folder.Create("Cities"), TextListFolder::Result::AlreadyExists);
 
-    CShell list;
+    TemplateTree list;
     AppendEntry(list, wxString::FromUTF8("Москва"));
     AppendEntry(list, "Paris");
     AppendEntry(list, "Paris");
     ASSERT_TRUE(folder.Store("Cities", list));
 
-    CShell loaded;
+    TemplateTree loaded;
     ASSERT_TRUE(folder.Load("Cities", loaded));
     EXPECT_EQ(GetEntryTexts(loaded), GetEntryTexts(list));
 
@@ -84,7 +84,7 @@ TEST_F(TextListsTest, EmptyAndDamagedFiles)
 {
     TextListFolder folder(Folder());
     ASSERT_TRUE(WriteFileAtomically(folder.GetListPath("Empty"), ""));
-    CShell list;
+    TemplateTree list;
     AppendEntry(list, "stale");
     EXPECT_TRUE(folder.Load("Empty", list));
     EXPECT_EQ(list.GetCount(), 0);
@@ -119,7 +119,7 @@ TEST_F(TextListsTest, ListsThatAreNoFilesOrTooLargeAreRefusedUnread)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.messages.clear();
-        CShell list;
+        TemplateTree list;
         AppendEntry(list, "stale");
         const varek::testing::AllocationMeter meter;
         EXPECT_FALSE(folder.Load(c.name, list));

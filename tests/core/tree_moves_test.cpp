@@ -9,11 +9,11 @@ using namespace varek;
 namespace {
 
 // Pages named by letter, variables "<page><index>": page A holds A0 A1 A2 A3.
-CShell MakeInterview(std::initializer_list<std::pair<const char*, int>> pages)
+TemplateTree MakeInterview(std::initializer_list<std::pair<const char*, int>> pages)
 {
-    CShell shell;
+    TemplateTree shell;
     for (const auto& [name, count] : pages) {
-        CRaz* page = shell.parts.AddNew();
+        TemplatePart* page = shell.parts.AddNew();
         page->format.caption = name;
         for (int i = 0; i < count; ++i) {
             page->groups.AddNew()->format.caption = wxString::Format("%s%d", name, i);
@@ -22,7 +22,7 @@ CShell MakeInterview(std::initializer_list<std::pair<const char*, int>> pages)
     return shell;
 }
 
-wxString Names(const CRaz& page)
+wxString Names(const TemplatePart& page)
 {
     wxString names;
     for (const auto& variable : page.groups) {
@@ -31,7 +31,7 @@ wxString Names(const CRaz& page)
     return names;
 }
 
-wxString PageNames(const CShell& shell)
+wxString PageNames(const TemplateTree& shell)
 {
     wxString names;
     for (const auto& page : shell.parts) {
@@ -55,7 +55,7 @@ TEST(TreeMoves, VariableAfterAnotherOnTheSameOrAnotherPage)
         {0, 3, 1, 1, "A0 A1 A2 A3 B1", "B0"},
     };
     for (const Case& c : cases) {
-        CShell shell = MakeInterview({{"A", 4}, {"B", 2}});
+        TemplateTree shell = MakeInterview({{"A", 4}, {"B", 2}});
         ASSERT_TRUE(MoveVariableAfter(*shell.GetAt(c.targetPage), c.target,
                                       *shell.GetAt(c.sourcePage), c.source));
         EXPECT_EQ(Names(*shell.GetAt(0)), c.pageA) << c.target << " " << c.source;
@@ -65,7 +65,7 @@ TEST(TreeMoves, VariableAfterAnotherOnTheSameOrAnotherPage)
 
 TEST(TreeMoves, VariableBecomesFirstOfAPage)
 {
-    CShell shell = MakeInterview({{"A", 3}, {"B", 1}});
+    TemplateTree shell = MakeInterview({{"A", 3}, {"B", 1}});
     shell.GetAt(0)->GetAt(2)->shell.parts.AddNew()->format.caption = "nested";
     ASSERT_TRUE(MoveVariableIntoPage(*shell.GetAt(1), *shell.GetAt(0), 2));
     EXPECT_EQ(Names(*shell.GetAt(0)), "A0 A1");
@@ -88,14 +88,14 @@ TEST(TreeMoves, PageAfterAnotherPage)
         {3, 2, "A B D C"},
     };
     for (const Case& c : cases) {
-        CShell shell = MakeInterview({{"A", 1}, {"B", 2}, {"C", 0}, {"D", 1}});
+        TemplateTree shell = MakeInterview({{"A", 1}, {"B", 2}, {"C", 0}, {"D", 1}});
         ASSERT_TRUE(MovePageAfter(shell, c.target, shell, c.source));
         EXPECT_EQ(PageNames(shell), c.order) << c.target << " " << c.source;
     }
     // Pages keep their variables; a page moves between two nested shells.
-    CShell shell = MakeInterview({{"A", 2}});
-    CShell& first = shell.GetAt(0)->GetAt(0)->shell;
-    CShell& second = shell.GetAt(0)->GetAt(1)->shell;
+    TemplateTree shell = MakeInterview({{"A", 2}});
+    TemplateTree& first = shell.GetAt(0)->GetAt(0)->shell;
+    TemplateTree& second = shell.GetAt(0)->GetAt(1)->shell;
     first = MakeInterview({{"X", 2}});
     second = MakeInterview({{"Y", 1}});
     ASSERT_TRUE(MovePageAfter(second, 0, first, 0));
@@ -106,10 +106,10 @@ TEST(TreeMoves, PageAfterAnotherPage)
 
 TEST(TreeMoves, RefusesBadIndexesAndMovesIntoItself)
 {
-    CShell shell = MakeInterview({{"A", 2}, {"B", 1}});
-    CShell& nested = shell.GetAt(0)->GetAt(0)->shell;
+    TemplateTree shell = MakeInterview({{"A", 2}, {"B", 1}});
+    TemplateTree& nested = shell.GetAt(0)->GetAt(0)->shell;
     nested = MakeInterview({{"N", 1}});
-    const CShell before = MakeInterview({{"A", 2}, {"B", 1}});
+    const TemplateTree before = MakeInterview({{"A", 2}, {"B", 1}});
 
     EXPECT_FALSE(MoveVariableAfter(*shell.GetAt(0), 5, *shell.GetAt(0), 0));
     EXPECT_FALSE(MoveVariableAfter(*shell.GetAt(0), 0, *shell.GetAt(1), -1));
@@ -134,12 +134,12 @@ TEST(TreeMoves, FieldsMoveOnTheFirstPage)
         {1, 3, "A0 A1 A3 A2 A4"},
     };
     for (const Case& c : cases) {
-        CShell shell = MakeInterview({{"A", 5}, {"B", 1}});
+        TemplateTree shell = MakeInterview({{"A", 5}, {"B", 1}});
         ASSERT_TRUE(MoveField(shell, c.target, c.source));
         EXPECT_EQ(Names(*shell.GetAt(0)), c.order);
         EXPECT_EQ(Names(*shell.GetAt(1)), "B0");
     }
-    CShell empty;
+    TemplateTree empty;
     EXPECT_FALSE(MoveField(empty, 0, 1));
 }
 

@@ -14,12 +14,12 @@
 #include "tests/platform/temp_home.h"
 
 namespace fs = std::filesystem;
-using varek::CShell;
 using varek::CTabDef;
 using varek::DbValue;
 using varek::FieldType;
 using varek::RecordForm;
 using varek::SqliteDatabase;
+using varek::TemplateTree;
 
 namespace {
 
@@ -41,9 +41,9 @@ protected:
         dsc = home.Text(home.Root() / "T.dsc");
     }
 
-    std::unique_ptr<CShell> ReadDescription()
+    std::unique_ptr<TemplateTree> ReadDescription()
     {
-        auto shell = std::make_unique<CShell>();
+        auto shell = std::make_unique<TemplateTree>();
         EXPECT_TRUE(varek::SerializeObjectFile(*shell, dsc, 1));
         return shell;
     }
@@ -119,7 +119,7 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
 TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
 {
     {
-        CShell shell;
+        TemplateTree shell;
         shell.format.caption = "kept";
         shell.parts.AddNew()->format.width = 640.0;
         shell.GetAt(0)->format.leftMargin = 210;

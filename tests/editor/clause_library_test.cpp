@@ -15,15 +15,15 @@ using namespace varek;
 namespace {
 
 // Groups "A" (clauses a0 a1 a2 a3) and "B" (b0 b1), "B" collapsed.
-CShell MakeLibrary()
+TemplateTree MakeLibrary()
 {
-    CShell library;
+    TemplateTree library;
     const std::pair<const char*, int> groups[] = {{"A", 4}, {"B", 2}};
     for (const auto& [name, count] : groups) {
-        CRaz* group = library.parts.AddNew();
+        TemplatePart* group = library.parts.AddNew();
         group->format.caption = name;
         for (int i = 0; i < count; ++i) {
-            CPar* clause = group->groups.AddNew();
+            TemplateGroup* clause = group->groups.AddNew();
             clause->format.caption = wxString::Format("%c%d", name[0] + 32, i);
             clause->format.text = "text of " + clause->format.caption;
         }
@@ -31,7 +31,7 @@ CShell MakeLibrary()
     return library;
 }
 
-wxString Outline(const CShell& library)
+wxString Outline(const TemplateTree& library)
 {
     wxString out;
     for (const auto& group : library.parts) {
@@ -62,7 +62,7 @@ TEST(ClauseLibrary, Moves)
         {{0, -1}, {1, 0}, {-1, -1}, "A(a0 a1 a2 a3) B(b0 b1)"}, // a group onto a clause: refused
     };
     for (const Case& c : cases) {
-        CShell library = MakeLibrary();
+        TemplateTree library = MakeLibrary();
         EXPECT_EQ(MoveClauseOrGroup(library, c.dragged, c.target), c.result) << c.outline;
         EXPECT_EQ(Outline(library), c.outline);
     }
@@ -70,7 +70,7 @@ TEST(ClauseLibrary, Moves)
 
 TEST(ClauseLibrary, DroppingOnAGroupOpensIt)
 {
-    CShell library = MakeLibrary();
+    TemplateTree library = MakeLibrary();
     ASSERT_EQ(library.GetAt(1)->format.onOff, 0);
     MoveClauseOrGroup(library, {0, 0}, {1, -1});
     EXPECT_EQ(library.GetAt(1)->format.onOff, 1);
@@ -79,7 +79,7 @@ TEST(ClauseLibrary, DroppingOnAGroupOpensIt)
 
 TEST(ClauseLibrary, NewAndDelete)
 {
-    CShell library = MakeLibrary();
+    TemplateTree library = MakeLibrary();
     EXPECT_EQ(AddClause(library, {1, -1}), (ClauseRef{1, 0}));
     EXPECT_EQ(library.GetAt(1)->format.onOff, 1);
     EXPECT_EQ(AddClause(library, {0, 1}), (ClauseRef{0, 2}));
@@ -101,11 +101,11 @@ TEST(ClauseLibrary, FileRoundTripAndAMissingFileIsCreated)
         fs::temp_directory_path() / ("varek_clauses_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const wxString path = wxString::FromUTF8((dir / "db" / "clauses.lst").string());
-    CShell library;
+    TemplateTree library;
     ASSERT_TRUE(LoadClauses(path, library)); // missing: empty
     EXPECT_EQ(library.GetCount(), 0);
 
-    CShell made = MakeLibrary();
+    TemplateTree made = MakeLibrary();
     made.GetAt(0)->format.onOff = 1;
     ASSERT_TRUE(SaveClauses(path, made));
     ASSERT_TRUE(LoadClauses(path, library));

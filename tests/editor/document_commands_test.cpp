@@ -224,8 +224,8 @@ TEST(DocumentDate, RussianWordsWeekdaysAndRefusals)
 class ScriptedDefineEditor : public InterviewDefineEditor {
 public:
     enum Step { Cancel, OkWithoutPages, OkWithPage, Throw };
-    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString&, const wxString&, const CShell&,
-                                      wxWindow*) override
+    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString&, const wxString&,
+                                      const TemplateTree&, wxWindow*) override
     {
         const Step step = steps.at(runs++);
         if (step == Throw) {
@@ -301,7 +301,7 @@ TEST(DefineMissingPages, AsksUntilPagesAreDefinedOrTheUserStops)
         CVarekDoc doc;
         doc.body.SetDefaults(3);
         doc.templateType = 3;
-        doc.body.interview = CShell();
+        doc.body.interview = TemplateTree();
         E editor;
         editor.steps = c.steps;
         EXPECT_EQ(DefineMissingPages(doc, kInterviewUndefinedQuestion,

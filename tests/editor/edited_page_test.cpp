@@ -8,9 +8,9 @@ namespace {
 
 TEST(EditedPage, WrapsTheBodyFromItsFirstDivWhateverTheLetterCase)
 {
-    CShell pageSetup;
+    TemplateTree pageSetup;
     pageSetup.parts.AddNew();
-    CPun& page = pageSetup.GetAt(0)->format;
+    TemplateItem& page = pageSetup.GetAt(0)->format;
     page.width = 210;
     page.leftMargin = 19;
     page.alignment = 19;

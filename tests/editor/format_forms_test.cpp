@@ -6,23 +6,23 @@ using namespace varek;
 
 namespace {
 
-CShell SixParagraphs()
+TemplateTree SixParagraphs()
 {
-    CShell shell;
-    CRaz* part = shell.parts.AddNew();
+    TemplateTree shell;
+    TemplatePart* part = shell.parts.AddNew();
     for (int i = 0; i < 6; ++i) {
-        CPun& p = part->groups.AddNew()->format;
+        TemplateItem& p = part->groups.AddNew()->format;
         p.caption = wxString::Format("L%d", i);
         p.text = wxString::Format("C%d", i);
         p.text5 = wxString::Format("R%d", i);
         p.onOff = i == 1 || i == 5 ? 1 : 0;
     }
-    CPun& header = part->GetAt(0)->format;
+    TemplateItem& header = part->GetAt(0)->format;
     header.fontFace = "Arial";
     header.fontSize = 9;
     header.spacing = 1;
     header.topMargin = 12;
-    CPun& footer = part->GetAt(1)->format;
+    TemplateItem& footer = part->GetAt(1)->format;
     footer.fontFace = "Courier";
     footer.fontSize = 7;
     footer.topMargin = 8;
@@ -33,7 +33,7 @@ CShell SixParagraphs()
 
 TEST(HeaderFooterForm, RoundTripCutsDistancesAndKeepsVariantTexts)
 {
-    CShell shell = SixParagraphs();
+    TemplateTree shell = SixParagraphs();
     HeaderFooterForm form = ReadHeaderFooterForm(shell);
     EXPECT_EQ(form.headerFace, "Arial");
     EXPECT_EQ(form.footerFace, "Courier");
@@ -52,7 +52,7 @@ TEST(HeaderFooterForm, RoundTripCutsDistancesAndKeepsVariantTexts)
     form.footerSeparator = true;
     wxString error;
     ASSERT_TRUE(ApplyHeaderFooterForm(form, shell, error));
-    const CRaz& part = *shell.GetAt(0);
+    const TemplatePart& part = *shell.GetAt(0);
     EXPECT_EQ(part.GetAt(0)->format.topMargin, 12);
     EXPECT_EQ(part.GetAt(1)->format.topMargin, 99);
     EXPECT_EQ(part.GetAt(1)->format.onOff, 0);
@@ -67,7 +67,7 @@ TEST(HeaderFooterForm, ADistanceOutOfRangeWritesNothing)
     const double bad[] = {-0.5, 100.5, 150, std::numeric_limits<double>::quiet_NaN()};
     for (double d : bad) {
         for (bool footer : {false, true}) {
-            CShell shell = SixParagraphs();
+            TemplateTree shell = SixParagraphs();
             HeaderFooterForm form = ReadHeaderFooterForm(shell);
             form.texts[0][0] = "changed";
             form.headerFace = "Changed";
@@ -80,7 +80,7 @@ TEST(HeaderFooterForm, ADistanceOutOfRangeWritesNothing)
         }
     }
     // The ends of the range are accepted.
-    CShell shell = SixParagraphs();
+    TemplateTree shell = SixParagraphs();
     HeaderFooterForm form = ReadHeaderFooterForm(shell);
     form.headerDistance = 0;
     form.footerDistance = 100;
@@ -90,7 +90,7 @@ TEST(HeaderFooterForm, ADistanceOutOfRangeWritesNothing)
 
 TEST(HeaderFooterForm, AnEmptyShellGetsItsSixParagraphs)
 {
-    CShell shell;
+    TemplateTree shell;
     HeaderFooterForm form = ReadHeaderFooterForm(shell);
     EXPECT_TRUE(form.headerFace.empty());
     form.texts[5][1] = "page {page number}";
@@ -104,9 +104,9 @@ TEST(HeaderFooterForm, AnEmptyShellGetsItsSixParagraphs)
 
 TEST(StyleForm, RoundTripKeepsMarginAndWidth)
 {
-    CPar style;
+    TemplateGroup style;
     style.items.AddNew();
-    CPun& p = *style.items.AddNew();
+    TemplateItem& p = *style.items.AddNew();
     p.fontFace = "Times";
     p.fontSize = 12;
     p.spacing = 4;

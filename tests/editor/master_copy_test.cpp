@@ -115,11 +115,11 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
     std::vector<wxString> expectedNames;
     for (const master::TextList& list : master::MakeTextLists()) {
         expectedNames.push_back(list.name);
-        CShell read;
+        TemplateTree read;
         ASSERT_TRUE(lists.Load(list.name, read)) << list.name;
         EXPECT_EQ(GetEntryTexts(read), list.entries);
         EXPECT_GE(list.entries.size(), 4u);
-        CShell again;
+        TemplateTree again;
         ExpectReadsBackWhole(lists.GetListPath(list.name), again);
     }
     std::sort(expectedNames.begin(), expectedNames.end());
@@ -127,7 +127,7 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
 
     // The clause library, groups in both languages.
     const wxString data = kShare + "data/";
-    CShell clauses;
+    TemplateTree clauses;
     ASSERT_TRUE(LoadClauses(data + "clauses.lst", clauses));
     EXPECT_TRUE(clauses == master::MakeClauses());
     EXPECT_GE(clauses.GetCount(), 4);
@@ -138,7 +138,7 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
             EXPECT_GT(clause->format.text.length(), 60u) << clause->format.caption;
         }
     }
-    CShell clausesAgain;
+    TemplateTree clausesAgain;
     ExpectReadsBackWhole(data + "clauses.lst", clausesAgain);
 
     // The style sets: at least three in each list, each with its values in item 1.
@@ -151,7 +151,7 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
             ASSERT_EQ(sets.lists[t].GetSize(), made.lists[t].GetSize()) << name;
             EXPECT_GE(sets.lists[t].GetSize(), 3);
             for (int n = 0; n < sets.lists[t].GetSize(); ++n) {
-                const CPar& style = *sets.lists[t].GetAt(n);
+                const TemplateGroup& style = *sets.lists[t].GetAt(n);
                 EXPECT_TRUE(style == *made.lists[t].GetAt(n));
                 ASSERT_EQ(style.GetCount(), 2);
                 EXPECT_FALSE(style.format.caption.empty());
@@ -178,7 +178,7 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
     ASSERT_TRUE(tables.Open(data + "tables.mdb", SqliteDatabase::OpenMode::ReadOnly));
     for (const master::FormDescription& form : master::MakeFormDescriptions()) {
         EXPECT_TRUE(tables.TableExists(form.table)) << form.table;
-        CShell read;
+        TemplateTree read;
         ExpectReadsBackWhole(data + form.table + ".dsc", read);
         ASSERT_EQ(read.GetCount(), 1);
         EXPECT_EQ(read.GetAt(0)->format.width, form.width);

@@ -11,19 +11,19 @@ namespace {
 
 // Parts "P0", "Main" (kind code 1: groups "G0" with items "a0".."a3", "G1" with "b0" "b1") and
 // "P2".
-CShell MakeText()
+TemplateTree MakeText()
 {
-    CShell text;
+    TemplateTree text;
     text.parts.AddNew()->format.caption = "P0";
-    CRaz* main = text.parts.AddNew();
+    TemplatePart* main = text.parts.AddNew();
     main->format.caption = "Main";
     main->format.code = 1;
     const std::pair<const char*, int> groups[] = {{"a", 4}, {"b", 2}};
     for (const auto& [prefix, count] : groups) {
-        CPar* group = main->groups.AddNew();
+        TemplateGroup* group = main->groups.AddNew();
         group->format.caption = wxString("G") + (prefix[0] == 'a' ? "0" : "1");
         for (int i = 0; i < count; ++i) {
-            CPun* item = group->items.AddNew();
+            TemplateItem* item = group->items.AddNew();
             item->caption = wxString::Format("%s%d", prefix, i);
             item->text = "text of " + item->caption;
             item->onOff = 1;
@@ -34,7 +34,7 @@ CShell MakeText()
 }
 
 // "P0 | Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2"
-wxString Outline(const CShell& text)
+wxString Outline(const TemplateTree& text)
 {
     wxString out;
     for (const auto& part : text.parts) {
@@ -58,7 +58,7 @@ TEST(StructureModel, CodesNameParts_GroupsAndItems)
     EXPECT_EQ(PartCode(2), 0x00020309u);
     EXPECT_EQ(GroupCode(4), 0x03090004u);
     EXPECT_EQ(ItemCode(1, 3), 0x00030001u);
-    const CShell text = MakeText();
+    const TemplateTree text = MakeText();
     EXPECT_EQ(FindMainPart(text), 1);
     EXPECT_EQ(FindPiece(text, ItemCode(1, 1))->caption, "b1");
     EXPECT_EQ(FindPiece(text, GroupCode(0))->caption, "G0");
@@ -93,7 +93,7 @@ TEST(StructureModel, WindowSizeFromStoredValues)
 
 TEST(StructureModel, TreeShowsPartsAndTheMainPartsGroups)
 {
-    CShell text = MakeText();
+    TemplateTree text = MakeText();
     text.GetAt(1)->GetAt(1)->GetAt(0)->onOff = 0;
     text.GetAt(1)->GetAt(1)->GetAt(1)->onOff = 0;
     text.GetAt(2)->format.onOff = 1;
@@ -116,7 +116,7 @@ TEST(StructureModel, TreeShowsPartsAndTheMainPartsGroups)
 
 TEST(StructureModel, ChecksFollowTheTree)
 {
-    CShell text = MakeText();
+    TemplateTree text = MakeText();
     ApplyCheck(text, PartCode(1), false); // the main part stays on
     EXPECT_EQ(text.GetAt(1)->format.onOff, 1);
     ApplyCheck(text, GroupCode(1), false);
@@ -177,7 +177,7 @@ TEST(StructureModel, MovePiece)
         {ItemCode(0, 0), PartCode(1), false, 0, "P0 | Main: G0(a0 a1 a2 a3) G1(b0 b1) | P2"},
     };
     for (const Case& c : cases) {
-        CShell text = MakeText();
+        TemplateTree text = MakeText();
         const MoveResult result = MovePiece(text, 3, c.drop, c.source);
         EXPECT_EQ(result.moved, c.moved) << c.outline;
         EXPECT_EQ(Outline(text), c.outline);
@@ -189,7 +189,7 @@ TEST(StructureModel, MovePiece)
 
 TEST(StructureModel, MovedItemBecomesAnOrdinaryPartWithItsText)
 {
-    CShell text = MakeText();
+    TemplateTree text = MakeText();
     text.GetAt(1)->GetAt(0)->GetAt(2)->code = 1105;
     ASSERT_TRUE(MovePiece(text, 3, PartCode(2), ItemCode(0, 2)).moved);
     EXPECT_EQ(text.GetAt(3)->format.caption, "a2");
@@ -198,7 +198,7 @@ TEST(StructureModel, MovedItemBecomesAnOrdinaryPartWithItsText)
     EXPECT_EQ(FindMainPart(text), 1);
 
     // A group without items moves as a group.
-    CShell empty = MakeText();
+    TemplateTree empty = MakeText();
     empty.GetAt(1)->groups.AddNew()->format.caption = "E";
     ASSERT_TRUE(MovePiece(empty, 3, PartCode(0), GroupCode(2)).moved);
     EXPECT_EQ(Outline(empty), "P0 | Main: E() G0(a0 a1 a2 a3) G1(b0 b1) | P2");
@@ -206,8 +206,8 @@ TEST(StructureModel, MovedItemBecomesAnOrdinaryPartWithItsText)
 
 TEST(StructureModel, NewPiecesInheritTheFormat)
 {
-    CShell text = MakeText();
-    CPun& last = *text.GetAt(1)->GetAt(0)->GetAt(3);
+    TemplateTree text = MakeText();
+    TemplateItem& last = *text.GetAt(1)->GetAt(0)->GetAt(3);
     last.fontFace = "Arial";
     last.fontSize = 12;
     last.italic = 1;
@@ -221,7 +221,7 @@ TEST(StructureModel, NewPiecesInheritTheFormat)
     last.code = 1105;
     last.onOff = 0;
     EXPECT_EQ(NewPiece(text, 3, true, ItemCode(0, 3)), ItemCode(0, 4));
-    const CPun& added = *text.GetAt(1)->GetAt(0)->GetAt(4);
+    const TemplateItem& added = *text.GetAt(1)->GetAt(0)->GetAt(4);
     EXPECT_EQ(added.caption, "[item]");
     EXPECT_EQ(added.text, "");
     EXPECT_EQ(added.fontFace, "Arial");
@@ -246,7 +246,7 @@ TEST(StructureModel, NewPiecesInheritTheFormat)
     EXPECT_EQ(text.GetAt(1)->format.caption, "[part]");
     EXPECT_EQ(text.GetAt(1)->format.code, 0); // never a second main part
 
-    CShell none;
+    TemplateTree none;
     EXPECT_EQ(NewPiece(none, 3, false, 0), PartCode(0));
     EXPECT_EQ(none.GetAt(0)->format.caption, "[part]");
 }
@@ -259,14 +259,14 @@ TEST(StructureModel, DeleteReplacesAnOnlyItemOrGroup)
     } cases[] = {{"[item]", "P0 | Main: G0(a0 a1 a2 a3) G1([item]) | P2"},
                  {"Item", "P0 | Main: G0(a0 a1 a2 a3) G1(Item) | P2"}};
     for (const Case& c : cases) {
-        CShell text = MakeText();
+        TemplateTree text = MakeText();
         ASSERT_TRUE(DeletePiece(text, 3, ItemCode(1, 1), c.replacement).changed);
         const DeleteResult only = DeletePiece(text, 3, ItemCode(1, 0), c.replacement);
         EXPECT_TRUE(only.changed);
         EXPECT_EQ(only.select, ItemCode(1, 0));
         EXPECT_EQ(Outline(text), c.outline);
     }
-    CShell text = MakeText();
+    TemplateTree text = MakeText();
     EXPECT_FALSE(DeletePiece(text, 3, PartCode(1), "[item]").changed); // never the main part
     EXPECT_EQ(DeletePiece(text, 3, PartCode(2), "[item]").select, PartCode(1)); // the last part
     EXPECT_EQ(DeletePiece(text, 3, ItemCode(0, 3), "[item]").select, ItemCode(0, 2));
@@ -277,7 +277,7 @@ TEST(StructureModel, DeleteReplacesAnOnlyItemOrGroup)
 
 TEST(StructureModel, CopyAndPastePieces)
 {
-    CShell text = MakeText();
+    TemplateTree text = MakeText();
     CPieceClipboard clipboard;
     EXPECT_FALSE(CopyPiece(text, PartCode(1), clipboard));           // the main part is not copied
     EXPECT_FALSE(PastePiece(text, ItemCode(0, 0), clipboard).moved); // empty clipboard item
@@ -295,7 +295,7 @@ TEST(StructureModel, CopyAndPastePieces)
 
 TEST(StructureModel, NextAndPreviousWalkTheDocument)
 {
-    const CShell text = MakeText();
+    const TemplateTree text = MakeText();
     struct Case {
         bool next;
         PieceCode from;
@@ -327,7 +327,7 @@ TEST(StructureModel, NextAndPreviousWalkTheDocument)
     EXPECT_EQ(NextPiece(text, 2, true, PartCode(2)).code, PartCode(0)); // parts only
 
     // The main part is the last part: after its last item comes the first part.
-    CShell last = MakeText();
+    TemplateTree last = MakeText();
     last.parts.RemoveAt(2);
     EXPECT_EQ(NextPiece(last, 3, true, ItemCode(1, 1)).code, PartCode(0));
 }
@@ -358,7 +358,7 @@ TEST(StructureModel, CaptionsFromTexts)
     }
     EXPECT_FALSE(IsDefaultCaption("Price"));
 
-    CShell text = MakeText();
+    TemplateTree text = MakeText();
     text.GetAt(1)->GetAt(0)->GetAt(0)->text.clear();
     EXPECT_FALSE(RefreshCaptions(text, 2, expand));
     ASSERT_TRUE(RefreshCaptions(text, 3, expand));
@@ -370,8 +370,8 @@ TEST(StructureModel, CaptionsFromTexts)
 TEST(StructureModel, BlankCaptionsOfConvertedTextsAreMadeFromTheirTexts)
 {
     const auto expand = [](const wxString& s) { return "<P>" + s + "</P>"; };
-    CShell text = MakeText();
-    CRaz* main = text.GetAt(1);
+    TemplateTree text = MakeText();
+    TemplatePart* main = text.GetAt(1);
     main->GetAt(0)->format.caption.clear();
     main->GetAt(0)->format.text = wxString::FromUTF8("Предмет договора");
     main->GetAt(0)->GetAt(1)->caption = "  ";

@@ -58,8 +58,8 @@ void SetUpDocument(CVarekDoc& doc, const char* headerLeft, const char* headerCen
 {
     doc.body.SetDefaults(3);
     doc.templateType = 3;
-    CRaz* page = doc.body.pageSetup.GetAt(0);
-    CPun& header = page->GetAt(0)->format;
+    TemplatePart* page = doc.body.pageSetup.GetAt(0);
+    TemplateItem& header = page->GetAt(0)->format;
     header.caption = headerLeft;
     if (headerCentre != nullptr) {
         header.text = headerCentre;
@@ -145,10 +145,10 @@ TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
     CVarekDoc doc;
     doc.body.SetDefaults(3);
     doc.templateType = 3;
-    CPar* group = doc.body.templateText.GetAt(1)->GetAt(0);
+    TemplateGroup* group = doc.body.templateText.GetAt(1)->GetAt(0);
     group->GetAt(0)->fontFace = "Times New Roman";
     group->GetAt(0)->text = "Named face";
-    CPun* faceless = group->items.AddNew();
+    TemplateItem* faceless = group->items.AddNew();
     faceless->onOff = 1;
     faceless->fontSize = 10;
     faceless->text = "No face";

@@ -8,15 +8,15 @@ using namespace varek;
 
 namespace {
 
-CPar* AddVariable(CRaz& page, const wxString& name, int kind = kKindText)
+TemplateGroup* AddVariable(TemplatePart& page, const wxString& name, int kind = kKindText)
 {
-    CPar* v = page.groups.AddNew();
+    TemplateGroup* v = page.groups.AddNew();
     v->format.caption = name;
     v->format.code = static_cast<std::int16_t>(kind);
     return v;
 }
 
-std::vector<wxString> OptionTexts(const CPar& v)
+std::vector<wxString> OptionTexts(const TemplateGroup& v)
 {
     std::vector<wxString> texts;
     for (const auto& o : v.items) {
@@ -40,7 +40,7 @@ TEST(DialogEditing, OptionsTextCutsAtSemicolonsAndDropsOnlyAnEmptyLastPiece)
         {"x", {"x"}},
     };
     for (const Case& c : cases) {
-        CPar v;
+        TemplateGroup v;
         v.format.code = kKindCheckBoxes;
         v.format.body = wxString::FromUTF8(c.options);
         SplitOptions(v);
@@ -68,7 +68,7 @@ TEST(DialogEditing, OptionConditionIsReadFromItsBraces)
         EXPECT_EQ(p.condition, wxString::FromUTF8(c.condition)) << c.piece;
     }
 
-    CPar v;
+    TemplateGroup v;
     v.format.code = kKindCheckBoxes;
     v.format.body = wxString::FromUTF8("one;{если N>1 то \"many\"}");
     SplitOptions(v);
@@ -80,7 +80,7 @@ TEST(DialogEditing, OptionConditionIsReadFromItsBraces)
 
 TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
 {
-    CPar boxes;
+    TemplateGroup boxes;
     boxes.format.code = kKindCheckBoxes;
     boxes.format.body = "a;b";
     SplitOptions(boxes);
@@ -91,7 +91,7 @@ TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
     EXPECT_EQ(boxes.GetAt(0)->onOff, 0);
     EXPECT_EQ(boxes.GetAt(1)->onOff, 1);
 
-    CPar radio;
+    TemplateGroup radio;
     radio.format.code = kKindRadioButtons;
     radio.format.body = "x;y";
     SplitOptions(radio);
@@ -99,7 +99,7 @@ TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
     EXPECT_EQ(radio.GetAt(1)->onOff, 0);
     EXPECT_EQ(radio.format.text, "x");
 
-    CPar single;
+    TemplateGroup single;
     single.format.code = kKindRadioButtons;
     single.format.body = "x";
     SplitOptions(single);
@@ -107,7 +107,7 @@ TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
     EXPECT_EQ(single.format.text, "");
 
     // Check boxes never get a default.
-    CPar none;
+    TemplateGroup none;
     none.format.code = kKindCheckBoxes;
     none.format.body = "x;y";
     SplitOptions(none);
@@ -116,7 +116,7 @@ TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
 
 TEST(DialogEditing, AnEmptiedPageAlwaysKeepsASeparator)
 {
-    CRaz page;
+    TemplatePart page;
     AddVariable(page, "A");
     EXPECT_TRUE(RemoveVariable(page, 0));
     ASSERT_EQ(page.groups.GetSize(), 1);
@@ -134,13 +134,13 @@ TEST(DialogEditing, AnEmptiedPageAlwaysKeepsASeparator)
 
 TEST(DialogEditing, DuplicateNamesAreFoundOnTheSameLevelOnly)
 {
-    CShell level;
-    CRaz* first = level.parts.AddNew();
+    TemplateTree level;
+    TemplatePart* first = level.parts.AddNew();
     AddVariable(*first, "Name");
-    CRaz* second = level.parts.AddNew();
+    TemplatePart* second = level.parts.AddNew();
     AddVariable(*second, "Other");
-    CPar* amount = AddVariable(*second, "AMOUNT");
-    CPar* client = AddVariable(*second, "Client", kKindDialog);
+    TemplateGroup* amount = AddVariable(*second, "AMOUNT");
+    TemplateGroup* client = AddVariable(*second, "Client", kKindDialog);
     AddVariable(*client->shell.parts.AddNew(), "Street");
 
     const VariablePlace place = FindVariableOnLevel(level, "  Amo unt ");
@@ -152,7 +152,7 @@ TEST(DialogEditing, DuplicateNamesAreFoundOnTheSameLevelOnly)
     EXPECT_EQ(FindLevelOf(level, amount), &level);
     EXPECT_EQ(FindLevelOf(level, client->shell.GetAt(0)->GetAt(0)), &client->shell);
     EXPECT_EQ(FindLevelOfPage(level, client->shell.GetAt(0)), &client->shell);
-    CPar stranger;
+    TemplateGroup stranger;
     EXPECT_EQ(FindLevelOf(level, &stranger), nullptr);
 }
 
@@ -169,7 +169,7 @@ TEST(DialogEditing, NewPagesAndDefaultNestedPagesHoldOneNewVariable)
     EXPECT_EQ(page->GetAt(0)->format.fontFace, "New Data");
     EXPECT_EQ(page->GetAt(0)->format.code, kKindText);
 
-    CPar dialog;
+    TemplateGroup dialog;
     dialog.shell.parts.AddNew();
     dialog.shell.parts.AddNew();
     CreateDefaultNestedDialog(dialog);
@@ -185,12 +185,12 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
     db.CreateTable("Clients",
                    {{"uuid", FieldType::Long, 0, true}, {"full name"}, {"town"}, {"Phone"}});
 
-    CPar v;
+    TemplateGroup v;
     v.format.caption = "Clients2";
     v.format.code = kKindDialog;
     ASSERT_TRUE(BuildNestedDialogFromTable(v, &db));
     ASSERT_EQ(v.shell.GetCount(), 1);
-    const CRaz& page = *v.shell.GetAt(0);
+    const TemplatePart& page = *v.shell.GetAt(0);
     EXPECT_EQ(page.format.caption, "New Dialog");
     EXPECT_EQ(page.format.leftMargin, 100);
     EXPECT_EQ(page.format.width, 500.0);
@@ -209,7 +209,7 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
         EXPECT_EQ(page.GetAt(i)->format.alignment, i);
     }
 
-    CPar missing;
+    TemplateGroup missing;
     missing.format.caption = "Nowhere";
     CreateDefaultNestedDialog(missing);
     EXPECT_FALSE(BuildNestedDialogFromTable(missing, &db));
@@ -243,10 +243,10 @@ TEST(DialogEditing, TypedNamesLinesAndOptionLines)
 
 TEST(DialogEditing, ChosenNamesAreNumberedAgainstTheirLevel)
 {
-    CShell level;
-    CRaz* page = level.parts.AddNew();
+    TemplateTree level;
+    TemplatePart* page = level.parts.AddNew();
     AddVariable(*page, "Client");
-    CPar* nestedOwner = AddVariable(*level.parts.AddNew(), "Client2", kKindDialog);
+    TemplateGroup* nestedOwner = AddVariable(*level.parts.AddNew(), "Client2", kKindDialog);
     AddVariable(*nestedOwner->shell.parts.AddNew(), "Bank7");
 
     EXPECT_EQ(NumberChosenName(level, "Client", ""), "Client3");
@@ -292,7 +292,7 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
         {kKindText, kKindNumber, "Y", true, true, 1},
     };
     for (const Case& c : cases) {
-        CPar v;
+        TemplateGroup v;
         v.format.code = static_cast<std::int16_t>(c.from);
         v.format.spacing = 1;
         v.items.AddNew();
@@ -310,13 +310,13 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
 
 TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
 {
-    CShell level;
-    CRaz* first = level.parts.AddNew();
-    CPar* amount = AddVariable(*first, "Amount");
+    TemplateTree level;
+    TemplatePart* first = level.parts.AddNew();
+    TemplateGroup* amount = AddVariable(*first, "Amount");
     AddVariable(*first, "amount 2");
-    CPar* client = AddVariable(*first, "Client", kKindDialog);
+    TemplateGroup* client = AddVariable(*first, "Client", kKindDialog);
     AddVariable(*client->shell.parts.AddNew(), "Amount");
-    CRaz* second = level.parts.AddNew();
+    TemplatePart* second = level.parts.AddNew();
     AddVariable(*second, "Total");
 
     struct Case {
@@ -336,19 +336,20 @@ TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
     EXPECT_EQ(UniqueNameOnLevel(level, "Amount", amount), "Amount");
 
     // A variable pasted beside itself is numbered; on a nested level it keeps its name.
-    CPar* pasted = PasteVariable(level, *second, 1, *amount);
+    TemplateGroup* pasted = PasteVariable(level, *second, 1, *amount);
     EXPECT_EQ(second->GetAt(1), pasted);
     EXPECT_EQ(pasted->format.caption, "Amount3");
     EXPECT_EQ(amount->format.caption, "Amount");
-    CPar* nested = PasteVariable(client->shell, *client->shell.GetAt(0), 1, *second->GetAt(0));
+    TemplateGroup* nested =
+        PasteVariable(client->shell, *client->shell.GetAt(0), 1, *second->GetAt(0));
     EXPECT_EQ(nested->format.caption, "Total");
 
     // A pasted page numbers every variable it shares with the level, separators left alone.
-    CRaz copied;
+    TemplatePart copied;
     AddVariable(copied, "Total");
     AddVariable(copied, "", kKindSeparator);
     AddVariable(copied, "Total1");
-    CRaz* page = PastePage(level, 1, copied);
+    TemplatePart* page = PastePage(level, 1, copied);
     EXPECT_EQ(level.GetAt(1), page);
     ASSERT_EQ(page->groups.GetSize(), 3);
     EXPECT_EQ(page->GetAt(0)->format.caption, "Total2");
@@ -364,7 +365,7 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     db.CreateTable("Clients", {{"uuid", FieldType::Long, 0, true}, {"Name"}, {"Town"}});
 
     // A table and no fields of it on the page: rebuilt from the table.
-    CPar fresh;
+    TemplateGroup fresh;
     fresh.format.caption = "Clients2";
     fresh.format.code = kKindDialog;
     RefreshNestedDialog(fresh, &db);
@@ -373,10 +374,10 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     EXPECT_EQ(fresh.shell.GetAt(0)->GetAt(0)->format.caption, "Name");
 
     // Fields of the table outnumber the others: the author's pages stay.
-    CPar kept;
+    TemplateGroup kept;
     kept.format.caption = "Clients";
     kept.format.code = kKindDialog;
-    CRaz* page = kept.shell.parts.AddNew();
+    TemplatePart* page = kept.shell.parts.AddNew();
     page->format.caption = "Mine";
     AddVariable(*page, "Name");
     AddVariable(*page, "Town");
@@ -393,16 +394,16 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     // No such table: empty pages get the default page, pages with variables stay, and a
     // nested Dialog variable is refreshed too.
     for (SqliteDatabase* database : {&db, static_cast<SqliteDatabase*>(nullptr)}) {
-        CPar outer;
+        TemplateGroup outer;
         outer.format.caption = "Parties";
         outer.format.code = kKindDialog;
-        CPar* inner = AddVariable(*outer.shell.parts.AddNew(), "Clients", kKindDialog);
+        TemplateGroup* inner = AddVariable(*outer.shell.parts.AddNew(), "Clients", kKindDialog);
         RefreshNestedDialog(outer, database);
         EXPECT_EQ(outer.shell.GetAt(0)->GetAt(0), inner);
         ASSERT_EQ(inner->shell.GetCount(), 1);
         EXPECT_EQ(inner->shell.GetAt(0)->GetAt(0)->format.caption,
                   database ? "Name" : "new variable");
-        CPar empty;
+        TemplateGroup empty;
         empty.format.caption = "Parties";
         empty.shell.parts.AddNew();
         RefreshNestedDialog(empty, database);
@@ -415,12 +416,12 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
 
 TEST(DialogEditing, TheWorkingCopyIsDeepAndLeavesTheOriginalAlone)
 {
-    CShell shell;
+    TemplateTree shell;
     shell.format.caption = "interview";
-    CRaz* page = shell.parts.AddNew();
-    CPar* v = AddVariable(*page, "A", kKindDialog);
+    TemplatePart* page = shell.parts.AddNew();
+    TemplateGroup* v = AddVariable(*page, "A", kKindDialog);
     AddVariable(*v->shell.parts.AddNew(), "B");
-    CShell copy = CopyInterviewShell(shell);
+    TemplateTree copy = CopyInterviewShell(shell);
     EXPECT_TRUE(copy == shell);
     copy.GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0)->format.caption = "changed";
     EXPECT_EQ(v->shell.GetAt(0)->GetAt(0)->format.caption, "B");

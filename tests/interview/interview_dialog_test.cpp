@@ -30,8 +30,8 @@ protected:
 TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
 {
     DatabaseFolder folder;
-    CShell shell;
-    CRaz* page = AddPage(shell, "Page");
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "Page");
     AddVariable(page, 5, "Client2");
     AddVariable(page, 4, "Supplier");
     AddVariable(page, 11, "Odd");
@@ -57,12 +57,12 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
 // naming a variable it hid; the others are left alone, however many there are.
 TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
 {
-    CShell shell;
-    CRaz* page = AddPage(shell, "Page");
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "Page");
     AddVariable(page, 0, "Sum", "0");
     AddVariable(page, 0, "Note", "", "Sum > 10");
     AddVariable(page, 0, "Remark", "", "Note = \"x\"");
-    CPar* extras = AddVariable(page, 6, "Extras");
+    TemplateGroup* extras = AddVariable(page, 6, "Extras");
     AddOption(extras, "Gift", false, "Sum < 100");
     AddOption(extras, "Card", false, "Other = 1");
     for (int i = 0; i < 40; ++i) {
@@ -96,19 +96,19 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
 
 TEST_F(InterviewTest, OptionsMakeTheValue)
 {
-    CShell shell;
-    CRaz* page = AddPage(shell, "Page");
-    CPar* boxes = AddVariable(page, 6, "Boxes");
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "Page");
+    TemplateGroup* boxes = AddVariable(page, 6, "Boxes");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(boxes, t);
     }
-    CPar* single = AddVariable(page, 6, "Single");
+    TemplateGroup* single = AddVariable(page, 6, "Single");
     AddOption(single, "");
-    CPar* radio = AddVariable(page, 7, "Radio", "X");
+    TemplateGroup* radio = AddVariable(page, 7, "Radio", "X");
     AddOption(radio, "X", true);
     AddOption(radio, "Y");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
-    CShell& w = dlg.GetShell();
+    TemplateTree& w = dlg.GetShell();
     auto value = [&](int i) { return w.GetAt(0)->GetAt(i)->format.text; };
 
     dlg.OnCheckOptionClicked(0, 2);
@@ -131,20 +131,20 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
 
 TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
 {
-    CShell shell;
-    CRaz* page = AddPage(shell, "Page");
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "Page");
     AddVariable(page, 3, "Sum", "0");
     AddVariable(page, 3, "Summary", "5");
     AddVariable(page, 0, "Big", "kept", "Summary > 1");
     AddVariable(page, 0, "ClientName", "");
     AddVariable(page, 0, "ForX", "", "Client Name = \"x\"");
-    CPar* choice = AddVariable(page, 6, "Extras");
+    TemplateGroup* choice = AddVariable(page, 6, "Extras");
     AddOption(choice, "Gift", false, "Sum > 10");
-    CRaz* other = AddPage(shell, "Other");
+    TemplatePart* other = AddPage(shell, "Other");
     AddVariable(other, 0, "Elsewhere", "", "Sum > 10");
 
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
-    CShell& w = dlg.GetShell();
+    TemplateTree& w = dlg.GetShell();
     auto hidden = [&](int p, int i) { return w.GetAt(p)->GetAt(i)->format.spacing; };
     dlg.Layout();
     const int tallHeight = dlg.height;
@@ -191,9 +191,9 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
         {"Без условия", "", 1, 0},
         {"Всегда", "Сумма > 10", 0, 1},
     };
-    CShell shell;
+    TemplateTree shell;
     for (const char* pageName : {"One", "Two"}) {
-        CRaz* page = AddPage(shell, pageName);
+        TemplatePart* page = AddPage(shell, pageName);
         if (shell.GetCount() == 1) {
             AddOption(AddVariable(page, 6, "Скидка"), "");
             AddVariable(page, 3, "Сумма", "20");
@@ -201,7 +201,7 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
         for (const Case& c : cases) {
             AddVariable(page, 0, c.name, "", c.condition)->format.spacing = c.stored;
         }
-        CPar* options = AddVariable(page, 6, "Extras");
+        TemplateGroup* options = AddVariable(page, 6, "Extras");
         AddOption(options, "Gift", false, "Скидка")->spacing = 0;
         AddOption(options, "Card", false, "")->spacing = 1;
     }
@@ -246,10 +246,10 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
         {"Сумма договора прописью с копейками и НДС", 400, 160}, // capped at 40% of 400
     };
     for (const Case& c : cases) {
-        CShell shell;
-        CRaz* page = AddPage(shell, "Page", 400, 150);
+        TemplateTree shell;
+        TemplatePart* page = AddPage(shell, "Page", 400, 150);
         AddVariable(page, 0, "Name")->format.fontFace = wxString::FromUTF8(c.prompt);
-        CPar* notes = AddVariable(page, 0, "Notes");
+        TemplateGroup* notes = AddVariable(page, 0, "Notes");
         notes->format.fontFace = wxString('x', 200); // several lines: wraps, not measured
         notes->format.bold = 3;
         InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
@@ -258,7 +258,7 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
         runner.charWidth = 7;
         runner.screenWidth = c.screen;
         dlg.RunPages(runner);
-        const CRaz* stored = dlg.GetShell().GetAt(0);
+        const TemplatePart* stored = dlg.GetShell().GetAt(0);
         EXPECT_EQ(stored->format.leftMargin, c.expectedLabel) << c.prompt;
         // The value column keeps its width: the page grows with the labels.
         EXPECT_EQ(stored->format.width, 400 + c.expectedLabel - 150) << c.prompt;
@@ -271,12 +271,12 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     DatabaseFolder folder;
     CVarekDoc doc;
     doc.ReopenDatabase();
-    CShell shell;
-    CRaz* page = AddPage(shell, "Client data", 300, 120);
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "Client data", 300, 120);
     AddVariable(page, 0, "Name");
     AddVariable(page, 0, "Notes")->format.bold = 3;
     AddVariable(page, 5, "Client");
-    CPar* boxes = AddVariable(page, 6, "Boxes");
+    TemplateGroup* boxes = AddVariable(page, 6, "Boxes");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(boxes, t);
     }
@@ -299,7 +299,7 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     // 2 + 3 + 3 + 5 + (3 + 1) + 2 + 4, OK, Next and Previous.
     EXPECT_EQ(dlg.controlCount, 2 + 3 + 3 + 5 + 4 + 2 + 4 + 1 + 2);
 
-    CShell empty;
+    TemplateTree empty;
     InterviewDialog none(nullptr, {}, empty, 0, nullptr);
     none.PrepareHeader();
     EXPECT_EQ(none.title, "Dialog");
@@ -309,10 +309,10 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
 
 TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
 {
-    CShell shell;
-    CRaz* page = AddPage(shell, "Page", 400, 150);
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "Page", 400, 150);
     AddVariable(page, 0, "Name");
-    CPar* boxes = AddVariable(page, 7, "Radio");
+    TemplateGroup* boxes = AddVariable(page, 7, "Radio");
     AddOption(boxes, "A");
     AddOption(boxes, "B", false)->spacing = 1; // hidden option
     AddVariable(page, 10, "Caption");
@@ -356,7 +356,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
     for (const Case& c : cases) {
         CVarekDoc doc;
         doc.viewMode = c.viewMode;
-        CShell shell;
+        TemplateTree shell;
         for (int p = 0; p < c.pages; ++p) {
             AddVariable(AddPage(shell, "P", c.width), 0, "A");
         }
@@ -369,7 +369,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
 
 TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
 {
-    CShell shell;
+    TemplateTree shell;
     for (const char* name : {"One", "Two", "Three"}) {
         AddVariable(AddPage(shell, name), 0, name);
     }
@@ -395,9 +395,9 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
 
 TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
 {
-    CShell shell;
-    CPar* address = AddVariable(AddPage(shell, "Main"), 4, "Address", "old street");
-    CRaz* inner = AddPage(address->shell, "Address");
+    TemplateTree shell;
+    TemplateGroup* address = AddVariable(AddPage(shell, "Main"), 4, "Address", "old street");
+    TemplatePart* inner = AddPage(address->shell, "Address");
     AddVariable(inner, 0, "Street", "old street");
     AddVariable(inner, 0, "Town", "Lyon");
 
@@ -415,7 +415,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         dlg.AttachPage(&outer);
         const wxString answer = dlg.EditNestedDialog(0);
         dlg.AttachPage(nullptr);
-        const CPar* street = dlg.GetShell().GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0);
+        const TemplateGroup* street = dlg.GetShell().GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0);
         EXPECT_EQ(answer, accept ? "new street" : "typed");
         EXPECT_EQ(street->format.text, accept ? "new street" : "old street");
         EXPECT_EQ(dlg.nested, 0);
@@ -438,21 +438,21 @@ struct FixedChooser : RecordListChooser {
     }
 };
 
-CShell ClientShell()
+TemplateTree ClientShell()
 {
-    CShell shell;
-    CPar* client = AddVariable(AddPage(shell, "Main"), 5, "Client2");
+    TemplateTree shell;
+    TemplateGroup* client = AddVariable(AddPage(shell, "Main"), 5, "Client2");
     client->format.fontFace = "Our client";
-    CRaz* fields = AddPage(client->shell, "Client");
+    TemplatePart* fields = AddPage(client->shell, "Client");
     AddVariable(fields, 0, "id");
     AddVariable(fields, 0, "Name", "stale");
     AddVariable(fields, 0, "City", "stale");
-    CPar* kind = AddVariable(fields, 6, "Kind");
+    TemplateGroup* kind = AddVariable(fields, 6, "Kind");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(kind, t);
     }
     AddVariable(fields, 0, "Remark", "own note");
-    CPar* bank = AddVariable(fields, 5, "Bank2");
+    TemplateGroup* bank = AddVariable(fields, 5, "Bank2");
     AddVariable(AddPage(bank->shell, "Bank"), 0, "Swift", "stale");
     return shell;
 }
@@ -475,9 +475,9 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
 
     EXPECT_EQ(chooser.asked.tableName, "Client");
     EXPECT_EQ(chooser.asked.title, "Our client");
-    const CPar* client = dlg.GetShell().GetAt(0)->GetAt(0);
+    const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
     EXPECT_EQ(client->format.width, 12);
-    const CRaz* fields = client->shell.GetAt(0);
+    const TemplatePart* fields = client->shell.GetAt(0);
     EXPECT_EQ(fields->GetAt(0)->format.text, "Acme");
     EXPECT_EQ(fields->GetAt(1)->format.text, "Maria Ivanova");
     EXPECT_EQ(fields->GetAt(2)->format.text, "Paris");
@@ -523,10 +523,10 @@ TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
     DatabaseFolder folder;
     CVarekDoc doc;
     doc.ReopenDatabase();
-    CShell shell = ClientShell();
-    CPar* client = shell.GetAt(0)->GetAt(0);
+    TemplateTree shell = ClientShell();
+    TemplateGroup* client = shell.GetAt(0)->GetAt(0);
     client->format.width = 13;
-    CRaz* fields = client->shell.GetAt(0);
+    TemplatePart* fields = client->shell.GetAt(0);
     fields->GetAt(1)->format.text = "Jane Roe";
     fields->GetAt(2)->format.text = "Oslo";
     fields->GetAt(5)->format.width = 7;
@@ -567,13 +567,13 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     DatabaseFolder folder;
     CVarekDoc doc;
     doc.ReopenDatabase();
-    CShell shell = ClientShell();
+    TemplateTree shell = ClientShell();
     shell.GetAt(0)->GetAt(0)->format.width = 12;
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
     dlg.OnRecordEditKillFocus(0, "Acme Ltd");
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
-    const CPar* client = dlg.GetShell().GetAt(0)->GetAt(0);
+    const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
     EXPECT_EQ(client->shell.GetAt(0)->GetAt(0)->format.text, "Acme Ltd");
 
     dlg.OnRecordEditKillFocus(0, "");
@@ -582,13 +582,13 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
 
     // The clear button forgets the record and the gender but keeps the nested values.
-    CShell again = ClientShell();
-    CPar* v = again.GetAt(0)->GetAt(0);
+    TemplateTree again = ClientShell();
+    TemplateGroup* v = again.GetAt(0)->GetAt(0);
     v->format.width = 12;
     v->format.indent = 2;
     InterviewDialog other(&doc, {}, again, 0, nullptr);
     other.ClearItem(0);
-    const CPar* cleared = other.GetShell().GetAt(0)->GetAt(0);
+    const TemplateGroup* cleared = other.GetShell().GetAt(0)->GetAt(0);
     EXPECT_EQ(cleared->format.width, -1);
     EXPECT_EQ(cleared->format.indent, 0);
     EXPECT_EQ(cleared->shell.GetAt(0)->GetAt(1)->format.text, "stale");
@@ -597,8 +597,8 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
 TEST_F(InterviewTest, GenderOfNames)
 {
     DatabaseFolder folder;
-    CShell shell;
-    CPar* person = AddVariable(AddPage(shell, "P"), 4, "Person");
+    TemplateTree shell;
+    TemplateGroup* person = AddVariable(AddPage(shell, "P"), 4, "Person");
     AddVariable(AddPage(person->shell, "Person"), 0, "Full name");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     const std::vector<std::pair<const char*, int>> cases{
@@ -606,23 +606,23 @@ TEST_F(InterviewTest, GenderOfNames)
         {"Uid Smith", 0},     {"Maria's", 0}, {"MARIA", 1}, {"Mariana", 0}};
     for (const auto& [value, gender] : cases) {
         dlg.LookUpNameGender(wxString::FromUTF8(value), 0);
-        const CPar* v = dlg.GetShell().GetAt(0)->GetAt(0);
+        const TemplateGroup* v = dlg.GetShell().GetAt(0)->GetAt(0);
         EXPECT_EQ(v->format.indent, gender) << value;
         EXPECT_EQ(v->shell.GetAt(0)->GetAt(0)->format.indent, gender) << value;
     }
 }
 
 struct ScriptedEditor : InterviewDefineEditor {
-    std::function<void(CShell&)> edit;
+    std::function<void(TemplateTree&)> edit;
     bool pageDeleted = false;
     wxString selected;
     std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString& selectName, const wxString&,
-                                      const CShell& shell, wxWindow*) override
+                                      const TemplateTree& shell, wxWindow*) override
     {
         selected = selectName;
         DefineOutcome outcome;
         for (const auto& page : shell.parts) {
-            CopyRaz(*outcome.shell.parts.AddNew(), *page);
+            CopyPart(*outcome.shell.parts.AddNew(), *page);
         }
         edit(outcome.shell);
         outcome.pageDeleted = pageDeleted;
@@ -634,11 +634,11 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
 {
     CVarekDoc doc;
     doc.viewMode = 1;
-    CShell shell;
+    TemplateTree shell;
     AddVariable(AddPage(shell, "One"), 0, "A");
     AddVariable(AddPage(shell, "Two"), 0, "B");
     ScriptedEditor editor;
-    editor.edit = [](CShell& s) { s.parts.RemoveAll(); };
+    editor.edit = [](TemplateTree& s) { s.parts.RemoveAll(); };
     InterviewDefineEditor* previous = SetInterviewDefineEditor(&editor);
     InterviewDialog dlg(&doc, {}, shell, 1, nullptr);
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
@@ -660,15 +660,15 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
 {
     CVarekDoc doc;
     doc.viewMode = 1;
-    CShell shell;
-    CRaz* page = AddPage(shell, "One");
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "One");
     AddVariable(page, 0, "Client", "Acme");
-    CPar* extras = AddVariable(page, 6, "Extras");
+    TemplateGroup* extras = AddVariable(page, 6, "Extras");
     AddOption(extras, "Gift", true);
     AddOption(extras, "Card");
     ScriptedEditor editor;
-    editor.edit = [](CShell& s) {
-        CPar* added = AddVariable(s.GetAt(0), 3, "Deposit");
+    editor.edit = [](TemplateTree& s) {
+        TemplateGroup* added = AddVariable(s.GetAt(0), 3, "Deposit");
         added->format.fontFace = "Deposit paid";
         s.GetAt(0)->GetAt(0)->format.fontFace = "Client name"; // the prompt
     };
@@ -688,17 +688,17 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     SetInterviewDefineEditor(previous);
     EXPECT_NE(dlg.result, 1);
     ASSERT_TRUE(dlg.DefinitionChanged());
-    CShell kept;
+    TemplateTree kept;
     dlg.DefinitionWithAnswersOf(shell, kept);
     ASSERT_EQ(kept.GetCount(), 1);
     ASSERT_EQ(kept.GetAt(0)->GetCount(), 3);
-    const CPar* client = kept.GetAt(0)->GetAt(0);
+    const TemplateGroup* client = kept.GetAt(0)->GetAt(0);
     EXPECT_EQ(client->format.fontFace, "Client name");
     EXPECT_EQ(client->format.text, "Acme");
-    const CPar* keptExtras = kept.GetAt(0)->GetAt(1);
+    const TemplateGroup* keptExtras = kept.GetAt(0)->GetAt(1);
     EXPECT_EQ(keptExtras->GetAt(0)->onOff, 1);
     EXPECT_EQ(keptExtras->GetAt(1)->onOff, 0);
-    const CPar* deposit = kept.GetAt(0)->GetAt(2);
+    const TemplateGroup* deposit = kept.GetAt(0)->GetAt(2);
     EXPECT_EQ(deposit->format.caption, "Deposit");
     EXPECT_EQ(deposit->format.text, "");
 
@@ -711,7 +711,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 {
     CVarekDoc doc;
     doc.viewMode = 1;
-    CShell shell;
+    TemplateTree shell;
     AddVariable(AddPage(shell, "One"), 0, "A");
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
@@ -733,7 +733,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 
 TEST_F(InterviewTest, ResizingWritesTheWidthsIntoThePage)
 {
-    CShell shell;
+    TemplateTree shell;
     AddVariable(AddPage(shell, "One", 400, 150), 0, "A");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     dlg.StoreWidths(520, 190);

@@ -14,19 +14,20 @@
 
 namespace varek::testing {
 
-inline CRaz* AddPage(CShell& shell, const char* name, double width = 400, int labelWidth = 150)
+inline TemplatePart* AddPage(TemplateTree& shell, const char* name, double width = 400,
+                             int labelWidth = 150)
 {
-    CRaz* page = shell.parts.AddNew();
+    TemplatePart* page = shell.parts.AddNew();
     page->format.caption = wxString::FromUTF8(name);
     page->format.width = width;
     page->format.leftMargin = static_cast<std::int16_t>(labelWidth);
     return page;
 }
 
-inline CPar* AddVariable(CRaz* page, int kind, const char* name, const char* value = "",
-                         const char* hideCondition = "")
+inline TemplateGroup* AddVariable(TemplatePart* page, int kind, const char* name,
+                                  const char* value = "", const char* hideCondition = "")
 {
-    CPar* v = page->groups.AddNew();
+    TemplateGroup* v = page->groups.AddNew();
     v->format.code = static_cast<std::int16_t>(kind);
     v->format.caption = wxString::FromUTF8(name);
     v->format.fontFace = wxString::FromUTF8(name); // the prompt
@@ -36,10 +37,10 @@ inline CPar* AddVariable(CRaz* page, int kind, const char* name, const char* val
     return v;
 }
 
-inline CPun* AddOption(CPar* v, const char* text, bool checked = false,
-                       const char* showCondition = "")
+inline TemplateItem* AddOption(TemplateGroup* v, const char* text, bool checked = false,
+                               const char* showCondition = "")
 {
-    CPun* o = v->items.AddNew();
+    TemplateItem* o = v->items.AddNew();
     o->text = wxString::FromUTF8(text);
     o->onOff = checked ? 1 : 0;
     o->text5 = wxString::FromUTF8(showCondition);

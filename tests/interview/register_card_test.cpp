@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
         first = AddNumberedRecord(db, "Contracts", {{"f1", wxString("first")}}).bookId;
         second = AddNumberedRecord(db, "Contracts", {{"f1", wxString("<b>Acme</b>")}}).bookId;
-        CRaz* page = AddPage(doc.body.interview, "Card", 0, 0);
+        TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
         for (const char* name : {"Number", "Date", "Client{/}{}Name", "Notes"}) {
             AddVariable(page, 0, name)->format.onOff = 1;
         }

@@ -31,13 +31,13 @@ protected:
 
     std::vector<wxString> Entries(const wxString& name)
     {
-        CShell list;
+        TemplateTree list;
         EXPECT_TRUE(TextListFolder(folder).Load(name, list));
         return GetEntryTexts(list);
     }
     void StoreList(const wxString& name, std::vector<wxString> texts)
     {
-        CShell list;
+        TemplateTree list;
         for (const wxString& t : texts) {
             AppendEntry(list, t);
         }
@@ -79,7 +79,7 @@ TEST(ValueLists, SpacesAreIgnoredAndCaseCounts)
         {{"Paris"}, " Lyon ", true},
     };
     for (const Case& c : cases) {
-        CShell list;
+        TemplateTree list;
         for (const wxString& t : c.list) {
             AppendEntry(list, t);
         }
@@ -109,7 +109,7 @@ TEST_F(ValueListsTest, AnUnreadableListIsNeverReplaced)
     std::ofstream(dir / "City.lst", std::ios::binary) << garbage;
     RecordingMessageSink sink;
     EXPECT_EQ(AppendToValueListFile(folder, "City", "Paris"), ValueListOutcome::Failed);
-    CShell list;
+    TemplateTree list;
     EXPECT_FALSE(OpenValueList(folder, "City", "Paris", list));
     EXPECT_EQ(GetEntryTexts(list), std::vector<wxString>{"Paris"}); // offered, not stored
     std::ifstream in(dir / "City.lst", std::ios::binary);
@@ -132,7 +132,7 @@ TEST_F(ValueListsTest, AListTooLargeToReadIsNeverStoredOver)
 TEST_F(ValueListsTest, OpeningTheDialogsListAddsTheCurrentValue)
 {
     StoreList("City", {"Berlin"});
-    CShell list;
+    TemplateTree list;
     EXPECT_TRUE(OpenValueList(folder, "City2", "Paris", list));
     EXPECT_EQ(Entries("City"), (std::vector<wxString>{"Berlin", "Paris"}));
     EXPECT_EQ(GetEntryTexts(list), (std::vector<wxString>{"Berlin", "Paris"}));

@@ -17,9 +17,9 @@ using namespace varek;
 
 namespace {
 
-CPar* AddVariable(CRaz& page, const wxString& name, int kind = kKindText)
+TemplateGroup* AddVariable(TemplatePart& page, const wxString& name, int kind = kKindText)
 {
-    CPar* v = page.groups.AddNew();
+    TemplateGroup* v = page.groups.AddNew();
     v->format.caption = name;
     v->format.code = static_cast<std::int16_t>(kind);
     return v;
@@ -141,10 +141,10 @@ TEST(VariablePicker, DottedNamesAndPrompts)
     EXPECT_EQ(GetDottedName({}, "Amount"), "Amount");
     EXPECT_EQ(GetDottedName({"A", "B"}, "c"), "A.B.c");
 
-    CShell interview;
-    CRaz* page = interview.parts.AddNew();
+    TemplateTree interview;
+    TemplatePart* page = interview.parts.AddNew();
     AddVariable(*page, "Amount")->format.fontFace = "Sum to pay";
-    CPar* client = AddVariable(*interview.parts.AddNew(), "Client Name", kKindDialog);
+    TemplateGroup* client = AddVariable(*interview.parts.AddNew(), "Client Name", kKindDialog);
     AddVariable(*client->shell.parts.AddNew(), "total")->format.fontFace = "Total due";
 
     EXPECT_EQ(FindPrompt(interview, "amount"), "Sum to pay");
@@ -158,13 +158,13 @@ TEST(VariablePicker, DottedNamesAndPrompts)
 TEST(VariablePicker, UnansweredVariablesTakeTheirDeclaredKind)
 {
     SetUserLocale(DateLocale::English);
-    CShell interview;
-    CRaz* page = interview.parts.AddNew();
+    TemplateTree interview;
+    TemplatePart* page = interview.parts.AddNew();
     AddVariable(*page, "Amount", kKindNumber);
     AddVariable(*page, "Signed", kKindDate);
     AddVariable(*page, "Name", kKindText);
     AddVariable(*page, "Paid", kKindNumber)->format.text = "yes";
-    CPar* client = AddVariable(*page, "Client", kKindDialog);
+    TemplateGroup* client = AddVariable(*page, "Client", kKindDialog);
     AddVariable(*client->shell.parts.AddNew(), "Total", kKindNumber);
     struct Case {
         const char* name;
@@ -189,10 +189,10 @@ TEST(VariablePicker, UnansweredVariablesTakeTheirDeclaredKind)
 TEST(VariablePicker, GroupsFollowTheTemplateType)
 {
     CVarekDoc doc;
-    CRaz* page = doc.body.interview.parts.AddNew();
+    TemplatePart* page = doc.body.interview.parts.AddNew();
     AddVariable(*page, "Amount");
     AddVariable(*page, "", kKindSeparator);
-    CPar* client = AddVariable(*page, "Client2", kKindDialog);
+    TemplateGroup* client = AddVariable(*page, "Client2", kKindDialog);
     AddVariable(*client->shell.parts.AddNew(), "town");
     AddVariable(*client->shell.GetAt(0), "note");
     doc.body.assignedVariables.items.AddNew()->caption = "Grand|Total";
@@ -230,7 +230,7 @@ TEST(VariablePicker, GroupsFollowTheTemplateType)
 TEST(VariablePicker, TreeStateRoundTripsThroughThePageSetUp)
 {
     for (int sections : {0, 1, 2, 3, 5}) {
-        CShell pageSetup;
+        TemplateTree pageSetup;
         for (int i = 0; i < sections; ++i) {
             pageSetup.parts.AddNew()->format.caption = wxString::Format("s%d", i);
         }
@@ -263,12 +263,12 @@ TEST(VariablePicker, TreeStateRoundTripsThroughThePageSetUp)
 
 TEST(VariablePicker, LaidOutVariablesDoNotReadAsSelected)
 {
-    CShell interview;
-    CRaz* page = interview.parts.AddNew();
-    CPar* a = AddVariable(*page, "A");
-    CPar* b = AddVariable(*page, "B");
-    CPar* c = AddVariable(*page, "C", kKindDialog);
-    CPar* nested = AddVariable(*c->shell.parts.AddNew(), "n");
+    TemplateTree interview;
+    TemplatePart* page = interview.parts.AddNew();
+    TemplateGroup* a = AddVariable(*page, "A");
+    TemplateGroup* b = AddVariable(*page, "B");
+    TemplateGroup* c = AddVariable(*page, "C", kKindDialog);
+    TemplateGroup* nested = AddVariable(*c->shell.parts.AddNew(), "n");
     // The layout writes tops and heights into the flag fields.
     a->format.topMargin = 25;
     a->format.fontSize = 17;
@@ -288,69 +288,71 @@ TEST(VariablePicker, LaidOutVariablesDoNotReadAsSelected)
 TEST(VariablePicker, ComputationVariableIsFoundWhereItIsAssigned)
 {
     // Parts "title" (0), the main part (1: groups 0 and 1) and "closing" (2).
-    const auto makeText = [](CShell& text) {
-        CRaz* title = text.parts.AddNew();
+    const auto makeText = [](TemplateTree& text) {
+        TemplatePart* title = text.parts.AddNew();
         title->format.onOff = 1;
         title->format.text = "{Grand Total = 1}";
-        CRaz* main = text.parts.AddNew();
+        TemplatePart* main = text.parts.AddNew();
         main->format.code = 1;
         main->format.onOff = 1;
         for (int g = 0; g < 2; ++g) {
-            CPar* group = main->groups.AddNew();
+            TemplateGroup* group = main->groups.AddNew();
             group->format.onOff = 1;
             for (int i = 0; i < 3; ++i) {
                 group->items.AddNew()->onOff = 1;
             }
         }
-        CRaz* closing = text.parts.AddNew();
+        TemplatePart* closing = text.parts.AddNew();
         closing->format.onOff = 1;
     };
     constexpr std::uint32_t kTitle = 0x03090309u;
     constexpr std::uint32_t kClosing = (2u << 16) | 777u;
     struct Case {
         const char* what;
-        std::function<void(CShell&)> change;
+        std::function<void(TemplateTree&)> change;
         int type;
         int bookId;
         std::optional<std::uint32_t> expected;
     } cases[] = {
-        {"only the title", [](CShell&) {}, 3, 0, kTitle},
+        {"only the title", [](TemplateTree&) {}, 3, 0, kTitle},
         {"an item, blanks and case ignored",
-         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(2)->text = "{ GRAND TOTAL= 2 }"; }, 3, 0,
+         [](TemplateTree& t) { t.GetAt(1)->GetAt(0)->GetAt(2)->text = "{ GRAND TOTAL= 2 }"; }, 3, 0,
          (2u << 16) | 0u},
         {"the last item wins",
-         [](CShell& t) {
+         [](TemplateTree& t) {
              t.GetAt(1)->GetAt(0)->GetAt(2)->text = "{grandtotal=2}";
              t.GetAt(1)->GetAt(1)->GetAt(1)->text = "{grandtotal=3}";
          },
          3, 0, (1u << 16) | 1u},
         {"a group's own text before its items",
-         [](CShell& t) {
+         [](TemplateTree& t) {
              t.GetAt(1)->GetAt(1)->format.text = "{grandtotal=4}";
              t.GetAt(1)->GetAt(1)->GetAt(2)->text = "{grandtotal=3}";
          },
          3, 0, (777u << 16) | 1u},
         {"a switched-off item is passed over",
-         [](CShell& t) {
-             CPun* item = t.GetAt(1)->GetAt(1)->GetAt(1);
+         [](TemplateTree& t) {
+             TemplateItem* item = t.GetAt(1)->GetAt(1)->GetAt(1);
              item->text = "{grandtotal=3}";
              item->onOff = 0;
          },
          3, 0, kTitle},
         {"a later part before the main part",
-         [](CShell& t) {
+         [](TemplateTree& t) {
              t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}";
              t.GetAt(2)->format.text = "{grandtotal=5}";
          },
          3, 0, kClosing},
         {"the main part only for a plain document template",
-         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 2, 0, kTitle},
+         [](TemplateTree& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 2, 0,
+         kTitle},
         {"nor while a register record is shown",
-         [](CShell& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 3, 7, kTitle},
-        {"nowhere", [](CShell& t) { t.GetAt(0)->format.onOff = 0; }, 3, 0, std::nullopt},
+         [](TemplateTree& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 3, 7,
+         kTitle},
+        {"nowhere", [](TemplateTree& t) { t.GetAt(0)->format.onOff = 0; }, 3, 0, std::nullopt},
     };
     for (const Case& c : cases) {
-        CShell text;
+        TemplateTree text;
         makeText(text);
         c.change(text);
         EXPECT_EQ(FindComputationDefinition(text, "grand total", c.type, c.bookId), c.expected)

@@ -51,17 +51,17 @@ TEST(DateAnswers, FiguresChangePlacesWhenTheirOrderChanges)
 
 TEST(DateAnswers, OnlyDateVariablesOfEveryLevelChange)
 {
-    CShell interview;
-    CRaz* page = interview.parts.AddNew();
-    CPar* due = page->groups.AddNew();
+    TemplateTree interview;
+    TemplatePart* page = interview.parts.AddNew();
+    TemplateGroup* due = page->groups.AddNew();
     due->format.code = 1;
     due->format.text = "01/03/2027";
-    CPar* note = page->groups.AddNew();
+    TemplateGroup* note = page->groups.AddNew();
     note->format.code = 0;
     note->format.text = "01/03/2027";
-    CPar* nested = page->groups.AddNew();
+    TemplateGroup* nested = page->groups.AddNew();
     nested->format.code = 4;
-    CPar* inner = nested->shell.parts.AddNew()->groups.AddNew();
+    TemplateGroup* inner = nested->shell.parts.AddNew()->groups.AddNew();
     inner->format.code = 1;
     inner->format.text = "12/31/2026";
 

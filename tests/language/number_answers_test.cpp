@@ -55,17 +55,17 @@ TEST(NumberAnswers, TypedMarksAreRewrittenForTheNewSeparators)
 
 TEST(NumberAnswers, OnlyNumberVariablesOfEveryLevelChange)
 {
-    CShell interview;
-    CRaz* page = interview.parts.AddNew();
-    CPar* amount = page->groups.AddNew();
+    TemplateTree interview;
+    TemplatePart* page = interview.parts.AddNew();
+    TemplateGroup* amount = page->groups.AddNew();
     amount->format.code = 3;
     amount->format.text = "1,250.50";
-    CPar* note = page->groups.AddNew();
+    TemplateGroup* note = page->groups.AddNew();
     note->format.code = 0;
     note->format.text = "1,250.50";
-    CPar* nested = page->groups.AddNew();
+    TemplateGroup* nested = page->groups.AddNew();
     nested->format.code = 4;
-    CPar* inner = nested->shell.parts.AddNew()->groups.AddNew();
+    TemplateGroup* inner = nested->shell.parts.AddNew()->groups.AddNew();
     inner->format.code = 3;
     inner->format.text = "7.5";
 

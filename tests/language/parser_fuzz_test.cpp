@@ -126,7 +126,7 @@ protected:
         host.AddVariable(U8("Дата"), "01.02.2013");
         host.AddVariable(U8("ФИО"), U8("Петров Пётр Петрович"));
         host.AddVariable("Loop", "{Loop}{X}{Loop}");
-        CPar& party = host.AddVariable("Party", "");
+        TemplateGroup& party = host.AddVariable("Party", "");
         FakeHost::AddField(party, "Name", "{Party.Name}");
     }
 

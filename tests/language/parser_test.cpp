@@ -48,7 +48,7 @@ protected:
         host.AddVariable(U8("фио"), U8("Иванов Иван Иванович"));
         host.AddVariable(U8("Клиент"), U8("Петров П.С."));
         host.AddVariable(U8("КлиентФИО"), U8("Петров П.С."));
-        CPar& party = host.AddVariable("Party", "");
+        TemplateGroup& party = host.AddVariable("Party", "");
         FakeHost::AddField(party, "Name", "Acme");
     }
 
@@ -125,7 +125,7 @@ TEST_F(ParserTest, Conditions)
 // must follow the values it reads, the assignments before it and the answers changed since.
 TEST_F(ParserTest, RepeatedConditionsFollowTheirValues)
 {
-    CPar& answer = host.AddVariable(U8("Ответ"), "1");
+    TemplateGroup& answer = host.AddVariable(U8("Ответ"), "1");
     CParser parser(&host);
     const wxString text = U8("{IF Ответ = 1 AND Т < 3 THEN \"a\" ELSE \"b\"}");
     EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text + U8("{Т=5}") + text), "ab");
@@ -254,7 +254,7 @@ TEST_F(ParserTest, AssignedNamesFollowTheGroupChangedOutside)
     EXPECT_EQ(host.assigned.GetAt(0)->caption, "GRAND|TOTAL");
     host.assigned.items.RemoveAll();
     EXPECT_EQ(parser.ExpandText("[{Grand total}]"), "[]");
-    CPun* added = host.assigned.items.AddNew();
+    TemplateItem* added = host.assigned.items.AddNew();
     added->caption = "GRAND|TOTAL";
     added->text = "\"9\"";
     EXPECT_EQ(parser.ExpandText("{Grand total}"), "9");
@@ -741,7 +741,7 @@ TEST_F(ParserTest, PositionsOutsideAValueAreClipped)
 
 TEST_F(ParserTest, RadioAnswerMeaningNothingPrintsNothing)
 {
-    CPar& radio = host.AddVariable("Choice", "none", 6);
+    TemplateGroup& radio = host.AddVariable("Choice", "none", 6);
     radio.items.AddNew()->text = "none";
     radio.items.GetAt(0)->spacing = 1;
     radio.items.AddNew()->text = "some";
@@ -756,13 +756,13 @@ TEST_F(ParserTest, RadioAnswerMeaningNothingPrintsNothing)
 // text (an assignment a value refers to) shows at once.
 TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
 {
-    CShell otherInterview;
+    TemplateTree otherInterview;
     otherInterview.parts.AddNew();
-    CPar* other = otherInterview.GetAt(0)->groups.AddNew();
+    TemplateGroup* other = otherInterview.GetAt(0)->groups.AddNew();
     other->format.caption = U8("Фамилия");
     other->format.text = U8("Сидоров");
-    CPar& surname = *host.interview.GetAt(0)->GetAt(3);
-    CPar& date = *host.interview.GetAt(0)->GetAt(6);
+    TemplateGroup& surname = *host.interview.GetAt(0)->GetAt(3);
+    TemplateGroup& date = *host.interview.GetAt(0)->GetAt(6);
     host.AddVariable("Link", U8("{TOTAL}-{сумма}"));
     struct Step {
         std::function<void()> change;
@@ -804,7 +804,7 @@ TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
 TEST_F(ParserTest, CountedFormatChangesShowAtTheNextText)
 {
     host.formatsVersion = 1;
-    CPar& surname = *host.interview.GetAt(0)->GetAt(3);
+    TemplateGroup& surname = *host.interview.GetAt(0)->GetAt(3);
     struct Step {
         std::function<void()> change;
         const char* text;

@@ -14,32 +14,34 @@ public:
     FakeHost() { interview.parts.AddNew(); }
 
     // Adds an interview variable; returns it for options and nested fields.
-    CPar& AddVariable(const wxString& name, const wxString& value, int type = 0, double gender = 0)
+    TemplateGroup& AddVariable(const wxString& name, const wxString& value, int type = 0,
+                               double gender = 0)
     {
-        CPar* variable = interview.GetAt(0)->groups.AddNew();
+        TemplateGroup* variable = interview.GetAt(0)->groups.AddNew();
         variable->format.caption = name;
         variable->format.text = value;
         variable->format.code = static_cast<std::int16_t>(type);
         variable->format.indent = gender;
         return *variable;
     }
-    static CPar& AddField(CPar& variable, const wxString& name, const wxString& value)
+    static TemplateGroup& AddField(TemplateGroup& variable, const wxString& name,
+                                   const wxString& value)
     {
         if (variable.shell.GetCount() == 0) {
             variable.shell.parts.AddNew();
         }
-        CPar* field = variable.shell.GetAt(0)->groups.AddNew();
+        TemplateGroup* field = variable.shell.GetAt(0)->groups.AddNew();
         field->format.caption = name;
         field->format.text = value;
         return *field;
     }
 
     int GetViewMode() const override { return viewMode; }
-    CShell* GetInterviewShell() override
+    TemplateTree* GetInterviewShell() override
     {
         return interviewShell != nullptr ? interviewShell : &interview;
     }
-    CPar* GetAssignedVariables() override { return &assigned; }
+    TemplateGroup* GetAssignedVariables() override { return &assigned; }
     OleDateTime GetDocumentDate() const override { return documentDate; }
     wxString GetNextNumberText() const override { return nextNumber; }
     ParagraphFormatTexts GetParagraphFormat() const override { return paragraph; }
@@ -64,10 +66,10 @@ public:
     wxString GetArchivePeriodRu() override { return wxString::FromUTF8("январь"); }
     wxString GetArchivePeriodEn() override { return "January"; }
 
-    CShell interview;
+    TemplateTree interview;
     // Another interview handed to the interpreter instead of `interview`, when set.
-    CShell* interviewShell = nullptr;
-    CPar assigned;
+    TemplateTree* interviewShell = nullptr;
+    TemplateGroup assigned;
     int viewMode = 0;
     OleDateTime documentDate{2013, 3, 5};
     wxString nextNumber = "17";

@@ -9,19 +9,19 @@ using namespace varek;
 
 namespace {
 
-CShell NewPageSetup()
+TemplateTree NewPageSetup()
 {
     CBody body;
     body.SetDefaults(3, 2010);
-    CShell shell;
-    CopyPun(shell.format, body.pageSetup.format);
+    TemplateTree shell;
+    CopyItem(shell.format, body.pageSetup.format);
     for (int i = 0; i < body.pageSetup.GetCount(); ++i) {
-        CopyRaz(*shell.parts.InsertNew(i), *body.pageSetup.GetAt(i));
+        CopyPart(*shell.parts.InsertNew(i), *body.pageSetup.GetAt(i));
     }
     return shell;
 }
 
-CPun& Group(CShell& shell, int g)
+TemplateItem& Group(TemplateTree& shell, int g)
 {
     return shell.GetAt(0)->GetAt(g)->format;
 }
@@ -43,8 +43,8 @@ TEST(HeaderFooterCssTest, BlockOfANewTemplate)
 
 TEST(HeaderFooterCssTest, WriterReplacesValuesOutOfRange)
 {
-    CShell shell = NewPageSetup();
-    CPun& page = shell.GetAt(0)->format;
+    TemplateTree shell = NewPageSetup();
+    TemplateItem& page = shell.GetAt(0)->format;
     page.width = 215.9;
     page.fontSize = 0;
     page.topMargin = -5; // read unsigned: above the range
@@ -71,7 +71,7 @@ TEST(HeaderFooterCssTest, WriterReplacesValuesOutOfRange)
     page.width = 5000;
     EXPECT_EQ(GetHeaderFooterValue(BuildHeaderFooterCss(shell), "pageWidthi:"), "210");
     // A shell without its header and footer groups still writes a whole block.
-    EXPECT_TRUE(BuildHeaderFooterCss(CShell()).EndsWith("footerEvenRi:; }\r\n"));
+    EXPECT_TRUE(BuildHeaderFooterCss(TemplateTree()).EndsWith("footerEvenRi:; }\r\n"));
 }
 
 TEST(HeaderFooterCssTest, Readers)
@@ -88,7 +88,7 @@ TEST(HeaderFooterCssTest, Readers)
 
 TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
 {
-    CShell shell = NewPageSetup();
+    TemplateTree shell = NewPageSetup();
     const wxString tricky[] = {"<DIV class=x>",    "a; b",
                                "footerSizei:99; ", "line\r\nbreak",
                                "&amp; &lt;",       wxString::FromUTF8("Договор № 5: «копия»")};
@@ -104,7 +104,7 @@ TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
     EXPECT_EQ(block.Find("<DIV"), wxNOT_FOUND);
     EXPECT_EQ(GetHeaderFooterInt(block, "footerSizei:"), 8);
 
-    CShell restored;
+    TemplateTree restored;
     RestorePageSettingsFromCss(restored, block + "\r\n");
     ASSERT_EQ(restored.GetCount(), 1);
     ASSERT_EQ(restored.GetAt(0)->groups.GetSize(), 6);
@@ -135,10 +135,10 @@ TEST(HeaderFooterCssTest, OldBlocksWithRawTextsStillRead)
 TEST(HeaderFooterCssTest, RestoreOnlyWhenTheHeaderGroupsAreMissing)
 {
     const wxString block = ".HEADERFOOTERI { pageWidthi:0; headerFacei:; footerSizei:10; }\r\n";
-    CShell empty;
+    TemplateTree empty;
     RestorePageSettingsFromCss(empty, block);
     ASSERT_EQ(empty.GetCount(), 1);
-    const CPun& page = empty.GetAt(0)->format;
+    const TemplateItem& page = empty.GetAt(0)->format;
     EXPECT_EQ(page.width, 210);
     EXPECT_EQ(page.fontSize, 297);
     EXPECT_EQ(page.topMargin, 12);
@@ -150,14 +150,14 @@ TEST(HeaderFooterCssTest, RestoreOnlyWhenTheHeaderGroupsAreMissing)
     EXPECT_EQ(Group(empty, 1).fontSize, 10);
     EXPECT_EQ(Group(empty, 1).topMargin, 6);
 
-    CShell oneGroup;
+    TemplateTree oneGroup;
     oneGroup.parts.AddNew()->groups.AddNew()->format.caption = "old";
     RestorePageSettingsFromCss(oneGroup, block);
     ASSERT_EQ(oneGroup.GetCount(), 2);
     EXPECT_EQ(oneGroup.GetAt(0)->groups.GetSize(), 6);
     EXPECT_EQ(oneGroup.GetAt(1)->GetAt(0)->format.caption, "old");
 
-    CShell full = NewPageSetup();
+    TemplateTree full = NewPageSetup();
     const int parts = full.GetCount();
     RestorePageSettingsFromCss(full, block);
     EXPECT_EQ(full.GetCount(), parts);
@@ -182,7 +182,7 @@ TEST(HeaderFooterCssTest, TrimAfterLastDiv)
 // Common, first-page and even-page headers and footers with their switches.
 TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
 {
-    CShell shell = NewPageSetup();
+    TemplateTree shell = NewPageSetup();
     const char* texts[6][3] = {{"Left", "Page {page number}", "Right"},
                                {"First left", "", "First right"},
                                {"", "Even centre", ""},
@@ -210,7 +210,7 @@ TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
               "footerSepi:0; footerComLi:Footer left; footerComCi:; footerComRi:; "
               "footerFirstOni:0; footerFirstLi:; footerFirstCi:; footerFirstRi:First footer; "
               "footerEvenOni:1; footerEvenLi:Even footer; footerEvenCi:; footerEvenRi:; }\r\n");
-    CShell restored;
+    TemplateTree restored;
     RestorePageSettingsFromCss(restored, block);
     for (int g = 0; g < 6; ++g) {
         SCOPED_TRACE(g);

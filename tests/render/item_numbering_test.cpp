@@ -36,10 +36,10 @@ protected:
     void AddItems(CVarekDoc& doc, const std::vector<int>& codes, std::int16_t alignment = 0)
     {
         MakeTemplate(doc, 3);
-        CPar& group = *doc.body.templateText.GetAt(1)->GetAt(0);
+        TemplateGroup& group = *doc.body.templateText.GetAt(1)->GetAt(0);
         group.items.RemoveAll();
         for (int code : codes) {
-            CPun& item = *group.items.AddNew();
+            TemplateItem& item = *group.items.AddNew();
             item.onOff = 1;
             item.code = static_cast<std::int16_t>(code);
             item.text = "x";

@@ -52,7 +52,7 @@ TEST_F(PageRenderingTest, PageWithoutWidthGetsA4DefaultsInTheModel)
 {
     CVarekDoc doc;
     MakeTemplate(doc, 3);
-    CRaz& page = *doc.body.pageSetup.GetAt(0);
+    TemplatePart& page = *doc.body.pageSetup.GetAt(0);
     page.format.width = 0;
     DocumentRenderer renderer(doc);
     const wxString html = renderer.RenderHtml(1, 0);
@@ -198,7 +198,7 @@ TEST_F(PageRenderingTest, NumberedItemsAndParagraphTablesMatchGoldenPage)
 {
     CVarekDoc doc;
     MakeTemplate(doc, 3);
-    CRaz& main = *doc.body.templateText.GetAt(1);
+    TemplatePart& main = *doc.body.templateText.GetAt(1);
     main.groups.RemoveAll();
     struct Item {
         int code;
@@ -219,9 +219,9 @@ TEST_F(PageRenderingTest, NumberedItemsAndParagraphTablesMatchGoldenPage)
          {13, 0, 2, 0, 0, "Right"}},
     };
     for (const auto& group : groups) {
-        CPar& par = *main.groups.AddNew();
+        TemplateGroup& par = *main.groups.AddNew();
         for (int i = 0; i < 4; ++i) {
-            CPun& item = i == 0 ? par.format : *par.items.AddNew();
+            TemplateItem& item = i == 0 ? par.format : *par.items.AddNew();
             item.onOff = 1;
             item.code = static_cast<std::int16_t>(group[i].code);
             item.leftMargin = group[i].leftMargin;

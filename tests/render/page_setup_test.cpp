@@ -8,9 +8,10 @@ using namespace varek;
 
 namespace {
 
-CPun Page(double width, int height, int top = 0, int left = 0, int bottom = 0, int right = 0)
+TemplateItem Page(double width, int height, int top = 0, int left = 0, int bottom = 0,
+                  int right = 0)
 {
-    CPun p;
+    TemplateItem p;
     p.width = width;
     p.fontSize = static_cast<std::int16_t>(height);
     p.topMargin = static_cast<std::int16_t>(top);
@@ -70,7 +71,7 @@ TEST(PageSetup, ChoosingPaperFollowsTheStoredOrientation)
 
 TEST(PageSetup, OkStoresDefaultsAndReportsChanges)
 {
-    CPun page = Page(210.0, 297);
+    TemplateItem page = Page(210.0, 297);
     // Margins of 0 open as 19: storing them is a change.
     EXPECT_TRUE(StorePageSetup(page, ReadPageSetupForDialog(page)));
     EXPECT_EQ(page.topMargin, 19);
@@ -96,7 +97,7 @@ TEST(PageSetup, OkStoresDefaultsAndReportsChanges)
 
 TEST(PageSetup, ShellWithoutPartGetsOne)
 {
-    CShell shell;
+    TemplateTree shell;
     EXPECT_EQ(FindPageItem(shell), nullptr);
     PageItem(shell).width = 100;
     ASSERT_NE(FindPageItem(shell), nullptr);

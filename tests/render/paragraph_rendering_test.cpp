@@ -17,9 +17,9 @@ protected:
         main = doc.body.templateText.GetAt(1);
         main->groups.RemoveAll();
     }
-    CPar& AddGroup(const char* caption, int code = 0)
+    TemplateGroup& AddGroup(const char* caption, int code = 0)
     {
-        CPar& group = *main->groups.AddNew();
+        TemplateGroup& group = *main->groups.AddNew();
         group.format.onOff = 1;
         group.format.text = caption;
         group.format.code = static_cast<std::int16_t>(code);
@@ -27,9 +27,9 @@ protected:
         group.format.fontSize = 12;
         return group;
     }
-    static CPun& AddItem(CPar& group, const char* text, int code = 0)
+    static TemplateItem& AddItem(TemplateGroup& group, const char* text, int code = 0)
     {
-        CPun& item = *group.items.AddNew();
+        TemplateItem& item = *group.items.AddNew();
         item.onOff = 1;
         item.text = text;
         item.code = static_cast<std::int16_t>(code);
@@ -39,7 +39,7 @@ protected:
     }
 
     CVarekDoc doc;
-    CRaz* main = nullptr;
+    TemplatePart* main = nullptr;
 };
 
 } // namespace
@@ -55,10 +55,10 @@ TEST_F(ParagraphTest, EnterInAnItemShowsAsALineBreak)
 
 TEST_F(ParagraphTest, ItemAndCaptionStyles)
 {
-    CPar& group = AddGroup("Caption");
+    TemplateGroup& group = AddGroup("Caption");
     group.format.spacing = 2; // a caption's spacing of 2 writes no line height
     group.format.indent = 5;
-    CPun& item = AddItem(group, "Item");
+    TemplateItem& item = AddItem(group, "Item");
     item.spacing = 5;
     item.topMargin = 3;
     item.indent = 7.5;
@@ -93,7 +93,7 @@ TEST_F(ParagraphTest, ItemAndCaptionStyles)
 
 TEST_F(ParagraphTest, SectionStyleAndTableRows)
 {
-    CPun& section = doc.body.templateText.GetAt(2)->format;
+    TemplateItem& section = doc.body.templateText.GetAt(2)->format;
     section.fontFace = "Arial";
     section.fontSize = 10;
     section.spacing = 4;
@@ -126,7 +126,7 @@ TEST_F(ParagraphTest, SectionStyleAndTableRows)
 // none, and characters that would end the value are left out.
 TEST_F(ParagraphTest, FontTagsQuoteTheFace)
 {
-    CPun& section = doc.body.templateText.GetAt(2)->format;
+    TemplateItem& section = doc.body.templateText.GetAt(2)->format;
     section.fontSize = 10;
     section.italic = 0;
     section.bold = 0;
@@ -149,12 +149,12 @@ TEST_F(ParagraphTest, FontTagsQuoteTheFace)
 
 TEST_F(ParagraphTest, SwitchedOffAndEmptyParagraphs)
 {
-    CPar& off = AddGroup("Hidden", 1);
+    TemplateGroup& off = AddGroup("Hidden", 1);
     off.format.onOff = 0;
     AddItem(off, "hidden item", 1);
     AddGroup("<B> &nbsp; </B>", 1); // shows nothing: takes no number
-    CPar& shown = AddGroup("Shown", 1);
-    CPun& offItem = AddItem(shown, "off item", 2);
+    TemplateGroup& shown = AddGroup("Shown", 1);
+    TemplateItem& offItem = AddItem(shown, "off item", 2);
     offItem.onOff = 0;
     AddItem(shown, "on item", 2);
     doc.body.pageSetup.format.leftMargin = 0; // no design links
@@ -173,9 +173,9 @@ TEST_F(ParagraphTest, SwitchedOffAndEmptyParagraphs)
 
 TEST_F(ParagraphTest, DesignLinksAndTableRepair)
 {
-    CPar& first = AddGroup("A");
+    TemplateGroup& first = AddGroup("A");
     AddGroup("B");
-    CPar& third = AddGroup("C");
+    TemplateGroup& third = AddGroup("C");
     AddItem(third, "<TABLE BORDER=1><TR><TD>cell");
     (void)first;
     DocumentRenderer renderer(doc);
@@ -189,7 +189,9 @@ TEST_F(ParagraphTest, DesignLinksAndTableRepair)
 TEST_F(ParagraphTest, OtherSections)
 {
     doc.viewMode = 1;
-    const auto section = [&](int s) -> CPun& { return doc.body.templateText.GetAt(s)->format; };
+    const auto section = [&](int s) -> TemplateItem& {
+        return doc.body.templateText.GetAt(s)->format;
+    };
     while (doc.body.templateText.GetCount() < 5) {
         doc.body.templateText.parts.AddNew();
     }

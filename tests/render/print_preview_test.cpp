@@ -13,16 +13,16 @@ using namespace varek;
 namespace {
 
 // A4 with margins of 19 mm and six header/footer paragraphs.
-CShell A4Setup()
+TemplateTree A4Setup()
 {
-    CShell shell;
-    CRaz* part = shell.parts.AddNew();
+    TemplateTree shell;
+    TemplatePart* part = shell.parts.AddNew();
     part->format.width = 210;
     part->format.fontSize = 297;
     part->format.topMargin = part->format.leftMargin = part->format.bold = part->format.alignment =
         19;
     for (int i = 0; i < 6; ++i) {
-        CPar* group = part->groups.AddNew();
+        TemplateGroup* group = part->groups.AddNew();
         group->format.fontFace = "Arial";
         group->format.fontSize = 8;
         group->format.topMargin = i == 0 ? 10 : 6;
@@ -33,7 +33,7 @@ CShell A4Setup()
 TEST(PrintPreview, TemplateValuesOfAnA4Page)
 {
     varek::testing::TempHome home;
-    const CShell shell = A4Setup();
+    const TemplateTree shell = A4Setup();
     CPrintTemplate t(&shell, 100, "/tmp");
     EXPECT_EQ(t.pageWidth, "8.267700");
     EXPECT_EQ(t.pageHeight, "12.692890");
@@ -66,7 +66,7 @@ TEST(PrintPreview, ZoomFromTheSettings)
 TEST(PrintPreview, WritesTheFileWithoutByteOrderMarkAndReportsFailure)
 {
     varek::testing::TempHome home;
-    const CShell shell = A4Setup();
+    const TemplateTree shell = A4Setup();
     CPrintTemplate t(&shell, 100, varek::testing::TempHome::Text(home.Root()));
     ASSERT_TRUE(t.WriteTemplateFile());
     std::string bytes;
@@ -83,7 +83,7 @@ TEST(PrintPreview, WritesTheFileWithoutByteOrderMarkAndReportsFailure)
 TEST(PrintPreview, NoPageItemReportsDocumentFailed)
 {
     RecordingMessageSink sink;
-    CShell empty;
+    TemplateTree empty;
     CPrintTemplate t(&empty, 100, "/tmp");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0], "Document failed.");
@@ -92,7 +92,7 @@ TEST(PrintPreview, NoPageItemReportsDocumentFailed)
 
 TEST(PrintPreview, PageParameters)
 {
-    const CShell shell = A4Setup();
+    const TemplateTree shell = A4Setup();
     const struct {
         int n;
         const char* text;
@@ -101,13 +101,13 @@ TEST(PrintPreview, PageParameters)
     for (const auto& c : cases) {
         EXPECT_EQ(GetPageParam(shell, c.n), c.text) << c.n;
     }
-    EXPECT_EQ(GetPageParam(CShell(), 1), "");
+    EXPECT_EQ(GetPageParam(TemplateTree(), 1), "");
 }
 
 TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
 {
-    CShell shell = A4Setup();
-    CRaz& part = *shell.GetAt(0);
+    TemplateTree shell = A4Setup();
+    TemplatePart& part = *shell.GetAt(0);
     part.GetAt(0)->format.caption = "Left";
     part.GetAt(1)->format.onOff = 1;
     part.GetAt(1)->format.text = "First";
@@ -134,7 +134,7 @@ TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
     EXPECT_NE(footer.Find("top:null;bottom:0.236220in; "), wxNOT_FOUND);
     EXPECT_NE(footer.Find("width:33%;text-align:left;'>L</TD><TD STYLE='width:34%;"), wxNOT_FOUND);
     EXPECT_EQ(footer.Find("border-top"), wxNOT_FOUND);
-    EXPECT_EQ(BuildHeaderFooterDiv(CShell(), 1, false), "");
+    EXPECT_EQ(BuildHeaderFooterDiv(TemplateTree(), 1, false), "");
 
     // Three blank texts: the left-only table with an empty cell and no separator, even on.
     part.GetAt(0)->format.caption = "   ";

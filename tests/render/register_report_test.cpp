@@ -89,7 +89,7 @@ TEST_F(RegisterReportTest, TypeFourOrdersByNumberInHoneydewRows)
 
 TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
 {
-    CRaz& card = *doc.body.interview.GetAt(0);
+    TemplatePart& card = *doc.body.interview.GetAt(0);
     card.GetAt(1)->format.onOff = 0; // no date column
     card.GetAt(2)->format.onOff = 2; // cells without a header
     card.GetAt(3)->format.caption = "Con{/}tact{}<x>";
@@ -268,7 +268,7 @@ TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
              wxString::FromUTF8(value)});
     }
     db.Close();
-    CRaz& card = *doc.body.interview.GetAt(0);
+    TemplatePart& card = *doc.body.interview.GetAt(0);
     card.GetAt(4)->format.onOff = 1; // the notes column shown too
     struct Form {
         int viewMode;

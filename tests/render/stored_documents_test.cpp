@@ -62,7 +62,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     // A template whose header holds text that looks like the page and like the block.
     CVarekDoc source;
     MakeTemplate(source, 3);
-    CRaz& page = *source.body.pageSetup.GetAt(0);
+    TemplatePart& page = *source.body.pageSetup.GetAt(0);
     page.format.width = 200;
     page.format.leftMargin = 25;
     page.GetAt(0)->format.caption = "<DIV>Head; left";
@@ -92,7 +92,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     EXPECT_TRUE(renderer->GetStoredStyleText().EndsWith("}\r\n\r\n"));
 
     // The page set-up is rebuilt from the block, texts intact.
-    const CRaz& restored = *doc.body.pageSetup.GetAt(0);
+    const TemplatePart& restored = *doc.body.pageSetup.GetAt(0);
     ASSERT_EQ(restored.groups.GetSize(), 6);
     EXPECT_EQ(restored.format.width, 200);
     EXPECT_EQ(restored.format.leftMargin, 25);

@@ -263,7 +263,7 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
     ASSERT_EQ(children.size(), 1u);
     WaitForPage(*children[0]);
     CVarekDoc& doc = children[0]->GetDocument();
-    CPar style;
+    TemplateGroup style;
     CAppOptions options;
     const std::vector<std::function<wxDialog*()>> dialogs = {
         [&] { return new CDlgStyle(style, &Frame()); },
@@ -314,11 +314,11 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
     CBody body;
     body.SetDefaults(3);
     body.version = kTemplateVersion;
-    CPar& group = *body.templateText.GetAt(1)->GetAt(0);
+    TemplateGroup& group = *body.templateText.GetAt(1)->GetAt(0);
     group.GetAt(0)->caption = "First";
     group.GetAt(0)->text = "The first item";
-    CPun& second = *group.items.AddNew();
-    CopyPun(second, *group.GetAt(0));
+    TemplateItem& second = *group.items.AddNew();
+    CopyItem(second, *group.GetAt(0));
     second.caption = "Second";
     second.text = "The second item";
     const wxString path = testing::TempHome::Text(user.home.Home() / "Two items.kvr");

@@ -141,8 +141,8 @@ TEST_F(SettingsDialogsTest, AddNameText)
 
 TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)
 {
-    CShell interview;
-    CPar* variable = interview.parts.AddNew()->groups.AddNew();
+    TemplateTree interview;
+    TemplateGroup* variable = interview.parts.AddNew()->groups.AddNew();
     variable->format.text = "Sasha Petrova";
     g_AppOptions.currencySymbol = "$";
     g_AppOptions.unitWord1 = "dollar";

@@ -43,7 +43,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
     fs::create_directories(dir);
     const wxString path = wxString::FromUTF8((dir / "register.kvr").string());
     CVarekDoc doc;
-    CRaz* page = doc.body.interview.parts.AddNew();
+    TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 3; ++i) {
         page->groups.AddNew()->format.caption = wxString::Format("Field{/}%d", i);
     }
@@ -87,7 +87,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
 TEST(FieldListDialog, DraggedFieldsMoveAndCancelPutsThemBack)
 {
     CVarekDoc doc;
-    CRaz* page = doc.body.interview.parts.AddNew();
+    TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 4; ++i) {
         page->groups.AddNew()->format.caption = wxString::Format("F%d", i);
     }

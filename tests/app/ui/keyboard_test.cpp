@@ -156,7 +156,7 @@ protected:
         CBody body;
         body.SetDefaults(3);
         body.version = kTemplateVersion;
-        CPar* amount = body.interview.GetAt(0)->GetAt(0);
+        TemplateGroup* amount = body.interview.GetAt(0)->GetAt(0);
         amount->format.caption = "Amount";
         amount->format.fontFace = "Amount due";
         amount->format.code = 3;

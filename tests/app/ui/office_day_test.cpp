@@ -73,7 +73,7 @@ void AmountTemplate(CBody& body, const wxString& answer)
 {
     body.SetDefaults(3);
     body.interview.parts.RemoveAll();
-    CPar* amount = body.interview.parts.AddNew()->groups.AddNew();
+    TemplateGroup* amount = body.interview.parts.AddNew()->groups.AddNew();
     amount->format.caption = "Amount";
     amount->format.code = 3;
     amount->format.text = answer;
@@ -116,7 +116,7 @@ TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
         ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains(step.shown); }))
             << PageText(view);
         EXPECT_TRUE(PageText(view).Lower().Contains(words)) << PageText(view);
-        const CPar* amount = letter->GetDocument().body.interview.GetAt(0)->GetAt(0);
+        const TemplateGroup* amount = letter->GetDocument().body.interview.GetAt(0)->GetAt(0);
         EXPECT_EQ(amount->format.text, step.answer);
     }
     // The other open template kept its value too.
@@ -134,7 +134,7 @@ TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
     CBody body;
     body.SetDefaults(3);
     body.interview.parts.RemoveAll();
-    CPar* due = body.interview.parts.AddNew()->groups.AddNew();
+    TemplateGroup* due = body.interview.parts.AddNew()->groups.AddNew();
     due->format.caption = "Due";
     due->format.code = 1;
     due->format.text = "01/03/2027"; // 3 January, month first
@@ -234,13 +234,13 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
 }
 
 struct ScriptedDefine : InterviewDefineEditor {
-    std::function<void(CShell&)> edit;
+    std::function<void(TemplateTree&)> edit;
     std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString&, const wxString&,
-                                      const CShell& shell, wxWindow*) override
+                                      const TemplateTree& shell, wxWindow*) override
     {
         DefineOutcome outcome;
         for (const auto& page : shell.parts) {
-            CopyRaz(*outcome.shell.parts.AddNew(), *page);
+            CopyPart(*outcome.shell.parts.AddNew(), *page);
         }
         edit(outcome.shell);
         return outcome;
@@ -258,8 +258,8 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
     PickTab(view, 1); // Define is offered in the Design tab
     child->GetDocument().modified = 0;
     ScriptedDefine define;
-    define.edit = [](CShell& shell) {
-        CPar* deposit = shell.GetAt(0)->groups.AddNew();
+    define.edit = [](TemplateTree& shell) {
+        TemplateGroup* deposit = shell.GetAt(0)->groups.AddNew();
         deposit->format.caption = "Deposit";
         deposit->format.code = 3;
         deposit->format.fontFace = "Deposit paid";
@@ -284,7 +284,7 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
     SetInterviewDefineEditor(previous);
     ASSERT_TRUE(first.done);
     EXPECT_EQ(pages, 2);
-    const CShell& interview = child->GetDocument().body.interview;
+    const TemplateTree& interview = child->GetDocument().body.interview;
     ASSERT_EQ(interview.GetAt(0)->GetCount(), 2);
     EXPECT_EQ(interview.GetAt(0)->GetAt(1)->format.caption, "Deposit");
     EXPECT_EQ(interview.GetAt(0)->GetAt(0)->format.text, "1,250.50");

@@ -81,7 +81,7 @@ protected:
         CBody body;
         body.SetDefaults(3);
         body.pageSetup.format.caption = "Contracts";
-        CPun& client = body.interview.GetAt(0)->GetAt(0)->format;
+        TemplateItem& client = body.interview.GetAt(0)->GetAt(0)->format;
         client.caption = "client";
         client.fontFace = "Client";
         body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease for {client}";

@@ -228,8 +228,7 @@ TEST_F(RibbonGalleriesTest, HighlightAndFaceChoicesReachTheSelection)
     SaveShot(popup->GetScreenRect(), "ribbon-highlight.png");
     popup->GetGallery()->ChooseItem(1); // green
     EXPECT_EQ(RunStyle("backgroundColor"), "rgb(0, 255, 0)");
-    ASSERT_TRUE(
-        PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() == nullptr; }));
 
     // The face box drops the face gallery; the face chosen there is set on the selection.
     SelectRun();
@@ -274,7 +273,7 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
     for (auto& list : styles.lists) {
         list.RemoveAll();
         for (const char* name : {"Plain Letter", "Wide Margins"}) {
-            CPar* style = list.AddNew();
+            TemplateGroup* style = list.AddNew();
             style->format.caption = name;
             style->items.AddNew();
             style->items.AddNew()->fontFace = "DejaVu Serif";
@@ -291,9 +290,7 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
     wxUIActionSimulator input;
     input.MouseMove(gallery.GetRight() - 6, gallery.GetBottom() - 4);
     // The click lands where the pointer is once the gallery has seen it there.
-    ASSERT_TRUE(PumpUntil([&] {
-        return static_cast<wxRibbonGallery*>(quickStyles)->IsHovered();
-    }));
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<wxRibbonGallery*>(quickStyles)->IsHovered(); }));
     input.MouseClick();
     ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetGalleries().GetOpenPopup() != nullptr; }, 5))
         << "the drop-down button opened nothing";

@@ -240,7 +240,7 @@ const ChangeCase kChanges[] = {
          ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), ""));
          for (auto& list : g_MainFrame->GetStyleSets().lists) {
              list.RemoveAll();
-             CPar* style = list.AddNew();
+             TemplateGroup* style = list.AddNew();
              style->format.caption = "Plain Letter";
              style->items.AddNew();
              style->items.AddNew()->fontFace = "DejaVu Serif";
@@ -251,10 +251,10 @@ const ChangeCase kChanges[] = {
      }},
     {"ClauseInsertion", 3, 2,
      [](CVarekView& view) {
-         CShell library;
-         CRaz* group = library.parts.AddNew();
+         TemplateTree library;
+         TemplatePart* group = library.parts.AddNew();
          group->format.caption = "Payment";
-         CPar* clause = group->groups.AddNew();
+         TemplateGroup* clause = group->groups.AddNew();
          clause->format.caption = "Advance";
          clause->format.text = "The buyer pays in advance.";
          ASSERT_TRUE(SaveClauses(g_WorkFolders.GetClausesPath(), library));

@@ -83,7 +83,7 @@ TEST_F(ListManagerTest, NewListEntriesRenameDeleteAndOk)
     dlg.RenameList();
     EXPECT_EQ(captions.back(), "Rename List");
     EXPECT_EQ(dlg.GetListsBox()->GetStringSelection(), "Towns");
-    CShell stored;
+    TemplateTree stored;
     ASSERT_TRUE(TextListFolder(Folder()).Load("Towns", stored));
     EXPECT_EQ(GetEntryTexts(stored), (std::vector<wxString>{"Paris", "Rome"}));
 
@@ -102,7 +102,7 @@ TEST_F(ListManagerTest, NewListEntriesRenameDeleteAndOk)
 TEST_F(ListManagerTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
 {
     TextListFolder folder(Folder());
-    CShell clients;
+    TemplateTree clients;
     AppendEntry(clients, "Acme");
     ASSERT_TRUE(folder.Store("Clients", clients));
 
@@ -116,7 +116,7 @@ TEST_F(ListManagerTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
     EXPECT_EQ(messages.messages.size(), 3u);
     EXPECT_EQ(dlg.GetListsBox()->GetStringSelection(), "Banks");
 
-    CShell reread;
+    TemplateTree reread;
     ASSERT_TRUE(folder.Load("Clients", reread));
     EXPECT_EQ(GetEntryTexts(reread), std::vector<wxString>{"Acme"});
     EXPECT_FALSE(fs::exists(dir.parent_path() / "outside.lst"));

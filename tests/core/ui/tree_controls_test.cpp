@@ -49,7 +49,7 @@ std::vector<wxString> Labels(const wxTreeCtrl& tree, const wxTreeItemId& parent)
     return labels;
 }
 
-std::vector<wxString> Captions(const CRaz& page)
+std::vector<wxString> Captions(const TemplatePart& page)
 {
     std::vector<wxString> captions;
     for (const auto& variable : page.groups) {
@@ -64,7 +64,7 @@ class FieldTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CRaz* page = doc.body.interview.parts.AddNew();
+        TemplatePart* page = doc.body.interview.parts.AddNew();
         for (int i = 0; i < 5; ++i) {
             page->groups.AddNew()->format.caption = wxString::Format("F%d", i);
         }
@@ -171,16 +171,16 @@ protected:
     // Pages A (A0 A1 A2, A1 holding a nested dialog with page N: N0 N1) and B (B0).
     void SetUp() override
     {
-        CRaz* a = shell.parts.AddNew();
+        TemplatePart* a = shell.parts.AddNew();
         a->format.caption = "A";
         for (int i = 0; i < 3; ++i) {
             a->groups.AddNew()->format.caption = wxString::Format("A%d", i);
         }
-        CRaz* n = a->GetAt(1)->shell.parts.AddNew();
+        TemplatePart* n = a->GetAt(1)->shell.parts.AddNew();
         n->format.caption = "N";
         n->groups.AddNew()->format.caption = "N0";
         n->groups.AddNew()->format.caption = "N1";
-        CRaz* b = shell.parts.AddNew();
+        TemplatePart* b = shell.parts.AddNew();
         b->format.caption = "B";
         b->groups.AddNew()->format.caption = "B0";
         Fill(tree().GetRootItem(), shell);
@@ -189,7 +189,7 @@ protected:
         tree().ExpandAll();
         Pump();
     }
-    void Fill(const wxTreeItemId& parent, const CShell& pages)
+    void Fill(const wxTreeItemId& parent, const TemplateTree& pages)
     {
         for (const auto& page : pages.parts) {
             const wxTreeItemId pageItem =
@@ -230,7 +230,7 @@ protected:
     }
 
     CVarekDoc doc;
-    CShell shell;
+    TemplateTree shell;
     TreeFrame<CMyTreeCtrlChange> frame{wxSize(300, 500)};
 };
 
@@ -287,12 +287,12 @@ TEST_F(ChangeTreeTest, SelectionSetsTheOwnersButtons)
     auto* paste = new wxButton(frame.frame, CMyTreeCtrlChange::kIdPaste, "Paste");
     auto* edit = new wxButton(frame.frame, CMyTreeCtrlChange::kIdEdit, "Edit");
     edit->Disable();
-    g_PieceClipboard.SetDialogSection(CRaz());
+    g_PieceClipboard.SetDialogSection(TemplatePart());
     tree().SelectItem(At({1}));
     EXPECT_TRUE(edit->IsEnabled());
     EXPECT_FALSE(paste->IsEnabled()); // the copied page holds no variable
 
-    CPar variable;
+    TemplateGroup variable;
     variable.format.caption = "Name";
     g_PieceClipboard.SetDialogParagraph(variable);
     tree().SelectItem(At({0, 0}));
@@ -306,7 +306,7 @@ TEST_F(ChangeTreeTest, SelectionSetsTheOwnersButtons)
     paste->Enable();
     tree().SelectItem(At({0, 0}));
     EXPECT_TRUE(paste->IsEnabled());
-    g_PieceClipboard.SetDialogParagraph(CPar());
+    g_PieceClipboard.SetDialogParagraph(TemplateGroup());
 }
 
 // --- the shared drag

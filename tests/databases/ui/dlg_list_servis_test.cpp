@@ -246,7 +246,7 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
             db.Execute("INSERT INTO Clients (id) VALUES (?)", {id});
         }
     }
-    CShell shell;
+    TemplateTree shell;
     shell.parts.AddNew()->groups.AddNew()->format.fontFace = "Choose the client";
     CDlgListServis dlg(0, 0, "clients", 1, "", 7, 2, nullptr, &shell, nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Choose the client");

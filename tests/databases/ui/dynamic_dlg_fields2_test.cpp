@@ -96,7 +96,7 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
     EXPECT_EQ(editor.GetItemType(2), 1);
     EXPECT_EQ(editor.result, 1);
     EXPECT_EQ(Row(), "Cobalt|Omsk");
-    CShell stored;
+    TemplateTree stored;
     ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"), 1));
     EXPECT_EQ(stored.GetAt(0)->format.leftMargin, 150);
     EXPECT_TRUE(messages.messages.empty());
@@ -145,7 +145,7 @@ TEST_F(RecordEditorTest, CancelKeepsTheRecordAndTheFormSize)
     editor.DoModal();
     EXPECT_EQ(editor.result, 2);
     EXPECT_EQ(Row(), "Acme|Tver");
-    CShell stored;
+    TemplateTree stored;
     ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"), 1));
     EXPECT_EQ(stored.GetAt(0)->format.width, 500.0);
 }

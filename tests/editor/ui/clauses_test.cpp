@@ -121,7 +121,7 @@ TEST_F(ClausesTest, BuildALibraryDragAClauseAndKeepItOnOk)
 TEST_F(ClausesTest, CancelLeavesTheFileAndDeleteAsks)
 {
     {
-        CShell library;
+        TemplateTree library;
         library.parts.AddNew()->format.caption = "Kept";
         ASSERT_TRUE(SaveClauses(path, library));
     }
@@ -159,9 +159,9 @@ TEST_F(ClausesTest, ALibraryThatCannotBeReadIsShownReadOnlyAndNeverWrittenOver)
     const Case cases[] = {
         {"damaged", "the file is damaged.",
          [this](const fs::path& file) {
-             CShell library;
+             TemplateTree library;
              for (const char* caption : {"Payment", "Delivery", "Penalties"}) {
-                 CRaz* group = library.parts.AddNew();
+                 TemplatePart* group = library.parts.AddNew();
                  group->format.caption = caption;
                  group->groups.AddNew()->format.text = "Clause of " + wxString(caption);
              }

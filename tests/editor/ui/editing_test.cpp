@@ -253,7 +253,7 @@ TEST_F(EditingTest, FromListInsertsTheChosenItem)
     std::filesystem::create_directories(folder.utf8_string());
     TextListFolder lists(folder);
     ASSERT_EQ(lists.Create("Terms"), TextListFolder::Result::Done);
-    CShell entries;
+    TemplateTree entries;
     AppendEntry(entries, "first term");
     AppendEntry(entries, "second <term>");
     ASSERT_TRUE(lists.Store("Terms", entries));
@@ -300,10 +300,10 @@ TEST_F(EditingTest, FromClauseLibraryInsertsTheChosenClause)
 {
     const wxString folder = testing::TempHome::Text(home.Home() / "Databases") + "/";
     g_WorkFolders.databases.current = folder;
-    CShell library;
-    CRaz* group = library.parts.AddNew();
+    TemplateTree library;
+    TemplatePart* group = library.parts.AddNew();
     group->format.caption = "Payment";
-    CPar* clause = group->groups.AddNew();
+    TemplateGroup* clause = group->groups.AddNew();
     clause->format.caption = "Advance";
     clause->format.text = "The buyer pays <in advance>.";
     ASSERT_TRUE(SaveClauses(g_WorkFolders.GetClausesPath(), library));

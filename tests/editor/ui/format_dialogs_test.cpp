@@ -46,9 +46,9 @@ bool HasLabel(wxWindow* window, const wxString& text)
 
 void FillPageSetup(CVarekDoc& doc)
 {
-    CRaz* part = doc.body.pageSetup.parts.AddNew();
+    TemplatePart* part = doc.body.pageSetup.parts.AddNew();
     for (int i = 0; i < 6; ++i) {
-        CPun& p = part->groups.AddNew()->format;
+        TemplateItem& p = part->groups.AddNew()->format;
         p.caption = wxString::Format("left %d", i);
         p.onOff = i == 1 ? 1 : 0;
     }
@@ -90,7 +90,7 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_NE(sink.messages[0].Find("Top Margin"), wxNOT_FOUND);
-    const CRaz& part = *doc.body.pageSetup.GetAt(0);
+    const TemplatePart& part = *doc.body.pageSetup.GetAt(0);
     EXPECT_EQ(part.GetAt(0)->format.text, "");
     EXPECT_EQ(part.GetAt(0)->format.topMargin, 10);
 
@@ -113,10 +113,10 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
 TEST(StyleDialog, RoundTripKeepsMarginAndStoresWholeIndent)
 {
     g_FontNames = {"DejaVu Sans", "DejaVu Serif"};
-    CPar style;
+    TemplateGroup style;
     style.format.caption = "Heading";
     style.items.AddNew();
-    CPun& p = *style.items.AddNew();
+    TemplateItem& p = *style.items.AddNew();
     p.fontFace = "dejavu serif";
     p.fontSize = 14;
     p.leftMargin = 5;

@@ -106,7 +106,7 @@ protected:
         doc.body.SetDefaults(3);
         doc.templateType = 3;
         doc.body.pageSetup.format.caption = "Contracts";
-        CPun& client = doc.body.interview.GetAt(0)->GetAt(0)->format;
+        TemplateItem& client = doc.body.interview.GetAt(0)->GetAt(0)->format;
         client.caption = "client";
         client.text = "Acme";
         doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease of the warehouse";

@@ -24,10 +24,10 @@ inline void MakeContractsRegister(const wxString& clientText)
     CreateRegisterTable(db, "Contracts");
     CBody body;
     body.SetDefaults(2);
-    CRaz* page = body.interview.GetAt(0);
+    TemplatePart* page = body.interview.GetAt(0);
     page->groups.RemoveAll();
     for (const char* name : {"Number", "Date", "Client"}) {
-        CPun& field = page->groups.AddNew()->format;
+        TemplateItem& field = page->groups.AddNew()->format;
         field.caption = name;
         field.fontFace = name;
         field.onOff = 1;

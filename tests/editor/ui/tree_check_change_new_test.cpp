@@ -33,9 +33,10 @@ using testing::Pump;
 using testing::ScreenOf;
 using testing::TextOf;
 
-CPar* AddVariable(CRaz& page, const char* name, int kind, const char* value, const char* prompt)
+TemplateGroup* AddVariable(TemplatePart& page, const char* name, int kind, const char* value,
+                           const char* prompt)
 {
-    CPar* v = page.groups.AddNew();
+    TemplateGroup* v = page.groups.AddNew();
     v->format.caption = wxString::FromUTF8(name);
     v->format.code = static_cast<std::int16_t>(kind);
     v->format.text = wxString::FromUTF8(value);
@@ -50,34 +51,34 @@ void MakeTemplate(CVarekDoc& doc)
 {
     doc.templateType = 3;
     doc.body.pageSetup.format.code = 3;
-    CShell& interview = doc.body.interview;
-    CRaz* first = interview.parts.AddNew();
+    TemplateTree& interview = doc.body.interview;
+    TemplatePart* first = interview.parts.AddNew();
     first->format.caption = "First";
     AddVariable(*first, "Amount", kKindNumber, "1500", "Sum to pay");
     AddVariable(*first, "Signed", kKindDate, "12.03.2025", "Date of signing");
     AddVariable(*first, "", kKindSeparator, "", "");
-    CPar* client = AddVariable(*first, "Client", kKindDialog, "", "The client");
-    CRaz* nested = client->shell.parts.AddNew();
+    TemplateGroup* client = AddVariable(*first, "Client", kKindDialog, "", "The client");
+    TemplatePart* nested = client->shell.parts.AddNew();
     AddVariable(*nested, "Name", kKindText, "Ann Lee", "Client's name");
     AddVariable(*nested, "total", kKindNumber, "300", "Client's total");
-    CRaz* second = interview.parts.AddNew();
+    TemplatePart* second = interview.parts.AddNew();
     AddVariable(*second, "Note", kKindText, "Paid in full", "A note");
 
-    CShell& text = doc.body.templateText;
+    TemplateTree& text = doc.body.templateText;
     text.parts.AddNew()->format.onOff = 1;
-    CRaz* main = text.parts.AddNew();
+    TemplatePart* main = text.parts.AddNew();
     main->format.code = 1;
     main->format.onOff = 1;
-    CPar* group = main->groups.AddNew();
+    TemplateGroup* group = main->groups.AddNew();
     group->format.onOff = 1;
     group->format.caption = "Terms";
     for (const char* body : {"The buyer pays {Amount}.", "{grand total = Amount + 1}"}) {
-        CPun* item = group->items.AddNew();
+        TemplateItem* item = group->items.AddNew();
         item->onOff = 1;
         item->caption = "term";
         item->text = body;
     }
-    CPun* computed = doc.body.assignedVariables.items.AddNew();
+    TemplateItem* computed = doc.body.assignedVariables.items.AddNew();
     computed->caption = "Grand|Total";
 }
 
@@ -256,7 +257,7 @@ TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
     CVarekDoc named;
     named.templateType = 3;
     named.body.pageSetup.format.code = 3;
-    CRaz* page = named.body.interview.parts.AddNew();
+    TemplatePart* page = named.body.interview.parts.AddNew();
     page->format.caption = "Parties";
     const struct {
         const char* name;
@@ -301,7 +302,7 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
     CVarekDoc russian;
     russian.templateType = 3;
     russian.body.pageSetup.format.code = 3;
-    CRaz* page = russian.body.interview.parts.AddNew();
+    TemplatePart* page = russian.body.interview.parts.AddNew();
     page->format.caption = "Parties";
     AddVariable(*page, "Сумма", kKindNumber, "1500", "Amount");
     AddVariable(*page, "ФИО", kKindText, "Иванов Иван Иванович", "Who signs");
@@ -474,12 +475,12 @@ TEST_F(PickerTest, ShowsTheGroupsWithTheirImages)
 class AddingDefineEditor : public InterviewDefineEditor {
 public:
     std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString& selectName, const wxString&,
-                                      const CShell& shell, wxWindow*) override
+                                      const TemplateTree& shell, wxWindow*) override
     {
         selected = selectName;
         DefineOutcome outcome;
         for (const auto& page : shell.parts) {
-            CopyRaz(*outcome.shell.parts.AddNew(), *page);
+            CopyPart(*outcome.shell.parts.AddNew(), *page);
         }
         AddVariable(*outcome.shell.GetAt(0), "Deposit", kKindNumber, "20", "Deposit paid");
         return outcome;

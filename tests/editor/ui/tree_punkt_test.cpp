@@ -21,19 +21,19 @@ namespace {
 using testing::Pump;
 
 // Parts "P0", "Main" (groups "G0": a0..a3, "G1": b0 b1) and "P2".
-void MakeText(CShell& text)
+void MakeText(TemplateTree& text)
 {
     text.parts.RemoveAll();
     text.parts.AddNew()->format.caption = "P0";
-    CRaz* main = text.parts.AddNew();
+    TemplatePart* main = text.parts.AddNew();
     main->format.caption = "Main";
     main->format.code = 1;
     const std::pair<const char*, int> groups[] = {{"a", 4}, {"b", 2}};
     for (const auto& [prefix, count] : groups) {
-        CPar* group = main->groups.AddNew();
+        TemplateGroup* group = main->groups.AddNew();
         group->format.caption = wxString("G") + (prefix[0] == 'a' ? "0" : "1");
         for (int i = 0; i < count; ++i) {
-            CPun* item = group->items.AddNew();
+            TemplateItem* item = group->items.AddNew();
             item->caption = wxString::Format("%s%d", prefix, i);
             item->text = "Buyer {Buyer Name:ASWORDS} pays {IF Sum THEN \"now\" ELSE \"later\"}.";
             item->onOff = 1;
@@ -191,7 +191,7 @@ TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
     // Cancel puts the text back as it was at opening.
     Run(wxID_CANCEL);
     EXPECT_EQ(dlg->GetReturnCode(), wxID_CANCEL);
-    CShell original;
+    TemplateTree original;
     MakeText(original);
     EXPECT_TRUE(doc.body.templateText == original);
 }
@@ -312,7 +312,7 @@ TEST_F(TreePunktTest, CloseAsksAboutTextTypedIntoTheItem)
 
 TEST_F(TreePunktTest, EntryParametersReadAndWriteTheFormat)
 {
-    CPun& item = *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(2);
+    TemplateItem& item = *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(2);
     item.code = 1105;
     item.indent = -5;
     CPropUnit dialog(doc, ItemCode(0, 2), nullptr);

@@ -419,7 +419,7 @@ TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
 {
     doc.body.SetDefaults(3);
     doc.templateType = 3;
-    doc.body.interview = CShell();
+    doc.body.interview = TemplateTree();
     struct FieldListHost : ViewHost {
         CVarekDoc* doc = nullptr;
         wxWindow* view = nullptr;

@@ -41,9 +41,9 @@ protected:
 // nothing there. What is typed is kept as typed.
 TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
 {
-    CShell shell;
+    TemplateTree shell;
     // The size of the example contract's pages.
-    CRaz* terms = AddPage(shell, "Delivery", 500, 170);
+    TemplatePart* terms = AddPage(shell, "Delivery", 500, 170);
     AddVariable(terms, 0, "Goods", "laptop");
     AddVariable(terms, kItemDate, "DeliveryDate")->format.fontFace = "Delivery by";
     doc.CopyDialogFrom(shell);
@@ -98,7 +98,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
 // A page opened on an answer given before shows its note at once.
 TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
 {
-    CShell shell;
+    TemplateTree shell;
     AddVariable(AddPage(shell, "Delivery", 500, 170), kItemDate, "DeliveryDate", "02.03.2027");
     doc.CopyDialogFrom(shell);
     DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);

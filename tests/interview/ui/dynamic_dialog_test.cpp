@@ -28,8 +28,8 @@
 #include "interview/ui/dlg_calendar.h"
 #include "interview/ui/list_data.h"
 #include "tests/interview/engine_fixture.h"
-#include "tests/platform/temp_home.h"
 #include "tests/interview/ui/ui_script.h"
+#include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
 
 using namespace varek;
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(DynamicDialogTest, ThreePagesDrivenByTheUser)
 {
-    CShell cities;
+    TemplateTree cities;
     AppendEntry(cities, "Paris");
     AppendEntry(cities, "Lyon");
     TextListFolder lists(g_WorkFolders.snippets.current);
@@ -270,7 +270,6 @@ TEST_F(DynamicDialogTest, NestedEnginesRestoreTheirGlobal)
     }
     EXPECT_EQ(g_CurDynamicDialog, nullptr);
 }
-
 
 TEST_F(DynamicDialogTest, APageOfEveryKindAsTheUserSeesIt)
 {

@@ -73,20 +73,20 @@ struct FixedChooser : RecordListChooser {
 
 // Three pages: a hide condition on the first, a nested interview on the second, a record of
 // the table Client on the third.
-CShell ThreePages()
+TemplateTree ThreePages()
 {
-    CShell shell;
-    CRaz* terms = AddPage(shell, "Terms", 420, 150);
+    TemplateTree shell;
+    TemplatePart* terms = AddPage(shell, "Terms", 420, 150);
     AddVariable(terms, 3, "Sum", "0");
     AddVariable(terms, 0, "Big", "kept", "Sum > 10");
     AddVariable(terms, 0, "Name");
-    CPar* pay = AddVariable(terms, 7, "Pay");
+    TemplateGroup* pay = AddVariable(terms, 7, "Pay");
     AddOption(pay, "Cash");
     AddOption(pay, "Card");
-    CPar* address = AddVariable(AddPage(shell, "Delivery", 420, 150), 4, "Address");
+    TemplateGroup* address = AddVariable(AddPage(shell, "Delivery", 420, 150), 4, "Address");
     AddVariable(AddPage(address->shell, "Street address", 300, 120), 0, "Street");
-    CPar* client = AddVariable(AddPage(shell, "Client", 420, 150), 5, "Client2");
-    CRaz* fields = AddPage(client->shell, "Client fields");
+    TemplateGroup* client = AddVariable(AddPage(shell, "Client", 420, 150), 5, "Client2");
+    TemplatePart* fields = AddPage(client->shell, "Client fields");
     AddVariable(fields, 0, "id");
     AddVariable(fields, 0, "Name");
     AddVariable(fields, 0, "City");
@@ -171,15 +171,15 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
 
     // The view takes the working shell after OK.
     doc.CopyDialogFrom(dlg.GetShell());
-    const CShell& answers = doc.body.interview;
+    const TemplateTree& answers = doc.body.interview;
     EXPECT_EQ(answers.GetAt(0)->GetAt(0)->format.text, "20");
     EXPECT_EQ(answers.GetAt(0)->GetAt(1)->format.spacing, 1);
     EXPECT_EQ(answers.GetAt(0)->GetAt(1)->format.text, "kept");
     EXPECT_EQ(answers.GetAt(0)->GetAt(2)->format.text, "Ann");
-    const CPar* address = answers.GetAt(1)->GetAt(0);
+    const TemplateGroup* address = answers.GetAt(1)->GetAt(0);
     EXPECT_EQ(address->format.text, "Main road 1");
     EXPECT_EQ(address->shell.GetAt(0)->GetAt(0)->format.text, "Main road 1");
-    const CPar* client = answers.GetAt(2)->GetAt(0);
+    const TemplateGroup* client = answers.GetAt(2)->GetAt(0);
     EXPECT_EQ(client->format.text, "Acme");
     EXPECT_EQ(client->format.width, 12);
     EXPECT_EQ(client->shell.GetAt(0)->GetAt(1)->format.text, "Maria Ivanova");
@@ -191,12 +191,12 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
 // prompts.
 TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
 {
-    CShell shell;
-    CRaz* page = AddPage(shell, "Договор", 420, 150);
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "Договор", 420, 150);
     AddOption(AddVariable(page, 6, "Скидка"), "");
     AddVariable(page, 3, "Процент", "", "NOT Скидка")->format.fontFace =
         wxString::FromUTF8("Сумма скидки в процентах");
-    CPar* name = AddVariable(page, 0, "ФИО"); // its condition was removed, its flag stayed
+    TemplateGroup* name = AddVariable(page, 0, "ФИО"); // its condition was removed, its flag stayed
     name->format.spacing = 1;
     name->format.fontFace = wxString::FromUTF8("Фамилия, имя, отчество покупателя");
     doc.CopyDialogFrom(shell);
@@ -228,7 +228,7 @@ TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
 TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
 {
     doc.body.interview = ThreePages();
-    CShell before = ThreePages();
+    TemplateTree before = ThreePages();
     DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({[&] {
         varek::testing::Type(*PageOf(dlg), ValueId(0), "99");
@@ -246,9 +246,9 @@ TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
 // stay under the mouse from page to page.
 TEST_F(InterviewWindowsTest, EveryPageShowsInTheSizeOfTheLargest)
 {
-    CShell shell;
+    TemplateTree shell;
     AddVariable(AddPage(shell, "Short", 300, 150), 0, "Name");
-    CRaz* tall = AddPage(shell, "Tall", 420, 150);
+    TemplatePart* tall = AddPage(shell, "Tall", 420, 150);
     for (const char* name : {"Street", "City", "Post code", "Country", "Telephone", "E-mail"}) {
         AddVariable(tall, 0, name);
     }
@@ -299,8 +299,8 @@ TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
 {
     SetUserLocale(DateLocale::Russian);
     RecordingMessageSink sink;
-    CShell shell;
-    CRaz* terms = AddPage(shell, "Договор", 420, 150);
+    TemplateTree shell;
+    TemplatePart* terms = AddPage(shell, "Договор", 420, 150);
     AddVariable(terms, 0, "Покупатель");
     AddVariable(terms, kItemDate, "ДатаДоговора")->format.fontFace =
         wxString::FromUTF8("Дата договора:");
@@ -367,7 +367,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
                                SqliteDatabase::OpenMode::Create));
     ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
     const std::int64_t book = AddNumberedRecord(registers, "Contracts").bookId;
-    CRaz* page = AddPage(doc.body.interview, "Card", 0, 0);
+    TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
     for (const char* name : {"Number", "Date", "Client Name"}) {
         AddVariable(page, 0, name)->format.onOff = 1;
     }

@@ -33,7 +33,7 @@ protected:
     }
     std::vector<wxString> Stored(const wxString& name)
     {
-        CShell list;
+        TemplateTree list;
         EXPECT_TRUE(TextListFolder(g_WorkFolders.snippets.current).Load(name, list));
         return GetEntryTexts(list);
     }
@@ -54,7 +54,7 @@ TEST_F(ListDataTest, OpeningAddsAndSelectsTheCurrentValue)
 {
     TextListFolder lists(g_WorkFolders.snippets.current);
     ASSERT_EQ(lists.Create("City"), TextListFolder::Result::Done);
-    CShell stored;
+    TemplateTree stored;
     AppendEntry(stored, "Rome");
     ASSERT_TRUE(lists.Store("City", stored));
 

@@ -64,7 +64,7 @@ wxTreeItemId Item(const wxTreeCtrl& tree, std::initializer_list<const char*> pat
     return at;
 }
 
-std::vector<wxString> Names(const CRaz& page)
+std::vector<wxString> Names(const TemplatePart& page)
 {
     std::vector<wxString> names;
     for (const auto& v : page.groups) {
@@ -73,10 +73,10 @@ std::vector<wxString> Names(const CRaz& page)
     return names;
 }
 
-CShell TwoPages()
+TemplateTree TwoPages()
 {
-    CShell shell;
-    CRaz* parties = AddPage(shell, "Parties");
+    TemplateTree shell;
+    TemplatePart* parties = AddPage(shell, "Parties");
     AddVariable(parties, kKindText, "Client");
     AddVariable(parties, kKindNumber, "Amount");
     AddVariable(AddPage(shell, "Terms"), kKindDate, "Date");
@@ -90,8 +90,8 @@ protected:
         g_DialogMetrics = DialogMetrics{};
         g_ScreenScale = 1.0f;
         CTreeChange::applyLargeDialog = [this](int value) { applied.push_back(value); };
-        g_PieceClipboard.SetDialogSection(CRaz());
-        g_PieceClipboard.SetDialogParagraph(CPar());
+        g_PieceClipboard.SetDialogSection(TemplatePart());
+        g_PieceClipboard.SetDialogParagraph(TemplateGroup());
     }
     void TearDown() override { CTreeChange::applyLargeDialog = nullptr; }
 
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
 {
-    const CShell original = TwoPages();
+    const TemplateTree original = TwoPages();
     CTreeChange editor(nullptr, "Amount", wxString(), original, nullptr);
     CMyTreeCtrlChange& tree = editor.GetTree();
     StepPlayer player({
@@ -220,17 +220,17 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
     ASSERT_EQ(editor.ShowModal(), wxID_OK);
     EXPECT_EQ(player.done, 8u);
 
-    const CShell& result = editor.GetShell();
+    const TemplateTree& result = editor.GetShell();
     ASSERT_EQ(result.GetCount(), 3);
     EXPECT_EQ(Names(*result.GetAt(0)), (std::vector<wxString>{"Client", "Amount"}));
     ASSERT_EQ(result.GetAt(1)->groups.GetSize(), 1);
     EXPECT_EQ(result.GetAt(1)->GetAt(0)->format.code, kKindSeparator);
-    const CRaz& payment = *result.GetAt(2);
+    const TemplatePart& payment = *result.GetAt(2);
     EXPECT_EQ(payment.format.caption, "Payment");
     EXPECT_EQ(payment.format.leftMargin, 150);
     EXPECT_EQ(Names(payment),
               (std::vector<wxString>{"Method", "Due date", "Amount1", "new variable"}));
-    const CPar& method = *payment.GetAt(0);
+    const TemplateGroup& method = *payment.GetAt(0);
     EXPECT_EQ(method.format.code, kKindRadioButtons);
     ASSERT_EQ(method.items.GetSize(), 2);
     EXPECT_EQ(method.format.text, "Cash"); // the first radio option is the default
@@ -243,7 +243,7 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
 
 TEST_F(DialogEditorTest, CancelChangesNothingAndACopiedPageIsPastedWithNumberedNames)
 {
-    CShell original = TwoPages();
+    TemplateTree original = TwoPages();
     CTreeChange editor(nullptr, wxString(), wxString(), original, nullptr);
     CMyTreeCtrlChange& tree = editor.GetTree();
     StepPlayer player({
@@ -282,7 +282,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
 {
     varek::testing::DatabaseFolder folder;
     CVarekDoc doc;
-    CShell original = TwoPages();
+    TemplateTree original = TwoPages();
     CTreeChange editor(&doc, "Client", wxString(), original, nullptr);
     CMyTreeCtrlChange& tree = editor.GetTree();
     StepPlayer player({
@@ -334,7 +334,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
     ASSERT_EQ(editor.ShowModal(), wxID_OK);
     EXPECT_EQ(player.done, 7u);
     EXPECT_EQ(editor.GetShell().GetAt(1)->format.caption, "Terms of payment ");
-    const CPar* client = editor.GetShell().GetAt(0)->GetAt(1);
+    const TemplateGroup* client = editor.GetShell().GetAt(0)->GetAt(1);
     EXPECT_EQ(client->format.caption, "Client2");
     EXPECT_EQ(client->format.code, kKindText);
     EXPECT_EQ(client->shell.GetCount(), 0);
@@ -391,11 +391,11 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
 
 TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpen)
 {
-    CShell shell = TwoPages();
-    CPar* bank = AddVariable(shell.GetAt(1), kKindDialog, "Bank");
-    CRaz* nested = AddPage(bank->shell, "Bank page");
+    TemplateTree shell = TwoPages();
+    TemplateGroup* bank = AddVariable(shell.GetAt(1), kKindDialog, "Bank");
+    TemplatePart* nested = AddPage(bank->shell, "Bank page");
     AddVariable(nested, kKindText, "Swift");
-    CPar* account = AddVariable(nested, kKindText, "Account");
+    TemplateGroup* account = AddVariable(nested, kKindText, "Account");
     WritePickerFlags(account->format, {false, true, true});
     CTreeChange editor(nullptr, CTreeChange::kFromPicker, shell, nullptr);
     CMyTreeCtrlChange& tree = editor.GetTree();

@@ -144,13 +144,13 @@ TEST(VariableDialog, OkTrimsTheNameAndKeepsTheDialogOpenOnAWrongOne)
 
 TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
 {
-    CShell working;
-    CRaz* page = working.parts.AddNew();
+    TemplateTree working;
+    TemplatePart* page = working.parts.AddNew();
     page->groups.AddNew()->format.caption = "Client";
     page->groups.AddNew()->format.caption = "Client2";
-    CPar* owner = page->groups.AddNew();
+    TemplateGroup* owner = page->groups.AddNew();
     owner->format.caption = "Bank";
-    CPar* nested = owner->shell.parts.AddNew()->groups.AddNew();
+    TemplateGroup* nested = owner->shell.parts.AddNew()->groups.AddNew();
     nested->format.caption = "Client";
 
     std::vector<wxString> asked;
@@ -218,7 +218,7 @@ namespace {
 
 std::vector<wxString> ListEntries(const wxString& folder, const wxString& name)
 {
-    CShell list;
+    TemplateTree list;
     EXPECT_TRUE(TextListFolder(folder).Load(name, list)) << name;
     return GetEntryTexts(list);
 }
@@ -264,7 +264,7 @@ TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
     const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/";
     TextListFolder lists(folder);
     ASSERT_EQ(lists.Create("City"), TextListFolder::Result::Done);
-    CShell city;
+    TemplateTree city;
     AppendEntry(city, "Paris");
     AppendEntry(city, "Lyon");
     ASSERT_TRUE(lists.Store("City", city));

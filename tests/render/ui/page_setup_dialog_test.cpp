@@ -14,7 +14,7 @@ namespace {
 
 class PageSetupDialogTest : public ::testing::Test {
 protected:
-    CPun& Page() { return PageItem(doc.body.pageSetup); }
+    TemplateItem& Page() { return PageItem(doc.body.pageSetup); }
     wxString Text(CNewPageSetup& dlg, int id)
     {
         return static_cast<wxTextCtrl*>(dlg.FindWindow(id))->GetValue();

@@ -47,13 +47,13 @@ class FakeHost : public PrintPreviewHost {
 public:
     FakeHost()
     {
-        CRaz* part = shell.parts.AddNew();
+        TemplatePart* part = shell.parts.AddNew();
         part->format.width = 210;
         part->format.fontSize = 297;
         part->format.topMargin = part->format.leftMargin = part->format.bold =
             part->format.alignment = 19;
         for (int i = 0; i < 6; ++i) {
-            CPar* g = part->groups.AddNew();
+            TemplateGroup* g = part->groups.AddNew();
             g->format.fontFace = "Arial";
             g->format.fontSize = 10;
             g->format.topMargin = 8;
@@ -68,7 +68,7 @@ public:
     bool NewPageSetup() override
     {
         ++pageSetups;
-        CPun& page = PageItem(shell);
+        TemplateItem& page = PageItem(shell);
         page.width = 297;
         page.fontSize = 210;
         return true;
@@ -96,7 +96,7 @@ public:
     void PutZoomNumber(int z) override { zoom = z; }
     void NewPrintMy() override { ++printCalls; }
 
-    CShell shell;
+    TemplateTree shell;
     wxString document; // the document shown when not empty
     int paragraphs = 40;
     int pageSetups = 0, reopens = 0, headerDialogs = 0, printCalls = 0, zoom = 0;
@@ -270,7 +270,7 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     const wxString savedTemp = g_WorkFolders.tempFolder;
     g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
     CVarekDoc doc;
-    CRaz* part = doc.body.pageSetup.parts.AddNew();
+    TemplatePart* part = doc.body.pageSetup.parts.AddNew();
     part->format.width = 148;
     part->format.fontSize = 210;
     for (int i = 0; i < 6; ++i) {
