@@ -92,7 +92,7 @@ void DeleteCurrency(SqliteDatabase& serv, long id)
     }
 }
 
-bool ChooseCurrency(SqliteDatabase& serv, long id, CAppOptions& options)
+bool ChooseCurrency(SqliteDatabase& serv, long id, AppOptions& options)
 {
     auto rs = OpenRow(serv, id);
     if (!rs) {

@@ -8,7 +8,7 @@
 
 namespace varek {
 
-class CAppOptions;
+class AppOptions;
 class SqliteDatabase;
 
 // One currency format: a row of `currencyAll` (columns 2 to 9).
@@ -35,7 +35,7 @@ void UpdateCurrency(SqliteDatabase& serv, long id, const CurrencyFormatTexts& te
 void DeleteCurrency(SqliteDatabase& serv, long id);
 // Copies the row `id` into the options (symbol, words, placement, currency id); false when
 // there is no such row. The options are not saved.
-bool ChooseCurrency(SqliteDatabase& serv, long id, CAppOptions& options);
+bool ChooseCurrency(SqliteDatabase& serv, long id, AppOptions& options);
 
 // The amount sample of the currency dialog: placement 0 symbol + sample, 1 sample + symbol,
 // 2 sample + " " + symbol.

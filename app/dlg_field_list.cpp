@@ -1,13 +1,13 @@
 #include "app/dlg_field_list.h"
 
+#include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 #include "platform/messages.h"
 
 namespace varek {
 
-std::vector<TemplateItem*> RegisterFields(CVarekDoc& doc)
+std::vector<TemplateItem*> RegisterFields(TemplateDocument& doc)
 {
     std::vector<TemplateItem*> fields;
     const TemplatePart* page = doc.body.interview.GetAt(0);
@@ -30,7 +30,7 @@ wxString FieldListText(const wxString& name)
     return text;
 }
 
-bool SaveFieldListDocument(CVarekDoc& doc)
+bool SaveFieldListDocument(TemplateDocument& doc)
 {
     const wxString& path = doc.GetPathName();
     if (path.empty()) {

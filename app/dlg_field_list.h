@@ -7,13 +7,13 @@
 namespace varek {
 
 class TemplateItem;
-class CVarekDoc;
+class TemplateDocument;
 
 // The register fields a register template offers on its card: the format items of the first
 // 30 variables of the first interview page (fewer when the page holds fewer). Each holds the
 // field's name (`caption`), value (`text`), type (`code`) and on-card flag (`onOff`).
 inline constexpr int kRegisterFieldCount = 30;
-std::vector<TemplateItem*> RegisterFields(CVarekDoc& doc);
+std::vector<TemplateItem*> RegisterFields(TemplateDocument& doc);
 
 // A field's name as the list shows it: "{/}", "{\}" and "{}" become blanks and runs of two
 // blanks one.
@@ -21,6 +21,6 @@ wxString FieldListText(const wxString& name);
 
 // Writes the document into its own file, atomically; on failure the old file stays whole and
 // the reason is shown. False when nothing was written (also for a document without a file).
-[[nodiscard]] bool SaveFieldListDocument(CVarekDoc& doc);
+[[nodiscard]] bool SaveFieldListDocument(TemplateDocument& doc);
 
 } // namespace varek

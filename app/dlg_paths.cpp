@@ -1,6 +1,6 @@
 #include "app/dlg_paths.h"
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "platform/messages.h"
 
@@ -11,15 +11,15 @@ namespace {
 struct GroupNames {
     const char* local;
     const char* network;
-    CWorkFolders::FolderSet CWorkFolders::*set;
+    WorkFolders::FolderSet WorkFolders::*set;
 };
 const GroupNames kGroups[kFolderGroupCount] = {
-    {"folder_local_workspace", "folder_network_workspace", &CWorkFolders::workspace},
-    {"folder_local_templates", "folder_network_templates", &CWorkFolders::templates},
-    {"folder_local_db", "folder_network_db", &CWorkFolders::databases},
-    {"folder_local_reestr", "folder_network_reestr", &CWorkFolders::registers},
-    {"folder_local_fragments", "folder_network_fragments", &CWorkFolders::snippets},
-    {"folder_local_pictures", "folder_network_pictures", &CWorkFolders::pictures},
+    {"folder_local_workspace", "folder_network_workspace", &WorkFolders::workspace},
+    {"folder_local_templates", "folder_network_templates", &WorkFolders::templates},
+    {"folder_local_db", "folder_network_db", &WorkFolders::databases},
+    {"folder_local_reestr", "folder_network_reestr", &WorkFolders::registers},
+    {"folder_local_fragments", "folder_network_fragments", &WorkFolders::snippets},
+    {"folder_local_pictures", "folder_network_pictures", &WorkFolders::pictures},
 };
 
 void TrimTrailing(wxString& text, wxUniChar c)
@@ -31,7 +31,7 @@ void TrimTrailing(wxString& text, wxUniChar c)
 
 } // namespace
 
-FolderTexts ReadFolderTexts(const CWorkFolders& folders)
+FolderTexts ReadFolderTexts(const WorkFolders& folders)
 {
     FolderTexts texts;
     for (int i = 0; i < kFolderGroupCount; ++i) {
@@ -70,7 +70,7 @@ std::vector<wxString> TakePathsSnapshot(const FolderTexts& texts)
     return snapshot;
 }
 
-bool AnyFolderChanged(const std::vector<wxString>& snapshot, const CWorkFolders& folders,
+bool AnyFolderChanged(const std::vector<wxString>& snapshot, const WorkFolders& folders,
                       const FolderTexts& texts)
 {
     std::vector<wxString> now = TakePathsSnapshot(texts);
@@ -78,12 +78,12 @@ bool AnyFolderChanged(const std::vector<wxString>& snapshot, const CWorkFolders&
     return now != snapshot;
 }
 
-void SaveFolders(CWorkFolders& folders, const FolderTexts& texts, bool changePaths, bool network)
+void SaveFolders(WorkFolders& folders, const FolderTexts& texts, bool changePaths, bool network)
 {
-    CRegSettings().SetDword("changeRestFolders", changePaths ? 1 : 0);
+    ProgramSettings().SetDword("changeRestFolders", changePaths ? 1 : 0);
     bool saved = true;
     for (int i = 0; i < kFolderGroupCount; ++i) {
-        CWorkFolders::FolderSet& set = folders.*kGroups[i].set;
+        WorkFolders::FolderSet& set = folders.*kGroups[i].set;
         set.local = NormalizeFolder(texts.local[i]);
         saved = SaveFolderValue(kGroups[i].local, set.local) && saved;
         set.network = NormalizeFolder(texts.network[i]);

@@ -7,7 +7,7 @@
 
 namespace varek {
 
-class CWorkFolders;
+class WorkFolders;
 
 // The Data Sources dialog without its window: the twelve folder texts, the folders derived
 // from a work folder, saving and the change test.
@@ -21,7 +21,7 @@ struct FolderTexts {
     std::array<wxString, kFolderGroupCount> network;
 };
 
-FolderTexts ReadFolderTexts(const CWorkFolders& folders);
+FolderTexts ReadFolderTexts(const WorkFolders& folders);
 
 // A folder text as saved: trailing blanks, then '\', then '/', then blanks removed, '\'
 // written as '/', and one '/' appended to a non-empty result.
@@ -36,12 +36,12 @@ std::array<wxString, kFolderGroupCount> DeriveFolders(const wxString& workFolder
 std::vector<wxString> TakePathsSnapshot(const FolderTexts& texts);
 // After saving: the saved local workspace against the first entry, the dialog's texts against
 // the others. Pictures take no part.
-bool AnyFolderChanged(const std::vector<wxString>& snapshot, const CWorkFolders& folders,
+bool AnyFolderChanged(const std::vector<wxString>& snapshot, const WorkFolders& folders,
                       const FolderTexts& texts);
 
 // Saves "changeRestFolders", the twelve folder values (normalised) into the settings and into
 // `folders`, "type_of_source" ("network" or ""), and makes the chosen set current. An empty
 // network workspace makes the local set current whatever was chosen.
-void SaveFolders(CWorkFolders& folders, const FolderTexts& texts, bool changePaths, bool network);
+void SaveFolders(WorkFolders& folders, const FolderTexts& texts, bool changePaths, bool network);
 
 } // namespace varek

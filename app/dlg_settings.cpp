@@ -2,7 +2,7 @@
 
 #include "core/app_options.h"
 #include "core/globals.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "declension/declension.h"
@@ -24,7 +24,7 @@ wxString ComboTextForSeparator(wchar_t separator)
     return separator == L'<' ? wxString("<space>") : wxString(separator);
 }
 
-NumberSamples BuildNumberSamples(const CAppOptions& options, const wxString& groupingText,
+NumberSamples BuildNumberSamples(const AppOptions& options, const wxString& groupingText,
                                  const wxString& decimalText)
 {
     const wchar_t g = SeparatorFromComboText(groupingText);

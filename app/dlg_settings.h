@@ -9,7 +9,7 @@
 
 namespace varek {
 
-class CAppOptions;
+class AppOptions;
 class TemplateTree;
 class SqliteDatabase;
 
@@ -28,7 +28,7 @@ struct NumberSamples {
 };
 // From the grouping and decimal texts as typed or chosen: an empty grouping text groups with
 // nothing, '<' with a space; an empty decimal text shows a space.
-NumberSamples BuildNumberSamples(const CAppOptions& options, const wxString& groupingText,
+NumberSamples BuildNumberSamples(const AppOptions& options, const wxString& groupingText,
                                  const wxString& decimalText);
 
 // The gender "Unspecified" of the radio buttons: no gender is known.

@@ -1,6 +1,6 @@
 #include "app/frame_settings.h"
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 
 namespace varek {
 
@@ -20,7 +20,7 @@ bool UsesUtf8(const wxString& language)
 
 void FrameSettings::Read()
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     zoom = AsInt(reg.GetDword("zoomport"));
     if (zoom < 50 || zoom > 200) {
         zoom = 100;
@@ -38,7 +38,7 @@ void FrameSettings::Read()
 
 void FrameSettings::ReadSpellLanguages()
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     spellLanguage1 = reg.GetString("spelllang1");
     spellLanguage2 = reg.GetString("spelllang2");
     if (spellLanguage1.empty()) {
@@ -50,7 +50,7 @@ void FrameSettings::ReadSpellLanguages()
 
 FrameSettings::Placement FrameSettings::ReadPlacement()
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     Placement p;
     p.show = AsInt(reg.GetDword("show"));
     p.left = AsInt(reg.GetDword("csx"));
@@ -77,7 +77,7 @@ void FrameSettings::ApplyLargeDialogSetting(int value)
         g_DialogMetrics = ComputeDialogMetrics(g_ScreenScale, false);
         return;
     }
-    CRegSettings reg;
+    ProgramSettings reg;
     largeDialogs = AsInt(reg.GetDword("LargeDialog"));
     if (value != -1 && value != largeDialogs) {
         largeDialogs = value;
@@ -88,7 +88,7 @@ void FrameSettings::ApplyLargeDialogSetting(int value)
 
 void FrameSettings::WriteOnDestroy(const Placement& placement) const
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     reg.SetDword("zoomport", static_cast<std::uint32_t>(zoom));
     if (placement.show == 1) {
         reg.SetDword("csx", static_cast<std::uint32_t>(placement.left));
@@ -105,7 +105,7 @@ void FrameSettings::WriteOnDestroy(const Placement& placement) const
 
 void FrameSettings::WriteNormalRectangle(const Placement& normal) const
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     reg.SetDword("csx", static_cast<std::uint32_t>(normal.left));
     reg.SetDword("csy", static_cast<std::uint32_t>(normal.top));
     reg.SetDword("cscx", static_cast<std::uint32_t>(normal.right));
@@ -114,7 +114,7 @@ void FrameSettings::WriteNormalRectangle(const Placement& normal) const
 
 void FrameSettings::ToggleLoadLastDocument()
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     int stored = AsInt(reg.GetDword("LoadLastDocument"));
     loadLastDocument = stored == 1 ? 0 : 1;
     reg.SetDword("LoadLastDocument", static_cast<std::uint32_t>(loadLastDocument));

@@ -3,13 +3,13 @@
 // Each benchmark times raw SQLite doing the same rows in the same run, turn about with the
 // program's own work, and reports the ratio of the times ("x_raw") and of the CPU times the
 // thread spent ("cpu_x_raw", with "cpu_ms" the program's CPU time per iteration): a ratio is
-// steadier than a time on a busy machine, and a CPU time steadier than a wall time. The page's benchmark also reports the peak memory of a process that builds the
-// page once ("peak_MB").
+// steadier than a time on a busy machine, and a CPU time steadier than a wall time. The page's
+// benchmark also reports the peak memory of a process that builds the page once ("peak_MB").
 
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <time.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
 #include "editor/register_store.h"
@@ -53,8 +53,7 @@ struct Spent {
     double cpu = 0;
 
     // Runs `work` and adds its times; gives this run's wall seconds.
-    template <class Work>
-    double Add(Work&& work)
+    template <class Work> double Add(Work&& work)
     {
         const auto start = Clock::now();
         const double cpuStart = ThreadCpu();
@@ -178,9 +177,8 @@ void BM_StoreOneMore(benchmark::State& state)
             sqlite3_close(db);
         });
         StoreResult result;
-        const double seconds = stored.Add([&] {
-            result = StoreInRegisterTable(registers.path, kTable, entry, accept, body);
-        });
+        const double seconds = stored.Add(
+            [&] { result = StoreInRegisterTable(registers.path, kTable, entry, accept, body); });
         if (result.outcome != StoreOutcome::Stored) {
             state.SkipWithError("the document was not stored");
             break;
@@ -200,7 +198,7 @@ BENCHMARK(BM_StoreOneMore)
 
 // The register template the page is built from: the year 2026, its shown columns as a new
 // register template has them.
-void MakeRegisterTemplate(CVarekDoc& doc)
+void MakeRegisterTemplate(TemplateDocument& doc)
 {
     doc.body.SetDefaults(2, 2026);
     doc.templateType = doc.body.pageSetup.format.code;
@@ -235,7 +233,7 @@ size_t RawQuery(const Registers& registers, double first, double last)
 }
 
 // The peak resident size, in megabytes, of a process that builds the page once.
-double PeakMegabytesOfOnePage(CVarekDoc& doc)
+double PeakMegabytesOfOnePage(TemplateDocument& doc)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -255,7 +253,7 @@ void BM_RegisterPage(benchmark::State& state)
 {
     const int records = static_cast<int>(state.range(0));
     Registers registers(records);
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeRegisterTemplate(doc);
     const double first = doc.body.pageSetup.format.width;
     const double last = doc.body.pageSetup.format.indent;

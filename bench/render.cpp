@@ -4,14 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/contract_template.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "render/document_renderer.h"
 
 using namespace varek;
 
 namespace {
 
-void BuildTemplate(CVarekDoc& doc, int pages)
+void BuildTemplate(TemplateDocument& doc, int pages)
 {
     bench::BuildContractTemplate(doc, pages, [](TemplateItem& item, int i) {
         item.code = static_cast<std::int16_t>(i == 3 ? 1004 : 2);
@@ -34,7 +34,7 @@ void BuildTemplate(CVarekDoc& doc, int pages)
 
 void BM_RenderDesignPage(benchmark::State& state)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     BuildTemplate(doc, 100);
     DocumentRenderer renderer(doc);
     size_t length = 0;
@@ -50,7 +50,7 @@ BENCHMARK(BM_RenderDesignPage)->Unit(benchmark::kMillisecond);
 
 void BM_RenderDocumentPage(benchmark::State& state)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     BuildTemplate(doc, static_cast<int>(state.range(0)));
     DocumentRenderer renderer(doc);
     size_t length = 0;

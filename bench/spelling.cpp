@@ -6,7 +6,7 @@
 #include <wx/filename.h>
 
 #include "bench/support/contract_template.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "render/document_renderer.h"
 #include "spelling/spell_check_session.h"
 #include "spelling/spell_engine.h"
@@ -22,7 +22,7 @@ constexpr int kPages = 100;
 const wxString& ContractPage()
 {
     static const wxString html = [] {
-        CVarekDoc doc;
+        TemplateDocument doc;
         bench::BuildContractTemplate(doc, kPages, [](TemplateItem& item, int i) {
             item.text = wxString::FromUTF8(
                 i % 2 == 0 ? "Покупатель обязуется оплатить товар в срок, указанный в пункте "

@@ -8,7 +8,7 @@ using namespace varek;
 
 namespace {
 
-void BuildLargeBody(CBody& body)
+void BuildLargeBody(TemplateContent& body)
 {
     body.SetDefaults(3, 2026);
     TemplatePart* main = body.templateText.GetAt(body.GetMainSectionIndex());
@@ -29,7 +29,7 @@ void BuildLargeBody(CBody& body)
     }
 }
 
-std::string StoreBody(CBody& body)
+std::string StoreBody(TemplateContent& body)
 {
     CArchive ar;
     body.Serialize(ar);
@@ -38,7 +38,7 @@ std::string StoreBody(CBody& body)
 
 void BM_StoreTemplate(benchmark::State& state)
 {
-    CBody body;
+    TemplateContent body;
     BuildLargeBody(body);
     size_t bytes = 0;
     for (auto _ : state) {
@@ -52,11 +52,11 @@ BENCHMARK(BM_StoreTemplate)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTemplate(benchmark::State& state)
 {
-    CBody source;
+    TemplateContent source;
     BuildLargeBody(source);
     const std::string bytes = StoreBody(source);
     for (auto _ : state) {
-        CBody body;
+        TemplateContent body;
         CArchive ar(bytes);
         body.Serialize(ar);
         benchmark::DoNotOptimize(body.templateText.GetCount());

@@ -21,7 +21,7 @@ int CurrentYear()
     return wxDateTime::Now().GetYear();
 }
 
-void SetDefaultBody(CBody& body, int year)
+void SetDefaultBody(TemplateContent& body, int year)
 {
     body.version = kTemplateVersion;
 
@@ -86,7 +86,8 @@ namespace {
 constexpr std::size_t kTemplateWritePiece = 64 * 1024;
 
 // The three sections of the template text around the main text, which `fillMain` fills.
-template <class FillMain> void BuildTemplateText(CBody& body, int year, FillMain&& fillMain)
+template <class FillMain>
+void BuildTemplateText(TemplateContent& body, int year, FillMain&& fillMain)
 {
     SetDefaultBody(body, year);
 
@@ -178,7 +179,7 @@ StreamedWriteResult
 WriteTemplateFileAsMade(const wxString& path, int year,
                         const std::function<bool(const GroupHandler&)>& makeGroups, wxString* error)
 {
-    CBody body;
+    TemplateContent body;
     BuildTemplateText(body, year, [](TemplatePart&) {});
     TemplateTree& text = body.templateText;
 
@@ -214,7 +215,7 @@ WriteTemplateFileAsMade(const wxString& path, int year,
                 return false;
             };
 
-            // The bytes of CBody::Serialize, the main text's groups taken as they come.
+            // The bytes of TemplateContent::Serialize, the main text's groups taken as they come.
             std::uint64_t countAt = 0;
             store([&] {
                 archive.WriteString(kTemplateVersion);

@@ -20,11 +20,11 @@ public:
     // left without groups): the converter's whole output is held once, not twice.
     void BuildSkeleton(TemplatePart&& section, int year);
 
-    CBody body;
+    TemplateContent body;
 };
 
 // The defaults of a converted template: version, page set-up and interview.
-void SetDefaultBody(CBody& body, int year);
+void SetDefaultBody(TemplateContent& body, int year);
 
 // The current year of the local clock.
 int CurrentYear();

@@ -2,23 +2,23 @@
 
 #include <wx/filefn.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 
 namespace varek {
 
-CAppOptions g_AppOptions;
+AppOptions g_AppOptions;
 
-CAppOptions::CAppOptions()
+AppOptions::AppOptions()
     : currencySymbol("$"), thousandsSeparator(L','), decimalSeparator(L'.'), unitWord1("dollar"),
       unitWord2("dollars"), fractionWord1("cent"), fractionWord2("cents"), symbolPlacement(0),
       editorFontSize(0), structureFontSize(0), currencyId(0)
 {
 }
 
-void CAppOptions::SetCurrencyFrom(const Recordset& record)
+void AppOptions::SetCurrencyFrom(const Recordset& record)
 {
     currencySymbol = record.GetText(2);
     unitWord1 = record.GetText(3);
@@ -30,9 +30,9 @@ void CAppOptions::SetCurrencyFrom(const Recordset& record)
     symbolPlacement = static_cast<int>(record.GetLong(9));
 }
 
-void CAppOptions::Load()
+void AppOptions::Load()
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     editorFontFace = reg.GetString("EditorFontFace");
     if (editorFontFace.empty()) {
         editorFontFace = "Calibri";
@@ -85,9 +85,9 @@ void CAppOptions::Load()
     }
 }
 
-void CAppOptions::Save() const
+void AppOptions::Save() const
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     reg.SetString("Currency", wxString::Format("%d", currencyId));
     reg.SetDword("DelThousand", static_cast<std::uint32_t>(thousandsSeparator));
     reg.SetDword("DelHundred", static_cast<std::uint32_t>(decimalSeparator));

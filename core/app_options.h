@@ -9,9 +9,9 @@ class Recordset;
 // The user's formatting and display options: currency symbol and words, digit separators,
 // the editor's and the structure tree's fonts. Built with the defaults of a US-dollar setting,
 // loaded at start-up from the settings and "serv.mdb", saved when the main window closes.
-class CAppOptions {
+class AppOptions {
 public:
-    CAppOptions();
+    AppOptions();
 
     // Settings: "EditorFontFace", "EditorFontSize", "StructureFontFace", "StructureFontSize",
     // "DelThousand", "DelHundred", "Currency"; then the currency of that id (else the first one)
@@ -40,6 +40,6 @@ public:
     int currencyId;
 };
 
-extern CAppOptions g_AppOptions;
+extern AppOptions g_AppOptions;
 
 } // namespace varek

@@ -100,16 +100,16 @@ wxString FindIgnoringCase(const wxString& folder, const wxString& name)
 
 } // namespace
 
-std::vector<wxString> CWorkFolders::CopyFolderTree(const wxString& source,
-                                                   const wxString& destination,
-                                                   const wxString& pattern)
+std::vector<wxString> WorkFolders::CopyFolderTree(const wxString& source,
+                                                  const wxString& destination,
+                                                  const wxString& pattern)
 {
     std::vector<wxString> missing;
     CopyTree(source, destination, pattern, 0, missing);
     return missing;
 }
 
-std::vector<wxString> CWorkFolders::DeployDataFiles(const wxString& valueName)
+std::vector<wxString> WorkFolders::DeployDataFiles(const wxString& valueName)
 {
     std::vector<wxString> missing;
     const wxString& master = programFolder;
@@ -157,7 +157,7 @@ std::vector<wxString> CWorkFolders::DeployDataFiles(const wxString& valueName)
     return missing;
 }
 
-bool CWorkFolders::RestoreDefaults()
+bool WorkFolders::RestoreDefaults()
 {
     SettingsStore& store = SettingsStore::Get();
     for (const char* name :

@@ -1,7 +1,7 @@
 #include "core/date_picture.h"
 
 #include "core/globals.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/text_utils.h"
 #include "platform/date_format.h"
 
@@ -56,8 +56,8 @@ wxString GetDateFormatPicture(int kind)
     wxString& cache = longPicture ? g_LongDateFormat : g_ShortDateFormat;
     wxString picture = cache;
     if (picture.empty()) {
-        CRegSettings().ReadString(CRegSettings::kSettingsKey,
-                                  longPicture ? "LongDateFormat" : "ShortDateFormat", picture);
+        ProgramSettings().ReadString(ProgramSettings::kSettingsKey,
+                                     longPicture ? "LongDateFormat" : "ShortDateFormat", picture);
     }
     for (const wxString& p : LocaleDatePictures(GetUserLocale(), longPicture)) {
         g_SystemDateFormats.push_back(p);

@@ -33,6 +33,6 @@ const std::array<wxString, 18> g_ExternalMethodNames = {"Bing",
                                                         "GetMyHeader",
                                                         "GetMyFooter",
                                                         "GetPageParam"};
-CVarekDoc* g_CurrentDoc = nullptr;
+TemplateDocument* g_CurrentDoc = nullptr;
 
 } // namespace varek

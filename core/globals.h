@@ -8,7 +8,7 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // The maker's web site, where newer versions of the program can be had.
 inline constexpr const char* kMakerSite = "www.vareksoft.example";
@@ -35,6 +35,6 @@ extern wxString g_PathArchive;
 // ("InitPreviewData", the 13th, has no handler of its own).
 extern const std::array<wxString, 18> g_ExternalMethodNames;
 // The document the current command works on (set by each view command).
-extern CVarekDoc* g_CurrentDoc;
+extern TemplateDocument* g_CurrentDoc;
 
 } // namespace varek

@@ -1,49 +1,49 @@
 #include "core/piece_clipboard.h"
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 
 namespace varek {
 
-CPieceClipboard::CPieceClipboard()
+PieceClipboard::PieceClipboard()
     : part(std::make_unique<TemplatePart>()), dialogGroup(std::make_unique<TemplateGroup>()),
       structureGroup(std::make_unique<TemplateGroup>()), item(std::make_unique<TemplateItem>())
 {
 }
 
-CPieceClipboard::~CPieceClipboard() = default;
+PieceClipboard::~PieceClipboard() = default;
 
-void CPieceClipboard::SetDialogSection(const TemplatePart& source)
+void PieceClipboard::SetDialogSection(const TemplatePart& source)
 {
     auto copy = std::make_unique<TemplatePart>();
     CopyPart(*copy, source);
     part = std::move(copy);
 }
 
-void CPieceClipboard::SetDialogParagraph(const TemplateGroup& source)
+void PieceClipboard::SetDialogParagraph(const TemplateGroup& source)
 {
     auto copy = std::make_unique<TemplateGroup>();
     CopyGroup(*copy, source);
     dialogGroup = std::move(copy);
 }
 
-void CPieceClipboard::SetParagraph(const TemplateGroup& source)
+void PieceClipboard::SetParagraph(const TemplateGroup& source)
 {
     auto copy = std::make_unique<TemplateGroup>();
     CopyGroup(*copy, source);
     structureGroup = std::move(copy);
 }
 
-void CPieceClipboard::SetItem(const TemplateItem& source)
+void PieceClipboard::SetItem(const TemplateItem& source)
 {
     auto copy = std::make_unique<TemplateItem>();
     CopyItem(*copy, source);
     item = std::move(copy);
 }
 
-void CPieceClipboard::SetDocument(const CVarekDoc& source, const wxString& documentName)
+void PieceClipboard::SetDocument(const TemplateDocument& source, const wxString& documentName)
 {
     if (!document) {
-        document = std::make_unique<CVarekDoc>();
+        document = std::make_unique<TemplateDocument>();
     }
     name = documentName;
     CopyDocumentContent(*document, source);
@@ -51,5 +51,5 @@ void CPieceClipboard::SetDocument(const CVarekDoc& source, const wxString& docum
 
 } // namespace varek
 namespace varek {
-CPieceClipboard g_PieceClipboard;
+PieceClipboard g_PieceClipboard;
 }

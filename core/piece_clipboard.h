@@ -8,24 +8,24 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // Pieces of templates copied in the tree editors, kept as deep copies owned here (never on
 // the system clipboard). Each kind of piece has its own slot, so copying an item does not lose
 // a copied part; a slot is only replaced by the next copy of its kind.
-class CPieceClipboard {
+class PieceClipboard {
 public:
-    CPieceClipboard();
-    ~CPieceClipboard();
-    CPieceClipboard(const CPieceClipboard&) = delete;
-    CPieceClipboard& operator=(const CPieceClipboard&) = delete;
+    PieceClipboard();
+    ~PieceClipboard();
+    PieceClipboard(const PieceClipboard&) = delete;
+    PieceClipboard& operator=(const PieceClipboard&) = delete;
 
     void SetDialogSection(const TemplatePart& part);
     void SetDialogParagraph(const TemplateGroup& group);
     void SetParagraph(const TemplateGroup& group);
     void SetItem(const TemplateItem& item);
     // Copies the whole template of `source`; the held document is made on first use and kept.
-    void SetDocument(const CVarekDoc& source, const wxString& name);
+    void SetDocument(const TemplateDocument& source, const wxString& name);
 
     // The held objects themselves (a caller that pastes makes its own copy). The part, group
     // and item slots are never null.
@@ -33,7 +33,7 @@ public:
     TemplateGroup* GetDialogParagraph() const { return dialogGroup.get(); }
     TemplateGroup* GetParagraph() const { return structureGroup.get(); }
     TemplateItem* GetItem() const { return item.get(); }
-    CVarekDoc* GetDocument() const { return document.get(); }
+    TemplateDocument* GetDocument() const { return document.get(); }
     const wxString& GetDocumentName() const { return name; }
 
 private:
@@ -41,10 +41,10 @@ private:
     std::unique_ptr<TemplateGroup> dialogGroup;
     std::unique_ptr<TemplateGroup> structureGroup;
     std::unique_ptr<TemplateItem> item;
-    std::unique_ptr<CVarekDoc> document;
+    std::unique_ptr<TemplateDocument> document;
     wxString name;
 };
 
-extern CPieceClipboard g_PieceClipboard;
+extern PieceClipboard g_PieceClipboard;
 
 } // namespace varek

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
@@ -49,14 +49,14 @@ void SetTopMargin(TemplateItem& p, const TemplateItem& style)
 
 } // namespace
 
-void CStyleSets::Attach(CVarekDoc* doc)
+void StyleSets::Attach(TemplateDocument* doc)
 {
     document = doc;
     mainPartIndex = doc ? doc->body.GetMainSectionIndex() : 0;
     listSelector = doc && doc->body.pageSetup.format.code == 3 ? 0 : 1;
 }
 
-TemplateGroup* CStyleSets::GetStyle(unsigned t, std::uint16_t n)
+TemplateGroup* StyleSets::GetStyle(unsigned t, std::uint16_t n)
 {
     if (t >= 2) {
         return nullptr;
@@ -69,7 +69,7 @@ TemplateGroup* CStyleSets::GetStyle(unsigned t, std::uint16_t n)
     return lists[t].GetAt(n);
 }
 
-void CStyleSets::RememberNumbering(const TemplateItem& paragraph)
+void StyleSets::RememberNumbering(const TemplateItem& paragraph)
 {
     std::uint16_t code = static_cast<std::uint16_t>(paragraph.code);
     int b = NumberingStyle(code);
@@ -79,7 +79,7 @@ void CStyleSets::RememberNumbering(const TemplateItem& paragraph)
     numbering[b] = {true, code >= 1000, paragraph.indent, paragraph.leftMargin};
 }
 
-void CStyleSets::ApplyNumbering(TemplateItem& paragraph) const
+void StyleSets::ApplyNumbering(TemplateItem& paragraph) const
 {
     std::uint16_t code = static_cast<std::uint16_t>(paragraph.code);
     bool restart = false;
@@ -94,7 +94,7 @@ void CStyleSets::ApplyNumbering(TemplateItem& paragraph) const
         static_cast<std::int16_t>(b + (row.numberColumn ? 1000 : 0) + (restart ? 100 : 0));
 }
 
-void CStyleSets::SetSizesFrom(int size)
+void StyleSets::SetSizesFrom(int size)
 {
     TemplateTree& text = document->body.templateText;
     TemplatePart* main = text.GetAt(mainPartIndex);
@@ -113,7 +113,7 @@ void CStyleSets::SetSizesFrom(int size)
     }
 }
 
-void CStyleSets::Apply(int n)
+void StyleSets::Apply(int n)
 {
     numbering = {};
     if (!document) {
@@ -192,7 +192,7 @@ void CStyleSets::Apply(int n)
     }
 }
 
-bool CStyleSets::EditStyle(int n)
+bool StyleSets::EditStyle(int n)
 {
     if (n < 0 || !styleEditor) {
         return false;
@@ -205,7 +205,7 @@ bool CStyleSets::EditStyle(int n)
     return false;
 }
 
-CStyleSets::FileStamp CStyleSets::StampOf(const wxString& file)
+StyleSets::FileStamp StyleSets::StampOf(const wxString& file)
 {
     struct stat info {};
     if (::stat(ToSlashPath(file).utf8_string().c_str(), &info) != 0) {
@@ -217,7 +217,7 @@ CStyleSets::FileStamp CStyleSets::StampOf(const wxString& file)
             static_cast<std::uint64_t>(info.st_ino)};
 }
 
-void CStyleSets::LoadStore(int mode, const wxString& file)
+void StyleSets::LoadStore(int mode, const wxString& file)
 {
     if (!FileExists(file)) {
         // A pipe, a folder or a device under the gallery's name is no gallery: told, and
@@ -274,7 +274,7 @@ void CStyleSets::LoadStore(int mode, const wxString& file)
     readStamp = StampOf(file);
 }
 
-void CStyleSets::LoadGallery(const wxString& file)
+void StyleSets::LoadGallery(const wxString& file)
 {
     readFailed = false;
     readError.clear();
@@ -291,7 +291,7 @@ void CStyleSets::LoadGallery(const wxString& file)
     }
 }
 
-void CStyleSets::StoreGallery(const wxString& file)
+void StyleSets::StoreGallery(const wxString& file)
 {
     if (!FileExists(file) || (readFailed && !edited)) {
         return;

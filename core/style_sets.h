@@ -10,7 +10,7 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // The paragraph style sets of the ribbon's galleries: list 0 for document templates, list 1
 // for the other types, kept in "stylesgallery.dat". A style is a group whose caption is its
@@ -18,15 +18,15 @@ class CVarekDoc;
 // A gallery file larger than this is refused unread: a style set is a few hundred bytes.
 inline constexpr std::uint64_t kStyleGalleryMaxSize = 16 * 1024 * 1024;
 
-class CStyleSets {
+class StyleSets {
 public:
-    CStyleSets() = default;
-    ~CStyleSets() = default;
-    CStyleSets(const CStyleSets&) = delete;
-    CStyleSets& operator=(const CStyleSets&) = delete;
+    StyleSets() = default;
+    ~StyleSets() = default;
+    StyleSets(const StyleSets&) = delete;
+    StyleSets& operator=(const StyleSets&) = delete;
 
     // Chooses the document that Apply and EditStyle work on (borrowed).
-    void Attach(CVarekDoc* doc);
+    void Attach(TemplateDocument* doc);
     // Style `n` of list `t`, or null (out of range: with a message).
     TemplateGroup* GetStyle(unsigned t, std::uint16_t n);
     // Applies style `n` of the selected list to the attached document; -1 only resets the
@@ -66,7 +66,7 @@ private:
     void ApplyNumbering(TemplateItem& paragraph) const;
     void SetSizesFrom(int size);
 
-    CVarekDoc* document = nullptr;
+    TemplateDocument* document = nullptr;
     std::array<NumberingRow, 22> numbering{};
     // What the file was when it was last read or written here: size, time and inode (a save
     // elsewhere renames a new file over it).

@@ -1,4 +1,4 @@
-// The look of every new template: CBody::SetDefaults.
+// The look of every new template: TemplateContent::SetDefaults.
 #include <chrono>
 #include <ctime>
 
@@ -70,12 +70,12 @@ void AddTextParts(TemplateTree& shell, const TextPart* parts, int count)
 
 } // namespace
 
-void CBody::SetDefaults(int type)
+void TemplateContent::SetDefaults(int type)
 {
     SetDefaults(type, CurrentYear());
 }
 
-void CBody::SetDefaults(int type, int year)
+void TemplateContent::SetDefaults(int type, int year)
 {
     version = kTemplateVersion;
     if (type != 0 && type != 2) {

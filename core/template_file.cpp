@@ -12,78 +12,7 @@
 
 namespace varek {
 
-VAREK_IMPLEMENT_SERIAL(CBody, CObject, "CBody")
-
-CBody::CBody() : version(kTemplateVersion)
-{
-    for (int i = 0; i < 7; ++i) {
-        workItems.AddNew();
-    }
-    workGroup.items.AddNew();
-    workGroups.AddNew();
-}
-
-CBody::~CBody() = default;
-
-void CBody::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        version = kTemplateVersion;
-        ar.WriteString(version);
-        WriteShell(ar, pageSetup);
-        WriteShell(ar, templateText);
-        WriteShell(ar, interview);
-        version = kTemplateVersion;
-        return;
-    }
-    wxString read = ar.ReadString();
-    if (read == "KVR3.0") {
-        loadResult = BodyLoadResult::Outdated;
-        ShowMessage("Outdated format", MessageKind::Error);
-        return;
-    }
-    if (read == "KVR4.0" || read == "KVR4.5") {
-        TemplateTree newPageSetup;
-        TemplateTree newText;
-        TemplateTree newInterview;
-        ReadShell(ar, newPageSetup);
-        ReadShell(ar, newText);
-        ReadShell(ar, newInterview);
-        if (!ar.AtEnd()) {
-            // A template is the three shells and nothing else: more bytes mean damage (or a
-            // file of zeros that would read as empty shells).
-            throw CArchiveException(CArchiveException::genericException);
-        }
-        pageSetup = std::move(newPageSetup);
-        templateText = std::move(newText);
-        interview = std::move(newInterview);
-        version = read;
-        loadResult = BodyLoadResult::Loaded;
-        return;
-    }
-    if (read == "KVR5.0") {
-        loadResult = BodyLoadResult::NeedsNewerProgram;
-        ShowMessage(wxString::FromUTF8("Для работы с этим шаблоном нужно установить последнюю "
-                                       "версию программы.\nОбновление программы есть на сайте ") +
-                        kMakerSite,
-                    MessageKind::Warning);
-        return;
-    }
-    loadResult = BodyLoadResult::UnknownFormat;
-    ShowMessage("Unknown format", MessageKind::Error);
-}
-
-int CBody::GetMainSectionIndex() const
-{
-    for (int i = 0; i < templateText.GetCount(); ++i) {
-        if (templateText.GetAt(i)->format.code == 1) {
-            return i;
-        }
-    }
-    return 0;
-}
-
-TemplateFileResult LoadTemplateFile(const wxString& path, CBody& body)
+TemplateFileResult LoadTemplateFile(const wxString& path, TemplateContent& body)
 {
     std::string bytes;
     if (!FileExists(path)) {
@@ -111,7 +40,7 @@ TemplateFileResult LoadTemplateFile(const wxString& path, CBody& body)
                                                           : TemplateFileResult::NotReadable;
 }
 
-bool SaveTemplateFile(const wxString& path, CBody& body, wxString* error)
+bool SaveTemplateFile(const wxString& path, TemplateContent& body, wxString* error)
 {
     CArchive ar;
     try {

@@ -9,7 +9,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 
 namespace varek {
 
-CWorkFolders g_WorkFolders;
+WorkFolders g_WorkFolders;
 
-const wxString CWorkFolders::kDefaultLibraryName = "Example Library";
-const wxString CWorkFolders::kSpellLibraryName = "libhunspell-1.7.so.0";
+const wxString WorkFolders::kDefaultLibraryName = "Example Library";
+const wxString WorkFolders::kSpellLibraryName = "libhunspell-1.7.so.0";
 
 namespace {
 
@@ -145,7 +145,7 @@ unsigned LibraryBucket(const wxString& name)
             h = h * 33 + c;
         }
     }
-    return h % CWorkFolders::kLibraryBuckets;
+    return h % WorkFolders::kLibraryBuckets;
 }
 
 } // namespace
@@ -156,19 +156,19 @@ bool SaveFolderValue(const wxString& name, const wxString& text)
     return store.CreateKey(kFolderKey) && store.WriteString(kFolderKey, name, text);
 }
 
-CWorkFolders::CWorkFolders() : libraryBuckets(kLibraryBuckets) {}
+WorkFolders::WorkFolders() : libraryBuckets(kLibraryBuckets) {}
 
-void CWorkFolders::SetProgramFolderOverride(const wxString& folder)
+void WorkFolders::SetProgramFolderOverride(const wxString& folder)
 {
     ProgramFolderOverride() = folder;
 }
 
-void CWorkFolders::SetStyleGalleryHook(std::function<void(const wxString& path)> hook)
+void WorkFolders::SetStyleGalleryHook(std::function<void(const wxString& path)> hook)
 {
     StyleGalleryHook() = std::move(hook);
 }
 
-void CWorkFolders::Init()
+void WorkFolders::Init()
 {
     programFolder = FindProgramFolder();
 
@@ -194,8 +194,8 @@ void CWorkFolders::Init()
     ScanLibraries(wxString());
 }
 
-void CWorkFolders::ReadFolderPair(FolderSet& set, const wxString& localName,
-                                  const wxString& networkName)
+void WorkFolders::ReadFolderPair(FolderSet& set, const wxString& localName,
+                                 const wxString& networkName)
 {
     SettingsStore& store = SettingsStore::Get();
     wxString local;
@@ -223,7 +223,7 @@ void CWorkFolders::ReadFolderPair(FolderSet& set, const wxString& localName,
     set.network = AsFolderText(network);
 }
 
-void CWorkFolders::ReadFolderSettings()
+void WorkFolders::ReadFolderSettings()
 {
     SettingsStore& store = SettingsStore::Get();
     // A fresh user has no settings file at all; the key is made here rather than leaving
@@ -255,7 +255,7 @@ void CWorkFolders::ReadFolderSettings()
     }
 }
 
-void CWorkFolders::SelectSourceType(int type)
+void WorkFolders::SelectSourceType(int type)
 {
     if (workspace.network.empty()) {
         sourceType = 1;
@@ -270,7 +270,7 @@ void CWorkFolders::SelectSourceType(int type)
     NotifyStyleGallery();
 }
 
-void CWorkFolders::NotifyStyleGallery() const
+void WorkFolders::NotifyStyleGallery() const
 {
     if (StyleGalleryHook() && PathExists(GetStyleGalleryPath())) {
         StyleGalleryHook()(GetStyleGalleryPath());
@@ -279,7 +279,7 @@ void CWorkFolders::NotifyStyleGallery() const
 
 // --- the library map ---------------------------------------------------------------------------
 
-void CWorkFolders::SetLibrary(const wxString& name, const wxString& folder)
+void WorkFolders::SetLibrary(const wxString& name, const wxString& folder)
 {
     auto& bucket = libraryBuckets[LibraryBucket(name)];
     for (auto& entry : bucket) {
@@ -291,7 +291,7 @@ void CWorkFolders::SetLibrary(const wxString& name, const wxString& folder)
     bucket.insert(bucket.begin(), {name, folder});
 }
 
-bool CWorkFolders::HasLibrary(const wxString& name) const
+bool WorkFolders::HasLibrary(const wxString& name) const
 {
     for (const auto& entry : libraryBuckets[LibraryBucket(name)]) {
         if (entry.first == name) {
@@ -301,7 +301,7 @@ bool CWorkFolders::HasLibrary(const wxString& name) const
     return false;
 }
 
-size_t CWorkFolders::GetLibraryCount() const
+size_t WorkFolders::GetLibraryCount() const
 {
     size_t count = 0;
     for (const auto& bucket : libraryBuckets) {
@@ -310,7 +310,7 @@ size_t CWorkFolders::GetLibraryCount() const
     return count;
 }
 
-std::vector<std::pair<wxString, wxString>> CWorkFolders::GetLibraries() const
+std::vector<std::pair<wxString, wxString>> WorkFolders::GetLibraries() const
 {
     std::vector<std::pair<wxString, wxString>> result;
     for (const auto& bucket : libraryBuckets) {
@@ -319,7 +319,7 @@ std::vector<std::pair<wxString, wxString>> CWorkFolders::GetLibraries() const
     return result;
 }
 
-void CWorkFolders::ScanLibraries(const wxString& folder)
+void WorkFolders::ScanLibraries(const wxString& folder)
 {
     if (folder.empty()) {
         libraryBuckets.assign(kLibraryBuckets, {});
@@ -329,7 +329,7 @@ void CWorkFolders::ScanLibraries(const wxString& folder)
     }
 }
 
-void CWorkFolders::ScanFolder(const wxString& folder, int depth)
+void WorkFolders::ScanFolder(const wxString& folder, int depth)
 {
     // A folder tree of a shared drive may loop through links: the depth is capped.
     if (folder.empty() || depth > 64) {
@@ -354,7 +354,7 @@ void CWorkFolders::ScanFolder(const wxString& folder, int depth)
     }
 }
 
-wxString CWorkFolders::GetLibraryFolder(const wxString& requested)
+wxString WorkFolders::GetLibraryFolder(const wxString& requested)
 {
     const wxString name = requested.empty() ? currentLibraryName : requested;
     for (const auto& entry : libraryBuckets[LibraryBucket(name)]) {
@@ -371,7 +371,7 @@ wxString CWorkFolders::GetLibraryFolder(const wxString& requested)
     return {};
 }
 
-wxString CWorkFolders::GetLibraryFilePath(const wxString& requested)
+wxString WorkFolders::GetLibraryFilePath(const wxString& requested)
 {
     wxString name = requested.empty() ? currentLibraryName : requested;
     const bool known = HasLibrary(name);
@@ -382,7 +382,7 @@ wxString CWorkFolders::GetLibraryFilePath(const wxString& requested)
     return folder + name + ".ltr";
 }
 
-wxString CWorkFolders::FindFirstLibraryFile() const
+wxString WorkFolders::FindFirstLibraryFile() const
 {
     std::error_code ec;
     std::vector<wxString> names;
@@ -403,22 +403,22 @@ wxString CWorkFolders::FindFirstLibraryFile() const
 
 // --- path getters ------------------------------------------------------------------------------
 
-wxString CWorkFolders::GetRegisterTemplatePath(const wxString& name) const
+wxString WorkFolders::GetRegisterTemplatePath(const wxString& name) const
 {
     // The name is read from templates: one that is a path, or climbs, names no register here.
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != wxString::npos ||
-        name.find(wxUniChar(0)) != wxString::npos) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("/\\") != wxString::npos || name.find(wxUniChar(0)) != wxString::npos) {
         return {};
     }
     return registers.current + name + ".kvr";
 }
 
-wxString CWorkFolders::GetListPath(const wxString& name) const
+wxString WorkFolders::GetListPath(const wxString& name) const
 {
     return snippets.current + name + ".lst";
 }
 
-wxString CWorkFolders::GetFormDescriptionPath(const wxString& name) const
+wxString WorkFolders::GetFormDescriptionPath(const wxString& name) const
 {
     // A table name is not a path: a separator in it (tables made by other programs may have
     // one) must not lead the file out of the databases folder.
@@ -428,7 +428,7 @@ wxString CWorkFolders::GetFormDescriptionPath(const wxString& name) const
     return JoinPath(databases.current, fileName + ".dsc");
 }
 
-wxString CWorkFolders::GetSpellLibraryPath() const
+wxString WorkFolders::GetSpellLibraryPath() const
 {
     for (const wxString& candidate :
          {privateDataFolder + kSpellLibraryName, programFolder + "private/" + kSpellLibraryName}) {
@@ -439,14 +439,14 @@ wxString CWorkFolders::GetSpellLibraryPath() const
     return kSpellLibraryName;
 }
 
-wxString CWorkFolders::GetConverterPath() const
+wxString WorkFolders::GetConverterPath() const
 {
     return AsFolderText(
                FromFsPath(ToFsPath(wxStandardPaths::Get().GetExecutablePath()).parent_path())) +
            "docx2kvr";
 }
 
-wxString CWorkFolders::GetDictionaryPath(const wxString& language) const
+wxString WorkFolders::GetDictionaryPath(const wxString& language) const
 {
     const wxString file = language + ".dic";
     for (const wxString& folder : {dictionaryFolder, programFolder + "dict/"}) {
@@ -457,7 +457,7 @@ wxString CWorkFolders::GetDictionaryPath(const wxString& language) const
     return "/usr/share/hunspell/" + file;
 }
 
-wxString CWorkFolders::GetAffixPath(const wxString& language) const
+wxString WorkFolders::GetAffixPath(const wxString& language) const
 {
     const wxString file = language + ".aff";
     for (const wxString& folder : {dictionaryFolder, programFolder + "dict/"}) {
@@ -468,8 +468,8 @@ wxString CWorkFolders::GetAffixPath(const wxString& language) const
     return "/usr/share/hunspell/" + file;
 }
 
-wxString CWorkFolders::GetTemplateFilePath(const wxString& name, const wxString& folderText,
-                                           int kind)
+wxString WorkFolders::GetTemplateFilePath(const wxString& name, const wxString& folderText,
+                                          int kind)
 {
     wxString text = folderText;
     text.Trim().Trim(false);
@@ -506,8 +506,8 @@ wxString CWorkFolders::GetTemplateFilePath(const wxString& name, const wxString&
     return folder + name + ".kvr";
 }
 
-wxString CWorkFolders::ResolvePicturePath(const wxString& picturePath,
-                                          const wxString& documentPath) const
+wxString WorkFolders::ResolvePicturePath(const wxString& picturePath,
+                                         const wxString& documentPath) const
 {
     // Absolute: a path of this system, or a drive or network path of the old one (kept as
     // written; no candidate can stand in for it). A single leading '\' is relative.
@@ -536,7 +536,7 @@ wxString CWorkFolders::ResolvePicturePath(const wxString& picturePath,
     return pictureLibraryFolder + path;
 }
 
-wxString CWorkFolders::GetRecoveryCopyPath(const wxString& documentPath) const
+wxString WorkFolders::GetRecoveryCopyPath(const wxString& documentPath) const
 {
     // The marks that stand for ':' and the separators are escaped first, so two different
     // paths ("/a/b~c.kvr" and "/a/b/c.kvr") never share a recovery copy.
@@ -572,7 +572,7 @@ wxString CWorkFolders::GetRecoveryCopyPath(const wxString& documentPath) const
     return tempFolder + prefix + name.Mid(begin);
 }
 
-void CWorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
+void WorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
 {
     const wxString copy = GetRecoveryCopyPath(documentPath);
     if (tempFolder.empty() || !PathExists(copy)) {

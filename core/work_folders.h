@@ -19,9 +19,9 @@ namespace varek {
 // - per-user data: $XDG_DATA_HOME/vareksoft/varekdocs/ with temp/, dict/ and data/;
 // - work folders: a local and a network set of workspace, templates, databases, registers,
 //   snippets and pictures; the defaults lie in ~/Documents/Varekdocs/.
-class CWorkFolders {
+class WorkFolders {
 public:
-    CWorkFolders();
+    WorkFolders();
 
     // --- start-up and switching
     void Init();
@@ -130,6 +130,6 @@ private:
     std::vector<std::vector<std::pair<wxString, wxString>>> libraryBuckets;
 };
 
-extern CWorkFolders g_WorkFolders;
+extern WorkFolders g_WorkFolders;
 
 } // namespace varek

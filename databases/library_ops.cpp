@@ -9,7 +9,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "databases/db_reg.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -127,7 +127,7 @@ bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString&
                 return false;
             }
         }
-        CVarekDoc doc;
+        TemplateDocument doc;
         if (!doc.CreateTemplateFile(2, templatePath)) {
             SetError(error, "Cannot write " + templatePath);
             return false; // the transaction rolls the new table back

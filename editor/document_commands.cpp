@@ -1,7 +1,7 @@
 #include "editor/document_commands.h"
 
+#include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "interview/define_editor.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -97,7 +97,7 @@ ContextMenuAction ChooseContextMenu(int templateType, int viewMode)
     return ContextMenuAction::None;
 }
 
-DefinePagesOutcome DefineMissingPages(CVarekDoc& doc, const wxString& question,
+DefinePagesOutcome DefineMissingPages(TemplateDocument& doc, const wxString& question,
                                       InterviewDefineEditor* editor, wxWindow* parent)
 {
     while (doc.body.interview.GetCount() == 0) {

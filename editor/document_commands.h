@@ -69,7 +69,7 @@ ContextMenuAction ChooseContextMenu(int templateType, int viewMode);
 // index is not below the number of pages (0 for an interview without pages).
 int DialogStartPage(int lastShown, int pageCount);
 
-class CVarekDoc;
+class TemplateDocument;
 class InterviewDefineEditor;
 
 // Before the Interview or Dialog command runs: while the document's interview has no page,
@@ -78,7 +78,7 @@ class InterviewDefineEditor;
 // Declined when the user said No or cancelled the editor; Failed when there is no editor or
 // it failed ("Operation failed. Please try again."). The interview never runs without pages.
 enum class DefinePagesOutcome { Ready, Declined, Failed };
-DefinePagesOutcome DefineMissingPages(CVarekDoc& doc, const wxString& question,
+DefinePagesOutcome DefineMissingPages(TemplateDocument& doc, const wxString& question,
                                       InterviewDefineEditor* editor, wxWindow* parent);
 
 // The questions of the Interview and Dialog commands on an interview without pages.

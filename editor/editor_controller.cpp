@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "editor/document_commands.h"
 #include "editor/edited_page.h"
 #include "editor/editor_page.h"
@@ -15,7 +15,7 @@
 
 namespace varek {
 
-EditorController::EditorController(CVarekDoc& doc, EditorPage& page, PageRenderer& renderer)
+EditorController::EditorController(TemplateDocument& doc, EditorPage& page, PageRenderer& renderer)
     : doc(doc), page(page), renderer(renderer)
 {
     int tab = GetViewHost().GetSelectedRibbonTab();
@@ -32,7 +32,7 @@ EditorController::~EditorController()
     }
 }
 
-CVarekDoc* EditorController::GetDocument()
+TemplateDocument* EditorController::GetDocument()
 {
     g_CurrentDoc = &doc;
     return &doc;
@@ -419,7 +419,7 @@ bool EditorController::ToggleOption(int id)
     // Direct Access to Text also sets the current state, so the page is drawn with it.
     host.SetOptionSwitch(id, on);
     RefreshEditorContent(0);
-    CRegSettings().SetDword(setting, on ? 1 : 0);
+    ProgramSettings().SetDword(setting, on ? 1 : 0);
     return true;
 }
 

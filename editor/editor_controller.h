@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/editor_commands.h"
 
 namespace varek {
@@ -33,11 +33,11 @@ struct FontChoice {
 class EditorController : public DocumentView {
 public:
     // `doc`, `page` and `renderer` are borrowed and outlive the controller.
-    EditorController(CVarekDoc& doc, EditorPage& page, PageRenderer& renderer);
+    EditorController(TemplateDocument& doc, EditorPage& page, PageRenderer& renderer);
     ~EditorController() override;
 
     // Stores the document in g_CurrentDoc and returns it.
-    CVarekDoc* GetDocument();
+    TemplateDocument* GetDocument();
 
     // The view mode from the ribbon, the next register number, the zoom, and the empty page
     // whose completed load brings the page of the view mode.
@@ -166,7 +166,7 @@ private:
     // for none.
     std::optional<wxString> BuildRowsCall();
 
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     EditorPage& page;
     PageRenderer& renderer;
     int pageLoaded = 1;

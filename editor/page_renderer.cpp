@@ -1,6 +1,6 @@
 #include "editor/page_renderer.h"
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/view_host.h"
 #include "render/document_renderer.h"
 
@@ -21,7 +21,7 @@ public:
 // The document renderer's pages, adapted for the web view.
 class DocumentPageRenderer : public PageRenderer {
 public:
-    explicit DocumentPageRenderer(CVarekDoc& doc) : renderer(doc) {}
+    explicit DocumentPageRenderer(TemplateDocument& doc) : renderer(doc) {}
 
     wxString RenderDesignPage(int documentMode) override
     {
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<PageRenderer> MakePageRenderer(CVarekDoc& doc)
+std::unique_ptr<PageRenderer> MakePageRenderer(TemplateDocument& doc)
 {
     return std::make_unique<DocumentPageRenderer>(doc);
 }

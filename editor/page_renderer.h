@@ -8,7 +8,7 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // The rows of a register table the view's design page holds at its load, a screenful; the view
 // sends it the others after its load, a part at a time (a table of thousands of rows takes the
@@ -39,6 +39,6 @@ public:
     virtual std::optional<RegisterRowsPart> TakeRegisterRows(size_t count) = 0;
 };
 
-std::unique_ptr<PageRenderer> MakePageRenderer(CVarekDoc& doc);
+std::unique_ptr<PageRenderer> MakePageRenderer(TemplateDocument& doc);
 
 } // namespace varek

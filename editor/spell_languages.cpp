@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 
 namespace varek {
 
@@ -57,7 +57,7 @@ bool ApplySpellLanguageCommand(int id, SpellLanguages& languages)
         return false;
     }
     wxString code = item->code;
-    CRegSettings reg;
+    ProgramSettings reg;
     if (!item->second) {
         languages.codePage1 = item->codePage;
         if (!code.empty()) {

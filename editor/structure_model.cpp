@@ -462,7 +462,7 @@ DeleteResult DeletePiece(TemplateTree& text, int templateType, PieceCode code,
     return {};
 }
 
-bool CopyPiece(const TemplateTree& text, PieceCode code, CPieceClipboard& clipboard)
+bool CopyPiece(const TemplateTree& text, PieceCode code, PieceClipboard& clipboard)
 {
     const PieceRef ref = DecodePiece(code);
     switch (ref.kind) {
@@ -490,7 +490,7 @@ bool CopyPiece(const TemplateTree& text, PieceCode code, CPieceClipboard& clipbo
     return false;
 }
 
-MoveResult PastePiece(TemplateTree& text, PieceCode code, const CPieceClipboard& clipboard)
+MoveResult PastePiece(TemplateTree& text, PieceCode code, const PieceClipboard& clipboard)
 {
     const PieceRef ref = DecodePiece(code);
     auto empty = [](const TemplateItem& piece) {

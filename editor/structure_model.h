@@ -8,7 +8,7 @@
 
 namespace varek {
 
-class CPieceClipboard;
+class PieceClipboard;
 class TemplateItem;
 class TemplateTree;
 
@@ -116,10 +116,10 @@ DeleteResult DeletePiece(TemplateTree& text, int templateType, PieceCode code,
                          const wxString& replacementCaption);
 
 // Copy into the piece clipboard (false: nothing copied, as for the main part).
-bool CopyPiece(const TemplateTree& text, PieceCode code, CPieceClipboard& clipboard);
+bool CopyPiece(const TemplateTree& text, PieceCode code, PieceClipboard& clipboard);
 // Paste after the piece; the code of the new piece, or nothing when the clipboard's piece of
 // that kind is empty.
-MoveResult PastePiece(TemplateTree& text, PieceCode code, const CPieceClipboard& clipboard);
+MoveResult PastePiece(TemplateTree& text, PieceCode code, const PieceClipboard& clipboard);
 
 // Next and Previous through the pieces in document order (`hasSelection` false: from nowhere).
 struct NavigationResult {

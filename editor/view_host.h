@@ -8,7 +8,7 @@ class wxWindow;
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 class CVarekView;
 
 // What the editing view needs of the main frame: its selected ribbon tab, zoom, look and
@@ -52,7 +52,7 @@ public:
     // Shows the ribbon tab of a view mode (0 Home, 1 Design, 2 Edit).
     virtual void SelectRibbonTab(int /*tab*/) {}
     // The register's Field List on the register template `doc`, over `parent`; true after OK.
-    virtual bool RunFieldList(CVarekDoc& /*doc*/, wxWindow* /*parent*/) { return false; }
+    virtual bool RunFieldList(TemplateDocument& /*doc*/, wxWindow* /*parent*/) { return false; }
     // File New: a new window for the register record g_ArchiveTableToOpen names with
     // g_ArchiveRecordToOpen.
     virtual void OpenNewDocument() {}

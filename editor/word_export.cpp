@@ -164,7 +164,7 @@ ExportHeaderFooter HeaderFooterOfBlock(const wxString& block)
     return result;
 }
 
-ExportFieldExpander ExportFieldExpanderOf(CVarekDoc& doc)
+ExportFieldExpander ExportFieldExpanderOf(TemplateDocument& doc)
 {
     return [&doc](const wxString& text, const wxString& pageNumberMark) {
         DocumentRenderer renderer(doc);

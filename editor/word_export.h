@@ -6,7 +6,7 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // The source of an export: in the Edit mode (view mode 2) the page as edited in the editor;
 // otherwise the finished document with every "<br>" made an empty paragraph.
@@ -28,7 +28,7 @@ using ExportFieldExpander =
     std::function<wxString(const wxString& text, const wxString& pageNumberMark)>;
 
 // The expander of `doc`: its interpreter, as the print preview expands the header and footer.
-ExportFieldExpander ExportFieldExpanderOf(CVarekDoc& doc);
+ExportFieldExpander ExportFieldExpanderOf(TemplateDocument& doc);
 
 // The file's page: the text from its first "<DIV " (or, without one, its first "<P>"; both
 // found in any case), cut after its last closing DIV, inside an html page with the word

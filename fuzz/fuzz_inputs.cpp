@@ -45,11 +45,11 @@ std::vector<std::string> Templates()
 {
     std::vector<std::string> inputs;
     for (int type : {0, 2, 3}) {
-        CBody body;
+        TemplateContent body;
         body.SetDefaults(type, 2024);
         inputs.push_back(Stored(body));
     }
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(3, 2024);
     TemplatePart* part = body.templateText.parts.AddNew();
     part->format.caption = wxString::FromUTF8("Договор");

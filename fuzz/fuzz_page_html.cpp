@@ -2,7 +2,7 @@
 // body of a page, the edited page built around a body, the page adapted for the web view and a
 // stored body made into a page. No crash, no hang; the body of a page is a part of it. The
 // first byte chooses the page's width and margins and the view mode.
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/edited_page.h"
 #include "fuzz/fuzz_support.h"
 #include "render/document_renderer.h"
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     varek::AdaptPageForWebView(html);
     varek::AdaptPageForWebView(page);
-    static varek::CVarekDoc* doc = new varek::CVarekDoc;
+    static varek::TemplateDocument* doc = new varek::TemplateDocument;
     static varek::DocumentRenderer* renderer = new varek::DocumentRenderer(*doc);
     renderer->BuildPageFromStoredHtml(html, (choice >> 4) % 3);
     return 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Load(varek::CStyleSets& sets, const wxString& file)
+bool Load(varek::StyleSets& sets, const wxString& file)
 {
     try {
         sets.LoadStore(1, file);
@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const wxString file =
         varek::fuzz::ScratchFile(std::string_view(reinterpret_cast<const char*>(data), size));
-    varek::CStyleSets sets;
+    varek::StyleSets sets;
     if (!Load(sets, file)) {
         return 0;
     }
     sets.LoadStore(0, file);
     const std::string first = Bytes(file);
-    varek::CStyleSets again;
+    varek::StyleSets again;
     if (!Load(again, file)) {
         varek::fuzz::Fail("a stored gallery does not load back");
     }

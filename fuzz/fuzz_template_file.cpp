@@ -7,7 +7,7 @@
 namespace {
 
 // The bytes of `body` stored, or none when storing fails.
-bool Store(varek::CBody& body, std::string& bytes)
+bool Store(varek::TemplateContent& body, std::string& bytes)
 {
     varek::CArchive ar;
     try {
@@ -19,7 +19,7 @@ bool Store(varek::CBody& body, std::string& bytes)
     return true;
 }
 
-bool Load(const std::string& bytes, varek::CBody& body)
+bool Load(const std::string& bytes, varek::TemplateContent& body)
 {
     try {
         varek::CArchive ar(bytes);
@@ -34,7 +34,7 @@ bool Load(const std::string& bytes, varek::CBody& body)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    varek::CBody body;
+    varek::TemplateContent body;
     if (!Load(std::string(reinterpret_cast<const char*>(data), size), body)) {
         return 0;
     }
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Store(body, first)) {
         return 0;
     }
-    varek::CBody again;
+    varek::TemplateContent again;
     std::string second;
     if (!Load(first, again) || !Store(again, second)) {
         varek::fuzz::Fail("a stored template does not load back");

@@ -10,7 +10,7 @@ class wxWindow;
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // What the dialog editor gives back to the interview's Define button.
 struct DefineOutcome {
@@ -25,12 +25,12 @@ public:
     virtual ~InterviewDefineEditor() = default;
     // Edits a copy of `shell`, selecting the variable `selectName`; `rootTable` is the linked
     // table of the level. Nothing when the user cancelled.
-    virtual std::optional<DefineOutcome> Edit(CVarekDoc* document, const wxString& selectName,
-                                              const wxString& rootTable, const TemplateTree& shell,
-                                              wxWindow* parent) = 0;
+    virtual std::optional<DefineOutcome> Edit(TemplateDocument* document,
+                                              const wxString& selectName, const wxString& rootTable,
+                                              const TemplateTree& shell, wxWindow* parent) = 0;
     // The variables picker's form: edits a copy of the interview `shell`, starting at the first
     // variable whose picker flags say selected (`selectName` is that variable's name).
-    virtual std::optional<DefineOutcome> EditFromPicker(CVarekDoc* document,
+    virtual std::optional<DefineOutcome> EditFromPicker(TemplateDocument* document,
                                                         const wxString& selectName,
                                                         const TemplateTree& shell, wxWindow* parent)
     {

@@ -62,7 +62,7 @@ wxString PictureReference(const wxString& path)
     if (path.empty()) {
         return {};
     }
-    const CWorkFolders& f = g_WorkFolders;
+    const WorkFolders& f = g_WorkFolders;
     const wxString library = f.currentLibraryName.empty()
                                  ? wxString()
                                  : JoinPath(f.templates.current, f.currentLibraryName);

@@ -1,8 +1,8 @@
 #include "interview/dlg_calendar.h"
 
 #include "core/date_picture.h"
+#include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 
 namespace varek {
 
@@ -29,13 +29,13 @@ wxString FormatCalendarDate(const OleDateTime& date, bool longForm)
     return FormatDatePicture(date, GetDateFormatPicture(longForm ? 1 : 0), GetUserLocale());
 }
 
-DocumentPeriod ReadDocumentPeriod(const CVarekDoc& doc)
+DocumentPeriod ReadDocumentPeriod(const TemplateDocument& doc)
 {
     const TemplateItem& item = doc.body.pageSetup.format;
     return {OleDateTime(item.width), OleDateTime(item.indent), item.spacing == 1};
 }
 
-void WriteDocumentPeriod(CVarekDoc& doc, const DocumentPeriod& period)
+void WriteDocumentPeriod(TemplateDocument& doc, const DocumentPeriod& period)
 {
     TemplateItem& item = doc.body.pageSetup.format;
     item.width = period.start.GetValue();

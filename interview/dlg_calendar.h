@@ -7,7 +7,7 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // The calendar's reading of a date text: "г." and "года" go, "евраля" becomes "евраль",
 // English weekday names go, and the rest is read as `reading` says. A text that is no date, or a
@@ -25,7 +25,7 @@ struct DocumentPeriod {
     OleDateTime end;
     bool longForm = false;
 };
-DocumentPeriod ReadDocumentPeriod(const CVarekDoc& doc);
-void WriteDocumentPeriod(CVarekDoc& doc, const DocumentPeriod& period);
+DocumentPeriod ReadDocumentPeriod(const TemplateDocument& doc);
+void WriteDocumentPeriod(TemplateDocument& doc, const DocumentPeriod& period);
 
 } // namespace varek

@@ -6,8 +6,8 @@
 #include <wx/filefn.h>
 
 #include "core/dialog_metrics.h"
+#include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "interview/define_editor.h"
 #include "interview/record_chooser.h"
@@ -168,7 +168,7 @@ InterviewDefineEditor* GetInterviewDefineEditor()
     return g_defineEditor;
 }
 
-InterviewDialog::InterviewDialog(CVarekDoc* document, const wxString& levelName,
+InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& levelName,
                                  const TemplateTree& shell, int startPage, wxWindow* parent)
     : DialogEngine(EngineForm::Interview, parent), document(document)
 {

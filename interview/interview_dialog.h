@@ -14,7 +14,7 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 class Recordset;
 class SqliteDatabase;
 
@@ -37,8 +37,8 @@ class InterviewDialog : public DialogEngine {
 public:
     // `document` (may be null) gives the view mode and the user database; `levelName` is the
     // name of the variable whose nested pages are shown (empty for a document's interview).
-    InterviewDialog(CVarekDoc* document, const wxString& levelName, const TemplateTree& shell,
-                    int startPage, wxWindow* parent);
+    InterviewDialog(TemplateDocument* document, const wxString& levelName,
+                    const TemplateTree& shell, int startPage, wxWindow* parent);
     ~InterviewDialog() override;
 
     // Replaces the working shell by a deep copy of `shell`.
@@ -50,7 +50,7 @@ public:
     // The definition as Define left it last, each variable that `before` also has taking its
     // answer from there (nested interviews alike); new variables keep what Define gave them.
     void DefinitionWithAnswersOf(const TemplateTree& before, TemplateTree& out) const;
-    CVarekDoc* GetDocument() const { return document; }
+    TemplateDocument* GetDocument() const { return document; }
 
     // The variable and option of the current page (null when out of range).
     TemplatePart* CurrentPage() const;
@@ -182,7 +182,7 @@ private:
     // naming it evaluated once more.
     int EvaluateNaming(const wxString& key, bool cascade);
 
-    CVarekDoc* document;
+    TemplateDocument* document;
     TemplateTree working;
     std::unique_ptr<TemplateTree> defined; // the shell as the last Define left it
     ConditionEvaluator evaluator;

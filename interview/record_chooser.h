@@ -10,7 +10,7 @@ class wxWindow;
 namespace varek {
 
 class TemplateTree;
-class CVarekDoc;
+class TemplateDocument;
 
 // How the interview reaches the record list of the Database Manager without depending on it:
 // the program installs an implementation at start-up; without one, no record can be chosen.
@@ -20,7 +20,7 @@ struct RecordChoiceRequest {
     std::int32_t currentId = -1; // the record chosen before (under 1: none)
     int pageIndex = 0;           // the page and variable asking
     int itemIndex = 0;
-    CVarekDoc* document = nullptr; // its open user database holds the table
+    TemplateDocument* document = nullptr; // its open user database holds the table
     TemplateTree* workingShell = nullptr;
     wxWindow* parent = nullptr;
 };

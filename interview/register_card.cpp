@@ -5,8 +5,8 @@
 #include "core/date_picture.h"
 #include "core/dialog_metrics.h"
 #include "core/register_numbers.h"
+#include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "language/daty.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
@@ -56,7 +56,7 @@ wxString WithoutMarkup(const wxString& text)
 } // namespace
 
 RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
-                           CVarekDoc& document, bool archiveMode, wxWindow* parent)
+                           TemplateDocument& document, bool archiveMode, wxWindow* parent)
     : DialogEngine(EngineForm::Card, parent), registers(registers), table(table), recordId(bookId),
       document(document)
 {

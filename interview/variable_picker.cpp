@@ -1,8 +1,8 @@
 #include "interview/variable_picker.h"
 
 #include "core/html_text.h"
+#include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "interview/dialog_editing.h"
 #include "platform/database.h"
 #include "platform/text_primitives.h"
@@ -64,7 +64,7 @@ bool IsPickerVariableImage(PickerImage image)
            image == PickerImage::LinkedVariable || image == PickerImage::ComputationItem;
 }
 
-std::vector<PickerNode> BuildPickerTree(CVarekDoc& doc, SqliteDatabase* db)
+std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, SqliteDatabase* db)
 {
     std::vector<PickerNode> roots;
     const bool isRegister = IsRegisterTemplate(doc.templateType);

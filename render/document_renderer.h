@@ -12,7 +12,7 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 class TemplateItem;
 // A register table's head, query and row parts, and its rows still to be written into a page
 // (render/register_report.cpp).
@@ -58,12 +58,12 @@ wxString BalanceTableMarkup(const wxString& text);
 // register document, the numbering counters and the paragraph being rendered).
 class DocumentRenderer : public ParserHost {
 public:
-    explicit DocumentRenderer(CVarekDoc& doc);
+    explicit DocumentRenderer(TemplateDocument& doc);
     ~DocumentRenderer();
     DocumentRenderer(const DocumentRenderer&) = delete;
     DocumentRenderer& operator=(const DocumentRenderer&) = delete;
 
-    CVarekDoc& GetDocument() const { return doc; }
+    TemplateDocument& GetDocument() const { return doc; }
 
     // What the main frame decides: its look, and whether the desk's shadows are gradients.
     void SetApplicationLook(int look) { applicationLook = look; }
@@ -208,7 +208,7 @@ private:
     size_t rowsShownAtLoad = SIZE_MAX;
     std::unique_ptr<RegisterRowFeed> rowFeed;
 
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     int applicationLook = kLookBlue;
     bool gradientShadows = true;
     int renderedLook = 0;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/html_text.h"
+#include "core/template_document.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 #include "platform/text_primitives.h"
 
 namespace varek {
@@ -200,7 +200,7 @@ wxString BuildHeaderFooterCss(const TemplateTree& pageSetup)
     return out;
 }
 
-wxString BuildPageCssBlock(const CVarekDoc& doc)
+wxString BuildPageCssBlock(const TemplateDocument& doc)
 {
     return BuildHeaderFooterCss(doc.body.pageSetup);
 }

@@ -5,7 +5,7 @@
 namespace varek {
 
 class TemplateTree;
-class CVarekDoc;
+class TemplateDocument;
 
 // The page and header/footer block that is stored in front of a document kept in a register:
 // ".HEADERFOOTERI { key:value; ... }\r\n" with the page size, margins, header and footer fonts,
@@ -21,7 +21,7 @@ class CVarekDoc;
 // defaults for what is missing.
 wxString BuildHeaderFooterCss(const TemplateTree& pageSetup);
 // The block of a document: what the application gives DocumentHost::GetPageCssBlock.
-wxString BuildPageCssBlock(const CVarekDoc& doc);
+wxString BuildPageCssBlock(const TemplateDocument& doc);
 
 // The raw value of `key` ("headerSizei:") in the block held in `styleText`; "" when the block
 // or the key is missing.

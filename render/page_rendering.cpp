@@ -4,7 +4,7 @@
 #include "core/date_picture.h"
 #include "core/globals.h"
 #include "core/html_text.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
@@ -343,14 +343,14 @@ template <size_t... N> wxString Triggers(const Replacement (&... lists)[N])
 void DocumentPagePasses(wxString& html)
 {
     Replace(html, kDocumentReplacements);
-    html = CVarekDoc::StripAnchors(html);
+    html = TemplateDocument::StripAnchors(html);
     Replace(html, kDocumentReplacementsAfterLinks);
 }
 
 void EditedPagePasses(wxString& html)
 {
     Replace(html, kEditedReplacements);
-    html = CVarekDoc::StripAnchors(html);
+    html = TemplateDocument::StripAnchors(html);
 }
 
 // The web view's adaptation changes links and cells ('<'), gradient filters and hand cursors.

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "language/parser.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
@@ -222,7 +222,7 @@ void DocumentRenderer::RenderParagraph(wxString& out, CParser& parser, int s, in
     current = {s, g, i, item.code};
     wxString text = parser.ExpandText(ItemLineEndsAsBreaks(item.text));
     text.Trim(false);
-    if (!CVarekDoc::HasVisibleContent(text)) {
+    if (!TemplateDocument::HasVisibleContent(text)) {
         pendingSpan = 0;
         return;
     }

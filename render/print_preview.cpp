@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/template_model.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -215,7 +215,7 @@ wxString FormatFloatFixed(double value)
 
 int ReadPreviewZoom()
 {
-    const auto zoom = static_cast<std::int32_t>(CRegSettings().GetDword("ZoomNumber"));
+    const auto zoom = static_cast<std::int32_t>(ProgramSettings().GetDword("ZoomNumber"));
     return zoom < 5 ? 100 : zoom;
 }
 

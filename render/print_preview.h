@@ -5,7 +5,7 @@
 namespace varek {
 
 class TemplateTree;
-class CVarekDoc;
+class TemplateDocument;
 
 // Millimetres to inches as every page measure of the system converts them (not 1/25.4:
 // stored documents were laid out with this factor).

@@ -8,7 +8,7 @@
 #include <wx/filefn.h>
 
 #include "core/html_text.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
 #include "language/parser.h"
@@ -28,7 +28,7 @@ struct Period {
     OleDateTime first, last;
 };
 
-Period PeriodOf(const CVarekDoc& doc)
+Period PeriodOf(const TemplateDocument& doc)
 {
     const TemplateItem& format = doc.body.pageSetup.format;
     return {OleDateTime(format.width), OleDateTime(format.indent)};
@@ -366,7 +366,7 @@ wxString LaterRowsNotice(size_t left)
 } // namespace
 
 // Made here, where the rows left out of a page are known whole.
-DocumentRenderer::DocumentRenderer(CVarekDoc& document) : doc(document) {}
+DocumentRenderer::DocumentRenderer(TemplateDocument& document) : doc(document) {}
 
 DocumentRenderer::~DocumentRenderer() = default;
 
@@ -567,7 +567,7 @@ wxString DocumentRenderer::BuildArchiveTableRowsLater()
     }
     // A table without rows is short; and rows left out must not decide whether the paragraph
     // shows at all, which its head then decides.
-    if (rows->plan.expectedRows == 0 || !CVarekDoc::HasVisibleContent(rows->plan.head)) {
+    if (rows->plan.expectedRows == 0 || !TemplateDocument::HasVisibleContent(rows->plan.head)) {
         return BuildArchiveTableHtml();
     }
     // The command's text goes into the page cleaned, as the rows will be.

@@ -1,13 +1,13 @@
 #include <wx/filefn.h>
 
 #include "core/globals.h"
-#include "core/varek_doc.h"
+#include "core/html_text.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
-#include "core/html_text.h"
 
 namespace varek {
 

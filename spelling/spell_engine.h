@@ -38,7 +38,7 @@ struct SpellLibrary {
     AddWithAffixFn addWithAffix = nullptr; // optional
 };
 
-// Loads the spelling library from CWorkFolders::GetSpellLibraryPath (the program's folders,
+// Loads the spelling library from WorkFolders::GetSpellLibraryPath (the program's folders,
 // else the system loader) and resolves its exports. Null when the library cannot be loaded or
 // a required export is missing. A library once bound stays loaded for the process.
 std::shared_ptr<const SpellLibrary> BindSpellLibrary();
@@ -81,7 +81,7 @@ struct SpellEngineSet {
     SpellEngine* Second() const { return secondLoaded ? engines.back().get() : nullptr; }
 };
 
-// Binds the library and creates the engines; dictionaries from CWorkFolders::GetAffixPath and
+// Binds the library and creates the engines; dictionaries from WorkFolders::GetAffixPath and
 // GetDictionaryPath. Nothing is reported: an unavailable language leaves its slot empty.
 SpellEngineSet CreateSpellEngines(const wxString& language1, const wxString& language2);
 SpellEngineSet CreateSpellEngines(const wxString& language1, const wxString& language2,

@@ -13,7 +13,7 @@ inline constexpr std::uint64_t kUserWordListMaxSize = 16 * 1024 * 1024;
 
 class UserWordList {
 public:
-    // Empty path: CWorkFolders::GetUserDictionaryPath at each Load and Save.
+    // Empty path: WorkFolders::GetUserDictionaryPath at each Load and Save.
     explicit UserWordList(const wxString& path = wxString());
 
     // Adds the file's words to the set; a missing or unreadable file adds nothing, and a file

@@ -7,7 +7,7 @@
 #include <wx/utils.h>
 
 #include "core/globals.h"
-#include "core/ui/foo_button.h"
+#include "core/ui/drawn_button.h"
 
 #ifndef VAREK_VERSION
 #error "VAREK_VERSION must be given by the build"
@@ -48,15 +48,15 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Varek
     // The link's text starts 5 pixels into the button: the texts above line up with it.
     texts->Add(new wxStaticText(this, wxID_ANY, "Varekdocs"), 0, wxBOTTOM | wxLEFT, 5);
     texts->Add(new wxStaticText(this, wxID_ANY, VersionText()), 0, wxBOTTOM | wxLEFT, 5);
-    siteLink = new FooButton(this, ID_SITE_LINK, kMakerSite);
-    siteLink->SetButtonKind(kFooLink);
-    siteLink->SetTextLayout(kFooTextLeft);
+    siteLink = new DrawnButton(this, ID_SITE_LINK, kMakerSite);
+    siteLink->SetButtonKind(kDrawnLink);
+    siteLink->SetTextLayout(kDrawnTextLeft);
     siteLink->SetToolTip(SiteAddress());
     texts->Add(siteLink, 0);
     row->Add(texts, 1, wxALL | wxALIGN_CENTER_VERTICAL, 12);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(row, 1, wxEXPAND);
-    auto* ok = new FooButton(this, wxID_OK, "OK");
+    auto* ok = new DrawnButton(this, wxID_OK, "OK");
     ok->SetFocusStyle(2);
     ok->SetMinSize(wxSize(std::max(ok->GetBestSize().GetWidth(), 85), -1));
     column->Add(ok, 0, wxALIGN_RIGHT | wxALL, 10);

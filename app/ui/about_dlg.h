@@ -6,7 +6,7 @@
 
 namespace varek {
 
-class FooButton;
+class DrawnButton;
 
 // The about box: the program's name and version, and a link to the maker's web site.
 class CAboutDlg : public wxDialog {
@@ -24,10 +24,10 @@ public:
     using SiteLauncher = std::function<bool(const wxString& address)>;
     static SiteLauncher& SiteLauncherSlot();
 
-    FooButton* GetSiteLink() const { return siteLink; }
+    DrawnButton* GetSiteLink() const { return siteLink; }
 
 private:
-    FooButton* siteLink = nullptr;
+    DrawnButton* siteLink = nullptr;
 };
 
 } // namespace varek

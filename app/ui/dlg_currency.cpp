@@ -106,7 +106,7 @@ void CDlgCurrency::OnOk(wxCommandEvent&)
     FinishDialog(*this, wxID_OK);
 }
 
-CListCurrency::CListCurrency(const wxString& sampleText, SqliteDatabase& db, CAppOptions& opts,
+CListCurrency::CListCurrency(const wxString& sampleText, SqliteDatabase& db, AppOptions& opts,
                              wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "List of currency formats"), sample(sampleText), serv(db),
       options(opts)

@@ -12,7 +12,7 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CAppOptions;
+class AppOptions;
 class SqliteDatabase;
 
 // " Currency Parameters": one currency format. OK with an empty symbol closes as Cancel.
@@ -57,7 +57,7 @@ class CListCurrency : public wxDialog {
 public:
     enum { kIdList = 1244, kIdGroup = 1008, kIdNew = 1013, kIdEdit = 1182, kIdDelete = 1020 };
 
-    CListCurrency(const wxString& sample, SqliteDatabase& serv, CAppOptions& options,
+    CListCurrency(const wxString& sample, SqliteDatabase& serv, AppOptions& options,
                   wxWindow* parent);
 
     // How New and Edit edit a format; false when cancelled. Runs CDlgCurrency; tests
@@ -77,7 +77,7 @@ private:
 
     wxString sample;
     SqliteDatabase& serv;
-    CAppOptions& options;
+    AppOptions& options;
     wxListBox* list = nullptr;
     std::vector<long> ids;
     int selected = -1;

@@ -6,13 +6,13 @@
 
 #include "app/dlg_field_list.h"
 #include "app/ui/dlg_common.h"
+#include "core/template_document.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 #include "databases/ui/dlg_vvod_reg.h"
 
 namespace varek {
 
-CTreeArchiveFields::CTreeArchiveFields(CVarekDoc& document, wxWindow* parent,
+CTreeArchiveFields::CTreeArchiveFields(TemplateDocument& document, wxWindow* parent,
                                        const wxString& registerName)
     : wxDialog(parent, wxID_ANY, "Field List"), doc(document)
 {

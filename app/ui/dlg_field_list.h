@@ -10,7 +10,7 @@
 namespace varek {
 
 class TemplatePart;
-class CVarekDoc;
+class TemplateDocument;
 
 // " Field List": the register's fields (the first 30 interview variables of a register
 // template), each with a check box for "on the card". OK stores the checks and saves the
@@ -23,7 +23,7 @@ class CTreeArchiveFields : public wxDialog {
 public:
     enum { kIdTree = 1002, kIdGroup = 1010, kIdEdit = 1175 };
 
-    CTreeArchiveFields(CVarekDoc& doc, wxWindow* parent, const wxString& registerName = {});
+    CTreeArchiveFields(TemplateDocument& doc, wxWindow* parent, const wxString& registerName = {});
 
     // How "Edit" edits a field's name, value and type; false when cancelled. The register
     // field dialog of the databases provides it; the default asks for the name only.
@@ -38,7 +38,7 @@ private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     CMyTreeCtrlArchive* tree = nullptr;
     std::unique_ptr<TemplatePart> fieldsAtOpening; // page 0 of the interview as it was
 };

@@ -12,7 +12,7 @@
 
 #include "app/ui/dlg_common.h"
 #include "app/ui/dlg_folder.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/work_folders.h"
 
 namespace varek {
@@ -82,7 +82,7 @@ CNewDlgPaths::CNewDlgPaths(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Data 
 
     texts = ReadFolderTexts(g_WorkFolders);
     snapshot = TakePathsSnapshot(texts);
-    changePaths->SetValue(CRegSettings().GetDword("changeRestFolders") == 1);
+    changePaths->SetValue(ProgramSettings().GetDword("changeRestFolders") == 1);
     const bool networkSet = g_WorkFolders.sourceType == 2;
     (networkSet ? network : local)->SetValue(true);
     ShowFolderSet(networkSet);
@@ -182,7 +182,7 @@ void CNewDlgPaths::OnDefault(wxCommandEvent&)
     TakeEdits();
     wxString note;
     if (!NetworkChosen()) {
-        const CWorkFolders::FolderSet* sets[kFolderGroupCount] = {
+        const WorkFolders::FolderSet* sets[kFolderGroupCount] = {
             &g_WorkFolders.workspace, &g_WorkFolders.templates, &g_WorkFolders.databases,
             &g_WorkFolders.registers, &g_WorkFolders.snippets,  &g_WorkFolders.pictures};
         bool changedAny = false;

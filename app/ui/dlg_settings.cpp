@@ -13,7 +13,7 @@
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
@@ -246,7 +246,7 @@ void CDlgReginal::OnDefaults(wxCommandEvent&)
     const DateLocale locale = GetUserLocale();
     Combo(kIdLongDate)->SetValue(DefaultDatePicture(locale, true));
     Combo(kIdShortDate)->SetValue(DefaultDatePicture(locale, false));
-    const CAppOptions fresh;
+    const AppOptions fresh;
     SelectOrAddComboText(Combo(kIdGrouping), ComboTextForSeparator(fresh.thousandsSeparator));
     SelectOrAddComboText(Combo(kIdDecimal), ComboTextForSeparator(fresh.decimalSeparator));
     defaultCurrency = fresh;
@@ -339,13 +339,13 @@ void CDlgReginal::OnOk(wxCommandEvent&)
                 return;
             }
         }
-        CRegSettings reg;
+        ProgramSettings reg;
         for (const auto& p : pictures) {
             *p.cache = TypedPicture(p.combo);
             reg.SetString(p.key, *p.cache);
         }
         if (defaultCurrency) {
-            const CAppOptions& d = *defaultCurrency;
+            const AppOptions& d = *defaultCurrency;
             g_AppOptions.currencySymbol = d.currencySymbol;
             g_AppOptions.unitWord1 = d.unitWord1;
             g_AppOptions.unitWord2 = d.unitWord2;

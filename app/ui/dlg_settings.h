@@ -79,7 +79,7 @@ private:
     bool servicePresent = false;
     TemplateTree* interview;
     OleDateTime today;
-    std::optional<CAppOptions> defaultCurrency; // chosen with "Defaults", stored by OK
+    std::optional<AppOptions> defaultCurrency; // chosen with "Defaults", stored by OK
 };
 
 } // namespace varek

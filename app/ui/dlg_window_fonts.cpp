@@ -42,7 +42,7 @@ wxSizer* FontGroup(wxWindow* parent, const wxString& title, int faceId, int size
 
 } // namespace
 
-CDlgFormatEdit::CDlgFormatEdit(wxWindow* parent, CAppOptions& opts)
+CDlgFormatEdit::CDlgFormatEdit(wxWindow* parent, AppOptions& opts)
     : wxDialog(parent, wxID_ANY, "Window Fonts"), options(opts)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -4,7 +4,7 @@
 
 namespace varek {
 
-class CAppOptions;
+class AppOptions;
 
 // "Window Fonts": the face and size of the structure window's and the text window's font,
 // and the highlight colours of the template language. OK puts the choices into the options
@@ -21,11 +21,11 @@ public:
         kIdStructureSize = 1214,
     };
 
-    CDlgFormatEdit(wxWindow* parent, CAppOptions& options);
+    CDlgFormatEdit(wxWindow* parent, AppOptions& options);
 
 private:
     void OnOk(wxCommandEvent& event);
-    CAppOptions& options;
+    AppOptions& options;
 };
 
 } // namespace varek

@@ -36,7 +36,7 @@
 #include "app/ui/ribbon_hover_reset.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/text_utils.h"
 #include "core/ui/list_manager.h"
 #include "core/work_folders.h"
@@ -305,15 +305,15 @@ private:
 CMainFrame::CMainFrame()
 {
     settings.Read();
-    settings.autosaveTemplates = static_cast<int>(CRegSettings().GetDword("AutosaveTemplate"));
+    settings.autosaveTemplates = static_cast<int>(ProgramSettings().GetDword("AutosaveTemplate"));
     g_MainFrame = this;
     LoadStyleSets(g_WorkFolders.GetStyleGalleryPath());
-    CWorkFolders::SetStyleGalleryHook([this](const wxString& path) { LoadStyleSets(path); });
+    WorkFolders::SetStyleGalleryHook([this](const wxString& path) { LoadStyleSets(path); });
     styleSets.styleEditor = [this](TemplateGroup& style) {
         CDlgStyle dialog(style, this);
         return dialog.ShowModal() == wxID_OK;
     };
-    CNewPageSetup::SetHeaderFooterDialog([](wxWindow* parent, CVarekDoc& doc) {
+    CNewPageSetup::SetHeaderFooterDialog([](wxWindow* parent, TemplateDocument& doc) {
         DlgHeaderFooter dialog(parent, doc);
         dialog.ShowModal();
     });
@@ -330,7 +330,7 @@ CMainFrame::CMainFrame()
         CDlgFormatEdit fonts(parent, g_AppOptions);
         return fonts.ShowModal() == wxID_OK;
     };
-    SettingsDialogSlot() = [this](CVarekDoc& doc, wxWindow* parent) {
+    SettingsDialogSlot() = [this](TemplateDocument& doc, wxWindow* parent) {
         const NumberFormat before = OptionsNumberFormat();
         GetDateFormatPicture(0);
         const DateReading datesBefore = GetUserDateReading();
@@ -556,7 +556,7 @@ CMainFrame::~CMainFrame()
 {
     wxEvtHandler::RemoveFilter(&dialogCloseWatch);
     styleSets.StoreGallery(g_WorkFolders.GetStyleGalleryPath());
-    CWorkFolders::SetStyleGalleryHook(nullptr);
+    WorkFolders::SetStyleGalleryHook(nullptr);
     SetDocumentHost(nullptr);
     SetViewHost(nullptr);
     SetRecordListChooser(nullptr);
@@ -901,7 +901,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const wxString& path)
             }
         }
     }
-    auto doc = std::make_unique<CVarekDoc>();
+    auto doc = std::make_unique<TemplateDocument>();
     if (path.empty() ? !doc->OnNewDocument() : !doc->OnOpenDocument(path)) {
         return nullptr;
     }
@@ -937,7 +937,7 @@ void CMainFrame::ExecuteShellCommand(const wxString& command)
     Raise();
 }
 
-wxString CMainFrame::GetPageCssBlock(const CVarekDoc& doc) const
+wxString CMainFrame::GetPageCssBlock(const TemplateDocument& doc) const
 {
     return BuildPageCssBlock(doc);
 }
@@ -978,7 +978,7 @@ void CMainFrame::SetViewMode(int mode)
     if (view == nullptr) {
         return;
     }
-    CVarekDoc& doc = *view->GetDocument();
+    TemplateDocument& doc = *view->GetDocument();
     if (doc.viewMode == mode) {
         return;
     }
@@ -1036,7 +1036,7 @@ void CMainFrame::RefreshViewsOfDocument(const wxString& title)
     }
 }
 
-bool CMainFrame::RunFieldList(CVarekDoc& doc, wxWindow* parent)
+bool CMainFrame::RunFieldList(TemplateDocument& doc, wxWindow* parent)
 {
     CTreeArchiveFields fields(doc, parent, doc.GetTitle());
     return fields.ShowModal() == wxID_OK;
@@ -1380,7 +1380,7 @@ void CMainFrame::ApplyQuickStyle(int item)
     if (view == nullptr) {
         return;
     }
-    CVarekDoc* doc = view->GetDocument();
+    TemplateDocument* doc = view->GetDocument();
     if (doc->templateType == 0) {
         return;
     }
@@ -1396,7 +1396,7 @@ void CMainFrame::ChangeStyle()
     if (!FileExists(g_WorkFolders.GetStyleGalleryPath()) || view == nullptr) {
         return;
     }
-    CVarekDoc* doc = view->GetDocument();
+    TemplateDocument* doc = view->GetDocument();
     if (doc->templateType < 1 || doc->templateType > 4 || !styleSets.styleEditor) {
         return;
     }
@@ -1519,7 +1519,7 @@ void CMainFrame::RunCommand(int id)
     case ID_LOOK_SILVER:
     case ID_LOOK_AQUA:
         settings.applicationLook = id;
-        CRegSettings().SetDword("ApplicationLook", static_cast<std::uint32_t>(id));
+        ProgramSettings().SetDword("ApplicationLook", static_cast<std::uint32_t>(id));
         ApplyLook(id);
         if (CVarekView* view = GetActiveView()) {
             view->LoadEditor(view->viewMode);
@@ -1597,7 +1597,7 @@ NumberFormat CMainFrame::OptionsNumberFormat()
 }
 
 void CMainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,
-                                  CVarekDoc& settingsDocument)
+                                  TemplateDocument& settingsDocument)
 {
     // Answers are kept as typed: after new separators or a short date picture with day and
     // month the other way round they would read as other values, so they are written again
@@ -1605,7 +1605,7 @@ void CMainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading&
     const NumberFormat after = OptionsNumberFormat();
     const DateReading datesAfter = GetUserDateReading();
     for (CChildFrame* child : GetChildFrames()) {
-        CVarekDoc& doc = child->GetDocument();
+        TemplateDocument& doc = child->GetDocument();
         const int numbers = ConvertNumberAnswers(doc.body.interview, before, after);
         const int dates = ConvertDateAnswers(doc.body.interview, datesBefore, datesAfter);
         if (numbers + dates == 0) {

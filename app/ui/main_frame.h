@@ -18,7 +18,7 @@
 #include "app/frame_settings.h"
 #include "app/recent_file_list.h"
 #include "core/style_sets.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/view_host.h"
 #include "language/number_parts.h"
 #include "platform/date_format.h"
@@ -116,7 +116,7 @@ public:
     const wxString& GetRibbonDateLabel() const { return dateLabel; }
     FrameSettings& GetSettings() { return settings; }
     RecentFileList& GetRecentFiles() { return recentFiles; }
-    CStyleSets& GetStyleSets() { return styleSets; }
+    StyleSets& GetStyleSets() { return styleSets; }
     GalleryDropDowns& GetGalleries() { return *galleries; }
     FontBoxes* GetFontBoxes() const { return fontBoxes; }
 
@@ -125,7 +125,7 @@ public:
     // After the Settings dialog: the number answers of every open document are written with
     // the separators now set, so that they keep their values.
     void KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,
-                          CVarekDoc& settingsDocument);
+                          TemplateDocument& settingsDocument);
     static NumberFormat OptionsNumberFormat();
 
     // --- DocumentHost
@@ -133,7 +133,7 @@ public:
     bool IsAutosaveOn() const override { return settings.autosaveTemplates != 0; }
     void SetCancelClose() override { closeCancelled = true; }
     void AddToRecentFileList(const wxString& path) override;
-    wxString GetPageCssBlock(const CVarekDoc& doc) const override;
+    wxString GetPageCssBlock(const TemplateDocument& doc) const override;
 
     // --- ViewHost
     int GetSelectedRibbonTab() const override { return ribbonTab; }
@@ -155,7 +155,7 @@ public:
     void OnViewActivated(CVarekView& view) override;
     void OnPageStatusChanged(CVarekView& view) override;
     void ReportMissingFolder(const wxString& folder) override;
-    bool RunFieldList(CVarekDoc& doc, wxWindow* parent) override;
+    bool RunFieldList(TemplateDocument& doc, wxWindow* parent) override;
     void OpenNewDocument() override { OpenDocumentFile(wxString()); }
     void OpenTemplateWindow(const wxString& name, const wxString& path) override;
 
@@ -222,7 +222,7 @@ private:
 
     FrameSettings settings;
     RecentFileList recentFiles;
-    CStyleSets styleSets;
+    StyleSets styleSets;
     int ribbonTab = 0;
     wxString externalScript;
     // The window's rectangle when it was last shown normal (neither maximised nor minimised).

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 
 namespace varek::bench {
 
@@ -14,7 +14,7 @@ constexpr int kItemsPerPage = 15;
 // Makes `doc` a document template of `pages` pages. `fillItem` gives each paragraph its text
 // (and any look of its own); it starts as a shown body paragraph in Times New Roman 11.
 inline void
-BuildContractTemplate(CVarekDoc& doc, int pages,
+BuildContractTemplate(TemplateDocument& doc, int pages,
                       const std::function<void(TemplateItem& item, int index)>& fillItem)
 {
     doc.body.SetDefaults(3, 2026);

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 2;
     }
     wxInitializer init;
-    varek::CBody body;
+    varek::TemplateContent body;
     if (varek::LoadTemplateFile(wxString::FromUTF8(argv[1]), body) !=
             varek::TemplateFileResult::Loaded ||
         body.templateText.GetCount() < 2) {

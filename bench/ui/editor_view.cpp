@@ -20,7 +20,7 @@
 #include <wx/utils.h>
 
 #include "bench/support/contract_template.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
 #include "editor/page_script.h"
@@ -33,7 +33,7 @@ using varek::testing::PumpUntil;
 
 namespace {
 
-void BuildTemplate(CVarekDoc& doc, int pages)
+void BuildTemplate(TemplateDocument& doc, int pages)
 {
     bench::BuildContractTemplate(doc, pages, [](TemplateItem& item, int) {
         item.alignment = 3;
@@ -48,9 +48,8 @@ void BuildTemplate(CVarekDoc& doc, int pages)
 
 // A window with the view of a template (by default one of 100 pages), its first page loaded.
 struct Window {
-    explicit Window(const std::function<void(CVarekDoc&)>& build = [](CVarekDoc& doc) {
-        BuildTemplate(doc, 100);
-    })
+    explicit Window(const std::function<void(TemplateDocument&)>& build =
+                        [](TemplateDocument& doc) { BuildTemplate(doc, 100); })
     {
         build(doc);
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 800));
@@ -75,7 +74,7 @@ struct Window {
         PumpUntil([&] { return view->GetLoadCount() > loads; }, 60);
     }
 
-    CVarekDoc doc;
+    TemplateDocument doc;
     wxFrame* frame = nullptr;
     CVarekView* view = nullptr;
 };
@@ -111,7 +110,7 @@ void BM_RefreshEditorContent(benchmark::State& state)
 BENCHMARK(BM_RefreshEditorContent)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 // A register template over the register "Letters", for the year 2026.
-void MakeRegisterTemplate(CVarekDoc& doc)
+void MakeRegisterTemplate(TemplateDocument& doc)
 {
     doc.body.SetDefaults(2, 2026);
     doc.templateType = doc.body.pageSetup.format.code;
@@ -176,7 +175,7 @@ void BM_RegisterPageLoad(benchmark::State& state)
     RegisterFolder registers(static_cast<int>(state.range(0)));
     // Another window stays open, as in the program: the pages share its web process, whose
     // start is not timed.
-    Window other([](CVarekDoc& doc) { BuildTemplate(doc, 1); });
+    Window other([](TemplateDocument& doc) { BuildTemplate(doc, 1); });
     double allRowsMs = 0;
     double bodyChars = 0;
     for (auto _ : state) {

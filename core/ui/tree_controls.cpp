@@ -9,9 +9,9 @@
 #include <wx/utils.h>
 
 #include "core/piece_clipboard.h"
+#include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/tree_moves.h"
-#include "core/varek_doc.h"
 
 namespace varek {
 
@@ -645,7 +645,7 @@ CMyTreeCtrlChange::~CMyTreeCtrlChange()
     RegisterDropTarget(nullptr);
 }
 
-void CMyTreeCtrlChange::SetData(CVarekDoc* document, TemplateTree* pages)
+void CMyTreeCtrlChange::SetData(TemplateDocument* document, TemplateTree* pages)
 {
     doc = document;
     shell = pages;

@@ -14,7 +14,7 @@ namespace varek {
 class TemplateGroup;
 class TemplatePart;
 class TemplateTree;
-class CVarekDoc;
+class TemplateDocument;
 
 // What a tree item stands for. The kind of an item lives here, never in its image.
 struct TreeItemInfo {
@@ -213,7 +213,7 @@ public:
     ~CMyTreeCtrlChange() override;
 
     // `doc` and `shell` (the editor's working copy of the interview) are borrowed.
-    void SetData(CVarekDoc* doc, TemplateTree* shell);
+    void SetData(TemplateDocument* doc, TemplateTree* shell);
     TemplateTree* GetShell() const { return shell; }
     // 2 for a page, 6 for a variable or separator, 0 otherwise.
     int GetItemKind(const wxTreeItemId& item) const;
@@ -233,7 +233,7 @@ private:
     void OnSelChanged(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
 
-    CVarekDoc* doc = nullptr;
+    TemplateDocument* doc = nullptr;
     TemplateTree* shell = nullptr;
     std::unique_ptr<DropTarget> target;
 };
@@ -248,7 +248,7 @@ public:
                        const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
     ~CMyTreeCtrlArchive() override;
 
-    void SetDocument(CVarekDoc* document) { doc = document; }
+    void SetDocument(TemplateDocument* document) { doc = document; }
     // Values of the first 30 top-level items := 0 to 29 in order.
     void RenumberItems();
     // The model side of a drop: the field `dragged` goes after the field `target`.
@@ -259,7 +259,7 @@ private:
     void OnSelChanged(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
 
-    CVarekDoc* doc = nullptr;
+    TemplateDocument* doc = nullptr;
     std::unique_ptr<DropTarget> target;
 };
 

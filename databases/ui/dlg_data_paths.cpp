@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "databases/data_paths.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -109,7 +109,7 @@ void CDlgPaths::OnBrowse(bool database)
 
 void CDlgPaths::OnOK()
 {
-    CRegSettings settings;
+    ProgramSettings settings;
     const wxString database = static_cast<wxTextCtrl*>(FindWindow(kIdDatabasePath))->GetValue();
     const bool databaseExists = FileExists(database);
     if (databaseExists) {

@@ -55,7 +55,7 @@ wxFont MakeListFont()
 
 CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const wxString& table,
                                std::int64_t recordId, const wxString&, int number, int mode,
-                               CVarekDoc*, TemplateTree* shell, wxWindow* parent)
+                               TemplateDocument*, TemplateTree* shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, mode == 2 ? " Record List" : " Database Manager",
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mode(mode == kDatabaseMode || mode == kDatabaseChoice || mode == kFieldChoice

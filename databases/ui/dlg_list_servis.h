@@ -21,7 +21,7 @@ class wxTreeCtrl;
 namespace varek {
 
 class TemplateTree;
-class CVarekDoc;
+class TemplateDocument;
 
 // The Database Manager: the user databases of "tables.mdb" (tables) with their fields in a
 // tree, and the records of the selected database listed by the selected field, with a search.
@@ -60,8 +60,8 @@ public:
     // a text (not used), a number handed back unchanged, the mode (2 is the record-list mode,
     // kept as 1), the document (not used), the interview shell and the parent window.
     CDlgListServis(int pageIndex, int variableIndex, const wxString& table, std::int64_t recordId,
-                   const wxString& text, int number, int mode, CVarekDoc* doc, TemplateTree* shell,
-                   wxWindow* parent);
+                   const wxString& text, int number, int mode, TemplateDocument* doc,
+                   TemplateTree* shell, wxWindow* parent);
     ~CDlgListServis() override;
 
     // Results after OK.

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/ui/entry_dialogs.h"
 #include "core/work_folders.h"
 #include "databases/library_ops.h"

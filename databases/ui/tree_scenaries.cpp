@@ -15,9 +15,9 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "core/template_document.h"
 #include "core/ui/entry_dialogs.h"
 #include "core/ui/window_placement.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/library_ops.h"
 #include "databases/ui/list_libraries.h"
@@ -662,7 +662,7 @@ bool CTreeScenaries::AddLibraryItem(int kind, const wxString& name)
                 return false;
             }
         } else {
-            CVarekDoc doc;
+            TemplateDocument doc;
             if (!doc.CreateTemplateFile(3, path)) {
                 return false;
             }

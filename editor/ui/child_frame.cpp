@@ -2,12 +2,12 @@
 
 #include <wx/sizer.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/ui/varek_view.h"
 
 namespace varek {
 
-CChildFrame::CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<CVarekDoc> document)
+CChildFrame::CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<TemplateDocument> document)
     : doc(std::move(document))
 {
     // Made in two steps, so that the window's own reaction to being realised is this class's.

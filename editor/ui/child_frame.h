@@ -7,7 +7,7 @@
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 class CVarekView;
 
 // The window of one document in the tabbed workspace: it owns the document and shows its
@@ -15,10 +15,10 @@ class CVarekView;
 class CChildFrame : public wxAuiMDIChildFrame {
 public:
     // Takes ownership of `doc`; the tab is titled with the document's title.
-    CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<CVarekDoc> doc);
+    CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<TemplateDocument> doc);
     ~CChildFrame() override;
 
-    CVarekDoc& GetDocument() const { return *doc; }
+    TemplateDocument& GetDocument() const { return *doc; }
     CVarekView& GetView() const { return *view; }
     // False while the window is still being made.
     bool HasView() const { return view != nullptr; }
@@ -41,7 +41,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnActivate(wxActivateEvent& event);
 
-    std::unique_ptr<CVarekDoc> doc;
+    std::unique_ptr<TemplateDocument> doc;
     CVarekView* view = nullptr;
     bool documentClosed = false;
 };

@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -42,7 +42,7 @@ void SelectFace(wxComboBox* box, const wxString& face)
 
 } // namespace
 
-DlgHeaderFooter::DlgHeaderFooter(wxWindow* parent, CVarekDoc& document)
+DlgHeaderFooter::DlgHeaderFooter(wxWindow* parent, TemplateDocument& document)
     : wxDialog(parent, wxID_ANY, "Header & Footer"), doc(document)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

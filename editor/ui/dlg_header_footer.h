@@ -15,7 +15,7 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // "Header & Footer": the running header and footer of the document's printed pages. OK
 // checks the distances first and writes nothing while one is out of range; Cancel writes
@@ -38,7 +38,7 @@ public:
         ID_FOOTER_EVEN = 1175
     };
 
-    DlgHeaderFooter(wxWindow* parent, CVarekDoc& document);
+    DlgHeaderFooter(wxWindow* parent, TemplateDocument& document);
 
     // OK as the button runs it: true when the form was written and the dialog closes.
     bool OnOK();
@@ -62,7 +62,7 @@ private:
     void EnableVariant(int paragraph);
     HeaderFooterForm ReadControls() const;
 
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     wxComboBox* headerFace = nullptr;
     wxComboBox* footerFace = nullptr;
     wxSpinCtrl* headerSize = nullptr;

@@ -6,10 +6,10 @@
 #include <wx/textctrl.h>
 
 #include "core/date_picture.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/ui/tree_scenaries.h"
 #include "editor/document_commands.h"
@@ -45,7 +45,7 @@ std::int32_t LeadingNumber(const wxString& text)
 
 } // namespace
 
-CDlgStand::CDlgStand(CVarekDoc& document, wxWindow* parent)
+CDlgStand::CDlgStand(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Date and Number"), doc(document)
 {
     pickDate = [this](const wxString& text, wxString& chosen, bool& longForm) {
@@ -132,7 +132,7 @@ void CDlgStand::OnCalendar()
     }
     dateEdit->ChangeValue(chosen);
     g_SysDateLongOrShort = longForm ? 1 : 0;
-    CRegSettings().SetDword("SysDateLongorShort", longForm ? 1 : 0);
+    ProgramSettings().SetDword("SysDateLongorShort", longForm ? 1 : 0);
 }
 
 void CDlgStand::OnCalculator()

@@ -9,7 +9,7 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // " Date and Number": the date of a document, its number and the register it is stored in.
 //
@@ -36,7 +36,7 @@ public:
         kIdFrame = 1263,
     };
 
-    CDlgStand(CVarekDoc& doc, wxWindow* parent);
+    CDlgStand(TemplateDocument& doc, wxWindow* parent);
 
     // The choosers behind the buttons (the program's dialogs; tests replace them). The
     // calendar gets the date text and gives the chosen text and whether the long form was
@@ -59,7 +59,7 @@ public:
 private:
     void OnOk(wxCommandEvent& event);
 
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     wxTextCtrl* dateEdit = nullptr;
     wxTextCtrl* numberEdit = nullptr;
     wxTextCtrl* archiveEdit = nullptr;

@@ -4,7 +4,7 @@
 #include <wx/ribbon/buttonbar.h>
 
 #include "core/style_sets.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/ui/varek_view.h"
 
 namespace varek {
@@ -18,7 +18,7 @@ wxColour ToColour(RgbColor c)
 
 } // namespace
 
-GalleryDropDowns::GalleryDropDowns(CStyleSets& styleSets, std::function<CVarekView*()> activeView,
+GalleryDropDowns::GalleryDropDowns(StyleSets& styleSets, std::function<CVarekView*()> activeView,
                                    std::function<void(int)> applyStyleSet,
                                    std::function<int()> selectedStyleSet)
     : styleSets(styleSets), activeView(std::move(activeView)),

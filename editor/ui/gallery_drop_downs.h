@@ -14,7 +14,7 @@ class wxWindow;
 
 namespace varek {
 
-class CStyleSets;
+class StyleSets;
 class CVarekView;
 
 // The ribbon's colour, theme and style-set drop-downs: their collections, the colours the
@@ -24,7 +24,7 @@ class GalleryDropDowns {
 public:
     // `activeView` gives the view the colours go to (null: none); `applyStyleSet` applies a
     // style set as the Quick Styles gallery does, `selectedStyleSet` is the current one.
-    GalleryDropDowns(CStyleSets& styleSets, std::function<CVarekView*()> activeView,
+    GalleryDropDowns(StyleSets& styleSets, std::function<CVarekView*()> activeView,
                      std::function<void(int)> applyStyleSet, std::function<int()> selectedStyleSet);
     ~GalleryDropDowns();
 
@@ -56,7 +56,7 @@ private:
     void RefreshButtonBitmaps();
     bool ApplyColor(int command, RgbColor color);
 
-    CStyleSets& styleSets;
+    StyleSets& styleSets;
     std::function<CVarekView*()> activeView;
     std::function<void(int)> applyStyleSet;
     std::function<int()> selectedStyleSet;

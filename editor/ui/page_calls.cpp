@@ -6,7 +6,7 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/weakref.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "editor/document_commands.h"
 #include "editor/page_renderer.h"
 #include "editor/ui/dlg_header_footer.h"
@@ -34,7 +34,7 @@ void Bing(CVarekView& view, const std::vector<std::int32_t>& args)
     if (args.size() != 3) {
         return;
     }
-    CVarekDoc* doc = view.GetDocument();
+    TemplateDocument* doc = view.GetDocument();
     const std::optional<BingTarget> target =
         DecideBing(args[0], args[1], args[2], doc->templateType,
                    GetViewHost().GetDirectTextAccess(), doc->registerBookId);
@@ -145,7 +145,7 @@ PageCallHandler FindPageCallHandler(int method)
 
 bool CVarekView::Stolbzy()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     // Only a register has a field list; the card flags it sets mean nothing elsewhere.
     if ((doc->templateType != 2 && doc->templateType != 4) ||
         !GetViewHost().RunFieldList(*doc, this)) {
@@ -157,7 +157,7 @@ bool CVarekView::Stolbzy()
 
 void CVarekView::RunMasterOnLoad()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     // A template without an interview has nothing to ask when it opens.
     if (TakeRunOnLoad(doc->runInterviewOnLoad, GetViewHost().GetOptionSwitch(kCmdRunDialog),
                       doc->templateType) &&
@@ -227,7 +227,7 @@ wxString CVarekView::ReopenHTML()
 void CVarekView::PutZoomNumber(std::int32_t zoom)
 {
     GetDocument();
-    CRegSettings().SetDword("ZoomNumber", static_cast<std::uint32_t>(zoom));
+    ProgramSettings().SetDword("ZoomNumber", static_cast<std::uint32_t>(zoom));
 }
 
 } // namespace varek

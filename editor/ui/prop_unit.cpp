@@ -13,8 +13,8 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
+#include "core/template_document.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 
 namespace varek {
 
@@ -83,7 +83,7 @@ int Clamp(double value, Range range)
 
 } // namespace
 
-CPropUnit::CPropUnit(CVarekDoc& document, PieceCode pieceCode, wxWindow* parent)
+CPropUnit::CPropUnit(TemplateDocument& document, PieceCode pieceCode, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Entry Parameters"), doc(document), code(pieceCode)
 {
     const TemplateItem* piece = FindPiece(doc.body.templateText, code);

@@ -14,7 +14,7 @@ class wxTextCtrl;
 namespace varek {
 
 class TemplateItem;
-class CVarekDoc;
+class TemplateDocument;
 
 // " Entry Parameters": the caption and paragraph format of one piece of the template text.
 // OK writes the fields (for templates of type 2 and 3) and saves the document to its file when
@@ -39,7 +39,7 @@ public:
         kIdIndentLabel = 1059,
     };
 
-    CPropUnit(CVarekDoc& doc, PieceCode code, wxWindow* parent);
+    CPropUnit(TemplateDocument& doc, PieceCode code, wxWindow* parent);
 
     const wxString& GetCaption() const { return caption; }
 
@@ -50,7 +50,7 @@ public:
 private:
     void Load(const TemplateItem& format, int numbering);
 
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     PieceCode code;
     wxString caption;
     wxTextCtrl* captionEdit = nullptr;

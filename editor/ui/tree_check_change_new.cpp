@@ -14,10 +14,10 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
 #include "core/ui/tree_controls.h"
-#include "core/varek_doc.h"
 #include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/view_host.h"
@@ -214,7 +214,7 @@ PickerFlags FlagsOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
 
 } // namespace
 
-void CTreeCtrlCheckChange::SaveTreeState(CVarekDoc& doc)
+void CTreeCtrlCheckChange::SaveTreeState(TemplateDocument& doc)
 {
     PickerTreeState state;
     const std::vector<wxTreeItemId> roots = GetTopItems(*this);
@@ -237,7 +237,7 @@ void CTreeCtrlCheckChange::SaveTreeState(CVarekDoc& doc)
     WritePickerState(doc.body.pageSetup, state);
 }
 
-void CTreeCtrlCheckChange::RestoreTreeState(CVarekDoc& doc)
+void CTreeCtrlCheckChange::RestoreTreeState(TemplateDocument& doc)
 {
     const PickerTreeState state = ReadPickerState(doc.body.pageSetup);
     const std::vector<wxTreeItemId> roots = GetTopItems(*this);
@@ -299,7 +299,8 @@ void CTreeCtrlCheckChange::RestoreTreeState(CVarekDoc& doc)
 
 // --- the dialog
 
-CTreeCheckChangeNew::CTreeCheckChangeNew(CVarekDoc* document, int pickerMode, wxWindow* parent)
+CTreeCheckChangeNew::CTreeCheckChangeNew(TemplateDocument* document, int pickerMode,
+                                         wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Current Variables", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       doc(document), mode(pickerMode)

@@ -16,7 +16,7 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // The picker's tree: the groups and the variables of BuildPickerTree, each item knowing its
 // image and, for a dialog variable, the variable it stands for.
@@ -42,9 +42,9 @@ public:
     // What is expanded, selected and in view: the groups' and their children's flags into
     // section 2 of the document's page set-up, the dialog variables' into their own format
     // items. The document is not marked modified.
-    void SaveTreeState(CVarekDoc& doc);
+    void SaveTreeState(TemplateDocument& doc);
     // The stored state shown again: expansion first, then what is in view and selected.
-    void RestoreTreeState(CVarekDoc& doc);
+    void RestoreTreeState(TemplateDocument& doc);
 
 private:
     void AddNodes(const wxTreeItemId& parent, const std::vector<PickerNode>& nodes);
@@ -76,7 +76,7 @@ public:
         kIdCase = 1315,
     };
 
-    CTreeCheckChangeNew(CVarekDoc* doc, int mode, wxWindow* parent);
+    CTreeCheckChangeNew(TemplateDocument* doc, int mode, wxWindow* parent);
 
     // wxID_OK or wxID_CANCEL.
     int DoModal() { return ShowModal(); }
@@ -97,7 +97,8 @@ public:
     void OnVariableTextChange();
 
     // The structure editor at a piece (tests replace it); true on OK.
-    std::function<bool(CVarekDoc& doc, std::uint32_t code, wxWindow* parent)> runStructureEditor;
+    std::function<bool(TemplateDocument& doc, std::uint32_t code, wxWindow* parent)>
+        runStructureEditor;
 
 private:
     void OnOK();
@@ -114,7 +115,7 @@ private:
     wxString EvaluatePreview(const wxString& fieldText);
     void UpdateButtons();
 
-    CVarekDoc* doc;
+    TemplateDocument* doc;
     int mode;
     wxString result;
     bool changedDocument = false;

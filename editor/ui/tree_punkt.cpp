@@ -9,8 +9,8 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/piece_clipboard.h"
-#include "core/reg_settings.h"
-#include "core/varek_doc.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "editor/syntax_colourer.h"
 #include "editor/ui/clauses.h"
@@ -162,7 +162,7 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Template Structure", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    CRegSettings reg;
+    ProgramSettings reg;
     const WindowSize size = FitStructureWindowSize(static_cast<int>(reg.GetDword("edcx")),
                                                    static_cast<int>(reg.GetDword("edcy")));
     SetBackgroundColour(wxColour(191, 219, 255));
@@ -210,7 +210,7 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
         text = clauses.GetResultText();
         return true;
     };
-    runFormat = [this](CVarekDoc& document, PieceCode code, wxString& caption) {
+    runFormat = [this](TemplateDocument& document, PieceCode code, wxString& caption) {
         CPropUnit dialog(document, code, this);
         if (dialog.ShowModal() != wxID_OK) {
             return false;
@@ -229,7 +229,7 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
 
 CTreePunkt::~CTreePunkt() = default;
 
-int CTreePunkt::Run(wxWindow* parent, CVarekDoc* document, PieceCode code, bool pickerFlag)
+int CTreePunkt::Run(wxWindow* parent, TemplateDocument* document, PieceCode code, bool pickerFlag)
 {
     CTreePunkt editor(parent);
     editor.Prepare(document, code, pickerFlag);
@@ -246,7 +246,7 @@ int CTreePunkt::GetTemplateType() const
     return doc ? doc->templateType : 0;
 }
 
-void CTreePunkt::Prepare(CVarekDoc* document, PieceCode code, bool pickerFlag, int)
+void CTreePunkt::Prepare(TemplateDocument* document, PieceCode code, bool pickerFlag, int)
 {
     doc = document;
     picker = pickerFlag;
@@ -681,7 +681,7 @@ void CTreePunkt::SaveAndClose()
     if (mode == 1) {
         SaveItemText();
     }
-    CRegSettings reg;
+    ProgramSettings reg;
     reg.SetDword("edcx", static_cast<std::uint32_t>(GetSize().x));
     reg.SetDword("edcy", static_cast<std::uint32_t>(GetSize().y));
     if (IsModal()) {

@@ -15,7 +15,7 @@ namespace varek {
 
 class CEditPunkt;
 class CTreePunkt;
-class CVarekDoc;
+class TemplateDocument;
 
 // The structure tree: the parts of the template text, the main part's groups and items, each
 // with a check box that switches it on or off; renamed in place, rearranged by dragging. Every
@@ -49,7 +49,7 @@ public:
     // still lives while events run (a re-rendering page runs them) hands that empty frame to
     // the toolkit as the frame of every later dialog: the next one opens at the screen's corner
     // with its item editor squeezed to nothing.
-    static int Run(wxWindow* parent, CVarekDoc* document, PieceCode code, bool pickerFlag);
+    static int Run(wxWindow* parent, TemplateDocument* document, PieceCode code, bool pickerFlag);
 
     enum {
         kIdTree = 1002,
@@ -87,7 +87,7 @@ public:
 
     // Before showing: the document, the piece to open (777: structure mode), and whether the
     // variables picker opened the dialog.
-    void Prepare(CVarekDoc* doc, PieceCode code, bool picker, int unused = 0);
+    void Prepare(TemplateDocument* doc, PieceCode code, bool picker, int unused = 0);
 
     void BuildTree();
     void ShowStructure();
@@ -110,10 +110,10 @@ public:
     // A check box changed by the user.
     void CheckPiece(PieceCode code, bool checked);
     // How the Entry Parameters dialog runs for a piece (tests replace it); true on OK.
-    std::function<bool(CVarekDoc& doc, PieceCode code, wxString& caption)> runFormat;
+    std::function<bool(TemplateDocument& doc, PieceCode code, wxString& caption)> runFormat;
     // How Insert Variable runs the variables picker in insert mode: true with the field text
     // on Insert (tests replace it; unset, the picker runs).
-    std::function<bool(CVarekDoc& doc, wxString& fieldText)> chooseVariable;
+    std::function<bool(TemplateDocument& doc, wxString& fieldText)> chooseVariable;
     // How Insert Clause chooses a clause; true when one was chosen.
     std::function<bool(wxString& caption, wxString& text)> chooseClause;
     // The program's Window Fonts dialog (it lives above the editor); true on OK, when the
@@ -157,7 +157,7 @@ private:
     void RefreshChecks();
     void ShowVisibleChild();
 
-    CVarekDoc* doc = nullptr;
+    TemplateDocument* doc = nullptr;
     CDragDropCtrlPunkt* tree = nullptr;
     CEditPunkt* editor = nullptr;
     wxBoxSizer* body = nullptr;

@@ -54,7 +54,7 @@ int NextPageNumber()
     return ++number;
 }
 
-wxString MakePageUrl(const CVarekDoc& doc)
+wxString MakePageUrl(const TemplateDocument& doc)
 {
     wxString folder = FolderOfPath(doc.GetPathName());
     if (folder.empty() || !FolderExists(folder)) {
@@ -67,12 +67,12 @@ wxString MakePageUrl(const CVarekDoc& doc)
 }
 
 // The interview page last shown, kept in the page set-up's own item (16 bits, unsigned).
-int LastShownPage(const CVarekDoc& doc)
+int LastShownPage(const TemplateDocument& doc)
 {
     return static_cast<std::uint16_t>(doc.body.pageSetup.format.fontSize);
 }
 
-void SetLastShownPage(CVarekDoc& doc, int index)
+void SetLastShownPage(TemplateDocument& doc, int index)
 {
     doc.body.pageSetup.format.fontSize =
         static_cast<std::int16_t>(static_cast<std::uint16_t>(index < 0 ? 0 : index));
@@ -80,7 +80,7 @@ void SetLastShownPage(CVarekDoc& doc, int index)
 
 } // namespace
 
-CVarekView::CVarekView(wxWindow* parent, CVarekDoc& doc)
+CVarekView::CVarekView(wxWindow* parent, TemplateDocument& doc)
     : wxPanel(parent, wxID_ANY), renderer(MakePageRenderer(doc)), pageUrl(MakePageUrl(doc)),
       webView(CreateWebView()), page(std::make_unique<WebViewPage>(webView, pageUrl)),
       controller(std::make_unique<EditorController>(doc, *page, *renderer)),
@@ -382,7 +382,7 @@ void CVarekView::OnInsertFromClauses()
 
 void CVarekView::OnDocumentParts()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     if (doc->templateType == 0 || viewMode == 2) {
         return;
     }
@@ -394,7 +394,7 @@ void CVarekView::OnDocumentParts()
 
 void CVarekView::OnInterview()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     if (doc->templateType == 0 || doc->templateType == 2) {
         return;
     }
@@ -422,7 +422,7 @@ void CVarekView::OnInterview()
 
 void CVarekView::OnDialog()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     if (doc->templateType == 0 || doc->templateType == 2 || viewMode == 2) {
         return;
     }
@@ -449,7 +449,7 @@ bool CVarekView::KeepDefinition(const InterviewDialog& interview)
     if (!interview.DefinitionChanged()) {
         return false;
     }
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     TemplateTree kept;
     interview.DefinitionWithAnswersOf(doc->body.interview, kept);
     doc->CopyDialogFrom(kept);
@@ -458,7 +458,7 @@ bool CVarekView::KeepDefinition(const InterviewDialog& interview)
 
 void CVarekView::OnDialogEditor()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     if (viewMode == 2) {
         return;
     }
@@ -488,7 +488,7 @@ void CVarekView::OnDialogEditor()
 
 void CVarekView::OnDate()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     if (viewMode == 2) {
         return;
     }
@@ -507,7 +507,7 @@ void CVarekView::OnDate()
 
 void CVarekView::OnVariables()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     if (doc->templateType == 0 || viewMode == 2) {
         return;
     }
@@ -522,7 +522,7 @@ void CVarekView::OnVariables()
 
 void CVarekView::OnSettings()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     const SettingsDialogRunner& settingsDialog = SettingsDialogSlot();
     if (!settingsDialog || !settingsDialog(*doc, this)) {
         return;
@@ -537,7 +537,7 @@ void CVarekView::OnReset()
 
 void CVarekView::TemplateChanged(Redraw redraw)
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     switch (redraw) {
     case Redraw::Body:
         RefreshEditorContent(0);
@@ -555,7 +555,7 @@ void CVarekView::TemplateChanged(Redraw redraw)
 
 void CVarekView::OnEditDocument()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     if (doc->templateType != 0) {
         return;
     }
@@ -569,7 +569,7 @@ void CVarekView::OnEditDocument()
 
 void CVarekView::OnShowContextMenu()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     switch (ChooseContextMenu(doc->templateType, viewMode)) {
     case ContextMenuAction::EditMenu: {
         // Menu ids stay small; each stands for its editing command.
@@ -623,7 +623,7 @@ void CVarekView::OnPrintPreview()
 
 void CVarekView::ExportToWord()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     const bool editing = controller->EditsDocument();
     const wxString editorPage = editing ? GetEditorPageHtml() : wxString();
     const wxString rendered = editing ? wxString() : renderer->RenderPrintDocument();
@@ -693,7 +693,7 @@ void CVarekView::OnLoaded(wxWebViewEvent& event)
 
 void CVarekView::UpdateOutdatedBar()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     const bool outdated = viewMode == 2 && doc->editedPageOutdated;
     if (!outdated) {
         if (outdatedBar != nullptr && outdatedBar->IsShown()) {
@@ -716,7 +716,7 @@ void CVarekView::UpdateOutdatedBar()
 
 void CVarekView::OnOutdatedBarButton(wxCommandEvent& event)
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     doc->editedPageOutdated = false;
     outdatedBar->Dismiss();
     Layout();

@@ -8,7 +8,7 @@
 
 #include <wx/panel.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_controller.h"
 #include "editor/register_store.h"
@@ -38,11 +38,11 @@ public:
     // The script message handler that window.external posts to.
     static constexpr const char* kScriptHandlerName = "varek";
 
-    CVarekView(wxWindow* parent, CVarekDoc& doc);
+    CVarekView(wxWindow* parent, TemplateDocument& doc);
     ~CVarekView() override;
 
     // Stores the document in g_CurrentDoc and returns it.
-    CVarekDoc* GetDocument() { return controller->GetDocument(); }
+    TemplateDocument* GetDocument() { return controller->GetDocument(); }
 
     // Takes the view mode from the ribbon and starts loading the page (an empty page first;
     // the page for the view mode when that load completes).
@@ -157,7 +157,7 @@ public:
     // What a new record of the register gets before its card opens: the document's number
     // and date, and the card fields as the register template's first interview page computes
     // them from the document.
-    RegisterEntry WriteRegisterRecord(CVarekDoc& registerTemplate);
+    RegisterEntry WriteRegisterRecord(TemplateDocument& registerTemplate);
     // Active Archive (788): the window of the document's register.
     void OnActiveArchive();
 

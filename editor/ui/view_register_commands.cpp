@@ -41,7 +41,7 @@ std::optional<wxString> ChooseRegister(wxWindow* parent, bool& cancelled)
 
 // The record text of a finished page: from its first DIV to the end of its last one, after
 // the page's header and footer settings.
-wxString RecordBodyOf(const wxString& html, const CVarekDoc& doc)
+wxString RecordBodyOf(const wxString& html, const TemplateDocument& doc)
 {
     // The page may come back from the web view, in lower case.
     wxString text = html;
@@ -58,9 +58,9 @@ wxString RecordBodyOf(const wxString& html, const CVarekDoc& doc)
 
 } // namespace
 
-RegisterEntry CVarekView::WriteRegisterRecord(CVarekDoc& registerTemplate)
+RegisterEntry CVarekView::WriteRegisterRecord(TemplateDocument& registerTemplate)
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     ViewHost& host = GetViewHost();
     const int state = host.GetDirectAccessState();
     host.SetDirectAccessState(0);
@@ -82,7 +82,7 @@ RegisterEntry CVarekView::WriteRegisterRecord(CVarekDoc& registerTemplate)
 
 StoreOutcome CVarekView::StoreInRegister()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     TemplateItem& own = doc->body.pageSetup.format;
     if (own.code == 0) {
         return doc->StoreTextInRegister(doc->registerBookId, RegisterOfTitle(doc->GetTitle()))
@@ -106,7 +106,7 @@ StoreOutcome CVarekView::StoreInRegister()
             }
         }
         const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
-        CVarekDoc registerTemplate;
+        TemplateDocument registerTemplate;
         if (!FileExists(path)) {
             ShowMessage("Template is not linked with a register.");
         } else if (!registerTemplate.LoadStoreFile(path, 1, false)) {
@@ -122,7 +122,7 @@ StoreOutcome CVarekView::StoreInRegister()
             DynamicDlgReg dialog(db, table, bookId, registerTemplate, true, this);
             dialog.SetArchiveName(name);
             dialog.accept = accept;
-            dialog.fieldList = [](CVarekDoc& fields, wxWindow* parent) {
+            dialog.fieldList = [](TemplateDocument& fields, wxWindow* parent) {
                 return GetViewHost().RunFieldList(fields, parent);
             };
             dialog.DoModal();
@@ -160,7 +160,7 @@ StoreOutcome CVarekView::StoreInRegister()
 
 void CVarekView::OnStoreInRegister()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     DocumentState state;
     state.templateType = doc->templateType;
     state.viewMode = viewMode;
@@ -195,7 +195,7 @@ void CVarekView::OnStoreInRegister()
 
 void CVarekView::OnActiveArchive()
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     if (doc->templateType == 2 || doc->templateType == 4) {
         return;
     }
@@ -233,7 +233,7 @@ void CVarekView::CardKontr(std::int32_t bookId)
         bool& open;
         ~Closed() { open = false; }
     } closed{cardOpen};
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     const wxString kNotFound = wxString::FromUTF8("Карточка документа не найдена");
     SqliteDatabase db;
     if (!db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadWrite)) {
@@ -250,7 +250,7 @@ void CVarekView::CardKontr(std::int32_t bookId)
             return;
         }
         DynamicDlgReg card(db, *table, bookId, *doc, false, this);
-        card.fieldList = [](CVarekDoc& fields, wxWindow* parent) {
+        card.fieldList = [](TemplateDocument& fields, wxWindow* parent) {
             return GetViewHost().RunFieldList(fields, parent);
         };
         code = card.DoModal();
@@ -271,7 +271,7 @@ void CVarekView::CardKontr(std::int32_t bookId)
 
 void CVarekView::Direc(std::int32_t bookId)
 {
-    CVarekDoc* doc = GetDocument();
+    TemplateDocument* doc = GetDocument();
     g_ArchiveTableToOpen = doc->GetTitle();
     g_ArchiveRecordToOpen = 0;
     SqliteDatabase db;

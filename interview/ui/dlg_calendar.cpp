@@ -7,9 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "interview/dlg_calendar.h"
-#include "core/ui/dlg_common.h"
 #include "core/text_utils.h"
+#include "core/ui/dlg_common.h"
+#include "interview/dlg_calendar.h"
 
 namespace varek {
 
@@ -62,7 +62,7 @@ void CCalendar::OnOk(wxCommandEvent&)
     FinishDialog(*this, wxID_OK);
 }
 
-CParVurnal::CParVurnal(CVarekDoc& document, wxWindow* parent)
+CParVurnal::CParVurnal(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Period"), doc(document)
 {
     pickDate = [this](const wxString& text, OleDateTime& value, bool& longForm) {

@@ -12,7 +12,7 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // " Calendar": shows the date of a text (today when the text is no date) and gives it back
 // formatted with the user's long or short date picture.
@@ -51,7 +51,7 @@ class CParVurnal : public wxDialog {
 public:
     enum { kIdStart = 1285, kIdEnd = 1289, kIdStartButton = 1287, kIdEndButton = 1292 };
 
-    CParVurnal(CVarekDoc& doc, wxWindow* parent);
+    CParVurnal(TemplateDocument& doc, wxWindow* parent);
 
     // How "..." asks for a date: the edit's text in, the chosen date and form out; false when
     // cancelled. Runs CCalendar; tests replace it.
@@ -61,7 +61,7 @@ private:
     void OnPick(bool start);
     void OnOk(wxCommandEvent& event);
 
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     OleDateTime start;
     OleDateTime end;
     wxTextCtrl* startEdit = nullptr;

@@ -17,7 +17,7 @@ int RunInWindows(DialogEngine& engine, wxWindow* parent)
 
 } // namespace
 
-DynamicDlgData::DynamicDlgData(CVarekDoc* document, const wxString& levelName,
+DynamicDlgData::DynamicDlgData(TemplateDocument* document, const wxString& levelName,
                                const TemplateTree& shell, int startPage, wxWindow* parent)
     : InterviewDialog(document, levelName, shell, startPage, parent)
 {

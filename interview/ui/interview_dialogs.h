@@ -15,7 +15,7 @@ namespace varek {
 //     if (dlg.result == 1) { doc.CopyDialogFrom(dlg.GetShell()); ... }
 class DynamicDlgData : public InterviewDialog {
 public:
-    DynamicDlgData(CVarekDoc* document, const wxString& levelName, const TemplateTree& shell,
+    DynamicDlgData(TemplateDocument* document, const wxString& levelName, const TemplateTree& shell,
                    int startPage, wxWindow* parent);
     int DoModal();
 

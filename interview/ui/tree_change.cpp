@@ -11,11 +11,11 @@
 
 #include "core/dialog_metrics.h"
 #include "core/piece_clipboard.h"
+#include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
 #include "core/ui/entry_dialogs.h"
 #include "core/ui/tree_controls.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/variable_dialogs.h"
@@ -94,8 +94,8 @@ bool OffersDefaultFontSize()
 
 } // namespace
 
-CTreeChange::CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxString& rootTable,
-                         const TemplateTree& shell, wxWindow* parent)
+CTreeChange::CTreeChange(TemplateDocument* doc, const wxString& selectName,
+                         const wxString& rootTable, const TemplateTree& shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       rootTable(rootTable)
@@ -104,7 +104,8 @@ CTreeChange::CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxStr
     FillTree(selectName, false);
 }
 
-CTreeChange::CTreeChange(CVarekDoc* doc, StartFrom, const TemplateTree& shell, wxWindow* parent)
+CTreeChange::CTreeChange(TemplateDocument* doc, StartFrom, const TemplateTree& shell,
+                         wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
@@ -114,7 +115,7 @@ CTreeChange::CTreeChange(CVarekDoc* doc, StartFrom, const TemplateTree& shell, w
 
 CTreeChange::~CTreeChange() = default;
 
-void CTreeChange::Build(CVarekDoc* document, const TemplateTree& shell)
+void CTreeChange::Build(TemplateDocument* document, const TemplateTree& shell)
 {
     doc = document;
     ReopenDatabase();
@@ -659,7 +660,7 @@ std::optional<DefineOutcome> RunEditor(CTreeChange& editor)
 
 } // namespace
 
-std::optional<DefineOutcome> DialogEditorForInterview::Edit(CVarekDoc* document,
+std::optional<DefineOutcome> DialogEditorForInterview::Edit(TemplateDocument* document,
                                                             const wxString& selectName,
                                                             const wxString& rootTable,
                                                             const TemplateTree& shell,
@@ -669,7 +670,7 @@ std::optional<DefineOutcome> DialogEditorForInterview::Edit(CVarekDoc* document,
     return RunEditor(editor);
 }
 
-std::optional<DefineOutcome> DialogEditorForInterview::EditFromPicker(CVarekDoc* document,
+std::optional<DefineOutcome> DialogEditorForInterview::EditFromPicker(TemplateDocument* document,
                                                                       const wxString&,
                                                                       const TemplateTree& shell,
                                                                       wxWindow* parent)

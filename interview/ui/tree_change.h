@@ -14,7 +14,7 @@ class wxCheckBox;
 namespace varek {
 
 class CMyTreeCtrlChange;
-class CVarekDoc;
+class TemplateDocument;
 class SqliteDatabase;
 
 // The dialog editor: the pages of an interview, their variables, separators and the pages
@@ -45,12 +45,12 @@ public:
     // The editing view's and the interview's form: `selectName` is the variable to select at
     // the start (on a top-level page), `rootTable` the table the top-level variables may be
     // fields of (the interview's owner; empty for a document's interview).
-    CTreeChange(CVarekDoc* doc, const wxString& selectName, const wxString& rootTable,
+    CTreeChange(TemplateDocument* doc, const wxString& selectName, const wxString& rootTable,
                 const TemplateTree& shell, wxWindow* parent);
     // The variables picker's form: the first page or variable (in tree order) that the picker
     // marked selected is selected at the start.
     enum StartFrom { kFromPicker };
-    CTreeChange(CVarekDoc* doc, StartFrom, const TemplateTree& shell, wxWindow* parent);
+    CTreeChange(TemplateDocument* doc, StartFrom, const TemplateTree& shell, wxWindow* parent);
     ~CTreeChange() override;
 
     // The working copy (what OK gives back).
@@ -74,7 +74,7 @@ public:
     static std::function<void(int value)> applyLargeDialog;
 
 private:
-    void Build(CVarekDoc* doc, const TemplateTree& shell);
+    void Build(TemplateDocument* doc, const TemplateTree& shell);
     SqliteDatabase* Database() const;
     void ReopenDatabase();
 
@@ -114,7 +114,7 @@ private:
     void UpdatePasteButton();
 
     TemplateTree working;
-    CVarekDoc* doc = nullptr;
+    TemplateDocument* doc = nullptr;
     wxString rootTable;
     bool pageDeleted = false;
     CMyTreeCtrlChange* tree = nullptr;
@@ -124,11 +124,12 @@ private:
 // The dialog editor behind the interview's Define and the editing view's interview commands.
 class DialogEditorForInterview : public InterviewDefineEditor {
 public:
-    std::optional<DefineOutcome> Edit(CVarekDoc* document, const wxString& selectName,
+    std::optional<DefineOutcome> Edit(TemplateDocument* document, const wxString& selectName,
                                       const wxString& rootTable, const TemplateTree& shell,
                                       wxWindow* parent) override;
     // The picker's form: starts at what the picker marked selected.
-    std::optional<DefineOutcome> EditFromPicker(CVarekDoc* document, const wxString& selectName,
+    std::optional<DefineOutcome> EditFromPicker(TemplateDocument* document,
+                                                const wxString& selectName,
                                                 const TemplateTree& shell,
                                                 wxWindow* parent) override;
 };

@@ -11,16 +11,16 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/template_document.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 
 namespace varek {
 
 namespace {
 
-std::function<void(wxWindow*, CVarekDoc&)>& HeaderFooterRunner()
+std::function<void(wxWindow*, TemplateDocument&)>& HeaderFooterRunner()
 {
-    static std::function<void(wxWindow*, CVarekDoc&)> run;
+    static std::function<void(wxWindow*, TemplateDocument&)> run;
     return run;
 }
 
@@ -46,17 +46,17 @@ wxBitmap SheetPicture(PageOrientation orientation)
 
 } // namespace
 
-void CNewPageSetup::SetHeaderFooterDialog(std::function<void(wxWindow*, CVarekDoc&)> run)
+void CNewPageSetup::SetHeaderFooterDialog(std::function<void(wxWindow*, TemplateDocument&)> run)
 {
     HeaderFooterRunner() = std::move(run);
 }
 
-const std::function<void(wxWindow*, CVarekDoc&)>& CNewPageSetup::GetHeaderFooterDialog()
+const std::function<void(wxWindow*, TemplateDocument&)>& CNewPageSetup::GetHeaderFooterDialog()
 {
     return HeaderFooterRunner();
 }
 
-CNewPageSetup::CNewPageSetup(wxWindow* parent, CVarekDoc& document)
+CNewPageSetup::CNewPageSetup(wxWindow* parent, TemplateDocument& document)
     : wxDialog(parent, wxID_ANY, "Page Setup"), runHeaderFooter(HeaderFooterRunner()), doc(document)
 {
     auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Page Size");

@@ -13,7 +13,7 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // The "Page Setup" dialog: paper size, orientation and the four margins of a document, in
 // millimetres, read from and stored into part 0 of its page set-up shell.
@@ -38,16 +38,18 @@ public:
         kIdHeaderFooter = 3,
     };
 
-    CNewPageSetup(wxWindow* parent, CVarekDoc& doc);
+    CNewPageSetup(wxWindow* parent, TemplateDocument& doc);
 
     // True after OK when the page set-up changed.
     bool IsChanged() const { return changed; }
 
     // The header and footer dialog the "Header && Footer" button runs (the editor provides
     // it; without one the button does nothing). Applies to dialogs made afterwards.
-    static void SetHeaderFooterDialog(std::function<void(wxWindow* parent, CVarekDoc& doc)> run);
-    static const std::function<void(wxWindow* parent, CVarekDoc& doc)>& GetHeaderFooterDialog();
-    std::function<void(wxWindow* parent, CVarekDoc& doc)> runHeaderFooter;
+    static void
+    SetHeaderFooterDialog(std::function<void(wxWindow* parent, TemplateDocument& doc)> run);
+    static const std::function<void(wxWindow* parent, TemplateDocument& doc)>&
+    GetHeaderFooterDialog();
+    std::function<void(wxWindow* parent, TemplateDocument& doc)> runHeaderFooter;
 
 private:
     void OnSizeText(wxCommandEvent& event);
@@ -59,7 +61,7 @@ private:
     int Box(int id) const;
     void SetBox(int id, int value);
 
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     bool changed = false;
     wxChoice* paper = nullptr;
     wxRadioButton* portrait = nullptr;

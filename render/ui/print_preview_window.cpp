@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "core/ui/window_placement.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "language/parser.h"
 #include "render/document_renderer.h"
@@ -151,7 +151,7 @@ void CPrintPreviewWindow::HandleCall(const wxString& message)
     }
 }
 
-DocumentPreviewHost::DocumentPreviewHost(wxWindow* parent, CVarekDoc& document,
+DocumentPreviewHost::DocumentPreviewHost(wxWindow* parent, TemplateDocument& document,
                                          std::function<wxString()> render,
                                          std::function<wxString(const wxString&, int)> expand)
     : dialogParent(parent), doc(document), renderPage(std::move(render)),
@@ -196,10 +196,10 @@ void DocumentPreviewHost::SetHeaderAndFooter()
 
 void DocumentPreviewHost::PutZoomNumber(int zoom)
 {
-    CRegSettings().SetDword("ZoomNumber", static_cast<std::uint32_t>(zoom));
+    ProgramSettings().SetDword("ZoomNumber", static_cast<std::uint32_t>(zoom));
 }
 
-CPrintPreviewWindow* ShowPrintPreview(wxWindow* parent, CVarekDoc& doc,
+CPrintPreviewWindow* ShowPrintPreview(wxWindow* parent, TemplateDocument& doc,
                                       std::function<wxString()> renderPage,
                                       std::function<wxString(const wxString&, int)> expand)
 {

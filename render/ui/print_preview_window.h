@@ -13,7 +13,7 @@ class wxWebViewEvent;
 
 namespace varek {
 
-class CVarekDoc;
+class TemplateDocument;
 
 // The print preview: the document laid out in page boxes of its page size, each with its
 // header and footer, in a web view, with the toolbar Print..., Page Setup, Header & Footer,
@@ -68,7 +68,7 @@ private:
 class DocumentPreviewHost : public PrintPreviewHost {
 public:
     DocumentPreviewHost(
-        wxWindow* dialogParent, CVarekDoc& doc, std::function<wxString()> renderPage,
+        wxWindow* dialogParent, TemplateDocument& doc, std::function<wxString()> renderPage,
         std::function<wxString(const wxString& text, int page)> expandPageText = {});
 
     wxString GetPageParam(int n) override;
@@ -81,7 +81,7 @@ public:
 
 private:
     wxWindow* dialogParent;
-    CVarekDoc& doc;
+    TemplateDocument& doc;
     std::function<wxString()> renderPage;
     std::function<wxString(const wxString&, int)> expandPageText;
 };
@@ -90,7 +90,7 @@ private:
 // ("tmplpr.htm"), the window shown. Returns the window, or null when the page could not be
 // written (the user was told).
 CPrintPreviewWindow*
-ShowPrintPreview(wxWindow* parent, CVarekDoc& doc, std::function<wxString()> renderPage,
+ShowPrintPreview(wxWindow* parent, TemplateDocument& doc, std::function<wxString()> renderPage,
                  std::function<wxString(const wxString&, int)> expandPageText = {});
 
 } // namespace varek

@@ -178,7 +178,7 @@ TemplateTree ListShell(const TextList& list)
     return shell;
 }
 
-void FillStyleSets(CStyleSets& sets)
+void FillStyleSets(StyleSets& sets)
 {
     // List 0: document templates.
     static const Style kDocument[] = {
@@ -237,7 +237,7 @@ bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
         !MakeEmptyFile(data + "custom.dic", error)) {
         return false;
     }
-    CStyleSets styles;
+    StyleSets styles;
     FillStyleSets(styles);
     for (const char* name : {"stylesgallery.dat", "stl.dat"}) {
         if (!MakeEmptyFile(data + name, error)) {
@@ -257,7 +257,7 @@ bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
                              &error)) {
         return false;
     }
-    std::unique_ptr<CBody> registerTemplate = MakeRegisterTemplate(year);
+    std::unique_ptr<TemplateContent> registerTemplate = MakeRegisterTemplate(year);
     if (!SaveTemplateFile(archives + kShippedRegister + ".kvr", *registerTemplate, &error)) {
         return false;
     }

@@ -19,16 +19,16 @@ wxString U(const char* utf8)
 }
 
 // An empty document template whose parts keep the look of a new template.
-std::unique_ptr<CBody> NewDocumentTemplate()
+std::unique_ptr<TemplateContent> NewDocumentTemplate()
 {
-    auto body = std::make_unique<CBody>();
+    auto body = std::make_unique<TemplateContent>();
     body->SetDefaults(3, 2026);
     body->interview.parts.RemoveAll();
     body->templateText.GetAt(1)->groups.RemoveAll();
     return body;
 }
 
-TemplatePart* AddPage(CBody& body, const char* caption)
+TemplatePart* AddPage(TemplateContent& body, const char* caption)
 {
     TemplatePart* page = body.interview.parts.AddNew();
     page->format.caption = U(caption);
@@ -65,13 +65,13 @@ TemplateGroup* AddChoice(TemplatePart* page, const char* name, const char* promp
     return v;
 }
 
-void SetPartText(CBody& body, int part, const char* text)
+void SetPartText(TemplateContent& body, int part, const char* text)
 {
     body.templateText.GetAt(part)->format.text = U(text);
 }
 
 // A heading of the main part and its paragraphs.
-TemplateGroup* AddSection(CBody& body, const char* heading, const char* fontFace)
+TemplateGroup* AddSection(TemplateContent& body, const char* heading, const char* fontFace)
 {
     TemplatePart* main = body.templateText.GetAt(body.GetMainSectionIndex());
     TemplateGroup* group = main->groups.AddNew();
@@ -109,8 +109,8 @@ constexpr const char* kSans = "Arial";
 
 ExampleTemplate ContractOfSale()
 {
-    std::unique_ptr<CBody> made = NewDocumentTemplate();
-    CBody& body = *made;
+    std::unique_ptr<TemplateContent> made = NewDocumentTemplate();
+    TemplateContent& body = *made;
     body.pageSetup.format.caption = kShippedRegister;
 
     TemplatePart* parties = AddPage(body, "Продавец");
@@ -196,8 +196,8 @@ ExampleTemplate ContractOfSale()
 
 ExampleTemplate PowerOfAttorney()
 {
-    std::unique_ptr<CBody> made = NewDocumentTemplate();
-    CBody& body = *made;
+    std::unique_ptr<TemplateContent> made = NewDocumentTemplate();
+    TemplateContent& body = *made;
 
     TemplatePart* principal = AddPage(body, "Доверитель");
     AddQuestion(principal, kItemList, "Город", "Город", "Москва");
@@ -244,8 +244,8 @@ ExampleTemplate PowerOfAttorney()
 
 ExampleTemplate OutgoingLetter()
 {
-    std::unique_ptr<CBody> made = NewDocumentTemplate();
-    CBody& body = *made;
+    std::unique_ptr<TemplateContent> made = NewDocumentTemplate();
+    TemplateContent& body = *made;
 
     TemplatePart* addressee = AddPage(body, "Addressee");
     AddQuestion(addressee, kItemText, "Company", "Company", "Harbour Supplies LLC");
@@ -331,10 +331,10 @@ LibraryTree MakeExampleLibrary(const std::vector<ExampleTemplate>& templates)
     return tree;
 }
 
-std::unique_ptr<CBody> MakeRegisterTemplate(int year)
+std::unique_ptr<TemplateContent> MakeRegisterTemplate(int year)
 {
-    auto made = std::make_unique<CBody>();
-    CBody& body = *made;
+    auto made = std::make_unique<TemplateContent>();
+    TemplateContent& body = *made;
     body.SetDefaults(2, year);
     body.pageSetup.format.caption = kShippedRegister;
     body.templateText.GetAt(0)->format.text = "REGISTER OF CONTRACTS";

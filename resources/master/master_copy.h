@@ -22,7 +22,7 @@ namespace varek::master {
 struct ExampleTemplate {
     wxString name;
     wxString libraryFolder;
-    std::unique_ptr<CBody> body;
+    std::unique_ptr<TemplateContent> body;
 };
 
 // The templates of "Example Library", in the order the library shows them.
@@ -32,7 +32,7 @@ LibraryTree MakeExampleLibrary(const std::vector<ExampleTemplate>& templates);
 
 // The shipped register and its card: the register template of `name` for the year given.
 inline const wxString kShippedRegister = "Contracts";
-std::unique_ptr<CBody> MakeRegisterTemplate(int year);
+std::unique_ptr<TemplateContent> MakeRegisterTemplate(int year);
 // The register library: the one register.
 LibraryTree MakeRegisterLibrary();
 
@@ -48,7 +48,7 @@ std::vector<TextList> MakeTextLists();
 TemplateTree ListShell(const TextList& list);
 
 // Both lists of paragraph style sets.
-void FillStyleSets(CStyleSets& sets);
+void FillStyleSets(StyleSets& sets);
 
 // The form descriptions of the user tables of "tables.mdb": table name, form width and label
 // width.

@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 
 namespace varek {
 
@@ -89,7 +89,7 @@ std::vector<bool> CTreeLang::ChooseLanguages(const std::vector<bool>& checked)
 void CTreeLang::OnOkClicked(wxCommandEvent&)
 {
     std::tie(language1, language2) = choice.GetLanguages();
-    CRegSettings reg;
+    ProgramSettings reg;
     reg.SetString("spelllang1", language1);
     reg.SetString("spelllang2", language2);
     if (IsModal()) {

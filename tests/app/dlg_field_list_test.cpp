@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 #include "platform/messages.h"
 
 using namespace varek;
@@ -17,7 +17,7 @@ namespace {
 
 TEST(FieldList, FieldsNamesAndAtomicSave)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     EXPECT_TRUE(RegisterFields(doc).empty()); // no interview page: no field read
     TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 32; ++i) {
@@ -33,7 +33,7 @@ TEST(FieldList, FieldsNamesAndAtomicSave)
     doc.SetPathName(path, false);
     RegisterFields(doc)[3]->onOff = 1;
     ASSERT_TRUE(SaveFieldListDocument(doc));
-    CBody reread;
+    TemplateContent reread;
     ASSERT_EQ(LoadTemplateFile(path, reread), TemplateFileResult::Loaded);
     EXPECT_EQ(reread.interview.GetAt(0)->GetAt(3)->format.onOff, 1);
 

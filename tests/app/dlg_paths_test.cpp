@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "tests/platform/temp_home.h"
 
@@ -33,7 +33,7 @@ TEST(DataSources, FolderTextsAreNormalised)
 TEST(DataSources, SaveWritesEverySettingAndTellsChanges)
 {
     varek::testing::TempHome home;
-    CWorkFolders folders;
+    WorkFolders folders;
     const wxString root = varek::testing::TempHome::Text(home.Root());
     FolderTexts texts;
     const auto local = DeriveFolders(root + "/local");
@@ -47,7 +47,7 @@ TEST(DataSources, SaveWritesEverySettingAndTellsChanges)
     EXPECT_EQ(folders.sourceType, 1);
     EXPECT_EQ(folders.templates.current, root + "/local/Templates/");
     EXPECT_FALSE(AnyFolderChanged(snapshot, folders, texts));
-    CRegSettings reg;
+    ProgramSettings reg;
     EXPECT_EQ(reg.GetDword("changeRestFolders"), 1u);
     EXPECT_EQ(reg.GetString("folder_local_db"), root + "/local/Databases/");
     EXPECT_EQ(reg.GetString("type_of_source"), "network");

@@ -9,7 +9,7 @@
 #include "app/dlg_currency.h"
 #include "core/app_options.h"
 #include "core/globals.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "declension/declension.h"
@@ -29,7 +29,7 @@ TEST(SettingsNumbers, SeparatorsAndSamples)
     EXPECT_EQ(ComboTextForSeparator(L'<'), "<space>");
     EXPECT_EQ(ComboTextForSeparator(0), "");
 
-    CAppOptions options;
+    AppOptions options;
     options.currencySymbol = "$";
     options.unitWord1 = "dollar";
     const struct {
@@ -141,7 +141,7 @@ TEST_F(ServiceDbTest, CurrencyRowsAddEditDeleteAndChoose)
     EXPECT_EQ(read.unit1, "crown");
     EXPECT_EQ(read.placement, 2);
 
-    CAppOptions options;
+    AppOptions options;
     ASSERT_TRUE(ChooseCurrency(db, id, options));
     EXPECT_EQ(options.currencyId, id);
     EXPECT_EQ(options.unitWord1, "crown");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame_settings.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "tests/platform/temp_home.h"
 
 namespace varek {
@@ -33,7 +33,7 @@ TEST(FrameSettings, ZoomOutsideItsRangeBecomesAHundred)
     };
     for (const Case& c : {Case{49, 100}, Case{50, 50}, Case{200, 200}, Case{201, 100}}) {
         testing::TempHome home;
-        CRegSettings().SetDword("zoomport", c.stored);
+        ProgramSettings().SetDword("zoomport", c.stored);
         FrameSettings settings;
         settings.Read();
         EXPECT_EQ(settings.zoom, c.zoom) << c.stored;
@@ -47,7 +47,7 @@ TEST(FrameSettings, AMaximisedWindowKeepsItsNormalRectangle)
     settings.zoom = 120;
     settings.WriteOnDestroy({1, 10, 20, 810, 620});
     settings.WriteOnDestroy({3, 0, 0, 1280, 1024});
-    CRegSettings reg;
+    ProgramSettings reg;
     EXPECT_EQ(reg.GetDword("show"), 3u);
     EXPECT_EQ(reg.GetDword("csx"), 10u);
     EXPECT_EQ(reg.GetDword("cscy"), 620u);
@@ -87,7 +87,7 @@ TEST(FrameSettings, SpellingCodePagesFollowTheLanguages)
     for (const Case& c :
          {Case{"en_GB", 65001}, Case{"ru_RU", 65001}, Case{"de_DE", 28591}, Case{"", 28591}}) {
         testing::TempHome home;
-        CRegSettings().SetString("spelllang2", c.second);
+        ProgramSettings().SetString("spelllang2", c.second);
         FrameSettings settings;
         settings.ReadSpellLanguages();
         EXPECT_EQ(settings.spellLanguage1, "en_GB");
@@ -100,7 +100,7 @@ TEST(FrameSettings, OpenDocumentAtStartupTogglesWhatIsStored)
 {
     testing::TempHome home;
     FrameSettings settings;
-    CRegSettings reg;
+    ProgramSettings reg;
     reg.SetDword("LoadLastDocument", 5);
     settings.ToggleLoadLastDocument();
     EXPECT_EQ(reg.GetDword("LoadLastDocument"), 1u);
@@ -131,10 +131,10 @@ TEST(FrameSettings, DialogMetrics)
     FrameSettings settings;
     settings.ApplyLargeDialogSetting(1);
     uint32_t value = 0;
-    EXPECT_FALSE(CRegSettings().ReadDword(CRegSettings::kSettingsKey, "LargeDialog", value));
+    EXPECT_FALSE(ProgramSettings().ReadDword(ProgramSettings::kSettingsKey, "LargeDialog", value));
     g_ScreenScale = 1.0f;
     settings.ApplyLargeDialogSetting(1);
-    EXPECT_EQ(CRegSettings().GetDword("LargeDialog"), 1u);
+    EXPECT_EQ(ProgramSettings().GetDword("LargeDialog"), 1u);
     EXPECT_EQ(g_DialogMetrics.fontSize, 10);
 }
 

@@ -59,9 +59,9 @@ protected:
         return !dir.IsOpened() || !dir.GetFirst(&name);
     }
 
-    std::unique_ptr<CBody> Load(const wxString& path)
+    std::unique_ptr<TemplateContent> Load(const wxString& path)
     {
-        auto body = std::make_unique<CBody>();
+        auto body = std::make_unique<TemplateContent>();
         return LoadTemplateFile(path, *body) == TemplateFileResult::Loaded ? std::move(body)
                                                                            : nullptr;
     }
@@ -85,7 +85,7 @@ TEST_F(ConverterRun, WritesTheTemplateBesideTheInput)
     EXPECT_TRUE(started);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(g_ProgressPos, 1000);
-    std::unique_ptr<CBody> body = Load(temp.path + "My Report.kvr");
+    std::unique_ptr<TemplateContent> body = Load(temp.path + "My Report.kvr");
     ASSERT_TRUE(body);
     const TemplatePart& main = *body->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 1);
@@ -171,7 +171,7 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
                                                 " is damaged (word/document.xml, line 2: "))
         << messages.messages[0];
     EXPECT_TRUE(messages.messages[0].EndsWith("the text from there on was not converted."));
-    std::unique_ptr<CBody> body = Load(temp.path + "part.kvr");
+    std::unique_ptr<TemplateContent> body = Load(temp.path + "part.kvr");
     ASSERT_TRUE(body);
     const TemplatePart& main = *body->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 1);
@@ -229,7 +229,7 @@ TEST_F(ConverterRun, ConvertedTemplateEqualsTheGoldenFile)
     ASSERT_TRUE(ReadWholeFile(VAREK_FIXTURES "/converter/contract.kvr", golden));
     EXPECT_EQ(written, golden);
 
-    std::unique_ptr<CBody> template_ = Load(temp.path + "contract.kvr");
+    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "contract.kvr");
     ASSERT_TRUE(template_);
     const TemplatePart& main = *template_->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 3);
@@ -261,7 +261,7 @@ TEST_F(ConverterRun, ConvertedTemplateEqualsTheGoldenFile)
 
 // The main text of a converted template in short: one line per group, "own item text |
 // item text | ...".
-std::vector<wxString> Outline(const CBody& body)
+std::vector<wxString> Outline(const TemplateContent& body)
 {
     std::vector<wxString> lines;
     for (const auto& group : body.templateText.GetAt(1)->groups) {
@@ -295,7 +295,7 @@ TEST_F(ConverterRun, TypedNumbersNeverCutWords)
                    Paragraph({"б) второе"}) + Paragraph({"Статья 5. Цена"}) +
                    Paragraph({"etc. Item. Конец"})));
     ASSERT_EQ(Run(input), 0);
-    std::unique_ptr<CBody> body = Load(temp.path + "typed.kvr");
+    std::unique_ptr<TemplateContent> body = Load(temp.path + "typed.kvr");
     ASSERT_TRUE(body);
     EXPECT_EQ(Outline(*body),
               Lines({" | г. Москва, ул. Ленина | Ouch. | 2015 год был високосным | "
@@ -339,7 +339,7 @@ TEST_F(ConverterRun, NotesFollowTheBodyAndCommentsAreNamed)
                                     {"word/endnotes.xml", endnotes},
                                     {"word/comments.xml", comments}}));
     ASSERT_EQ(Run(input), 0);
-    std::unique_ptr<CBody> template_ = Load(temp.path + "notes.kvr");
+    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "notes.kvr");
     ASSERT_TRUE(template_);
     EXPECT_EQ(Outline(*template_),
               Lines({" | Signed in May.[1] Paid later. | [2] | Last line | [1] At the notary's. | "
@@ -386,7 +386,7 @@ TEST_F(ConverterRun, TextBoxesAreConvertedInPlace)
         ASSERT_TRUE(WriteZip(input, {{"word/document.xml", testing::DrawingDocumentXml(c.body)},
                                      {"word/styles.xml", testing::StylesXml("")}}));
         ASSERT_EQ(Run(input), 0);
-        std::unique_ptr<CBody> body = Load(temp.path + "boxes.kvr");
+        std::unique_ptr<TemplateContent> body = Load(temp.path + "boxes.kvr");
         ASSERT_TRUE(body);
         EXPECT_EQ(Outline(*body), c.outline);
         EXPECT_TRUE(messages.messages.empty());
@@ -399,7 +399,7 @@ TEST_F(ConverterRun, ParagraphsOfACellAreSeparatedByLineBreaks)
     ASSERT_TRUE(testing::WriteDocx(input, "<w:tbl><w:tr><w:tc>" + Paragraph({"Alpha"}) +
                                               Paragraph({"Beta"}) + "</w:tc></w:tr></w:tbl>"));
     ASSERT_EQ(Run(input), 0);
-    std::unique_ptr<CBody> body = Load(temp.path + "cell.kvr");
+    std::unique_ptr<TemplateContent> body = Load(temp.path + "cell.kvr");
     ASSERT_TRUE(body);
     EXPECT_EQ(
         Outline(*body),
@@ -416,7 +416,7 @@ TEST_F(ConverterRun, NoBreakHyphensAndSymbolsAreKept)
                "w:font=\"Wingdings\" w:char=\"F0E0\"/><w:sym w:font=\"Arial\" "
                "w:char=\"2192\"/></w:r></w:p>"));
     ASSERT_EQ(Run(input), 0);
-    std::unique_ptr<CBody> body = Load(temp.path + "symbols.kvr");
+    std::unique_ptr<TemplateContent> body = Load(temp.path + "symbols.kvr");
     ASSERT_TRUE(body);
     EXPECT_EQ(Outline(*body), Lines({" | ONE\u2011TWO | angle \u03b1 and \uf0e0\u2192"}));
 }
@@ -469,7 +469,7 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
     const wxString input = temp.path + "lists.docx";
     ASSERT_TRUE(testing::WriteDocx(input, body, styles, {{"word/numbering.xml", numbering}}));
     ASSERT_EQ(Run(input), 0);
-    std::unique_ptr<CBody> template_ = Load(temp.path + "lists.kvr");
+    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "lists.kvr");
     ASSERT_TRUE(template_);
     ASSERT_EQ(Outline(*template_),
               Lines({"Subject | Text | point | bullet | roman | small roman | letter | unnumbered",
@@ -518,7 +518,7 @@ TEST_F(ConverterRun, WhatIsLeftOutIsNamed)
     ASSERT_TRUE(WriteZip(input, {{"word/document.xml", testing::DrawingDocumentXml(body)},
                                  {"word/styles.xml", testing::StylesXml("")}}));
     ASSERT_EQ(Run(input), 0);
-    std::unique_ptr<CBody> template_ = Load(temp.path + "left.kvr");
+    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "left.kvr");
     ASSERT_TRUE(template_);
     EXPECT_EQ(Outline(*template_), Lines({" | Let be large. | Logo\r\n\r\n{\\}{\\}{} | Noted"}));
     EXPECT_EQ(messages.messages,

@@ -44,7 +44,7 @@ TEST(BuildSkeleton, CopiesTheSectionIntoTheMainText)
     TemplatePart section = MakeSection();
     ConvertedTemplate document;
     document.BuildSkeleton(section, 2026);
-    const CBody& body = document.body;
+    const TemplateContent& body = document.body;
     ASSERT_EQ(body.templateText.GetCount(), 3);
     EXPECT_EQ(body.templateText.GetAt(0)->format.caption,
               wxString::FromUTF8("[переменные/алгоритмы]"));
@@ -88,7 +88,7 @@ TEST(WriteTemplateFile, WritesTheGoldenFileThatReloads)
     // The file begins with the version "KVR4.0" as an archived wide string.
     EXPECT_EQ(written.substr(0, 4), std::string("\xFF\xFE\xFF\x06", 4));
 
-    CBody reloaded;
+    TemplateContent reloaded;
     ASSERT_EQ(LoadTemplateFile(path, reloaded), TemplateFileResult::Loaded);
     EXPECT_TRUE(reloaded.templateText == document.body.templateText);
     EXPECT_TRUE(reloaded.pageSetup == document.body.pageSetup);

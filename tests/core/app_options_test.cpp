@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "tests/platform/temp_home.h"
 
-using varek::CAppOptions;
-using varek::CRegSettings;
+using varek::AppOptions;
+using varek::ProgramSettings;
 
 namespace {
 
@@ -52,14 +52,15 @@ protected:
     std::uint32_t Dword(const char* name)
     {
         std::uint32_t value = 0;
-        EXPECT_TRUE(varek::SettingsStore::Get().ReadDword(CRegSettings::kSettingsKey, name, value))
+        EXPECT_TRUE(
+            varek::SettingsStore::Get().ReadDword(ProgramSettings::kSettingsKey, name, value))
             << name;
         return value;
     }
     wxString Text(const char* name)
     {
         wxString value = "<missing>";
-        varek::SettingsStore::Get().ReadString(CRegSettings::kSettingsKey, name, value);
+        varek::SettingsStore::Get().ReadString(ProgramSettings::kSettingsKey, name, value);
         return value;
     }
 
@@ -72,7 +73,7 @@ protected:
 TEST_F(AppOptionsTest, EmptySettingsGiveTheDefaultsAndTheFirstCurrency)
 {
     MakeServ();
-    CAppOptions options;
+    AppOptions options;
     options.Load();
     EXPECT_EQ(options.editorFontFace, "Calibri");
     EXPECT_EQ(options.editorFontSize, 14);
@@ -119,12 +120,12 @@ TEST_F(AppOptionsTest, StoredValuesChooseSeparatorsFontsAndCurrency)
         {"abc", 39, L'\'', "руб.", 0},
     };
     for (const Case& c : cases) {
-        CRegSettings reg;
+        ProgramSettings reg;
         reg.SetString("Currency", c.currency);
         reg.SetDword("DelThousand", c.thousands);
         reg.SetDword("EditorFontSize", 9);
         reg.SetString("StructureFontFace", "DejaVu Sans");
-        CAppOptions options;
+        AppOptions options;
         options.Load();
         EXPECT_EQ(options.thousandsSeparator, c.expectedThousands) << c.currency;
         EXPECT_EQ(options.currencySymbol, wxString::FromUTF8(c.expectedSymbol)) << c.currency;
@@ -136,7 +137,7 @@ TEST_F(AppOptionsTest, StoredValuesChooseSeparatorsFontsAndCurrency)
 
 TEST_F(AppOptionsTest, WithoutAServiceDatabaseTheDollarDefaultsStay)
 {
-    CAppOptions options;
+    AppOptions options;
     options.Load();
     EXPECT_EQ(options.currencySymbol, "$");
     EXPECT_EQ(options.unitWord2, "dollars");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/text_utils.h"
 #include "platform/date_format.h"
 #include "tests/platform/temp_home.h"
@@ -18,14 +18,14 @@ TEST(SettingsDates, PictureSettledAgainstTheLocale)
     SetUserLocale(DateLocale::English);
     g_LongDateFormat.clear();
     g_ShortDateFormat.clear();
-    CRegSettings().SetString("LongDateFormat", "no such picture");
+    ProgramSettings().SetString("LongDateFormat", "no such picture");
     const wxString first = DefaultDatePicture(DateLocale::English, true);
     EXPECT_EQ(GetDateFormatPicture(1), first);
     EXPECT_EQ(g_LongDateFormat, first);
     EXPECT_EQ(g_SystemDateFormats, LocaleDatePictures(DateLocale::English, true));
 
     const wxString second = LocaleDatePictures(DateLocale::English, false).back();
-    CRegSettings().SetString("ShortDateFormat", second);
+    ProgramSettings().SetString("ShortDateFormat", second);
     g_SysDateLongOrShort = 0;
     EXPECT_EQ(GetDateFormatPicture(-1), second); // never set: the short picture
     g_SysDateLongOrShort = 1;

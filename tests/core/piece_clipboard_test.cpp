@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 
 using namespace varek;
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(PieceClipboard, SlotsStartEmptyButNeverNull)
 {
-    CPieceClipboard clipboard;
+    PieceClipboard clipboard;
     ASSERT_NE(clipboard.GetDialogSection(), nullptr);
     ASSERT_NE(clipboard.GetDialogParagraph(), nullptr);
     ASSERT_NE(clipboard.GetParagraph(), nullptr);
@@ -22,7 +22,7 @@ TEST(PieceClipboard, SlotsStartEmptyButNeverNull)
 
 TEST(PieceClipboard, HoldsDeepCopiesInSeparateSlots)
 {
-    CPieceClipboard clipboard;
+    PieceClipboard clipboard;
     TemplateGroup group;
     group.format.caption = "group";
     group.items.AddNew()->text = "item";
@@ -49,15 +49,15 @@ TEST(PieceClipboard, HoldsDeepCopiesInSeparateSlots)
 
 TEST(PieceClipboard, HeldDocumentIsMadeOnceAndReplaced)
 {
-    CPieceClipboard clipboard;
-    CVarekDoc first;
+    PieceClipboard clipboard;
+    TemplateDocument first;
     first.body.SetDefaults(2, 2026);
     clipboard.SetDocument(first, "Register");
-    CVarekDoc* held = clipboard.GetDocument();
+    TemplateDocument* held = clipboard.GetDocument();
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->templateType, 2);
 
-    CVarekDoc second;
+    TemplateDocument second;
     second.body.SetDefaults(3, 2026);
     clipboard.SetDocument(second, "Letter");
     EXPECT_EQ(clipboard.GetDocument(), held);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -35,7 +35,8 @@ std::unique_ptr<TemplateGroup> MakeStyle(const wxString& name, int size, double 
 }
 
 // A document template: main part with one group of items.
-void MakeDocument(CVarekDoc& doc, std::initializer_list<std::pair<int, double>> itemCodesAndIndents)
+void MakeDocument(TemplateDocument& doc,
+                  std::initializer_list<std::pair<int, double>> itemCodesAndIndents)
 {
     doc.body.pageSetup.format.code = 3;
     TemplatePart* main = doc.body.templateText.parts.AddNew();
@@ -55,9 +56,9 @@ void MakeDocument(CVarekDoc& doc, std::initializer_list<std::pair<int, double>> 
 
 TEST(StyleSets, NumberingOfTheFirstParagraphOfEachStyleWins)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeDocument(doc, {{3, 10}, {3, 20}, {1105, 7}, {0, 4}});
-    CStyleSets sets;
+    StyleSets sets;
     sets.lists[0].Add(MakeStyle("Plain", 11, 9, 0));
     sets.Attach(&doc);
     ASSERT_EQ(sets.listSelector, 0);
@@ -92,9 +93,9 @@ TEST(StyleSets, NumberColumnFollowsTheFirstParagraphOfTheStyle)
 {
     // Style 5 first appears without a number column: a later 1105 (restart and column) keeps
     // its restart but loses the column, becoming 105.
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeDocument(doc, {{5, 3}, {1105, 8}});
-    CStyleSets sets;
+    StyleSets sets;
     sets.lists[0].Add(MakeStyle("Plain", 11, 9));
     sets.Attach(&doc);
     sets.Apply(0);
@@ -111,12 +112,12 @@ TEST(StyleSets, NumberColumnFollowsTheFirstParagraphOfTheStyle)
 
 TEST(StyleSets, BlocksAndCentredParagraphsGetNoIndent)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeDocument(doc, {{0, 0}, {0, 0}});
     TemplatePart* main = doc.body.templateText.GetAt(0);
     main->format.text = "{ блок: x}";
     main->GetAt(0)->GetAt(1)->text = "centred";
-    CStyleSets sets;
+    StyleSets sets;
     auto style = MakeStyle("S", 12, 9);
     style->GetAt(1)->alignment = 1;
     sets.lists[0].Add(std::move(style));
@@ -129,7 +130,7 @@ TEST(StyleSets, BlocksAndCentredParagraphsGetNoIndent)
 TEST(StyleSets, OutOfRangeStyleIsReported)
 {
     RecordingMessageSink messages;
-    CStyleSets sets;
+    StyleSets sets;
     for (int i = 0; i < 5; ++i) {
         sets.lists[0].Add(MakeStyle("S", 10, 0));
     }
@@ -146,12 +147,12 @@ TEST(StyleSets, FileRoundTripAndByteLayout)
     fs::create_directories(dir);
     wxString file = wxString::FromUTF8((dir / "stylesgallery.dat").string());
 
-    CStyleSets missing;
+    StyleSets missing;
     missing.LoadStore(0, file); // a missing file is left alone
     EXPECT_FALSE(fs::exists(dir / "stylesgallery.dat"));
 
     ASSERT_TRUE(WriteFileAtomically(file, ""));
-    CStyleSets sets;
+    StyleSets sets;
     sets.lists[0].Add(MakeStyle("Классика", 12, 10));
     sets.lists[1].Add(MakeStyle("A", 10, 0));
     sets.lists[1].Add(MakeStyle("B", 11, 5));
@@ -161,7 +162,7 @@ TEST(StyleSets, FileRoundTripAndByteLayout)
     ASSERT_TRUE(ReadWholeFile(file, bytes));
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x01\x00\x00\x00", 4));
 
-    CStyleSets loaded;
+    StyleSets loaded;
     loaded.LoadStore(1, file);
     ASSERT_EQ(loaded.lists[0].GetSize(), 1);
     ASSERT_EQ(loaded.lists[1].GetSize(), 2);
@@ -183,7 +184,7 @@ protected:
         fs::create_directories(dir);
         file = wxString::FromUTF8((dir / "stylesgallery.dat").string());
         // A gallery of three styles, its last bytes cut off.
-        CStyleSets sets;
+        StyleSets sets;
         sets.lists[0].Add(MakeStyle("Классика", 12, 10));
         sets.lists[1].Add(MakeStyle("A", 10, 0));
         sets.lists[1].Add(MakeStyle("B", 11, 5));
@@ -211,7 +212,7 @@ TEST_F(GalleryTest, ADamagedFileIsToldOnceAndKeptByteForByte)
 {
     ASSERT_TRUE(WriteFileAtomically(file, damaged));
     {
-        CStyleSets sets;
+        StyleSets sets;
         sets.LoadGallery(file);
         sets.StoreGallery(file);
     }
@@ -238,7 +239,7 @@ TEST_F(GalleryTest, AGalleryThatIsNoFileIsToldAndLeftAsItIs)
         fs::remove_all(dir / "stylesgallery.dat");
         c.make(dir / "stylesgallery.dat");
         const fs::file_type before = fs::symlink_status(dir / "stylesgallery.dat").type();
-        CStyleSets sets;
+        StyleSets sets;
         sets.LoadGallery(file);
         sets.StoreGallery(file);
         ASSERT_EQ(messages.messages.size(), 1u);
@@ -251,7 +252,7 @@ TEST_F(GalleryTest, AGalleryThatIsNoFileIsToldAndLeftAsItIs)
 
 TEST_F(GalleryTest, AStyleChangedAfterADamagedLoadIsStoredAfterABackup)
 {
-    CStyleSets sets;
+    StyleSets sets;
     sets.LoadGallery(file);
     ASSERT_EQ(sets.lists[1].GetSize(), 2);
     ASSERT_TRUE(WriteFileAtomically(file, damaged));
@@ -265,7 +266,7 @@ TEST_F(GalleryTest, AStyleChangedAfterADamagedLoadIsStoredAfterABackup)
 
     EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(Bytes(file + ".bak"), damaged);
-    CStyleSets reread;
+    StyleSets reread;
     reread.LoadGallery(file);
     ASSERT_EQ(reread.lists[1].GetSize(), 2);
     EXPECT_EQ(reread.lists[1].GetAt(1)->format.caption, "Changed");
@@ -273,7 +274,7 @@ TEST_F(GalleryTest, AStyleChangedAfterADamagedLoadIsStoredAfterABackup)
 
 TEST_F(GalleryTest, AGoodGalleryIsStoredBackWhole)
 {
-    CStyleSets sets;
+    StyleSets sets;
     sets.LoadGallery(file);
     sets.StoreGallery(file);
     EXPECT_TRUE(messages.messages.empty());
@@ -304,8 +305,8 @@ TEST_F(GalleryTest, AGallerySavedElsewhereIsReplacedOnlyWhenTheUserAgrees)
         ASSERT_TRUE(WriteFileAtomically(file, whole));
         messages.questions.clear();
         messages.answers = {c.answer};
-        CStyleSets here;
-        CStyleSets there;
+        StyleSets here;
+        StyleSets there;
         here.LoadGallery(file);
         there.LoadGallery(file);
         there.styleEditor = rename("Theirs");
@@ -318,7 +319,7 @@ TEST_F(GalleryTest, AGallerySavedElsewhereIsReplacedOnlyWhenTheUserAgrees)
         here.StoreGallery(file);
 
         EXPECT_EQ(messages.questions.size(), c.questions);
-        CStyleSets reread;
+        StyleSets reread;
         reread.LoadGallery(file);
         ASSERT_EQ(reread.lists[1].GetSize(), 2);
         EXPECT_EQ(reread.lists[1].GetAt(1)->format.caption, c.kept);

@@ -14,7 +14,7 @@ struct Sizes {
     std::vector<int> interviewGroups; // variables per interview page
 };
 
-void RoundTrip(CBody& body, CBody& loaded)
+void RoundTrip(TemplateContent& body, TemplateContent& loaded)
 {
     CArchive out;
     body.Serialize(out);
@@ -44,9 +44,9 @@ TEST(TemplateDefaultsTest, EachTypeRoundTripsWithItsShape)
     };
     for (const Sizes& c : cases) {
         SCOPED_TRACE(c.type);
-        CBody body;
+        TemplateContent body;
         body.SetDefaults(c.type, 2026);
-        CBody loaded;
+        TemplateContent loaded;
         RoundTrip(body, loaded);
         EXPECT_EQ(loaded.version, "KVR4.0");
         EXPECT_EQ(loaded.pageSetup, body.pageSetup);
@@ -61,7 +61,7 @@ TEST(TemplateDefaultsTest, EachTypeRoundTripsWithItsShape)
 
 TEST(TemplateDefaultsTest, PageSetup)
 {
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(3, 2026);
     const TemplateItem& own = body.pageSetup.format;
     EXPECT_EQ(own.spacing, 1);
@@ -93,7 +93,7 @@ TEST(TemplateDefaultsTest, PageSetup)
 
 TEST(TemplateDefaultsTest, DocumentText)
 {
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(3, 2026);
     EXPECT_EQ(body.GetMainSectionIndex(), 1);
     const TemplateItem& title = body.templateText.GetAt(0)->format;
@@ -125,7 +125,7 @@ TEST(TemplateDefaultsTest, DocumentText)
 
 TEST(TemplateDefaultsTest, RegisterTextAndCard)
 {
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(2, 2026);
     struct Part {
         const char* caption;
@@ -165,10 +165,10 @@ TEST(TemplateDefaultsTest, RegisterTextAndCard)
 
 TEST(TemplateDefaultsTest, UnknownTypeIsADocumentAndOldContentGoes)
 {
-    CBody seven;
+    TemplateContent seven;
     seven.templateText.parts.AddNew()->format.caption = "old";
     seven.SetDefaults(7, 2026);
-    CBody three;
+    TemplateContent three;
     three.SetDefaults(3, 2026);
     EXPECT_EQ(seven.pageSetup, three.pageSetup);
     EXPECT_EQ(seven.templateText, three.templateText);
@@ -177,7 +177,7 @@ TEST(TemplateDefaultsTest, UnknownTypeIsADocumentAndOldContentGoes)
 
 TEST(TemplateDefaultsTest, CurrentYearIsTheRegisterPeriod)
 {
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(0);
     double first = body.pageSetup.format.width;
     double last = body.pageSetup.format.indent;

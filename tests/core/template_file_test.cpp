@@ -76,7 +76,7 @@ std::string FixtureBytes()
 }
 
 // The body the fixture holds.
-void BuildFixtureBody(CBody& body)
+void BuildFixtureBody(TemplateContent& body)
 {
     TemplateItem& f = body.pageSetup.format;
     f.code = 3;
@@ -102,7 +102,7 @@ void BuildFixtureBody(CBody& body)
     body.interview.format.caption = "A";
 }
 
-std::string Store(CBody& body)
+std::string Store(TemplateContent& body)
 {
     CArchive ar;
     body.Serialize(ar);
@@ -140,7 +140,7 @@ protected:
 
 TEST_F(TemplateFileTest, StoreMatchesTheHandWrittenFixture)
 {
-    CBody body;
+    TemplateContent body;
     BuildFixtureBody(body);
     EXPECT_EQ(Store(body), FixtureBytes());
     EXPECT_EQ(body.version, "KVR4.0");
@@ -148,7 +148,7 @@ TEST_F(TemplateFileTest, StoreMatchesTheHandWrittenFixture)
 
 TEST_F(TemplateFileTest, FixtureLoadsEveryField)
 {
-    CBody body;
+    TemplateContent body;
     CArchive in(FixtureBytes());
     body.Serialize(in);
     EXPECT_TRUE(in.AtEnd());
@@ -180,7 +180,7 @@ TEST_F(TemplateFileTest, FixtureLoadsEveryField)
     EXPECT_EQ(group->shell.GetCount(), 0);
     EXPECT_EQ(body.templateText.GetCount(), 0);
     EXPECT_EQ(body.interview.format.caption, "A");
-    CBody expected;
+    TemplateContent expected;
     BuildFixtureBody(expected);
     EXPECT_EQ(body.pageSetup, expected.pageSetup);
     EXPECT_TRUE(messages.messages.empty());
@@ -191,7 +191,7 @@ TEST_F(TemplateFileTest, OlderMinorVersionLoadsAndIsStoredAsCurrent)
     std::string bytes = FixtureBytes();
     std::string v45 = VersionBytes("KVR4.5");
     bytes.replace(0, v45.size(), v45);
-    CBody body;
+    TemplateContent body;
     CArchive in(bytes);
     body.Serialize(in);
     EXPECT_EQ(body.version, "KVR4.5");
@@ -217,7 +217,7 @@ TEST_F(TemplateFileTest, OtherVersionsShowTheirMessageAndReadNothing)
         messages.messages.clear();
         std::string bytes = FixtureBytes();
         bytes.replace(0, 16, VersionBytes(c.version));
-        CBody body;
+        TemplateContent body;
         body.interview.format.caption = "kept";
         CArchive in(bytes);
         body.Serialize(in);
@@ -233,7 +233,7 @@ TEST_F(TemplateFileTest, TruncatedFileFailsAndLeavesTheBodyAlone)
 {
     std::string bytes = FixtureBytes();
     for (size_t n = 1; n < bytes.size(); ++n) {
-        CBody body;
+        TemplateContent body;
         body.templateText.format.caption = "kept";
         CArchive in(bytes.substr(0, n));
         EXPECT_THROW(body.Serialize(in), CArchiveException) << n;
@@ -267,14 +267,14 @@ TEST_F(TemplateFileTest, LoadTemplateFileResults)
     };
     for (const Case& c : cases) {
         wxString path = c.content ? WriteFile(c.name, *c.content) : PathOf(c.name);
-        CBody body;
+        TemplateContent body;
         EXPECT_EQ(LoadTemplateFile(path, body), c.result) << c.name;
     }
     // Past the bound the file is refused before a byte is read; the file is sparse.
     const wxString huge = WriteFile("huge.kvr", bytes);
     std::filesystem::resize_file(huge.utf8_string(), kMaxTemplateFileBytes + 1);
     const varek::testing::AllocationMeter meter;
-    CBody body;
+    TemplateContent body;
     EXPECT_EQ(LoadTemplateFile(huge, body), TemplateFileResult::TooLarge);
     EXPECT_LT(meter.PeakBytes(), size_t{1} << 20);
     // A file at the bound is read with its bytes held once.
@@ -286,7 +286,7 @@ TEST_F(TemplateFileTest, LoadTemplateFileResults)
 
 TEST_F(TemplateFileTest, SaveTemplateFileWritesTheArchive)
 {
-    CBody body;
+    TemplateContent body;
     BuildFixtureBody(body);
     wxString path = PathOf("Новый.kvr");
     ASSERT_TRUE(SaveTemplateFile(path, body));
@@ -341,7 +341,7 @@ TEST_F(TemplateFileTest, MainSectionIndex)
         {{}, 0}, {{0, 0}, 0}, {{1, 0}, 0}, {{0, 0, 1, 1}, 2}, {{0, 2, 1}, 2},
     };
     for (const Case& c : cases) {
-        CBody body;
+        TemplateContent body;
         for (int code : c.codes) {
             body.templateText.parts.AddNew()->format.code = static_cast<std::int16_t>(code);
         }
@@ -351,7 +351,7 @@ TEST_F(TemplateFileTest, MainSectionIndex)
 
 TEST_F(TemplateFileTest, WorkingMembersOfANewBody)
 {
-    CBody body;
+    TemplateContent body;
     EXPECT_EQ(body.version, "KVR4.0");
     EXPECT_EQ(body.workItems.GetSize(), 7);
     EXPECT_EQ(body.workGroup.GetCount(), 1);

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "tests/platform/temp_home.h"
 
 namespace fs = std::filesystem;
-using varek::CWorkFolders;
 using varek::SettingsStore;
+using varek::WorkFolders;
 
 namespace {
 
@@ -44,9 +44,9 @@ protected:
               "images/logo.png", "images/flags/ru.png", "dict/ru_RU.dic", "private/tmplpr.htm"}) {
             Touch(master / file, file);
         }
-        CWorkFolders::SetProgramFolderOverride(home.Text(master));
+        WorkFolders::SetProgramFolderOverride(home.Text(master));
     }
-    void TearDown() override { CWorkFolders::SetProgramFolderOverride(wxString()); }
+    void TearDown() override { WorkFolders::SetProgramFolderOverride(wxString()); }
 
     wxString Setting(const wxString& name)
     {
@@ -61,12 +61,12 @@ protected:
 
 TEST_F(WorkFoldersTest, FirstRunWritesTheDefaultsAndDeploysEveryFolder)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     const wxString docs = home.Text(home.Home() / "Documents" / "Varekdocs") + "/";
     const wxString data = home.Text(home.Root() / "data" / "vareksoft" / "varekdocs") + "/";
     struct Case {
-        const CWorkFolders::FolderSet& set;
+        const WorkFolders::FolderSet& set;
         const char* value;
         wxString expected;
     } cases[] = {
@@ -123,7 +123,7 @@ TEST_F(WorkFoldersTest, FirstRunWritesTheDefaultsAndDeploysEveryFolder)
     // A second start copies nothing: a deleted data file stays deleted, a changed one changed.
     fs::remove(work / "Databases/serv.mdb");
     Touch(work / "Databases/tables.mdb", "mine");
-    CWorkFolders again;
+    WorkFolders again;
     again.Init();
     EXPECT_FALSE(fs::exists(work / "Databases/serv.mdb"));
     EXPECT_EQ(Read(work / "Databases/tables.mdb"), "mine");
@@ -143,7 +143,7 @@ TEST_F(WorkFoldersTest, SourceTypeNeedsTheExactWordAndANetworkWorkspace)
         ASSERT_TRUE(varek::SaveFolderValue("type_of_source", c.type));
         ASSERT_TRUE(varek::SaveFolderValue("folder_network_workspace", c.networkWorkspace));
         ASSERT_TRUE(varek::SaveFolderValue("folder_network_db", "/srv/share/db"));
-        CWorkFolders folders;
+        WorkFolders folders;
         folders.Init();
         EXPECT_EQ(folders.sourceType, c.expected) << c.type << " " << c.networkWorkspace;
         EXPECT_EQ(folders.databases.current,
@@ -155,7 +155,7 @@ TEST_F(WorkFoldersTest, FolderDefaultsComeFromTheDocumentsFolderNotAMovedWorkspa
 {
     const wxString moved = home.Text(home.Root() / "elsewhere") + "/";
     ASSERT_TRUE(varek::SaveFolderValue("folder_local_workspace", moved));
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     EXPECT_EQ(folders.workspace.current, moved);
     EXPECT_EQ(folders.templates.current,
@@ -169,7 +169,7 @@ TEST_F(WorkFoldersTest, FolderSettingsThatClimbOutOrPointNowhereAreRefused)
     ASSERT_TRUE(varek::SaveFolderValue("folder_network_workspace", "C:\\Shared\\Varekdocs\\"));
     ASSERT_TRUE(varek::SaveFolderValue("type_of_source", "network"));
     ASSERT_TRUE(varek::SaveFolderValue("folder_local_fragments", "\\srv\\snippets"));
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     EXPECT_EQ(folders.databases.current, folders.databases.defaultFolder);
     EXPECT_EQ(folders.registers.current, folders.registers.defaultFolder);
@@ -182,7 +182,7 @@ TEST_F(WorkFoldersTest, FolderSettingsThatClimbOutOrPointNowhereAreRefused)
 
 TEST_F(WorkFoldersTest, LibraryMapFollowsTheListingAndFallsBackToTheFirstLibrary)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     const fs::path templates = home.Home() / "Documents/Varekdocs/Templates";
     Touch(templates / "A/Contracts.ltr");
@@ -202,13 +202,13 @@ TEST_F(WorkFoldersTest, LibraryMapFollowsTheListingAndFallsBackToTheFirstLibrary
     EXPECT_EQ(folders.currentLibraryName, "a");
     EXPECT_EQ(folders.GetLibraryFilePath("Missing"), "/a/a.ltr");
 
-    CWorkFolders empty;
+    WorkFolders empty;
     EXPECT_EQ(empty.GetLibraryFolder("x"), "");
 }
 
 TEST_F(WorkFoldersTest, TemplatePathsFromLibraryFolderTexts)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     const wxString library = folders.templates.current;
     const wxString registers = folders.registers.current;
@@ -239,7 +239,7 @@ TEST_F(WorkFoldersTest, TemplatePathsFromLibraryFolderTexts)
 // registers folder.
 TEST_F(WorkFoldersTest, RegisterTemplatePathsStayInTheRegistersFolder)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     const wxString registers = folders.registers.current;
     const struct {
@@ -263,7 +263,7 @@ TEST_F(WorkFoldersTest, RegisterTemplatePathsStayInTheRegistersFolder)
 
 TEST_F(WorkFoldersTest, PicturesAreLookedForInThePicturesFolderThenBesideTheTemplate)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     const fs::path templateFolder = home.Root() / "tpl";
     Touch(templateFolder / "beside.png");
@@ -280,7 +280,7 @@ TEST_F(WorkFoldersTest, PicturesAreLookedForInThePicturesFolderThenBesideTheTemp
 
 TEST_F(WorkFoldersTest, RestoreDefaultsBringsBackMissingFilesAndResetsTheFolders)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     const fs::path work = home.Home() / "Documents/Varekdocs";
     fs::remove(work / "Registers/archives.mdb");
@@ -302,7 +302,7 @@ TEST_F(WorkFoldersTest, RestoreDefaultsBringsBackMissingFilesAndResetsTheFolders
 
 TEST_F(WorkFoldersTest, RestoreReportsTheFilesItCouldNotBringBack)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     fs::remove(home.Home() / "Documents/Varekdocs/Databases/serv.mdb");
     fs::remove(master / "data/serv.mdb");
@@ -314,7 +314,7 @@ TEST_F(WorkFoldersTest, RestoreReportsTheFilesItCouldNotBringBack)
 
 TEST_F(WorkFoldersTest, RecoveryCopyReplacesTheDocumentOnlyWhenItExists)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     const fs::path document = home.Root() / "docs" / "Offer.kvr";
     Touch(document, "saved");
@@ -338,7 +338,7 @@ TEST_F(WorkFoldersTest, RecoveryCopyReplacesTheDocumentOnlyWhenItExists)
 
 TEST_F(WorkFoldersTest, RecoveryCopyNamesNeverCollide)
 {
-    CWorkFolders folders;
+    WorkFolders folders;
     folders.Init();
     struct Case {
         const char* path;

@@ -220,7 +220,7 @@ TEST_F(RecordFormTest, FindRecordByIdRefusesMissingIds)
 
 TEST(FormDescriptionPathTest, ATableNameNeverLeavesTheDatabasesFolder)
 {
-    varek::CWorkFolders folders;
+    varek::WorkFolders folders;
     folders.databases.current = "/data/db/";
     EXPECT_EQ(folders.GetFormDescriptionPath("Clients"), "/data/db/Clients.dsc");
     EXPECT_EQ(folders.GetFormDescriptionPath("../x/y\\z"), "/data/db/.._x_y_z.dsc");

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "databases/db_reg.h"
 #include "editor/document_commands.h"
 #include "interview/define_editor.h"
@@ -224,7 +224,7 @@ TEST(DocumentDate, RussianWordsWeekdaysAndRefusals)
 class ScriptedDefineEditor : public InterviewDefineEditor {
 public:
     enum Step { Cancel, OkWithoutPages, OkWithPage, Throw };
-    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString&, const wxString&,
+    std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString&, const wxString&,
                                       const TemplateTree&, wxWindow*) override
     {
         const Step step = steps.at(runs++);
@@ -298,7 +298,7 @@ TEST(DefineMissingPages, AsksUntilPagesAreDefinedOrTheUserStops)
         testing::TempHome home;
         RecordingMessageSink messages;
         messages.answers.assign(c.answers.begin(), c.answers.end());
-        CVarekDoc doc;
+        TemplateDocument doc;
         doc.body.SetDefaults(3);
         doc.templateType = 3;
         doc.body.interview = TemplateTree();
@@ -329,7 +329,7 @@ TEST(DefineMissingPages, AnInterviewWithPagesRunsWithoutAQuestion)
 {
     testing::TempHome home;
     RecordingMessageSink messages;
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.SetDefaults(3);
     doc.body.interview.parts.AddNew();
     EXPECT_EQ(DefineMissingPages(doc, kDialogUndefinedQuestion, nullptr, nullptr),

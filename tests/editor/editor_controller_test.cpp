@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "core/reg_settings.h"
-#include "core/varek_doc.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "editor/editor_controller.h"
 #include "editor/spell_languages.h"
 #include "platform/messages.h"
@@ -40,7 +40,7 @@ protected:
     testing::TempHome home;
     RecordingMessageSink messages;
     FakeViewHost host;
-    CVarekDoc doc;
+    TemplateDocument doc;
     FakeEditorPage page;
     FakePageRenderer renderer;
 };
@@ -396,7 +396,7 @@ TEST_F(ControllerTest, SpellCheckPutsTheCheckedBodyBackAndCountsEditsOnlyInEditM
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab * 10 + c.result);
-        CVarekDoc freshDoc;
+        TemplateDocument freshDoc;
         freshDoc.body.SetDefaults(3);
         freshDoc.templateType = 3;
         FakeEditorPage freshPage;
@@ -474,15 +474,15 @@ TEST_F(ControllerTest, OptionSwitchesFlipTheFlagAndTheSettingAndRenderAgain)
     const Case cases[] = {{820, "AccessText"}, {810, "RunDialog"}, {811, "AutosaveTemplate"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
-        CRegSettings().SetDword(c.setting, 0);
+        ProgramSettings().SetDword(c.setting, 0);
         const int changes = page.bodyChanges;
         ASSERT_TRUE(view->ToggleOption(c.id));
         EXPECT_TRUE(host.GetOptionSwitch(c.id));
-        EXPECT_EQ(CRegSettings().GetDword(c.setting), 1u);
+        EXPECT_EQ(ProgramSettings().GetDword(c.setting), 1u);
         EXPECT_TRUE(view->GetCommandUi(c.id)->checked);
         ASSERT_TRUE(view->ToggleOption(c.id));
         EXPECT_FALSE(host.GetOptionSwitch(c.id));
-        EXPECT_EQ(CRegSettings().GetDword(c.setting), 0u);
+        EXPECT_EQ(ProgramSettings().GetDword(c.setting), 0u);
         EXPECT_FALSE(view->GetCommandUi(c.id)->checked);
         EXPECT_EQ(page.bodyChanges, changes + 2);
     }

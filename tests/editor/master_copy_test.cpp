@@ -10,10 +10,10 @@
 
 #include "core/globals.h"
 #include "core/style_sets.h"
+#include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/text_lists.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/library_file.h"
 #include "editor/clause_library.h"
@@ -68,7 +68,7 @@ TEST(MasterCopyTest, TemplatesAndTheirLibraryReadBackWhole)
     for (size_t i = 0; i < made.size(); ++i) {
         SCOPED_TRACE(made[i].name.utf8_string());
         EXPECT_EQ(entries[i].name, made[i].name);
-        CBody body;
+        TemplateContent body;
         ASSERT_EQ(LoadTemplateFile(folder + entries[i].name + ".kvr", body),
                   TemplateFileResult::Loaded);
         EXPECT_EQ(body.version, kTemplateVersion);
@@ -92,12 +92,12 @@ TEST(MasterCopyTest, RegisterLibraryNamesTheShippedRegisterWithItsTableAndTempla
     EXPECT_EQ(library.items[0].kind, kLibraryRegister);
     EXPECT_EQ(library.items[0].label, master::kShippedRegister);
 
-    CBody body;
+    TemplateContent body;
     ASSERT_EQ(LoadTemplateFile(folder + master::kShippedRegister + ".kvr", body),
               TemplateFileResult::Loaded);
     EXPECT_EQ(body.pageSetup.format.code, 2);
     const int year = OleDateTime(body.pageSetup.format.width).GetYear();
-    const std::unique_ptr<CBody> made = master::MakeRegisterTemplate(year);
+    const std::unique_ptr<TemplateContent> made = master::MakeRegisterTemplate(year);
     EXPECT_TRUE(body.interview == made->interview);
     EXPECT_TRUE(body.templateText == made->templateText);
     EXPECT_EQ(Stored(body), FileBytes(folder + master::kShippedRegister + ".kvr"));
@@ -143,9 +143,9 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
 
     // The style sets: at least three in each list, each with its values in item 1.
     for (const char* name : {"stylesgallery.dat", "stl.dat"}) {
-        CStyleSets sets;
+        StyleSets sets;
         sets.LoadStore(1, data + name);
-        CStyleSets made;
+        StyleSets made;
         master::FillStyleSets(made);
         for (int t = 0; t < 2; ++t) {
             ASSERT_EQ(sets.lists[t].GetSize(), made.lists[t].GetSize()) << name;
@@ -196,7 +196,7 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
 // --- deployment
 
 // Every file of a master folder and where a first start puts it.
-std::vector<std::pair<wxString, wxString>> ShippedFiles(const CWorkFolders& folders)
+std::vector<std::pair<wxString, wxString>> ShippedFiles(const WorkFolders& folders)
 {
     const std::pair<const char*, wxString> rows[] = {
         {"data/", folders.databases.defaultFolder},
@@ -219,8 +219,8 @@ TEST(MasterCopyDeploymentTest, FirstStartDeploysEveryShippedFileAndRestoreBrings
 {
     testing::TempHome home;
     RecordingMessageSink messages;
-    CWorkFolders::SetProgramFolderOverride(kShare);
-    CWorkFolders folders;
+    WorkFolders::SetProgramFolderOverride(kShare);
+    WorkFolders folders;
     folders.Init();
     const auto files = ShippedFiles(folders);
     ASSERT_GE(files.size(), 16u);
@@ -243,7 +243,7 @@ TEST(MasterCopyDeploymentTest, FirstStartDeploysEveryShippedFileAndRestoreBrings
     for (const auto& [master, deployed] : files) {
         EXPECT_EQ(FileBytes(deployed), FileBytes(master)) << deployed;
     }
-    CWorkFolders::SetProgramFolderOverride(wxString());
+    WorkFolders::SetProgramFolderOverride(wxString());
 }
 
 // --- printing
@@ -265,7 +265,7 @@ protected:
     // finished document prints it (tags removed), dated 5 March 2013 with the number 17.
     wxString Print(const wxString& name, const std::map<wxString, wxString>& answers)
     {
-        CVarekDoc doc;
+        TemplateDocument doc;
         EXPECT_EQ(LoadTemplateFile(kShare + "templates/" + name + ".kvr", doc.body),
                   TemplateFileResult::Loaded);
         doc.templateType = doc.body.pageSetup.format.code;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "tests/platform/temp_home.h"
 
 namespace varek {
@@ -47,7 +47,7 @@ TEST(SpellLanguagesTest, CommandsChooseLanguagesAndKeepThemApart)
         EXPECT_EQ(c.newSecond, languages.language2);
         EXPECT_EQ(c.codePage1, languages.codePage1);
         EXPECT_EQ(c.codePage2, languages.codePage2);
-        CRegSettings reg;
+        ProgramSettings reg;
         EXPECT_EQ(wxString(c.stored1) == "-" ? wxString() : wxString(c.stored1),
                   reg.GetString("spelllang1"));
         EXPECT_EQ(wxString(c.stored2) == "-" ? wxString() : wxString(c.stored2),

@@ -278,7 +278,7 @@ TEST(StructureModel, DeleteReplacesAnOnlyItemOrGroup)
 TEST(StructureModel, CopyAndPastePieces)
 {
     TemplateTree text = MakeText();
-    CPieceClipboard clipboard;
+    PieceClipboard clipboard;
     EXPECT_FALSE(CopyPiece(text, PartCode(1), clipboard));           // the main part is not copied
     EXPECT_FALSE(PastePiece(text, ItemCode(0, 0), clipboard).moved); // empty clipboard item
     ASSERT_TRUE(CopyPiece(text, PartCode(2), clipboard));

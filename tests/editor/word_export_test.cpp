@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -53,7 +53,7 @@ const char* const kPageField =
 
 // A new template (its header is "{page number}") with the texts of its common header and
 // footer replaced where given.
-void SetUpDocument(CVarekDoc& doc, const char* headerLeft, const char* headerCentre,
+void SetUpDocument(TemplateDocument& doc, const char* headerLeft, const char* headerCentre,
                    const char* headerRight, const char* footerCentre)
 {
     doc.body.SetDefaults(3);
@@ -122,7 +122,7 @@ TEST(WordExport, HeaderFooterAndFontsOfThePage)
 // commands are expanded as the document expands them, and the text around them stays text.
 TEST(WordExport, PageNumberOfTheHeaderAndFooterIsTheWordProcessorsPageField)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     SetUpDocument(doc, "No. {DOCUMENTNUMBER} & Co", nullptr, "Page {page number} of <3>",
                   "- {PAGENUMBER} -");
     doc.nextNumberText = "17";
@@ -142,7 +142,7 @@ TEST(WordExport, PageNumberOfTheHeaderAndFooterIsTheWordProcessorsPageField)
 // and a paragraph without a face writes no face at all (an empty one names a font "").
 TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.SetDefaults(3);
     doc.templateType = 3;
     TemplateGroup* group = doc.body.templateText.GetAt(1)->GetAt(0);
@@ -332,7 +332,7 @@ TEST(WordExport, ThePageNumberShowsAsANumberInTheDesktopWordProcessor)
     varek::testing::TempHome home;
     const std::string root = home.Root().string();
     const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/";
-    CVarekDoc doc;
+    TemplateDocument doc;
     SetUpDocument(doc, "", "Page {page number} of the lease", "", "");
     wxString body = "<DIV class=page>";
     for (int i = 1; i <= 40; ++i) {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
@@ -42,7 +42,7 @@ TEST(Calendar, ReadsTheTextOrFallsBackToToday)
 
 TEST(Calendar, PeriodLivesInThePageSetupItem)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     WriteDocumentPeriod(doc, {OleDateTime(2011, 1, 1), OleDateTime(2011, 12, 31), true});
     EXPECT_EQ(doc.body.pageSetup.format.spacing, 1);
     const DocumentPeriod p = ReadDocumentPeriod(doc);

@@ -37,7 +37,7 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
     AddVariable(page, 11, "Odd");
     AddVariable(page, 7, "Choice");
     {
-        CVarekDoc doc;
+        TemplateDocument doc;
         doc.ReopenDatabase();
         ASSERT_NE(doc.GetDatabase(), nullptr);
         InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
@@ -269,7 +269,7 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
 TEST_F(InterviewTest, PageFormInTemplateUnits)
 {
     DatabaseFolder folder;
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.ReopenDatabase();
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Client data", 300, 120);
@@ -354,7 +354,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
     const Case cases[] = {
         {1, 0, 120, 185}, {1, 1, 120, 280}, {2, 1, 120, 455}, {2, 0, 120, 120}, {1, 0, 600, 600}};
     for (const Case& c : cases) {
-        CVarekDoc doc;
+        TemplateDocument doc;
         doc.viewMode = c.viewMode;
         TemplateTree shell;
         for (int p = 0; p < c.pages; ++p) {
@@ -460,7 +460,7 @@ TemplateTree ClientShell()
 TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
 {
     DatabaseFolder folder;
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.ReopenDatabase();
     {
         auto db = folder.OpenTables();
@@ -521,7 +521,7 @@ TEST_F(InterviewTest, LinkColumns)
 TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
 {
     DatabaseFolder folder;
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.ReopenDatabase();
     TemplateTree shell = ClientShell();
     TemplateGroup* client = shell.GetAt(0)->GetAt(0);
@@ -554,7 +554,7 @@ TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
 TEST_F(InterviewTest, LinksWithoutTheLinkTableReadAsNone)
 {
     DatabaseFolder folder(false);
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.ReopenDatabase();
     InterviewDialog dlg(&doc, {}, ClientShell(), 0, nullptr);
     dlg.WriteRecordLink("Client", "Bank2", 12, 7);
@@ -565,7 +565,7 @@ TEST_F(InterviewTest, LinksWithoutTheLinkTableReadAsNone)
 TEST_F(InterviewTest, TypingIntoARecordVariable)
 {
     DatabaseFolder folder;
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.ReopenDatabase();
     TemplateTree shell = ClientShell();
     shell.GetAt(0)->GetAt(0)->format.width = 12;
@@ -616,8 +616,9 @@ struct ScriptedEditor : InterviewDefineEditor {
     std::function<void(TemplateTree&)> edit;
     bool pageDeleted = false;
     wxString selected;
-    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString& selectName, const wxString&,
-                                      const TemplateTree& shell, wxWindow*) override
+    std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString& selectName,
+                                      const wxString&, const TemplateTree& shell,
+                                      wxWindow*) override
     {
         selected = selectName;
         DefineOutcome outcome;
@@ -632,7 +633,7 @@ struct ScriptedEditor : InterviewDefineEditor {
 
 TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.viewMode = 1;
     TemplateTree shell;
     AddVariable(AddPage(shell, "One"), 0, "A");
@@ -658,7 +659,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
 // variable stays.
 TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.viewMode = 1;
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "One");
@@ -709,7 +710,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
 
 TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.viewMode = 1;
     TemplateTree shell;
     AddVariable(AddPage(shell, "One"), 0, "A");

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/template_document.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
 #include "tests/platform/temp_home.h"

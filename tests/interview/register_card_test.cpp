@@ -45,7 +45,7 @@ protected:
 
     TempHome home;
     SqliteDatabase db;
-    CVarekDoc doc;
+    TemplateDocument doc;
     std::int64_t first = 0;
     std::int64_t second = 0;
     RecordingMessageSink sink;

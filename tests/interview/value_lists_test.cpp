@@ -145,7 +145,7 @@ TEST_F(ValueListsTest, OpeningTheDialogsListAddsTheCurrentValue)
 
 TEST(PictureReference, ShortenedBelowTheKnownFolders)
 {
-    CWorkFolders saved = g_WorkFolders;
+    WorkFolders saved = g_WorkFolders;
     g_WorkFolders.pictures.current = "/work/pics/";
     g_WorkFolders.templates.current = "/work/templates/";
     g_WorkFolders.currentLibraryName = "Lib";

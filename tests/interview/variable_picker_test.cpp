@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "interview/dialog_editing.h"
 #include "language/parser.h"
 #include "platform/database.h"
@@ -188,7 +188,7 @@ TEST(VariablePicker, UnansweredVariablesTakeTheirDeclaredKind)
 
 TEST(VariablePicker, GroupsFollowTheTemplateType)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     TemplatePart* page = doc.body.interview.parts.AddNew();
     AddVariable(*page, "Amount");
     AddVariable(*page, "", kKindSeparator);

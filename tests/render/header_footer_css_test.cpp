@@ -11,7 +11,7 @@ namespace {
 
 TemplateTree NewPageSetup()
 {
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(3, 2010);
     TemplateTree shell;
     CopyItem(shell.format, body.pageSetup.format);

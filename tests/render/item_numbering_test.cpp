@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "render/document_renderer.h"
 #include "render_test_support.h"
 
@@ -33,7 +33,7 @@ std::vector<wxString> Texts(std::initializer_list<const char*> texts)
 class NumberingTest : public varek::testing::RenderFixture {
 protected:
     // A document whose main section has one group whose items carry `codes`.
-    void AddItems(CVarekDoc& doc, const std::vector<int>& codes, std::int16_t alignment = 0)
+    void AddItems(TemplateDocument& doc, const std::vector<int>& codes, std::int16_t alignment = 0)
     {
         MakeTemplate(doc, 3);
         TemplateGroup& group = *doc.body.templateText.GetAt(1)->GetAt(0);
@@ -107,7 +107,7 @@ TEST(NumberLabelTest, RomanSeriesStopsAtThirtyAndLettersRunOn)
 
 TEST_F(NumberingTest, RestartAndSpacesInRenderedParagraphs)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     AddItems(doc, {2, 2, 102, 1});
     DocumentRenderer renderer(doc);
     const wxString html = renderer.RenderMainSection(1);
@@ -123,7 +123,7 @@ TEST_F(NumberingTest, RestartAndSpacesInRenderedParagraphs)
 // The design link opens before the table head, as the page has always been written.
 TEST_F(NumberingTest, BulletInANumberColumnIsATable)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     AddItems(doc, {1018});
     DocumentRenderer renderer(doc);
     EXPECT_EQ(renderer.RenderMainSection(1),
@@ -138,7 +138,7 @@ TEST_F(NumberingTest, BulletInANumberColumnIsATable)
 
 TEST_F(NumberingTest, NumberColumnWithCentredTextStaysInline)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     AddItems(doc, {1001}, 1);
     DocumentRenderer renderer(doc);
     const wxString html = renderer.RenderMainSection(1);
@@ -148,7 +148,7 @@ TEST_F(NumberingTest, NumberColumnWithCentredTextStaysInline)
 
 TEST_F(NumberingTest, ItemNumberLooksAheadWithoutAdvancing)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     AddItems(doc, {});
     DocumentRenderer renderer(doc);
     renderer.GetCounters() = {0, 3, 0, 0, 0, 0};
@@ -163,7 +163,7 @@ TEST_F(NumberingTest, ItemNumberLooksAheadWithoutAdvancing)
 
 TEST_F(NumberingTest, ParagraphTextNamesItsOwnNumber)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     AddItems(doc, {1, 1});
     doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(1)->text =
         wxString::FromUTF8("item {номерпункта}");

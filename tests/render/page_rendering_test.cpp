@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/date_picture.h"
-#include "core/reg_settings.h"
-#include "core/varek_doc.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "language/format_bridge.h"
 #include "render/document_renderer.h"
 #include "render_test_support.h"
@@ -37,7 +37,7 @@ TEST_F(PageRenderingTest, DefaultTemplatesMatchGoldenPages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        CVarekDoc doc;
+        TemplateDocument doc;
         MakeTemplate(doc, c.type);
         doc.SetTitle("Register.kvr");
         DocumentRenderer renderer(doc);
@@ -50,7 +50,7 @@ TEST_F(PageRenderingTest, DefaultTemplatesMatchGoldenPages)
 
 TEST_F(PageRenderingTest, PageWithoutWidthGetsA4DefaultsInTheModel)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 3);
     TemplatePart& page = *doc.body.pageSetup.GetAt(0);
     page.format.width = 0;
@@ -70,7 +70,7 @@ TEST_F(PageRenderingTest, PageWithoutWidthGetsA4DefaultsInTheModel)
 
 TEST_F(PageRenderingTest, LookChoosesDeskColoursAndShadowsCanBePlain)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 0);
     DocumentRenderer renderer(doc);
     renderer.SetApplicationLook(kLookBlack);
@@ -101,7 +101,7 @@ TEST_F(PageRenderingTest, TitleLosesTemplateExtensions)
         const char* expected;
     } cases[] = {{"Contract.kvr", "Contract"}, {"a.kvr.KVR", "a"}, {"plain", "plain"}};
     for (const auto& c : cases) {
-        CVarekDoc doc;
+        TemplateDocument doc;
         MakeTemplate(doc, 0);
         doc.SetTitle(c.title);
         DocumentRenderer(doc).RenderHtml(0, 0);
@@ -111,7 +111,7 @@ TEST_F(PageRenderingTest, TitleLosesTemplateExtensions)
 
 TEST_F(PageRenderingTest, NoWrapperLeavesOutTheContentTable)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 3);
     DocumentRenderer renderer(doc);
     const wxString html = renderer.RenderHtml(1, 1);
@@ -122,7 +122,7 @@ TEST_F(PageRenderingTest, NoWrapperLeavesOutTheContentTable)
 
 TEST_F(PageRenderingTest, EditTabKeepsItsHtmlAndGetCurrentHtmlAsksTheView)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 3);
     doc.viewMode = 2;
     DocumentRenderer renderer(doc);
@@ -142,7 +142,7 @@ TEST_F(PageRenderingTest, EditTabKeepsItsHtmlAndGetCurrentHtmlAsksTheView)
 
 TEST_F(PageRenderingTest, DesignPageNamesTheRegisterInACommentThatCannotEndEarly)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 0);
     DocumentRenderer renderer(doc);
     EXPECT_TRUE(renderer.RenderHtml(0, 0).Contains("<!--ARCHIVE=--> <script>"));
@@ -155,7 +155,7 @@ TEST_F(PageRenderingTest, SectionsByTemplateType)
     // Type 1 renders only its main sections, type 4 no text, type 0 just the frame.
     for (int type : {0, 1, 4}) {
         SCOPED_TRACE(type);
-        CVarekDoc doc;
+        TemplateDocument doc;
         MakeTemplate(doc, 3);
         doc.templateType = static_cast<std::int16_t>(type);
         doc.body.templateText.GetAt(0)->format.onOff = 1;
@@ -168,7 +168,7 @@ TEST_F(PageRenderingTest, SectionsByTemplateType)
 
 TEST_F(PageRenderingTest, AssignedVariablesAreEmptiedBeforeEachRendering)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 3);
     doc.body.assignedVariables.items.AddNew()->caption = "OLD";
     DocumentRenderer(doc).RenderHtml(1, 0);
@@ -177,7 +177,7 @@ TEST_F(PageRenderingTest, AssignedVariablesAreEmptiedBeforeEachRendering)
 
 TEST_F(PageRenderingTest, WrapPageFramesAStoredBody)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 3);
     DocumentRenderer renderer(doc);
     const wxString design = renderer.WrapPageHtml("<DIV>x</DIV>", 0, 0);
@@ -196,7 +196,7 @@ TEST_F(PageRenderingTest, WrapPageFramesAStoredBody)
 // page.
 TEST_F(PageRenderingTest, NumberedItemsAndParagraphTablesMatchGoldenPage)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 3);
     TemplatePart& main = *doc.body.templateText.GetAt(1);
     main.groups.RemoveAll();
@@ -264,9 +264,9 @@ TEST_F(PageRenderingTest, DatesTakeThePicturesStoredInTheSettings)
         g_ShortDateFormat.clear();
         g_LongDateFormat.clear();
         SetUserLocale(c.locale);
-        CRegSettings().SetString("ShortDateFormat", wxString::FromUTF8(c.storedShort));
-        CRegSettings().SetString("LongDateFormat", wxString::FromUTF8(c.storedLong));
-        CVarekDoc doc;
+        ProgramSettings().SetString("ShortDateFormat", wxString::FromUTF8(c.storedShort));
+        ProgramSettings().SetString("LongDateFormat", wxString::FromUTF8(c.storedLong));
+        TemplateDocument doc;
         MakeTemplate(doc, 0);
         DocumentRenderer renderer(doc);
         EXPECT_EQ(renderer.GetDatePicture(false), wxString::FromUTF8(c.shortPicture));
@@ -277,7 +277,7 @@ TEST_F(PageRenderingTest, DatesTakeThePicturesStoredInTheSettings)
 // A date field without a style of its own takes the form the user chose last.
 TEST_F(PageRenderingTest, DefaultDateFormFollowsTheUsersChoice)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     MakeTemplate(doc, 3);
     DocumentRenderer renderer(doc);
     const int saved = g_SysDateLongOrShort;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "render/document_renderer.h"
 #include "render_test_support.h"
 
@@ -38,7 +38,7 @@ protected:
         return item;
     }
 
-    CVarekDoc doc;
+    TemplateDocument doc;
     TemplatePart* main = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/template_model.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -58,7 +58,7 @@ TEST(PrintPreview, ZoomFromTheSettings)
         int zoom;
     } cases[] = {{4, 100}, {5, 5}, {150, 150}, {0, 100}};
     for (const auto& c : cases) {
-        CRegSettings().SetDword("ZoomNumber", c.stored);
+        ProgramSettings().SetDword("ZoomNumber", c.stored);
         EXPECT_EQ(ReadPreviewZoom(), c.zoom) << c.stored;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "databases/db_reg.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -56,7 +56,7 @@ protected:
         doc.body.pageSetup.format.indent = last;
     }
 
-    CVarekDoc doc;
+    TemplateDocument doc;
     // The renderer of the page; `rowsLast` false: one that builds a register table whole where
     // the interpreter meets it (defined below).
     std::unique_ptr<DocumentRenderer> MakeRenderer(bool rowsLast);

@@ -11,13 +11,12 @@
 #include <wx/string.h>
 
 #include "core/globals.h"
+#include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "platform/settings_store.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/wx_printing.h"
-
 
 namespace varek::testing {
 
@@ -69,7 +68,7 @@ protected:
     wxString ArchivesPath() const { return g_WorkFolders.GetArchivesDbPath(); }
 
     // The document of a new template of `type`, for the year 2010, dated 5 March 2013.
-    void MakeTemplate(CVarekDoc& doc, int type)
+    void MakeTemplate(TemplateDocument& doc, int type)
     {
         doc.body.SetDefaults(type, 2010);
         doc.templateType = doc.body.pageSetup.format.code;

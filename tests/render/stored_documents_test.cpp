@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "databases/db_reg.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -24,7 +24,10 @@ public:
 // The application's routing of the register link to the renderer's block.
 class RenderingHost : public DocumentHost {
 public:
-    wxString GetPageCssBlock(const CVarekDoc& doc) const override { return BuildPageCssBlock(doc); }
+    wxString GetPageCssBlock(const TemplateDocument& doc) const override
+    {
+        return BuildPageCssBlock(doc);
+    }
 };
 
 class StoredDocumentTest : public varek::testing::RenderFixture {
@@ -43,7 +46,7 @@ protected:
         return AddNumberedRecord(db, "Letters", {{"Body", body}, {"f1", f1}}).bookId;
     }
     // Opens the record as File New does and renders it.
-    wxString Open(CVarekDoc& doc, std::int64_t bookId, int mode = 1)
+    wxString Open(TemplateDocument& doc, std::int64_t bookId, int mode = 1)
     {
         g_ArchiveTableToOpen = "Letters";
         g_ArchiveRecordToOpen = static_cast<std::int32_t>(bookId);
@@ -60,7 +63,7 @@ protected:
 TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
 {
     // A template whose header holds text that looks like the page and like the block.
-    CVarekDoc source;
+    TemplateDocument source;
     MakeTemplate(source, 3);
     TemplatePart& page = *source.body.pageSetup.GetAt(0);
     page.format.width = 200;
@@ -80,7 +83,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     source.SetView(nullptr);
     SetDocumentHost(nullptr);
 
-    CVarekDoc doc;
+    TemplateDocument doc;
     const wxString html = Open(doc, id);
     EXPECT_EQ(doc.registerBookId, id);
     EXPECT_EQ(g_ArchiveRecordToOpen, 0);
@@ -111,7 +114,7 @@ TEST_F(StoredDocumentTest, RecordsStoredTheOldWayStillRead)
         ".HEADERFOOTERI { pageWidthi:210; headerComLi:<DIV>x; footerEvenRi:; }\r\n";
     const std::int64_t id = AddRecord(
         old + "\r\n<DIV STYLE=\"WIDTH: 2in; WIDTH: 5cm\">\u201Cq\u201D \u2018s\u2019</DIV>");
-    CVarekDoc doc;
+    TemplateDocument doc;
     const wxString html = Open(doc, id);
     EXPECT_EQ(renderer->GetStoredStyleText(), old + "\r\n");
     EXPECT_TRUE(html.Contains("<TD><DIV STYLE=\"WIDTH: 2in; WIDTH-OFF: 5cm\">\"q\" "
@@ -121,7 +124,7 @@ TEST_F(StoredDocumentTest, RecordsStoredTheOldWayStillRead)
 
 TEST_F(StoredDocumentTest, StyleSheetsAndParagraphPages)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     DocumentRenderer r(doc);
     const wxString styled = r.BuildPageFromStoredHtml(
         ".HEADERFOOTERI { pageWidthi:210; }\r\n<STYLE>\nP {}\n</STYLE>\n<DIV>a</DIV>x", 1);
@@ -138,7 +141,7 @@ TEST_F(StoredDocumentTest, StyleSheetsAndParagraphPages)
 TEST_F(StoredDocumentTest, MissingFileTableAndRecord)
 {
     RecordingMessageSink sink;
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.SetTitle("before");
     const std::int64_t id = AddRecord("<DIV>one</DIV>", "A&nbsp;B");
     EXPECT_TRUE(Open(doc, id).Contains("<DIV>one</DIV>"));
@@ -168,7 +171,7 @@ TEST_F(StoredDocumentTest, MissingFileTableAndRecord)
 // as a page all the same.
 TEST_F(StoredDocumentTest, TextsStoredFromTheWebViewOpen)
 {
-    CVarekDoc source;
+    TemplateDocument source;
     MakeTemplate(source, 3);
     const std::int64_t id = AddRecord("", "Web");
     RenderingHost host;
@@ -181,7 +184,7 @@ TEST_F(StoredDocumentTest, TextsStoredFromTheWebViewOpen)
     source.SetView(nullptr);
     SetDocumentHost(nullptr);
 
-    CVarekDoc doc;
+    TemplateDocument doc;
     const wxString html = Open(doc, id);
     EXPECT_TRUE(html.Contains("<TD><div style=\"text-align: center;\">Hello</div><p>tail</p>"
                               "<div>end</div></TD>"));

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ui/foo_button.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
+#include "core/ui/drawn_button.h"
 #include "tests/app/ui/app_test_support.h"
 
 namespace varek {
 namespace {
-
 
 bool Blue(const wxImage& image, int x, int y)
 {
@@ -40,7 +39,7 @@ wxImage Shot(wxWindow& window, const char* name)
     return image;
 }
 
-void ClickAt(FooButton& button, wxPoint at)
+void ClickAt(DrawnButton& button, wxPoint at)
 {
     for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
         wxMouseEvent event(type);
@@ -69,10 +68,10 @@ TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)
 {
     CAboutDlg about(nullptr);
     about.Show();
-    FooButton* link = about.GetSiteLink();
+    DrawnButton* link = about.GetSiteLink();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->GetLabel(), "www.vareksoft.example");
-    EXPECT_EQ(link->GetButtonKind(), kFooLink);
+    EXPECT_EQ(link->GetButtonKind(), kDrawnLink);
     EXPECT_TRUE(link->GetCursor().IsOk());
     // The whole address fits inside the box.
     EXPECT_GE(link->GetSize().GetWidth(), link->GetTextExtent(link->GetLabel()).GetWidth());
@@ -99,7 +98,7 @@ TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)
     ClickAt(*link, wxPoint(5, 5));
     EXPECT_EQ(opened.size(), 1u);
 
-    auto* ok = dynamic_cast<FooButton*>(about.FindWindow(wxID_OK));
+    auto* ok = dynamic_cast<DrawnButton*>(about.FindWindow(wxID_OK));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->GetLabel(), "OK");
     EXPECT_TRUE(ok->GetState().isDefault);
@@ -118,7 +117,7 @@ TEST_F(AboutBoxTest, ModalBoxEndsWithItsButtonOrEscape)
                 key.m_keyCode = WXK_ESCAPE;
                 about.ProcessWindowEvent(key);
             } else {
-                ClickAt(*static_cast<FooButton*>(about.FindWindow(wxID_OK)), wxPoint(5, 5));
+                ClickAt(*static_cast<DrawnButton*>(about.FindWindow(wxID_OK)), wxPoint(5, 5));
             }
             // A box that stayed open is closed here, so the failure shows instead of a hang.
             wxTheApp->CallAfter([&about] {

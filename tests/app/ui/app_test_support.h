@@ -24,9 +24,9 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "core/app_options.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "core/template_file.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "editor/ui/child_frame.h"
 #include "platform/messages.h"
@@ -88,10 +88,10 @@ public:
             savedRuntime = old;
         }
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        CWorkFolders::SetProgramFolderOverride(VAREK_BINARY_DIR "/share/varekdocs/");
+        WorkFolders::SetProgramFolderOverride(VAREK_BINARY_DIR "/share/varekdocs/");
         // A fresh user sees a template's interview as soon as it opens; the tests run it
         // themselves when they want it.
-        CRegSettings().SetDword("RunDialog", 0);
+        ProgramSettings().SetDword("RunDialog", 0);
     }
     ~TestUser()
     {
@@ -100,7 +100,7 @@ public:
         } else {
             ::unsetenv("XDG_RUNTIME_DIR");
         }
-        CWorkFolders::SetProgramFolderOverride(wxString());
+        WorkFolders::SetProgramFolderOverride(wxString());
     }
 
     TempHome home;
@@ -111,7 +111,7 @@ public:
     wxString MakeTemplate(const wxString& name) const
     {
         wxString path = TempHome::Text(home.Home() / name.utf8_string());
-        CVarekDoc doc;
+        TemplateDocument doc;
         EXPECT_TRUE(doc.CreateTemplateFile(3, path));
         return path;
     }
@@ -120,7 +120,7 @@ public:
     wxString MakeTemplateWithText(const wxString& name, const wxString& text) const
     {
         wxString path = TempHome::Text(home.Home() / name.utf8_string());
-        CBody body;
+        TemplateContent body;
         body.SetDefaults(3);
         body.version = kTemplateVersion;
         body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = text;
@@ -178,7 +178,7 @@ protected:
     TestUser user;
     RecordingMessageSink messages;
     std::unique_ptr<ApplicationShell> shell;
-    CAppOptions savedOptions;
+    AppOptions savedOptions;
 };
 
 } // namespace varek::testing

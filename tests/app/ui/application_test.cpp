@@ -30,7 +30,7 @@
 #include "app/ui/pelorn_app.h"
 #include "app/ui/single_instance.h"
 #include "core/app_options.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "databases/ui/tree_scenaries.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/dlg_stand.h"
@@ -148,19 +148,19 @@ TEST_F(ApplicationTest, StartsInOrderAndWritesItsSettingsAtClose)
 
     Frame().GetSettings().zoom = 150;
     ASSERT_TRUE(Close());
-    CRegSettings reg;
+    ProgramSettings reg;
     std::uint32_t value = 0;
-    EXPECT_TRUE(reg.ReadDword(CRegSettings::kSettingsKey, "zoomport", value));
+    EXPECT_TRUE(reg.ReadDword(ProgramSettings::kSettingsKey, "zoomport", value));
     EXPECT_EQ(value, 150u);
-    EXPECT_TRUE(reg.ReadDword(CRegSettings::kSettingsKey, "show", value));
+    EXPECT_TRUE(reg.ReadDword(ProgramSettings::kSettingsKey, "show", value));
     EXPECT_EQ(value, 1u);
-    EXPECT_TRUE(reg.ReadDword(CRegSettings::kSettingsKey, "cscx", value));
+    EXPECT_TRUE(reg.ReadDword(ProgramSettings::kSettingsKey, "cscx", value));
     EXPECT_GT(value, 1u);
-    EXPECT_TRUE(reg.ReadDword(CRegSettings::kSettingsKey, "LoadLastDocument", value));
+    EXPECT_TRUE(reg.ReadDword(ProgramSettings::kSettingsKey, "LoadLastDocument", value));
     EXPECT_EQ(value, 1u);
     // The options are written by the close too.
     wxString text;
-    EXPECT_TRUE(reg.ReadString(CRegSettings::kSettingsKey, "EditorFontFace", text));
+    EXPECT_TRUE(reg.ReadString(ProgramSettings::kSettingsKey, "EditorFontFace", text));
 }
 
 TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
@@ -205,7 +205,7 @@ TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
 // is the selected one while its interview is on the screen.
 TEST_F(ApplicationTest, FilesOpenedTogetherAskTheirInterviewsInTurnOverTheirOwnTabs)
 {
-    CRegSettings().SetDword("RunDialog", 1);
+    ProgramSettings().SetDword("RunDialog", 1);
     const std::vector<wxString> files = {user.MakeTemplate("One.kvr"), user.MakeTemplate("Two.kvr"),
                                          user.MakeTemplate("Three.kvr")};
     struct Seen {
@@ -262,9 +262,9 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
     auto children = Frame().GetChildFrames();
     ASSERT_EQ(children.size(), 1u);
     WaitForPage(*children[0]);
-    CVarekDoc& doc = children[0]->GetDocument();
+    TemplateDocument& doc = children[0]->GetDocument();
     TemplateGroup style;
-    CAppOptions options;
+    AppOptions options;
     const std::vector<std::function<wxDialog*()>> dialogs = {
         [&] { return new CDlgStyle(style, &Frame()); },
         [&] { return new CPropUnit(doc, GroupCode(0), &Frame()); },
@@ -311,7 +311,7 @@ wxSize FrameOfANewDialog()
 // toolkit has nothing to complain about.
 TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
 {
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(3);
     body.version = kTemplateVersion;
     TemplateGroup& group = *body.templateText.GetAt(1)->GetAt(0);
@@ -497,7 +497,7 @@ TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeigh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstUse);
-        CRegSettings().SetDword("Show_Toolbar", 0);
+        ProgramSettings().SetDword("Show_Toolbar", 0);
         auto* frame = new CMainFrame();
         // Wide enough for every group of the Edit tab unfolded.
         frame->SetSize(0, 0, 1250, 800);
@@ -602,11 +602,11 @@ TEST_F(ApplicationTest, ReopensTheLastDocumentAndOpensFromTheRecentList)
     ASSERT_TRUE(Close());
 
     // "Open Document at Startup" off: the program starts without a window.
-    CRegSettings().SetDword("LoadLastDocument", 0);
+    ProgramSettings().SetDword("LoadLastDocument", 0);
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     EXPECT_TRUE(Frame().GetChildFrames().empty());
     Frame().RunCommand(ID_OPEN_AT_STARTUP);
-    EXPECT_EQ(CRegSettings().GetDword("LoadLastDocument"), 1u);
+    EXPECT_EQ(ProgramSettings().GetDword("LoadLastDocument"), 1u);
 }
 
 TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
@@ -710,7 +710,7 @@ TEST_F(ApplicationTest, EveryWayOfOpeningShowsThePageOverItsWholeTab)
         RecentFileList recent;
         recent.Add(path);
         recent.Save();
-        CRegSettings().SetDword("LoadLastDocument", way.loadLast ? 1 : 0);
+        ProgramSettings().SetDword("LoadLastDocument", way.loadLast ? 1 : 0);
         ASSERT_EQ(Start(way.onCommandLine ? std::vector<wxString>{path} : std::vector<wxString>{}),
                   ApplicationShell::StartResult::Started);
         if (way.open) {
@@ -756,7 +756,7 @@ TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
     recent.Add(first);
     recent.Add(second);
     recent.Save();
-    CRegSettings().SetDword("LoadLastDocument", 0);
+    ProgramSettings().SetDword("LoadLastDocument", 0);
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     const auto choose = [&](wxMenu& menu, size_t position) {
         wxCommandEvent event(wxEVT_MENU, menu.FindItemByPosition(position)->GetId());
@@ -793,7 +793,7 @@ TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
     ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
     EXPECT_EQ(Frame().GetActiveChildFrame()->GetDocument().GetPathName(), first);
     choose(*files, 0);
-    EXPECT_EQ(CRegSettings().GetDword("LoadLastDocument"), 1u);
+    EXPECT_EQ(ProgramSettings().GetDword("LoadLastDocument"), 1u);
 }
 
 TEST_F(ApplicationTest, MainWindowTitleNamesTheActiveDocument)
@@ -921,7 +921,7 @@ const int kLooks[] = {ID_LOOK_BLUE, ID_LOOK_BLACK, ID_LOOK_SILVER, ID_LOOK_AQUA}
 // captions can be read, and each command's tooltip names it and its keys.
 TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTheirKeys)
 {
-    CRegSettings().SetDword("LoadLastDocument", 0);
+    ProgramSettings().SetDword("LoadLastDocument", 0);
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     Frame().SelectRibbonTab(0);
     ASSERT_TRUE(Frame().IsCommandEnabled(ID_FILE_OPEN));
@@ -970,7 +970,7 @@ TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTh
 // every colour scheme.
 TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
 {
-    CRegSettings().SetDword("LoadLastDocument", 0);
+    ProgramSettings().SetDword("LoadLastDocument", 0);
     wxString path = user.MakeTemplate("Letters.kvr");
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     // Wide enough for the Font group to be open rather than folded.
@@ -1037,7 +1037,7 @@ bool ToolkitTooltipShown()
 // the tip goes while the Templates dialog is up, instead of staying over it.
 TEST_F(ApplicationTest, ARibbonTooltipGoesWhenItsButtonOpensADialog)
 {
-    CRegSettings().SetDword("LoadLastDocument", 0);
+    ProgramSettings().SetDword("LoadLastDocument", 0);
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     Frame().SelectRibbonTab(0);
     ASSERT_TRUE(PumpUntilSettled());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/dlg_paths.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "tests/app/ui/dlg_test_util.h"
 #include "tests/platform/temp_home.h"
@@ -19,7 +19,7 @@ protected:
     {
         saved = g_WorkFolders;
         root = varek::testing::TempHome::Text(home.Root());
-        for (CWorkFolders::FolderSet* set :
+        for (WorkFolders::FolderSet* set :
              {&g_WorkFolders.workspace, &g_WorkFolders.templates, &g_WorkFolders.databases,
               &g_WorkFolders.registers, &g_WorkFolders.snippets, &g_WorkFolders.pictures}) {
             set->local = set->network = set->current = "";
@@ -31,7 +31,7 @@ protected:
     void TearDown() override { g_WorkFolders = saved; }
 
     varek::testing::TempHome home;
-    CWorkFolders saved;
+    WorkFolders saved;
     wxString root;
 };
 
@@ -55,7 +55,7 @@ TEST_F(DataSourcesTest, ChangePathsFollowsTheWorkFolderAndOkSaves)
     EXPECT_TRUE(dlg.IsChanged());
     EXPECT_EQ(g_WorkFolders.workspace.local, root + "/Work/");
     EXPECT_EQ(g_WorkFolders.snippets.local, root + "/Data/");
-    CRegSettings reg;
+    ProgramSettings reg;
     EXPECT_EQ(reg.GetString("folder_local_templates"), root + "/Work/Templates/");
     EXPECT_EQ(reg.GetDword("changeRestFolders"), 1u);
     EXPECT_EQ(g_WorkFolders.sourceType, 1);
@@ -85,7 +85,7 @@ TEST_F(DataSourcesTest, NetworkSetBrowseDefaultAndUnchanged)
         EXPECT_TRUE(dlg.IsChanged());
         EXPECT_EQ(g_WorkFolders.sourceType, 2);
         EXPECT_EQ(g_WorkFolders.templates.current, root + "/net/");
-        EXPECT_EQ(CRegSettings().GetString("type_of_source"), "network");
+        EXPECT_EQ(ProgramSettings().GetString("type_of_source"), "network");
     }
     {
         // Nothing typed: nothing changed.
@@ -122,7 +122,7 @@ TEST_F(DataSourcesTest, DefaultSaysWhatItDid)
         {"/old/", true, "The network folders are cleared: OK keeps the local folders."},
     };
     for (const Case& c : cases) {
-        for (CWorkFolders::FolderSet* set :
+        for (WorkFolders::FolderSet* set :
              {&g_WorkFolders.workspace, &g_WorkFolders.templates, &g_WorkFolders.databases,
               &g_WorkFolders.registers, &g_WorkFolders.snippets, &g_WorkFolders.pictures}) {
             set->local = root + "/default/";

@@ -12,7 +12,7 @@
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(db.Open(folder + "serv.mdb", SqliteDatabase::OpenMode::Create));
         ASSERT_EQ(sqlite3_exec(db.GetHandle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         savedOptions = g_AppOptions;
-        g_AppOptions = CAppOptions();
+        g_AppOptions = AppOptions();
     }
     void TearDown() override
     {
@@ -62,7 +62,7 @@ protected:
     varek::testing::TempHome home;
     SqliteDatabase db;
     wxString savedDatabases;
-    CAppOptions savedOptions;
+    AppOptions savedOptions;
 };
 
 TEST_F(SettingsDialogsTest, CurrencyFormatSamplesAndEmptySymbol)
@@ -93,7 +93,7 @@ TEST_F(SettingsDialogsTest, CurrencyFormatSamplesAndEmptySymbol)
 
 TEST_F(SettingsDialogsTest, CurrencyListNewChooseAndDelete)
 {
-    CAppOptions options;
+    AppOptions options;
     CListCurrency dlg("1,000.01", db, options, nullptr);
     wxListBox* list = dlg.GetList();
     const unsigned before = list->GetCount();
@@ -193,9 +193,9 @@ TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)
     shortDates->SetSelection(shortDates->FindString(lastShort, true));
     Click(dlg, wxID_OK);
     EXPECT_EQ(g_ShortDateFormat, lastShort);
-    EXPECT_EQ(CRegSettings().GetString("ShortDateFormat"), lastShort);
+    EXPECT_EQ(ProgramSettings().GetString("ShortDateFormat"), lastShort);
     EXPECT_EQ(g_AppOptions.thousandsSeparator, L',');
-    EXPECT_EQ(CRegSettings().GetDword("DelHundred"), static_cast<std::uint32_t>(L'.'));
+    EXPECT_EQ(ProgramSettings().GetDword("DelHundred"), static_cast<std::uint32_t>(L'.'));
 }
 
 TEST_F(SettingsDialogsTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
@@ -210,7 +210,7 @@ TEST_F(SettingsDialogsTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     }
-    EXPECT_EQ(CRegSettings().GetString("ShortDateFormat"), typed);
+    EXPECT_EQ(ProgramSettings().GetString("ShortDateFormat"), typed);
     g_ShortDateFormat.clear(); // as after a new start
     EXPECT_EQ(GetDateFormatPicture(0), typed);
     CDlgReginal again(nullptr, nullptr);
@@ -237,7 +237,7 @@ TEST_F(SettingsDialogsTest, UnusableDatePictureIsRefusedWithItsReason)
         EXPECT_NE(dlg.GetReturnCode(), wxID_OK) << c.typed;
         ASSERT_EQ(sink.messages.size(), 1u) << c.typed;
         EXPECT_EQ(sink.messages[0], wxString("The long date format cannot be used: ") + c.reason);
-        EXPECT_EQ(CRegSettings().GetString("LongDateFormat"), "") << c.typed;
+        EXPECT_EQ(ProgramSettings().GetString("LongDateFormat"), "") << c.typed;
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(SettingsDialogsTest, DefaultsPutBackTheRegionalSettings)
     EXPECT_EQ(g_AppOptions.symbolPlacement, 0);
     EXPECT_EQ(g_AppOptions.currencyId, 1);
     EXPECT_EQ(g_ShortDateFormat, DefaultDatePicture(DateLocale::English, false));
-    EXPECT_EQ(CRegSettings().GetString("LongDateFormat"),
+    EXPECT_EQ(ProgramSettings().GetString("LongDateFormat"),
               DefaultDatePicture(DateLocale::English, true));
 }
 
@@ -292,7 +292,7 @@ TEST_F(SettingsDialogsTest, WithoutServiceDatabaseEverySettingIsDisabled)
 TEST_F(SettingsDialogsTest, WindowFonts)
 {
     g_FontNames = {"DejaVu Sans", "DejaVu Serif"};
-    CAppOptions options;
+    AppOptions options;
     options.editorFontFace = "DejaVu Serif";
     options.editorFontSize = 14;
     options.structureFontFace = "DejaVu Sans";

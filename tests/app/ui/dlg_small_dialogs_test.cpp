@@ -6,10 +6,10 @@
 #include "app/ui/dlg_absent_data.h"
 #include "app/ui/dlg_field_list.h"
 #include "core/globals.h"
+#include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "platform/messages.h"
 #include "tests/app/ui/dlg_test_util.h"
 #include "tests/platform/temp_home.h"
@@ -42,7 +42,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
         fs::temp_directory_path() / ("varek_fieldlist_ui_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const wxString path = wxString::FromUTF8((dir / "register.kvr").string());
-    CVarekDoc doc;
+    TemplateDocument doc;
     TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 3; ++i) {
         page->groups.AddNew()->format.caption = wxString::Format("Field{/}%d", i);
@@ -69,7 +69,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
     EXPECT_EQ(tree->GetItemText(items[0]), "Renamed");
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    CBody saved;
+    TemplateContent saved;
     ASSERT_EQ(LoadTemplateFile(path, saved), TemplateFileResult::Loaded);
     EXPECT_EQ(saved.interview.GetAt(0)->GetAt(2)->format.onOff, 1);
     EXPECT_EQ(saved.interview.GetAt(0)->GetAt(0)->format.caption, "Renamed");
@@ -86,7 +86,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
 
 TEST(FieldListDialog, DraggedFieldsMoveAndCancelPutsThemBack)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 4; ++i) {
         page->groups.AddNew()->format.caption = wxString::Format("F%d", i);

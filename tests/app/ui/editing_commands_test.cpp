@@ -80,8 +80,7 @@ protected:
     {
         g_MainFrame->Raise();
         const wxRect area = view->GetWebView()->GetScreenRect();
-        input.MouseMove(area.GetLeft() + area.GetWidth() / 2,
-                        area.GetTop() + area.GetHeight() / 2);
+        input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
         input.MouseClick();
         ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }));
     }
@@ -246,7 +245,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     EXPECT_EQ(start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)), nullptr);
     const int narrow = start->GetSize().x;
 
-    CVarekDoc& doc = child->GetDocument();
+    TemplateDocument& doc = child->GetDocument();
     doc.templateType = 0;
     ASSERT_TRUE(PumpUntil(
         [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) != nullptr; }, 5));
@@ -269,7 +268,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     EXPECT_EQ(g_MainFrame->GetRibbonDateLabel(), "Date");
     const wxImage date = DrawnButtonImage(*data, ID_DATE);
     wxString path = testing::TempHome::Text(user.home.Home() / "Register.kvr");
-    ASSERT_TRUE(CVarekDoc().CreateTemplateFile(2, path));
+    ASSERT_TRUE(TemplateDocument().CreateTemplateFile(2, path));
     ASSERT_NE(g_MainFrame->OpenDocumentFile(path), nullptr);
     ASSERT_TRUE(PumpUntil([] { return g_MainFrame->GetRibbonDateLabel() == "Period"; }, 5));
     // The longer word shows whole: its button is as wide as the word and lies inside its bar,

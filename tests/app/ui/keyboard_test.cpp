@@ -153,7 +153,7 @@ protected:
     CChildFrame* Open(const wxString& name, const wxString& text)
     {
         path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
-        CBody body;
+        TemplateContent body;
         body.SetDefaults(3);
         body.version = kTemplateVersion;
         TemplateGroup* amount = body.interview.GetAt(0)->GetAt(0);
@@ -264,7 +264,7 @@ TEST_F(KeyboardTest, CtrlSSavesTheDocument)
 {
     CChildFrame* child = Open("saved.kvr", "Total: {CURRENCY:Amount}.");
     ASSERT_NE(child, nullptr);
-    CVarekDoc& doc = child->GetDocument();
+    TemplateDocument& doc = child->GetDocument();
     doc.body.interview.GetAt(0)->GetAt(0)->format.text = "4500";
     doc.MarkChanged();
     view->TemplateChanged();
@@ -274,7 +274,7 @@ TEST_F(KeyboardTest, CtrlSSavesTheDocument)
     input.Char('s', wxMOD_CONTROL);
     EXPECT_TRUE(PumpUntil([&] { return doc.modified == 0; }, 20)) << "Ctrl+S saved nothing";
     EXPECT_EQ(g_MainFrame->GetStatusBar()->GetStatusText(), "Saved " + path);
-    CBody written;
+    TemplateContent written;
     ASSERT_EQ(LoadTemplateFile(path, written), TemplateFileResult::Loaded);
     EXPECT_EQ(written.interview.GetAt(0)->GetAt(0)->format.text, "4500");
 }

@@ -38,7 +38,7 @@ using testing::WhenModal;
 class OfficeDayTest : public testing::StartedProgramTest {
 protected:
     // Opens `body` saved as `name` and waits for its page.
-    CChildFrame* Open(const wxString& name, CBody& body)
+    CChildFrame* Open(const wxString& name, TemplateContent& body)
     {
         const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
         body.version = kTemplateVersion;
@@ -69,7 +69,7 @@ protected:
 };
 
 // A template whose interview asks for an amount, answered as `answer`, and whose text shows it.
-void AmountTemplate(CBody& body, const wxString& answer)
+void AmountTemplate(TemplateContent& body, const wxString& answer)
 {
     body.SetDefaults(3);
     body.interview.parts.RemoveAll();
@@ -85,10 +85,10 @@ TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
 {
     g_AppOptions.thousandsSeparator = L',';
     g_AppOptions.decimalSeparator = L'.';
-    CBody first;
+    TemplateContent first;
     AmountTemplate(first, "1,250.50");
     CChildFrame* letter = Open("letter.kvr", first);
-    CBody second;
+    TemplateContent second;
     AmountTemplate(second, "99.5");
     CChildFrame* other = Open("other.kvr", second);
     ASSERT_TRUE(letter && other);
@@ -131,7 +131,7 @@ TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
     SetUserLocale(DateLocale::English);
     const wxString savedShort = g_ShortDateFormat;
     g_ShortDateFormat = "M/d/yyyy";
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(3);
     body.interview.parts.RemoveAll();
     TemplateGroup* due = body.interview.parts.AddNew()->groups.AddNew();
@@ -179,7 +179,7 @@ void TypeAtEnd(CVarekView& view, const wxString& text)
 
 TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
 {
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(3);
     body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "The rent is due monthly.";
     CChildFrame* child = Open("lease.kvr", body);
@@ -235,7 +235,7 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
 
 struct ScriptedDefine : InterviewDefineEditor {
     std::function<void(TemplateTree&)> edit;
-    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString&, const wxString&,
+    std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString&, const wxString&,
                                       const TemplateTree& shell, wxWindow*) override
     {
         DefineOutcome outcome;
@@ -250,7 +250,7 @@ struct ScriptedDefine : InterviewDefineEditor {
 // Interview, Define, a new variable, OK, then Cancel on the interview: the variable stays.
 TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
 {
-    CBody body;
+    TemplateContent body;
     AmountTemplate(body, "1,250.50");
     CChildFrame* child = Open("define.kvr", body);
     ASSERT_NE(child, nullptr);

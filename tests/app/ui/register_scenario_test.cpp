@@ -78,7 +78,7 @@ protected:
     wxString MakeLeaseTemplate()
     {
         const wxString path = user.home.Text(user.home.Home() / "Lease.kvr");
-        CBody body;
+        TemplateContent body;
         body.SetDefaults(3);
         body.pageSetup.format.caption = "Contracts";
         TemplateItem& client = body.interview.GetAt(0)->GetAt(0)->format;

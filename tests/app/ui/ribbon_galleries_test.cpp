@@ -269,7 +269,7 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
 {
     // A style gallery file with two named sets.
     ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), "", nullptr));
-    CStyleSets& styles = g_MainFrame->GetStyleSets();
+    StyleSets& styles = g_MainFrame->GetStyleSets();
     for (auto& list : styles.lists) {
         list.RemoveAll();
         for (const char* name : {"Plain Letter", "Wide Margins"}) {

@@ -11,7 +11,7 @@
 
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/varek_view.h"
@@ -34,9 +34,9 @@ protected:
 
     void Start(const wxString& text, const wxString& language1, const wxString& language2)
     {
-        CRegSettings().SetDword("LoadLastDocument", 0);
-        CRegSettings().SetString("spelllang1", language1);
-        CRegSettings().SetString("spelllang2", language2);
+        ProgramSettings().SetDword("LoadLastDocument", 0);
+        ProgramSettings().SetString("spelllang1", language1);
+        ProgramSettings().SetString("spelllang2", language2);
         shell = std::make_unique<ApplicationShell>();
         ASSERT_EQ(shell->Start({user.MakeTemplateWithText("Lease.kvr", text)},
                                testing::QuietStartOptions()),
@@ -163,8 +163,8 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
         menu = g_MainFrame->MakeDictionariesMenu();
         wxMenu& into = step.second ? *menu->FindItemByPosition(15)->GetSubMenu() : *menu;
         Choose(into, wxString::FromUTF8(step.label));
-        EXPECT_EQ(CRegSettings().GetString("spelllang1"), step.spelllang1);
-        EXPECT_EQ(CRegSettings().GetString("spelllang2"), step.spelllang2);
+        EXPECT_EQ(ProgramSettings().GetString("spelllang1"), step.spelllang1);
+        EXPECT_EQ(ProgramSettings().GetString("spelllang2"), step.spelllang2);
 
         menu = g_MainFrame->MakeDictionariesMenu();
         const wxString first = step.second ? wxString() : wxString::FromUTF8(step.label);

@@ -124,7 +124,7 @@ protected:
     CChildFrame* Open(const wxString& name, int type, int tab)
     {
         const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
-        CBody body;
+        TemplateContent body;
         body.SetDefaults(type);
         body.version = kTemplateVersion;
         if (type == 3) {
@@ -415,7 +415,7 @@ TEST_F(TemplateChangesTest, QuittingSavesOrAsksAboutEveryChangedTemplate)
         if (c.quits) {
             EXPECT_TRUE(Bytes(partsPath) != partsBefore);
             EXPECT_TRUE(Bytes(typedPath) != typedBefore);
-            CBody saved;
+            TemplateContent saved;
             ASSERT_EQ(LoadTemplateFile(typedPath, saved), TemplateFileResult::Loaded);
             EXPECT_TRUE(saved.templateText.format.body.Contains("Rent is due monthly."));
             EXPECT_FALSE(FileExists(copy)) << "the recovery copy outlived the save";

@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 
 #include "core/piece_clipboard.h"
+#include "core/template_document.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 #include "tests/support/tree_test_util.h"
 
 using namespace varek;
@@ -87,7 +87,7 @@ protected:
         return values;
     }
 
-    CVarekDoc doc;
+    TemplateDocument doc;
     TreeFrame<CMyTreeCtrlArchive> frame;
 };
 
@@ -229,7 +229,7 @@ protected:
         }
     }
 
-    CVarekDoc doc;
+    TemplateDocument doc;
     TemplateTree shell;
     TreeFrame<CMyTreeCtrlChange> frame{wxSize(300, 500)};
 };

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "databases/data_paths.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -84,12 +84,12 @@ TEST_F(DataPathsDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
     EXPECT_EQ(dlg.GetReturnCode(), 0);
     EXPECT_EQ(messages.messages, std::vector<wxString>{"This file of Registry does not exist."});
     EXPECT_EQ(g_PathDb, tables);
-    EXPECT_EQ(CRegSettings().GetString("PathDb"), tables);
+    EXPECT_EQ(ProgramSettings().GetString("PathDb"), tables);
 
     static_cast<wxTextCtrl*>(dlg.FindWindow(CDlgPaths::kIdRegisterPath))->SetValue(tables);
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(CRegSettings().GetString("PathArchive"), tables);
+    EXPECT_EQ(ProgramSettings().GetString("PathArchive"), tables);
 }
 
 TEST_F(DataPathsDialogTest, TheDialogShowsItsGroupsAndLabels)

@@ -85,7 +85,7 @@ protected:
 
     varek::testing::TempHome home;
     varek::RecordingMessageSink messages;
-    varek::CWorkFolders saved;
+    varek::WorkFolders saved;
 };
 
 } // namespace

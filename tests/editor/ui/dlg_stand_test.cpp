@@ -5,8 +5,8 @@
 #include <wx/textctrl.h>
 
 #include "core/date_picture.h"
-#include "core/reg_settings.h"
-#include "core/varek_doc.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
 #include "editor/ui/dlg_stand.h"
@@ -51,9 +51,9 @@ protected:
 
     testing::TempHome home;
     RecordingMessageSink messages;
-    CWorkFolders savedFolders;
+    WorkFolders savedFolders;
     int savedLongOrShort = 0;
-    CVarekDoc doc;
+    TemplateDocument doc;
 };
 
 TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWritesOnOk)
@@ -101,7 +101,7 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
     testing::Click(dialog, CDlgStand::kIdCalendar);
     EXPECT_EQ(dialog.GetDateEdit()->GetValue(), "2 March 2015");
     EXPECT_EQ(g_SysDateLongOrShort, 1);
-    EXPECT_EQ(CRegSettings().GetDword("SysDateLongorShort"), 1u);
+    EXPECT_EQ(ProgramSettings().GetDword("SysDateLongorShort"), 1u);
 
     dialog.GetDateEdit()->SetValue("the fifth of never");
     dialog.SetReturnCode(0);

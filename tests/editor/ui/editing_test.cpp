@@ -12,9 +12,9 @@
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include "core/template_document.h"
 #include "core/text_lists.h"
 #include "core/ui/list_manager.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
 #include "editor/clause_library.h"
@@ -88,7 +88,7 @@ protected:
 
     testing::TempHome home;
     RecordingMessageSink messages;
-    CVarekDoc doc;
+    TemplateDocument doc;
     wxFrame* frame = nullptr;
     CVarekView* view = nullptr;
 };

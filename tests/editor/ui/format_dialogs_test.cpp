@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/ui/dlg_header_footer.h"
 #include "editor/ui/dlg_style.h"
 #include "platform/messages.h"
@@ -44,7 +44,7 @@ bool HasLabel(wxWindow* window, const wxString& text)
     return false;
 }
 
-void FillPageSetup(CVarekDoc& doc)
+void FillPageSetup(TemplateDocument& doc)
 {
     TemplatePart* part = doc.body.pageSetup.parts.AddNew();
     for (int i = 0; i < 6; ++i) {
@@ -59,7 +59,7 @@ void FillPageSetup(CVarekDoc& doc)
 TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedTexts)
 {
     RecordingMessageSink sink;
-    CVarekDoc doc;
+    TemplateDocument doc;
     FillPageSetup(doc);
     DlgHeaderFooter dialog(nullptr, doc);
     dialog.Show();

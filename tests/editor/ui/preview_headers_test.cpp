@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "editor/ui/dlg_header_footer.h"
 #include "platform/messages.h"
@@ -60,7 +60,7 @@ TEST(PreviewHeaders, FirstAndEvenPageHeadersFromTheDialogReachTheirPages)
     const wxString savedTemp = g_WorkFolders.tempFolder;
     std::filesystem::create_directories(home.Root() / "temp");
     g_WorkFolders.tempFolder = testing::TempHome::Text(home.Root() / "temp") + "/";
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.SetDefaults(3);
     doc.templateType = 3;
     {
@@ -107,7 +107,8 @@ TEST(PreviewHeaders, FirstAndEvenPageHeadersFromTheDialogReachTheirPages)
             wxMilliSleep(5);
         }
         wxImage::AddHandler(new wxPNGHandler);
-        EXPECT_TRUE(testing::ScreenImage(window->GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(
+            testing::ScreenImage(window->GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG));
     }
     window->Destroy();
     wxTheApp->Yield(true);

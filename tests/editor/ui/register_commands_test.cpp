@@ -12,9 +12,9 @@
 #include <wx/webview.h>
 
 #include "core/html_text.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "core/template_file.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
 #include "editor/document_commands.h"
@@ -57,7 +57,7 @@ struct RecordingHost : ViewHost {
     int newDocuments = 0;
     std::int32_t recordAsked = 0;
     std::vector<wxString> refreshed;
-    bool RunFieldList(CVarekDoc&, wxWindow*) override { return ++fieldLists, true; }
+    bool RunFieldList(TemplateDocument&, wxWindow*) override { return ++fieldLists, true; }
     void OpenNewDocument() override
     {
         ++newDocuments;
@@ -148,7 +148,7 @@ protected:
     RecordingMessageSink messages;
     RecordingHost host;
     wxString savedRegisters;
-    CVarekDoc doc;
+    TemplateDocument doc;
     wxFrame* frame = nullptr;
     CVarekView* view = nullptr;
 };
@@ -179,7 +179,7 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
     EXPECT_EQ(host.fieldLists, 0);
     EXPECT_EQ(host.newDocuments, 0);
     EXPECT_EQ(doc.runInterviewOnLoad, 1);
-    EXPECT_EQ(CRegSettings().GetDword("ZoomNumber"), 1u); // never written: read as 1
+    EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 1u); // never written: read as 1
     EXPECT_TRUE(messages.messages.empty());
 
     view->OnExternalCall(kExternalStolbzy, {3});
@@ -188,7 +188,7 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
     view->OnExternalCall(kExternalStolbzy, {3});
     EXPECT_EQ(host.fieldLists, 1);
     view->OnExternalCall(kExternalPutZoomNumber, {150});
-    EXPECT_EQ(CRegSettings().GetDword("ZoomNumber"), 150u);
+    EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 150u);
 }
 
 // Every completed page load asks for the interview; one opening shows it once.
@@ -299,7 +299,7 @@ TEST_F(RegisterCommandsTest, AStoredDocumentKeepsAFaceOfSeveralWords)
         << body;
 
     // Shown again from the register, the page holds the face whole.
-    CVarekDoc stored;
+    TemplateDocument stored;
     DocumentRenderer renderer(stored);
     const wxString page = renderer.BuildPageFromStoredHtml(body, 1);
     const int shownTag = FindLastNoCase(page.Left(FindNoCase(page, "Lease of")), "<font face");

@@ -22,7 +22,7 @@ inline void MakeContractsRegister(const wxString& clientText)
     ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
     // The program's own start-up may have made the table already.
     CreateRegisterTable(db, "Contracts");
-    CBody body;
+    TemplateContent body;
     body.SetDefaults(2);
     TemplatePart* page = body.interview.GetAt(0);
     page->groups.RemoveAll();

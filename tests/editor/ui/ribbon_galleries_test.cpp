@@ -18,8 +18,8 @@
 #include <wx/utils.h>
 
 #include "core/style_sets.h"
+#include "core/template_document.h"
 #include "core/template_file.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "editor/ribbon_colors.h"
 #include "editor/ui/gallery_drop_downs.h"
@@ -311,7 +311,7 @@ TEST_F(GalleryWindowTest, ThemeSetsShowTheirColoursAndFontsTheirSampleBox)
 
 TEST_F(GalleryWindowTest, StyleSetsAreListedByNameAndTheChosenOneIsApplied)
 {
-    CStyleSets styles;
+    StyleSets styles;
     for (const char* name : {"Formal", "", "Compact"}) {
         styles.lists[1].AddNew()->format.caption = name;
     }

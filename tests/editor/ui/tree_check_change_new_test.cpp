@@ -9,7 +9,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/ui/edit_punkt.h"
 #include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/tree_punkt.h"
@@ -47,7 +47,7 @@ TemplateGroup* AddVariable(TemplatePart& page, const char* name, int kind, const
 // A document template: page 1 Amount (a number), Signed (a date), a separator and Client (a
 // nested page: Name, total); page 2 Note. The main part's item 1 of group 0 assigns
 // "grand total".
-void MakeTemplate(CVarekDoc& doc)
+void MakeTemplate(TemplateDocument& doc)
 {
     doc.templateType = 3;
     doc.body.pageSetup.format.code = 3;
@@ -128,7 +128,7 @@ protected:
     void SetUp() override { MakeTemplate(doc); }
     void TearDown() override { Close(); }
 
-    CTreeCheckChangeNew& Open(int mode, CVarekDoc* document = nullptr)
+    CTreeCheckChangeNew& Open(int mode, TemplateDocument* document = nullptr)
     {
         Close();
         picker = new CTreeCheckChangeNew(document ? document : &doc, mode, nullptr);
@@ -180,7 +180,7 @@ protected:
 
     testing::TempHome home;
     RecordingMessageSink messages;
-    CVarekDoc doc;
+    TemplateDocument doc;
     CTreeCheckChangeNew* picker = nullptr;
 };
 
@@ -254,7 +254,7 @@ TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
 // value, the second and third words of a person's name included.
 TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
 {
-    CVarekDoc named;
+    TemplateDocument named;
     named.templateType = 3;
     named.body.pageSetup.format.code = 3;
     TemplatePart* page = named.body.interview.parts.AddNew();
@@ -299,7 +299,7 @@ TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
 // preview is what that field prints, and the author may edit the field by hand.
 TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
 {
-    CVarekDoc russian;
+    TemplateDocument russian;
     russian.templateType = 3;
     russian.body.pageSetup.format.code = 3;
     TemplatePart* page = russian.body.interview.parts.AddNew();
@@ -409,7 +409,7 @@ TEST_F(PickerTest, TreeStateSurvivesCancelAndSavingTheTemplate)
 
     const wxString path = wxString((home.Root() / "state.kvr").string());
     ASSERT_TRUE(doc.OnSaveDocument(path));
-    CVarekDoc reopened;
+    TemplateDocument reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     reopened.body.assignedVariables.items.AddNew()->caption = "grand total";
     Open(CTreeCheckChangeNew::kBrowseMode, &reopened);
@@ -474,8 +474,9 @@ TEST_F(PickerTest, ShowsTheGroupsWithTheirImages)
 // The dialog editor as the program installs it: here it adds a variable to the first page.
 class AddingDefineEditor : public InterviewDefineEditor {
 public:
-    std::optional<DefineOutcome> Edit(CVarekDoc*, const wxString& selectName, const wxString&,
-                                      const TemplateTree& shell, wxWindow*) override
+    std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString& selectName,
+                                      const wxString&, const TemplateTree& shell,
+                                      wxWindow*) override
     {
         selected = selectName;
         DefineOutcome outcome;
@@ -564,7 +565,7 @@ TEST_F(PickerTest, SettingsRecomputeThePreview)
     Open(CTreeCheckChangeNew::kBrowseMode);
     EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdSettings));
     int runs = 0;
-    SettingsDialogSlot() = [&](CVarekDoc& d, wxWindow*) {
+    SettingsDialogSlot() = [&](TemplateDocument& d, wxWindow*) {
         ++runs;
         d.body.interview.GetAt(0)->GetAt(0)->format.text = "2500";
         d.body.interview.GetAt(0)->GetAt(0)->format.fontFace = "Sum due";
@@ -642,7 +643,7 @@ TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
 
     // Ctrl+E in the item editor asks the same way; a cancelled choice leaves the text alone.
     std::vector<wxString> answers = {"{Signed#1}", ""};
-    editor->chooseVariable = [&](CVarekDoc&, wxString& field) {
+    editor->chooseVariable = [&](TemplateDocument&, wxString& field) {
         field = answers.front();
         answers.erase(answers.begin());
         return !field.empty();

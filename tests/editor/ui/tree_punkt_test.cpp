@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/reg_settings.h"
-#include "core/varek_doc.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "editor/syntax_colourer.h"
 #include "editor/ui/edit_punkt.h"
 #include "editor/ui/prop_unit.h"
@@ -88,7 +88,7 @@ protected:
     }
 
     testing::TempHome home;
-    CVarekDoc doc;
+    TemplateDocument doc;
     CTreePunkt* dlg = nullptr;
 };
 
@@ -96,18 +96,18 @@ TEST_F(TreePunktTest, OpensAtTheStoredSizeOrTheDefault)
 {
     Open();
     EXPECT_EQ(dlg->GetSize(), wxSize(648, 539));
-    EXPECT_EQ(CRegSettings().GetDword("edcx"), 1u); // created, not yet a real size
+    EXPECT_EQ(ProgramSettings().GetDword("edcx"), 1u); // created, not yet a real size
     dlg->Destroy();
     dlg = nullptr;
     Pump();
-    CRegSettings().SetDword("edcx", 200);
-    CRegSettings().SetDword("edcy", 400);
+    ProgramSettings().SetDword("edcx", 200);
+    ProgramSettings().SetDword("edcy", 400);
     Open();
     EXPECT_EQ(dlg->GetSize(), wxSize(374, 400));
     dlg->SetSize(700, 500);
     Run(CTreePunkt::kIdSaveAndClose);
-    EXPECT_EQ(CRegSettings().GetDword("edcx"), 700u);
-    EXPECT_EQ(CRegSettings().GetDword("edcy"), 500u);
+    EXPECT_EQ(ProgramSettings().GetDword("edcx"), 700u);
+    EXPECT_EQ(ProgramSettings().GetDword("edcy"), 500u);
 }
 
 TEST_F(TreePunktTest, AConvertedTemplateShowsALabelOnEveryPiece)
@@ -180,7 +180,7 @@ TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
     EXPECT_EQ(doc.body.templateText.GetAt(1)->format.onOff, 1);
 
     // Format renames the tree label (the main part with its bullets).
-    dlg->runFormat = [](CVarekDoc&, PieceCode, wxString& caption) {
+    dlg->runFormat = [](TemplateDocument&, PieceCode, wxString& caption) {
         caption = "Body";
         return true;
     };

@@ -18,7 +18,7 @@
 #include <wx/log.h>
 #include <wx/webview.h>
 
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "editor/document_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/page_calls.h"
@@ -49,7 +49,7 @@ protected:
 
     testing::TempHome home;
     RecordingMessageSink messages;
-    CVarekDoc doc;
+    TemplateDocument doc;
     wxFrame* frame = nullptr;
     CVarekView* view = nullptr;
 };
@@ -190,7 +190,7 @@ TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
     const int processes = WebProcessCount();
     EXPECT_GE(processes, 1);
 
-    CVarekDoc other;
+    TemplateDocument other;
     other.body.SetDefaults(3);
     other.templateType = 3;
     auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "other");
@@ -421,10 +421,10 @@ TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
     doc.templateType = 3;
     doc.body.interview = TemplateTree();
     struct FieldListHost : ViewHost {
-        CVarekDoc* doc = nullptr;
+        TemplateDocument* doc = nullptr;
         wxWindow* view = nullptr;
         int shown = 0;
-        bool RunFieldList(CVarekDoc& fields, wxWindow* parent) override
+        bool RunFieldList(TemplateDocument& fields, wxWindow* parent) override
         {
             EXPECT_EQ(&fields, doc);
             EXPECT_EQ(parent, view);

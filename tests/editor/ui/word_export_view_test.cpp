@@ -10,7 +10,7 @@
 #include <wx/frame.h>
 
 #include "core/html_text.h"
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 #include "core/work_folders.h"
 #include "editor/ui/varek_view.h"
 #include "editor/view_host.h"
@@ -67,7 +67,7 @@ protected:
     std::filesystem::path temp;
     wxString savedTemp;
     std::vector<wxString> launched;
-    CVarekDoc doc;
+    TemplateDocument doc;
     wxFrame* frame = nullptr;
     CVarekView* view = nullptr;
 };

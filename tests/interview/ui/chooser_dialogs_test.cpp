@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
-#include "core/varek_doc.h"
 #include "interview/dlg_calculator.h"
 #include "interview/dlg_calendar.h"
 #include "interview/ui/dlg_calculator.h"
@@ -80,7 +80,7 @@ TEST(PeriodDialog, DatesComeFromTheCalendarAndTypingSetsTheForm)
     varek::testing::TempHome home;
     SetUserLocale(DateLocale::Russian);
     g_ShortDateFormat.clear();
-    CVarekDoc doc;
+    TemplateDocument doc;
     WriteDocumentPeriod(doc, {OleDateTime(2011, 1, 1), OleDateTime(2011, 12, 31), false});
     CParVurnal dlg(doc, nullptr);
     EXPECT_EQ(TextOf(dlg, CParVurnal::kIdStart), "01.01.2011");

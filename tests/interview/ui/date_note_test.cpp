@@ -33,7 +33,7 @@ protected:
     void TearDown() override { SetUserLocale(static_cast<DateLocale>(-1)); }
 
     varek::testing::DatabaseFolder folder;
-    CVarekDoc doc;
+    TemplateDocument doc;
 };
 
 // A date typed in figures whose day and month could change places shows, beside its field and

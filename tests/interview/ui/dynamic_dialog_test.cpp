@@ -84,7 +84,7 @@ protected:
     }
 
     varek::testing::TempHome home;
-    CWorkFolders saved;
+    WorkFolders saved;
     fs::path snippets;
 };
 

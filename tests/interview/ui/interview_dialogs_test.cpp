@@ -105,7 +105,7 @@ protected:
     void TearDown() override { SetRecordListChooser(previousChooser); }
 
     varek::testing::DatabaseFolder folder;
-    CVarekDoc doc;
+    TemplateDocument doc;
     FixedChooser chooser;
     RecordListChooser* previousChooser = nullptr;
 };

@@ -281,7 +281,7 @@ TEST_F(DialogEditorTest, CancelChangesNothingAndACopiedPageIsPastedWithNumberedN
 TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed)
 {
     varek::testing::DatabaseFolder folder;
-    CVarekDoc doc;
+    TemplateDocument doc;
     TemplateTree original = TwoPages();
     CTreeChange editor(&doc, "Client", wxString(), original, nullptr);
     CMyTreeCtrlChange& tree = editor.GetTree();
@@ -344,7 +344,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
 {
     InterviewDefineEditor* previous = GetInterviewDefineEditor();
     InstallDialogEditor(nullptr);
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.viewMode = 1;
     doc.body.interview = TwoPages();
     DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);

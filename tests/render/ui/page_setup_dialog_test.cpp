@@ -5,8 +5,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "core/template_document.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 
 using namespace varek;
 
@@ -44,7 +44,7 @@ protected:
         w->GetEventHandler()->ProcessEvent(e);
     }
 
-    CVarekDoc doc;
+    TemplateDocument doc;
 };
 
 TEST_F(PageSetupDialogTest, OpensWithDefaultsAndStoresThemOnOk)
@@ -118,7 +118,7 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonRunsTheDialogAndCancelKeepsThePage
     Page().fontSize = 210;
     int runs = 0;
     CNewPageSetup dlg(nullptr, doc);
-    dlg.runHeaderFooter = [&runs](wxWindow*, CVarekDoc&) { ++runs; };
+    dlg.runHeaderFooter = [&runs](wxWindow*, TemplateDocument&) { ++runs; };
     Click(dlg, CNewPageSetup::kIdHeaderFooter);
     EXPECT_EQ(runs, 1);
     Type(dlg, CNewPageSetup::kIdWidth, "300");
@@ -135,7 +135,7 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonIsEnabledOnlyWithItsDialog)
         CNewPageSetup dlg(nullptr, doc);
         EXPECT_FALSE(dlg.FindWindow(CNewPageSetup::kIdHeaderFooter)->IsEnabled());
     }
-    CNewPageSetup::SetHeaderFooterDialog([](wxWindow*, CVarekDoc&) {});
+    CNewPageSetup::SetHeaderFooterDialog([](wxWindow*, TemplateDocument&) {});
     {
         CNewPageSetup dlg(nullptr, doc);
         EXPECT_TRUE(dlg.FindWindow(CNewPageSetup::kIdHeaderFooter)->IsEnabled());

@@ -18,9 +18,9 @@
 #include <wx/utils.h>
 #include <wx/webview.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
+#include "core/template_document.h"
 #include "core/template_model.h"
-#include "core/varek_doc.h"
 #include "core/work_folders.h"
 #include "render/page_setup.h"
 #include "tests/platform/temp_home.h"
@@ -269,7 +269,7 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     varek::testing::TempHome home;
     const wxString savedTemp = g_WorkFolders.tempFolder;
     g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
-    CVarekDoc doc;
+    TemplateDocument doc;
     TemplatePart* part = doc.body.pageSetup.parts.AddNew();
     part->format.width = 148;
     part->format.fontSize = 210;
@@ -296,7 +296,7 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     EXPECT_EQ(window->RunPageScript("FindStyleRule('.pagestyle').style.width"), "5.82676in");
     EXPECT_TRUE(wxFileExists(g_WorkFolders.tempFolder + "tmplpr.htm"));
     window->RunPageScript("Zoomer('out'); 0");
-    ASSERT_TRUE(WaitFor([] { return CRegSettings().GetDword("ZoomNumber") == 99; }));
+    ASSERT_TRUE(WaitFor([] { return ProgramSettings().GetDword("ZoomNumber") == 99; }));
     window->Destroy();
     wxTheApp->Yield(true);
     g_WorkFolders.tempFolder = savedTemp;
@@ -314,7 +314,7 @@ TEST(DocumentPreview, OpensOverItsWindowAboveItAndOnTheScreen)
                               wxPoint(screen.x + screen.width / 4, screen.GetBottom() - 420),
                               wxSize(screen.width / 2, 400));
     owner->Show();
-    CVarekDoc doc;
+    TemplateDocument doc;
     CPrintPreviewWindow* window = ShowPrintPreview(
         owner, doc, [] { return wxString("<HTML><BODY><P>Short document</P></BODY></HTML>"); },
         [](const wxString& text, int) { return text; });
@@ -339,7 +339,7 @@ TEST(DocumentPreview, HeadersShowTheirPageNumber)
     varek::testing::TempHome home;
     const wxString savedTemp = g_WorkFolders.tempFolder;
     g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.SetDefaults(3);
     doc.templateType = 3;
     wxString pages;
@@ -431,7 +431,7 @@ TEST(DocumentPreview, PrintsNoBlankLastPage)
     varek::testing::TempHome home;
     const wxString savedTemp = g_WorkFolders.tempFolder;
     g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.SetDefaults(3);
     doc.templateType = 3;
     wxString many;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "tests/platform/temp_home.h"
 
 namespace varek {
@@ -60,7 +60,7 @@ TEST(TreeLangTest, ShowsTheChoiceAndStoresTheChangedOne)
     EXPECT_EQ(wxID_OK, dialog.GetReturnCode());
     EXPECT_EQ("xx_YY", first);
     EXPECT_EQ("", second);
-    CRegSettings reg;
+    ProgramSettings reg;
     EXPECT_EQ("xx_YY", reg.GetString("spelllang1"));
     EXPECT_EQ("", reg.GetString("spelllang2"));
 }
@@ -92,7 +92,7 @@ TEST(TreeLangTest, EmptyListStoresNoLanguage)
     ClickOk(dialog);
     EXPECT_EQ("", first);
     EXPECT_EQ("", second);
-    EXPECT_EQ("", CRegSettings().GetString("spelllang1"));
+    EXPECT_EQ("", ProgramSettings().GetString("spelllang1"));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 
 #include <filesystem>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/database.h"
@@ -32,7 +32,10 @@ public:
     bool IsAutosaveOn() const override { return autosave; }
     void SetCancelClose() override { cancelled = true; }
     void AddToRecentFileList(const wxString& path) override { recent.push_back(path); }
-    wxString GetPageCssBlock(const CVarekDoc&) const override { return "<STYLE>css</STYLE>"; }
+    wxString GetPageCssBlock(const TemplateDocument&) const override
+    {
+        return "<STYLE>css</STYLE>";
+    }
     bool autosave = false;
     bool cancelled = false;
     std::vector<wxString> recent;
@@ -67,7 +70,7 @@ protected:
     }
     wxString WriteTemplate(const std::string& rel, int type)
     {
-        CBody body;
+        TemplateContent body;
         body.SetDefaults(type, 2026);
         wxString file = Path(rel);
         EXPECT_TRUE(SaveTemplateFile(file, body));
@@ -83,7 +86,7 @@ TEST_F(DocTest, RelativePathOpensFromTheTemplatesFolder)
 {
     fs::create_directories(root / "templates" / "Contracts");
     wxString file = WriteTemplate("templates/Contracts/Lease.kvr", 3);
-    CVarekDoc doc;
+    TemplateDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument("Contracts\\Lease.kvr"));
     EXPECT_EQ(doc.GetPathName(), file);
     EXPECT_EQ(doc.path, "Contracts\\Lease.kvr");
@@ -92,7 +95,7 @@ TEST_F(DocTest, RelativePathOpensFromTheTemplatesFolder)
 
 TEST_F(DocTest, MissingFileIsReported)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     EXPECT_FALSE(doc.OnOpenDocument(Path("nothing.kvr")));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0],
@@ -125,7 +128,7 @@ TEST_F(DocTest, OpenFailuresNameTheFileAndTheReason)
     };
     for (const Case& c : cases) {
         messages.messages.clear();
-        CVarekDoc doc;
+        TemplateDocument doc;
         EXPECT_FALSE(doc.OnOpenDocument(Path(c.file)));
         EXPECT_EQ(messages.messages,
                   std::vector<wxString>{"Cannot open " + Path(c.file) + ": " + c.reason + "."});
@@ -135,7 +138,7 @@ TEST_F(DocTest, OpenFailuresNameTheFileAndTheReason)
         std::filesystem::permissions(Path("locked.kvr").utf8_string(),
                                      std::filesystem::perms::none);
         messages.messages.clear();
-        CVarekDoc doc;
+        TemplateDocument doc;
         EXPECT_FALSE(doc.OnOpenDocument(Path("locked.kvr")));
         EXPECT_EQ(messages.messages, std::vector<wxString>{"Cannot open " + Path("locked.kvr") +
                                                            ": you have no permission to read it."});
@@ -146,10 +149,10 @@ TEST_F(DocTest, EmptyFileBecomesADocumentTemplateWrittenToTheFile)
 {
     wxString file = Path("templates/new.kvr");
     ASSERT_TRUE(WriteFileAtomically(file, ""));
-    CVarekDoc doc;
+    TemplateDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
     EXPECT_EQ(doc.templateType, 3);
-    CBody reread;
+    TemplateContent reread;
     EXPECT_EQ(LoadTemplateFile(file, reread), TemplateFileResult::Loaded);
     EXPECT_EQ(reread.pageSetup.format.code, 3);
 }
@@ -161,7 +164,7 @@ TEST_F(DocTest, UnreadableVersionDoesNotOpenAndTheFileSurvives)
         std::string("\xFF\xFE\xFF\x06", 4) + std::string("K\0V\0R\0005\0.\0000\0", 12) + "tail";
     wxString file = Path("templates/newer.kvr");
     ASSERT_TRUE(WriteFileAtomically(file, bytes));
-    CVarekDoc doc;
+    TemplateDocument doc;
     EXPECT_FALSE(doc.OnOpenDocument(file));
     EXPECT_TRUE(doc.GetPathName().empty());
     std::string after;
@@ -175,7 +178,7 @@ TEST_F(DocTest, DamagedFileDoesNotOpen)
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(file, bytes));
     ASSERT_TRUE(WriteFileAtomically(file, bytes.substr(0, bytes.size() / 2)));
-    CVarekDoc doc;
+    TemplateDocument doc;
     EXPECT_FALSE(doc.OnOpenDocument(file));
     EXPECT_FALSE(messages.messages.empty());
 }
@@ -183,24 +186,24 @@ TEST_F(DocTest, DamagedFileDoesNotOpen)
 TEST_F(DocTest, NewDocumentReopensTheLastFileAndReportsAFailedLoad)
 {
     wxString good = WriteTemplate("templates/last.kvr", 2);
-    CRegSettings settings;
+    ProgramSettings settings;
     settings.WriteString("SOFTWARE\\Vareksoft\\Varekdocs\\Recent File List", "File1", good);
     {
-        CVarekDoc doc;
+        TemplateDocument doc;
         EXPECT_TRUE(doc.OnNewDocument());
         EXPECT_EQ(doc.templateType, 2);
         // A missing "LoadLastDocument" counts as 1 and is written as 1.
         std::uint32_t value = 0;
-        EXPECT_TRUE(settings.ReadDword(CRegSettings::kSettingsKey, "LoadLastDocument", value));
+        EXPECT_TRUE(settings.ReadDword(ProgramSettings::kSettingsKey, "LoadLastDocument", value));
         EXPECT_EQ(value, 1u);
         EXPECT_EQ(host.recent, std::vector<wxString>{good});
     }
     ASSERT_TRUE(WriteFileAtomically(good, "broken"));
-    CVarekDoc broken;
+    TemplateDocument broken;
     EXPECT_FALSE(broken.OnNewDocument());
 
     settings.SetDword("LoadLastDocument", 0);
-    CVarekDoc off;
+    TemplateDocument off;
     EXPECT_FALSE(off.OnNewDocument());
 }
 
@@ -208,8 +211,9 @@ TEST_F(DocTest, LastFileUnderArchivesIsNotAddedToTheRecentList)
 {
     fs::create_directories(root / "Archives");
     wxString file = WriteTemplate("Archives/rec.kvr", 3);
-    CRegSettings().WriteString("SOFTWARE\\Vareksoft\\Varekdocs\\Recent File List", "File1", file);
-    CVarekDoc doc;
+    ProgramSettings().WriteString("SOFTWARE\\Vareksoft\\Varekdocs\\Recent File List", "File1",
+                                  file);
+    TemplateDocument doc;
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(host.recent.empty());
 }
@@ -217,7 +221,7 @@ TEST_F(DocTest, LastFileUnderArchivesIsNotAddedToTheRecentList)
 TEST_F(DocTest, WaitingRegisterRecordMakesANewDocumentOfType0)
 {
     g_ArchiveRecordToOpen = 12;
-    CVarekDoc doc;
+    TemplateDocument doc;
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.templateType, 0);
     EXPECT_EQ(doc.registerBookId, -1);
@@ -241,7 +245,7 @@ TEST_P(CloseTest, ChangedTemplateIsSavedOrAskedAbout)
 {
     const CloseCase& c = GetParam();
     wxString file = WriteTemplate("templates/Lease.kvr", 3);
-    CVarekDoc doc;
+    TemplateDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
     if (c.file == FileState::Gone) {
         fs::remove(root / "templates" / "Lease.kvr");
@@ -259,7 +263,7 @@ TEST_P(CloseTest, ChangedTemplateIsSavedOrAskedAbout)
     if (c.expectQuestions > 0) {
         EXPECT_EQ(messages.questions[0], "Save \"Lease\" ?");
     }
-    CBody reread;
+    TemplateContent reread;
     bool saved = LoadTemplateFile(file, reread) == TemplateFileResult::Loaded &&
                  reread.templateText.format.caption == "changed";
     EXPECT_EQ(saved, c.expectSaved);
@@ -287,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DocTest, UnchangedTemplateClosesWithoutQuestion)
 {
     wxString file = WriteTemplate("templates/a.kvr", 3);
-    CVarekDoc doc;
+    TemplateDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
     EXPECT_TRUE(doc.OnCloseDocument());
     EXPECT_TRUE(messages.questions.empty());
@@ -295,7 +299,7 @@ TEST_F(DocTest, UnchangedTemplateClosesWithoutQuestion)
 
 TEST_F(DocTest, QuestionWithoutFolderIsSaveQuestionMark)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.SetDefaults(3, 2026);
     doc.templateType = 3;
     doc.SetPathName("Lease.kvr", false);
@@ -309,7 +313,7 @@ TEST_F(DocTest, QuestionWithoutFolderIsSaveQuestionMark)
 TEST_F(DocTest, EditModeTextIsTakenFromTheViewBeforeClosing)
 {
     wxString file = WriteTemplate("templates/e.kvr", 3);
-    CVarekDoc doc;
+    TemplateDocument doc;
     FakeView view;
     doc.SetView(&view);
     ASSERT_TRUE(doc.OnOpenDocument(file));
@@ -317,7 +321,7 @@ TEST_F(DocTest, EditModeTextIsTakenFromTheViewBeforeClosing)
     view.dirty = true;
     host.autosave = true;
     EXPECT_TRUE(doc.OnCloseDocument());
-    CBody reread;
+    TemplateContent reread;
     ASSERT_EQ(LoadTemplateFile(file, reread), TemplateFileResult::Loaded);
     EXPECT_EQ(reread.templateText.format.body, view.page);
     EXPECT_EQ(reread.pageSetup.format.leftMargin, 1);
@@ -337,7 +341,7 @@ TEST_F(DocTest, RecoveryCopyOfALongPathIsWrittenAndAFailureIsTold)
     }
     fs::create_directories(Path(folder).utf8_string());
     const wxString file = WriteTemplate(folder + "/Договор.kvr", 3);
-    CVarekDoc doc;
+    TemplateDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
     messages.messages.clear();
     doc.SaveTempCopy();
@@ -358,7 +362,7 @@ TEST_F(DocTest, RecoveryCopyOfALongPathIsWrittenAndAFailureIsTold)
 TEST_F(DocTest, RecoveryCopyIsWrittenRestoredAndDeleted)
 {
     wxString file = WriteTemplate("templates/r.kvr", 3);
-    CVarekDoc doc;
+    TemplateDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
     doc.body.templateText.format.caption = "unsaved work";
     doc.SaveTempCopy();
@@ -366,7 +370,7 @@ TEST_F(DocTest, RecoveryCopyIsWrittenRestoredAndDeleted)
     ASSERT_TRUE(fs::exists(copy.utf8_string()));
 
     // The next load brings the unsaved work back.
-    CVarekDoc again;
+    TemplateDocument again;
     ASSERT_TRUE(again.LoadStoreFile(file, 1, false));
     EXPECT_EQ(again.body.templateText.format.caption, "unsaved work");
 
@@ -386,20 +390,21 @@ TEST_F(DocTest, HasVisibleContent)
         {"<IMG src=\"x/pic.png\">", true}, {"", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CVarekDoc::HasVisibleContent(wxString::FromUTF8(c.html)), c.visible) << c.html;
+        EXPECT_EQ(TemplateDocument::HasVisibleContent(wxString::FromUTF8(c.html)), c.visible)
+            << c.html;
     }
 }
 
 TEST_F(DocTest, StripAnchorsRemovesUpperCaseLinksEverywhere)
 {
     wxString html = "<A href=\"#1\">one</A> <a href=\"#2\">two</a> <A href=\"#1\">again</A>";
-    EXPECT_EQ(CVarekDoc::StripAnchors(html), "one  <a href=\"#2\">two</a> again ");
-    EXPECT_EQ(CVarekDoc::StripAnchors("x<A href"), "x");
+    EXPECT_EQ(TemplateDocument::StripAnchors(html), "one  <a href=\"#2\">two</a> again ");
+    EXPECT_EQ(TemplateDocument::StripAnchors("x<A href"), "x");
 }
 
 TEST_F(DocTest, PageSection3Values)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.SetDefaults(3, 2026);
     ASSERT_EQ(doc.body.pageSetup.GetCount(), 3);
     doc.SetPageSection3Values(7.9, "text", 0.5);
@@ -430,7 +435,7 @@ protected:
 TEST_F(RegisterTest, NextNumberIsHighestPlusOne)
 {
     MakeRegister({1, 2, 7});
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.pageSetup.format.caption = "contracts";
     doc.ComputeNextDocumentNumber();
     EXPECT_EQ(doc.nextNumber, 8);
@@ -439,7 +444,7 @@ TEST_F(RegisterTest, NextNumberIsHighestPlusOne)
 
 TEST_F(RegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNothing)
 {
-    CVarekDoc doc;
+    TemplateDocument doc;
     doc.body.pageSetup.format.caption = "Contracts";
     doc.ComputeNextDocumentNumber();
     EXPECT_EQ(doc.nextNumber, 0);
@@ -451,7 +456,7 @@ TEST_F(RegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNothing)
 TEST_F(RegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
 {
     MakeRegister({5});
-    CVarekDoc doc;
+    TemplateDocument doc;
     FakeView view;
     doc.SetView(&view);
     view.dirty = true;
@@ -469,7 +474,7 @@ TEST_F(RegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
 TEST_F(RegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
 {
     MakeRegister({1});
-    CVarekDoc doc;
+    TemplateDocument doc;
     FakeView view;
     doc.SetView(&view);
     view.dirty = true;
@@ -484,7 +489,7 @@ TEST_F(RegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
 TEST_F(RegisterTest, HostileTableNameIsRefusedWithAMessage)
 {
     MakeRegister({1});
-    CVarekDoc doc;
+    TemplateDocument doc;
     FakeView view;
     doc.SetView(&view);
     EXPECT_FALSE(doc.StoreTextInRegister(1, "Contracts] ; DROP TABLE Contracts; --"));
@@ -516,7 +521,7 @@ TEST_F(RegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
         }
         messages.messages.clear();
         host.cancelled = false;
-        CVarekDoc doc;
+        TemplateDocument doc;
         FakeView view;
         doc.SetView(&view);
         view.dirty = true;
@@ -542,7 +547,7 @@ TEST_F(DocTest, AnEmptyTemplateThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(WriteFileAtomically(Path("templates/empty.kvr"), ""));
     fs::permissions(root / "templates" / "empty.kvr", fs::perms::owner_read);
-    CVarekDoc doc;
+    TemplateDocument doc;
     EXPECT_FALSE(doc.OnOpenDocument(Path("templates/empty.kvr")));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].Contains(Path("templates/empty.kvr"))) << messages.messages[0];
@@ -554,9 +559,9 @@ TEST_F(DocTest, AnEmptyTemplateThatCannotBeWrittenIsReported)
 
 TEST_F(DocTest, CopyDocumentContentIsDeep)
 {
-    CVarekDoc source;
+    TemplateDocument source;
     source.body.SetDefaults(2, 2026);
-    CVarekDoc target;
+    TemplateDocument target;
     CopyDocumentContent(target, source);
     EXPECT_EQ(target.templateType, 2);
     EXPECT_TRUE(target.body.templateText == source.body.templateText);

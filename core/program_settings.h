@@ -12,7 +12,7 @@ namespace varek {
 // Name rule of the Settings accessors: a name holding a '\' addresses the key before its last
 // '\' (from the root of the store) and the value after it; any other name is a value of the
 // Settings key.
-class CRegSettings {
+class ProgramSettings {
 public:
     static const wxString kSettingsKey;
 

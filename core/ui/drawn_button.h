@@ -3,20 +3,20 @@
 #include <wx/bitmap.h>
 #include <wx/control.h>
 
-#include "core/foo_button_look.h"
+#include "core/drawn_button_look.h"
 
 namespace varek {
 
-// A push button drawn by the program in one of ten kinds (FooButtonKind): frameless, push,
+// A push button drawn by the program in one of ten kinds (DrawnButtonKind): frameless, push,
 // hot-tracking (flat until the mouse is over it), with a drop-down arrow, split into a
 // button and an arrow part, toggle, or a link (blue underlined text under a hand cursor).
 // It may show a bitmap beside or instead of its text. A click sends wxEVT_BUTTON; during
 // that event IsSplitPressed says whether the arrow part of a split button was clicked. Space
 // or Enter on the focused button clicks it too.
-class FooButton : public wxControl {
+class DrawnButton : public wxControl {
 public:
-    FooButton(wxWindow* parent, wxWindowID id, const wxString& label,
-              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+    DrawnButton(wxWindow* parent, wxWindowID id, const wxString& label,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
     void SetButtonKind(int kind);
     void SetTextLayout(int layout);
@@ -31,7 +31,7 @@ public:
     bool IsChecked() const { return state.checked; }
     bool IsMouseInside() const { return state.mouseInside; }
     bool IsSplitPressed() const { return state.splitPressed; }
-    const FooButtonState& GetState() const { return state; }
+    const DrawnButtonState& GetState() const { return state; }
 
     bool AcceptsFocus() const override { return IsEnabled(); }
     bool HasTransparentBackground() override { return false; }
@@ -55,13 +55,13 @@ private:
     void SendClick();
     void UpdateCursor();
 
-    void DrawFrame(wxDC& dc, const FooButtonLook& look, const wxRect& rect);
-    void DrawBitmap(wxDC& dc, const FooButtonLook& look);
-    void DrawArrow(wxDC& dc, const FooButtonLook& look);
-    void DrawCaption(wxDC& dc, const FooButtonLook& look);
-    void DrawDefaultFrame(wxDC& dc, const FooButtonLook& look, const wxRect& rect);
+    void DrawFrame(wxDC& dc, const DrawnButtonLook& look, const wxRect& rect);
+    void DrawBitmap(wxDC& dc, const DrawnButtonLook& look);
+    void DrawArrow(wxDC& dc, const DrawnButtonLook& look);
+    void DrawCaption(wxDC& dc, const DrawnButtonLook& look);
+    void DrawDefaultFrame(wxDC& dc, const DrawnButtonLook& look, const wxRect& rect);
 
-    FooButtonState state;
+    DrawnButtonState state;
     wxBitmap bitmap;         // masked by its transparent colour
     wxBitmap disabledBitmap; // the same, greyed
     bool pressed = false;    // the mouse went down here and is over the button

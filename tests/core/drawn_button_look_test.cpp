@@ -1,15 +1,15 @@
-#include "core/foo_button_look.h"
+#include "core/drawn_button_look.h"
 
 #include <gtest/gtest.h>
 
 namespace varek {
 namespace {
 
-TEST(FooButtonLook, KindsSetTheirStyleFlags)
+TEST(DrawnButtonLook, KindsSetTheirStyleFlags)
 {
     struct Case {
         int kind;
-        FooButtonStyle style;
+        DrawnButtonStyle style;
     };
     const Case cases[] = {
         {0, {.noFrame = true}},
@@ -30,27 +30,27 @@ TEST(FooButtonLook, KindsSetTheirStyleFlags)
     }
 }
 
-TEST(FooButtonLook, StateRules)
+TEST(DrawnButtonLook, StateRules)
 {
-    FooButtonState s;
+    DrawnButtonState s;
     EXPECT_FALSE(s.SetChecked(true)); // a push button is never checked
     EXPECT_FALSE(s.checked);
     EXPECT_FALSE(s.SetKind(10));
-    EXPECT_EQ(s.kind, kFooPush);
+    EXPECT_EQ(s.kind, kDrawnPush);
     EXPECT_FALSE(s.SetTextLayout(4));
-    EXPECT_EQ(s.textLayout, kFooTextCentred);
+    EXPECT_EQ(s.textLayout, kDrawnTextCentred);
     EXPECT_FALSE(s.MouseMoved()); // only hot kinds track the mouse
     EXPECT_FALSE(s.mouseInside);
 
     // A toggle flips on a release inside, not outside; another kind drops the check.
-    ASSERT_TRUE(s.SetKind(kFooHotToggle));
+    ASSERT_TRUE(s.SetKind(kDrawnHotToggle));
     s.LeftUp(true);
     EXPECT_TRUE(s.checked);
     s.LeftUp(false);
     EXPECT_TRUE(s.checked);
-    ASSERT_TRUE(s.SetKind(kFooToggle));
+    ASSERT_TRUE(s.SetKind(kDrawnToggle));
     EXPECT_TRUE(s.checked);
-    ASSERT_TRUE(s.SetKind(kFooHot));
+    ASSERT_TRUE(s.SetKind(kDrawnHot));
     EXPECT_FALSE(s.checked);
     EXPECT_TRUE(s.MouseMoved());
     EXPECT_FALSE(s.MouseMoved()); // already inside: nothing to redraw
@@ -63,10 +63,10 @@ TEST(FooButtonLook, StateRules)
         int x;
         bool split;
     };
-    const Press presses[] = {{kFooSplit, 82, true},
-                             {kFooSplit, 81, false},
-                             {kFooHotSplit, 99, true},
-                             {kFooArrow, 95, false}};
+    const Press presses[] = {{kDrawnSplit, 82, true},
+                             {kDrawnSplit, 81, false},
+                             {kDrawnHotSplit, 99, true},
+                             {kDrawnArrow, 95, false}};
     for (const Press& p : presses) {
         ASSERT_TRUE(s.SetKind(p.kind));
         s.LeftDown(p.x, 100);
@@ -76,52 +76,53 @@ TEST(FooButtonLook, StateRules)
     EXPECT_FALSE(s.splitPressed);
 }
 
-TEST(FooButtonLook, FrameByKindAndState)
+TEST(DrawnButtonLook, FrameByKindAndState)
 {
     struct Case {
         int kind;
         bool checked;
         bool inside;
         bool pressed;
-        FooFrame frame;
+        DrawnButtonFrame frame;
         bool pushed;
     };
     const Case cases[] = {
-        {kFooLink, false, true, true, FooFrame::None, false},
-        {kFooNoFrame, false, true, true, FooFrame::None, false},
-        {kFooPush, false, false, false, FooFrame::Push, false},
-        {kFooPush, false, true, true, FooFrame::Push, true},
-        {kFooSplit, false, true, true, FooFrame::Push, false}, // the split part shows the press
-        {kFooToggle, true, false, false, FooFrame::Push, true},
-        {kFooHot, false, false, false, FooFrame::None, false},
-        {kFooHot, false, true, false, FooFrame::HotRaised, false},
-        {kFooHot, false, true, true, FooFrame::HotSunken, false},
-        {kFooHotToggle, true, false, false, FooFrame::Push, true},
-        {kFooHotToggle, false, false, false, FooFrame::None, false},
+        {kDrawnLink, false, true, true, DrawnButtonFrame::None, false},
+        {kDrawnNoFrame, false, true, true, DrawnButtonFrame::None, false},
+        {kDrawnPush, false, false, false, DrawnButtonFrame::Push, false},
+        {kDrawnPush, false, true, true, DrawnButtonFrame::Push, true},
+        {kDrawnSplit, false, true, true, DrawnButtonFrame::Push,
+         false}, // the split part shows the press
+        {kDrawnToggle, true, false, false, DrawnButtonFrame::Push, true},
+        {kDrawnHot, false, false, false, DrawnButtonFrame::None, false},
+        {kDrawnHot, false, true, false, DrawnButtonFrame::HotRaised, false},
+        {kDrawnHot, false, true, true, DrawnButtonFrame::HotSunken, false},
+        {kDrawnHotToggle, true, false, false, DrawnButtonFrame::Push, true},
+        {kDrawnHotToggle, false, false, false, DrawnButtonFrame::None, false},
     };
     for (const Case& c : cases) {
-        FooPaintInput in;
+        DrawnButtonPaint in;
         ASSERT_TRUE(in.state.SetKind(c.kind));
         in.state.checked = c.checked;
         in.state.mouseInside = c.inside;
         in.pressed = c.pressed;
         in.width = 100;
         in.height = 30;
-        const FooButtonLook look = PlanFooButton(in);
+        const DrawnButtonLook look = PlanFooButton(in);
         EXPECT_EQ(look.frame, c.frame) << c.kind;
         EXPECT_EQ(look.framePushed, c.pushed) << c.kind;
-        EXPECT_EQ(look.frameChecked, c.checked && c.frame == FooFrame::Push) << c.kind;
+        EXPECT_EQ(look.frameChecked, c.checked && c.frame == DrawnButtonFrame::Push) << c.kind;
     }
 }
 
-TEST(FooButtonLook, LinkIsBlueUnshiftedAndDisabledTextIsGrey)
+TEST(DrawnButtonLook, LinkIsBlueUnshiftedAndDisabledTextIsGrey)
 {
-    FooPaintInput in;
-    in.state.SetKind(kFooLink);
+    DrawnButtonPaint in;
+    in.state.SetKind(kDrawnLink);
     in.width = 120;
     in.height = 20;
     in.pressed = true;
-    FooButtonLook look = PlanFooButton(in);
+    DrawnButtonLook look = PlanFooButton(in);
     EXPECT_TRUE(look.linkText);
     EXPECT_FALSE(look.captionShifted);
     EXPECT_FALSE(look.greyText);
@@ -130,29 +131,29 @@ TEST(FooButtonLook, LinkIsBlueUnshiftedAndDisabledTextIsGrey)
     EXPECT_TRUE(look.greyText);
 }
 
-TEST(FooButtonLook, BitmapArrowAndCaptionPlaces)
+TEST(DrawnButtonLook, BitmapArrowAndCaptionPlaces)
 {
     struct Case {
         int kind;
         int layout;
         bool pressed;
         int bitmapX, bitmapY;
-        FooRect caption;
+        DrawnButtonRect caption;
         int arrowX;
         int splitEdgeX;
     };
     // A 100x30 button with a 16x16 bitmap.
     const Case cases[] = {
-        {kFooPush, kFooTextLeft, false, 5, 7, {26, 0, 100, 30}, 0, 0},
-        {kFooPush, kFooTextCentred, false, 5, 7, {21, 0, 100, 30}, 0, 0},
-        {kFooPush, kFooNoText, false, 42, 7, {}, 0, 0},
-        {kFooPush, kFooTextLeft, true, 6, 8, {27, 0, 100, 30}, 0, 0},
-        {kFooLink, kFooTextLeft, true, 5, 7, {26, 0, 100, 30}, 0, 0},
-        {kFooArrow, kFooTextLeft, false, 5, 7, {26, 0, 94, 30}, 90, 0},
-        {kFooSplit, kFooTextLeft, false, 5, 7, {26, 0, 88, 30}, 90, 85},
+        {kDrawnPush, kDrawnTextLeft, false, 5, 7, {26, 0, 100, 30}, 0, 0},
+        {kDrawnPush, kDrawnTextCentred, false, 5, 7, {21, 0, 100, 30}, 0, 0},
+        {kDrawnPush, kDrawnNoText, false, 42, 7, {}, 0, 0},
+        {kDrawnPush, kDrawnTextLeft, true, 6, 8, {27, 0, 100, 30}, 0, 0},
+        {kDrawnLink, kDrawnTextLeft, true, 5, 7, {26, 0, 100, 30}, 0, 0},
+        {kDrawnArrow, kDrawnTextLeft, false, 5, 7, {26, 0, 94, 30}, 90, 0},
+        {kDrawnSplit, kDrawnTextLeft, false, 5, 7, {26, 0, 88, 30}, 90, 85},
     };
     for (const Case& c : cases) {
-        FooPaintInput in;
+        DrawnButtonPaint in;
         in.state.SetKind(c.kind);
         in.state.SetTextLayout(c.layout);
         in.width = 100;
@@ -160,11 +161,11 @@ TEST(FooButtonLook, BitmapArrowAndCaptionPlaces)
         in.pressed = c.pressed;
         in.bitmapWidth = 16;
         in.bitmapHeight = 16;
-        const FooButtonLook look = PlanFooButton(in);
+        const DrawnButtonLook look = PlanFooButton(in);
         EXPECT_TRUE(look.bitmap);
         EXPECT_EQ(look.bitmapX, c.bitmapX) << c.kind << "/" << c.layout;
         EXPECT_EQ(look.bitmapY, c.bitmapY) << c.kind << "/" << c.layout;
-        EXPECT_EQ(look.caption, c.layout != kFooNoText);
+        EXPECT_EQ(look.caption, c.layout != kDrawnNoText);
         if (look.caption) {
             EXPECT_EQ(look.captionSpace, c.caption) << c.kind << "/" << c.layout;
         }
@@ -178,8 +179,8 @@ TEST(FooButtonLook, BitmapArrowAndCaptionPlaces)
     }
 
     // No room right of the bitmap: no caption at all.
-    FooPaintInput narrow;
-    narrow.state.SetKind(kFooSplit);
+    DrawnButtonPaint narrow;
+    narrow.state.SetKind(kDrawnSplit);
     narrow.width = 30;
     narrow.height = 20;
     narrow.bitmapWidth = 16;
@@ -187,19 +188,20 @@ TEST(FooButtonLook, BitmapArrowAndCaptionPlaces)
     EXPECT_FALSE(PlanFooButton(narrow).caption);
 }
 
-TEST(FooButtonLook, CaptionFitsItsText)
+TEST(DrawnButtonLook, CaptionFitsItsText)
 {
-    FooButtonLook look;
+    DrawnButtonLook look;
     look.captionSpace = {0, 0, 100, 30};
-    look.captionLayout = kFooTextCentred;
-    EXPECT_EQ(FitCaption(look, 40, 14), (FooRect{30, 8, 70, 22}));
-    EXPECT_EQ(FitCaption(look, 140, 14), (FooRect{0, 8, 100, 22})); // wider: ellipsis instead
-    look.captionLayout = kFooTextLeft;
+    look.captionLayout = kDrawnTextCentred;
+    EXPECT_EQ(FitCaption(look, 40, 14), (DrawnButtonRect{30, 8, 70, 22}));
+    EXPECT_EQ(FitCaption(look, 140, 14),
+              (DrawnButtonRect{0, 8, 100, 22})); // wider: ellipsis instead
+    look.captionLayout = kDrawnTextLeft;
     look.captionShifted = true;
-    EXPECT_EQ(FitCaption(look, 40, 14), (FooRect{1, 9, 101, 23}));
+    EXPECT_EQ(FitCaption(look, 40, 14), (DrawnButtonRect{1, 9, 101, 23}));
 }
 
-TEST(FooButtonLook, FocusAndDefaultFrames)
+TEST(DrawnButtonLook, FocusAndDefaultFrames)
 {
     struct Case {
         int kind;
@@ -208,21 +210,21 @@ TEST(FooButtonLook, FocusAndDefaultFrames)
         bool isDefault;
         bool pressed;
         bool focusRect;
-        FooDefaultFrame frame;
+        DrawnButtonDefaultFrame frame;
     };
     const Case cases[] = {
-        {kFooPush, 0, true, false, false, false, FooDefaultFrame::None},
-        {kFooPush, 1, true, false, false, true, FooDefaultFrame::None},
-        {kFooPush, 2, false, true, false, false, FooDefaultFrame::ThreeD},
-        {kFooPush, 2, true, false, true, true, FooDefaultFrame::Black},
-        {kFooSplit, 2, true, false, false, true, FooDefaultFrame::ThreeD},
-        {kFooHot, 2, true, true, false, false, FooDefaultFrame::None},
-        {kFooNoFrame, 2, true, true, false, false, FooDefaultFrame::None},
-        {kFooToggle, 2, true, true, false, true, FooDefaultFrame::None},
-        {kFooLink, 1, true, false, false, true, FooDefaultFrame::None},
+        {kDrawnPush, 0, true, false, false, false, DrawnButtonDefaultFrame::None},
+        {kDrawnPush, 1, true, false, false, true, DrawnButtonDefaultFrame::None},
+        {kDrawnPush, 2, false, true, false, false, DrawnButtonDefaultFrame::ThreeD},
+        {kDrawnPush, 2, true, false, true, true, DrawnButtonDefaultFrame::Black},
+        {kDrawnSplit, 2, true, false, false, true, DrawnButtonDefaultFrame::ThreeD},
+        {kDrawnHot, 2, true, true, false, false, DrawnButtonDefaultFrame::None},
+        {kDrawnNoFrame, 2, true, true, false, false, DrawnButtonDefaultFrame::None},
+        {kDrawnToggle, 2, true, true, false, true, DrawnButtonDefaultFrame::None},
+        {kDrawnLink, 1, true, false, false, true, DrawnButtonDefaultFrame::None},
     };
     for (const Case& c : cases) {
-        FooPaintInput in;
+        DrawnButtonPaint in;
         in.state.SetKind(c.kind);
         in.state.SetFocusStyle(c.focusStyle);
         in.state.isDefault = c.isDefault;
@@ -230,18 +232,18 @@ TEST(FooButtonLook, FocusAndDefaultFrames)
         in.pressed = c.pressed;
         in.width = 100;
         in.height = 30;
-        const FooButtonLook look = PlanFooButton(in);
+        const DrawnButtonLook look = PlanFooButton(in);
         EXPECT_EQ(look.focusRect, c.focusRect) << c.kind << "/" << c.focusStyle;
         EXPECT_EQ(look.defaultFrame, c.frame) << c.kind << "/" << c.focusStyle;
         if (look.focusRect) {
             // The caption's space less 4 all round: a split button keeps its arrow part out.
-            const int right = c.kind == kFooSplit ? 84 : 96;
-            EXPECT_EQ(look.focus, (FooRect{4, 4, right, 26})) << c.kind;
+            const int right = c.kind == kDrawnSplit ? 84 : 96;
+            EXPECT_EQ(look.focus, (DrawnButtonRect{4, 4, right, 26})) << c.kind;
         }
     }
 }
 
-TEST(FooButtonLook, WrapBreaksAtSpacesAndCutsLongWords)
+TEST(DrawnButtonLook, WrapBreaksAtSpacesAndCutsLongWords)
 {
     auto tenPerChar = [](const wxString& text) { return static_cast<int>(text.length()) * 10; };
     struct Case {

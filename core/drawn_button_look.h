@@ -7,65 +7,70 @@
 
 namespace varek {
 
-// What a FooButton draws, worked out from its state without a window, so that every kind's
+// What a DrawnButton draws, worked out from its state without a window, so that every kind's
 // look can be checked headless. Rectangles are in the button's client coordinates with an
 // exclusive right and bottom edge.
 
 // The ten kinds of the button.
-enum FooButtonKind {
-    kFooNoFrame = 0,
-    kFooPush = 1,
-    kFooHot = 2,
-    kFooArrow = 3,
-    kFooHotArrow = 4,
-    kFooSplit = 5,
-    kFooHotSplit = 6,
-    kFooToggle = 7,
-    kFooHotToggle = 8,
-    kFooLink = 9,
+enum DrawnButtonKind {
+    kDrawnNoFrame = 0,
+    kDrawnPush = 1,
+    kDrawnHot = 2,
+    kDrawnArrow = 3,
+    kDrawnHotArrow = 4,
+    kDrawnSplit = 5,
+    kDrawnHotSplit = 6,
+    kDrawnToggle = 7,
+    kDrawnHotToggle = 8,
+    kDrawnLink = 9,
 };
 
 // Text layouts: none, left-aligned, centred, word-wrapped.
-enum FooTextLayout { kFooNoText = 0, kFooTextLeft = 1, kFooTextCentred = 2, kFooTextWrapped = 3 };
+enum DrawnButtonText {
+    kDrawnNoText = 0,
+    kDrawnTextLeft = 1,
+    kDrawnTextCentred = 2,
+    kDrawnTextWrapped = 3
+};
 
-struct FooRect {
+struct DrawnButtonRect {
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
-    bool operator==(const FooRect&) const = default;
+    bool operator==(const DrawnButtonRect&) const = default;
 };
 
-struct FooButtonStyle {
+struct DrawnButtonStyle {
     bool noFrame = false;
     bool hot = false;
     bool arrow = false;
     bool split = false;
     bool link = false;
-    bool operator==(const FooButtonStyle&) const = default;
+    bool operator==(const DrawnButtonStyle&) const = default;
 };
 
 // The style flags of a kind; kind 1's (none) for a kind outside 0 to 9.
-FooButtonStyle StyleOfKind(int kind);
+DrawnButtonStyle StyleOfKind(int kind);
 
 // Width of the arrow part of a split button, counted from the right edge, where a press
 // goes to the arrow rather than the button.
-inline constexpr int kFooSplitHitWidth = 18;
+inline constexpr int kDrawnSplitHitWidth = 18;
 
 // The button's state between paints, and the rules that change it.
-struct FooButtonState {
-    int kind = kFooPush;
-    int textLayout = kFooTextCentred;
+struct DrawnButtonState {
+    int kind = kDrawnPush;
+    int textLayout = kDrawnTextCentred;
     int focusStyle = 0;   // 0 none, 1 focus rectangle, 2 also the default frame
     bool checked = false; // toggle kinds only
     bool mouseInside = false;
     bool splitPressed = false;
     bool isDefault = false; // the dialog's default button
 
-    FooButtonStyle Style() const { return StyleOfKind(kind); }
-    bool IsToggle() const { return kind == kFooToggle || kind == kFooHotToggle; }
+    DrawnButtonStyle Style() const { return StyleOfKind(kind); }
+    bool IsToggle() const { return kind == kDrawnToggle || kind == kDrawnHotToggle; }
 
     // Each returns whether the look may have changed (the window then redraws).
     bool SetKind(int newKind);      // 0 to 9; other values are ignored
@@ -81,24 +86,24 @@ struct FooButtonState {
     void LeftUp(bool inside);
 };
 
-enum class FooFrame {
+enum class DrawnButtonFrame {
     None,      // no frame at all
     Push,      // the platform's push button
     HotRaised, // a flat 3D rectangle, light top-left
     HotSunken, // the same with the colours swapped
 };
 
-enum class FooDefaultFrame { None, Black, ThreeD };
+enum class DrawnButtonDefaultFrame { None, Black, ThreeD };
 
 // One paint of the button.
-struct FooButtonLook {
-    FooFrame frame = FooFrame::None;
+struct DrawnButtonLook {
+    DrawnButtonFrame frame = DrawnButtonFrame::None;
     bool framePushed = false;
     bool frameChecked = false;
     bool frameDisabled = false;
     // The arrow part of a split button drawn again as a checked push button.
     bool splitPartPressed = false;
-    FooRect splitPart;
+    DrawnButtonRect splitPart;
 
     bool bitmap = false;
     int bitmapX = 0;
@@ -115,22 +120,22 @@ struct FooButtonLook {
     int splitEdgeBottom = 0;
 
     bool caption = false;
-    FooRect captionSpace; // where the caption may go, before it is fitted to its text
-    int captionLayout = kFooTextCentred;
+    DrawnButtonRect captionSpace; // where the caption may go, before it is fitted to its text
+    int captionLayout = kDrawnTextCentred;
     bool captionShifted = false; // moved by 1,1 while pressed
     bool linkText = false;       // blue underlined
     bool greyText = false;       // disabled: grey with a light shadow
 
     bool focusRect = false;
-    FooRect focus;
+    DrawnButtonRect focus;
 
-    FooDefaultFrame defaultFrame = FooDefaultFrame::None;
+    DrawnButtonDefaultFrame defaultFrame = DrawnButtonDefaultFrame::None;
 };
 
 // The size of the button and the moment's mouse and focus state. `bitmapWidth` 0 means no
 // bitmap.
-struct FooPaintInput {
-    FooButtonState state;
+struct DrawnButtonPaint {
+    DrawnButtonState state;
     int width = 0;
     int height = 0;
     bool pressed = false;
@@ -140,12 +145,12 @@ struct FooPaintInput {
     int bitmapHeight = 0;
 };
 
-FooButtonLook PlanFooButton(const FooPaintInput& input);
+DrawnButtonLook PlanFooButton(const DrawnButtonPaint& input);
 
 // The caption's rectangle once its text is measured: centred text narrower than the space
 // is narrowed to the text, and the height is centred on the text's; pressed buttons move it
 // by 1,1.
-FooRect FitCaption(const FooButtonLook& look, int textWidth, int textHeight);
+DrawnButtonRect FitCaption(const DrawnButtonLook& look, int textWidth, int textHeight);
 
 // Breaks `text` into lines no wider than `width`, at spaces; a word wider than a line ends
 // in "..." cut to fit. `measure` gives a text's width.

@@ -17,13 +17,13 @@ wxString WhyFileCannotBeRead(const wxString& file);
 void ShowOpenFailure(const wxString& file, const wxString& reason);
 
 class SqliteDatabase;
-class CVarekDoc;
-class CBody;
+class TemplateDocument;
+class TemplateContent;
 
 // What an edited page of the Edit tab is made from, as a short text: the template text and the
 // interview's answers. Kept with the edited page (the template text shell's `text5`, which
 // has no other use), so that the Edit tab can tell when its page is no longer current.
-wxString EditedPageSourcesStamp(const CBody& body);
+wxString EditedPageSourcesStamp(const TemplateContent& body);
 
 // What the document needs of its editing view. The editor's view implements it; a document
 // without a view works on (never modified, no page HTML).
@@ -54,7 +54,7 @@ public:
     virtual void AddToRecentFileList(const wxString& /*path*/) {}
     // The page and header/footer CSS block of the document, put in front of a record text
     // stored in a register. Empty until the renderer provides it.
-    virtual wxString GetPageCssBlock(const CVarekDoc& /*doc*/) const { return {}; }
+    virtual wxString GetPageCssBlock(const TemplateDocument& /*doc*/) const { return {}; }
 };
 
 // The host every document uses; a default one (no autosave, tab 0) until the application
@@ -66,12 +66,12 @@ DocumentHost& GetDocumentHost();
 // Holds the template's body, the state the view, renderer and interview share, and an open
 // connection to the user database "tables.mdb"; decides what opening, creating, saving and
 // closing do.
-class CVarekDoc {
+class TemplateDocument {
 public:
-    CVarekDoc();
-    ~CVarekDoc();
-    CVarekDoc(const CVarekDoc&) = delete;
-    CVarekDoc& operator=(const CVarekDoc&) = delete;
+    TemplateDocument();
+    ~TemplateDocument();
+    TemplateDocument(const TemplateDocument&) = delete;
+    TemplateDocument& operator=(const TemplateDocument&) = delete;
 
     // --- framework operations
     // Opens a template file; false (with a message) when it cannot be opened or read. A file
@@ -145,7 +145,7 @@ public:
 
     // --- members that other parts of the program read and write
     int viewMode = 0;                    // 0 Home, 1 Design, 2 Edit
-    CBody body;                          // page set-up, template text, interview
+    TemplateContent body;                // page set-up, template text, interview
     std::int16_t templateType = 0;       // 0, 2 register, 3 document
     OleDateTime documentDate;            // the date of the document
     wxString path;                       // the path given to the last open, load or store
@@ -179,6 +179,6 @@ namespace varek {
 
 // Replaces the whole content of `target` by a deep copy of `source`'s three shells, then sets
 // the target's template type from the copied page set-up. "Error on copying" on failure.
-void CopyDocumentContent(CVarekDoc& target, const CVarekDoc& source);
+void CopyDocumentContent(TemplateDocument& target, const TemplateDocument& source);
 
 } // namespace varek

@@ -1,4 +1,4 @@
-#include "core/ui/foo_button.h"
+#include "core/ui/drawn_button.h"
 
 #include <cstdlib>
 #include <functional>
@@ -28,7 +28,7 @@ wxImage Shot(wxWindow& window)
         if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
             wxImage::AddHandler(new wxPNGHandler);
         }
-        image.SaveFile(wxString::Format("%s/foo_button_%d.png", dir, ++shot), wxBITMAP_TYPE_PNG);
+        image.SaveFile(wxString::Format("%s/drawn_button_%d.png", dir, ++shot), wxBITMAP_TYPE_PNG);
     }
     return image;
 }
@@ -72,7 +72,7 @@ int DifferingPixels(const wxImage& a, const wxImage& b)
     return count;
 }
 
-void SendMouse(FooButton& button, wxEventType type, wxPoint at = wxPoint(5, 5))
+void SendMouse(DrawnButton& button, wxEventType type, wxPoint at = wxPoint(5, 5))
 {
     wxMouseEvent event(type);
     event.SetEventObject(&button);
@@ -83,7 +83,7 @@ void SendMouse(FooButton& button, wxEventType type, wxPoint at = wxPoint(5, 5))
     button.GetEventHandler()->ProcessEvent(event);
 }
 
-class FooButtonTest : public ::testing::Test {
+class DrawnButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -94,9 +94,9 @@ protected:
     }
     void TearDown() override { frame->Destroy(); }
 
-    FooButton* Add(int kind, const wxString& label)
+    DrawnButton* Add(int kind, const wxString& label)
     {
-        auto* button = new FooButton(panel, wxID_HIGHEST + 1, label);
+        auto* button = new DrawnButton(panel, wxID_HIGHEST + 1, label);
         button->SetButtonKind(kind);
         sizer->Add(button, 0, wxALL, 8);
         return button;
@@ -115,9 +115,9 @@ protected:
     wxBoxSizer* sizer = nullptr;
 };
 
-TEST_F(FooButtonTest, HotButtonShowsItsFrameOnlyWhileTheMouseIsOver)
+TEST_F(DrawnButtonTest, HotButtonShowsItsFrameOnlyWhileTheMouseIsOver)
 {
-    FooButton* hot = Add(kFooHot, "Hot");
+    DrawnButton* hot = Add(kDrawnHot, "Hot");
     hot->SetMinSize(wxSize(90, 30));
     ShowFrame();
     const wxImage flat = Shot(*hot);
@@ -134,7 +134,7 @@ TEST_F(FooButtonTest, HotButtonShowsItsFrameOnlyWhileTheMouseIsOver)
     EXPECT_EQ(DifferingPixels(flat, Shot(*hot)), 0);
 
     // A push button has its frame whatever the mouse does.
-    FooButton* push = Add(kFooPush, "Push");
+    DrawnButton* push = Add(kDrawnPush, "Push");
     push->SetMinSize(wxSize(90, 30));
     panel->Layout();
     const wxImage before = Shot(*push);
@@ -143,10 +143,10 @@ TEST_F(FooButtonTest, HotButtonShowsItsFrameOnlyWhileTheMouseIsOver)
     EXPECT_EQ(DifferingPixels(before, Shot(*push)), 0);
 }
 
-TEST_F(FooButtonTest, LinkIsBlueUnderlinedUnderAHandAndGreyWhenDisabled)
+TEST_F(DrawnButtonTest, LinkIsBlueUnderlinedUnderAHandAndGreyWhenDisabled)
 {
-    FooButton* link = Add(kFooLink, "www.example.org");
-    FooButton* plain = Add(kFooPush, "Plain");
+    DrawnButton* link = Add(kDrawnLink, "www.example.org");
+    DrawnButton* plain = Add(kDrawnPush, "Plain");
     ShowFrame();
     EXPECT_GE(link->GetSize().GetWidth(), link->GetTextExtent("www.example.org").GetWidth());
     EXPECT_TRUE(link->GetCursor().IsOk());
@@ -176,9 +176,9 @@ TEST_F(FooButtonTest, LinkIsBlueUnderlinedUnderAHandAndGreyWhenDisabled)
               20);
 }
 
-TEST_F(FooButtonTest, ClickSendsItsEventOnlyWhenReleasedInsideAndFlipsAToggle)
+TEST_F(DrawnButtonTest, ClickSendsItsEventOnlyWhenReleasedInsideAndFlipsAToggle)
 {
-    FooButton* toggle = Add(kFooToggle, "Bold");
+    DrawnButton* toggle = Add(kDrawnToggle, "Bold");
     toggle->SetMinSize(wxSize(90, 30));
     ShowFrame();
     int clicks = 0;
@@ -213,9 +213,9 @@ TEST_F(FooButtonTest, ClickSendsItsEventOnlyWhenReleasedInsideAndFlipsAToggle)
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(FooButtonTest, SplitButtonTellsWhichPartWasClicked)
+TEST_F(DrawnButtonTest, SplitButtonTellsWhichPartWasClicked)
 {
-    FooButton* split = Add(kFooSplit, "Paste");
+    DrawnButton* split = Add(kDrawnSplit, "Paste");
     split->SetMinSize(wxSize(100, 30));
     ShowFrame();
     std::vector<bool> parts;
@@ -228,13 +228,13 @@ TEST_F(FooButtonTest, SplitButtonTellsWhichPartWasClicked)
     EXPECT_FALSE(split->IsSplitPressed());
 }
 
-TEST_F(FooButtonTest, BitmapLeavesItsTransparentColourOutAndGreysWhenDisabled)
+TEST_F(DrawnButtonTest, BitmapLeavesItsTransparentColourOutAndGreysWhenDisabled)
 {
     wxImage picture(16, 16);
     picture.SetRGB(wxRect(0, 0, 16, 16), 255, 0, 255);
     picture.SetRGB(wxRect(4, 4, 8, 8), 220, 0, 0);
-    FooButton* button = Add(kFooHot, "");
-    button->SetTextLayout(kFooNoText);
+    DrawnButton* button = Add(kDrawnHot, "");
+    button->SetTextLayout(kDrawnNoText);
     button->SetBitmap(wxBitmap(picture));
     ShowFrame();
     ASSERT_GE(button->GetSize().GetWidth(), 16);

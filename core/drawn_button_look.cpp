@@ -1,35 +1,35 @@
-#include "core/foo_button_look.h"
+#include "core/drawn_button_look.h"
 
 #include <wx/tokenzr.h>
 
 namespace varek {
 
-FooButtonStyle StyleOfKind(int kind)
+DrawnButtonStyle StyleOfKind(int kind)
 {
-    FooButtonStyle style;
+    DrawnButtonStyle style;
     switch (kind) {
-    case kFooNoFrame:
+    case kDrawnNoFrame:
         style.noFrame = true;
         break;
-    case kFooHot:
-    case kFooHotToggle:
+    case kDrawnHot:
+    case kDrawnHotToggle:
         style.hot = true;
         break;
-    case kFooArrow:
+    case kDrawnArrow:
         style.arrow = true;
         break;
-    case kFooHotArrow:
+    case kDrawnHotArrow:
         style.hot = true;
         style.arrow = true;
         break;
-    case kFooSplit:
+    case kDrawnSplit:
         style.split = true;
         break;
-    case kFooHotSplit:
+    case kDrawnHotSplit:
         style.hot = true;
         style.split = true;
         break;
-    case kFooLink:
+    case kDrawnLink:
         style.link = true;
         break;
     default:
@@ -38,9 +38,9 @@ FooButtonStyle StyleOfKind(int kind)
     return style;
 }
 
-bool FooButtonState::SetKind(int newKind)
+bool DrawnButtonState::SetKind(int newKind)
 {
-    if (newKind < kFooNoFrame || newKind > kFooLink) {
+    if (newKind < kDrawnNoFrame || newKind > kDrawnLink) {
         return false;
     }
     kind = newKind;
@@ -50,16 +50,16 @@ bool FooButtonState::SetKind(int newKind)
     return true;
 }
 
-bool FooButtonState::SetTextLayout(int layout)
+bool DrawnButtonState::SetTextLayout(int layout)
 {
-    if (layout < kFooNoText || layout > kFooTextWrapped) {
+    if (layout < kDrawnNoText || layout > kDrawnTextWrapped) {
         return false;
     }
     textLayout = layout;
     return true;
 }
 
-bool FooButtonState::SetFocusStyle(int style)
+bool DrawnButtonState::SetFocusStyle(int style)
 {
     if (style < 0 || style > 2) {
         return false;
@@ -68,7 +68,7 @@ bool FooButtonState::SetFocusStyle(int style)
     return true;
 }
 
-bool FooButtonState::SetChecked(bool flag)
+bool DrawnButtonState::SetChecked(bool flag)
 {
     if (!IsToggle()) {
         return false;
@@ -77,7 +77,7 @@ bool FooButtonState::SetChecked(bool flag)
     return true;
 }
 
-bool FooButtonState::MouseMoved()
+bool DrawnButtonState::MouseMoved()
 {
     if (!Style().hot || mouseInside) {
         return false;
@@ -86,7 +86,7 @@ bool FooButtonState::MouseMoved()
     return true;
 }
 
-bool FooButtonState::MouseLeft()
+bool DrawnButtonState::MouseLeft()
 {
     const bool changed = mouseInside || splitPressed;
     mouseInside = false;
@@ -94,43 +94,43 @@ bool FooButtonState::MouseLeft()
     return changed;
 }
 
-void FooButtonState::LeftDown(int x, int width)
+void DrawnButtonState::LeftDown(int x, int width)
 {
-    splitPressed = Style().split && x >= width - kFooSplitHitWidth && x < width;
+    splitPressed = Style().split && x >= width - kDrawnSplitHitWidth && x < width;
 }
 
-void FooButtonState::LeftUp(bool inside)
+void DrawnButtonState::LeftUp(bool inside)
 {
     if (IsToggle() && inside) {
         checked = !checked;
     }
 }
 
-FooButtonLook PlanFooButton(const FooPaintInput& in)
+DrawnButtonLook PlanFooButton(const DrawnButtonPaint& in)
 {
-    const FooButtonState& s = in.state;
-    const FooButtonStyle style = s.Style();
+    const DrawnButtonState& s = in.state;
+    const DrawnButtonStyle style = s.Style();
     const bool pressedOnButton = in.pressed && !s.splitPressed;
     // Frameless kinds never move their contents: they have no face to push in.
     const bool shift = pressedOnButton && !style.noFrame && !style.link;
-    FooButtonLook look;
+    DrawnButtonLook look;
 
     if (!style.noFrame && !style.link) {
         if (!style.hot || s.checked) {
-            look.frame = FooFrame::Push;
+            look.frame = DrawnButtonFrame::Push;
             look.frameChecked = s.checked;
             look.framePushed = s.checked || (in.pressed && !style.split);
             look.frameDisabled = in.disabled;
         } else if (s.mouseInside) {
-            look.frame = in.pressed ? FooFrame::HotSunken : FooFrame::HotRaised;
+            look.frame = in.pressed ? DrawnButtonFrame::HotSunken : DrawnButtonFrame::HotRaised;
         }
-        if (style.split && s.splitPressed && look.frame != FooFrame::None) {
+        if (style.split && s.splitPressed && look.frame != DrawnButtonFrame::None) {
             look.splitPartPressed = true;
             look.splitPart = {in.width - 14, 0, in.width, in.height - 1};
         }
     }
 
-    const bool showsText = s.textLayout != kFooNoText;
+    const bool showsText = s.textLayout != kDrawnNoText;
     int captionStart = 0;
     if (in.bitmapWidth > 0) {
         look.bitmap = true;
@@ -158,7 +158,7 @@ FooButtonLook PlanFooButton(const FooPaintInput& in)
         }
     }
 
-    const int left = captionStart + (s.textLayout == kFooTextCentred ? 0 : 5);
+    const int left = captionStart + (s.textLayout == kDrawnTextCentred ? 0 : 5);
     int right = in.width;
     if (style.split) {
         right -= 12;
@@ -179,17 +179,18 @@ FooButtonLook PlanFooButton(const FooPaintInput& in)
         look.focus = {left + 4, 4, right - 4, in.height - 4};
     }
 
-    const bool defaultKind = s.kind == kFooPush || s.kind == kFooArrow || s.kind == kFooSplit;
+    const bool defaultKind = s.kind == kDrawnPush || s.kind == kDrawnArrow || s.kind == kDrawnSplit;
     if (defaultKind && s.focusStyle == 2 && (in.focused || s.isDefault)) {
-        look.defaultFrame = in.pressed ? FooDefaultFrame::Black : FooDefaultFrame::ThreeD;
+        look.defaultFrame =
+            in.pressed ? DrawnButtonDefaultFrame::Black : DrawnButtonDefaultFrame::ThreeD;
     }
     return look;
 }
 
-FooRect FitCaption(const FooButtonLook& look, int textWidth, int textHeight)
+DrawnButtonRect FitCaption(const DrawnButtonLook& look, int textWidth, int textHeight)
 {
-    FooRect r = look.captionSpace;
-    if (look.captionLayout == kFooTextCentred && textWidth < r.Width()) {
+    DrawnButtonRect r = look.captionSpace;
+    if (look.captionLayout == kDrawnTextCentred && textWidth < r.Width()) {
         const int spare = r.Width() - textWidth;
         r.left += spare / 2;
         r.right = r.left + textWidth;

@@ -1,10 +1,10 @@
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 
 #include "platform/settings_store.h"
 
 namespace varek {
 
-const wxString CRegSettings::kSettingsKey = "SOFTWARE\\Vareksoft\\Varekdocs\\Settings";
+const wxString ProgramSettings::kSettingsKey = "SOFTWARE\\Vareksoft\\Varekdocs\\Settings";
 
 namespace {
 
@@ -12,7 +12,7 @@ void SplitName(const wxString& name, wxString& key, wxString& value)
 {
     const int slash = name.Find('\\', true);
     if (slash == wxNOT_FOUND) {
-        key = CRegSettings::kSettingsKey;
+        key = ProgramSettings::kSettingsKey;
         value = name;
     } else {
         key = name.Left(slash);
@@ -22,27 +22,27 @@ void SplitName(const wxString& name, wxString& key, wxString& value)
 
 } // namespace
 
-bool CRegSettings::WriteString(const wxString& key, const wxString& name, const wxString& text)
+bool ProgramSettings::WriteString(const wxString& key, const wxString& name, const wxString& text)
 {
     return SettingsStore::Get().WriteString(key, name, text);
 }
 
-bool CRegSettings::WriteDword(const wxString& key, const wxString& name, std::uint32_t value)
+bool ProgramSettings::WriteDword(const wxString& key, const wxString& name, std::uint32_t value)
 {
     return SettingsStore::Get().WriteDword(key, name, value);
 }
 
-bool CRegSettings::ReadString(const wxString& key, const wxString& name, wxString& text)
+bool ProgramSettings::ReadString(const wxString& key, const wxString& name, wxString& text)
 {
     return SettingsStore::Get().ReadString(key, name, text);
 }
 
-bool CRegSettings::ReadDword(const wxString& key, const wxString& name, std::uint32_t& value)
+bool ProgramSettings::ReadDword(const wxString& key, const wxString& name, std::uint32_t& value)
 {
     return SettingsStore::Get().ReadDword(key, name, value);
 }
 
-std::uint32_t CRegSettings::GetDword(const wxString& name)
+std::uint32_t ProgramSettings::GetDword(const wxString& name)
 {
     wxString key;
     wxString value;
@@ -55,7 +55,7 @@ std::uint32_t CRegSettings::GetDword(const wxString& name)
     return 1;
 }
 
-wxString CRegSettings::GetString(const wxString& name)
+wxString ProgramSettings::GetString(const wxString& name)
 {
     wxString key;
     wxString value;
@@ -68,7 +68,7 @@ wxString CRegSettings::GetString(const wxString& name)
     return {};
 }
 
-void CRegSettings::SetDword(const wxString& name, std::uint32_t value)
+void ProgramSettings::SetDword(const wxString& name, std::uint32_t value)
 {
     wxString key;
     wxString valueName;
@@ -76,7 +76,7 @@ void CRegSettings::SetDword(const wxString& name, std::uint32_t value)
     WriteDword(key, valueName, value);
 }
 
-bool CRegSettings::SetString(const wxString& name, const wxString& text)
+bool ProgramSettings::SetString(const wxString& name, const wxString& text)
 {
     wxString key;
     wxString valueName;

@@ -1,28 +1,28 @@
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/settings_store.h"
 #include "tests/platform/temp_home.h"
 
-using varek::CRegSettings;
+using varek::ProgramSettings;
 using varek::SettingsStore;
 
 namespace {
 
-TEST(RegSettingsTest, AMissingValueIsWrittenWithItsDefault)
+TEST(ProgramSettingsTest, AMissingValueIsWrittenWithItsDefault)
 {
     varek::testing::TempHome home;
-    CRegSettings reg;
+    ProgramSettings reg;
     EXPECT_EQ(reg.GetDword("EditorFontSize"), 1u);
     EXPECT_EQ(reg.GetString("EditorFontFace"), "");
     std::uint32_t number = 0;
     ASSERT_TRUE(
-        SettingsStore::Get().ReadDword(CRegSettings::kSettingsKey, "EditorFontSize", number));
+        SettingsStore::Get().ReadDword(ProgramSettings::kSettingsKey, "EditorFontSize", number));
     EXPECT_EQ(number, 1u);
     wxString text = "x";
     ASSERT_TRUE(
-        SettingsStore::Get().ReadString(CRegSettings::kSettingsKey, "EditorFontFace", text));
+        SettingsStore::Get().ReadString(ProgramSettings::kSettingsKey, "EditorFontFace", text));
     EXPECT_EQ(text, "");
 
     reg.SetDword("EditorFontSize", 12);
@@ -31,10 +31,10 @@ TEST(RegSettingsTest, AMissingValueIsWrittenWithItsDefault)
     EXPECT_EQ(reg.GetString("EditorFontFace"), wxString::FromUTF8("Тайм"));
 }
 
-TEST(RegSettingsTest, ANameWithABackslashAddressesItsOwnKey)
+TEST(ProgramSettingsTest, ANameWithABackslashAddressesItsOwnKey)
 {
     varek::testing::TempHome home;
-    CRegSettings reg;
+    ProgramSettings reg;
     const wxString name = "Software\\Vareksoft\\Varekdocs\\Recent File List\\File1";
     EXPECT_TRUE(reg.SetString(name, "/home/u/a.kvr"));
     wxString text;
@@ -43,7 +43,7 @@ TEST(RegSettingsTest, ANameWithABackslashAddressesItsOwnKey)
     EXPECT_EQ(reg.GetString(name), "/home/u/a.kvr");
     // Without a backslash the Settings key is meant, never that other key.
     EXPECT_EQ(reg.GetString("File1"), "");
-    ASSERT_TRUE(reg.ReadString(CRegSettings::kSettingsKey, "File1", text));
+    ASSERT_TRUE(reg.ReadString(ProgramSettings::kSettingsKey, "File1", text));
 }
 
 } // namespace

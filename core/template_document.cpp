@@ -1,11 +1,11 @@
-#include "core/varek_doc.h"
+#include "core/template_document.h"
 
 #include <unistd.h>
 
 #include <wx/filename.h>
 
 #include "core/html_text.h"
-#include "core/reg_settings.h"
+#include "core/program_settings.h"
 #include "core/register_numbers.h"
 #include "core/work_folders.h"
 #include "platform/archive.h"
@@ -54,7 +54,7 @@ DocumentHost& GetDocumentHost()
     return *g_host;
 }
 
-CVarekDoc::CVarekDoc()
+TemplateDocument::TemplateDocument()
 {
     int tab = g_host->GetCurrentRibbonTab();
     viewMode = tab >= 0 && tab <= 2 ? tab : 0;
@@ -63,12 +63,12 @@ CVarekDoc::CVarekDoc()
     templateType = body.pageSetup.format.code;
 }
 
-CVarekDoc::~CVarekDoc()
+TemplateDocument::~TemplateDocument()
 {
     CloseDatabase();
 }
 
-bool CVarekDoc::OpenDatabaseFile()
+bool TemplateDocument::OpenDatabaseFile()
 {
     wxString file = g_WorkFolders.GetTablesDbPath();
     if (!FileExists(file)) {
@@ -83,12 +83,12 @@ bool CVarekDoc::OpenDatabaseFile()
     return true;
 }
 
-void CVarekDoc::CloseDatabase()
+void TemplateDocument::CloseDatabase()
 {
     database.reset();
 }
 
-void CVarekDoc::ReopenDatabase()
+void TemplateDocument::ReopenDatabase()
 {
     if (!FileExists(g_WorkFolders.GetTablesDbPath())) {
         return;
@@ -97,7 +97,7 @@ void CVarekDoc::ReopenDatabase()
     OpenDatabaseFile();
 }
 
-void CVarekDoc::Serialize(CArchive& ar)
+void TemplateDocument::Serialize(CArchive& ar)
 {
     body.Serialize(ar);
     templateType = body.pageSetup.format.code;
@@ -122,7 +122,7 @@ void WriteAnswers(CArchive& ar, const TemplateTree& shell)
 
 } // namespace
 
-wxString EditedPageSourcesStamp(const CBody& body)
+wxString EditedPageSourcesStamp(const TemplateContent& body)
 {
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a
     CArchive ar(
@@ -140,18 +140,18 @@ wxString EditedPageSourcesStamp(const CBody& body)
     return wxString::Format("%016llx", static_cast<unsigned long long>(hash));
 }
 
-bool CVarekDoc::IsModified() const
+bool TemplateDocument::IsModified() const
 {
     return view != nullptr && view->IsPageDirty();
 }
 
-void CVarekDoc::MarkChanged()
+void TemplateDocument::MarkChanged()
 {
     modified = 1;
     SaveTempCopy();
 }
 
-void CVarekDoc::SetPathName(const wxString& newPath, bool addToRecentList)
+void TemplateDocument::SetPathName(const wxString& newPath, bool addToRecentList)
 {
     pathName = newPath;
     title = FileNameOfPath(newPath);
@@ -179,7 +179,7 @@ void ShowOpenFailure(const wxString& file, const wxString& reason)
     ShowMessage("Cannot open " + file + ": " + reason + ".", MessageKind::Error);
 }
 
-bool CVarekDoc::LoadBody(const wxString& file, bool& empty)
+bool TemplateDocument::LoadBody(const wxString& file, bool& empty)
 {
     empty = false;
     TemplateFileResult result = TemplateFileResult::CannotOpen;
@@ -223,7 +223,7 @@ bool CVarekDoc::LoadBody(const wxString& file, bool& empty)
     return false;
 }
 
-bool CVarekDoc::OnOpenDocument(const wxString& givenPath)
+bool TemplateDocument::OnOpenDocument(const wxString& givenPath)
 {
     wxString file = givenPath;
     if (IsRelativeTemplatePath(file)) {
@@ -253,18 +253,18 @@ bool CVarekDoc::OnOpenDocument(const wxString& givenPath)
     return true;
 }
 
-bool CVarekDoc::OnNewDocument()
+bool TemplateDocument::OnNewDocument()
 {
     if (g_ArchiveRecordToOpen != 0) {
         templateType = 0;
         registerBookId = -1;
         return true;
     }
-    CRegSettings settings;
+    ProgramSettings settings;
     if (settings.GetDword("LoadLastDocument") == 0) {
         return false;
     }
-    wxString recentKey = CRegSettings::kSettingsKey;
+    wxString recentKey = ProgramSettings::kSettingsKey;
     recentKey.Replace("Varekdocs\\Settings", "Varekdocs\\Recent File List");
     wxString last = settings.GetString(recentKey + "\\File1");
     if (last.empty() || last.Contains(kTemporaryInternet)) {
@@ -278,7 +278,7 @@ bool CVarekDoc::OnNewDocument()
     return LoadStoreFile(file, 1, !underArchives);
 }
 
-bool CVarekDoc::LoadStoreFile(const wxString& file, int mode, bool addToRecentList)
+bool TemplateDocument::LoadStoreFile(const wxString& file, int mode, bool addToRecentList)
 {
     g_WorkFolders.RestoreFromTempCopy(file);
     path = file;
@@ -303,7 +303,7 @@ bool CVarekDoc::LoadStoreFile(const wxString& file, int mode, bool addToRecentLi
     return true;
 }
 
-bool CVarekDoc::CreateTemplateFile(int type, const wxString& file)
+bool TemplateDocument::CreateTemplateFile(int type, const wxString& file)
 {
     body.pageSetup = TemplateTree();
     body.templateText = TemplateTree();
@@ -318,7 +318,7 @@ bool CVarekDoc::CreateTemplateFile(int type, const wxString& file)
     return true;
 }
 
-bool CVarekDoc::OnSaveDocument(const wxString& file)
+bool TemplateDocument::OnSaveDocument(const wxString& file)
 {
     wxString error;
     if (!SaveTemplateFile(file, body, &error)) {
@@ -328,7 +328,7 @@ bool CVarekDoc::OnSaveDocument(const wxString& file)
     return true;
 }
 
-bool CVarekDoc::SaveModified()
+bool TemplateDocument::SaveModified()
 {
     // Only an Edit-mode page holds the user's edits: they are taken whatever view mode the
     // file recorded, so that closing never drops them.
@@ -347,7 +347,7 @@ bool CVarekDoc::SaveModified()
     return true;
 }
 
-bool CVarekDoc::Save()
+bool TemplateDocument::Save()
 {
     if (view != nullptr) {
         view->CatchUpEdits();
@@ -369,7 +369,7 @@ bool CVarekDoc::Save()
     return saved;
 }
 
-bool CVarekDoc::SaveWithQuestion()
+bool TemplateDocument::SaveWithQuestion()
 {
     switch (AskQuestion(SaveQuestion(pathName), QuestionButtons::YesNoCancel)) {
     case Answer::Yes:
@@ -383,7 +383,7 @@ bool CVarekDoc::SaveWithQuestion()
     return false;
 }
 
-bool CVarekDoc::OnCloseDocument()
+bool TemplateDocument::OnCloseDocument()
 {
     if (view != nullptr) {
         view->CatchUpEdits();
@@ -421,7 +421,7 @@ bool CVarekDoc::OnCloseDocument()
     return true;
 }
 
-void CVarekDoc::CopyDialogFrom(const TemplateTree& shell)
+void TemplateDocument::CopyDialogFrom(const TemplateTree& shell)
 {
     if (&shell == &body.interview) {
         return;
@@ -432,7 +432,7 @@ void CVarekDoc::CopyDialogFrom(const TemplateTree& shell)
     }
 }
 
-void CVarekDoc::SaveTempCopy()
+void TemplateDocument::SaveTempCopy()
 {
     if (pathName.empty() || g_WorkFolders.tempFolder.empty()) {
         return;
@@ -455,7 +455,7 @@ void CVarekDoc::SaveTempCopy()
     }
 }
 
-void CVarekDoc::DeleteTempCopy()
+void TemplateDocument::DeleteTempCopy()
 {
     if (pathName.empty() || g_WorkFolders.tempFolder.empty()) {
         return;
@@ -466,7 +466,7 @@ void CVarekDoc::DeleteTempCopy()
     }
 }
 
-void CVarekDoc::SetPageSection3Values(double number, const wxString& text, double fraction)
+void TemplateDocument::SetPageSection3Values(double number, const wxString& text, double fraction)
 {
     while (body.pageSetup.GetCount() < 4) {
         body.pageSetup.parts.AddNew();
@@ -477,7 +477,7 @@ void CVarekDoc::SetPageSection3Values(double number, const wxString& text, doubl
     format.indent = fraction;
 }
 
-void CVarekDoc::ComputeNextDocumentNumber()
+void TemplateDocument::ComputeNextDocumentNumber()
 {
     wxString file = g_WorkFolders.GetArchivesDbPath();
     if (!FileExists(file)) {
@@ -508,7 +508,7 @@ void CVarekDoc::ComputeNextDocumentNumber()
     nextNumberText = wxString::Format("%lld", static_cast<long long>(nextNumber));
 }
 
-bool CVarekDoc::StoreTextInRegister(std::int32_t bookId, const wxString& table)
+bool TemplateDocument::StoreTextInRegister(std::int32_t bookId, const wxString& table)
 {
     const wxString kNotStored = " The edits were not stored; the document stays open.";
     wxString file = g_WorkFolders.GetArchivesDbPath();
@@ -553,7 +553,7 @@ bool CVarekDoc::StoreTextInRegister(std::int32_t bookId, const wxString& table)
     return true;
 }
 
-bool CVarekDoc::StoreTextInRegisterIfModified()
+bool TemplateDocument::StoreTextInRegisterIfModified()
 {
     if (!IsModified()) {
         return true;
@@ -563,7 +563,7 @@ bool CVarekDoc::StoreTextInRegisterIfModified()
     return StoreTextInRegister(registerBookId, table);
 }
 
-bool CVarekDoc::HasVisibleContent(const wxString& html)
+bool TemplateDocument::HasVisibleContent(const wxString& html)
 {
     wxString text;
     text.reserve(html.length());
@@ -593,7 +593,7 @@ bool CVarekDoc::HasVisibleContent(const wxString& html)
     return false;
 }
 
-wxString CVarekDoc::StripAnchors(const wxString& html)
+wxString TemplateDocument::StripAnchors(const wxString& html)
 {
     // One pass: every "<A " tag (to its '>', or to the end) is removed and every "</A>" becomes
     // a blank. Replacing each distinct tag over the whole text would grow with the square of
@@ -628,7 +628,7 @@ wxString CVarekDoc::StripAnchors(const wxString& html)
 
 namespace varek {
 
-void CopyDocumentContent(CVarekDoc& target, const CVarekDoc& source)
+void CopyDocumentContent(TemplateDocument& target, const TemplateDocument& source)
 {
     if (&target == &source) {
         return;

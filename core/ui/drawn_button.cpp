@@ -1,4 +1,4 @@
-#include "core/ui/foo_button.h"
+#include "core/ui/drawn_button.h"
 
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
@@ -17,29 +17,29 @@ wxColour Sys(wxSystemColour index)
     return wxSystemSettings::GetColour(index);
 }
 
-wxRect ToRect(const FooRect& r)
+wxRect ToRect(const DrawnButtonRect& r)
 {
     return wxRect(r.left, r.top, r.Width(), r.Height());
 }
 
 } // namespace
 
-FooButton::FooButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                     const wxSize& size)
+DrawnButton::DrawnButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                         const wxSize& size)
     : wxControl(parent, id, pos, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
 {
     SetLabel(label);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetInitialSize(size);
-    Bind(wxEVT_PAINT, &FooButton::OnPaint, this);
-    Bind(wxEVT_MOTION, &FooButton::OnMouseMove, this);
-    Bind(wxEVT_ENTER_WINDOW, &FooButton::OnEnter, this);
-    Bind(wxEVT_LEAVE_WINDOW, &FooButton::OnLeave, this);
-    Bind(wxEVT_LEFT_DOWN, &FooButton::OnLeftDown, this);
-    Bind(wxEVT_LEFT_DCLICK, &FooButton::OnLeftDown, this);
-    Bind(wxEVT_LEFT_UP, &FooButton::OnLeftUp, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, &FooButton::OnCaptureLost, this);
-    Bind(wxEVT_KEY_UP, &FooButton::OnKeyUp, this);
+    Bind(wxEVT_PAINT, &DrawnButton::OnPaint, this);
+    Bind(wxEVT_MOTION, &DrawnButton::OnMouseMove, this);
+    Bind(wxEVT_ENTER_WINDOW, &DrawnButton::OnEnter, this);
+    Bind(wxEVT_LEAVE_WINDOW, &DrawnButton::OnLeave, this);
+    Bind(wxEVT_LEFT_DOWN, &DrawnButton::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &DrawnButton::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &DrawnButton::OnLeftUp, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &DrawnButton::OnCaptureLost, this);
+    Bind(wxEVT_KEY_UP, &DrawnButton::OnKeyUp, this);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         Refresh();
         event.Skip();
@@ -50,32 +50,32 @@ FooButton::FooButton(wxWindow* parent, wxWindowID id, const wxString& label, con
     });
 }
 
-void FooButton::Changed(bool redraw)
+void DrawnButton::Changed(bool redraw)
 {
     if (redraw) {
         Refresh();
     }
 }
 
-void FooButton::SetButtonKind(int kind)
+void DrawnButton::SetButtonKind(int kind)
 {
     Changed(state.SetKind(kind));
     UpdateCursor();
     InvalidateBestSize();
 }
 
-void FooButton::SetTextLayout(int layout)
+void DrawnButton::SetTextLayout(int layout)
 {
     Changed(state.SetTextLayout(layout));
     InvalidateBestSize();
 }
 
-void FooButton::SetFocusStyle(int style)
+void DrawnButton::SetFocusStyle(int style)
 {
     Changed(state.SetFocusStyle(style));
 }
 
-void FooButton::SetBitmap(const wxBitmap& source, const wxColour& transparent)
+void DrawnButton::SetBitmap(const wxBitmap& source, const wxColour& transparent)
 {
     if (!source.IsOk()) {
         bitmap = wxNullBitmap;
@@ -89,12 +89,12 @@ void FooButton::SetBitmap(const wxBitmap& source, const wxColour& transparent)
     Refresh();
 }
 
-void FooButton::SetChecked(bool checked)
+void DrawnButton::SetChecked(bool checked)
 {
     Changed(state.SetChecked(checked));
 }
 
-void FooButton::SetDefault()
+void DrawnButton::SetDefault()
 {
     state.isDefault = true;
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this))) {
@@ -103,29 +103,29 @@ void FooButton::SetDefault()
     Refresh();
 }
 
-void FooButton::UpdateCursor()
+void DrawnButton::UpdateCursor()
 {
     // The stock hand: nothing has to be loaded for it.
     SetCursor(state.Style().link ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
 }
 
-wxSize FooButton::DoGetBestClientSize() const
+wxSize DrawnButton::DoGetBestClientSize() const
 {
-    const FooButtonStyle style = state.Style();
+    const DrawnButtonStyle style = state.Style();
     wxSize text(0, 0);
-    if (state.textLayout != kFooNoText) {
+    if (state.textLayout != kDrawnNoText) {
         text = GetTextExtent(GetLabelText().empty() ? wxString("M") : GetLabelText());
     }
     int width = text.GetWidth();
     int height = text.GetHeight();
     if (bitmap.IsOk()) {
-        width += bitmap.GetWidth() + (state.textLayout == kFooNoText ? 0 : 5);
+        width += bitmap.GetWidth() + (state.textLayout == kDrawnNoText ? 0 : 5);
         height = std::max(height, bitmap.GetHeight());
     }
     if (style.link) {
         return wxSize(width + 6, height + 4);
     }
-    width += state.textLayout == kFooNoText ? 10 : 24;
+    width += state.textLayout == kDrawnNoText ? 10 : 24;
     if (style.split) {
         width += 12;
     } else if (style.arrow) {
@@ -134,16 +134,16 @@ wxSize FooButton::DoGetBestClientSize() const
     return wxSize(width, height + 12);
 }
 
-void FooButton::OnPaint(wxPaintEvent&)
+void DrawnButton::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     Draw(dc);
 }
 
-void FooButton::Draw(wxDC& dc)
+void DrawnButton::Draw(wxDC& dc)
 {
     const wxSize size = GetClientSize();
-    FooPaintInput input;
+    DrawnButtonPaint input;
     input.state = state;
     input.width = size.GetWidth();
     input.height = size.GetHeight();
@@ -154,7 +154,7 @@ void FooButton::Draw(wxDC& dc)
         input.bitmapWidth = bitmap.GetWidth();
         input.bitmapHeight = bitmap.GetHeight();
     }
-    const FooButtonLook look = PlanFooButton(input);
+    const DrawnButtonLook look = PlanFooButton(input);
     const wxRect rect(size);
 
     dc.SetBackground(wxBrush(Sys(wxSYS_COLOUR_BTNFACE)));
@@ -169,10 +169,10 @@ void FooButton::Draw(wxDC& dc)
     DrawDefaultFrame(dc, look, rect);
 }
 
-void FooButton::DrawFrame(wxDC& dc, const FooButtonLook& look, const wxRect& rect)
+void DrawnButton::DrawFrame(wxDC& dc, const DrawnButtonLook& look, const wxRect& rect)
 {
     wxRendererNative& renderer = wxRendererNative::Get();
-    if (look.frame == FooFrame::Push) {
+    if (look.frame == DrawnButtonFrame::Push) {
         int flags = 0;
         if (look.framePushed) {
             flags |= wxCONTROL_PRESSED;
@@ -184,8 +184,9 @@ void FooButton::DrawFrame(wxDC& dc, const FooButtonLook& look, const wxRect& rec
             flags |= wxCONTROL_DISABLED;
         }
         renderer.DrawPushButton(this, dc, rect, flags);
-    } else if (look.frame == FooFrame::HotRaised || look.frame == FooFrame::HotSunken) {
-        const bool sunken = look.frame == FooFrame::HotSunken;
+    } else if (look.frame == DrawnButtonFrame::HotRaised ||
+               look.frame == DrawnButtonFrame::HotSunken) {
+        const bool sunken = look.frame == DrawnButtonFrame::HotSunken;
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(Sys(wxSYS_COLOUR_BTNFACE)));
         dc.DrawRectangle(rect);
@@ -206,7 +207,7 @@ void FooButton::DrawFrame(wxDC& dc, const FooButtonLook& look, const wxRect& rec
     }
 }
 
-void FooButton::DrawBitmap(wxDC& dc, const FooButtonLook& look)
+void DrawnButton::DrawBitmap(wxDC& dc, const DrawnButtonLook& look)
 {
     if (!look.bitmap) {
         return;
@@ -215,7 +216,7 @@ void FooButton::DrawBitmap(wxDC& dc, const FooButtonLook& look)
     dc.DrawBitmap(shown, look.bitmapX, look.bitmapY, true);
 }
 
-void FooButton::DrawArrow(wxDC& dc, const FooButtonLook& look)
+void DrawnButton::DrawArrow(wxDC& dc, const DrawnButtonLook& look)
 {
     if (!look.arrow) {
         return;
@@ -235,7 +236,7 @@ void FooButton::DrawArrow(wxDC& dc, const FooButtonLook& look)
     }
 }
 
-void FooButton::DrawCaption(wxDC& dc, const FooButtonLook& look)
+void DrawnButton::DrawCaption(wxDC& dc, const DrawnButtonLook& look)
 {
     if (!look.caption) {
         return;
@@ -248,7 +249,7 @@ void FooButton::DrawCaption(wxDC& dc, const FooButtonLook& look)
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const int spaceWidth = look.captionSpace.Width();
     std::vector<wxString> lines;
-    if (look.captionLayout == kFooTextWrapped) {
+    if (look.captionLayout == kDrawnTextWrapped) {
         lines = WrapCaption(GetLabelText(), spaceWidth,
                             [&dc](const wxString& text) { return dc.GetTextExtent(text).x; });
     } else {
@@ -261,7 +262,8 @@ void FooButton::DrawCaption(wxDC& dc, const FooButtonLook& look)
     }
     const wxRect r =
         ToRect(FitCaption(look, textWidth, lineHeight * static_cast<int>(lines.size())));
-    const int align = look.captionLayout == kFooTextLeft ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL;
+    const int align =
+        look.captionLayout == kDrawnTextLeft ? wxALIGN_LEFT : wxALIGN_CENTER_HORIZONTAL;
     wxDCClipper clip(dc, ToRect(look.captionSpace));
     auto draw = [&](const wxColour& colour, int dx) {
         dc.SetTextForeground(colour);
@@ -279,13 +281,13 @@ void FooButton::DrawCaption(wxDC& dc, const FooButtonLook& look)
     }
 }
 
-void FooButton::DrawDefaultFrame(wxDC& dc, const FooButtonLook& look, const wxRect& rect)
+void DrawnButton::DrawDefaultFrame(wxDC& dc, const DrawnButtonLook& look, const wxRect& rect)
 {
-    if (look.defaultFrame == FooDefaultFrame::None) {
+    if (look.defaultFrame == DrawnButtonDefaultFrame::None) {
         return;
     }
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    if (look.defaultFrame == FooDefaultFrame::Black) {
+    if (look.defaultFrame == DrawnButtonDefaultFrame::Black) {
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawRectangle(rect.x - 1, rect.y - 1, rect.width, rect.height);
         return;
@@ -306,7 +308,7 @@ void FooButton::DrawDefaultFrame(wxDC& dc, const FooButtonLook& look, const wxRe
     dc.DrawRectangle(rect);
 }
 
-void FooButton::OnMouseMove(wxMouseEvent& event)
+void DrawnButton::OnMouseMove(wxMouseEvent& event)
 {
     if (tracking) {
         const bool over = wxRect(GetClientSize()).Contains(event.GetPosition());
@@ -319,13 +321,13 @@ void FooButton::OnMouseMove(wxMouseEvent& event)
     event.Skip();
 }
 
-void FooButton::OnEnter(wxMouseEvent& event)
+void DrawnButton::OnEnter(wxMouseEvent& event)
 {
     Changed(state.MouseMoved());
     event.Skip();
 }
 
-void FooButton::OnLeave(wxMouseEvent& event)
+void DrawnButton::OnLeave(wxMouseEvent& event)
 {
     // A held button keeps its split part until the release says where it ended.
     if (tracking) {
@@ -337,7 +339,7 @@ void FooButton::OnLeave(wxMouseEvent& event)
     event.Skip();
 }
 
-void FooButton::OnLeftDown(wxMouseEvent& event)
+void DrawnButton::OnLeftDown(wxMouseEvent& event)
 {
     if (!IsEnabled()) {
         return;
@@ -352,7 +354,7 @@ void FooButton::OnLeftDown(wxMouseEvent& event)
     Refresh();
 }
 
-void FooButton::OnLeftUp(wxMouseEvent& event)
+void DrawnButton::OnLeftUp(wxMouseEvent& event)
 {
     if (!tracking) {
         return;
@@ -371,7 +373,7 @@ void FooButton::OnLeftUp(wxMouseEvent& event)
     Refresh();
 }
 
-void FooButton::OnCaptureLost(wxMouseCaptureLostEvent&)
+void DrawnButton::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     tracking = false;
     pressed = false;
@@ -379,7 +381,7 @@ void FooButton::OnCaptureLost(wxMouseCaptureLostEvent&)
     Refresh();
 }
 
-void FooButton::OnKeyUp(wxKeyEvent& event)
+void DrawnButton::OnKeyUp(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
     if ((key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && IsEnabled()) {
@@ -391,7 +393,7 @@ void FooButton::OnKeyUp(wxKeyEvent& event)
     event.Skip();
 }
 
-void FooButton::SendClick()
+void DrawnButton::SendClick()
 {
     wxCommandEvent click(wxEVT_BUTTON, GetId());
     click.SetEventObject(this);
