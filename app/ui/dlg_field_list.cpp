@@ -8,6 +8,7 @@
 #include "app/ui/dlg_common.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
+#include "core/ui/register_field_tree.h"
 #include "databases/ui/dlg_vvod_reg.h"
 
 namespace varek {
@@ -28,9 +29,9 @@ CTreeArchiveFields::CTreeArchiveFields(TemplateDocument& document, wxWindow* par
     };
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, "");
     group->GetStaticBox()->SetId(kIdGroup);
-    tree = new CMyTreeCtrlArchive(group->GetStaticBox(), kIdTree, wxDefaultPosition,
-                                  wxSize(FromDIP(273), FromDIP(238)),
-                                  wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
+    tree = new RegisterFieldTree(group->GetStaticBox(), kIdTree, wxDefaultPosition,
+                                 wxSize(FromDIP(273), FromDIP(238)),
+                                 wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
     tree->SetDocument(&doc);
     group->Add(tree, 1, wxEXPAND | wxALL, 2);
     if (const TemplatePart* page = doc.body.interview.GetAt(0)) {

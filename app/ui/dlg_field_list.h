@@ -5,7 +5,8 @@
 
 #include <wx/dialog.h>
 
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
+#include "core/ui/register_field_tree.h"
 
 namespace varek {
 
@@ -31,7 +32,7 @@ public:
 
     ~CTreeArchiveFields() override;
 
-    CMyTreeCtrlArchive* GetTree() const { return tree; }
+    RegisterFieldTree* GetTree() const { return tree; }
 
 private:
     void OnEdit(wxCommandEvent& event);
@@ -39,7 +40,7 @@ private:
     void OnCancel(wxCommandEvent& event);
 
     TemplateDocument& doc;
-    CMyTreeCtrlArchive* tree = nullptr;
+    RegisterFieldTree* tree = nullptr;
     std::unique_ptr<TemplatePart> fieldsAtOpening; // page 0 of the interview as it was
 };
 

@@ -38,7 +38,7 @@
 #include "core/date_picture.h"
 #include "core/program_settings.h"
 #include "core/text_utils.h"
-#include "core/ui/list_manager.h"
+#include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
 #include "databases/ui/record_list_link.h"
@@ -1477,7 +1477,7 @@ void CMainFrame::RunCommand(int id)
         break;
     case ID_LISTS:
         if (FolderExists(g_WorkFolders.snippets.current)) {
-            CListManager lists(this, g_WorkFolders.snippets.current, wxString());
+            TextListsDialog lists(this, g_WorkFolders.snippets.current, wxString());
             lists.ShowModal();
         } else {
             MissingFolderPrompt(g_WorkFolders.snippets.current);

@@ -12,8 +12,9 @@
 #include <wx/treectrl.h>
 
 #include "core/template_model.h"
-#include "core/ui/entry_dialogs.h"
-#include "core/ui/tree_controls.h"
+#include "core/ui/database_tree.h"
+#include "core/ui/drag_drop_tree.h"
+#include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
 #include "databases/tab_def.h"
 #include "databases/ui/dynamic_dlg_fields2.h"
@@ -67,7 +68,7 @@ CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const wxString&
 {
     askText = [this](const wxString& caption, const wxString& label,
                      const wxString& text) -> std::optional<wxString> {
-        CDlgSimple1 dialog(caption, label, text, this);
+        LineEntryDialog dialog(caption, label, text, this);
         if (dialog.ShowModal() != wxID_OK) {
             return std::nullopt;
         }
@@ -191,8 +192,8 @@ void CDlgListServis::BuildDatabaseForm()
     } else {
         style |= wxTR_NO_LINES;
     }
-    auto* bases = new CMyTreeCtrlBases(treeGroup->GetStaticBox(), kIdTree, wxDefaultPosition,
-                                       wxSize(FromDIP(230), FromDIP(280)), style);
+    auto* bases = new DatabaseTree(treeGroup->GetStaticBox(), kIdTree, wxDefaultPosition,
+                                   wxSize(FromDIP(230), FromDIP(280)), style);
     bases->onSelectionChanged = [this] { OnSelectTree(); };
     bases->onDoubleClick = [this] {
         if (mode == kDatabaseChoice || mode == kFieldChoice) {

@@ -6,7 +6,7 @@
 #include <wx/statbox.h>
 
 #include "core/program_settings.h"
-#include "core/ui/entry_dialogs.h"
+#include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
 #include "databases/library_ops.h"
 #include "platform/messages.h"
@@ -18,7 +18,7 @@ CListLibraries::CListLibraries(wxWindow* parent, const wxString& libraryInUse)
     : wxDialog(parent, wxID_ANY, "Template Libraries"), inUse(libraryInUse)
 {
     askName = [this](const wxString& caption, const wxString& value) -> std::optional<wxString> {
-        CDlgSimple1 dlg(caption, "Library Name", value, this);
+        LineEntryDialog dlg(caption, "Library Name", value, this);
         if (dlg.ShowModal() != wxID_OK) {
             return std::nullopt;
         }

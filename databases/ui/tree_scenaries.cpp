@@ -16,7 +16,7 @@
 #include <wx/utils.h>
 
 #include "core/template_document.h"
-#include "core/ui/entry_dialogs.h"
+#include "core/ui/line_entry_dialog.h"
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
 #include "databases/library_ops.h"
@@ -93,7 +93,7 @@ CMyDlgIskl::CMyDlgIskl(wxWindow* parent, const wxString& text)
 class CTreeScenaries::DropTarget : public TreeDropTarget {
 public:
     explicit DropTarget(CTreeScenaries& owner) : owner(owner) {}
-    bool OnDrop(CMyTreeCtrl& tree, const wxTreeItemId& target, DropEffect) override
+    bool OnDrop(DragDropTree& tree, const wxTreeItemId& target, DropEffect) override
     {
         auto& drag = TreeDragContext::Get();
         if (drag.GetSourceTree() != &tree || !drag.GetDraggedItem().IsOk()) {
@@ -120,7 +120,7 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
 
     askName = [this](const wxString& caption, const wxString& label,
                      const wxString& value) -> std::optional<wxString> {
-        CDlgSimple1 dlg(caption, label, value, this);
+        LineEntryDialog dlg(caption, label, value, this);
         if (dlg.ShowModal() != wxID_OK) {
             return std::nullopt;
         }
@@ -143,9 +143,9 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, registers ? "Registers" : "Library");
-    tree = new CMyTreeCtrl(frame->GetStaticBox(), kIdTree, wxDefaultPosition, wxSize(380, 380),
-                           wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_EDIT_LABELS |
-                               wxTR_NO_LINES | wxBORDER_SUNKEN);
+    tree = new DragDropTree(frame->GetStaticBox(), kIdTree, wxDefaultPosition, wxSize(380, 380),
+                            wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_EDIT_LABELS |
+                                wxTR_NO_LINES | wxBORDER_SUNKEN);
     frame->Add(tree, 1, wxEXPAND | wxALL, 2);
     flatList = new wxListBox(frame->GetStaticBox(), kIdFlatList, wxDefaultPosition,
                              wxSize(380, 340), 0, nullptr, wxLB_SINGLE | wxLB_SORT);

@@ -6,7 +6,7 @@
 
 #include <wx/dialog.h>
 
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
 #include "databases/library_file.h"
 
 class wxButton;
@@ -80,7 +80,7 @@ public:
     // false when the user kept it open.
     static std::function<bool(const wxString& path)> closeTemplateWindow;
 
-    CMyTreeCtrl* GetTree() const { return tree; }
+    DragDropTree* GetTree() const { return tree; }
     wxListBox* GetFlatList() const { return flatList; }
     wxTextCtrl* GetSearchBox() const { return search; }
     wxStaticText* GetCountText() const { return count; }
@@ -151,7 +151,7 @@ private:
     wxString libraryFile;
     std::vector<ItemText> texts;
     std::vector<LibraryEntry> flatEntries;
-    CMyTreeCtrl* tree = nullptr;
+    DragDropTree* tree = nullptr;
     std::unique_ptr<DropTarget> dropTarget;
     wxListBox* flatList = nullptr;
     wxTextCtrl* search = nullptr;

@@ -55,7 +55,8 @@ class CDragDropTreeCtrl3::DropTarget : public TreeDropTarget {
 public:
     explicit DropTarget(CDragDropTreeCtrl3& owner) : owner(owner) {}
 
-    DropEffect OnDragOver(CMyTreeCtrl& tree, const wxTreeItemId& item, DropEffect proposed) override
+    DropEffect OnDragOver(DragDropTree& tree, const wxTreeItemId& item,
+                          DropEffect proposed) override
     {
         if (TreeDragContext::Get().GetSourceTree() != &owner) {
             return DropEffect::None; // only clauses of this library
@@ -64,7 +65,7 @@ public:
         return proposed;
     }
 
-    bool OnDrop(CMyTreeCtrl&, const wxTreeItemId& target, DropEffect) override
+    bool OnDrop(DragDropTree&, const wxTreeItemId& target, DropEffect) override
     {
         const ClauseRef dragged = owner.RefOf(TreeDragContext::Get().GetDraggedItem());
         const ClauseRef onto = owner.RefOf(target);
@@ -84,9 +85,9 @@ private:
 };
 
 CDragDropTreeCtrl3::CDragDropTreeCtrl3(wxWindow* parent, wxWindowID id)
-    : CMyTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                  wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE |
-                      wxTR_EDIT_LABELS | wxBORDER_SUNKEN),
+    : DragDropTree(parent, id, wxDefaultPosition, wxDefaultSize,
+                   wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE |
+                       wxTR_EDIT_LABELS | wxBORDER_SUNKEN),
       target(std::make_unique<DropTarget>(*this))
 {
     auto* images = new wxImageList(16, 16, false, 3);

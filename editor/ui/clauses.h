@@ -5,7 +5,7 @@
 #include <wx/dialog.h>
 
 #include "core/template_model.h"
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
 #include "editor/clause_library.h"
 
 class wxButton;
@@ -16,7 +16,7 @@ namespace varek {
 // The clause tree: groups and their clauses, renamed in place and rearranged by dragging. It
 // owns the library; every change to the library rebuilds the items from it, so each item's
 // info always names its place.
-class CDragDropTreeCtrl3 : public CMyTreeCtrl {
+class CDragDropTreeCtrl3 : public DragDropTree {
 public:
     enum Kind { kGroup = 1, kClause = 2 };
     // Images: closed group, open group, clause.

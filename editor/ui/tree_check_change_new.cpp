@@ -17,7 +17,7 @@
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
 #include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/view_host.h"

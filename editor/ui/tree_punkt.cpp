@@ -31,7 +31,8 @@ class CDragDropCtrlPunkt::DropTarget : public TreeDropTarget {
 public:
     explicit DropTarget(CDragDropCtrlPunkt& tree) : tree(tree) {}
 
-    DropEffect OnDragOver(CMyTreeCtrl& over, const wxTreeItemId& item, DropEffect proposed) override
+    DropEffect OnDragOver(DragDropTree& over, const wxTreeItemId& item,
+                          DropEffect proposed) override
     {
         const TreeDragContext& context = TreeDragContext::Get();
         if (context.GetSourceTree() != &tree || &over != &tree) {
@@ -49,7 +50,7 @@ public:
         return proposed;
     }
 
-    bool OnDrop(CMyTreeCtrl&, const wxTreeItemId& target, DropEffect) override
+    bool OnDrop(DragDropTree&, const wxTreeItemId& target, DropEffect) override
     {
         return tree.owner.DropPiece(tree.CodeOf(TreeDragContext::Get().GetDraggedItem()),
                                     tree.CodeOf(target));
@@ -60,9 +61,9 @@ private:
 };
 
 CDragDropCtrlPunkt::CDragDropCtrlPunkt(CTreePunkt& owner, wxWindow* parent, wxWindowID id)
-    : CMyTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE |
-                      wxTR_EDIT_LABELS | wxBORDER_SUNKEN),
+    : DragDropTree(parent, id, wxDefaultPosition, wxDefaultSize,
+                   wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE |
+                       wxTR_EDIT_LABELS | wxBORDER_SUNKEN),
       owner(owner), target(std::make_unique<DropTarget>(*this))
 {
     InitStateImages();

@@ -6,7 +6,7 @@
 #include <wx/dialog.h>
 
 #include "core/template_model.h"
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
 #include "editor/structure_model.h"
 
 class wxBoxSizer;
@@ -20,7 +20,7 @@ class TemplateDocument;
 // The structure tree: the parts of the template text, the main part's groups and items, each
 // with a check box that switches it on or off; renamed in place, rearranged by dragging. Every
 // item's value is its piece's code.
-class CDragDropCtrlPunkt : public CMyTreeCtrl {
+class CDragDropCtrlPunkt : public DragDropTree {
 public:
     CDragDropCtrlPunkt(CTreePunkt& owner, wxWindow* parent, wxWindowID id);
     ~CDragDropCtrlPunkt() override;

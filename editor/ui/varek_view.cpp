@@ -12,7 +12,7 @@
 #include <wx/webview.h>
 
 #include "core/globals.h"
-#include "core/ui/list_manager.h"
+#include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
 #include "editor/document_commands.h"
@@ -344,7 +344,7 @@ void CVarekView::OnInsertFromList()
         GetViewHost().ReportMissingFolder(folder);
         return;
     }
-    CListManager lists(this, folder, wxString());
+    TextListsDialog lists(this, folder, wxString());
     if (lists.ShowModal() == wxID_OK) {
         controller->InsertText(lists.GetSelectedEntry());
     }

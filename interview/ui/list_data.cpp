@@ -6,7 +6,8 @@
 
 #include "core/text_lists.h"
 #include "core/ui/dlg_common.h"
-#include "core/ui/entry_dialogs.h"
+#include "core/ui/line_entry_dialog.h"
+#include "core/ui/list_text_dialog.h"
 #include "core/work_folders.h"
 #include "interview/value_lists.h"
 #include "platform/messages.h"
@@ -19,7 +20,7 @@ CListData::CListData(const wxString& variableName, const wxString& currentValue,
       listName(ListNameForVariable(variableName)), value(currentValue)
 {
     askText = [this](wxString& text) {
-        CFragment dlg(text, false, this);
+        ListTextDialog dlg(text, false, this);
         if (dlg.ShowModal() != wxID_OK) {
             return false;
         }

@@ -14,8 +14,9 @@
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
-#include "core/ui/entry_dialogs.h"
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
+#include "core/ui/interview_tree.h"
+#include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/variable_dialogs.h"
@@ -125,8 +126,8 @@ void CTreeChange::Build(TemplateDocument* document, const TemplateTree& shell)
     const bool small = g_ScreenScale <= 1.0f;
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     group->GetStaticBox()->SetId(kIdGroup);
-    tree = new CMyTreeCtrlChange(group->GetStaticBox(), kIdTree, wxDefaultPosition,
-                                 small ? wxSize(366, 296) : wxSize(418, 348));
+    tree = new InterviewTree(group->GetStaticBox(), kIdTree, wxDefaultPosition,
+                             small ? wxSize(366, 296) : wxSize(418, 348));
     tree->SetFont(wxFont(wxFontInfo(wxSize(0, small ? 13 : 15)).FaceName("Tahoma")));
     tree->AssignImageList(MakeItemImages());
     tree->SetData(doc, &working);
@@ -227,7 +228,7 @@ void CTreeChange::FillTree(const wxString& selectName, bool fromPicker)
         while (!pending.empty() && !selected.IsOk()) {
             const wxTreeItemId item = pending.back();
             pending.pop_back();
-            const TemplateItem* format = tree->GetItemKind(item) == CMyTreeCtrlChange::kPage
+            const TemplateItem* format = tree->GetItemKind(item) == InterviewTree::kPage
                                              ? &PageOf(item)->format
                                              : &VariableOf(item)->format;
             if (ReadPickerFlags(*format).selected) {
@@ -251,7 +252,7 @@ void CTreeChange::FillTree(const wxString& selectName, bool fromPicker)
 wxTreeItemId CTreeChange::AddPageItems(const wxTreeItemId& parent, const wxTreeItemId& after,
                                        bool first, TemplatePart& page)
 {
-    const TreeItemInfo info{CMyTreeCtrlChange::kPage, 0, &page};
+    const TreeItemInfo info{InterviewTree::kPage, 0, &page};
     const wxTreeItemId item = first ? InsertTreeItemFirst(*tree, parent, page.format.caption,
                                                           kImagePage, kImagePage, info)
                                     : InsertTreeItem(*tree, parent, page.format.caption, after,
@@ -270,7 +271,7 @@ void CTreeChange::AddVariableItems(const wxTreeItemId& pageItem, TemplatePart& p
 wxTreeItemId CTreeChange::AddVariableItem(const wxTreeItemId& pageItem, const wxTreeItemId& after,
                                           bool first, TemplateGroup& variable)
 {
-    const TreeItemInfo info{CMyTreeCtrlChange::kVariable, 0, &variable};
+    const TreeItemInfo info{InterviewTree::kVariable, 0, &variable};
     const wxTreeItemId item =
         first ? InsertTreeItemFirst(*tree, pageItem, wxString(), -1, -1, info)
               : InsertTreeItem(*tree, pageItem, wxString(), after, -1, -1, info);
@@ -324,14 +325,14 @@ TemplateTree* CTreeChange::LevelOfPage(const wxTreeItemId& pageItem)
 
 TemplatePart* CTreeChange::PageOf(const wxTreeItemId& item) const
 {
-    return tree->GetItemKind(item) == CMyTreeCtrlChange::kPage
+    return tree->GetItemKind(item) == InterviewTree::kPage
                ? static_cast<TemplatePart*>(GetTreeItemInfo(*tree, item).object)
                : nullptr;
 }
 
 TemplateGroup* CTreeChange::VariableOf(const wxTreeItemId& item) const
 {
-    return tree->GetItemKind(item) == CMyTreeCtrlChange::kVariable
+    return tree->GetItemKind(item) == InterviewTree::kVariable
                ? static_cast<TemplateGroup*>(GetTreeItemInfo(*tree, item).object)
                : nullptr;
 }
@@ -378,11 +379,11 @@ void CTreeChange::UpdatePasteButton()
 void CTreeChange::OnNewDialog()
 {
     wxTreeItemId selected = tree->GetSelectedItem();
-    if (selected.IsOk() && tree->GetItemKind(selected) != CMyTreeCtrlChange::kPage) {
+    if (selected.IsOk() && tree->GetItemKind(selected) != InterviewTree::kPage) {
         selected = GetParentItem(*tree, selected);
         tree->SelectItem(selected);
     }
-    CDlgSimple1 dialog(" New Dialog", " Dialog Name", wxString(), this);
+    LineEntryDialog dialog(" New Dialog", " Dialog Name", wxString(), this);
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
@@ -413,7 +414,7 @@ void CTreeChange::OnNewVariable()
         return;
     }
     const wxTreeItemId pageItem =
-        kind == CMyTreeCtrlChange::kPage ? selected : GetParentItem(*tree, selected);
+        kind == InterviewTree::kPage ? selected : GetParentItem(*tree, selected);
     TemplatePart* page = PageOf(pageItem);
     TemplateGroup* context = VariableOf(selected);
     if (page == nullptr) {
@@ -456,10 +457,10 @@ void CTreeChange::OnEdit()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     switch (tree->GetItemKind(selected)) {
-    case CMyTreeCtrlChange::kPage:
+    case InterviewTree::kPage:
         RenameDialog(selected);
         break;
-    case CMyTreeCtrlChange::kVariable:
+    case InterviewTree::kVariable:
         EditVariable(selected);
         break;
     default:
@@ -470,7 +471,7 @@ void CTreeChange::OnEdit()
 void CTreeChange::RenameDialog(const wxTreeItemId& item)
 {
     TemplatePart* page = PageOf(item);
-    CDlgSimple1 dialog(" Dialog", " Dialog Name", page->format.caption, this);
+    LineEntryDialog dialog(" Dialog", " Dialog Name", page->format.caption, this);
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
@@ -514,10 +515,10 @@ void CTreeChange::OnDelete()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     switch (tree->GetItemKind(selected)) {
-    case CMyTreeCtrlChange::kPage:
+    case InterviewTree::kPage:
         DeleteDialog(selected);
         break;
-    case CMyTreeCtrlChange::kVariable:
+    case InterviewTree::kVariable:
         DeleteVariable(selected);
         break;
     default:
@@ -611,7 +612,7 @@ void CTreeChange::OnPaste()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     const int kind = tree->GetItemKind(selected);
-    if (kind == CMyTreeCtrlChange::kPage) {
+    if (kind == InterviewTree::kPage) {
         TemplateTree* level = LevelOfPage(selected);
         if (level == nullptr) {
             return;
@@ -619,7 +620,7 @@ void CTreeChange::OnPaste()
         TemplatePart* page = PastePage(*level, GetSiblingIndex(*tree, selected) + 1,
                                        *g_PieceClipboard.GetDialogSection());
         AddPageItems(GetParentItem(*tree, selected), selected, false, *page);
-    } else if (kind == CMyTreeCtrlChange::kVariable) {
+    } else if (kind == InterviewTree::kVariable) {
         const wxTreeItemId pageItem = GetParentItem(*tree, selected);
         TemplateTree* level = LevelOfPage(pageItem);
         TemplatePart* page = PageOf(pageItem);

@@ -6,6 +6,7 @@
 #include <wx/treebase.h>
 
 #include "core/template_model.h"
+#include "core/ui/interview_tree.h"
 #include "interview/define_editor.h"
 
 class wxButton;
@@ -13,7 +14,7 @@ class wxCheckBox;
 
 namespace varek {
 
-class CMyTreeCtrlChange;
+class InterviewTree;
 class TemplateDocument;
 class SqliteDatabase;
 
@@ -58,7 +59,7 @@ public:
     TemplateTree TakeShell() { return std::move(working); }
     // A page was deleted during the run.
     bool IsPageDeleted() const { return pageDeleted; }
-    CMyTreeCtrlChange& GetTree() const { return *tree; }
+    InterviewTree& GetTree() const { return *tree; }
 
     // The commands of the buttons (public so that the keyboard and tests run them alike).
     void OnNewDialog();
@@ -117,7 +118,7 @@ private:
     TemplateDocument* doc = nullptr;
     wxString rootTable;
     bool pageDeleted = false;
-    CMyTreeCtrlChange* tree = nullptr;
+    InterviewTree* tree = nullptr;
     wxCheckBox* defaultFontSize = nullptr;
 };
 

@@ -10,7 +10,7 @@
 
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
-#include "core/ui/list_manager.h"
+#include "core/ui/text_lists_dialog.h"
 #include "interview/dialog_editing.h"
 #include "interview/value_lists.h"
 
@@ -186,7 +186,7 @@ CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isN
         kIdEditCondition);
 
     chooseList = [this](const wxString& current) -> std::optional<wxString> {
-        CListManager lists(this, listsFolder, current);
+        TextListsDialog lists(this, listsFolder, current);
         if (lists.ShowModal() != wxID_OK || lists.GetSelectedListName().empty()) {
             return std::nullopt;
         }

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "core/program_settings.h"
+#include "core/ui/dictionary_tree.h"
 
 namespace varek {
 
@@ -21,8 +22,8 @@ CTreeLang::CTreeLang(wxWindow* parent, wxString& language1, wxString& language2,
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    tree = new CMyTreeCtrlLang(this, kTreeId, wxDefaultPosition, wxSize(260, 280),
-                               wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
+    tree = new DictionaryTree(this, kTreeId, wxDefaultPosition, wxSize(260, 280),
+                              wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
     tree->SetOwner(this);
     body->Add(tree, 1, wxEXPAND | wxALL, 8);
 

@@ -2,7 +2,8 @@
 
 #include <wx/dialog.h>
 
-#include "core/ui/tree_controls.h"
+#include "core/ui/dictionary_tree.h"
+#include "core/ui/drag_drop_tree.h"
 #include "spelling/language_choice.h"
 
 class wxCommandEvent;
@@ -23,7 +24,7 @@ public:
     CTreeLang(wxWindow* parent, wxString& language1, wxString& language2,
               const std::vector<wxString>& codes);
 
-    CMyTreeCtrlLang* GetTree() const { return tree; }
+    DictionaryTree* GetTree() const { return tree; }
     wxTextCtrl* GetFirstEdit() const { return firstEdit; }
     wxTextCtrl* GetSecondEdit() const { return secondEdit; }
     const LanguageChoice& GetChoice() const { return choice; }
@@ -41,7 +42,7 @@ private:
     wxString& language1;
     wxString& language2;
     LanguageChoice choice;
-    CMyTreeCtrlLang* tree = nullptr;
+    DictionaryTree* tree = nullptr;
     wxTextCtrl* firstEdit = nullptr;
     wxTextCtrl* secondEdit = nullptr;
 };

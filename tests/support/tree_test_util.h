@@ -14,7 +14,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
 #include "tests/support/screen_image.h"
 
 namespace varek::testing {
@@ -34,7 +34,7 @@ inline wxPoint ItemPoint(wxTreeCtrl& tree, const wxTreeItemId& item)
 }
 
 // Drags `item` onto the point and drops it there; true when the drop moved something.
-inline bool DragOnto(CMyTreeCtrl& tree, const wxTreeItemId& item, const wxPoint& screenPoint,
+inline bool DragOnto(DragDropTree& tree, const wxTreeItemId& item, const wxPoint& screenPoint,
                      bool shift = false)
 {
     tree.StartDrag(item);

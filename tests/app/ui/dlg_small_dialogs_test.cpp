@@ -10,6 +10,7 @@
 #include "core/template_file.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
+#include "core/ui/register_field_tree.h"
 #include "platform/messages.h"
 #include "tests/app/ui/dlg_test_util.h"
 #include "tests/platform/temp_home.h"
@@ -53,7 +54,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
 
     CTreeArchiveFields dlg(doc, nullptr, "Contracts");
     EXPECT_EQ(dlg.GetTitle(), "Fields of 'Contracts'");
-    CMyTreeCtrlArchive* tree = dlg.GetTree();
+    RegisterFieldTree* tree = dlg.GetTree();
     const std::vector<wxTreeItemId> items = GetTopItems(*tree);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(tree->GetItemText(items[0]), "Field 0");
@@ -101,7 +102,7 @@ TEST(FieldListDialog, DraggedFieldsMoveAndCancelPutsThemBack)
     auto* dlg = new CTreeArchiveFields(doc, nullptr);
     dlg->Show();
     varek::testing::Pump();
-    CMyTreeCtrlArchive& tree = *dlg->GetTree();
+    RegisterFieldTree& tree = *dlg->GetTree();
     std::vector<wxTreeItemId> items = GetTopItems(tree);
     EXPECT_TRUE(
         varek::testing::DragOnto(tree, items[3], varek::testing::ItemPoint(tree, items[1]), true));

@@ -16,8 +16,8 @@
 #include "app/ui/pelorn_app.h"
 #include "core/style_sets.h"
 #include "core/template_file.h"
-#include "core/ui/entry_dialogs.h"
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
+#include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
 #include "editor/clause_library.h"
 #include "editor/document_commands.h"
@@ -280,8 +280,8 @@ const ChangeCase kChanges[] = {
      [](CVarekView& view) {
          // A new page named in its own small dialog, then OK.
          WhenModal<CTreeChange> editor([](CTreeChange& dialog) {
-             WhenModal<CDlgSimple1> name([](CDlgSimple1& entry) {
-                 testing::Type(entry, CDlgSimple1::kIdValue, "Payment");
+             WhenModal<LineEntryDialog> name([](LineEntryDialog& entry) {
+                 testing::Type(entry, LineEntryDialog::kIdValue, "Payment");
                  testing::Click(entry, wxID_OK);
              });
              dialog.OnNewDialog();

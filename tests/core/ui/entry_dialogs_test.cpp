@@ -1,9 +1,10 @@
-#include "core/ui/entry_dialogs.h"
+#include "core/ui/line_entry_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "core/ui/list_text_dialog.h"
 #include "platform/messages.h"
 #include "tests/support/dlg_test_util.h"
 
@@ -16,11 +17,11 @@ namespace {
 
 TEST(EntryDialogs, OneLineEntryShowsTheCallersTexts)
 {
-    CDlgSimple1 dlg("New List", "Name", "draft", nullptr);
+    LineEntryDialog dlg("New List", "Name", "draft", nullptr);
     EXPECT_EQ(dlg.GetTitle(), "New List");
-    EXPECT_EQ(dlg.FindWindow(CDlgSimple1::kIdFrame)->GetLabel(), "Name");
-    EXPECT_EQ(TextOf(dlg, CDlgSimple1::kIdValue), "draft");
-    Type(dlg, CDlgSimple1::kIdValue, "a/b"); // no check: the caller validates
+    EXPECT_EQ(dlg.FindWindow(LineEntryDialog::kIdFrame)->GetLabel(), "Name");
+    EXPECT_EQ(TextOf(dlg, LineEntryDialog::kIdValue), "draft");
+    Type(dlg, LineEntryDialog::kIdValue, "a/b"); // no check: the caller validates
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(dlg.GetValue(), "a/b");
@@ -30,24 +31,26 @@ TEST(EntryDialogs, ListTitleAndItemForms)
 {
     RecordingMessageSink sink;
     {
-        CFragment dlg("", true, nullptr);
+        ListTextDialog dlg("", true, nullptr);
         EXPECT_EQ(dlg.GetTitle(), "Title of List");
-        EXPECT_FALSE(static_cast<wxTextCtrl*>(dlg.FindWindow(CFragment::kIdText))->IsMultiLine());
-        Type(dlg, CFragment::kIdText, "Price-list");
+        EXPECT_FALSE(
+            static_cast<wxTextCtrl*>(dlg.FindWindow(ListTextDialog::kIdText))->IsMultiLine());
+        Type(dlg, ListTextDialog::kIdText, "Price-list");
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), 0); // refused: still open
         EXPECT_EQ(sink.messages.size(), 1u);
-        Type(dlg, CFragment::kIdText, "  My   list  ");
+        Type(dlg, ListTextDialog::kIdText, "  My   list  ");
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
         EXPECT_EQ(dlg.GetText(), "My list");
     }
     {
-        CFragment dlg("old", false, nullptr);
+        ListTextDialog dlg("old", false, nullptr);
         EXPECT_EQ(dlg.GetTitle(), "Item");
-        EXPECT_TRUE(static_cast<wxTextCtrl*>(dlg.FindWindow(CFragment::kIdText))->IsMultiLine());
-        EXPECT_EQ(TextOf(dlg, CFragment::kIdText), "old");
-        Type(dlg, CFragment::kIdText, "   ");
+        EXPECT_TRUE(
+            static_cast<wxTextCtrl*>(dlg.FindWindow(ListTextDialog::kIdText))->IsMultiLine());
+        EXPECT_EQ(TextOf(dlg, ListTextDialog::kIdText), "old");
+        Type(dlg, ListTextDialog::kIdText, "   ");
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_CANCEL);
         EXPECT_EQ(dlg.GetText(), "old");

@@ -14,7 +14,7 @@
 
 #include "core/template_document.h"
 #include "core/text_lists.h"
-#include "core/ui/list_manager.h"
+#include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
 #include "databases/ui/dlg_list_servis.h"
 #include "editor/clause_library.h"
@@ -264,7 +264,7 @@ TEST_F(EditingTest, FromListInsertsTheChosenItem)
     bool chose = false;
     wxTheApp->CallAfter([&] {
         for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<CListManager*>(window);
+            auto* dialog = dynamic_cast<TextListsDialog*>(window);
             if (dialog == nullptr) {
                 continue;
             }
@@ -277,8 +277,8 @@ TEST_F(EditingTest, FromListInsertsTheChosenItem)
                 select.SetEventObject(box);
                 box->GetEventHandler()->ProcessEvent(select);
             };
-            pick(CListManager::ID_LISTS, "Terms");
-            pick(CListManager::ID_ITEMS, "second <term>");
+            pick(TextListsDialog::ID_LISTS, "Terms");
+            pick(TextListsDialog::ID_ITEMS, "second <term>");
             wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
             ok.SetEventObject(dialog->FindWindow(wxID_OK));
             dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);

@@ -6,8 +6,9 @@
 
 #include "core/dialog_metrics.h"
 #include "core/piece_clipboard.h"
-#include "core/ui/entry_dialogs.h"
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
+#include "core/ui/interview_tree.h"
+#include "core/ui/line_entry_dialog.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/dialog_window.h"
 #include "interview/ui/interview_dialogs.h"
@@ -105,7 +106,7 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
 {
     const TemplateTree original = TwoPages();
     CTreeChange editor(nullptr, "Amount", wxString(), original, nullptr);
-    CMyTreeCtrlChange& tree = editor.GetTree();
+    InterviewTree& tree = editor.GetTree();
     StepPlayer player({
         [&] {
             EXPECT_EQ(editor.GetTitle(), "Dialog Editor");
@@ -126,10 +127,10 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
             Click(editor, CTreeChange::kIdNewDialog);
         },
         [&] {
-            auto* name = ShownDialog<CDlgSimple1>();
+            auto* name = ShownDialog<LineEntryDialog>();
             ASSERT_NE(name, nullptr);
             EXPECT_EQ(name->GetTitle(), "New Dialog");
-            Type(*name, CDlgSimple1::kIdValue, "  Payment");
+            Type(*name, LineEntryDialog::kIdValue, "  Payment");
             Click(*name, wxID_OK);
         },
         [&] {
@@ -245,7 +246,7 @@ TEST_F(DialogEditorTest, CancelChangesNothingAndACopiedPageIsPastedWithNumberedN
 {
     TemplateTree original = TwoPages();
     CTreeChange editor(nullptr, wxString(), wxString(), original, nullptr);
-    CMyTreeCtrlChange& tree = editor.GetTree();
+    InterviewTree& tree = editor.GetTree();
     StepPlayer player({
         [&] {
             EXPECT_FALSE(tree.GetSelectedItem().IsOk());
@@ -284,7 +285,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
     TemplateDocument doc;
     TemplateTree original = TwoPages();
     CTreeChange editor(&doc, "Client", wxString(), original, nullptr);
-    CMyTreeCtrlChange& tree = editor.GetTree();
+    InterviewTree& tree = editor.GetTree();
     StepPlayer player({
         [&] { Click(editor, CTreeChange::kIdNewVariable); },
         [&] {
@@ -319,11 +320,11 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
             Click(editor, CTreeChange::kIdEdit);
         },
         [&] {
-            auto* name = ShownDialog<CDlgSimple1>();
+            auto* name = ShownDialog<LineEntryDialog>();
             ASSERT_NE(name, nullptr);
             EXPECT_EQ(name->GetTitle(), "Dialog");
-            EXPECT_EQ(varek::testing::TextOf(*name, CDlgSimple1::kIdValue), "Terms");
-            Type(*name, CDlgSimple1::kIdValue, "Terms of payment ");
+            EXPECT_EQ(varek::testing::TextOf(*name, LineEntryDialog::kIdValue), "Terms");
+            Type(*name, LineEntryDialog::kIdValue, "Terms of payment ");
             Click(*name, wxID_OK);
         },
         [&] {
@@ -398,7 +399,7 @@ TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpe
     TemplateGroup* account = AddVariable(nested, kKindText, "Account");
     WritePickerFlags(account->format, {false, true, true});
     CTreeChange editor(nullptr, CTreeChange::kFromPicker, shell, nullptr);
-    CMyTreeCtrlChange& tree = editor.GetTree();
+    InterviewTree& tree = editor.GetTree();
     const wxTreeItemId selected = tree.GetSelectedItem();
     ASSERT_TRUE(selected.IsOk());
     EXPECT_EQ(tree.GetItemText(selected), "Account");

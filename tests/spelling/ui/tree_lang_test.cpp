@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "core/program_settings.h"
+#include "core/ui/dictionary_tree.h"
 #include "tests/platform/temp_home.h"
 
 namespace varek {
@@ -38,7 +39,7 @@ TEST(TreeLangTest, ShowsTheChoiceAndStoresTheChangedOne)
     wxString first = "en_GB";
     wxString second = "ru_RU";
     CTreeLang dialog(nullptr, first, second, {"ru_RU", "en_GB", "xx_YY"});
-    CMyTreeCtrlLang& tree = *dialog.GetTree();
+    DictionaryTree& tree = *dialog.GetTree();
     ASSERT_EQ(3u, GetTopItems(tree).size());
     EXPECT_EQ("English (Great Britain)", tree.GetItemText(Item(dialog, 0)));
     EXPECT_EQ("xx_YY", tree.GetItemText(Item(dialog, 2)));

@@ -68,7 +68,7 @@ enum class DropEffect { None, Copy, Move };
 // The effect every tree offers: move while Shift is held, copy otherwise. Every drop moves.
 DropEffect DragEffect(bool shiftDown);
 
-class CMyTreeCtrl;
+class DragDropTree;
 
 // The one drag of the program: the tree it started in and the dragged item. The item is
 // forgotten the moment it leaves its tree, so that nobody deletes it a second time.
@@ -77,17 +77,17 @@ public:
     static TreeDragContext& Get();
 
     bool IsActive() const { return source != nullptr; }
-    CMyTreeCtrl* GetSourceTree() const { return source; }
+    DragDropTree* GetSourceTree() const { return source; }
     // Invalid once the item was deleted (a drop that moved it).
     wxTreeItemId GetDraggedItem() const { return item; }
-    CMyTreeCtrl* GetTreeUnderPointer() const { return over; }
+    DragDropTree* GetTreeUnderPointer() const { return over; }
     DropEffect GetEffect() const { return effect; }
 
 private:
-    friend class CMyTreeCtrl;
-    CMyTreeCtrl* source = nullptr;
+    friend class DragDropTree;
+    DragDropTree* source = nullptr;
     wxTreeItemId item;
-    CMyTreeCtrl* over = nullptr;
+    DragDropTree* over = nullptr;
     DropEffect effect = DropEffect::None;
 };
 
@@ -97,26 +97,27 @@ public:
     virtual ~TreeDropTarget() = default;
     // `item` lies under the pointer (invalid: none). The default gives it the drop highlight
     // and offers `proposed`; returning None refuses (no highlight, no scrolling).
-    virtual DropEffect OnDragOver(CMyTreeCtrl& tree, const wxTreeItemId& item, DropEffect proposed);
+    virtual DropEffect OnDragOver(DragDropTree& tree, const wxTreeItemId& item,
+                                  DropEffect proposed);
     // The drop onto the drop-highlighted item `target` (never invalid: a drop without a
     // highlighted item is ignored before it gets here). True when something moved.
-    virtual bool OnDrop(CMyTreeCtrl& tree, const wxTreeItemId& target, DropEffect effect) = 0;
+    virtual bool OnDrop(DragDropTree& tree, const wxTreeItemId& target, DropEffect effect) = 0;
     // The pointer left the tree: its highlight is removed.
-    virtual void OnDragLeave(CMyTreeCtrl& tree);
+    virtual void OnDragLeave(DragDropTree& tree);
 };
 
 // The tree of the program's dialogs: items with info, optional check boxes (a click on the box
 // toggles it without moving the selection; Space toggles the selected one), and dragging of
 // items onto the drop target of the tree under the pointer, with automatic scrolling near the
 // edges. Labels are edited only where the owner creates the tree with wxTR_EDIT_LABELS.
-class CMyTreeCtrl : public wxTreeCtrl {
+class DragDropTree : public wxTreeCtrl {
 public:
     static constexpr long kDefaultStyle =
         wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN;
 
-    CMyTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
-    ~CMyTreeCtrl() override;
+    DragDropTree(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
+    ~DragDropTree() override;
 
     // Drops onto this tree go to `target` (borrowed; null: the tree takes no drops).
     void RegisterDropTarget(TreeDropTarget* target) { dropTarget = target; }
@@ -169,126 +170,13 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     // The family's tree under the screen point, or null.
-    CMyTreeCtrl* TreeAt(const wxPoint& screenPoint);
+    DragDropTree* TreeAt(const wxPoint& screenPoint);
     void EndDrag();
 
     TreeDropTarget* dropTarget = nullptr;
     wxTreeItemId dropHighlight;
     bool checkBoxes = false;
     bool captured = false;
-};
-
-// Database Manager: databases and their fields. It takes no drops.
-class CMyTreeCtrlBases : public CMyTreeCtrl {
-public:
-    static constexpr std::int64_t kDatabaseItem = 0x1323232;
-    static constexpr std::int64_t kFieldItem = 0x2323232;
-
-    CMyTreeCtrlBases(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                     const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
-
-    // The owner's answers to a selection change (reload its records, set its buttons) and to
-    // a double click (its OK in the choice modes).
-    std::function<void()> onSelectionChanged;
-    std::function<void()> onDoubleClick;
-};
-
-// Dialog Editor: the interview's pages, their variables and the pages nested in variables.
-// Item info: kind kPage with the TemplatePart, kind kVariable with the TemplateGroup.
-class CMyTreeCtrlChange : public CMyTreeCtrl {
-public:
-    static constexpr int kPage = 2;
-    static constexpr int kVariable = 6;
-    // Controls of the owner that follow the selection.
-    enum {
-        kIdNewVariable = 1011,
-        kIdDelete = 1016,
-        kIdPaste = 1017,
-        kIdEdit = 1175,
-        kIdCopy = 1177
-    };
-
-    CMyTreeCtrlChange(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                      const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
-    ~CMyTreeCtrlChange() override;
-
-    // `doc` and `shell` (the editor's working copy of the interview) are borrowed.
-    void SetData(TemplateDocument* doc, TemplateTree* shell);
-    TemplateTree* GetShell() const { return shell; }
-    // 2 for a page, 6 for a variable or separator, 0 otherwise.
-    int GetItemKind(const wxTreeItemId& item) const;
-    // Binds every item to the model object at its place, from the root down.
-    void RebindItemData();
-
-    // The model side of the drops (the tree side follows in the drop).
-    bool MoveVariableAfter(const wxTreeItemId& target, const wxTreeItemId& dragged);
-    bool MoveVariableIntoPage(const wxTreeItemId& page, const wxTreeItemId& dragged);
-    bool MovePageAfter(const wxTreeItemId& target, const wxTreeItemId& dragged);
-
-private:
-    class DropTarget;
-    // The shell that holds the page of `item`: the tree's own for a top-level page, else the
-    // nested shell of the variable above it.
-    TemplateTree* ShellOfPage(const wxTreeItemId& item) const;
-    void OnSelChanged(wxTreeEvent& event);
-    void OnActivated(wxTreeEvent& event);
-
-    TemplateDocument* doc = nullptr;
-    TemplateTree* shell = nullptr;
-    std::unique_ptr<DropTarget> target;
-};
-
-// Field List of a register: the card's fields with check boxes, item value = the field's
-// position 0 to 29 (its variable on page 0 of the interview).
-class CMyTreeCtrlArchive : public CMyTreeCtrl {
-public:
-    enum { kIdEdit = 1175 };
-
-    CMyTreeCtrlArchive(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
-    ~CMyTreeCtrlArchive() override;
-
-    void SetDocument(TemplateDocument* document) { doc = document; }
-    // Values of the first 30 top-level items := 0 to 29 in order.
-    void RenumberItems();
-    // The model side of a drop: the field `dragged` goes after the field `target`.
-    bool MoveField(int target, int dragged);
-
-private:
-    class DropTarget;
-    void OnSelChanged(wxTreeEvent& event);
-    void OnActivated(wxTreeEvent& event);
-
-    TemplateDocument* doc = nullptr;
-    std::unique_ptr<DropTarget> target;
-};
-
-// What the Dictionaries dialog decides when the user changes check marks.
-class LanguageChoiceOwner {
-public:
-    virtual ~LanguageChoiceOwner() = default;
-    // `checked` holds the marks of the items in order; the answer is the marks to show.
-    virtual std::vector<bool> ChooseLanguages(const std::vector<bool>& checked) = 0;
-};
-
-// Dictionaries: one item per dictionary, with check boxes; at most two stay checked.
-class CMyTreeCtrlLang : public CMyTreeCtrl {
-public:
-    CMyTreeCtrlLang(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                    const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
-
-    void SetOwner(LanguageChoiceOwner* owner) { this->owner = owner; }
-    // Asks the owner for the choice that follows the current marks and shows it.
-    void UpdateLanguageChoice();
-    // Sets the marks without asking the owner.
-    void ShowChecks(const std::vector<bool>& checked);
-
-protected:
-    void OnCheckToggled(const wxTreeItemId& item) override;
-
-private:
-    LanguageChoiceOwner* owner = nullptr;
-    bool changingChecks = false;
 };
 
 } // namespace varek

@@ -1,4 +1,4 @@
-#include "core/ui/list_manager.h"
+#include "core/ui/text_lists_dialog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,10 +28,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     wxString Folder() const { return wxString::FromUTF8(dir.string()); }
-    bool Enabled(CListManager& dlg, int id) { return dlg.FindWindow(id)->IsEnabled(); }
+    bool Enabled(TextListsDialog& dlg, int id) { return dlg.FindWindow(id)->IsEnabled(); }
 
     // Answers the name and entry prompts from queues.
-    void Script(CListManager& dlg, std::vector<wxString> names, std::vector<wxString> entries)
+    void Script(TextListsDialog& dlg, std::vector<wxString> names, std::vector<wxString> entries)
     {
         nameAnswers = std::move(names);
         entryAnswers = std::move(entries);
@@ -63,17 +63,17 @@ protected:
 
 TEST_F(ListManagerTest, NewListEntriesRenameDeleteAndOk)
 {
-    CListManager dlg(nullptr, Folder(), "Clients");
+    TextListsDialog dlg(nullptr, Folder(), "Clients");
     EXPECT_EQ(dlg.FindWindow(wxID_OK)->GetLabel(), "Insert");
     EXPECT_EQ(dlg.GetListsBox()->GetCount(), 2u);
-    EXPECT_FALSE(Enabled(dlg, CListManager::ID_LIST_EDIT));
+    EXPECT_FALSE(Enabled(dlg, TextListsDialog::ID_LIST_EDIT));
 
     Script(dlg, {"Cities", "Towns"}, {"Paris", "Rome"});
     dlg.NewList();
     EXPECT_EQ(captions.back(), "New List");
     EXPECT_EQ(dlg.GetListsBox()->GetStringSelection(), "Cities");
-    EXPECT_TRUE(Enabled(dlg, CListManager::ID_LIST_EDIT));
-    EXPECT_FALSE(Enabled(dlg, CListManager::ID_ITEM_EDIT));
+    EXPECT_TRUE(Enabled(dlg, TextListsDialog::ID_LIST_EDIT));
+    EXPECT_FALSE(Enabled(dlg, TextListsDialog::ID_ITEM_EDIT));
 
     dlg.NewEntry();
     dlg.NewEntry();
@@ -106,7 +106,7 @@ TEST_F(ListManagerTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
     AppendEntry(clients, "Acme");
     ASSERT_TRUE(folder.Store("Clients", clients));
 
-    CListManager dlg(nullptr, Folder());
+    TextListsDialog dlg(nullptr, Folder());
     EXPECT_EQ(wxDynamicCast(dlg.FindWindow(wxID_OK), wxButton)->GetLabelText(), "OK");
     Script(dlg, {"Clients", "Clients", "../outside"}, {});
     dlg.NewList();
@@ -126,12 +126,12 @@ TEST_F(ListManagerTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
     EXPECT_TRUE(folder.Exists("Banks"));
     dlg.DeleteList();
     EXPECT_FALSE(folder.Exists("Banks"));
-    EXPECT_FALSE(Enabled(dlg, CListManager::ID_ITEM_NEW));
+    EXPECT_FALSE(Enabled(dlg, TextListsDialog::ID_ITEM_NEW));
 }
 
 TEST_F(ListManagerTest, AListWhoseFileCannotBeDeletedIsToldAndStaysListed)
 {
-    CListManager dlg(nullptr, Folder());
+    TextListsDialog dlg(nullptr, Folder());
     dlg.SelectList("Banks");
     // Something that is not a file now stands where the list was: removing it fails.
     fs::remove(dir / "Banks.lst");
@@ -150,12 +150,12 @@ TEST_F(ListManagerTest, ADamagedListTakesNoEntriesThatWouldWriteOverIt)
     {
         std::ofstream(dir / "Banks.lst", std::ios::binary) << damaged;
     }
-    CListManager dlg(nullptr, Folder());
+    TextListsDialog dlg(nullptr, Folder());
     dlg.SelectList("Banks");
     EXPECT_EQ(messages.messages.size(), 1u);
-    EXPECT_FALSE(Enabled(dlg, CListManager::ID_ITEM_NEW));
+    EXPECT_FALSE(Enabled(dlg, TextListsDialog::ID_ITEM_NEW));
     dlg.SelectList("Clients");
-    EXPECT_TRUE(Enabled(dlg, CListManager::ID_ITEM_NEW));
+    EXPECT_TRUE(Enabled(dlg, TextListsDialog::ID_ITEM_NEW));
     std::ifstream in(dir / "Banks.lst", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
 }

@@ -1,11 +1,12 @@
-#include "core/ui/list_manager.h"
+#include "core/ui/text_lists_dialog.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "core/ui/entry_dialogs.h"
+#include "core/ui/line_entry_dialog.h"
+#include "core/ui/list_text_dialog.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -28,11 +29,12 @@ wxStaticBoxSizer* MakeGroup(wxWindow* parent, const wxString& caption, wxListBox
 
 } // namespace
 
-CListManager::CListManager(wxWindow* parent, const wxString& folderText, const wxString& listName)
+TextListsDialog::TextListsDialog(wxWindow* parent, const wxString& folderText,
+                                 const wxString& listName)
     : wxDialog(parent, wxID_ANY, "All Lists"), folder(folderText), selectedListName(listName)
 {
     askName = [this](const wxString& caption, const wxString& group, wxString& value) {
-        CDlgSimple1 dlg(caption, group, value, this);
+        LineEntryDialog dlg(caption, group, value, this);
         if (dlg.ShowModal() != wxID_OK) {
             return false;
         }
@@ -40,7 +42,7 @@ CListManager::CListManager(wxWindow* parent, const wxString& folderText, const w
         return true;
     };
     askEntry = [this](wxString& value) {
-        CFragment dlg(value, false, this);
+        ListTextDialog dlg(value, false, this);
         if (dlg.ShowModal() != wxID_OK) {
             return false;
         }
@@ -94,7 +96,7 @@ CListManager::CListManager(wxWindow* parent, const wxString& folderText, const w
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
-void CListManager::EnableButtons(std::initializer_list<int> ids, bool enable)
+void TextListsDialog::EnableButtons(std::initializer_list<int> ids, bool enable)
 {
     for (int id : ids) {
         if (wxWindow* w = FindWindow(id)) {
@@ -103,14 +105,14 @@ void CListManager::EnableButtons(std::initializer_list<int> ids, bool enable)
     }
 }
 
-wxString CListManager::CurrentListName() const
+wxString TextListsDialog::CurrentListName() const
 {
     int at = lists->GetSelection();
     return at == wxNOT_FOUND ? wxString() : lists->GetString(static_cast<unsigned>(at));
 }
 
-bool CListManager::ReportRefusal(TextListFolder::Result result, const wxString& name,
-                                 const wxString& error)
+bool TextListsDialog::ReportRefusal(TextListFolder::Result result, const wxString& name,
+                                    const wxString& error)
 {
     switch (result) {
     case TextListFolder::Result::Done:
@@ -128,7 +130,7 @@ bool CListManager::ReportRefusal(TextListFolder::Result result, const wxString& 
     return true;
 }
 
-void CListManager::SelectList(const wxString& name)
+void TextListsDialog::SelectList(const wxString& name)
 {
     int at = lists->FindString(name, true);
     if (at != wxNOT_FOUND) {
@@ -137,7 +139,7 @@ void CListManager::SelectList(const wxString& name)
     }
 }
 
-void CListManager::SelectString(const wxString& text, bool entries)
+void TextListsDialog::SelectString(const wxString& text, bool entries)
 {
     wxListBox* box = entries ? items : lists;
     int at = box->FindString(text, true);
@@ -146,7 +148,7 @@ void CListManager::SelectString(const wxString& text, bool entries)
     }
 }
 
-void CListManager::OnListSelected()
+void TextListsDialog::OnListSelected()
 {
     wxString name = CurrentListName();
     if (name.empty()) {
@@ -162,7 +164,7 @@ void CListManager::OnListSelected()
     EnableButtons({ID_ITEM_EDIT, ID_ITEM_DELETE}, false);
 }
 
-void CListManager::FillItemList()
+void TextListsDialog::FillItemList()
 {
     items->Clear();
     for (const wxString& text : GetEntryTexts(list)) {
@@ -170,7 +172,7 @@ void CListManager::FillItemList()
     }
 }
 
-void CListManager::StoreList()
+void TextListsDialog::StoreList()
 {
     wxString name = CurrentListName();
     if (!name.empty()) {
@@ -179,7 +181,7 @@ void CListManager::StoreList()
     }
 }
 
-void CListManager::NewList()
+void TextListsDialog::NewList()
 {
     wxString name;
     if (!askName("New List", "Name", name)) {
@@ -195,7 +197,7 @@ void CListManager::NewList()
     EnableButtons({ID_ITEM_EDIT, ID_ITEM_DELETE}, false);
 }
 
-void CListManager::RenameList()
+void TextListsDialog::RenameList()
 {
     int at = lists->GetSelection();
     if (at == wxNOT_FOUND) {
@@ -211,7 +213,7 @@ void CListManager::RenameList()
     lists->SetSelection(at);
 }
 
-void CListManager::DeleteList()
+void TextListsDialog::DeleteList()
 {
     wxString name = CurrentListName();
     if (name.empty() || AskQuestion("Do you want to delete this list?") != Answer::Yes) {
@@ -229,7 +231,7 @@ void CListManager::DeleteList()
     EnableButtons({ID_LIST_EDIT, ID_LIST_DELETE, ID_ITEM_NEW, ID_ITEM_EDIT, ID_ITEM_DELETE}, false);
 }
 
-void CListManager::NewEntry()
+void TextListsDialog::NewEntry()
 {
     wxString text;
     if (!askEntry(text)) {
@@ -242,7 +244,7 @@ void CListManager::NewEntry()
     EnableButtons({ID_ITEM_EDIT, ID_ITEM_DELETE}, true);
 }
 
-void CListManager::EditEntry()
+void TextListsDialog::EditEntry()
 {
     int at = items->GetSelection();
     if (at == wxNOT_FOUND) {
@@ -259,7 +261,7 @@ void CListManager::EditEntry()
     SelectString(text, true);
 }
 
-void CListManager::DeleteEntry()
+void TextListsDialog::DeleteEntry()
 {
     int at = items->GetSelection();
     if (at == wxNOT_FOUND ||
@@ -272,7 +274,7 @@ void CListManager::DeleteEntry()
     EnableButtons({ID_ITEM_EDIT, ID_ITEM_DELETE}, false);
 }
 
-void CListManager::OnOk()
+void TextListsDialog::OnOk()
 {
     selectedListName = CurrentListName();
     int at = items->GetSelection();

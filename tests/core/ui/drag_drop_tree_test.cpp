@@ -1,4 +1,4 @@
-#include "core/ui/tree_controls.h"
+#include "core/ui/drag_drop_tree.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -9,6 +9,10 @@
 #include "core/piece_clipboard.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
+#include "core/ui/database_tree.h"
+#include "core/ui/dictionary_tree.h"
+#include "core/ui/interview_tree.h"
+#include "core/ui/register_field_tree.h"
 #include "tests/support/tree_test_util.h"
 
 using namespace varek;
@@ -76,7 +80,7 @@ protected:
         }
         Pump();
     }
-    CMyTreeCtrlArchive& tree() { return *frame.tree; }
+    RegisterFieldTree& tree() { return *frame.tree; }
     wxTreeItemId Item(int k) { return GetTopItems(tree()).at(static_cast<size_t>(k)); }
     std::vector<std::int64_t> Values()
     {
@@ -88,7 +92,7 @@ protected:
     }
 
     TemplateDocument doc;
-    TreeFrame<CMyTreeCtrlArchive> frame;
+    TreeFrame<RegisterFieldTree> frame;
 };
 
 TEST_F(FieldTreeTest, DragMovesFieldInTreeAndModelAndRenumbers)
@@ -152,11 +156,11 @@ TEST_F(FieldTreeTest, CheckBoxClickTogglesWithoutMovingSelectionAndShows)
 
 TEST_F(FieldTreeTest, DoubleClickAndSelectionReachTheOwnersEdit)
 {
-    auto* edit = new wxButton(frame.frame, CMyTreeCtrlArchive::kIdEdit, "Edit");
+    auto* edit = new wxButton(frame.frame, RegisterFieldTree::kIdEdit, "Edit");
     edit->Disable();
     int edits = 0;
     frame.frame->Bind(
-        wxEVT_BUTTON, [&](wxCommandEvent&) { ++edits; }, CMyTreeCtrlArchive::kIdEdit);
+        wxEVT_BUTTON, [&](wxCommandEvent&) { ++edits; }, RegisterFieldTree::kIdEdit);
     tree().SelectItem(Item(2));
     EXPECT_TRUE(edit->IsEnabled());
     wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, &tree(), Item(2));
@@ -201,7 +205,7 @@ protected:
             }
         }
     }
-    CMyTreeCtrlChange& tree() { return *frame.tree; }
+    InterviewTree& tree() { return *frame.tree; }
     // The item reached by child indexes from the top.
     wxTreeItemId At(std::initializer_list<int> path)
     {
@@ -217,7 +221,7 @@ protected:
         for (size_t p = 0; p < GetTopItems(tree()).size(); ++p) {
             const wxTreeItemId page = GetTopItems(tree())[p];
             EXPECT_EQ(GetTreeItemInfo(tree(), page).object, shell.GetAt(static_cast<int>(p)));
-            EXPECT_EQ(tree().GetItemKind(page), CMyTreeCtrlChange::kPage);
+            EXPECT_EQ(tree().GetItemKind(page), InterviewTree::kPage);
             const auto variables = GetChildItems(tree(), page);
             for (size_t v = 0; v < variables.size(); ++v) {
                 EXPECT_EQ(GetTreeItemInfo(tree(), variables[v]).object,
@@ -231,7 +235,7 @@ protected:
 
     TemplateDocument doc;
     TemplateTree shell;
-    TreeFrame<CMyTreeCtrlChange> frame{wxSize(300, 500)};
+    TreeFrame<InterviewTree> frame{wxSize(300, 500)};
 };
 
 TEST_F(ChangeTreeTest, VariableOntoVariableOfAnotherPageAndOntoAPage)
@@ -284,8 +288,8 @@ TEST_F(ChangeTreeTest, RefusedDrops)
 
 TEST_F(ChangeTreeTest, SelectionSetsTheOwnersButtons)
 {
-    auto* paste = new wxButton(frame.frame, CMyTreeCtrlChange::kIdPaste, "Paste");
-    auto* edit = new wxButton(frame.frame, CMyTreeCtrlChange::kIdEdit, "Edit");
+    auto* paste = new wxButton(frame.frame, InterviewTree::kIdPaste, "Paste");
+    auto* edit = new wxButton(frame.frame, InterviewTree::kIdEdit, "Edit");
     edit->Disable();
     g_PieceClipboard.SetDialogSection(TemplatePart());
     tree().SelectItem(At({1}));
@@ -313,7 +317,7 @@ TEST_F(ChangeTreeTest, SelectionSetsTheOwnersButtons)
 
 class MovingTarget : public TreeDropTarget {
 public:
-    bool OnDrop(CMyTreeCtrl& tree, const wxTreeItemId& target, DropEffect) override
+    bool OnDrop(DragDropTree& tree, const wxTreeItemId& target, DropEffect) override
     {
         const wxTreeItemId dragged = TreeDragContext::Get().GetDraggedItem();
         const wxTreeItemId moved =
@@ -329,7 +333,7 @@ public:
 
 TEST(TreeFamily, SourceNeverDeletesWhatTheDropMoved)
 {
-    TreeFrame<CMyTreeCtrl> frame;
+    TreeFrame<DragDropTree> frame;
     MovingTarget target;
     frame.tree->RegisterDropTarget(&target);
     for (const char* text : {"a", "b", "c"}) {
@@ -352,9 +356,9 @@ TEST(TreeFamily, SourceNeverDeletesWhatTheDropMoved)
 
 TEST(TreeFamily, TreesWithoutDropTargetIgnoreDrags)
 {
-    TreeFrame<CMyTreeCtrlBases> frame;
+    TreeFrame<DatabaseTree> frame;
     const wxTreeItemId db = InsertTreeItem(*frame.tree, {}, "tables", {}, -1, -1,
-                                           {0, CMyTreeCtrlBases::kDatabaseItem, nullptr});
+                                           {0, DatabaseTree::kDatabaseItem, nullptr});
     const wxTreeItemId other = InsertTreeItem(*frame.tree, {}, "archives", {}, -1, -1, {});
     Pump();
     EXPECT_FALSE(DragOnto(*frame.tree, db, ItemPoint(*frame.tree, other), true));
@@ -365,7 +369,7 @@ TEST(TreeFamily, TreesWithoutDropTargetIgnoreDrags)
 
 TEST(TreeFamily, DragNearTheBottomScrollsOneLine)
 {
-    TreeFrame<CMyTreeCtrl> frame(wxSize(200, 150));
+    TreeFrame<DragDropTree> frame(wxSize(200, 150));
     MovingTarget target;
     frame.tree->RegisterDropTarget(&target);
     for (int i = 0; i < 60; ++i) {
@@ -395,8 +399,8 @@ TEST(TreeFamily, DragNearTheBottomScrollsOneLine)
 
 TEST(TreeFamily, DraggedItemImagesLendTheSourceList)
 {
-    TreeFrame<CMyTreeCtrl> source;
-    TreeFrame<CMyTreeCtrl> target;
+    TreeFrame<DragDropTree> source;
+    TreeFrame<DragDropTree> target;
     auto* images = new wxImageList(16, 16, false, 2);
     images->Add(wxBitmap(16, 16));
     images->Add(wxBitmap(16, 16));
@@ -431,7 +435,7 @@ public:
 
 TEST(TreeFamily, LanguageTreeShowsTheOwnersChoice)
 {
-    TreeFrame<CMyTreeCtrlLang> frame;
+    TreeFrame<DictionaryTree> frame;
     FixedOwner owner;
     frame.tree->SetOwner(&owner);
     for (const char* name : {"A", "B", "C"}) {

@@ -14,7 +14,7 @@ namespace varek {
 // The " All Lists" dialog: the text lists of the snippets folder on the left, the entries of
 // the selected list on the right; lists and entries are created, renamed or edited and
 // deleted here, and OK returns the selected list and entry.
-class CListManager : public wxDialog {
+class TextListsDialog : public wxDialog {
 public:
     enum {
         ID_LISTS = 1164,
@@ -28,7 +28,7 @@ public:
     };
 
     // `listName`: the list to start with; when not empty the OK button reads "Insert".
-    CListManager(wxWindow* parent, const wxString& folder, const wxString& listName = {});
+    TextListsDialog(wxWindow* parent, const wxString& folder, const wxString& listName = {});
 
     // Asks a text: (caption, group text, value in/out) -> true on OK. The defaults show the
     // one-line entry dialog (names) and the item-text dialog (entries); tests replace them.

@@ -1,4 +1,4 @@
-#include "core/ui/entry_dialogs.h"
+#include "core/ui/list_text_dialog.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -9,31 +9,7 @@
 
 namespace varek {
 
-CDlgSimple1::CDlgSimple1(const wxString& caption, const wxString& label, const wxString& value,
-                         wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(caption).Trim(true).Trim(false))
-{
-    auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, label);
-    frame->GetStaticBox()->SetId(kIdFrame);
-    edit =
-        new wxTextCtrl(frame->GetStaticBox(), kIdValue, value, wxDefaultPosition, wxSize(300, -1));
-    frame->Add(edit, 0, wxEXPAND | wxALL, 6);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(frame, 0, wxEXPAND | wxALL, 10);
-    top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    SetSizerAndFit(top);
-    edit->SetFocus();
-    edit->SelectAll();
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(*this, wxID_OK); }, wxID_OK);
-}
-
-wxString CDlgSimple1::GetValue() const
-{
-    return edit->GetValue();
-}
-
-CFragment::CFragment(const wxString& text, bool listTitle, wxWindow* parent)
+ListTextDialog::ListTextDialog(const wxString& text, bool listTitle, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, listTitle ? wxString("Title of List") : wxString("Item")),
       text(text), listTitle(listTitle)
 {
@@ -51,10 +27,10 @@ CFragment::CFragment(const wxString& text, bool listTitle, wxWindow* parent)
     top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
     edit->SetFocus();
-    Bind(wxEVT_BUTTON, &CFragment::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &ListTextDialog::OnOk, this, wxID_OK);
 }
 
-void CFragment::OnOk(wxCommandEvent&)
+void ListTextDialog::OnOk(wxCommandEvent&)
 {
     wxString entered = edit->GetValue();
     switch (CheckFragmentText(entered, listTitle)) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <wx/treectrl.h>
+
+#include "core/ui/drag_drop_tree.h"
+
+namespace varek {
+
+// Dialog Editor: the interview's pages, their variables and the pages nested in variables.
+// Item info: kind kPage with the TemplatePart, kind kVariable with the TemplateGroup.
+class InterviewTree : public DragDropTree {
+public:
+    static constexpr int kPage = 2;
+    static constexpr int kVariable = 6;
+    // Controls of the owner that follow the selection.
+    enum {
+        kIdNewVariable = 1011,
+        kIdDelete = 1016,
+        kIdPaste = 1017,
+        kIdEdit = 1175,
+        kIdCopy = 1177
+    };
+
+    InterviewTree(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
+    ~InterviewTree() override;
+
+    // `doc` and `shell` (the editor's working copy of the interview) are borrowed.
+    void SetData(TemplateDocument* doc, TemplateTree* shell);
+    TemplateTree* GetShell() const { return shell; }
+    // 2 for a page, 6 for a variable or separator, 0 otherwise.
+    int GetItemKind(const wxTreeItemId& item) const;
+    // Binds every item to the model object at its place, from the root down.
+    void RebindItemData();
+
+    // The model side of the drops (the tree side follows in the drop).
+    bool MoveVariableAfter(const wxTreeItemId& target, const wxTreeItemId& dragged);
+    bool MoveVariableIntoPage(const wxTreeItemId& page, const wxTreeItemId& dragged);
+    bool MovePageAfter(const wxTreeItemId& target, const wxTreeItemId& dragged);
+
+private:
+    class DropTarget;
+    // The shell that holds the page of `item`: the tree's own for a top-level page, else the
+    // nested shell of the variable above it.
+    TemplateTree* ShellOfPage(const wxTreeItemId& item) const;
+    void OnSelChanged(wxTreeEvent& event);
+    void OnActivated(wxTreeEvent& event);
+
+    TemplateDocument* doc = nullptr;
+    TemplateTree* shell = nullptr;
+    std::unique_ptr<DropTarget> target;
+};
+
+} // namespace varek
