@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "language/calculator.h"
-#include "language/daty.h"
 #include "language/number_parts.h"
 #include "language/number_words_en.h"
 #include "language/number_words_ru.h"
+#include "language/template_date.h"
 #include "platform/date_format.h"
 
 using namespace varek;

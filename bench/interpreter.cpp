@@ -17,13 +17,13 @@
 
 #include "core/template_model.h"
 #include "language/calculator.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 namespace {
 
 using namespace varek;
 
-class BenchHost : public ParserHost {
+class BenchHost : public InterpreterHost {
 public:
     BenchHost()
     {
@@ -94,7 +94,7 @@ void BM_ExpandTemplateItems(benchmark::State& state)
     ClearCalculatorVariables();
     for (auto _ : state) {
         host.assigned.items.RemoveAll();
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         for (const wxString& t : texts) {
             benchmark::DoNotOptimize(parser.ExpandText(t));
         }
@@ -114,7 +114,7 @@ void BM_ExpandWholeTemplate(benchmark::State& state)
     BenchHost host;
     for (auto _ : state) {
         host.assigned.items.RemoveAll();
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(whole));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -137,7 +137,7 @@ void BM_ManyAssignments(benchmark::State& state)
     BenchHost host;
     for (auto _ : state) {
         host.assigned.items.RemoveAll();
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -159,7 +159,7 @@ void BM_ConditionOfManyOperands(benchmark::State& state)
     text << L" THEN yes ELSE no}";
     BenchHost host;
     for (auto _ : state) {
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -184,7 +184,7 @@ void BM_ConditionOfLongLiteral(benchmark::State& state)
     text << L"\" THEN yes ELSE no}";
     BenchHost host;
     for (auto _ : state) {
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(length));
@@ -205,7 +205,7 @@ void BM_LateLineOfAWrappedValue(benchmark::State& state)
     }
     host.Add(L"Long", value.wc_str());
     for (auto _ : state) {
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(L"{Long[2900ПО40]}"));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(value.length()));
@@ -222,7 +222,7 @@ void BM_ContainsBetweenLongTexts(benchmark::State& state)
     text.append(answer / 3, L'a');
     text << L"b\" THEN yes ELSE no}";
     for (auto _ : state) {
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
     state.SetComplexityN(static_cast<int64_t>(answer));
@@ -238,7 +238,7 @@ void BM_AMillionAssignments(benchmark::State& state)
     BenchHost host;
     for (auto _ : state) {
         host.assigned.items.RemoveAll();
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
 }
@@ -256,7 +256,7 @@ void BM_LiteralInACondition(benchmark::State& state)
     text << L"\" THEN yes ELSE no}";
     BenchHost host;
     for (auto _ : state) {
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
 }
@@ -278,7 +278,7 @@ void BM_CostlyCommandsToTheBudget(benchmark::State& state)
     }
     BenchHost host;
     for (auto _ : state) {
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
 }
@@ -300,7 +300,7 @@ void BM_CommandOfManyPieces(benchmark::State& state)
     text << L"}";
     BenchHost host;
     for (auto _ : state) {
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -328,7 +328,7 @@ void BM_ValueDoubledToTheSizeLimit(benchmark::State& state)
     BenchHost host;
     for (auto _ : state) {
         host.assigned.items.RemoveAll();
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         benchmark::DoNotOptimize(parser.ExpandText(text));
     }
 }

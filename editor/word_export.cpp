@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 
 #include "core/html_text.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"
@@ -168,7 +168,7 @@ ExportFieldExpander ExportFieldExpanderOf(TemplateDocument& doc)
 {
     return [&doc](const wxString& text, const wxString& pageNumberMark) {
         DocumentRenderer renderer(doc);
-        CParser parser(&renderer);
+        TemplateInterpreter parser(&renderer);
         parser.SetPageNumberText(pageNumberMark);
         // In the Design mode the interpreter colours what it expanded; the document is black,
         // as its page is.

@@ -2,8 +2,8 @@
 // refer to each other and to themselves: no crash, no hang, no unbounded memory.
 #include "fuzz/fuzz_support.h"
 #include "language/calculator.h"
-#include "language/parser.h"
-#include "tests/language/parser_test_host.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     varek::ClearCalculatorVariables();
     const wxString text =
         varek::fuzz::Text(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-    varek::CParser parser(host);
+    varek::TemplateInterpreter parser(host);
     parser.ExpandText(text);
     return 0;
 }

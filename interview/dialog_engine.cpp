@@ -6,7 +6,7 @@
 #include "core/text_utils.h"
 #include "core/work_folders.h"
 #include "interview/value_lists.h"
-#include "language/daty.h"
+#include "language/template_date.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 

@@ -7,7 +7,7 @@
 #include "core/register_numbers.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
-#include "language/daty.h"
+#include "language/template_date.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
 #include "platform/messages.h"
@@ -248,7 +248,7 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
                 rs->SetValue("NumberS", text.Left(limit));
                 rs->SetValue("Number", number);
             } else if (position == 1) {
-                const CDaty date(text, GetUserDateReading());
+                const TemplateDate date(text, GetUserDateReading());
                 if (!date.dateTime.IsValid()) {
                     rs->CancelUpdate();
                     ShowMessage(wxString::Format("\"%s\" is not a date.", text),

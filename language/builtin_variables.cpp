@@ -1,4 +1,4 @@
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 #include <string_view>
 
@@ -10,7 +10,7 @@ namespace varek {
 using namespace varek::text;
 using namespace std::string_view_literals;
 
-wxString CParser::FormatDocumentDate(const wxString& codes) const
+wxString TemplateInterpreter::FormatDocumentDate(const wxString& codes) const
 {
     return owner->GetDocumentDate().Format(codes);
 }
@@ -61,7 +61,7 @@ std::wstring_view BuiltInKey(const wxString& text)
 
 } // namespace
 
-bool CParser::IsBuiltInName(const wxString& text)
+bool TemplateInterpreter::IsBuiltInName(const wxString& text)
 {
     const std::wstring_view name = BuiltInKey(text);
     if (name.size() >= 64 || ((kBuiltInLengths >> name.size()) & 1) == 0) {
@@ -75,7 +75,7 @@ bool CParser::IsBuiltInName(const wxString& text)
     return false;
 }
 
-wxString CParser::GetBuiltInVariable(const CMyCommand& c, OleDateTime* dateOut)
+wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDateTime* dateOut)
 {
     // Every other name (most) needs no comparisons and no date.
     if (!IsBuiltInName(c.name)) {

@@ -1,4 +1,4 @@
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 #include <cstdint>
 #include <cwchar>
@@ -204,8 +204,8 @@ struct ConditionAtom {
     size_t operandEnd = 0;
     // The operands' commands, classified at the first judgement and kept; not shared by a
     // judgement of the same piece nested inside one in progress (`inUse`).
-    std::unique_ptr<CMyCommand> leftCommand;
-    std::unique_ptr<CMyCommand> rightCommand;
+    std::unique_ptr<TemplateCommand> leftCommand;
+    std::unique_ptr<TemplateCommand> rightCommand;
     bool inUse = false;
 };
 
@@ -226,7 +226,7 @@ struct ConditionStep {
     bool continues = false;
     bool reduced = false;
     wxString upper;
-    std::vector<condition::Piece> pieces;
+    std::vector<condition::ConditionPiece> pieces;
     std::vector<ConditionAtom> atoms;
 };
 
@@ -346,7 +346,7 @@ ConditionPlan MakePlan(View whole, bool pieces)
         std::tie(step.conditionBegin, step.conditionLength) = PlaceIn(whole, shape.condition);
         std::tie(step.branchBegin, step.branchLength) = PlaceIn(whole, shape.branch);
         step.reduced = !pieces || !condition::SplitPieces(shape.condition, step.upper, step.pieces);
-        for (const condition::Piece& piece : step.pieces) {
+        for (const condition::ConditionPiece& piece : step.pieces) {
             step.atoms.push_back(AtomOf(ViewOf(step.upper), piece.begin, piece.end));
         }
         if (!shape.hasNext || std::wcslen(words->elsePrefix) + shape.next.length() >= length) {
@@ -378,7 +378,7 @@ ConditionPlan& ConditionPlans::PlanOf(std::wstring_view text, std::unique_ptr<Co
     return *plans.emplace(std::wstring(text), std::move(plan)).first->second;
 }
 
-int CParser::JudgeAtom(ConditionAtom& a, std::wstring_view text, bool keep)
+int TemplateInterpreter::JudgeAtom(ConditionAtom& a, std::wstring_view text, bool keep)
 {
     switch (a.kind) {
     case ConditionAtom::kTrue:
@@ -410,15 +410,16 @@ int CParser::JudgeAtom(ConditionAtom& a, std::wstring_view text, bool keep)
     if (keep) {
         a.inUse = true;
     }
-    const auto operand = [this, keep](std::unique_ptr<CMyCommand>& kept, View written, int& kind) {
+    const auto operand = [this, keep](std::unique_ptr<TemplateCommand>& kept, View written,
+                                      int& kind) {
         if (!keep) {
             return EvaluateOperandIn(written, kind);
         }
         if (kept == nullptr) {
-            kept = std::make_unique<CMyCommand>(owner);
+            kept = std::make_unique<TemplateCommand>(owner);
             kept->ClassifyIn(written);
         }
-        kept->date = CDaty();
+        kept->date = TemplateDate();
         return OperandValue(*kept, kind, false);
     };
     if (a.kind == ConditionAtom::kComparison) {
@@ -450,7 +451,7 @@ int CParser::JudgeAtom(ConditionAtom& a, std::wstring_view text, bool keep)
     return a.negated ? value.empty() : !value.empty();
 }
 
-int CParser::JudgeStep(ConditionStep& step, std::wstring_view whole)
+int TemplateInterpreter::JudgeStep(ConditionStep& step, std::wstring_view whole)
 {
     if (step.reduced) {
         return condition::ReduceInPlace(whole.substr(step.conditionBegin, step.conditionLength),
@@ -465,25 +466,25 @@ int CParser::JudgeStep(ConditionStep& step, std::wstring_view whole)
     });
 }
 
-wxString CParser::EvaluateConditionCommand(const wxString& textIn)
+wxString TemplateInterpreter::EvaluateConditionCommand(const wxString& textIn)
 {
     return EvaluateConditionIn(ViewOf(textIn));
 }
 
-bool CParser::ExpandLongConditionIn(View command, wxString& into)
+bool TemplateInterpreter::ExpandLongConditionIn(View command, wxString& into)
 {
     // The text is what the classification of a condition command would keep of it when it
     // holds no braces and no line breaks: the command trimmed. Anything else takes the long
     // way.
     const View t = TrimEnd(TrimStart(command));
-    if (!CMyCommand::IsConditionCommand(t) || t.find_first_of(L"{}\r") != View::npos) {
+    if (!TemplateCommand::IsConditionCommand(t) || t.find_first_of(L"{}\r") != View::npos) {
         return false;
     }
     Take(into, EvaluateConditionIn(t));
     return true;
 }
 
-wxString CParser::EvaluateConditionIn(View whole)
+wxString TemplateInterpreter::EvaluateConditionIn(View whole)
 {
     if (conditionPlans == nullptr) {
         conditionPlans = std::make_unique<ConditionPlans>();
@@ -524,7 +525,7 @@ wxString CParser::EvaluateConditionIn(View whole)
 
 // --- conditions -----------------------------------------------------------------------------
 
-int CParser::ReduceCondition(const wxString& textIn)
+int TemplateInterpreter::ReduceCondition(const wxString& textIn)
 {
     return condition::ReduceInPlace(
         ViewOf(textIn), [this](const wxString& text, size_t begin, size_t end) {
@@ -532,26 +533,27 @@ int CParser::ReduceCondition(const wxString& textIn)
         });
 }
 
-wxString CParser::ReduceParentheses(const wxString& textIn)
+wxString TemplateInterpreter::ReduceParentheses(const wxString& textIn)
 {
     return condition::ReduceParentheses(
         textIn, [this](const wxString& atom) { return EvaluateComparison(atom); });
 }
 
-wxString CParser::EvaluateOperand(const wxString& atom, int position, bool left, int& kind)
+wxString TemplateInterpreter::EvaluateOperand(const wxString& atom, int position, bool left,
+                                              int& kind)
 {
     const View operand = left ? Before(ViewOf(atom), position) : From(ViewOf(atom), position + 1);
     return EvaluateOperandIn(operand, kind);
 }
 
-wxString CParser::EvaluateOperandIn(View operand, int& kind)
+wxString TemplateInterpreter::EvaluateOperandIn(View operand, int& kind)
 {
     // Operands nest when a value holds commands: each nesting takes the next command of the
     // stack, so that the texts of a command are written into room it kept from before.
     if (operandCommandsInUse == operandCommands.size()) {
-        operandCommands.push_back(std::make_unique<CMyCommand>(owner));
+        operandCommands.push_back(std::make_unique<TemplateCommand>(owner));
     }
-    CMyCommand& command = *operandCommands[operandCommandsInUse];
+    TemplateCommand& command = *operandCommands[operandCommandsInUse];
     struct GiveBack {
         size_t& inUse;
         ~GiveBack() { --inUse; }
@@ -560,7 +562,7 @@ wxString CParser::EvaluateOperandIn(View operand, int& kind)
     command.Reset();
     command.auxText.clear();
     command.fixedOutput.clear();
-    command.date = CDaty();
+    command.date = TemplateDate();
     command.ClassifyValueIn(operand);
     wxString value = OperandValue(command, kind, true);
     if (command.commandText.length() > kLongestOperandKept) {
@@ -570,7 +572,7 @@ wxString CParser::EvaluateOperandIn(View operand, int& kind)
     return value;
 }
 
-wxString CParser::OperandValue(CMyCommand& command, int& kind, bool takeOutput)
+wxString TemplateInterpreter::OperandValue(TemplateCommand& command, int& kind, bool takeOutput)
 {
     wxString value = EvaluateFieldOf(command);
     const auto output = [&command, &value, takeOutput] {
@@ -594,18 +596,18 @@ wxString CParser::OperandValue(CMyCommand& command, int& kind, bool takeOutput)
     return value;
 }
 
-int CParser::EvaluateComparison(const wxString& atomIn)
+int TemplateInterpreter::EvaluateComparison(const wxString& atomIn)
 {
     return EvaluateComparisonIn(ViewOf(atomIn));
 }
 
-int CParser::EvaluateComparisonIn(View atom)
+int TemplateInterpreter::EvaluateComparisonIn(View atom)
 {
     ConditionAtom a = AtomOf(atom, 0, atom.length());
     return JudgeAtom(a, atom, false);
 }
 
-wxString CParser::DispatchCondition(const wxString& textIn)
+wxString TemplateInterpreter::DispatchCondition(const wxString& textIn)
 {
     if (textIn.empty()) {
         return textIn;
@@ -620,7 +622,7 @@ wxString CParser::DispatchCondition(const wxString& textIn)
     return textIn;
 }
 
-wxString CParser::EvaluateIfForm(const wxString& textIn)
+wxString TemplateInterpreter::EvaluateIfForm(const wxString& textIn)
 {
     const auto reduce = [this](View condition) {
         return ReduceCondition(wxString(condition.data(), condition.length()));
@@ -629,7 +631,7 @@ wxString CParser::EvaluateIfForm(const wxString& textIn)
     return StepText(DecideIf(TrimStart(ViewOf(textIn)), false, kIfWords, reduce), kIfWords);
 }
 
-wxString CParser::EvaluateEsliForm(const wxString& textIn)
+wxString TemplateInterpreter::EvaluateEsliForm(const wxString& textIn)
 {
     const auto reduce = [this](View condition) {
         return ReduceCondition(wxString(condition.data(), condition.length()));

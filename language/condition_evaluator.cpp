@@ -9,8 +9,8 @@
 
 #include "core/template_model.h"
 #include "core/text_utils.h"
-#include "language/my_command.h"
 #include "language/number_parts.h"
+#include "language/template_command.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -293,7 +293,7 @@ void ReplaceNegatedMarkers(wxString& t)
 // text after each connective is read in place, from `from` on: a chain of thousands of
 // operands costs time in proportion to its length. Once no AND is left in the rest, none is
 // looked for again.
-template <typename Piece> void ForEachPiece(const wxString& t, const Piece& piece)
+template <typename Visit> void ForEachPiece(const wxString& t, const Visit& piece)
 {
     static const KeywordQuery kAnd = QueryOf(kKeywordAnd, true);
     static const KeywordQuery kOr = QueryOf(kKeywordOr, true);
@@ -387,7 +387,7 @@ int ReduceInPlace(std::wstring_view text, const RangeAtomFunction& atom)
     return ReduceWith(text, atom);
 }
 
-bool SplitPieces(std::wstring_view text, wxString& upper, std::vector<Piece>& pieces)
+bool SplitPieces(std::wstring_view text, wxString& upper, std::vector<ConditionPiece>& pieces)
 {
     pieces.clear();
     if (HasOpeningParenthesis(text)) {
@@ -401,7 +401,8 @@ bool SplitPieces(std::wstring_view text, wxString& upper, std::vector<Piece>& pi
     return true;
 }
 
-int CombinePieces(const std::vector<Piece>& pieces, const std::function<int(size_t)>& value)
+int CombinePieces(const std::vector<ConditionPiece>& pieces,
+                  const std::function<int(size_t)>& value)
 {
     int running = 0;
     int pending = 0;

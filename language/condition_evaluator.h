@@ -49,14 +49,15 @@ int ReduceInPlace(std::wstring_view text, const RangeAtomFunction& atom);
 // text in capitals, negated markers turned) with the connective after each (1 AND, 2 OR, 0
 // after the last). False, with no pieces, for a text with a parenthesised group, whose pieces
 // depend on the values of the groups.
-struct Piece {
+struct ConditionPiece {
     size_t begin;
     size_t end;
     int connectiveAfter;
 };
-bool SplitPieces(std::wstring_view text, wxString& upper, std::vector<Piece>& pieces);
+bool SplitPieces(std::wstring_view text, wxString& upper, std::vector<ConditionPiece>& pieces);
 // The pieces' values, judged in order by `value`, combined as Reduce combines them.
-int CombinePieces(const std::vector<Piece>& pieces, const std::function<int(size_t)>& value);
+int CombinePieces(const std::vector<ConditionPiece>& pieces,
+                  const std::function<int(size_t)>& value);
 
 enum Operator : int {
     kOpNone = 0,

@@ -1,4 +1,4 @@
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 #include <cwctype>
 
@@ -24,7 +24,7 @@ const wchar_t kPilcrow = 0x00B6;
 // exception.
 class DirectAccessPause {
 public:
-    explicit DirectAccessPause(ParserHost& h) : host(h), saved(h.GetDirectAccessState())
+    explicit DirectAccessPause(InterpreterHost& h) : host(h), saved(h.GetDirectAccessState())
     {
         host.SetDirectAccessState(0);
     }
@@ -33,7 +33,7 @@ public:
     DirectAccessPause& operator=(const DirectAccessPause&) = delete;
 
 private:
-    ParserHost& host;
+    InterpreterHost& host;
     int saved;
 };
 
@@ -111,12 +111,12 @@ bool MeansNothing(const TemplateGroup& variable, const wxString& value)
 
 } // namespace
 
-wxString CParser::EvaluateField(CMyCommand c)
+wxString TemplateInterpreter::EvaluateField(TemplateCommand c)
 {
     return EvaluateFieldOf(c);
 }
 
-wxString CParser::EvaluateFieldOf(const CMyCommand& c)
+wxString TemplateInterpreter::EvaluateFieldOf(const TemplateCommand& c)
 {
     wxString out;
     AppendFieldOf(c, out);
@@ -137,7 +137,7 @@ void Append(wxString& out, wxString&& value)
 // Whether a field's result depends on nothing but the answer, the command and the formats
 // of the rendering: pronouns and a surname in a case also read the genders kept with the
 // interview and the assignments, and a date field whose answer is no date reads the clock.
-bool KeepsItsResult(const CMyCommand& c, int kind, int formatCode, bool readAsDate)
+bool KeepsItsResult(const TemplateCommand& c, int kind, int formatCode, bool readAsDate)
 {
     if (formatCode >= 79 && formatCode <= 82) {
         return false;
@@ -148,7 +148,7 @@ bool KeepsItsResult(const CMyCommand& c, int kind, int formatCode, bool readAsDa
     return !(c.grammaticalCase != 0 && kind == kCommandKindSurname);
 }
 
-bool SameForm(const FormattedField& f, const CMyCommand& c)
+bool SameForm(const FormattedField& f, const TemplateCommand& c)
 {
     return f.kind == c.kind && f.formatCode == c.formatCode &&
            f.transformation == c.transformation && f.grammaticalCase == c.grammaticalCase &&
@@ -180,7 +180,7 @@ constexpr size_t kMostFormsKept = 16;
 
 } // namespace
 
-void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
+void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out, FieldHint* hint)
 {
     switch (c.kind) {
     case kCommandKindMarkup:
@@ -377,8 +377,8 @@ void CParser::AppendFieldOf(const CMyCommand& c, wxString& out, FieldHint* hint)
     }
 }
 
-bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const FieldType& t,
-                              wxString& out)
+bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateCommand& c,
+                                          const FieldType& t, wxString& out)
 {
     const bool isDate = t.kind == kCommandKindDate;
     const bool isNumber = t.kind == kCommandKindNumber;
@@ -498,8 +498,8 @@ bool CParser::ApplyFormatCode(const wxString& value, const CMyCommand& c, const 
     }
 }
 
-wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& c,
-                                       const FieldType& t)
+wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const TemplateCommand& c,
+                                                   const FieldType& t)
 {
     if (value.empty() || t.kind == kCommandKindDate || Contains(value, '<')) {
         return value;
@@ -535,14 +535,14 @@ wxString CParser::ApplyGrammaticalCase(const wxString& value, const CMyCommand& 
     }
 }
 
-wxString CParser::GetVariableValue(const CMyCommand& c)
+wxString TemplateInterpreter::GetVariableValue(const TemplateCommand& c)
 {
     wxString made;
     const InterviewAnswer* answer = ReadVariable(c, made, nullptr);
     return answer != nullptr ? answer->value : made;
 }
 
-AssignedNames& CParser::Assigned()
+AssignedNames& TemplateInterpreter::Assigned()
 {
     if (assignedNames == nullptr) {
         assignedNames = std::make_unique<AssignedNames>();
@@ -550,7 +550,7 @@ AssignedNames& CParser::Assigned()
     return *assignedNames;
 }
 
-const DateReading& CParser::DateReadingOfHost()
+const DateReading& TemplateInterpreter::DateReadingOfHost()
 {
     const unsigned long version = owner->GetFormatsVersion();
     if (!dateReading || version == 0 || version != readingVersion) {
@@ -560,7 +560,7 @@ const DateReading& CParser::DateReadingOfHost()
     return *dateReading;
 }
 
-InterviewValues& CParser::Values(const TemplateTree* shell)
+InterviewValues& TemplateInterpreter::Values(const TemplateTree* shell)
 {
     if (values == nullptr) {
         values = std::make_unique<InterviewValues>();
@@ -574,8 +574,8 @@ InterviewValues& CParser::Values(const TemplateTree* shell)
     return *values;
 }
 
-InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made, FieldHint* hint,
-                                       OleDateTime* date)
+InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxString& made,
+                                                   FieldHint* hint, OleDateTime* date)
 {
     if (c.evaluationFlag != 0) {
         return nullptr;
@@ -635,13 +635,13 @@ InterviewAnswer* CParser::ReadVariable(const CMyCommand& c, wxString& made, Fiel
     return nullptr;
 }
 
-wxString CParser::LookUpInterviewVariable(const CMyCommand& c)
+wxString TemplateInterpreter::LookUpInterviewVariable(const TemplateCommand& c)
 {
     // The name is compared in capitals letter by letter; no capitalised copy is made.
     return LookUpInterviewValue(c.name, owner->GetInterviewShell());
 }
 
-wxString CParser::LookUpInterviewValue(const wxString& name, const TemplateTree* shell)
+wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const TemplateTree* shell)
 {
     if (shell == nullptr) {
         return wxString();
@@ -681,7 +681,7 @@ wxString CParser::LookUpInterviewValue(const wxString& name, const TemplateTree*
     return wxString();
 }
 
-wxString CParser::LookUpAssignedValue(const wxString& name)
+wxString TemplateInterpreter::LookUpAssignedValue(const wxString& name)
 {
     TemplateGroup* store = owner->GetAssignedVariables();
     if (store == nullptr) {
@@ -699,7 +699,7 @@ wxString CParser::LookUpAssignedValue(const wxString& name)
     return text.substr(begin, end - begin);
 }
 
-double CParser::GetInterviewValueGender(const wxString& name, const TemplateTree* shell)
+double TemplateInterpreter::GetInterviewValueGender(const wxString& name, const TemplateTree* shell)
 {
     if (shell == nullptr) {
         return 0;
@@ -721,7 +721,7 @@ double CParser::GetInterviewValueGender(const wxString& name, const TemplateTree
     return 0;
 }
 
-double CParser::GetAssignedValueGender(const wxString& nameIn)
+double TemplateInterpreter::GetAssignedValueGender(const wxString& nameIn)
 {
     TemplateGroup* store = owner->GetAssignedVariables();
     if (store == nullptr) {
@@ -733,7 +733,7 @@ double CParser::GetAssignedValueGender(const wxString& nameIn)
     return item != nullptr ? item->indent : 0;
 }
 
-double CParser::GetVariableGenderCode(const CMyCommand& c)
+double TemplateInterpreter::GetVariableGenderCode(const TemplateCommand& c)
 {
     return GetInterviewValueGender(Upper(RemoveChar(c.name, ' ')), owner->GetInterviewShell());
 }

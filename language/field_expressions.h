@@ -8,8 +8,8 @@
 #include <wx/string.h>
 
 #include "language/interview_values.h"
-#include "language/my_command.h"
 #include "language/short_text_map.h"
+#include "language/template_command.h"
 
 namespace varek {
 
@@ -24,7 +24,7 @@ struct FieldExpression {
         int field = -1;
     };
     std::vector<Piece> pieces;
-    std::vector<CMyCommand> fields;
+    std::vector<TemplateCommand> fields;
     // What each field found the last time, beside it.
     std::vector<FieldHint> hints;
     // The length of the text the expression gives besides its fields' values.
@@ -44,7 +44,7 @@ public:
     // What a command text was found to be.
     struct KnownCommand {
         // Null for a statement, which needs nothing of its classification but its kind.
-        std::unique_ptr<CMyCommand> command;
+        std::unique_ptr<TemplateCommand> command;
         // A statement that is only names and plain text: no list, no quotes, no arithmetic,
         // no assignment, no line breaks. Its value is its expression's.
         bool plainExpression = false;
@@ -54,7 +54,7 @@ public:
     // A command classified before; null when the text was not.
     const KnownCommand* FindCommand(std::wstring_view text) const;
     // Keeps what `command` is under `text`; null when no more are kept.
-    const KnownCommand* StoreCommand(std::wstring_view text, const CMyCommand& command);
+    const KnownCommand* StoreCommand(std::wstring_view text, const TemplateCommand& command);
 
 private:
     static constexpr size_t kMostKept = 4096;

@@ -1,4 +1,4 @@
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 #include <functional>
 #include <utility>
@@ -158,29 +158,29 @@ const FieldExpressions::KnownCommand* FieldExpressions::FindCommand(std::wstring
 }
 
 const FieldExpressions::KnownCommand* FieldExpressions::StoreCommand(std::wstring_view text,
-                                                                     const CMyCommand& command)
+                                                                     const TemplateCommand& command)
 {
     if (text.length() > kLongestText || commands.size() >= kMostKept) {
         return nullptr;
     }
     KnownCommand known;
     if (NeedsCommand(command.kind)) {
-        known.command = std::make_unique<CMyCommand>(command);
+        known.command = std::make_unique<TemplateCommand>(command);
     } else {
         known.plainExpression = text.find_first_of(L",\"%*+-/\\^=\r\n") == std::wstring_view::npos;
     }
     return &commands.emplace(std::wstring(text), std::move(known)).first->second;
 }
 
-wxString CParser::SubstituteFieldReferences(const wxString& textIn)
+wxString TemplateInterpreter::SubstituteFieldReferences(const wxString& textIn)
 {
     wxString result;
     AppendFieldReferences(textIn, result);
     return result;
 }
 
-void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
-                                    FieldExpression** kept, FieldTally* tally)
+void TemplateInterpreter::AppendFieldReferences(const wxString& textIn, wxString& result,
+                                                FieldExpression** kept, FieldTally* tally)
 {
     if (expressions == nullptr) {
         expressions = std::make_unique<FieldExpressions>();
@@ -194,11 +194,11 @@ void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
     }
     // Each name is a value to look up: counted before it is classified and each time it is
     // evaluated.
-    const auto appendField = [&](CMyCommand& field, FieldHint& hint) {
+    const auto appendField = [&](TemplateCommand& field, FieldHint& hint) {
         CountWork(kExpansionStepWork);
         // A date field whose value is no date prints the day it is evaluated.
         if (field.kind == kCommandKindDate) {
-            field.date = CDaty();
+            field.date = TemplateDate();
         }
         const size_t start = result.length();
         AppendFieldOf(field, result, &hint);
@@ -238,7 +238,7 @@ void CParser::AppendFieldReferences(const wxString& textIn, wxString& result,
                 [&](const wxString& literal, size_t first, size_t length) {
                     result += literal;
                     CountWork(kExpansionStepWork);
-                    CMyCommand field(owner);
+                    TemplateCommand field(owner);
                     field.ClassifyRange(source, first, length);
                     FieldHint hint;
                     appendField(field, hint);

@@ -2,12 +2,12 @@
 
 #include "core/text_utils.h"
 #include "language/calculator.h"
-#include "language/daty.h"
+#include "language/interpreter_host.h"
 #include "language/letter_case.h"
 #include "language/number_parts.h"
 #include "language/number_words_en.h"
 #include "language/number_words_ru.h"
-#include "language/parser_host.h"
+#include "language/template_date.h"
 #include "language/text_clip.h"
 #include "language/value_words.h"
 #include "platform/date_format.h"
@@ -18,7 +18,7 @@ using namespace varek::text;
 
 namespace {
 
-DateSettings SettingsOf(const ParserHost& host)
+DateSettings SettingsOf(const InterpreterHost& host)
 {
     DateSettings settings;
     settings.locale = host.GetUserDateLocale();
@@ -28,9 +28,9 @@ DateSettings SettingsOf(const ParserHost& host)
     return settings;
 }
 
-CDaty DatyOf(const OleDateTime& date)
+TemplateDate DateOf(const OleDateTime& date)
 {
-    CDaty daty;
+    TemplateDate daty;
     daty.SetDate(date);
     return daty;
 }
@@ -39,33 +39,35 @@ CDaty DatyOf(const OleDateTime& date)
 
 // --- numbers ------------------------------------------------------------------------------
 
-wxString IntegerPart(const wxString& value, const ParserHost& host)
+wxString IntegerPart(const wxString& value, const InterpreterHost& host)
 {
     return IntegerPartOf(value, host.GetNumberFormat());
 }
 
-wxString FractionPart(const wxString& value, const ParserHost& host)
+wxString FractionPart(const wxString& value, const InterpreterHost& host)
 {
     return FractionPartOf(value, host.GetNumberFormat());
 }
 
-wxString GroupedNumber(const wxString& value, const ParserHost& host)
+wxString GroupedNumber(const wxString& value, const InterpreterHost& host)
 {
     return FormatGroupedNumber(value, host.GetNumberFormat());
 }
 
-wxString Currency(const wxString& value, const ParserHost& host)
+wxString Currency(const wxString& value, const InterpreterHost& host)
 {
     return FormatCurrency(value, host.GetNumberFormat(), host.GetCurrencyFormat());
 }
 
-wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host, int fieldCase)
+wxString NumberInWords(const wxString& value, bool russian, const InterpreterHost& host,
+                       int fieldCase)
 {
     return varek::NumberInWords(value, russian, host.GetNumberFormat(), host.GetCurrencyFormat(),
                                 fieldCase);
 }
 
-wxString AmountInWords(const wxString& value, bool russian, const ParserHost& host, int fieldCase)
+wxString AmountInWords(const wxString& value, bool russian, const InterpreterHost& host,
+                       int fieldCase)
 {
     if (russian) {
         return RussianAmountInWords(value, kAmountMoney, host.GetNumberFormat(),
@@ -75,12 +77,12 @@ wxString AmountInWords(const wxString& value, bool russian, const ParserHost& ho
                                 host.GetCurrencyFormat());
 }
 
-wxString EnglishYearWords(const wxString& value, const ParserHost& host)
+wxString EnglishYearWords(const wxString& value, const InterpreterHost& host)
 {
     return EnglishAmountInWords(value, -1, host.GetNumberFormat(), host.GetCurrencyFormat());
 }
 
-wxString OrdinalWithSuffix(const wxString& value, bool russian, const ParserHost& host,
+wxString OrdinalWithSuffix(const wxString& value, bool russian, const InterpreterHost& host,
                            int fieldCase)
 {
     if (russian) {
@@ -89,7 +91,8 @@ wxString OrdinalWithSuffix(const wxString& value, bool russian, const ParserHost
     return varek::OrdinalWithSuffix(value, host.GetNumberFormat());
 }
 
-wxString OrdinalInWords(const wxString& value, bool russian, const ParserHost& host, int fieldCase)
+wxString OrdinalInWords(const wxString& value, bool russian, const InterpreterHost& host,
+                        int fieldCase)
 {
     if (russian) {
         return RussianOrdinalInWords(value, host.GetNumberFormat(), fieldCase);
@@ -99,17 +102,17 @@ wxString OrdinalInWords(const wxString& value, bool russian, const ParserHost& h
 
 // --- dates ----------------------------------------------------------------------------------
 
-OleDateTime DateFromText(const wxString& value, const ParserHost& host)
+OleDateTime DateFromText(const wxString& value, const InterpreterHost& host)
 {
-    return CDaty(value, host.GetDateReading()).dateTime;
+    return TemplateDate(value, host.GetDateReading()).dateTime;
 }
 
-wxString FormatDate(const wxString& value, int style, const ParserHost& host)
+wxString FormatDate(const wxString& value, int style, const InterpreterHost& host)
 {
     return varek::FormatDate(value, style, SettingsOf(host));
 }
 
-wxString FormatDate(const OleDateTime& date, int style, const ParserHost& host)
+wxString FormatDate(const OleDateTime& date, int style, const InterpreterHost& host)
 {
     return varek::FormatDate(date, style, SettingsOf(host));
 }
@@ -119,7 +122,7 @@ wxString DateInWords(const OleDateTime& date, int transformation)
     return varek::DateInWords(date, transformation);
 }
 
-wxString RussianDate(const OleDateTime& date, int style, const ParserHost& host)
+wxString RussianDate(const OleDateTime& date, int style, const InterpreterHost& host)
 {
     return FormatRussianDate(date, style, SettingsOf(host));
 }
@@ -141,7 +144,7 @@ wxString NeuterOrdinal(const wxString& masculine)
 
 } // namespace
 
-wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const ParserHost& host)
+wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const InterpreterHost& host)
 {
     if (!date.IsValid()) {
         return wxString();
@@ -167,7 +170,7 @@ wxString RussianWeekdayName(const OleDateTime& date, int fieldCase)
     return date.IsValid() ? RussianWeekdayInCase(date.GetDayOfWeek(), fieldCase) : wxString();
 }
 
-wxString DateInWords(const wxString& value, int transformation, const ParserHost& host)
+wxString DateInWords(const wxString& value, int transformation, const InterpreterHost& host)
 {
     return FormatDateInWords(value, transformation, host.GetDateReading());
 }
@@ -177,29 +180,29 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
     return varek::ApplyDateArithmetic(expression, settings);
 }
 
-wxString DateToDayNumber(const wxString& value, const ParserHost& host)
+wxString DateToDayNumber(const wxString& value, const InterpreterHost& host)
 {
     return varek::DateToDayNumber(value, host.GetDateReading());
 }
 
 wxString FormatDay(const OleDateTime& date, int type)
 {
-    return DatyOf(date).FormatDay(type);
+    return DateOf(date).FormatDay(type);
 }
 
 wxString WeekdayName(const OleDateTime& date)
 {
-    return DatyOf(date).GetWeekdayName();
+    return DateOf(date).GetWeekdayName();
 }
 
 wxString MonthName(const OleDateTime& date)
 {
-    return DatyOf(date).GetMonthName();
+    return DateOf(date).GetMonthName();
 }
 
 wxString DateVariable(const OleDateTime& date, const wxString& name)
 {
-    return DatyOf(date).GetDateVariable(name);
+    return DateOf(date).GetDateVariable(name);
 }
 
 // --- texts ----------------------------------------------------------------------------------
@@ -221,9 +224,9 @@ wxString WordOf(const wxString& value, int code)
 }
 
 wxString FixedFormat(const wxString& value, int kind, const OleDateTime& date,
-                     const ParserHost& host)
+                     const InterpreterHost& host)
 {
-    return FormatValue(value, kind, DatyOf(date), host.GetNumberFormat());
+    return FormatValue(value, kind, DateOf(date), host.GetNumberFormat());
 }
 
 wxString Pronoun(int code, const wxString& variableName, const wxString& value,

@@ -8,7 +8,7 @@
 
 namespace varek {
 
-class ParserHost;
+class InterpreterHost;
 struct DateSettings;
 
 // The value formatters as the interpreter calls them: each takes the host for the options
@@ -17,48 +17,48 @@ struct DateSettings;
 namespace formats {
 
 // --- numbers ------------------------------------------------------------------------------
-wxString IntegerPart(const wxString& value, const ParserHost& host);
-wxString FractionPart(const wxString& value, const ParserHost& host);
-wxString GroupedNumber(const wxString& value, const ParserHost& host);
-wxString Currency(const wxString& value, const ParserHost& host);
+wxString IntegerPart(const wxString& value, const InterpreterHost& host);
+wxString FractionPart(const wxString& value, const InterpreterHost& host);
+wxString GroupedNumber(const wxString& value, const InterpreterHost& host);
+wxString Currency(const wxString& value, const InterpreterHost& host);
 // Words of a number; `russian` as the command's language. Russian words are written in the
 // field's case (`fieldCase`, 0 the nominative); English words ignore it.
-wxString NumberInWords(const wxString& value, bool russian, const ParserHost& host,
+wxString NumberInWords(const wxString& value, bool russian, const InterpreterHost& host,
                        int fieldCase = 0);
 // An amount of money in words (Russian or English), Russian ones in the field's case.
-wxString AmountInWords(const wxString& value, bool russian, const ParserHost& host,
+wxString AmountInWords(const wxString& value, bool russian, const InterpreterHost& host,
                        int fieldCase = 0);
 // English words of the whole part, the fraction as written (the years in words).
-wxString EnglishYearWords(const wxString& value, const ParserHost& host);
+wxString EnglishYearWords(const wxString& value, const InterpreterHost& host);
 // An ordinal in figures ("21st"; Russian "21-го" in the field's case) and in words
 // ("twenty-first"; Russian "двадцать первого").
-wxString OrdinalWithSuffix(const wxString& value, bool russian, const ParserHost& host,
+wxString OrdinalWithSuffix(const wxString& value, bool russian, const InterpreterHost& host,
                            int fieldCase = 0);
-wxString OrdinalInWords(const wxString& value, bool russian, const ParserHost& host,
+wxString OrdinalInWords(const wxString& value, bool russian, const InterpreterHost& host,
                         int fieldCase = 0);
 
 // --- dates ----------------------------------------------------------------------------------
 // The date a text names ("13th day of May 2012", "1 февраля 2012 г."); invalid when none.
-OleDateTime DateFromText(const wxString& value, const ParserHost& host);
+OleDateTime DateFromText(const wxString& value, const InterpreterHost& host);
 // style 3 long picture, -1 the user's default choice, other short picture.
-wxString FormatDate(const wxString& value, int style, const ParserHost& host);
-wxString FormatDate(const OleDateTime& date, int style, const ParserHost& host);
-wxString DateInWords(const wxString& value, int transformation, const ParserHost& host);
+wxString FormatDate(const wxString& value, int style, const InterpreterHost& host);
+wxString FormatDate(const OleDateTime& date, int style, const InterpreterHost& host);
+wxString DateInWords(const wxString& value, int transformation, const InterpreterHost& host);
 wxString DateInWords(const OleDateTime& date, int transformation);
 // The settings as the interpreter read them for the text being expanded.
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings);
-wxString DateToDayNumber(const wxString& value, const ParserHost& host);
+wxString DateToDayNumber(const wxString& value, const InterpreterHost& host);
 // type 0 "05", 1 "5th", 2 "fifth".
 wxString FormatDay(const OleDateTime& date, int type);
 wxString WeekdayName(const OleDateTime& date);
 wxString MonthName(const OleDateTime& date);
 // A date in Russian, as a field in a grammatical case prints it: style as FormatDate; the
 // user's pictures when the user's locale is Russian, else the Russian defaults.
-wxString RussianDate(const OleDateTime& date, int style, const ParserHost& host);
+wxString RussianDate(const OleDateTime& date, int style, const InterpreterHost& host);
 // A date in Russian words in a field's case: the day's ordinal (neuter) in the case, the month
 // in the genitive, the year's ordinal in the genitive and "года": "первое марта две тысячи
 // двадцать седьмого года", in the genitive "первого марта ...". An invalid date gives "".
-wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const ParserHost& host);
+wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const InterpreterHost& host);
 // The Russian month and weekday names in a field's case (1 to 7, as FieldCaseCode).
 wxString RussianMonthName(const OleDateTime& date, int fieldCase);
 wxString RussianWeekdayName(const OleDateTime& date, int fieldCase);
@@ -75,7 +75,7 @@ wxString NamePart(const wxString& value, int code);
 wxString WordOf(const wxString& value, int code);
 // FORMAT: numbers grouped, dates "05 March 2010".
 wxString FixedFormat(const wxString& value, int kind, const OleDateTime& date,
-                     const ParserHost& host);
+                     const InterpreterHost& host);
 // code 79 to 82; the genders asked by the upper-cased variable name without spaces.
 wxString Pronoun(int code, const wxString& variableName, const wxString& value,
                  const std::function<int(const wxString&)>& interviewGender,

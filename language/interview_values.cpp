@@ -2,7 +2,7 @@
 
 #include "core/template_model.h"
 #include "core/text_utils.h"
-#include "language/daty.h"
+#include "language/template_date.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -72,7 +72,7 @@ void InterviewValues::Rebuild(const TemplateTree* shellIn)
     }
 }
 
-void InterviewValues::Check(const TemplateTree* shellIn, const ParserHost& host)
+void InterviewValues::Check(const TemplateTree* shellIn, const InterpreterHost& host)
 {
     const unsigned long version = host.GetFormatsVersion();
     const DateLocale userLocale = GetUserLocale();
@@ -172,7 +172,7 @@ void InterviewValues::Read(Slot& slot) const
     a.isDate = IsDateText(a.value, reading);
     if (a.isDate) {
         a.dateText = RemoveChar(RemoveChar(a.value, kPilcrow), '"');
-        a.date = CDaty(a.dateText, reading).dateTime;
+        a.date = TemplateDate(a.dateText, reading).dateTime;
     } else {
         a.number = FindNumberEnd(a.value, 0) != -1;
     }

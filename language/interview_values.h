@@ -8,9 +8,9 @@
 
 #include <wx/string.h>
 
-#include "language/daty.h"
-#include "language/parser_host.h"
+#include "language/interpreter_host.h"
 #include "language/short_text_map.h"
+#include "language/template_date.h"
 #include "platform/ole_date.h"
 
 namespace varek {
@@ -87,7 +87,7 @@ class InterviewValues {
 public:
     // Re-reads the interview's variables when they or their captions changed, and forgets
     // every answer read when the formats that shape results changed.
-    void Check(const TemplateTree* shell, const ParserHost& host);
+    void Check(const TemplateTree* shell, const InterpreterHost& host);
     // The top-level variable whose caption, without its blanks and in capitals, is `name` in
     // capitals; the first of several. Null when none.
     const TemplateGroup* Find(std::wstring_view name, size_t& slot);

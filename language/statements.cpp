@@ -1,4 +1,4 @@
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 #include <cwchar>
 #include <string>
@@ -7,10 +7,10 @@
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/assigned_names.h"
-#include "language/daty.h"
 #include "language/format_bridge.h"
 #include "language/interview_values.h"
 #include "language/number_parts.h"
+#include "language/template_date.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -63,7 +63,7 @@ size_t NextListComma(const wxString& text, size_t from)
 
 } // namespace
 
-wxString CParser::EvaluateStatementList(const wxString& textIn)
+wxString TemplateInterpreter::EvaluateStatementList(const wxString& textIn)
 {
     int p = FindListComma(textIn);
     if (p == -1) {
@@ -83,7 +83,7 @@ wxString CParser::EvaluateStatementList(const wxString& textIn)
     return out;
 }
 
-wxString CParser::EvaluateStatement(const wxString& textIn)
+wxString TemplateInterpreter::EvaluateStatement(const wxString& textIn)
 {
     // Line breaks are dropped; most statements have none.
     wxString withoutBreaks;
@@ -147,7 +147,7 @@ wxString CParser::EvaluateStatement(const wxString& textIn)
     return v;
 }
 
-wxString CParser::EvaluateArithmetic(const wxString& textIn)
+wxString TemplateInterpreter::EvaluateArithmetic(const wxString& textIn)
 {
     // One string is returned on every path (see EvaluateStatement).
     wxString v;
@@ -223,7 +223,7 @@ wxString CParser::EvaluateArithmetic(const wxString& textIn)
     return v;
 }
 
-wxString CParser::ReplaceDateSpans(const wxString& textIn)
+wxString TemplateInterpreter::ReplaceDateSpans(const wxString& textIn)
 {
     // One pass over the text: each date between two marks becomes its day number, and a mark
     // without a partner is dropped (the text after it holds no other). Rebuilding the text at
@@ -289,7 +289,7 @@ wxString FirstWordOfValue(const wxString& value)
 
 } // namespace
 
-void CParser::AssignVariable(const wxString& nameIn, const wxString& value)
+void TemplateInterpreter::AssignVariable(const wxString& nameIn, const wxString& value)
 {
     TemplateGroup* store = owner->GetAssignedVariables();
     if (store == nullptr) {

@@ -1,4 +1,4 @@
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 #include "core/text_utils.h"
 #include "language/text_clip.h"
@@ -47,7 +47,7 @@ wxString FileUrl(const wxString& path)
 
 } // namespace
 
-wxString CParser::FormatTableStart(CMyCommand c)
+wxString TemplateInterpreter::FormatTableStart(TemplateCommand c)
 {
     g_TableRowCount = 0;
     g_TableCellCount = 0;
@@ -94,7 +94,7 @@ wxString CParser::FormatTableStart(CMyCommand c)
     return out;
 }
 
-wxString CParser::FormatTableRow(CMyCommand c)
+wxString TemplateInterpreter::FormatTableRow(TemplateCommand c)
 {
     wxString out;
     if (g_TableRowCount != 0) {
@@ -112,7 +112,7 @@ wxString CParser::FormatTableRow(CMyCommand c)
     return out;
 }
 
-wxString CParser::FormatTableCell(CMyCommand c)
+wxString TemplateInterpreter::FormatTableCell(TemplateCommand c)
 {
     wxString out;
     if (g_TableCellCount != 0) {
@@ -197,13 +197,13 @@ wxString CParser::FormatTableCell(CMyCommand c)
     return out;
 }
 
-wxString CParser::FormatTableEnd()
+wxString TemplateInterpreter::FormatTableEnd()
 {
     return L"</TD></TR></TABLE><font style='font-size:" + owner->GetParagraphFormat().fontSize +
            L"pt;'>";
 }
 
-wxString CParser::InsertPicture(const wxString& name)
+wxString TemplateInterpreter::InsertPicture(const wxString& name)
 {
     const wxString path = owner->ResolvePicturePath(name);
     if (path.empty() || !owner->FileExists(path)) {
@@ -212,7 +212,7 @@ wxString CParser::InsertPicture(const wxString& name)
     return L"\"<img src='" + FileUrl(path) + L"' />\"";
 }
 
-wxString CParser::FormatBlockStyle(const wxString& name)
+wxString TemplateInterpreter::FormatBlockStyle(const wxString& name)
 {
     const int colon = Find(name, ':');
     const wxString p = Trim(colon < 0 ? name : Mid(name, colon + 1));

@@ -94,7 +94,8 @@ wxString FormatPronoun(int formatCode, const wxString& variableName, const wxStr
     }
 }
 
-wxString FormatValue(const wxString& value, int kind, const CDaty& date, const NumberFormat& format)
+wxString FormatValue(const wxString& value, int kind, const TemplateDate& date,
+                     const NumberFormat& format)
 {
     if (kind == kKindNumber)
         return FormatGroupedNumber(value, format);

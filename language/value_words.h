@@ -4,8 +4,8 @@
 
 #include <wx/string.h>
 
-#include "language/daty.h"
 #include "language/number_parts.h"
+#include "language/template_date.h"
 
 namespace varek {
 
@@ -30,7 +30,7 @@ wxString FormatPronoun(int formatCode, const wxString& variableName, const wxStr
 
 // The fixed format "FORMAT:": a number (kind 57) grouped, a date (kind 51) as "05 March 2010"
 // from `date`, anything else unchanged.
-wxString FormatValue(const wxString& value, int kind, const CDaty& date,
+wxString FormatValue(const wxString& value, int kind, const TemplateDate& date,
                      const NumberFormat& format);
 
 // Line `line` (from 1) of the value wrapped at `width` characters; "&nbsp;" when the value

@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "language/parser_host.h"
+#include "language/interpreter_host.h"
 
 namespace varek {
 
@@ -56,7 +56,7 @@ wxString BalanceTableMarkup(const wxString& text);
 // One renderer belongs to one document and lives as long as the document's view: it keeps
 // what a rendering leaves behind (the look it used, the stored style text and record text of a
 // register document, the numbering counters and the paragraph being rendered).
-class DocumentRenderer : public ParserHost {
+class DocumentRenderer : public InterpreterHost {
 public:
     explicit DocumentRenderer(TemplateDocument& doc);
     ~DocumentRenderer();
@@ -179,7 +179,7 @@ private:
                           const wxString& left, const wxString& contentWidth, const wxString& right,
                           const wxString& contentHeight) const;
     void AppendSheetEnd(wxString& out, const Colours& colours, const wxString& bottom) const;
-    void RenderParagraph(wxString& out, class CParser& parser, int s, int g, int i,
+    void RenderParagraph(wxString& out, class TemplateInterpreter& parser, int s, int g, int i,
                          bool designLinks);
     wxString TableRowStart(const TemplateItem& item);
     wxString LabelWithLayout(int style, bool numberColumn, int s, int g, int i,

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/template_document.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
 #include "render/item_line_breaks.h"
@@ -214,8 +214,8 @@ wxString DocumentRenderer::BuildNumberedRow(int s, const wxString& number, int g
     return out;
 }
 
-void DocumentRenderer::RenderParagraph(wxString& out, CParser& parser, int s, int g, int i,
-                                       bool designLinks)
+void DocumentRenderer::RenderParagraph(wxString& out, TemplateInterpreter& parser, int s, int g,
+                                       int i, bool designLinks)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     const wxString style = BuildParagraphStyle(s, g, i);
@@ -252,7 +252,7 @@ void DocumentRenderer::RenderParagraph(wxString& out, CParser& parser, int s, in
 
 wxString DocumentRenderer::RenderMainSection(int s)
 {
-    CParser parser(this);
+    TemplateInterpreter parser(this);
     wxString out;
     const TemplatePart* section = doc.body.templateText.GetAt(s);
     if (!section) {
@@ -282,7 +282,7 @@ wxString DocumentRenderer::RenderSection(int s)
     }
     const TemplateItem& item = ParagraphItem(s, -1, -1);
     BuildSectionStyle(s);
-    CParser parser(this);
+    TemplateInterpreter parser(this);
     const size_t rowsBefore = laterRows.size();
     wxString text = parser.ExpandText(item.text);
     ApplyPagePass(text,

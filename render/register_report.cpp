@@ -11,7 +11,7 @@
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "databases/db_reg.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
 #include "platform/messages.h"
@@ -571,8 +571,9 @@ wxString DocumentRenderer::BuildArchiveTableRowsLater()
         return BuildArchiveTableHtml();
     }
     // The command's text goes into the page cleaned, as the rows will be.
-    rows->passes.push_back({[](wxString& text) { text = CParser::CleanExpandedItem(text); },
-                            wxString(L"\"\u00B6\u2021&")});
+    rows->passes.push_back(
+        {[](wxString& text) { text = TemplateInterpreter::CleanExpandedItem(text); },
+         wxString(L"\"\u00B6\u2021&")});
     wxString out = rows->plan.head;
     out += kRowsMarker;
     out += wxString::Format("%zu", laterRows.size());

@@ -22,7 +22,7 @@
 #include "editor/ui/tree_punkt.h"
 #include "editor/view_host.h"
 #include "interview/define_editor.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "render/document_renderer.h"
 
 namespace varek {
@@ -446,7 +446,7 @@ wxString CTreeCheckChangeNew::EvaluatePreview(const wxString& fieldText)
         DirectAccessOff pause;
         try {
             DocumentRenderer renderer(*doc);
-            CParser parser(&renderer);
+            TemplateInterpreter parser(&renderer);
             expanded = parser.ExpandText(fieldText);
         } catch (const std::exception&) {
             expanded = "ERROR";

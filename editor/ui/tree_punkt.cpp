@@ -19,7 +19,7 @@
 #include "editor/ui/prop_unit.h"
 #include "editor/ui/tree_check_change_new.h"
 #include "interview/variable_picker.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 
@@ -258,7 +258,7 @@ void CTreePunkt::Prepare(TemplateDocument* document, PieceCode code, bool picker
         // A piece without a caption has no label to click or drag in the tree.
         DocumentRenderer renderer(*doc);
         FillEmptyCaptions(GetText(), GetTemplateType(), [&renderer](const wxString& text) {
-            CParser parser(&renderer);
+            TemplateInterpreter parser(&renderer);
             return parser.ExpandText(text);
         });
     }
@@ -955,7 +955,7 @@ void CTreePunkt::OnRefresh()
     }
     DocumentRenderer renderer(*doc);
     const auto expand = [&renderer](const wxString& text) {
-        CParser parser(&renderer);
+        TemplateInterpreter parser(&renderer);
         return parser.ExpandText(text);
     };
     PieceCode selected = currentCode;

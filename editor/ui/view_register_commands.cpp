@@ -9,7 +9,7 @@
 #include "editor/view_host.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/interview_dialogs.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -69,7 +69,7 @@ RegisterEntry CVarekView::WriteRegisterRecord(TemplateDocument& registerTemplate
     entry.date = doc->documentDate;
     if (const TemplatePart* page = registerTemplate.body.interview.GetAt(0)) {
         DocumentRenderer renderer(*doc);
-        CParser parser(&renderer);
+        TemplateInterpreter parser(&renderer);
         const int count = std::min(page->groups.GetSize() - 2, kCardFields);
         for (int i = 0; i < count; ++i) {
             entry.cardFields.push_back(

@@ -8,7 +8,7 @@
 #include "core/template_document.h"
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "render/document_renderer.h"
 #include "render/ui/page_setup_dialog.h"
 
@@ -212,7 +212,7 @@ CPrintPreviewWindow* ShowPrintPreview(wxWindow* parent, TemplateDocument& doc,
         // The header and footer texts are template text: {page number} and the like.
         expand = [&doc](const wxString& text, int pageNumber) {
             DocumentRenderer renderer(doc);
-            CParser parser(&renderer);
+            TemplateInterpreter parser(&renderer);
             return parser.ExpandPageText(text, pageNumber);
         };
     }

@@ -9,9 +9,9 @@
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "interview/dialog_editing.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "platform/database.h"
-#include "tests/language/parser_test_host.h"
+#include "tests/language/interpreter_test_host.h"
 
 using namespace varek;
 
@@ -442,7 +442,7 @@ TEST(VariablePicker, WrittenFieldsPrintTheChosenForm)
     for (const Case& c : cases) {
         const wxString field = BuildFieldText(BuildFieldPrefix(c.modification, c.grammaticalCase),
                                               wxString::FromUTF8(c.name));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(CleanPreviewText(parser.ExpandText(field)), wxString::FromUTF8(c.printed))
             << field;
     }

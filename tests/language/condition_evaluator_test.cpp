@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "language/parser.h"
-#include "tests/language/parser_test_host.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
 #include "tests/support/allocation_meter.h"
 
 namespace varek {
@@ -246,7 +246,7 @@ TEST(ConditionTest, InterpreterConditions)
     host.AddVariable(U8("ДатаА"), "01.02.2013");
     host.AddVariable(U8("ДатаБ"), "15.02.2013");
     host.AddVariable("N", "1,500");
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     struct Case {
         const char* text;
         int result;
@@ -287,7 +287,7 @@ TEST(ConditionTest, IfStep)
 {
     FakeHost host;
     host.AddVariable("X", "1");
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.EvaluateIfForm("IF: X = 1 THEN \"yes\""), "~\"yes\"");
     EXPECT_EQ(parser.EvaluateIfForm("IF: X = 2 THEN \"yes\""), "~");
     EXPECT_EQ(parser.EvaluateIfForm("IF: X = 2 THEN \"a\" IF: X = 1 THEN \"b\""),

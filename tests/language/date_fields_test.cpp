@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "language/calculator.h"
-#include "language/parser.h"
-#include "tests/language/parser_test_host.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
 
 namespace varek {
 namespace {
@@ -28,7 +28,7 @@ void ExpectPrinted(std::initializer_list<DateCase> cases)
         for (const char* name : {"Срок", "Дата", "Сумма", "Текст"}) {
             host.AddVariable(U8(name), U8(c.typed));
         }
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.printed))
             << c.typed << " " << c.field << (c.locale == DateLocale::English ? " en" : " ru");
     }
@@ -70,7 +70,7 @@ TEST(DateFields, TheDocumentDateKeepsItsDayUnderEnglishSettings)
     FakeHost host;
     host.locale = kEn;
     host.documentDate = OleDateTime(2013, 3, 5);
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText(U8("{LONG:датадокумента}")), "Tuesday, March 5, 2013");
 }
 
@@ -115,7 +115,7 @@ TEST(DateFields, DatesKeepTheirDayUnderEveryShortPicture)
         host.shortPicture = c.picture;
         host.documentDate = OleDateTime(2026, 12, 15);
         host.AddVariable(U8("Срок"), U8(c.typed));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.printed)) << c.picture << " " << c.field;
     }
 }
@@ -159,7 +159,7 @@ TEST(DateFields, ACasePrefixWritesTheDateInRussian)
     FakeHost host;
     host.locale = kEn;
     host.documentDate = OleDateTime(2026, 12, 15);
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText(U8("с {GEN:LONG:датадокумента}")), U8("с 15 декабря 2026 г."));
 }
 
@@ -214,7 +214,7 @@ TEST(DateFields, ACalculationOfUnansweredValuesIsUnansweredToo)
         host.AddVariable("Srok", "", 1);
         for (const int viewMode : {0, 1}) {
             host.viewMode = viewMode;
-            CParser parser(&host);
+            TemplateInterpreter parser(&host);
             wxString printed = parser.ExpandText(c.field);
             // Design view marks a calculated value; the mark is not what is checked here.
             printed.Replace("<SPAN STYLE='color:#00007D'>", "");

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "language/parser.h"
-#include "parser_test_host.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
 
 using namespace varek;
 using namespace varek::testing;
@@ -37,7 +37,7 @@ protected:
             for (std::size_t i = 0; i < 6; ++i) {
                 const wxString field =
                     wxString::Format("{%s:%s", kCasePrefixes[i], format) + U8(name) + "}";
-                CParser parser(&host);
+                TemplateInterpreter parser(&host);
                 EXPECT_EQ(parser.ExpandText(field), U8(row.forms[i])) << row.value << " " << field;
             }
         }
@@ -263,7 +263,7 @@ TEST_F(RussianCaseFormsTest, NumbersAreReadAsTyped)
         host.numberFormat.decimalSeparator = row.decimal;
         host.numberFormat.thousandSeparator = row.groups;
         host.AddVariable(U8("число"), U8(row.value));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8("{NOM:число}")), U8(row.words)) << row.value;
     }
 }
@@ -316,7 +316,7 @@ TEST_F(RussianCaseFormsTest, SumsInWordsAreReadAsTyped)
         host.numberFormat.decimalSeparator = row.decimal;
         host.numberFormat.thousandSeparator = row.groups;
         host.AddVariable(U8("Цена"), U8(row.value));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8("{CURRENCYINWORDS:цена}")), U8(row.english)) << row.value;
         if (row.twice != nullptr) {
             EXPECT_EQ(parser.ExpandText(U8("{цена*2}")), U8(row.twice)) << row.value;
@@ -394,7 +394,7 @@ TEST_F(RussianCaseFormsTest, FullNames)
     for (const char* name : {"Фомич", "Кузьмич", "Лукич"}) {
         FakeHost host;
         host.AddVariable(U8("фио"), U8("Петров Иван ") + U8(name));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8("{INS:фио}")), U8("Петровым Иваном ") + U8(name) + U8("ом"));
     }
 }
@@ -466,7 +466,7 @@ TEST(DateSums, ImpossibleDatesAndOverflowsAreShownAsFailures)
     for (const auto& row : rows) {
         FakeHost host;
         host.AddVariable(U8("дата"), U8(row.date));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8(row.field)), U8(row.expected)) << row.date << row.field;
     }
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "language/calculator.h"
-#include "language/parser.h"
-#include "tests/language/parser_test_host.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
 
 namespace varek {
 namespace {
@@ -92,7 +92,7 @@ TEST(TemplateLanguageDocument, EveryExamplePrintsWhatTheDocumentSays)
     // assigns is seen by the later texts only through the assigned variables.
     for (const auto& [text, prints] : document.examples) {
         SCOPED_TRACE(text);
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(wxString::FromUTF8(text)).utf8_string(), prints);
     }
 }

@@ -4,8 +4,8 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "language/parser.h"
-#include "tests/language/parser_test_host.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
 
 namespace varek {
 namespace {
@@ -15,7 +15,7 @@ using testing::U8;
 
 wxString Expand(FakeHost& host, const char* text)
 {
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     return parser.ExpandText(U8(text));
 }
 
@@ -141,7 +141,7 @@ TEST(PictureTest, PictureBecomesAnEscapedFileUrl)
     }
     FakeHost host;
     host.pictureFolder = folder;
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     const wxString html = parser.ExpandText("[{" + name + "}]");
     const wxString url = "file://" + folder + "/logo%20%27a%27%3Cb%3E.png";
     EXPECT_EQ(html, "[<img src='" + url + "' />]");

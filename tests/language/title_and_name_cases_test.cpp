@@ -2,8 +2,8 @@
 // case: what a contract prints for "в лице {GEN:должность} {GEN:фио}".
 #include <gtest/gtest.h>
 
-#include "language/parser.h"
-#include "parser_test_host.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
 
 using namespace varek;
 using namespace varek::testing;
@@ -41,7 +41,7 @@ TEST(TitleAndNameCases, FieldsDeclineTitlesAndNamesAsRussianHasThem)
     for (const FieldCase& c : cases) {
         FakeHost host;
         host.AddVariable(U8(c.variable), U8(c.value));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
     }
 }

@@ -72,7 +72,7 @@ TEST(ValueWordsTest, PronounsAgreeWithTheGender)
 
 TEST(ValueWordsTest, FixedFormat)
 {
-    CDaty date;
+    TemplateDate date;
     date.SetDate(OleDateTime(2010, 3, 5));
     const NumberFormat format;
     EXPECT_EQ(FormatValue("ignored", kKindDate, date, format), "05 March 2010");

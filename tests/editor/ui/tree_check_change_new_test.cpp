@@ -16,7 +16,7 @@
 #include "interview/define_editor.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/tree_change.h"
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "tests/interview/ui/ui_script.h"
@@ -359,7 +359,7 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
     // interpreter, prints the preview shown.
     const auto printed = [&](const wxString& field) {
         DocumentRenderer renderer(russian);
-        CParser parser(&renderer);
+        TemplateInterpreter parser(&renderer);
         return PreviewBoxText(CleanPreviewText(parser.ExpandText(field)), true);
     };
     int forms = 0;
@@ -592,7 +592,7 @@ TEST_F(PickerTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
     ASSERT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{currency in words: amount}");
     const wxString shown = TextOf(*picker, CTreeCheckChangeNew::kIdValue);
     DocumentRenderer renderer(doc);
-    CParser parser(&renderer);
+    TemplateInterpreter parser(&renderer);
     const wxString marked = parser.ExpandText("{currency in words: amount}");
     ASSERT_TRUE(marked.StartsWith("<FONT COLOR=RED>")) << marked.utf8_string();
     const wxString reason = marked.AfterFirst('[').BeforeLast(']');

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "language/condition_evaluator.h"
-#include "language/parser.h"
-#include "tests/language/parser_test_host.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
 #include "tests/support/time_bound.h"
 
 namespace varek {
@@ -143,7 +143,7 @@ TEST_F(ParserFuzzTest, RandomTextsExpandWithoutCrashOrHang)
         SCOPED_TRACE(text.utf8_string());
         ASSERT_TRUE(bound.Within()) << "round " << round;
         host.viewMode = round % 3;
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         const wxString html = parser.ExpandText(text);
         // A text without commands comes back as it is.
         if (text.Find('{') == wxNOT_FOUND && text.Find('}') == wxNOT_FOUND) {
@@ -166,7 +166,7 @@ TEST_F(ParserFuzzTest, RandomCommandsAndConditionsNeverFail)
         const wxString text = RandomText(random, length(random));
         SCOPED_TRACE(text.utf8_string());
         ASSERT_TRUE(bound.Within()) << "round " << round;
-        CMyCommand command(&host);
+        TemplateCommand command(&host);
         command.Classify(text);
         EXPECT_GE(command.kind, 0);
         const int a = interview.Evaluate(text);
@@ -174,7 +174,7 @@ TEST_F(ParserFuzzTest, RandomCommandsAndConditionsNeverFail)
         // A self-referring value stops with the limit error, which ExpandText turns into
         // its red message; nothing else escapes.
         try {
-            CParser parser(&host);
+            TemplateInterpreter parser(&host);
             const int b = parser.ReduceCondition(text);
             EXPECT_TRUE(b == 0 || b == 1);
         } catch (const ExpansionLimitError&) {
@@ -195,7 +195,7 @@ TEST_F(ParserFuzzTest, RandomBytesOfEveryKind)
         for (int i = 0; i < n; ++i) {
             text += wxUniChar(code(random));
         }
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         parser.ExpandText(text);
         parser.ExpandText("{" + text + "}");
     }

@@ -1,4 +1,4 @@
-#include "language/daty.h"
+#include "language/template_date.h"
 
 #include <cmath>
 #include <cwctype>
@@ -62,38 +62,38 @@ wxString CleanDateText(const wxString& text)
 
 } // namespace
 
-CDaty::CDaty() : dateTime(OleDateTime::Now()) {}
+TemplateDate::TemplateDate() : dateTime(OleDateTime::Now()) {}
 
-CDaty::CDaty(const wxString& text, const DateReading& reading)
+TemplateDate::TemplateDate(const wxString& text, const DateReading& reading)
 {
     SetFromText(text, reading);
 }
 
-void CDaty::SetFromText(const wxString& text, const DateReading& reading)
+void TemplateDate::SetFromText(const wxString& text, const DateReading& reading)
 {
     dateTime = ParseDateTime(CleanDateText(text), reading);
 }
 
-wxString CDaty::FormatYear() const
+wxString TemplateDate::FormatYear() const
 {
     wxString out;
     out << std::to_wstring(dateTime.GetYear());
     return out;
 }
 
-wxString CDaty::GetMonthName() const
+wxString TemplateDate::GetMonthName() const
 {
     const int month = dateTime.GetMonth();
     return month >= 1 ? kEnglishMonths[month - 1] : L"";
 }
 
-wxString CDaty::GetWeekdayName() const
+wxString TemplateDate::GetWeekdayName() const
 {
     const int day = dateTime.GetDayOfWeek();
     return day >= 1 ? kWeekdays[day - 1] : L"";
 }
 
-wxString CDaty::FormatDay(int type) const
+wxString TemplateDate::FormatDay(int type) const
 {
     const int day = dateTime.GetDay();
     if (day < 1)
@@ -115,7 +115,7 @@ wxString CDaty::FormatDay(int type) const
     return out;
 }
 
-wxString CDaty::GetDateVariable(const wxString& name) const
+wxString TemplateDate::GetDateVariable(const wxString& name) const
 {
     if (name == L"DAY")
         return FormatDay(0);
@@ -433,7 +433,7 @@ wxString FormatDateInWords(const wxString& text, int letterCase, const DateReadi
     clean.Replace(wxString(wxUniChar(kDateMark)), L"");
     clean.Replace(L"\"", L"");
     clean.Replace(L"&nbsp;", L"");
-    const OleDateTime date = CDaty(clean, reading).dateTime;
+    const OleDateTime date = TemplateDate(clean, reading).dateTime;
     return date.IsValid() ? DateInWords(date, letterCase) : clean;
 }
 
@@ -442,7 +442,7 @@ wxString DateInWords(const OleDateTime& date, int letterCase)
     if (!date.IsValid()) {
         return wxString();
     }
-    CDaty daty;
+    TemplateDate daty;
     daty.SetDate(date);
     wxString day = daty.FormatDay(2);
     wxString month = daty.GetMonthName();

@@ -1,4 +1,4 @@
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 #include <cwchar>
 #include <optional>
@@ -70,7 +70,7 @@ void AppendCleanItem(wxString& out, const wxString& item)
 
 } // namespace
 
-wxString CParser::CleanExpandedItem(const wxString& item)
+wxString TemplateInterpreter::CleanExpandedItem(const wxString& item)
 {
     wxString out;
     out.reserve(item.length());
@@ -78,7 +78,7 @@ wxString CParser::CleanExpandedItem(const wxString& item)
     return out;
 }
 
-CParser::DepthGuard::DepthGuard(CParser& p) : parser(p)
+TemplateInterpreter::DepthGuard::DepthGuard(TemplateInterpreter& p) : parser(p)
 {
     if (++parser.depth > kMaxExpansionDepth) {
         --parser.depth;
@@ -96,7 +96,7 @@ CParser::DepthGuard::DepthGuard(CParser& p) : parser(p)
     }
 }
 
-void CParser::CountBuilt(size_t length)
+void TemplateInterpreter::CountBuilt(size_t length)
 {
     built += length;
     if (built > sizeLimit) {
@@ -105,7 +105,7 @@ void CParser::CountBuilt(size_t length)
     CountWork(static_cast<long long>(length));
 }
 
-void CParser::CountWork(long long units)
+void TemplateInterpreter::CountWork(long long units)
 {
     work += units;
     if (work > workLimit) {
@@ -113,16 +113,19 @@ void CParser::CountWork(long long units)
     }
 }
 
-CParser::CParser(ParserHost* ownerIn) : owner(ownerIn != nullptr ? ownerIn : &fallbackHost) {}
+TemplateInterpreter::TemplateInterpreter(InterpreterHost* ownerIn)
+    : owner(ownerIn != nullptr ? ownerIn : &fallbackHost)
+{
+}
 
-CParser::~CParser() = default;
+TemplateInterpreter::~TemplateInterpreter() = default;
 
-bool CParser::IsDesignMode() const
+bool TemplateInterpreter::IsDesignMode() const
 {
     return owner->GetViewMode() == 1;
 }
 
-wxString CParser::ExpandText(const wxString& textIn)
+wxString TemplateInterpreter::ExpandText(const wxString& textIn)
 {
     depth = 0;
     steps = 0;
@@ -156,13 +159,13 @@ wxString CParser::ExpandText(const wxString& textIn)
     }
 }
 
-wxString CParser::ExpandPageText(const wxString& textIn, int number)
+wxString TemplateInterpreter::ExpandPageText(const wxString& textIn, int number)
 {
     pageNumber = number;
     return ExpandText(textIn);
 }
 
-wxString CParser::ExpandCommands(const wxString& textIn)
+wxString TemplateInterpreter::ExpandCommands(const wxString& textIn)
 {
     DepthGuard guard(*this);
     const size_t n = textIn.length();
@@ -272,14 +275,14 @@ wxString CParser::ExpandCommands(const wxString& textIn)
     return out;
 }
 
-wxString CParser::ExpandNestedBlocks(const wxString& textIn)
+wxString TemplateInterpreter::ExpandNestedBlocks(const wxString& textIn)
 {
     return ExpandNestedRange(textIn, 0, textIn.length());
 }
 
 // The nested levels read their part of the one text in place: a copy of each level's text
 // would cost the text's length once per level of nesting.
-wxString CParser::ExpandNestedRange(const wxString& textIn, size_t begin, size_t end)
+wxString TemplateInterpreter::ExpandNestedRange(const wxString& textIn, size_t begin, size_t end)
 {
     DepthGuard guard(*this);
     const wchar_t* const p = textIn.wc_str();
@@ -382,7 +385,7 @@ void FixTwoInitialCapitalsIn(wxString& textIn)
 
 // A statement list's result with two initial capitals mended; wxString has no move
 // constructor, so the text is mended where it stands instead of handed through.
-wxString EvaluateAndFix(CParser& parser, const wxString& text)
+wxString EvaluateAndFix(TemplateInterpreter& parser, const wxString& text)
 {
     wxString r = parser.EvaluateStatementList(text);
     FixTwoInitialCapitalsIn(r);
@@ -391,7 +394,7 @@ wxString EvaluateAndFix(CParser& parser, const wxString& text)
 
 } // namespace
 
-wxString CParser::ExpandItem(wxString t)
+wxString TemplateInterpreter::ExpandItem(wxString t)
 {
     wxString r;
     ExpandItemIn(t, r);
@@ -400,7 +403,7 @@ wxString CParser::ExpandItem(wxString t)
 
 // The command's text is trimmed where it stands, not copied; the result is written into
 // `into`, whose room is reused.
-void CParser::ExpandItemIn(wxString& t, wxString& into)
+void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
 {
     const bool standalone = std::exchange(standaloneCommand, false);
     TrimInPlace(t);
@@ -433,11 +436,11 @@ void CParser::ExpandItemIn(wxString& t, wxString& into)
     }
     const std::wstring_view key(t.wc_str(), t.length());
     const FieldExpressions::KnownCommand* entry = expressions->FindCommand(key);
-    std::optional<CMyCommand> fresh;
-    const CMyCommand* known = nullptr;
+    std::optional<TemplateCommand> fresh;
+    const TemplateCommand* known = nullptr;
     if (entry == nullptr) {
         // An assignment (most are written once, with their own value) needs no classification.
-        if (CMyCommand::IsPlainAssignment(t)) {
+        if (TemplateCommand::IsPlainAssignment(t)) {
             Take(into, EvaluateAndFix(*this, t));
             return;
         }
@@ -471,7 +474,7 @@ void CParser::ExpandItemIn(wxString& t, wxString& into)
         FixTwoInitialCapitalsIn(into);
         return;
     }
-    const CMyCommand& command = *known;
+    const TemplateCommand& command = *known;
     switch (command.kind) {
     case kCommandKindMarkup:
         into = command.fixedOutput;
@@ -506,7 +509,7 @@ void CParser::ExpandItemIn(wxString& t, wxString& into)
     }
 }
 
-wxString CParser::FixTwoInitialCapitals(wxString textIn)
+wxString TemplateInterpreter::FixTwoInitialCapitals(wxString textIn)
 {
     FixTwoInitialCapitalsIn(textIn);
     return textIn;

@@ -1,4 +1,4 @@
-#include "language/parser_host.h"
+#include "language/interpreter_host.h"
 
 #include <wx/filefn.h>
 
@@ -16,23 +16,23 @@ FieldCaseCode ToFieldCase(int fieldCase)
 
 } // namespace
 
-bool ParserHost::FileExists(const wxString& path) const
+bool InterpreterHost::FileExists(const wxString& path) const
 {
     return wxFileExists(path);
 }
 
-DateLocale ParserHost::GetUserDateLocale() const
+DateLocale InterpreterHost::GetUserDateLocale() const
 {
     return GetUserLocale();
 }
 
-wxString ParserHost::ArrangeNameParts(const wxString& value, int mode)
+wxString InterpreterHost::ArrangeNameParts(const wxString& value, int mode)
 {
     return varek::ArrangeNameParts(value, mode);
 }
 
-wxString ParserHost::DeclineFieldValue(const wxString& value, int valueType, int gender,
-                                       int fieldCase)
+wxString InterpreterHost::DeclineFieldValue(const wxString& value, int valueType, int gender,
+                                            int fieldCase)
 {
     const NumberWordGender personGender = gender == static_cast<int>(GenderCode::Feminine)
                                               ? NumberWordGender::Feminine
@@ -41,12 +41,12 @@ wxString ParserHost::DeclineFieldValue(const wxString& value, int valueType, int
                                     ToFieldCase(fieldCase), 0);
 }
 
-wxString ParserHost::DeclineFullName(const wxString& value, int fieldCase, int gender)
+wxString InterpreterHost::DeclineFullName(const wxString& value, int fieldCase, int gender)
 {
     return varek::DeclineFullName(value, static_cast<GenderCode>(gender), ToFieldCase(fieldCase));
 }
 
-wxString ParserHost::DeclineSurname(const wxString& value, int gender, int fieldCase)
+wxString InterpreterHost::DeclineSurname(const wxString& value, int gender, int fieldCase)
 {
     return varek::DeclineSurname(value, static_cast<GenderCode>(gender), ToFieldCase(fieldCase));
 }

@@ -31,9 +31,9 @@ struct RegisterPeriod {
 // the options, the main frame's direct-access flags, the register reports and the Russian
 // declension. The document implements it; tests implement a small fake. Every method has a
 // neutral default so that a host overrides only what it has.
-class ParserHost {
+class InterpreterHost {
 public:
-    virtual ~ParserHost() = default;
+    virtual ~InterpreterHost() = default;
 
     // --- the document -------------------------------------------------------------------
     // 0 Home, 1 Design, 2 Edit. In Design results are coloured.

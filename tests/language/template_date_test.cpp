@@ -1,4 +1,4 @@
-#include "language/daty.h"
+#include "language/template_date.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ DateSettings Settings(DateLocale locale)
     return s;
 }
 
-TEST(DatyTest, ReadsDatesTypedInTemplates)
+TEST(TemplateDateTest, ReadsDatesTypedInTemplates)
 {
     const struct {
         const char* text;
@@ -36,14 +36,14 @@ TEST(DatyTest, ReadsDatesTypedInTemplates)
         {"no date", DateLocale::English, -1, -1, -1},
     };
     for (const auto& c : cases) {
-        const CDaty date(U(c.text), c.locale);
+        const TemplateDate date(U(c.text), c.locale);
         EXPECT_EQ(date.dateTime.GetYear(), c.y) << c.text;
         EXPECT_EQ(date.dateTime.GetMonth(), c.m) << c.text;
         EXPECT_EQ(date.dateTime.GetDay(), c.d) << c.text;
     }
 }
 
-TEST(DatyTest, DateVariables)
+TEST(TemplateDateTest, DateVariables)
 {
     const struct {
         int day;
@@ -76,17 +76,17 @@ TEST(DatyTest, DateVariables)
         {6, "DAYOFWEEK", "sunday"},
     };
     for (const auto& c : cases) {
-        CDaty date;
+        TemplateDate date;
         date.SetDate(OleDateTime(2012, 5, c.day));
         EXPECT_EQ(date.GetDateVariable(c.name), c.expected) << c.day << " " << c.name;
     }
-    CDaty invalid(U("nonsense"), DateLocale::English);
+    TemplateDate invalid(U("nonsense"), DateLocale::English);
     EXPECT_EQ(invalid.FormatYear(), "-1");
     for (const char* name : {"DAY", "DAYTH", "DAYINWORDS", "MONTH", "MONTHINWORDS", "DAYOFWEEK"})
         EXPECT_EQ(invalid.GetDateVariable(name), "") << name;
 }
 
-TEST(DatyTest, FormatDateWithThePictures)
+TEST(TemplateDateTest, FormatDateWithThePictures)
 {
     const DateSettings en = Settings(DateLocale::English);
     const DateSettings ru = Settings(DateLocale::Russian);
@@ -115,7 +115,7 @@ TEST(DatyTest, FormatDateWithThePictures)
         EXPECT_EQ(FormatDate(U(c.text), c.style, *c.settings), U(c.expected)) << c.text;
 }
 
-TEST(DatyTest, DateArithmetic)
+TEST(TemplateDateTest, DateArithmetic)
 {
     const DateSettings ru = Settings(DateLocale::Russian);
     const struct {
@@ -148,7 +148,7 @@ TEST(DatyTest, DateArithmetic)
     EXPECT_EQ(ApplyDateArithmetic(U("¶01/31/2012¶+1"), en), U("¶2/1/2012¶"));
 }
 
-TEST(DatyTest, DatesInWordsAndDayNumbers)
+TEST(TemplateDateTest, DatesInWordsAndDayNumbers)
 {
     SetUserLocale(DateLocale::Russian);
     EXPECT_EQ(FormatDateInWords("01.01.2012", 0, DateLocale::Russian),
@@ -184,7 +184,7 @@ TEST(DatyTest, DatesInWordsAndDayNumbers)
 // A date typed in the interview is refused only when it is written as a date and names no day
 // of the calendar; every form the reader takes stays accepted, and so does a text that is no
 // date form at all.
-TEST(DatyTest, ImpossibleDatesAndWhy)
+TEST(TemplateDateTest, ImpossibleDatesAndWhy)
 {
     const DateLocale ru = DateLocale::Russian;
     const DateLocale en = DateLocale::English;

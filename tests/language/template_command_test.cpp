@@ -1,8 +1,8 @@
-#include "language/my_command.h"
+#include "language/template_command.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/language/parser_test_host.h"
+#include "tests/language/interpreter_test_host.h"
 
 namespace varek {
 namespace {
@@ -69,7 +69,7 @@ TEST(MyCommandTest, ClassifiesCommands)
     };
     for (const ClassifyCase& c : cases) {
         SCOPED_TRACE(c.text);
-        CMyCommand command;
+        TemplateCommand command;
         command.Classify(U8(c.text));
         EXPECT_EQ(command.kind, c.kind);
         EXPECT_EQ(command.name, U8(c.name));
@@ -91,7 +91,7 @@ TEST(MyCommandTest, GrammaticalCasePrefixes)
     };
     for (const auto& [text, fieldCase] : cases) {
         SCOPED_TRACE(text);
-        CMyCommand command;
+        TemplateCommand command;
         command.Classify(U8(text));
         EXPECT_EQ(command.grammaticalCase, fieldCase);
     }
@@ -108,7 +108,7 @@ TEST(MyCommandTest, QuotedLiteralsKeepTheirText)
     };
     for (const auto& [text, output] : cases) {
         SCOPED_TRACE(text);
-        CMyCommand command;
+        TemplateCommand command;
         command.Classify(U8(text));
         EXPECT_EQ(command.kind, 69);
         EXPECT_EQ(command.fixedOutput, U8(output));
@@ -129,13 +129,13 @@ TEST(MyCommandTest, StyleCommandsAndFixedMarkup)
     };
     for (const auto& [text, output] : cases) {
         SCOPED_TRACE(text);
-        CMyCommand command;
+        TemplateCommand command;
         command.Classify(U8(text));
         EXPECT_EQ(command.kind, 65);
         EXPECT_EQ(command.fixedOutput, U8(output));
     }
     for (const char* text : {"BX:", "BIUBIU:", "B:B"}) {
-        CMyCommand notStyle;
+        TemplateCommand notStyle;
         notStyle.Classify(text);
         EXPECT_NE(notStyle.kind, 65) << text;
     }
@@ -143,7 +143,7 @@ TEST(MyCommandTest, StyleCommandsAndFixedMarkup)
 
 TEST(MyCommandTest, CellParametersStopAfterSeven)
 {
-    CMyCommand command;
+    TemplateCommand command;
     command.Classify("CELL: 1, 0,1,0,50%,2,-3,9,9");
     ASSERT_EQ(command.kind, 71);
     const char* expected[] = {"1", "0", "1", "0", "50%", "2", "-3"};
@@ -155,7 +155,7 @@ TEST(MyCommandTest, CellParametersStopAfterSeven)
 TEST(MyCommandTest, ResetKeepsOwnerAndFixedOutput)
 {
     testing::FakeHost host;
-    CMyCommand command(&host);
+    TemplateCommand command(&host);
     command.Classify("INWORDS:Сумма[2]");
     command.Classify("\"x\"");
     command.Reset();
@@ -199,9 +199,9 @@ TEST(MyCommandTest, PlainAssignmentsAreToldWithoutClassifying)
     };
     for (const auto& [text, plain] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(CMyCommand::IsPlainAssignment(U8(text)), plain);
+        EXPECT_EQ(TemplateCommand::IsPlainAssignment(U8(text)), plain);
         if (plain) {
-            CMyCommand command;
+            TemplateCommand command;
             command.Classify(U8(text));
             EXPECT_TRUE(command.kind == kCommandKindAssignment ||
                         command.kind == kCommandKindNumber || command.kind == kCommandKindQuoted)
@@ -231,10 +231,10 @@ TEST(MyCommandTest, RepeatedClassificationsAreTheSame)
                                  "ПЕРИОДЖУРНАЛА",
                                  "фИо"};
     for (const char* text : texts) {
-        CMyCommand first;
+        TemplateCommand first;
         first.Classify(U8(text));
         for (int round = 0; round < 2; ++round) {
-            CMyCommand again;
+            TemplateCommand again;
             if (round == 1) {
                 again.Classify(U8("Другое"));
                 again.Reset();
@@ -258,14 +258,14 @@ TEST(MyCommandTest, RepeatedClassificationsAreTheSame)
     }
 
     // Reset keeps the fixed output; a variable's classification does not write it.
-    CMyCommand kept;
+    TemplateCommand kept;
     kept.Classify(U8("\"text\""));
     kept.Reset();
     kept.Classify(U8("Сумма"));
     EXPECT_EQ(kept.fixedOutput, U8("text"));
 
     // Cell parameters add to those of an earlier classification that was not Reset.
-    CMyCommand cell;
+    TemplateCommand cell;
     cell.Classify(U8("CELL:1,2"));
     cell.Classify(U8("CELL:1,2"));
     EXPECT_EQ(cell.cellParameters[0], U8("11"));

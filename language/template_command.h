@@ -5,11 +5,11 @@
 
 #include <wx/string.h>
 
-#include "language/daty.h"
+#include "language/template_date.h"
 
 namespace varek {
 
-class ParserHost;
+class InterpreterHost;
 
 // Kind codes of a classified command.
 enum CommandKind : int {
@@ -54,14 +54,14 @@ enum ConditionKeyword : int {
 
 // One command of the template language (the text between a pair of braces), classified into
 // its kind, variable name, format prefixes, letter case, grammatical case and element index.
-class CMyCommand {
+class TemplateCommand {
 public:
-    explicit CMyCommand(ParserHost* owner = nullptr);
-    CMyCommand(const CMyCommand&) = default;
-    CMyCommand& operator=(const CMyCommand&) = default;
-    CMyCommand(CMyCommand&&) = default;
-    CMyCommand& operator=(CMyCommand&&) = default;
-    virtual ~CMyCommand() = default;
+    explicit TemplateCommand(InterpreterHost* owner = nullptr);
+    TemplateCommand(const TemplateCommand&) = default;
+    TemplateCommand& operator=(const TemplateCommand&) = default;
+    TemplateCommand(TemplateCommand&&) = default;
+    TemplateCommand& operator=(TemplateCommand&&) = default;
+    virtual ~TemplateCommand() = default;
 
     // Ready for the next classification; keeps the owner, the date, auxText and fixedOutput.
     void Reset();
@@ -98,14 +98,14 @@ public:
     bool SetFixedOutput();
     wxString ParseIndexSuffix(const wxString& name);
 
-    ParserHost* owner = nullptr;
+    InterpreterHost* owner = nullptr;
     wxString name;
     wxString commandText;
     wxString auxText;
     wxString formatPart;
     // The current date and time when the command is made; the date of a date value after
     // the field evaluation has read it.
-    CDaty date;
+    TemplateDate date;
     wxString fixedOutput;
     int hasFixedOutput = 0;
     int kind = 0;
@@ -129,7 +129,7 @@ private:
     // Whether the classification depends on nothing but the text: the state Reset leaves.
     bool IsUnclassified() const;
     // Takes the classification of `other` (made from the initial state), keeping owner and date.
-    void CopyClassification(const CMyCommand& other);
+    void CopyClassification(const TemplateCommand& other);
 };
 
 // The code of the condition keyword (IF, THEN, ELSE, AND, OR, NOT) that starts at `position`

@@ -1,4 +1,4 @@
-#include "language/my_command.h"
+#include "language/template_command.h"
 
 #include <cstdint>
 #include <cstring>
@@ -147,12 +147,12 @@ int KeywordCodeAt(const wchar_t* p, int n, int position)
 
 } // namespace
 
-CMyCommand::CMyCommand(ParserHost* ownerIn) : owner(ownerIn)
+TemplateCommand::TemplateCommand(InterpreterHost* ownerIn) : owner(ownerIn)
 {
     Reset();
 }
 
-void CMyCommand::Reset()
+void TemplateCommand::Reset()
 {
     kind = 0;
     transformation = 0;
@@ -172,12 +172,12 @@ void CMyCommand::Reset()
     }
 }
 
-bool CMyCommand::IsConditionCommand(const wxString& textIn)
+bool TemplateCommand::IsConditionCommand(const wxString& textIn)
 {
     return IsConditionCommand(std::wstring_view(textIn.wc_str(), textIn.length()));
 }
 
-bool CMyCommand::IsConditionCommand(std::wstring_view textIn)
+bool TemplateCommand::IsConditionCommand(std::wstring_view textIn)
 {
     const wchar_t* p = textIn.data();
     const int n = static_cast<int>(textIn.length());
@@ -188,7 +188,7 @@ bool CMyCommand::IsConditionCommand(std::wstring_view textIn)
     return start < n && UpperChar(p[start]) == L'I' && KeywordCodeAt(p + start, n - start, 0) != 0;
 }
 
-bool CMyCommand::IsPictureName(const wxString& textIn)
+bool TemplateCommand::IsPictureName(const wxString& textIn)
 {
     const wchar_t* p = textIn.wc_str();
     size_t end = textIn.length();
@@ -210,7 +210,7 @@ bool CMyCommand::IsPictureName(const wxString& textIn)
     return false;
 }
 
-bool CMyCommand::ParseStyleCommand(const wxString& textIn)
+bool TemplateCommand::ParseStyleCommand(const wxString& textIn)
 {
     // A style command has at most six characters besides its blanks.
     size_t written = 0;
@@ -251,7 +251,7 @@ bool CMyCommand::ParseStyleCommand(const wxString& textIn)
     return true;
 }
 
-void CMyCommand::SplitCellParameters(const wxString& textIn)
+void TemplateCommand::SplitCellParameters(const wxString& textIn)
 {
     const wxString t = RemoveChar(textIn, ' ');
     size_t index = 0;
@@ -266,7 +266,7 @@ void CMyCommand::SplitCellParameters(const wxString& textIn)
     }
 }
 
-bool CMyCommand::IsInnerUpperName(const wxString& n)
+bool TemplateCommand::IsInnerUpperName(const wxString& n)
 {
     if (n.empty() || IsUpperLetter(n[0])) {
         return false;
@@ -279,7 +279,7 @@ bool CMyCommand::IsInnerUpperName(const wxString& n)
     return false;
 }
 
-bool CMyCommand::IsFirstAndLastUpperName(const wxString& n)
+bool TemplateCommand::IsFirstAndLastUpperName(const wxString& n)
 {
     // Read as if the digits 1 to 9 were not there (0 counts as a character).
     const auto counted = [](wxUniChar c) { return !(c >= '1' && c <= '9'); };
@@ -304,7 +304,7 @@ bool CMyCommand::IsFirstAndLastUpperName(const wxString& n)
     return second == n.length() || !IsUpperLetter(n[second]);
 }
 
-bool CMyCommand::IsAllUpperName(const wxString& n)
+bool TemplateCommand::IsAllUpperName(const wxString& n)
 {
     for (wxUniChar c : n) {
         if (IsLetter(c) && !IsUpperLetter(c)) {
@@ -314,7 +314,7 @@ bool CMyCommand::IsAllUpperName(const wxString& n)
     return true;
 }
 
-void CMyCommand::ParseFormatPrefix()
+void TemplateCommand::ParseFormatPrefix()
 {
     for (const PrefixRow& row : kPrefixes) {
         if (!Contains(formatPart, row.prefix)) {
@@ -351,7 +351,7 @@ void CMyCommand::ParseFormatPrefix()
     }
 }
 
-void CMyCommand::ParseCasePrefix()
+void TemplateCommand::ParseCasePrefix()
 {
     // Whole segments only, so that a case word never matches inside another prefix.
     wxString kept;
@@ -374,13 +374,13 @@ void CMyCommand::ParseCasePrefix()
     formatPart = kept;
 }
 
-void CMyCommand::CutFormatPart()
+void TemplateCommand::CutFormatPart()
 {
     const int p = Find(formatPart, ':');
     formatPart = p > 0 ? Left(formatPart, p) : wxString();
 }
 
-bool CMyCommand::SetFixedOutput()
+bool TemplateCommand::SetFixedOutput()
 {
     if (name.empty()) {
         fixedOutput = L"&nbsp;";
@@ -396,7 +396,7 @@ bool CMyCommand::SetFixedOutput()
     return true;
 }
 
-wxString CMyCommand::ParseIndexSuffix(const wxString& n)
+wxString TemplateCommand::ParseIndexSuffix(const wxString& n)
 {
     if (!EndsWith(n, L"]") || StartsWith(n, L"[")) {
         return n;
@@ -428,12 +428,12 @@ constexpr size_t kLongestCachedText = 256;
 // references), so most texts are found here. Kept per thread and emptied when full.
 class ClassificationCache {
 public:
-    const CMyCommand* Find(std::wstring_view text) const
+    const TemplateCommand* Find(std::wstring_view text) const
     {
         const auto it = entries.find(text);
         return it == entries.end() ? nullptr : &it->second;
     }
-    void Store(std::wstring_view text, const CMyCommand& command)
+    void Store(std::wstring_view text, const TemplateCommand& command)
     {
         if (text.length() > kLongestText) {
             return;
@@ -447,12 +447,12 @@ public:
 private:
     static constexpr size_t kLongestText = kLongestCachedText;
     static constexpr size_t kMostEntries = 4096;
-    ShortTextMap<CMyCommand> entries;
+    ShortTextMap<TemplateCommand> entries;
 };
 
 } // namespace
 
-bool CMyCommand::IsUnclassified() const
+bool TemplateCommand::IsUnclassified() const
 {
     if (kind != 0 || transformation != 0 || formatCode != 0 || evaluationFlag != 0 ||
         grammaticalCase != 0 || indexForm != 0 || firstIndex != 0 || lastIndex != 0 ||
@@ -468,7 +468,7 @@ bool CMyCommand::IsUnclassified() const
     return true;
 }
 
-void CMyCommand::CopyClassification(const CMyCommand& other)
+void TemplateCommand::CopyClassification(const TemplateCommand& other)
 {
     name = other.name;
     commandText = other.commandText;
@@ -496,12 +496,12 @@ namespace {
 thread_local ClassificationCache t_classifications;
 } // namespace
 
-void CMyCommand::Classify(const wxString& textIn)
+void TemplateCommand::Classify(const wxString& textIn)
 {
     ClassifyIn(std::wstring_view(textIn.wc_str(), textIn.length()));
 }
 
-bool CMyCommand::IsPlainAssignment(const wxString& text)
+bool TemplateCommand::IsPlainAssignment(const wxString& text)
 {
     bool equals = false;
     for (const wchar_t c : std::wstring_view(text.wc_str(), text.length())) {
@@ -516,17 +516,17 @@ bool CMyCommand::IsPlainAssignment(const wxString& text)
     return !IsConditionCommand(text) && !IsPictureName(text);
 }
 
-void CMyCommand::ClassifyRange(const wxString& textIn, size_t begin, size_t length)
+void TemplateCommand::ClassifyRange(const wxString& textIn, size_t begin, size_t length)
 {
     ClassifyIn(std::wstring_view(textIn.wc_str() + begin, length));
 }
 
-void CMyCommand::ClassifyIn(std::wstring_view text)
+void TemplateCommand::ClassifyIn(std::wstring_view text)
 {
     // The text is read where it stands: a known one is not copied at all, and a new one only
     // into the command's own text.
     if (IsUnclassified()) {
-        if (const CMyCommand* known = t_classifications.Find(text)) {
+        if (const TemplateCommand* known = t_classifications.Find(text)) {
             CopyClassification(*known);
             return;
         }
@@ -537,7 +537,7 @@ void CMyCommand::ClassifyIn(std::wstring_view text)
     ClassifyText(text);
 }
 
-void CMyCommand::ClassifyValueIn(std::wstring_view text)
+void TemplateCommand::ClassifyValueIn(std::wstring_view text)
 {
     if (text.length() <= kLongestCachedText) {
         ClassifyIn(text);
@@ -546,7 +546,7 @@ void CMyCommand::ClassifyValueIn(std::wstring_view text)
     }
 }
 
-void CMyCommand::ClassifyText(std::wstring_view textIn, bool keepQuotedText)
+void TemplateCommand::ClassifyText(std::wstring_view textIn, bool keepQuotedText)
 {
     auxText.clear();
     commandText.clear();

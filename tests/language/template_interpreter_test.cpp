@@ -1,4 +1,4 @@
-#include "language/parser.h"
+#include "language/template_interpreter.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "language/calculator.h"
-#include "tests/language/parser_test_host.h"
+#include "tests/language/interpreter_test_host.h"
 #include "tests/support/allocation_meter.h"
 #include "tests/support/time_bound.h"
 
@@ -56,7 +56,7 @@ protected:
     {
         for (const ExpandCase& c : cases) {
             SCOPED_TRACE(c.text);
-            CParser parser(&host);
+            TemplateInterpreter parser(&host);
             EXPECT_EQ(parser.ExpandText(U8(c.text)), U8(c.html));
         }
     }
@@ -126,7 +126,7 @@ TEST_F(ParserTest, Conditions)
 TEST_F(ParserTest, RepeatedConditionsFollowTheirValues)
 {
     TemplateGroup& answer = host.AddVariable(U8("Ответ"), "1");
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     const wxString text = U8("{IF Ответ = 1 AND Т < 3 THEN \"a\" ELSE \"b\"}");
     EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text + U8("{Т=5}") + text), "ab");
     answer.format.text = "2";
@@ -197,7 +197,7 @@ TEST_F(ParserTest, LongConditionsJudgeAsShortOnes)
     for (const Row& row : rows) {
         for (const std::string& condition : {row.condition, chain + row.condition}) {
             SCOPED_TRACE(condition.substr(0, 80) + " ... " + std::to_string(condition.size()));
-            CParser parser(&host);
+            TemplateInterpreter parser(&host);
             EXPECT_EQ(
                 parser.ExpandText(U8(("{IF " + condition + " THEN \"yes\" ELSE \"no\"}").c_str())),
                 U8(row.result));
@@ -208,7 +208,7 @@ TEST_F(ParserTest, LongConditionsJudgeAsShortOnes)
         }
     }
     // Read again at each use, a long condition follows the values before it.
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     const wxString text = U8(("{IF " + chain + "Т < 3 THEN \"a\" ELSE \"b\"}").c_str());
     EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text + U8("{Т=5}") + text + U8("{Т=2}") + text),
               "aba");
@@ -237,7 +237,7 @@ TEST_F(ParserTest, StatementsAndArithmetic)
 
 TEST_F(ParserTest, AssignmentNameIsTheTextBeforeTheLastEquals)
 {
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("{X=Y=3}"), "");
     ASSERT_EQ(host.assigned.GetCount(), 1);
     EXPECT_EQ(host.assigned.GetAt(0)->caption, "X=Y");
@@ -248,7 +248,7 @@ TEST_F(ParserTest, AssignmentNameIsTheTextBeforeTheLastEquals)
 // empties it or adds to it between two texts.
 TEST_F(ParserTest, AssignedNamesFollowTheGroupChangedOutside)
 {
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("{Grand total = \"7\"}{Grand total = \"8\"}{Grand total}"), "8");
     ASSERT_EQ(host.assigned.GetCount(), 1);
     EXPECT_EQ(host.assigned.GetAt(0)->caption, "GRAND|TOTAL");
@@ -270,7 +270,7 @@ TEST_F(ParserTest, AssignmentTakesTheGenderOfAMatchingAnswer)
 {
     host.AddVariable("Client", U8("Сидорова Анна"), 0, 1);
     host.AddVariable("Other", U8("Кузнецов"), 0, 2);
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText(U8("{кто=\"Сидорова Анна\"}{HIS:кто}")), "her");
     EXPECT_EQ(parser.ExpandText(U8("{кто2=\"Кузнецов\"}{HIM:кто2}")), "him");
     EXPECT_EQ(parser.ExpandText("{who=\"Nobody\"}{HIS:who}"), "its");
@@ -318,7 +318,7 @@ TEST_F(ParserTest, BuiltInVariables)
     // A year outside 2000-2099 is read in two groups of two digits.
     host.documentDate = OleDateTime(1998, 3, 5);
     ExpectAll({{"{INWORDS:year} {year}", "nineteen ninety-eight 98"}});
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandPageText("{PAGENUMBER}", 4), "4");
 }
 
@@ -348,7 +348,7 @@ void ExpectCaseForms(FakeHost& host, std::initializer_list<CaseForms> rows)
         host.AddVariable(U8(row.variable), U8(row.value));
         for (std::size_t i = 0; i < 6; ++i) {
             const wxString field = wxString::Format("{%s:", prefixes[i]) + U8(row.variable) + "}";
-            CParser parser(&host);
+            TemplateInterpreter parser(&host);
             EXPECT_EQ(parser.ExpandText(field), U8(row.forms[i])) << row.value << " " << field;
         }
     }
@@ -449,7 +449,7 @@ TEST_F(ParserTest, OrdinalsAreRussianInACase)
         for (std::size_t i = 0; i < 6; ++i) {
             const wxString field =
                 wxString::Format("{%s:ORDINALINWORDS:", prefixes[i]) + U8("номер") + "}";
-            CParser parser(&h);
+            TemplateInterpreter parser(&h);
             EXPECT_EQ(parser.ExpandText(field), U8(row.forms[i])) << row.value << " " << field;
         }
     }
@@ -492,7 +492,7 @@ TEST_F(ParserTest, NumbersTheWordsCannotSayAreMarkedAsFailing)
          "no ordinal.]</FONT>"},
     });
     // The same field twice in one text, the second from what the first left known.
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     const wxString twice = parser.ExpandText(U8("{INWORDS:много}{INWORDS:много}"));
     EXPECT_EQ(twice.Freq('['), 2) << twice;
 }
@@ -532,7 +532,7 @@ TEST_F(ParserTest, NameFieldsDeclineEveryPartOfTheName)
                     "Петровым-Водкиным", "Петрове-Водкине"}},
               });
     // Without a case the name field keeps every word.
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText(U8("{фиоагента}")), U8("Алиев Ильхам Гейдар оглы"));
     EXPECT_EQ(parser.ExpandText(U8("{фиогаранта}")), U8("И.И. Петрова"));
 }
@@ -541,7 +541,7 @@ TEST_F(ParserTest, SelfReferringValueStopsWithAClearError)
 {
     host.AddVariable("Loop", "{Loop}");
     host.AddVariable("Twice", "{Twice}{Twice}");
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     const wxString loop = parser.ExpandText("a {Loop} b");
     EXPECT_TRUE(loop.StartsWith("<FONT COLOR=red>a {Loop} b</FONT>"));
     EXPECT_NE(loop.Find("refers to itself"), wxNOT_FOUND);
@@ -571,7 +571,7 @@ TEST_F(ParserTest, NestingPastTheLimitUsesMemoryInProportionToTheText)
     };
     for (const wxString& text : texts) {
         SCOPED_TRACE(text.Left(10));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         const testing::AllocationMeter meter;
         const wxString html = parser.ExpandText(text);
         EXPECT_NE(html.Find("not assembled"), wxNOT_FOUND);
@@ -609,7 +609,7 @@ TEST_F(ParserTest, ExpansionThatGrowsPastItsTextStops)
         SCOPED_TRACE(text.Left(20));
         ASSERT_TRUE(bound.Within()) << "the texts before this one took too long to stop";
         host.assigned.items.RemoveAll();
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         const testing::AllocationMeter meter;
         const wxString html = parser.ExpandText(text);
         EXPECT_NE(html.Find("not assembled"), wxNOT_FOUND);
@@ -649,7 +649,7 @@ TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
         SCOPED_TRACE(text->Left(12));
         ASSERT_TRUE(bound.Within()) << "the texts before this one took too long to stop";
         host.assigned.items.RemoveAll();
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         const testing::AllocationMeter meter;
         const wxString html = parser.ExpandText(*text);
         EXPECT_TRUE(html.StartsWith("<FONT COLOR=red>" + text->Left(12)));
@@ -663,7 +663,7 @@ TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
     }
     // Within the budget the same kinds of text are assembled.
     host.assigned.items.RemoveAll();
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     wxString fewer;
     for (int i = 0; i < 5000; ++i) {
         fewer << "{V" << i << " = " << i << "}";
@@ -708,7 +708,7 @@ TEST_F(ParserTest, ACommandOfManyNumbersStatementsOrDatesIsReadInProportionToIts
         }
         text += "}";
         html += U8(c.last);
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         const testing::AllocationMeter meter;
         EXPECT_EQ(parser.ExpandText(text), html.Trim(true));
         // A few copies of the command and what each name is, not a copy of the rest of the
@@ -727,13 +727,13 @@ TEST_F(ParserTest, DeeplyNestedBracesStop)
     for (int i = 0; i < 5000; ++i) {
         text += "}";
     }
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_TRUE(parser.ExpandText(text).StartsWith("<FONT COLOR=red>"));
 }
 
 TEST_F(ParserTest, PositionsOutsideAValueAreClipped)
 {
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("[{code[99]}][{code[0]}]"), "[&nbsp;][ABCD]");
     EXPECT_EQ(parser.ExpandText(U8("[{code[5по0]}][{code[1по2]}][{code[9по3]}]")),
               "[][AB][&nbsp;]");
@@ -745,7 +745,7 @@ TEST_F(ParserTest, RadioAnswerMeaningNothingPrintsNothing)
     radio.items.AddNew()->text = "none";
     radio.items.GetAt(0)->spacing = 1;
     radio.items.AddNew()->text = "some";
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("[{choice}]"), "[]");
     radio.format.text = "some";
     EXPECT_EQ(parser.ExpandText("[{choice}]"), "[some]");
@@ -788,7 +788,7 @@ TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
         {[] {}, "{TOTAL=1}{Link} {TOTAL=2}{Link}", "1-15 2-15"},
         {[&] { host.interviewShell = &otherInterview; }, "{Фамилия}", "Сидоров"},
     };
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.text);
         step.change();
@@ -826,7 +826,7 @@ TEST_F(ParserTest, CountedFormatChangesShowAtTheNextText)
          },
          "{CURRENCY:ЦЕНА}", "$1,000.00"},
     };
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.text);
         step.change();
@@ -846,7 +846,7 @@ TEST(ParserFailureTest, AFailingStatementIsRedAndTheRestGoesOn)
 {
     ThrowingHost host;
     host.AddVariable("XY", "1");
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText(U8("a {ЮрЛицо} b {xy}")).utf8_string(),
               "a <FONT COLOR=RED>ЮрЛицо</FONT> b 1");
 }
@@ -859,14 +859,14 @@ TEST(ParserFailureTest, AnOverlongExpressionTurnsTheTextRed)
         expression += "1+";
     }
     const wxString text = "a {" + expression + "1} b";
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText(text), "<FONT COLOR=red>" + text + "</FONT>");
 }
 
 TEST_F(ParserTest, DirectAccessStateIsRestoredAfterAValue)
 {
     host.directAccess = 3;
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     parser.ExpandText("{nested}");
     EXPECT_EQ(host.directAccess, 3);
 }
@@ -895,7 +895,7 @@ TEST(ParserCapitalsTest, TwoInitialCapitalsOfQuotedValues)
         {"\"\"\"", "\"\"\""},
     };
     for (const ExpandCase& c : cases) {
-        EXPECT_EQ(CParser::FixTwoInitialCapitals(U8(c.text)), U8(c.html)) << c.text;
+        EXPECT_EQ(TemplateInterpreter::FixTwoInitialCapitals(U8(c.text)), U8(c.html)) << c.text;
     }
 }
 
@@ -924,7 +924,7 @@ TEST(FieldReferencesTest, NamesAreReplacedByTheirValues)
         // A date value is marked for the arithmetic step.
         {"дата", "\"\u00B601.02.2013\u00B6\""},
     };
-    CParser parser(&host);
+    TemplateInterpreter parser(&host);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);
         EXPECT_EQ(parser.SubstituteFieldReferences(U8(c.expression)), U8(c.result));
@@ -954,7 +954,7 @@ TEST(FieldLetterCase, TheNameAsWrittenChoosesTheCase)
     for (const auto& row : rows) {
         FakeHost host;
         host.AddVariable(U8("Продавец"), U8(row.value));
-        CParser parser(&host);
+        TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8(row.field)), U8(row.printed))
             << row.field << " " << row.value;
     }

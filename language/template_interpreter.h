@@ -8,8 +8,8 @@
 
 #include <wx/string.h>
 
-#include "language/my_command.h"
-#include "language/parser_host.h"
+#include "language/interpreter_host.h"
+#include "language/template_command.h"
 
 namespace varek {
 
@@ -72,12 +72,12 @@ extern wxString g_TableCellClosing;
 
 // The interpreter of the template language: turns a text with commands in braces into HTML.
 // Made on the caller's stack for one rendering job, with the host (the document) as owner.
-class CParser {
+class TemplateInterpreter {
 public:
-    explicit CParser(ParserHost* owner);
-    CParser(const CParser&) = delete;
-    CParser& operator=(const CParser&) = delete;
-    virtual ~CParser();
+    explicit TemplateInterpreter(InterpreterHost* owner);
+    TemplateInterpreter(const TemplateInterpreter&) = delete;
+    TemplateInterpreter& operator=(const TemplateInterpreter&) = delete;
+    virtual ~TemplateInterpreter();
 
     // --- frame -------------------------------------------------------------------------------
     // Never throws: a failure gives the text in red.
@@ -93,17 +93,17 @@ public:
     wxString EvaluateConditionCommand(const wxString& text);
 
     // --- field evaluation ---------------------------------------------------------------------
-    wxString EvaluateField(CMyCommand command);
-    wxString GetVariableValue(const CMyCommand& command);
-    wxString LookUpInterviewVariable(const CMyCommand& command);
+    wxString EvaluateField(TemplateCommand command);
+    wxString GetVariableValue(const TemplateCommand& command);
+    wxString LookUpInterviewVariable(const TemplateCommand& command);
     wxString LookUpInterviewValue(const wxString& name, const TemplateTree* shell);
     wxString LookUpAssignedValue(const wxString& name);
     double GetInterviewValueGender(const wxString& name, const TemplateTree* shell);
     double GetAssignedValueGender(const wxString& name);
     // The NameGenderCode of the interview variable the command names.
-    double GetVariableGenderCode(const CMyCommand& command);
+    double GetVariableGenderCode(const TemplateCommand& command);
     // A date's value (DATEOFDOCUMENT, STARTDATE ...) is also given in `date` when asked for.
-    wxString GetBuiltInVariable(const CMyCommand& command, OleDateTime* date = nullptr);
+    wxString GetBuiltInVariable(const TemplateCommand& command, OleDateTime* date = nullptr);
     // Whether GetBuiltInVariable can give the name a value.
     static bool IsBuiltInName(const wxString& name);
 
@@ -116,9 +116,9 @@ public:
     wxString SubstituteFieldReferences(const wxString& text);
 
     // --- tables, pictures, blocks -------------------------------------------------------------
-    wxString FormatTableStart(CMyCommand command);
-    wxString FormatTableRow(CMyCommand command);
-    wxString FormatTableCell(CMyCommand command);
+    wxString FormatTableStart(TemplateCommand command);
+    wxString FormatTableRow(TemplateCommand command);
+    wxString FormatTableCell(TemplateCommand command);
     wxString FormatTableEnd();
     wxString InsertPicture(const wxString& name);
     wxString FormatBlockStyle(const wxString& name);
@@ -132,7 +132,7 @@ public:
     wxString EvaluateIfForm(const wxString& text);
     wxString EvaluateEsliForm(const wxString& text);
 
-    ParserHost* GetOwner() const { return owner; }
+    InterpreterHost* GetOwner() const { return owner; }
     int GetPageNumber() const { return pageNumber; }
     // What the page-number command prints instead of the number; "" prints the number. A
     // caller that writes its own page field puts a mark here and replaces it afterwards.
@@ -155,13 +155,13 @@ private:
     // Counts one level of nesting for its lifetime; throws ExpansionLimitError past the limit.
     class DepthGuard {
     public:
-        explicit DepthGuard(CParser& parser);
+        explicit DepthGuard(TemplateInterpreter& parser);
         ~DepthGuard() { --parser.depth; }
         DepthGuard(const DepthGuard&) = delete;
         DepthGuard& operator=(const DepthGuard&) = delete;
 
     private:
-        CParser& parser;
+        TemplateInterpreter& parser;
     };
 
     // What the evaluation of a field finds its value to be: the kind (a date or a number read
@@ -169,7 +169,7 @@ private:
     struct FieldType {
         int kind;
         int formatCode;
-        CDaty date;
+        TemplateDate date;
     };
     // ExpandItem on a text it may change, written into `into`.
     void ExpandItemIn(wxString& text, wxString& into);
@@ -185,13 +185,13 @@ private:
     // ExpandNestedBlocks on the characters [begin, end) of `text`.
     wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.
-    wxString EvaluateFieldOf(const CMyCommand& command);
+    wxString EvaluateFieldOf(const TemplateCommand& command);
     // EvaluateFieldOf appended to `out`; `hint` keeps what a field evaluated again and again
     // found the last time.
-    void AppendFieldOf(const CMyCommand& command, wxString& out, FieldHint* hint = nullptr);
+    void AppendFieldOf(const TemplateCommand& command, wxString& out, FieldHint* hint = nullptr);
     // The value a variable field reads: an interview answer read before, or else the value
     // written into `made` (and the date itself into `date` when the value is a built-in date).
-    InterviewAnswer* ReadVariable(const CMyCommand& command, wxString& made, FieldHint* hint,
+    InterviewAnswer* ReadVariable(const TemplateCommand& command, wxString& made, FieldHint* hint,
                                   OleDateTime* date = nullptr);
     // The index of the assigned variables, made at first use.
     AssignedNames& Assigned();
@@ -201,14 +201,14 @@ private:
     InterviewValues& Values(const TemplateTree* shell);
     // The value formatted as the format code asks, written into `out`; false when the value
     // stays as it is.
-    bool ApplyFormatCode(const wxString& value, const CMyCommand& command, const FieldType& type,
-                         wxString& out);
+    bool ApplyFormatCode(const wxString& value, const TemplateCommand& command,
+                         const FieldType& type, wxString& out);
     // The comparison and the operand of a condition, read in place.
     int EvaluateComparisonIn(std::wstring_view atom);
     wxString EvaluateOperandIn(std::wstring_view operand, int& kind);
     // The value and kind of an operand read through its classified command; `takeOutput`
     // takes the command's fixed output for the value instead of copying it.
-    wxString OperandValue(CMyCommand& command, int& kind, bool takeOutput);
+    wxString OperandValue(TemplateCommand& command, int& kind, bool takeOutput);
     // EvaluateConditionCommand on characters read in place.
     wxString EvaluateConditionIn(std::wstring_view command);
     // The expansion of a long command written without nested braces into `into`, when it is a
@@ -219,19 +219,19 @@ private:
     // operands' commands in the piece's plan.
     int JudgeAtom(ConditionAtom& atom, std::wstring_view text, bool keep);
     int JudgeStep(ConditionStep& step, std::wstring_view command);
-    wxString ApplyGrammaticalCase(const wxString& value, const CMyCommand& command,
+    wxString ApplyGrammaticalCase(const wxString& value, const TemplateCommand& command,
                                   const FieldType& type);
     wxString FormatDocumentDate(const wxString& codes) const;
     bool IsDesignMode() const;
 
-    ParserHost* owner;
-    ParserHost fallbackHost;
+    InterpreterHost* owner;
+    InterpreterHost fallbackHost;
     // What the page-number command prints outside page texts: the first page.
     int pageNumber = 1;
     wxString pageNumberText;
     int depth = 0;
     // Commands for the operands of conditions, kept for reuse; a stack, as operands nest.
-    std::vector<std::unique_ptr<CMyCommand>> operandCommands;
+    std::vector<std::unique_ptr<TemplateCommand>> operandCommands;
     size_t operandCommandsInUse = 0;
     std::unique_ptr<ConditionPlans> conditionPlans;
     long steps = 0;

@@ -12,13 +12,13 @@ namespace varek {
 
 // A date value of a template with the parts a template can ask for ("DAY", "MONTHINWORDS",
 // ...). Texts are read leniently: "13th day of May 2012", "1 февраля 2012 г.", "01.05.2012".
-class CDaty {
+class TemplateDate {
 public:
     // The current local date and time.
-    CDaty();
+    TemplateDate();
     // The date read from a text (SetFromText); an unreadable text leaves the date invalid.
-    CDaty(const wxString& text, const DateReading& reading = GetUserDateReading());
-    virtual ~CDaty() = default;
+    TemplateDate(const wxString& text, const DateReading& reading = GetUserDateReading());
+    virtual ~TemplateDate() = default;
 
     void SetDate(const OleDateTime& date) { dateTime = date; }
     // Removes double quotes, "th/st/nd/rd day of", "г.", "года", "&nbsp;" and English weekday
@@ -85,8 +85,8 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
 bool HasImpossibleFigureDate(const wxString& text);
 
 // Whether a date typed by a user is written as a date but names no day of the calendar, read
-// as CDaty reads it: nothing when it is a date, and nothing either for a text that is no date
-// form at all (free text, a blank form to fill in by hand, a template field: left as typed);
+// as TemplateDate reads it: nothing when it is a date, and nothing either for a text that is no
+// date form at all (free text, a blank form to fill in by hand, a template field: left as typed);
 // otherwise why, in one sentence ("February 2024 has 29 days.", "There is no month 13."), or
 // an empty text when there is no more to say (a time of day out of range).
 std::optional<wxString> ImpossibleDateReason(const wxString& text,
@@ -94,7 +94,7 @@ std::optional<wxString> ImpossibleDateReason(const wxString& text,
 
 // The date a typed answer is read as, when it is written in figures whose day and month could
 // change places and still name a day ("01.03.2027": 1 March, or 3 January to a reader used to
-// the other order); nothing for any other text. Read as CDaty reads it.
+// the other order); nothing for any other text. Read as TemplateDate reads it.
 std::optional<OleDateTime> DateReadTwoWays(const wxString& text,
                                            const DateReading& reading = GetUserDateReading());
 

@@ -3,13 +3,13 @@
 #include <map>
 
 #include "core/template_model.h"
-#include "language/parser_host.h"
+#include "language/interpreter_host.h"
 
 namespace varek::testing {
 
 // A document for the interpreter: an interview of one page, the assigned variables, a fixed
 // date and the paragraph format, all in memory.
-class FakeHost : public ParserHost {
+class FakeHost : public InterpreterHost {
 public:
     FakeHost() { interview.parts.AddNew(); }
 
