@@ -219,8 +219,8 @@ int ReadPreviewZoom()
     return zoom < 5 ? 100 : zoom;
 }
 
-CPrintTemplate::CPrintTemplate(const TemplateTree* pageSetup, int zoomPercent,
-                               const wxString& tempFolder, bool headerFooterDialog)
+PrintPreviewPage::PrintPreviewPage(const TemplateTree* pageSetup, int zoomPercent,
+                                   const wxString& tempFolder, bool headerFooterDialog)
     : zoom(zoomPercent), headerFooterEnabled(headerFooterDialog),
       filePath(JoinPath(tempFolder, "tmplpr.htm"))
 {
@@ -254,7 +254,7 @@ CPrintTemplate::CPrintTemplate(const TemplateTree* pageSetup, int zoomPercent,
     BuildText();
 }
 
-void CPrintTemplate::BuildText()
+void PrintPreviewPage::BuildText()
 {
     wxString t;
     t << "\n<HTML>\r\n<HEAD><TITLE>Varekdocs template</TITLE>\r\n"
@@ -323,7 +323,7 @@ void CPrintTemplate::BuildText()
     text = t;
 }
 
-bool CPrintTemplate::WriteTemplateFile() const
+bool PrintPreviewPage::WriteTemplateFile() const
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
     if (!WriteFileAtomically(filePath, std::string_view(utf8.data(), utf8.length()))) {

@@ -313,7 +313,7 @@ CMainFrame::CMainFrame()
         CDlgStyle dialog(style, this);
         return dialog.ShowModal() == wxID_OK;
     };
-    CNewPageSetup::SetHeaderFooterDialog([](wxWindow* parent, TemplateDocument& doc) {
+    PageSetupDialog::SetHeaderFooterDialog([](wxWindow* parent, TemplateDocument& doc) {
         DlgHeaderFooter dialog(parent, doc);
         dialog.ShowModal();
     });

@@ -602,7 +602,7 @@ void CVarekView::OnShowContextMenu()
 bool CVarekView::NewPageSetup()
 {
     GetDocument();
-    CNewPageSetup dialog(this, *GetDocument());
+    PageSetupDialog dialog(this, *GetDocument());
     if (dialog.ShowModal() != wxID_OK || !dialog.IsChanged()) {
         return false;
     }

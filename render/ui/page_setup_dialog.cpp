@@ -46,17 +46,17 @@ wxBitmap SheetPicture(PageOrientation orientation)
 
 } // namespace
 
-void CNewPageSetup::SetHeaderFooterDialog(std::function<void(wxWindow*, TemplateDocument&)> run)
+void PageSetupDialog::SetHeaderFooterDialog(std::function<void(wxWindow*, TemplateDocument&)> run)
 {
     HeaderFooterRunner() = std::move(run);
 }
 
-const std::function<void(wxWindow*, TemplateDocument&)>& CNewPageSetup::GetHeaderFooterDialog()
+const std::function<void(wxWindow*, TemplateDocument&)>& PageSetupDialog::GetHeaderFooterDialog()
 {
     return HeaderFooterRunner();
 }
 
-CNewPageSetup::CNewPageSetup(wxWindow* parent, TemplateDocument& document)
+PageSetupDialog::PageSetupDialog(wxWindow* parent, TemplateDocument& document)
     : wxDialog(parent, wxID_ANY, "Page Setup"), runHeaderFooter(HeaderFooterRunner()), doc(document)
 {
     auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Page Size");
@@ -134,12 +134,12 @@ CNewPageSetup::CNewPageSetup(wxWindow* parent, TemplateDocument& document)
     SetBox(kIdBottom, v.bottom);
     SetBox(kIdRight, v.right);
 
-    Bind(wxEVT_TEXT, &CNewPageSetup::OnSizeText, this, kIdWidth);
-    Bind(wxEVT_TEXT, &CNewPageSetup::OnSizeText, this, kIdHeight);
-    Bind(wxEVT_CHOICE, &CNewPageSetup::OnPaper, this, kIdPaper);
-    Bind(wxEVT_RADIOBUTTON, &CNewPageSetup::OnOrientation, this, kIdPortrait);
-    Bind(wxEVT_RADIOBUTTON, &CNewPageSetup::OnOrientation, this, kIdLandscape);
-    Bind(wxEVT_BUTTON, &CNewPageSetup::OnOk, this, wxID_OK);
+    Bind(wxEVT_TEXT, &PageSetupDialog::OnSizeText, this, kIdWidth);
+    Bind(wxEVT_TEXT, &PageSetupDialog::OnSizeText, this, kIdHeight);
+    Bind(wxEVT_CHOICE, &PageSetupDialog::OnPaper, this, kIdPaper);
+    Bind(wxEVT_RADIOBUTTON, &PageSetupDialog::OnOrientation, this, kIdPortrait);
+    Bind(wxEVT_RADIOBUTTON, &PageSetupDialog::OnOrientation, this, kIdLandscape);
+    Bind(wxEVT_BUTTON, &PageSetupDialog::OnOk, this, wxID_OK);
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {
@@ -150,18 +150,18 @@ CNewPageSetup::CNewPageSetup(wxWindow* parent, TemplateDocument& document)
         kIdHeaderFooter);
 }
 
-int CNewPageSetup::Box(int id) const
+int PageSetupDialog::Box(int id) const
 {
     return ReadBoxNumber(static_cast<wxTextCtrl*>(FindWindow(id))->GetValue());
 }
 
-void CNewPageSetup::SetBox(int id, int value)
+void PageSetupDialog::SetBox(int id, int value)
 {
     // ChangeValue: filling a box is not typing in it.
     static_cast<wxTextCtrl*>(FindWindow(id))->ChangeValue(wxString::Format("%d", value));
 }
 
-void CNewPageSetup::MatchPaperOfBoxes()
+void PageSetupDialog::MatchPaperOfBoxes()
 {
     const int w = Box(kIdWidth);
     const int h = Box(kIdHeight);
@@ -173,18 +173,18 @@ void CNewPageSetup::MatchPaperOfBoxes()
     }
 }
 
-void CNewPageSetup::ShowOrientation(PageOrientation orientation)
+void PageSetupDialog::ShowOrientation(PageOrientation orientation)
 {
     (orientation == PageOrientation::Portrait ? portrait : landscape)->SetValue(true);
     picture->SetBitmap(SheetPicture(orientation));
 }
 
-void CNewPageSetup::OnSizeText(wxCommandEvent&)
+void PageSetupDialog::OnSizeText(wxCommandEvent&)
 {
     MatchPaperOfBoxes();
 }
 
-void CNewPageSetup::OnPaper(wxCommandEvent&)
+void PageSetupDialog::OnPaper(wxCommandEvent&)
 {
     int w = 0, h = 0;
     PageOrientation o{};
@@ -196,7 +196,7 @@ void CNewPageSetup::OnPaper(wxCommandEvent&)
     ShowOrientation(o);
 }
 
-void CNewPageSetup::OnOrientation(wxCommandEvent& event)
+void PageSetupDialog::OnOrientation(wxCommandEvent& event)
 {
     const PageOrientation o =
         event.GetId() == kIdPortrait ? PageOrientation::Portrait : PageOrientation::Landscape;
@@ -211,7 +211,7 @@ void CNewPageSetup::OnOrientation(wxCommandEvent& event)
     }
 }
 
-void CNewPageSetup::OnOk(wxCommandEvent&)
+void PageSetupDialog::OnOk(wxCommandEvent&)
 {
     doc.MarkChanged();
     const PageSetupValues v{Box(kIdWidth), Box(kIdHeight), Box(kIdTop),

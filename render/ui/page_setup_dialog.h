@@ -18,11 +18,11 @@ class TemplateDocument;
 // The "Page Setup" dialog: paper size, orientation and the four margins of a document, in
 // millimetres, read from and stored into part 0 of its page set-up shell.
 //
-//     CNewPageSetup dlg(parent, doc);
+//     PageSetupDialog dlg(parent, doc);
 //     if (dlg.ShowModal() == wxID_OK && dlg.IsChanged()) { /* render the page again */ }
 //
 // OK marks the document modified (also when nothing changed); Cancel changes nothing.
-class CNewPageSetup : public wxDialog {
+class PageSetupDialog : public wxDialog {
 public:
     enum {
         kIdPaper = 1128,
@@ -38,7 +38,7 @@ public:
         kIdHeaderFooter = 3,
     };
 
-    CNewPageSetup(wxWindow* parent, TemplateDocument& doc);
+    PageSetupDialog(wxWindow* parent, TemplateDocument& doc);
 
     // True after OK when the page set-up changed.
     bool IsChanged() const { return changed; }

@@ -14,10 +14,10 @@
 
 namespace varek {
 
-const char* const CPrintPreviewWindow::kHandlerName = "varekpreview";
+const char* const PrintPreviewWindow::kHandlerName = "varekpreview";
 
-CPrintPreviewWindow::CPrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPreviewHost> h,
-                                         const CPrintTemplate& page)
+PrintPreviewWindow::PrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPreviewHost> h,
+                                       const PrintPreviewPage& page)
     // It belongs to the window it previews: it stays above it.
     : wxFrame(parent, wxID_ANY, "Print Preview", wxDefaultPosition, wxSize(900, 700),
               wxDEFAULT_FRAME_STYLE | (parent != nullptr ? wxFRAME_FLOAT_ON_PARENT : 0)),
@@ -31,9 +31,9 @@ CPrintPreviewWindow::CPrintPreviewWindow(wxWindow* parent, std::unique_ptr<Print
     webView->AddScriptMessageHandler(kHandlerName);
     webView->AddUserScript(BuildPreviewBridgeScript(kHandlerName));
     webView->EnableContextMenu(false);
-    webView->Bind(wxEVT_WEBVIEW_LOADED, &CPrintPreviewWindow::OnLoaded, this);
-    webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &CPrintPreviewWindow::OnNavigating, this);
-    webView->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &CPrintPreviewWindow::OnScriptMessage,
+    webView->Bind(wxEVT_WEBVIEW_LOADED, &PrintPreviewWindow::OnLoaded, this);
+    webView->Bind(wxEVT_WEBVIEW_NAVIGATING, &PrintPreviewWindow::OnNavigating, this);
+    webView->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &PrintPreviewWindow::OnScriptMessage,
                   this);
     printAction = [this] { webView->Print(); };
     // Escape closes the preview as it closes a dialog.
@@ -45,26 +45,26 @@ CPrintPreviewWindow::CPrintPreviewWindow(wxWindow* parent, std::unique_ptr<Print
     webView->SetPage(page.GetText(), baseUrl);
 }
 
-CPrintPreviewWindow::~CPrintPreviewWindow()
+PrintPreviewWindow::~PrintPreviewWindow()
 {
     if (webView) {
         webView->RemoveScriptMessageHandler(kHandlerName);
     }
 }
 
-wxString CPrintPreviewWindow::RunPageScript(const wxString& script)
+wxString PrintPreviewWindow::RunPageScript(const wxString& script)
 {
     wxString result;
     ++scriptDepth;
     const bool ok = webView->RunScript(script, &result);
     --scriptDepth;
     if (scriptDepth == 0 && !pendingCalls.empty()) {
-        CallAfter(&CPrintPreviewWindow::ProcessPendingCalls);
+        CallAfter(&PrintPreviewWindow::ProcessPendingCalls);
     }
     return ok ? result : wxString();
 }
 
-void CPrintPreviewWindow::OnLoaded(wxWebViewEvent&)
+void PrintPreviewWindow::OnLoaded(wxWebViewEvent&)
 {
     if (loaded) {
         return;
@@ -74,7 +74,7 @@ void CPrintPreviewWindow::OnLoaded(wxWebViewEvent&)
     LoadDocument(host->ReopenHTML());
 }
 
-void CPrintPreviewWindow::OnNavigating(wxWebViewEvent& event)
+void PrintPreviewWindow::OnNavigating(wxWebViewEvent& event)
 {
     // The preview shows its own page only: links in the document lead nowhere.
     const wxString url = event.GetURL();
@@ -83,13 +83,13 @@ void CPrintPreviewWindow::OnNavigating(wxWebViewEvent& event)
     }
 }
 
-void CPrintPreviewWindow::OnScriptMessage(wxWebViewEvent& event)
+void PrintPreviewWindow::OnScriptMessage(wxWebViewEvent& event)
 {
     pendingCalls.push_back(event.GetString());
-    CallAfter(&CPrintPreviewWindow::ProcessPendingCalls);
+    CallAfter(&PrintPreviewWindow::ProcessPendingCalls);
 }
 
-void CPrintPreviewWindow::ProcessPendingCalls()
+void PrintPreviewWindow::ProcessPendingCalls()
 {
     while (scriptDepth == 0 && !pendingCalls.empty()) {
         const wxString message = pendingCalls.front();
@@ -98,12 +98,12 @@ void CPrintPreviewWindow::ProcessPendingCalls()
     }
 }
 
-void CPrintPreviewWindow::LoadDocument(const wxString& html)
+void PrintPreviewWindow::LoadDocument(const wxString& html)
 {
     RunPageScript("LoadDocument(" + JsStringLiteral(html) + "); 0");
 }
 
-void CPrintPreviewWindow::ResetParameters()
+void PrintPreviewWindow::ResetParameters()
 {
     wxString params;
     for (int n = 1; n <= 6; ++n) {
@@ -118,7 +118,7 @@ void CPrintPreviewWindow::ResetParameters()
     RunPageScript("AddPageTotalToPages(); 0");
 }
 
-void CPrintPreviewWindow::HandleCall(const wxString& message)
+void PrintPreviewWindow::HandleCall(const wxString& message)
 {
     PreviewCall call;
     if (!ParsePreviewCall(message, call)) {
@@ -178,7 +178,7 @@ wxString DocumentPreviewHost::GetMyFooter(int page)
 
 bool DocumentPreviewHost::NewPageSetup()
 {
-    CNewPageSetup dlg(dialogParent, doc);
+    PageSetupDialog dlg(dialogParent, doc);
     return dlg.ShowModal() == wxID_OK && dlg.IsChanged();
 }
 
@@ -189,7 +189,7 @@ wxString DocumentPreviewHost::ReopenHTML()
 
 void DocumentPreviewHost::SetHeaderAndFooter()
 {
-    if (const auto& run = CNewPageSetup::GetHeaderFooterDialog()) {
+    if (const auto& run = PageSetupDialog::GetHeaderFooterDialog()) {
         run(dialogParent, doc);
     }
 }
@@ -199,12 +199,12 @@ void DocumentPreviewHost::PutZoomNumber(int zoom)
     ProgramSettings().SetDword("ZoomNumber", static_cast<std::uint32_t>(zoom));
 }
 
-CPrintPreviewWindow* ShowPrintPreview(wxWindow* parent, TemplateDocument& doc,
-                                      std::function<wxString()> renderPage,
-                                      std::function<wxString(const wxString&, int)> expand)
+PrintPreviewWindow* ShowPrintPreview(wxWindow* parent, TemplateDocument& doc,
+                                     std::function<wxString()> renderPage,
+                                     std::function<wxString(const wxString&, int)> expand)
 {
-    const CPrintTemplate page(&doc.body.pageSetup, ReadPreviewZoom(), g_WorkFolders.tempFolder,
-                              static_cast<bool>(CNewPageSetup::GetHeaderFooterDialog()));
+    const PrintPreviewPage page(&doc.body.pageSetup, ReadPreviewZoom(), g_WorkFolders.tempFolder,
+                                static_cast<bool>(PageSetupDialog::GetHeaderFooterDialog()));
     if (!page.WriteTemplateFile()) {
         return nullptr;
     }
@@ -218,7 +218,7 @@ CPrintPreviewWindow* ShowPrintPreview(wxWindow* parent, TemplateDocument& doc,
     }
     auto host = std::make_unique<DocumentPreviewHost>(parent, doc, std::move(renderPage),
                                                       std::move(expand));
-    auto* window = new CPrintPreviewWindow(parent, std::move(host), page);
+    auto* window = new PrintPreviewWindow(parent, std::move(host), page);
     window->Show();
     return window;
 }

@@ -19,15 +19,15 @@ class TemplateDocument;
 // header and footer, in a web view, with the toolbar Print..., Page Setup, Header & Footer,
 // zoom and Close Preview. Print... prints the pages through the web view's print dialog.
 //
-//     auto* w = new CPrintPreviewWindow(parent, std::move(host), CPrintTemplate(...));
+//     auto* w = new PrintPreviewWindow(parent, std::move(host), PrintPreviewPage(...));
 //     w->Show();
 //
 // The window owns the host; it destroys itself when closed.
-class CPrintPreviewWindow : public wxFrame {
+class PrintPreviewWindow : public wxFrame {
 public:
-    CPrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPreviewHost> host,
-                        const CPrintTemplate& page);
-    ~CPrintPreviewWindow() override;
+    PrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPreviewHost> host,
+                       const PrintPreviewPage& page);
+    ~PrintPreviewWindow() override;
 
     wxWebView* GetWebView() const { return webView; }
     // Pages laid out so far (0 until the document is in the page).
@@ -64,7 +64,7 @@ private:
 
 // The preview host of an open document: page parameters and headers from its page set-up
 // (the headers' template-language fields expanded by `expandPageText` when given), Page
-// Setup through CNewPageSetup, the zoom kept in "ZoomNumber", the page from `renderPage`.
+// Setup through PageSetupDialog, the zoom kept in "ZoomNumber", the page from `renderPage`.
 class DocumentPreviewHost : public PrintPreviewHost {
 public:
     DocumentPreviewHost(
@@ -89,7 +89,7 @@ private:
 // Opens the preview of `doc`: zoom from the settings, the page written to the temp folder
 // ("tmplpr.htm"), the window shown. Returns the window, or null when the page could not be
 // written (the user was told).
-CPrintPreviewWindow*
+PrintPreviewWindow*
 ShowPrintPreview(wxWindow* parent, TemplateDocument& doc, std::function<wxString()> renderPage,
                  std::function<wxString(const wxString&, int)> expandPageText = {});
 

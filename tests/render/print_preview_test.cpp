@@ -34,7 +34,7 @@ TEST(PrintPreview, TemplateValuesOfAnA4Page)
 {
     varek::testing::TempHome home;
     const TemplateTree shell = A4Setup();
-    CPrintTemplate t(&shell, 100, "/tmp");
+    PrintPreviewPage t(&shell, 100, "/tmp");
     EXPECT_EQ(t.pageWidth, "8.267700");
     EXPECT_EQ(t.pageHeight, "12.692890");
     EXPECT_EQ(t.top, "0.748030");
@@ -67,14 +67,14 @@ TEST(PrintPreview, WritesTheFileWithoutByteOrderMarkAndReportsFailure)
 {
     varek::testing::TempHome home;
     const TemplateTree shell = A4Setup();
-    CPrintTemplate t(&shell, 100, varek::testing::TempHome::Text(home.Root()));
+    PrintPreviewPage t(&shell, 100, varek::testing::TempHome::Text(home.Root()));
     ASSERT_TRUE(t.WriteTemplateFile());
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(t.GetFilePath(), bytes));
     EXPECT_EQ(bytes.substr(0, 6), "\n<HTML");
 
     RecordingMessageSink sink;
-    CPrintTemplate bad(&shell, 100, "/nonexistent/folder/");
+    PrintPreviewPage bad(&shell, 100, "/nonexistent/folder/");
     EXPECT_FALSE(bad.WriteTemplateFile());
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].StartsWith("Can't write the file"));
@@ -84,7 +84,7 @@ TEST(PrintPreview, NoPageItemReportsDocumentFailed)
 {
     RecordingMessageSink sink;
     TemplateTree empty;
-    CPrintTemplate t(&empty, 100, "/tmp");
+    PrintPreviewPage t(&empty, 100, "/tmp");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0], "Document failed.");
     EXPECT_EQ(t.pageWidth, "8.267700"); // an A4 page instead

@@ -285,9 +285,9 @@ TEST_F(KeyboardTest, CtrlPShowsPrintPreviewAndEscapeClosesIt)
     ASSERT_NE(Open("preview.kvr", "Total: {CURRENCY:Amount}."), nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickIntoPage());
     input.Char('p', wxMOD_CONTROL);
-    CPrintPreviewWindow* preview = nullptr;
+    PrintPreviewWindow* preview = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
-        preview = ShownWindow<CPrintPreviewWindow>();
+        preview = ShownWindow<PrintPreviewWindow>();
         return preview != nullptr && preview->GetPageTotal() > 0;
     })) << "Ctrl+P showed no preview";
     EXPECT_TRUE(preview->RunPageScript("document.body.innerText").Contains("Total: $120.00."))
@@ -297,7 +297,7 @@ TEST_F(KeyboardTest, CtrlPShowsPrintPreviewAndEscapeClosesIt)
     ASSERT_TRUE(PumpUntil([&] { return preview->IsActive(); }))
         << "the preview did not take the keyboard";
     input.Char(WXK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([] { return ShownWindow<CPrintPreviewWindow>() == nullptr; }, 20))
+    EXPECT_TRUE(PumpUntil([] { return ShownWindow<PrintPreviewWindow>() == nullptr; }, 20))
         << "Escape left the preview open";
 }
 

@@ -84,10 +84,10 @@ void TypeAtEnd(CVarekView& view, const wxString& text)
     ASSERT_TRUE(PumpUntil([&] { return view.IsPageDirty(); }, 10));
 }
 
-CPrintPreviewWindow* OpenPreview()
+PrintPreviewWindow* OpenPreview()
 {
     for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* preview = dynamic_cast<CPrintPreviewWindow*>(window)) {
+        if (auto* preview = dynamic_cast<PrintPreviewWindow*>(window)) {
             return preview;
         }
     }
@@ -181,9 +181,9 @@ const ChangeCase kChanges[] = {
      }},
     {"HeaderFooterThenPageSetupCancel", 3, 0,
      [](CVarekView&) {
-         WhenModal<CNewPageSetup> setup([](CNewPageSetup& dialog) {
+         WhenModal<PageSetupDialog> setup([](PageSetupDialog& dialog) {
              WhenModal<DlgHeaderFooter> headers(TypeHeader);
-             testing::Click(dialog, CNewPageSetup::kIdHeaderFooter);
+             testing::Click(dialog, PageSetupDialog::kIdHeaderFooter);
              EXPECT_TRUE(headers.done);
              testing::Click(dialog, wxID_CANCEL);
          });
@@ -193,7 +193,7 @@ const ChangeCase kChanges[] = {
     {"PreviewHeaderFooter", 3, 0,
      [](CVarekView& view) {
          view.OnPrintPreview();
-         CPrintPreviewWindow* preview = OpenPreview();
+         PrintPreviewWindow* preview = OpenPreview();
          ASSERT_NE(preview, nullptr);
          ASSERT_TRUE(PumpUntil([&] { return preview->GetPageTotal() > 0; }));
          WhenModal<DlgHeaderFooter> headers(TypeHeader);
@@ -203,8 +203,8 @@ const ChangeCase kChanges[] = {
      }},
     {"PageSetup", 3, 0,
      [](CVarekView&) {
-         WhenModal<CNewPageSetup> setup([](CNewPageSetup& dialog) {
-             testing::Type(dialog, CNewPageSetup::kIdTop, "31");
+         WhenModal<PageSetupDialog> setup([](PageSetupDialog& dialog) {
+             testing::Type(dialog, PageSetupDialog::kIdTop, "31");
              testing::Click(dialog, wxID_OK);
          });
          g_MainFrame->RunCommand(ID_PAGE_SETUP);
@@ -436,7 +436,7 @@ TEST_F(TemplateChangesTest, PrintPreviewInEditModeShowsTheEditedPage)
     ASSERT_NE(child, nullptr);
     TypeAtEnd(child->GetView(), "Typed before the preview.");
     child->GetView().OnPrintPreview();
-    CPrintPreviewWindow* preview = OpenPreview();
+    PrintPreviewWindow* preview = OpenPreview();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return preview->GetPageTotal() > 0; }));
     const wxString shown = preview->RunPageScript("document.body.innerText");

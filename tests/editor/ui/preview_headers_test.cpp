@@ -78,7 +78,7 @@ TEST(PreviewHeaders, FirstAndEvenPageHeadersFromTheDialogReachTheirPages)
     }
     ASSERT_TRUE(messages.messages.empty());
 
-    CPrintPreviewWindow* window = ShowPrintPreview(nullptr, doc, [] { return LongDocument(); });
+    PrintPreviewWindow* window = ShowPrintPreview(nullptr, doc, [] { return LongDocument(); });
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitFor([&] { return window->GetPageTotal() >= 3; }));
     auto header = [&](int page) {

@@ -15,26 +15,26 @@ namespace {
 class PageSetupDialogTest : public ::testing::Test {
 protected:
     TemplateItem& Page() { return PageItem(doc.body.pageSetup); }
-    wxString Text(CNewPageSetup& dlg, int id)
+    wxString Text(PageSetupDialog& dlg, int id)
     {
         return static_cast<wxTextCtrl*>(dlg.FindWindow(id))->GetValue();
     }
-    void Type(CNewPageSetup& dlg, int id, const wxString& text)
+    void Type(PageSetupDialog& dlg, int id, const wxString& text)
     {
         static_cast<wxTextCtrl*>(dlg.FindWindow(id))->SetValue(text); // sends the text event
     }
-    int Paper(CNewPageSetup& dlg)
+    int Paper(PageSetupDialog& dlg)
     {
-        return static_cast<wxChoice*>(dlg.FindWindow(CNewPageSetup::kIdPaper))->GetSelection();
+        return static_cast<wxChoice*>(dlg.FindWindow(PageSetupDialog::kIdPaper))->GetSelection();
     }
-    bool Checked(CNewPageSetup& dlg, int id)
+    bool Checked(PageSetupDialog& dlg, int id)
     {
         return static_cast<wxRadioButton*>(dlg.FindWindow(id))->GetValue();
     }
-    void Click(CNewPageSetup& dlg, int id)
+    void Click(PageSetupDialog& dlg, int id)
     {
         wxWindow* w = dlg.FindWindow(id);
-        if (id == CNewPageSetup::kIdPortrait || id == CNewPageSetup::kIdLandscape) {
+        if (id == PageSetupDialog::kIdPortrait || id == PageSetupDialog::kIdLandscape) {
             static_cast<wxRadioButton*>(w)->SetValue(true);
             wxCommandEvent e(wxEVT_RADIOBUTTON, id);
             w->GetEventHandler()->ProcessEvent(e);
@@ -51,11 +51,11 @@ TEST_F(PageSetupDialogTest, OpensWithDefaultsAndStoresThemOnOk)
 {
     Page().width = 210.0;
     Page().fontSize = 297;
-    CNewPageSetup dlg(nullptr, doc);
+    PageSetupDialog dlg(nullptr, doc);
     EXPECT_EQ(Paper(dlg), 8);
-    EXPECT_TRUE(Checked(dlg, CNewPageSetup::kIdPortrait));
-    for (int id : {CNewPageSetup::kIdTop, CNewPageSetup::kIdLeft, CNewPageSetup::kIdBottom,
-                   CNewPageSetup::kIdRight}) {
+    EXPECT_TRUE(Checked(dlg, PageSetupDialog::kIdPortrait));
+    for (int id : {PageSetupDialog::kIdTop, PageSetupDialog::kIdLeft, PageSetupDialog::kIdBottom,
+                   PageSetupDialog::kIdRight}) {
         EXPECT_EQ(Text(dlg, id), "19");
     }
     doc.modified = 0;
@@ -65,7 +65,7 @@ TEST_F(PageSetupDialogTest, OpensWithDefaultsAndStoresThemOnOk)
     EXPECT_EQ(Page().bold, 19);
     EXPECT_EQ(doc.modified, 1);
 
-    CNewPageSetup again(nullptr, doc);
+    PageSetupDialog again(nullptr, doc);
     doc.modified = 0;
     Click(again, wxID_OK);
     EXPECT_FALSE(again.IsChanged());
@@ -76,36 +76,36 @@ TEST_F(PageSetupDialogTest, PaperListSizeBoxesAndOrientation)
 {
     Page().width = 297;
     Page().fontSize = 210;
-    CNewPageSetup dlg(nullptr, doc);
+    PageSetupDialog dlg(nullptr, doc);
     EXPECT_EQ(Paper(dlg), 8);
-    EXPECT_TRUE(Checked(dlg, CNewPageSetup::kIdLandscape));
+    EXPECT_TRUE(Checked(dlg, PageSetupDialog::kIdLandscape));
 
-    auto* paper = static_cast<wxChoice*>(dlg.FindWindow(CNewPageSetup::kIdPaper));
+    auto* paper = static_cast<wxChoice*>(dlg.FindWindow(PageSetupDialog::kIdPaper));
     paper->SetSelection(2); // Letter, while the stored page lies
-    wxCommandEvent choose(wxEVT_CHOICE, CNewPageSetup::kIdPaper);
+    wxCommandEvent choose(wxEVT_CHOICE, PageSetupDialog::kIdPaper);
     choose.SetInt(2);
     paper->GetEventHandler()->ProcessEvent(choose);
-    EXPECT_EQ(Text(dlg, CNewPageSetup::kIdWidth), "279");
-    EXPECT_EQ(Text(dlg, CNewPageSetup::kIdHeight), "216");
-    EXPECT_TRUE(Checked(dlg, CNewPageSetup::kIdLandscape));
+    EXPECT_EQ(Text(dlg, PageSetupDialog::kIdWidth), "279");
+    EXPECT_EQ(Text(dlg, PageSetupDialog::kIdHeight), "216");
+    EXPECT_TRUE(Checked(dlg, PageSetupDialog::kIdLandscape));
 
-    Type(dlg, CNewPageSetup::kIdWidth, "216");
-    Type(dlg, CNewPageSetup::kIdHeight, "356");
+    Type(dlg, PageSetupDialog::kIdWidth, "216");
+    Type(dlg, PageSetupDialog::kIdHeight, "356");
     EXPECT_EQ(Paper(dlg), 4);
-    EXPECT_TRUE(Checked(dlg, CNewPageSetup::kIdPortrait));
-    Type(dlg, CNewPageSetup::kIdWidth, "200");
-    Type(dlg, CNewPageSetup::kIdHeight, "300");
+    EXPECT_TRUE(Checked(dlg, PageSetupDialog::kIdPortrait));
+    Type(dlg, PageSetupDialog::kIdWidth, "200");
+    Type(dlg, PageSetupDialog::kIdHeight, "300");
     EXPECT_EQ(Paper(dlg), 0);
 
-    Type(dlg, CNewPageSetup::kIdWidth, "297");
-    Type(dlg, CNewPageSetup::kIdHeight, "210");
-    Click(dlg, CNewPageSetup::kIdPortrait);
-    EXPECT_EQ(Text(dlg, CNewPageSetup::kIdWidth), "210");
-    EXPECT_EQ(Text(dlg, CNewPageSetup::kIdHeight), "297");
+    Type(dlg, PageSetupDialog::kIdWidth, "297");
+    Type(dlg, PageSetupDialog::kIdHeight, "210");
+    Click(dlg, PageSetupDialog::kIdPortrait);
+    EXPECT_EQ(Text(dlg, PageSetupDialog::kIdWidth), "210");
+    EXPECT_EQ(Text(dlg, PageSetupDialog::kIdHeight), "297");
 
-    Type(dlg, CNewPageSetup::kIdWidth, "5");
-    Type(dlg, CNewPageSetup::kIdHeight, "");
-    Type(dlg, CNewPageSetup::kIdTop, "0");
+    Type(dlg, PageSetupDialog::kIdWidth, "5");
+    Type(dlg, PageSetupDialog::kIdHeight, "");
+    Type(dlg, PageSetupDialog::kIdTop, "0");
     Click(dlg, wxID_OK);
     EXPECT_EQ(Page().width, 210.0);
     EXPECT_EQ(Page().fontSize, 297);
@@ -117,11 +117,11 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonRunsTheDialogAndCancelKeepsThePage
     Page().width = 148;
     Page().fontSize = 210;
     int runs = 0;
-    CNewPageSetup dlg(nullptr, doc);
+    PageSetupDialog dlg(nullptr, doc);
     dlg.runHeaderFooter = [&runs](wxWindow*, TemplateDocument&) { ++runs; };
-    Click(dlg, CNewPageSetup::kIdHeaderFooter);
+    Click(dlg, PageSetupDialog::kIdHeaderFooter);
     EXPECT_EQ(runs, 1);
-    Type(dlg, CNewPageSetup::kIdWidth, "300");
+    Type(dlg, PageSetupDialog::kIdWidth, "300");
     doc.modified = 0;
     // Cancel is the dialog's own: nothing is stored.
     EXPECT_EQ(Page().width, 148);
@@ -132,15 +132,15 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonRunsTheDialogAndCancelKeepsThePage
 TEST_F(PageSetupDialogTest, HeaderFooterButtonIsEnabledOnlyWithItsDialog)
 {
     {
-        CNewPageSetup dlg(nullptr, doc);
-        EXPECT_FALSE(dlg.FindWindow(CNewPageSetup::kIdHeaderFooter)->IsEnabled());
+        PageSetupDialog dlg(nullptr, doc);
+        EXPECT_FALSE(dlg.FindWindow(PageSetupDialog::kIdHeaderFooter)->IsEnabled());
     }
-    CNewPageSetup::SetHeaderFooterDialog([](wxWindow*, TemplateDocument&) {});
+    PageSetupDialog::SetHeaderFooterDialog([](wxWindow*, TemplateDocument&) {});
     {
-        CNewPageSetup dlg(nullptr, doc);
-        EXPECT_TRUE(dlg.FindWindow(CNewPageSetup::kIdHeaderFooter)->IsEnabled());
+        PageSetupDialog dlg(nullptr, doc);
+        EXPECT_TRUE(dlg.FindWindow(PageSetupDialog::kIdHeaderFooter)->IsEnabled());
     }
-    CNewPageSetup::SetHeaderFooterDialog(nullptr);
+    PageSetupDialog::SetHeaderFooterDialog(nullptr);
 }
 
 } // namespace

@@ -108,8 +108,8 @@ protected:
     {
         auto fake = std::make_unique<FakeHost>();
         host = fake.get();
-        CPrintTemplate page(&host->shell, 100, "/tmp/");
-        window = new CPrintPreviewWindow(nullptr, std::move(fake), page);
+        PrintPreviewPage page(&host->shell, 100, "/tmp/");
+        window = new PrintPreviewWindow(nullptr, std::move(fake), page);
         window->printAction = [this] { ++printed; };
         window->Show();
         ASSERT_TRUE(WaitFor([this] { return window->GetPageTotal() > 0; }));
@@ -122,7 +122,7 @@ protected:
     wxString Js(const wxString& script) { return window->RunPageScript(script); }
 
     FakeHost* host = nullptr;
-    CPrintPreviewWindow* window = nullptr;
+    PrintPreviewWindow* window = nullptr;
     int printed = 0;
 };
 
@@ -174,8 +174,8 @@ TEST(PrintPreviewPages, ALongItemBreaksBetweenItsParagraphs)
     html << "</DIV></TD></TR></TBODY></TABLE>\n<DIV>After the long item.</DIV></BODY></HTML>";
     auto fake = std::make_unique<FakeHost>();
     fake->document = html;
-    CPrintTemplate page(&fake->shell, 100, "/tmp/");
-    auto* window = new CPrintPreviewWindow(nullptr, std::move(fake), page);
+    PrintPreviewPage page(&fake->shell, 100, "/tmp/");
+    auto* window = new PrintPreviewWindow(nullptr, std::move(fake), page);
     window->printAction = [] {};
     window->SetSize(0, 0, 900, 1000);
     window->Show();
@@ -246,8 +246,8 @@ TEST(PrintPreviewCalls, UnknownOrMalformedCallsAreIgnored)
 {
     auto fake = std::make_unique<FakeHost>();
     FakeHost* host = fake.get();
-    CPrintTemplate page(&host->shell, 100, "/tmp/");
-    auto* window = new CPrintPreviewWindow(nullptr, std::move(fake), page);
+    PrintPreviewPage page(&host->shell, 100, "/tmp/");
+    auto* window = new PrintPreviewWindow(nullptr, std::move(fake), page);
     int printed = 0;
     window->printAction = [&printed] { ++printed; };
     for (const char* call : {"Bing:1", "PutZoomNumber:abc", "PutZoomNumber:0", "NewPrintMy"}) {
@@ -278,7 +278,7 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     }
     part->GetAt(3)->format.text = "{page}";
     int renders = 0;
-    CPrintPreviewWindow* window = ShowPrintPreview(
+    PrintPreviewWindow* window = ShowPrintPreview(
         nullptr, doc,
         [&renders] {
             ++renders;
@@ -315,7 +315,7 @@ TEST(DocumentPreview, OpensOverItsWindowAboveItAndOnTheScreen)
                               wxSize(screen.width / 2, 400));
     owner->Show();
     TemplateDocument doc;
-    CPrintPreviewWindow* window = ShowPrintPreview(
+    PrintPreviewWindow* window = ShowPrintPreview(
         owner, doc, [] { return wxString("<HTML><BODY><P>Short document</P></BODY></HTML>"); },
         [](const wxString& text, int) { return text; });
     ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 0; }));
@@ -346,7 +346,7 @@ TEST(DocumentPreview, HeadersShowTheirPageNumber)
     for (int i = 0; i < 120; ++i) {
         pages += wxString::Format("<P>Paragraph %d</P>", i);
     }
-    CPrintPreviewWindow* window = ShowPrintPreview(
+    PrintPreviewWindow* window = ShowPrintPreview(
         nullptr, doc, [&pages] { return "<HTML><BODY>" + pages + "</BODY></HTML>"; });
     ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 1; }));
     for (int page : {1, 2}) {
@@ -440,7 +440,7 @@ TEST(DocumentPreview, PrintsNoBlankLastPage)
     }
     for (const wxString& body :
          {wxString("<P>First paragraph.</P><P>Second paragraph.</P>"), many}) {
-        CPrintPreviewWindow* window = ShowPrintPreview(
+        PrintPreviewWindow* window = ShowPrintPreview(
             nullptr, doc, [&body] { return "<HTML><BODY>" + body + "</BODY></HTML>"; });
         ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 0; }));
         const int shown = window->GetPageTotal();
