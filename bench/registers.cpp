@@ -20,7 +20,7 @@
 
 #include "core/template_document.h"
 #include "core/work_folders.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "editor/register_store.h"
 #include "platform/database.h"
 #include "render/document_renderer.h"

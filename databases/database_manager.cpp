@@ -1,7 +1,7 @@
 #include "databases/database_manager.h"
 
 #include "core/text_utils.h"
-#include "databases/tab_def.h"
+#include "databases/table_definition.h"
 #include "databases/user_tables.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -99,7 +99,7 @@ wxString DatabaseManager::CreateField(const wxString& tableName, const wxString&
 {
     return ChangeUnderName(nameIn, false, [&](const wxString& name) {
         CloseRecords();
-        CTabDef def(db);
+        TableDefinition def(db);
         def.Open(tableName);
         def.CreateField(MakeManagerTextField(name));
         return name;
@@ -110,7 +110,7 @@ wxString DatabaseManager::RenameDatabase(const wxString& tableName, const wxStri
 {
     return ChangeUnderName(newNameIn, true, [&](const wxString& newName) {
         CloseRecords();
-        CTabDef def(db);
+        TableDefinition def(db);
         def.Open(tableName);
         def.SetName(newName);
         if (SameName(table, tableName)) {
@@ -125,7 +125,7 @@ wxString DatabaseManager::RenameField(const wxString& tableName, const wxString&
 {
     return ChangeUnderName(newNameIn, true, [&](const wxString& newName) {
         CloseRecords();
-        CTabDef def(db);
+        TableDefinition def(db);
         def.Open(tableName);
         return def.ChangeField(field, newName, 0) ? newName : wxString();
     });
@@ -135,7 +135,7 @@ bool DatabaseManager::DeleteField(const wxString& tableName, const wxString& fie
 {
     CloseRecords();
     try {
-        CTabDef def(db);
+        TableDefinition def(db);
         def.Open(tableName);
         // A database keeps at least one field besides the record id (the dialog never offers
         // to delete it).
@@ -180,7 +180,7 @@ bool DatabaseManager::OpenRecords(const wxString& tableName, const wxString& sor
         return false;
     }
     try {
-        CTabDef def(db);
+        TableDefinition def(db);
         def.Open(tableName);
         table = def.GetName();
         const int found = sortBy.empty() ? -1 : def.FindField(sortBy);

@@ -10,7 +10,7 @@
 #include <wx/utils.h>
 
 #include "core/template_document.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -273,9 +273,9 @@ bool CanCreateFileIn(const wxString& folder)
 
 } // namespace
 
-ConversionResult ConvertDocument(const wxString& converter, const wxString& docxPath)
+WordConversionOutcome ConvertDocument(const wxString& converter, const wxString& docxPath)
 {
-    ConversionResult result;
+    WordConversionOutcome result;
     result.templatePath = WithoutExtension(docxPath) + ".kvr";
     if (!IsAbsolutePath(converter) || !wxFileName::IsFileExecutable(converter)) {
         result.message =

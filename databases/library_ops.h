@@ -66,7 +66,7 @@ bool FindItemByLabel(const std::vector<LibraryItem>& items, const wxString& labe
 
 // --- the converter of Word files
 
-struct ConversionResult {
+struct WordConversionOutcome {
     bool ok = false;
     bool cancelled = false; // the user kept an existing template: nothing to tell
     wxString templatePath;  // the ".kvr" written beside the document
@@ -78,7 +78,7 @@ struct ConversionResult {
 // before anything runs. A template already beside the document is replaced only when the user
 // answers Replace; it is kept aside meanwhile and put back when no new template came. Succeeds
 // only when the converter exits with 0 and has written the ".kvr".
-ConversionResult ConvertDocument(const wxString& converter, const wxString& docxPath);
+WordConversionOutcome ConvertDocument(const wxString& converter, const wxString& docxPath);
 
 // --- libraries of the templates folder
 

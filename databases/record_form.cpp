@@ -4,7 +4,7 @@
 
 #include "core/template_file.h"
 #include "core/text_utils.h"
-#include "databases/tab_def.h"
+#include "databases/table_definition.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -60,7 +60,7 @@ std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
     return -1;
 }
 
-RecordForm::RecordForm(SqliteDatabase& db, Recordset& rs, CTabDef& def, std::int64_t id,
+RecordForm::RecordForm(SqliteDatabase& db, Recordset& rs, TableDefinition& def, std::int64_t id,
                        const wxString& descriptionPath)
     : db(db), rs(rs), table(def.GetName()), recordId(id), descriptionPath(descriptionPath)
 {
@@ -72,7 +72,7 @@ RecordForm::RecordForm(SqliteDatabase& db, Recordset& rs, CTabDef& def, std::int
     format.leftMargin = kept.leftMargin;
 }
 
-void RecordForm::CreateDefaultForm(CTabDef& def)
+void RecordForm::CreateDefaultForm(TableDefinition& def)
 {
     const bool found = FindRecordById(&rs, recordId) > 0;
     form.parts.RemoveAll();

@@ -9,7 +9,7 @@
 
 namespace varek {
 
-class CTabDef;
+class TableDefinition;
 
 // Kinds of the record editor's items, numbered as the interview numbers its variables.
 enum RecordItemKind { kFormText = 0, kFormDate = 1, kFormList = 2, kFormNumber = 3 };
@@ -40,7 +40,7 @@ public:
     // Positions `rs` on the record of `id` and builds the working form from `def` and that
     // record (empty values when it is not found). Reads the form description at
     // `descriptionPath`; a missing or empty one is made with the default sizes.
-    RecordForm(SqliteDatabase& db, Recordset& rs, CTabDef& def, std::int64_t id,
+    RecordForm(SqliteDatabase& db, Recordset& rs, TableDefinition& def, std::int64_t id,
                const wxString& descriptionPath);
 
     const wxString& GetTable() const { return table; }
@@ -67,7 +67,7 @@ public:
     bool SaveFormDescription();
 
 private:
-    void CreateDefaultForm(CTabDef& def);
+    void CreateDefaultForm(TableDefinition& def);
     void LoadFormDescription();
 
     SqliteDatabase& db;

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "core/register_numbers.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/text_primitives.h"
 
@@ -166,8 +166,8 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
     try {
         const std::optional<wxString> found = db.FindTable(table);
         if (!found) {
-            result.error = "The register \"" + table + "\" is not in the registers file \"" +
-                           dbPath + "\".";
+            result.error =
+                "The register \"" + table + "\" is not in the registers file \"" + dbPath + "\".";
             return result;
         }
         stored = *found;

@@ -10,7 +10,7 @@
 #include "core/html_text.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "language/template_interpreter.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
@@ -103,7 +103,7 @@ wxString DocumentRenderer::GetArchiveRecordCount()
         return wxString();
     }
     const auto [first, last] = PeriodOf(doc);
-    CDbReg reader(doc.GetTitle(), "Number", 2, first.GetValue(), last.GetValue());
+    RegisterTableReader reader(doc.GetTitle(), "Number", 2, first.GetValue(), last.GetValue());
     return wxString::Format("%d", reader.GetResult());
 }
 

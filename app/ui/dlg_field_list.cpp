@@ -9,7 +9,7 @@
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/ui/register_field_tree.h"
-#include "databases/ui/dlg_vvod_reg.h"
+#include "databases/ui/register_field_dialog.h"
 
 namespace varek {
 
@@ -18,7 +18,7 @@ CTreeArchiveFields::CTreeArchiveFields(TemplateDocument& document, wxWindow* par
     : wxDialog(parent, wxID_ANY, "Field List"), doc(document)
 {
     editField = [this](wxString& name, wxString& value, int& type) {
-        CDlgVvodReg ask(name, value, type, this);
+        RegisterFieldDialog ask(name, value, type, this);
         if (ask.ShowModal() != wxID_OK) {
             return false;
         }

@@ -2,8 +2,8 @@
 
 #include "app/ui/main_frame.h"
 #include "core/work_folders.h"
-#include "databases/ui/list_libraries.h"
-#include "databases/ui/tree_scenaries.h"
+#include "databases/ui/libraries_dialog.h"
+#include "databases/ui/template_library_dialog.h"
 #include "editor/ui/child_frame.h"
 #include "interview/dialog_engine.h"
 #include "platform/paths.h"
@@ -14,17 +14,17 @@ void InstallLibraryServices(CMainFrame& frame)
 {
     // Open windows are matched by their full path: two libraries may hold templates of the
     // same name.
-    CTreeScenaries::onTemplateMoved = [&frame](const wxString& oldPath, const wxString& newPath,
-                                               const wxString& newName) {
-        for (CChildFrame* child : frame.GetChildFrames()) {
-            if (child->GetDocument().GetPathName() == ToSlashPath(oldPath)) {
-                child->GetDocument().SetPathName(ToSlashPath(newPath));
-                child->GetDocument().SetTitle(newName);
-                child->SetTitle(newName);
+    TemplateLibraryDialog::onTemplateMoved =
+        [&frame](const wxString& oldPath, const wxString& newPath, const wxString& newName) {
+            for (CChildFrame* child : frame.GetChildFrames()) {
+                if (child->GetDocument().GetPathName() == ToSlashPath(oldPath)) {
+                    child->GetDocument().SetPathName(ToSlashPath(newPath));
+                    child->GetDocument().SetTitle(newName);
+                    child->SetTitle(newName);
+                }
             }
-        }
-    };
-    CTreeScenaries::closeTemplateWindow = [&frame](const wxString& path) {
+        };
+    TemplateLibraryDialog::closeTemplateWindow = [&frame](const wxString& path) {
         for (CChildFrame* child : frame.GetChildFrames()) {
             if (child->GetDocument().GetPathName() == ToSlashPath(path)) {
                 child->Activate();
@@ -36,7 +36,7 @@ void InstallLibraryServices(CMainFrame& frame)
         return true;
     };
     DialogEngine::chooseRegister = [](wxWindow* parent) -> std::optional<wxString> {
-        CTreeScenaries dlg(parent, CTreeScenaries::kRegistersMode);
+        TemplateLibraryDialog dlg(parent, TemplateLibraryDialog::kRegistersMode);
         if (dlg.ShowModal() == wxID_OK && dlg.resultKind == 2) {
             return dlg.resultName;
         }
@@ -46,16 +46,17 @@ void InstallLibraryServices(CMainFrame& frame)
 
 void RunLibraryCommand(CMainFrame& frame, int mode)
 {
-    if (mode == CTreeScenaries::kTemplatesMode && FolderExists(g_WorkFolders.templates.current)) {
+    if (mode == TemplateLibraryDialog::kTemplatesMode &&
+        FolderExists(g_WorkFolders.templates.current)) {
         g_WorkFolders.ScanLibraries(wxString());
         if (g_WorkFolders.GetLibraryCount() == 0) {
             // No library to show a tree of: the user makes or picks one first.
-            CListLibraries libraries(&frame, g_WorkFolders.currentLibraryName);
+            LibrariesDialog libraries(&frame, g_WorkFolders.currentLibraryName);
             libraries.ShowModal();
             return;
         }
     }
-    CTreeScenaries dlg(&frame, mode);
+    TemplateLibraryDialog dlg(&frame, mode);
     if (dlg.ShowModal() != wxID_OK || dlg.resultKind == -1) {
         return;
     }

@@ -40,7 +40,7 @@
 #include "core/text_utils.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
-#include "databases/ui/dlg_list_servis.h"
+#include "databases/ui/database_manager_dialog.h"
 #include "databases/ui/record_list_link.h"
 #include "editor/document_commands.h"
 #include "editor/editor_commands.h"

@@ -22,7 +22,7 @@
 #include "bench/support/contract_template.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "editor/page_script.h"
 #include "editor/ui/varek_view.h"
 #include "platform/database.h"

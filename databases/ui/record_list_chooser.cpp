@@ -1,6 +1,6 @@
 #include "databases/ui/record_list_chooser.h"
 
-#include "databases/ui/dlg_list_servis.h"
+#include "databases/ui/database_manager_dialog.h"
 #include "interview/ui/variable_dialogs.h"
 
 namespace varek {
@@ -8,8 +8,9 @@ namespace varek {
 std::optional<RecordChoice>
 ManagerRecordListChooser::ChooseRecord(const RecordChoiceRequest& request)
 {
-    CDlgListServis dlg(request.pageIndex, request.itemIndex, request.tableName, request.currentId,
-                       wxString(), -1, 2, request.document, request.workingShell, request.parent);
+    DatabaseManagerDialog dlg(request.pageIndex, request.itemIndex, request.tableName,
+                              request.currentId, wxString(), -1, 2, request.document,
+                              request.workingShell, request.parent);
     if (request.workingShell == nullptr && !request.title.empty()) {
         dlg.SetTitle(request.title);
     }

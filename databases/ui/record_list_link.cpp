@@ -1,6 +1,6 @@
 #include "databases/ui/record_list_link.h"
 
-#include "databases/ui/dlg_list_servis.h"
+#include "databases/ui/database_manager_dialog.h"
 
 namespace varek {
 

@@ -11,7 +11,7 @@
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
 #include "core/work_folders.h"
-#include "databases/ui/tree_scenaries.h"
+#include "databases/ui/template_library_dialog.h"
 #include "editor/document_commands.h"
 #include "interview/dlg_calendar.h"
 #include "interview/ui/button_images.h"
@@ -66,7 +66,7 @@ CDlgStand::CDlgStand(TemplateDocument& document, wxWindow* parent)
         return CCalculator::GetExpressionText();
     };
     chooseArchive = [this]() -> std::optional<wxString> {
-        CTreeScenaries chooser(this, CTreeScenaries::kRegistersMode);
+        TemplateLibraryDialog chooser(this, TemplateLibraryDialog::kRegistersMode);
         if (chooser.ShowModal() != wxID_OK || chooser.resultKind != 2) {
             return std::nullopt;
         }

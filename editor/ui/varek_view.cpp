@@ -14,7 +14,7 @@
 #include "core/globals.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
-#include "databases/ui/dlg_list_servis.h"
+#include "databases/ui/database_manager_dialog.h"
 #include "editor/document_commands.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"

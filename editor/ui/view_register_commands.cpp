@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/html_text.h"
 #include "core/work_folders.h"
-#include "databases/ui/tree_scenaries.h"
+#include "databases/ui/template_library_dialog.h"
 #include "editor/document_commands.h"
 #include "editor/ui/varek_view.h"
 #include "editor/view_host.h"
@@ -31,7 +31,7 @@ wxString RegisterOfTitle(const wxString& title)
 // The register chooser; the chosen register's name, or nothing when the user chose none.
 std::optional<wxString> ChooseRegister(wxWindow* parent, bool& cancelled)
 {
-    CTreeScenaries chooser(parent, CTreeScenaries::kRegistersMode);
+    TemplateLibraryDialog chooser(parent, TemplateLibraryDialog::kRegistersMode);
     cancelled = chooser.ShowModal() != wxID_OK;
     if (cancelled || chooser.resultKind != 2 || chooser.resultName.empty()) {
         return std::nullopt;

@@ -8,17 +8,17 @@
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
-#include "databases/tab_def.h"
+#include "databases/table_definition.h"
 #include "platform/archive.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 
 namespace fs = std::filesystem;
-using varek::CTabDef;
 using varek::DbValue;
 using varek::FieldType;
 using varek::RecordForm;
 using varek::SqliteDatabase;
+using varek::TableDefinition;
 using varek::TemplateTree;
 
 namespace {
@@ -52,7 +52,7 @@ protected:
     varek::RecordingMessageSink messages;
     SqliteDatabase db;
     std::unique_ptr<varek::Recordset> rs;
-    CTabDef def{db};
+    TableDefinition def{db};
     wxString dsc;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/template_document.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
 #include "interview/define_editor.h"
 #include "platform/database.h"

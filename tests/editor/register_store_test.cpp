@@ -13,7 +13,7 @@
 #include <sqlite3.h>
 
 #include "core/register_numbers.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "tests/platform/temp_home.h"
 
@@ -130,9 +130,9 @@ TEST_F(RegisterStoreTest, AProgramKilledDuringTheCardLeavesTheRegisterAsItWas)
     EXPECT_EQ(next.number, 1);
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(path));
-    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE Body IS NULL OR Body = ''")
-                  .AsLong(),
-              0);
+    EXPECT_EQ(
+        db.QueryValue("SELECT count(*) FROM Contracts WHERE Body IS NULL OR Body = ''").AsLong(),
+        0);
 }
 
 // Numbers as the register holds them, whatever wrote them: numbers past 32 bits, texts.
@@ -140,8 +140,8 @@ TEST_F(RegisterStoreTest, NumberingReadsWholeNumbersOfAnySizeAndNamesTheOthers)
 {
     struct Case {
         const char* stored; // SQL values for "Number"
-        std::int64_t first;  // the number of the first new record
-        bool named;          // a record is named as not numbered
+        std::int64_t first; // the number of the first new record
+        bool named;         // a record is named as not numbered
     };
     const Case cases[] = {
         {"(3), (1)", 4, false},
@@ -277,11 +277,10 @@ TEST_F(RegisterStoreTest, ATakenNumberIsNeverStoredTwice)
 
     StoreResult raced = StoreInRegisterTable(
         path, "Contracts", Entry(""),
-        [&](SqliteDatabase& db, const wxString& table, std::int64_t id,
-            const RegisterCardAccept&) {
+        [&](SqliteDatabase& db, const wxString& table, std::int64_t id, const RegisterCardAccept&) {
             const std::int64_t proposed =
-                db.QueryValue("SELECT Number FROM " + QuoteIdentifier(table) +
-                              " WHERE BookID = ?", {DbValue(id)})
+                db.QueryValue("SELECT Number FROM " + QuoteIdentifier(table) + " WHERE BookID = ?",
+                              {DbValue(id)})
                     .AsLong();
             SqliteDatabase other;
             EXPECT_TRUE(other.Open(path));
@@ -367,8 +366,9 @@ TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
     const auto indexes = [this] {
         SqliteDatabase db;
         EXPECT_TRUE(db.Open(path));
-        return db.QueryValue("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
-                             "tbl_name = 'Old'")
+        return db
+            .QueryValue("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                        "tbl_name = 'Old'")
             .AsLong();
     };
     ASSERT_EQ(indexes(), 0);
@@ -429,9 +429,8 @@ TEST_F(RegisterStoreTest, TwoProcessesStoringAtOnceNeverShareANumber)
         if (child == 0) {
             int failures = 0;
             for (int i = 0; i < kEach; ++i) {
-                StoreResult r = StoreInRegisterTable(
-                    path, "Contracts", Entry(""),
-                    AcceptAll(), "p");
+                StoreResult r =
+                    StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
                 failures += r.outcome != StoreOutcome::Stored;
             }
             _exit(failures == 0 ? 0 : 1);

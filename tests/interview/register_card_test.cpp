@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text_utils.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "platform/messages.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/interview_fixture.h"

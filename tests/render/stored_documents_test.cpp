@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/template_document.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"

@@ -31,7 +31,7 @@
 #include "app/ui/single_instance.h"
 #include "core/app_options.h"
 #include "core/program_settings.h"
-#include "databases/ui/tree_scenaries.h"
+#include "databases/ui/template_library_dialog.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/dlg_stand.h"
 #include "editor/ui/dlg_style.h"
@@ -272,7 +272,9 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
         [&] { return new CDlgReginal(&doc.body.interview, &Frame()); },
         [&] { return new CDlgFormatEdit(&Frame(), options); },
         [&] { return new CNewDlgPaths(&Frame()); },
-        [&] { return new CTreeScenaries(&Frame(), CTreeScenaries::kRegistersDialog); },
+        [&] {
+            return new TemplateLibraryDialog(&Frame(), TemplateLibraryDialog::kRegistersDialog);
+        },
         [&] { return new CCalendar("5 March 2026", false, &Frame()); },
         [&] { return new CParVurnal(doc, &Frame()); },
         [&] { return new CTreeCheckChangeNew(&doc, 0, &Frame()); },

@@ -20,8 +20,8 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "core/work_folders.h"
-#include "databases/ui/list_libraries.h"
-#include "databases/ui/tree_scenaries.h"
+#include "databases/ui/libraries_dialog.h"
+#include "databases/ui/template_library_dialog.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/varek_view.h"
 #include "interview/dialog_plan.h"
@@ -160,11 +160,12 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
     std::vector<wxString> folders;
     int buttonInk = 0;
     DialogScript library(
-        {{[] { return testing::ShownDialog<CTreeScenaries>(); },
+        {{[] { return testing::ShownDialog<TemplateLibraryDialog>(); },
           [&](wxDialog& d) {
-              auto& dlg = static_cast<CTreeScenaries&>(d);
-              libraryName = static_cast<wxTextCtrl*>(dlg.FindWindow(CTreeScenaries::kIdLibraryName))
-                                ->GetValue();
+              auto& dlg = static_cast<TemplateLibraryDialog&>(d);
+              libraryName =
+                  static_cast<wxTextCtrl*>(dlg.FindWindow(TemplateLibraryDialog::kIdLibraryName))
+                      ->GetValue();
               wxTreeCtrl& tree = *dlg.GetTree();
               wxTreeItemIdValue cookie;
               const wxTreeItemId root = tree.GetRootItem();
@@ -176,7 +177,7 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
                   folders.push_back(tree.GetItemText(id) + "/" +
                                     (child.IsOk() ? tree.GetItemText(child) : wxString()));
               }
-              wxWindow* choose = dlg.FindWindow(CTreeScenaries::kIdChooseLibrary);
+              wxWindow* choose = dlg.FindWindow(TemplateLibraryDialog::kIdChooseLibrary);
               const wxImage shot =
                   testing::Capture(choose, "library-button",
                                    [](const wxImage& image) { return LabelInk(image) > 0; });
@@ -274,8 +275,8 @@ TEST_F(FirstStartTest, TemplatesWithoutALibraryShowsTheLibrariesList)
                               return nullptr;
                           },
                           [&](wxDialog& d) {
-                              treeShown = dynamic_cast<CTreeScenaries*>(&d) != nullptr;
-                              listShown = dynamic_cast<CListLibraries*>(&d) != nullptr;
+                              treeShown = dynamic_cast<TemplateLibraryDialog*>(&d) != nullptr;
+                              listShown = dynamic_cast<LibrariesDialog*>(&d) != nullptr;
                               d.EndModal(wxID_CANCEL);
                           }}});
     Press(ID_TEMPLATES);

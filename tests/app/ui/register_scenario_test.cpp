@@ -15,7 +15,7 @@
 #include "app/ui/pelorn_app.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
 #include "editor/ui/child_frame.h"
 #include "editor/ui/varek_view.h"

@@ -8,7 +8,7 @@
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "editor/ui/dlg_stand.h"
 #include "platform/database.h"
 #include "platform/messages.h"

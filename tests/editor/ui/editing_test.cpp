@@ -16,7 +16,7 @@
 #include "core/text_lists.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
-#include "databases/ui/dlg_list_servis.h"
+#include "databases/ui/database_manager_dialog.h"
 #include "editor/clause_library.h"
 #include "editor/editor_page.h"
 #include "editor/page_script.h"
@@ -350,7 +350,7 @@ TEST_F(EditingTest, FromDatabaseInsertsTheChosenRecord)
     bool chose = false;
     wxTheApp->CallAfter([&] {
         for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<CDlgListServis*>(window);
+            auto* dialog = dynamic_cast<DatabaseManagerDialog*>(window);
             if (dialog == nullptr) {
                 continue;
             }
@@ -375,7 +375,7 @@ TEST_F(EditingTest, FromDatabaseInsertsTheChosenRecord)
     chose = false;
     wxTheApp->CallAfter([&] {
         for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<CDlgListServis*>(window)) {
+            if (auto* dialog = dynamic_cast<DatabaseManagerDialog*>(window)) {
                 dialog->OnOK();
                 chose = true;
             }

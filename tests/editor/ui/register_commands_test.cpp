@@ -16,7 +16,7 @@
 #include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
 #include "editor/editor_page.h"
 #include "editor/page_calls.h"

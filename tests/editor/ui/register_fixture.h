@@ -7,7 +7,7 @@
 
 #include "core/template_file.h"
 #include "core/work_folders.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/paths.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/dialog_metrics.h"
 #include "core/text_utils.h"
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 #include "interview/record_chooser.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"

@@ -1,4 +1,4 @@
-#include "databases/ui/dlg_list_servis.h"
+#include "databases/ui/database_manager_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
@@ -29,7 +29,7 @@ protected:
     void TearDown() override { g_WorkFolders.databases.current = saved; }
 
     // Answers the entry dialogs of New and Rename with `texts`, in order.
-    static void Answer(CDlgListServis& dlg, std::vector<wxString>& texts)
+    static void Answer(DatabaseManagerDialog& dlg, std::vector<wxString>& texts)
     {
         dlg.askText = [&texts](const wxString&, const wxString&,
                                const wxString&) -> std::optional<wxString> {
@@ -43,7 +43,7 @@ protected:
     }
 
     // A record editor that writes `values` (field, text) into the record and ends with OK.
-    static void Edit(CDlgListServis& dlg, std::vector<std::pair<wxString, wxString>>& values)
+    static void Edit(DatabaseManagerDialog& dlg, std::vector<std::pair<wxString, wxString>>& values)
     {
         dlg.editRecord = [&values](DatabaseManager& manager, std::int64_t, wxWindow*) {
             Recordset& rs = *manager.GetRecordset();
@@ -79,19 +79,19 @@ protected:
         return {};
     }
 
-    void Select(CDlgListServis& dlg, const wxTreeItemId& item)
+    void Select(DatabaseManagerDialog& dlg, const wxTreeItemId& item)
     {
         dlg.GetTree()->SelectItem(item);
         dlg.OnSelectTree(); // the selection event is not sent for a selection made in code
     }
 
-    void SelectLine(CDlgListServis& dlg, int line)
+    void SelectLine(DatabaseManagerDialog& dlg, int line)
     {
         dlg.GetRecordList()->SetSelection(line);
         dlg.OnSelectRecord();
     }
 
-    std::vector<wxString> Lines(CDlgListServis& dlg)
+    std::vector<wxString> Lines(DatabaseManagerDialog& dlg)
     {
         std::vector<wxString> lines;
         for (unsigned i = 0; i < dlg.GetRecordList()->GetCount(); ++i) {
@@ -107,7 +107,7 @@ protected:
 
 TEST_F(DatabaseManagerDialogTest, ManagesDatabasesFieldsAndRecords)
 {
-    CDlgListServis dlg(0, 0, "", -1, "", -1, 0, nullptr, nullptr, nullptr);
+    DatabaseManagerDialog dlg(0, 0, "", -1, "", -1, 0, nullptr, nullptr, nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Database Manager");
     EXPECT_EQ(TextOf(dlg, wxID_OK), "OK");
     wxTreeCtrl& tree = *dlg.GetTree();
@@ -115,30 +115,30 @@ TEST_F(DatabaseManagerDialogTest, ManagesDatabasesFieldsAndRecords)
 
     std::vector<wxString> texts = {"Clients", "clients", "City2", "City3", "Town"};
     Answer(dlg, texts);
-    Click(dlg, CDlgListServis::kIdNew);
+    Click(dlg, DatabaseManagerDialog::kIdNew);
     ASSERT_EQ(Children(tree, root), std::vector<wxString>{"Clients"});
     const wxTreeItemId clients = Find(tree, root, "Clients");
     EXPECT_EQ(Children(tree, clients), std::vector<wxString>{"id"});
     EXPECT_EQ(tree.GetSelection(), clients);
     // The only visible field cannot be deleted.
     Select(dlg, Find(tree, clients, "id"));
-    EXPECT_FALSE(dlg.FindWindow(CDlgListServis::kIdDelete)->IsEnabled());
-    EXPECT_EQ(TextOf(dlg, CDlgListServis::kIdDatabaseButtonsGroup), " Field ");
+    EXPECT_FALSE(dlg.FindWindow(DatabaseManagerDialog::kIdDelete)->IsEnabled());
+    EXPECT_EQ(TextOf(dlg, DatabaseManagerDialog::kIdDatabaseButtonsGroup), " Field ");
 
     Select(dlg, clients);
-    Click(dlg, CDlgListServis::kIdNew); // "clients" again: refused by the database
+    Click(dlg, DatabaseManagerDialog::kIdNew); // "clients" again: refused by the database
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].Contains("already exists"));
     EXPECT_EQ(Children(tree, root), std::vector<wxString>{"Clients"});
 
     Select(dlg, Find(tree, clients, "id"));
-    Click(dlg, CDlgListServis::kIdNew); // a field: "City2"
+    Click(dlg, DatabaseManagerDialog::kIdNew); // a field: "City2"
     EXPECT_EQ(Children(tree, clients), (std::vector<wxString>{"id", "City2"}));
     EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "City2");
-    EXPECT_TRUE(dlg.FindWindow(CDlgListServis::kIdDelete)->IsEnabled());
-    Click(dlg, CDlgListServis::kIdRename); // "City3": no digits in a renaming
+    EXPECT_TRUE(dlg.FindWindow(DatabaseManagerDialog::kIdDelete)->IsEnabled());
+    Click(dlg, DatabaseManagerDialog::kIdRename); // "City3": no digits in a renaming
     EXPECT_EQ(messages.messages.back(), "Wrong name");
-    Click(dlg, CDlgListServis::kIdRename); // "Town"
+    Click(dlg, DatabaseManagerDialog::kIdRename); // "Town"
     EXPECT_EQ(Children(tree, clients), (std::vector<wxString>{"id", "Town"}));
 
     // Records: added through the record editor, listed by the selected field.
@@ -148,32 +148,32 @@ TEST_F(DatabaseManagerDialogTest, ManagesDatabasesFieldsAndRecords)
     for (const auto& [id, town] : {std::pair{"Cobalt Ltd", "Tver"}, std::pair{"Acme", "Moscow"},
                                    std::pair{"Decor", "Kostroma"}}) {
         values = {{"id", id}, {"Town", town}};
-        Click(dlg, CDlgListServis::kIdNewRecord);
+        Click(dlg, DatabaseManagerDialog::kIdNewRecord);
     }
     EXPECT_EQ(Lines(dlg), (std::vector<wxString>{"Acme", "Cobalt Ltd", "Decor"}));
     EXPECT_EQ(dlg.GetRecordList()->GetStringSelection(), "Decor"); // the new one
-    EXPECT_EQ(TextOf(dlg, CDlgListServis::kIdCount), "3 of 3 ");
+    EXPECT_EQ(TextOf(dlg, DatabaseManagerDialog::kIdCount), "3 of 3 ");
 
-    static_cast<wxTextCtrl*>(dlg.FindWindow(CDlgListServis::kIdSearch))->SetValue("CO");
+    static_cast<wxTextCtrl*>(dlg.FindWindow(DatabaseManagerDialog::kIdSearch))->SetValue("CO");
     EXPECT_EQ(Lines(dlg), (std::vector<wxString>{"Cobalt Ltd", "Decor"}));
-    EXPECT_EQ(TextOf(dlg, CDlgListServis::kIdCount), "2 of 3 ");
-    static_cast<wxTextCtrl*>(dlg.FindWindow(CDlgListServis::kIdSearch))->SetValue("");
+    EXPECT_EQ(TextOf(dlg, DatabaseManagerDialog::kIdCount), "2 of 3 ");
+    static_cast<wxTextCtrl*>(dlg.FindWindow(DatabaseManagerDialog::kIdSearch))->SetValue("");
 
     Select(dlg, Find(tree, clients, "Town"));
     EXPECT_EQ(Lines(dlg), (std::vector<wxString>{"Kostroma", "Moscow", "Tver"}));
     SelectLine(dlg, 1);
-    EXPECT_EQ(TextOf(dlg, CDlgListServis::kIdRecordsGroup), " Record: Acme");
+    EXPECT_EQ(TextOf(dlg, DatabaseManagerDialog::kIdRecordsGroup), " Record: Acme");
 
     values = {{"Town", "Murmansk"}};
-    Click(dlg, CDlgListServis::kIdEditRecord);
+    Click(dlg, DatabaseManagerDialog::kIdEditRecord);
     EXPECT_EQ(Lines(dlg), (std::vector<wxString>{"Kostroma", "Murmansk", "Tver"}));
     EXPECT_EQ(dlg.GetRecordList()->GetStringSelection(), "Murmansk");
 
     messages.answers = {varek::Answer::Yes};
-    Click(dlg, CDlgListServis::kIdDeleteRecord);
+    Click(dlg, DatabaseManagerDialog::kIdDeleteRecord);
     EXPECT_EQ(messages.questions.back(), "Do you want to delete this record?");
     EXPECT_EQ(Lines(dlg), (std::vector<wxString>{"Kostroma", "Tver"}));
-    EXPECT_EQ(TextOf(dlg, CDlgListServis::kIdCount), "2 of 2 ");
+    EXPECT_EQ(TextOf(dlg, DatabaseManagerDialog::kIdCount), "2 of 2 ");
 
     SelectLine(dlg, 0);
     dlg.Show();
@@ -189,7 +189,7 @@ TEST_F(DatabaseManagerDialogTest, ManagesDatabasesFieldsAndRecords)
 
     Select(dlg, clients);
     messages.answers = {varek::Answer::Yes};
-    Click(dlg, CDlgListServis::kIdDelete);
+    Click(dlg, DatabaseManagerDialog::kIdDelete);
     EXPECT_TRUE(Children(tree, root).empty());
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(g_WorkFolders.GetTablesDbPath()));
@@ -204,10 +204,10 @@ TEST_F(DatabaseManagerDialogTest, ChoosesAFieldOrADatabase)
         db.CreateTable("Order", {{"uuid", FieldType::Long, 0, true}, {"id"}, {"Select"}});
         db.CreateTable("MSysl", {{"uuid", FieldType::Long, 0, true}, {"id"}});
     }
-    CDlgListServis fields(0, 0, "order", -1, "", -1, 4, nullptr, nullptr, nullptr);
+    DatabaseManagerDialog fields(0, 0, "order", -1, "", -1, 4, nullptr, nullptr, nullptr);
     EXPECT_EQ(TextOf(fields, wxID_OK), "Insert");
-    EXPECT_EQ(TextOf(fields, CDlgListServis::kIdDatabasesGroup), " Database : order ");
-    EXPECT_FALSE(fields.FindWindow(CDlgListServis::kIdRename)->IsEnabled());
+    EXPECT_EQ(TextOf(fields, DatabaseManagerDialog::kIdDatabasesGroup), " Database : order ");
+    EXPECT_FALSE(fields.FindWindow(DatabaseManagerDialog::kIdRename)->IsEnabled());
     wxTreeCtrl& tree = *fields.GetTree();
     EXPECT_EQ(Children(tree, tree.GetRootItem()), (std::vector<wxString>{"id", "Select"}));
     tree.Unselect(); // the tree selects its first item when idle
@@ -217,15 +217,15 @@ TEST_F(DatabaseManagerDialogTest, ChoosesAFieldOrADatabase)
     EXPECT_EQ(fields.GetReturnCode(), 0);
     std::vector<wxString> texts = {"Where"};
     Answer(fields, texts);
-    Click(fields, CDlgListServis::kIdNew);
+    Click(fields, DatabaseManagerDialog::kIdNew);
     EXPECT_EQ(Children(tree, tree.GetRootItem()), (std::vector<wxString>{"id", "Select", "Where"}));
     Select(fields, Find(tree, tree.GetRootItem(), "Select"));
-    EXPECT_TRUE(fields.FindWindow(CDlgListServis::kIdRename)->IsEnabled());
+    EXPECT_TRUE(fields.FindWindow(DatabaseManagerDialog::kIdRename)->IsEnabled());
     Click(fields, wxID_OK);
     EXPECT_EQ(fields.GetReturnCode(), wxID_OK);
     EXPECT_EQ(fields.GetChosenItem(), "Select");
 
-    CDlgListServis databases(0, 0, "", -1, "", -1, 3, nullptr, nullptr, nullptr);
+    DatabaseManagerDialog databases(0, 0, "", -1, "", -1, 3, nullptr, nullptr, nullptr);
     wxTreeCtrl& list = *databases.GetTree();
     EXPECT_EQ(Children(list, list.GetRootItem()), std::vector<wxString>{"Order"});
     EXPECT_FALSE(list.ItemHasChildren(Find(list, list.GetRootItem(), "Order")));
@@ -248,9 +248,9 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
     }
     TemplateTree shell;
     shell.parts.AddNew()->groups.AddNew()->format.fontFace = "Choose the client";
-    CDlgListServis dlg(0, 0, "clients", 1, "", 7, 2, nullptr, &shell, nullptr);
+    DatabaseManagerDialog dlg(0, 0, "clients", 1, "", 7, 2, nullptr, &shell, nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Choose the client");
-    EXPECT_EQ(dlg.GetMode(), CDlgListServis::kRecordListMode);
+    EXPECT_EQ(dlg.GetMode(), DatabaseManagerDialog::kRecordListMode);
     EXPECT_EQ(dlg.GetTree(), nullptr);
     EXPECT_EQ(Lines(dlg), (std::vector<wxString>{"alpha", "Beta"}));
     EXPECT_EQ(dlg.GetRecordList()->GetStringSelection(), "Beta");
@@ -261,10 +261,10 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
     EXPECT_EQ(dlg.GetChosenRecordId(), 2);
     EXPECT_EQ(dlg.GetNumber(), 7);
 
-    CDlgListServis missing(0, 0, "Gone", -1, "", -1, 2, nullptr, &shell, nullptr);
+    DatabaseManagerDialog missing(0, 0, "Gone", -1, "", -1, 2, nullptr, &shell, nullptr);
     EXPECT_EQ(messages.messages, std::vector<wxString>{"Can't open the database."});
     EXPECT_EQ(missing.GetRecordList()->GetCount(), 0u);
-    EXPECT_FALSE(missing.FindWindow(CDlgListServis::kIdNewRecord)->IsEnabled());
+    EXPECT_FALSE(missing.FindWindow(DatabaseManagerDialog::kIdNewRecord)->IsEnabled());
 }
 
 } // namespace

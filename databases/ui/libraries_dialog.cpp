@@ -1,4 +1,4 @@
-#include "databases/ui/list_libraries.h"
+#include "databases/ui/libraries_dialog.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -14,7 +14,7 @@
 
 namespace varek {
 
-CListLibraries::CListLibraries(wxWindow* parent, const wxString& libraryInUse)
+LibrariesDialog::LibrariesDialog(wxWindow* parent, const wxString& libraryInUse)
     : wxDialog(parent, wxID_ANY, "Template Libraries"), inUse(libraryInUse)
 {
     askName = [this](const wxString& caption, const wxString& value) -> std::optional<wxString> {
@@ -58,7 +58,7 @@ CListLibraries::CListLibraries(wxWindow* parent, const wxString& libraryInUse)
     CentreOnParent();
 }
 
-void CListLibraries::RefillLibraryList()
+void LibrariesDialog::RefillLibraryList()
 {
     g_WorkFolders.ScanLibraries(wxString());
     list->Clear();
@@ -67,20 +67,20 @@ void CListLibraries::RefillLibraryList()
     }
 }
 
-void CListLibraries::DisableEditButtons(bool disable)
+void LibrariesDialog::DisableEditButtons(bool disable)
 {
     FindWindow(kIdEdit)->Enable(!disable);
     FindWindow(kIdDelete)->Enable(!disable);
 }
 
-void CListLibraries::OnSelectionChanged()
+void LibrariesDialog::OnSelectionChanged()
 {
     const int line = list->GetSelection();
     DisableEditButtons(line == wxNOT_FOUND ||
                        list->GetString(static_cast<unsigned>(line)) == inUse);
 }
 
-void CListLibraries::Select(const wxString& name)
+void LibrariesDialog::Select(const wxString& name)
 {
     const int line = list->FindString(name, true);
     if (line != wxNOT_FOUND) {
@@ -89,7 +89,7 @@ void CListLibraries::Select(const wxString& name)
     OnSelectionChanged();
 }
 
-void CListLibraries::OnBnClickedNew()
+void LibrariesDialog::OnBnClickedNew()
 {
     const auto name = askName("New Library", wxString());
     if (!name) {
@@ -105,7 +105,7 @@ void CListLibraries::OnBnClickedNew()
     Select(trimmed.Trim().Trim(false));
 }
 
-void CListLibraries::OnBnClickedEdit()
+void LibrariesDialog::OnBnClickedEdit()
 {
     const int line = list->GetSelection();
     if (line == wxNOT_FOUND) {
@@ -128,7 +128,7 @@ void CListLibraries::OnBnClickedEdit()
     Select(message.empty() ? trimmed.Trim().Trim(false) : old);
 }
 
-void CListLibraries::OnBnClickedDelete()
+void LibrariesDialog::OnBnClickedDelete()
 {
     const int line = list->GetSelection();
     if (line == wxNOT_FOUND) {
@@ -148,7 +148,7 @@ void CListLibraries::OnBnClickedDelete()
     OnSelectionChanged();
 }
 
-void CListLibraries::OnOK()
+void LibrariesDialog::OnOK()
 {
     const int line = list->GetSelection();
     if (line == wxNOT_FOUND) {

@@ -7,7 +7,7 @@
 
 namespace varek {
 
-class CTabDef;
+class TableDefinition;
 class Recordset;
 class SqliteDatabase;
 
@@ -17,13 +17,13 @@ class SqliteDatabase;
 // the table's form description; when the record cannot be written (gone, or a value too long)
 // the user is told and the editor stays open. Cancel writes nothing.
 //
-//     DynamicDlgFields2 dlg(db, recordset, tableDef, id, parent);
+//     RecordEditorDialog dlg(db, recordset, tableDef, id, parent);
 //     dlg.DoModal();
 //     if (dlg.result == 1) { /* written */ }
-class DynamicDlgFields2 : public DynamicDialog2 {
+class RecordEditorDialog : public DynamicDialog2 {
 public:
-    DynamicDlgFields2(SqliteDatabase& db, Recordset& rs, CTabDef& def, std::int64_t recordId,
-                      wxWindow* parent);
+    RecordEditorDialog(SqliteDatabase& db, Recordset& rs, TableDefinition& def,
+                       std::int64_t recordId, wxWindow* parent);
 
     RecordForm& GetRecordForm() { return form; }
 

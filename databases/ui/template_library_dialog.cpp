@@ -1,4 +1,4 @@
-#include "databases/ui/tree_scenaries.h"
+#include "databases/ui/template_library_dialog.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +20,8 @@
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
 #include "databases/library_ops.h"
-#include "databases/ui/list_libraries.h"
+#include "databases/ui/libraries_dialog.h"
+#include "databases/ui/remove_or_delete_dialog.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -29,8 +30,8 @@ namespace fs = std::filesystem;
 namespace varek {
 
 std::function<void(const wxString&, const wxString&, const wxString&)>
-    CTreeScenaries::onTemplateMoved;
-std::function<bool(const wxString&)> CTreeScenaries::closeTemplateWindow;
+    TemplateLibraryDialog::onTemplateMoved;
+std::function<bool(const wxString&)> TemplateLibraryDialog::closeTemplateWindow;
 
 namespace {
 
@@ -61,38 +62,11 @@ int ImageOfKind(int kind)
 
 } // namespace
 
-// --- remove or delete --------------------------------------------------------------------------
-
-CMyDlgIskl::CMyDlgIskl(wxWindow* parent, const wxString& text)
-    : wxDialog(parent, wxID_ANY, "Delete", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
-{
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, kIdText, text), 0, wxALL, 12);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* remove = new wxButton(this, kIdRemove, "Remove");
-    auto* del = new wxButton(this, kIdDelete, "Delete");
-    buttons->Add(remove, 0, wxRIGHT, 6);
-    buttons->Add(del, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 12);
-    SetSizerAndFit(sizer);
-    remove->SetDefault();
-    remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        deleteFlag = false;
-        EndModal(wxID_OK);
-    });
-    del->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        deleteFlag = true;
-        EndModal(wxID_OK);
-    });
-    CentreOnParent();
-}
-
 // --- drops -------------------------------------------------------------------------------------
 
-class CTreeScenaries::DropTarget : public TreeDropTarget {
+class TemplateLibraryDialog::DropTarget : public TreeDropTarget {
 public:
-    explicit DropTarget(CTreeScenaries& owner) : owner(owner) {}
+    explicit DropTarget(TemplateLibraryDialog& owner) : owner(owner) {}
     bool OnDrop(DragDropTree& tree, const wxTreeItemId& target, DropEffect) override
     {
         auto& drag = TreeDragContext::Get();
@@ -103,12 +77,12 @@ public:
     }
 
 private:
-    CTreeScenaries& owner;
+    TemplateLibraryDialog& owner;
 };
 
 // --- the dialog --------------------------------------------------------------------------------
 
-CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
+TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode)
     : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mode((requestedMode == kRegistersMode || requestedMode == kRegistersDialog) ? kRegistersMode
@@ -127,7 +101,7 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
         return dlg.GetValue();
     };
     askRemoveOrDelete = [this](const wxString& text) -> std::optional<bool> {
-        CMyDlgIskl dlg(this, text);
+        RemoveOrDeleteDialog dlg(this, text);
         if (dlg.ShowModal() != wxID_OK) {
             return std::nullopt;
         }
@@ -169,7 +143,7 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
         choose->SetMinSize(wxSize(std::max(choose->GetBestSize().x, choose->GetBestSize().y), -1));
         nameRow->Add(choose, 0, wxLEFT, 4);
         choose->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            CListLibraries libraries(this, g_WorkFolders.currentLibraryName);
+            LibrariesDialog libraries(this, g_WorkFolders.currentLibraryName);
             if (libraries.ShowModal() == wxID_OK) {
                 StoreTree();
                 libraryFile = libraries.resultFile;
@@ -238,10 +212,10 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnBnClickedCancel(); });
     search->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFilterList(); });
     flatList->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnBnClickedOk(); });
-    tree->Bind(wxEVT_TREE_SEL_CHANGED, &CTreeScenaries::OnSelectionChanged, this);
-    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CTreeScenaries::OnBeginLabelEdit, this);
-    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CTreeScenaries::OnEndLabelEdit, this);
-    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CTreeScenaries::OnActivated, this);
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, &TemplateLibraryDialog::OnSelectionChanged, this);
+    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &TemplateLibraryDialog::OnBeginLabelEdit, this);
+    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &TemplateLibraryDialog::OnEndLabelEdit, this);
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &TemplateLibraryDialog::OnActivated, this);
 
     if (templatesFolderExists || registers) {
         libraryFile = registers ? g_WorkFolders.FindFirstLibraryFile()
@@ -262,14 +236,14 @@ CTreeScenaries::CTreeScenaries(wxWindow* parent, int requestedMode)
     PlaceOverParent(*this, parent, GetSize());
 }
 
-CTreeScenaries::~CTreeScenaries()
+TemplateLibraryDialog::~TemplateLibraryDialog()
 {
     if (tree) {
         tree->RegisterDropTarget(nullptr);
     }
 }
 
-void CTreeScenaries::InitTree()
+void TemplateLibraryDialog::InitTree()
 {
     tree->DeleteAllTopItems();
     texts.clear();
@@ -297,8 +271,9 @@ void CTreeScenaries::InitTree()
 
 // --- the model and the tree --------------------------------------------------------------------
 
-wxTreeItemId CTreeScenaries::InsertItem(const wxTreeItemId& parent, const wxTreeItemId& after,
-                                        const LibraryItem& item, bool first)
+wxTreeItemId TemplateLibraryDialog::InsertItem(const wxTreeItemId& parent,
+                                               const wxTreeItemId& after, const LibraryItem& item,
+                                               bool first)
 {
     TreeItemInfo info;
     info.kind = item.kind;
@@ -312,8 +287,8 @@ wxTreeItemId CTreeScenaries::InsertItem(const wxTreeItemId& parent, const wxTree
     return InsertTreeItem(*tree, root, item.label, after, image, image, info);
 }
 
-void CTreeScenaries::AddItemModel(const wxTreeItemId& parent, const LibraryItem& item,
-                                  const wxTreeItemId& after, bool first)
+void TemplateLibraryDialog::AddItemModel(const wxTreeItemId& parent, const LibraryItem& item,
+                                         const wxTreeItemId& after, bool first)
 {
     const wxTreeItemId id = InsertItem(parent, after, item, first);
     for (const LibraryItem& child : item.children) {
@@ -324,14 +299,14 @@ void CTreeScenaries::AddItemModel(const wxTreeItemId& parent, const LibraryItem&
     }
 }
 
-void CTreeScenaries::FillTree(const LibraryTree& model)
+void TemplateLibraryDialog::FillTree(const LibraryTree& model)
 {
     for (const LibraryItem& item : model.items) {
         AddItemModel(wxTreeItemId(), item, wxTreeItemId(), false);
     }
 }
 
-void CTreeScenaries::CollectItem(const wxTreeItemId& id, LibraryItem& out) const
+void TemplateLibraryDialog::CollectItem(const wxTreeItemId& id, LibraryItem& out) const
 {
     out.label = tree->GetItemText(id);
     out.kind = ItemKind(id);
@@ -344,7 +319,7 @@ void CTreeScenaries::CollectItem(const wxTreeItemId& id, LibraryItem& out) const
     }
 }
 
-LibraryTree CTreeScenaries::BuildModel() const
+LibraryTree TemplateLibraryDialog::BuildModel() const
 {
     LibraryTree model;
     for (const wxTreeItemId& id : GetTopItems(*tree)) {
@@ -355,26 +330,27 @@ LibraryTree CTreeScenaries::BuildModel() const
     return model;
 }
 
-int CTreeScenaries::ItemKind(const wxTreeItemId& item) const
+int TemplateLibraryDialog::ItemKind(const wxTreeItemId& item) const
 {
     return GetTreeItemInfo(*tree, item).kind;
 }
 
-const CTreeScenaries::ItemText& CTreeScenaries::TextsOf(const wxTreeItemId& item) const
+const TemplateLibraryDialog::ItemText&
+TemplateLibraryDialog::TextsOf(const wxTreeItemId& item) const
 {
     static const ItemText none;
     const auto index = static_cast<std::size_t>(GetTreeItemInfo(*tree, item).value);
     return index < texts.size() ? texts[index] : none;
 }
 
-wxString CTreeScenaries::ItemPath(const wxTreeItemId& item) const
+wxString TemplateLibraryDialog::ItemPath(const wxTreeItemId& item) const
 {
     const int kind = ItemKind(item) == kLibraryRegister ? 2 : 3;
     return g_WorkFolders.GetTemplateFilePath(tree->GetItemText(item), TextsOf(item).folderText,
                                              kind);
 }
 
-void CTreeScenaries::StoreTree()
+void TemplateLibraryDialog::StoreTree()
 {
     // Only a tree that was read from its file goes back into it: a missing templates folder or
     // an unreadable file never has an empty tree stored over a library.
@@ -425,7 +401,7 @@ void CTreeScenaries::StoreTree()
 
 // --- buttons and views -------------------------------------------------------------------------
 
-void CTreeScenaries::UpdateButtons(bool disable)
+void TemplateLibraryDialog::UpdateButtons(bool disable)
 {
     const bool enabled = !disable && treeLoaded;
     for (int id : {kIdDelete, kIdRename}) {
@@ -442,7 +418,7 @@ void CTreeScenaries::UpdateButtons(bool disable)
     }
 }
 
-void CTreeScenaries::ShowTreeMode()
+void TemplateLibraryDialog::ShowTreeMode()
 {
     listMode = false;
     if (wxWindow* list = FindWindow(kIdList)) {
@@ -465,7 +441,7 @@ void CTreeScenaries::ShowTreeMode()
     tree->SetFocus();
 }
 
-void CTreeScenaries::ShowListMode()
+void TemplateLibraryDialog::ShowListMode()
 {
     listMode = true;
     if (wxWindow* list = FindWindow(kIdList)) {
@@ -487,7 +463,7 @@ void CTreeScenaries::ShowListMode()
     search->SetFocus();
 }
 
-void CTreeScenaries::OnBnClickedList()
+void TemplateLibraryDialog::OnBnClickedList()
 {
     if (listMode) {
         ShowTreeMode();
@@ -496,7 +472,7 @@ void CTreeScenaries::OnBnClickedList()
     }
 }
 
-void CTreeScenaries::ReadAllLibraries()
+void TemplateLibraryDialog::ReadAllLibraries()
 {
     flatEntries.clear();
     // The current library first, then the others by name: the same name found in two
@@ -520,7 +496,7 @@ void CTreeScenaries::ReadAllLibraries()
     OnFilterList();
 }
 
-void CTreeScenaries::OnFilterList()
+void TemplateLibraryDialog::OnFilterList()
 {
     const FilteredEntries found = FilterLibraryEntries(flatEntries, search->GetValue());
     wxArrayString names;
@@ -537,14 +513,14 @@ void CTreeScenaries::OnFilterList()
 
 // --- choosing ----------------------------------------------------------------------------------
 
-void CTreeScenaries::SetChoice(int kind, const wxString& name, const wxString& folder)
+void TemplateLibraryDialog::SetChoice(int kind, const wxString& name, const wxString& folder)
 {
     resultKind = kind;
     resultName = name;
     resultFolder = folder;
 }
 
-void CTreeScenaries::OnBnClickedOk()
+void TemplateLibraryDialog::OnBnClickedOk()
 {
     if (listMode) {
         const int line = flatList->GetSelection();
@@ -578,7 +554,7 @@ void CTreeScenaries::OnBnClickedOk()
     EndModal(wxID_OK);
 }
 
-void CTreeScenaries::OnBnClickedCancel()
+void TemplateLibraryDialog::OnBnClickedCancel()
 {
     if (!listMode) {
         StoreTree();
@@ -586,7 +562,7 @@ void CTreeScenaries::OnBnClickedCancel()
     EndModal(wxID_CANCEL);
 }
 
-void CTreeScenaries::OnActivated(wxTreeEvent& event)
+void TemplateLibraryDialog::OnActivated(wxTreeEvent& event)
 {
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk()) {
@@ -601,12 +577,12 @@ void CTreeScenaries::OnActivated(wxTreeEvent& event)
     OnBnClickedOk();
 }
 
-wxString CTreeScenaries::OwnTitle() const
+wxString TemplateLibraryDialog::OwnTitle() const
 {
     return mode == kRegistersMode ? "Registers" : "Template Library";
 }
 
-void CTreeScenaries::OnSelectionChanged(wxTreeEvent& event)
+void TemplateLibraryDialog::OnSelectionChanged(wxTreeEvent& event)
 {
     event.Skip();
     const wxTreeItemId item = tree->GetSelectedItem();
@@ -619,7 +595,7 @@ void CTreeScenaries::OnSelectionChanged(wxTreeEvent& event)
 
 // --- editing -----------------------------------------------------------------------------------
 
-void CTreeScenaries::PlaceNewItem(const LibraryItem& item, bool folderAfter)
+void TemplateLibraryDialog::PlaceNewItem(const LibraryItem& item, bool folderAfter)
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     wxTreeItemId id;
@@ -638,7 +614,7 @@ void CTreeScenaries::PlaceNewItem(const LibraryItem& item, bool folderAfter)
     tree->SelectItem(id);
 }
 
-bool CTreeScenaries::AddLibraryItem(int kind, const wxString& name)
+bool TemplateLibraryDialog::AddLibraryItem(int kind, const wxString& name)
 {
     LibraryItem item;
     item.label = name;
@@ -672,7 +648,7 @@ bool CTreeScenaries::AddLibraryItem(int kind, const wxString& name)
     return true;
 }
 
-void CTreeScenaries::OnBnClickedNew()
+void TemplateLibraryDialog::OnBnClickedNew()
 {
     const bool registers = mode == kRegistersMode;
     const auto name = askName(registers ? " New Register" : " New Template",
@@ -688,7 +664,7 @@ void CTreeScenaries::OnBnClickedNew()
     AddLibraryItem(registers ? kLibraryRegister : kLibraryTemplate, *name);
 }
 
-void CTreeScenaries::OnBnClickedNewFolder()
+void TemplateLibraryDialog::OnBnClickedNewFolder()
 {
     const auto name = askName(" New Folder", " Folder Name ", wxString());
     if (name && !name->empty()) {
@@ -696,7 +672,8 @@ void CTreeScenaries::OnBnClickedNewFolder()
     }
 }
 
-bool CTreeScenaries::RenameItem(const wxTreeItemId& item, const wxString& newName, bool mustNot)
+bool TemplateLibraryDialog::RenameItem(const wxTreeItemId& item, const wxString& newName,
+                                       bool mustNot)
 {
     const int kind = ItemKind(item);
     const wxString oldName = tree->GetItemText(item);
@@ -738,7 +715,7 @@ bool CTreeScenaries::RenameItem(const wxTreeItemId& item, const wxString& newNam
     return true;
 }
 
-void CTreeScenaries::OnBnClickedRename()
+void TemplateLibraryDialog::OnBnClickedRename()
 {
     const wxTreeItemId item = tree->GetSelectedItem();
     if (!item.IsOk()) {
@@ -755,7 +732,7 @@ void CTreeScenaries::OnBnClickedRename()
     tree->SelectItem(item);
 }
 
-void CTreeScenaries::OnBeginLabelEdit(wxTreeEvent& event)
+void TemplateLibraryDialog::OnBeginLabelEdit(wxTreeEvent& event)
 {
     if (wxTextCtrl* edit = tree->GetEditControl()) {
         edit->SetMaxLength(kLibraryLabelLimit);
@@ -763,7 +740,7 @@ void CTreeScenaries::OnBeginLabelEdit(wxTreeEvent& event)
     event.Skip();
 }
 
-void CTreeScenaries::OnEndLabelEdit(wxTreeEvent& event)
+void TemplateLibraryDialog::OnEndLabelEdit(wxTreeEvent& event)
 {
     // Esc cancels the edit and keeps the label; the rename itself sets the label when it worked.
     if (event.IsEditCancelled()) {
@@ -775,7 +752,7 @@ void CTreeScenaries::OnEndLabelEdit(wxTreeEvent& event)
     CallAfter([this, item, label] { RenameItem(item, label, false); });
 }
 
-void CTreeScenaries::OnBnClickedDelete()
+void TemplateLibraryDialog::OnBnClickedDelete()
 {
     const wxTreeItemId item = tree->GetSelectedItem();
     if (!item.IsOk()) {
@@ -820,7 +797,7 @@ void CTreeScenaries::OnBnClickedDelete()
     UpdateButtons(!tree->GetSelectedItem().IsOk());
 }
 
-void CTreeScenaries::OnBnClickedCopy()
+void TemplateLibraryDialog::OnBnClickedCopy()
 {
     const wxTreeItemId item = tree->GetSelectedItem();
     if (!item.IsOk() || IsLibraryFolder(ItemKind(item))) {
@@ -834,7 +811,7 @@ void CTreeScenaries::OnBnClickedCopy()
     UpdateButtons(false);
 }
 
-void CTreeScenaries::OnBnClickedPaste()
+void TemplateLibraryDialog::OnBnClickedPaste()
 {
     if (!CopyBuffer()) {
         return;
@@ -859,7 +836,7 @@ void CTreeScenaries::OnBnClickedPaste()
     tree->SelectItem(id);
 }
 
-bool CTreeScenaries::AddExistingTemplate(const wxString& folderText, const wxString& name)
+bool TemplateLibraryDialog::AddExistingTemplate(const wxString& folderText, const wxString& name)
 {
     wxString label = name;
     wxString path = g_WorkFolders.GetTemplateFilePath(name, folderText, 3);
@@ -901,7 +878,7 @@ bool CTreeScenaries::AddExistingTemplate(const wxString& folderText, const wxStr
     return true;
 }
 
-void CTreeScenaries::OnBnClickedAddTemplate()
+void TemplateLibraryDialog::OnBnClickedAddTemplate()
 {
     const wxString library = g_WorkFolders.GetLibraryFolder(wxString());
     wxString start = library;
@@ -915,7 +892,8 @@ void CTreeScenaries::OnBnClickedAddTemplate()
     }
     if (ExtensionOfPath(chosen).Lower() == "docx") {
         wxBusyCursor busy;
-        const ConversionResult result = ConvertDocument(g_WorkFolders.GetConverterPath(), chosen);
+        const WordConversionOutcome result =
+            ConvertDocument(g_WorkFolders.GetConverterPath(), chosen);
         if (!result.ok) {
             if (!result.cancelled) {
                 ShowMessage(result.message, MessageKind::Error);
@@ -928,7 +906,7 @@ void CTreeScenaries::OnBnClickedAddTemplate()
     AddExistingTemplate(FolderTextForChosenFile(chosen, library), name);
 }
 
-bool CTreeScenaries::MoveItem(const wxTreeItemId& dragged, const wxTreeItemId& target)
+bool TemplateLibraryDialog::MoveItem(const wxTreeItemId& dragged, const wxTreeItemId& target)
 {
     if (!dragged.IsOk() || !target.IsOk() || dragged == target) {
         return false;

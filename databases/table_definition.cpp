@@ -1,10 +1,10 @@
-#include "databases/tab_def.h"
+#include "databases/table_definition.h"
 
 #include "platform/messages.h"
 
 namespace varek {
 
-void CTabDef::Open(const wxString& tableName)
+void TableDefinition::Open(const wxString& tableName)
 {
     const auto real = db.FindTable(tableName);
     if (!real) {
@@ -14,7 +14,7 @@ void CTabDef::Open(const wxString& tableName)
     fields.reset();
 }
 
-void CTabDef::LoadFields()
+void TableDefinition::LoadFields()
 {
     if (!fields) {
         if (!IsOpen()) {
@@ -24,13 +24,13 @@ void CTabDef::LoadFields()
     }
 }
 
-int CTabDef::GetFieldCount()
+int TableDefinition::GetFieldCount()
 {
     LoadFields();
     return static_cast<int>(fields->size());
 }
 
-const FieldInfo& CTabDef::GetFieldInfo(int index)
+const FieldInfo& TableDefinition::GetFieldInfo(int index)
 {
     LoadFields();
     if (index < 0 || index >= static_cast<int>(fields->size())) {
@@ -39,7 +39,7 @@ const FieldInfo& CTabDef::GetFieldInfo(int index)
     return (*fields)[static_cast<size_t>(index)];
 }
 
-int CTabDef::FindField(const wxString& fieldName)
+int TableDefinition::FindField(const wxString& fieldName)
 {
     LoadFields();
     for (size_t i = 0; i < fields->size(); ++i) {
@@ -50,25 +50,25 @@ int CTabDef::FindField(const wxString& fieldName)
     return -1;
 }
 
-void CTabDef::SetName(const wxString& newName)
+void TableDefinition::SetName(const wxString& newName)
 {
     db.RenameTable(name, newName);
     name = *db.FindTable(newName);
 }
 
-void CTabDef::CreateField(const FieldInfo& field)
+void TableDefinition::CreateField(const FieldInfo& field)
 {
     db.AddField(name, field);
     fields.reset();
 }
 
-void CTabDef::DeleteField(const wxString& fieldName)
+void TableDefinition::DeleteField(const wxString& fieldName)
 {
     db.DeleteField(name, fieldName);
     fields.reset();
 }
 
-bool CTabDef::ChangeField(const wxString& fieldName, const wxString& value, int what)
+bool TableDefinition::ChangeField(const wxString& fieldName, const wxString& value, int what)
 {
     try {
         LoadFields();

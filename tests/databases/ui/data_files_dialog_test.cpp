@@ -1,4 +1,4 @@
-#include "databases/ui/dlg_data_paths.h"
+#include "databases/ui/data_files_dialog.h"
 
 #include <filesystem>
 
@@ -41,11 +41,11 @@ protected:
 
 TEST_F(DataPathsDialogTest, StartsWithNoAccessAndRefusesMissingFiles)
 {
-    CDlgPaths dlg(nullptr);
+    DataFilesDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Dialog");
-    EXPECT_EQ(TextOf(dlg, CDlgPaths::kIdDatabaseAccess), "No Access");
-    EXPECT_EQ(TextOf(dlg, CDlgPaths::kIdRegisterAccess), "No Access");
-    auto* label = static_cast<wxStaticText*>(dlg.FindWindow(CDlgPaths::kIdDatabaseAccess));
+    EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdDatabaseAccess), "No Access");
+    EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdRegisterAccess), "No Access");
+    auto* label = static_cast<wxStaticText*>(dlg.FindWindow(DataFilesDialog::kIdDatabaseAccess));
     EXPECT_EQ(label->GetFont().GetFaceName(), "Tahoma");
 
     dlg.SetReturnCode(0);
@@ -57,7 +57,7 @@ TEST_F(DataPathsDialogTest, StartsWithNoAccessAndRefusesMissingFiles)
 
 TEST_F(DataPathsDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
 {
-    CDlgPaths dlg(nullptr);
+    DataFilesDialog dlg(nullptr);
     wxString askedTitle;
     wxString askedWildcard;
     wxString answer = tables;
@@ -66,18 +66,18 @@ TEST_F(DataPathsDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
         askedWildcard = wildcard;
         return answer;
     };
-    Click(dlg, CDlgPaths::kIdBrowseDatabase);
+    Click(dlg, DataFilesDialog::kIdBrowseDatabase);
     EXPECT_EQ(askedTitle, "Choose Database file");
     EXPECT_TRUE(askedWildcard.Contains("tables.mdb") && askedWildcard.Contains("TABLES.MDB"));
-    EXPECT_EQ(TextOf(dlg, CDlgPaths::kIdDatabasePath), tables);
-    EXPECT_EQ(TextOf(dlg, CDlgPaths::kIdDatabaseAccess), "Read and write");
+    EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdDatabasePath), tables);
+    EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdDatabaseAccess), "Read and write");
 
     // A chosen name that does not exist leaves the edit but still updates the label.
     answer = tables + "-gone/ARCHIVES.MDB";
-    Click(dlg, CDlgPaths::kIdBrowseRegister);
+    Click(dlg, DataFilesDialog::kIdBrowseRegister);
     EXPECT_EQ(askedTitle, "Choose Registry file");
-    EXPECT_EQ(TextOf(dlg, CDlgPaths::kIdRegisterPath), "");
-    EXPECT_EQ(TextOf(dlg, CDlgPaths::kIdRegisterAccess), "No Access");
+    EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdRegisterPath), "");
+    EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdRegisterAccess), "No Access");
 
     dlg.SetReturnCode(0);
     Click(dlg, wxID_OK);
@@ -86,7 +86,7 @@ TEST_F(DataPathsDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
     EXPECT_EQ(g_PathDb, tables);
     EXPECT_EQ(ProgramSettings().GetString("PathDb"), tables);
 
-    static_cast<wxTextCtrl*>(dlg.FindWindow(CDlgPaths::kIdRegisterPath))->SetValue(tables);
+    static_cast<wxTextCtrl*>(dlg.FindWindow(DataFilesDialog::kIdRegisterPath))->SetValue(tables);
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(ProgramSettings().GetString("PathArchive"), tables);
@@ -95,11 +95,11 @@ TEST_F(DataPathsDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
 TEST_F(DataPathsDialogTest, TheDialogShowsItsGroupsAndLabels)
 {
     g_PathDb = tables;
-    CDlgPaths dlg(nullptr);
+    DataFilesDialog dlg(nullptr);
     dlg.Show();
     const wxImage image = varek::testing::Grab(dlg, "data_paths");
-    EXPECT_EQ(TextOf(dlg, CDlgPaths::kIdDatabaseAccess), "Read and write");
-    wxWindow* label = dlg.FindWindow(CDlgPaths::kIdDatabaseAccess);
+    EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdDatabaseAccess), "Read and write");
+    wxWindow* label = dlg.FindWindow(DataFilesDialog::kIdDatabaseAccess);
     const wxRect rect = varek::testing::RectIn(dlg, *label);
     EXPECT_GT(rect.width, 40);
     EXPECT_GT(varek::testing::DarkPixels(image, rect), 20); // the label's text is drawn

@@ -16,16 +16,16 @@ namespace varek {
 // result, its column 2 as the last-number text: with "Number", the highest number and its
 // NumberS); mode 2, the number of records, of the whole table or of a period.
 // A missing file, table or field, or any database error, gives 0 and an empty text, silently.
-class CDbReg {
+class RegisterTableReader {
 public:
-    CDbReg(const wxString& table, const wxString& orderField, short mode);
+    RegisterTableReader(const wxString& table, const wxString& orderField, short mode);
     // Mode 2 over a period: the records whose "Date" (an OLE day number) lies between the two
     // dates, both included.
-    CDbReg(const wxString& table, const wxString& orderField, short mode, double firstDate,
-           double lastDate);
-    virtual ~CDbReg();
-    CDbReg(const CDbReg&) = delete;
-    CDbReg& operator=(const CDbReg&) = delete;
+    RegisterTableReader(const wxString& table, const wxString& orderField, short mode,
+                        double firstDate, double lastDate);
+    virtual ~RegisterTableReader();
+    RegisterTableReader(const RegisterTableReader&) = delete;
+    RegisterTableReader& operator=(const RegisterTableReader&) = delete;
 
     int GetResult() const { return result; }
     const wxString& GetLastNumberText() const { return lastNumberText; }
@@ -66,11 +66,12 @@ struct NumberedRecord {
 inline constexpr std::chrono::milliseconds kNumberingPatience{5000};
 
 // Adds a record to the register `table` numbered the highest whole "Number" + 1 (1 in an empty
-// register; values that are not whole numbers do not count), with "NumberS" its text and the further `fields` (names resolved against the
-// table), inside one IMMEDIATE transaction: two programs storing into one register at once wait
-// for each other and never get the same number. An attempt that finds the file busy past the
-// connection's busy timeout is rolled back and made again until `patience` has passed. Throws
-// DatabaseError (at once for any other error; when the numbers have run out).
+// register; values that are not whole numbers do not count), with "NumberS" its text and the
+// further `fields` (names resolved against the table), inside one IMMEDIATE transaction: two
+// programs storing into one register at once wait for each other and never get the same number. An
+// attempt that finds the file busy past the connection's busy timeout is rolled back and made again
+// until `patience` has passed. Throws DatabaseError (at once for any other error; when the numbers
+// have run out).
 NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
                                  const std::vector<std::pair<wxString, DbValue>>& fields = {},
                                  std::chrono::milliseconds patience = kNumberingPatience);

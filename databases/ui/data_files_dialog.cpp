@@ -1,4 +1,4 @@
-#include "databases/ui/dlg_data_paths.h"
+#include "databases/ui/data_files_dialog.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -27,7 +27,7 @@ wxString StartFolder(const wxString& path)
 
 } // namespace
 
-CDlgPaths::CDlgPaths(wxWindow* parent)
+DataFilesDialog::DataFilesDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog"),
       accessFont(wxFontInfo(11).FaceName("Tahoma").Weight(wxFONTWEIGHT_NORMAL))
 {
@@ -81,14 +81,14 @@ CDlgPaths::CDlgPaths(wxWindow* parent)
         wxEVT_BUTTON, [](wxCommandEvent&) {}, kIdDefault);
 }
 
-void CDlgPaths::CheckAccess(const wxString& path, int labelId)
+void DataFilesDialog::CheckAccess(const wxString& path, int labelId)
 {
     if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(labelId))) {
         label->SetLabel(AccessText(varek::CheckAccess(path)));
     }
 }
 
-void CDlgPaths::OnBrowse(bool database)
+void DataFilesDialog::OnBrowse(bool database)
 {
     // The chooser on Linux tells letter case apart: both spellings of the name are offered.
     const wxString title = database ? "Choose Database file" : "Choose Registry file";
@@ -107,7 +107,7 @@ void CDlgPaths::OnBrowse(bool database)
     CheckAccess(chosen, labelId);
 }
 
-void CDlgPaths::OnOK()
+void DataFilesDialog::OnOK()
 {
     ProgramSettings settings;
     const wxString database = static_cast<wxTextCtrl*>(FindWindow(kIdDatabasePath))->GetValue();

@@ -16,22 +16,14 @@ class wxTextCtrl;
 
 namespace varek {
 
-// Remove or delete: the question of the library dialog's Delete for a template or register.
-class CMyDlgIskl : public wxDialog {
-public:
-    enum { kIdText = 1241, kIdRemove = 1242, kIdDelete = 1243 };
-    CMyDlgIskl(wxWindow* parent, const wxString& text);
-    bool deleteFlag = false;
-};
-
 // The template library dialog: the current library's tree of folders and templates (templates
 // mode) or the registers library (registers mode), with a flat searchable list of every
 // template of every library in templates mode.
 //
-//     CTreeScenaries dlg(parent, CTreeScenaries::kTemplatesMode);
+//     TemplateLibraryDialog dlg(parent, TemplateLibraryDialog::kTemplatesMode);
 //     if (dlg.ShowModal() == wxID_OK && dlg.resultKind != -1)
 //         open g_WorkFolders.GetTemplateFilePath(dlg.resultName, dlg.resultFolder, dlg.resultKind);
-class CTreeScenaries : public wxDialog {
+class TemplateLibraryDialog : public wxDialog {
 public:
     enum Mode { kTemplatesMode = 0, kRegistersMode = 1 };
     // The dialog numbers of the two modes.
@@ -55,8 +47,8 @@ public:
     };
 
     // Mode 1 (or kRegistersDialog) is the registers mode; anything else the templates mode.
-    CTreeScenaries(wxWindow* parent, int mode);
-    ~CTreeScenaries() override;
+    TemplateLibraryDialog(wxWindow* parent, int mode);
+    ~TemplateLibraryDialog() override;
 
     // After wxID_OK: 3 template, 2 register, -1 nothing that names a file.
     int resultKind = -1;

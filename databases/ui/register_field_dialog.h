@@ -9,9 +9,9 @@ namespace varek {
 // itself ("{number of document}", "{date of document}", "{today}", "{document number}") cannot
 // be edited. After OK the caller reads the three back.
 //
-//     CDlgVvodReg dlg(name, value, type, parent);
+//     RegisterFieldDialog dlg(name, value, type, parent);
 //     if (dlg.ShowModal() == wxID_OK) { name = dlg.GetFieldName(); ... }
-class CDlgVvodReg : public wxDialog {
+class RegisterFieldDialog : public wxDialog {
 public:
     enum {
         kIdName = 1177,
@@ -22,7 +22,7 @@ public:
         kIdNumber = 1228,
     };
 
-    CDlgVvodReg(const wxString& name, const wxString& value, int type, wxWindow* parent);
+    RegisterFieldDialog(const wxString& name, const wxString& value, int type, wxWindow* parent);
 
     const wxString& GetFieldName() const { return name; }
     const wxString& GetDefaultValue() const { return value; }

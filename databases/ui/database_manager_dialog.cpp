@@ -1,4 +1,4 @@
-#include "databases/ui/dlg_list_servis.h"
+#include "databases/ui/database_manager_dialog.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -16,8 +16,8 @@
 #include "core/ui/drag_drop_tree.h"
 #include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
-#include "databases/tab_def.h"
-#include "databases/ui/dynamic_dlg_fields2.h"
+#include "databases/table_definition.h"
+#include "databases/ui/record_editor_dialog.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -54,9 +54,11 @@ wxFont MakeListFont()
 
 } // namespace
 
-CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const wxString& table,
-                               std::int64_t recordId, const wxString&, int number, int mode,
-                               TemplateDocument*, TemplateTree* shell, wxWindow* parent)
+DatabaseManagerDialog::DatabaseManagerDialog(int pageIndex, int variableIndex,
+                                             const wxString& table, std::int64_t recordId,
+                                             const wxString&, int number, int mode,
+                                             TemplateDocument*, TemplateTree* shell,
+                                             wxWindow* parent)
     : wxDialog(parent, wxID_ANY, mode == 2 ? " Record List" : " Database Manager",
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mode(mode == kDatabaseMode || mode == kDatabaseChoice || mode == kFieldChoice
@@ -76,9 +78,9 @@ CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const wxString&
     };
     editRecord = [](DatabaseManager& data, std::int64_t id, wxWindow* owner) {
         try {
-            CTabDef def(data.GetDatabase());
+            TableDefinition def(data.GetDatabase());
             def.Open(data.GetTable());
-            DynamicDlgFields2 editor(data.GetDatabase(), *data.GetRecordset(), def, id, owner);
+            RecordEditorDialog editor(data.GetDatabase(), *data.GetRecordset(), def, id, owner);
             editor.DoModal();
             return editor.result;
         } catch (const DatabaseError& e) {
@@ -99,9 +101,9 @@ CDlgListServis::CDlgListServis(int pageIndex, int variableIndex, const wxString&
     }
 }
 
-CDlgListServis::~CDlgListServis() = default;
+DatabaseManagerDialog::~DatabaseManagerDialog() = default;
 
-wxSizer* CDlgListServis::BuildRecordControls(wxWindow* parent)
+wxSizer* DatabaseManagerDialog::BuildRecordControls(wxWindow* parent)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     search = new wxTextCtrl(parent, kIdSearch);
@@ -146,7 +148,7 @@ wxSizer* MakeOkCancel(wxWindow* parent, const wxString& okText)
 
 } // namespace
 
-void CDlgListServis::BuildRecordListForm()
+void DatabaseManagerDialog::BuildRecordListForm()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, " Records ");
@@ -161,7 +163,7 @@ void CDlgListServis::BuildRecordListForm()
     }
 }
 
-void CDlgListServis::InitRecordList()
+void DatabaseManagerDialog::InitRecordList()
 {
     if (!manager->HasDatabase()) {
         return;
@@ -179,7 +181,7 @@ void CDlgListServis::InitRecordList()
     ApplyFilter();
 }
 
-void CDlgListServis::BuildDatabaseForm()
+void DatabaseManagerDialog::BuildDatabaseForm()
 {
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
 
@@ -251,8 +253,8 @@ void CDlgListServis::BuildDatabaseForm()
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, kIdDelete);
 }
 
-wxTreeItemId CDlgListServis::AddItem(const wxTreeItemId& parent, const wxString& text,
-                                     std::int64_t kind)
+wxTreeItemId DatabaseManagerDialog::AddItem(const wxTreeItemId& parent, const wxString& text,
+                                            std::int64_t kind)
 {
     const bool images = tree->GetImageList() != nullptr;
     const int image = !images ? -1 : (kind == kDatabaseItem ? kDatabaseImage : kFieldImage);
@@ -261,12 +263,12 @@ wxTreeItemId CDlgListServis::AddItem(const wxTreeItemId& parent, const wxString&
     return InsertTreeItem(*tree, parent, text, wxTreeItemId(), image, image, info);
 }
 
-std::int64_t CDlgListServis::ItemKind(const wxTreeItemId& item) const
+std::int64_t DatabaseManagerDialog::ItemKind(const wxTreeItemId& item) const
 {
     return item.IsOk() ? GetTreeItemInfo(*tree, item).value : 0;
 }
 
-void CDlgListServis::FillDatabaseTree()
+void DatabaseManagerDialog::FillDatabaseTree()
 {
     if (mode == kFieldChoice) {
         for (const wxString& field : manager->GetFieldNames(currentTable)) {
@@ -284,21 +286,21 @@ void CDlgListServis::FillDatabaseTree()
     }
 }
 
-void CDlgListServis::EnableControl(int id, bool enable)
+void DatabaseManagerDialog::EnableControl(int id, bool enable)
 {
     if (wxWindow* window = FindWindow(id)) {
         window->Enable(enable);
     }
 }
 
-void CDlgListServis::SetGroupLabel(int id, const wxString& text)
+void DatabaseManagerDialog::SetGroupLabel(int id, const wxString& text)
 {
     if (wxWindow* window = FindWindow(id)) {
         window->SetLabel(text);
     }
 }
 
-void CDlgListServis::OnSelectTree()
+void DatabaseManagerDialog::OnSelectTree()
 {
     RefreshRecordList();
     const wxTreeItemId item = tree->GetSelection();
@@ -317,7 +319,7 @@ void CDlgListServis::OnSelectTree()
     EnableControl(kIdRename, true);
 }
 
-void CDlgListServis::RefreshRecordList()
+void DatabaseManagerDialog::RefreshRecordList()
 {
     manager->CloseRecords();
     const wxTreeItemId item = tree->GetSelection();
@@ -344,7 +346,7 @@ void CDlgListServis::RefreshRecordList()
     EnableControl(kIdNewRecord, manager->IsRecordsetOpen());
 }
 
-void CDlgListServis::ApplyFilter()
+void DatabaseManagerDialog::ApplyFilter()
 {
     list->Clear();
     const RecordArray& records = manager->GetRecords();
@@ -366,14 +368,14 @@ void CDlgListServis::ApplyFilter()
     count->SetLabel(FormatRecordCount(static_cast<int>(lines.size()), records.GetCount()));
 }
 
-void CDlgListServis::SetRecordCaption()
+void DatabaseManagerDialog::SetRecordCaption()
 {
     const int line = list->GetSelection();
     const wxString text = line != wxNOT_FOUND ? list->GetString(line) : wxString();
     recordsGroup->SetLabel(RecordCaption(manager->GetRecords(), selectedRecordId, text));
 }
 
-void CDlgListServis::OnSelectRecord()
+void DatabaseManagerDialog::OnSelectRecord()
 {
     listSelection = list->GetSelection();
     if (listSelection != wxNOT_FOUND) {
@@ -389,7 +391,7 @@ void CDlgListServis::OnSelectRecord()
     }
 }
 
-void CDlgListServis::OnRecordDoubleClick()
+void DatabaseManagerDialog::OnRecordDoubleClick()
 {
     if (shell != nullptr) {
         OnOK();
@@ -398,7 +400,7 @@ void CDlgListServis::OnRecordDoubleClick()
     }
 }
 
-void CDlgListServis::RunRecordEditor(std::int64_t id)
+void DatabaseManagerDialog::RunRecordEditor(std::int64_t id)
 {
     if (!editRecord || editRecord(*manager, id, this) != 1) {
         return;
@@ -408,7 +410,7 @@ void CDlgListServis::RunRecordEditor(std::int64_t id)
     ApplyFilter();
 }
 
-void CDlgListServis::OnNewRecord()
+void DatabaseManagerDialog::OnNewRecord()
 {
     if (!editRecord) {
         return;
@@ -421,7 +423,7 @@ void CDlgListServis::OnNewRecord()
     RunRecordEditor(id);
 }
 
-void CDlgListServis::OnEditRecord()
+void DatabaseManagerDialog::OnEditRecord()
 {
     const int line = list->GetSelection();
     if (line == wxNOT_FOUND) {
@@ -435,7 +437,7 @@ void CDlgListServis::OnEditRecord()
     RunRecordEditor(selectedRecordId);
 }
 
-void CDlgListServis::OnDeleteRecord()
+void DatabaseManagerDialog::OnDeleteRecord()
 {
     const int line = list->GetSelection();
     if (line == wxNOT_FOUND) {
@@ -451,7 +453,7 @@ void CDlgListServis::OnDeleteRecord()
     }
 }
 
-void CDlgListServis::OnNew()
+void DatabaseManagerDialog::OnNew()
 {
     const wxTreeItemId item = tree->GetSelection();
     if (mode == kFieldChoice || (item.IsOk() && ItemKind(item) == kFieldItem)) {
@@ -461,7 +463,7 @@ void CDlgListServis::OnNew()
     }
 }
 
-void CDlgListServis::NewDatabase()
+void DatabaseManagerDialog::NewDatabase()
 {
     const auto text = askText(" New Database", " Database Name ", wxString());
     if (!text) {
@@ -480,7 +482,7 @@ void CDlgListServis::NewDatabase()
     tree->SelectItem(item);
 }
 
-void CDlgListServis::NewField()
+void DatabaseManagerDialog::NewField()
 {
     const auto text = askText(" New Field", "Field Name", wxString());
     if (!text) {
@@ -503,7 +505,7 @@ void CDlgListServis::NewField()
     tree->SelectItem(item);
 }
 
-void CDlgListServis::OnRename()
+void DatabaseManagerDialog::OnRename()
 {
     const wxTreeItemId item = tree->GetSelection();
     if (!item.IsOk()) {
@@ -534,7 +536,7 @@ void CDlgListServis::OnRename()
     RefreshRecordList();
 }
 
-void CDlgListServis::OnDelete()
+void DatabaseManagerDialog::OnDelete()
 {
     const wxTreeItemId item = tree->GetSelection();
     if (!item.IsOk()) {
@@ -561,7 +563,7 @@ void CDlgListServis::OnDelete()
     RefreshRecordList();
 }
 
-void CDlgListServis::OnOK()
+void DatabaseManagerDialog::OnOK()
 {
     if (mode == kDatabaseChoice || mode == kFieldChoice) {
         const wxTreeItemId item = tree->GetSelection();
@@ -591,7 +593,7 @@ void CDlgListServis::OnOK()
 
 namespace {
 
-DatabaseManagerResult Run(CDlgListServis& dlg)
+DatabaseManagerResult Run(DatabaseManagerDialog& dlg)
 {
     DatabaseManagerResult result;
     result.ok = dlg.ShowModal() == wxID_OK;
@@ -608,22 +610,22 @@ DatabaseManagerResult Run(CDlgListServis& dlg)
 
 DatabaseManagerResult RunDatabaseManager(wxWindow* parent)
 {
-    CDlgListServis dlg(0, 0, wxString(), -1, wxString(), -1, CDlgListServis::kDatabaseMode, nullptr,
-                       nullptr, parent);
+    DatabaseManagerDialog dlg(0, 0, wxString(), -1, wxString(), -1,
+                              DatabaseManagerDialog::kDatabaseMode, nullptr, nullptr, parent);
     return Run(dlg);
 }
 
 DatabaseManagerResult ChooseDatabase(const wxString& table, wxWindow* parent)
 {
-    CDlgListServis dlg(0, 0, table, -1, wxString(), -1, CDlgListServis::kDatabaseChoice, nullptr,
-                       nullptr, parent);
+    DatabaseManagerDialog dlg(0, 0, table, -1, wxString(), -1,
+                              DatabaseManagerDialog::kDatabaseChoice, nullptr, nullptr, parent);
     return Run(dlg);
 }
 
 DatabaseManagerResult ChooseDatabaseField(const wxString& table, wxWindow* parent)
 {
-    CDlgListServis dlg(0, 0, table, -1, wxString(), -1, CDlgListServis::kFieldChoice, nullptr,
-                       nullptr, parent);
+    DatabaseManagerDialog dlg(0, 0, table, -1, wxString(), -1, DatabaseManagerDialog::kFieldChoice,
+                              nullptr, nullptr, parent);
     return Run(dlg);
 }
 
@@ -631,8 +633,8 @@ DatabaseManagerResult ChooseDatabaseRecord(const wxString& table, std::int64_t r
                                            int pageIndex, int variableIndex, TemplateTree* shell,
                                            wxWindow* parent)
 {
-    CDlgListServis dlg(pageIndex, variableIndex, table, recordId, wxString(), -1, 2, nullptr, shell,
-                       parent);
+    DatabaseManagerDialog dlg(pageIndex, variableIndex, table, recordId, wxString(), -1, 2, nullptr,
+                              shell, parent);
     return Run(dlg);
 }
 

@@ -11,11 +11,11 @@ namespace varek {
 
 // The libraries of the templates folder: choose one (it becomes the current library), create,
 // rename or delete one. The library in use can be neither renamed nor deleted here.
-class CListLibraries : public wxDialog {
+class LibrariesDialog : public wxDialog {
 public:
     enum { kIdList = 1244, kIdNew = 1245, kIdEdit = 1246, kIdDelete = 1247, kIdFrame = 1008 };
 
-    CListLibraries(wxWindow* parent, const wxString& libraryInUse);
+    LibrariesDialog(wxWindow* parent, const wxString& libraryInUse);
 
     // After wxID_OK: the chosen library and its file.
     wxString resultName;

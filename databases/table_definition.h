@@ -12,9 +12,9 @@ namespace varek {
 // The definition of one table of a database: its name and its fields, read from the schema
 // when first asked for. Names given to it are resolved against the schema without regard to
 // case; failures are thrown as DatabaseError.
-class CTabDef {
+class TableDefinition {
 public:
-    explicit CTabDef(SqliteDatabase& db) : db(db) {}
+    explicit TableDefinition(SqliteDatabase& db) : db(db) {}
 
     // Takes the table of that name; DatabaseError when there is none.
     void Open(const wxString& name);

@@ -34,7 +34,7 @@ class TemplateDocument;
 //   mode 4, kFieldChoice       the fields of one database at the root; "Insert" (a field)
 //
 // The entry points below run it modally and hand back what was chosen.
-class CDlgListServis : public wxDialog {
+class DatabaseManagerDialog : public wxDialog {
 public:
     enum Mode { kDatabaseMode = 0, kRecordListMode = 1, kDatabaseChoice = 3, kFieldChoice = 4 };
     enum {
@@ -59,10 +59,10 @@ public:
     // record-list mode's title and double click), the table, the record to select (-1 none),
     // a text (not used), a number handed back unchanged, the mode (2 is the record-list mode,
     // kept as 1), the document (not used), the interview shell and the parent window.
-    CDlgListServis(int pageIndex, int variableIndex, const wxString& table, std::int64_t recordId,
-                   const wxString& text, int number, int mode, TemplateDocument* doc,
-                   TemplateTree* shell, wxWindow* parent);
-    ~CDlgListServis() override;
+    DatabaseManagerDialog(int pageIndex, int variableIndex, const wxString& table,
+                          std::int64_t recordId, const wxString& text, int number, int mode,
+                          TemplateDocument* doc, TemplateTree* shell, wxWindow* parent);
+    ~DatabaseManagerDialog() override;
 
     // Results after OK.
     const wxString& GetChosenItem() const { return chosenItem; }

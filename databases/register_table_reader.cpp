@@ -1,4 +1,4 @@
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 
 #include <random>
 #include <thread>
@@ -10,19 +10,21 @@
 
 namespace varek {
 
-CDbReg::CDbReg(const wxString& table, const wxString& orderField, short mode) : tableName(table)
+RegisterTableReader::RegisterTableReader(const wxString& table, const wxString& orderField,
+                                         short mode)
+    : tableName(table)
 {
     Run(orderField, mode, wxString(), {});
 }
 
-CDbReg::CDbReg(const wxString& table, const wxString& orderField, short mode, double firstDate,
-               double lastDate)
+RegisterTableReader::RegisterTableReader(const wxString& table, const wxString& orderField,
+                                         short mode, double firstDate, double lastDate)
     : tableName(table)
 {
     Run(orderField, mode, "\"Date\" >= ? AND \"Date\" <= ?", {firstDate, lastDate});
 }
 
-CDbReg::~CDbReg()
+RegisterTableReader::~RegisterTableReader()
 {
     recordset.reset();
     if (database) {
@@ -30,8 +32,8 @@ CDbReg::~CDbReg()
     }
 }
 
-void CDbReg::Run(const wxString& orderField, short mode, const wxString& where,
-                 const DbParams& params)
+void RegisterTableReader::Run(const wxString& orderField, short mode, const wxString& where,
+                              const DbParams& params)
 {
     path = g_WorkFolders.GetArchivesDbPath();
     if (!wxFileExists(path)) {
@@ -70,7 +72,7 @@ void CDbReg::Run(const wxString& orderField, short mode, const wxString& where,
     }
 }
 
-int CDbReg::ReadLastRecord()
+int RegisterTableReader::ReadLastRecord()
 {
     if (!recordset || recordset->IsEmpty()) {
         return 0;

@@ -14,7 +14,7 @@ namespace varek {
 // program has to it ("Read and write", "Only Read", "No Access"). OK stores each path that
 // exists in g_PathDb / g_PathArchive and in the settings "PathDb" / "PathArchive", and closes
 // only when both exist.
-class CDlgPaths : public wxDialog {
+class DataFilesDialog : public wxDialog {
 public:
     enum {
         kIdDatabasePath = 1019,
@@ -26,7 +26,7 @@ public:
         kIdDefault = 1023,
     };
 
-    explicit CDlgPaths(wxWindow* parent);
+    explicit DataFilesDialog(wxWindow* parent);
 
     // The file chooser of the "..." buttons: title, wildcard, start folder in; the chosen
     // path out (empty when cancelled). Runs wxFileDialog; tests replace it.

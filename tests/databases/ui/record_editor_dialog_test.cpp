@@ -1,4 +1,4 @@
-#include "databases/ui/dynamic_dlg_fields2.h"
+#include "databases/ui/record_editor_dialog.h"
 
 #include <filesystem>
 
@@ -9,8 +9,8 @@
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
-#include "databases/tab_def.h"
-#include "databases/ui/dlg_list_servis.h"
+#include "databases/table_definition.h"
+#include "databases/ui/database_manager_dialog.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/database.h"
@@ -59,12 +59,12 @@ protected:
     wxString saved;
     SqliteDatabase db;
     std::unique_ptr<Recordset> rs;
-    CTabDef def{db};
+    TableDefinition def{db};
 };
 
 TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
 {
-    DynamicDlgFields2 editor(db, *rs, def, 1, nullptr);
+    RecordEditorDialog editor(db, *rs, def, 1, nullptr);
     wxString title;
     std::vector<wxString> labels;
     std::vector<wxString> values;
@@ -104,7 +104,7 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
 
 TEST_F(RecordEditorTest, AValueTooLongOrAGoneRecordKeepsTheEditorOpen)
 {
-    DynamicDlgFields2 editor(db, *rs, def, 1, nullptr);
+    RecordEditorDialog editor(db, *rs, def, 1, nullptr);
     bool openAfterLong = false;
     bool openAfterGone = false;
     StepPlayer player({
@@ -136,7 +136,7 @@ TEST_F(RecordEditorTest, AValueTooLongOrAGoneRecordKeepsTheEditorOpen)
 
 TEST_F(RecordEditorTest, CancelKeepsTheRecordAndTheFormSize)
 {
-    DynamicDlgFields2 editor(db, *rs, def, 1, nullptr);
+    RecordEditorDialog editor(db, *rs, def, 1, nullptr);
     StepPlayer player({[&] {
         Type(0, "Changed");
         editor.ResizeTo(640);
@@ -154,7 +154,7 @@ TEST_F(RecordEditorTest, TheManagerAddsAndEditsRecordsInTheEditor)
 {
     rs.reset();
     db.Close();
-    CDlgListServis manager(0, 0, "", -1, "", -1, 0, nullptr, nullptr, nullptr);
+    DatabaseManagerDialog manager(0, 0, "", -1, "", -1, 0, nullptr, nullptr, nullptr);
     wxTreeCtrl* tree = manager.GetTree();
     wxTreeItemIdValue cookie;
     tree->SelectItem(tree->GetFirstChild(tree->GetRootItem(), cookie));
@@ -167,7 +167,7 @@ TEST_F(RecordEditorTest, TheManagerAddsAndEditsRecordsInTheEditor)
         Type(0, "Zeta");
         Press(kIdOk);
     }});
-    varek::testing::Click(manager, CDlgListServis::kIdNewRecord);
+    varek::testing::Click(manager, DatabaseManagerDialog::kIdNewRecord);
     EXPECT_EQ(adding.done, 1u);
     ASSERT_EQ(manager.GetRecordList()->GetCount(), 2u);
     EXPECT_EQ(manager.GetRecordList()->GetStringSelection(), "Zeta");
@@ -176,7 +176,7 @@ TEST_F(RecordEditorTest, TheManagerAddsAndEditsRecordsInTheEditor)
         Type(0, "Alpha");
         Press(kIdOk);
     }});
-    varek::testing::Click(manager, CDlgListServis::kIdEditRecord);
+    varek::testing::Click(manager, DatabaseManagerDialog::kIdEditRecord);
     EXPECT_EQ(editing.done, 1u);
     EXPECT_EQ(manager.GetRecordList()->GetString(0), "Acme");
     EXPECT_EQ(manager.GetRecordList()->GetString(1), "Alpha");

@@ -1,10 +1,10 @@
-#include "databases/ui/dynamic_dlg_fields2.h"
+#include "databases/ui/record_editor_dialog.h"
 
 #include <algorithm>
 
 #include "core/dialog_metrics.h"
 #include "core/work_folders.h"
-#include "databases/tab_def.h"
+#include "databases/table_definition.h"
 #include "interview/dialog_plan.h"
 
 namespace varek {
@@ -25,14 +25,14 @@ bool HasOptionsKind(int kind)
 
 } // namespace
 
-DynamicDlgFields2::DynamicDlgFields2(SqliteDatabase& db, Recordset& rs, CTabDef& def,
-                                     std::int64_t recordId, wxWindow* parent)
+RecordEditorDialog::RecordEditorDialog(SqliteDatabase& db, Recordset& rs, TableDefinition& def,
+                                       std::int64_t recordId, wxWindow* parent)
     : DynamicDialog2(parent),
       form(db, rs, def, recordId, g_WorkFolders.GetFormDescriptionPath(def.GetName()))
 {
 }
 
-void DynamicDlgFields2::OnCommand(int id, ControlEvent event)
+void RecordEditorDialog::OnCommand(int id, ControlEvent event)
 {
     if (id == kIdOk && event == ControlEvent::Clicked) {
         // The record first: when it cannot be written the editor stays open, nothing is kept.
@@ -47,14 +47,14 @@ void DynamicDlgFields2::OnCommand(int id, ControlEvent event)
     DynamicDialog2::OnCommand(id, event);
 }
 
-void DynamicDlgFields2::OnInitDialog()
+void RecordEditorDialog::OnInitDialog()
 {
     DynamicDialog2::OnInitDialog();
     Layout();
     Relayout();
 }
 
-int DynamicDlgFields2::PlaceItems(int top)
+int RecordEditorDialog::PlaceItems(int top)
 {
     const float s = g_ScreenScale;
     double total = top;
@@ -76,7 +76,7 @@ int DynamicDlgFields2::PlaceItems(int top)
     return Trunc(total);
 }
 
-void DynamicDlgFields2::PrepareHeader()
+void RecordEditorDialog::PrepareHeader()
 {
     DynamicDialog2::PrepareHeader();
     const TemplatePart* page = form.GetPage();
@@ -119,7 +119,7 @@ void DynamicDlgFields2::PrepareHeader()
     smallButtonWidth = 14;
 }
 
-void DynamicDlgFields2::Layout()
+void RecordEditorDialog::Layout()
 {
     PrepareHeader();
     if (form.GetPage() == nullptr) {
@@ -140,37 +140,37 @@ void DynamicDlgFields2::Layout()
     form.GetFormat().width = width;
 }
 
-bool DynamicDlgFields2::IsSeparator(int i)
+bool RecordEditorDialog::IsSeparator(int i)
 {
     return GetItemType(i) == kSeparator;
 }
 
-int DynamicDlgFields2::GetItemType(int i)
+int RecordEditorDialog::GetItemType(int i)
 {
     const TemplateItem* item = form.GetItem(i);
     return item != nullptr && item->code >= 0 && item->code <= 10 ? item->code : 0;
 }
 
-int DynamicDlgFields2::GetItemHeight(int i)
+int RecordEditorDialog::GetItemHeight(int i)
 {
     const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->fontSize : 14;
 }
 
-int DynamicDlgFields2::GetItemTop(int i)
+int RecordEditorDialog::GetItemTop(int i)
 {
     const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->topMargin : 0;
 }
 
-int DynamicDlgFields2::GetOptionCount(int i)
+int RecordEditorDialog::GetOptionCount(int i)
 {
     const TemplatePart* page = form.GetPage();
     const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
     return group != nullptr ? group->GetCount() : 1;
 }
 
-int DynamicDlgFields2::IsOptionChecked(int i, int j)
+int RecordEditorDialog::IsOptionChecked(int i, int j)
 {
     const TemplatePart* page = form.GetPage();
     const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
@@ -178,7 +178,7 @@ int DynamicDlgFields2::IsOptionChecked(int i, int j)
     return option != nullptr ? option->onOff : 0;
 }
 
-wxString DynamicDlgFields2::GetOptionText(int i, int j)
+wxString RecordEditorDialog::GetOptionText(int i, int j)
 {
     const TemplatePart* page = form.GetPage();
     const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
@@ -186,25 +186,25 @@ wxString DynamicDlgFields2::GetOptionText(int i, int j)
     return option != nullptr ? option->text : wxString();
 }
 
-wxString DynamicDlgFields2::GetItemPrompt(int i)
+wxString RecordEditorDialog::GetItemPrompt(int i)
 {
     const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->fontFace : wxString();
 }
 
-wxString DynamicDlgFields2::GetItemValue(int i)
+wxString RecordEditorDialog::GetItemValue(int i)
 {
     const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->text : wxString();
 }
 
-wxString DynamicDlgFields2::GetItemName(int i)
+wxString RecordEditorDialog::GetItemName(int i)
 {
     const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->caption : wxString();
 }
 
-int DynamicDlgFields2::GetItemLines(int i)
+int RecordEditorDialog::GetItemLines(int i)
 {
     const TemplateItem* item = form.GetItem(i);
     if (item == nullptr) {
@@ -220,28 +220,28 @@ int DynamicDlgFields2::GetItemLines(int i)
     return 1;
 }
 
-int DynamicDlgFields2::IsItemHidden(int i)
+int RecordEditorDialog::IsItemHidden(int i)
 {
     const TemplateItem* item = form.GetItem(i);
     return item != nullptr ? item->spacing : 0;
 }
 
-void DynamicDlgFields2::SetItemValue(int i, const wxString& text)
+void RecordEditorDialog::SetItemValue(int i, const wxString& text)
 {
     form.SetItemValue(i, text);
 }
 
-void DynamicDlgFields2::OnRadioOptionClicked(int i, int j)
+void RecordEditorDialog::OnRadioOptionClicked(int i, int j)
 {
     form.OnRadioOptionClicked(i, j);
 }
 
-void DynamicDlgFields2::OnCheckOptionClicked(int i, int j)
+void RecordEditorDialog::OnCheckOptionClicked(int i, int j)
 {
     form.OnCheckOptionClicked(i, j);
 }
 
-void DynamicDlgFields2::SaveRecord()
+void RecordEditorDialog::SaveRecord()
 {
     // Written by OnCommand before the engine's OK goes on; nothing is left to do here.
     if (!saving) {
@@ -249,12 +249,12 @@ void DynamicDlgFields2::SaveRecord()
     }
 }
 
-void DynamicDlgFields2::SaveFormDescription()
+void RecordEditorDialog::SaveFormDescription()
 {
     form.SaveFormDescription();
 }
 
-void DynamicDlgFields2::StoreWidths(int newWidth, int newLabelWidth)
+void RecordEditorDialog::StoreWidths(int newWidth, int newLabelWidth)
 {
     form.GetFormat().width = newWidth;
     form.GetFormat().leftMargin = static_cast<std::int16_t>(newLabelWidth);

@@ -1,5 +1,5 @@
-#include "databases/ui/list_libraries.h"
-#include "databases/ui/tree_scenaries.h"
+#include "databases/ui/libraries_dialog.h"
+#include "databases/ui/template_library_dialog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,9 +21,9 @@
 #include "tests/support/event_pump.h"
 
 namespace fs = std::filesystem;
-using varek::CTreeScenaries;
 using varek::LibraryItem;
 using varek::LibraryTree;
+using varek::TemplateLibraryDialog;
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
         std::ofstream out(home.Root() / relative, std::ios::binary);
         out << varek::StoreLibrary(tree);
     }
-    static std::vector<wxString> TopLabels(CTreeScenaries& dlg)
+    static std::vector<wxString> TopLabels(TemplateLibraryDialog& dlg)
     {
         std::vector<wxString> labels;
         for (const auto& id : varek::GetTopItems(*dlg.GetTree())) {
@@ -72,7 +72,7 @@ protected:
         }
         return labels;
     }
-    static wxTreeItemId Find(CTreeScenaries& dlg, const wxString& label)
+    static wxTreeItemId Find(TemplateLibraryDialog& dlg, const wxString& label)
     {
         for (const auto& id : varek::GetTopItems(*dlg.GetTree())) {
             if (dlg.GetTree()->GetItemText(id) == label) {
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(LibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
 {
-    CTreeScenaries dlg(nullptr, CTreeScenaries::kTemplatesDialog);
+    TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kTemplatesDialog);
     std::vector<wxString> answers;
     dlg.askName = [&](const wxString&, const wxString&,
                       const wxString&) -> std::optional<wxString> {
@@ -107,7 +107,7 @@ TEST_F(LibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
     varek::testing::Settle();
     EXPECT_EQ(TopLabels(dlg),
               (std::vector<wxString>{"Group", "Contract", "Lease", "Cover", "Memo"}));
-    EXPECT_EQ(varek::testing::TextOf(dlg, CTreeScenaries::kIdLibraryName), "Main");
+    EXPECT_EQ(varek::testing::TextOf(dlg, TemplateLibraryDialog::kIdLibraryName), "Main");
 
     // New after the selected template.
     dlg.GetTree()->SelectItem(Find(dlg, "Contract"));
@@ -157,17 +157,17 @@ TEST_F(LibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
     EXPECT_GT(varek::testing::DarkPixels(shot, varek::testing::RectIn(dlg, *dlg.GetTree())), 100);
 
     // The flat list: every template of both libraries once, searched.
-    varek::testing::Click(dlg, CTreeScenaries::kIdList);
+    varek::testing::Click(dlg, TemplateLibraryDialog::kIdList);
     EXPECT_TRUE(dlg.IsListMode());
-    varek::testing::Type(dlg, CTreeScenaries::kIdSearch, "co");
+    varek::testing::Type(dlg, TemplateLibraryDialog::kIdSearch, "co");
     EXPECT_EQ(dlg.GetCountText()->GetLabel(), "3 of 6");
     EXPECT_EQ(dlg.GetFlatList()->GetString(0), "Contract");
     varek::testing::Settle();
     varek::testing::Grab(dlg, "library_dialog_list");
-    EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdList)->GetLabel(), "Library");
+    EXPECT_EQ(dlg.FindWindow(TemplateLibraryDialog::kIdList)->GetLabel(), "Library");
     EXPECT_TRUE(dlg.GetFlatList()->IsShown());
     EXPECT_FALSE(dlg.GetTree()->IsShown());
-    varek::testing::Click(dlg, CTreeScenaries::kIdList);
+    varek::testing::Click(dlg, TemplateLibraryDialog::kIdList);
     EXPECT_FALSE(dlg.IsListMode());
 
     // OK stores the tree: the library file now holds the edits.
@@ -188,14 +188,14 @@ TEST_F(LibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
 TEST_F(LibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
 {
     Write("reg/Registers.ltr", LibraryTree{});
-    CTreeScenaries dlg(nullptr, CTreeScenaries::kRegistersDialog);
+    TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kRegistersDialog);
     wxString answer;
     dlg.askName = [&](const wxString&, const wxString&, const wxString&) {
         return std::optional<wxString>(answer);
     };
     dlg.Show();
-    EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdNew)->GetLabel(), "New Register");
-    EXPECT_EQ(dlg.FindWindow(CTreeScenaries::kIdAddTemplate), nullptr);
+    EXPECT_EQ(dlg.FindWindow(TemplateLibraryDialog::kIdNew)->GetLabel(), "New Register");
+    EXPECT_EQ(dlg.FindWindow(TemplateLibraryDialog::kIdAddTemplate), nullptr);
 
     answer = wxString('a', 65);
     dlg.OnBnClickedNew();
@@ -230,7 +230,7 @@ TEST_F(LibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
 
 TEST_F(LibraryDialogTest, TheLibraryListCreatesAndGuardsTheLibraryInUse)
 {
-    varek::CListLibraries dlg(nullptr, "Main");
+    varek::LibrariesDialog dlg(nullptr, "Main");
     std::optional<wxString> answer;
     dlg.askName = [&](const wxString&, const wxString&) { return answer; };
     dlg.Show();
@@ -240,7 +240,7 @@ TEST_F(LibraryDialogTest, TheLibraryListCreatesAndGuardsTheLibraryInUse)
     dlg.OnBnClickedNew();
     EXPECT_EQ(fs::file_size(home.Root() / "tpl/Contracts/Contracts.ltr"), 8u);
     EXPECT_EQ(dlg.GetList()->GetStringSelection(), "Contracts");
-    EXPECT_TRUE(dlg.FindWindow(varek::CListLibraries::kIdEdit)->IsEnabled());
+    EXPECT_TRUE(dlg.FindWindow(varek::LibrariesDialog::kIdEdit)->IsEnabled());
     answer = "../Up";
     dlg.OnBnClickedNew();
     EXPECT_FALSE(Exists("Up"));
@@ -248,10 +248,10 @@ TEST_F(LibraryDialogTest, TheLibraryListCreatesAndGuardsTheLibraryInUse)
 
     // The library in use is listed, but neither renamed nor deleted.
     dlg.GetList()->SetStringSelection("Main");
-    wxCommandEvent select(wxEVT_LISTBOX, varek::CListLibraries::kIdList);
+    wxCommandEvent select(wxEVT_LISTBOX, varek::LibrariesDialog::kIdList);
     dlg.GetList()->GetEventHandler()->ProcessEvent(select);
-    EXPECT_FALSE(dlg.FindWindow(varek::CListLibraries::kIdEdit)->IsEnabled());
-    EXPECT_FALSE(dlg.FindWindow(varek::CListLibraries::kIdDelete)->IsEnabled());
+    EXPECT_FALSE(dlg.FindWindow(varek::LibrariesDialog::kIdEdit)->IsEnabled());
+    EXPECT_FALSE(dlg.FindWindow(varek::LibrariesDialog::kIdDelete)->IsEnabled());
     EXPECT_EQ(dlg.GetList()->GetString(0), "Contracts");
 }
 
@@ -261,7 +261,7 @@ TEST_F(LibraryDialogTest, ALibraryThatIsNotAFileIsToldAndNotWaitedOn)
 {
     fs::remove(home.Root() / "tpl/Main/Main.ltr");
     ASSERT_EQ(::mkfifo((home.Root() / "tpl/Main/Main.ltr").c_str(), 0600), 0);
-    CTreeScenaries dlg(nullptr, CTreeScenaries::kTemplatesDialog);
+    TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kTemplatesDialog);
     dlg.Show();
     varek::testing::Settle();
     EXPECT_TRUE(TopLabels(dlg).empty());
@@ -274,10 +274,10 @@ TEST_F(LibraryDialogTest, ALibraryThatIsNotAFileIsToldAndNotWaitedOn)
 // and appears in the other's tree.
 TEST_F(LibraryDialogTest, TwoDialogsOnOneLibraryKeepEachOthersNewTemplates)
 {
-    CTreeScenaries first(nullptr, CTreeScenaries::kTemplatesDialog);
-    CTreeScenaries second(nullptr, CTreeScenaries::kTemplatesDialog);
+    TemplateLibraryDialog first(nullptr, TemplateLibraryDialog::kTemplatesDialog);
+    TemplateLibraryDialog second(nullptr, TemplateLibraryDialog::kTemplatesDialog);
     wxString name;
-    for (CTreeScenaries* dlg : {&first, &second}) {
+    for (TemplateLibraryDialog* dlg : {&first, &second}) {
         dlg->askName = [&](const wxString&, const wxString&, const wxString&) {
             return std::optional<wxString>(name);
         };
@@ -332,7 +332,7 @@ TEST_F(LibraryDialogTest, OpensCentredOverItsWindowTheSameEachTimeAndOnTheScreen
         varek::testing::Settle();
         std::vector<wxRect> shown;
         for (int round = 0; round < 3; ++round) {
-            auto* dlg = new CTreeScenaries(owner, CTreeScenaries::kTemplatesDialog);
+            auto* dlg = new TemplateLibraryDialog(owner, TemplateLibraryDialog::kTemplatesDialog);
             dlg->Show();
             varek::testing::Settle();
             shown.push_back(dlg->GetScreenRect());
@@ -362,7 +362,7 @@ TEST_F(LibraryDialogTest, OpensCentredOverItsWindowTheSameEachTimeAndOnTheScreen
 // A keyboard user starts in the library's tree: End and Enter choose its last template.
 TEST_F(LibraryDialogTest, TheKeyboardStartsInTheTree)
 {
-    CTreeScenaries dlg(nullptr, CTreeScenaries::kTemplatesDialog);
+    TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kTemplatesDialog);
     wxWindow* focused = nullptr;
     varek::testing::StepPlayer player({[&] {
         // Without a window manager the keys go to the window under the pointer.

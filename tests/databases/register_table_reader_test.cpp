@@ -1,4 +1,4 @@
-#include "databases/db_reg.h"
+#include "databases/register_table_reader.h"
 
 #include <filesystem>
 #include <set>
@@ -11,8 +11,8 @@
 #include "tests/platform/temp_home.h"
 
 namespace fs = std::filesystem;
-using varek::CDbReg;
 using varek::DbValue;
+using varek::RegisterTableReader;
 using varek::SqliteDatabase;
 
 namespace {
@@ -70,17 +70,17 @@ TEST_F(RegisterTest, LastNumberIsTheHighestWhateverTheOrderOfInsertion)
     Add(db, "Contracts", 7, "7-A", 45000);
     Add(db, "Contracts", 12, "12/2026", 45001);
     Add(db, "Contracts", 3, "3", 45002);
-    CDbReg reg("contracts", "number", 1);
+    RegisterTableReader reg("contracts", "number", 1);
     EXPECT_EQ(reg.GetResult(), 12);
     EXPECT_EQ(reg.GetLastNumberText(), "12/2026");
-    CDbReg count("Contracts", "Number", 2);
+    RegisterTableReader count("Contracts", "Number", 2);
     EXPECT_EQ(count.GetResult(), 3);
 }
 
 TEST_F(RegisterTest, NothingToReadGivesZeroSilently)
 {
     {
-        CDbReg missingFile("Contracts", "Number", 1);
+        RegisterTableReader missingFile("Contracts", "Number", 1);
         EXPECT_EQ(missingFile.GetResult(), 0);
         EXPECT_FALSE(fs::exists(path.utf8_string())); // never created by a reader
     }
@@ -99,7 +99,7 @@ TEST_F(RegisterTest, NothingToReadGivesZeroSilently)
         {"Contracts", "Number; DROP TABLE Contracts", 1},
     };
     for (const Case& c : cases) {
-        CDbReg reg(c.table, c.orderField, c.mode);
+        RegisterTableReader reg(c.table, c.orderField, c.mode);
         EXPECT_EQ(reg.GetResult(), 0) << c.table << " " << c.orderField;
         EXPECT_EQ(reg.GetLastNumberText(), "");
     }
@@ -114,7 +114,7 @@ TEST_F(RegisterTest, PeriodCountIncludesBothEnds)
     for (int day = 0; day < 10; ++day) {
         Add(db, "Contracts", day + 1, "", 45000 + day);
     }
-    CDbReg period("Contracts", "Number", 2, 45002, 45005);
+    RegisterTableReader period("Contracts", "Number", 2, 45002, 45005);
     EXPECT_EQ(period.GetResult(), 4);
 }
 

@@ -1,4 +1,4 @@
-#include "databases/ui/dlg_vvod_reg.h"
+#include "databases/ui/register_field_dialog.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -8,7 +8,7 @@
 
 namespace varek {
 
-bool CDlgVvodReg::IsRegisterValue(const wxString& value)
+bool RegisterFieldDialog::IsRegisterValue(const wxString& value)
 {
     for (const char* fixed :
          {"{number of document}", "{date of document}", "{today}", "{document number}"}) {
@@ -19,8 +19,8 @@ bool CDlgVvodReg::IsRegisterValue(const wxString& value)
     return false;
 }
 
-CDlgVvodReg::CDlgVvodReg(const wxString& fieldName, const wxString& defaultValue, int fieldType,
-                         wxWindow* parent)
+RegisterFieldDialog::RegisterFieldDialog(const wxString& fieldName, const wxString& defaultValue,
+                                         int fieldType, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Field's properties"), name(fieldName), value(defaultValue),
       type(fieldType >= 1 && fieldType <= 3 ? fieldType : 0)
 {
