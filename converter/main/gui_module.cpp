@@ -8,14 +8,14 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "converter/ui/task_progress_dialog.h"
+#include "converter/ui/conversion_progress_dialog.h"
 #include "core/ui/message_box_sink.h"
 #include "platform/messages.h"
 
 namespace varek {
 
 // The GUI application object. No event loop ever runs: the progress window repaints itself.
-class Cdocx2kvrApp : public wxApp {
+class ConverterApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
@@ -32,7 +32,7 @@ int Start(int* argc, char** argv)
     // The progress window draws nothing that needs OpenGL; probing for it would load a
     // renderer for nothing.
     setenv("GDK_GL", "disable", 0);
-    wxApp::SetInstance(new Cdocx2kvrApp);
+    wxApp::SetInstance(new ConverterApp);
     // On failure wx has said why on the error output and deleted the application object.
     g_started = wxEntryStart(*argc, argv);
     return g_started ? 1 : 0;
@@ -54,13 +54,13 @@ void* ShowProgressWindow(const char* path)
 
 void SetProgressWindow(void* window, int position)
 {
-    static_cast<CTaskProgressDialog*>(window)->SetPosition(position);
+    static_cast<ConversionProgressDialog*>(window)->SetPosition(position);
 }
 
 void CloseProgressWindow(void* window)
 {
     // No event loop would ever delete a window handed to Destroy: delete it at once.
-    delete static_cast<CTaskProgressDialog*>(window);
+    delete static_cast<ConversionProgressDialog*>(window);
 }
 
 MessageBoxSink& Boxes()

@@ -39,7 +39,7 @@
 #include "render/ui/page_setup_dialog.h"
 #include "render/ui/print_preview_window.h"
 #include "spelling/spell_engine.h"
-#include "spelling/ui/dlg_spellingcheck.h"
+#include "spelling/ui/spelling_check_dialog.h"
 
 namespace varek {
 
@@ -155,7 +155,7 @@ void CVarekView::OnSpellCheck()
         return;
     }
     controller->SpellCheck([&languages](const wxString& html) -> std::optional<wxString> {
-        CDlgSpellingcheck dialog(html, nullptr, languages.language1, languages.language2);
+        SpellingCheckDialog dialog(html, nullptr, languages.language1, languages.language2);
         if (dialog.ShowModal() == 0) {
             return std::nullopt;
         }

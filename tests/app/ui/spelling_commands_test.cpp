@@ -16,7 +16,7 @@
 #include "editor/ui/child_frame.h"
 #include "editor/ui/varek_view.h"
 #include "platform/messages.h"
-#include "spelling/ui/dlg_spellingcheck.h"
+#include "spelling/ui/spelling_check_dialog.h"
 #include "spelling/user_word_list.h"
 #include "tests/app/ui/app_test_support.h"
 
@@ -191,9 +191,10 @@ TEST_F(SpellingCommandsTest, SpellcheckCorrectsTheEditedPageAndTheCorrectionIsKe
     bool closed = false;
     wxTimer step;
     step.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        CDlgSpellingcheck* dialog = nullptr;
+        SpellingCheckDialog* dialog = nullptr;
         for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* found = dynamic_cast<CDlgSpellingcheck*>(window); found && found->IsModal()) {
+            if (auto* found = dynamic_cast<SpellingCheckDialog*>(window);
+                found && found->IsModal()) {
                 dialog = found;
             }
         }
@@ -214,13 +215,13 @@ TEST_F(SpellingCommandsTest, SpellcheckCorrectsTheEditedPageAndTheCorrectionIsKe
         stops.push_back(word);
         if (word == wxString::FromUTF8("арендатаром")) {
             dialog->GetWordEdit()->ChangeValue(wxString::FromUTF8("арендатором"));
-            wxCommandEvent typed(wxEVT_TEXT, CDlgSpellingcheck::kWordId);
+            wxCommandEvent typed(wxEVT_TEXT, SpellingCheckDialog::kWordId);
             dialog->GetWordEdit()->GetEventHandler()->ProcessEvent(typed);
-            click(CDlgSpellingcheck::kChangeId);
+            click(SpellingCheckDialog::kChangeId);
         } else if (word == "tenent") {
-            click(CDlgSpellingcheck::kAddId);
+            click(SpellingCheckDialog::kAddId);
         } else {
-            click(CDlgSpellingcheck::kIgnoreId);
+            click(SpellingCheckDialog::kIgnoreId);
         }
     });
     step.Start(150);

@@ -39,7 +39,7 @@
 #include "platform/paths.h"
 #include "render/ui/page_setup_dialog.h"
 #include "render/ui/print_preview_window.h"
-#include "spelling/ui/dlg_spellingcheck.h"
+#include "spelling/ui/spelling_check_dialog.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/support/dlg_test_util.h"
 
@@ -307,15 +307,15 @@ const ChangeCase kChanges[] = {
          SpellLanguages& languages = g_MainFrame->GetSpellLanguages();
          languages.language1 = "en_US";
          languages.language2.clear();
-         WhenModal<CDlgSpellingcheck> spelling([](CDlgSpellingcheck& dialog) {
+         WhenModal<SpellingCheckDialog> spelling([](SpellingCheckDialog& dialog) {
              if (dialog.GetWordEdit()->GetValue() != "tenent") {
                  testing::Click(dialog, wxID_CANCEL);
                  return;
              }
              dialog.GetWordEdit()->ChangeValue("tenant");
-             wxCommandEvent typed(wxEVT_TEXT, CDlgSpellingcheck::kWordId);
+             wxCommandEvent typed(wxEVT_TEXT, SpellingCheckDialog::kWordId);
              dialog.GetWordEdit()->GetEventHandler()->ProcessEvent(typed);
-             testing::Click(dialog, CDlgSpellingcheck::kChangeId);
+             testing::Click(dialog, SpellingCheckDialog::kChangeId);
              if (dialog.IsModal()) {
                  testing::Click(dialog, wxID_CANCEL);
              }

@@ -24,7 +24,7 @@
 
 #include "../docx_builder.h"
 #include "converter/progress.h"
-#include "converter/ui/task_progress_dialog.h"
+#include "converter/ui/conversion_progress_dialog.h"
 #include "tests/support/screen_image.h"
 
 // Xlib last: its macros (None, Status, Bool) clash with names in other headers.
@@ -370,7 +370,7 @@ TEST(Docx2kvrProgram, ShowsAMessageBoxOnTheDisplay)
     EXPECT_LT(dark, where.width * where.height / 4);
 }
 
-TEST(CTaskProgressDialog, ShowsTheFileAndFollowsTheProgress)
+TEST(ConversionProgressDialog, ShowsTheFileAndFollowsTheProgress)
 {
     EXPECT_FALSE(ShowProgress(wxString()));
 

@@ -16,10 +16,10 @@ namespace varek {
 // progress bar (0 to 1000). No event loop runs during a conversion, so each new position
 // repaints the dialog by handling the pending UI events only. While it exists it receives
 // the converter's progress.
-class CTaskProgressDialog : public wxDialog, public ProgressSink {
+class ConversionProgressDialog : public wxDialog, public ProgressSink {
 public:
-    CTaskProgressDialog();
-    ~CTaskProgressDialog() override;
+    ConversionProgressDialog();
+    ~ConversionProgressDialog() override;
 
     void SetTitle(const wxString& title) override;
     // The line above the bar.
@@ -43,7 +43,7 @@ private:
 // Creates and shows the progress dialog for `path` ("DOCX to KVR", "Importing" + path, the
 // bar at 0) and makes it the receiver of the progress. An empty path shows nothing and
 // gives nullptr.
-std::unique_ptr<CTaskProgressDialog, void (*)(CTaskProgressDialog*)>
+std::unique_ptr<ConversionProgressDialog, void (*)(ConversionProgressDialog*)>
 ShowProgress(const wxString& path);
 
 } // namespace varek

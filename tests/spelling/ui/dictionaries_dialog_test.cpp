@@ -1,4 +1,4 @@
-#include "spelling/ui/tree_lang.h"
+#include "spelling/ui/dictionaries_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
@@ -10,35 +10,35 @@
 namespace varek {
 namespace {
 
-wxTreeItemId Item(CTreeLang& dialog, size_t k)
+wxTreeItemId Item(DictionariesDialog& dialog, size_t k)
 {
     return GetTopItems(*dialog.GetTree()).at(k);
 }
 
-bool IsChecked(CTreeLang& dialog, size_t k)
+bool IsChecked(DictionariesDialog& dialog, size_t k)
 {
     return IsItemChecked(*dialog.GetTree(), Item(dialog, k));
 }
 
 // As a click on the item's check box does.
-void Tick(CTreeLang& dialog, size_t k, bool on)
+void Tick(DictionariesDialog& dialog, size_t k, bool on)
 {
     ASSERT_NE(IsChecked(dialog, k), on);
     dialog.GetTree()->ToggleCheck(Item(dialog, k));
 }
 
-void ClickOk(CTreeLang& dialog)
+void ClickOk(DictionariesDialog& dialog)
 {
     wxCommandEvent event(wxEVT_BUTTON, wxID_OK);
     dialog.GetEventHandler()->ProcessEvent(event);
 }
 
-TEST(TreeLangTest, ShowsTheChoiceAndStoresTheChangedOne)
+TEST(DictionariesDialogTest, ShowsTheChoiceAndStoresTheChangedOne)
 {
     testing::TempHome home;
     wxString first = "en_GB";
     wxString second = "ru_RU";
-    CTreeLang dialog(nullptr, first, second, {"ru_RU", "en_GB", "xx_YY"});
+    DictionariesDialog dialog(nullptr, first, second, {"ru_RU", "en_GB", "xx_YY"});
     DictionaryTree& tree = *dialog.GetTree();
     ASSERT_EQ(3u, GetTopItems(tree).size());
     EXPECT_EQ("English (Great Britain)", tree.GetItemText(Item(dialog, 0)));
@@ -66,12 +66,12 @@ TEST(TreeLangTest, ShowsTheChoiceAndStoresTheChangedOne)
     EXPECT_EQ("", reg.GetString("spelllang2"));
 }
 
-TEST(TreeLangTest, ATickedThirdReplacesTheSecond)
+TEST(DictionariesDialogTest, ATickedThirdReplacesTheSecond)
 {
     testing::TempHome home;
     wxString first;
     wxString second;
-    CTreeLang dialog(nullptr, first, second, {"aa_AA", "bb_BB", "cc_CC"});
+    DictionariesDialog dialog(nullptr, first, second, {"aa_AA", "bb_BB", "cc_CC"});
     EXPECT_FALSE(IsChecked(dialog, 0));
     for (size_t k : {0u, 1u, 2u}) {
         Tick(dialog, k, true);
@@ -83,12 +83,12 @@ TEST(TreeLangTest, ATickedThirdReplacesTheSecond)
     EXPECT_EQ("cc_CC", dialog.GetSecondEdit()->GetValue());
 }
 
-TEST(TreeLangTest, EmptyListStoresNoLanguage)
+TEST(DictionariesDialogTest, EmptyListStoresNoLanguage)
 {
     testing::TempHome home;
     wxString first = "en_GB";
     wxString second = "ru_RU";
-    CTreeLang dialog(nullptr, first, second, {});
+    DictionariesDialog dialog(nullptr, first, second, {});
     EXPECT_TRUE(GetTopItems(*dialog.GetTree()).empty());
     ClickOk(dialog);
     EXPECT_EQ("", first);

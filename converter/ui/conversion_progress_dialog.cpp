@@ -1,4 +1,4 @@
-#include "converter/ui/task_progress_dialog.h"
+#include "converter/ui/conversion_progress_dialog.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kRange = 1000;
 
-void DestroyDialog(CTaskProgressDialog* dialog)
+void DestroyDialog(ConversionProgressDialog* dialog)
 {
     // No event loop would ever delete a window handed to Destroy: delete it at once.
     delete dialog;
@@ -21,7 +21,7 @@ void DestroyDialog(CTaskProgressDialog* dialog)
 
 } // namespace
 
-CTaskProgressDialog::CTaskProgressDialog()
+ConversionProgressDialog::ConversionProgressDialog()
     : wxDialog(nullptr, wxID_ANY, "Import", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU)
 {
@@ -37,24 +37,24 @@ CTaskProgressDialog::CTaskProgressDialog()
     m_previousSink = SetProgressSink(this);
 }
 
-CTaskProgressDialog::~CTaskProgressDialog()
+ConversionProgressDialog::~ConversionProgressDialog()
 {
     SetProgressSink(m_previousSink);
 }
 
-void CTaskProgressDialog::SetTitle(const wxString& title)
+void ConversionProgressDialog::SetTitle(const wxString& title)
 {
     wxDialog::SetTitle(title);
 }
 
-void CTaskProgressDialog::SetText(const wxString& text)
+void ConversionProgressDialog::SetText(const wxString& text)
 {
     m_text->SetLabel(text);
     m_text->Refresh();
     Repaint();
 }
 
-void CTaskProgressDialog::SetPosition(int position)
+void ConversionProgressDialog::SetPosition(int position)
 {
     // The bar keeps its range; a position past its end shows a full bar.
     const int value = std::clamp(position, 0, kRange);
@@ -67,7 +67,7 @@ void CTaskProgressDialog::SetPosition(int position)
     Repaint();
 }
 
-void CTaskProgressDialog::Repaint()
+void ConversionProgressDialog::Repaint()
 {
     // Not Update(): under GTK 3 a forced synchronous paint runs before the bar's new size
     // is laid out and then leaves nothing for the frame clock to draw.
@@ -82,15 +82,15 @@ void CTaskProgressDialog::Repaint()
     m_loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
-std::unique_ptr<CTaskProgressDialog, void (*)(CTaskProgressDialog*)>
+std::unique_ptr<ConversionProgressDialog, void (*)(ConversionProgressDialog*)>
 ShowProgress(const wxString& path)
 {
-    std::unique_ptr<CTaskProgressDialog, void (*)(CTaskProgressDialog*)> dialog(nullptr,
-                                                                                &DestroyDialog);
+    std::unique_ptr<ConversionProgressDialog, void (*)(ConversionProgressDialog*)> dialog(
+        nullptr, &DestroyDialog);
     if (path.empty()) {
         return dialog;
     }
-    dialog.reset(new CTaskProgressDialog());
+    dialog.reset(new ConversionProgressDialog());
     dialog->SetTitle("DOCX to KVR");
     dialog->GetGauge()->SetRange(kRange);
     dialog->GetGauge()->SetValue(0);

@@ -19,7 +19,7 @@ namespace varek {
 // The "Spelling Check" dialog: walks the words of an HTML text and stops on each misspelt one
 // with suggestions. The text with the user's corrections is GetText() afterwards, whichever
 // button ended the dialog (Close: wxID_CANCEL; a changed dictionary choice: wxID_OK).
-class CDlgSpellingcheck : public wxDialog {
+class SpellingCheckDialog : public wxDialog {
 public:
     enum {
         kIgnoreId = 1069,
@@ -37,9 +37,9 @@ public:
 
     // `language1` and `language2` are the main frame's spelling languages; the Dictionaries
     // dialog may change them. The engines are loaded and the check starts at once.
-    CDlgSpellingcheck(const wxString& text, wxWindow* parent, wxString& language1,
-                      wxString& language2);
-    ~CDlgSpellingcheck() override;
+    SpellingCheckDialog(const wxString& text, wxWindow* parent, wxString& language1,
+                        wxString& language2);
+    ~SpellingCheckDialog() override;
 
     const wxString& GetText() const { return session->GetText(); }
     const SpellCheckSession& GetSession() const { return *session; }

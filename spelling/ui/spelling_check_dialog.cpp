@@ -1,4 +1,4 @@
-#include "spelling/ui/dlg_spellingcheck.h"
+#include "spelling/ui/spelling_check_dialog.h"
 
 #include <wx/button.h>
 #include <wx/html/htmlwin.h>
@@ -10,7 +10,7 @@
 
 #include "core/html_text.h"
 #include "spelling/spell_preview.h"
-#include "spelling/ui/tree_lang.h"
+#include "spelling/ui/dictionaries_dialog.h"
 
 namespace varek {
 
@@ -21,8 +21,8 @@ constexpr const char* kBlueOpening = "<FONT color=blue>";
 
 } // namespace
 
-CDlgSpellingcheck::CDlgSpellingcheck(const wxString& text, wxWindow* parent, wxString& language1,
-                                     wxString& language2)
+SpellingCheckDialog::SpellingCheckDialog(const wxString& text, wxWindow* parent,
+                                         wxString& language1, wxString& language2)
     : wxDialog(parent, wxID_ANY, "Spelling Check"), language1(language1), language2(language2)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -65,17 +65,17 @@ CDlgSpellingcheck::CDlgSpellingcheck(const wxString& text, wxWindow* parent, wxS
     SetSizerAndFit(top);
     SetEscapeId(wxID_CANCEL);
 
-    Bind(wxEVT_BUTTON, &CDlgSpellingcheck::OnIgnore, this, kIgnoreId);
-    Bind(wxEVT_BUTTON, &CDlgSpellingcheck::OnIgnoreAll, this, kIgnoreAllId);
-    Bind(wxEVT_BUTTON, &CDlgSpellingcheck::OnChange, this, kChangeId);
-    Bind(wxEVT_BUTTON, &CDlgSpellingcheck::OnChangeAll, this, kChangeAllId);
-    Bind(wxEVT_BUTTON, &CDlgSpellingcheck::OnAddToDictionary, this, kAddId);
-    Bind(wxEVT_BUTTON, &CDlgSpellingcheck::OnUndo, this, kUndoId);
-    Bind(wxEVT_BUTTON, &CDlgSpellingcheck::OnChooseDictionary, this, kChooseDictionaryId);
-    Bind(wxEVT_BUTTON, &CDlgSpellingcheck::OnClose, this, wxID_CANCEL);
-    wordEdit->Bind(wxEVT_TEXT, &CDlgSpellingcheck::OnWordTyped, this);
-    wordEdit->Bind(wxEVT_SET_FOCUS, &CDlgSpellingcheck::OnWordFocused, this);
-    suggestions->Bind(wxEVT_LISTBOX, &CDlgSpellingcheck::OnSuggestionSelChange, this);
+    Bind(wxEVT_BUTTON, &SpellingCheckDialog::OnIgnore, this, kIgnoreId);
+    Bind(wxEVT_BUTTON, &SpellingCheckDialog::OnIgnoreAll, this, kIgnoreAllId);
+    Bind(wxEVT_BUTTON, &SpellingCheckDialog::OnChange, this, kChangeId);
+    Bind(wxEVT_BUTTON, &SpellingCheckDialog::OnChangeAll, this, kChangeAllId);
+    Bind(wxEVT_BUTTON, &SpellingCheckDialog::OnAddToDictionary, this, kAddId);
+    Bind(wxEVT_BUTTON, &SpellingCheckDialog::OnUndo, this, kUndoId);
+    Bind(wxEVT_BUTTON, &SpellingCheckDialog::OnChooseDictionary, this, kChooseDictionaryId);
+    Bind(wxEVT_BUTTON, &SpellingCheckDialog::OnClose, this, wxID_CANCEL);
+    wordEdit->Bind(wxEVT_TEXT, &SpellingCheckDialog::OnWordTyped, this);
+    wordEdit->Bind(wxEVT_SET_FOCUS, &SpellingCheckDialog::OnWordFocused, this);
+    suggestions->Bind(wxEVT_LISTBOX, &SpellingCheckDialog::OnSuggestionSelChange, this);
 
     session = std::make_unique<SpellCheckSession>(text, CreateSpellEngines(language1, language2),
                                                   UserWordList());
@@ -94,9 +94,9 @@ CDlgSpellingcheck::CDlgSpellingcheck(const wxString& text, wxWindow* parent, wxS
     CheckNextWord();
 }
 
-CDlgSpellingcheck::~CDlgSpellingcheck() = default;
+SpellingCheckDialog::~SpellingCheckDialog() = default;
 
-void CDlgSpellingcheck::EnableButtons(std::initializer_list<int> ids, bool enable)
+void SpellingCheckDialog::EnableButtons(std::initializer_list<int> ids, bool enable)
 {
     for (int id : ids) {
         if (wxWindow* button = FindWindow(id)) {
@@ -105,13 +105,13 @@ void CDlgSpellingcheck::EnableButtons(std::initializer_list<int> ids, bool enabl
     }
 }
 
-void CDlgSpellingcheck::SetPreview(const wxString& html)
+void SpellingCheckDialog::SetPreview(const wxString& html)
 {
     previewHtml = html;
     preview->SetPage(html);
 }
 
-void CDlgSpellingcheck::ShowMarkedPreview(bool replacement, const wxString& text)
+void SpellingCheckDialog::ShowMarkedPreview(bool replacement, const wxString& text)
 {
     wxString html = previewTemplate;
     // Typed text is shown, never interpreted as markup.
@@ -121,7 +121,7 @@ void CDlgSpellingcheck::ShowMarkedPreview(bool replacement, const wxString& text
     SetPreview(html);
 }
 
-void CDlgSpellingcheck::CheckNextWord()
+void SpellingCheckDialog::CheckNextWord()
 {
     if (!session->CheckNextWord()) {
         ShowCompletion();
@@ -138,7 +138,7 @@ void CDlgSpellingcheck::CheckNextWord()
     EnableButtons({kUndoId}, false);
 }
 
-void CDlgSpellingcheck::ShowCompletion()
+void SpellingCheckDialog::ShowCompletion()
 {
     SetPreview(session->GetCompletionHtml());
     wordEdit->ChangeValue(wxString());
@@ -146,13 +146,13 @@ void CDlgSpellingcheck::ShowCompletion()
     EnableButtons({kIgnoreId, kIgnoreAllId, kChangeId, kChangeAllId, kAddId, kUndoId}, false);
 }
 
-wxString CDlgSpellingcheck::TakeReplacement() const
+wxString SpellingCheckDialog::TakeReplacement() const
 {
     const int selection = suggestions->GetSelection();
     return selection != wxNOT_FOUND ? suggestions->GetString(selection) : wordEdit->GetValue();
 }
 
-void CDlgSpellingcheck::OnIgnore(wxCommandEvent&)
+void SpellingCheckDialog::OnIgnore(wxCommandEvent&)
 {
     if (!session->HasCurrentWord()) {
         return;
@@ -161,7 +161,7 @@ void CDlgSpellingcheck::OnIgnore(wxCommandEvent&)
     CheckNextWord();
 }
 
-void CDlgSpellingcheck::OnIgnoreAll(wxCommandEvent&)
+void SpellingCheckDialog::OnIgnoreAll(wxCommandEvent&)
 {
     if (!session->HasCurrentWord()) {
         return;
@@ -170,7 +170,7 @@ void CDlgSpellingcheck::OnIgnoreAll(wxCommandEvent&)
     CheckNextWord();
 }
 
-void CDlgSpellingcheck::OnChange(wxCommandEvent&)
+void SpellingCheckDialog::OnChange(wxCommandEvent&)
 {
     if (!session->HasCurrentWord()) {
         return;
@@ -180,7 +180,7 @@ void CDlgSpellingcheck::OnChange(wxCommandEvent&)
     CheckNextWord();
 }
 
-void CDlgSpellingcheck::OnChangeAll(wxCommandEvent&)
+void SpellingCheckDialog::OnChangeAll(wxCommandEvent&)
 {
     if (!session->HasCurrentWord()) {
         return;
@@ -190,7 +190,7 @@ void CDlgSpellingcheck::OnChangeAll(wxCommandEvent&)
     CheckNextWord();
 }
 
-void CDlgSpellingcheck::OnAddToDictionary(wxCommandEvent&)
+void SpellingCheckDialog::OnAddToDictionary(wxCommandEvent&)
 {
     if (!session->HasCurrentWord()) {
         return;
@@ -199,7 +199,7 @@ void CDlgSpellingcheck::OnAddToDictionary(wxCommandEvent&)
     CheckNextWord();
 }
 
-void CDlgSpellingcheck::OnUndo(wxCommandEvent&)
+void SpellingCheckDialog::OnUndo(wxCommandEvent&)
 {
     suggestions->SetSelection(wxNOT_FOUND);
     wordEdit->ChangeValue(session->GetCurrentWord());
@@ -208,7 +208,7 @@ void CDlgSpellingcheck::OnUndo(wxCommandEvent&)
     EnableButtons({kUndoId, kChangeId, kChangeAllId}, false);
 }
 
-void CDlgSpellingcheck::ShowWordState(const wxString& typed)
+void SpellingCheckDialog::ShowWordState(const wxString& typed)
 {
     const bool unchanged = typed == session->GetCurrentWord();
     ShowMarkedPreview(!unchanged, typed);
@@ -216,14 +216,14 @@ void CDlgSpellingcheck::ShowWordState(const wxString& typed)
     EnableButtons({kUndoId, kChangeId, kChangeAllId}, !unchanged);
 }
 
-void CDlgSpellingcheck::OnWordTyped(wxCommandEvent&)
+void SpellingCheckDialog::OnWordTyped(wxCommandEvent&)
 {
     if (session->HasCurrentWord()) {
         ShowWordState(wordEdit->GetValue());
     }
 }
 
-void CDlgSpellingcheck::OnWordFocused(wxFocusEvent& event)
+void SpellingCheckDialog::OnWordFocused(wxFocusEvent& event)
 {
     event.Skip();
     if (session->HasCurrentWord()) {
@@ -232,7 +232,7 @@ void CDlgSpellingcheck::OnWordFocused(wxFocusEvent& event)
     }
 }
 
-void CDlgSpellingcheck::OnSuggestionSelChange(wxCommandEvent&)
+void SpellingCheckDialog::OnSuggestionSelChange(wxCommandEvent&)
 {
     const int selection = suggestions->GetSelection();
     if (selection == wxNOT_FOUND) {
@@ -243,11 +243,11 @@ void CDlgSpellingcheck::OnSuggestionSelChange(wxCommandEvent&)
     EnableButtons({kUndoId, kChangeId, kChangeAllId}, true);
 }
 
-void CDlgSpellingcheck::OnChooseDictionary(wxCommandEvent&)
+void SpellingCheckDialog::OnChooseDictionary(wxCommandEvent&)
 {
     const wxString before1 = language1;
     const wxString before2 = language2;
-    CTreeLang dictionaries(nullptr, language1, language2);
+    DictionariesDialog dictionaries(nullptr, language1, language2);
     if (dictionaries.ShowModal() == wxID_OK && (language1 != before1 || language2 != before2)) {
         // The new languages take effect at the next opening; the text so far goes back.
         if (IsModal()) {
@@ -258,7 +258,7 @@ void CDlgSpellingcheck::OnChooseDictionary(wxCommandEvent&)
     }
 }
 
-void CDlgSpellingcheck::OnClose(wxCommandEvent&)
+void SpellingCheckDialog::OnClose(wxCommandEvent&)
 {
     session->Close();
     if (IsModal()) {

@@ -1,4 +1,4 @@
-#include "spelling/ui/tree_lang.h"
+#include "spelling/ui/dictionaries_dialog.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -11,13 +11,13 @@
 
 namespace varek {
 
-CTreeLang::CTreeLang(wxWindow* parent, wxString& language1, wxString& language2)
-    : CTreeLang(parent, language1, language2, FindDictionaryCodes())
+DictionariesDialog::DictionariesDialog(wxWindow* parent, wxString& language1, wxString& language2)
+    : DictionariesDialog(parent, language1, language2, FindDictionaryCodes())
 {
 }
 
-CTreeLang::CTreeLang(wxWindow* parent, wxString& language1, wxString& language2,
-                     const std::vector<wxString>& codes)
+DictionariesDialog::DictionariesDialog(wxWindow* parent, wxString& language1, wxString& language2,
+                                       const std::vector<wxString>& codes)
     : wxDialog(parent, wxID_ANY, "Dictionaries"), language1(language1), language2(language2)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -51,10 +51,10 @@ CTreeLang::CTreeLang(wxWindow* parent, wxString& language1, wxString& language2,
     SetSizerAndFit(top);
 
     FillLanguageTree(codes);
-    Bind(wxEVT_BUTTON, &CTreeLang::OnOkClicked, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &DictionariesDialog::OnOkClicked, this, wxID_OK);
 }
 
-void CTreeLang::FillLanguageTree(const std::vector<wxString>& codes)
+void DictionariesDialog::FillLanguageTree(const std::vector<wxString>& codes)
 {
     choice.Fill(codes, language1, language2);
     tree->DeleteAllTopItems();
@@ -65,12 +65,12 @@ void CTreeLang::FillLanguageTree(const std::vector<wxString>& codes)
 }
 
 // Check marks and the two edits follow the choice.
-void CTreeLang::ShowChoice()
+void DictionariesDialog::ShowChoice()
 {
     tree->ShowChecks(ShowEditsAndGetMarks());
 }
 
-std::vector<bool> CTreeLang::ShowEditsAndGetMarks()
+std::vector<bool> DictionariesDialog::ShowEditsAndGetMarks()
 {
     firstEdit->ChangeValue(choice.GetFirstName());
     secondEdit->ChangeValue(choice.GetSecondName());
@@ -81,13 +81,13 @@ std::vector<bool> CTreeLang::ShowEditsAndGetMarks()
     return marks;
 }
 
-std::vector<bool> CTreeLang::ChooseLanguages(const std::vector<bool>& checked)
+std::vector<bool> DictionariesDialog::ChooseLanguages(const std::vector<bool>& checked)
 {
     choice.Update(checked);
     return ShowEditsAndGetMarks();
 }
 
-void CTreeLang::OnOkClicked(wxCommandEvent&)
+void DictionariesDialog::OnOkClicked(wxCommandEvent&)
 {
     std::tie(language1, language2) = choice.GetLanguages();
     ProgramSettings reg;

@@ -1,4 +1,4 @@
-#include "spelling/ui/dlg_spellingcheck.h"
+#include "spelling/ui/spelling_check_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -12,7 +12,7 @@
 namespace varek {
 namespace {
 
-class DlgSpellingcheckTest : public ::testing::Test {
+class SpellingCheckDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -35,17 +35,17 @@ protected:
         dialog.GetEventHandler()->ProcessEvent(event);
     }
     static bool Enabled(wxDialog& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
-    static void Type(CDlgSpellingcheck& dialog, const wxString& text)
+    static void Type(SpellingCheckDialog& dialog, const wxString& text)
     {
         dialog.GetWordEdit()->ChangeValue(text);
-        wxCommandEvent event(wxEVT_TEXT, CDlgSpellingcheck::kWordId);
+        wxCommandEvent event(wxEVT_TEXT, SpellingCheckDialog::kWordId);
         dialog.GetWordEdit()->GetEventHandler()->ProcessEvent(event);
     }
-    static void Select(CDlgSpellingcheck& dialog, const wxString& line)
+    static void Select(SpellingCheckDialog& dialog, const wxString& line)
     {
         wxListBox& list = *dialog.GetSuggestions();
         list.SetStringSelection(line);
-        wxCommandEvent event(wxEVT_LISTBOX, CDlgSpellingcheck::kSuggestionsId);
+        wxCommandEvent event(wxEVT_LISTBOX, SpellingCheckDialog::kSuggestionsId);
         event.SetInt(list.GetSelection());
         list.GetEventHandler()->ProcessEvent(event);
     }
@@ -56,11 +56,11 @@ protected:
     wxString none;
 };
 
-using Ids = CDlgSpellingcheck;
+using Ids = SpellingCheckDialog;
 
-TEST_F(DlgSpellingcheckTest, SuggestionsChangesAndCompletion)
+TEST_F(SpellingCheckDialogTest, SuggestionsChangesAndCompletion)
 {
-    CDlgSpellingcheck dialog("<p>The mothr and the fathr</p>", nullptr, english, none);
+    SpellingCheckDialog dialog("<p>The mothr and the fathr</p>", nullptr, english, none);
     EXPECT_EQ(" English (USA)", dialog.GetLanguagesLine()->GetLabel());
     EXPECT_EQ("mothr", dialog.GetWordEdit()->GetValue());
     EXPECT_NE(wxNOT_FOUND, dialog.GetSuggestions()->FindString("mother", true));
@@ -116,9 +116,9 @@ TEST_F(DlgSpellingcheckTest, SuggestionsChangesAndCompletion)
 
 // Change keeps its state to the next word, where it takes the word field: the word is
 // replaced by itself and counted as changed.
-TEST_F(DlgSpellingcheckTest, ChangeStaysEnabledOnTheNextWord)
+TEST_F(SpellingCheckDialogTest, ChangeStaysEnabledOnTheNextWord)
 {
-    CDlgSpellingcheck dialog("mothr xqzt", nullptr, english, none);
+    SpellingCheckDialog dialog("mothr xqzt", nullptr, english, none);
     Select(dialog, "mother");
     Click(dialog, Ids::kIgnoreId);
     EXPECT_EQ("xqzt", dialog.GetWordEdit()->GetValue());
@@ -129,22 +129,22 @@ TEST_F(DlgSpellingcheckTest, ChangeStaysEnabledOnTheNextWord)
     EXPECT_EQ(2, dialog.GetSession().GetCheckedCount());
 }
 
-TEST_F(DlgSpellingcheckTest, AddInDictionaryWritesTheUserList)
+TEST_F(SpellingCheckDialogTest, AddInDictionaryWritesTheUserList)
 {
     {
-        CDlgSpellingcheck dialog("Xqzt is xqzt", nullptr, english, none);
+        SpellingCheckDialog dialog("Xqzt is xqzt", nullptr, english, none);
         Click(dialog, Ids::kAddId);
         EXPECT_EQ(2, dialog.GetSession().GetCheckedCount());
         EXPECT_FALSE(Enabled(dialog, Ids::kIgnoreId)); // complete
     }
-    CDlgSpellingcheck again("XQZT", nullptr, english, none);
+    SpellingCheckDialog again("XQZT", nullptr, english, none);
     EXPECT_EQ(1, again.GetSession().GetCheckedCount());
 }
 
-TEST_F(DlgSpellingcheckTest, WithoutDictionariesOnlyCloseAndChooseAct)
+TEST_F(SpellingCheckDialogTest, WithoutDictionariesOnlyCloseAndChooseAct)
 {
     wxString missing = "xx_YY";
-    CDlgSpellingcheck dialog("mothr", nullptr, missing, none);
+    SpellingCheckDialog dialog("mothr", nullptr, missing, none);
     for (int id : {Ids::kIgnoreId, Ids::kIgnoreAllId, Ids::kChangeId, Ids::kChangeAllId,
                    Ids::kAddId, Ids::kUndoId}) {
         EXPECT_FALSE(Enabled(dialog, id)) << id;
