@@ -19,7 +19,7 @@
 #include "core/globals.h"
 #include "core/work_folders.h"
 #include "databases/ui/record_list_chooser.h"
-#include "interview/ui/tree_change.h"
+#include "interview/ui/dialog_editor.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 

@@ -27,7 +27,7 @@ bool HasOptionsKind(int kind)
 
 RecordEditorDialog::RecordEditorDialog(SqliteDatabase& db, Recordset& rs, TableDefinition& def,
                                        std::int64_t recordId, wxWindow* parent)
-    : DynamicDialog2(parent),
+    : RecordEditorFormWindow(parent),
       form(db, rs, def, recordId, g_WorkFolders.GetFormDescriptionPath(def.GetName()))
 {
 }
@@ -40,16 +40,16 @@ void RecordEditorDialog::OnCommand(int id, ControlEvent event)
             return;
         }
         saving = true;
-        DynamicDialog2::OnCommand(id, event);
+        RecordEditorFormWindow::OnCommand(id, event);
         saving = false;
         return;
     }
-    DynamicDialog2::OnCommand(id, event);
+    RecordEditorFormWindow::OnCommand(id, event);
 }
 
 void RecordEditorDialog::OnInitDialog()
 {
-    DynamicDialog2::OnInitDialog();
+    RecordEditorFormWindow::OnInitDialog();
     Layout();
     Relayout();
 }
@@ -78,7 +78,7 @@ int RecordEditorDialog::PlaceItems(int top)
 
 void RecordEditorDialog::PrepareHeader()
 {
-    DynamicDialog2::PrepareHeader();
+    RecordEditorFormWindow::PrepareHeader();
     const TemplatePart* page = form.GetPage();
     if (page == nullptr) {
         title = "Dialog";

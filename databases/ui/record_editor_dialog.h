@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "databases/record_form.h"
-#include "interview/ui/dynamic_dialog.h"
+#include "interview/ui/form_windows.h"
 
 namespace varek {
 
@@ -20,7 +20,7 @@ class SqliteDatabase;
 //     RecordEditorDialog dlg(db, recordset, tableDef, id, parent);
 //     dlg.DoModal();
 //     if (dlg.result == 1) { /* written */ }
-class RecordEditorDialog : public DynamicDialog2 {
+class RecordEditorDialog : public RecordEditorFormWindow {
 public:
     RecordEditorDialog(SqliteDatabase& db, Recordset& rs, TableDefinition& def,
                        std::int64_t recordId, wxWindow* parent);

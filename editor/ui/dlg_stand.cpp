@@ -13,10 +13,10 @@
 #include "core/work_folders.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/document_commands.h"
-#include "interview/dlg_calendar.h"
+#include "interview/calendar_dates.h"
 #include "interview/ui/button_images.h"
-#include "interview/ui/dlg_calculator.h"
-#include "interview/ui/dlg_calendar.h"
+#include "interview/ui/calculator_dialog.h"
+#include "interview/ui/calendar_dialogs.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -49,7 +49,7 @@ CDlgStand::CDlgStand(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Date and Number"), doc(document)
 {
     pickDate = [this](const wxString& text, wxString& chosen, bool& longForm) {
-        CCalendar calendar(text, longForm, this);
+        CalendarDialog calendar(text, longForm, this);
         if (calendar.ShowModal() != wxID_OK) {
             return false;
         }
@@ -58,12 +58,12 @@ CDlgStand::CDlgStand(TemplateDocument& document, wxWindow* parent)
         return true;
     };
     calculate = [this](const wxString& text) -> std::optional<wxString> {
-        CCalculator::SetExpressionText(text);
-        CCalculator calculator(this);
+        CalculatorDialog::SetExpressionText(text);
+        CalculatorDialog calculator(this);
         if (calculator.ShowModal() != wxID_OK) {
             return std::nullopt;
         }
-        return CCalculator::GetExpressionText();
+        return CalculatorDialog::GetExpressionText();
     };
     chooseArchive = [this]() -> std::optional<wxString> {
         TemplateLibraryDialog chooser(this, TemplateLibraryDialog::kRegistersMode);

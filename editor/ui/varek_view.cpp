@@ -30,8 +30,8 @@
 #include "editor/view_host.h"
 #include "editor/word_export.h"
 #include "interview/define_editor.h"
-#include "interview/ui/dlg_calendar.h"
-#include "interview/ui/interview_dialogs.h"
+#include "interview/ui/calendar_dialogs.h"
+#include "interview/ui/interview_windows.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/header_footer_css.h"
@@ -405,7 +405,7 @@ void CVarekView::OnInterview()
         DefinePagesOutcome::Ready) {
         return;
     }
-    DynamicDlgData interview(doc, wxString(), doc->body.interview, 0, this);
+    InterviewWindow interview(doc, wxString(), doc->body.interview, 0, this);
     interview.DoModal();
     if (interview.result == 1) {
         doc->CopyDialogFrom(interview.GetShell());
@@ -432,7 +432,7 @@ void CVarekView::OnDialog()
         return;
     }
     const int start = DialogStartPage(LastShownPage(*doc), doc->body.interview.GetCount());
-    DynamicDlgData interview(doc, wxString(), doc->body.interview, start, this);
+    InterviewWindow interview(doc, wxString(), doc->body.interview, start, this);
     interview.DoModal();
     if (interview.result == 1) {
         doc->CopyDialogFrom(interview.GetShell());
@@ -497,7 +497,7 @@ void CVarekView::OnDate()
         CDlgStand dialog(*doc, this);
         accepted = dialog.ShowModal() == wxID_OK;
     } else if (doc->templateType == 2 || doc->templateType == 4) {
-        CParVurnal dialog(*doc, this);
+        RegisterPeriodDialog dialog(*doc, this);
         accepted = dialog.ShowModal() == wxID_OK;
     }
     if (accepted) {

@@ -8,7 +8,7 @@
 #include "editor/ui/varek_view.h"
 #include "editor/view_host.h"
 #include "interview/dialog_plan.h"
-#include "interview/ui/interview_dialogs.h"
+#include "interview/ui/interview_windows.h"
 #include "language/template_interpreter.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -119,7 +119,7 @@ StoreOutcome CVarekView::StoreInRegister()
         wxString otherRegister;
         const RegisterCardRun card = [&](SqliteDatabase& db, const wxString& table,
                                          std::int64_t bookId, const RegisterCardAccept& accept) {
-            DynamicDlgReg dialog(db, table, bookId, registerTemplate, true, this);
+            RegisterCardWindow dialog(db, table, bookId, registerTemplate, true, this);
             dialog.SetArchiveName(name);
             dialog.accept = accept;
             dialog.fieldList = [](TemplateDocument& fields, wxWindow* parent) {
@@ -249,7 +249,7 @@ void CVarekView::CardKontr(std::int32_t bookId)
             ShowMessage(kNotFound);
             return;
         }
-        DynamicDlgReg card(db, *table, bookId, *doc, false, this);
+        RegisterCardWindow card(db, *table, bookId, *doc, false, this);
         card.fieldList = [](TemplateDocument& fields, wxWindow* parent) {
             return GetViewHost().RunFieldList(fields, parent);
         };

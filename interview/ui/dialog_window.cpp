@@ -13,9 +13,9 @@
 #include <wx/textctrl.h>
 
 #include "interview/ui/button_images.h"
-#include "interview/ui/dlg_calculator.h"
-#include "interview/ui/dlg_calendar.h"
-#include "interview/ui/list_data.h"
+#include "interview/ui/calculator_dialog.h"
+#include "interview/ui/calendar_dialogs.h"
+#include "interview/ui/value_list_dialog.h"
 
 namespace varek {
 
@@ -467,7 +467,7 @@ int WxPageRunner::RunPage(DialogEngine& engine)
 
 std::optional<wxString> WxDialogChoosers::PickDate(const wxString& text, wxWindow* parent)
 {
-    CCalendar dialog(text, false, parent);
+    CalendarDialog dialog(text, false, parent);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -476,18 +476,18 @@ std::optional<wxString> WxDialogChoosers::PickDate(const wxString& text, wxWindo
 
 std::optional<wxString> WxDialogChoosers::Calculate(const wxString& text, wxWindow* parent)
 {
-    CCalculator::SetExpressionText(text);
-    CCalculator dialog(parent);
+    CalculatorDialog::SetExpressionText(text);
+    CalculatorDialog dialog(parent);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
-    return CCalculator::GetExpressionText();
+    return CalculatorDialog::GetExpressionText();
 }
 
 std::optional<wxString> WxDialogChoosers::PickListValue(const wxString& name, const wxString& text,
                                                         wxWindow* parent)
 {
-    CListData dialog(name, text, parent);
+    ValueListDialog dialog(name, text, parent);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }

@@ -31,14 +31,14 @@ struct KindButton {
 };
 
 const KindButton kKindButtons[] = {
-    {CDlgVvod::kIdText, "Text of", kKindText},
-    {CDlgVvod::kIdDate, "Date", kKindDate},
-    {CDlgVvod::kIdNumber, "Number", kKindNumber},
-    {CDlgVvod::kIdList, "List", kKindList},
-    {CDlgVvod::kIdCheckBoxes, "Check Boxes", kKindCheckBoxes},
-    {CDlgVvod::kIdRadioButtons, "Radio Buttons", kKindRadioButtons},
-    {CDlgVvod::kIdDialog, "Dialog", kKindDialog},
-    {CDlgVvod::kIdSeparator, "Separator", kKindSeparator},
+    {VariableDialog::kIdText, "Text of", kKindText},
+    {VariableDialog::kIdDate, "Date", kKindDate},
+    {VariableDialog::kIdNumber, "Number", kKindNumber},
+    {VariableDialog::kIdList, "List", kKindList},
+    {VariableDialog::kIdCheckBoxes, "Check Boxes", kKindCheckBoxes},
+    {VariableDialog::kIdRadioButtons, "Radio Buttons", kKindRadioButtons},
+    {VariableDialog::kIdDialog, "Dialog", kKindDialog},
+    {VariableDialog::kIdSeparator, "Separator", kKindSeparator},
 };
 
 constexpr int kMaxLines = 50;
@@ -55,7 +55,7 @@ const DatabaseNameChoosers& GetDatabaseNameChoosers()
     return Choosers();
 }
 
-CDlgOptions::CDlgOptions(const wxString& textIn, int mode, wxWindow* parent)
+VariableTextDialog::VariableTextDialog(const wxString& textIn, int mode, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxString()), text(textIn), mode(mode)
 {
     wxString caption = "Prompt text";
@@ -80,10 +80,10 @@ CDlgOptions::CDlgOptions(const wxString& textIn, int mode, wxWindow* parent)
     top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
     edit->SetFocus();
-    Bind(wxEVT_BUTTON, &CDlgOptions::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &VariableTextDialog::OnOk, this, wxID_OK);
 }
 
-void CDlgOptions::OnOk(wxCommandEvent&)
+void VariableTextDialog::OnOk(wxCommandEvent&)
 {
     text = edit->GetValue();
     if (mode == kOptions) {
@@ -92,8 +92,9 @@ void CDlgOptions::OnOk(wxCommandEvent&)
     FinishDialog(*this, wxID_OK);
 }
 
-CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isNew, bool linked,
-                   TemplateTree* working, const TemplateGroup* context, wxWindow* parent)
+VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTable, bool isNew,
+                               bool linked, TemplateTree* working, const TemplateGroup* context,
+                               wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Variable"), fields(fieldsIn), linkedTable(linkedTable),
       nameAtOpening(fieldsIn.name), isNew(isNew), linked(linked), working(working), context(context)
 {
@@ -167,7 +168,7 @@ CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isN
     }
     nameEdit->SetFocus();
 
-    Bind(wxEVT_BUTTON, &CDlgVvod::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &VariableDialog::OnOk, this, wxID_OK);
     // The lists folder is given after construction.
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
         if (fields.kind == kKindList) {
@@ -178,11 +179,13 @@ CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isN
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseName(); }, kIdChooseName);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(CDlgOptions::kPrompt); }, kIdEditPrompt);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(VariableTextDialog::kPrompt); },
+        kIdEditPrompt);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(CDlgOptions::kOptions); }, kIdEditOptions);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(VariableTextDialog::kOptions); },
+        kIdEditOptions);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(CDlgOptions::kCondition); },
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(VariableTextDialog::kCondition); },
         kIdEditCondition);
 
     chooseList = [this](const wxString& current) -> std::optional<wxString> {
@@ -194,7 +197,7 @@ CDlgVvod::CDlgVvod(const Fields& fieldsIn, const wxString& linkedTable, bool isN
     };
 }
 
-void CDlgVvod::SetKindControls(int kind)
+void VariableDialog::SetKindControls(int kind)
 {
     bool known = false;
     for (const KindButton& b : kKindButtons) {
@@ -225,7 +228,7 @@ void CDlgVvod::SetKindControls(int kind)
     }
 }
 
-void CDlgVvod::ShowListOptions()
+void VariableDialog::ShowListOptions()
 {
     const wxString name = nameEdit->GetValue();
     if (listsFolder.empty() || !optionsEdit->GetValue().empty() ||
@@ -237,7 +240,7 @@ void CDlgVvod::ShowListOptions()
     optionsEdit->ChangeValue(listOptionsShown);
 }
 
-void CDlgVvod::ReadControls()
+void VariableDialog::ReadControls()
 {
     fields.name = nameEdit->GetValue();
     fields.prompt = promptEdit->GetValue();
@@ -250,7 +253,7 @@ void CDlgVvod::ReadControls()
     fields.lines = ParseLinesField(linesEdit->GetValue());
 }
 
-void CDlgVvod::ShowFields()
+void VariableDialog::ShowFields()
 {
     nameEdit->ChangeValue(fields.name);
     promptEdit->ChangeValue(fields.prompt);
@@ -258,20 +261,20 @@ void CDlgVvod::ShowFields()
     conditionEdit->ChangeValue(fields.condition);
 }
 
-void CDlgVvod::EditText(int mode)
+void VariableDialog::EditText(int mode)
 {
     ReadControls();
-    wxString& target = mode == CDlgOptions::kPrompt    ? fields.prompt
-                       : mode == CDlgOptions::kOptions ? fields.options
-                                                       : fields.condition;
-    CDlgOptions dlg(target, mode, this);
+    wxString& target = mode == VariableTextDialog::kPrompt    ? fields.prompt
+                       : mode == VariableTextDialog::kOptions ? fields.options
+                                                              : fields.condition;
+    VariableTextDialog dlg(target, mode, this);
     if (dlg.ShowModal() == wxID_OK) {
         target = dlg.GetText();
         ShowFields();
     }
 }
 
-wxString CDlgVvod::NumberName(const wxString& chosen) const
+wxString VariableDialog::NumberName(const wxString& chosen) const
 {
     if (working == nullptr) {
         return chosen;
@@ -280,7 +283,7 @@ wxString CDlgVvod::NumberName(const wxString& chosen) const
     return NumberChosenName(level ? *level : *working, chosen, nameAtOpening);
 }
 
-void CDlgVvod::ChooseName()
+void VariableDialog::ChooseName()
 {
     const DatabaseNameChoosers& db = GetDatabaseNameChoosers();
     std::optional<wxString> chosen;
@@ -305,7 +308,7 @@ void CDlgVvod::ChooseName()
     }
 }
 
-void CDlgVvod::OnOk(wxCommandEvent&)
+void VariableDialog::OnOk(wxCommandEvent&)
 {
     ReadControls();
     const wxString name = NormalizeTypedName(fields.name);

@@ -31,12 +31,12 @@ const DatabaseNameChoosers& GetDatabaseNameChoosers();
 
 // The multi-line text dialog of the variable dialog: mode 1 a prompt, 2 the options one a line
 // (given and returned ";"-separated), 3 a hide condition.
-class CDlgOptions : public wxDialog {
+class VariableTextDialog : public wxDialog {
 public:
     enum { kIdText = 1250, kIdLabel = 1269 };
     enum Mode { kPrompt = 1, kOptions = 2, kCondition = 3 };
 
-    CDlgOptions(const wxString& text, int mode, wxWindow* parent);
+    VariableTextDialog(const wxString& text, int mode, wxWindow* parent);
 
     const wxString& GetText() const { return text; }
 
@@ -51,7 +51,7 @@ private:
 // The variable dialog of the dialog editor: name, prompt, options, hide condition, kind and
 // lines of one interview variable. It never touches the model: the caller reads the fields
 // after OK.
-class CDlgVvod : public wxDialog {
+class VariableDialog : public wxDialog {
 public:
     enum {
         kIdName = 1177,
@@ -79,8 +79,8 @@ public:
     // `linkedTable`: the table of the variable's level (or a Dialog variable's own name less
     // digits); `linked`: the variable is a field of it; `working`: the interview being edited;
     // `context`: the variable whose level bounds the numbering of chosen names (may be null).
-    CDlgVvod(const Fields& fields, const wxString& linkedTable, bool isNew, bool linked,
-             TemplateTree* working, const TemplateGroup* context, wxWindow* parent);
+    VariableDialog(const Fields& fields, const wxString& linkedTable, bool isNew, bool linked,
+                   TemplateTree* working, const TemplateGroup* context, wxWindow* parent);
 
     const Fields& GetFields() const { return fields; }
 

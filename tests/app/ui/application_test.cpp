@@ -41,8 +41,8 @@
 #include "editor/ui/tree_check_change_new.h"
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
+#include "interview/ui/calendar_dialogs.h"
 #include "interview/ui/dialog_window.h"
-#include "interview/ui/dlg_calendar.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/settings_store.h"
@@ -275,8 +275,8 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
         [&] {
             return new TemplateLibraryDialog(&Frame(), TemplateLibraryDialog::kRegistersDialog);
         },
-        [&] { return new CCalendar("5 March 2026", false, &Frame()); },
-        [&] { return new CParVurnal(doc, &Frame()); },
+        [&] { return new CalendarDialog("5 March 2026", false, &Frame()); },
+        [&] { return new RegisterPeriodDialog(doc, &Frame()); },
         [&] { return new CTreeCheckChangeNew(&doc, 0, &Frame()); },
         [&] {
             auto* structure = new CTreePunkt(&Frame());

@@ -32,8 +32,8 @@
 #include "editor/ui/tree_punkt.h"
 #include "editor/ui/varek_view.h"
 #include "interview/dialog_plan.h"
+#include "interview/ui/dialog_editor.h"
 #include "interview/ui/dialog_window.h"
-#include "interview/ui/tree_change.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -279,7 +279,7 @@ const ChangeCase kChanges[] = {
     {"Define", 3, 0,
      [](CVarekView& view) {
          // A new page named in its own small dialog, then OK.
-         WhenModal<CTreeChange> editor([](CTreeChange& dialog) {
+         WhenModal<DialogEditor> editor([](DialogEditor& dialog) {
              WhenModal<LineEntryDialog> name([](LineEntryDialog& entry) {
                  testing::Type(entry, LineEntryDialog::kIdValue, "Payment");
                  testing::Click(entry, wxID_OK);

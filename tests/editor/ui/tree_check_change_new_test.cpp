@@ -15,7 +15,7 @@
 #include "editor/ui/tree_punkt.h"
 #include "interview/define_editor.h"
 #include "interview/dialog_editing.h"
-#include "interview/ui/tree_change.h"
+#include "interview/ui/dialog_editor.h"
 #include "language/template_interpreter.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"
@@ -539,13 +539,13 @@ TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
 
 TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
 {
-    DialogEditorForInterview program;
+    DefineButtonEditor program;
     SetInterviewDefineEditor(&program);
     Open(CTreeCheckChangeNew::kBrowseMode);
     Select({"Dialog Variables", "Client", "total"});
     wxString startedAt;
     testing::StepPlayer steps({[&] {
-        CTreeChange* editor = testing::ShownDialog<CTreeChange>();
+        DialogEditor* editor = testing::ShownDialog<DialogEditor>();
         ASSERT_NE(editor, nullptr);
         const wxTreeItemId item = editor->GetTree().GetSelectedItem();
         startedAt = item.IsOk() ? editor->GetTree().GetItemText(item) : wxString();

@@ -7,10 +7,10 @@
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
-#include "interview/dlg_calculator.h"
-#include "interview/dlg_calendar.h"
-#include "interview/ui/dlg_calculator.h"
-#include "interview/ui/dlg_calendar.h"
+#include "interview/calculator_text.h"
+#include "interview/calendar_dates.h"
+#include "interview/ui/calculator_dialog.h"
+#include "interview/ui/calendar_dialogs.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
@@ -25,9 +25,9 @@ namespace {
 
 TEST(CalculatorDialog, KeypadSpinAndLastValue)
 {
-    CCalculator::SetExpressionText("12 + 3,5 USD");
+    CalculatorDialog::SetExpressionText("12 + 3,5 USD");
     {
-        CCalculator dlg(nullptr);
+        CalculatorDialog dlg(nullptr);
         EXPECT_EQ(dlg.GetDisplayText(), "12+3,5");
         EXPECT_EQ(dlg.GetDigitCountText(), "2");
         Click(dlg, kCalcKeyClear);
@@ -39,7 +39,7 @@ TEST(CalculatorDialog, KeypadSpinAndLastValue)
         EXPECT_EQ(dlg.GetDigitCountText(), "0");
         Click(dlg, kCalcKeyEquals);
         EXPECT_EQ(dlg.GetDisplayText(), "14");
-        auto* spin = static_cast<CMySpin*>(dlg.FindWindow(CMySpin::kId));
+        auto* spin = static_cast<CalculatorSpinButton*>(dlg.FindWindow(CalculatorSpinButton::kId));
         spin->ClickAt(5);
         EXPECT_EQ(dlg.GetDisplayText(), "15");
         spin->ClickAt(20);
@@ -49,9 +49,9 @@ TEST(CalculatorDialog, KeypadSpinAndLastValue)
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     }
     // The calculator keeps its value for the next use.
-    CCalculator again(nullptr);
+    CalculatorDialog again(nullptr);
     EXPECT_EQ(again.GetDisplayText(), "13");
-    EXPECT_EQ(CCalculator::GetExpressionText(), "13");
+    EXPECT_EQ(CalculatorDialog::GetExpressionText(), "13");
 }
 
 TEST(CalendarDialog, ReadsTheTextAndFormatsTheChoice)
@@ -60,10 +60,10 @@ TEST(CalendarDialog, ReadsTheTextAndFormatsTheChoice)
     SetUserLocale(DateLocale::Russian);
     g_LongDateFormat.clear();
     g_ShortDateFormat.clear();
-    CCalendar dlg(wxString::FromUTF8("15 февраля 2011 г."), false, nullptr);
+    CalendarDialog dlg(wxString::FromUTF8("15 февраля 2011 г."), false, nullptr);
     EXPECT_TRUE(dlg.IsLongForm());
-    EXPECT_TRUE(static_cast<wxRadioButton*>(dlg.FindWindow(CCalendar::kIdLong))->GetValue());
-    Click(dlg, CCalendar::kIdShort);
+    EXPECT_TRUE(static_cast<wxRadioButton*>(dlg.FindWindow(CalendarDialog::kIdLong))->GetValue());
+    Click(dlg, CalendarDialog::kIdShort);
     dlg.SelectDate(OleDateTime(2011, 2, 16));
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
@@ -82,9 +82,9 @@ TEST(PeriodDialog, DatesComeFromTheCalendarAndTypingSetsTheForm)
     g_ShortDateFormat.clear();
     TemplateDocument doc;
     WriteDocumentPeriod(doc, {OleDateTime(2011, 1, 1), OleDateTime(2011, 12, 31), false});
-    CParVurnal dlg(doc, nullptr);
-    EXPECT_EQ(TextOf(dlg, CParVurnal::kIdStart), "01.01.2011");
-    EXPECT_EQ(TextOf(dlg, CParVurnal::kIdEnd), "31.12.2011");
+    RegisterPeriodDialog dlg(doc, nullptr);
+    EXPECT_EQ(TextOf(dlg, RegisterPeriodDialog::kIdStart), "01.01.2011");
+    EXPECT_EQ(TextOf(dlg, RegisterPeriodDialog::kIdEnd), "31.12.2011");
     wxString asked;
     dlg.pickDate = [&asked](const wxString& text, OleDateTime& date, bool& longForm) {
         asked = text;
@@ -92,11 +92,11 @@ TEST(PeriodDialog, DatesComeFromTheCalendarAndTypingSetsTheForm)
         longForm = false;
         return true;
     };
-    Click(dlg, CParVurnal::kIdEndButton);
+    Click(dlg, RegisterPeriodDialog::kIdEndButton);
     EXPECT_EQ(asked, "31.12.2011");
-    EXPECT_EQ(TextOf(dlg, CParVurnal::kIdEnd), "30.06.2011");
+    EXPECT_EQ(TextOf(dlg, RegisterPeriodDialog::kIdEnd), "30.06.2011");
     // Typing changes only the form flag.
-    Type(dlg, CParVurnal::kIdStart, "1 January 2011, typed");
+    Type(dlg, RegisterPeriodDialog::kIdStart, "1 January 2011, typed");
     Click(dlg, wxID_OK);
     const DocumentPeriod p = ReadDocumentPeriod(doc);
     EXPECT_EQ(p.start, OleDateTime(2011, 1, 1));

@@ -4,7 +4,7 @@
 #include "core/dialog_metrics.h"
 #include "core/text_utils.h"
 #include "interview/ui/dialog_window.h"
-#include "interview/ui/interview_dialogs.h"
+#include "interview/ui/interview_windows.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/engine_pages.h"
 #include "tests/interview/ui/ui_script.h"
@@ -47,7 +47,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     AddVariable(terms, 0, "Goods", "laptop");
     AddVariable(terms, kItemDate, "DeliveryDate")->format.fontFace = "Delivery by";
     doc.CopyDialogFrom(shell);
-    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
 
     // The note as the user sees it: shown, its text, beside the edit and inside the window,
     // and drawn (dark pixels of text in its place on the screen).
@@ -101,7 +101,7 @@ TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
     TemplateTree shell;
     AddVariable(AddPage(shell, "Delivery", 500, 170), kItemDate, "DeliveryDate", "02.03.2027");
     doc.CopyDialogFrom(shell);
-    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({[&] {
         wxWindow* note = ControlOf(dlg, DateNoteId(0));
         ASSERT_NE(note, nullptr);

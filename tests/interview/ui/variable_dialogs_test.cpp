@@ -26,9 +26,9 @@ bool Checked(wxWindow& dlg, int id)
     return static_cast<wxRadioButton*>(dlg.FindWindow(id))->GetValue();
 }
 
-CDlgVvod::Fields MakeFields(const wxString& name, int kind, int lines = 1)
+VariableDialog::Fields MakeFields(const wxString& name, int kind, int lines = 1)
 {
-    CDlgVvod::Fields f;
+    VariableDialog::Fields f;
     f.name = name;
     f.kind = kind;
     f.lines = lines;
@@ -48,20 +48,20 @@ TEST(OptionsDialog, EachModeShowsItsCaptionLabelAndText)
         const char* typed;
         const char* returned;
     } cases[] = {
-        {CDlgOptions::kPrompt, "Your name", "Prompt text",
+        {VariableTextDialog::kPrompt, "Your name", "Prompt text",
          "Enter a prompt text for the current dialog element ", "Your name", "Line 1\nLine 2",
          "Line 1\nLine 2"},
-        {CDlgOptions::kOptions, "a; b;c", "Options",
+        {VariableTextDialog::kOptions, "a; b;c", "Options",
          "Enter the names of the options, one on a line ", "a\nb\nc", "a\n\nb\n", "a;b"},
-        {CDlgOptions::kCondition, "X>1", "Condition",
+        {VariableTextDialog::kCondition, "X>1", "Condition",
          "Enter a condition of hiding the current dialog element ", "X>1", "Y=2\n", "Y=2\n"},
     };
     for (const Case& c : cases) {
-        CDlgOptions dlg(c.text, c.mode, nullptr);
+        VariableTextDialog dlg(c.text, c.mode, nullptr);
         EXPECT_EQ(dlg.GetTitle(), c.caption);
-        EXPECT_EQ(dlg.FindWindow(CDlgOptions::kIdLabel)->GetLabel(), c.label);
-        EXPECT_EQ(TextOf(dlg, CDlgOptions::kIdText), c.shown);
-        Type(dlg, CDlgOptions::kIdText, c.typed);
+        EXPECT_EQ(dlg.FindWindow(VariableTextDialog::kIdLabel)->GetLabel(), c.label);
+        EXPECT_EQ(TextOf(dlg, VariableTextDialog::kIdText), c.shown);
+        Type(dlg, VariableTextDialog::kIdText, c.typed);
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
         EXPECT_EQ(dlg.GetText(), c.returned) << c.caption;
@@ -70,48 +70,53 @@ TEST(OptionsDialog, EachModeShowsItsCaptionLabelAndText)
 
 TEST(VariableDialog, KindButtonsSetTheControls)
 {
-    CDlgVvod dlg(MakeFields("", kKindList), "", true, false, nullptr, nullptr, nullptr);
+    VariableDialog dlg(MakeFields("", kKindList), "", true, false, nullptr, nullptr, nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Variable");
-    EXPECT_TRUE(Checked(dlg, CDlgVvod::kIdList));
+    EXPECT_TRUE(Checked(dlg, VariableDialog::kIdList));
     // A List's options are the entries of its list: they can be typed.
-    EXPECT_TRUE(Enabled(dlg, CDlgVvod::kIdOptions));
-    EXPECT_TRUE(Enabled(dlg, CDlgVvod::kIdEditOptions));
-    EXPECT_TRUE(Enabled(dlg, CDlgVvod::kIdChooseName));
+    EXPECT_TRUE(Enabled(dlg, VariableDialog::kIdOptions));
+    EXPECT_TRUE(Enabled(dlg, VariableDialog::kIdEditOptions));
+    EXPECT_TRUE(Enabled(dlg, VariableDialog::kIdChooseName));
 
     struct Step {
         int button;
         bool name, options, chooser;
     } steps[] = {
-        {CDlgVvod::kIdCheckBoxes, true, true, false},   {CDlgVvod::kIdDialog, true, false, true},
-        {CDlgVvod::kIdRadioButtons, true, true, false}, {CDlgVvod::kIdText, true, false, false},
-        {CDlgVvod::kIdSeparator, false, false, false},  {CDlgVvod::kIdList, true, true, true},
+        {VariableDialog::kIdCheckBoxes, true, true, false},
+        {VariableDialog::kIdDialog, true, false, true},
+        {VariableDialog::kIdRadioButtons, true, true, false},
+        {VariableDialog::kIdText, true, false, false},
+        {VariableDialog::kIdSeparator, false, false, false},
+        {VariableDialog::kIdList, true, true, true},
     };
     for (const Step& s : steps) {
         Click(dlg, s.button);
-        EXPECT_EQ(Enabled(dlg, CDlgVvod::kIdName), s.name) << s.button;
-        EXPECT_EQ(Enabled(dlg, CDlgVvod::kIdOptions), s.options) << s.button;
-        EXPECT_EQ(Enabled(dlg, CDlgVvod::kIdEditOptions), s.options) << s.button;
-        EXPECT_EQ(Enabled(dlg, CDlgVvod::kIdChooseName), s.chooser) << s.button;
+        EXPECT_EQ(Enabled(dlg, VariableDialog::kIdName), s.name) << s.button;
+        EXPECT_EQ(Enabled(dlg, VariableDialog::kIdOptions), s.options) << s.button;
+        EXPECT_EQ(Enabled(dlg, VariableDialog::kIdEditOptions), s.options) << s.button;
+        EXPECT_EQ(Enabled(dlg, VariableDialog::kIdChooseName), s.chooser) << s.button;
     }
 
     // A field of a linked table may take its name from the table whatever its kind.
-    CDlgVvod linked(MakeFields("town", kKindDate), "Clients", false, true, nullptr, nullptr,
-                    nullptr);
-    EXPECT_TRUE(Checked(linked, CDlgVvod::kIdDate));
-    EXPECT_TRUE(Enabled(linked, CDlgVvod::kIdChooseName));
-    Click(linked, CDlgVvod::kIdSeparator);
-    EXPECT_FALSE(Enabled(linked, CDlgVvod::kIdChooseName));
+    VariableDialog linked(MakeFields("town", kKindDate), "Clients", false, true, nullptr, nullptr,
+                          nullptr);
+    EXPECT_TRUE(Checked(linked, VariableDialog::kIdDate));
+    EXPECT_TRUE(Enabled(linked, VariableDialog::kIdChooseName));
+    Click(linked, VariableDialog::kIdSeparator);
+    EXPECT_FALSE(Enabled(linked, VariableDialog::kIdChooseName));
 }
 
 TEST(VariableDialog, OkTrimsTheNameAndKeepsTheDialogOpenOnAWrongOne)
 {
     RecordingMessageSink messages;
     {
-        CDlgVvod dlg(MakeFields("x", kKindText, 0), "", false, false, nullptr, nullptr, nullptr);
-        EXPECT_EQ(TextOf(dlg, CDlgVvod::kIdLines), "1");
-        EXPECT_EQ(static_cast<wxSpinButton*>(dlg.FindWindow(CDlgVvod::kIdLinesSpin))->GetMax(), 50);
-        Type(dlg, CDlgVvod::kIdName, "  Total   due ");
-        Type(dlg, CDlgVvod::kIdLines, "3");
+        VariableDialog dlg(MakeFields("x", kKindText, 0), "", false, false, nullptr, nullptr,
+                           nullptr);
+        EXPECT_EQ(TextOf(dlg, VariableDialog::kIdLines), "1");
+        EXPECT_EQ(
+            static_cast<wxSpinButton*>(dlg.FindWindow(VariableDialog::kIdLinesSpin))->GetMax(), 50);
+        Type(dlg, VariableDialog::kIdName, "  Total   due ");
+        Type(dlg, VariableDialog::kIdLines, "3");
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
         EXPECT_EQ(dlg.GetFields().name, "Total due");
@@ -119,22 +124,23 @@ TEST(VariableDialog, OkTrimsTheNameAndKeepsTheDialogOpenOnAWrongOne)
         EXPECT_EQ(dlg.GetFields().kind, kKindText);
     }
     {
-        CDlgVvod dlg(MakeFields("x", kKindText), "", false, false, nullptr, nullptr, nullptr);
-        Type(dlg, CDlgVvod::kIdName, "a.b");
-        Type(dlg, CDlgVvod::kIdLines, "many");
+        VariableDialog dlg(MakeFields("x", kKindText), "", false, false, nullptr, nullptr, nullptr);
+        Type(dlg, VariableDialog::kIdName, "a.b");
+        Type(dlg, VariableDialog::kIdLines, "many");
         dlg.SetReturnCode(0);
         Click(dlg, wxID_OK);
         EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0], "Wrong name");
-        Type(dlg, CDlgVvod::kIdName, "ab");
+        Type(dlg, VariableDialog::kIdName, "ab");
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
         EXPECT_EQ(dlg.GetFields().lines, 0);
     }
     {
-        CDlgVvod dlg(MakeFields("typed", kKindText), "", false, false, nullptr, nullptr, nullptr);
-        Click(dlg, CDlgVvod::kIdSeparator);
+        VariableDialog dlg(MakeFields("typed", kKindText), "", false, false, nullptr, nullptr,
+                           nullptr);
+        Click(dlg, VariableDialog::kIdSeparator);
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
         EXPECT_EQ(dlg.GetFields().name, "");
@@ -165,25 +171,26 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
         },
     });
 
-    CDlgVvod dialog(MakeFields("", kKindList), "", true, false, &working, nullptr, nullptr);
-    Click(dialog, CDlgVvod::kIdDialog);
-    Click(dialog, CDlgVvod::kIdChooseName);
-    EXPECT_EQ(TextOf(dialog, CDlgVvod::kIdName), "Client3");
+    VariableDialog dialog(MakeFields("", kKindList), "", true, false, &working, nullptr, nullptr);
+    Click(dialog, VariableDialog::kIdDialog);
+    Click(dialog, VariableDialog::kIdChooseName);
+    EXPECT_EQ(TextOf(dialog, VariableDialog::kIdName), "Client3");
 
     // The list chooser numbers against the context variable's level.
-    CDlgVvod list(MakeFields("", kKindList), "", true, false, &working, nested, nullptr);
+    VariableDialog list(MakeFields("", kKindList), "", true, false, &working, nested, nullptr);
     list.chooseList = [&](const wxString& current) -> std::optional<wxString> {
         asked.push_back("list " + current);
         return wxString("Client");
     };
-    Type(list, CDlgVvod::kIdName, "Cl");
-    Click(list, CDlgVvod::kIdChooseName);
-    EXPECT_EQ(TextOf(list, CDlgVvod::kIdName), "Client1");
+    Type(list, VariableDialog::kIdName, "Cl");
+    Click(list, VariableDialog::kIdChooseName);
+    EXPECT_EQ(TextOf(list, VariableDialog::kIdName), "Client1");
 
     // A field of the linked table is never numbered.
-    CDlgVvod field(MakeFields("x", kKindText), "Clients", false, true, &working, nullptr, nullptr);
-    Click(field, CDlgVvod::kIdChooseName);
-    EXPECT_EQ(TextOf(field, CDlgVvod::kIdName), "Client");
+    VariableDialog field(MakeFields("x", kKindText), "Clients", false, true, &working, nullptr,
+                         nullptr);
+    Click(field, VariableDialog::kIdChooseName);
+    EXPECT_EQ(TextOf(field, VariableDialog::kIdName), "Client");
 
     EXPECT_EQ(asked, (std::vector<wxString>{"table ", "list Cl", "field Clients"}));
     SetDatabaseNameChoosers({});
@@ -191,20 +198,21 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
 
 TEST(VariableDialog, TheUserSeesTheFieldsAndKinds)
 {
-    CDlgVvod::Fields f = MakeFields("Amount", kKindNumber);
+    VariableDialog::Fields f = MakeFields("Amount", kKindNumber);
     f.prompt = "Sum to pay";
-    CDlgVvod dlg(f, "", false, false, nullptr, nullptr, nullptr);
+    VariableDialog dlg(f, "", false, false, nullptr, nullptr, nullptr);
     dlg.Show();
     const wxImage shot = varek::testing::Screenshot(dlg);
     varek::testing::SaveShotIfAsked(dlg, "variable-dialog.png");
     EXPECT_GE(dlg.GetClientSize().x, 450);
     // The prompt and the "..." buttons show dark text; each kind caption is drawn in the box.
-    for (int id : {CDlgVvod::kIdPrompt, CDlgVvod::kIdEditPrompt}) {
+    for (int id : {VariableDialog::kIdPrompt, VariableDialog::kIdEditPrompt}) {
         wxWindow* w = dlg.FindWindow(id);
         EXPECT_GT(varek::testing::DarkPixels(shot, wxRect(w->GetPosition(), w->GetSize()), 160), 2)
             << id;
     }
-    for (int id : {CDlgVvod::kIdText, CDlgVvod::kIdSeparator, CDlgVvod::kIdRadioButtons}) {
+    for (int id :
+         {VariableDialog::kIdText, VariableDialog::kIdSeparator, VariableDialog::kIdRadioButtons}) {
         wxWindow* radio = dlg.FindWindow(id);
         const wxRect r(radio->GetParent()->GetPosition() + radio->GetPosition(), radio->GetSize());
         EXPECT_TRUE(radio->IsShown());
@@ -225,13 +233,13 @@ std::vector<wxString> ListEntries(const wxString& folder, const wxString& name)
 
 // The variable dialog of a List variable run as the user opens it.
 struct ListDialog {
-    ListDialog(const CDlgVvod::Fields& fields, bool isNew, const wxString& folder)
+    ListDialog(const VariableDialog::Fields& fields, bool isNew, const wxString& folder)
         : dlg(fields, "", isNew, false, nullptr, nullptr, nullptr)
     {
         dlg.listsFolder = folder;
         dlg.InitDialog();
     }
-    CDlgVvod dlg;
+    VariableDialog dlg;
 };
 
 } // namespace
@@ -249,9 +257,9 @@ TEST(VariableDialog, RadioOptionsTypedOnePerLineAreSeparateOptions)
         {"Yes; No", "Yes; No"}, // one line stays as typed
     };
     for (const RadioLinesCase& c : cases) {
-        CDlgVvod dlg(MakeFields("Answer", kKindRadioButtons), "", false, false, nullptr, nullptr,
-                     nullptr);
-        Type(dlg, CDlgVvod::kIdOptions, c.typed);
+        VariableDialog dlg(MakeFields("Answer", kKindRadioButtons), "", false, false, nullptr,
+                           nullptr, nullptr);
+        Type(dlg, VariableDialog::kIdOptions, c.typed);
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK) << c.typed;
         EXPECT_EQ(dlg.GetFields().options, c.stored) << c.typed;
@@ -272,16 +280,16 @@ TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
     {
         // City2 shares City's list: its options show it, and edited options become the list.
         ListDialog list(MakeFields("City2", kKindList), false, folder);
-        EXPECT_TRUE(Enabled(list.dlg, CDlgVvod::kIdOptions));
-        EXPECT_EQ(TextOf(list.dlg, CDlgVvod::kIdOptions), "Paris; Lyon");
+        EXPECT_TRUE(Enabled(list.dlg, VariableDialog::kIdOptions));
+        EXPECT_EQ(TextOf(list.dlg, VariableDialog::kIdOptions), "Paris; Lyon");
         list.dlg.Show();
         const wxImage shot = varek::testing::Screenshot(list.dlg);
-        wxWindow* options = list.dlg.FindWindow(CDlgVvod::kIdOptions);
+        wxWindow* options = list.dlg.FindWindow(VariableDialog::kIdOptions);
         EXPECT_GT(varek::testing::DarkPixels(
                       shot, wxRect(options->GetPosition(), options->GetSize()), 160),
                   20);
         list.dlg.Hide();
-        Type(list.dlg, CDlgVvod::kIdOptions, "Paris;\nNice ; Lyon");
+        Type(list.dlg, VariableDialog::kIdOptions, "Paris;\nNice ; Lyon");
         Click(list.dlg, wxID_OK);
         EXPECT_EQ(list.dlg.GetReturnCode(), wxID_OK);
         EXPECT_EQ(list.dlg.GetFields().options, "");
@@ -291,9 +299,9 @@ TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
     {
         // A new variable named after no list yet: its options make the list.
         ListDialog fresh(MakeFields("", kKindList), true, folder);
-        EXPECT_EQ(TextOf(fresh.dlg, CDlgVvod::kIdOptions), "");
-        Type(fresh.dlg, CDlgVvod::kIdName, "Bank");
-        Type(fresh.dlg, CDlgVvod::kIdOptions, "North Bank; South Bank");
+        EXPECT_EQ(TextOf(fresh.dlg, VariableDialog::kIdOptions), "");
+        Type(fresh.dlg, VariableDialog::kIdName, "Bank");
+        Type(fresh.dlg, VariableDialog::kIdOptions, "North Bank; South Bank");
         Click(fresh.dlg, wxID_OK);
         EXPECT_EQ(fresh.dlg.GetReturnCode(), wxID_OK);
     }
@@ -302,8 +310,8 @@ TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
     {
         // Options typed for a list that was not shown are added to it, never replace it.
         ListDialog typed(MakeFields("", kKindList), true, folder);
-        Type(typed.dlg, CDlgVvod::kIdName, "City");
-        Type(typed.dlg, CDlgVvod::kIdOptions, "Rome; Paris");
+        Type(typed.dlg, VariableDialog::kIdName, "City");
+        Type(typed.dlg, VariableDialog::kIdOptions, "Rome; Paris");
         Click(typed.dlg, wxID_OK);
     }
     EXPECT_EQ(ListEntries(folder, "City"),

@@ -10,13 +10,13 @@ namespace varek {
 // The interview of a template in windows: page after page over `parent`, nested interviews
 // as windows over the page that opened them.
 //
-//     DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, parentWindow);
+//     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, parentWindow);
 //     dlg.DoModal();
 //     if (dlg.result == 1) { doc.CopyDialogFrom(dlg.GetShell()); ... }
-class DynamicDlgData : public InterviewDialog {
+class InterviewWindow : public InterviewDialog {
 public:
-    DynamicDlgData(TemplateDocument* document, const wxString& levelName, const TemplateTree& shell,
-                   int startPage, wxWindow* parent);
+    InterviewWindow(TemplateDocument* document, const wxString& levelName,
+                    const TemplateTree& shell, int startPage, wxWindow* parent);
     int DoModal();
 
 protected:
@@ -29,9 +29,9 @@ protected:
 // or a deletion), the code DoModal returned (2187: open the stored text of `bookId`) and
 // `keep`.
 //
-//     DynamicDlgReg card(registers, "Contracts", bookId, doc, false, parentWindow);
+//     RegisterCardWindow card(registers, "Contracts", bookId, doc, false, parentWindow);
 //     card.DoModal();
-class DynamicDlgReg : public RegisterCard {
+class RegisterCardWindow : public RegisterCard {
 public:
     using RegisterCard::RegisterCard;
     int DoModal();

@@ -1,4 +1,4 @@
-#include "interview/ui/list_data.h"
+#include "interview/ui/value_list_dialog.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -14,7 +14,8 @@
 
 namespace varek {
 
-CListData::CListData(const wxString& variableName, const wxString& currentValue, wxWindow* parent)
+ValueListDialog::ValueListDialog(const wxString& variableName, const wxString& currentValue,
+                                 wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "List", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       listName(ListNameForVariable(variableName)), value(currentValue)
@@ -60,7 +61,7 @@ CListData::CListData(const wxString& variableName, const wxString& currentValue,
         wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteEntry(); }, kIdDelete);
 }
 
-void CListData::FillListBox()
+void ValueListDialog::FillListBox()
 {
     listBox->Clear();
     for (const wxString& text : GetEntryTexts(list)) {
@@ -68,7 +69,7 @@ void CListData::FillListBox()
     }
 }
 
-void CListData::SelectValue(const wxString& text)
+void ValueListDialog::SelectValue(const wxString& text)
 {
     const int at = listBox->FindString(text, false);
     if (at != wxNOT_FOUND) {
@@ -76,7 +77,7 @@ void CListData::SelectValue(const wxString& text)
     }
 }
 
-void CListData::StoreList()
+void ValueListDialog::StoreList()
 {
     if (storable) {
         // Store tells the user when it fails; the entries stay on screen for another try.
@@ -84,20 +85,20 @@ void CListData::StoreList()
     }
 }
 
-void CListData::EnableEntryButtons()
+void ValueListDialog::EnableEntryButtons()
 {
     const bool selected = listBox->GetSelection() != wxNOT_FOUND;
     FindWindow(kIdEdit)->Enable(selected);
     FindWindow(kIdDelete)->Enable(selected);
 }
 
-wxString CListData::SelectedText() const
+wxString ValueListDialog::SelectedText() const
 {
     const int at = listBox->GetSelection();
     return at == wxNOT_FOUND ? wxString() : listBox->GetString(static_cast<unsigned>(at));
 }
 
-void CListData::AddEntry()
+void ValueListDialog::AddEntry()
 {
     wxString text;
     if (!askText(text)) {
@@ -110,7 +111,7 @@ void CListData::AddEntry()
     EnableEntryButtons();
 }
 
-void CListData::EditEntry()
+void ValueListDialog::EditEntry()
 {
     const wxString oldText = SelectedText();
     wxString text = oldText;
@@ -125,7 +126,7 @@ void CListData::EditEntry()
     EnableEntryButtons();
 }
 
-void CListData::DeleteEntry()
+void ValueListDialog::DeleteEntry()
 {
     const int at = listBox->GetSelection();
     if (AskQuestion("Do you want to delete this item from the list?") != Answer::Yes ||
@@ -138,7 +139,7 @@ void CListData::DeleteEntry()
     EnableEntryButtons();
 }
 
-void CListData::ChooseSelected()
+void ValueListDialog::ChooseSelected()
 {
     const int at = listBox->GetSelection();
     if (at == wxNOT_FOUND) {

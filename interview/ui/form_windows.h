@@ -9,11 +9,11 @@ namespace varek {
 // The three run-time dialogs over one engine (DialogEngine): derive, answer the item queries,
 // place the page in OnInitDialog (own Layout, then Relayout) and run DoModal.
 //
-//     class MyPage : public DynamicDialog {
+//     class MyPage : public InterviewFormWindow {
 //         void PrepareHeader() override { title = "Client"; itemCount = 2; width = 400;
 //                                         labelWidth = 150; }
-//         void OnInitDialog() override { DynamicDialog::OnInitDialog(); Layout(); Relayout(); }
-//         void Layout() override { PrepareHeader(); height = 200; groupBoxHeight = 100;
+//         void OnInitDialog() override { InterviewFormWindow::OnInitDialog(); Layout(); Relayout();
+//         } void Layout() override { PrepareHeader(); height = 200; groupBoxHeight = 100;
 //                                  buttonsTop = 120; buttonsHeight = 29; rightReserve = 4; }
 //         int GetItemType(int i) override { return i == 0 ? kItemText : kItemDate; }
 //         int GetItemTop(int i) override { return 20 + 25 * i; }
@@ -30,40 +30,40 @@ namespace varek {
 // object and the destructor puts back what it pointed to before, so nested runs restore it.
 
 // The interview page.
-class DynamicDialog : public DialogEngine {
+class InterviewFormWindow : public DialogEngine {
 public:
-    explicit DynamicDialog(wxWindow* parent);
-    ~DynamicDialog() override;
+    explicit InterviewFormWindow(wxWindow* parent);
+    ~InterviewFormWindow() override;
     int DoModal();
 
 private:
-    DynamicDialog* previous;
+    InterviewFormWindow* previous;
 };
-extern DynamicDialog* g_CurDynamicDialog;
+extern InterviewFormWindow* g_currentInterviewForm;
 
 // The record editor's form.
-class DynamicDialog2 : public DialogEngine {
+class RecordEditorFormWindow : public DialogEngine {
 public:
-    explicit DynamicDialog2(wxWindow* parent);
-    ~DynamicDialog2() override;
+    explicit RecordEditorFormWindow(wxWindow* parent);
+    ~RecordEditorFormWindow() override;
     int DoModal();
 
 private:
-    DynamicDialog2* previous;
+    RecordEditorFormWindow* previous;
 };
-extern DynamicDialog2* g_CurDynamicDialog2;
+extern RecordEditorFormWindow* g_currentRecordEditorForm;
 
 // The register card: a column of OK, Cancel, Define, Text (Archive in archive mode) and
 // Delete (not in archive mode) beside the card's fields.
-class DynamicDlg : public DialogEngine {
+class CardFormWindow : public DialogEngine {
 public:
-    explicit DynamicDlg(wxWindow* parent);
-    ~DynamicDlg() override;
+    explicit CardFormWindow(wxWindow* parent);
+    ~CardFormWindow() override;
     int DoModal();
 
 private:
-    DynamicDlg* previous;
+    CardFormWindow* previous;
 };
-extern DynamicDlg* g_CurDynamicDlg;
+extern CardFormWindow* g_currentCardForm;
 
 } // namespace varek

@@ -1,4 +1,4 @@
-#include "interview/ui/dynamic_dialog.h"
+#include "interview/ui/form_windows.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,11 +22,11 @@
 #include "core/text_lists.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
-#include "interview/dlg_calculator.h"
+#include "interview/calculator_text.h"
+#include "interview/ui/calculator_dialog.h"
+#include "interview/ui/calendar_dialogs.h"
 #include "interview/ui/dialog_window.h"
-#include "interview/ui/dlg_calculator.h"
-#include "interview/ui/dlg_calendar.h"
-#include "interview/ui/list_data.h"
+#include "interview/ui/value_list_dialog.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
@@ -55,7 +55,7 @@ public:
     wxString picture;
 };
 
-class DynamicDialogTest : public ::testing::Test {
+class FormWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -88,7 +88,7 @@ protected:
     fs::path snippets;
 };
 
-TEST_F(DynamicDialogTest, ThreePagesDrivenByTheUser)
+TEST_F(FormWindowsTest, ThreePagesDrivenByTheUser)
 {
     TemplateTree cities;
     AppendEntry(cities, "Paris");
@@ -138,7 +138,7 @@ TEST_F(DynamicDialogTest, ThreePagesDrivenByTheUser)
             Click(owner, ChooserId(2)); // the calendar
         },
         [&] {
-            auto* calendar = ShownDialog<CCalendar>();
+            auto* calendar = ShownDialog<CalendarDialog>();
             ASSERT_NE(calendar, nullptr);
             calendar->SelectDate(OleDateTime(2012, 3, 5));
             varek::testing::Click(*calendar, wxID_OK);
@@ -148,7 +148,7 @@ TEST_F(DynamicDialogTest, ThreePagesDrivenByTheUser)
             Click(owner, ChooserId(4)); // the calculator on "2+3"
         },
         [&] {
-            auto* calculator = ShownDialog<CCalculator>();
+            auto* calculator = ShownDialog<CalculatorDialog>();
             ASSERT_NE(calculator, nullptr);
             EXPECT_EQ(calculator->GetDisplayText(), "2+3");
             calculator->PressKey(kCalcKeyEquals);
@@ -156,7 +156,7 @@ TEST_F(DynamicDialogTest, ThreePagesDrivenByTheUser)
         },
         [&] { Click(owner, ChooserId(3)); }, // the list values dialog
         [&] {
-            auto* list = ShownDialog<CListData>();
+            auto* list = ShownDialog<ValueListDialog>();
             ASSERT_NE(list, nullptr);
             list->GetListBox()->SetStringSelection("Lyon");
             list->ChooseSelected();
@@ -224,7 +224,7 @@ TEST_F(DynamicDialogTest, ThreePagesDrivenByTheUser)
     EXPECT_TRUE(called("OnRecordChosen 1"));
 }
 
-TEST_F(DynamicDialogTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
+TEST_F(FormWindowsTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
 {
     TestOwner owner;
     owner.pages = {{{kItemText, "Name", "Name", "x"}, {kItemDate, "Date", "Date", ""}}};
@@ -253,25 +253,25 @@ TEST_F(DynamicDialogTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
                 owner.calls.end());
 }
 
-TEST_F(DynamicDialogTest, NestedEnginesRestoreTheirGlobal)
+TEST_F(FormWindowsTest, NestedEnginesRestoreTheirGlobal)
 {
-    struct Page : DynamicDialog {
-        Page() : DynamicDialog(nullptr) {}
+    struct Page : InterviewFormWindow {
+        Page() : InterviewFormWindow(nullptr) {}
     };
-    EXPECT_EQ(g_CurDynamicDialog, nullptr);
+    EXPECT_EQ(g_currentInterviewForm, nullptr);
     {
         Page outer;
-        EXPECT_EQ(g_CurDynamicDialog, &outer);
+        EXPECT_EQ(g_currentInterviewForm, &outer);
         {
             Page inner;
-            EXPECT_EQ(g_CurDynamicDialog, &inner);
+            EXPECT_EQ(g_currentInterviewForm, &inner);
         }
-        EXPECT_EQ(g_CurDynamicDialog, &outer);
+        EXPECT_EQ(g_currentInterviewForm, &outer);
     }
-    EXPECT_EQ(g_CurDynamicDialog, nullptr);
+    EXPECT_EQ(g_currentInterviewForm, nullptr);
 }
 
-TEST_F(DynamicDialogTest, APageOfEveryKindAsTheUserSeesIt)
+TEST_F(FormWindowsTest, APageOfEveryKindAsTheUserSeesIt)
 {
     TestOwner owner;
     owner.pages = {
@@ -315,7 +315,7 @@ TEST_F(DynamicDialogTest, APageOfEveryKindAsTheUserSeesIt)
     EXPECT_EQ(player.done, 1u);
 }
 
-TEST_F(DynamicDialogTest, CardAndRecordFormsAsTheUserSeesThem)
+TEST_F(FormWindowsTest, CardAndRecordFormsAsTheUserSeesThem)
 {
     g_ScreenScale = 1.0f;
     struct Case {

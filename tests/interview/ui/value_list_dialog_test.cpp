@@ -1,4 +1,4 @@
-#include "interview/ui/list_data.h"
+#include "interview/ui/value_list_dialog.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ListDataTest : public ::testing::Test {
+class ValueListDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(TextListFolder(g_WorkFolders.snippets.current).Load(name, list));
         return GetEntryTexts(list);
     }
-    std::vector<wxString> Shown(const CListData& dlg)
+    std::vector<wxString> Shown(const ValueListDialog& dlg)
     {
         std::vector<wxString> lines;
         for (unsigned i = 0; i < dlg.GetListBox()->GetCount(); ++i) {
@@ -50,7 +50,7 @@ protected:
     fs::path dir;
 };
 
-TEST_F(ListDataTest, OpeningAddsAndSelectsTheCurrentValue)
+TEST_F(ValueListDialogTest, OpeningAddsAndSelectsTheCurrentValue)
 {
     TextListFolder lists(g_WorkFolders.snippets.current);
     ASSERT_EQ(lists.Create("City"), TextListFolder::Result::Done);
@@ -58,25 +58,25 @@ TEST_F(ListDataTest, OpeningAddsAndSelectsTheCurrentValue)
     AppendEntry(stored, "Rome");
     ASSERT_TRUE(lists.Store("City", stored));
 
-    CListData dlg("City2", "Paris", nullptr);
+    ValueListDialog dlg("City2", "Paris", nullptr);
     EXPECT_EQ(dlg.GetTitle(), "List");
     EXPECT_EQ(dlg.GetListName(), "City");
     EXPECT_EQ(Stored("City"), (std::vector<wxString>{"Rome", "Paris"}));
     EXPECT_EQ(Shown(dlg), (std::vector<wxString>{"Paris", "Rome"})); // sorted
     EXPECT_EQ(dlg.GetListBox()->GetStringSelection(), "Paris");
-    EXPECT_TRUE(dlg.FindWindow(CListData::kIdEdit)->IsEnabled());
+    EXPECT_TRUE(dlg.FindWindow(ValueListDialog::kIdEdit)->IsEnabled());
     dlg.ChooseSelected();
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(dlg.GetValue(), "Paris");
 }
 
-TEST_F(ListDataTest, AddEditDeleteAreStoredAtOnce)
+TEST_F(ValueListDialogTest, AddEditDeleteAreStoredAtOnce)
 {
     RecordingMessageSink sink;
-    CListData dlg("Fruit", "", nullptr);
+    ValueListDialog dlg("Fruit", "", nullptr);
     EXPECT_TRUE(fs::exists(dir / "Fruit.lst"));
     EXPECT_TRUE(Shown(dlg).empty());
-    EXPECT_FALSE(dlg.FindWindow(CListData::kIdDelete)->IsEnabled());
+    EXPECT_FALSE(dlg.FindWindow(ValueListDialog::kIdDelete)->IsEnabled());
 
     std::vector<wxString> answers = {"Pear", "Pear", "Apple"};
     dlg.askText = [&](wxString& text) {

@@ -22,9 +22,9 @@ class SqliteDatabase;
 // nested in Dialog variables, as a tree over a working copy of the interview. The caller takes
 // the working copy after OK; Cancel leaves the given shell as it was.
 //
-//     CTreeChange editor(&doc, wxString(), wxString(), doc.body.interview, parent);
+//     DialogEditor editor(&doc, wxString(), wxString(), doc.body.interview, parent);
 //     if (editor.ShowModal() == wxID_OK) doc.CopyDialogFrom(editor.GetShell());
-class CTreeChange : public wxDialog {
+class DialogEditor : public wxDialog {
 public:
     enum {
         kIdTree = 1002,
@@ -46,13 +46,13 @@ public:
     // The editing view's and the interview's form: `selectName` is the variable to select at
     // the start (on a top-level page), `rootTable` the table the top-level variables may be
     // fields of (the interview's owner; empty for a document's interview).
-    CTreeChange(TemplateDocument* doc, const wxString& selectName, const wxString& rootTable,
-                const TemplateTree& shell, wxWindow* parent);
+    DialogEditor(TemplateDocument* doc, const wxString& selectName, const wxString& rootTable,
+                 const TemplateTree& shell, wxWindow* parent);
     // The variables picker's form: the first page or variable (in tree order) that the picker
     // marked selected is selected at the start.
     enum StartFrom { kFromPicker };
-    CTreeChange(TemplateDocument* doc, StartFrom, const TemplateTree& shell, wxWindow* parent);
-    ~CTreeChange() override;
+    DialogEditor(TemplateDocument* doc, StartFrom, const TemplateTree& shell, wxWindow* parent);
+    ~DialogEditor() override;
 
     // The working copy (what OK gives back).
     const TemplateTree& GetShell() const { return working; }
@@ -123,7 +123,7 @@ private:
 };
 
 // The dialog editor behind the interview's Define and the editing view's interview commands.
-class DialogEditorForInterview : public InterviewDefineEditor {
+class DefineButtonEditor : public InterviewDefineEditor {
 public:
     std::optional<DefineOutcome> Edit(TemplateDocument* document, const wxString& selectName,
                                       const wxString& rootTable, const TemplateTree& shell,

@@ -1,4 +1,4 @@
-#include "interview/dlg_calculator.h"
+#include "interview/calculator_text.h"
 
 #include <gtest/gtest.h>
 

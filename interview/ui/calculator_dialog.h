@@ -8,35 +8,35 @@ class wxTextCtrl;
 
 namespace varek {
 
-class CCalculator;
+class CalculatorDialog;
 
 // The calculator's spin button: a click in its upper half steps the last number of the
 // calculator's text up, in its lower half down (32 pixels high: 1 to 14 up, 16 to 31 down).
-class CMySpin : public wxWindow {
+class CalculatorSpinButton : public wxWindow {
 public:
     enum { kId = 1208 };
-    CMySpin(CCalculator* calculator, wxWindow* parent);
+    CalculatorSpinButton(CalculatorDialog* calculator, wxWindow* parent);
     // The click at height `y` (what a mouse-down does).
     void ClickAt(int y);
 
 private:
     void OnPaint(wxPaintEvent& event);
-    CCalculator* calculator;
+    CalculatorDialog* calculator;
 };
 
 // " Calculator": a keypad over an expression. The expression lives on between uses
 // (g_CalculatorExpression): set the starting text, run the dialog, read the result.
 //
-//     CCalculator::SetExpressionText(text);
-//     CCalculator dlg(parent);
-//     if (dlg.ShowModal() == wxID_OK) result = CCalculator::GetExpressionText();
+//     CalculatorDialog::SetExpressionText(text);
+//     CalculatorDialog dlg(parent);
+//     if (dlg.ShowModal() == wxID_OK) result = CalculatorDialog::GetExpressionText();
 //
 // A right click on the dialog closes it as Cancel.
-class CCalculator : public wxDialog {
+class CalculatorDialog : public wxDialog {
 public:
     enum { kIdDisplay = 1187, kIdDigitCount = 1242 };
 
-    explicit CCalculator(wxWindow* parent);
+    explicit CalculatorDialog(wxWindow* parent);
 
     // Keeps the text with everything the calculator cannot read removed.
     static void SetExpressionText(const wxString& text);

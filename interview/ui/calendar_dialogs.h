@@ -17,15 +17,15 @@ class TemplateDocument;
 // " Calendar": shows the date of a text (today when the text is no date) and gives it back
 // formatted with the user's long or short date picture.
 //
-//     CCalendar dlg(text, longForm, parent);
+//     CalendarDialog dlg(text, longForm, parent);
 //     if (dlg.ShowModal() == wxID_OK) { dlg.GetDate(); dlg.IsLongForm(); dlg.GetText(); }
 //
 // The long form follows the text (more than 10 characters: long), whatever `longForm` says.
-class CCalendar : public wxDialog {
+class CalendarDialog : public wxDialog {
 public:
     enum { kIdCalendar = 1218, kIdShort = 1219, kIdLong = 1220 };
 
-    CCalendar(const wxString& dateText, bool longForm, wxWindow* parent);
+    CalendarDialog(const wxString& dateText, bool longForm, wxWindow* parent);
 
     const OleDateTime& GetDate() const { return date; }
     bool IsLongForm() const { return longForm; }
@@ -45,16 +45,16 @@ private:
 
 // " Period": the register period of a document, its two dates chosen with the calendar.
 //
-//     CParVurnal dlg(doc, parent);
+//     RegisterPeriodDialog dlg(doc, parent);
 //     dlg.ShowModal(); // OK stores the period and the long-form flag in the document
-class CParVurnal : public wxDialog {
+class RegisterPeriodDialog : public wxDialog {
 public:
     enum { kIdStart = 1285, kIdEnd = 1289, kIdStartButton = 1287, kIdEndButton = 1292 };
 
-    CParVurnal(TemplateDocument& doc, wxWindow* parent);
+    RegisterPeriodDialog(TemplateDocument& doc, wxWindow* parent);
 
     // How "..." asks for a date: the edit's text in, the chosen date and form out; false when
-    // cancelled. Runs CCalendar; tests replace it.
+    // cancelled. Runs CalendarDialog; tests replace it.
     std::function<bool(const wxString& text, OleDateTime& date, bool& longForm)> pickDate;
 
 private:

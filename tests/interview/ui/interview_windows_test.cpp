@@ -1,4 +1,4 @@
-#include "interview/ui/interview_dialogs.h"
+#include "interview/ui/interview_windows.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
@@ -116,7 +116,7 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
     // buttons, the nested page and the record's card are laid out without one.
     varek::testing::StderrCapture printed;
     doc.body.interview = ThreePages();
-    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     int nameTopBefore = 0;
     StepPlayer player({
         [&] {
@@ -200,7 +200,7 @@ TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
     name->format.spacing = 1;
     name->format.fontFace = wxString::FromUTF8("Фамилия, имя, отчество покупателя");
     doc.CopyDialogFrom(shell);
-    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({
         [&] {
             EXPECT_FALSE(ControlOf(dlg, ValueId(1))->IsShown()) << "hidden while unticked";
@@ -229,7 +229,7 @@ TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
 {
     doc.body.interview = ThreePages();
     TemplateTree before = ThreePages();
-    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({[&] {
         varek::testing::Type(*PageOf(dlg), ValueId(0), "99");
         varek::testing::Click(*PageOf(dlg), kIdCancel);
@@ -254,7 +254,7 @@ TEST_F(InterviewWindowsTest, EveryPageShowsInTheSizeOfTheLargest)
     }
     AddVariable(AddPage(shell, "Middle", 380, 150), 0, "Remark");
     doc.CopyDialogFrom(shell);
-    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     std::vector<wxSize> sizes;
     std::vector<wxPoint> okAt;
     std::vector<wxPoint> nextAt;
@@ -307,7 +307,7 @@ TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
     AddVariable(AddPage(shell, "Оплата", 420, 150), kItemDate, "СрокОплаты")->format.fontFace =
         wxString::FromUTF8("Срок оплаты");
     doc.CopyDialogFrom(shell);
-    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     const auto focusIn = [&](int id) {
         return varek::testing::PumpUntil(
             [&] { return wxWindow::FindFocus() == ControlOf(dlg, id); }, 5);
@@ -373,7 +373,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
     }
     page->GetAt(1)->format.code = kItemDate;
 
-    DynamicDlgReg card(registers, "Contracts", book, doc, false, nullptr);
+    RegisterCardWindow card(registers, "Contracts", book, doc, false, nullptr);
     StepPlayer player(
         {[&] {
              EnginePageDialog* window = PageOf(card);
@@ -396,7 +396,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
 
     RecordingMessageSink sink;
     sink.answers.push_back(Answer::Yes);
-    DynamicDlgReg again(registers, "Contracts", book, doc, false, nullptr);
+    RegisterCardWindow again(registers, "Contracts", book, doc, false, nullptr);
     StepPlayer deleting({[&] {
         EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(2)), "Acme");
         varek::testing::Click(*PageOf(again), kIdDelete);

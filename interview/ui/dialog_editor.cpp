@@ -1,4 +1,4 @@
-#include "interview/ui/tree_change.h"
+#include "interview/ui/dialog_editor.h"
 
 #include <algorithm>
 
@@ -25,8 +25,8 @@
 
 namespace varek {
 
-std::function<void(int)> CTreeChange::applyLargeDialog;
-const wxString CTreeChange::kSeparatorText = wxString::FromUTF8("•");
+std::function<void(int)> DialogEditor::applyLargeDialog;
+const wxString DialogEditor::kSeparatorText = wxString::FromUTF8("•");
 
 namespace {
 
@@ -56,23 +56,23 @@ wxImageList* MakeItemImages()
             dc.SetBackground(wxBrush(kMaskColour));
             dc.Clear();
             switch (kind) {
-            case CTreeChange::kImageSeparator:
+            case DialogEditor::kImageSeparator:
                 dc.SetPen(wxPen(wxColour(96, 96, 96)));
                 for (int x = 1; x < 15; x += 3) {
                     dc.DrawRectangle(x, 6, 2, 2);
                 }
                 break;
-            case CTreeChange::kImagePlain:
+            case DialogEditor::kImagePlain:
                 DrawBall(dc, wxColour(40, 90, 210));
                 break;
-            case CTreeChange::kImageLinked:
+            case DialogEditor::kImageLinked:
                 DrawBall(dc, wxColour(30, 160, 60));
                 dc.SetPen(wxPen(wxColour(120, 80, 0)));
                 dc.SetBrush(wxBrush(wxColour(240, 200, 60)));
                 dc.DrawRectangle(10, 9, 6, 6);
                 dc.DrawLine(10, 11, 16, 11);
                 break;
-            case CTreeChange::kImagePage:
+            case DialogEditor::kImagePage:
                 dc.SetPen(wxPen(wxColour(60, 60, 60)));
                 dc.SetBrush(*wxWHITE_BRUSH);
                 dc.DrawRectangle(1, 2, 14, 12);
@@ -90,13 +90,13 @@ wxImageList* MakeItemImages()
 // The "larger interview dialogs" choice has an effect only on an unscaled screen.
 bool OffersDefaultFontSize()
 {
-    return g_ScreenScale <= 1.0f && CTreeChange::applyLargeDialog != nullptr;
+    return g_ScreenScale <= 1.0f && DialogEditor::applyLargeDialog != nullptr;
 }
 
 } // namespace
 
-CTreeChange::CTreeChange(TemplateDocument* doc, const wxString& selectName,
-                         const wxString& rootTable, const TemplateTree& shell, wxWindow* parent)
+DialogEditor::DialogEditor(TemplateDocument* doc, const wxString& selectName,
+                           const wxString& rootTable, const TemplateTree& shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       rootTable(rootTable)
@@ -105,8 +105,8 @@ CTreeChange::CTreeChange(TemplateDocument* doc, const wxString& selectName,
     FillTree(selectName, false);
 }
 
-CTreeChange::CTreeChange(TemplateDocument* doc, StartFrom, const TemplateTree& shell,
-                         wxWindow* parent)
+DialogEditor::DialogEditor(TemplateDocument* doc, StartFrom, const TemplateTree& shell,
+                           wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
@@ -114,9 +114,9 @@ CTreeChange::CTreeChange(TemplateDocument* doc, StartFrom, const TemplateTree& s
     FillTree(wxString(), true);
 }
 
-CTreeChange::~CTreeChange() = default;
+DialogEditor::~DialogEditor() = default;
 
-void CTreeChange::Build(TemplateDocument* document, const TemplateTree& shell)
+void DialogEditor::Build(TemplateDocument* document, const TemplateTree& shell)
 {
     doc = document;
     ReopenDatabase();
@@ -182,12 +182,12 @@ void CTreeChange::Build(TemplateDocument* document, const TemplateTree& shell)
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
-SqliteDatabase* CTreeChange::Database() const
+SqliteDatabase* DialogEditor::Database() const
 {
     return doc ? doc->GetDatabase() : nullptr;
 }
 
-void CTreeChange::ReopenDatabase()
+void DialogEditor::ReopenDatabase()
 {
     if (doc == nullptr) {
         return;
@@ -201,7 +201,7 @@ void CTreeChange::ReopenDatabase()
 
 // --- the tree
 
-void CTreeChange::FillTree(const wxString& selectName, bool fromPicker)
+void DialogEditor::FillTree(const wxString& selectName, bool fromPicker)
 {
     for (const auto& page : working.parts) {
         AddPageItems(wxTreeItemId(), wxTreeItemId(), false, *page);
@@ -249,8 +249,8 @@ void CTreeChange::FillTree(const wxString& selectName, bool fromPicker)
     }
 }
 
-wxTreeItemId CTreeChange::AddPageItems(const wxTreeItemId& parent, const wxTreeItemId& after,
-                                       bool first, TemplatePart& page)
+wxTreeItemId DialogEditor::AddPageItems(const wxTreeItemId& parent, const wxTreeItemId& after,
+                                        bool first, TemplatePart& page)
 {
     const TreeItemInfo info{InterviewTree::kPage, 0, &page};
     const wxTreeItemId item = first ? InsertTreeItemFirst(*tree, parent, page.format.caption,
@@ -261,15 +261,15 @@ wxTreeItemId CTreeChange::AddPageItems(const wxTreeItemId& parent, const wxTreeI
     return item;
 }
 
-void CTreeChange::AddVariableItems(const wxTreeItemId& pageItem, TemplatePart& page)
+void DialogEditor::AddVariableItems(const wxTreeItemId& pageItem, TemplatePart& page)
 {
     for (const auto& variable : page.groups) {
         AddVariableItem(pageItem, wxTreeItemId(), false, *variable);
     }
 }
 
-wxTreeItemId CTreeChange::AddVariableItem(const wxTreeItemId& pageItem, const wxTreeItemId& after,
-                                          bool first, TemplateGroup& variable)
+wxTreeItemId DialogEditor::AddVariableItem(const wxTreeItemId& pageItem, const wxTreeItemId& after,
+                                           bool first, TemplateGroup& variable)
 {
     const TreeItemInfo info{InterviewTree::kVariable, 0, &variable};
     const wxTreeItemId item =
@@ -279,7 +279,7 @@ wxTreeItemId CTreeChange::AddVariableItem(const wxTreeItemId& pageItem, const wx
     return item;
 }
 
-void CTreeChange::ShowVariable(const wxTreeItemId& item, TemplateGroup& variable)
+void DialogEditor::ShowVariable(const wxTreeItemId& item, TemplateGroup& variable)
 {
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
     const bool separator = variable.shell.GetCount() == 0 && variable.format.code == kKindSeparator;
@@ -293,7 +293,8 @@ void CTreeChange::ShowVariable(const wxTreeItemId& item, TemplateGroup& variable
     }
 }
 
-int CTreeChange::GetVariableImage(const wxTreeItemId& pageItem, const TemplateGroup& variable) const
+int DialogEditor::GetVariableImage(const wxTreeItemId& pageItem,
+                                   const TemplateGroup& variable) const
 {
     if (variable.shell.GetCount() > 0) {
         return HasTableFor(Database(), variable.format.caption) ? kImageLinked : kImagePlain;
@@ -306,14 +307,14 @@ int CTreeChange::GetVariableImage(const wxTreeItemId& pageItem, const TemplateGr
                : kImageLinked;
 }
 
-wxString CTreeChange::OwnerOfPage(const wxTreeItemId& pageItem) const
+wxString DialogEditor::OwnerOfPage(const wxTreeItemId& pageItem) const
 {
     const wxTreeItemId parent = GetParentItem(*tree, pageItem);
     const TemplateGroup* owner = parent.IsOk() ? VariableOf(parent) : nullptr;
     return owner ? owner->format.caption : rootTable;
 }
 
-TemplateTree* CTreeChange::LevelOfPage(const wxTreeItemId& pageItem)
+TemplateTree* DialogEditor::LevelOfPage(const wxTreeItemId& pageItem)
 {
     const wxTreeItemId parent = GetParentItem(*tree, pageItem);
     if (!parent.IsOk()) {
@@ -323,21 +324,21 @@ TemplateTree* CTreeChange::LevelOfPage(const wxTreeItemId& pageItem)
     return owner ? &owner->shell : nullptr;
 }
 
-TemplatePart* CTreeChange::PageOf(const wxTreeItemId& item) const
+TemplatePart* DialogEditor::PageOf(const wxTreeItemId& item) const
 {
     return tree->GetItemKind(item) == InterviewTree::kPage
                ? static_cast<TemplatePart*>(GetTreeItemInfo(*tree, item).object)
                : nullptr;
 }
 
-TemplateGroup* CTreeChange::VariableOf(const wxTreeItemId& item) const
+TemplateGroup* DialogEditor::VariableOf(const wxTreeItemId& item) const
 {
     return tree->GetItemKind(item) == InterviewTree::kVariable
                ? static_cast<TemplateGroup*>(GetTreeItemInfo(*tree, item).object)
                : nullptr;
 }
 
-wxTreeItemId CTreeChange::ItemAt(const wxTreeItemId& levelParent, int page, int index) const
+wxTreeItemId DialogEditor::ItemAt(const wxTreeItemId& levelParent, int page, int index) const
 {
     const std::vector<wxTreeItemId> pages =
         levelParent.IsOk() ? GetChildItems(*tree, levelParent) : GetTopItems(*tree);
@@ -349,7 +350,7 @@ wxTreeItemId CTreeChange::ItemAt(const wxTreeItemId& levelParent, int page, int 
                                                                     : wxTreeItemId();
 }
 
-bool CTreeChange::RefuseTakenName(const wxTreeItemId& pageItem, const wxString& name)
+bool DialogEditor::RefuseTakenName(const wxTreeItemId& pageItem, const wxString& name)
 {
     const TemplateTree* level = LevelOfPage(pageItem);
     const VariablePlace place = level ? FindVariableOnLevel(*level, name) : VariablePlace{};
@@ -369,14 +370,14 @@ bool CTreeChange::RefuseTakenName(const wxTreeItemId& pageItem, const wxString& 
     return false;
 }
 
-void CTreeChange::UpdatePasteButton()
+void DialogEditor::UpdatePasteButton()
 {
     FindWindow(kIdPaste)->Enable(g_PieceClipboard.GetDialogSection()->GetCount() > 0);
 }
 
 // --- commands
 
-void CTreeChange::OnNewDialog()
+void DialogEditor::OnNewDialog()
 {
     wxTreeItemId selected = tree->GetSelectedItem();
     if (selected.IsOk() && tree->GetItemKind(selected) != InterviewTree::kPage) {
@@ -406,7 +407,7 @@ void CTreeChange::OnNewDialog()
     tree->EnsureVisible(item);
 }
 
-void CTreeChange::OnNewVariable()
+void DialogEditor::OnNewVariable()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     const int kind = tree->GetItemKind(selected);
@@ -425,8 +426,8 @@ void CTreeChange::OnNewVariable()
         context ? GetLinkedTable(Database(), OwnerOfPage(pageItem), context->format.caption)
                 : wxString();
 
-    CDlgVvod dialog(VariableFields{}, linkedTable, true, !linkedTable.empty(), &working, context,
-                    this);
+    VariableDialog dialog(VariableFields{}, linkedTable, true, !linkedTable.empty(), &working,
+                          context, this);
     dialog.listsFolder = g_WorkFolders.snippets.current;
     dialog.acceptName = [this, pageItem](const wxString& name) {
         return RefuseTakenName(pageItem, name);
@@ -453,7 +454,7 @@ void CTreeChange::OnNewVariable()
     tree->EnsureVisible(item);
 }
 
-void CTreeChange::OnEdit()
+void DialogEditor::OnEdit()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     switch (tree->GetItemKind(selected)) {
@@ -468,7 +469,7 @@ void CTreeChange::OnEdit()
     }
 }
 
-void CTreeChange::RenameDialog(const wxTreeItemId& item)
+void DialogEditor::RenameDialog(const wxTreeItemId& item)
 {
     TemplatePart* page = PageOf(item);
     LineEntryDialog dialog(" Dialog", " Dialog Name", page->format.caption, this);
@@ -479,7 +480,7 @@ void CTreeChange::RenameDialog(const wxTreeItemId& item)
     tree->SetItemText(item, page->format.caption);
 }
 
-void CTreeChange::EditVariable(const wxTreeItemId& item)
+void DialogEditor::EditVariable(const wxTreeItemId& item)
 {
     TemplateGroup* variable = VariableOf(item);
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
@@ -490,8 +491,8 @@ void CTreeChange::EditVariable(const wxTreeItemId& item)
                                  : linkedTable;
     const wxString oldKey = VariableNameKey(variable->format.caption);
 
-    CDlgVvod dialog(ReadVariableFields(*variable), offered, false, !linkedTable.empty(), &working,
-                    nullptr, this);
+    VariableDialog dialog(ReadVariableFields(*variable), offered, false, !linkedTable.empty(),
+                          &working, nullptr, this);
     dialog.listsFolder = g_WorkFolders.snippets.current;
     dialog.acceptName = [this, pageItem, &oldKey](const wxString& name) {
         return VariableNameKey(name) == oldKey || RefuseTakenName(pageItem, name);
@@ -511,7 +512,7 @@ void CTreeChange::EditVariable(const wxTreeItemId& item)
     tree->RebindItemData();
 }
 
-void CTreeChange::OnDelete()
+void DialogEditor::OnDelete()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     switch (tree->GetItemKind(selected)) {
@@ -541,7 +542,7 @@ wxTreeItemId NeighbourOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
 
 } // namespace
 
-void CTreeChange::DeleteDialog(const wxTreeItemId& item)
+void DialogEditor::DeleteDialog(const wxTreeItemId& item)
 {
     if (AskQuestion("Do you want to delete this dialog?", QuestionButtons::YesNo) != Answer::Yes) {
         return;
@@ -558,7 +559,7 @@ void CTreeChange::DeleteDialog(const wxTreeItemId& item)
     SelectAfterDeletion(neighbour);
 }
 
-void CTreeChange::DeleteVariable(const wxTreeItemId& item)
+void DialogEditor::DeleteVariable(const wxTreeItemId& item)
 {
     const wxString question = tree->GetItemText(item) == kSeparatorText
                                   ? "Do you want to delete the separator?"
@@ -582,7 +583,7 @@ void CTreeChange::DeleteVariable(const wxTreeItemId& item)
     SelectAfterDeletion(neighbour);
 }
 
-void CTreeChange::SelectAfterDeletion(const wxTreeItemId& neighbour)
+void DialogEditor::SelectAfterDeletion(const wxTreeItemId& neighbour)
 {
     if (neighbour.IsOk()) {
         tree->SelectItem(neighbour);
@@ -595,7 +596,7 @@ void CTreeChange::SelectAfterDeletion(const wxTreeItemId& neighbour)
     }
 }
 
-void CTreeChange::OnCopy()
+void DialogEditor::OnCopy()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     if (const TemplatePart* page = PageOf(selected)) {
@@ -608,7 +609,7 @@ void CTreeChange::OnCopy()
     FindWindow(kIdPaste)->Enable();
 }
 
-void CTreeChange::OnPaste()
+void DialogEditor::OnPaste()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     const int kind = tree->GetItemKind(selected);
@@ -636,7 +637,7 @@ void CTreeChange::OnPaste()
     tree->RebindItemData();
 }
 
-void CTreeChange::OnOk()
+void DialogEditor::OnOk()
 {
     if (defaultFontSize->IsShown() && applyLargeDialog) {
         applyLargeDialog(defaultFontSize->GetValue() ? 0 : 1);
@@ -648,7 +649,7 @@ void CTreeChange::OnOk()
 
 namespace {
 
-std::optional<DefineOutcome> RunEditor(CTreeChange& editor)
+std::optional<DefineOutcome> RunEditor(DialogEditor& editor)
 {
     if (editor.ShowModal() != wxID_OK) {
         return std::nullopt;
@@ -661,29 +662,28 @@ std::optional<DefineOutcome> RunEditor(CTreeChange& editor)
 
 } // namespace
 
-std::optional<DefineOutcome> DialogEditorForInterview::Edit(TemplateDocument* document,
-                                                            const wxString& selectName,
-                                                            const wxString& rootTable,
-                                                            const TemplateTree& shell,
-                                                            wxWindow* parent)
+std::optional<DefineOutcome> DefineButtonEditor::Edit(TemplateDocument* document,
+                                                      const wxString& selectName,
+                                                      const wxString& rootTable,
+                                                      const TemplateTree& shell, wxWindow* parent)
 {
-    CTreeChange editor(document, selectName, rootTable, shell, parent);
+    DialogEditor editor(document, selectName, rootTable, shell, parent);
     return RunEditor(editor);
 }
 
-std::optional<DefineOutcome> DialogEditorForInterview::EditFromPicker(TemplateDocument* document,
-                                                                      const wxString&,
-                                                                      const TemplateTree& shell,
-                                                                      wxWindow* parent)
+std::optional<DefineOutcome> DefineButtonEditor::EditFromPicker(TemplateDocument* document,
+                                                                const wxString&,
+                                                                const TemplateTree& shell,
+                                                                wxWindow* parent)
 {
-    CTreeChange editor(document, CTreeChange::kFromPicker, shell, parent);
+    DialogEditor editor(document, DialogEditor::kFromPicker, shell, parent);
     return RunEditor(editor);
 }
 
 void InstallDialogEditor(std::function<void(int value)> applyLargeDialog)
 {
-    static DialogEditorForInterview editor;
-    CTreeChange::applyLargeDialog = std::move(applyLargeDialog);
+    static DefineButtonEditor editor;
+    DialogEditor::applyLargeDialog = std::move(applyLargeDialog);
     SetInterviewDefineEditor(&editor);
 }
 

@@ -1,4 +1,4 @@
-#include "interview/dlg_calendar.h"
+#include "interview/calendar_dates.h"
 
 #include <filesystem>
 #include <unistd.h>

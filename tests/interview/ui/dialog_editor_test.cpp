@@ -1,4 +1,4 @@
-#include "interview/ui/tree_change.h"
+#include "interview/ui/dialog_editor.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -11,7 +11,7 @@
 #include "core/ui/line_entry_dialog.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/dialog_window.h"
-#include "interview/ui/interview_dialogs.h"
+#include "interview/ui/interview_windows.h"
 #include "interview/ui/variable_dialogs.h"
 #include "interview/variable_picker.h"
 #include "platform/messages.h"
@@ -90,11 +90,11 @@ protected:
     {
         g_DialogMetrics = DialogMetrics{};
         g_ScreenScale = 1.0f;
-        CTreeChange::applyLargeDialog = [this](int value) { applied.push_back(value); };
+        DialogEditor::applyLargeDialog = [this](int value) { applied.push_back(value); };
         g_PieceClipboard.SetDialogSection(TemplatePart());
         g_PieceClipboard.SetDialogParagraph(TemplateGroup());
     }
-    void TearDown() override { CTreeChange::applyLargeDialog = nullptr; }
+    void TearDown() override { DialogEditor::applyLargeDialog = nullptr; }
 
     RecordingMessageSink messages;
     std::vector<int> applied;
@@ -105,7 +105,7 @@ protected:
 TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
 {
     const TemplateTree original = TwoPages();
-    CTreeChange editor(nullptr, "Amount", wxString(), original, nullptr);
+    DialogEditor editor(nullptr, "Amount", wxString(), original, nullptr);
     InterviewTree& tree = editor.GetTree();
     StepPlayer player({
         [&] {
@@ -116,15 +116,15 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
             // The variable asked for is selected, its page open.
             EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
             EXPECT_TRUE(tree.IsExpanded(Item(tree, {"Parties"})));
-            EXPECT_FALSE(Enabled(editor, CTreeChange::kIdPaste)); // nothing copied yet
-            EXPECT_FALSE(editor.FindWindow(CTreeChange::kIdTest)->IsShown());
-            EXPECT_TRUE(editor.FindWindow(CTreeChange::kIdDefaultFontSize)->IsShown());
+            EXPECT_FALSE(Enabled(editor, DialogEditor::kIdPaste)); // nothing copied yet
+            EXPECT_FALSE(editor.FindWindow(DialogEditor::kIdTest)->IsShown());
+            EXPECT_TRUE(editor.FindWindow(DialogEditor::kIdDefaultFontSize)->IsShown());
             // The tree and its buttons fit in the window.
             const wxRect inside(editor.GetClientSize());
             EXPECT_TRUE(inside.Contains(tree.GetParent()->GetRect()));
             EXPECT_GE(tree.GetSize().x, 360);
             tree.SelectItem(Item(tree, {"Terms", "Date"}));
-            Click(editor, CTreeChange::kIdNewDialog);
+            Click(editor, DialogEditor::kIdNewDialog);
         },
         [&] {
             auto* name = ShownDialog<LineEntryDialog>();
@@ -139,14 +139,14 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
             EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Payment");
             EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
                       (std::vector<wxString>{"new variable"}));
-            Click(editor, CTreeChange::kIdNewVariable);
+            Click(editor, DialogEditor::kIdNewVariable);
         },
         [&] {
-            auto* vvod = ShownDialog<CDlgVvod>();
+            auto* vvod = ShownDialog<VariableDialog>();
             ASSERT_NE(vvod, nullptr);
-            Type(*vvod, CDlgVvod::kIdName, "Method");
-            Click(*vvod, CDlgVvod::kIdRadioButtons);
-            Type(*vvod, CDlgVvod::kIdOptions, "Cash;Card");
+            Type(*vvod, VariableDialog::kIdName, "Method");
+            Click(*vvod, VariableDialog::kIdRadioButtons);
+            Type(*vvod, VariableDialog::kIdOptions, "Cash;Card");
             Click(*vvod, wxID_OK);
         },
         [&] {
@@ -155,39 +155,39 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
                       (std::vector<wxString>{"Method", "new variable"}));
             EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Method");
             tree.SelectItem(Item(tree, {"Parties", "Amount"}));
-            Click(editor, CTreeChange::kIdCopy);
+            Click(editor, DialogEditor::kIdCopy);
             tree.SelectItem(Item(tree, {"Payment", "Method"}));
-            EXPECT_TRUE(Enabled(editor, CTreeChange::kIdPaste));
-            Click(editor, CTreeChange::kIdPaste);
+            EXPECT_TRUE(Enabled(editor, DialogEditor::kIdPaste));
+            Click(editor, DialogEditor::kIdPaste);
             // The copy goes right after; its name is taken on this level, so it is numbered.
             EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
                       (std::vector<wxString>{"Method", "Amount1", "new variable"}));
-            Click(editor, CTreeChange::kIdNewVariable);
+            Click(editor, DialogEditor::kIdNewVariable);
         },
         [&] {
-            auto* vvod = ShownDialog<CDlgVvod>();
+            auto* vvod = ShownDialog<VariableDialog>();
             ASSERT_NE(vvod, nullptr);
-            Type(*vvod, CDlgVvod::kIdName, " amount ");
+            Type(*vvod, VariableDialog::kIdName, " amount ");
             Click(*vvod, wxID_OK);
             // Refused: said, the dialog stays open and the tree shows the variable of that name.
             ASSERT_EQ(messages.messages.size(), 1u);
             EXPECT_NE(messages.messages[0].Find("Amount"), wxNOT_FOUND);
-            EXPECT_EQ(ShownDialog<CDlgVvod>(), vvod);
+            EXPECT_EQ(ShownDialog<VariableDialog>(), vvod);
             EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
-            Type(*vvod, CDlgVvod::kIdName, "Due date");
-            Click(*vvod, CDlgVvod::kIdDate);
+            Type(*vvod, VariableDialog::kIdName, "Due date");
+            Click(*vvod, VariableDialog::kIdDate);
             Click(*vvod, wxID_OK);
         },
         [&] {
-            EXPECT_EQ(ShownDialog<CDlgVvod>(), nullptr);
+            EXPECT_EQ(ShownDialog<VariableDialog>(), nullptr);
             EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
                       (std::vector<wxString>{"Method", "Due date", "Amount1", "new variable"}));
             // Deleting the only variable of a page leaves a separator, and so does deleting it.
             tree.SelectItem(Item(tree, {"Terms", "Date"}));
-            Click(editor, CTreeChange::kIdDelete);
+            Click(editor, DialogEditor::kIdDelete);
             EXPECT_EQ(Texts(tree, Item(tree, {"Terms"})), (std::vector<wxString>{"•"}));
             EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "•");
-            Click(editor, CTreeChange::kIdDelete);
+            Click(editor, DialogEditor::kIdDelete);
             EXPECT_EQ(Texts(tree, Item(tree, {"Terms"})), (std::vector<wxString>{"•"}));
             EXPECT_EQ(messages.questions,
                       (std::vector<wxString>{"Do you want to delete this variable?",
@@ -245,24 +245,24 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
 TEST_F(DialogEditorTest, CancelChangesNothingAndACopiedPageIsPastedWithNumberedNames)
 {
     TemplateTree original = TwoPages();
-    CTreeChange editor(nullptr, wxString(), wxString(), original, nullptr);
+    DialogEditor editor(nullptr, wxString(), wxString(), original, nullptr);
     InterviewTree& tree = editor.GetTree();
     StepPlayer player({
         [&] {
             EXPECT_FALSE(tree.GetSelectedItem().IsOk());
-            EXPECT_FALSE(Enabled(editor, CTreeChange::kIdEdit));
-            EXPECT_FALSE(Enabled(editor, CTreeChange::kIdDelete));
-            EXPECT_FALSE(Enabled(editor, CTreeChange::kIdCopy));
+            EXPECT_FALSE(Enabled(editor, DialogEditor::kIdEdit));
+            EXPECT_FALSE(Enabled(editor, DialogEditor::kIdDelete));
+            EXPECT_FALSE(Enabled(editor, DialogEditor::kIdCopy));
             tree.SelectItem(Item(tree, {"Parties"}));
-            EXPECT_TRUE(Enabled(editor, CTreeChange::kIdEdit));
-            Click(editor, CTreeChange::kIdCopy);
-            Click(editor, CTreeChange::kIdPaste);
+            EXPECT_TRUE(Enabled(editor, DialogEditor::kIdEdit));
+            Click(editor, DialogEditor::kIdCopy);
+            Click(editor, DialogEditor::kIdPaste);
             EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Parties", "Terms"}));
             EXPECT_EQ(Texts(tree, GetTopItems(tree)[1]),
                       (std::vector<wxString>{"Client1", "Amount1"}));
             EXPECT_EQ(tree.GetSelectedItem(), GetTopItems(tree)[0]);
             tree.SelectItem(Item(tree, {"Terms"}));
-            Click(editor, CTreeChange::kIdDelete);
+            Click(editor, DialogEditor::kIdDelete);
             EXPECT_EQ(messages.questions,
                       (std::vector<wxString>{"Do you want to delete this dialog?"}));
             EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Parties"}));
@@ -284,40 +284,41 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
     varek::testing::DatabaseFolder folder;
     TemplateDocument doc;
     TemplateTree original = TwoPages();
-    CTreeChange editor(&doc, "Client", wxString(), original, nullptr);
+    DialogEditor editor(&doc, "Client", wxString(), original, nullptr);
     InterviewTree& tree = editor.GetTree();
     StepPlayer player({
-        [&] { Click(editor, CTreeChange::kIdNewVariable); },
+        [&] { Click(editor, DialogEditor::kIdNewVariable); },
         [&] {
-            auto* vvod = ShownDialog<CDlgVvod>();
+            auto* vvod = ShownDialog<VariableDialog>();
             ASSERT_NE(vvod, nullptr);
-            Type(*vvod, CDlgVvod::kIdName, "Client2");
-            Click(*vvod, CDlgVvod::kIdDialog);
+            Type(*vvod, VariableDialog::kIdName, "Client2");
+            Click(*vvod, VariableDialog::kIdDialog);
             Click(*vvod, wxID_OK);
         },
         [&] {
             const wxTreeItemId client = Item(tree, {"Parties", "Client2"});
-            EXPECT_EQ(tree.GetItemImage(client), CTreeChange::kImageLinked);
+            EXPECT_EQ(tree.GetItemImage(client), DialogEditor::kImageLinked);
             EXPECT_EQ(Texts(tree, client), (std::vector<wxString>{"New Dialog"}));
             const wxTreeItemId nested = Item(tree, {"Parties", "Client2", "New Dialog"});
             EXPECT_EQ(Texts(tree, nested), (std::vector<wxString>{"id", "Name", "City", "Kind"}));
-            EXPECT_EQ(tree.GetItemImage(GetChildItems(tree, nested)[0]), CTreeChange::kImageLinked);
+            EXPECT_EQ(tree.GetItemImage(GetChildItems(tree, nested)[0]),
+                      DialogEditor::kImageLinked);
             tree.SelectItem(client);
-            Click(editor, CTreeChange::kIdEdit);
+            Click(editor, DialogEditor::kIdEdit);
         },
         [&] {
-            auto* vvod = ShownDialog<CDlgVvod>();
+            auto* vvod = ShownDialog<VariableDialog>();
             ASSERT_NE(vvod, nullptr);
-            EXPECT_EQ(varek::testing::TextOf(*vvod, CDlgVvod::kIdName), "Client2");
-            Click(*vvod, CDlgVvod::kIdText);
+            EXPECT_EQ(varek::testing::TextOf(*vvod, VariableDialog::kIdName), "Client2");
+            Click(*vvod, VariableDialog::kIdText);
             Click(*vvod, wxID_OK);
         },
         [&] {
             const wxTreeItemId client = Item(tree, {"Parties", "Client2"});
             EXPECT_FALSE(tree.ItemHasChildren(client));
-            EXPECT_EQ(tree.GetItemImage(client), CTreeChange::kImagePlain);
+            EXPECT_EQ(tree.GetItemImage(client), DialogEditor::kImagePlain);
             tree.SelectItem(Item(tree, {"Terms"}));
-            Click(editor, CTreeChange::kIdEdit);
+            Click(editor, DialogEditor::kIdEdit);
         },
         [&] {
             auto* name = ShownDialog<LineEntryDialog>();
@@ -348,7 +349,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
     TemplateDocument doc;
     doc.viewMode = 1;
     doc.body.interview = TwoPages();
-    DynamicDlgData dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     auto page = [&] { return static_cast<EnginePageDialog*>(dlg.GetPage()->GetWindow()); };
     StepPlayer player({
         [&] {
@@ -357,24 +358,24 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
             Click(*page(), kIdDefine);
         },
         [&] {
-            auto* editor = ShownDialog<CTreeChange>();
+            auto* editor = ShownDialog<DialogEditor>();
             ASSERT_NE(editor, nullptr);
             // The variable that had the focus is the one selected.
             EXPECT_EQ(editor->GetTree().GetItemText(editor->GetTree().GetSelectedItem()), "Amount");
-            Click(*editor, CTreeChange::kIdNewVariable);
+            Click(*editor, DialogEditor::kIdNewVariable);
         },
         [&] {
-            auto* vvod = ShownDialog<CDlgVvod>();
+            auto* vvod = ShownDialog<VariableDialog>();
             ASSERT_NE(vvod, nullptr);
-            Type(*vvod, CDlgVvod::kIdName, "Extra");
-            Type(*vvod, CDlgVvod::kIdPrompt, "Extra terms");
-            Click(*vvod, CDlgVvod::kIdText);
+            Type(*vvod, VariableDialog::kIdName, "Extra");
+            Type(*vvod, VariableDialog::kIdPrompt, "Extra terms");
+            Click(*vvod, VariableDialog::kIdText);
             Click(*vvod, wxID_OK);
         },
-        [&] { Click(*ShownDialog<CTreeChange>(), wxID_OK); },
+        [&] { Click(*ShownDialog<DialogEditor>(), wxID_OK); },
         [&] {
             // The page is shown again from the edited interview.
-            EXPECT_EQ(ShownDialog<CTreeChange>(), nullptr);
+            EXPECT_EQ(ShownDialog<DialogEditor>(), nullptr);
             auto* label = static_cast<wxStaticText*>(page()->FindControl(LabelId(2)));
             ASSERT_NE(label, nullptr);
             EXPECT_TRUE(label->IsShown());
@@ -398,7 +399,7 @@ TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpe
     AddVariable(nested, kKindText, "Swift");
     TemplateGroup* account = AddVariable(nested, kKindText, "Account");
     WritePickerFlags(account->format, {false, true, true});
-    CTreeChange editor(nullptr, CTreeChange::kFromPicker, shell, nullptr);
+    DialogEditor editor(nullptr, DialogEditor::kFromPicker, shell, nullptr);
     InterviewTree& tree = editor.GetTree();
     const wxTreeItemId selected = tree.GetSelectedItem();
     ASSERT_TRUE(selected.IsOk());
@@ -406,5 +407,5 @@ TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpe
     EXPECT_TRUE(tree.IsExpanded(Item(tree, {"Terms", "Bank", "Bank page"})));
     EXPECT_TRUE(tree.IsExpanded(Item(tree, {"Terms"})));
     EXPECT_FALSE(tree.IsExpanded(Item(tree, {"Parties"})));
-    EXPECT_TRUE(Enabled(editor, CTreeChange::kIdEdit));
+    EXPECT_TRUE(Enabled(editor, DialogEditor::kIdEdit));
 }

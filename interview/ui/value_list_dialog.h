@@ -14,13 +14,13 @@ namespace varek {
 // variable without its digits. Opening adds the current value to the list; the user picks a
 // value, or adds, edits and deletes entries, each change stored at once.
 //
-//     CListData dlg(variableName, currentValue, parent);
+//     ValueListDialog dlg(variableName, currentValue, parent);
 //     if (dlg.ShowModal() == wxID_OK) value = dlg.GetValue();
-class CListData : public wxDialog {
+class ValueListDialog : public wxDialog {
 public:
     enum { kIdList = 1239, kIdAdd = 1011, kIdEdit = 1017, kIdDelete = 1016 };
 
-    CListData(const wxString& variableName, const wxString& currentValue, wxWindow* parent);
+    ValueListDialog(const wxString& variableName, const wxString& currentValue, wxWindow* parent);
 
     // The chosen value after OK.
     const wxString& GetValue() const { return value; }

@@ -1,4 +1,4 @@
-#include "interview/ui/dlg_calculator.h"
+#include "interview/ui/calculator_dialog.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -6,28 +6,28 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "interview/dlg_calculator.h"
 #include "core/ui/dlg_common.h"
+#include "interview/calculator_text.h"
 
 namespace varek {
 
-CMySpin::CMySpin(CCalculator* owner, wxWindow* parent)
+CalculatorSpinButton::CalculatorSpinButton(CalculatorDialog* owner, wxWindow* parent)
     : wxWindow(parent, kId, wxDefaultPosition, wxSize(18, 32)), calculator(owner)
 {
     SetMinSize(wxSize(18, 32));
-    Bind(wxEVT_PAINT, &CMySpin::OnPaint, this);
+    Bind(wxEVT_PAINT, &CalculatorSpinButton::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
         ClickAt(e.GetY());
         e.Skip();
     });
 }
 
-void CMySpin::ClickAt(int y)
+void CalculatorSpinButton::ClickAt(int y)
 {
     calculator->SetDisplayText(SpinCalculatorText(calculator->GetDisplayText(), y));
 }
 
-void CMySpin::OnPaint(wxPaintEvent&)
+void CalculatorSpinButton::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     const wxSize size = GetClientSize();
@@ -43,23 +43,23 @@ void CMySpin::OnPaint(wxPaintEvent&)
     dc.DrawPolygon(3, down);
 }
 
-void CCalculator::SetExpressionText(const wxString& text)
+void CalculatorDialog::SetExpressionText(const wxString& text)
 {
     g_CalculatorExpression = FilterCalculatorText(text);
 }
 
-const wxString& CCalculator::GetExpressionText()
+const wxString& CalculatorDialog::GetExpressionText()
 {
     return g_CalculatorExpression;
 }
 
-CCalculator::CCalculator(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Calculator")
+CalculatorDialog::CalculatorDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Calculator")
 {
     display = new wxTextCtrl(this, kIdDisplay, "", wxDefaultPosition, wxSize(FromDIP(220), -1),
                              wxTE_READONLY | wxTE_RIGHT);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(display, 1, wxALIGN_CENTER_VERTICAL);
-    top->Add(new CMySpin(this, this), 0, wxLEFT, 4);
+    top->Add(new CalculatorSpinButton(this, this), 0, wxLEFT, 4);
 
     const wxFont keyFont(wxFontInfo(wxSize(0, 14)).FaceName("Tahoma").Bold());
     const struct {
@@ -114,29 +114,29 @@ CCalculator::CCalculator(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Calcula
         wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(*this, wxID_OK); }, wxID_OK);
 }
 
-void CCalculator::PressKey(int id)
+void CalculatorDialog::PressKey(int id)
 {
     g_CalculatorExpression = ApplyCalculatorKey(g_CalculatorExpression, id);
     ShowExpression();
 }
 
-void CCalculator::SetDisplayText(const wxString& text)
+void CalculatorDialog::SetDisplayText(const wxString& text)
 {
     g_CalculatorExpression = text;
     ShowExpression();
 }
 
-wxString CCalculator::GetDisplayText() const
+wxString CalculatorDialog::GetDisplayText() const
 {
     return display->GetValue();
 }
 
-wxString CCalculator::GetDigitCountText() const
+wxString CalculatorDialog::GetDigitCountText() const
 {
     return digitCount->GetLabel();
 }
 
-void CCalculator::ShowExpression()
+void CalculatorDialog::ShowExpression()
 {
     display->ChangeValue(g_CalculatorExpression);
     digitCount->SetLabel(wxString::Format("%d", OperandDigitCount(g_CalculatorExpression)));

@@ -1,4 +1,4 @@
-#include "interview/ui/dlg_calendar.h"
+#include "interview/ui/calendar_dialogs.h"
 
 #include <wx/button.h>
 #include <wx/calctrl.h>
@@ -9,7 +9,7 @@
 
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
-#include "interview/dlg_calendar.h"
+#include "interview/calendar_dates.h"
 
 namespace varek {
 
@@ -23,7 +23,7 @@ wxDateTime ToWx(const OleDateTime& d)
 
 } // namespace
 
-CCalendar::CCalendar(const wxString& dateText, bool, wxWindow* parent)
+CalendarDialog::CalendarDialog(const wxString& dateText, bool, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Calendar")
 {
     date = ParseCalendarText(dateText, GetUserDateReading(), longForm);
@@ -46,15 +46,15 @@ CCalendar::CCalendar(const wxString& dateText, bool, wxWindow* parent)
         wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { longForm = false; }, kIdShort);
     Bind(
         wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { longForm = true; }, kIdLong);
-    Bind(wxEVT_BUTTON, &CCalendar::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CalendarDialog::OnOk, this, wxID_OK);
 }
 
-void CCalendar::SelectDate(const OleDateTime& value)
+void CalendarDialog::SelectDate(const OleDateTime& value)
 {
     calendar->SetDate(ToWx(value));
 }
 
-void CCalendar::OnOk(wxCommandEvent&)
+void CalendarDialog::OnOk(wxCommandEvent&)
 {
     const wxDateTime chosen = calendar->GetDate();
     date = OleDateTime(chosen.GetYear(), chosen.GetMonth() + 1, chosen.GetDay());
@@ -62,11 +62,11 @@ void CCalendar::OnOk(wxCommandEvent&)
     FinishDialog(*this, wxID_OK);
 }
 
-CParVurnal::CParVurnal(TemplateDocument& document, wxWindow* parent)
+RegisterPeriodDialog::RegisterPeriodDialog(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Period"), doc(document)
 {
     pickDate = [this](const wxString& text, OleDateTime& value, bool& longForm) {
-        CCalendar calendarDialog(text, longForm, this);
+        CalendarDialog calendarDialog(text, longForm, this);
         if (calendarDialog.ShowModal() != wxID_OK) {
             return false;
         }
@@ -101,10 +101,10 @@ CParVurnal::CParVurnal(TemplateDocument& document, wxWindow* parent)
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnPick(true); }, kIdStartButton);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnPick(false); }, kIdEndButton);
-    Bind(wxEVT_BUTTON, &CParVurnal::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &RegisterPeriodDialog::OnOk, this, wxID_OK);
 }
 
-void CParVurnal::OnPick(bool isStart)
+void RegisterPeriodDialog::OnPick(bool isStart)
 {
     wxTextCtrl* edit = isStart ? startEdit : endEdit;
     OleDateTime value;
@@ -116,7 +116,7 @@ void CParVurnal::OnPick(bool isStart)
     edit->ChangeValue(FormatCalendarDate(value, longForm));
 }
 
-void CParVurnal::OnOk(wxCommandEvent&)
+void RegisterPeriodDialog::OnOk(wxCommandEvent&)
 {
     WriteDocumentPeriod(doc, {start, end, startEdit->GetValue().length() > 10});
     FinishDialog(*this, wxID_OK);
