@@ -28,7 +28,7 @@ struct FontChoice {
 // The decisions of one editing view, apart from its window: which page is loaded for the
 // view mode and when, the in-place refresh, the user's edits of the finished document and
 // whether the page holds any, the zoom, and the formatting and insert commands with the
-// command status the page pushes. The view (editor/ui/varek_view.h) hands it the page and
+// command status the page pushes. The view (editor/ui/editing_view.h) hands it the page and
 // the page's events; the main frame reaches it through the view.
 class EditorController : public DocumentView {
 public:

@@ -9,7 +9,7 @@ class wxWindow;
 namespace varek {
 
 class TemplateDocument;
-class CVarekView;
+class EditingView;
 
 // What the editing view needs of the main frame: its selected ribbon tab, zoom, look and
 // direct-access switches, and the window.external object of the pages. The main frame
@@ -40,12 +40,12 @@ public:
     // The script that defines window.external in every page of the view.
     virtual wxString GetExternalScript() const { return {}; }
     // A message a page posted through window.external, to be run by the program.
-    virtual void OnExternalMessage(CVarekView& /*view*/, const wxString& /*message*/) {}
+    virtual void OnExternalMessage(EditingView& /*view*/, const wxString& /*message*/) {}
     // The view became the active one.
-    virtual void OnViewActivated(CVarekView& /*view*/) {}
+    virtual void OnViewActivated(EditingView& /*view*/) {}
     // The page of `view` reported a new command status (the formats at its selection): the
     // ribbon shows it now, not at the next idle time.
-    virtual void OnPageStatusChanged(CVarekView& /*view*/) {}
+    virtual void OnPageStatusChanged(EditingView& /*view*/) {}
     // A data folder a command needs is missing: the main frame says so and offers to restore
     // the folders or choose others.
     virtual void ReportMissingFolder(const wxString& /*folder*/) {}

@@ -1,11 +1,11 @@
 #include "app/ui/external_dispatch.h"
 
 #include "app/external_methods.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
 
 namespace varek {
 
-void DispatchExternalMessage(CVarekView& view, const wxString& message)
+void DispatchExternalMessage(EditingView& view, const wxString& message)
 {
     std::optional<ExternalCall> call = ParseExternalCall(message);
     if (!call) {

@@ -4,11 +4,11 @@
 
 namespace varek {
 
-class CVarekView;
+class EditingView;
 
 // The window.external object of the program's pages: a message a page of `view` posted is
 // checked (method and arguments) and, when it is a call of a method that does something,
 // handed to the view. Anything else is dropped.
-void DispatchExternalMessage(CVarekView& view, const wxString& message);
+void DispatchExternalMessage(EditingView& view, const wxString& message);
 
 } // namespace varek

@@ -4,7 +4,7 @@
 #include "core/work_folders.h"
 #include "databases/ui/libraries_dialog.h"
 #include "databases/ui/template_library_dialog.h"
-#include "editor/ui/child_frame.h"
+#include "editor/ui/document_window.h"
 #include "interview/dialog_engine.h"
 #include "platform/paths.h"
 
@@ -16,7 +16,7 @@ void InstallLibraryServices(CMainFrame& frame)
     // same name.
     TemplateLibraryDialog::onTemplateMoved =
         [&frame](const wxString& oldPath, const wxString& newPath, const wxString& newName) {
-            for (CChildFrame* child : frame.GetChildFrames()) {
+            for (DocumentWindow* child : frame.GetChildFrames()) {
                 if (child->GetDocument().GetPathName() == ToSlashPath(oldPath)) {
                     child->GetDocument().SetPathName(ToSlashPath(newPath));
                     child->GetDocument().SetTitle(newName);
@@ -25,7 +25,7 @@ void InstallLibraryServices(CMainFrame& frame)
             }
         };
     TemplateLibraryDialog::closeTemplateWindow = [&frame](const wxString& path) {
-        for (CChildFrame* child : frame.GetChildFrames()) {
+        for (DocumentWindow* child : frame.GetChildFrames()) {
             if (child->GetDocument().GetPathName() == ToSlashPath(path)) {
                 child->Activate();
                 if (!child->Close()) {

@@ -45,15 +45,15 @@
 #include "editor/document_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/spell_languages.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/clauses.h"
-#include "editor/ui/dlg_header_footer.h"
-#include "editor/ui/dlg_style.h"
+#include "editor/ui/clause_library_dialog.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/gallery_drop_downs.h"
+#include "editor/ui/header_footer_dialog.h"
 #include "editor/ui/settings_dialog_slot.h"
-#include "editor/ui/tree_punkt.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/structure_editor_dialog.h"
+#include "editor/ui/style_parameters_dialog.h"
 #include "language/abbreviations.h"
 #include "language/date_answers.h"
 #include "language/number_answers.h"
@@ -310,14 +310,14 @@ CMainFrame::CMainFrame()
     LoadStyleSets(g_WorkFolders.GetStyleGalleryPath());
     WorkFolders::SetStyleGalleryHook([this](const wxString& path) { LoadStyleSets(path); });
     styleSets.styleEditor = [this](TemplateGroup& style) {
-        CDlgStyle dialog(style, this);
+        StyleParametersDialog dialog(style, this);
         return dialog.ShowModal() == wxID_OK;
     };
     PageSetupDialog::SetHeaderFooterDialog([](wxWindow* parent, TemplateDocument& doc) {
-        DlgHeaderFooter dialog(parent, doc);
+        HeaderFooterDialog dialog(parent, doc);
         dialog.ShowModal();
     });
-    externalScript = BuildExternalScript(CVarekView::kScriptHandlerName);
+    externalScript = BuildExternalScript(EditingView::kScriptHandlerName);
 
     Create(nullptr, wxID_ANY, "Varekdocs", wxDefaultPosition, wxSize(958, 596),
            wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
@@ -326,7 +326,7 @@ CMainFrame::CMainFrame()
     SetViewHost(this);
     InstallLibraryServices(*this);
     SetRecordListChooser(&DatabaseRecordListChooser());
-    CTreePunkt::runWindowFonts = [](wxWindow* parent) {
+    StructureEditorDialog::runWindowFonts = [](wxWindow* parent) {
         CDlgFormatEdit fonts(parent, g_AppOptions);
         return fonts.ShowModal() == wxID_OK;
     };
@@ -542,7 +542,7 @@ void CMainFrame::RunRibbonButton(wxRibbonButtonBar* bar, int command, bool dropd
 
 void CMainFrame::RepaintPages()
 {
-    for (CChildFrame* child : GetChildFrames()) {
+    for (DocumentWindow* child : GetChildFrames()) {
         if (!child->HasView()) {
             continue; // still being made: it paints when it is shown
         }
@@ -560,7 +560,7 @@ CMainFrame::~CMainFrame()
     SetDocumentHost(nullptr);
     SetViewHost(nullptr);
     SetRecordListChooser(nullptr);
-    CTreePunkt::runWindowFonts = nullptr;
+    StructureEditorDialog::runWindowFonts = nullptr;
     SettingsDialogSlot() = nullptr;
     if (g_MainFrame == this) {
         g_MainFrame = nullptr;
@@ -864,12 +864,12 @@ void CMainFrame::ShowWorkspace(bool show)
     Layout();
 }
 
-std::vector<CChildFrame*> CMainFrame::GetChildFrames() const
+std::vector<DocumentWindow*> CMainFrame::GetChildFrames() const
 {
-    std::vector<CChildFrame*> frames;
+    std::vector<DocumentWindow*> frames;
     if (wxAuiNotebook* notebook = GetNotebook()) {
         for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-            if (auto* child = dynamic_cast<CChildFrame*>(notebook->GetPage(i))) {
+            if (auto* child = dynamic_cast<DocumentWindow*>(notebook->GetPage(i))) {
                 frames.push_back(child);
             }
         }
@@ -877,24 +877,24 @@ std::vector<CChildFrame*> CMainFrame::GetChildFrames() const
     return frames;
 }
 
-CChildFrame* CMainFrame::GetActiveChildFrame() const
+DocumentWindow* CMainFrame::GetActiveChildFrame() const
 {
-    return dynamic_cast<CChildFrame*>(GetActiveChild());
+    return dynamic_cast<DocumentWindow*>(GetActiveChild());
 }
 
-CVarekView* CMainFrame::GetActiveView() const
+EditingView* CMainFrame::GetActiveView() const
 {
-    CChildFrame* child = GetActiveChildFrame();
+    DocumentWindow* child = GetActiveChildFrame();
     return child ? &child->GetView() : nullptr;
 }
 
-CChildFrame* CMainFrame::OpenDocumentFile(const wxString& path)
+DocumentWindow* CMainFrame::OpenDocumentFile(const wxString& path)
 {
     // A document's commands and view modes live on every tab.
     CompleteRibbon();
     if (!path.empty()) {
         wxString file = ToSlashPath(path);
-        for (CChildFrame* child : GetChildFrames()) {
+        for (DocumentWindow* child : GetChildFrames()) {
             if (child->GetDocument().GetPathName() == file) {
                 child->Activate();
                 return child;
@@ -909,7 +909,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const wxString& path)
         doc->SetTitle("Document");
     }
     UseDocumentViewerCacheModel();
-    auto* child = new CChildFrame(this, std::move(doc));
+    auto* child = new DocumentWindow(this, std::move(doc));
     child->GetView().OnInitialUpdate();
     // Rendering settles the document's title (the file name without ".kvr").
     child->SetTitle(child->GetDocument().GetTitle());
@@ -955,7 +955,7 @@ void CMainFrame::SelectRibbonTab(int tab)
         ribbon->SetActivePage(static_cast<size_t>(tab));
     }
     // Leaving Edit takes the user's edits into the document first.
-    CVarekView* view = GetActiveView();
+    EditingView* view = GetActiveView();
     if (tab != 2 && view != nullptr && view->viewMode == 2) {
         view->CommitEditedHtml();
     }
@@ -974,7 +974,7 @@ void CMainFrame::OnRibbonPageChanged(wxRibbonBarEvent& event)
 
 void CMainFrame::SetViewMode(int mode)
 {
-    CVarekView* view = GetActiveView();
+    EditingView* view = GetActiveView();
     if (view == nullptr) {
         return;
     }
@@ -997,7 +997,7 @@ void CMainFrame::SetViewMode(int mode)
 
 void CMainFrame::SyncViewModeWithRibbon()
 {
-    CVarekView* view = GetActiveView();
+    EditingView* view = GetActiveView();
     int tab = ribbon->GetActivePage();
     ribbonTab = tab;
     if (view != nullptr && tab >= 0 && tab <= 2 && tab != view->GetDocument()->viewMode) {
@@ -1008,7 +1008,7 @@ void CMainFrame::SyncViewModeWithRibbon()
 bool CMainFrame::FindTemplateWindow(const wxString& name, bool closeFlag)
 {
     wxString wanted = name.Upper();
-    for (CChildFrame* child : GetChildFrames()) {
+    for (DocumentWindow* child : GetChildFrames()) {
         wxString file = child->GetDocument().GetPathName().Upper();
         int slash = std::max(file.Find('/', true), file.Find('\\', true));
         if (slash != wxNOT_FOUND) {
@@ -1029,7 +1029,7 @@ bool CMainFrame::FindTemplateWindow(const wxString& name, bool closeFlag)
 
 void CMainFrame::RefreshViewsOfDocument(const wxString& title)
 {
-    for (CChildFrame* child : GetChildFrames()) {
+    for (DocumentWindow* child : GetChildFrames()) {
         if (child->GetDocument().GetTitle() == title) {
             child->GetView().RefreshEditorContent(0);
         }
@@ -1049,7 +1049,7 @@ void CMainFrame::OpenTemplateWindow(const wxString& name, const wxString& path)
     }
 }
 
-void CMainFrame::OnExternalMessage(CVarekView& view, const wxString& message)
+void CMainFrame::OnExternalMessage(EditingView& view, const wxString& message)
 {
     DispatchExternalMessage(view, message);
 }
@@ -1059,13 +1059,13 @@ void CMainFrame::ReportMissingFolder(const wxString& folder)
     MissingFolderPrompt(folder);
 }
 
-void CMainFrame::OnViewActivated(CVarekView& /*view*/)
+void CMainFrame::OnViewActivated(EditingView& /*view*/)
 {
     SyncViewModeWithRibbon();
     UpdateCommandStates();
 }
 
-void CMainFrame::OnPageStatusChanged(CVarekView& view)
+void CMainFrame::OnPageStatusChanged(EditingView& view)
 {
     if (&view == GetActiveView()) {
         UpdateCommandStates();
@@ -1075,7 +1075,7 @@ void CMainFrame::OnPageStatusChanged(CVarekView& view)
 FrameCommandState CMainFrame::CommandState() const
 {
     FrameCommandState state;
-    CVarekView* view = GetActiveView();
+    EditingView* view = GetActiveView();
     state.hasView = view != nullptr;
     state.templateType = view != nullptr ? view->GetDocument()->templateType : 0;
     state.tablesDbExists = FileExists(g_WorkFolders.GetTablesDbPath());
@@ -1102,7 +1102,7 @@ bool CMainFrame::IsCommandEnabledIn(int id, const FrameCommandState& state) cons
         return true;
     }
     // The editing view's own commands; without a view they stay off.
-    if (CVarekView* view = GetActiveView()) {
+    if (EditingView* view = GetActiveView()) {
         if (std::optional<CommandUi> ui = view->GetCommandUi(id)) {
             return ui->enabled && ui->visible;
         }
@@ -1165,7 +1165,7 @@ void CMainFrame::UpdateCommandStates()
     if (ribbon == nullptr) {
         return;
     }
-    CVarekView* view = GetActiveView();
+    EditingView* view = GetActiveView();
     const FrameCommandState state = CommandState();
     std::optional<CommandUi> edit = view ? view->GetCommandUi(ID_EDIT_DOCUMENT) : std::nullopt;
     ShowEditButton(edit && edit->visible);
@@ -1210,7 +1210,7 @@ void CMainFrame::UpdateCommandStates()
 
 wxString CMainFrame::MakeWindowTitle() const
 {
-    CChildFrame* child = GetActiveChildFrame();
+    DocumentWindow* child = GetActiveChildFrame();
     return child != nullptr ? child->GetDocument().GetTitle() + " - Varekdocs"
                             : wxString("Varekdocs");
 }
@@ -1288,7 +1288,7 @@ std::unique_ptr<wxMenu> CMainFrame::MakeInterviewMenu() const
     menu->AppendCheckItem(WindowIdOfCommand(ID_DIRECT_ACCESS), "Direct Access to Text");
     menu->AppendCheckItem(WindowIdOfCommand(ID_OPEN_DIALOG_AT_STARTUP), "Open Dialog at Startup");
     menu->AppendCheckItem(WindowIdOfCommand(ID_AUTOSAVE_TEMPLATES), "Auto Save Templates");
-    CVarekView* view = GetActiveView();
+    EditingView* view = GetActiveView();
     for (int id : {ID_DIALOG, ID_DIRECT_ACCESS, ID_OPEN_DIALOG_AT_STARTUP, ID_AUTOSAVE_TEMPLATES}) {
         std::optional<CommandUi> ui = view ? view->GetCommandUi(id) : std::nullopt;
         menu->Enable(WindowIdOfCommand(id), ui && ui->enabled);
@@ -1376,7 +1376,7 @@ void CMainFrame::ApplyQuickStyle(int item)
         return;
     }
     selectedQuickStyle = item;
-    CVarekView* view = GetActiveView();
+    EditingView* view = GetActiveView();
     if (view == nullptr) {
         return;
     }
@@ -1392,7 +1392,7 @@ void CMainFrame::ApplyQuickStyle(int item)
 
 void CMainFrame::ChangeStyle()
 {
-    CVarekView* view = GetActiveView();
+    EditingView* view = GetActiveView();
     if (!FileExists(g_WorkFolders.GetStyleGalleryPath()) || view == nullptr) {
         return;
     }
@@ -1452,12 +1452,12 @@ void CMainFrame::RunCommand(int id)
         OpenFileDialog();
         break;
     case ID_FILE_CLOSE:
-        if (CChildFrame* child = GetActiveChildFrame()) {
+        if (DocumentWindow* child = GetActiveChildFrame()) {
             child->Close();
         }
         break;
     case ID_FILE_SAVE:
-        if (CChildFrame* child = GetActiveChildFrame(); child && child->GetDocument().Save()) {
+        if (DocumentWindow* child = GetActiveChildFrame(); child && child->GetDocument().Save()) {
             SetStatusText("Saved " + child->GetDocument().GetPathName());
         }
         break;
@@ -1502,7 +1502,7 @@ void CMainFrame::RunCommand(int id)
         break;
     case ID_CLAUSES:
         if (FolderExists(g_WorkFolders.databases.current)) {
-            CClauses clauses(false, this);
+            ClauseLibraryDialog clauses(false, this);
             clauses.ShowModal();
         } else {
             MissingFolderPrompt(g_WorkFolders.databases.current);
@@ -1521,7 +1521,7 @@ void CMainFrame::RunCommand(int id)
         settings.applicationLook = id;
         ProgramSettings().SetDword("ApplicationLook", static_cast<std::uint32_t>(id));
         ApplyLook(id);
-        if (CVarekView* view = GetActiveView()) {
+        if (EditingView* view = GetActiveView()) {
             view->LoadEditor(view->viewMode);
         }
         break;
@@ -1571,7 +1571,7 @@ void CMainFrame::RunCommand(int id)
         // document open.
         if (FindSpellLanguageItem(id) != nullptr) {
             ApplySpellLanguageCommand(id, GetSpellLanguages());
-        } else if (CVarekView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
+        } else if (EditingView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
             view->RunCommand(id);
         } else if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands) {
             size_t index = static_cast<size_t>(id - ID_RECENT_FILE_1);
@@ -1604,7 +1604,7 @@ void CMainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading&
     // with the new marks and order.
     const NumberFormat after = OptionsNumberFormat();
     const DateReading datesAfter = GetUserDateReading();
-    for (CChildFrame* child : GetChildFrames()) {
+    for (DocumentWindow* child : GetChildFrames()) {
         TemplateDocument& doc = child->GetDocument();
         const int numbers = ConvertNumberAnswers(doc.body.interview, before, after);
         const int dates = ConvertDateAnswers(doc.body.interview, datesBefore, datesAfter);
@@ -1621,7 +1621,7 @@ void CMainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading&
 
 bool CMainFrame::CloseAllDocuments()
 {
-    for (CChildFrame* child : GetChildFrames()) {
+    for (DocumentWindow* child : GetChildFrames()) {
         if (!child->CloseDocument()) {
             return false;
         }

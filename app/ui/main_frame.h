@@ -35,8 +35,8 @@ class wxRibbonGalleryEvent;
 
 namespace varek {
 
-class CChildFrame;
-class CVarekView;
+class DocumentWindow;
+class EditingView;
 class FoldedGroupWatch;
 class RibbonHoverReset;
 class FontBoxes;
@@ -63,7 +63,7 @@ public:
     // Opens a template file in a new window (an empty path: File New, which may reopen the
     // last document). Activates the window when the file is open already. Null when nothing
     // was opened.
-    CChildFrame* OpenDocumentFile(const wxString& path);
+    DocumentWindow* OpenDocumentFile(const wxString& path);
     // Runs a command another start of the program handed over.
     void ExecuteShellCommand(const wxString& command);
 
@@ -79,9 +79,9 @@ public:
     void ShowStatusText(const wxString& text) override { SetStatusText(text); }
     void ApplyLargeDialogSetting(int value) { settings.ApplyLargeDialogSetting(value); }
 
-    CChildFrame* GetActiveChildFrame() const;
-    CVarekView* GetActiveView() const;
-    std::vector<CChildFrame*> GetChildFrames() const;
+    DocumentWindow* GetActiveChildFrame() const;
+    EditingView* GetActiveView() const;
+    std::vector<DocumentWindow*> GetChildFrames() const;
     bool IsCommandEnabled(int id) const;
     void RunCommand(int id);
     // Brings the ribbon's enabled and checked states up to date.
@@ -151,9 +151,9 @@ public:
     bool GetOptionSwitch(int command) const override;
     void SetOptionSwitch(int command, bool on) override;
     wxString GetExternalScript() const override { return externalScript; }
-    void OnExternalMessage(CVarekView& view, const wxString& message) override;
-    void OnViewActivated(CVarekView& view) override;
-    void OnPageStatusChanged(CVarekView& view) override;
+    void OnExternalMessage(EditingView& view, const wxString& message) override;
+    void OnViewActivated(EditingView& view) override;
+    void OnPageStatusChanged(EditingView& view) override;
     void ReportMissingFolder(const wxString& folder) override;
     bool RunFieldList(TemplateDocument& doc, wxWindow* parent) override;
     void OpenNewDocument() override { OpenDocumentFile(wxString()); }

@@ -24,7 +24,7 @@
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
 #include "editor/page_script.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
 #include "platform/database.h"
 #include "tests/support/event_pump.h"
 
@@ -53,7 +53,7 @@ struct Window {
     {
         build(doc);
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 800));
-        view = new CVarekView(frame, doc);
+        view = new EditingView(frame, doc);
         frame->Show();
         view->OnInitialUpdate();
         PumpUntil([&] { return view->GetLoadCount() > 0; }, 60);
@@ -76,7 +76,7 @@ struct Window {
 
     TemplateDocument doc;
     wxFrame* frame = nullptr;
-    CVarekView* view = nullptr;
+    EditingView* view = nullptr;
 };
 
 void BM_PageLoadHome(benchmark::State& state)
@@ -156,7 +156,7 @@ private:
 };
 
 // Waits until the register page has every row.
-void WaitForAllRows(CVarekView& view)
+void WaitForAllRows(EditingView& view)
 {
     PumpUntil(
         [&] {

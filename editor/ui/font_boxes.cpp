@@ -9,8 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
+#include "editor/ui/editing_view.h"
 #include "editor/ui/ribbon_galleries.h"
-#include "editor/ui/varek_view.h"
 
 namespace varek {
 
@@ -31,8 +31,8 @@ public:
     {
         AddFontFaceItems(items);
         gallery = new GalleryControl(parent, kCmdFontFaceGallery, items, wxSize(290, 508));
-        gallery->isChecked = [this](const CGalleryItem& item) { return item.caption == value; };
-        gallery->onItemChosen = [this](CGalleryItem& item) {
+        gallery->isChecked = [this](const GalleryItem& item) { return item.caption == value; };
+        gallery->onItemChosen = [this](GalleryItem& item) {
             value = item.caption;
             Dismiss();
             GetComboCtrl()->SetValue(value);
@@ -47,7 +47,7 @@ public:
     {
         // The current face in view, under the recently used ones.
         for (size_t i = 0; i < items.GetCount(); ++i) {
-            const CGalleryItem& item = items.GetAt(i);
+            const GalleryItem& item = items.GetAt(i);
             if (!item.IsLabel() && item.caption == value && i > 4) {
                 gallery->ScrollToItem(i);
                 break;
@@ -131,7 +131,7 @@ void FontBoxes::OnSize(wxCommandEvent& /*event*/)
     }
 }
 
-void FontBoxes::Update(CVarekView* view)
+void FontBoxes::Update(EditingView* view)
 {
     const bool on = view != nullptr && view->viewMode == 2;
     face->Enable(on);

@@ -8,7 +8,7 @@ class wxCommandEvent;
 
 namespace varek {
 
-class CVarekView;
+class EditingView;
 class FaceGalleryPopup;
 class GalleryControl;
 
@@ -23,7 +23,7 @@ public:
     explicit FontBoxes(wxWindow* parent);
 
     // Brings the boxes up to date with `view` (null: no view, the boxes are off).
-    void Update(CVarekView* view);
+    void Update(EditingView* view);
 
     wxComboCtrl* GetFaceBox() const { return face; }
     // The face gallery of the face box's drop-down (null until it first drops down).

@@ -5,7 +5,7 @@
 
 #include "core/style_sets.h"
 #include "core/template_document.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
 
 namespace varek {
 
@@ -18,7 +18,7 @@ wxColour ToColour(RgbColor c)
 
 } // namespace
 
-GalleryDropDowns::GalleryDropDowns(StyleSets& styleSets, std::function<CVarekView*()> activeView,
+GalleryDropDowns::GalleryDropDowns(StyleSets& styleSets, std::function<EditingView*()> activeView,
                                    std::function<void(int)> applyStyleSet,
                                    std::function<int()> selectedStyleSet)
     : styleSets(styleSets), activeView(std::move(activeView)),
@@ -55,7 +55,7 @@ bool GalleryDropDowns::Handles(int command)
 
 bool GalleryDropDowns::IsEnabled(int command) const
 {
-    CVarekView* view = activeView();
+    EditingView* view = activeView();
     switch (command) {
     case kCmdFontColor:
     case kCmdHighlightColor:
@@ -142,7 +142,7 @@ void GalleryDropDowns::RefreshButtonBitmaps()
 
 bool GalleryDropDowns::ApplyColor(int command, RgbColor color)
 {
-    CVarekView* view = activeView();
+    EditingView* view = activeView();
     if (view == nullptr) {
         return false;
     }
@@ -175,36 +175,36 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
     }
     GalleryItems* items = nullptr;
     wxSize size;
-    std::function<bool(const CGalleryItem&)> checked;
+    std::function<bool(const GalleryItem&)> checked;
     switch (command) {
     case kCmdFontColor:
         items = &fontColors;
         size = wxSize(10 * 17 + 4, 400);
-        checked = [this](const CGalleryItem& item) {
-            return static_cast<const CGalleryItemFontColor&>(item).color == textColor;
+        checked = [this](const GalleryItem& item) {
+            return static_cast<const FontColorItem&>(item).color == textColor;
         };
         break;
     case kCmdHighlightColor:
         items = &highlightColors;
         size = wxSize(5 * 22 + 4, 3 * 22 + 4);
-        checked = [this](const CGalleryItem& item) {
-            return static_cast<const CGalleryItemFontColor&>(item).color == highlightColor;
+        checked = [this](const GalleryItem& item) {
+            return static_cast<const FontColorItem&>(item).color == highlightColor;
         };
         break;
     case kCmdThemeColors:
         items = &themeColorSets;
         size = wxSize(304, 8 * 20 + 4);
-        checked = [this](const CGalleryItem& item) { return item.id == themeColorSet; };
+        checked = [this](const GalleryItem& item) { return item.id == themeColorSet; };
         break;
     case kCmdThemeFonts:
         items = &themeFontSets;
         size = wxSize(304, 8 * 60 + 4);
-        checked = [this](const CGalleryItem& item) { return item.id == themeFontSet; };
+        checked = [this](const GalleryItem& item) { return item.id == themeFontSet; };
         break;
     default: {
         items = &styleSetItems;
         styleSetItems.Clear();
-        CVarekView* view = activeView();
+        EditingView* view = activeView();
         styleSets.Attach(view != nullptr ? view->GetDocument() : nullptr);
         const OwnedList<TemplateGroup>& list = styleSets.lists[styleSets.listSelector % 2];
         for (int n = 0; n < list.GetSize() && n < 16; ++n) {
@@ -212,12 +212,12 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
             if (caption.empty()) {
                 caption = wxString::Format("Style %d", n + 1);
             }
-            styleSetItems.Add(std::make_unique<CGalleryItemStyleSet>(n, caption));
+            styleSetItems.Add(std::make_unique<StyleSetItem>(n, caption));
         }
         const int count = static_cast<int>(styleSetItems.GetCount());
         size = wxSize(224, std::max(1, count) * 22 + 4);
         const int current = selectedStyleSet();
-        checked = [current](const CGalleryItem& item) { return item.id == current; };
+        checked = [current](const GalleryItem& item) { return item.id == current; };
         break;
     }
     }
@@ -229,7 +229,7 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
     popup->AddWindow(gallery);
     popup->SetGallery(gallery);
     GalleryPopup* opened = popup;
-    popup->chosen = [this, command](CGalleryItem& item) { Choose(command, item); };
+    popup->chosen = [this, command](GalleryItem& item) { Choose(command, item); };
     popup->closed = [this, opened] {
         if (popup == opened) {
             popup = nullptr;
@@ -241,12 +241,12 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
     return opened;
 }
 
-void GalleryDropDowns::Choose(int command, CGalleryItem& item)
+void GalleryDropDowns::Choose(int command, GalleryItem& item)
 {
     switch (command) {
     case kCmdFontColor:
     case kCmdHighlightColor: {
-        const RgbColor color = static_cast<CGalleryItemFontColor&>(item).color;
+        const RgbColor color = static_cast<FontColorItem&>(item).color;
         (command == kCmdFontColor ? textColor : highlightColor) = color;
         ApplyColor(command, color);
         break;

@@ -15,7 +15,7 @@ class wxWindow;
 namespace varek {
 
 class StyleSets;
-class CVarekView;
+class EditingView;
 
 // The ribbon's colour, theme and style-set drop-downs: their collections, the colours the
 // Font Color and Highlight buttons put on the selection, and the popups. The main frame owns
@@ -24,7 +24,7 @@ class GalleryDropDowns {
 public:
     // `activeView` gives the view the colours go to (null: none); `applyStyleSet` applies a
     // style set as the Quick Styles gallery does, `selectedStyleSet` is the current one.
-    GalleryDropDowns(StyleSets& styleSets, std::function<CVarekView*()> activeView,
+    GalleryDropDowns(StyleSets& styleSets, std::function<EditingView*()> activeView,
                      std::function<void(int)> applyStyleSet, std::function<int()> selectedStyleSet);
     ~GalleryDropDowns();
 
@@ -51,13 +51,13 @@ public:
     const GalleryItems& GetFontColorItems() const { return fontColors; }
 
 private:
-    void Choose(int command, CGalleryItem& item);
+    void Choose(int command, GalleryItem& item);
     void RebuildFontColors();
     void RefreshButtonBitmaps();
     bool ApplyColor(int command, RgbColor color);
 
     StyleSets& styleSets;
-    std::function<CVarekView*()> activeView;
+    std::function<EditingView*()> activeView;
     std::function<void(int)> applyStyleSet;
     std::function<int()> selectedStyleSet;
     std::vector<wxRibbonButtonBar*> buttonBars;

@@ -9,9 +9,9 @@
 #include "core/program_settings.h"
 #include "editor/document_commands.h"
 #include "editor/page_renderer.h"
-#include "editor/ui/dlg_header_footer.h"
-#include "editor/ui/tree_punkt.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
+#include "editor/ui/header_footer_dialog.h"
+#include "editor/ui/structure_editor_dialog.h"
 #include "editor/view_host.h"
 
 namespace varek {
@@ -29,7 +29,7 @@ struct PageCallRow {
 
 // A click on a section heading, group caption or item of the design page opens the structure
 // editor at it; OK shows the changed text.
-void Bing(CVarekView& view, const std::vector<std::int32_t>& args)
+void Bing(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() != 3) {
         return;
@@ -43,21 +43,22 @@ void Bing(CVarekView& view, const std::vector<std::int32_t>& args)
     }
     // Owned by the view either way: a modal editor without an owner can end up behind the
     // main window, which then looks frozen.
-    if (CTreePunkt::Run(&view, doc, static_cast<PieceCode>(target->code), false) == wxID_OK) {
+    if (StructureEditorDialog::Run(&view, doc, static_cast<PieceCode>(target->code), false) ==
+        wxID_OK) {
         view.TemplateChanged();
     }
 }
 
 // The rows below take their arguments only in the count the method has; the window.external
 // object checks it too, but a row must never read past what it was given.
-void CardKontr(CVarekView& view, const std::vector<std::int32_t>& args)
+void CardKontr(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() == 1) {
         view.CardKontr(args[0]);
     }
 }
 
-void Direc(CVarekView& view, const std::vector<std::int32_t>& args)
+void Direc(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() == 1) {
         view.Direc(args[0]);
@@ -65,14 +66,14 @@ void Direc(CVarekView& view, const std::vector<std::int32_t>& args)
 }
 
 // The column clicked is not looked at: every heading opens the same list.
-void Stolbzy(CVarekView& view, const std::vector<std::int32_t>& args)
+void Stolbzy(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() == 1) {
         view.Stolbzy();
     }
 }
 
-void RunMasterOnLoad(CVarekView& view, const std::vector<std::int32_t>& args)
+void RunMasterOnLoad(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.empty()) {
         view.RunMasterOnLoad();
@@ -80,7 +81,7 @@ void RunMasterOnLoad(CVarekView& view, const std::vector<std::int32_t>& args)
 }
 
 // Calls are one-way: the text has no one to go back to, but the counter still counts.
-void TextRefresh(CVarekView& view, const std::vector<std::int32_t>& args)
+void TextRefresh(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.empty()) {
         view.GetDocument();
@@ -88,28 +89,28 @@ void TextRefresh(CVarekView& view, const std::vector<std::int32_t>& args)
     }
 }
 
-void NewPageSetup(CVarekView& view, const std::vector<std::int32_t>& args)
+void NewPageSetup(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.empty()) {
         static_cast<void>(view.NewPageSetup());
     }
 }
 
-void SetHeaderAndFooter(CVarekView& view, const std::vector<std::int32_t>& args)
+void SetHeaderAndFooter(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.empty()) {
         static_cast<void>(view.SetHeaderAndFooter());
     }
 }
 
-void ReopenHtml(CVarekView& view, const std::vector<std::int32_t>& args)
+void ReopenHtml(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.empty()) {
         static_cast<void>(view.ReopenHTML());
     }
 }
 
-void PutZoomNumber(CVarekView& view, const std::vector<std::int32_t>& args)
+void PutZoomNumber(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() == 1) {
         view.PutZoomNumber(args[0]);
@@ -143,7 +144,7 @@ PageCallHandler FindPageCallHandler(int method)
 
 // --- the view's page callbacks
 
-bool CVarekView::Stolbzy()
+bool EditingView::Stolbzy()
 {
     TemplateDocument* doc = GetDocument();
     // Only a register has a field list; the card flags it sets mean nothing elsewhere.
@@ -155,7 +156,7 @@ bool CVarekView::Stolbzy()
     return true;
 }
 
-void CVarekView::RunMasterOnLoad()
+void EditingView::RunMasterOnLoad()
 {
     TemplateDocument* doc = GetDocument();
     // A template without an interview has nothing to ask when it opens.
@@ -169,16 +170,16 @@ void CVarekView::RunMasterOnLoad()
 namespace {
 
 // The windows whose interviews wait for the one on screen.
-std::deque<wxWeakRef<CVarekView>>& WaitingInterviews()
+std::deque<wxWeakRef<EditingView>>& WaitingInterviews()
 {
-    static std::deque<wxWeakRef<CVarekView>> waiting;
+    static std::deque<wxWeakRef<EditingView>> waiting;
     return waiting;
 }
 bool g_interviewOnScreen = false;
 
 } // namespace
 
-void CVarekView::RunInterviewInTurn()
+void EditingView::RunInterviewInTurn()
 {
     if (g_interviewOnScreen) {
         WaitingInterviews().emplace_back(this);
@@ -192,7 +193,7 @@ void CVarekView::RunInterviewInTurn()
     g_interviewOnScreen = false;
     auto& waiting = WaitingInterviews();
     while (!waiting.empty()) {
-        wxWeakRef<CVarekView> next = waiting.front();
+        wxWeakRef<EditingView> next = waiting.front();
         waiting.pop_front();
         if (next) {
             wxTheApp->CallAfter([next] {
@@ -205,14 +206,14 @@ void CVarekView::RunInterviewInTurn()
     }
 }
 
-int CVarekView::SetHeaderAndFooter()
+int EditingView::SetHeaderAndFooter()
 {
-    DlgHeaderFooter dialog(this, *GetDocument());
+    HeaderFooterDialog dialog(this, *GetDocument());
     dialog.ShowModal();
     return 1;
 }
 
-wxString CVarekView::ReopenHTML()
+wxString EditingView::ReopenHTML()
 {
     GetDocument();
     ViewHost& host = GetViewHost();
@@ -224,7 +225,7 @@ wxString CVarekView::ReopenHTML()
     return text;
 }
 
-void CVarekView::PutZoomNumber(std::int32_t zoom)
+void EditingView::PutZoomNumber(std::int32_t zoom)
 {
     GetDocument();
     ProgramSettings().SetDword("ZoomNumber", static_cast<std::uint32_t>(zoom));

@@ -7,11 +7,11 @@
 
 namespace varek {
 
-class CVarekView;
+class EditingView;
 
 // The handler of one window.external method in the view whose page called it; the
 // arguments are already checked (their count and range) by the window.external object.
-using PageCallHandler = void (*)(CVarekView& view, const std::vector<std::int32_t>& args);
+using PageCallHandler = void (*)(EditingView& view, const std::vector<std::int32_t>& args);
 
 // The one table of the view's page calls: the handler of method number `method`
 // (ExternalMethod), or null when the view does nothing with it. A page callback becomes

@@ -105,8 +105,8 @@ const std::vector<wxString>& InstalledFaces()
 
 // --- items
 
-void CGalleryItem::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled,
-                        bool selected, bool pressed, bool checked)
+void GalleryItem::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled,
+                       bool selected, bool pressed, bool checked)
 {
     DrawItemBackground(dc, rect, enabled, selected, pressed, checked);
     dc.SetFont(gallery.GetFont());
@@ -114,8 +114,8 @@ void CGalleryItem::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, b
     DrawOneLine(dc, caption, rect.x + 4, rect);
 }
 
-void CGalleryLabel::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool, bool, bool,
-                         bool)
+void GalleryLabel::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool, bool, bool,
+                        bool)
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(kLabelFill));
@@ -127,8 +127,8 @@ void CGalleryLabel::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, 
     DrawOneLine(dc, caption, rect.x + 6, rect);
 }
 
-void CGalleryItemStyleSet::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled,
-                                bool selected, bool pressed, bool checked)
+void StyleSetItem::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled,
+                        bool selected, bool pressed, bool checked)
 {
     DrawItemBackground(dc, rect, enabled, selected, pressed, false);
     if (!(enabled && (selected || pressed))) {
@@ -153,8 +153,8 @@ void CGalleryItemStyleSet::Draw(wxDC& dc, GalleryControl& gallery, const wxRect&
     DrawOneLine(dc, caption, rect.x + kImageStrip + 6, rect);
 }
 
-void CGalleryItemThemeColors::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect,
-                                   bool enabled, bool selected, bool pressed, bool checked)
+void ThemeColorsItem::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled,
+                           bool selected, bool pressed, bool checked)
 {
     DrawItemBackground(dc, rect, enabled, selected, pressed, false);
     wxRect area(wxPoint(rect.x + 2, rect.y + 2), wxPoint(rect.x + 110, rect.GetBottom() - 2));
@@ -176,8 +176,8 @@ void CGalleryItemThemeColors::Draw(wxDC& dc, GalleryControl& gallery, const wxRe
     DrawOneLine(dc, caption, rect.x + 120, rect);
 }
 
-void CGalleryItemThemeFonts::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect,
-                                  bool enabled, bool selected, bool pressed, bool checked)
+void ThemeFontsItem::Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled,
+                          bool selected, bool pressed, bool checked)
 {
     DrawItemBackground(dc, rect, enabled, selected, pressed, checked);
     wxRect box(wxPoint(rect.x + 6, rect.y + 6), wxPoint(rect.x + 49, rect.GetBottom() - 6));
@@ -212,20 +212,18 @@ void CGalleryItemThemeFonts::Draw(wxDC& dc, GalleryControl& gallery, const wxRec
     wxUnusedVar(gallery);
 }
 
-CGalleryItemFontColor::CGalleryItemFontColor(RgbColor color)
-    : CGalleryItem(kCmdFontColor, wxString()), color(color)
+FontColorItem::FontColorItem(RgbColor color) : GalleryItem(kCmdFontColor, wxString()), color(color)
 {
 }
 
-CGalleryItemFontColor::CGalleryItemFontColor(RgbColor color, const wxString& caption, bool top,
-                                             bool bottom)
-    : CGalleryItem(kCmdFontColor, caption), color(color), top(top), bottom(bottom)
+FontColorItem::FontColorItem(RgbColor color, const wxString& caption, bool top, bool bottom)
+    : GalleryItem(kCmdFontColor, caption), color(color), top(top), bottom(bottom)
 {
     size = wxSize(17, 17 - (top ? 0 : 2) - (bottom ? 0 : 2));
 }
 
-void CGalleryItemFontColor::Draw(wxDC& dc, GalleryControl&, const wxRect& rect, bool, bool selected,
-                                 bool, bool checked)
+void FontColorItem::Draw(wxDC& dc, GalleryControl&, const wxRect& rect, bool, bool selected, bool,
+                         bool checked)
 {
     wxRect cell = rect;
     cell.x += 2;
@@ -263,13 +261,13 @@ void CGalleryItemFontColor::Draw(wxDC& dc, GalleryControl&, const wxRect& rect, 
     }
 }
 
-wxFont CGalleryItemFontFace::GetSampleFont() const
+wxFont FontFaceItem::GetSampleFont() const
 {
     return wxFont(wxFontInfo(15).FaceName(caption));
 }
 
-void CGalleryItemFontFace::Draw(wxDC& dc, GalleryControl&, const wxRect& rect, bool enabled,
-                                bool selected, bool pressed, bool checked)
+void FontFaceItem::Draw(wxDC& dc, GalleryControl&, const wxRect& rect, bool enabled, bool selected,
+                        bool pressed, bool checked)
 {
     DrawItemBackground(dc, rect, enabled, selected, pressed, checked);
     dc.SetFont(GetSampleFont());
@@ -279,26 +277,26 @@ void CGalleryItemFontFace::Draw(wxDC& dc, GalleryControl&, const wxRect& rect, b
 
 // --- collections
 
-CGalleryItem& GalleryItems::Add(std::unique_ptr<CGalleryItem> item)
+GalleryItem& GalleryItems::Add(std::unique_ptr<GalleryItem> item)
 {
     items.push_back(std::move(item));
     return *items.back();
 }
 
-CGalleryItem& GalleryItems::Insert(size_t position, std::unique_ptr<CGalleryItem> item)
+GalleryItem& GalleryItems::Insert(size_t position, std::unique_ptr<GalleryItem> item)
 {
     position = std::min(position, items.size());
     return **items.insert(items.begin() + static_cast<std::ptrdiff_t>(position), std::move(item));
 }
 
-CGalleryItem& GalleryItems::AddLabel(const wxString& caption)
+GalleryItem& GalleryItems::AddLabel(const wxString& caption)
 {
-    CGalleryItem& label = Add(std::make_unique<CGalleryLabel>(caption));
+    GalleryItem& label = Add(std::make_unique<GalleryLabel>(caption));
     label.size = wxSize(0, 20);
     return label;
 }
 
-wxSize GalleryItems::SizeOf(const CGalleryItem& item) const
+wxSize GalleryItems::SizeOf(const GalleryItem& item) const
 {
     return wxSize(item.size.x > 0 ? item.size.x : itemSize.x,
                   item.size.y > 0 ? item.size.y : itemSize.y);
@@ -307,23 +305,21 @@ wxSize GalleryItems::SizeOf(const CGalleryItem& item) const
 void AddThemeColorItems(GalleryItems& items, int set)
 {
     for (const ColorCell& cell : ThemeColorGrid(set)) {
-        items.Add(std::make_unique<CGalleryItemFontColor>(cell.color, cell.caption, cell.top,
-                                                          cell.bottom));
+        items.Add(std::make_unique<FontColorItem>(cell.color, cell.caption, cell.top, cell.bottom));
     }
 }
 
 void AddStandardColorItems(GalleryItems& items)
 {
     for (const ColorCell& cell : StandardColorCells()) {
-        items.Add(std::make_unique<CGalleryItemFontColor>(cell.color, cell.caption, cell.top,
-                                                          cell.bottom));
+        items.Add(std::make_unique<FontColorItem>(cell.color, cell.caption, cell.top, cell.bottom));
     }
 }
 
 void AddHighlightColorItems(GalleryItems& items)
 {
     for (const ColorCell& cell : HighlightColorCells()) {
-        items.Add(std::make_unique<CGalleryItemFontColor>(cell.color));
+        items.Add(std::make_unique<FontColorItem>(cell.color));
     }
 }
 
@@ -340,10 +336,10 @@ void AddFontFaceItems(GalleryItems& items, const std::vector<wxString>& installe
     const FontFaceList list = BuildFontFaceList(installed);
     size_t at = first + 1;
     for (const wxString& face : list.recent) {
-        items.Insert(at++, std::make_unique<CGalleryItemFontFace>(face));
+        items.Insert(at++, std::make_unique<FontFaceItem>(face));
     }
     for (const wxString& face : list.all) {
-        items.Add(std::make_unique<CGalleryItemFontFace>(face));
+        items.Add(std::make_unique<FontFaceItem>(face));
     }
 }
 
@@ -365,15 +361,15 @@ wxString ThemeBodyFace(int set)
 void AddThemeColorSetItems(GalleryItems& items)
 {
     for (int set = 0; set < kThemeColorSets; ++set) {
-        items.Add(std::make_unique<CGalleryItemThemeColors>(set, ThemeColorSetName(set)));
+        items.Add(std::make_unique<ThemeColorsItem>(set, ThemeColorSetName(set)));
     }
 }
 
 void AddThemeFontSetItems(GalleryItems& items)
 {
     for (int set = 0; set < kThemeColorSets; ++set) {
-        items.Add(std::make_unique<CGalleryItemThemeFonts>(set, ThemeHeadingFace(set) + ", " +
-                                                                    ThemeBodyFace(set)));
+        items.Add(std::make_unique<ThemeFontsItem>(set, ThemeHeadingFace(set) + ", " +
+                                                            ThemeBodyFace(set)));
     }
 }
 
@@ -409,7 +405,7 @@ void GalleryControl::Reload()
     int y = margin;
     int rowHeight = 0;
     for (size_t i = 0; i < items.GetCount(); ++i) {
-        const CGalleryItem& item = items.GetAt(i);
+        const GalleryItem& item = items.GetAt(i);
         wxSize size = items.SizeOf(item);
         if (item.IsLabel()) {
             if (x > margin) {
@@ -513,7 +509,7 @@ void GalleryControl::OnPaint(wxPaintEvent&)
     dc.Clear();
     const bool enabled = IsThisEnabled();
     for (size_t i = 0; i < rects.size(); ++i) {
-        CGalleryItem& item = items.GetAt(i);
+        GalleryItem& item = items.GetAt(i);
         const int index = static_cast<int>(i);
         item.Draw(dc, *this, rects[i], enabled, index == selected && !selectionHidden,
                   index == pressed, isChecked && isChecked(item));
@@ -554,7 +550,7 @@ void GalleryControl::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
-void CControlGalleryUndo::OnSelectedItemChanged()
+void UndoGallery::OnSelectedItemChanged()
 {
     wxWindow* parent = GetParent();
     if (parent == nullptr) {
@@ -594,7 +590,7 @@ void GalleryPopup::AddWindow(wxWindow* window)
 void GalleryPopup::SetGallery(GalleryControl* control)
 {
     gallery = control;
-    gallery->onItemChosen = [this](CGalleryItem& item) {
+    gallery->onItemChosen = [this](GalleryItem& item) {
         // The popup goes first, so that what the choice opens is not covered by it.
         Close();
         if (chosen) {

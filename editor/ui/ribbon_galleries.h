@@ -29,10 +29,10 @@ enum GalleryCommandId : int {
 };
 
 // One item of a gallery. A zero size takes the size its collection gives every item.
-class CGalleryItem {
+class GalleryItem {
 public:
-    CGalleryItem(int id, const wxString& caption) : id(id), caption(caption), tooltip(caption) {}
-    virtual ~CGalleryItem() = default;
+    GalleryItem(int id, const wxString& caption) : id(id), caption(caption), tooltip(caption) {}
+    virtual ~GalleryItem() = default;
 
     // A heading row across the gallery; it is never chosen.
     virtual bool IsLabel() const { return false; }
@@ -47,34 +47,34 @@ public:
     wxSize size;
 };
 
-class CGalleryLabel : public CGalleryItem {
+class GalleryLabel : public GalleryItem {
 public:
-    explicit CGalleryLabel(const wxString& caption) : CGalleryItem(-1, caption) {}
+    explicit GalleryLabel(const wxString& caption) : GalleryItem(-1, caption) {}
     bool IsLabel() const override { return true; }
     void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
               bool pressed, bool checked) override;
 };
 
 // A paragraph style set: drawn as a menu entry with a check mark.
-class CGalleryItemStyleSet : public CGalleryItem {
+class StyleSetItem : public GalleryItem {
 public:
-    using CGalleryItem::CGalleryItem;
+    using GalleryItem::GalleryItem;
     void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
               bool pressed, bool checked) override;
 };
 
 // A theme colour set (id 0 to 7): its eight colours as squares, then its name.
-class CGalleryItemThemeColors : public CGalleryItem {
+class ThemeColorsItem : public GalleryItem {
 public:
-    using CGalleryItem::CGalleryItem;
+    using GalleryItem::GalleryItem;
     void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
               bool pressed, bool checked) override;
 };
 
 // A theme font set (id 0 to 7): a sample box and the heading and body face names.
-class CGalleryItemThemeFonts : public CGalleryItem {
+class ThemeFontsItem : public GalleryItem {
 public:
-    using CGalleryItem::CGalleryItem;
+    using GalleryItem::GalleryItem;
     void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
               bool pressed, bool checked) override;
 };
@@ -82,11 +82,11 @@ public:
 // One colour of a colour gallery. Without a caption the cell keeps the gallery's item size;
 // with one it is 17 pixels wide and 17 high less 2 for each edge flag that is clear, so that
 // rows without the gap join into blocks.
-class CGalleryItemFontColor : public CGalleryItem {
+class FontColorItem : public GalleryItem {
 public:
     // Both edge flags set; no tooltip.
-    explicit CGalleryItemFontColor(RgbColor color);
-    CGalleryItemFontColor(RgbColor color, const wxString& caption, bool top, bool bottom);
+    explicit FontColorItem(RgbColor color);
+    FontColorItem(RgbColor color, const wxString& caption, bool top, bool bottom);
     void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
               bool pressed, bool checked) override;
 
@@ -96,9 +96,9 @@ public:
 };
 
 // A font face, drawn in itself.
-class CGalleryItemFontFace : public CGalleryItem {
+class FontFaceItem : public GalleryItem {
 public:
-    explicit CGalleryItemFontFace(const wxString& face) : CGalleryItem(kCmdFontFaceGallery, face) {}
+    explicit FontFaceItem(const wxString& face) : GalleryItem(kCmdFontFaceGallery, face) {}
     void Draw(wxDC& dc, GalleryControl& gallery, const wxRect& rect, bool enabled, bool selected,
               bool pressed, bool checked) override;
     // The font the item is drawn in (15 pt of its face).
@@ -110,18 +110,18 @@ class GalleryItems {
 public:
     explicit GalleryItems(wxSize itemSize = wxSize(20, 20)) : itemSize(itemSize) {}
 
-    CGalleryItem& Add(std::unique_ptr<CGalleryItem> item);
-    CGalleryItem& Insert(size_t position, std::unique_ptr<CGalleryItem> item);
-    CGalleryItem& AddLabel(const wxString& caption);
+    GalleryItem& Add(std::unique_ptr<GalleryItem> item);
+    GalleryItem& Insert(size_t position, std::unique_ptr<GalleryItem> item);
+    GalleryItem& AddLabel(const wxString& caption);
     void Clear() { items.clear(); }
     size_t GetCount() const { return items.size(); }
-    CGalleryItem& GetAt(size_t index) const { return *items[index]; }
-    wxSize SizeOf(const CGalleryItem& item) const;
+    GalleryItem& GetAt(size_t index) const { return *items[index]; }
+    wxSize SizeOf(const GalleryItem& item) const;
 
     wxSize itemSize;
 
 private:
-    std::vector<std::unique_ptr<CGalleryItem>> items;
+    std::vector<std::unique_ptr<GalleryItem>> items;
 };
 
 // The 60 cells of the font colour grid of theme colour set `set`, row by row.
@@ -171,9 +171,9 @@ public:
     void ScrollToItem(size_t index);
 
     // Which items are the current choice.
-    std::function<bool(const CGalleryItem&)> isChecked;
+    std::function<bool(const GalleryItem&)> isChecked;
     // A click on an item that is not a heading.
-    std::function<void(CGalleryItem&)> onItemChosen;
+    std::function<void(GalleryItem&)> onItemChosen;
 
 protected:
     // The selected item changed.
@@ -197,7 +197,7 @@ private:
 
 // A gallery of undo entries with a label beside it (a static text with the gallery's id in
 // the same parent): the label says how many actions a click would undo.
-class CControlGalleryUndo : public GalleryControl {
+class UndoGallery : public GalleryControl {
 public:
     using GalleryControl::GalleryControl;
 
@@ -221,7 +221,7 @@ public:
     // Closes the popup as a click elsewhere does (`closed` runs).
     void Close();
 
-    std::function<void(CGalleryItem&)> chosen;
+    std::function<void(GalleryItem&)> chosen;
     // Run once the popup has closed.
     std::function<void()> closed;
 

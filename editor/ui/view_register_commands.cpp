@@ -5,7 +5,7 @@
 #include "core/work_folders.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/document_commands.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
 #include "editor/view_host.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/interview_windows.h"
@@ -58,7 +58,7 @@ wxString RecordBodyOf(const wxString& html, const TemplateDocument& doc)
 
 } // namespace
 
-RegisterEntry CVarekView::WriteRegisterRecord(TemplateDocument& registerTemplate)
+RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplate)
 {
     TemplateDocument* doc = GetDocument();
     ViewHost& host = GetViewHost();
@@ -80,7 +80,7 @@ RegisterEntry CVarekView::WriteRegisterRecord(TemplateDocument& registerTemplate
     return entry;
 }
 
-StoreOutcome CVarekView::StoreInRegister()
+StoreOutcome EditingView::StoreInRegister()
 {
     TemplateDocument* doc = GetDocument();
     TemplateItem& own = doc->body.pageSetup.format;
@@ -158,7 +158,7 @@ StoreOutcome CVarekView::StoreInRegister()
     }
 }
 
-void CVarekView::OnStoreInRegister()
+void EditingView::OnStoreInRegister()
 {
     TemplateDocument* doc = GetDocument();
     DocumentState state;
@@ -193,7 +193,7 @@ void CVarekView::OnStoreInRegister()
     }
 }
 
-void CVarekView::OnActiveArchive()
+void EditingView::OnActiveArchive()
 {
     TemplateDocument* doc = GetDocument();
     if (doc->templateType == 2 || doc->templateType == 4) {
@@ -223,7 +223,7 @@ void CVarekView::OnActiveArchive()
     }
 }
 
-void CVarekView::CardKontr(std::int32_t bookId)
+void EditingView::CardKontr(std::int32_t bookId)
 {
     if (cardOpen) {
         return;
@@ -269,7 +269,7 @@ void CVarekView::CardKontr(std::int32_t bookId)
     }
 }
 
-void CVarekView::Direc(std::int32_t bookId)
+void EditingView::Direc(std::int32_t bookId)
 {
     TemplateDocument* doc = GetDocument();
     g_ArchiveTableToOpen = doc->GetTitle();

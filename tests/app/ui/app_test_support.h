@@ -28,7 +28,7 @@
 #include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
-#include "editor/ui/child_frame.h"
+#include "editor/ui/document_window.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
@@ -51,7 +51,7 @@ inline ApplicationShell::Options QuietStartOptions()
 inline void CloseProgramUnsaved(ApplicationShell* shell)
 {
     if (g_MainFrame != nullptr) {
-        for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+        for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
             frame->GetDocument().modified = 0;
         }
         g_MainFrame->Close();

@@ -32,15 +32,15 @@
 #include "core/app_options.h"
 #include "core/program_settings.h"
 #include "databases/ui/template_library_dialog.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/dlg_stand.h"
-#include "editor/ui/dlg_style.h"
-#include "editor/ui/edit_punkt.h"
+#include "editor/ui/date_and_number_dialog.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
+#include "editor/ui/entry_parameters_dialog.h"
 #include "editor/ui/font_boxes.h"
-#include "editor/ui/prop_unit.h"
-#include "editor/ui/tree_check_change_new.h"
-#include "editor/ui/tree_punkt.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/item_text_editor.h"
+#include "editor/ui/structure_editor_dialog.h"
+#include "editor/ui/style_parameters_dialog.h"
+#include "editor/ui/variable_picker_dialog.h"
 #include "interview/ui/calendar_dialogs.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"
@@ -90,9 +90,9 @@ protected:
         return gone;
     }
 
-    CVarekView& WaitForPage(CChildFrame& child)
+    EditingView& WaitForPage(DocumentWindow& child)
     {
-        CVarekView& view = child.GetView();
+        EditingView& view = child.GetView();
         EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "page never loaded";
         return view;
     }
@@ -101,7 +101,7 @@ protected:
     {
         if (g_MainFrame != nullptr) {
             // A test that failed half-way: let no question stop the close.
-            for (CChildFrame* child : g_MainFrame->GetChildFrames()) {
+            for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
                 child->GetDocument().modified = 0;
             }
             Close();
@@ -169,7 +169,7 @@ TEST_F(ApplicationTest, OpensATemplateFromTheCommandLineWithItsPage)
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     auto children = Frame().GetChildFrames();
     ASSERT_EQ(children.size(), 1u);
-    CVarekView& view = WaitForPage(*children[0]);
+    EditingView& view = WaitForPage(*children[0]);
     // Rendering the page settles the title (the file name without ".kvr").
     EXPECT_EQ(children[0]->GetDocument().GetTitle(), "Lease");
     EXPECT_EQ(children[0]->GetTitle(), "Lease");
@@ -227,12 +227,12 @@ TEST_F(ApplicationTest, FilesOpenedTogetherAskTheirInterviewsInTurnOverTheirOwnT
             return;
         }
         EnginePageDialog* page = shown.back();
-        CVarekView* owner = nullptr;
+        EditingView* owner = nullptr;
         for (wxWindow* w = page->GetParent(); w != nullptr && owner == nullptr;
              w = w->GetParent()) {
-            owner = dynamic_cast<CVarekView*>(w);
+            owner = dynamic_cast<EditingView*>(w);
         }
-        CChildFrame* selected = Frame().GetActiveChildFrame();
+        DocumentWindow* selected = Frame().GetActiveChildFrame();
         seen.push_back({owner ? owner->GetDocument()->GetTitle() : wxString("?"),
                         selected ? selected->GetDocument().GetTitle() : wxString(), shown.size()});
         testing::Click(*page, kIdCancel);
@@ -266,9 +266,9 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
     TemplateGroup style;
     AppOptions options;
     const std::vector<std::function<wxDialog*()>> dialogs = {
-        [&] { return new CDlgStyle(style, &Frame()); },
-        [&] { return new CPropUnit(doc, GroupCode(0), &Frame()); },
-        [&] { return new CDlgStand(doc, &Frame()); },
+        [&] { return new StyleParametersDialog(style, &Frame()); },
+        [&] { return new EntryParametersDialog(doc, GroupCode(0), &Frame()); },
+        [&] { return new DateAndNumberDialog(doc, &Frame()); },
         [&] { return new CDlgReginal(&doc.body.interview, &Frame()); },
         [&] { return new CDlgFormatEdit(&Frame(), options); },
         [&] { return new CNewDlgPaths(&Frame()); },
@@ -277,9 +277,9 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
         },
         [&] { return new CalendarDialog("5 March 2026", false, &Frame()); },
         [&] { return new RegisterPeriodDialog(doc, &Frame()); },
-        [&] { return new CTreeCheckChangeNew(&doc, 0, &Frame()); },
+        [&] { return new VariablePickerDialog(&doc, 0, &Frame()); },
         [&] {
-            auto* structure = new CTreePunkt(&Frame());
+            auto* structure = new StructureEditorDialog(&Frame());
             structure->Prepare(&doc, GroupCode(0), false);
             return structure;
         },
@@ -329,7 +329,7 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
     testing::StderrCapture printed;
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     Frame().SetSize(0, 0, 1100, 800);
-    CVarekView& view = WaitForPage(*Frame().GetChildFrames().at(0));
+    EditingView& view = WaitForPage(*Frame().GetChildFrames().at(0));
     int loads = view.GetLoadCount();
     Frame().SelectRibbonTab(1);
     ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
@@ -348,9 +348,10 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
         bool closed = false;
         wxTimer poll;
         poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            CTreePunkt* editor = nullptr;
+            StructureEditorDialog* editor = nullptr;
             for (wxWindow* window : wxTopLevelWindows) {
-                if (auto* shown = dynamic_cast<CTreePunkt*>(window); shown && shown->IsModal()) {
+                if (auto* shown = dynamic_cast<StructureEditorDialog*>(window);
+                    shown && shown->IsModal()) {
                     editor = shown;
                 }
             }
@@ -376,7 +377,7 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
                 return; // the frame was not heard yet
             }
             poll.Stop();
-            testing::Click(*editor, CTreePunkt::kIdClose);
+            testing::Click(*editor, StructureEditorDialog::kIdClose);
             closed = true;
         });
         poll.Start(20);
@@ -386,10 +387,11 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
             text)));
         EXPECT_TRUE(PumpUntil(
             [&] {
-                return closed && std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
-                                              [](wxWindow* window) {
-                                                  return dynamic_cast<CTreePunkt*>(window);
-                                              });
+                return closed &&
+                       std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                                    [](wxWindow* window) {
+                                        return dynamic_cast<StructureEditorDialog*>(window);
+                                    });
             },
             20))
             << "the editor of '" << text << "' never came or went";
@@ -426,7 +428,7 @@ TEST_F(ApplicationTest, ThePageRepaintsWhereAClosedDialogWas)
         "Letter.kvr", wxString('W', 30) + " " + wxString('M', 30) + " " + wxString('W', 30));
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     Frame().SetSize(0, 0, 1100, 800);
-    CVarekView& view = WaitForPage(*Frame().GetChildFrames()[0]);
+    EditingView& view = WaitForPage(*Frame().GetChildFrames()[0]);
     wxString box;
     ASSERT_TRUE(PumpUntil(
         [&] {
@@ -521,7 +523,7 @@ TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeigh
         ASSERT_NE(bold, nullptr);
         EXPECT_TRUE(bold->IsShownOnScreen());
         EXPECT_NE(frame->FindButtonBar(ID_DATE), nullptr);
-        for (CChildFrame* child : frame->GetChildFrames()) {
+        for (DocumentWindow* child : frame->GetChildFrames()) {
             child->GetDocument().modified = 0;
         }
         ASSERT_TRUE(Close());
@@ -615,8 +617,8 @@ TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
 {
     wxString path = user.MakeTemplate("Modes.kvr");
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
-    CChildFrame& child = *Frame().GetChildFrames().at(0);
-    CVarekView& view = WaitForPage(child);
+    DocumentWindow& child = *Frame().GetChildFrames().at(0);
+    EditingView& view = WaitForPage(child);
     EXPECT_EQ(view.viewMode, 0);
     EXPECT_FALSE(view.GetWebView()->IsEditable());
 
@@ -654,9 +656,9 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
 {
     wxString path = user.MakeTemplate("Calls.kvr");
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
-    CVarekView& view = WaitForPage(*Frame().GetChildFrames().at(0));
+    EditingView& view = WaitForPage(*Frame().GetChildFrames().at(0));
     std::vector<std::pair<int, std::vector<std::int32_t>>> calls;
-    view.externalCallHook = [&](CVarekView&, int method, const std::vector<std::int32_t>& args) {
+    view.externalCallHook = [&](EditingView&, int method, const std::vector<std::int32_t>& args) {
         calls.emplace_back(method, args);
     };
 
@@ -720,8 +722,8 @@ TEST_F(ApplicationTest, EveryWayOfOpeningShowsThePageOverItsWholeTab)
             way.open(Frame(), path);
         }
         ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
-        CChildFrame& child = *Frame().GetChildFrames()[0];
-        CVarekView& view = WaitForPage(child);
+        DocumentWindow& child = *Frame().GetChildFrames()[0];
+        EditingView& view = WaitForPage(child);
 
         wxSize tab = child.GetClientSize();
         EXPECT_GT(tab.x, 400);
@@ -808,7 +810,7 @@ TEST_F(ApplicationTest, MainWindowTitleNamesTheActiveDocument)
     Frame().OpenDocumentFile(first);
     EXPECT_TRUE(PumpUntil([&] { return Frame().GetTitle() == "First - Varekdocs"; }, 5))
         << Frame().GetTitle();
-    for (CChildFrame* child : Frame().GetChildFrames()) {
+    for (DocumentWindow* child : Frame().GetChildFrames()) {
         child->Close();
     }
     EXPECT_TRUE(PumpUntil([&] { return Frame().GetTitle() == "Varekdocs"; }, 5))
@@ -826,7 +828,7 @@ TEST_F(ApplicationTest, Screenshot)
     wxString path = user.MakeTemplate("Contract.kvr");
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     Frame().SetSize(0, 0, 1200, 800);
-    CChildFrame& child = *Frame().GetChildFrames().at(0);
+    DocumentWindow& child = *Frame().GetChildFrames().at(0);
     WaitForPage(child);
     // The page's text is drawn.
     const wxRect page = child.GetScreenRect();

@@ -16,10 +16,10 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "core/globals.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/dlg_header_footer.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "editor/ui/font_boxes.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/header_footer_dialog.h"
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
 
@@ -124,7 +124,7 @@ protected:
     void TearDown() override
     {
         if (g_MainFrame != nullptr) {
-            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+            for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
                 frame->GetDocument().modified = 0;
             }
             g_MainFrame->Close();
@@ -145,7 +145,7 @@ protected:
     testing::TestUser user;
     RecordingMessageSink messages;
     std::unique_ptr<ApplicationShell> shell;
-    CChildFrame* child = nullptr;
+    DocumentWindow* child = nullptr;
 };
 
 TEST_F(BoxFitTest, SettingsShowTheirDatePicturesAndSeparatorsWhole)
@@ -162,10 +162,10 @@ TEST_F(BoxFitTest, SettingsShowTheirDatePicturesAndSeparatorsWhole)
 
 TEST_F(BoxFitTest, HeaderAndFooterFaceBoxesShowTheLongestFaceWhole)
 {
-    DlgHeaderFooter dialog(g_MainFrame, child->GetDocument());
+    HeaderFooterDialog dialog(g_MainFrame, child->GetDocument());
     ShowSettled(dialog);
     ExpectBoxesAtTheirBestSize(dialog);
-    for (int id : {DlgHeaderFooter::ID_HEADER_FACE, DlgHeaderFooter::ID_FOOTER_FACE}) {
+    for (int id : {HeaderFooterDialog::ID_HEADER_FACE, HeaderFooterDialog::ID_FOOTER_FACE}) {
         auto* face = wxDynamicCast(dialog.FindWindow(id), wxComboBox);
         ASSERT_NE(face, nullptr);
         ExpectTextShownWhole(*face, *face, LongestFace(*face));
@@ -177,7 +177,7 @@ TEST_F(BoxFitTest, HeaderAndFooterFaceBoxesShowTheLongestFaceWhole)
 TEST_F(BoxFitTest, TheRibbonFaceBoxShowsTheFaceAtTheCaretWhole)
 {
     g_MainFrame->SetSize(0, 0, 1280, 700);
-    CVarekView& view = child->GetView();
+    EditingView& view = child->GetView();
     const int loads = view.GetLoadCount();
     g_MainFrame->SelectRibbonTab(2);
     ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));

@@ -18,9 +18,9 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "editor/editor_commands.h"
-#include "editor/ui/child_frame.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "editor/ui/font_boxes.h"
-#include "editor/ui/varek_view.h"
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/support/clipboard_owner.h"
@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         if (g_MainFrame != nullptr) {
-            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+            for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
                 frame->GetDocument().modified = 0;
                 frame->GetDocument().body.pageSetup.format.leftMargin = 0;
             }
@@ -88,8 +88,8 @@ protected:
     testing::TestUser user;
     RecordingMessageSink messages;
     std::unique_ptr<ApplicationShell> shell;
-    CChildFrame* child = nullptr;
-    CVarekView* view = nullptr;
+    DocumentWindow* child = nullptr;
+    EditingView* view = nullptr;
 };
 
 TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)
@@ -199,7 +199,7 @@ void SaveShotIfAsked(const char* name)
 }
 
 // Where the element `selector` finds in the view's page is on the screen.
-wxRect ScreenRectOf(CVarekView& view, const wxString& selector)
+wxRect ScreenRectOf(EditingView& view, const wxString& selector)
 {
     wxString box;
     view.RunScript("var k = document.querySelector('" + selector +

@@ -22,8 +22,8 @@
 #include "core/work_folders.h"
 #include "databases/ui/libraries_dialog.h"
 #include "databases/ui/template_library_dialog.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/database.h"
@@ -127,7 +127,7 @@ protected:
         g_MainFrame->GetRibbon()->GetEventHandler()->ProcessEvent(event);
     }
 
-    static wxString PageText(CVarekView& view)
+    static wxString PageText(EditingView& view)
     {
         wxString result;
         view.RunScript("document.body.innerText", &result);
@@ -196,10 +196,10 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
                                      "Letters/Outgoing Letter"}));
     EXPECT_GT(buttonInk, 3) << "the library button shows no label";
 
-    CChildFrame* window = g_MainFrame->GetActiveChildFrame();
+    DocumentWindow* window = g_MainFrame->GetActiveChildFrame();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->GetDocument().GetPathName().EndsWith("/" + contract + ".kvr"));
-    CVarekView& view = window->GetView();
+    EditingView& view = window->GetView();
     ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "page never loaded";
     ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains(U("ООО «Ромашка»")); }, 5));
 

@@ -22,10 +22,10 @@
 #include "app/ui/pelorn_app.h"
 #include "core/app_options.h"
 #include "core/template_file.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/edit_punkt.h"
-#include "editor/ui/tree_punkt.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
+#include "editor/ui/item_text_editor.h"
+#include "editor/ui/structure_editor_dialog.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"
@@ -150,7 +150,7 @@ class KeyboardTest : public testing::StartedProgramTest {
 protected:
     // A template whose item says `text` and whose interview asks for an amount, saved as
     // `name`, opened and shown.
-    CChildFrame* Open(const wxString& name, const wxString& text)
+    DocumentWindow* Open(const wxString& name, const wxString& text)
     {
         path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
         TemplateContent body;
@@ -163,7 +163,7 @@ protected:
         amount->format.text = "120";
         body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = text;
         EXPECT_TRUE(SaveTemplateFile(path, body));
-        CChildFrame* child = g_MainFrame->OpenDocumentFile(path);
+        DocumentWindow* child = g_MainFrame->OpenDocumentFile(path);
         EXPECT_NE(child, nullptr);
         if (child != nullptr) {
             view = &child->GetView();
@@ -197,7 +197,7 @@ protected:
     }
 
     wxString path;
-    CVarekView* view = nullptr;
+    EditingView* view = nullptr;
     wxUIActionSimulator input;
     // A menu loop that never ends would hold the test forever: the program ends instead.
     testing::TimeBound bound{std::chrono::seconds(240)};
@@ -262,7 +262,7 @@ TEST_F(KeyboardTest, AltAloneOpensTheRibbonMenuAndEscapeLeavesIt)
 // anything to ask.
 TEST_F(KeyboardTest, CtrlSSavesTheDocument)
 {
-    CChildFrame* child = Open("saved.kvr", "Total: {CURRENCY:Amount}.");
+    DocumentWindow* child = Open("saved.kvr", "Total: {CURRENCY:Amount}.");
     ASSERT_NE(child, nullptr);
     TemplateDocument& doc = child->GetDocument();
     doc.body.interview.GetAt(0)->GetAt(0)->format.text = "4500";
@@ -306,8 +306,8 @@ TEST_F(KeyboardTest, CtrlPShowsPrintPreviewAndEscapeClosesIt)
 TEST_F(KeyboardTest, DocumentPartsTakesCtrlBAndCtrlIAndEscapeClosesIt)
 {
     ASSERT_NE(Open("parts.kvr", "Signed by both."), nullptr);
-    CTreePunkt* parts = nullptr;
-    CEditPunkt* editor = nullptr;
+    StructureEditorDialog* parts = nullptr;
+    ItemTextEditor* editor = nullptr;
     wxString itemTitle;
     wxWindow* focusAfterItalic = nullptr;
     wxString titleAfterItalic;
@@ -315,12 +315,12 @@ TEST_F(KeyboardTest, DocumentPartsTakesCtrlBAndCtrlIAndEscapeClosesIt)
     KeyScript script({
         {"Document Parts",
          [&] {
-             parts = ModalDialog<CTreePunkt>();
+             parts = ModalDialog<StructureEditorDialog>();
              return parts != nullptr && parts->IsShown();
          },
          [&] {
              // The user picks the item in the tree and opens it with Enter.
-             CDragDropCtrlPunkt& tree = *parts->GetTree();
+             StructureTree& tree = *parts->GetTree();
              wxTreeItemId item;
              std::function<void(const wxTreeItemId&)> find = [&](const wxTreeItemId& at) {
                  wxTreeItemIdValue cookie;
@@ -371,7 +371,7 @@ TEST_F(KeyboardTest, DocumentPartsTakesCtrlBAndCtrlIAndEscapeClosesIt)
     });
     g_MainFrame->CallAfter([] { g_MainFrame->RunCommand(ID_DOCUMENT_PARTS); });
     EXPECT_TRUE(PumpUntil([&] { return script.Done(); }, 120)) << script.Waiting();
-    EXPECT_TRUE(PumpUntil([] { return ModalDialog<CTreePunkt>() == nullptr; }, 20))
+    EXPECT_TRUE(PumpUntil([] { return ModalDialog<StructureEditorDialog>() == nullptr; }, 20))
         << "Escape left Document Parts open";
     EXPECT_EQ(focusAfterItalic, editor) << "Ctrl+I took the keyboard out of the text";
     EXPECT_EQ(titleAfterItalic, itemTitle) << "Ctrl+I moved to another item";

@@ -20,8 +20,8 @@
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "editor/document_commands.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "interview/define_editor.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_window.h"
@@ -38,29 +38,29 @@ using testing::WhenModal;
 class OfficeDayTest : public testing::StartedProgramTest {
 protected:
     // Opens `body` saved as `name` and waits for its page.
-    CChildFrame* Open(const wxString& name, TemplateContent& body)
+    DocumentWindow* Open(const wxString& name, TemplateContent& body)
     {
         const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
         body.version = kTemplateVersion;
         EXPECT_TRUE(SaveTemplateFile(path, body));
-        CChildFrame* child = g_MainFrame->OpenDocumentFile(path);
+        DocumentWindow* child = g_MainFrame->OpenDocumentFile(path);
         EXPECT_NE(child, nullptr);
         if (child != nullptr) {
-            CVarekView& view = child->GetView();
+            EditingView& view = child->GetView();
             EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "no page";
         }
         return child;
     }
 
     // The tab as the user picks it, once the page of the new mode has loaded.
-    static void PickTab(CVarekView& view, int tab)
+    static void PickTab(EditingView& view, int tab)
     {
         const int loads = view.GetLoadCount();
         g_MainFrame->SelectRibbonTab(tab);
         EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; })) << "no page";
     }
 
-    static wxString PageText(CVarekView& view)
+    static wxString PageText(EditingView& view)
     {
         wxString text;
         view.RunScript("document.body.innerText", &text);
@@ -87,10 +87,10 @@ TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
     g_AppOptions.decimalSeparator = L'.';
     TemplateContent first;
     AmountTemplate(first, "1,250.50");
-    CChildFrame* letter = Open("letter.kvr", first);
+    DocumentWindow* letter = Open("letter.kvr", first);
     TemplateContent second;
     AmountTemplate(second, "99.5");
-    CChildFrame* other = Open("other.kvr", second);
+    DocumentWindow* other = Open("other.kvr", second);
     ASSERT_TRUE(letter && other);
     const wxString words = "one thousand two hundred fifty dollars and fifty cents";
     ASSERT_TRUE(PumpUntil([&] { return PageText(letter->GetView()).Lower().Contains(words); }))
@@ -105,7 +105,7 @@ TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
     const Step steps[] = {{"<space>", ",", "250,50", "1 250,50"},
                           {",", ".", "$1,250.50", "1,250.50"}};
     for (const Step& step : steps) {
-        CVarekView& view = letter->GetView();
+        EditingView& view = letter->GetView();
         WhenModal<CDlgReginal> settings([&](CDlgReginal& dialog) {
             testing::Type(dialog, CDlgReginal::kIdGrouping, step.grouping);
             testing::Type(dialog, CDlgReginal::kIdDecimal, step.decimal);
@@ -141,9 +141,9 @@ TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
     body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
         "Dated {DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} {YEAR:dateofdocument}; "
         "due {LONG:due} ({SHORT:due}).";
-    CChildFrame* letter = Open("dated.kvr", body);
+    DocumentWindow* letter = Open("dated.kvr", body);
     ASSERT_NE(letter, nullptr);
-    CVarekView& view = letter->GetView();
+    EditingView& view = letter->GetView();
     const wxDateTime today = wxDateTime::Today();
     const wxString dated = wxString::Format(
         "%s %d", MonthName(today.GetMonth() + 1, DateLocale::English), today.GetYear());
@@ -169,7 +169,7 @@ TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
 }
 
 // Text typed at the end of the Edit-tab page, as the keyboard puts it there.
-void TypeAtEnd(CVarekView& view, const wxString& text)
+void TypeAtEnd(EditingView& view, const wxString& text)
 {
     ASSERT_TRUE(view.RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
                                "s.collapseToEnd(); document.execCommand('insertText', false, '" +
@@ -182,11 +182,11 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
     TemplateContent body;
     body.SetDefaults(3);
     body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "The rent is due monthly.";
-    CChildFrame* child = Open("lease.kvr", body);
+    DocumentWindow* child = Open("lease.kvr", body);
     ASSERT_NE(child, nullptr);
     const wxString path = child->GetDocument().GetPathName();
     {
-        CVarekView& view = child->GetView();
+        EditingView& view = child->GetView();
         PickTab(view, 2);
         EXPECT_TRUE(view.GetOutdatedBar() == nullptr || !view.GetOutdatedBar()->IsShown());
         TypeAtEnd(view, " Signed by both.");
@@ -205,7 +205,7 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
     g_MainFrame->SelectRibbonTab(2);
     child = g_MainFrame->OpenDocumentFile(path);
     ASSERT_NE(child, nullptr);
-    CVarekView& view = child->GetView();
+    EditingView& view = child->GetView();
     ASSERT_TRUE(PumpUntil([&] {
         return view.GetLoadCount() > 0 && view.GetOutdatedBar() != nullptr &&
                view.GetOutdatedBar()->IsShown();
@@ -223,7 +223,7 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
 
     // "Show the Current Page": the document as the template and answers make it now.
     const int loads = view.GetLoadCount();
-    wxCommandEvent show(wxEVT_BUTTON, CVarekView::kIdShowCurrentPage);
+    wxCommandEvent show(wxEVT_BUTTON, EditingView::kIdShowCurrentPage);
     show.SetEventObject(bar);
     bar->GetEventHandler()->ProcessEvent(show);
     ASSERT_TRUE(PumpUntil([&] {
@@ -252,9 +252,9 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
 {
     TemplateContent body;
     AmountTemplate(body, "1,250.50");
-    CChildFrame* child = Open("define.kvr", body);
+    DocumentWindow* child = Open("define.kvr", body);
     ASSERT_NE(child, nullptr);
-    CVarekView& view = child->GetView();
+    EditingView& view = child->GetView();
     PickTab(view, 1); // Define is offered in the Design tab
     child->GetDocument().modified = 0;
     ScriptedDefine define;

@@ -17,8 +17,8 @@
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/database.h"
@@ -97,16 +97,16 @@ protected:
         g_MainFrame->GetRibbon()->GetEventHandler()->ProcessEvent(event);
     }
 
-    CVarekView& WaitForPage(CChildFrame& child, int loadsBefore = 0)
+    EditingView& WaitForPage(DocumentWindow& child, int loadsBefore = 0)
     {
-        CVarekView& view = child.GetView();
+        EditingView& view = child.GetView();
         EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loadsBefore; }))
             << "page never loaded";
         EXPECT_TRUE(testing::PumpUntilSettled());
         return view;
     }
 
-    static wxString Js(CVarekView& view, const wxString& script)
+    static wxString Js(EditingView& view, const wxString& script)
     {
         wxString result;
         EXPECT_TRUE(view.RunScript(script, &result)) << script;
@@ -114,7 +114,7 @@ protected:
     }
 
     // A real mouse click on the first element of the page matching `selector`.
-    static void ClickInPage(CVarekView& view, const wxString& selector)
+    static void ClickInPage(EditingView& view, const wxString& selector)
     {
         const wxString box =
             Js(view, "var r = document.querySelector(\"" + selector +
@@ -131,9 +131,9 @@ protected:
         mouse.MouseClick();
     }
 
-    CChildFrame* ChildTitled(const wxString& title)
+    DocumentWindow* ChildTitled(const wxString& title)
     {
-        for (CChildFrame* child : g_MainFrame->GetChildFrames()) {
+        for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
             if (child->GetDocument().GetTitle() == title) {
                 return child;
             }
@@ -168,9 +168,9 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
               ApplicationShell::StartResult::Started);
     testing::MakeContractsRegister("{client}");
     g_MainFrame->SetSize(0, 0, 1200, 860);
-    CChildFrame* leaseWindow = g_MainFrame->GetActiveChildFrame();
+    DocumentWindow* leaseWindow = g_MainFrame->GetActiveChildFrame();
     ASSERT_NE(leaseWindow, nullptr);
-    CVarekView& leaseView = WaitForPage(*leaseWindow);
+    EditingView& leaseView = WaitForPage(*leaseWindow);
 
     // The interview, from the ribbon: the answer goes into the page.
     StepPlayer interview({[&] {
@@ -211,9 +211,9 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
 
     // Active Archive: the register's window with its table of records.
     Press(kCmdActiveArchive);
-    CChildFrame* registerWindow = g_MainFrame->GetActiveChildFrame();
+    DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
     ASSERT_NE(registerWindow, leaseWindow);
-    CVarekView& registerView = WaitForPage(*registerWindow);
+    EditingView& registerView = WaitForPage(*registerWindow);
     EXPECT_EQ(registerWindow->GetDocument().GetTitle(), "Contracts");
     EXPECT_EQ(registerWindow->GetDocument().templateType, 2);
     ASSERT_TRUE(PumpUntil(
@@ -271,8 +271,8 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     // A click on the row's number opens the stored document.
     ClickInPage(registerView, "td[onclick*=Direc]");
     ASSERT_TRUE(PumpUntil([&] { return ChildTitled("Contracts: Acme Ltd") != nullptr; }, 10));
-    CChildFrame* storedWindow = ChildTitled("Contracts: Acme Ltd");
-    CVarekView& storedView = WaitForPage(*storedWindow);
+    DocumentWindow* storedWindow = ChildTitled("Contracts: Acme Ltd");
+    EditingView& storedView = WaitForPage(*storedWindow);
     EXPECT_TRUE(Js(storedView, "document.body.innerText").Contains("Lease for Acme Ltd"));
 
     // Edit mode, a sentence typed in, and the store puts it back into the same record.

@@ -23,9 +23,9 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/pelorn_app.h"
 #include "core/work_folders.h"
-#include "editor/ui/child_frame.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "editor/ui/font_boxes.h"
-#include "editor/ui/varek_view.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -90,7 +90,7 @@ protected:
         shell = std::make_unique<ApplicationShell>();
         ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
                   ApplicationShell::StartResult::Started);
-        CChildFrame* child = g_MainFrame->GetActiveChildFrame();
+        DocumentWindow* child = g_MainFrame->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return child->GetView().GetLoadCount() > 0; }));
     }
@@ -98,7 +98,7 @@ protected:
     void TearDown() override
     {
         if (g_MainFrame != nullptr) {
-            for (CChildFrame* child : g_MainFrame->GetChildFrames()) {
+            for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
                 child->GetDocument().modified = 0;
             }
             g_MainFrame->Close();
@@ -175,7 +175,7 @@ TEST_F(RibbonFitTest, AFoldedGroupOpensItsButtonsWithAClick)
 {
     g_MainFrame->SetSize(0, 0, g_MainFrame->GetSize().x, 700);
     ASSERT_TRUE(PumpUntilSettled());
-    CVarekView& view = g_MainFrame->GetActiveChildFrame()->GetView();
+    EditingView& view = g_MainFrame->GetActiveChildFrame()->GetView();
     const int loads = view.GetLoadCount();
     wxRibbonPage* page = ShowTab(2);
     ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
@@ -311,7 +311,7 @@ TEST_F(RibbonFitTest, AFoldedGroupStaysOpenWhileTheListOfItsBoxIsOpen)
 {
     g_MainFrame->SetSize(0, 0, g_MainFrame->GetSize().x, 700);
     ASSERT_TRUE(PumpUntilSettled());
-    CVarekView& view = g_MainFrame->GetActiveChildFrame()->GetView();
+    EditingView& view = g_MainFrame->GetActiveChildFrame()->GetView();
     const int loads = view.GetLoadCount();
     wxRibbonPage* page = ShowTab(2);
     ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));

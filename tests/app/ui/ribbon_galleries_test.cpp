@@ -17,10 +17,10 @@
 #include "core/style_sets.h"
 #include "core/work_folders.h"
 #include "editor/ribbon_colors.h"
-#include "editor/ui/child_frame.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/gallery_drop_downs.h"
-#include "editor/ui/varek_view.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -78,7 +78,7 @@ protected:
     void TearDown() override
     {
         if (g_MainFrame != nullptr) {
-            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+            for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
                 frame->GetDocument().modified = 0;
             }
             g_MainFrame->Close();
@@ -129,8 +129,8 @@ protected:
     testing::TestUser user;
     RecordingMessageSink messages;
     std::unique_ptr<ApplicationShell> shell;
-    CChildFrame* child = nullptr;
-    CVarekView* view = nullptr;
+    DocumentWindow* child = nullptr;
+    EditingView* view = nullptr;
 };
 
 TEST_F(RibbonGalleriesTest, AFontColourClickedInTheGridColoursTheSelection)

@@ -13,8 +13,8 @@
 #include "app/ui/pelorn_app.h"
 #include "core/program_settings.h"
 #include "core/work_folders.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
 #include "platform/messages.h"
 #include "spelling/ui/spelling_check_dialog.h"
 #include "spelling/user_word_list.h"
@@ -87,8 +87,8 @@ protected:
     testing::TestUser user;
     RecordingMessageSink messages;
     std::unique_ptr<ApplicationShell> shell;
-    CChildFrame* child = nullptr;
-    CVarekView* view = nullptr;
+    DocumentWindow* child = nullptr;
+    EditingView* view = nullptr;
 };
 
 using Labels = std::vector<wxString>;

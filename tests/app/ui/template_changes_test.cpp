@@ -23,14 +23,14 @@
 #include "editor/document_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/page_calls.h"
-#include "editor/ui/child_frame.h"
-#include "editor/ui/clauses.h"
-#include "editor/ui/dlg_header_footer.h"
-#include "editor/ui/dlg_stand.h"
-#include "editor/ui/dlg_style.h"
-#include "editor/ui/prop_unit.h"
-#include "editor/ui/tree_punkt.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/clause_library_dialog.h"
+#include "editor/ui/date_and_number_dialog.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/editing_view.h"
+#include "editor/ui/entry_parameters_dialog.h"
+#include "editor/ui/header_footer_dialog.h"
+#include "editor/ui/structure_editor_dialog.h"
+#include "editor/ui/style_parameters_dialog.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_editor.h"
 #include "interview/ui/dialog_window.h"
@@ -57,18 +57,18 @@ std::string Bytes(const wxString& path)
 }
 
 // The structure editor as the user drives it: a new item after the first one, then Save.
-void AddItemAndSave(CTreePunkt& editor)
+void AddItemAndSave(StructureEditorDialog& editor)
 {
-    CDragDropCtrlPunkt& tree = *editor.GetTree();
+    StructureTree& tree = *editor.GetTree();
     tree.SelectItem(tree.ItemOf(ItemCode(0, 0)));
-    testing::Click(editor, CTreePunkt::kIdNew);
+    testing::Click(editor, StructureEditorDialog::kIdNew);
     if (tree.GetEditControl() != nullptr) {
         tree.EndEditLabel(wxTreeItemId(), true);
     }
-    testing::Click(editor, CTreePunkt::kIdSaveAndClose);
+    testing::Click(editor, StructureEditorDialog::kIdSaveAndClose);
 }
 
-void TypeHeader(DlgHeaderFooter& dialog)
+void TypeHeader(HeaderFooterDialog& dialog)
 {
     dialog.GetTextEdit(0, 1)->SetValue("Lease of the shop");
     testing::Click(dialog, wxID_OK);
@@ -76,7 +76,7 @@ void TypeHeader(DlgHeaderFooter& dialog)
 
 // Text typed at the end of the Edit-mode page, as the keyboard puts it there (the page tells
 // the view it was edited).
-void TypeAtEnd(CVarekView& view, const wxString& text)
+void TypeAtEnd(EditingView& view, const wxString& text)
 {
     ASSERT_TRUE(view.RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
                                "s.collapseToEnd(); document.execCommand('insertText', false, '" +
@@ -109,7 +109,7 @@ protected:
     void TearDown() override
     {
         if (g_MainFrame != nullptr) {
-            for (CChildFrame* frame : g_MainFrame->GetChildFrames()) {
+            for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
                 frame->GetDocument().modified = 0;
                 frame->GetDocument().body.templateText.format.body.clear();
             }
@@ -121,7 +121,7 @@ protected:
     }
 
     // A template of `type` written for the test, opened in the tab `tab`.
-    CChildFrame* Open(const wxString& name, int type, int tab)
+    DocumentWindow* Open(const wxString& name, int type, int tab)
     {
         const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
         TemplateContent body;
@@ -132,12 +132,12 @@ protected:
         }
         EXPECT_TRUE(SaveTemplateFile(path, body));
         g_MainFrame->SelectRibbonTab(0);
-        CChildFrame* child = g_MainFrame->OpenDocumentFile(path);
+        DocumentWindow* child = g_MainFrame->OpenDocumentFile(path);
         EXPECT_NE(child, nullptr);
         if (child == nullptr) {
             return nullptr;
         }
-        CVarekView& view = child->GetView();
+        EditingView& view = child->GetView();
         EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "no page";
         // The tab as the user picks it: Design switches Direct Access to Text on.
         if (tab != 0) {
@@ -148,9 +148,9 @@ protected:
         return child;
     }
 
-    bool Closed(CChildFrame* child)
+    bool Closed(DocumentWindow* child)
     {
-        const std::vector<CChildFrame*> open = g_MainFrame->GetChildFrames();
+        const std::vector<DocumentWindow*> open = g_MainFrame->GetChildFrames();
         return std::find(open.begin(), open.end(), child) == open.end();
     }
 
@@ -163,26 +163,26 @@ struct ChangeCase {
     const char* name;
     int type;
     int tab;
-    std::function<void(CVarekView& view)> change;
+    std::function<void(EditingView& view)> change;
 };
 
 const ChangeCase kChanges[] = {
     {"DocumentParts", 3, 1,
-     [](CVarekView& view) {
-         WhenModal<CTreePunkt> editor(AddItemAndSave);
+     [](EditingView& view) {
+         WhenModal<StructureEditorDialog> editor(AddItemAndSave);
          view.RunCommand(kCmdDocumentParts);
          EXPECT_TRUE(editor.done);
      }},
     {"DesignPageClick", 3, 1,
-     [](CVarekView& view) {
-         WhenModal<CTreePunkt> editor(AddItemAndSave);
+     [](EditingView& view) {
+         WhenModal<StructureEditorDialog> editor(AddItemAndSave);
          view.OnExternalCall(kExternalBing, {2113, 2002, 0});
          EXPECT_TRUE(editor.done);
      }},
     {"HeaderFooterThenPageSetupCancel", 3, 0,
-     [](CVarekView&) {
+     [](EditingView&) {
          WhenModal<PageSetupDialog> setup([](PageSetupDialog& dialog) {
-             WhenModal<DlgHeaderFooter> headers(TypeHeader);
+             WhenModal<HeaderFooterDialog> headers(TypeHeader);
              testing::Click(dialog, PageSetupDialog::kIdHeaderFooter);
              EXPECT_TRUE(headers.done);
              testing::Click(dialog, wxID_CANCEL);
@@ -191,18 +191,18 @@ const ChangeCase kChanges[] = {
          EXPECT_TRUE(setup.done);
      }},
     {"PreviewHeaderFooter", 3, 0,
-     [](CVarekView& view) {
+     [](EditingView& view) {
          view.OnPrintPreview();
          PrintPreviewWindow* preview = OpenPreview();
          ASSERT_NE(preview, nullptr);
          ASSERT_TRUE(PumpUntil([&] { return preview->GetPageTotal() > 0; }));
-         WhenModal<DlgHeaderFooter> headers(TypeHeader);
+         WhenModal<HeaderFooterDialog> headers(TypeHeader);
          preview->HandleCall("SetHeaderAndFooter:");
          EXPECT_TRUE(headers.done);
          preview->Destroy();
      }},
     {"PageSetup", 3, 0,
-     [](CVarekView&) {
+     [](EditingView&) {
          WhenModal<PageSetupDialog> setup([](PageSetupDialog& dialog) {
              testing::Type(dialog, PageSetupDialog::kIdTop, "31");
              testing::Click(dialog, wxID_OK);
@@ -211,8 +211,8 @@ const ChangeCase kChanges[] = {
          EXPECT_TRUE(setup.done);
      }},
     {"DateAndNumber", 3, 0,
-     [](CVarekView& view) {
-         WhenModal<CDlgStand> date([](CDlgStand& dialog) {
+     [](EditingView& view) {
+         WhenModal<DateAndNumberDialog> date([](DateAndNumberDialog& dialog) {
              dialog.GetArchiveEdit()->SetValue("Contracts");
              testing::Click(dialog, wxID_OK);
          });
@@ -220,23 +220,23 @@ const ChangeCase kChanges[] = {
          EXPECT_TRUE(date.done);
      }},
     {"EntryParameters", 3, 1,
-     [](CVarekView& view) {
-         WhenModal<CTreePunkt> editor([](CTreePunkt& structure) {
-             CDragDropCtrlPunkt& tree = *structure.GetTree();
+     [](EditingView& view) {
+         WhenModal<StructureEditorDialog> editor([](StructureEditorDialog& structure) {
+             StructureTree& tree = *structure.GetTree();
              tree.SelectItem(tree.ItemOf(ItemCode(0, 0)));
-             WhenModal<CPropUnit> format([](CPropUnit& dialog) {
-                 testing::Type(dialog, CPropUnit::kIdCaption, "Rent");
+             WhenModal<EntryParametersDialog> format([](EntryParametersDialog& dialog) {
+                 testing::Type(dialog, EntryParametersDialog::kIdCaption, "Rent");
                  testing::Click(dialog, wxID_OK);
              });
-             testing::Click(structure, CTreePunkt::kIdFormat);
+             testing::Click(structure, StructureEditorDialog::kIdFormat);
              EXPECT_TRUE(format.done);
-             testing::Click(structure, CTreePunkt::kIdSaveAndClose);
+             testing::Click(structure, StructureEditorDialog::kIdSaveAndClose);
          });
          view.RunCommand(kCmdDocumentParts);
          EXPECT_TRUE(editor.done);
      }},
     {"ChangeStyle", 3, 0,
-     [](CVarekView&) {
+     [](EditingView&) {
          ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), ""));
          for (auto& list : g_MainFrame->GetStyleSets().lists) {
              list.RemoveAll();
@@ -245,12 +245,13 @@ const ChangeCase kChanges[] = {
              style->items.AddNew();
              style->items.AddNew()->fontFace = "DejaVu Serif";
          }
-         WhenModal<CDlgStyle> style([](CDlgStyle& dialog) { testing::Click(dialog, wxID_OK); });
+         WhenModal<StyleParametersDialog> style(
+             [](StyleParametersDialog& dialog) { testing::Click(dialog, wxID_OK); });
          g_MainFrame->RunCommand(ID_CHANGE_STYLE);
          EXPECT_TRUE(style.done);
      }},
     {"ClauseInsertion", 3, 2,
-     [](CVarekView& view) {
+     [](EditingView& view) {
          TemplateTree library;
          TemplatePart* group = library.parts.AddNew();
          group->format.caption = "Payment";
@@ -260,7 +261,7 @@ const ChangeCase kChanges[] = {
          ASSERT_TRUE(SaveClauses(g_WorkFolders.GetClausesPath(), library));
          ASSERT_TRUE(view.RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
                                     "s.collapseToEnd(); 1"));
-         WhenModal<CClauses> clauses([](CClauses& dialog) {
+         WhenModal<ClauseLibraryDialog> clauses([](ClauseLibraryDialog& dialog) {
              dialog.GetTree()->SelectItem(dialog.GetTree()->ItemOf({0, 0}));
              testing::Click(dialog, wxID_OK);
          });
@@ -268,7 +269,7 @@ const ChangeCase kChanges[] = {
          EXPECT_TRUE(clauses.done);
      }},
     {"Interview", 3, 0,
-     [](CVarekView& view) {
+     [](EditingView& view) {
          WhenModal<EnginePageDialog> page([](EnginePageDialog& dialog) {
              testing::Type(dialog, ValueId(0), "Acme Ltd");
              testing::Click(dialog, kIdOk);
@@ -277,7 +278,7 @@ const ChangeCase kChanges[] = {
          EXPECT_TRUE(page.done);
      }},
     {"Define", 3, 0,
-     [](CVarekView& view) {
+     [](EditingView& view) {
          // A new page named in its own small dialog, then OK.
          WhenModal<DialogEditor> editor([](DialogEditor& dialog) {
              WhenModal<LineEntryDialog> name([](LineEntryDialog& entry) {
@@ -292,7 +293,7 @@ const ChangeCase kChanges[] = {
          EXPECT_TRUE(editor.done);
      }},
     {"FieldList", 2, 0,
-     [](CVarekView& view) {
+     [](EditingView& view) {
          WhenModal<CTreeArchiveFields> fields([](CTreeArchiveFields& dialog) {
              // The second field's "on the card" check, flipped.
              const wxTreeItemId field = GetTopItems(*dialog.GetTree()).at(1);
@@ -303,7 +304,7 @@ const ChangeCase kChanges[] = {
          EXPECT_TRUE(fields.done);
      }},
     {"Spelling", 3, 2,
-     [](CVarekView& view) {
+     [](EditingView& view) {
          SpellLanguages& languages = g_MainFrame->GetSpellLanguages();
          languages.language1 = "en_US";
          languages.language2.clear();
@@ -326,7 +327,7 @@ const ChangeCase kChanges[] = {
          ASSERT_TRUE(view.RunScript("document.body.innerText", &text));
          EXPECT_TRUE(text.Contains("The tenant pays")) << text;
      }},
-    {"EditModeTyping", 3, 2, [](CVarekView& view) { TypeAtEnd(view, "Rent is due monthly."); }},
+    {"EditModeTyping", 3, 2, [](EditingView& view) { TypeAtEnd(view, "Rent is due monthly."); }},
 };
 
 // Each command that changes a template, then its window closed: with Auto Save Templates on the
@@ -338,7 +339,7 @@ TEST_F(TemplateChangesTest, EveryChangeIsSavedOrAskedAboutWhenTheWindowCloses)
             const wxString name = wxString(c.name) + (autosave ? "On" : "Off");
             SCOPED_TRACE(name);
             g_MainFrame->GetSettings().autosaveTemplates = autosave ? 1 : 0;
-            CChildFrame* child = Open(name + ".kvr", c.type, c.tab);
+            DocumentWindow* child = Open(name + ".kvr", c.type, c.tab);
             ASSERT_NE(child, nullptr);
             const wxString path = child->GetDocument().GetPathName();
             const std::string before = Bytes(path);
@@ -385,17 +386,17 @@ TEST_F(TemplateChangesTest, QuittingSavesOrAsksAboutEveryChangedTemplate)
                       ApplicationShell::StartResult::Started);
         }
         g_MainFrame->GetSettings().autosaveTemplates = c.autosave ? 1 : 0;
-        CChildFrame* parts = Open(wxString::Format("Parts%d.kvr", run), 3, 1);
+        DocumentWindow* parts = Open(wxString::Format("Parts%d.kvr", run), 3, 1);
         ASSERT_NE(parts, nullptr);
         {
-            WhenModal<CTreePunkt> editor(AddItemAndSave);
+            WhenModal<StructureEditorDialog> editor(AddItemAndSave);
             parts->GetView().RunCommand(kCmdDocumentParts);
             ASSERT_TRUE(editor.done);
         }
         const wxString partsPath = parts->GetDocument().GetPathName();
         const wxString copy = g_WorkFolders.GetRecoveryCopyPath(partsPath);
         ASSERT_TRUE(FileExists(copy)) << "no recovery copy of the change";
-        CChildFrame* typed = Open(wxString::Format("Typed%d.kvr", run), 3, 2);
+        DocumentWindow* typed = Open(wxString::Format("Typed%d.kvr", run), 3, 2);
         ASSERT_NE(typed, nullptr);
         const wxString typedPath = typed->GetDocument().GetPathName();
         TypeAtEnd(typed->GetView(), "Rent is due monthly.");
@@ -432,7 +433,7 @@ TEST_F(TemplateChangesTest, QuittingSavesOrAsksAboutEveryChangedTemplate)
 // Print Preview in Edit mode lays out the page as edited, not the template rendered again.
 TEST_F(TemplateChangesTest, PrintPreviewInEditModeShowsTheEditedPage)
 {
-    CChildFrame* child = Open("Preview.kvr", 3, 2);
+    DocumentWindow* child = Open("Preview.kvr", 3, 2);
     ASSERT_NE(child, nullptr);
     TypeAtEnd(child->GetView(), "Typed before the preview.");
     child->GetView().OnPrintPreview();
@@ -449,9 +450,9 @@ TEST_F(TemplateChangesTest, PrintPreviewInEditModeShowsTheEditedPage)
 // Home tab takes it into the template, which is then marked and still offers Save.
 TEST_F(TemplateChangesTest, TheFirstKeyTypedInEditModeMarksTheTemplate)
 {
-    CChildFrame* child = Open("First.kvr", 3, 2);
+    DocumentWindow* child = Open("First.kvr", 3, 2);
     ASSERT_NE(child, nullptr);
-    CVarekView& view = child->GetView();
+    EditingView& view = child->GetView();
     g_MainFrame->Raise();
     wxString box;
     ASSERT_TRUE(view.RunScript("var r = document.body.getBoundingClientRect();"

@@ -20,8 +20,8 @@
 #include "editor/clause_library.h"
 #include "editor/editor_page.h"
 #include "editor/page_script.h"
-#include "editor/ui/clauses.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/clause_library_dialog.h"
+#include "editor/ui/editing_view.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "tests/editor/fake_editor_page.h"
@@ -43,7 +43,7 @@ protected:
         doc.body.SetDefaults(3);
         doc.templateType = 3;
         frame = new wxFrame(nullptr, wxID_ANY, "edit", wxDefaultPosition, wxSize(700, 500));
-        view = new CVarekView(frame, doc);
+        view = new EditingView(frame, doc);
         frame->Show();
     }
     void TearDown() override
@@ -90,7 +90,7 @@ protected:
     RecordingMessageSink messages;
     TemplateDocument doc;
     wxFrame* frame = nullptr;
-    CVarekView* view = nullptr;
+    EditingView* view = nullptr;
 };
 
 TEST_F(EditingTest, TheHelperReadsFontSizesAsTheEditorShowsThem)
@@ -313,7 +313,8 @@ TEST_F(EditingTest, FromClauseLibraryInsertsTheChosenClause)
     bool chose = false;
     wxTheApp->CallAfter([&] {
         for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<CClauses*>(window); dialog && dialog->IsModal()) {
+            if (auto* dialog = dynamic_cast<ClauseLibraryDialog*>(window);
+                dialog && dialog->IsModal()) {
                 EXPECT_EQ(dialog->FindWindow(wxID_OK)->GetLabel(), "OK");
                 dialog->GetTree()->SelectItem(dialog->GetTree()->ItemOf({0, 0}));
                 wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);

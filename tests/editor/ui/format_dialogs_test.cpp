@@ -8,8 +8,8 @@
 
 #include "core/globals.h"
 #include "core/template_document.h"
-#include "editor/ui/dlg_header_footer.h"
-#include "editor/ui/dlg_style.h"
+#include "editor/ui/header_footer_dialog.h"
+#include "editor/ui/style_parameters_dialog.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -61,15 +61,16 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
     RecordingMessageSink sink;
     TemplateDocument doc;
     FillPageSetup(doc);
-    DlgHeaderFooter dialog(nullptr, doc);
+    HeaderFooterDialog dialog(nullptr, doc);
     dialog.Show();
     EXPECT_EQ(dialog.GetTitle(), "Header & Footer");
     EXPECT_TRUE(HasLabel(&dialog, "Top Margin"));
     EXPECT_TRUE(HasLabel(&dialog, "Bottom Margin"));
     EXPECT_GT(dialog.GetSize().GetWidth(), 500);
     // Each spin control shows its whole field and both of its buttons inside its box.
-    for (int id : {DlgHeaderFooter::ID_HEADER_SIZE, DlgHeaderFooter::ID_FOOTER_SIZE,
-                   DlgHeaderFooter::ID_HEADER_DISTANCE, DlgHeaderFooter::ID_FOOTER_DISTANCE}) {
+    for (int id :
+         {HeaderFooterDialog::ID_HEADER_SIZE, HeaderFooterDialog::ID_FOOTER_SIZE,
+          HeaderFooterDialog::ID_HEADER_DISTANCE, HeaderFooterDialog::ID_FOOTER_DISTANCE}) {
         wxWindow* spin = dialog.FindWindow(id);
         ASSERT_NE(spin, nullptr) << id;
         EXPECT_GE(spin->GetSize().GetWidth(), spin->GetBestSize().GetWidth()) << id;
@@ -77,7 +78,7 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
     }
     // A face the machine lacks shows as the file holds it.
     EXPECT_EQ(
-        static_cast<wxComboBox*>(dialog.FindWindow(DlgHeaderFooter::ID_HEADER_FACE))->GetValue(),
+        static_cast<wxComboBox*>(dialog.FindWindow(HeaderFooterDialog::ID_HEADER_FACE))->GetValue(),
         "no such face");
     EXPECT_EQ(dialog.GetTextEdit(1, 0)->GetValue(), "left 1");
     EXPECT_TRUE(dialog.GetTextEdit(1, 0)->IsEnabled());
@@ -124,17 +125,21 @@ TEST(StyleDialog, RoundTripKeepsMarginAndStoresWholeIndent)
     p.alignment = 2;
     p.width = 160;
     {
-        CDlgStyle dialog(style, nullptr);
+        StyleParametersDialog dialog(style, nullptr);
         dialog.Show();
         EXPECT_EQ(dialog.GetTitle(), "Style Parameters");
-        EXPECT_EQ(static_cast<wxComboBox*>(dialog.FindWindow(CDlgStyle::ID_FONT))->GetValue(),
-                  "DejaVu Serif");
-        EXPECT_EQ(static_cast<wxSpinCtrl*>(dialog.FindWindow(CDlgStyle::ID_INDENT))->GetValue(), 7);
-        EXPECT_EQ(static_cast<wxChoice*>(dialog.FindWindow(CDlgStyle::ID_ALIGNMENT))
+        EXPECT_EQ(
+            static_cast<wxComboBox*>(dialog.FindWindow(StyleParametersDialog::ID_FONT))->GetValue(),
+            "DejaVu Serif");
+        EXPECT_EQ(static_cast<wxSpinCtrl*>(dialog.FindWindow(StyleParametersDialog::ID_INDENT))
+                      ->GetValue(),
+                  7);
+        EXPECT_EQ(static_cast<wxChoice*>(dialog.FindWindow(StyleParametersDialog::ID_ALIGNMENT))
                       ->GetStringSelection(),
                   "Right");
-        EXPECT_FALSE(dialog.FindWindow(CDlgStyle::ID_WIDTH)->IsShown());
-        static_cast<wxSpinCtrl*>(dialog.FindWindow(CDlgStyle::ID_FONT_SIZE))->SetValue(11);
+        EXPECT_FALSE(dialog.FindWindow(StyleParametersDialog::ID_WIDTH)->IsShown());
+        static_cast<wxSpinCtrl*>(dialog.FindWindow(StyleParametersDialog::ID_FONT_SIZE))
+            ->SetValue(11);
         PressOk(dialog);
         EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
         dialog.Hide();

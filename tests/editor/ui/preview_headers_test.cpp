@@ -11,7 +11,7 @@
 
 #include "core/template_document.h"
 #include "core/work_folders.h"
-#include "editor/ui/dlg_header_footer.h"
+#include "editor/ui/header_footer_dialog.h"
 #include "platform/messages.h"
 #include "render/ui/print_preview_window.h"
 #include "tests/platform/temp_home.h"
@@ -64,7 +64,7 @@ TEST(PreviewHeaders, FirstAndEvenPageHeadersFromTheDialogReachTheirPages)
     doc.body.SetDefaults(3);
     doc.templateType = 3;
     {
-        DlgHeaderFooter dialog(nullptr, doc);
+        HeaderFooterDialog dialog(nullptr, doc);
         dialog.GetTextEdit(0, 1)->SetValue("Common header");
         Tick(dialog.GetVariantBox(1));
         dialog.GetTextEdit(1, 1)->SetValue("First page header");

@@ -22,7 +22,7 @@
 #include "editor/page_calls.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
 #include "editor/view_host.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_window.h"
@@ -69,9 +69,9 @@ struct RecordingHost : ViewHost {
     {
         return wxString("window.external = {CardKontr: function (id) { "
                         "window.webkit.messageHandlers.") +
-               CVarekView::kScriptHandlerName + ".postMessage('[\"CardKontr\",' + id + ']'); }};";
+               EditingView::kScriptHandlerName + ".postMessage('[\"CardKontr\",' + id + ']'); }};";
     }
-    void OnExternalMessage(CVarekView&, const wxString& message) override
+    void OnExternalMessage(EditingView&, const wxString& message) override
     {
         pageCalls.push_back(message);
     }
@@ -88,7 +88,7 @@ protected:
         g_WorkFolders.registers.current = testing::TempHome::Text(home.Home()) + "/";
         SetViewHost(&host);
         frame = new wxFrame(nullptr, wxID_ANY, "view");
-        view = new CVarekView(frame, doc);
+        view = new EditingView(frame, doc);
         frame->Show();
     }
     void TearDown() override
@@ -150,7 +150,7 @@ protected:
     wxString savedRegisters;
     TemplateDocument doc;
     wxFrame* frame = nullptr;
-    CVarekView* view = nullptr;
+    EditingView* view = nullptr;
 };
 
 // Every page callback takes exactly its number of integers: a call with more or fewer does
@@ -609,7 +609,7 @@ TEST_F(RegisterCommandsTest, ARowOpensItsCardInEveryRibbonTab)
         host.pageCalls.clear();
         auto* tabFrame =
             new wxFrame(nullptr, wxID_ANY, "register", wxPoint(0, 0), wxSize(800, 600));
-        auto* tabView = new CVarekView(tabFrame, doc);
+        auto* tabView = new EditingView(tabFrame, doc);
         tabFrame->Show();
         tabView->OnInitialUpdate();
         ASSERT_TRUE(PumpUntil([&] { return tabView->GetLoadCount() > 0; }, 60));
@@ -646,7 +646,7 @@ TEST_F(RegisterCommandsTest, CtrlEndAndCtrlHomeMoveThroughTheRegisterPage)
 {
     MakeRegisterOf(120);
     auto* pageFrame = new wxFrame(nullptr, wxID_ANY, "register", wxPoint(0, 0), wxSize(800, 600));
-    auto* pageView = new CVarekView(pageFrame, doc);
+    auto* pageView = new EditingView(pageFrame, doc);
     pageFrame->Show();
     pageView->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return pageView->GetLoadCount() > 0; }, 60));

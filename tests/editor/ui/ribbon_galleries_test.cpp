@@ -83,7 +83,7 @@ protected:
     GalleryControl* Open(GalleryItems& items, const wxSize& size, bool undo = false)
     {
         popup = new GalleryPopup(frame);
-        GalleryControl* gallery = undo ? new CControlGalleryUndo(popup, 77, items, size)
+        GalleryControl* gallery = undo ? new UndoGallery(popup, 77, items, size)
                                        : new GalleryControl(popup, 77, items, size);
         popup->AddWindow(gallery);
         popup->SetGallery(gallery);
@@ -155,9 +155,7 @@ TEST_F(GalleryWindowTest, HoveringACellFramesItAndAClickChoosesIt)
     AddHighlightColorItems(items);
     GalleryControl* gallery = Open(items, wxSize(5 * 22 + 4, 3 * 22 + 4));
     RgbColor chosen = 0x123456;
-    popup->chosen = [&](CGalleryItem& item) {
-        chosen = static_cast<CGalleryItemFontColor&>(item).color;
-    };
+    popup->chosen = [&](GalleryItem& item) { chosen = static_cast<FontColorItem&>(item).color; };
     wxUIActionSimulator input;
     const wxPoint third = gallery->ClientToScreen(CentreOf(gallery, 2));
     input.MouseMove(third);
@@ -241,7 +239,7 @@ TEST_F(GalleryWindowTest, UndoLabelCountsTheHighlightedEntriesAndSaysCancelOutsi
 {
     GalleryItems items(wxSize(180, 20));
     for (const char* entry : {"Typing", "Bold", "Font Color", "Paste", "Typing"}) {
-        items.Add(std::make_unique<CGalleryItem>(1, entry));
+        items.Add(std::make_unique<GalleryItem>(1, entry));
     }
     GalleryControl* gallery = Open(items, wxSize(184, 5 * 20 + 4), true);
     auto* label = new wxStaticText(popup, 77, "Cancel");
@@ -275,7 +273,7 @@ TEST_F(GalleryWindowTest, ThemeSetsShowTheirColoursAndFontsTheirSampleBox)
     GalleryItems colours(wxSize(300, 20));
     AddThemeColorSetItems(colours);
     GalleryControl* gallery = Open(colours, wxSize(304, 8 * 20 + 4));
-    gallery->isChecked = [](const CGalleryItem& item) { return item.id == 2; };
+    gallery->isChecked = [](const GalleryItem& item) { return item.id == 2; };
     SaveShot(popup, "theme-colours.png");
     wxImage shot = ScreenOf(gallery);
     for (int set = 0; set < 8; ++set) {
@@ -317,7 +315,7 @@ TEST_F(GalleryWindowTest, StyleSetsAreListedByNameAndTheChosenOneIsApplied)
     }
     int applied = -1;
     GalleryDropDowns dropDowns(
-        styles, [] { return static_cast<CVarekView*>(nullptr); }, [&](int set) { applied = set; },
+        styles, [] { return static_cast<EditingView*>(nullptr); }, [&](int set) { applied = set; },
         [] { return 2; });
     GalleryPopup* opened = dropDowns.OpenDropDown(kCmdStyleSetGallery, frame);
     ASSERT_NE(opened, nullptr);

@@ -12,7 +12,7 @@
 #include "core/html_text.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
 #include "editor/view_host.h"
 #include "editor/word_export.h"
 #include "platform/messages.h"
@@ -52,7 +52,7 @@ protected:
             wxString::FromUTF8("Оплата в течение тридцати дней.");
         doc.SetTitle("Contract: Final, {1}");
         frame = new wxFrame(nullptr, wxID_ANY, "view");
-        view = new CVarekView(frame, doc);
+        view = new EditingView(frame, doc);
         frame->Show();
     }
     void TearDown() override
@@ -69,7 +69,7 @@ protected:
     std::vector<wxString> launched;
     TemplateDocument doc;
     wxFrame* frame = nullptr;
-    CVarekView* view = nullptr;
+    EditingView* view = nullptr;
 };
 
 TEST_F(WordExportViewTest, WritesTheDocumentUnderItsCleanedTitleAndOpensIt)

@@ -10,7 +10,7 @@ namespace varek {
 // The Insert Table dialog: the number of columns and rows of a new table; OK gives the
 // table's markup in the template language (GetMarkup), or corrects a size it cannot take and
 // stays open.
-class CDlgInsertTable : public wxDialog {
+class InsertTableDialog : public wxDialog {
 public:
     enum {
         IDD = 224,
@@ -20,7 +20,7 @@ public:
         ID_ROWS_SPIN = 1169
     };
 
-    explicit CDlgInsertTable(wxWindow* parent);
+    explicit InsertTableDialog(wxWindow* parent);
 
     // The markup after OK; empty before.
     const wxString& GetMarkup() const { return markup; }

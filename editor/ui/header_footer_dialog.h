@@ -20,7 +20,7 @@ class TemplateDocument;
 // "Header & Footer": the running header and footer of the document's printed pages. OK
 // checks the distances first and writes nothing while one is out of range; Cancel writes
 // nothing.
-class DlgHeaderFooter : public wxDialog {
+class HeaderFooterDialog : public wxDialog {
 public:
     enum {
         IDD = 231,
@@ -38,7 +38,7 @@ public:
         ID_FOOTER_EVEN = 1175
     };
 
-    DlgHeaderFooter(wxWindow* parent, TemplateDocument& document);
+    HeaderFooterDialog(wxWindow* parent, TemplateDocument& document);
 
     // OK as the button runs it: true when the form was written and the dialog closes.
     bool OnOK();

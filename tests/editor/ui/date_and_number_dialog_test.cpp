@@ -9,7 +9,7 @@
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
-#include "editor/ui/dlg_stand.h"
+#include "editor/ui/date_and_number_dialog.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWritesOnOk)
 {
-    CDlgStand dialog(doc, nullptr);
+    DateAndNumberDialog dialog(doc, nullptr);
     dialog.chooseArchive = [] { return std::optional<wxString>("Contracts"); };
     dialog.pickDate = [](const wxString&, wxString& chosen, bool& longForm) {
         chosen = "2 March 2015";
@@ -75,8 +75,8 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
     const wxImage shot = testing::ScreenOf(dialog);
     EXPECT_GE(dialog.GetClientSize().x, 300);
     EXPECT_GE(dialog.GetClientSize().y, 110);
-    for (int id : {CDlgStand::kIdCalendar, CDlgStand::kIdClearDate, CDlgStand::kIdCalculator,
-                   CDlgStand::kIdChooseArchive}) {
+    for (int id : {DateAndNumberDialog::kIdCalendar, DateAndNumberDialog::kIdClearDate,
+                   DateAndNumberDialog::kIdCalculator, DateAndNumberDialog::kIdChooseArchive}) {
         SCOPED_TRACE(id);
         wxWindow* button = dialog.FindWindow(id);
         ASSERT_NE(button, nullptr);
@@ -88,17 +88,17 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
             wxImage::AddHandler(new wxPNGHandler);
         }
         testing::ScreenImage(wxRect(wxPoint(0, 0), wxGetDisplaySize()))
-            .SaveFile(wxString::FromUTF8(folder) + "/dlg_stand.png", wxBITMAP_TYPE_PNG);
+            .SaveFile(wxString::FromUTF8(folder) + "/date_and_number_dialog.png", wxBITMAP_TYPE_PNG);
     }
 
-    testing::Click(dialog, CDlgStand::kIdChooseArchive);
+    testing::Click(dialog, DateAndNumberDialog::kIdChooseArchive);
     EXPECT_EQ(dialog.GetArchiveEdit()->GetValue(), "Contracts");
     EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "008");
     // The register changes at once; the number waits for OK.
     EXPECT_EQ(doc.body.pageSetup.format.caption, "Contracts");
     EXPECT_EQ(doc.nextNumberText, "5");
 
-    testing::Click(dialog, CDlgStand::kIdCalendar);
+    testing::Click(dialog, DateAndNumberDialog::kIdCalendar);
     EXPECT_EQ(dialog.GetDateEdit()->GetValue(), "2 March 2015");
     EXPECT_EQ(g_SysDateLongOrShort, 1);
     EXPECT_EQ(ProgramSettings().GetDword("SysDateLongorShort"), 1u);
@@ -127,15 +127,15 @@ TEST_F(DateAndNumberTest, ARegisterWithoutItsTemplateIsDroppedAndClearingIsAtOnc
 {
     doc.body.pageSetup.format.caption = "Letters";
     {
-        CDlgStand dialog(doc, nullptr);
+        DateAndNumberDialog dialog(doc, nullptr);
         EXPECT_TRUE(doc.body.pageSetup.format.caption.empty());
         EXPECT_TRUE(dialog.GetArchiveEdit()->GetValue().empty());
     }
     doc.body.pageSetup.format.caption = "Contracts";
-    CDlgStand dialog(doc, nullptr);
+    DateAndNumberDialog dialog(doc, nullptr);
     EXPECT_EQ(dialog.GetArchiveEdit()->GetValue(), "Contracts");
-    testing::Click(dialog, CDlgStand::kIdClearArchive);
-    testing::Click(dialog, CDlgStand::kIdClearNumber);
+    testing::Click(dialog, DateAndNumberDialog::kIdClearArchive);
+    testing::Click(dialog, DateAndNumberDialog::kIdClearNumber);
     EXPECT_TRUE(doc.body.pageSetup.format.caption.empty());
     EXPECT_TRUE(dialog.GetNumberEdit()->GetValue().empty());
     EXPECT_EQ(doc.nextNumberText, "5");

@@ -22,9 +22,9 @@
 #include "editor/document_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/page_calls.h"
-#include "editor/ui/tree_check_change_new.h"
-#include "editor/ui/tree_punkt.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
+#include "editor/ui/structure_editor_dialog.h"
+#include "editor/ui/variable_picker_dialog.h"
 #include "editor/view_host.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "view");
-        view = new CVarekView(frame, doc);
+        view = new EditingView(frame, doc);
         frame->Show();
     }
     void TearDown() override { frame->Destroy(); }
@@ -51,7 +51,7 @@ protected:
     RecordingMessageSink messages;
     TemplateDocument doc;
     wxFrame* frame = nullptr;
-    CVarekView* view = nullptr;
+    EditingView* view = nullptr;
 };
 
 TEST_F(ViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
@@ -194,7 +194,7 @@ TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
     other.body.SetDefaults(3);
     other.templateType = 3;
     auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "other");
-    auto* otherView = new CVarekView(otherFrame, other);
+    auto* otherView = new EditingView(otherFrame, other);
     otherFrame->Show();
     otherView->viewMode = 2;
     otherView->RestartEditor();
@@ -349,7 +349,8 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     auto queueEditorCloser = [&] {
         wxTheApp->CallAfter([&] {
             for (wxWindow* window : wxTopLevelWindows) {
-                if (auto* editor = dynamic_cast<CTreePunkt*>(window); editor && editor->IsModal()) {
+                if (auto* editor = dynamic_cast<StructureEditorDialog*>(window);
+                    editor && editor->IsModal()) {
                     ++opened;
                     mode = editor->GetMode();
                     owned = editor->GetParent() == view;
@@ -387,7 +388,7 @@ TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
     auto endPickerWith = [&](int code) {
         wxTheApp->CallAfter([&buttons, code] {
             for (wxWindow* window : wxTopLevelWindows) {
-                if (auto* picker = dynamic_cast<CTreeCheckChangeNew*>(window);
+                if (auto* picker = dynamic_cast<VariablePickerDialog*>(window);
                     picker && picker->IsModal()) {
                     buttons.push_back(picker->FindWindow(wxID_OK)->GetLabel());
                     picker->EndModal(code);

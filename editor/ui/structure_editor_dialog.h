@@ -13,17 +13,17 @@ class wxBoxSizer;
 
 namespace varek {
 
-class CEditPunkt;
-class CTreePunkt;
+class ItemTextEditor;
+class StructureEditorDialog;
 class TemplateDocument;
 
 // The structure tree: the parts of the template text, the main part's groups and items, each
 // with a check box that switches it on or off; renamed in place, rearranged by dragging. Every
 // item's value is its piece's code.
-class CDragDropCtrlPunkt : public DragDropTree {
+class StructureTree : public DragDropTree {
 public:
-    CDragDropCtrlPunkt(CTreePunkt& owner, wxWindow* parent, wxWindowID id);
-    ~CDragDropCtrlPunkt() override;
+    StructureTree(StructureEditorDialog& owner, wxWindow* parent, wxWindowID id);
+    ~StructureTree() override;
 
     PieceCode CodeOf(const wxTreeItemId& item) const;
     wxTreeItemId ItemOf(PieceCode code) const;
@@ -33,7 +33,7 @@ protected:
 
 private:
     class DropTarget;
-    CTreePunkt& owner;
+    StructureEditorDialog& owner;
     std::unique_ptr<DropTarget> target;
 };
 
@@ -41,8 +41,9 @@ private:
 // one piece in the item editor (text mode). Structural commands change the document's model at
 // once; Cancel (Esc, the close box) puts back the text as it was at opening.
 //
-//     if (CTreePunkt::Run(parent, &doc, 777, false) == wxID_OK) { /* render the view again */ }
-class CTreePunkt : public wxDialog {
+//     if (StructureEditorDialog::Run(parent, &doc, 777, false) == wxID_OK) { /* render the view
+//     again */ }
+class StructureEditorDialog : public wxDialog {
 public:
     // Prepares and runs the dialog; the window is gone by the time the result comes back. A
     // window manager marks a window it lets go with an empty frame, and a hidden dialog that
@@ -82,8 +83,8 @@ public:
         kIdEditMenu = 1401,
     };
 
-    explicit CTreePunkt(wxWindow* parent);
-    ~CTreePunkt() override;
+    explicit StructureEditorDialog(wxWindow* parent);
+    ~StructureEditorDialog() override;
 
     // Before showing: the document, the piece to open (777: structure mode), and whether the
     // variables picker opened the dialog.
@@ -100,8 +101,8 @@ public:
 
     int GetMode() const { return mode; }
     PieceCode GetCurrentCode() const { return currentCode; }
-    CDragDropCtrlPunkt* GetTree() const { return tree; }
-    CEditPunkt* GetEditor() const { return editor; }
+    StructureTree* GetTree() const { return tree; }
+    ItemTextEditor* GetEditor() const { return editor; }
     TemplateTree& GetText() const;
     int GetTemplateType() const;
 
@@ -158,8 +159,8 @@ private:
     void ShowVisibleChild();
 
     TemplateDocument* doc = nullptr;
-    CDragDropCtrlPunkt* tree = nullptr;
-    CEditPunkt* editor = nullptr;
+    StructureTree* tree = nullptr;
+    ItemTextEditor* editor = nullptr;
     wxBoxSizer* body = nullptr;
     int mode = 0;
     PieceCode currentCode = kStructureModeCode;

@@ -1,36 +1,37 @@
-#include "editor/ui/child_frame.h"
+#include "editor/ui/document_window.h"
 
 #include <wx/sizer.h>
 
 #include "core/template_document.h"
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
 
 namespace varek {
 
-CChildFrame::CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<TemplateDocument> document)
+DocumentWindow::DocumentWindow(wxAuiMDIParentFrame* parent,
+                               std::unique_ptr<TemplateDocument> document)
     : doc(std::move(document))
 {
     // Made in two steps, so that the window's own reaction to being realised is this class's.
     Create(parent, wxID_ANY, doc->GetTitle());
-    view = new CVarekView(this, *doc);
+    view = new EditingView(this, *doc);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(view, 1, wxEXPAND);
     SetSizer(sizer);
     // The notebook gave this window its size when it took it as a page, before the view
     // existed; without a layout now the view keeps its default size until the next resize.
     Layout();
-    Bind(wxEVT_CLOSE_WINDOW, &CChildFrame::OnClose, this);
-    Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
+    Bind(wxEVT_CLOSE_WINDOW, &DocumentWindow::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &DocumentWindow::OnActivate, this);
 }
 
-CChildFrame::~CChildFrame()
+DocumentWindow::~DocumentWindow()
 {
     if (g_CurrentDoc == doc.get()) {
         g_CurrentDoc = nullptr;
     }
 }
 
-bool CChildFrame::CloseDocument()
+bool DocumentWindow::CloseDocument()
 {
     if (documentClosed) {
         return true;
@@ -42,7 +43,7 @@ bool CChildFrame::CloseDocument()
     return true;
 }
 
-void CChildFrame::OnClose(wxCloseEvent& event)
+void DocumentWindow::OnClose(wxCloseEvent& event)
 {
     if (!CloseDocument() && event.CanVeto()) {
         event.Veto();
@@ -51,7 +52,7 @@ void CChildFrame::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
-void CChildFrame::OnActivate(wxActivateEvent& event)
+void DocumentWindow::OnActivate(wxActivateEvent& event)
 {
     if (event.GetActive()) {
         view->OnActivateView();

@@ -1,4 +1,4 @@
-#include "editor/ui/dlg_header_footer.h"
+#include "editor/ui/header_footer_dialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -42,7 +42,7 @@ void SelectFace(wxComboBox* box, const wxString& face)
 
 } // namespace
 
-DlgHeaderFooter::DlgHeaderFooter(wxWindow* parent, TemplateDocument& document)
+HeaderFooterDialog::HeaderFooterDialog(wxWindow* parent, TemplateDocument& document)
     : wxDialog(parent, wxID_ANY, "Header & Footer"), doc(document)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -86,7 +86,7 @@ DlgHeaderFooter::DlgHeaderFooter(wxWindow* parent, TemplateDocument& document)
     CentreOnParent();
 }
 
-wxSizer* DlgHeaderFooter::BuildParameters(bool footer)
+wxSizer* HeaderFooterDialog::BuildParameters(bool footer)
 {
     auto* sizer =
         new wxStaticBoxSizer(wxVERTICAL, this, footer ? "Footer Parameters" : "Header Parameters");
@@ -129,7 +129,7 @@ wxSizer* DlgHeaderFooter::BuildParameters(bool footer)
     return sizer;
 }
 
-wxSizer* DlgHeaderFooter::BuildTexts(bool footer)
+wxSizer* HeaderFooterDialog::BuildTexts(bool footer)
 {
     auto* sizer = new wxStaticBoxSizer(wxVERTICAL, this, footer ? "Footer" : "Header");
     wxWindow* box = sizer->GetStaticBox();
@@ -163,7 +163,7 @@ wxSizer* DlgHeaderFooter::BuildTexts(bool footer)
     return sizer;
 }
 
-void DlgHeaderFooter::EnableVariant(int paragraph)
+void HeaderFooterDialog::EnableVariant(int paragraph)
 {
     const bool on = GetVariantBox(paragraph)->GetValue();
     for (wxTextCtrl* edit : texts[static_cast<size_t>(paragraph)]) {
@@ -171,7 +171,7 @@ void DlgHeaderFooter::EnableVariant(int paragraph)
     }
 }
 
-HeaderFooterForm DlgHeaderFooter::ReadControls() const
+HeaderFooterForm HeaderFooterDialog::ReadControls() const
 {
     HeaderFooterForm form;
     form.headerFace = headerFace->GetValue();
@@ -194,7 +194,7 @@ HeaderFooterForm DlgHeaderFooter::ReadControls() const
     return form;
 }
 
-bool DlgHeaderFooter::OnOK()
+bool HeaderFooterDialog::OnOK()
 {
     wxString error;
     if (!ApplyHeaderFooterForm(ReadControls(), doc.body.pageSetup, error)) {

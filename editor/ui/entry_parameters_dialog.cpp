@@ -1,4 +1,4 @@
-#include "editor/ui/prop_unit.h"
+#include "editor/ui/entry_parameters_dialog.h"
 
 #include <cmath>
 
@@ -58,7 +58,7 @@ wxSpinCtrl* AddNumber(wxWindow* parent, wxFlexGridSizer* grid, int id, const wxS
     auto* text = new wxStaticText(parent, wxID_ANY, label);
     if (labelOut) {
         *labelOut = text;
-        text->SetId(CPropUnit::kIdIndentLabel);
+        text->SetId(EntryParametersDialog::kIdIndentLabel);
     }
     grid->Add(text, 0, wxALIGN_CENTER_VERTICAL);
     // The best width: a narrower spin box has no room for its - and + buttons.
@@ -83,7 +83,8 @@ int Clamp(double value, Range range)
 
 } // namespace
 
-CPropUnit::CPropUnit(TemplateDocument& document, PieceCode pieceCode, wxWindow* parent)
+EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCode pieceCode,
+                                             wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Entry Parameters"), doc(document), code(pieceCode)
 {
     const TemplateItem* piece = FindPiece(doc.body.templateText, code);
@@ -191,11 +192,11 @@ CPropUnit::CPropUnit(TemplateDocument& document, PieceCode pieceCode, wxWindow* 
     wxCommandEvent none;
     OnOutline(none);
 
-    Bind(wxEVT_BUTTON, &CPropUnit::OnOk, this, wxID_OK);
-    outline->Bind(wxEVT_CHECKBOX, &CPropUnit::OnOutline, this);
+    Bind(wxEVT_BUTTON, &EntryParametersDialog::OnOk, this, wxID_OK);
+    outline->Bind(wxEVT_CHECKBOX, &EntryParametersDialog::OnOutline, this);
 }
 
-void CPropUnit::Load(const TemplateItem& format, int numbering)
+void EntryParametersDialog::Load(const TemplateItem& format, int numbering)
 {
     fontFamily->SetValue(format.fontFace);
     effect->SetSelection((format.italic ? 1 : 0) + (format.bold ? 2 : 0));
@@ -211,13 +212,13 @@ void CPropUnit::Load(const TemplateItem& format, int numbering)
     outline->SetValue(parts.outline);
 }
 
-void CPropUnit::OnOutline(wxCommandEvent&)
+void EntryParametersDialog::OnOutline(wxCommandEvent&)
 {
     indentLabel->SetLabel(outline->GetValue() ? "Space for Number" : "Indent");
     Layout();
 }
 
-void CPropUnit::OnOk(wxCommandEvent&)
+void EntryParametersDialog::OnOk(wxCommandEvent&)
 {
     caption = captionEdit->GetValue();
     TemplateItem* piece = FindPiece(doc.body.templateText, code);

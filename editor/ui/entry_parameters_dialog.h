@@ -19,7 +19,7 @@ class TemplateDocument;
 // " Entry Parameters": the caption and paragraph format of one piece of the template text.
 // OK writes the fields (for templates of type 2 and 3) and saves the document to its file when
 // something changed and the document has a file.
-class CPropUnit : public wxDialog {
+class EntryParametersDialog : public wxDialog {
 public:
     enum {
         kIdCaption = 1209,
@@ -39,7 +39,7 @@ public:
         kIdIndentLabel = 1059,
     };
 
-    CPropUnit(TemplateDocument& doc, PieceCode code, wxWindow* parent);
+    EntryParametersDialog(TemplateDocument& doc, PieceCode code, wxWindow* parent);
 
     const wxString& GetCaption() const { return caption; }
 

@@ -1,4 +1,4 @@
-#include "editor/ui/dlg_stand.h"
+#include "editor/ui/date_and_number_dialog.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -45,7 +45,7 @@ std::int32_t LeadingNumber(const wxString& text)
 
 } // namespace
 
-CDlgStand::CDlgStand(TemplateDocument& document, wxWindow* parent)
+DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Date and Number"), doc(document)
 {
     pickDate = [this](const wxString& text, wxString& chosen, bool& longForm) {
@@ -120,10 +120,10 @@ CDlgStand::CDlgStand(TemplateDocument& document, wxWindow* parent)
         Bind(
             wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnClear(id); }, id);
     }
-    Bind(wxEVT_BUTTON, &CDlgStand::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &DateAndNumberDialog::OnOk, this, wxID_OK);
 }
 
-void CDlgStand::OnCalendar()
+void DateAndNumberDialog::OnCalendar()
 {
     wxString chosen;
     bool longForm = g_SysDateLongOrShort == 1;
@@ -135,7 +135,7 @@ void CDlgStand::OnCalendar()
     ProgramSettings().SetDword("SysDateLongorShort", longForm ? 1 : 0);
 }
 
-void CDlgStand::OnCalculator()
+void DateAndNumberDialog::OnCalculator()
 {
     if (!calculate) {
         return;
@@ -145,7 +145,7 @@ void CDlgStand::OnCalculator()
     }
 }
 
-void CDlgStand::OnChooseArchive()
+void DateAndNumberDialog::OnChooseArchive()
 {
     if (!chooseArchive) {
         return;
@@ -162,7 +162,7 @@ void CDlgStand::OnChooseArchive()
     }
 }
 
-void CDlgStand::OnClear(int id)
+void DateAndNumberDialog::OnClear(int id)
 {
     switch (id) {
     case kIdClearDate:
@@ -180,7 +180,7 @@ void CDlgStand::OnClear(int id)
     }
 }
 
-void CDlgStand::OnOk(wxCommandEvent&)
+void DateAndNumberDialog::OnOk(wxCommandEvent&)
 {
     const wxString text = dateEdit->GetValue();
     std::optional<OleDateTime> date = ParseDocumentDate(text, GetUserDateReading());

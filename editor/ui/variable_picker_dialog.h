@@ -20,9 +20,9 @@ class TemplateDocument;
 
 // The picker's tree: the groups and the variables of BuildPickerTree, each item knowing its
 // image and, for a dialog variable, the variable it stands for.
-class CTreeCtrlCheckChange : public wxTreeCtrl {
+class VariablePickerTree : public wxTreeCtrl {
 public:
-    CTreeCtrlCheckChange(wxWindow* parent, wxWindowID id, const wxSize& size);
+    VariablePickerTree(wxWindow* parent, wxWindowID id, const wxSize& size);
 
     // Every item replaced by `roots` and their children.
     void Fill(const std::vector<PickerNode>& roots);
@@ -57,9 +57,9 @@ private:
 // Insert and hands the field text to the caller (GetResult). "Edit..." jumps to where the
 // variable is defined (the dialog editor or the structure editor).
 //
-//     CTreeCheckChangeNew picker(doc, CTreeCheckChangeNew::kInsertMode, parent);
+//     VariablePickerDialog picker(doc, VariablePickerDialog::kInsertMode, parent);
 //     if (picker.DoModal() == wxID_OK) { editor->ReplaceSelectionWith(picker.GetResult()); }
-class CTreeCheckChangeNew : public wxDialog {
+class VariablePickerDialog : public wxDialog {
 public:
     static constexpr int kInsertMode = 1;
     static constexpr int kBrowseMode = 0;
@@ -76,7 +76,7 @@ public:
         kIdCase = 1315,
     };
 
-    CTreeCheckChangeNew(TemplateDocument* doc, int mode, wxWindow* parent);
+    VariablePickerDialog(TemplateDocument* doc, int mode, wxWindow* parent);
 
     // wxID_OK or wxID_CANCEL.
     int DoModal() { return ShowModal(); }
@@ -85,7 +85,7 @@ public:
     // An edit through "Edit..." changed the document (the view renders it again also after
     // Cancel).
     bool HasChangedDocument() const { return changedDocument; }
-    CTreeCtrlCheckChange* GetTree() const { return tree; }
+    VariablePickerTree* GetTree() const { return tree; }
 
     // The tree filled anew from the document and its stored state applied.
     void BuildTree();
@@ -119,7 +119,7 @@ private:
     int mode;
     wxString result;
     bool changedDocument = false;
-    CTreeCtrlCheckChange* tree = nullptr;
+    VariablePickerTree* tree = nullptr;
     wxTextCtrl* variableBox = nullptr;
     wxTextCtrl* valueBox = nullptr;
     wxTextCtrl* promptBox = nullptr;

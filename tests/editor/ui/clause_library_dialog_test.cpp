@@ -1,4 +1,4 @@
-#include "editor/ui/clauses.h"
+#include "editor/ui/clause_library_dialog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    void Click(CClauses& dlg, int id)
+    void Click(ClauseLibraryDialog& dlg, int id)
     {
         wxCommandEvent event(wxEVT_BUTTON, id);
         event.SetEventObject(dlg.FindWindow(id));
@@ -40,15 +40,15 @@ protected:
         Pump();
     }
     // Ends the label editing that New Clause and New Group start, keeping `text`.
-    void Name(CClauses& dlg, const wxString& text, bool escape = false)
+    void Name(ClauseLibraryDialog& dlg, const wxString& text, bool escape = false)
     {
-        CDragDropTreeCtrl3& tree = *dlg.GetTree();
+        ClauseTree& tree = *dlg.GetTree();
         ASSERT_NE(tree.GetEditControl(), nullptr);
         tree.GetEditControl()->SetValue(text);
         tree.EndEditLabel(tree.GetSelection(), escape);
         Pump();
     }
-    std::vector<wxString> Labels(CClauses& dlg, const wxTreeItemId& parent)
+    std::vector<wxString> Labels(ClauseLibraryDialog& dlg, const wxTreeItemId& parent)
     {
         std::vector<wxString> labels;
         for (const wxTreeItemId& item : GetChildItems(*dlg.GetTree(), parent)) {
@@ -68,20 +68,21 @@ protected:
 
 TEST_F(ClausesTest, BuildALibraryDragAClauseAndKeepItOnOk)
 {
-    auto* dlg = new CClauses(true, nullptr, path);
+    auto* dlg = new ClauseLibraryDialog(true, nullptr, path);
     dlg->Show();
     Pump();
     EXPECT_EQ(dlg->FindWindow(wxID_OK)->GetLabel(), "Insert");
-    EXPECT_FALSE(dlg->FindWindow(CClauses::kIdNewClause)->IsEnabled()); // nothing selected
+    EXPECT_FALSE(
+        dlg->FindWindow(ClauseLibraryDialog::kIdNewClause)->IsEnabled()); // nothing selected
 
-    Click(*dlg, CClauses::kIdNewGroup); // with nothing selected: the first group
+    Click(*dlg, ClauseLibraryDialog::kIdNewGroup); // with nothing selected: the first group
     Name(*dlg, "Payment");
-    Click(*dlg, CClauses::kIdNewClause);
+    Click(*dlg, ClauseLibraryDialog::kIdNewClause);
     Name(*dlg, "Advance");
     dlg->GetEditor()->SetValue("The buyer pays {Sum} in advance.");
-    Click(*dlg, CClauses::kIdNewGroup); // after the group of the selected clause
-    Name(*dlg, "Delivery", true);       // Esc still takes the typed name
-    CDragDropTreeCtrl3& tree = *dlg->GetTree();
+    Click(*dlg, ClauseLibraryDialog::kIdNewGroup); // after the group of the selected clause
+    Name(*dlg, "Delivery", true);                  // Esc still takes the typed name
+    ClauseTree& tree = *dlg->GetTree();
     EXPECT_EQ(Labels(*dlg, tree.GetRootItem()), (std::vector<wxString>{"Payment", "Delivery"}));
 
     // Drag the clause onto the closed group: it becomes its first clause and the group opens.
@@ -104,11 +105,11 @@ TEST_F(ClausesTest, BuildALibraryDragAClauseAndKeepItOnOk)
     Pump();
 
     // Opened again: the same library, the dropped-on group still open.
-    auto* again = new CClauses(false, nullptr, path);
+    auto* again = new ClauseLibraryDialog(false, nullptr, path);
     again->Show();
     Pump();
     EXPECT_EQ(again->FindWindow(wxID_OK)->GetLabel(), "OK");
-    CDragDropTreeCtrl3& reread = *again->GetTree();
+    ClauseTree& reread = *again->GetTree();
     EXPECT_EQ(Labels(*again, reread.GetRootItem()), (std::vector<wxString>{"Payment", "Delivery"}));
     EXPECT_TRUE(reread.IsExpanded(reread.ItemOf({1, -1})));
     EXPECT_FALSE(reread.IsExpanded(reread.ItemOf({0, -1})));
@@ -126,18 +127,18 @@ TEST_F(ClausesTest, CancelLeavesTheFileAndDeleteAsks)
         ASSERT_TRUE(SaveClauses(path, library));
     }
     const std::string before = FileBytes();
-    auto* dlg = new CClauses(false, nullptr, path);
+    auto* dlg = new ClauseLibraryDialog(false, nullptr, path);
     dlg->Show();
     Pump();
-    Click(*dlg, CClauses::kIdNewClause);
+    Click(*dlg, ClauseLibraryDialog::kIdNewClause);
     Name(*dlg, "Added");
     RecordingMessageSink sink;
     sink.answers = {Answer::No, Answer::Yes};
     dlg->GetTree()->SelectItem(dlg->GetTree()->ItemOf({0, -1}));
-    Click(*dlg, CClauses::kIdDelete);
+    Click(*dlg, ClauseLibraryDialog::kIdDelete);
     EXPECT_EQ(GetTopItems(*dlg->GetTree()).size(), 1u);
     dlg->GetTree()->SelectItem(dlg->GetTree()->ItemOf({0, 0}));
-    Click(*dlg, CClauses::kIdDelete);
+    Click(*dlg, ClauseLibraryDialog::kIdDelete);
     EXPECT_EQ(sink.questions, (std::vector<wxString>{"Do you want to delete this group of clauses?",
                                                      "Do you want to delete this clause?"}));
     EXPECT_TRUE(GetChildItems(*dlg->GetTree(), dlg->GetTree()->ItemOf({0, -1})).empty());
@@ -187,7 +188,7 @@ TEST_F(ClausesTest, ALibraryThatCannotBeReadIsShownReadOnlyAndNeverWrittenOver)
         const std::string before = pipe || size > 1000 ? std::string() : FileBytes();
 
         RecordingMessageSink sink;
-        auto* dlg = new CClauses(true, nullptr, path);
+        auto* dlg = new ClauseLibraryDialog(true, nullptr, path);
         dlg->Show();
         Pump();
         ASSERT_EQ(sink.messages.size(), 1u);
@@ -195,7 +196,7 @@ TEST_F(ClausesTest, ALibraryThatCannotBeReadIsShownReadOnlyAndNeverWrittenOver)
             << sink.messages[0];
         EXPECT_TRUE(dlg->IsReadOnly());
         // The dialog itself says why, in full.
-        auto* notice = dynamic_cast<wxStaticText*>(dlg->FindWindow(CClauses::kIdNotice));
+        auto* notice = dynamic_cast<wxStaticText*>(dlg->FindWindow(ClauseLibraryDialog::kIdNotice));
         EXPECT_NE(notice, nullptr) << "the dialog does not say why";
         if (notice != nullptr) {
             EXPECT_TRUE(notice->IsShownOnScreen());
@@ -203,14 +204,14 @@ TEST_F(ClausesTest, ALibraryThatCannotBeReadIsShownReadOnlyAndNeverWrittenOver)
             EXPECT_NE(notice->GetLabel().Find("read-only"), wxNOT_FOUND) << notice->GetLabel();
             EXPECT_LE(notice->GetRect().GetRight(), dlg->GetClientSize().x);
         }
-        for (const int id : {CClauses::kIdNewGroup, CClauses::kIdNewClause, CClauses::kIdRename,
-                             CClauses::kIdDelete}) {
+        for (const int id : {ClauseLibraryDialog::kIdNewGroup, ClauseLibraryDialog::kIdNewClause,
+                             ClauseLibraryDialog::kIdRename, ClauseLibraryDialog::kIdDelete}) {
             EXPECT_FALSE(dlg->FindWindow(id)->IsEnabled()) << id;
         }
         EXPECT_FALSE(dlg->GetEditor()->IsEditable());
         EXPECT_TRUE(dlg->FindWindow(wxID_OK)->IsEnabled()); // the dialog still closes on OK
 
-        Click(*dlg, CClauses::kIdNewGroup); // a click that slips through changes nothing
+        Click(*dlg, ClauseLibraryDialog::kIdNewGroup); // a click that slips through changes nothing
         EXPECT_TRUE(GetTopItems(*dlg->GetTree()).empty());
         Click(*dlg, wxID_OK);
         EXPECT_EQ(dlg->GetReturnCode(), wxID_OK);

@@ -1,4 +1,4 @@
-#include "editor/ui/dlg_style.h"
+#include "editor/ui/style_parameters_dialog.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -13,7 +13,7 @@
 
 namespace varek {
 
-CDlgStyle::CDlgStyle(TemplateGroup& editedStyle, wxWindow* parent)
+StyleParametersDialog::StyleParametersDialog(TemplateGroup& editedStyle, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Style Parameters"), style(editedStyle)
 {
     const StyleForm form = ReadStyleForm(style);
@@ -92,7 +92,7 @@ CDlgStyle::CDlgStyle(TemplateGroup& editedStyle, wxWindow* parent)
     CentreOnParent();
 }
 
-void CDlgStyle::OnOK()
+void StyleParametersDialog::OnOK()
 {
     StyleForm form = ReadStyleForm(style);
     form.face = font->GetValue();

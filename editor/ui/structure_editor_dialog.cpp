@@ -1,4 +1,4 @@
-#include "editor/ui/tree_punkt.h"
+#include "editor/ui/structure_editor_dialog.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -13,11 +13,11 @@
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "editor/syntax_colourer.h"
-#include "editor/ui/clauses.h"
-#include "editor/ui/dlg_insert_table.h"
-#include "editor/ui/edit_punkt.h"
-#include "editor/ui/prop_unit.h"
-#include "editor/ui/tree_check_change_new.h"
+#include "editor/ui/clause_library_dialog.h"
+#include "editor/ui/entry_parameters_dialog.h"
+#include "editor/ui/insert_table_dialog.h"
+#include "editor/ui/item_text_editor.h"
+#include "editor/ui/variable_picker_dialog.h"
 #include "interview/variable_picker.h"
 #include "language/template_interpreter.h"
 #include "platform/messages.h"
@@ -27,9 +27,9 @@ namespace varek {
 
 // --- the tree
 
-class CDragDropCtrlPunkt::DropTarget : public TreeDropTarget {
+class StructureTree::DropTarget : public TreeDropTarget {
 public:
-    explicit DropTarget(CDragDropCtrlPunkt& tree) : tree(tree) {}
+    explicit DropTarget(StructureTree& tree) : tree(tree) {}
 
     DropEffect OnDragOver(DragDropTree& over, const wxTreeItemId& item,
                           DropEffect proposed) override
@@ -57,10 +57,10 @@ public:
     }
 
 private:
-    CDragDropCtrlPunkt& tree;
+    StructureTree& tree;
 };
 
-CDragDropCtrlPunkt::CDragDropCtrlPunkt(CTreePunkt& owner, wxWindow* parent, wxWindowID id)
+StructureTree::StructureTree(StructureEditorDialog& owner, wxWindow* parent, wxWindowID id)
     : DragDropTree(parent, id, wxDefaultPosition, wxDefaultSize,
                    wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE |
                        wxTR_EDIT_LABELS | wxBORDER_SUNKEN),
@@ -70,17 +70,17 @@ CDragDropCtrlPunkt::CDragDropCtrlPunkt(CTreePunkt& owner, wxWindow* parent, wxWi
     RegisterDropTarget(target.get());
 }
 
-CDragDropCtrlPunkt::~CDragDropCtrlPunkt()
+StructureTree::~StructureTree()
 {
     RegisterDropTarget(nullptr);
 }
 
-PieceCode CDragDropCtrlPunkt::CodeOf(const wxTreeItemId& item) const
+PieceCode StructureTree::CodeOf(const wxTreeItemId& item) const
 {
     return static_cast<PieceCode>(GetTreeItemInfo(*this, item).value);
 }
 
-wxTreeItemId CDragDropCtrlPunkt::ItemOf(PieceCode code) const
+wxTreeItemId StructureTree::ItemOf(PieceCode code) const
 {
     const PieceRef ref = DecodePiece(code);
     const std::vector<wxTreeItemId> parts = GetTopItems(*this);
@@ -105,7 +105,7 @@ wxTreeItemId CDragDropCtrlPunkt::ItemOf(PieceCode code) const
                                                      : wxTreeItemId();
 }
 
-void CDragDropCtrlPunkt::OnCheckToggled(const wxTreeItemId& item)
+void StructureTree::OnCheckToggled(const wxTreeItemId& item)
 {
     owner.CheckPiece(CodeOf(item), IsItemChecked(*this, item));
 }
@@ -121,24 +121,24 @@ struct Tool {
 };
 
 const Tool kTools[] = {
-    {CTreePunkt::kIdSaveAndClose, "Save", "Save and Close"},
-    {CTreePunkt::kIdTextStructure, "Text", "Text/Structure"},
-    {CTreePunkt::kIdNew, "New", "New"},
-    {CTreePunkt::kIdDelete, "Delete", "Delete"},
-    {CTreePunkt::kIdNext, ">", "Next"},
-    {CTreePunkt::kIdPrevious, "<", "Previous"},
-    {CTreePunkt::kIdInsertVariable, "Var", "Insert Variable..."},
-    {CTreePunkt::kIdInsertClause, "Clause", "Insert Clause..."},
-    {CTreePunkt::kIdInsertImage, "Image", "Insert Image"},
-    {CTreePunkt::kIdInsertTable, "Table", "Insert Table"},
-    {CTreePunkt::kIdInsertBraces, "{}", "Insert Braces (Ctrl+W)"},
-    {CTreePunkt::kIdInsertQuotes, "\xC2\xAB\xC2\xBB", "Insert Quotes (Ctrl+Q)"},
-    {CTreePunkt::kIdUndo, "Undo", "Undo"},
-    {CTreePunkt::kIdCut, "Cut", "Cut"},
-    {CTreePunkt::kIdCopy, "Copy", "Copy"},
-    {CTreePunkt::kIdPaste, "Paste", "Paste"},
-    {CTreePunkt::kIdFormat, "Format", "Format"},
-    {CTreePunkt::kIdClose, "Close", "Close"},
+    {StructureEditorDialog::kIdSaveAndClose, "Save", "Save and Close"},
+    {StructureEditorDialog::kIdTextStructure, "Text", "Text/Structure"},
+    {StructureEditorDialog::kIdNew, "New", "New"},
+    {StructureEditorDialog::kIdDelete, "Delete", "Delete"},
+    {StructureEditorDialog::kIdNext, ">", "Next"},
+    {StructureEditorDialog::kIdPrevious, "<", "Previous"},
+    {StructureEditorDialog::kIdInsertVariable, "Var", "Insert Variable..."},
+    {StructureEditorDialog::kIdInsertClause, "Clause", "Insert Clause..."},
+    {StructureEditorDialog::kIdInsertImage, "Image", "Insert Image"},
+    {StructureEditorDialog::kIdInsertTable, "Table", "Insert Table"},
+    {StructureEditorDialog::kIdInsertBraces, "{}", "Insert Braces (Ctrl+W)"},
+    {StructureEditorDialog::kIdInsertQuotes, "\xC2\xAB\xC2\xBB", "Insert Quotes (Ctrl+Q)"},
+    {StructureEditorDialog::kIdUndo, "Undo", "Undo"},
+    {StructureEditorDialog::kIdCut, "Cut", "Cut"},
+    {StructureEditorDialog::kIdCopy, "Copy", "Copy"},
+    {StructureEditorDialog::kIdPaste, "Paste", "Paste"},
+    {StructureEditorDialog::kIdFormat, "Format", "Format"},
+    {StructureEditorDialog::kIdClose, "Close", "Close"},
 };
 
 wxFont FontFrom(const wxString& face, int size)
@@ -159,7 +159,7 @@ wxString PartLabel(const TemplateTree& text, int p, const wxString& caption)
 
 } // namespace
 
-CTreePunkt::CTreePunkt(wxWindow* parent)
+StructureEditorDialog::StructureEditorDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Template Structure", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
@@ -185,9 +185,9 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
     top->Add(bar, 0, wxEXPAND | wxALL, 3);
 
     body = new wxBoxSizer(wxVERTICAL);
-    tree = new CDragDropCtrlPunkt(*this, this, kIdTree);
+    tree = new StructureTree(*this, this, kIdTree);
     tree->SetFont(FontFrom(g_AppOptions.structureFontFace, g_AppOptions.structureFontSize));
-    editor = new CEditPunkt(this, kIdEditor);
+    editor = new ItemTextEditor(this, kIdEditor);
     editor->SetEditorFont(FontFrom(g_AppOptions.editorFontFace, g_AppOptions.editorFontSize));
     editor->onDoubleClick = [this] { OnTextStructure(); };
     editor->onInsertVariable = [this] { OnInsertVariable(); };
@@ -203,7 +203,7 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
     CentreOnScreen();
 
     chooseClause = [this](wxString& caption, wxString& text) {
-        CClauses clauses(true, this);
+        ClauseLibraryDialog clauses(true, this);
         if (clauses.ShowModal() != wxID_OK || clauses.GetResultCaption().empty()) {
             return false;
         }
@@ -212,7 +212,7 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
         return true;
     };
     runFormat = [this](TemplateDocument& document, PieceCode code, wxString& caption) {
-        CPropUnit dialog(document, code, this);
+        EntryParametersDialog dialog(document, code, this);
         if (dialog.ShowModal() != wxID_OK) {
             return false;
         }
@@ -220,34 +220,36 @@ CTreePunkt::CTreePunkt(wxWindow* parent)
         return true;
     };
 
-    Bind(wxEVT_BUTTON, &CTreePunkt::OnCommand, this);
-    Bind(wxEVT_MENU, &CTreePunkt::OnCommand, this);
-    Bind(wxEVT_CHAR_HOOK, &CTreePunkt::OnCharHook, this);
-    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CTreePunkt::OnTreeActivated, this);
-    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CTreePunkt::OnBeginLabelEdit, this);
-    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CTreePunkt::OnEndLabelEdit, this);
+    Bind(wxEVT_BUTTON, &StructureEditorDialog::OnCommand, this);
+    Bind(wxEVT_MENU, &StructureEditorDialog::OnCommand, this);
+    Bind(wxEVT_CHAR_HOOK, &StructureEditorDialog::OnCharHook, this);
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &StructureEditorDialog::OnTreeActivated, this);
+    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &StructureEditorDialog::OnBeginLabelEdit, this);
+    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &StructureEditorDialog::OnEndLabelEdit, this);
 }
 
-CTreePunkt::~CTreePunkt() = default;
+StructureEditorDialog::~StructureEditorDialog() = default;
 
-int CTreePunkt::Run(wxWindow* parent, TemplateDocument* document, PieceCode code, bool pickerFlag)
+int StructureEditorDialog::Run(wxWindow* parent, TemplateDocument* document, PieceCode code,
+                               bool pickerFlag)
 {
-    CTreePunkt editor(parent);
+    StructureEditorDialog editor(parent);
     editor.Prepare(document, code, pickerFlag);
     return editor.ShowModal();
 }
 
-TemplateTree& CTreePunkt::GetText() const
+TemplateTree& StructureEditorDialog::GetText() const
 {
     return doc->body.templateText;
 }
 
-int CTreePunkt::GetTemplateType() const
+int StructureEditorDialog::GetTemplateType() const
 {
     return doc ? doc->templateType : 0;
 }
 
-void CTreePunkt::Prepare(TemplateDocument* document, PieceCode code, bool pickerFlag, int)
+void StructureEditorDialog::Prepare(TemplateDocument* document, PieceCode code, bool pickerFlag,
+                                    int)
 {
     doc = document;
     picker = pickerFlag;
@@ -277,7 +279,7 @@ void CTreePunkt::Prepare(TemplateDocument* document, PieceCode code, bool picker
     }
 }
 
-void CTreePunkt::BuildTree()
+void StructureEditorDialog::BuildTree()
 {
     // Groups the user opened stay open when the tree is built again.
     for (const wxTreeItemId& part : GetTopItems(*tree)) {
@@ -324,7 +326,7 @@ void CTreePunkt::BuildTree()
     tree->Thaw();
 }
 
-void CTreePunkt::RefreshChecks()
+void StructureEditorDialog::RefreshChecks()
 {
     const std::vector<StructureNode> nodes = BuildStructure(GetText(), GetTemplateType());
     const std::vector<wxTreeItemId> parts = GetTopItems(*tree);
@@ -341,14 +343,14 @@ void CTreePunkt::RefreshChecks()
     }
 }
 
-void CTreePunkt::ShowVisibleChild()
+void StructureEditorDialog::ShowVisibleChild()
 {
     body->Show(tree, mode == 0);
     body->Show(editor, mode == 1);
     Layout();
 }
 
-void CTreePunkt::ShowStructure()
+void StructureEditorDialog::ShowStructure()
 {
     mode = 0;
     ShowVisibleChild();
@@ -362,7 +364,7 @@ void CTreePunkt::ShowStructure()
     tree->SetFocus();
 }
 
-void CTreePunkt::ShowText()
+void StructureEditorDialog::ShowText()
 {
     mode = 1;
     ShowVisibleChild();
@@ -374,7 +376,7 @@ void CTreePunkt::ShowText()
     editor->SetFocus();
 }
 
-void CTreePunkt::ShowItemText(bool always)
+void StructureEditorDialog::ShowItemText(bool always)
 {
     colourAlways = always;
     const TemplateItem* piece = FindPiece(GetText(), currentCode);
@@ -388,14 +390,14 @@ void CTreePunkt::ShowItemText(bool always)
     editor->LoadText(piece->text, colour);
 }
 
-void CTreePunkt::SaveItemText()
+void StructureEditorDialog::SaveItemText()
 {
     if (TemplateItem* piece = FindPiece(GetText(), currentCode)) {
         piece->text = editor->GetText();
     }
 }
 
-void CTreePunkt::ReturnToText()
+void StructureEditorDialog::ReturnToText()
 {
     // A command's button or dialog had the keyboard; in structure mode the text is hidden.
     if (mode == 1) {
@@ -404,7 +406,7 @@ void CTreePunkt::ReturnToText()
     }
 }
 
-void CTreePunkt::SelectItemByCode(PieceCode code)
+void StructureEditorDialog::SelectItemByCode(PieceCode code)
 {
     if (const wxTreeItemId item = tree->ItemOf(code); item.IsOk()) {
         tree->SelectItem(item);
@@ -412,7 +414,7 @@ void CTreePunkt::SelectItemByCode(PieceCode code)
     }
 }
 
-bool CTreePunkt::GetSelectedCode(PieceCode& code) const
+bool StructureEditorDialog::GetSelectedCode(PieceCode& code) const
 {
     const wxTreeItemId item = tree->GetSelectedItem();
     if (!item.IsOk()) {
@@ -422,7 +424,7 @@ bool CTreePunkt::GetSelectedCode(PieceCode& code) const
     return true;
 }
 
-void CTreePunkt::AfterChange(PieceCode select)
+void StructureEditorDialog::AfterChange(PieceCode select)
 {
     BuildTree();
     SelectItemByCode(select);
@@ -432,7 +434,7 @@ void CTreePunkt::AfterChange(PieceCode select)
     }
 }
 
-void CTreePunkt::SetTreeLabel(PieceCode code, const wxString& caption)
+void StructureEditorDialog::SetTreeLabel(PieceCode code, const wxString& caption)
 {
     const PieceRef ref = DecodePiece(code);
     const bool part = ref.kind == PieceRef::Kind::Part;
@@ -441,7 +443,7 @@ void CTreePunkt::SetTreeLabel(PieceCode code, const wxString& caption)
     }
 }
 
-bool CTreePunkt::DropPiece(PieceCode dragged, PieceCode onto)
+bool StructureEditorDialog::DropPiece(PieceCode dragged, PieceCode onto)
 {
     if (mode == 1) {
         SaveItemText();
@@ -454,13 +456,13 @@ bool CTreePunkt::DropPiece(PieceCode dragged, PieceCode onto)
     return true;
 }
 
-void CTreePunkt::CheckPiece(PieceCode code, bool checked)
+void StructureEditorDialog::CheckPiece(PieceCode code, bool checked)
 {
     ApplyCheck(GetText(), code, checked);
     RefreshChecks();
 }
 
-void CTreePunkt::OnCharHook(wxKeyEvent& event)
+void StructureEditorDialog::OnCharHook(wxKeyEvent& event)
 {
     // Escape closes the window as its Close button does (a label being edited takes it first).
     if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE &&
@@ -491,9 +493,9 @@ void CTreePunkt::OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
-std::function<bool(wxWindow*)> CTreePunkt::runWindowFonts;
+std::function<bool(wxWindow*)> StructureEditorDialog::runWindowFonts;
 
-void CTreePunkt::OnWindowFonts()
+void StructureEditorDialog::OnWindowFonts()
 {
     if (!runWindowFonts || !runWindowFonts(this)) {
         return;
@@ -506,7 +508,7 @@ void CTreePunkt::OnWindowFonts()
     }
 }
 
-void CTreePunkt::ShowMenu(int which)
+void StructureEditorDialog::ShowMenu(int which)
 {
     wxMenu menu;
     if (which == kIdItemMenu) {
@@ -542,7 +544,7 @@ void CTreePunkt::ShowMenu(int which)
     PopupMenu(&menu, button->GetPosition() + wxPoint(0, button->GetSize().y));
 }
 
-void CTreePunkt::OnCommand(wxCommandEvent& event)
+void StructureEditorDialog::OnCommand(wxCommandEvent& event)
 {
     switch (event.GetId()) {
     case kIdItemMenu:
@@ -636,7 +638,7 @@ void CTreePunkt::OnCommand(wxCommandEvent& event)
 }
 
 // Structural changes went into the document at once; a cancelled dialog undoes all of them.
-void CTreePunkt::OnCancel(wxCommandEvent&)
+void StructureEditorDialog::OnCancel(wxCommandEvent&)
 {
     if (doc && textAtOpening) {
         GetText() = std::move(*textAtOpening);
@@ -653,7 +655,7 @@ void CTreePunkt::OnCancel(wxCommandEvent&)
     }
 }
 
-void CTreePunkt::OnClose()
+void StructureEditorDialog::OnClose()
 {
     const TemplateItem* piece = mode == 1 ? FindPiece(GetText(), currentCode) : nullptr;
     if (piece != nullptr && editor->GetText() != piece->text) {
@@ -677,7 +679,7 @@ void CTreePunkt::OnClose()
     }
 }
 
-void CTreePunkt::SaveAndClose()
+void StructureEditorDialog::SaveAndClose()
 {
     if (mode == 1) {
         SaveItemText();
@@ -692,7 +694,7 @@ void CTreePunkt::SaveAndClose()
     }
 }
 
-void CTreePunkt::OnTextStructure()
+void StructureEditorDialog::OnTextStructure()
 {
     if (mode == 0) {
         PieceCode code = 0;
@@ -706,7 +708,7 @@ void CTreePunkt::OnTextStructure()
     }
 }
 
-void CTreePunkt::OnNew()
+void StructureEditorDialog::OnNew()
 {
     PieceCode selected = 0;
     const bool hasSelection = GetSelectedCode(selected);
@@ -722,7 +724,7 @@ void CTreePunkt::OnNew()
     }
 }
 
-void CTreePunkt::OnDeletePiece(bool ask)
+void StructureEditorDialog::OnDeletePiece(bool ask)
 {
     PieceCode code = 0;
     if (!GetSelectedCode(code)) {
@@ -748,7 +750,7 @@ void CTreePunkt::OnDeletePiece(bool ask)
     }
 }
 
-void CTreePunkt::OnCopy()
+void StructureEditorDialog::OnCopy()
 {
     if (mode == 1) {
         editor->CopyPlainText();
@@ -760,7 +762,7 @@ void CTreePunkt::OnCopy()
     }
 }
 
-void CTreePunkt::OnCut()
+void StructureEditorDialog::OnCut()
 {
     if (mode == 1) {
         editor->CopyPlainText(); // the text stays in place
@@ -777,7 +779,7 @@ void CTreePunkt::OnCut()
     }
 }
 
-void CTreePunkt::OnPaste()
+void StructureEditorDialog::OnPaste()
 {
     if (mode == 1) {
         editor->Paste();
@@ -793,7 +795,7 @@ void CTreePunkt::OnPaste()
     }
 }
 
-void CTreePunkt::OnRename()
+void StructureEditorDialog::OnRename()
 {
     PieceCode code = 0;
     const bool selected = GetSelectedCode(code);
@@ -809,7 +811,7 @@ void CTreePunkt::OnRename()
     }
 }
 
-void CTreePunkt::OnFormat()
+void StructureEditorDialog::OnFormat()
 {
     PieceCode code = currentCode;
     if (mode == 0 && !GetSelectedCode(code)) {
@@ -829,7 +831,7 @@ void CTreePunkt::OnFormat()
     }
 }
 
-void CTreePunkt::OnNavigate(bool next)
+void StructureEditorDialog::OnNavigate(bool next)
 {
     PieceCode from = 0;
     const bool selected = GetSelectedCode(from);
@@ -850,7 +852,7 @@ void CTreePunkt::OnNavigate(bool next)
     }
 }
 
-void CTreePunkt::OnInsertClause()
+void StructureEditorDialog::OnInsertClause()
 {
     if (mode == 0) {
         PieceCode code = 0;
@@ -871,7 +873,7 @@ void CTreePunkt::OnInsertClause()
     SetTreeLabel(currentCode, name);
 }
 
-void CTreePunkt::OnInsertVariable()
+void StructureEditorDialog::OnInsertVariable()
 {
     // The picker opened this dialog: a picker inside it would stack on itself.
     if (picker) {
@@ -893,7 +895,7 @@ void CTreePunkt::OnInsertVariable()
     if (chooseVariable) {
         chosen = chooseVariable(*doc, fieldText);
     } else {
-        CTreeCheckChangeNew chooser(doc, CTreeCheckChangeNew::kInsertMode, this);
+        VariablePickerDialog chooser(doc, VariablePickerDialog::kInsertMode, this);
         chosen = chooser.DoModal() == wxID_OK;
         fieldText = chooser.GetResult();
     }
@@ -910,7 +912,7 @@ void CTreePunkt::OnInsertVariable()
     ReturnToText();
 }
 
-void CTreePunkt::OnInsertImage()
+void StructureEditorDialog::OnInsertImage()
 {
     const wxString pictures = g_WorkFolders.pictures.current;
     wxFileDialog ask(this, "Insert Picture", pictures, wxString(),
@@ -935,16 +937,16 @@ void CTreePunkt::OnInsertImage()
     ReturnToText();
 }
 
-void CTreePunkt::OnInsertTable()
+void StructureEditorDialog::OnInsertTable()
 {
-    CDlgInsertTable ask(this);
+    InsertTableDialog ask(this);
     if (ask.ShowModal() == wxID_OK && !ask.GetMarkup().empty()) {
         editor->ReplaceSelectionWith(ask.GetMarkup());
     }
     ReturnToText();
 }
 
-void CTreePunkt::OnRefresh()
+void StructureEditorDialog::OnRefresh()
 {
     if (AskQuestion("Do you want to refresh the captions of the template structure?",
                     QuestionButtons::YesNo) != Answer::Yes) {
@@ -965,7 +967,7 @@ void CTreePunkt::OnRefresh()
     }
 }
 
-void CTreePunkt::OnTreeActivated(wxTreeEvent& event)
+void StructureEditorDialog::OnTreeActivated(wxTreeEvent& event)
 {
     const wxTreeItemId item = event.GetItem();
     if (tree->ItemHasChildren(item) ||
@@ -977,7 +979,7 @@ void CTreePunkt::OnTreeActivated(wxTreeEvent& event)
     OnTextStructure();
 }
 
-void CTreePunkt::OnBeginLabelEdit(wxTreeEvent& event)
+void StructureEditorDialog::OnBeginLabelEdit(wxTreeEvent& event)
 {
     const PieceRef ref = DecodePiece(tree->CodeOf(event.GetItem()));
     if (ref.kind == PieceRef::Kind::Part && ref.part == FindMainPart(GetText())) {
@@ -993,7 +995,7 @@ void CTreePunkt::OnBeginLabelEdit(wxTreeEvent& event)
     event.Skip();
 }
 
-void CTreePunkt::OnEndLabelEdit(wxTreeEvent& event)
+void StructureEditorDialog::OnEndLabelEdit(wxTreeEvent& event)
 {
     if (event.IsEditCancelled() || event.GetLabel().empty()) {
         return;

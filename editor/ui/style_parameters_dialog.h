@@ -15,7 +15,7 @@ class TemplateGroup;
 
 // " Style Parameters": the font and paragraph parameters of one style. OK writes them into
 // the style; Cancel leaves it untouched.
-class CDlgStyle : public wxDialog {
+class StyleParametersDialog : public wxDialog {
 public:
     enum {
         IDD = 167,
@@ -29,7 +29,7 @@ public:
         ID_NAME = 1177
     };
 
-    CDlgStyle(TemplateGroup& style, wxWindow* parent);
+    StyleParametersDialog(TemplateGroup& style, wxWindow* parent);
 
     // OK as the button runs it.
     void OnOK();

@@ -9,10 +9,10 @@ namespace varek {
 // The item editor of the structure editor: the template text of one piece with its commands
 // coloured. Colouring sets only styles, so it never touches the text or the undo history; it
 // runs again after every change (a long text only with the caret at its start).
-class CEditPunkt : public wxStyledTextCtrl {
+class ItemTextEditor : public wxStyledTextCtrl {
 public:
     // Style numbers, one per TextStyle.
-    CEditPunkt(wxWindow* parent, wxWindowID id);
+    ItemTextEditor(wxWindow* parent, wxWindowID id);
 
     // Shows `text`: coloured when `colour`, else plain until the mouse first moves over the
     // editor. The undo history starts empty and the caret at the start.

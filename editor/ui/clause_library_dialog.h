@@ -16,14 +16,14 @@ namespace varek {
 // The clause tree: groups and their clauses, renamed in place and rearranged by dragging. It
 // owns the library; every change to the library rebuilds the items from it, so each item's
 // info always names its place.
-class CDragDropTreeCtrl3 : public DragDropTree {
+class ClauseTree : public DragDropTree {
 public:
     enum Kind { kGroup = 1, kClause = 2 };
     // Images: closed group, open group, clause.
     enum Image { kClosedGroupImage = 0, kOpenGroupImage = 1, kClauseImage = 2 };
 
-    CDragDropTreeCtrl3(wxWindow* parent, wxWindowID id);
-    ~CDragDropTreeCtrl3() override;
+    ClauseTree(wxWindow* parent, wxWindowID id);
+    ~ClauseTree() override;
 
     TemplateTree& GetLibrary() { return library; }
     // The items from the library again, `select` selected (nothing: no selection).
@@ -34,7 +34,7 @@ public:
 
 private:
     class DropTarget;
-    friend class CClauses;
+    friend class ClauseLibraryDialog;
     void OnExpansion(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
 
@@ -51,9 +51,9 @@ private:
 // then writes nothing, so what the file holds is never replaced by a library the user did not
 // make.
 //
-//     CClauses dlg(true, parent);               // insert mode: OK reads "Insert"
+//     ClauseLibraryDialog dlg(true, parent);               // insert mode: OK reads "Insert"
 //     if (dlg.ShowModal() == wxID_OK) { use(dlg.GetResultText()); }
-class CClauses : public wxDialog {
+class ClauseLibraryDialog : public wxDialog {
 public:
     enum {
         kIdTree = 1001,
@@ -67,11 +67,11 @@ public:
     };
 
     // `path`: the library file (empty: the current databases folder's "clauses.lst").
-    CClauses(bool insertMode, wxWindow* parent, const wxString& path = {});
+    ClauseLibraryDialog(bool insertMode, wxWindow* parent, const wxString& path = {});
 
     const wxString& GetResultText() const { return resultText; }
     const wxString& GetResultCaption() const { return resultCaption; }
-    CDragDropTreeCtrl3* GetTree() const { return tree; }
+    ClauseTree* GetTree() const { return tree; }
     wxTextCtrl* GetEditor() const { return editor; }
     const wxString& GetPath() const { return path; }
     // The file could not be read: nothing in the dialog changes the library or writes it.
@@ -95,7 +95,7 @@ private:
 
     wxString path;
     bool readOnly = false;
-    CDragDropTreeCtrl3* tree = nullptr;
+    ClauseTree* tree = nullptr;
     wxTextCtrl* editor = nullptr;
     wxString resultText;
     wxString resultCaption;

@@ -4,7 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "editor/insert_table.h"
-#include "editor/ui/dlg_insert_table.h"
+#include "editor/ui/insert_table_dialog.h"
 
 namespace varek {
 namespace {
@@ -16,8 +16,8 @@ wxString Field(wxDialog& dialog, int id)
 
 void Press(wxDialog& dialog, const wxString& columns, const wxString& rows)
 {
-    static_cast<wxTextCtrl*>(dialog.FindWindow(CDlgInsertTable::ID_COLUMNS))->SetValue(columns);
-    static_cast<wxTextCtrl*>(dialog.FindWindow(CDlgInsertTable::ID_ROWS))->SetValue(rows);
+    static_cast<wxTextCtrl*>(dialog.FindWindow(InsertTableDialog::ID_COLUMNS))->SetValue(columns);
+    static_cast<wxTextCtrl*>(dialog.FindWindow(InsertTableDialog::ID_ROWS))->SetValue(rows);
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     ok.SetEventObject(dialog.FindWindow(wxID_OK));
     dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
@@ -25,11 +25,11 @@ void Press(wxDialog& dialog, const wxString& columns, const wxString& rows)
 
 TEST(InsertTableDialog, CorrectsTheSizeInItsFieldsAndStaysOpenUntilItCanBuildTheTable)
 {
-    CDlgInsertTable dialog(nullptr);
+    InsertTableDialog dialog(nullptr);
     dialog.Show();
     EXPECT_EQ(dialog.GetTitle(), "Insert Table");
-    EXPECT_EQ(Field(dialog, CDlgInsertTable::ID_COLUMNS), "1");
-    EXPECT_EQ(Field(dialog, CDlgInsertTable::ID_ROWS), "1");
+    EXPECT_EQ(Field(dialog, InsertTableDialog::ID_COLUMNS), "1");
+    EXPECT_EQ(Field(dialog, InsertTableDialog::ID_ROWS), "1");
     EXPECT_GT(dialog.GetSize().GetWidth(), 150);
 
     struct Case {
@@ -48,14 +48,14 @@ TEST(InsertTableDialog, CorrectsTheSizeInItsFieldsAndStaysOpenUntilItCanBuildThe
         Press(dialog, c.columns, c.rows);
         EXPECT_EQ(dialog.GetReturnCode(), 0) << c.columns << "x" << c.rows;
         EXPECT_TRUE(dialog.GetMarkup().empty());
-        EXPECT_EQ(Field(dialog, CDlgInsertTable::ID_COLUMNS), c.columnsShown) << c.columns;
-        EXPECT_EQ(Field(dialog, CDlgInsertTable::ID_ROWS), c.rowsShown) << c.rows;
+        EXPECT_EQ(Field(dialog, InsertTableDialog::ID_COLUMNS), c.columnsShown) << c.columns;
+        EXPECT_EQ(Field(dialog, InsertTableDialog::ID_ROWS), c.rowsShown) << c.rows;
     }
 
     // 10 x 20 became 10 x 15; OK again takes it.
     Press(dialog, "10", "20");
-    Press(dialog, Field(dialog, CDlgInsertTable::ID_COLUMNS),
-          Field(dialog, CDlgInsertTable::ID_ROWS));
+    Press(dialog, Field(dialog, InsertTableDialog::ID_COLUMNS),
+          Field(dialog, InsertTableDialog::ID_ROWS));
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
     EXPECT_EQ(dialog.GetMarkup(), BuildTableMarkup(15, 10));
     dialog.Hide();

@@ -1,4 +1,4 @@
-#include "editor/ui/varek_view.h"
+#include "editor/ui/editing_view.h"
 
 #include <wx/aui/tabmdi.h>
 #include <wx/fdrepdlg.h>
@@ -18,13 +18,13 @@
 #include "editor/document_commands.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
-#include "editor/ui/clauses.h"
+#include "editor/ui/clause_library_dialog.h"
+#include "editor/ui/date_and_number_dialog.h"
 #include "editor/ui/desktop_opener.h"
-#include "editor/ui/dlg_stand.h"
 #include "editor/ui/page_calls.h"
 #include "editor/ui/settings_dialog_slot.h"
-#include "editor/ui/tree_check_change_new.h"
-#include "editor/ui/tree_punkt.h"
+#include "editor/ui/structure_editor_dialog.h"
+#include "editor/ui/variable_picker_dialog.h"
 #include "editor/ui/web_process_watch.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/view_host.h"
@@ -43,7 +43,7 @@
 
 namespace varek {
 
-CVarekView* g_ActiveView = nullptr;
+EditingView* g_ActiveView = nullptr;
 
 namespace {
 
@@ -80,7 +80,7 @@ void SetLastShownPage(TemplateDocument& doc, int index)
 
 } // namespace
 
-CVarekView::CVarekView(wxWindow* parent, TemplateDocument& doc)
+EditingView::EditingView(wxWindow* parent, TemplateDocument& doc)
     : wxPanel(parent, wxID_ANY), renderer(MakePageRenderer(doc)), pageUrl(MakePageUrl(doc)),
       webView(CreateWebView()), page(std::make_unique<WebViewPage>(webView, pageUrl)),
       controller(std::make_unique<EditorController>(doc, *page, *renderer)),
@@ -91,7 +91,7 @@ CVarekView::CVarekView(wxWindow* parent, TemplateDocument& doc)
         webView, [this] { CallAfter([this] { controller->OnPageProcessEnded(); }); });
 }
 
-wxWebView* CVarekView::CreateWebView()
+wxWebView* EditingView::CreateWebView()
 {
     wxWebView* view = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                      wxWebViewBackendWebKit);
@@ -107,17 +107,17 @@ wxWebView* CVarekView::CreateWebView()
         view->AddScriptMessageHandler(kScriptHandlerName);
         view->AddUserScript(script);
     }
-    view->Bind(wxEVT_WEBVIEW_NAVIGATING, &CVarekView::OnNavigating, this);
-    view->Bind(wxEVT_WEBVIEW_LOADED, &CVarekView::OnLoaded, this);
-    view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &CVarekView::OnScriptMessage, this);
-    view->Bind(wxEVT_WEBVIEW_NEWWINDOW, &CVarekView::OnNewWindow, this);
+    view->Bind(wxEVT_WEBVIEW_NAVIGATING, &EditingView::OnNavigating, this);
+    view->Bind(wxEVT_WEBVIEW_LOADED, &EditingView::OnLoaded, this);
+    view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &EditingView::OnScriptMessage, this);
+    view->Bind(wxEVT_WEBVIEW_NEWWINDOW, &EditingView::OnNewWindow, this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(view, 1, wxEXPAND);
     SetSizer(sizer);
     return view;
 }
 
-CVarekView::~CVarekView()
+EditingView::~EditingView()
 {
     if (findDialog != nullptr) {
         findDialog->Destroy();
@@ -127,17 +127,17 @@ CVarekView::~CVarekView()
     }
 }
 
-EditorPage& CVarekView::GetPage() const
+EditorPage& EditingView::GetPage() const
 {
     return *page;
 }
 
-bool CVarekView::RunScript(const wxString& script, wxString* result) const
+bool EditingView::RunScript(const wxString& script, wxString* result) const
 {
     return page->RunScript(script, result);
 }
 
-void CVarekView::OnActivateView()
+void EditingView::OnActivateView()
 {
     g_ActiveView = this;
     GetDocument();
@@ -145,7 +145,7 @@ void CVarekView::OnActivateView()
     controller->OnActivateView();
 }
 
-void CVarekView::OnSpellCheck()
+void EditingView::OnSpellCheck()
 {
     SpellLanguages& languages = GetViewHost().GetSpellLanguages();
     // Without the library or any dictionary the dialog could do nothing: say what is missing.
@@ -163,7 +163,7 @@ void CVarekView::OnSpellCheck()
     });
 }
 
-void CVarekView::RunCommand(int id)
+void EditingView::RunCommand(int id)
 {
     GetDocument();
     switch (id) {
@@ -247,7 +247,7 @@ void CVarekView::RunCommand(int id)
     }
 }
 
-void CVarekView::OnFind()
+void EditingView::OnFind()
 {
     if (findDialog != nullptr) {
         findDialog->Raise();
@@ -257,13 +257,13 @@ void CVarekView::OnFind()
         findData = std::make_unique<wxFindReplaceData>(wxFR_DOWN);
     }
     findDialog = new wxFindReplaceDialog(this, findData.get(), "Find");
-    findDialog->Bind(wxEVT_FIND, &CVarekView::OnFindEvent, this);
-    findDialog->Bind(wxEVT_FIND_NEXT, &CVarekView::OnFindEvent, this);
-    findDialog->Bind(wxEVT_FIND_CLOSE, &CVarekView::OnFindEvent, this);
+    findDialog->Bind(wxEVT_FIND, &EditingView::OnFindEvent, this);
+    findDialog->Bind(wxEVT_FIND_NEXT, &EditingView::OnFindEvent, this);
+    findDialog->Bind(wxEVT_FIND_CLOSE, &EditingView::OnFindEvent, this);
     findDialog->Show();
 }
 
-void CVarekView::OnFindEvent(wxFindDialogEvent& event)
+void EditingView::OnFindEvent(wxFindDialogEvent& event)
 {
     if (event.GetEventType() == wxEVT_FIND_CLOSE) {
         findDialog->Destroy();
@@ -285,7 +285,7 @@ void CVarekView::OnFindEvent(wxFindDialogEvent& event)
     }
 }
 
-void CVarekView::OnFontDialog()
+void EditingView::OnFontDialog()
 {
     GetDocument();
     if (viewMode != 2) {
@@ -318,7 +318,7 @@ void CVarekView::OnFontDialog()
     controller->ApplyFont(choice);
 }
 
-void CVarekView::OnInsertImage()
+void EditingView::OnInsertImage()
 {
     GetDocument();
     if (viewMode != 2 || !controller->GetPageStatus().CanRun("insertImage")) {
@@ -333,7 +333,7 @@ void CVarekView::OnInsertImage()
     }
 }
 
-void CVarekView::OnInsertFromList()
+void EditingView::OnInsertFromList()
 {
     GetDocument();
     if (viewMode != 2) {
@@ -350,7 +350,7 @@ void CVarekView::OnInsertFromList()
     }
 }
 
-void CVarekView::OnInsertFromDatabase()
+void EditingView::OnInsertFromDatabase()
 {
     GetDocument();
     if (viewMode != 2) {
@@ -368,31 +368,31 @@ void CVarekView::OnInsertFromDatabase()
     }
 }
 
-void CVarekView::OnInsertFromClauses()
+void EditingView::OnInsertFromClauses()
 {
     GetDocument();
     if (viewMode != 2) {
         return;
     }
-    CClauses clauses(false, this);
+    ClauseLibraryDialog clauses(false, this);
     if (clauses.ShowModal() == wxID_OK && !clauses.GetResultText().empty()) {
         controller->InsertText(clauses.GetResultText());
     }
 }
 
-void CVarekView::OnDocumentParts()
+void EditingView::OnDocumentParts()
 {
     TemplateDocument* doc = GetDocument();
     if (doc->templateType == 0 || viewMode == 2) {
         return;
     }
-    if (CTreePunkt::Run(this, doc, kStructureModeCode, false) != wxID_OK) {
+    if (StructureEditorDialog::Run(this, doc, kStructureModeCode, false) != wxID_OK) {
         return;
     }
     TemplateChanged();
 }
 
-void CVarekView::OnInterview()
+void EditingView::OnInterview()
 {
     TemplateDocument* doc = GetDocument();
     if (doc->templateType == 0 || doc->templateType == 2) {
@@ -420,7 +420,7 @@ void CVarekView::OnInterview()
     }
 }
 
-void CVarekView::OnDialog()
+void EditingView::OnDialog()
 {
     TemplateDocument* doc = GetDocument();
     if (doc->templateType == 0 || doc->templateType == 2 || viewMode == 2) {
@@ -443,7 +443,7 @@ void CVarekView::OnDialog()
     SetLastShownPage(*doc, interview.pageIndex);
 }
 
-bool CVarekView::KeepDefinition(const InterviewDialog& interview)
+bool EditingView::KeepDefinition(const InterviewDialog& interview)
 {
     // Cancel drops the answers of the run, never what Define added or changed.
     if (!interview.DefinitionChanged()) {
@@ -456,7 +456,7 @@ bool CVarekView::KeepDefinition(const InterviewDialog& interview)
     return true;
 }
 
-void CVarekView::OnDialogEditor()
+void EditingView::OnDialogEditor()
 {
     TemplateDocument* doc = GetDocument();
     if (viewMode == 2) {
@@ -486,7 +486,7 @@ void CVarekView::OnDialogEditor()
     TemplateChanged();
 }
 
-void CVarekView::OnDate()
+void EditingView::OnDate()
 {
     TemplateDocument* doc = GetDocument();
     if (viewMode == 2) {
@@ -494,7 +494,7 @@ void CVarekView::OnDate()
     }
     bool accepted = false;
     if (doc->templateType == 1 || doc->templateType == 3) {
-        CDlgStand dialog(*doc, this);
+        DateAndNumberDialog dialog(*doc, this);
         accepted = dialog.ShowModal() == wxID_OK;
     } else if (doc->templateType == 2 || doc->templateType == 4) {
         RegisterPeriodDialog dialog(*doc, this);
@@ -505,13 +505,13 @@ void CVarekView::OnDate()
     }
 }
 
-void CVarekView::OnVariables()
+void EditingView::OnVariables()
 {
     TemplateDocument* doc = GetDocument();
     if (doc->templateType == 0 || viewMode == 2) {
         return;
     }
-    CTreeCheckChangeNew picker(doc, CTreeCheckChangeNew::kBrowseMode, this);
+    VariablePickerDialog picker(doc, VariablePickerDialog::kBrowseMode, this);
     const bool ok = picker.DoModal() == wxID_OK;
     if (picker.HasChangedDocument()) {
         TemplateChanged(Redraw::Page);
@@ -520,7 +520,7 @@ void CVarekView::OnVariables()
     }
 }
 
-void CVarekView::OnSettings()
+void EditingView::OnSettings()
 {
     TemplateDocument* doc = GetDocument();
     const SettingsDialogRunner& settingsDialog = SettingsDialogSlot();
@@ -530,12 +530,12 @@ void CVarekView::OnSettings()
     TemplateChanged();
 }
 
-void CVarekView::OnReset()
+void EditingView::OnReset()
 {
     controller->Reset();
 }
 
-void CVarekView::TemplateChanged(Redraw redraw)
+void EditingView::TemplateChanged(Redraw redraw)
 {
     TemplateDocument* doc = GetDocument();
     switch (redraw) {
@@ -553,7 +553,7 @@ void CVarekView::TemplateChanged(Redraw redraw)
     doc->MarkChanged();
 }
 
-void CVarekView::OnEditDocument()
+void EditingView::OnEditDocument()
 {
     TemplateDocument* doc = GetDocument();
     if (doc->templateType != 0) {
@@ -567,7 +567,7 @@ void CVarekView::OnEditDocument()
     }
 }
 
-void CVarekView::OnShowContextMenu()
+void EditingView::OnShowContextMenu()
 {
     TemplateDocument* doc = GetDocument();
     switch (ChooseContextMenu(doc->templateType, viewMode)) {
@@ -599,7 +599,7 @@ void CVarekView::OnShowContextMenu()
     }
 }
 
-bool CVarekView::NewPageSetup()
+bool EditingView::NewPageSetup()
 {
     GetDocument();
     PageSetupDialog dialog(this, *GetDocument());
@@ -610,18 +610,18 @@ bool CVarekView::NewPageSetup()
     return true;
 }
 
-wxString CVarekView::PrintedPageHtml()
+wxString EditingView::PrintedPageHtml()
 {
     // In Edit mode the page on screen is the document, with whatever was typed into it.
     return controller->EditsDocument() ? GetEditorPageHtml() : renderer->RenderPrintDocument();
 }
 
-void CVarekView::OnPrintPreview()
+void EditingView::OnPrintPreview()
 {
     ShowPrintPreview(this, *GetDocument(), [this] { return PrintedPageHtml(); });
 }
 
-void CVarekView::ExportToWord()
+void EditingView::ExportToWord()
 {
     TemplateDocument* doc = GetDocument();
     const bool editing = controller->EditsDocument();
@@ -640,7 +640,7 @@ void CVarekView::ExportToWord()
     }
 }
 
-void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& args)
+void EditingView::OnExternalCall(int method, const std::vector<std::int32_t>& args)
 {
     GetDocument();
     if (externalCallHook) {
@@ -651,7 +651,7 @@ void CVarekView::OnExternalCall(int method, const std::vector<std::int32_t>& arg
     }
 }
 
-void CVarekView::OnNavigating(wxWebViewEvent& event)
+void EditingView::OnNavigating(wxWebViewEvent& event)
 {
     wxString url = event.GetURL();
     if (url == "about:blank" || url.BeforeFirst('#') == pageUrl) {
@@ -662,7 +662,7 @@ void CVarekView::OnNavigating(wxWebViewEvent& event)
     event.Veto();
 }
 
-void CVarekView::OnLoaded(wxWebViewEvent& event)
+void EditingView::OnLoaded(wxWebViewEvent& event)
 {
     wxString url = event.GetURL();
     bool blank = url == "about:blank";
@@ -691,7 +691,7 @@ void CVarekView::OnLoaded(wxWebViewEvent& event)
     }
 }
 
-void CVarekView::UpdateOutdatedBar()
+void EditingView::UpdateOutdatedBar()
 {
     TemplateDocument* doc = GetDocument();
     const bool outdated = viewMode == 2 && doc->editedPageOutdated;
@@ -705,7 +705,7 @@ void CVarekView::UpdateOutdatedBar()
         outdatedBar = new wxInfoBar(this);
         outdatedBar->AddButton(kIdShowCurrentPage, "Show the Current Page");
         outdatedBar->AddButton(kIdKeepEditedPage, "Keep This Page");
-        outdatedBar->Bind(wxEVT_BUTTON, &CVarekView::OnOutdatedBarButton, this);
+        outdatedBar->Bind(wxEVT_BUTTON, &EditingView::OnOutdatedBarButton, this);
         GetSizer()->Insert(0, outdatedBar, 0, wxEXPAND);
     }
     outdatedBar->ShowMessage("The template or its answers changed after this page was edited: "
@@ -714,7 +714,7 @@ void CVarekView::UpdateOutdatedBar()
     Layout();
 }
 
-void CVarekView::OnOutdatedBarButton(wxCommandEvent& event)
+void EditingView::OnOutdatedBarButton(wxCommandEvent& event)
 {
     TemplateDocument* doc = GetDocument();
     doc->editedPageOutdated = false;
@@ -732,7 +732,7 @@ void CVarekView::OnOutdatedBarButton(wxCommandEvent& event)
     }
 }
 
-void CVarekView::OnScriptMessage(wxWebViewEvent& event)
+void EditingView::OnScriptMessage(wxWebViewEvent& event)
 {
     wxString message = event.GetString();
     // The event does not tell the handler on this platform: window.external posts JSON
@@ -756,14 +756,14 @@ void CVarekView::OnScriptMessage(wxWebViewEvent& event)
     CallAfter([this, message] { GetViewHost().OnExternalMessage(*this, message); });
 }
 
-void CVarekView::PasteClipboardText()
+void EditingView::PasteClipboardText()
 {
     if (viewMode == 2 && page->PasteClipboardText()) {
         controller->MarkEdited();
     }
 }
 
-void CVarekView::OnNewWindow(wxWebViewEvent& event)
+void EditingView::OnNewWindow(wxWebViewEvent& event)
 {
     ++refusedNavigations;
     event.Skip(false);

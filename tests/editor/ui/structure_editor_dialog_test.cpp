@@ -1,12 +1,12 @@
-#include "editor/ui/tree_punkt.h"
+#include "editor/ui/structure_editor_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "editor/syntax_colourer.h"
-#include "editor/ui/edit_punkt.h"
-#include "editor/ui/prop_unit.h"
+#include "editor/ui/entry_parameters_dialog.h"
+#include "editor/ui/item_text_editor.h"
 #include "platform/messages.h"
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -42,7 +42,7 @@ void MakeText(TemplateTree& text)
     text.parts.AddNew()->format.caption = "P2";
 }
 
-class TreePunktTest : public ::testing::Test {
+class StructureEditorDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -58,7 +58,7 @@ protected:
     }
     void Open(PieceCode code = 777)
     {
-        dlg = new CTreePunkt(nullptr);
+        dlg = new StructureEditorDialog(nullptr);
         dlg->Prepare(&doc, code, false);
         dlg->Show();
         Pump();
@@ -69,7 +69,7 @@ protected:
         dlg->GetEventHandler()->ProcessEvent(event);
         Pump();
     }
-    CDragDropCtrlPunkt& Tree() { return *dlg->GetTree(); }
+    StructureTree& Tree() { return *dlg->GetTree(); }
     std::vector<wxString> Labels(const wxTreeItemId& parent)
     {
         std::vector<wxString> labels;
@@ -89,10 +89,10 @@ protected:
 
     testing::TempHome home;
     TemplateDocument doc;
-    CTreePunkt* dlg = nullptr;
+    StructureEditorDialog* dlg = nullptr;
 };
 
-TEST_F(TreePunktTest, OpensAtTheStoredSizeOrTheDefault)
+TEST_F(StructureEditorDialogTest, OpensAtTheStoredSizeOrTheDefault)
 {
     Open();
     EXPECT_EQ(dlg->GetSize(), wxSize(648, 539));
@@ -105,12 +105,12 @@ TEST_F(TreePunktTest, OpensAtTheStoredSizeOrTheDefault)
     Open();
     EXPECT_EQ(dlg->GetSize(), wxSize(374, 400));
     dlg->SetSize(700, 500);
-    Run(CTreePunkt::kIdSaveAndClose);
+    Run(StructureEditorDialog::kIdSaveAndClose);
     EXPECT_EQ(ProgramSettings().GetDword("edcx"), 700u);
     EXPECT_EQ(ProgramSettings().GetDword("edcy"), 500u);
 }
 
-TEST_F(TreePunktTest, AConvertedTemplateShowsALabelOnEveryPiece)
+TEST_F(StructureEditorDialogTest, AConvertedTemplateShowsALabelOnEveryPiece)
 {
     // The converter leaves every caption empty; the tree shows each piece by its text.
     ASSERT_TRUE(doc.OnOpenDocument(VAREK_FIXTURES "/converter/contract.kvr"));
@@ -130,7 +130,7 @@ TEST_F(TreePunktTest, AConvertedTemplateShowsALabelOnEveryPiece)
     EXPECT_EQ(doc.modified, 0);
 }
 
-TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
+TEST_F(StructureEditorDialogTest, ShowsTheStructureAndEditsIt)
 {
     Open();
     Tree().Expand(Tree().ItemOf(GroupCode(0)));
@@ -146,7 +146,7 @@ TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
 
     // New after the last item of G0, with the question-free Del removing it again.
     Tree().SelectItem(Tree().ItemOf(ItemCode(0, 3)));
-    Run(CTreePunkt::kIdNew);
+    Run(StructureEditorDialog::kIdNew);
     if (Tree().GetEditControl()) {
         Tree().EndEditLabel(wxTreeItemId(), true);
     }
@@ -156,7 +156,7 @@ TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
 
     RecordingMessageSink sink;
     sink.answers = {Answer::Yes};
-    Run(CTreePunkt::kIdDelete);
+    Run(StructureEditorDialog::kIdDelete);
     EXPECT_EQ(sink.questions, std::vector<wxString>{"Do you want to delete this item?"});
     EXPECT_EQ(Captions(0), (std::vector<wxString>{"a0", "a1", "a2", "a3"}));
 
@@ -185,7 +185,7 @@ TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
         return true;
     };
     Tree().SelectItem(Tree().ItemOf(PartCode(1)));
-    Run(CTreePunkt::kIdFormat);
+    Run(StructureEditorDialog::kIdFormat);
     EXPECT_EQ(Tree().GetItemText(Tree().ItemOf(PartCode(1))), wxString::FromUTF8(" • Body • "));
 
     // Cancel puts the text back as it was at opening.
@@ -196,26 +196,27 @@ TEST_F(TreePunktTest, ShowsTheStructureAndEditsIt)
     EXPECT_TRUE(doc.body.templateText == original);
 }
 
-TEST_F(TreePunktTest, NothingSelectedMeansNoCopyCutPasteOrDelete)
+TEST_F(StructureEditorDialogTest, NothingSelectedMeansNoCopyCutPasteOrDelete)
 {
     doc.body.templateText.parts.RemoveAll();
     Open();
     EXPECT_TRUE(GetTopItems(Tree()).empty());
-    for (const int id : {CTreePunkt::kIdCopy, CTreePunkt::kIdCut, CTreePunkt::kIdPaste,
-                         CTreePunkt::kIdDelete, CTreePunkt::kIdDeleteKey}) {
+    for (const int id : {StructureEditorDialog::kIdCopy, StructureEditorDialog::kIdCut,
+                         StructureEditorDialog::kIdPaste, StructureEditorDialog::kIdDelete,
+                         StructureEditorDialog::kIdDeleteKey}) {
         Run(id);
     }
     EXPECT_EQ(doc.body.templateText.GetCount(), 0);
-    Run(CTreePunkt::kIdNew); // New on an empty tree makes the first part
+    Run(StructureEditorDialog::kIdNew); // New on an empty tree makes the first part
     EXPECT_EQ(doc.body.templateText.GetAt(0)->format.caption, "[part]");
 }
 
-TEST_F(TreePunktTest, TextModeShowsTheColouredItemText)
+TEST_F(StructureEditorDialogTest, TextModeShowsTheColouredItemText)
 {
     Open(ItemCode(1, 0));
     EXPECT_EQ(dlg->GetMode(), 1);
     EXPECT_EQ(dlg->GetTitle(), "b0");
-    CEditPunkt& editor = *dlg->GetEditor();
+    ItemTextEditor& editor = *dlg->GetEditor();
     EXPECT_TRUE(editor.IsShown());
     EXPECT_FALSE(Tree().IsShown());
     EXPECT_EQ(Tree().GetSelectedItem(), Tree().ItemOf(ItemCode(1, 0))); // selected, hidden
@@ -255,16 +256,16 @@ TEST_F(TreePunktTest, TextModeShowsTheColouredItemText)
     testing::SaveShotIfAsked(*dlg, "structure_text.png");
 
     // Save and Close keeps the typed text; Next moves on to the next item's text.
-    Run(CTreePunkt::kIdNext);
+    Run(StructureEditorDialog::kIdNext);
     EXPECT_EQ(dlg->GetCurrentCode(), ItemCode(1, 1));
     EXPECT_TRUE(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text.StartsWith("{{Price"));
-    Run(CTreePunkt::kIdTextStructure);
+    Run(StructureEditorDialog::kIdTextStructure);
     EXPECT_EQ(dlg->GetMode(), 0);
 }
 
 // Close with text typed into the item asks what becomes of it: Cancel keeps the dialog and
 // the typing, No drops the typing, Yes keeps it. Without typing, Close asks nothing.
-TEST_F(TreePunktTest, CloseAsksAboutTextTypedIntoTheItem)
+TEST_F(StructureEditorDialogTest, CloseAsksAboutTextTypedIntoTheItem)
 {
     RecordingMessageSink sink;
     const wxString before = doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text;
@@ -284,14 +285,14 @@ TEST_F(TreePunktTest, CloseAsksAboutTextTypedIntoTheItem)
         doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text = before;
         sink.questions.clear();
         Open(ItemCode(1, 0));
-        CEditPunkt& editor = *dlg->GetEditor();
+        ItemTextEditor& editor = *dlg->GetEditor();
         editor.SetFocus();
         editor.DocumentEnd();
         editor.AddText(" Typed.");
         Pump();
         dlg->SetReturnCode(0);
         sink.answers = {c.answer};
-        Run(CTreePunkt::kIdClose);
+        Run(StructureEditorDialog::kIdClose);
         EXPECT_EQ(sink.questions, std::vector<wxString>{question});
         EXPECT_EQ(dlg->GetReturnCode(), c.closes ? wxID_OK : 0);
         EXPECT_EQ(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text,
@@ -305,27 +306,32 @@ TEST_F(TreePunktTest, CloseAsksAboutTextTypedIntoTheItem)
     }
     sink.questions.clear();
     Open(ItemCode(1, 0));
-    Run(CTreePunkt::kIdClose);
+    Run(StructureEditorDialog::kIdClose);
     EXPECT_TRUE(sink.questions.empty());
     EXPECT_EQ(dlg->GetReturnCode(), wxID_OK);
 }
 
-TEST_F(TreePunktTest, EntryParametersReadAndWriteTheFormat)
+TEST_F(StructureEditorDialogTest, EntryParametersReadAndWriteTheFormat)
 {
     TemplateItem& item = *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(2);
     item.code = 1105;
     item.indent = -5;
-    CPropUnit dialog(doc, ItemCode(0, 2), nullptr);
-    auto* style = static_cast<wxChoice*>(dialog.FindWindow(CPropUnit::kIdNumberStyle));
+    EntryParametersDialog dialog(doc, ItemCode(0, 2), nullptr);
+    auto* style = static_cast<wxChoice*>(dialog.FindWindow(EntryParametersDialog::kIdNumberStyle));
     EXPECT_EQ(style->GetSelection(), 5);
     EXPECT_EQ(style->GetStringSelection(), "I., II., III...");
-    EXPECT_TRUE(static_cast<wxCheckBox*>(dialog.FindWindow(CPropUnit::kIdRestart))->GetValue());
-    EXPECT_TRUE(static_cast<wxCheckBox*>(dialog.FindWindow(CPropUnit::kIdOutline))->GetValue());
-    EXPECT_EQ(dialog.FindWindow(CPropUnit::kIdIndentLabel)->GetLabel(), "Space for Number");
-    EXPECT_EQ(static_cast<wxSpinCtrl*>(dialog.FindWindow(CPropUnit::kIdIndent))->GetValue(), -5);
+    EXPECT_TRUE(
+        static_cast<wxCheckBox*>(dialog.FindWindow(EntryParametersDialog::kIdRestart))->GetValue());
+    EXPECT_TRUE(
+        static_cast<wxCheckBox*>(dialog.FindWindow(EntryParametersDialog::kIdOutline))->GetValue());
+    EXPECT_EQ(dialog.FindWindow(EntryParametersDialog::kIdIndentLabel)->GetLabel(),
+              "Space for Number");
+    EXPECT_EQ(
+        static_cast<wxSpinCtrl*>(dialog.FindWindow(EntryParametersDialog::kIdIndent))->GetValue(),
+        -5);
 
-    static_cast<wxChoice*>(dialog.FindWindow(CPropUnit::kIdEffect))->SetSelection(3);
-    static_cast<wxCheckBox*>(dialog.FindWindow(CPropUnit::kIdRestart))->SetValue(false);
+    static_cast<wxChoice*>(dialog.FindWindow(EntryParametersDialog::kIdEffect))->SetSelection(3);
+    static_cast<wxCheckBox*>(dialog.FindWindow(EntryParametersDialog::kIdRestart))->SetValue(false);
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     dialog.OnOk(ok);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);

@@ -33,13 +33,13 @@ class WebViewPage;
 // view, the dialogs of its commands and the page's calls. Pages reach the program through
 // window.external (the view host's script and handler); the view refuses navigation to any
 // page but its own.
-class CVarekView : public wxPanel {
+class EditingView : public wxPanel {
 public:
     // The script message handler that window.external posts to.
     static constexpr const char* kScriptHandlerName = "varek";
 
-    CVarekView(wxWindow* parent, TemplateDocument& doc);
-    ~CVarekView() override;
+    EditingView(wxWindow* parent, TemplateDocument& doc);
+    ~EditingView() override;
 
     // Stores the document in g_CurrentDoc and returns it.
     TemplateDocument* GetDocument() { return controller->GetDocument(); }
@@ -165,7 +165,7 @@ public:
     // run by its row of the page-call table (editor/ui/page_calls.h).
     void OnExternalCall(int method, const std::vector<std::int32_t>& args);
     // Run for every call before its handler (tests).
-    std::function<void(CVarekView&, int method, const std::vector<std::int32_t>& args)>
+    std::function<void(EditingView&, int method, const std::vector<std::int32_t>& args)>
         externalCallHook;
 
     EditorController& GetController() const { return *controller; }
@@ -218,6 +218,6 @@ public:
 };
 
 // The view that receives window.external calls and the commands (null when none).
-extern CVarekView* g_ActiveView;
+extern EditingView* g_ActiveView;
 
 } // namespace varek

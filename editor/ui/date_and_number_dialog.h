@@ -13,7 +13,7 @@ class TemplateDocument;
 
 // " Date and Number": the date of a document, its number and the register it is stored in.
 //
-//     CDlgStand dlg(doc, parent);
+//     DateAndNumberDialog dlg(doc, parent);
 //     if (dlg.ShowModal() == wxID_OK) { /* render the page again */ }
 //
 // OK writes the date, the number and the register into the document and marks it modified;
@@ -21,7 +21,7 @@ class TemplateDocument;
 // clearing the register changes the document's register at once (Cancel keeps it), and
 // choosing one proposes its next number. A register whose template file is gone is cleared
 // from the document when the dialog opens.
-class CDlgStand : public wxDialog {
+class DateAndNumberDialog : public wxDialog {
 public:
     enum {
         kIdDate = 1170,
@@ -36,7 +36,7 @@ public:
         kIdFrame = 1263,
     };
 
-    CDlgStand(TemplateDocument& doc, wxWindow* parent);
+    DateAndNumberDialog(TemplateDocument& doc, wxWindow* parent);
 
     // The choosers behind the buttons (the program's dialogs; tests replace them). The
     // calendar gets the date text and gives the chosen text and whether the long form was

@@ -1,4 +1,4 @@
-#include "editor/ui/dlg_insert_table.h"
+#include "editor/ui/insert_table_dialog.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 
 namespace varek {
 
-CDlgInsertTable::CDlgInsertTable(wxWindow* parent)
+InsertTableDialog::InsertTableDialog(wxWindow* parent)
     : wxDialog(parent, IDD, "Insert Table", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE)
 {
@@ -54,12 +54,12 @@ CDlgInsertTable::CDlgInsertTable(wxWindow* parent)
     columns->SelectAll();
 }
 
-void CDlgInsertTable::OnSpin(wxTextCtrl* edit, int value)
+void InsertTableDialog::OnSpin(wxTextCtrl* edit, int value)
 {
     edit->ChangeValue(wxString::Format("%d", value));
 }
 
-int CDlgInsertTable::ReadNumber(wxTextCtrl* edit) const
+int InsertTableDialog::ReadNumber(wxTextCtrl* edit) const
 {
     // A signed whole number; anything else reads as 0.
     long value = 0;
@@ -71,7 +71,7 @@ int CDlgInsertTable::ReadNumber(wxTextCtrl* edit) const
     return static_cast<int>(std::clamp(value, -1000000L, 1000001L));
 }
 
-void CDlgInsertTable::OnOK()
+void InsertTableDialog::OnOK()
 {
     TableSizeDecision decision = DecideTableSize(ReadNumber(columns), ReadNumber(rows));
     if (!decision.accept) {

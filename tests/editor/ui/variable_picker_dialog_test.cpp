@@ -1,4 +1,4 @@
-#include "editor/ui/tree_check_change_new.h"
+#include "editor/ui/variable_picker_dialog.h"
 
 #include <array>
 
@@ -10,9 +10,9 @@
 #include <wx/uiaction.h>
 
 #include "core/template_document.h"
-#include "editor/ui/edit_punkt.h"
+#include "editor/ui/item_text_editor.h"
 #include "editor/ui/settings_dialog_slot.h"
-#include "editor/ui/tree_punkt.h"
+#include "editor/ui/structure_editor_dialog.h"
 #include "interview/define_editor.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/dialog_editor.h"
@@ -111,15 +111,15 @@ std::vector<wxString> Entries(wxWindow& dlg, int id)
 }
 
 // Picks the dialog variable "Amount" in words and inserts it.
-void InsertAmountInWords(CTreeCheckChangeNew& picker)
+void InsertAmountInWords(VariablePickerDialog& picker)
 {
-    CTreeCtrlCheckChange& tree = *picker.GetTree();
+    VariablePickerTree& tree = *picker.GetTree();
     for (const wxTreeItemId& item : GetChildItems(tree, GetTopItems(tree)[1])) {
         if (tree.GetItemText(item) == "Amount") {
             tree.SelectItem(item);
         }
     }
-    Choose(picker, CTreeCheckChangeNew::kIdModification, "In Words");
+    Choose(picker, VariablePickerDialog::kIdModification, "In Words");
     testing::Click(picker, wxID_OK);
 }
 
@@ -128,10 +128,10 @@ protected:
     void SetUp() override { MakeTemplate(doc); }
     void TearDown() override { Close(); }
 
-    CTreeCheckChangeNew& Open(int mode, TemplateDocument* document = nullptr)
+    VariablePickerDialog& Open(int mode, TemplateDocument* document = nullptr)
     {
         Close();
-        picker = new CTreeCheckChangeNew(document ? document : &doc, mode, nullptr);
+        picker = new VariablePickerDialog(document ? document : &doc, mode, nullptr);
         picker->Show();
         Pump();
         return *picker;
@@ -148,7 +148,7 @@ protected:
     // The item under the path of texts from a group down.
     wxTreeItemId Item(std::initializer_list<const char*> path)
     {
-        CTreeCtrlCheckChange& tree = *picker->GetTree();
+        VariablePickerTree& tree = *picker->GetTree();
         wxTreeItemId parent = tree.GetRootItem();
         wxTreeItemId found;
         for (const char* text : path) {
@@ -181,12 +181,12 @@ protected:
     testing::TempHome home;
     RecordingMessageSink messages;
     TemplateDocument doc;
-    CTreeCheckChangeNew* picker = nullptr;
+    VariablePickerDialog* picker = nullptr;
 };
 
 TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
 {
-    Open(CTreeCheckChangeNew::kInsertMode);
+    Open(VariablePickerDialog::kInsertMode);
     EXPECT_EQ(picker->GetTitle(), "Current Variables");
     EXPECT_EQ(picker->FindWindow(wxID_OK)->GetLabel(), "Insert");
     const auto roots = GetTopItems(*picker->GetTree());
@@ -199,50 +199,50 @@ TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
     }
     EXPECT_EQ(dialogItems, (std::vector<wxString>{"Amount", "Signed", "Client", "Note"}));
     EXPECT_FALSE(Enabled(wxID_OK));
-    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
+    EXPECT_FALSE(Enabled(VariablePickerDialog::kIdEdit));
 
     Select({"Dialog Variables", "Amount"});
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{amount}");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "1500");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdPrompt), "Sum to pay");
-    EXPECT_EQ(Entries(*picker, CTreeCheckChangeNew::kIdModification), ModificationEntries(4));
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{amount}");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), "1500");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdPrompt), "Sum to pay");
+    EXPECT_EQ(Entries(*picker, VariablePickerDialog::kIdModification), ModificationEntries(4));
     EXPECT_TRUE(Enabled(wxID_OK));
 
-    Choose(*picker, CTreeCheckChangeNew::kIdModification, "In Words");
-    Choose(*picker, CTreeCheckChangeNew::kIdLetterCase, "Sentence Case");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{in words: Amount}");
-    const wxString words = TextOf(*picker, CTreeCheckChangeNew::kIdValue);
+    Choose(*picker, VariablePickerDialog::kIdModification, "In Words");
+    Choose(*picker, VariablePickerDialog::kIdLetterCase, "Sentence Case");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{in words: Amount}");
+    const wxString words = TextOf(*picker, VariablePickerDialog::kIdValue);
     EXPECT_TRUE(words.Lower().Contains("thousand")) << words;
     EXPECT_TRUE(words.Lower().Contains("five hundred")) << words;
-    Choose(*picker, CTreeCheckChangeNew::kIdLetterCase, "As Is");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{in words: amount}");
-    Choose(*picker, CTreeCheckChangeNew::kIdLetterCase, "Upper Case");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), words.Upper());
+    Choose(*picker, VariablePickerDialog::kIdLetterCase, "As Is");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{in words: amount}");
+    Choose(*picker, VariablePickerDialog::kIdLetterCase, "Upper Case");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), words.Upper());
 
     // A date gets the date list; a nested variable is named through its Dialog variable.
     Select({"Dialog Variables", "Signed"});
-    EXPECT_EQ(Entries(*picker, CTreeCheckChangeNew::kIdModification), ModificationEntries(5));
-    EXPECT_EQ(List(*picker, CTreeCheckChangeNew::kIdLetterCase).GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Entries(*picker, VariablePickerDialog::kIdModification), ModificationEntries(5));
+    EXPECT_EQ(List(*picker, VariablePickerDialog::kIdLetterCase).GetSelection(), wxNOT_FOUND);
     Select({"Dialog Variables", "Client", "total"});
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{Client.total}");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "300");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdPrompt), "Client's total");
-    Choose(*picker, CTreeCheckChangeNew::kIdModification, "Ordinal");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{ordinal: Client.total}");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{Client.total}");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), "300");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdPrompt), "Client's total");
+    Choose(*picker, VariablePickerDialog::kIdModification, "Ordinal");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{ordinal: Client.total}");
 
     // Groups give no field; built-in items are not edited.
     Select({"Dialog Variables"});
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "");
     EXPECT_FALSE(Enabled(wxID_OK));
-    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
+    EXPECT_FALSE(Enabled(VariablePickerDialog::kIdEdit));
     Select({"Built-In Variables", "today"});
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{today}");
-    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
-    EXPECT_FALSE(TextOf(*picker, CTreeCheckChangeNew::kIdValue).empty());
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{today}");
+    EXPECT_FALSE(Enabled(VariablePickerDialog::kIdEdit));
+    EXPECT_FALSE(TextOf(*picker, VariablePickerDialog::kIdValue).empty());
 
     Select({"Dialog Variables", "Note"});
-    Choose(*picker, CTreeCheckChangeNew::kIdModification, "First Word");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "Paid");
+    Choose(*picker, VariablePickerDialog::kIdModification, "First Word");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), "Paid");
     Click(wxID_OK);
     EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
     EXPECT_EQ(picker->GetResult(), "{first: note}");
@@ -274,19 +274,21 @@ TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
     for (const auto& row : rows) {
         AddVariable(*page, row.name, kKindText, row.value, "Who");
     }
-    Open(CTreeCheckChangeNew::kInsertMode, &named);
+    Open(VariablePickerDialog::kInsertMode, &named);
     for (const auto& row : rows) {
         Select({"Dialog Variables", row.name});
-        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), wxString::FromUTF8(row.field));
-        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), wxString::FromUTF8(row.value));
-        Choose(*picker, CTreeCheckChangeNew::kIdModification, "As Is");
-        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), wxString::FromUTF8(row.field));
-        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), wxString::FromUTF8(row.value));
+        EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable),
+                  wxString::FromUTF8(row.field));
+        EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), wxString::FromUTF8(row.value));
+        Choose(*picker, VariablePickerDialog::kIdModification, "As Is");
+        EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable),
+                  wxString::FromUTF8(row.field));
+        EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), wxString::FromUTF8(row.value));
         // Sentence case, when chosen, is what it says.
-        Choose(*picker, CTreeCheckChangeNew::kIdLetterCase, "Sentence Case");
-        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable),
+        Choose(*picker, VariablePickerDialog::kIdLetterCase, "Sentence Case");
+        EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable),
                   wxString::FromUTF8(row.sentenceField));
-        EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+        EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue),
                   wxString::FromUTF8(row.sentenceValue));
     }
     Select({"Dialog Variables", "Продавец"});
@@ -308,10 +310,10 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
     AddVariable(*page, "ФИО", kKindText, "Иванов Иван Иванович", "Who signs");
     AddVariable(*page, "Должность", kKindText, "генеральный директор", "Position");
     AddVariable(*page, "ДатаДоговора", kKindDate, "01.03.2027", "Signed on");
-    Open(CTreeCheckChangeNew::kInsertMode, &russian);
+    Open(VariablePickerDialog::kInsertMode, &russian);
 
-    wxListBox& cases = List(*picker, CTreeCheckChangeNew::kIdCase);
-    EXPECT_EQ(Entries(*picker, CTreeCheckChangeNew::kIdCase), GrammaticalCaseEntries());
+    wxListBox& cases = List(*picker, VariablePickerDialog::kIdCase);
+    EXPECT_EQ(Entries(*picker, VariablePickerDialog::kIdCase), GrammaticalCaseEntries());
     ASSERT_TRUE(cases.IsShownOnScreen());
     // The list shows all seven entries whole: seven bands of dark text, the last no lower than
     // the first (a row cut off at the bottom shows only the top of its letters).
@@ -332,27 +334,27 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
     }
     ASSERT_EQ(bands.size(), 7u) << "entries drawn in the Case list";
     EXPECT_GE(bands.back(), bands.front()) << "the last entry is cut off";
-    wxListBox& modifications = List(*picker, CTreeCheckChangeNew::kIdModification);
+    wxListBox& modifications = List(*picker, VariablePickerDialog::kIdModification);
     EXPECT_GE(modifications.GetSize().GetWidth(),
               modifications.GetTextExtent("Currency in Russian Words").GetWidth());
 
     Select({"Dialog Variables", "Сумма"});
-    Choose(*picker, CTreeCheckChangeNew::kIdModification, "In Russian Words");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable),
+    Choose(*picker, VariablePickerDialog::kIdModification, "In Russian Words");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable),
               wxString::FromUTF8("{nominative: in words: сумма}"));
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue),
               wxString::FromUTF8("одна тысяча пятьсот"));
-    Choose(*picker, CTreeCheckChangeNew::kIdCase, "Genitive");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable),
+    Choose(*picker, VariablePickerDialog::kIdCase, "Genitive");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable),
               wxString::FromUTF8("{genitive: in words: сумма}"));
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue),
               wxString::FromUTF8("одной тысячи пятисот"));
     Select({"Dialog Variables", "ФИО"});
     EXPECT_EQ(cases.GetSelection(), wxNOT_FOUND) << "a new variable starts without a case";
-    Choose(*picker, CTreeCheckChangeNew::kIdCase, "Genitive");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable),
+    Choose(*picker, VariablePickerDialog::kIdCase, "Genitive");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable),
               wxString::FromUTF8("{genitive: фио}"));
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue),
               wxString::FromUTF8("Иванова Ивана Ивановича"));
 
     // Every form offered for every kind of value: the field shown, read back by the
@@ -366,14 +368,14 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
     for (const char* name : {"Сумма", "ФИО", "Должность", "ДатаДоговора"}) {
         Select({"Dialog Variables", name});
         for (const wxString& modification :
-             Entries(*picker, CTreeCheckChangeNew::kIdModification)) {
+             Entries(*picker, VariablePickerDialog::kIdModification)) {
             for (const wxString& grammaticalCase : GrammaticalCaseEntries()) {
-                Choose(*picker, CTreeCheckChangeNew::kIdModification, modification);
-                Choose(*picker, CTreeCheckChangeNew::kIdCase, grammaticalCase);
-                const wxString field = TextOf(*picker, CTreeCheckChangeNew::kIdVariable);
+                Choose(*picker, VariablePickerDialog::kIdModification, modification);
+                Choose(*picker, VariablePickerDialog::kIdCase, grammaticalCase);
+                const wxString field = TextOf(*picker, VariablePickerDialog::kIdVariable);
                 EXPECT_EQ(field, BuildFieldText(BuildFieldPrefix(modification, grammaticalCase),
                                                 ApplyLetterCase(wxString::FromUTF8(name), kAsIs)));
-                EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), printed(field))
+                EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), printed(field))
                     << field.utf8_string();
                 ++forms;
             }
@@ -383,13 +385,13 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
 
     // The field can be written by hand; the preview follows it, and Insert inserts it.
     wxTextCtrl& variable =
-        *static_cast<wxTextCtrl*>(picker->FindWindow(CTreeCheckChangeNew::kIdVariable));
+        *static_cast<wxTextCtrl*>(picker->FindWindow(VariablePickerDialog::kIdVariable));
     EXPECT_TRUE(variable.IsEditable());
     variable.SetFocus();
     variable.SelectAll();
     variable.WriteText(wxString::FromUTF8("{DAT:фио}, {INS:должность}"));
     Pump();
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue),
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue),
               wxString::FromUTF8("Иванову Ивану Ивановичу, генеральным директором"));
     Click(wxID_OK);
     EXPECT_EQ(picker->GetReturnCode(), wxID_OK);
@@ -398,7 +400,7 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
 
 TEST_F(PickerTest, TreeStateSurvivesCancelAndSavingTheTemplate)
 {
-    Open(CTreeCheckChangeNew::kBrowseMode);
+    Open(VariablePickerDialog::kBrowseMode);
     EXPECT_EQ(picker->FindWindow(wxID_OK)->GetLabel(), "OK");
     picker->GetTree()->Expand(Item({"Dialog Variables"}));
     picker->GetTree()->Expand(Item({"Dialog Variables", "Client"}));
@@ -412,36 +414,36 @@ TEST_F(PickerTest, TreeStateSurvivesCancelAndSavingTheTemplate)
     TemplateDocument reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     reopened.body.assignedVariables.items.AddNew()->caption = "grand total";
-    Open(CTreeCheckChangeNew::kBrowseMode, &reopened);
-    CTreeCtrlCheckChange& tree = *picker->GetTree();
+    Open(VariablePickerDialog::kBrowseMode, &reopened);
+    VariablePickerTree& tree = *picker->GetTree();
     EXPECT_TRUE(tree.IsExpanded(Item({"Dialog Variables"})));
     EXPECT_TRUE(tree.IsExpanded(Item({"Dialog Variables", "Client"})));
     EXPECT_FALSE(tree.IsExpanded(Item({"Built-In Variables"})));
     EXPECT_EQ(tree.GetSelectedItem(), Item({"Dialog Variables", "Client", "total"}));
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{Client.total}");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{Client.total}");
 
     // A computation item is restored by its place under its group; OK keeps it too.
     tree.Expand(Item({"Computation Variables"}));
     Select({"Computation Variables", "grand total"});
     Click(wxID_OK);
-    Open(CTreeCheckChangeNew::kBrowseMode, &reopened);
+    Open(VariablePickerDialog::kBrowseMode, &reopened);
     EXPECT_EQ(picker->GetTree()->GetSelectedItem(), Item({"Computation Variables", "grand total"}));
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{grand total}");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{grand total}");
 }
 
 TEST_F(PickerTest, ShowsTheGroupsWithTheirImages)
 {
-    Open(CTreeCheckChangeNew::kBrowseMode);
-    CTreeCtrlCheckChange& tree = *picker->GetTree();
+    Open(VariablePickerDialog::kBrowseMode);
+    VariablePickerTree& tree = *picker->GetTree();
     tree.Expand(Item({"Dialog Variables"}));
     tree.Expand(Item({"Computation Variables"}));
     Select({"Dialog Variables", "Amount"});
-    Choose(*picker, CTreeCheckChangeNew::kIdModification, "Currency Format");
+    Choose(*picker, VariablePickerDialog::kIdModification, "Currency Format");
     testing::SaveShotIfAsked(*picker, "variables_picker.png");
     // Room for the tree as the picker lays it out, and for the lists beside it.
     EXPECT_GE(tree.GetSize().GetWidth(), 300);
     EXPECT_GE(tree.GetSize().GetHeight(), 270);
-    EXPECT_GE(List(*picker, CTreeCheckChangeNew::kIdModification).GetSize().GetHeight(), 140);
+    EXPECT_GE(List(*picker, VariablePickerDialog::kIdModification).GetSize().GetHeight(), 140);
 
     const wxImage shot = ScreenOf(tree);
     const auto imageColourAt = [&](const wxTreeItemId& item) {
@@ -493,25 +495,26 @@ TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
 {
     // Without a dialog editor a dialog variable cannot be edited; a computation variable can.
     SetInterviewDefineEditor(nullptr);
-    Open(CTreeCheckChangeNew::kBrowseMode);
+    Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Signed"});
-    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdEdit));
+    EXPECT_FALSE(Enabled(VariablePickerDialog::kIdEdit));
     Select({"Computation Variables", "grand total"});
-    EXPECT_TRUE(Enabled(CTreeCheckChangeNew::kIdEdit));
+    EXPECT_TRUE(Enabled(VariablePickerDialog::kIdEdit));
 
     // The structure editor opens in text mode at the item that assigns it, without its own
     // Insert Variable.
     PieceCode openedAt = 0;
     bool insertVariableOn = true;
     testing::StepPlayer steps({[&] {
-        CTreePunkt* editor = testing::ShownDialog<CTreePunkt>();
+        StructureEditorDialog* editor = testing::ShownDialog<StructureEditorDialog>();
         ASSERT_NE(editor, nullptr);
         openedAt = editor->GetCurrentCode();
-        insertVariableOn = editor->FindWindow(CTreePunkt::kIdInsertVariable)->IsEnabled();
+        insertVariableOn =
+            editor->FindWindow(StructureEditorDialog::kIdInsertVariable)->IsEnabled();
         editor->GetEditor()->SetText("{grand total = Amount * 2}{Deposit Due = 5}");
-        testing::Click(*editor, CTreePunkt::kIdSaveAndClose);
+        testing::Click(*editor, StructureEditorDialog::kIdSaveAndClose);
     }});
-    Click(CTreeCheckChangeNew::kIdEdit);
+    Click(VariablePickerDialog::kIdEdit);
     EXPECT_EQ(steps.done, 1u);
     EXPECT_EQ(openedAt, ItemCode(0, 1));
     EXPECT_FALSE(insertVariableOn);
@@ -524,10 +527,10 @@ TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
     doc.modified = 0;
     AddingDefineEditor editor;
     SetInterviewDefineEditor(&editor);
-    Open(CTreeCheckChangeNew::kBrowseMode);
+    Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Signed"});
-    ASSERT_TRUE(Enabled(CTreeCheckChangeNew::kIdEdit));
-    Click(CTreeCheckChangeNew::kIdEdit);
+    ASSERT_TRUE(Enabled(VariablePickerDialog::kIdEdit));
+    Click(VariablePickerDialog::kIdEdit);
     SetInterviewDefineEditor(nullptr);
     EXPECT_EQ(editor.selected, "Signed");
     EXPECT_TRUE(picker->HasChangedDocument());
@@ -541,7 +544,7 @@ TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
 {
     DefineButtonEditor program;
     SetInterviewDefineEditor(&program);
-    Open(CTreeCheckChangeNew::kBrowseMode);
+    Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Client", "total"});
     wxString startedAt;
     testing::StepPlayer steps({[&] {
@@ -551,7 +554,7 @@ TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
         startedAt = item.IsOk() ? editor->GetTree().GetItemText(item) : wxString();
         testing::Click(*editor, wxID_CANCEL);
     }});
-    Click(CTreeCheckChangeNew::kIdEdit);
+    Click(VariablePickerDialog::kIdEdit);
     SetInterviewDefineEditor(nullptr);
     EXPECT_EQ(steps.done, 1u);
     EXPECT_EQ(startedAt, "total");
@@ -562,8 +565,8 @@ TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
 TEST_F(PickerTest, SettingsRecomputeThePreview)
 {
     SettingsDialogSlot() = nullptr;
-    Open(CTreeCheckChangeNew::kBrowseMode);
-    EXPECT_FALSE(Enabled(CTreeCheckChangeNew::kIdSettings));
+    Open(VariablePickerDialog::kBrowseMode);
+    EXPECT_FALSE(Enabled(VariablePickerDialog::kIdSettings));
     int runs = 0;
     SettingsDialogSlot() = [&](TemplateDocument& d, wxWindow*) {
         ++runs;
@@ -571,13 +574,13 @@ TEST_F(PickerTest, SettingsRecomputeThePreview)
         d.body.interview.GetAt(0)->GetAt(0)->format.fontFace = "Sum due";
         return true;
     };
-    Open(CTreeCheckChangeNew::kBrowseMode);
+    Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Amount"});
-    Click(CTreeCheckChangeNew::kIdSettings);
+    Click(VariablePickerDialog::kIdSettings);
     SettingsDialogSlot() = nullptr;
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdValue), "2500");
-    EXPECT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdPrompt), "Sum due");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), "2500");
+    EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdPrompt), "Sum due");
 }
 
 // A field the interpreter cannot print is marked in red with its reason; the preview shows
@@ -586,11 +589,11 @@ TEST_F(PickerTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
 {
     doc.body.interview.GetAt(0)->GetAt(0)->format.text = "10000000000000";
     doc.body.interview.GetAt(1)->GetAt(0)->format.text = "{Note}";
-    Open(CTreeCheckChangeNew::kBrowseMode);
+    Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Amount"});
-    Choose(*picker, CTreeCheckChangeNew::kIdModification, "Currency in Words");
-    ASSERT_EQ(TextOf(*picker, CTreeCheckChangeNew::kIdVariable), "{currency in words: amount}");
-    const wxString shown = TextOf(*picker, CTreeCheckChangeNew::kIdValue);
+    Choose(*picker, VariablePickerDialog::kIdModification, "Currency in Words");
+    ASSERT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{currency in words: amount}");
+    const wxString shown = TextOf(*picker, VariablePickerDialog::kIdValue);
     DocumentRenderer renderer(doc);
     TemplateInterpreter parser(&renderer);
     const wxString marked = parser.ExpandText("{currency in words: amount}");
@@ -602,7 +605,7 @@ TEST_F(PickerTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
 
     // The lower-case mark of a value that refers to itself.
     Select({"Dialog Variables", "Note"});
-    const wxString looped = TextOf(*picker, CTreeCheckChangeNew::kIdValue);
+    const wxString looped = TextOf(*picker, VariablePickerDialog::kIdValue);
     const wxString loopMarked = parser.ExpandText("{note}");
     ASSERT_TRUE(loopMarked.StartsWith("<FONT COLOR=red>")) << loopMarked.utf8_string();
     EXPECT_EQ(looped, "{note} [" + loopMarked.AfterFirst('[').BeforeLast(']') + "]");
@@ -610,21 +613,21 @@ TEST_F(PickerTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
 
 TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
 {
-    CTreePunkt* editor = new CTreePunkt(nullptr);
+    StructureEditorDialog* editor = new StructureEditorDialog(nullptr);
     editor->Prepare(&doc, ItemCode(0, 0), false);
     editor->Show();
     Pump();
     ASSERT_EQ(editor->GetMode(), 1);
-    EXPECT_TRUE(editor->FindWindow(CTreePunkt::kIdInsertVariable)->IsEnabled());
-    CEditPunkt& text = *editor->GetEditor();
+    EXPECT_TRUE(editor->FindWindow(StructureEditorDialog::kIdInsertVariable)->IsEnabled());
+    ItemTextEditor& text = *editor->GetEditor();
     const auto pickAmountInWords = [&] {
         testing::StepPlayer steps({[&] {
-            CTreeCheckChangeNew* shown = testing::ShownDialog<CTreeCheckChangeNew>();
+            VariablePickerDialog* shown = testing::ShownDialog<VariablePickerDialog>();
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->FindWindow(wxID_OK)->GetLabel(), "Insert");
             InsertAmountInWords(*shown);
         }});
-        testing::Click(*editor, CTreePunkt::kIdInsertVariable);
+        testing::Click(*editor, StructureEditorDialog::kIdInsertVariable);
         Pump();
         EXPECT_EQ(steps.done, 1u);
     };
@@ -668,7 +671,7 @@ TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
 // in the text just after what went in, not on the button that was clicked.
 TEST_F(PickerTest, TypingGoesOnInTheItemTextAfterAnInsertion)
 {
-    CTreePunkt* editor = new CTreePunkt(nullptr);
+    StructureEditorDialog* editor = new StructureEditorDialog(nullptr);
     editor->Prepare(&doc, ItemCode(0, 0), false);
     editor->chooseClause = [](wxString& caption, wxString& clause) {
         caption = "Penalty";
@@ -677,12 +680,12 @@ TEST_F(PickerTest, TypingGoesOnInTheItemTextAfterAnInsertion)
     };
     editor->Show();
     ASSERT_TRUE(testing::PumpUntil([&] { return editor->IsShownOnScreen(); }));
-    CEditPunkt& text = *editor->GetEditor();
+    ItemTextEditor& text = *editor->GetEditor();
     // The picker, once it is up: Amount in words, Insert.
     wxTimer picking;
     picking.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         for (wxWindow* window : wxTopLevelWindows) {
-            auto* shown = dynamic_cast<CTreeCheckChangeNew*>(window);
+            auto* shown = dynamic_cast<VariablePickerDialog*>(window);
             if (shown == nullptr || !shown->IsModal() || !shown->IsShownOnScreen()) {
                 continue;
             }
@@ -695,17 +698,17 @@ TEST_F(PickerTest, TypingGoesOnInTheItemTextAfterAnInsertion)
         const char* inserted;
     };
     const Case cases[] = {
-        {CTreePunkt::kIdInsertVariable, "{in words: amount}"},
-        {CTreePunkt::kIdInsertClause, "{Penalty}"},
-        {CTreePunkt::kIdInsertBraces, "{}"},
-        {CTreePunkt::kIdInsertQuotes, "\xC2\xAB\xC2\xBB"},
+        {StructureEditorDialog::kIdInsertVariable, "{in words: amount}"},
+        {StructureEditorDialog::kIdInsertClause, "{Penalty}"},
+        {StructureEditorDialog::kIdInsertBraces, "{}"},
+        {StructureEditorDialog::kIdInsertQuotes, "\xC2\xAB\xC2\xBB"},
     };
     wxUIActionSimulator input;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inserted);
         text.SetText("The buyer pays ");
         text.GotoPos(text.GetLength());
-        if (c.button == CTreePunkt::kIdInsertVariable) {
+        if (c.button == StructureEditorDialog::kIdInsertVariable) {
             picking.Start(20);
         }
         // A click of the mouse, which gives the button the keyboard. (Without a window manager
@@ -733,12 +736,12 @@ TEST_F(PickerTest, DoubleClickInsertsOnlyInInsertMode)
         picker->GetTree()->GetEventHandler()->ProcessEvent(event);
         Pump();
     };
-    Open(CTreeCheckChangeNew::kBrowseMode);
+    Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Note"});
     activate(Item({"Dialog Variables", "Note"}));
     EXPECT_EQ(picker->GetReturnCode(), 0);
 
-    Open(CTreeCheckChangeNew::kInsertMode);
+    Open(VariablePickerDialog::kInsertMode);
     Select({"Dialog Variables", "Client"});
     activate(Item({"Dialog Variables", "Client"})); // it has children: opens, inserts nothing
     EXPECT_EQ(picker->GetReturnCode(), 0);

@@ -1,4 +1,4 @@
-#include "editor/ui/tree_check_change_new.h"
+#include "editor/ui/variable_picker_dialog.h"
 
 #include <algorithm>
 #include <exception>
@@ -19,7 +19,7 @@
 #include "core/ui/dlg_common.h"
 #include "core/ui/drag_drop_tree.h"
 #include "editor/ui/settings_dialog_slot.h"
-#include "editor/ui/tree_punkt.h"
+#include "editor/ui/structure_editor_dialog.h"
 #include "editor/view_host.h"
 #include "interview/define_editor.h"
 #include "language/template_interpreter.h"
@@ -130,7 +130,7 @@ private:
 
 // --- the tree
 
-CTreeCtrlCheckChange::CTreeCtrlCheckChange(wxWindow* parent, wxWindowID id, const wxSize& size)
+VariablePickerTree::VariablePickerTree(wxWindow* parent, wxWindowID id, const wxSize& size)
     : wxTreeCtrl(parent, id, wxDefaultPosition, size,
                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE |
                      wxBORDER_SUNKEN)
@@ -138,15 +138,14 @@ CTreeCtrlCheckChange::CTreeCtrlCheckChange(wxWindow* parent, wxWindowID id, cons
     AssignImageList(MakeImages());
 }
 
-void CTreeCtrlCheckChange::Fill(const std::vector<PickerNode>& roots)
+void VariablePickerTree::Fill(const std::vector<PickerNode>& roots)
 {
     DeleteAllItems();
     AddRoot(wxString());
     AddNodes(GetRootItem(), roots);
 }
 
-void CTreeCtrlCheckChange::AddNodes(const wxTreeItemId& parent,
-                                    const std::vector<PickerNode>& nodes)
+void VariablePickerTree::AddNodes(const wxTreeItemId& parent, const std::vector<PickerNode>& nodes)
 {
     for (const PickerNode& node : nodes) {
         const int image = static_cast<int>(node.image);
@@ -156,29 +155,29 @@ void CTreeCtrlCheckChange::AddNodes(const wxTreeItemId& parent,
     }
 }
 
-PickerImage CTreeCtrlCheckChange::ImageOf(const wxTreeItemId& item) const
+PickerImage VariablePickerTree::ImageOf(const wxTreeItemId& item) const
 {
     return static_cast<PickerImage>(GetTreeItemInfo(*this, item).kind);
 }
 
-TemplateGroup* CTreeCtrlCheckChange::VariableOf(const wxTreeItemId& item) const
+TemplateGroup* VariablePickerTree::VariableOf(const wxTreeItemId& item) const
 {
     return IsDialogVariableImage(ImageOf(item))
                ? static_cast<TemplateGroup*>(GetTreeItemInfo(*this, item).object)
                : nullptr;
 }
 
-bool CTreeCtrlCheckChange::IsVariableItem(const wxTreeItemId& item) const
+bool VariablePickerTree::IsVariableItem(const wxTreeItemId& item) const
 {
     return item.IsOk() && IsPickerVariableImage(ImageOf(item));
 }
 
-bool CTreeCtrlCheckChange::IsGroupItem(const wxTreeItemId& item) const
+bool VariablePickerTree::IsGroupItem(const wxTreeItemId& item) const
 {
     return item.IsOk() && IsGroupImage(ImageOf(item));
 }
 
-wxString CTreeCtrlCheckChange::DottedName(const wxTreeItemId& item) const
+wxString VariablePickerTree::DottedName(const wxTreeItemId& item) const
 {
     std::vector<wxString> ancestors;
     for (wxTreeItemId up = GetParentItem(*this, item); up.IsOk(); up = GetParentItem(*this, up)) {
@@ -189,7 +188,7 @@ wxString CTreeCtrlCheckChange::DottedName(const wxTreeItemId& item) const
     return GetDottedName(ancestors, GetItemText(item));
 }
 
-wxTreeItemId CTreeCtrlCheckChange::GroupOf(const wxTreeItemId& item) const
+wxTreeItemId VariablePickerTree::GroupOf(const wxTreeItemId& item) const
 {
     wxTreeItemId group = item;
     for (wxTreeItemId up = GetParentItem(*this, item); up.IsOk(); up = GetParentItem(*this, up)) {
@@ -198,7 +197,7 @@ wxTreeItemId CTreeCtrlCheckChange::GroupOf(const wxTreeItemId& item) const
     return group;
 }
 
-wxTreeItemId CTreeCtrlCheckChange::GetSelectedItem() const
+wxTreeItemId VariablePickerTree::GetSelectedItem() const
 {
     const wxTreeItemId item = GetSelection();
     return item.IsOk() && item != GetRootItem() ? item : wxTreeItemId();
@@ -214,7 +213,7 @@ PickerFlags FlagsOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
 
 } // namespace
 
-void CTreeCtrlCheckChange::SaveTreeState(TemplateDocument& doc)
+void VariablePickerTree::SaveTreeState(TemplateDocument& doc)
 {
     PickerTreeState state;
     const std::vector<wxTreeItemId> roots = GetTopItems(*this);
@@ -237,7 +236,7 @@ void CTreeCtrlCheckChange::SaveTreeState(TemplateDocument& doc)
     WritePickerState(doc.body.pageSetup, state);
 }
 
-void CTreeCtrlCheckChange::RestoreTreeState(TemplateDocument& doc)
+void VariablePickerTree::RestoreTreeState(TemplateDocument& doc)
 {
     const PickerTreeState state = ReadPickerState(doc.body.pageSetup);
     const std::vector<wxTreeItemId> roots = GetTopItems(*this);
@@ -299,8 +298,8 @@ void CTreeCtrlCheckChange::RestoreTreeState(TemplateDocument& doc)
 
 // --- the dialog
 
-CTreeCheckChangeNew::CTreeCheckChangeNew(TemplateDocument* document, int pickerMode,
-                                         wxWindow* parent)
+VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int pickerMode,
+                                           wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Current Variables", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       doc(document), mode(pickerMode)
@@ -309,7 +308,7 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(TemplateDocument* document, int pickerM
     const wxSize treeSize = large ? wxSize(314, 292) : wxSize(310, 277);
 
     auto* treeBox = new wxStaticBoxSizer(new wxStaticBox(this, kIdTreeBox, wxString()), wxVERTICAL);
-    tree = new CTreeCtrlCheckChange(treeBox->GetStaticBox(), kIdTree, treeSize);
+    tree = new VariablePickerTree(treeBox->GetStaticBox(), kIdTree, treeSize);
     tree->SetFont(wxFont(wxFontInfo(wxSize(0, large ? 15 : 13)).FaceName("Tahoma")));
     treeBox->Add(tree, 1, wxEXPAND | wxALL, 2);
 
@@ -399,13 +398,13 @@ CTreeCheckChangeNew::CTreeCheckChangeNew(TemplateDocument* document, int pickerM
         wxEVT_LISTBOX, [this](wxCommandEvent&) { OnListSelChange(); }, kIdCase);
     variableBox->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnVariableTextChange(); });
     tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { OnSelectVariable(); });
-    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CTreeCheckChangeNew::OnTreeActivated, this);
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &VariablePickerDialog::OnTreeActivated, this);
 
     BuildTree();
     CentreOnParent();
 }
 
-void CTreeCheckChangeNew::BuildTree()
+void VariablePickerDialog::BuildTree()
 {
     tree->Fill(BuildPickerTree(*doc, doc->GetDatabase()));
     tree->RestoreTreeState(*doc);
@@ -414,7 +413,7 @@ void CTreeCheckChangeNew::BuildTree()
     }
 }
 
-void CTreeCheckChangeNew::UpdateButtons()
+void VariablePickerDialog::UpdateButtons()
 {
     const wxTreeItemId item = tree->GetSelectedItem();
     bool canEdit = item.IsOk() && !tree->IsGroupItem(item) &&
@@ -429,7 +428,7 @@ void CTreeCheckChangeNew::UpdateButtons()
     }
 }
 
-void CTreeCheckChangeNew::FillModificationList(int valueKind)
+void VariablePickerDialog::FillModificationList(int valueKind)
 {
     modificationList->Clear();
     for (const wxString& entry : ModificationEntries(valueKind)) {
@@ -439,7 +438,7 @@ void CTreeCheckChangeNew::FillModificationList(int valueKind)
     caseList->SetSelection(wxNOT_FOUND);
 }
 
-wxString CTreeCheckChangeNew::EvaluatePreview(const wxString& fieldText)
+wxString VariablePickerDialog::EvaluatePreview(const wxString& fieldText)
 {
     wxString expanded;
     {
@@ -455,7 +454,7 @@ wxString CTreeCheckChangeNew::EvaluatePreview(const wxString& fieldText)
     return CleanPreviewText(expanded);
 }
 
-void CTreeCheckChangeNew::OnSelectVariable()
+void VariablePickerDialog::OnSelectVariable()
 {
     const wxTreeItemId item = tree->GetSelectedItem();
     wxString fieldText;
@@ -479,7 +478,7 @@ void CTreeCheckChangeNew::OnSelectVariable()
     UpdateButtons();
 }
 
-void CTreeCheckChangeNew::OnListSelChange()
+void VariablePickerDialog::OnListSelChange()
 {
     const wxTreeItemId item = tree->GetSelectedItem();
     if (!tree->IsVariableItem(item)) {
@@ -503,7 +502,7 @@ void CTreeCheckChangeNew::OnListSelChange()
     result = fieldText;
 }
 
-void CTreeCheckChangeNew::OnVariableTextChange()
+void VariablePickerDialog::OnVariableTextChange()
 {
     const wxString fieldText = variableBox->GetValue();
     valueBox->ChangeValue(fieldText.empty() ? wxString()
@@ -511,7 +510,7 @@ void CTreeCheckChangeNew::OnVariableTextChange()
     result = fieldText;
 }
 
-void CTreeCheckChangeNew::OnOK()
+void VariablePickerDialog::OnOK()
 {
     if (mode == kInsertMode && !okButton->IsEnabled()) {
         return; // Enter on a group inserts nothing
@@ -520,13 +519,13 @@ void CTreeCheckChangeNew::OnOK()
     FinishDialog(*this, wxID_OK);
 }
 
-void CTreeCheckChangeNew::OnCancel()
+void VariablePickerDialog::OnCancel()
 {
     tree->SaveTreeState(*doc);
     FinishDialog(*this, wxID_CANCEL);
 }
 
-void CTreeCheckChangeNew::OnTreeActivated(wxTreeEvent& event)
+void VariablePickerDialog::OnTreeActivated(wxTreeEvent& event)
 {
     if (mode != kInsertMode || tree->ItemHasChildren(event.GetItem())) {
         event.Skip(); // opens or closes
@@ -537,7 +536,7 @@ void CTreeCheckChangeNew::OnTreeActivated(wxTreeEvent& event)
     FinishDialog(*this, wxID_OK);
 }
 
-void CTreeCheckChangeNew::OnEditVariable()
+void VariablePickerDialog::OnEditVariable()
 {
     const wxTreeItemId item = tree->GetSelectedItem();
     if (!item.IsOk() || !editButton->IsEnabled()) {
@@ -551,7 +550,7 @@ void CTreeCheckChangeNew::OnEditVariable()
     }
 }
 
-void CTreeCheckChangeNew::EditComputationVariable(const wxString& name)
+void VariablePickerDialog::EditComputationVariable(const wxString& name)
 {
     const std::optional<std::uint32_t> code = FindComputationDefinition(
         doc->body.templateText, name, doc->templateType, doc->registerBookId);
@@ -562,7 +561,7 @@ void CTreeCheckChangeNew::EditComputationVariable(const wxString& name)
     if (runStructureEditor) {
         accepted = runStructureEditor(*doc, *code, this);
     } else {
-        accepted = CTreePunkt::Run(this, doc, *code, true) == wxID_OK;
+        accepted = StructureEditorDialog::Run(this, doc, *code, true) == wxID_OK;
     }
     if (!accepted) {
         return;
@@ -573,7 +572,7 @@ void CTreeCheckChangeNew::EditComputationVariable(const wxString& name)
     BuildTree();
 }
 
-void CTreeCheckChangeNew::EditDialogVariable(TemplateGroup& variable)
+void VariablePickerDialog::EditDialogVariable(TemplateGroup& variable)
 {
     InterviewDefineEditor* editor = GetInterviewDefineEditor();
     if (editor == nullptr) {
@@ -589,14 +588,14 @@ void CTreeCheckChangeNew::EditDialogVariable(TemplateGroup& variable)
     BuildTree();
 }
 
-void CTreeCheckChangeNew::MarkDocumentChanged()
+void VariablePickerDialog::MarkDocumentChanged()
 {
     // Counted as a change to save, so that closing the template asks about it.
     doc->MarkChanged();
     changedDocument = true;
 }
 
-void CTreeCheckChangeNew::OnSettings()
+void VariablePickerDialog::OnSettings()
 {
     const SettingsDialogRunner& runSettings = SettingsDialogSlot();
     if (!runSettings || !runSettings(*doc, this)) {

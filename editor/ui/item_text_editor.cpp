@@ -1,4 +1,4 @@
-#include "editor/ui/edit_punkt.h"
+#include "editor/ui/item_text_editor.h"
 
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
@@ -27,7 +27,7 @@ int Utf8Length(wxUniChar c)
 
 } // namespace
 
-CEditPunkt::CEditPunkt(wxWindow* parent, wxWindowID id)
+ItemTextEditor::ItemTextEditor(wxWindow* parent, wxWindowID id)
     : wxStyledTextCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxVSCROLL)
 {
     SetEOLMode(wxSTC_EOL_CRLF); // Enter gives one line end, as the texts keep them
@@ -36,15 +36,15 @@ CEditPunkt::CEditPunkt(wxWindow* parent, wxWindowID id)
     SetMarginWidth(1, 0);
     SetLexer(wxSTC_LEX_CONTAINER); // styles come from the colourer only
     SetEditorFont(wxFont(wxFontInfo(11).Family(wxFONTFAMILY_TELETYPE)));
-    Bind(wxEVT_KEY_DOWN, &CEditPunkt::OnKeyDown, this);
-    Bind(wxEVT_STC_MODIFIED, &CEditPunkt::OnModified, this);
-    Bind(wxEVT_MOTION, &CEditPunkt::OnMotion, this);
-    Bind(wxEVT_LEFT_DCLICK, &CEditPunkt::OnDoubleClick, this);
-    Bind(wxEVT_CONTEXT_MENU, &CEditPunkt::OnContextMenu, this);
+    Bind(wxEVT_KEY_DOWN, &ItemTextEditor::OnKeyDown, this);
+    Bind(wxEVT_STC_MODIFIED, &ItemTextEditor::OnModified, this);
+    Bind(wxEVT_MOTION, &ItemTextEditor::OnMotion, this);
+    Bind(wxEVT_LEFT_DCLICK, &ItemTextEditor::OnDoubleClick, this);
+    Bind(wxEVT_CONTEXT_MENU, &ItemTextEditor::OnContextMenu, this);
     UsePopUp(wxSTC_POPUP_NEVER);
 }
 
-void CEditPunkt::SetEditorFont(const wxFont& font)
+void ItemTextEditor::SetEditorFont(const wxFont& font)
 {
     StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
     StyleClearAll();
@@ -65,7 +65,7 @@ void CEditPunkt::SetEditorFont(const wxFont& font)
     }
 }
 
-void CEditPunkt::LoadText(const wxString& text, bool colour)
+void ItemTextEditor::LoadText(const wxString& text, bool colour)
 {
     Freeze();
     SetText(text);
@@ -82,7 +82,7 @@ void CEditPunkt::LoadText(const wxString& text, bool colour)
 }
 
 // Styles work on the control's UTF-8 bytes: each character's run is found by its byte length.
-void CEditPunkt::Recolour()
+void ItemTextEditor::Recolour()
 {
     recolourPending = false;
     const wxString text = GetText();
@@ -105,7 +105,7 @@ void CEditPunkt::Recolour()
     coloured = true;
 }
 
-void CEditPunkt::OnModified(wxStyledTextEvent& event)
+void ItemTextEditor::OnModified(wxStyledTextEvent& event)
 {
     if ((event.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT)) &&
         !recolourPending) {
@@ -121,7 +121,7 @@ void CEditPunkt::OnModified(wxStyledTextEvent& event)
     event.Skip();
 }
 
-void CEditPunkt::OnMotion(wxMouseEvent& event)
+void ItemTextEditor::OnMotion(wxMouseEvent& event)
 {
     if (!coloured) {
         Recolour(); // a long text opened from the tree is coloured once the mouse is over it
@@ -129,7 +129,7 @@ void CEditPunkt::OnMotion(wxMouseEvent& event)
     event.Skip();
 }
 
-void CEditPunkt::OnDoubleClick(wxMouseEvent& event)
+void ItemTextEditor::OnDoubleClick(wxMouseEvent& event)
 {
     if (onDoubleClick) {
         onDoubleClick();
@@ -138,7 +138,7 @@ void CEditPunkt::OnDoubleClick(wxMouseEvent& event)
     event.Skip();
 }
 
-void CEditPunkt::OnKeyDown(wxKeyEvent& event)
+void ItemTextEditor::OnKeyDown(wxKeyEvent& event)
 {
     if (event.GetModifiers() == wxMOD_CONTROL) {
         switch (event.GetKeyCode()) {
@@ -174,7 +174,7 @@ void CEditPunkt::OnKeyDown(wxKeyEvent& event)
     event.Skip();
 }
 
-void CEditPunkt::OnContextMenu(wxContextMenuEvent&)
+void ItemTextEditor::OnContextMenu(wxContextMenuEvent&)
 {
     wxMenu menu;
     menu.Append(kMenuBraces, "Insert Braces\tCtrl+W");
@@ -211,25 +211,25 @@ void CEditPunkt::OnContextMenu(wxContextMenuEvent&)
     }
 }
 
-void CEditPunkt::ReplaceSelectionWith(const wxString& text)
+void ItemTextEditor::ReplaceSelectionWith(const wxString& text)
 {
     ReplaceSelection(text);
     Recolour();
 }
 
-void CEditPunkt::InsertBraces()
+void ItemTextEditor::InsertBraces()
 {
     SetFocus();
     ReplaceSelectionWith(WrapInBraces(GetSelectedText()));
 }
 
-void CEditPunkt::InsertQuotes()
+void ItemTextEditor::InsertQuotes()
 {
     SetFocus();
     ReplaceSelectionWith(WrapInQuotes(GetSelectedText()));
 }
 
-void CEditPunkt::CopyPlainText()
+void ItemTextEditor::CopyPlainText()
 {
     const wxString text = GetSelectedText();
     if (wxTheClipboard->Open()) {
@@ -239,7 +239,7 @@ void CEditPunkt::CopyPlainText()
     }
 }
 
-wxString CEditPunkt::InsertClause()
+wxString ItemTextEditor::InsertClause()
 {
     wxString caption;
     wxString text;

@@ -8,18 +8,18 @@
 namespace varek {
 
 class TemplateDocument;
-class CVarekView;
+class EditingView;
 
 // The window of one document in the tabbed workspace: it owns the document and shows its
 // view. Closing it runs the document's close path, which may keep it open.
-class CChildFrame : public wxAuiMDIChildFrame {
+class DocumentWindow : public wxAuiMDIChildFrame {
 public:
     // Takes ownership of `doc`; the tab is titled with the document's title.
-    CChildFrame(wxAuiMDIParentFrame* parent, std::unique_ptr<TemplateDocument> doc);
-    ~CChildFrame() override;
+    DocumentWindow(wxAuiMDIParentFrame* parent, std::unique_ptr<TemplateDocument> doc);
+    ~DocumentWindow() override;
 
     TemplateDocument& GetDocument() const { return *doc; }
-    CVarekView& GetView() const { return *view; }
+    EditingView& GetView() const { return *view; }
     // False while the window is still being made.
     bool HasView() const { return view != nullptr; }
 
@@ -42,7 +42,7 @@ private:
     void OnActivate(wxActivateEvent& event);
 
     std::unique_ptr<TemplateDocument> doc;
-    CVarekView* view = nullptr;
+    EditingView* view = nullptr;
     bool documentClosed = false;
 };
 

@@ -1,4 +1,4 @@
-#include "editor/ui/clauses.h"
+#include "editor/ui/clause_library_dialog.h"
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
@@ -23,7 +23,7 @@ wxBitmap DrawImage(int kind)
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        if (kind == CDragDropTreeCtrl3::kClauseImage) {
+        if (kind == ClauseTree::kClauseImage) {
             dc.SetPen(wxPen(wxColour(90, 90, 90)));
             dc.SetBrush(*wxWHITE_BRUSH);
             dc.DrawRectangle(3, 1, 10, 14);
@@ -32,7 +32,7 @@ wxBitmap DrawImage(int kind)
                 dc.DrawLine(5, y, 11, y);
             }
         } else {
-            const bool open = kind == CDragDropTreeCtrl3::kOpenGroupImage;
+            const bool open = kind == ClauseTree::kOpenGroupImage;
             dc.SetPen(wxPen(wxColour(170, 130, 20)));
             dc.SetBrush(wxBrush(wxColour(240, 200, 80)));
             dc.DrawRectangle(1, 3, 6, 3);
@@ -51,9 +51,9 @@ wxBitmap DrawImage(int kind)
 
 // --- the tree
 
-class CDragDropTreeCtrl3::DropTarget : public TreeDropTarget {
+class ClauseTree::DropTarget : public TreeDropTarget {
 public:
-    explicit DropTarget(CDragDropTreeCtrl3& owner) : owner(owner) {}
+    explicit DropTarget(ClauseTree& owner) : owner(owner) {}
 
     DropEffect OnDragOver(DragDropTree& tree, const wxTreeItemId& item,
                           DropEffect proposed) override
@@ -69,7 +69,7 @@ public:
     {
         const ClauseRef dragged = owner.RefOf(TreeDragContext::Get().GetDraggedItem());
         const ClauseRef onto = owner.RefOf(target);
-        if (auto* dialog = dynamic_cast<CClauses*>(wxGetTopLevelParent(&owner))) {
+        if (auto* dialog = dynamic_cast<ClauseLibraryDialog*>(wxGetTopLevelParent(&owner))) {
             dialog->StoreEditorText(owner.GetSelectedItem());
         }
         const ClauseRef moved = MoveClauseOrGroup(owner.library, dragged, onto);
@@ -81,10 +81,10 @@ public:
     }
 
 private:
-    CDragDropTreeCtrl3& owner;
+    ClauseTree& owner;
 };
 
-CDragDropTreeCtrl3::CDragDropTreeCtrl3(wxWindow* parent, wxWindowID id)
+ClauseTree::ClauseTree(wxWindow* parent, wxWindowID id)
     : DragDropTree(parent, id, wxDefaultPosition, wxDefaultSize,
                    wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_HIDE_ROOT | wxTR_SINGLE |
                        wxTR_EDIT_LABELS | wxBORDER_SUNKEN),
@@ -96,17 +96,17 @@ CDragDropTreeCtrl3::CDragDropTreeCtrl3(wxWindow* parent, wxWindowID id)
     }
     AssignImageList(images);
     RegisterDropTarget(target.get());
-    Bind(wxEVT_TREE_ITEM_EXPANDED, &CDragDropTreeCtrl3::OnExpansion, this);
-    Bind(wxEVT_TREE_ITEM_COLLAPSED, &CDragDropTreeCtrl3::OnExpansion, this);
-    Bind(wxEVT_TREE_ITEM_ACTIVATED, &CDragDropTreeCtrl3::OnActivated, this);
+    Bind(wxEVT_TREE_ITEM_EXPANDED, &ClauseTree::OnExpansion, this);
+    Bind(wxEVT_TREE_ITEM_COLLAPSED, &ClauseTree::OnExpansion, this);
+    Bind(wxEVT_TREE_ITEM_ACTIVATED, &ClauseTree::OnActivated, this);
 }
 
-CDragDropTreeCtrl3::~CDragDropTreeCtrl3()
+ClauseTree::~ClauseTree()
 {
     RegisterDropTarget(nullptr);
 }
 
-ClauseRef CDragDropTreeCtrl3::RefOf(const wxTreeItemId& item) const
+ClauseRef ClauseTree::RefOf(const wxTreeItemId& item) const
 {
     const TreeItemInfo info = GetTreeItemInfo(*this, item);
     if (info.kind == kGroup) {
@@ -118,7 +118,7 @@ ClauseRef CDragDropTreeCtrl3::RefOf(const wxTreeItemId& item) const
     return {};
 }
 
-wxTreeItemId CDragDropTreeCtrl3::ItemOf(const ClauseRef& ref) const
+wxTreeItemId ClauseTree::ItemOf(const ClauseRef& ref) const
 {
     const std::vector<wxTreeItemId> groups = GetTopItems(*this);
     if (ref.group < 0 || ref.group >= static_cast<int>(groups.size())) {
@@ -133,7 +133,7 @@ wxTreeItemId CDragDropTreeCtrl3::ItemOf(const ClauseRef& ref) const
                                                          : wxTreeItemId();
 }
 
-void CDragDropTreeCtrl3::RebindItemData(const ClauseRef& select)
+void ClauseTree::RebindItemData(const ClauseRef& select)
 {
     if (GetEditControl()) {
         EndEditLabel(wxTreeItemId(), false); // a label being edited is kept first
@@ -164,7 +164,7 @@ void CDragDropTreeCtrl3::RebindItemData(const ClauseRef& select)
     rebuilding = false;
 }
 
-void CDragDropTreeCtrl3::OnExpansion(wxTreeEvent& event)
+void ClauseTree::OnExpansion(wxTreeEvent& event)
 {
     const ClauseRef ref = RefOf(event.GetItem());
     if (!rebuilding && ref.IsGroup()) {
@@ -177,7 +177,7 @@ void CDragDropTreeCtrl3::OnExpansion(wxTreeEvent& event)
     event.Skip();
 }
 
-void CDragDropTreeCtrl3::OnActivated(wxTreeEvent& event)
+void ClauseTree::OnActivated(wxTreeEvent& event)
 {
     const ClauseRef ref = RefOf(event.GetItem());
     if (ref.IsGroup() && GetChildrenCount(event.GetItem(), false) == 0) {
@@ -197,14 +197,14 @@ void CDragDropTreeCtrl3::OnActivated(wxTreeEvent& event)
 
 // --- the dialog
 
-CClauses::CClauses(bool insertMode, wxWindow* parent, const wxString& file)
+ClauseLibraryDialog::ClauseLibraryDialog(bool insertMode, wxWindow* parent, const wxString& file)
     : wxDialog(parent, wxID_ANY, "Clause Library", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       path(file.empty() ? g_WorkFolders.GetClausesPath() : file)
 {
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, "Clauses");
     frame->GetStaticBox()->SetId(kIdFrame);
-    tree = new CDragDropTreeCtrl3(frame->GetStaticBox(), kIdTree);
+    tree = new ClauseTree(frame->GetStaticBox(), kIdTree);
     tree->SetFont(wxFont(wxFontInfo(10).FaceName("Tahoma")));
     tree->SetMinSize(FromDIP(wxSize(300, 300)));
     frame->Add(tree, 1, wxEXPAND | wxALL, 2);
@@ -245,15 +245,15 @@ CClauses::CClauses(bool insertMode, wxWindow* parent, const wxString& file)
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(top);
 
-    tree->Bind(wxEVT_TREE_SEL_CHANGING, &CClauses::OnSelChanging, this);
-    tree->Bind(wxEVT_TREE_SEL_CHANGED, &CClauses::OnSelChanged, this);
-    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CClauses::OnBeginLabelEdit, this);
-    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CClauses::OnEndLabelEdit, this);
-    Bind(wxEVT_BUTTON, &CClauses::OnNewClause, this, kIdNewClause);
-    Bind(wxEVT_BUTTON, &CClauses::OnNewGroup, this, kIdNewGroup);
-    Bind(wxEVT_BUTTON, &CClauses::OnRename, this, kIdRename);
-    Bind(wxEVT_BUTTON, &CClauses::OnDelete, this, kIdDelete);
-    Bind(wxEVT_BUTTON, &CClauses::OnOk, this, wxID_OK);
+    tree->Bind(wxEVT_TREE_SEL_CHANGING, &ClauseLibraryDialog::OnSelChanging, this);
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, &ClauseLibraryDialog::OnSelChanged, this);
+    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &ClauseLibraryDialog::OnBeginLabelEdit, this);
+    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &ClauseLibraryDialog::OnEndLabelEdit, this);
+    Bind(wxEVT_BUTTON, &ClauseLibraryDialog::OnNewClause, this, kIdNewClause);
+    Bind(wxEVT_BUTTON, &ClauseLibraryDialog::OnNewGroup, this, kIdNewGroup);
+    Bind(wxEVT_BUTTON, &ClauseLibraryDialog::OnRename, this, kIdRename);
+    Bind(wxEVT_BUTTON, &ClauseLibraryDialog::OnDelete, this, kIdDelete);
+    Bind(wxEVT_BUTTON, &ClauseLibraryDialog::OnOk, this, wxID_OK);
 
     if (readOnly) {
         ShowMessage(error, MessageKind::Error);
@@ -267,7 +267,7 @@ CClauses::CClauses(bool insertMode, wxWindow* parent, const wxString& file)
     UpdateButtons();
 }
 
-void CClauses::StoreEditorText(const wxTreeItemId& item)
+void ClauseLibraryDialog::StoreEditorText(const wxTreeItemId& item)
 {
     const ClauseRef ref = tree->RefOf(item);
     TemplatePart* group = tree->GetLibrary().GetAt(ref.group);
@@ -278,7 +278,7 @@ void CClauses::StoreEditorText(const wxTreeItemId& item)
     format.text = editor->GetValue();
 }
 
-void CClauses::ShowSelectedText()
+void ClauseLibraryDialog::ShowSelectedText()
 {
     const ClauseRef ref = tree->GetSelectedRef();
     const TemplatePart* group = tree->GetLibrary().GetAt(ref.group);
@@ -286,7 +286,7 @@ void CClauses::ShowSelectedText()
                                                 : wxString());
 }
 
-void CClauses::UpdateButtons()
+void ClauseLibraryDialog::UpdateButtons()
 {
     const bool selected = !readOnly && tree->GetSelectedItem().IsOk();
     for (const int id : {kIdNewClause, kIdDelete, kIdRename}) {
@@ -295,7 +295,7 @@ void CClauses::UpdateButtons()
     FindWindow(kIdNewGroup)->Enable(!readOnly);
 }
 
-void CClauses::OnSelChanging(wxTreeEvent& event)
+void ClauseLibraryDialog::OnSelChanging(wxTreeEvent& event)
 {
     if (!tree->rebuilding) {
         StoreEditorText(event.GetOldItem());
@@ -303,14 +303,14 @@ void CClauses::OnSelChanging(wxTreeEvent& event)
     event.Skip();
 }
 
-void CClauses::OnSelChanged(wxTreeEvent& event)
+void ClauseLibraryDialog::OnSelChanged(wxTreeEvent& event)
 {
     ShowSelectedText();
     UpdateButtons();
     event.Skip();
 }
 
-void CClauses::OnBeginLabelEdit(wxTreeEvent& event)
+void ClauseLibraryDialog::OnBeginLabelEdit(wxTreeEvent& event)
 {
     if (readOnly) {
         event.Veto();
@@ -320,7 +320,7 @@ void CClauses::OnBeginLabelEdit(wxTreeEvent& event)
 }
 
 // Whatever the label editor holds becomes the caption, however the editing ended.
-void CClauses::OnEndLabelEdit(wxTreeEvent& event)
+void ClauseLibraryDialog::OnEndLabelEdit(wxTreeEvent& event)
 {
     wxString text = event.GetLabel();
     if (wxTextCtrl* edit = tree->GetEditControl()) {
@@ -336,7 +336,7 @@ void CClauses::OnEndLabelEdit(wxTreeEvent& event)
     tree->SetItemText(event.GetItem(), text);
 }
 
-void CClauses::OnNewClause(wxCommandEvent&)
+void ClauseLibraryDialog::OnNewClause(wxCommandEvent&)
 {
     if (readOnly) {
         return;
@@ -355,7 +355,7 @@ void CClauses::OnNewClause(wxCommandEvent&)
     tree->EditLabel(tree->ItemOf(added));
 }
 
-void CClauses::OnNewGroup(wxCommandEvent&)
+void ClauseLibraryDialog::OnNewGroup(wxCommandEvent&)
 {
     if (readOnly) {
         return;
@@ -366,14 +366,14 @@ void CClauses::OnNewGroup(wxCommandEvent&)
     tree->RebindItemData(added);
     // A new group shows the open picture until it is first closed.
     const wxTreeItemId item = tree->ItemOf(added);
-    tree->SetItemImage(item, CDragDropTreeCtrl3::kOpenGroupImage);
-    tree->SetItemImage(item, CDragDropTreeCtrl3::kOpenGroupImage, wxTreeItemIcon_Selected);
+    tree->SetItemImage(item, ClauseTree::kOpenGroupImage);
+    tree->SetItemImage(item, ClauseTree::kOpenGroupImage, wxTreeItemIcon_Selected);
     ShowSelectedText();
     UpdateButtons();
     tree->EditLabel(item);
 }
 
-void CClauses::OnRename(wxCommandEvent&)
+void ClauseLibraryDialog::OnRename(wxCommandEvent&)
 {
     if (readOnly) {
         return;
@@ -383,7 +383,7 @@ void CClauses::OnRename(wxCommandEvent&)
     }
 }
 
-void CClauses::OnDelete(wxCommandEvent&)
+void ClauseLibraryDialog::OnDelete(wxCommandEvent&)
 {
     if (readOnly) {
         return;
@@ -412,7 +412,7 @@ void CClauses::OnDelete(wxCommandEvent&)
     UpdateButtons();
 }
 
-void CClauses::OnOk(wxCommandEvent&)
+void ClauseLibraryDialog::OnOk(wxCommandEvent&)
 {
     resultText.clear();
     resultCaption.clear();
