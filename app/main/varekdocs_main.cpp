@@ -2,11 +2,11 @@
 
 #include <wx/app.h>
 
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "platform/atomic_file.h"
 #include "platform/utf8_arguments.h"
 
-wxIMPLEMENT_APP_NO_MAIN(varek::CPelornApp);
+wxIMPLEMENT_APP_NO_MAIN(varek::VarekdocsApp);
 
 int main(int argc, char** argv)
 {

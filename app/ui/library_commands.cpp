@@ -10,7 +10,7 @@
 
 namespace varek {
 
-void InstallLibraryServices(CMainFrame& frame)
+void InstallLibraryServices(MainFrame& frame)
 {
     // Open windows are matched by their full path: two libraries may hold templates of the
     // same name.
@@ -44,7 +44,7 @@ void InstallLibraryServices(CMainFrame& frame)
     };
 }
 
-void RunLibraryCommand(CMainFrame& frame, int mode)
+void RunLibraryCommand(MainFrame& frame, int mode)
 {
     if (mode == TemplateLibraryDialog::kTemplatesMode &&
         FolderExists(g_WorkFolders.templates.current)) {

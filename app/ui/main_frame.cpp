@@ -24,16 +24,16 @@
 
 #include "app/external_methods.h"
 #include "app/shell_command.h"
-#include "app/ui/about_dlg.h"
-#include "app/ui/dlg_absent_data.h"
-#include "app/ui/dlg_field_list.h"
-#include "app/ui/dlg_paths.h"
-#include "app/ui/dlg_settings.h"
-#include "app/ui/dlg_window_fonts.h"
+#include "app/ui/about_dialog.h"
+#include "app/ui/data_sources_dialog.h"
 #include "app/ui/external_dispatch.h"
+#include "app/ui/field_list_dialog.h"
 #include "app/ui/folded_group_watch.h"
 #include "app/ui/library_commands.h"
+#include "app/ui/missing_folders_dialog.h"
 #include "app/ui/ribbon_hover_reset.h"
+#include "app/ui/settings_dialog.h"
+#include "app/ui/window_fonts_dialog.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/program_settings.h"
@@ -64,7 +64,7 @@
 
 namespace varek {
 
-CMainFrame* g_MainFrame = nullptr;
+MainFrame* g_MainFrame = nullptr;
 
 namespace {
 
@@ -287,7 +287,7 @@ void UseDocumentViewerCacheModel()
 // Template files dropped on the main window open as they would from the command line.
 class TemplateDropTarget : public wxFileDropTarget {
 public:
-    explicit TemplateDropTarget(CMainFrame& frame) : frame(frame) {}
+    explicit TemplateDropTarget(MainFrame& frame) : frame(frame) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
     {
         for (const wxString& file : files) {
@@ -297,12 +297,12 @@ public:
     }
 
 private:
-    CMainFrame& frame;
+    MainFrame& frame;
 };
 
 } // namespace
 
-CMainFrame::CMainFrame()
+MainFrame::MainFrame()
 {
     settings.Read();
     settings.autosaveTemplates = static_cast<int>(ProgramSettings().GetDword("AutosaveTemplate"));
@@ -327,14 +327,14 @@ CMainFrame::CMainFrame()
     InstallLibraryServices(*this);
     SetRecordListChooser(&DatabaseRecordListChooser());
     StructureEditorDialog::runWindowFonts = [](wxWindow* parent) {
-        CDlgFormatEdit fonts(parent, g_AppOptions);
+        WindowFontsDialog fonts(parent, g_AppOptions);
         return fonts.ShowModal() == wxID_OK;
     };
     SettingsDialogSlot() = [this](TemplateDocument& doc, wxWindow* parent) {
         const NumberFormat before = OptionsNumberFormat();
         GetDateFormatPicture(0);
         const DateReading datesBefore = GetUserDateReading();
-        CDlgReginal settingsDialog(&doc.body.interview, parent);
+        SettingsDialog settingsDialog(&doc.body.interview, parent);
         if (settingsDialog.ShowModal() != wxID_OK) {
             return false;
         }
@@ -388,23 +388,23 @@ CMainFrame::CMainFrame()
 
     recentFiles.Load();
     GetClientWindow()->SetDropTarget(new TemplateDropTarget(*this));
-    Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
-    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
-    Bind(wxEVT_SIZE, &CMainFrame::OnSizeOrMove, this);
-    Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
-    Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Bind(wxEVT_MENU, &MainFrame::OnMenu, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    Bind(wxEVT_SIZE, &MainFrame::OnSizeOrMove, this);
+    Bind(wxEVT_MOVE, &MainFrame::OnSizeOrMove, this);
+    Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
     wxEvtHandler::AddFilter(&dialogCloseWatch);
     UpdateCommandStates();
 }
 
 // The web engine does not redraw what a closing dialog uncovers: the pages are asked to
 // repaint once the dialog has gone.
-CMainFrame::DialogCloseWatch::DialogCloseWatch(CMainFrame& frame) : frame(frame)
+MainFrame::DialogCloseWatch::DialogCloseWatch(MainFrame& frame) : frame(frame)
 {
     altWatch.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { WatchAltRelease(); });
 }
 
-void CMainFrame::DialogCloseWatch::WatchAltRelease()
+void MainFrame::DialogCloseWatch::WatchAltRelease()
 {
     // Alt+Tab and the like reach the window manager, not this window: a key seen held with
     // Alt, or the window losing the keyboard, means Alt was not pressed alone.
@@ -420,7 +420,7 @@ void CMainFrame::DialogCloseWatch::WatchAltRelease()
     }
 }
 
-int CMainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
+int MainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
@@ -454,8 +454,8 @@ int CMainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
     return Event_Skip;
 }
 
-void CMainFrame::AppendRibbonCommands(wxMenu& menu, const wxWindow* within,
-                                      std::map<int, RibbonChoice>& chosen, int& nextId)
+void MainFrame::AppendRibbonCommands(wxMenu& menu, const wxWindow* within,
+                                     std::map<int, RibbonChoice>& chosen, int& nextId)
 {
     const wxRibbonPanel* lastPanel = nullptr;
     for (const auto& [bar, command] : buttons) {
@@ -484,7 +484,7 @@ void CMainFrame::AppendRibbonCommands(wxMenu& menu, const wxWindow* within,
     }
 }
 
-void CMainFrame::ShowRibbonKeys()
+void MainFrame::ShowRibbonKeys()
 {
     CompleteRibbon();
     wxMenu menu;
@@ -502,14 +502,14 @@ void CMainFrame::ShowRibbonKeys()
     }
 }
 
-bool CMainFrame::DropdownOnly(int command)
+bool MainFrame::DropdownOnly(int command)
 {
     return command == ID_RECENT || command == ID_COLOR || command == ID_DICTIONARIES ||
            (GalleryDropDowns::Handles(command) && command != kCmdFontColor &&
             command != kCmdHighlightColor);
 }
 
-void CMainFrame::RunRibbonButton(wxRibbonButtonBar* bar, int command, bool dropdown)
+void MainFrame::RunRibbonButton(wxRibbonButtonBar* bar, int command, bool dropdown)
 {
     // The command runs on its own tab, as a click there would: a tab is a view mode.
     for (wxWindow* w = bar; w != nullptr; w = w->GetParent()) {
@@ -540,7 +540,7 @@ void CMainFrame::RunRibbonButton(wxRibbonButtonBar* bar, int command, bool dropd
     bar->ProcessWindowEvent(click);
 }
 
-void CMainFrame::RepaintPages()
+void MainFrame::RepaintPages()
 {
     for (DocumentWindow* child : GetChildFrames()) {
         if (!child->HasView()) {
@@ -552,7 +552,7 @@ void CMainFrame::RepaintPages()
     }
 }
 
-CMainFrame::~CMainFrame()
+MainFrame::~MainFrame()
 {
     wxEvtHandler::RemoveFilter(&dialogCloseWatch);
     styleSets.StoreGallery(g_WorkFolders.GetStyleGalleryPath());
@@ -567,12 +567,12 @@ CMainFrame::~CMainFrame()
     }
 }
 
-void CMainFrame::LoadStyleSets(const wxString& path)
+void MainFrame::LoadStyleSets(const wxString& path)
 {
     styleSets.LoadGallery(path);
 }
 
-wxRibbonButtonBar* CMainFrame::AddPanel(wxWindow* page, const wxString& caption)
+wxRibbonButtonBar* MainFrame::AddPanel(wxWindow* page, const wxString& caption)
 {
     // A narrow window first takes the buttons' smaller layouts, then folds whole groups into
     // one button each (its picture is the group's first button's, see AddButton).
@@ -580,8 +580,8 @@ wxRibbonButtonBar* CMainFrame::AddPanel(wxWindow* page, const wxString& caption)
     return new wxRibbonButtonBar(panel);
 }
 
-void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& caption,
-                           const wxString& art, int kind)
+void MainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& caption,
+                          const wxString& art, int kind)
 {
     wxBitmap large;
     wxBitmap small;
@@ -618,7 +618,7 @@ void CMainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& capti
     }
 }
 
-void CMainFrame::AddCommonPanels(wxWindow* page, bool designPrint)
+void MainFrame::AddCommonPanels(wxWindow* page, bool designPrint)
 {
     wxRibbonButtonBar* start = AddPanel(page, "Start");
     AddButton(start, ID_INTERVIEW, "Interview", wxART_REPORT_VIEW, 2);
@@ -637,7 +637,7 @@ void CMainFrame::AddCommonPanels(wxWindow* page, bool designPrint)
     AddButton(save, ID_STORE, "Save", wxART_FILE_SAVE);
 }
 
-void CMainFrame::BuildRibbon()
+void MainFrame::BuildRibbon()
 {
     ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
@@ -700,14 +700,14 @@ void CMainFrame::BuildRibbon()
     editPage = edit;
 
     ribbon->Realize();
-    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnButton, this);
-    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnDropdown, this);
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &MainFrame::OnButton, this);
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &MainFrame::OnDropdown, this);
     ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, [this](wxRibbonBarEvent& event) {
         CompleteRibbon();
         event.Skip();
     });
-    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, &CMainFrame::OnRibbonPageChanged, this);
-    ribbon->Bind(wxEVT_RIBBONGALLERY_SELECTED, &CMainFrame::OnGallerySelected, this);
+    ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, &MainFrame::OnRibbonPageChanged, this);
+    ribbon->Bind(wxEVT_RIBBONGALLERY_SELECTED, &MainFrame::OnGallerySelected, this);
     // The ribbon's own minimise button.
     ribbon->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) {
         settings.ribbonMinimised = ribbon->ArePanelsShown() ? 0 : 1;
@@ -715,7 +715,7 @@ void CMainFrame::BuildRibbon()
     ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(ID_HELP); });
 }
 
-void CMainFrame::CompleteRibbon()
+void MainFrame::CompleteRibbon()
 {
     wxRibbonPage* design = designPage;
     wxRibbonPage* edit = editPage;
@@ -774,7 +774,7 @@ void CMainFrame::CompleteRibbon()
     UpdateCommandStates();
 }
 
-void CMainFrame::ApplyLook(int look)
+void MainFrame::ApplyLook(int look)
 {
     wxRibbonArtProvider& art = *ribbon->GetArtProvider();
     // Any other value (a fresh setting gives 1) keeps the toolkit's own colours.
@@ -797,7 +797,7 @@ void CMainFrame::ApplyLook(int look)
     ribbon->Refresh();
 }
 
-void CMainFrame::ApplyPlacement()
+void MainFrame::ApplyPlacement()
 {
     FrameSettings::Placement p = settings.ReadPlacement();
     int width = std::max(p.right - p.left, 400);
@@ -810,20 +810,20 @@ void CMainFrame::ApplyPlacement()
     }
 }
 
-void CMainFrame::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+void MainFrame::DoSetSize(int x, int y, int width, int height, int sizeFlags)
 {
     placing = false;
     wxAuiMDIParentFrame::DoSetSize(x, y, width, height, sizeFlags);
 }
 
-bool CMainFrame::Show(bool show)
+bool MainFrame::Show(bool show)
 {
     const bool changed = wxAuiMDIParentFrame::Show(show);
     placing = show && placedAt.has_value() && !IsMaximized();
     return changed;
 }
 
-void CMainFrame::OnSizeOrMove(wxEvent& event)
+void MainFrame::OnSizeOrMove(wxEvent& event)
 {
     // The first move after the window is shown is where the window manager put it: the
     // stored position is asked for again, once.
@@ -841,7 +841,7 @@ void CMainFrame::OnSizeOrMove(wxEvent& event)
     event.Skip();
 }
 
-FrameSettings::Placement CMainFrame::CurrentPlacement() const
+FrameSettings::Placement MainFrame::CurrentPlacement() const
 {
     FrameSettings::Placement p;
     p.show = IsMaximized() ? 3 : IsIconized() ? 2 : 1;
@@ -853,7 +853,7 @@ FrameSettings::Placement CMainFrame::CurrentPlacement() const
     return p;
 }
 
-void CMainFrame::ShowWorkspace(bool show)
+void MainFrame::ShowWorkspace(bool show)
 {
     if (GetStatusBar() != nullptr) {
         GetStatusBar()->Show(show);
@@ -864,7 +864,7 @@ void CMainFrame::ShowWorkspace(bool show)
     Layout();
 }
 
-std::vector<DocumentWindow*> CMainFrame::GetChildFrames() const
+std::vector<DocumentWindow*> MainFrame::GetChildFrames() const
 {
     std::vector<DocumentWindow*> frames;
     if (wxAuiNotebook* notebook = GetNotebook()) {
@@ -877,18 +877,18 @@ std::vector<DocumentWindow*> CMainFrame::GetChildFrames() const
     return frames;
 }
 
-DocumentWindow* CMainFrame::GetActiveChildFrame() const
+DocumentWindow* MainFrame::GetActiveChildFrame() const
 {
     return dynamic_cast<DocumentWindow*>(GetActiveChild());
 }
 
-EditingView* CMainFrame::GetActiveView() const
+EditingView* MainFrame::GetActiveView() const
 {
     DocumentWindow* child = GetActiveChildFrame();
     return child ? &child->GetView() : nullptr;
 }
 
-DocumentWindow* CMainFrame::OpenDocumentFile(const wxString& path)
+DocumentWindow* MainFrame::OpenDocumentFile(const wxString& path)
 {
     // A document's commands and view modes live on every tab.
     CompleteRibbon();
@@ -919,7 +919,7 @@ DocumentWindow* CMainFrame::OpenDocumentFile(const wxString& path)
     return child;
 }
 
-void CMainFrame::ExecuteShellCommand(const wxString& command)
+void MainFrame::ExecuteShellCommand(const wxString& command)
 {
     if (command.length() >= kMaxShellCommandLength) {
         return;
@@ -937,18 +937,18 @@ void CMainFrame::ExecuteShellCommand(const wxString& command)
     Raise();
 }
 
-wxString CMainFrame::GetPageCssBlock(const TemplateDocument& doc) const
+wxString MainFrame::GetPageCssBlock(const TemplateDocument& doc) const
 {
     return BuildPageCssBlock(doc);
 }
 
-void CMainFrame::AddToRecentFileList(const wxString& path)
+void MainFrame::AddToRecentFileList(const wxString& path)
 {
     recentFiles.Add(path);
     recentFiles.Save();
 }
 
-void CMainFrame::SelectRibbonTab(int tab)
+void MainFrame::SelectRibbonTab(int tab)
 {
     CompleteRibbon();
     if (tab >= 0 && tab <= 2 && ribbon->GetActivePage() != tab) {
@@ -964,7 +964,7 @@ void CMainFrame::SelectRibbonTab(int tab)
     UpdateCommandStates();
 }
 
-void CMainFrame::OnRibbonPageChanged(wxRibbonBarEvent& event)
+void MainFrame::OnRibbonPageChanged(wxRibbonBarEvent& event)
 {
     int tab = ribbon->GetPageNumber(event.GetPage());
     if (tab != ribbonTab) {
@@ -972,7 +972,7 @@ void CMainFrame::OnRibbonPageChanged(wxRibbonBarEvent& event)
     }
 }
 
-void CMainFrame::SetViewMode(int mode)
+void MainFrame::SetViewMode(int mode)
 {
     EditingView* view = GetActiveView();
     if (view == nullptr) {
@@ -995,7 +995,7 @@ void CMainFrame::SetViewMode(int mode)
     }
 }
 
-void CMainFrame::SyncViewModeWithRibbon()
+void MainFrame::SyncViewModeWithRibbon()
 {
     EditingView* view = GetActiveView();
     int tab = ribbon->GetActivePage();
@@ -1005,7 +1005,7 @@ void CMainFrame::SyncViewModeWithRibbon()
     }
 }
 
-bool CMainFrame::FindTemplateWindow(const wxString& name, bool closeFlag)
+bool MainFrame::FindTemplateWindow(const wxString& name, bool closeFlag)
 {
     wxString wanted = name.Upper();
     for (DocumentWindow* child : GetChildFrames()) {
@@ -1027,7 +1027,7 @@ bool CMainFrame::FindTemplateWindow(const wxString& name, bool closeFlag)
     return false;
 }
 
-void CMainFrame::RefreshViewsOfDocument(const wxString& title)
+void MainFrame::RefreshViewsOfDocument(const wxString& title)
 {
     for (DocumentWindow* child : GetChildFrames()) {
         if (child->GetDocument().GetTitle() == title) {
@@ -1036,43 +1036,43 @@ void CMainFrame::RefreshViewsOfDocument(const wxString& title)
     }
 }
 
-bool CMainFrame::RunFieldList(TemplateDocument& doc, wxWindow* parent)
+bool MainFrame::RunFieldList(TemplateDocument& doc, wxWindow* parent)
 {
-    CTreeArchiveFields fields(doc, parent, doc.GetTitle());
+    FieldListDialog fields(doc, parent, doc.GetTitle());
     return fields.ShowModal() == wxID_OK;
 }
 
-void CMainFrame::OpenTemplateWindow(const wxString& name, const wxString& path)
+void MainFrame::OpenTemplateWindow(const wxString& name, const wxString& path)
 {
     if (!FindTemplateWindow(name, false)) {
         OpenDocumentFile(path);
     }
 }
 
-void CMainFrame::OnExternalMessage(EditingView& view, const wxString& message)
+void MainFrame::OnExternalMessage(EditingView& view, const wxString& message)
 {
     DispatchExternalMessage(view, message);
 }
 
-void CMainFrame::ReportMissingFolder(const wxString& folder)
+void MainFrame::ReportMissingFolder(const wxString& folder)
 {
     MissingFolderPrompt(folder);
 }
 
-void CMainFrame::OnViewActivated(EditingView& /*view*/)
+void MainFrame::OnViewActivated(EditingView& /*view*/)
 {
     SyncViewModeWithRibbon();
     UpdateCommandStates();
 }
 
-void CMainFrame::OnPageStatusChanged(EditingView& view)
+void MainFrame::OnPageStatusChanged(EditingView& view)
 {
     if (&view == GetActiveView()) {
         UpdateCommandStates();
     }
 }
 
-FrameCommandState CMainFrame::CommandState() const
+FrameCommandState MainFrame::CommandState() const
 {
     FrameCommandState state;
     EditingView* view = GetActiveView();
@@ -1085,12 +1085,12 @@ FrameCommandState CMainFrame::CommandState() const
     return state;
 }
 
-bool CMainFrame::IsCommandEnabled(int id) const
+bool MainFrame::IsCommandEnabled(int id) const
 {
     return IsCommandEnabledIn(id, CommandState());
 }
 
-bool CMainFrame::IsCommandEnabledIn(int id, const FrameCommandState& state) const
+bool MainFrame::IsCommandEnabledIn(int id, const FrameCommandState& state) const
 {
     if (GalleryDropDowns::Handles(id)) {
         return galleries->IsEnabled(id);
@@ -1110,7 +1110,7 @@ bool CMainFrame::IsCommandEnabledIn(int id, const FrameCommandState& state) cons
     return false;
 }
 
-bool CMainFrame::GetOptionSwitch(int command) const
+bool MainFrame::GetOptionSwitch(int command) const
 {
     switch (command) {
     case ID_DIRECT_ACCESS:
@@ -1124,7 +1124,7 @@ bool CMainFrame::GetOptionSwitch(int command) const
     }
 }
 
-void CMainFrame::SetOptionSwitch(int command, bool on)
+void MainFrame::SetOptionSwitch(int command, bool on)
 {
     switch (command) {
     case ID_DIRECT_ACCESS:
@@ -1141,7 +1141,7 @@ void CMainFrame::SetOptionSwitch(int command, bool on)
     }
 }
 
-void CMainFrame::ShowEditButton(bool show)
+void MainFrame::ShowEditButton(bool show)
 {
     if (show == editButtonShown) {
         return;
@@ -1160,7 +1160,7 @@ void CMainFrame::ShowEditButton(bool show)
     ribbon->Refresh();
 }
 
-void CMainFrame::UpdateCommandStates()
+void MainFrame::UpdateCommandStates()
 {
     if (ribbon == nullptr) {
         return;
@@ -1208,14 +1208,14 @@ void CMainFrame::UpdateCommandStates()
     }
 }
 
-wxString CMainFrame::MakeWindowTitle() const
+wxString MainFrame::MakeWindowTitle() const
 {
     DocumentWindow* child = GetActiveChildFrame();
     return child != nullptr ? child->GetDocument().GetTitle() + " - Varekdocs"
                             : wxString("Varekdocs");
 }
 
-void CMainFrame::OnIdle(wxIdleEvent& event)
+void MainFrame::OnIdle(wxIdleEvent& event)
 {
     UpdateCommandStates();
     // The active window changes by tab clicks, closes and opens alike.
@@ -1226,7 +1226,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     event.Skip();
 }
 
-void CMainFrame::OnButton(wxRibbonButtonBarEvent& event)
+void MainFrame::OnButton(wxRibbonButtonBarEvent& event)
 {
     int id = CommandOfWindowId(event.GetId());
     if (id == ID_RECENT) {
@@ -1240,7 +1240,7 @@ void CMainFrame::OnButton(wxRibbonButtonBarEvent& event)
     }
 }
 
-void CMainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
+void MainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
 {
     switch (CommandOfWindowId(event.GetId())) {
     case ID_RECENT:
@@ -1266,7 +1266,7 @@ void CMainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
     }
 }
 
-std::unique_ptr<wxMenu> CMainFrame::MakeRecentMenu() const
+std::unique_ptr<wxMenu> MainFrame::MakeRecentMenu() const
 {
     auto menu = std::make_unique<wxMenu>();
     menu->AppendCheckItem(WindowIdOfCommand(ID_OPEN_AT_STARTUP), "Open Document at Startup");
@@ -1280,7 +1280,7 @@ std::unique_ptr<wxMenu> CMainFrame::MakeRecentMenu() const
     return menu;
 }
 
-std::unique_ptr<wxMenu> CMainFrame::MakeInterviewMenu() const
+std::unique_ptr<wxMenu> MainFrame::MakeInterviewMenu() const
 {
     auto menu = std::make_unique<wxMenu>();
     menu->Append(WindowIdOfCommand(ID_DIALOG), "Dialog");
@@ -1299,7 +1299,7 @@ std::unique_ptr<wxMenu> CMainFrame::MakeInterviewMenu() const
     return menu;
 }
 
-std::unique_ptr<wxMenu> CMainFrame::MakeColorMenu() const
+std::unique_ptr<wxMenu> MainFrame::MakeColorMenu() const
 {
     auto menu = std::make_unique<wxMenu>();
     const char* names[] = {"Blue", "Black", "Silver", "Aqua"};
@@ -1311,7 +1311,7 @@ std::unique_ptr<wxMenu> CMainFrame::MakeColorMenu() const
     return menu;
 }
 
-std::unique_ptr<wxMenu> CMainFrame::MakeHideMenu() const
+std::unique_ptr<wxMenu> MainFrame::MakeHideMenu() const
 {
     auto menu = std::make_unique<wxMenu>();
     menu->Append(WindowIdOfCommand(ID_HIDE_RIBBON),
@@ -1321,7 +1321,7 @@ std::unique_ptr<wxMenu> CMainFrame::MakeHideMenu() const
     return menu;
 }
 
-std::unique_ptr<wxMenu> CMainFrame::MakeDictionariesMenu()
+std::unique_ptr<wxMenu> MainFrame::MakeDictionariesMenu()
 {
     auto menu = std::make_unique<wxMenu>();
     auto* second = new wxMenu;
@@ -1336,32 +1336,32 @@ std::unique_ptr<wxMenu> CMainFrame::MakeDictionariesMenu()
     return menu;
 }
 
-void CMainFrame::ShowDictionariesMenu(wxRibbonButtonBarEvent& event)
+void MainFrame::ShowDictionariesMenu(wxRibbonButtonBarEvent& event)
 {
     event.PopupMenu(MakeDictionariesMenu().get());
 }
 
-void CMainFrame::ShowRecentMenu(wxRibbonButtonBarEvent& event)
+void MainFrame::ShowRecentMenu(wxRibbonButtonBarEvent& event)
 {
     event.PopupMenu(MakeRecentMenu().get());
 }
 
-void CMainFrame::ShowColorMenu(wxRibbonButtonBarEvent& event)
+void MainFrame::ShowColorMenu(wxRibbonButtonBarEvent& event)
 {
     event.PopupMenu(MakeColorMenu().get());
 }
 
-void CMainFrame::ShowHideMenu(wxRibbonButtonBarEvent& event)
+void MainFrame::ShowHideMenu(wxRibbonButtonBarEvent& event)
 {
     event.PopupMenu(MakeHideMenu().get());
 }
 
-void CMainFrame::OnMenu(wxCommandEvent& event)
+void MainFrame::OnMenu(wxCommandEvent& event)
 {
     RunCommand(CommandOfWindowId(event.GetId()));
 }
 
-void CMainFrame::OnGallerySelected(wxRibbonGalleryEvent& event)
+void MainFrame::OnGallerySelected(wxRibbonGalleryEvent& event)
 {
     if (event.GetGalleryItem() == nullptr) {
         return;
@@ -1370,7 +1370,7 @@ void CMainFrame::OnGallerySelected(wxRibbonGalleryEvent& event)
         reinterpret_cast<wxIntPtr>(quickStyles->GetItemClientData(event.GetGalleryItem()))));
 }
 
-void CMainFrame::ApplyQuickStyle(int item)
+void MainFrame::ApplyQuickStyle(int item)
 {
     if (!FileExists(g_WorkFolders.GetStyleGalleryPath())) {
         return;
@@ -1390,7 +1390,7 @@ void CMainFrame::ApplyQuickStyle(int item)
     view->TemplateChanged();
 }
 
-void CMainFrame::ChangeStyle()
+void MainFrame::ChangeStyle()
 {
     EditingView* view = GetActiveView();
     if (!FileExists(g_WorkFolders.GetStyleGalleryPath()) || view == nullptr) {
@@ -1407,13 +1407,13 @@ void CMainFrame::ChangeStyle()
     }
 }
 
-void CMainFrame::MissingFolderPrompt(const wxString& folder)
+void MainFrame::MissingFolderPrompt(const wxString& folder)
 {
-    CAbsentData prompt("The '" + folder + "' folder is not available.", wxString(), this);
+    MissingFoldersDialog prompt("The '" + folder + "' folder is not available.", wxString(), this);
     if (prompt.ShowModal() != wxID_OK) {
         return;
     }
-    if (prompt.GetChoice() == CAbsentData::kRestore) {
+    if (prompt.GetChoice() == MissingFoldersDialog::kRestore) {
         g_WorkFolders.RestoreDefaults();
         SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
     } else {
@@ -1421,9 +1421,9 @@ void CMainFrame::MissingFolderPrompt(const wxString& folder)
     }
 }
 
-void CMainFrame::RunPathsDialog()
+void MainFrame::RunPathsDialog()
 {
-    CNewDlgPaths paths(this);
+    DataSourcesDialog paths(this);
     if (paths.ShowModal() == wxID_OK && paths.IsChanged()) {
         // The open documents belong to the folders just left.
         CloseAllDocuments();
@@ -1431,7 +1431,7 @@ void CMainFrame::RunPathsDialog()
     }
 }
 
-void CMainFrame::OpenFileDialog()
+void MainFrame::OpenFileDialog()
 {
     wxFileDialog dialog(this, "Open", g_WorkFolders.templates.current, wxString(),
                         "Varekdocs Templates (*.kvr)|*.kvr|All files (*)|*",
@@ -1441,7 +1441,7 @@ void CMainFrame::OpenFileDialog()
     }
 }
 
-void CMainFrame::RunCommand(int id)
+void MainFrame::RunCommand(int id)
 {
     if (!IsCommandEnabled(id) &&
         !(id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands)) {
@@ -1468,7 +1468,7 @@ void CMainFrame::RunCommand(int id)
         settings.ToggleLoadLastDocument();
         break;
     case ID_ABOUT: {
-        CAboutDlg about(this);
+        AboutDialog about(this);
         about.ShowModal();
         break;
     }
@@ -1588,7 +1588,7 @@ void CMainFrame::RunCommand(int id)
     UpdateCommandStates();
 }
 
-NumberFormat CMainFrame::OptionsNumberFormat()
+NumberFormat MainFrame::OptionsNumberFormat()
 {
     NumberFormat format;
     format.thousandSeparator = g_AppOptions.thousandsSeparator;
@@ -1596,8 +1596,8 @@ NumberFormat CMainFrame::OptionsNumberFormat()
     return format;
 }
 
-void CMainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,
-                                  TemplateDocument& settingsDocument)
+void MainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,
+                                 TemplateDocument& settingsDocument)
 {
     // Answers are kept as typed: after new separators or a short date picture with day and
     // month the other way round they would read as other values, so they are written again
@@ -1619,7 +1619,7 @@ void CMainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading&
     }
 }
 
-bool CMainFrame::CloseAllDocuments()
+bool MainFrame::CloseAllDocuments()
 {
     for (DocumentWindow* child : GetChildFrames()) {
         if (!child->CloseDocument()) {
@@ -1630,7 +1630,7 @@ bool CMainFrame::CloseAllDocuments()
     return true;
 }
 
-void CMainFrame::OnClose(wxCloseEvent& event)
+void MainFrame::OnClose(wxCloseEvent& event)
 {
     closeCancelled = false;
     closing = true;

@@ -46,7 +46,7 @@ class GalleryDropDowns;
 // tabbed workspace of document windows and the status bar. It keeps the window's settings,
 // the recent-file list and the paragraph style sets, answers the window, library, data and
 // settings commands and runs the close sequence.
-class CMainFrame : public wxAuiMDIParentFrame, public DocumentHost, public ViewHost {
+class MainFrame : public wxAuiMDIParentFrame, public DocumentHost, public ViewHost {
 public:
     // A window manager places a new window where it likes, whatever position it was given
     // before it was shown: the stored position is given again once the window is up.
@@ -57,8 +57,8 @@ protected:
     void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
 
 public:
-    CMainFrame();
-    ~CMainFrame() override;
+    MainFrame();
+    ~MainFrame() override;
 
     // Opens a template file in a new window (an empty path: File New, which may reopen the
     // last document). Activates the window when the file is open already. Null when nothing
@@ -234,7 +234,7 @@ private:
     // Alt key pressed and let go alone in the main window, which reaches the ribbon as F10 does.
     class DialogCloseWatch : public wxEventFilter {
     public:
-        explicit DialogCloseWatch(CMainFrame& frame);
+        explicit DialogCloseWatch(MainFrame& frame);
         int FilterEvent(wxEvent& event) override;
 
     private:
@@ -242,7 +242,7 @@ private:
         // state is looked at until it is let go.
         void WatchAltRelease();
 
-        CMainFrame& frame;
+        MainFrame& frame;
         bool altAlone = false;
         wxTimer altWatch;
     };
@@ -271,6 +271,6 @@ private:
 };
 
 // The one main frame (null before it is made and after it is gone).
-extern CMainFrame* g_MainFrame;
+extern MainFrame* g_MainFrame;
 
 } // namespace varek

@@ -22,7 +22,7 @@
 #include <wx/utils.h>
 
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"

@@ -23,12 +23,12 @@
 
 #include "app/recent_file_list.h"
 #include "app/shell_command.h"
-#include "app/ui/dlg_paths.h"
-#include "app/ui/dlg_settings.h"
-#include "app/ui/dlg_window_fonts.h"
+#include "app/ui/data_sources_dialog.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/settings_dialog.h"
 #include "app/ui/single_instance.h"
+#include "app/ui/varekdocs_app.h"
+#include "app/ui/window_fonts_dialog.h"
 #include "core/app_options.h"
 #include "core/program_settings.h"
 #include "databases/ui/template_library_dialog.h"
@@ -76,7 +76,7 @@ protected:
         return shell->Start(files, options);
     }
 
-    CMainFrame& Frame() { return *shell->GetMainFrame(); }
+    MainFrame& Frame() { return *shell->GetMainFrame(); }
 
     // Closes the main window and lets it go; true when it went.
     bool Close()
@@ -269,9 +269,9 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
         [&] { return new StyleParametersDialog(style, &Frame()); },
         [&] { return new EntryParametersDialog(doc, GroupCode(0), &Frame()); },
         [&] { return new DateAndNumberDialog(doc, &Frame()); },
-        [&] { return new CDlgReginal(&doc.body.interview, &Frame()); },
-        [&] { return new CDlgFormatEdit(&Frame(), options); },
-        [&] { return new CNewDlgPaths(&Frame()); },
+        [&] { return new SettingsDialog(&doc.body.interview, &Frame()); },
+        [&] { return new WindowFontsDialog(&Frame(), options); },
+        [&] { return new DataSourcesDialog(&Frame()); },
         [&] {
             return new TemplateLibraryDialog(&Frame(), TemplateLibraryDialog::kRegistersDialog);
         },
@@ -481,20 +481,20 @@ TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeigh
 
     struct Case {
         const char* firstUse;
-        std::function<void(CMainFrame&)> use;
+        std::function<void(MainFrame&)> use;
     };
     const Case cases[] = {
         {"a click on the Edit tab",
-         [](CMainFrame& frame) {
+         [](MainFrame& frame) {
              wxRibbonBarEvent changing(wxEVT_RIBBONBAR_PAGE_CHANGING, frame.GetRibbon()->GetId(),
                                        frame.GetRibbon()->GetPage(2));
              changing.SetEventObject(frame.GetRibbon());
              frame.GetRibbon()->ProcessWindowEvent(changing);
              frame.GetRibbon()->SetActivePage(2);
          }},
-        {"the Edit tab chosen", [](CMainFrame& frame) { frame.SelectRibbonTab(2); }},
+        {"the Edit tab chosen", [](MainFrame& frame) { frame.SelectRibbonTab(2); }},
         {"a document opened",
-         [&path](CMainFrame& frame) {
+         [&path](MainFrame& frame) {
              ASSERT_NE(frame.OpenDocumentFile(path), nullptr);
              frame.SelectRibbonTab(2);
          }},
@@ -502,7 +502,7 @@ TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeigh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstUse);
         ProgramSettings().SetDword("Show_Toolbar", 0);
-        auto* frame = new CMainFrame();
+        auto* frame = new MainFrame();
         // Wide enough for every group of the Edit tab unfolded.
         frame->SetSize(0, 0, 1250, 800);
         frame->Show();
@@ -692,21 +692,21 @@ TEST_F(ApplicationTest, EveryWayOfOpeningShowsThePageOverItsWholeTab)
         const char* name;
         bool loadLast;
         // Opens `path` in a program started with `files`; returns the window it opened.
-        std::function<void(CMainFrame&, const wxString&)> open;
+        std::function<void(MainFrame&, const wxString&)> open;
         bool onCommandLine;
     };
     const Way ways[] = {
         {"command line", false, nullptr, true},
         {"last document at start", true, nullptr, false},
         {"second start", false,
-         [](CMainFrame& frame, const wxString& path) {
+         [](MainFrame& frame, const wxString& path) {
              frame.ExecuteShellCommand(MakeOpenCommand(path));
          },
          false},
         {"open dialog", false,
-         [](CMainFrame& frame, const wxString& path) { frame.OpenDocumentFile(path); }, false},
+         [](MainFrame& frame, const wxString& path) { frame.OpenDocumentFile(path); }, false},
         {"recent list", false,
-         [](CMainFrame& frame, const wxString&) { frame.RunCommand(ID_RECENT_FILE_1); }, false},
+         [](MainFrame& frame, const wxString&) { frame.RunCommand(ID_RECENT_FILE_1); }, false},
     };
     wxString path = user.MakeTemplateWithText("Lease.kvr", text);
     for (const Way& way : ways) {
@@ -903,7 +903,7 @@ wxRect CaptionStripOf(wxRibbonButtonBar* bar)
     return OnScreen(panel, strip.Deflate(3, 2));
 }
 
-void ChooseLook(CMainFrame& frame, int position)
+void ChooseLook(MainFrame& frame, int position)
 {
     auto colours = frame.MakeColorMenu();
     wxCommandEvent event(wxEVT_MENU, colours->FindItemByPosition(position)->GetId());

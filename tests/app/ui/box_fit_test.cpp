@@ -12,9 +12,9 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
-#include "app/ui/dlg_settings.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/settings_dialog.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/globals.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
@@ -150,11 +150,11 @@ protected:
 
 TEST_F(BoxFitTest, SettingsShowTheirDatePicturesAndSeparatorsWhole)
 {
-    CDlgReginal dialog(&child->GetDocument().body.interview, g_MainFrame);
+    SettingsDialog dialog(&child->GetDocument().body.interview, g_MainFrame);
     ASSERT_TRUE(dialog.HasServiceDatabase());
     ShowSettled(dialog);
     ExpectBoxesAtTheirBestSize(dialog);
-    auto* longDate = wxDynamicCast(dialog.FindWindow(CDlgReginal::kIdLongDate), wxComboBox);
+    auto* longDate = wxDynamicCast(dialog.FindWindow(SettingsDialog::kIdLongDate), wxComboBox);
     ASSERT_NE(longDate, nullptr);
     // The locale's longest picture, the one a fresh setting shows.
     ExpectTextShownWhole(*longDate, *longDate, "dddd, MMMM d, yyyy");

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/dlg_absent_data.h"
-#include "app/ui/dlg_field_list.h"
+#include "app/ui/field_list_dialog.h"
+#include "app/ui/missing_folders_dialog.h"
 #include "core/globals.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
@@ -26,14 +26,14 @@ namespace {
 
 TEST(AbsentData, ChangeRestoreAndClose)
 {
-    CAbsentData dlg("The folder of templates is missing.", "second", nullptr);
-    EXPECT_EQ(TextOf(dlg, CAbsentData::kIdMessage), "The folder of templates is missing.");
+    MissingFoldersDialog dlg("The folder of templates is missing.", "second", nullptr);
+    EXPECT_EQ(TextOf(dlg, MissingFoldersDialog::kIdMessage), "The folder of templates is missing.");
     EXPECT_EQ(dlg.GetTitle(), "Change/Restore Paths to Data files");
-    Click(dlg, CAbsentData::kIdRestore);
+    Click(dlg, MissingFoldersDialog::kIdRestore);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(dlg.GetChoice(), CAbsentData::kRestore);
+    EXPECT_EQ(dlg.GetChoice(), MissingFoldersDialog::kRestore);
     Click(dlg, wxID_OK);
-    EXPECT_EQ(dlg.GetChoice(), CAbsentData::kChange);
+    EXPECT_EQ(dlg.GetChoice(), MissingFoldersDialog::kChange);
     EXPECT_EQ(dlg.GetSecondText(), "second");
 }
 
@@ -52,7 +52,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
     ASSERT_TRUE(SaveTemplateFile(path, doc.body));
     doc.SetPathName(path, false);
 
-    CTreeArchiveFields dlg(doc, nullptr, "Contracts");
+    FieldListDialog dlg(doc, nullptr, "Contracts");
     EXPECT_EQ(dlg.GetTitle(), "Fields of 'Contracts'");
     RegisterFieldTree* tree = dlg.GetTree();
     const std::vector<wxTreeItemId> items = GetTopItems(*tree);
@@ -66,7 +66,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
         type = 4;
         return true;
     };
-    Click(dlg, CTreeArchiveFields::kIdEdit);
+    Click(dlg, FieldListDialog::kIdEdit);
     EXPECT_EQ(tree->GetItemText(items[0]), "Renamed");
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
@@ -77,7 +77,7 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
 
     RecordingMessageSink sink;
     doc.SetPathName(wxString::FromUTF8((dir / "gone" / "x.kvr").string()), false);
-    CTreeArchiveFields failing(doc, nullptr);
+    FieldListDialog failing(doc, nullptr);
     failing.SetReturnCode(0);
     Click(failing, wxID_OK);
     EXPECT_EQ(failing.GetReturnCode(), 0); // stays open
@@ -99,7 +99,7 @@ TEST(FieldListDialog, DraggedFieldsMoveAndCancelPutsThemBack)
         }
         return all;
     };
-    auto* dlg = new CTreeArchiveFields(doc, nullptr);
+    auto* dlg = new FieldListDialog(doc, nullptr);
     dlg->Show();
     varek::testing::Pump();
     RegisterFieldTree& tree = *dlg->GetTree();

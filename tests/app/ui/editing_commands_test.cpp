@@ -16,7 +16,7 @@
 
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "editor/editor_commands.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"

@@ -18,7 +18,7 @@
 
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/work_folders.h"
 #include "databases/ui/libraries_dialog.h"
 #include "databases/ui/template_library_dialog.h"

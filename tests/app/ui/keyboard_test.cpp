@@ -19,7 +19,7 @@
 
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
 #include "core/template_file.h"
 #include "editor/ui/document_window.h"

@@ -12,9 +12,9 @@
 #include <wx/webview.h>
 
 #include "app/command_ids.h"
-#include "app/ui/dlg_settings.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/settings_dialog.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/template_file.h"
@@ -106,9 +106,9 @@ TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
                           {",", ".", "$1,250.50", "1,250.50"}};
     for (const Step& step : steps) {
         EditingView& view = letter->GetView();
-        WhenModal<CDlgReginal> settings([&](CDlgReginal& dialog) {
-            testing::Type(dialog, CDlgReginal::kIdGrouping, step.grouping);
-            testing::Type(dialog, CDlgReginal::kIdDecimal, step.decimal);
+        WhenModal<SettingsDialog> settings([&](SettingsDialog& dialog) {
+            testing::Type(dialog, SettingsDialog::kIdGrouping, step.grouping);
+            testing::Type(dialog, SettingsDialog::kIdDecimal, step.decimal);
             testing::Click(dialog, wxID_OK);
         });
         view.RunCommand(kCmdSettings);
@@ -152,8 +152,8 @@ TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
     ASSERT_TRUE(PageText(view).Contains(dated)) << PageText(view);
 
     // The day written first: the letter keeps today's date and the answer its day.
-    WhenModal<CDlgReginal> settings([&](CDlgReginal& dialog) {
-        testing::Type(dialog, CDlgReginal::kIdShortDate, "dd/MM/yyyy");
+    WhenModal<SettingsDialog> settings([&](SettingsDialog& dialog) {
+        testing::Type(dialog, SettingsDialog::kIdShortDate, "dd/MM/yyyy");
         testing::Click(dialog, wxID_OK);
     });
     view.RunCommand(kCmdSettings);

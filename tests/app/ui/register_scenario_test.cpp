@@ -12,7 +12,7 @@
 
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"

@@ -21,7 +21,7 @@
 
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/work_folders.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"

@@ -13,7 +13,7 @@
 
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/style_sets.h"
 #include "core/work_folders.h"
 #include "editor/ribbon_colors.h"

@@ -10,7 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "editor/ui/document_window.h"

@@ -11,9 +11,9 @@
 #include <wx/webview.h>
 
 #include "app/command_ids.h"
-#include "app/ui/dlg_field_list.h"
+#include "app/ui/field_list_dialog.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/style_sets.h"
 #include "core/template_file.h"
 #include "core/ui/drag_drop_tree.h"
@@ -294,7 +294,7 @@ const ChangeCase kChanges[] = {
      }},
     {"FieldList", 2, 0,
      [](EditingView& view) {
-         WhenModal<CTreeArchiveFields> fields([](CTreeArchiveFields& dialog) {
+         WhenModal<FieldListDialog> fields([](FieldListDialog& dialog) {
              // The second field's "on the card" check, flipped.
              const wxTreeItemId field = GetTopItems(*dialog.GetTree()).at(1);
              SetItemChecked(*dialog.GetTree(), field, !IsItemChecked(*dialog.GetTree(), field));

@@ -88,7 +88,8 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
             wxImage::AddHandler(new wxPNGHandler);
         }
         testing::ScreenImage(wxRect(wxPoint(0, 0), wxGetDisplaySize()))
-            .SaveFile(wxString::FromUTF8(folder) + "/date_and_number_dialog.png", wxBITMAP_TYPE_PNG);
+            .SaveFile(wxString::FromUTF8(folder) + "/date_and_number_dialog.png",
+                      wxBITMAP_TYPE_PNG);
     }
 
     testing::Click(dialog, DateAndNumberDialog::kIdChooseArchive);

@@ -1,4 +1,4 @@
-#include "app/ui/dlg_paths.h"
+#include "app/ui/data_sources_dialog.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "app/ui/dlg_common.h"
-#include "app/ui/dlg_folder.h"
+#include "app/ui/folder_dialog.h"
 #include "core/program_settings.h"
 #include "core/work_folders.h"
 
@@ -29,10 +29,10 @@ std::array<wxString, kFolderGroupCount>& Set(FolderTexts& texts, bool network)
 
 } // namespace
 
-CNewDlgPaths::CNewDlgPaths(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Data Sources")
+DataSourcesDialog::DataSourcesDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Data Sources")
 {
     browseFolder = [this](const wxString& start) {
-        CFolderDialog dialog("Choose folder", start, this);
+        FolderDialog dialog("Choose folder", start, this);
         return dialog.DoModal() == wxID_OK ? dialog.GetFolderPath() : start;
     };
 
@@ -112,22 +112,22 @@ CNewDlgPaths::CNewDlgPaths(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Data 
     // The work folder: with "Change Paths" the data folders follow every keystroke.
     Bind(
         wxEVT_TEXT, [this](wxCommandEvent&) { DeriveFolders(); }, kIdWorkspace);
-    Bind(wxEVT_BUTTON, &CNewDlgPaths::OnDefault, this, kIdDefault);
-    Bind(wxEVT_BUTTON, &CNewDlgPaths::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &DataSourcesDialog::OnDefault, this, kIdDefault);
+    Bind(wxEVT_BUTTON, &DataSourcesDialog::OnOk, this, wxID_OK);
 }
 
-bool CNewDlgPaths::NetworkChosen() const
+bool DataSourcesDialog::NetworkChosen() const
 {
     return network->GetValue();
 }
 
-const FolderTexts& CNewDlgPaths::GetTexts()
+const FolderTexts& DataSourcesDialog::GetTexts()
 {
     TakeEdits();
     return texts;
 }
 
-void CNewDlgPaths::ShowFolderSet(bool showNetwork)
+void DataSourcesDialog::ShowFolderSet(bool showNetwork)
 {
     shownNetwork = showNetwork;
     const auto& set = Set(texts, showNetwork);
@@ -139,7 +139,7 @@ void CNewDlgPaths::ShowFolderSet(bool showNetwork)
     Layout();
 }
 
-void CNewDlgPaths::TakeEdits()
+void DataSourcesDialog::TakeEdits()
 {
     auto& set = Set(texts, shownNetwork);
     for (int i = 0; i < kFolderGroupCount; ++i) {
@@ -147,7 +147,7 @@ void CNewDlgPaths::TakeEdits()
     }
 }
 
-void CNewDlgPaths::DeriveFolders()
+void DataSourcesDialog::DeriveFolders()
 {
     if (!changePaths->GetValue()) {
         return;
@@ -162,7 +162,7 @@ void CNewDlgPaths::DeriveFolders()
     }
 }
 
-void CNewDlgPaths::OnBrowse(int group)
+void DataSourcesDialog::OnBrowse(int group)
 {
     TakeEdits();
     auto& set = Set(texts, NetworkChosen());
@@ -177,7 +177,7 @@ void CNewDlgPaths::OnBrowse(int group)
     }
 }
 
-void CNewDlgPaths::OnDefault(wxCommandEvent&)
+void DataSourcesDialog::OnDefault(wxCommandEvent&)
 {
     TakeEdits();
     wxString note;
@@ -202,7 +202,7 @@ void CNewDlgPaths::OnDefault(wxCommandEvent&)
     Layout();
 }
 
-void CNewDlgPaths::OnOk(wxCommandEvent&)
+void DataSourcesDialog::OnOk(wxCommandEvent&)
 {
     TakeEdits();
     const wxString work = static_cast<wxTextCtrl*>(FindWindow(kIdWorkspace))->GetValue();

@@ -6,7 +6,7 @@
 
 #include <wx/dialog.h>
 
-#include "app/dlg_settings.h"
+#include "app/regional_settings.h"
 #include "core/app_options.h"
 #include "platform/ole_date.h"
 
@@ -20,13 +20,13 @@ class SqliteDatabase;
 // "Settings": the long and short date pictures, the digit grouping and decimal symbols, the
 // currency (through the currency list) and the gender of first names in "serv.mdb".
 //
-//     CDlgReginal dlg(interviewShellOrNull, parent);
+//     SettingsDialog dlg(interviewShellOrNull, parent);
 //     if (dlg.ShowModal() == wxID_OK) { /* refresh what depends on the settings */ }
 //
 // OK stores the pictures (g_LongDateFormat, g_ShortDateFormat and the settings) and the
 // separators, and saves the options. A gender stored with "Add/Change" and a currency chosen
 // with "..." stay in effect after Cancel. Without "serv.mdb" every setting is disabled.
-class CDlgReginal : public wxDialog {
+class SettingsDialog : public wxDialog {
 public:
     enum {
         kIdShortDate = 1286,
@@ -50,15 +50,15 @@ public:
         kIdDefaults = 1321,
     };
 
-    CDlgReginal(TemplateTree* interview, wxWindow* parent);
-    ~CDlgReginal() override;
+    SettingsDialog(TemplateTree* interview, wxWindow* parent);
+    ~SettingsDialog() override;
 
     bool HasServiceDatabase() const { return servicePresent; }
 
     // The currency list ("..."): gets the amount sample, true when a currency was chosen.
-    // Runs CListCurrency; tests replace it.
+    // Runs CurrencyListDialog; tests replace it.
     std::function<bool(const wxString& sample)> chooseCurrency;
-    // Shows the outcome of "Add/Change". Runs CDlgAddName; tests replace it.
+    // Shows the outcome of "Add/Change". Runs FirstNameAddedDialog; tests replace it.
     std::function<void(const wxString& key, NameOutcome outcome, NameGenderCode gender)>
         showNameResult;
 

@@ -1,4 +1,4 @@
-#include "app/ui/dlg_currency.h"
+#include "app/ui/currency_dialogs.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -17,8 +17,8 @@
 
 namespace varek {
 
-CDlgCurrency::CDlgCurrency(const CurrencyFormatTexts& initial, const wxString& sampleText,
-                           wxWindow* parent)
+CurrencyFormatDialog::CurrencyFormatDialog(const CurrencyFormatTexts& initial,
+                                           const wxString& sampleText, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Currency Parameters"), texts(initial), sample(sampleText)
 {
     auto* grid = new wxFlexGridSizer(4, 4, 6);
@@ -73,15 +73,15 @@ CDlgCurrency::CDlgCurrency(const CurrencyFormatTexts& initial, const wxString& s
         Bind(
             wxEVT_TEXT, [this](wxCommandEvent&) { UpdateSamples(); }, id);
     }
-    Bind(wxEVT_BUTTON, &CDlgCurrency::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CurrencyFormatDialog::OnOk, this, wxID_OK);
 }
 
-wxString CDlgCurrency::Text(int id) const
+wxString CurrencyFormatDialog::Text(int id) const
 {
     return static_cast<wxTextCtrl*>(FindWindow(id))->GetValue();
 }
 
-void CDlgCurrency::UpdateSamples()
+void CurrencyFormatDialog::UpdateSamples()
 {
     static_cast<wxStaticText*>(FindWindow(kIdAmountSample))
         ->SetLabel(CurrencyAmountSample(Text(kIdSymbol), texts.placement, sample));
@@ -89,7 +89,7 @@ void CDlgCurrency::UpdateSamples()
         ->SetLabel(CurrencyWordsSample(Text(kIdUnit2), Text(kIdFraction1)));
 }
 
-void CDlgCurrency::OnOk(wxCommandEvent&)
+void CurrencyFormatDialog::OnOk(wxCommandEvent&)
 {
     const wxString symbol = Text(kIdSymbol).Trim(true).Trim(false);
     if (symbol.empty()) {
@@ -106,13 +106,13 @@ void CDlgCurrency::OnOk(wxCommandEvent&)
     FinishDialog(*this, wxID_OK);
 }
 
-CListCurrency::CListCurrency(const wxString& sampleText, SqliteDatabase& db, AppOptions& opts,
-                             wxWindow* parent)
+CurrencyListDialog::CurrencyListDialog(const wxString& sampleText, SqliteDatabase& db,
+                                       AppOptions& opts, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "List of currency formats"), sample(sampleText), serv(db),
       options(opts)
 {
     editCurrency = [this](CurrencyFormatTexts& texts) {
-        CDlgCurrency dlg(texts, sample, this);
+        CurrencyFormatDialog dlg(texts, sample, this);
         if (dlg.ShowModal() != wxID_OK) {
             return false;
         }
@@ -145,14 +145,14 @@ CListCurrency::CListCurrency(const wxString& sampleText, SqliteDatabase& db, App
             EnableButtons();
         },
         kIdList);
-    Bind(wxEVT_LISTBOX_DCLICK, &CListCurrency::OnChoose, this, kIdList);
-    Bind(wxEVT_BUTTON, &CListCurrency::OnChoose, this, wxID_OK);
-    Bind(wxEVT_BUTTON, &CListCurrency::OnNew, this, kIdNew);
-    Bind(wxEVT_BUTTON, &CListCurrency::OnEdit, this, kIdEdit);
-    Bind(wxEVT_BUTTON, &CListCurrency::OnDelete, this, kIdDelete);
+    Bind(wxEVT_LISTBOX_DCLICK, &CurrencyListDialog::OnChoose, this, kIdList);
+    Bind(wxEVT_BUTTON, &CurrencyListDialog::OnChoose, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CurrencyListDialog::OnNew, this, kIdNew);
+    Bind(wxEVT_BUTTON, &CurrencyListDialog::OnEdit, this, kIdEdit);
+    Bind(wxEVT_BUTTON, &CurrencyListDialog::OnDelete, this, kIdDelete);
 }
 
-void CListCurrency::FillList()
+void CurrencyListDialog::FillList()
 {
     list->Clear();
     ids.clear();
@@ -173,19 +173,19 @@ void CListCurrency::FillList()
     EnableButtons();
 }
 
-void CListCurrency::EnableButtons()
+void CurrencyListDialog::EnableButtons()
 {
     FindWindow(kIdEdit)->Enable(selected != -1);
     FindWindow(kIdDelete)->Enable(selected != -1);
 }
 
-long CListCurrency::SelectedId() const
+long CurrencyListDialog::SelectedId() const
 {
     const int index = list->GetSelection();
     return index == wxNOT_FOUND ? -1 : ids[static_cast<size_t>(index)];
 }
 
-void CListCurrency::OnChoose(wxCommandEvent&)
+void CurrencyListDialog::OnChoose(wxCommandEvent&)
 {
     const long id = SelectedId();
     if (id < 0) {
@@ -200,7 +200,7 @@ void CListCurrency::OnChoose(wxCommandEvent&)
     }
 }
 
-void CListCurrency::OnNew(wxCommandEvent&)
+void CurrencyListDialog::OnNew(wxCommandEvent&)
 {
     CurrencyFormatTexts texts;
     if (!editCurrency || !editCurrency(texts)) {
@@ -221,7 +221,7 @@ void CListCurrency::OnNew(wxCommandEvent&)
     }
 }
 
-void CListCurrency::OnEdit(wxCommandEvent&)
+void CurrencyListDialog::OnEdit(wxCommandEvent&)
 {
     const long id = SelectedId();
     CurrencyFormatTexts texts;
@@ -236,7 +236,7 @@ void CListCurrency::OnEdit(wxCommandEvent&)
     FillList();
 }
 
-void CListCurrency::OnDelete(wxCommandEvent&)
+void CurrencyListDialog::OnDelete(wxCommandEvent&)
 {
     const long id = SelectedId();
     if (id < 0) {
@@ -253,8 +253,8 @@ void CListCurrency::OnDelete(wxCommandEvent&)
     FillList();
 }
 
-CDlgAddName::CDlgAddName(const wxString& name, NameOutcome outcome, NameGenderCode gender,
-                         wxWindow* parent)
+FirstNameAddedDialog::FirstNameAddedDialog(const wxString& name, NameOutcome outcome,
+                                           NameGenderCode gender, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Varekdocs")
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -1,4 +1,4 @@
-#include "app/dlg_field_list.h"
+#include "app/field_list.h"
 
 #include "core/template_document.h"
 #include "core/template_file.h"

@@ -1,4 +1,4 @@
-#include "app/dlg_field_list.h"
+#include "app/field_list.h"
 
 #include <filesystem>
 #include <unistd.h>

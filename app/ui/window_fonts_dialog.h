@@ -10,9 +10,9 @@ class AppOptions;
 // and the highlight colours of the template language. OK puts the choices into the options
 // (not saved); Cancel changes nothing.
 //
-//     CDlgFormatEdit dlg(parent, g_AppOptions);
+//     WindowFontsDialog dlg(parent, g_AppOptions);
 //     if (dlg.ShowModal() == wxID_OK) { /* apply the fonts */ }
-class CDlgFormatEdit : public wxDialog {
+class WindowFontsDialog : public wxDialog {
 public:
     enum {
         kIdTextFace = 1014,
@@ -21,7 +21,7 @@ public:
         kIdStructureSize = 1214,
     };
 
-    CDlgFormatEdit(wxWindow* parent, AppOptions& options);
+    WindowFontsDialog(wxWindow* parent, AppOptions& options);
 
 private:
     void OnOk(wxCommandEvent& event);

@@ -18,19 +18,19 @@ class TemplateDocument;
 // document into its file at once; a failed save is shown and the dialog stays open. Fields are
 // reordered by dragging (the first two stay); Cancel puts back the fields as they were.
 //
-//     CTreeArchiveFields dlg(doc, parent, registerName);
+//     FieldListDialog dlg(doc, parent, registerName);
 //     if (dlg.ShowModal() == wxID_OK) { /* render the page again */ }
-class CTreeArchiveFields : public wxDialog {
+class FieldListDialog : public wxDialog {
 public:
     enum { kIdTree = 1002, kIdGroup = 1010, kIdEdit = 1175 };
 
-    CTreeArchiveFields(TemplateDocument& doc, wxWindow* parent, const wxString& registerName = {});
+    FieldListDialog(TemplateDocument& doc, wxWindow* parent, const wxString& registerName = {});
 
     // How "Edit" edits a field's name, value and type; false when cancelled. The register
     // field dialog of the databases provides it; the default asks for the name only.
     std::function<bool(wxString& name, wxString& value, int& type)> editField;
 
-    ~CTreeArchiveFields() override;
+    ~FieldListDialog() override;
 
     RegisterFieldTree* GetTree() const { return tree; }
 

@@ -1,4 +1,4 @@
-#include "app/ui/about_dlg.h"
+#include "app/ui/about_dialog.h"
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>
@@ -22,23 +22,23 @@ constexpr int kTitleButtonsWidth = 140;
 
 } // namespace
 
-wxString CAboutDlg::VersionText()
+wxString AboutDialog::VersionText()
 {
     return wxString("Version ") + VAREK_VERSION;
 }
 
-wxString CAboutDlg::SiteAddress()
+wxString AboutDialog::SiteAddress()
 {
     return wxString("https://") + kMakerSite;
 }
 
-CAboutDlg::SiteLauncher& CAboutDlg::SiteLauncherSlot()
+AboutDialog::SiteLauncher& AboutDialog::SiteLauncherSlot()
 {
     static SiteLauncher launcher;
     return launcher;
 }
 
-CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Varekdocs")
+AboutDialog::AboutDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Varekdocs")
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticBitmap(this, wxID_ANY,

@@ -8,13 +8,13 @@ namespace varek {
 // do. After ShowModal() == wxID_OK, GetChoice() is 0 (Change...) or 1 (Restore); Close
 // cancels.
 //
-//     CAbsentData dlg(message, secondText, parent);
-class CAbsentData : public wxDialog {
+//     MissingFoldersDialog dlg(message, secondText, parent);
+class MissingFoldersDialog : public wxDialog {
 public:
     enum { kIdMessage = 1077, kIdRestore = 3 };
     enum Choice { kChange = 0, kRestore = 1 };
 
-    CAbsentData(const wxString& message, const wxString& secondText, wxWindow* parent);
+    MissingFoldersDialog(const wxString& message, const wxString& secondText, wxWindow* parent);
 
     int GetChoice() const { return choice; }
     // Kept for the caller; not shown.

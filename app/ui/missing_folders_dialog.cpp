@@ -1,4 +1,4 @@
-#include "app/ui/dlg_absent_data.h"
+#include "app/ui/missing_folders_dialog.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -8,7 +8,8 @@
 
 namespace varek {
 
-CAbsentData::CAbsentData(const wxString& message, const wxString& second, wxWindow* parent)
+MissingFoldersDialog::MissingFoldersDialog(const wxString& message, const wxString& second,
+                                           wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Change/Restore Paths to Data files"), secondText(second)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);

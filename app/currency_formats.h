@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-#include "app/dlg_settings.h"
+#include "app/regional_settings.h"
 
 namespace varek {
 

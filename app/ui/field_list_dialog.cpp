@@ -1,10 +1,10 @@
-#include "app/ui/dlg_field_list.h"
+#include "app/ui/field_list_dialog.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "app/dlg_field_list.h"
+#include "app/field_list.h"
 #include "app/ui/dlg_common.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
@@ -13,8 +13,8 @@
 
 namespace varek {
 
-CTreeArchiveFields::CTreeArchiveFields(TemplateDocument& document, wxWindow* parent,
-                                       const wxString& registerName)
+FieldListDialog::FieldListDialog(TemplateDocument& document, wxWindow* parent,
+                                 const wxString& registerName)
     : wxDialog(parent, wxID_ANY, "Field List"), doc(document)
 {
     editField = [this](wxString& name, wxString& value, int& type) {
@@ -63,14 +63,14 @@ CTreeArchiveFields::CTreeArchiveFields(TemplateDocument& document, wxWindow* par
     row->Add(buttons, 0, wxALL, 8);
     SetSizerAndFit(row);
 
-    Bind(wxEVT_BUTTON, &CTreeArchiveFields::OnEdit, this, kIdEdit);
-    Bind(wxEVT_BUTTON, &CTreeArchiveFields::OnOk, this, wxID_OK);
-    Bind(wxEVT_BUTTON, &CTreeArchiveFields::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &FieldListDialog::OnEdit, this, kIdEdit);
+    Bind(wxEVT_BUTTON, &FieldListDialog::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &FieldListDialog::OnCancel, this, wxID_CANCEL);
 }
 
-CTreeArchiveFields::~CTreeArchiveFields() = default;
+FieldListDialog::~FieldListDialog() = default;
 
-void CTreeArchiveFields::OnEdit(wxCommandEvent&)
+void FieldListDialog::OnEdit(wxCommandEvent&)
 {
     const wxTreeItemId item = tree->GetSelection();
     const int selected = item.IsOk() ? GetSiblingIndex(*tree, item) : -1;
@@ -91,7 +91,7 @@ void CTreeArchiveFields::OnEdit(wxCommandEvent&)
     tree->SetItemText(item, FieldListText(name));
 }
 
-void CTreeArchiveFields::OnOk(wxCommandEvent&)
+void FieldListDialog::OnOk(wxCommandEvent&)
 {
     const std::vector<TemplateItem*> fields = RegisterFields(doc);
     const std::vector<wxTreeItemId> items = GetTopItems(*tree);
@@ -105,7 +105,7 @@ void CTreeArchiveFields::OnOk(wxCommandEvent&)
     FinishDialog(*this, wxID_OK);
 }
 
-void CTreeArchiveFields::OnCancel(wxCommandEvent&)
+void FieldListDialog::OnCancel(wxCommandEvent&)
 {
     // Moves and edits went into the document at once; a cancelled dialog leaves none of them.
     if (TemplatePart* page = doc.body.interview.GetAt(0); page && fieldsAtOpening) {

@@ -1,4 +1,4 @@
-#include "app/ui/dlg_folder.h"
+#include "app/ui/folder_dialog.h"
 
 #include <wx/dirdlg.h>
 
@@ -6,12 +6,12 @@
 
 namespace varek {
 
-CFolderDialog::CFolderDialog(const wxString& t, const wxString& initial, wxWindow* p)
+FolderDialog::FolderDialog(const wxString& t, const wxString& initial, wxWindow* p)
     : title(t), initialFolder(initial), parent(p)
 {
 }
 
-int CFolderDialog::DoModal()
+int FolderDialog::DoModal()
 {
     chosen.clear();
     // The folder texts of the system end in '/'; the picker wants the folder without it.

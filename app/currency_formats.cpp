@@ -1,4 +1,4 @@
-#include "app/dlg_currency.h"
+#include "app/currency_formats.h"
 
 #include "core/app_options.h"
 #include "core/text_utils.h"

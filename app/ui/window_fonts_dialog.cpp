@@ -1,4 +1,4 @@
-#include "app/ui/dlg_window_fonts.h"
+#include "app/ui/window_fonts_dialog.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -8,8 +8,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "app/dlg_window_fonts.h"
 #include "app/ui/dlg_common.h"
+#include "app/window_fonts.h"
 #include "core/app_options.h"
 #include "core/globals.h"
 
@@ -42,7 +42,7 @@ wxSizer* FontGroup(wxWindow* parent, const wxString& title, int faceId, int size
 
 } // namespace
 
-CDlgFormatEdit::CDlgFormatEdit(wxWindow* parent, AppOptions& opts)
+WindowFontsDialog::WindowFontsDialog(wxWindow* parent, AppOptions& opts)
     : wxDialog(parent, wxID_ANY, "Window Fonts"), options(opts)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -68,10 +68,10 @@ CDlgFormatEdit::CDlgFormatEdit(wxWindow* parent, AppOptions& opts)
     AddOkCancel(this, buttons);
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(column);
-    Bind(wxEVT_BUTTON, &CDlgFormatEdit::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &WindowFontsDialog::OnOk, this, wxID_OK);
 }
 
-void CDlgFormatEdit::OnOk(wxCommandEvent&)
+void WindowFontsDialog::OnOk(wxCommandEvent&)
 {
     options.editorFontFace =
         TakeFaceName(static_cast<wxComboBox*>(FindWindow(kIdTextFace))->GetValue());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ui/dlg_paths.h"
+#include "app/ui/data_sources_dialog.h"
 #include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "tests/app/ui/dlg_test_util.h"
@@ -37,19 +37,20 @@ protected:
 
 TEST_F(DataSourcesTest, ChangePathsFollowsTheWorkFolderAndOkSaves)
 {
-    CNewDlgPaths dlg(nullptr);
-    EXPECT_TRUE(static_cast<wxRadioButton*>(dlg.FindWindow(CNewDlgPaths::kIdLocal))->GetValue());
-    EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdWorkspace), root + "/old/");
-    auto* check = static_cast<wxCheckBox*>(dlg.FindWindow(CNewDlgPaths::kIdChangePaths));
-    Click(dlg, CNewDlgPaths::kIdChangePaths);
-    Click(dlg, CNewDlgPaths::kIdChangePaths);
+    DataSourcesDialog dlg(nullptr);
+    EXPECT_TRUE(
+        static_cast<wxRadioButton*>(dlg.FindWindow(DataSourcesDialog::kIdLocal))->GetValue());
+    EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdWorkspace), root + "/old/");
+    auto* check = static_cast<wxCheckBox*>(dlg.FindWindow(DataSourcesDialog::kIdChangePaths));
+    Click(dlg, DataSourcesDialog::kIdChangePaths);
+    Click(dlg, DataSourcesDialog::kIdChangePaths);
     EXPECT_TRUE(check->GetValue());
-    Type(dlg, CNewDlgPaths::kIdWorkspace, root + "\\Work");
-    EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdWorkspace), root + "\\Work"); // as typed
-    EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdTemplates), root + "/Work/Templates/");
-    EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdPictures), root + "/Work/Pictures/");
+    Type(dlg, DataSourcesDialog::kIdWorkspace, root + "\\Work");
+    EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdWorkspace), root + "\\Work"); // as typed
+    EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdTemplates), root + "/Work/Templates/");
+    EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdPictures), root + "/Work/Pictures/");
 
-    Type(dlg, CNewDlgPaths::kIdSnippets, root + "/Data\\ ");
+    Type(dlg, DataSourcesDialog::kIdSnippets, root + "/Data\\ ");
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_TRUE(dlg.IsChanged());
@@ -64,23 +65,23 @@ TEST_F(DataSourcesTest, ChangePathsFollowsTheWorkFolderAndOkSaves)
 TEST_F(DataSourcesTest, NetworkSetBrowseDefaultAndUnchanged)
 {
     {
-        CNewDlgPaths dlg(nullptr);
+        DataSourcesDialog dlg(nullptr);
         // A missing "changeRestFolders" reads as 1: the box starts checked.
-        auto* check = static_cast<wxCheckBox*>(dlg.FindWindow(CNewDlgPaths::kIdChangePaths));
+        auto* check = static_cast<wxCheckBox*>(dlg.FindWindow(DataSourcesDialog::kIdChangePaths));
         EXPECT_TRUE(check->GetValue());
-        Click(dlg, CNewDlgPaths::kIdChangePaths);
-        Click(dlg, CNewDlgPaths::kIdNetwork);
-        EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdWorkspace), "");
-        EXPECT_TRUE(dlg.FindWindow(CNewDlgPaths::kIdNetworkIcon)->IsShown());
-        EXPECT_FALSE(dlg.FindWindow(CNewDlgPaths::kIdLocalIcon)->IsShown());
+        Click(dlg, DataSourcesDialog::kIdChangePaths);
+        Click(dlg, DataSourcesDialog::kIdNetwork);
+        EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdWorkspace), "");
+        EXPECT_TRUE(dlg.FindWindow(DataSourcesDialog::kIdNetworkIcon)->IsShown());
+        EXPECT_FALSE(dlg.FindWindow(DataSourcesDialog::kIdLocalIcon)->IsShown());
         wxString started;
         dlg.browseFolder = [&](const wxString& start) {
             started = start;
             return root + "/net";
         };
-        Click(dlg, CNewDlgPaths::kIdTemplates + 1);
-        EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdTemplates), root + "/net");
-        Type(dlg, CNewDlgPaths::kIdWorkspace, root + "/network");
+        Click(dlg, DataSourcesDialog::kIdTemplates + 1);
+        EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdTemplates), root + "/net");
+        Type(dlg, DataSourcesDialog::kIdWorkspace, root + "/network");
         Click(dlg, wxID_OK);
         EXPECT_TRUE(dlg.IsChanged());
         EXPECT_EQ(g_WorkFolders.sourceType, 2);
@@ -89,20 +90,20 @@ TEST_F(DataSourcesTest, NetworkSetBrowseDefaultAndUnchanged)
     }
     {
         // Nothing typed: nothing changed.
-        CNewDlgPaths dlg(nullptr);
+        DataSourcesDialog dlg(nullptr);
         EXPECT_TRUE(
-            static_cast<wxRadioButton*>(dlg.FindWindow(CNewDlgPaths::kIdNetwork))->GetValue());
+            static_cast<wxRadioButton*>(dlg.FindWindow(DataSourcesDialog::kIdNetwork))->GetValue());
         Click(dlg, wxID_OK);
         EXPECT_FALSE(dlg.IsChanged());
     }
     {
         // Default on the network set empties it and goes back to the local set.
-        CNewDlgPaths dlg(nullptr);
-        Click(dlg, CNewDlgPaths::kIdDefault);
+        DataSourcesDialog dlg(nullptr);
+        Click(dlg, DataSourcesDialog::kIdDefault);
         EXPECT_TRUE(
-            static_cast<wxRadioButton*>(dlg.FindWindow(CNewDlgPaths::kIdLocal))->GetValue());
-        Click(dlg, CNewDlgPaths::kIdDefault);
-        EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdTemplates), root + "/default/");
+            static_cast<wxRadioButton*>(dlg.FindWindow(DataSourcesDialog::kIdLocal))->GetValue());
+        Click(dlg, DataSourcesDialog::kIdDefault);
+        EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdTemplates), root + "/default/");
         Click(dlg, wxID_OK);
         EXPECT_EQ(g_WorkFolders.sourceType, 1);
         EXPECT_EQ(g_WorkFolders.workspace.network, "");
@@ -128,15 +129,15 @@ TEST_F(DataSourcesTest, DefaultSaysWhatItDid)
             set->local = root + "/default/";
         }
         g_WorkFolders.workspace.local = root + c.workFolder;
-        CNewDlgPaths dlg(nullptr);
-        EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdDefaultNote), "");
+        DataSourcesDialog dlg(nullptr);
+        EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdDefaultNote), "");
         if (c.network) {
-            Click(dlg, CNewDlgPaths::kIdNetwork);
+            Click(dlg, DataSourcesDialog::kIdNetwork);
         }
-        Click(dlg, CNewDlgPaths::kIdDefault);
-        EXPECT_EQ(TextOf(dlg, CNewDlgPaths::kIdDefaultNote), c.note) << c.workFolder;
+        Click(dlg, DataSourcesDialog::kIdDefault);
+        EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdDefaultNote), c.note) << c.workFolder;
         // The note is laid out wide enough to be read whole.
-        const wxWindow* note = dlg.FindWindow(CNewDlgPaths::kIdDefaultNote);
+        const wxWindow* note = dlg.FindWindow(DataSourcesDialog::kIdDefaultNote);
         EXPECT_GE(note->GetSize().GetWidth(), note->GetBestSize().GetWidth()) << c.note;
     }
 }

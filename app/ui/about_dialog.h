@@ -9,11 +9,11 @@ namespace varek {
 class DrawnButton;
 
 // The about box: the program's name and version, and a link to the maker's web site.
-class CAboutDlg : public wxDialog {
+class AboutDialog : public wxDialog {
 public:
     enum { ID_SITE_LINK = wxID_HIGHEST + 1 };
 
-    explicit CAboutDlg(wxWindow* parent);
+    explicit AboutDialog(wxWindow* parent);
 
     // "Version " and the version of this build.
     static wxString VersionText();

@@ -10,7 +10,7 @@
 
 namespace varek {
 
-class CMainFrame;
+class MainFrame;
 class SingleInstance;
 
 // Stores the installed font families in g_FontNames and chooses the monospaced font:
@@ -45,7 +45,7 @@ public:
     // After the main window has gone: the recent-file list is saved.
     void Exit();
 
-    CMainFrame* GetMainFrame() const { return frame; }
+    MainFrame* GetMainFrame() const { return frame; }
     // The steps of the last start-up, in the order they ran.
     const std::vector<wxString>& GetStartupSteps() const { return steps; }
     // When each of those steps ended, in milliseconds since the program's code began.
@@ -57,13 +57,13 @@ private:
     MessageBoxSink sink{"Varekdocs"};
     MessageSink* previousSink = nullptr;
     std::unique_ptr<SingleInstance> instance;
-    CMainFrame* frame = nullptr;
+    MainFrame* frame = nullptr;
     std::vector<wxString> steps;
     std::vector<double> stepTimes;
 };
 
 // The application object of the program.
-class CPelornApp : public wxApp {
+class VarekdocsApp : public wxApp {
 public:
     bool OnInit() override;
     // The main loop after a start; 0 at once after a hand-over, 1 after a failed start.

@@ -1,4 +1,4 @@
-#include "app/dlg_paths.h"
+#include "app/data_sources.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
 
-#include "app/ui/dlg_currency.h"
-#include "app/ui/dlg_settings.h"
-#include "app/ui/dlg_window_fonts.h"
+#include "app/ui/currency_dialogs.h"
+#include "app/ui/settings_dialog.h"
+#include "app/ui/window_fonts_dialog.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
@@ -72,20 +72,21 @@ TEST_F(SettingsDialogsTest, CurrencyFormatSamplesAndEmptySymbol)
     t.unit2 = "dollars";
     t.fraction1 = "cent";
     t.placement = 2;
-    CDlgCurrency dlg(t, "1,000.01", nullptr);
-    EXPECT_EQ(TextOf(dlg, CDlgCurrency::kIdAmountSample), "1,000.01 $");
-    EXPECT_EQ(TextOf(dlg, CDlgCurrency::kIdWordsSample), "One thousand dollars and one cent");
-    EXPECT_FALSE(dlg.FindWindow(CDlgCurrency::kIdUnit3)->IsShown());
-    Click(dlg, CDlgCurrency::kIdBefore);
-    Type(dlg, CDlgCurrency::kIdSymbol, "USD ");
-    EXPECT_EQ(TextOf(dlg, CDlgCurrency::kIdAmountSample), "USD 1,000.01");
+    CurrencyFormatDialog dlg(t, "1,000.01", nullptr);
+    EXPECT_EQ(TextOf(dlg, CurrencyFormatDialog::kIdAmountSample), "1,000.01 $");
+    EXPECT_EQ(TextOf(dlg, CurrencyFormatDialog::kIdWordsSample),
+              "One thousand dollars and one cent");
+    EXPECT_FALSE(dlg.FindWindow(CurrencyFormatDialog::kIdUnit3)->IsShown());
+    Click(dlg, CurrencyFormatDialog::kIdBefore);
+    Type(dlg, CurrencyFormatDialog::kIdSymbol, "USD ");
+    EXPECT_EQ(TextOf(dlg, CurrencyFormatDialog::kIdAmountSample), "USD 1,000.01");
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(dlg.GetTexts().symbol, "USD");
     EXPECT_EQ(dlg.GetTexts().placement, 0);
 
-    CDlgCurrency empty(t, "1.01", nullptr);
-    Type(empty, CDlgCurrency::kIdSymbol, "  ");
+    CurrencyFormatDialog empty(t, "1.01", nullptr);
+    Type(empty, CurrencyFormatDialog::kIdSymbol, "  ");
     Click(empty, wxID_OK);
     EXPECT_EQ(empty.GetReturnCode(), wxID_CANCEL);
     EXPECT_EQ(empty.GetTexts().symbol, "$");
@@ -94,12 +95,12 @@ TEST_F(SettingsDialogsTest, CurrencyFormatSamplesAndEmptySymbol)
 TEST_F(SettingsDialogsTest, CurrencyListNewChooseAndDelete)
 {
     AppOptions options;
-    CListCurrency dlg("1,000.01", db, options, nullptr);
+    CurrencyListDialog dlg("1,000.01", db, options, nullptr);
     wxListBox* list = dlg.GetList();
     const unsigned before = list->GetCount();
     ASSERT_GT(before, 0u);
     EXPECT_EQ(list->GetString(0), "dollar  ( $ )");
-    EXPECT_FALSE(dlg.FindWindow(CListCurrency::kIdEdit)->IsEnabled());
+    EXPECT_FALSE(dlg.FindWindow(CurrencyListDialog::kIdEdit)->IsEnabled());
 
     dlg.editCurrency = [](CurrencyFormatTexts& t) {
         t.symbol = "Fr";
@@ -107,10 +108,10 @@ TEST_F(SettingsDialogsTest, CurrencyListNewChooseAndDelete)
         t.placement = 2;
         return true;
     };
-    Click(dlg, CListCurrency::kIdNew);
+    Click(dlg, CurrencyListDialog::kIdNew);
     ASSERT_EQ(list->GetCount(), before + 1);
     EXPECT_EQ(list->GetStringSelection(), "franc  ( Fr )");
-    EXPECT_TRUE(dlg.FindWindow(CListCurrency::kIdDelete)->IsEnabled());
+    EXPECT_TRUE(dlg.FindWindow(CurrencyListDialog::kIdDelete)->IsEnabled());
 
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
@@ -119,10 +120,10 @@ TEST_F(SettingsDialogsTest, CurrencyListNewChooseAndDelete)
 
     RecordingMessageSink sink;
     sink.answers = {Answer::No, Answer::Yes};
-    Click(dlg, CListCurrency::kIdDelete);
+    Click(dlg, CurrencyListDialog::kIdDelete);
     EXPECT_EQ(list->GetCount(), before + 1);
     list->SetSelection(static_cast<int>(before));
-    Click(dlg, CListCurrency::kIdDelete);
+    Click(dlg, CurrencyListDialog::kIdDelete);
     EXPECT_EQ(list->GetCount(), before);
     ASSERT_EQ(sink.questions.size(), 2u);
     EXPECT_EQ(sink.questions[0], "Do you want to delete this item?");
@@ -130,8 +131,8 @@ TEST_F(SettingsDialogsTest, CurrencyListNewChooseAndDelete)
 
 TEST_F(SettingsDialogsTest, AddNameText)
 {
-    CDlgAddName dlg("SASHA", NameOutcome::Added, NameGenderCode::Unisex, nullptr);
-    wxString text = TextOf(dlg, CDlgAddName::kIdText);
+    FirstNameAddedDialog dlg("SASHA", NameOutcome::Added, NameGenderCode::Unisex, nullptr);
+    wxString text = TextOf(dlg, FirstNameAddedDialog::kIdText);
     text.Replace("\n", " "); // the label is wrapped to the dialog's width
     EXPECT_EQ(text,
               "Sasha (unisex) was added. Use this name in Dialog Box as Sasha (male) or SAsha "
@@ -150,18 +151,19 @@ TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)
     g_AppOptions.thousandsSeparator = L'<';
     g_AppOptions.decimalSeparator = L',';
 
-    CDlgReginal dlg(&interview, nullptr);
+    SettingsDialog dlg(&interview, nullptr);
     ASSERT_TRUE(dlg.HasServiceDatabase());
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdGrouping), "<space>");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleMillion), "1 000 000,01 $");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdCurrencyLine), "dollar  ( $ )");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongDate), DefaultDatePicture(DateLocale::English, true));
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongSample),
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdGrouping), "<space>");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleMillion), "1 000 000,01 $");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdCurrencyLine), "dollar  ( $ )");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongDate),
+              DefaultDatePicture(DateLocale::English, true));
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongSample),
               FormatDatePicture(OleDateTime::Now(), DefaultDatePicture(DateLocale::English, true),
                                 DateLocale::English));
-    Type(dlg, CDlgReginal::kIdGrouping, ",");
-    Type(dlg, CDlgReginal::kIdDecimal, ".");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleThousand), "1,000.01 $");
+    Type(dlg, SettingsDialog::kIdGrouping, ",");
+    Type(dlg, SettingsDialog::kIdDecimal, ".");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleThousand), "1,000.01 $");
 
     wxString sample;
     dlg.chooseCurrency = [&sample](const wxString& s) {
@@ -169,26 +171,26 @@ TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)
         g_AppOptions.currencySymbol = "€";
         return true;
     };
-    Click(dlg, CDlgReginal::kIdChooseCurrency);
+    Click(dlg, SettingsDialog::kIdChooseCurrency);
     EXPECT_EQ(sample, "1,000.01");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleOne), wxString::FromUTF8("1.01 €"));
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleOne), wxString::FromUTF8("1.01 €"));
 
     std::vector<NameOutcome> outcomes;
     dlg.showNameResult = [&outcomes](const wxString& key, NameOutcome o, NameGenderCode) {
         EXPECT_EQ(key, "SASHA");
         outcomes.push_back(o);
     };
-    Type(dlg, CDlgReginal::kIdName, "sasha petrova");
-    Click(dlg, CDlgReginal::kIdFemale);
-    Click(dlg, CDlgReginal::kIdAddName);
-    Click(dlg, CDlgReginal::kIdAddName);
-    Click(dlg, CDlgReginal::kIdMale);
-    Click(dlg, CDlgReginal::kIdAddName);
+    Type(dlg, SettingsDialog::kIdName, "sasha petrova");
+    Click(dlg, SettingsDialog::kIdFemale);
+    Click(dlg, SettingsDialog::kIdAddName);
+    Click(dlg, SettingsDialog::kIdAddName);
+    Click(dlg, SettingsDialog::kIdMale);
+    Click(dlg, SettingsDialog::kIdAddName);
     EXPECT_EQ(outcomes, (std::vector<NameOutcome>{NameOutcome::Added, NameOutcome::AlreadyThere,
                                                   NameOutcome::Changed}));
     EXPECT_EQ(variable->format.indent, 2.0);
 
-    auto* shortDates = static_cast<wxComboBox*>(dlg.FindWindow(CDlgReginal::kIdShortDate));
+    auto* shortDates = static_cast<wxComboBox*>(dlg.FindWindow(SettingsDialog::kIdShortDate));
     const wxString lastShort = LocaleDatePictures(DateLocale::English, false).back();
     shortDates->SetSelection(shortDates->FindString(lastShort, true));
     Click(dlg, wxID_OK);
@@ -202,10 +204,10 @@ TEST_F(SettingsDialogsTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
 {
     const wxString typed = "dd/MM/yyyy";
     {
-        CDlgReginal dlg(nullptr, nullptr);
-        Type(dlg, CDlgReginal::kIdShortDate, typed);
+        SettingsDialog dlg(nullptr, nullptr);
+        Type(dlg, SettingsDialog::kIdShortDate, typed);
         // The sample follows typing.
-        EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdShortSample),
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdShortSample),
                   FormatDatePicture(OleDateTime::Now(), typed, DateLocale::English));
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
@@ -213,8 +215,8 @@ TEST_F(SettingsDialogsTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
     EXPECT_EQ(ProgramSettings().GetString("ShortDateFormat"), typed);
     g_ShortDateFormat.clear(); // as after a new start
     EXPECT_EQ(GetDateFormatPicture(0), typed);
-    CDlgReginal again(nullptr, nullptr);
-    EXPECT_EQ(TextOf(again, CDlgReginal::kIdShortDate), typed);
+    SettingsDialog again(nullptr, nullptr);
+    EXPECT_EQ(TextOf(again, SettingsDialog::kIdShortDate), typed);
 }
 
 TEST_F(SettingsDialogsTest, UnusableDatePictureIsRefusedWithItsReason)
@@ -230,9 +232,9 @@ TEST_F(SettingsDialogsTest, UnusableDatePictureIsRefusedWithItsReason)
     };
     for (const Case& c : cases) {
         RecordingMessageSink sink;
-        CDlgReginal dlg(nullptr, nullptr);
-        Type(dlg, CDlgReginal::kIdLongDate, c.typed);
-        EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongSample), c.reason) << c.typed;
+        SettingsDialog dlg(nullptr, nullptr);
+        Type(dlg, SettingsDialog::kIdLongDate, c.typed);
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongSample), c.reason) << c.typed;
         Click(dlg, wxID_OK);
         EXPECT_NE(dlg.GetReturnCode(), wxID_OK) << c.typed;
         ASSERT_EQ(sink.messages.size(), 1u) << c.typed;
@@ -252,15 +254,16 @@ TEST_F(SettingsDialogsTest, DefaultsPutBackTheRegionalSettings)
     g_LongDateFormat = "d MMMM, yyyy";
     g_ShortDateFormat = "dd/MM/yyyy";
 
-    CDlgReginal dlg(nullptr, nullptr);
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleThousand), "1 000,01 CHF");
-    Click(dlg, CDlgReginal::kIdDefaults);
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdGrouping), ",");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdDecimal), ".");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdSampleThousand), "$1,000.01");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdCurrencyLine), "dollar  ( $ )");
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongDate), DefaultDatePicture(DateLocale::English, true));
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdShortDate),
+    SettingsDialog dlg(nullptr, nullptr);
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleThousand), "1 000,01 CHF");
+    Click(dlg, SettingsDialog::kIdDefaults);
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdGrouping), ",");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdDecimal), ".");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleThousand), "$1,000.01");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdCurrencyLine), "dollar  ( $ )");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongDate),
+              DefaultDatePicture(DateLocale::English, true));
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdShortDate),
               DefaultDatePicture(DateLocale::English, false));
     // Nothing is stored before OK.
     EXPECT_EQ(g_AppOptions.currencySymbol, "CHF");
@@ -280,13 +283,14 @@ TEST_F(SettingsDialogsTest, WithoutServiceDatabaseEverySettingIsDisabled)
 {
     db.Close();
     fs::remove(home.Root() / "db" / "serv.mdb");
-    CDlgReginal dlg(nullptr, nullptr);
+    SettingsDialog dlg(nullptr, nullptr);
     EXPECT_FALSE(dlg.HasServiceDatabase());
-    for (int id : {CDlgReginal::kIdShortDate, CDlgReginal::kIdLongDate, CDlgReginal::kIdGrouping,
-                   CDlgReginal::kIdAddName, CDlgReginal::kIdChooseCurrency}) {
+    for (int id :
+         {SettingsDialog::kIdShortDate, SettingsDialog::kIdLongDate, SettingsDialog::kIdGrouping,
+          SettingsDialog::kIdAddName, SettingsDialog::kIdChooseCurrency}) {
         EXPECT_FALSE(dlg.FindWindow(id)->IsEnabled()) << id;
     }
-    EXPECT_EQ(TextOf(dlg, CDlgReginal::kIdLongSample), "");
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongSample), "");
 }
 
 TEST_F(SettingsDialogsTest, WindowFonts)
@@ -298,11 +302,11 @@ TEST_F(SettingsDialogsTest, WindowFonts)
     options.structureFontFace = "DejaVu Sans";
     options.structureFontSize = 11;
     {
-        CDlgFormatEdit dlg(nullptr, options);
-        EXPECT_EQ(TextOf(dlg, CDlgFormatEdit::kIdTextFace), "DejaVu Serif");
+        WindowFontsDialog dlg(nullptr, options);
+        EXPECT_EQ(TextOf(dlg, WindowFontsDialog::kIdTextFace), "DejaVu Serif");
         EXPECT_EQ(dlg.FindWindow(1053)->GetBackgroundColour(), wxColour(145, 0, 0));
-        Type(dlg, CDlgFormatEdit::kIdStructureFace, "A face that is not installed at all here");
-        static_cast<wxSpinCtrl*>(dlg.FindWindow(CDlgFormatEdit::kIdTextSize))->SetValue(18);
+        Type(dlg, WindowFontsDialog::kIdStructureFace, "A face that is not installed at all here");
+        static_cast<wxSpinCtrl*>(dlg.FindWindow(WindowFontsDialog::kIdTextSize))->SetValue(18);
         Click(dlg, wxID_OK);
     }
     EXPECT_EQ(options.structureFontFace, "A face that is not installed at"); // 31 characters

@@ -1,4 +1,4 @@
-#include "app/dlg_settings.h"
+#include "app/regional_settings.h"
 
 #include "core/app_options.h"
 #include "core/globals.h"

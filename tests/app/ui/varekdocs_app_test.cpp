@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/about_dlg.h"
-#include "app/ui/pelorn_app.h"
+#include "app/ui/about_dialog.h"
+#include "app/ui/varekdocs_app.h"
 #include "core/globals.h"
 
 namespace varek {
@@ -38,8 +38,8 @@ TEST(AboutBox, ShowsTheProjectsOwnVersion)
     ASSERT_NE(at, std::string::npos);
     at += marker.size();
     std::string version = text.str().substr(at, text.str().find_first_of(" )", at) - at);
-    EXPECT_EQ(CAboutDlg::VersionText(), "Version " + version);
-    CAboutDlg about(nullptr);
+    EXPECT_EQ(AboutDialog::VersionText(), "Version " + version);
+    AboutDialog about(nullptr);
     EXPECT_EQ(about.GetTitle(), "About Varekdocs");
     // Wide enough for the whole title beside the title bar's buttons.
     EXPECT_GE(about.GetSize().GetWidth(), about.GetTextExtent("About Varekdocs").GetWidth() + 140);

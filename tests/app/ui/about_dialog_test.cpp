@@ -1,4 +1,4 @@
-#include "app/ui/about_dlg.h"
+#include "app/ui/about_dialog.h"
 
 #include <cstdlib>
 
@@ -54,19 +54,19 @@ class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CAboutDlg::SiteLauncherSlot() = [this](const wxString& address) {
+        AboutDialog::SiteLauncherSlot() = [this](const wxString& address) {
             opened.push_back(address);
             return true;
         };
     }
-    void TearDown() override { CAboutDlg::SiteLauncherSlot() = nullptr; }
+    void TearDown() override { AboutDialog::SiteLauncherSlot() = nullptr; }
 
     std::vector<wxString> opened;
 };
 
 TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)
 {
-    CAboutDlg about(nullptr);
+    AboutDialog about(nullptr);
     about.Show();
     DrawnButton* link = about.GetSiteLink();
     ASSERT_NE(link, nullptr);
@@ -110,7 +110,7 @@ TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)
 TEST_F(AboutBoxTest, ModalBoxEndsWithItsButtonOrEscape)
 {
     for (bool escape : {false, true}) {
-        CAboutDlg about(nullptr);
+        AboutDialog about(nullptr);
         wxTheApp->CallAfter([&about, escape] {
             if (escape) {
                 wxKeyEvent key(wxEVT_CHAR_HOOK);

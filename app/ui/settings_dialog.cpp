@@ -1,4 +1,4 @@
-#include "app/ui/dlg_settings.h"
+#include "app/ui/settings_dialog.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -8,8 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/currency_dialogs.h"
 #include "app/ui/dlg_common.h"
-#include "app/ui/dlg_currency.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
@@ -46,7 +46,7 @@ wxString ComboChoice(wxComboBox* combo)
 
 } // namespace
 
-CDlgReginal::CDlgReginal(TemplateTree* shell, wxWindow* parent)
+SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Settings"), interview(shell)
 {
     const wxString servPath = g_WorkFolders.GetServDbPath();
@@ -62,11 +62,11 @@ CDlgReginal::CDlgReginal(TemplateTree* shell, wxWindow* parent)
             ShowMessage("Can't open the database.", MessageKind::Error);
             return false;
         }
-        CListCurrency list(sample, *serv, g_AppOptions, this);
+        CurrencyListDialog list(sample, *serv, g_AppOptions, this);
         return list.ShowModal() == wxID_OK;
     };
     showNameResult = [this](const wxString& key, NameOutcome outcome, NameGenderCode gender) {
-        CDlgAddName(key, outcome, gender, this).ShowModal();
+        FirstNameAddedDialog(key, outcome, gender, this).ShowModal();
     };
 
     // Date
@@ -161,7 +161,7 @@ CDlgReginal::CDlgReginal(TemplateTree* shell, wxWindow* parent)
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(column);
 
-    Bind(wxEVT_BUTTON, &CDlgReginal::OnOk, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &SettingsDialog::OnOk, this, wxID_OK);
     if (!servicePresent) {
         for (int id : {kIdShortDate, kIdLongDate, kIdCurrencyLine, kIdChooseCurrency, kIdGrouping,
                        kIdDecimal, kIdName, kIdAddName, kIdDefaults}) {
@@ -211,21 +211,21 @@ CDlgReginal::CDlgReginal(TemplateTree* shell, wxWindow* parent)
         Bind(
             wxEVT_TEXT, [this](wxCommandEvent&) { UpdateNumberSamples(); }, id);
     }
-    Bind(wxEVT_BUTTON, &CDlgReginal::OnChooseCurrency, this, kIdChooseCurrency);
-    Bind(wxEVT_BUTTON, &CDlgReginal::OnAddChangeName, this, kIdAddName);
-    Bind(wxEVT_BUTTON, &CDlgReginal::OnDefaults, this, kIdDefaults);
+    Bind(wxEVT_BUTTON, &SettingsDialog::OnChooseCurrency, this, kIdChooseCurrency);
+    Bind(wxEVT_BUTTON, &SettingsDialog::OnAddChangeName, this, kIdAddName);
+    Bind(wxEVT_BUTTON, &SettingsDialog::OnDefaults, this, kIdDefaults);
     // The boxes take the width of their longest entry, known now that they are filled.
     GetSizer()->SetSizeHints(this);
 }
 
-CDlgReginal::~CDlgReginal() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-wxComboBox* CDlgReginal::Combo(int id) const
+wxComboBox* SettingsDialog::Combo(int id) const
 {
     return static_cast<wxComboBox*>(FindWindow(id));
 }
 
-void CDlgReginal::ShowDateSample(int comboId, int sampleId)
+void SettingsDialog::ShowDateSample(int comboId, int sampleId)
 {
     // The text shown is what counts: a typed picture has no item selected, or an old one.
     const wxString picture = TypedPicture(comboId);
@@ -236,12 +236,12 @@ void CDlgReginal::ShowDateSample(int comboId, int sampleId)
     FindWindow(sampleId)->SetToolTip(problem);
 }
 
-wxString CDlgReginal::TypedPicture(int comboId) const
+wxString SettingsDialog::TypedPicture(int comboId) const
 {
     return wxString(Combo(comboId)->GetValue()).Trim(true).Trim(false);
 }
 
-void CDlgReginal::OnDefaults(wxCommandEvent&)
+void SettingsDialog::OnDefaults(wxCommandEvent&)
 {
     const DateLocale locale = GetUserLocale();
     Combo(kIdLongDate)->SetValue(DefaultDatePicture(locale, true));
@@ -266,7 +266,7 @@ void CDlgReginal::OnDefaults(wxCommandEvent&)
     UpdateNumberSamples();
 }
 
-void CDlgReginal::UpdateNumberSamples()
+void SettingsDialog::UpdateNumberSamples()
 {
     const NumberSamples s =
         BuildNumberSamples(defaultCurrency ? *defaultCurrency : g_AppOptions,
@@ -277,7 +277,7 @@ void CDlgReginal::UpdateNumberSamples()
     static_cast<wxTextCtrl*>(FindWindow(kIdCurrencyLine))->ChangeValue(s.currencyLine);
 }
 
-void CDlgReginal::OnChooseCurrency(wxCommandEvent&)
+void SettingsDialog::OnChooseCurrency(wxCommandEvent&)
 {
     if (!serv) {
         return;
@@ -292,7 +292,7 @@ void CDlgReginal::OnChooseCurrency(wxCommandEvent&)
     }
 }
 
-void CDlgReginal::OnAddChangeName(wxCommandEvent&)
+void SettingsDialog::OnAddChangeName(wxCommandEvent&)
 {
     NameGenderCode gender = kNameGenderUnspecified;
     if (static_cast<wxRadioButton*>(FindWindow(kIdMale))->GetValue()) {
@@ -318,7 +318,7 @@ void CDlgReginal::OnAddChangeName(wxCommandEvent&)
     }
 }
 
-void CDlgReginal::OnOk(wxCommandEvent&)
+void SettingsDialog::OnOk(wxCommandEvent&)
 {
     if (servicePresent) {
         // A typed picture is kept as typed, or refused here with the reason.

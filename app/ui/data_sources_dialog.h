@@ -6,7 +6,7 @@
 
 #include <wx/dialog.h>
 
-#include "app/dlg_paths.h"
+#include "app/data_sources.h"
 
 class wxCheckBox;
 class wxRadioButton;
@@ -19,9 +19,9 @@ namespace varek {
 // "Change Paths", which derives the five data folders from the work folder while it is typed.
 // OK saves everything (settings and g_WorkFolders) and makes the chosen set current.
 //
-//     CNewDlgPaths dlg(parent);
+//     DataSourcesDialog dlg(parent);
 //     if (dlg.ShowModal() == wxID_OK && dlg.IsChanged()) { /* folders changed */ }
-class CNewDlgPaths : public wxDialog {
+class DataSourcesDialog : public wxDialog {
 public:
     enum {
         kIdLocal = 1166,
@@ -42,12 +42,12 @@ public:
     static constexpr std::array<int, kFolderGroupCount> kEditIds = {
         kIdWorkspace, kIdTemplates, kIdDatabases, kIdRegisters, kIdSnippets, kIdPictures};
 
-    explicit CNewDlgPaths(wxWindow* parent);
+    explicit DataSourcesDialog(wxWindow* parent);
 
     bool IsChanged() const { return changed; }
 
     // The folder picker of the "..." buttons: the start folder in, the chosen folder out (the
-    // start folder when cancelled). Runs CFolderDialog; tests replace it.
+    // start folder when cancelled). Runs FolderDialog; tests replace it.
     std::function<wxString(const wxString& start)> browseFolder;
 
     // The texts the dialog holds now (the edits of the shown set included).

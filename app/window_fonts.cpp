@@ -1,4 +1,4 @@
-#include "app/dlg_window_fonts.h"
+#include "app/window_fonts.h"
 
 namespace varek {
 

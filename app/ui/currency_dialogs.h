@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "app/dlg_currency.h"
+#include "app/currency_formats.h"
 
 class wxListBox;
 class wxStaticText;
@@ -17,9 +17,9 @@ class SqliteDatabase;
 
 // " Currency Parameters": one currency format. OK with an empty symbol closes as Cancel.
 //
-//     CDlgCurrency dlg(texts, sample, parent);
+//     CurrencyFormatDialog dlg(texts, sample, parent);
 //     if (dlg.ShowModal() == wxID_OK) texts = dlg.GetTexts();
-class CDlgCurrency : public wxDialog {
+class CurrencyFormatDialog : public wxDialog {
 public:
     enum {
         kIdSymbol = 901,
@@ -36,7 +36,8 @@ public:
         kIdWordsSample = 1298,
     };
 
-    CDlgCurrency(const CurrencyFormatTexts& texts, const wxString& sample, wxWindow* parent);
+    CurrencyFormatDialog(const CurrencyFormatTexts& texts, const wxString& sample,
+                         wxWindow* parent);
     const CurrencyFormatTexts& GetTexts() const { return texts; }
 
 private:
@@ -51,16 +52,16 @@ private:
 // "List of currency formats": the formats of `currencyAll`; choosing one copies it into the
 // options (not saved here).
 //
-//     CListCurrency dlg(sample, serv, g_AppOptions, parent);
+//     CurrencyListDialog dlg(sample, serv, g_AppOptions, parent);
 //     if (dlg.ShowModal() == wxID_OK) { /* the options hold the chosen currency */ }
-class CListCurrency : public wxDialog {
+class CurrencyListDialog : public wxDialog {
 public:
     enum { kIdList = 1244, kIdGroup = 1008, kIdNew = 1013, kIdEdit = 1182, kIdDelete = 1020 };
 
-    CListCurrency(const wxString& sample, SqliteDatabase& serv, AppOptions& options,
-                  wxWindow* parent);
+    CurrencyListDialog(const wxString& sample, SqliteDatabase& serv, AppOptions& options,
+                       wxWindow* parent);
 
-    // How New and Edit edit a format; false when cancelled. Runs CDlgCurrency; tests
+    // How New and Edit edit a format; false when cancelled. Runs CurrencyFormatDialog; tests
     // replace it.
     std::function<bool(CurrencyFormatTexts& texts)> editCurrency;
 
@@ -85,11 +86,12 @@ private:
 
 // " Varekdocs": what "Add/Change" did with a first name.
 //
-//     CDlgAddName(name, outcome, gender, parent).ShowModal();
-class CDlgAddName : public wxDialog {
+//     FirstNameAddedDialog(name, outcome, gender, parent).ShowModal();
+class FirstNameAddedDialog : public wxDialog {
 public:
     enum { kIdText = 1318 };
-    CDlgAddName(const wxString& name, NameOutcome outcome, NameGenderCode gender, wxWindow* parent);
+    FirstNameAddedDialog(const wxString& name, NameOutcome outcome, NameGenderCode gender,
+                         wxWindow* parent);
 };
 
 } // namespace varek

@@ -1,4 +1,4 @@
-#include "app/ui/pelorn_app.h"
+#include "app/ui/varekdocs_app.h"
 
 #include <algorithm>
 #include <chrono>
@@ -149,12 +149,12 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     });
     StepDone("options");
 
-    frame = new CMainFrame();
+    frame = new MainFrame();
     StepDone("main frame");
     // A program that is closing takes no more files: a start from now on runs on its own.
     frame->onClosing = [this] { instance.reset(); };
 
-    CMainFrame* mainFrame = frame;
+    MainFrame* mainFrame = frame;
     instance->StartServer([mainFrame](const wxString& command) {
         if (g_MainFrame == mainFrame) {
             mainFrame->ExecuteShellCommand(command);
@@ -213,7 +213,7 @@ void ApplicationShell::Exit()
     frame = nullptr;
 }
 
-bool CPelornApp::OnInit()
+bool VarekdocsApp::OnInit()
 {
     SetAppName("Varekdocs");
     SetVendorName("Vareksoft");
@@ -231,7 +231,7 @@ bool CPelornApp::OnInit()
     return true;
 }
 
-int CPelornApp::OnRun()
+int VarekdocsApp::OnRun()
 {
     switch (startResult) {
     case ApplicationShell::StartResult::Started:
@@ -244,7 +244,7 @@ int CPelornApp::OnRun()
     return 1;
 }
 
-int CPelornApp::OnExit()
+int VarekdocsApp::OnExit()
 {
     if (shell) {
         shell->Exit();

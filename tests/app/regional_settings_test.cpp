@@ -1,4 +1,4 @@
-#include "app/dlg_settings.h"
+#include "app/regional_settings.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "app/dlg_currency.h"
+#include "app/currency_formats.h"
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/program_settings.h"
