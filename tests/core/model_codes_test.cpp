@@ -1,0 +1,190 @@
+#include "core/model_codes.h"
+
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+// The interview's item kinds are the same stored codes as VariableKind.
+#include "interview/dialog_plan.h"
+
+using namespace varek;
+
+namespace model_codes_test {
+
+// How the renderer and the Entry Parameters dialog split a numbering code today, copied as
+// they are: the new type must give the same parts.
+struct RendererParts {
+    int style = 0;
+    bool numberColumn = false;
+    bool restart = false;
+};
+
+RendererParts RendererDecompose(int code)
+{
+    RendererParts d;
+    int value = static_cast<std::uint16_t>(code);
+    if (value >= 1000) {
+        value -= 1000;
+        d.numberColumn = true;
+    }
+    if (value >= 100) {
+        value -= 100;
+        d.restart = true;
+    }
+    d.style = value;
+    return d;
+}
+
+struct DialogParts {
+    int style = 0;
+    bool restart = false;
+    bool outline = false;
+};
+
+DialogParts DialogSplit(int code)
+{
+    DialogParts parts;
+    parts.outline = code >= 1000;
+    if (parts.outline) {
+        code -= 1000;
+    }
+    parts.restart = code >= 100;
+    if (parts.restart) {
+        code -= 100;
+    }
+    parts.style = code;
+    return parts;
+}
+
+int DialogJoin(const DialogParts& code)
+{
+    return code.style + (code.restart ? 100 : 0) + (code.outline ? 1000 : 0);
+}
+
+constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
+constexpr int kHighest = std::numeric_limits<std::int16_t>::max();
+
+TEST(NumberingCode, EveryStoredValueComesBackUnchanged)
+{
+    for (int v = kLowest; v <= kHighest; ++v) {
+        const auto stored = static_cast<std::int16_t>(v);
+        const NumberingCode code = NumberingCode::FromStored(stored);
+        ASSERT_EQ(code.ToStored(), stored) << v;
+        ASSERT_EQ(NumberingCode::FromStored(code.ToStored()), code) << v;
+    }
+}
+
+TEST(NumberingCode, EveryStyleBelowHundredWithEitherFlagComesBackUnchanged)
+{
+    for (unsigned style = 0; style < 100; ++style) {
+        for (const bool restart : {false, true}) {
+            for (const bool column : {false, true}) {
+                const NumberingCode code(static_cast<NumberingStyle>(style), restart, column);
+                ASSERT_EQ(NumberingCode::FromStored(code.ToStored()), code)
+                    << style << " " << restart << " " << column;
+            }
+        }
+    }
+}
+
+TEST(NumberingCode, ReadsEveryValueAsTheRendererDoes)
+{
+    for (int v = kLowest; v <= kHighest; ++v) {
+        const NumberingCode code = NumberingCode::FromStored(static_cast<std::int16_t>(v));
+        const RendererParts d = RendererDecompose(v);
+        ASSERT_EQ(static_cast<int>(code.style), d.style) << v;
+        ASSERT_EQ(code.restart, d.restart) << v;
+        ASSERT_EQ(code.numberColumn, d.numberColumn) << v;
+    }
+}
+
+// The dialog takes the code as a signed number: it reads the codes from 0 up as the renderer
+// does, negative ones differently (see the table below for what the type gives them).
+TEST(NumberingCode, ReadsAndWritesNonNegativeValuesAsTheDialogDoes)
+{
+    for (int v = 0; v <= kHighest; ++v) {
+        const NumberingCode code = NumberingCode::FromStored(static_cast<std::int16_t>(v));
+        const DialogParts parts = DialogSplit(v);
+        ASSERT_EQ(static_cast<int>(code.style), parts.style) << v;
+        ASSERT_EQ(code.restart, parts.restart) << v;
+        ASSERT_EQ(code.numberColumn, parts.outline) << v;
+        ASSERT_EQ(code.ToStored(), DialogJoin(parts)) << v;
+    }
+}
+
+TEST(NumberingCode, SplitsStoredCodes)
+{
+    struct Case {
+        int stored;
+        unsigned style;
+        bool restart, numberColumn;
+    } cases[] = {
+        {0, 0, false, false},    {18, 18, false, false},      {99, 99, false, false},
+        {100, 0, true, false},   {105, 5, true, false},       {999, 899, true, false},
+        {1000, 0, false, true},  {1003, 3, false, true},      {1099, 99, false, true},
+        {1100, 0, true, true},   {1118, 18, true, true},      {32767, 31667, true, true},
+        {-1, 64435, true, true}, {-32768, 31668, true, true}, {-900, 63536, true, true},
+    };
+    for (const Case& c : cases) {
+        const NumberingCode code = NumberingCode::FromStored(static_cast<std::int16_t>(c.stored));
+        EXPECT_EQ(static_cast<unsigned>(code.style), c.style) << c.stored;
+        EXPECT_EQ(code.restart, c.restart) << c.stored;
+        EXPECT_EQ(code.numberColumn, c.numberColumn) << c.stored;
+    }
+    EXPECT_EQ(NumberingCode(NumberingStyle::Bullet, true).ToStored(), 118);
+    EXPECT_EQ(NumberingCode(NumberingStyle::CyrillicLetterParenthesis, false, true).ToStored(),
+              1020);
+}
+
+TEST(TemplateType, DocumentLikeAndRegisterLikeAsTheReadersTellThem)
+{
+    struct Case {
+        int stored;
+        bool documentLike, registerLike;
+    } cases[] = {{-1, false, false}, {0, false, false},       {1, true, false},
+                 {2, false, true},   {3, true, false},        {4, false, true},
+                 {5, false, false},  {kHighest, false, false}};
+    for (const Case& c : cases) {
+        const auto type = static_cast<TemplateType>(c.stored);
+        EXPECT_EQ(IsDocumentLike(type), c.documentLike) << c.stored;
+        EXPECT_EQ(IsRegisterLike(type), c.registerLike) << c.stored;
+    }
+}
+
+TEST(ModelCodes, StoredValuesAreTheOnesTheReadersCompareWith)
+{
+    struct Case {
+        int named, stored;
+    } cases[] = {
+        {static_cast<int>(TemplateType::StoredDocument), 0},
+        {static_cast<int>(TemplateType::Register), 2},
+        {static_cast<int>(TemplateType::Document), 3},
+        {static_cast<int>(ViewMode::Design), 1},
+        {static_cast<int>(ViewMode::Edit), 2},
+        {static_cast<int>(PartKind::Main), 1},
+        {static_cast<int>(Alignment::Centred), 1},
+        {static_cast<int>(Alignment::Justified), 3},
+        {static_cast<int>(NumberingStyle::UpperLetter), 9},
+        {static_cast<int>(NumberingStyle::Bullet), 18},
+        {kUpperLetterBeforeA, 64},
+        {kLowerLetterBeforeA, 96},
+        {kCyrillicLetterBeforeA, 1071},
+        {static_cast<int>(VariableKind::Text), kItemText},
+        {static_cast<int>(VariableKind::Date), kItemDate},
+        {static_cast<int>(VariableKind::List), kItemList},
+        {static_cast<int>(VariableKind::Number), kItemNumber},
+        {static_cast<int>(VariableKind::Nested), kItemNested},
+        {static_cast<int>(VariableKind::Record), kItemRecord},
+        {static_cast<int>(VariableKind::CheckBoxes), kItemCheckBoxes},
+        {static_cast<int>(VariableKind::RadioButtons), kItemRadioButtons},
+        {static_cast<int>(VariableKind::PromptOnly), kItemPromptOnly},
+        {static_cast<int>(VariableKind::Picture), kItemPicture},
+        {static_cast<int>(VariableKind::Separator), kItemSeparator},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].named, cases[i].stored) << "case " << i;
+    }
+}
+
+} // namespace model_codes_test
