@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ranges>
+
+#include <wx/string.h>
+
+#include "core/model_codes.h"
+#include "core/template_model.h"
+
+namespace varek {
+
+// What the fields of an interview mean (and of a form description and a record form, whose
+// pages and fields are the same groups). Flags are read by the rule every reader uses: hidden
+// is `spacing` 1, on the register card is `onOff` 1, an option is checked when its `onOff` is
+// not 0. Setters write 1 or 0.
+
+// An option of a check-box or radio-button variable: `text` its text, `onOff` checked,
+// `spacing` hidden, `text5` the condition that shows it, `fontSize` its row's height.
+class OptionView {
+public:
+    explicit OptionView(const TemplateItem& option) : option(option) {}
+
+    const wxString& Text() const { return option.text; }
+    bool IsChecked() const { return option.onOff != 0; }
+    bool IsHidden() const { return option.spacing == 1; }
+    const wxString& Condition() const { return option.text5; }
+    std::int16_t RowHeight() const { return option.fontSize; }
+
+private:
+    const TemplateItem& option;
+};
+
+class OptionEdit : public OptionView {
+public:
+    explicit OptionEdit(TemplateItem& option) : OptionView(option), option(option) {}
+
+    void SetText(const wxString& text) { option.text = text; }
+    void SetChecked(bool checked) { option.onOff = checked ? 1 : 0; }
+    void SetHidden(bool hidden) { option.spacing = hidden ? 1 : 0; }
+    void SetCondition(const wxString& condition) { option.text5 = condition; }
+    void SetRowHeight(std::int16_t height) { option.fontSize = height; }
+
+private:
+    TemplateItem& option;
+};
+
+// A variable: its group's format item (`caption` name, `text` value, `fontFace` prompt,
+// `code` kind, `body` options text, `text5` hide condition, `spacing` hidden, `bold` lines,
+// `alignment` field position, `topMargin` top, `fontSize` height, `onOff` on the card), its
+// items (the options) and its nested shell (the pages of a nested interview).
+class VariableView {
+public:
+    explicit VariableView(const TemplateGroup& variable) : variable(variable) {}
+
+    const wxString& Name() const { return variable.format.caption; }
+    const wxString& Value() const { return variable.format.text; }
+    const wxString& Prompt() const { return variable.format.fontFace; }
+    VariableKind Kind() const { return static_cast<VariableKind>(variable.format.code); }
+    const wxString& OptionsText() const { return variable.format.body; }
+    const wxString& HideCondition() const { return variable.format.text5; }
+    bool IsHidden() const { return variable.format.spacing == 1; }
+    std::int16_t Lines() const { return variable.format.bold; }
+    std::int16_t FieldPosition() const { return variable.format.alignment; }
+    std::int16_t Top() const { return variable.format.topMargin; }
+    std::int16_t Height() const { return variable.format.fontSize; }
+    bool IsOnCard() const { return variable.format.onOff == 1; }
+    const TemplateTree& NestedPages() const { return variable.shell; }
+
+    int OptionCount() const { return variable.items.GetSize(); }
+    // Nullopt when out of range.
+    std::optional<OptionView> OptionAt(int index) const
+    {
+        const TemplateItem* option = variable.items.GetAt(index);
+        return option ? std::optional<OptionView>(OptionView(*option)) : std::nullopt;
+    }
+    auto Options() const
+    {
+        return variable.items |
+               std::views::transform(
+                   [](const std::unique_ptr<TemplateItem>& option) { return OptionView(*option); });
+    }
+
+private:
+    const TemplateGroup& variable;
+};
+
+class VariableEdit : public VariableView {
+public:
+    explicit VariableEdit(TemplateGroup& variable) : VariableView(variable), variable(variable) {}
+
+    void SetName(const wxString& name) { variable.format.caption = name; }
+    void SetValue(const wxString& value) { variable.format.text = value; }
+    void SetPrompt(const wxString& prompt) { variable.format.fontFace = prompt; }
+    void SetKind(VariableKind kind) { variable.format.code = static_cast<std::int16_t>(kind); }
+    void SetOptionsText(const wxString& text) { variable.format.body = text; }
+    void SetHideCondition(const wxString& condition) { variable.format.text5 = condition; }
+    void SetHidden(bool hidden) { variable.format.spacing = hidden ? 1 : 0; }
+    void SetLines(std::int16_t lines) { variable.format.bold = lines; }
+    void SetFieldPosition(std::int16_t position) { variable.format.alignment = position; }
+    void SetTop(std::int16_t top) { variable.format.topMargin = top; }
+    void SetHeight(std::int16_t height) { variable.format.fontSize = height; }
+    void SetOnCard(bool onCard) { variable.format.onOff = onCard ? 1 : 0; }
+    TemplateTree& NestedPages() { return variable.shell; }
+    using VariableView::NestedPages;
+    using VariableView::OptionAt;
+    std::optional<OptionEdit> OptionAt(int index)
+    {
+        TemplateItem* option = variable.items.GetAt(index);
+        return option ? std::optional<OptionEdit>(OptionEdit(*option)) : std::nullopt;
+    }
+
+private:
+    TemplateGroup& variable;
+};
+
+// A page: its part's format item (`caption` name, `fontFace` and `fontSize` its font, `width`
+// its width, `leftMargin` the width of its labels) and its groups (the variables).
+class InterviewPageView {
+public:
+    explicit InterviewPageView(const TemplatePart& page) : page(page) {}
+
+    const wxString& Name() const { return page.format.caption; }
+    const wxString& FontFace() const { return page.format.fontFace; }
+    std::int16_t FontSize() const { return page.format.fontSize; }
+    double Width() const { return page.format.width; }
+    std::int16_t LabelWidth() const { return page.format.leftMargin; }
+
+private:
+    const TemplatePart& page;
+};
+
+class InterviewPageEdit : public InterviewPageView {
+public:
+    explicit InterviewPageEdit(TemplatePart& page) : InterviewPageView(page), page(page) {}
+
+    void SetName(const wxString& name) { page.format.caption = name; }
+    void SetFontFace(const wxString& face) { page.format.fontFace = face; }
+    void SetFontSize(std::int16_t size) { page.format.fontSize = size; }
+    void SetWidth(double width) { page.format.width = width; }
+    void SetLabelWidth(std::int16_t width) { page.format.leftMargin = width; }
+
+private:
+    TemplatePart& page;
+};
+
+} // namespace varek
