@@ -1,0 +1,15 @@
+#include "core/services_adapters.h"
+
+namespace varek {
+
+void ServicesMessageSink::Message(const wxString& text, MessageKind kind)
+{
+    GetServices().Message(text, kind);
+}
+
+Answer ServicesMessageSink::Ask(const wxString& text, QuestionButtons buttons)
+{
+    return GetServices().Ask(text, buttons);
+}
+
+} // namespace varek
