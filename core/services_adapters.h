@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "core/services.h"
+#include "core/template_document.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -14,5 +17,18 @@ public:
     void Message(const wxString& text, MessageKind kind) override;
     Answer Ask(const wxString& text, QuestionButtons buttons) override;
 };
+
+// The documents' host (SetDocumentHost).
+class ServicesDocumentHost : public DocumentHost {
+public:
+    int GetCurrentRibbonTab() const override;
+    bool IsAutosaveOn() const override;
+    void SetCancelClose() override;
+    void AddToRecentFileList(const wxString& path) override;
+    wxString GetPageCssBlock(const TemplateDocument& doc) const override;
+};
+
+// The style gallery hook (WorkFolders::SetStyleGalleryHook).
+std::function<void(const wxString& path)> ServicesStyleGalleryHook();
 
 } // namespace varek

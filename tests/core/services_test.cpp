@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services_adapters.h"
 #include "core/template_document.h"
 #include "platform/messages.h"
 #include "tests/support/fake_services.h"
@@ -257,6 +258,35 @@ TEST(ServicesTest, TheFakeRecordsTheApplicationAndDesktopCalls)
     EXPECT_EQ(services.movedTemplates[0].newPath, "/tmp/lib/a.kvr");
     EXPECT_EQ(services.movedTemplates[0].newName, "a");
     EXPECT_EQ(services.openedPaths, std::vector<wxString>{"/tmp/export.doc"});
+}
+
+TEST(ServicesTest, TheSlotAdaptersForwardToTheServicesInstalledAtTheCall)
+{
+    varek::ServicesDocumentHost host;
+    const auto galleryHook = varek::ServicesStyleGalleryHook();
+    varek::TemplateDocument doc;
+    {
+        FakeServices services;
+        services.ribbonTab = 1;
+        services.autosave = true;
+        services.pageCss = "<style>p{}</style>";
+        EXPECT_EQ(host.GetCurrentRibbonTab(), 1);
+        EXPECT_TRUE(host.IsAutosaveOn());
+        EXPECT_EQ(host.GetPageCssBlock(doc), "<style>p{}</style>");
+        host.SetCancelClose();
+        host.AddToRecentFileList("/tmp/a.kvr");
+        galleryHook("/tmp/stylesgallery.dat");
+        EXPECT_EQ(services.cancelledCloses, 1);
+        EXPECT_EQ(services.recentFiles, std::vector<wxString>{"/tmp/a.kvr"});
+        EXPECT_EQ(services.styleGalleries, std::vector<wxString>{"/tmp/stylesgallery.dat"});
+    }
+    EXPECT_EQ(host.GetCurrentRibbonTab(), 0);
+    EXPECT_FALSE(host.IsAutosaveOn());
+
+    FakeServices services;
+    varek::ServicesMessageSink sink;
+    EXPECT_EQ(sink.Ask("Go on?", QuestionButtons::YesNo), Answer::Yes);
+    EXPECT_EQ(services.questions, std::vector<wxString>{"Go on?"});
 }
 
 } // namespace
