@@ -548,6 +548,31 @@ void TemplateCommand::ClassifyValueIn(std::wstring_view text)
 
 void TemplateCommand::ClassifyText(std::wstring_view textIn, bool keepQuotedText)
 {
+    if (CopyCommandText(textIn, keepQuotedText) || ClassifyLiteral()) {
+        return;
+    }
+    commandText = RemoveChar(commandText, ' ');
+    const int lastColon = ReverseFind(commandText, ':');
+    if (lastColon < 0 ? ClassifyKeyword() : ClassifyTableCommand(lastColon)) {
+        return;
+    }
+    if (ClassifyBlock()) {
+        return;
+    }
+    if (!textIn.empty()) {
+        ReadLetterCase();
+    }
+    name = Upper(name);
+    ClassifyNamedField();
+    if (kind == kCommandKindPageNumber) {
+        return;
+    }
+    ParseFormatPart();
+    name = ParseIndexSuffix(name);
+}
+
+bool TemplateCommand::CopyCommandText(std::wstring_view textIn, bool keepQuotedText)
+{
     auxText.clear();
     commandText.clear();
     const wchar_t* const in = textIn.data();
@@ -585,17 +610,21 @@ void TemplateCommand::ClassifyText(std::wstring_view textIn, bool keepQuotedText
     }
     written->append(in + run, length - run);
     TrimInPlace(*written);
-    if (written == &fixedOutput) {
-        // As below, where the text stands.
-        const size_t last = fixedOutput.length() - 1;
-        if (last > 0 && fixedOutput[last] == L'"') {
-            fixedOutput.erase(last);
-        }
-        fixedOutput.erase(0, 1);
-        kind = kCommandKindQuoted;
-        return;
+    if (written != &fixedOutput) {
+        return false;
     }
+    // As in ClassifyLiteral, where the text stands.
+    const size_t last = fixedOutput.length() - 1;
+    if (last > 0 && fixedOutput[last] == L'"') {
+        fixedOutput.erase(last);
+    }
+    fixedOutput.erase(0, 1);
+    kind = kCommandKindQuoted;
+    return true;
+}
 
+bool TemplateCommand::ClassifyLiteral()
+{
     if (StartsWith(commandText, L"\"")) {
         // Without the opening quote and one closing quote.
         size_t inside = commandText.length() - 1;
@@ -604,137 +633,165 @@ void TemplateCommand::ClassifyText(std::wstring_view textIn, bool keepQuotedText
         }
         fixedOutput.assign(commandText.wc_str() + 1, inside);
         kind = kCommandKindQuoted;
-        return;
+        return true;
     }
     if (FindNumberEnd(commandText, 0) != -1) {
         fixedOutput = commandText;
         kind = kCommandKindNumber;
-        return;
+        return true;
     }
     // The text is trimmed already.
     if (IsConditionCommand(commandText)) {
         kind = kCommandKindCondition;
-        return;
+        return true;
     }
     if (IsPictureName(commandText)) {
         name = Upper(commandText);
         kind = kCommandKindPicture;
-        return;
+        return true;
     }
+    return false;
+}
 
-    commandText = RemoveChar(commandText, ' ');
-    const wxString& t = commandText;
-    const int lastColon = ReverseFind(t, ':');
-    if (lastColon < 0) {
-        const wxString upper = Upper(t);
-        if (Contains(upper, '=')) {
-            name = upper;
-            kind = kCommandKindAssignment;
-            return;
-        }
-        name = t;
-        struct Keyword {
-            const wchar_t* word;
-            int kind;
-            int language;
-        };
-        static const Keyword kKeywords[] = {
-            {L"ТАБЛИЦАЖУРНАЛА", 62, -1},  {L"ТАБЛИЦАОПИСИДЕЛА", 62, -1},
-            {L"LISTOFDOCUMENTS", 62, -1}, {L"TABLEOFARCHIVE", 62, -1},
-            {L"TABLEOFREGISTER", 62, -1}, {L"ТАБЛИЦАКОНТРОЛЯ", 78, -1},
-            {L"ПЕРИОДЖУРНАЛА", 64, 1},    {L"PERIODOFARCHIVE", 64, 0},
-            {L"PERIODOFREGISTER", 64, 0}, {L"КОЛИЧЕСТВОЗАПИСЕЙ", 63, -1},
-            {L"AMOUNTOFRECORDS", 63, -1}, {L"NUMBEROFRECORDS", 63, -1},
-            {L"ENDOFTABLE", 74, -1},      {L"КОНЕЦТАБЛИЦЫ", 74, -1},
-        };
-        for (const Keyword& k : kKeywords) {
-            if (upper == k.word) {
-                kind = k.kind;
-                if (k.language >= 0) {
-                    language = k.language;
-                }
-                return;
+bool TemplateCommand::ClassifyKeyword()
+{
+    const wxString upper = Upper(commandText);
+    if (Contains(upper, '=')) {
+        name = upper;
+        kind = kCommandKindAssignment;
+        return true;
+    }
+    name = commandText;
+    struct Keyword {
+        const wchar_t* word;
+        CommandKind kind;
+        int language;
+    };
+    static const Keyword kKeywords[] = {
+        {L"ТАБЛИЦАЖУРНАЛА", kCommandKindRegisterList, -1},
+        {L"ТАБЛИЦАОПИСИДЕЛА", kCommandKindRegisterList, -1},
+        {L"LISTOFDOCUMENTS", kCommandKindRegisterList, -1},
+        {L"TABLEOFARCHIVE", kCommandKindRegisterList, -1},
+        {L"TABLEOFREGISTER", kCommandKindRegisterList, -1},
+        {L"ТАБЛИЦАКОНТРОЛЯ", kCommandKindControlTable, -1},
+        {L"ПЕРИОДЖУРНАЛА", kCommandKindRegisterPeriod, 1},
+        {L"PERIODOFARCHIVE", kCommandKindRegisterPeriod, 0},
+        {L"PERIODOFREGISTER", kCommandKindRegisterPeriod, 0},
+        {L"КОЛИЧЕСТВОЗАПИСЕЙ", kCommandKindRegisterCount, -1},
+        {L"AMOUNTOFRECORDS", kCommandKindRegisterCount, -1},
+        {L"NUMBEROFRECORDS", kCommandKindRegisterCount, -1},
+        {L"ENDOFTABLE", kCommandKindTableEnd, -1},
+        {L"КОНЕЦТАБЛИЦЫ", kCommandKindTableEnd, -1},
+    };
+    for (const Keyword& k : kKeywords) {
+        if (upper == k.word) {
+            kind = k.kind;
+            if (k.language >= 0) {
+                language = k.language;
             }
-        }
-    } else {
-        if (ParseStyleCommand(t)) {
-            return;
-        }
-        name = Mid(t, lastColon + 1);
-        formatPart = Left(t, lastColon + 1);
-        const wxString upper = Upper(t);
-        if (Contains(upper, L"CELL:") || Has(upper, L"ЯЧЕЙКА:")) {
-            SplitCellParameters(name);
-            name = upper;
-            kind = kCommandKindTableCell;
-            return;
-        }
-        if (Contains(upper, L"ROW:") || Has(upper, L"СТРОКА:")) {
-            name = upper;
-            kind = kCommandKindTableRow;
-            return;
-        }
-        if (Contains(upper, L"TABLE:") || Has(upper, L"ТАБЛИЦА:")) {
-            name = upper;
-            kind = kCommandKindTableStart;
-            return;
-        }
-        if (Contains(upper, L":TABLE") || Has(upper, L":ТАБЛИЦА")) {
-            kind = kCommandKindTableEnd;
-            return;
+            return true;
         }
     }
+    return false;
+}
 
+bool TemplateCommand::ClassifyTableCommand(int lastColon)
+{
+    const wxString& t = commandText;
+    if (ParseStyleCommand(t)) {
+        return true;
+    }
+    name = Mid(t, lastColon + 1);
+    formatPart = Left(t, lastColon + 1);
+    const wxString upper = Upper(t);
+    if (Contains(upper, L"CELL:") || Has(upper, L"ЯЧЕЙКА:")) {
+        SplitCellParameters(name);
+        name = upper;
+        kind = kCommandKindTableCell;
+        return true;
+    }
+    if (Contains(upper, L"ROW:") || Has(upper, L"СТРОКА:")) {
+        name = upper;
+        kind = kCommandKindTableRow;
+        return true;
+    }
+    if (Contains(upper, L"TABLE:") || Has(upper, L"ТАБЛИЦА:")) {
+        name = upper;
+        kind = kCommandKindTableStart;
+        return true;
+    }
+    if (Contains(upper, L":TABLE") || Has(upper, L":ТАБЛИЦА")) {
+        kind = kCommandKindTableEnd;
+        return true;
+    }
+    return false;
+}
+
+bool TemplateCommand::ClassifyBlock()
+{
     formatPart = Upper(formatPart);
     if (Has(formatPart, L"БЛОК") || Contains(formatPart, L"BLOCK")) {
-        name = Upper(t);
+        name = Upper(commandText);
         kind = kCommandKindBlock;
-        return;
+        return true;
     }
+    return false;
+}
 
-    if (!textIn.empty()) {
-        const wxString written = AfterLastPoint(name);
-        if (IsInnerUpperName(written)) {
-            transformation = 104;
-        } else if (IsFirstAndLastUpperName(written)) {
-            transformation = 105;
-        } else if (IsAllUpperName(written)) {
-            transformation = 102;
-        } else if (!written.empty() && IsUpperLetter(written[0])) {
-            transformation = 103;
-        }
-        if ((transformation == 104 && (Has(name, L"фИо") || Has(name, L"фИзлицо"))) ||
-            (transformation == 102 && (Has(name, L"ФИО") || Has(name, L"ФИЗЛИЦО")))) {
-            firstIndex = transformation;
-        }
+void TemplateCommand::ReadLetterCase()
+{
+    const wxString written = AfterLastPoint(name);
+    if (IsInnerUpperName(written)) {
+        transformation = 104;
+    } else if (IsFirstAndLastUpperName(written)) {
+        transformation = 105;
+    } else if (IsAllUpperName(written)) {
+        transformation = 102;
+    } else if (!written.empty() && IsUpperLetter(written[0])) {
+        transformation = 103;
     }
-    name = Upper(name);
+    if ((transformation == 104 && (Has(name, L"фИо") || Has(name, L"фИзлицо"))) ||
+        (transformation == 102 && (Has(name, L"ФИО") || Has(name, L"ФИЗЛИЦО")))) {
+        firstIndex = transformation;
+    }
+}
 
+void TemplateCommand::ClassifyNamedField()
+{
     const wxString tail = [&] {
         const int p = ReverseFind(name, '.');
         return p < 0 ? name : Mid(name, p);
     }();
-    static const std::pair<const wchar_t*, int> kPersons[] = {
-        {L"ФИЗЛИЦО", 53}, {L"ФИЗИЧЕСКОЕЛИЦО", 53}, {L"ЮРЛИЦО", 52}, {L"ЮРИДИЧЕСКОЕЛИЦО", 52}};
+    static const std::pair<const wchar_t*, CommandKind> kPersons[] = {
+        {L"ФИЗЛИЦО", kCommandKindFullName},
+        {L"ФИЗИЧЕСКОЕЛИЦО", kCommandKindFullName},
+        {L"ЮРЛИЦО", kCommandKindLegalPerson},
+        {L"ЮРИДИЧЕСКОЕЛИЦО", kCommandKindLegalPerson}};
     for (const auto& [word, k] : kPersons) {
         if (Has(name, word) && Has(tail, word)) {
             kind = k;
             break;
         }
     }
-    static const std::pair<const wchar_t*, int> kFields[] = {
-        {L"ФИО", 53},  {L"ФАМИЛИЯ", 54}, {L"ИМЯ", 55},        {L"ДОЛЖНОСТЬ", 56},
-        {L"ДАТА", 51}, {L"DATE", 51},    {L"PAGENUMBER", 77}, {L"НОМЕРСТРАНИЦЫ", 77}};
+    static const std::pair<const wchar_t*, CommandKind> kFields[] = {
+        {L"ФИО", kCommandKindFullName},
+        {L"ФАМИЛИЯ", kCommandKindSurname},
+        {L"ИМЯ", kCommandKindFirstName},
+        {L"ДОЛЖНОСТЬ", kCommandKindPosition},
+        {L"ДАТА", kCommandKindDate},
+        {L"DATE", kCommandKindDate},
+        {L"PAGENUMBER", kCommandKindPageNumber},
+        {L"НОМЕРСТРАНИЦЫ", kCommandKindPageNumber}};
     for (const auto& [word, k] : kFields) {
         if (Has(name, word)) {
             kind = k;
             break;
         }
     }
-    if (kind == kCommandKindPageNumber) {
-        return;
-    }
+}
 
+void TemplateCommand::ParseFormatPart()
+{
     if (!formatPart.empty()) {
         ParseFormatPrefix();
         ParseCasePrefix();
@@ -752,8 +809,6 @@ void TemplateCommand::ClassifyText(std::wstring_view textIn, bool keepQuotedText
     } else if (SetFixedOutput()) {
         kind = kCommandKindMarkup;
     }
-
-    name = ParseIndexSuffix(name);
 }
 
 int GetKeywordAt(int position, const wxString& textIn)

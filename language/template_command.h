@@ -126,6 +126,26 @@ private:
     // Classify without the cache; `keepQuotedText`: a quoted text is kept in the command text
     // as well as in the fixed output.
     void ClassifyText(std::wstring_view text, bool keepQuotedText = true);
+    // The steps of ClassifyText, in the order it takes them; a step that returns true has
+    // classified the command and ends it.
+    // The text without braces, each CR LF as one space, trimmed, into the command text; true
+    // for a quoted text that goes into the fixed output alone (`keepQuotedText` false).
+    bool CopyCommandText(std::wstring_view text, bool keepQuotedText);
+    // A quoted text, a number, a condition or a picture's name.
+    bool ClassifyLiteral();
+    // A text without a colon: an assignment or a register keyword; else names the variable.
+    bool ClassifyKeyword();
+    // A text with a colon (the last at `lastColon`): a style command or a table's cell, row,
+    // start or end; else splits the name from the format part.
+    bool ClassifyTableCommand(int lastColon);
+    // A block, asked for in the (upper-cased) format part.
+    bool ClassifyBlock();
+    // The letter case of the name as written (the transformation code).
+    void ReadLetterCase();
+    // The kind of a person's or a named field (date, page number …) from the name.
+    void ClassifyNamedField();
+    // The format and case prefixes of the format part, or a fixed output without one.
+    void ParseFormatPart();
     // Whether the classification depends on nothing but the text: the state Reset leaves.
     bool IsUnclassified() const;
     // Takes the classification of `other` (made from the initial state), keeping owner and date.
