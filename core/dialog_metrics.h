@@ -19,4 +19,11 @@ float ScreenScaleOf(int dotsPerInch);
 // Normal or large metrics on a screen of scale 1 or less, else the metrics scaled.
 DialogMetrics ComputeDialogMetrics(float scale, bool large);
 
+// A scaled length in whole dots, the fraction dropped (towards zero). A float length passes
+// exactly, so a length scaled in float keeps the float product's rounding.
+constexpr int TruncateToInt(double value)
+{
+    return static_cast<int>(value);
+}
+
 } // namespace varek

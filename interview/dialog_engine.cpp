@@ -87,11 +87,6 @@ DialogEngine::~DialogEngine() = default;
 
 namespace {
 
-int Trunc(float value)
-{
-    return static_cast<int>(value);
-}
-
 bool HasOptions(int kind)
 {
     return kind == kItemCheckBoxes || kind == kItemRadioButtons;
@@ -103,10 +98,16 @@ DialogEngine::Lengths DialogEngine::CurrentLengths() const
 {
     if (form == EngineForm::Interview) {
         const auto& m = g_DialogMetrics.lengths;
-        return {Trunc(m[0]), Trunc(m[1]), Trunc(m[2]), Trunc(m[3]), Trunc(m[4]), Trunc(m[5])};
+        return {TruncateToInt(m[0]), TruncateToInt(m[1]), TruncateToInt(m[2]),
+                TruncateToInt(m[3]), TruncateToInt(m[4]), TruncateToInt(m[5])};
     }
     const float s = g_ScreenScale;
-    return {23, Trunc(22 * s), Trunc(17 * s), Trunc(20 * s), Trunc(24 * s), Trunc(27 * s)};
+    return {23,
+            TruncateToInt(22 * s),
+            TruncateToInt(17 * s),
+            TruncateToInt(20 * s),
+            TruncateToInt(24 * s),
+            TruncateToInt(27 * s)};
 }
 
 // --- the defaults of the forms
@@ -571,21 +572,22 @@ void DialogEngine::LayoutInterviewOrRecord()
 void DialogEngine::LayoutCard()
 {
     const float s = g_ScreenScale;
-    const int b = Trunc(22 * s);
-    const int row = Trunc(24 * s);
-    const int buttonHeight = Trunc(27 * s);
+    const int b = TruncateToInt(22 * s);
+    const int row = TruncateToInt(24 * s);
+    const int buttonHeight = TruncateToInt(27 * s);
     plan.title = title;
     plan.clientWidth = width + 88 - kFrameWidth;
     plan.clientHeight = height - kFrameHeight;
     plan.minClientWidth = std::max(200, labelWidth + 110 + 88) - kFrameWidth;
 
-    Place(plan.Find(kIdGroupBox), 10, 2, width - 46, height - Trunc(48 * s), false);
+    Place(plan.Find(kIdGroupBox), 10, 2, width - 46, height - TruncateToInt(48 * s), false);
     const int buttonsX = width - 25;
     Place(plan.Find(kIdOk), buttonsX, 10, 82, buttonHeight, true);
     Place(plan.Find(kIdCancel), buttonsX, buttonHeight + 12, 82, buttonHeight, true);
-    Place(plan.Find(kIdDefine), buttonsX, Trunc(54 * s) + 20, 82, buttonHeight, true);
-    Place(plan.Find(kIdTextOrArchive), buttonsX, Trunc(81 * s) + 22, 82, buttonHeight, true);
-    Place(plan.Find(kIdDelete), buttonsX, Trunc(108 * s) + 30, 82, buttonHeight, true);
+    Place(plan.Find(kIdDefine), buttonsX, TruncateToInt(54 * s) + 20, 82, buttonHeight, true);
+    Place(plan.Find(kIdTextOrArchive), buttonsX, TruncateToInt(81 * s) + 22, 82, buttonHeight,
+          true);
+    Place(plan.Find(kIdDelete), buttonsX, TruncateToInt(108 * s) + 30, 82, buttonHeight, true);
 
     for (int k = 0; k < itemCount; ++k) {
         const int top = GetItemTop(k);

@@ -19,11 +19,6 @@ namespace varek {
 
 namespace {
 
-int Trunc(float v)
-{
-    return static_cast<int>(v);
-}
-
 bool LargeDialogs()
 {
     return g_DialogMetrics.fontSize > 8;
@@ -433,9 +428,9 @@ void InterviewDialog::PrepareHeader()
 {
     DialogEngine::PrepareHeader();
     const auto& m = g_DialogMetrics.lengths;
-    const int M2 = Trunc(m[2]);
-    const int M3 = Trunc(m[3]);
-    const int M4 = Trunc(m[4]);
+    const int M2 = TruncateToInt(m[2]);
+    const int M3 = TruncateToInt(m[3]);
+    const int M4 = TruncateToInt(m[4]);
     TemplatePart* page = CurrentPage();
     if (page == nullptr) {
         title = "Dialog";
@@ -517,10 +512,10 @@ int InterviewDialog::SeparatorHeight(int measured, bool large)
 void InterviewDialog::Layout()
 {
     const auto& m = g_DialogMetrics.lengths;
-    const int M0 = Trunc(m[0]);
-    const int M2 = Trunc(m[2]);
-    const int M4 = Trunc(m[4]);
-    const int M5 = Trunc(m[5]);
+    const int M0 = TruncateToInt(m[0]);
+    const int M2 = TruncateToInt(m[2]);
+    const int M4 = TruncateToInt(m[4]);
+    const int M5 = TruncateToInt(m[5]);
     const bool large = LargeDialogs();
     TemplatePart* page = CurrentPage();
     if (page == nullptr) {

@@ -21,11 +21,6 @@ constexpr int kCardPositions = 30;
 constexpr size_t kNumberTextLimit = 31;
 constexpr size_t kFieldTextLimit = 1023;
 
-int Trunc(float v)
-{
-    return static_cast<int>(v);
-}
-
 wxString ColumnOf(int position)
 {
     if (position == 0) {
@@ -127,10 +122,10 @@ void RegisterCard::PrepareHeader()
         labelWidth = 150;
     }
     const float s = g_ScreenScale;
-    lineHeight = Trunc(24 * s);
+    lineHeight = TruncateToInt(24 * s);
     lineGap = 1;
-    const int least = archiveMode ? Trunc(6 * 27 * s) + 22 : Trunc(7 * 27 * s) + 30;
-    height = std::max(itemCount * (lineHeight + 1) + 73 + Trunc(12 * s), least);
+    const int least = archiveMode ? TruncateToInt(6 * 27 * s) + 22 : TruncateToInt(7 * 27 * s) + 30;
+    height = std::max(itemCount * (lineHeight + 1) + 73 + TruncateToInt(12 * s), least);
 }
 
 int RegisterCard::GetItemType(int k)

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kSeparator = 10;
 
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
-
 bool HasOptionsKind(int kind)
 {
     return kind == 6 || kind == 7;
@@ -63,17 +58,17 @@ int RecordEditorDialog::PlaceItems(int top)
         const int kind = GetItemType(i);
         if (HasOptionsKind(kind)) {
             total += 1;
-            item.topMargin = static_cast<std::int16_t>(Trunc(total));
+            item.topMargin = static_cast<std::int16_t>(TruncateToInt(total));
             const int options = GetOptionCount(i);
-            total = Trunc(total + (options <= 1 ? 24 * s + 2 : 20 * s * options + 2));
+            total = TruncateToInt(total + (options <= 1 ? 24 * s + 2 : 20 * s * options + 2));
         } else {
-            item.topMargin = static_cast<std::int16_t>(Trunc(total));
+            item.topMargin = static_cast<std::int16_t>(TruncateToInt(total));
             const int lines = GetItemLines(i);
-            total =
-                Trunc(total + (kind == kFormText && lines > 1 ? 17 * s * lines + 1 : 24 * s + 1));
+            total = TruncateToInt(
+                total + (kind == kFormText && lines > 1 ? 17 * s * lines + 1 : 24 * s + 1));
         }
     }
-    return Trunc(total);
+    return TruncateToInt(total);
 }
 
 void RecordEditorDialog::PrepareHeader()
@@ -93,7 +88,7 @@ void RecordEditorDialog::PrepareHeader()
     fontFace = format.fontFace;
     fontSize = format.fontSize;
     itemCount = itemCount2 = form.GetItemCount();
-    width = Trunc(format.width);
+    width = TruncateToInt(format.width);
     labelWidth = format.leftMargin;
     groupCaption.clear();
     hasGroupCaption = false;
@@ -128,11 +123,11 @@ void RecordEditorDialog::Layout()
     const float s = g_ScreenScale;
     const bool unit = s == 1.0f;
     const int last = PlaceItems(20);
-    const int H = Trunc(96 * s) + last;
+    const int H = TruncateToInt(96 * s) + last;
     height = windowHeight = H;
-    groupBoxHeight = H - Trunc(96 * s) + 7;
-    buttonsTop = H - Trunc(72 * s) - (unit ? 4 : 2);
-    buttonsHeight = Trunc(27 * s);
+    groupBoxHeight = H - TruncateToInt(96 * s) + 7;
+    buttonsTop = H - TruncateToInt(72 * s) - (unit ? 4 : 2);
+    buttonsHeight = TruncateToInt(27 * s);
     rightReserve = unit ? 4 : 13;
     spacing1 = unit ? 10 : 0;
     spacing2 = unit ? 4 : 0;
