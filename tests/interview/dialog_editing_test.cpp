@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/database.h"
+#include "tests/support/model_builders.h"
 
 using namespace varek;
+using varek::testing::AddVariable;
 
 namespace {
-
-TemplateGroup* AddVariable(TemplatePart& page, const wxString& name, int kind = kKindText)
-{
-    TemplateGroup* v = page.groups.AddNew();
-    v->format.caption = name;
-    v->format.code = static_cast<std::int16_t>(kind);
-    return v;
-}
 
 std::vector<wxString> OptionTexts(const TemplateGroup& v)
 {

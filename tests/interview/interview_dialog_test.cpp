@@ -12,9 +12,9 @@
 namespace varek {
 namespace {
 
+using testing::AddInterviewVariable;
 using testing::AddOption;
 using testing::AddPage;
-using testing::AddVariable;
 using testing::DatabaseFolder;
 using testing::ScriptedRunner;
 using testing::TestPage;
@@ -32,10 +32,10 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
     DatabaseFolder folder;
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    AddVariable(page, 5, "Client2");
-    AddVariable(page, 4, "Supplier");
-    AddVariable(page, 11, "Odd");
-    AddVariable(page, 7, "Choice");
+    AddInterviewVariable(page, 5, "Client2");
+    AddInterviewVariable(page, 4, "Supplier");
+    AddInterviewVariable(page, 11, "Odd");
+    AddInterviewVariable(page, 7, "Choice");
     {
         TemplateDocument doc;
         doc.ReopenDatabase();
@@ -59,15 +59,15 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    AddVariable(page, 0, "Sum", "0");
-    AddVariable(page, 0, "Note", "", "Sum > 10");
-    AddVariable(page, 0, "Remark", "", "Note = \"x\"");
-    TemplateGroup* extras = AddVariable(page, 6, "Extras");
+    AddInterviewVariable(page, 0, "Sum", "0");
+    AddInterviewVariable(page, 0, "Note", "", "Sum > 10");
+    AddInterviewVariable(page, 0, "Remark", "", "Note = \"x\"");
+    TemplateGroup* extras = AddInterviewVariable(page, 6, "Extras");
     AddOption(extras, "Gift", false, "Sum < 100");
     AddOption(extras, "Card", false, "Other = 1");
     for (int i = 0; i < 40; ++i) {
-        AddVariable(page, 0, wxString::Format("Other%d", i).utf8_str(), "",
-                    wxString::Format("Other%d = 1", i + 1).utf8_str());
+        AddInterviewVariable(page, 0, wxString::Format("Other%d", i), "",
+                             wxString::Format("Other%d = 1", i + 1));
     }
     struct Case {
         const char* name;
@@ -98,13 +98,13 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    TemplateGroup* boxes = AddVariable(page, 6, "Boxes");
+    TemplateGroup* boxes = AddInterviewVariable(page, 6, "Boxes");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(boxes, t);
     }
-    TemplateGroup* single = AddVariable(page, 6, "Single");
+    TemplateGroup* single = AddInterviewVariable(page, 6, "Single");
     AddOption(single, "");
-    TemplateGroup* radio = AddVariable(page, 7, "Radio", "X");
+    TemplateGroup* radio = AddInterviewVariable(page, 7, "Radio", "X");
     AddOption(radio, "X", true);
     AddOption(radio, "Y");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
@@ -133,15 +133,15 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    AddVariable(page, 3, "Sum", "0");
-    AddVariable(page, 3, "Summary", "5");
-    AddVariable(page, 0, "Big", "kept", "Summary > 1");
-    AddVariable(page, 0, "ClientName", "");
-    AddVariable(page, 0, "ForX", "", "Client Name = \"x\"");
-    TemplateGroup* choice = AddVariable(page, 6, "Extras");
+    AddInterviewVariable(page, 3, "Sum", "0");
+    AddInterviewVariable(page, 3, "Summary", "5");
+    AddInterviewVariable(page, 0, "Big", "kept", "Summary > 1");
+    AddInterviewVariable(page, 0, "ClientName", "");
+    AddInterviewVariable(page, 0, "ForX", "", "Client Name = \"x\"");
+    TemplateGroup* choice = AddInterviewVariable(page, 6, "Extras");
     AddOption(choice, "Gift", false, "Sum > 10");
     TemplatePart* other = AddPage(shell, "Other");
-    AddVariable(other, 0, "Elsewhere", "", "Sum > 10");
+    AddInterviewVariable(other, 0, "Elsewhere", "", "Sum > 10");
 
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     TemplateTree& w = dlg.GetShell();
@@ -195,13 +195,13 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
     for (const char* pageName : {"One", "Two"}) {
         TemplatePart* page = AddPage(shell, pageName);
         if (shell.GetCount() == 1) {
-            AddOption(AddVariable(page, 6, "Скидка"), "");
-            AddVariable(page, 3, "Сумма", "20");
+            AddOption(AddInterviewVariable(page, 6, "Скидка"), "");
+            AddInterviewVariable(page, 3, "Сумма", "20");
         }
         for (const Case& c : cases) {
-            AddVariable(page, 0, c.name, "", c.condition)->format.spacing = c.stored;
+            AddInterviewVariable(page, 0, c.name, "", c.condition)->format.spacing = c.stored;
         }
-        TemplateGroup* options = AddVariable(page, 6, "Extras");
+        TemplateGroup* options = AddInterviewVariable(page, 6, "Extras");
         AddOption(options, "Gift", false, "Скидка")->spacing = 0;
         AddOption(options, "Card", false, "")->spacing = 1;
     }
@@ -248,8 +248,8 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
     for (const Case& c : cases) {
         TemplateTree shell;
         TemplatePart* page = AddPage(shell, "Page", 400, 150);
-        AddVariable(page, 0, "Name")->format.fontFace = wxString::FromUTF8(c.prompt);
-        TemplateGroup* notes = AddVariable(page, 0, "Notes");
+        AddInterviewVariable(page, 0, "Name")->format.fontFace = wxString::FromUTF8(c.prompt);
+        TemplateGroup* notes = AddInterviewVariable(page, 0, "Notes");
         notes->format.fontFace = wxString('x', 200); // several lines: wraps, not measured
         notes->format.bold = 3;
         InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
@@ -273,15 +273,15 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     doc.ReopenDatabase();
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Client data", 300, 120);
-    AddVariable(page, 0, "Name");
-    AddVariable(page, 0, "Notes")->format.bold = 3;
-    AddVariable(page, 5, "Client");
-    TemplateGroup* boxes = AddVariable(page, 6, "Boxes");
+    AddInterviewVariable(page, 0, "Name");
+    AddInterviewVariable(page, 0, "Notes")->format.bold = 3;
+    AddInterviewVariable(page, 5, "Client");
+    TemplateGroup* boxes = AddInterviewVariable(page, 6, "Boxes");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(boxes, t);
     }
-    AddVariable(page, 10, "Separator");
-    AddVariable(page, 1, "When");
+    AddInterviewVariable(page, 10, "Separator");
+    AddInterviewVariable(page, 1, "When");
     AddPage(shell, "Second");
 
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
@@ -311,12 +311,12 @@ TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page", 400, 150);
-    AddVariable(page, 0, "Name");
-    TemplateGroup* boxes = AddVariable(page, 7, "Radio");
+    AddInterviewVariable(page, 0, "Name");
+    TemplateGroup* boxes = AddInterviewVariable(page, 7, "Radio");
     AddOption(boxes, "A");
     AddOption(boxes, "B", false)->spacing = 1; // hidden option
-    AddVariable(page, 10, "Caption");
-    AddVariable(page, 2, "City");
+    AddInterviewVariable(page, 10, "Caption");
+    AddInterviewVariable(page, 2, "City");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     TestPage window; // measures every text 16 high
     dlg.AttachPage(&window);
@@ -358,7 +358,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
         doc.viewMode = c.viewMode;
         TemplateTree shell;
         for (int p = 0; p < c.pages; ++p) {
-            AddVariable(AddPage(shell, "P", c.width), 0, "A");
+            AddInterviewVariable(AddPage(shell, "P", c.width), 0, "A");
         }
         InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
         dlg.Layout();
@@ -371,7 +371,7 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
 {
     TemplateTree shell;
     for (const char* name : {"One", "Two", "Three"}) {
-        AddVariable(AddPage(shell, name), 0, name);
+        AddInterviewVariable(AddPage(shell, name), 0, name);
     }
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     auto type = [](int id) {
@@ -396,10 +396,11 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
 TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
 {
     TemplateTree shell;
-    TemplateGroup* address = AddVariable(AddPage(shell, "Main"), 4, "Address", "old street");
+    TemplateGroup* address =
+        AddInterviewVariable(AddPage(shell, "Main"), 4, "Address", "old street");
     TemplatePart* inner = AddPage(address->shell, "Address");
-    AddVariable(inner, 0, "Street", "old street");
-    AddVariable(inner, 0, "Town", "Lyon");
+    AddInterviewVariable(inner, 0, "Street", "old street");
+    AddInterviewVariable(inner, 0, "Town", "Lyon");
 
     for (const bool accept : {true, false}) {
         InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
@@ -441,19 +442,19 @@ struct FixedChooser : RecordListChooser {
 TemplateTree ClientShell()
 {
     TemplateTree shell;
-    TemplateGroup* client = AddVariable(AddPage(shell, "Main"), 5, "Client2");
+    TemplateGroup* client = AddInterviewVariable(AddPage(shell, "Main"), 5, "Client2");
     client->format.fontFace = "Our client";
     TemplatePart* fields = AddPage(client->shell, "Client");
-    AddVariable(fields, 0, "id");
-    AddVariable(fields, 0, "Name", "stale");
-    AddVariable(fields, 0, "City", "stale");
-    TemplateGroup* kind = AddVariable(fields, 6, "Kind");
+    AddInterviewVariable(fields, 0, "id");
+    AddInterviewVariable(fields, 0, "Name", "stale");
+    AddInterviewVariable(fields, 0, "City", "stale");
+    TemplateGroup* kind = AddInterviewVariable(fields, 6, "Kind");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(kind, t);
     }
-    AddVariable(fields, 0, "Remark", "own note");
-    TemplateGroup* bank = AddVariable(fields, 5, "Bank2");
-    AddVariable(AddPage(bank->shell, "Bank"), 0, "Swift", "stale");
+    AddInterviewVariable(fields, 0, "Remark", "own note");
+    TemplateGroup* bank = AddInterviewVariable(fields, 5, "Bank2");
+    AddInterviewVariable(AddPage(bank->shell, "Bank"), 0, "Swift", "stale");
     return shell;
 }
 
@@ -598,8 +599,8 @@ TEST_F(InterviewTest, GenderOfNames)
 {
     DatabaseFolder folder;
     TemplateTree shell;
-    TemplateGroup* person = AddVariable(AddPage(shell, "P"), 4, "Person");
-    AddVariable(AddPage(person->shell, "Person"), 0, "Full name");
+    TemplateGroup* person = AddInterviewVariable(AddPage(shell, "P"), 4, "Person");
+    AddInterviewVariable(AddPage(person->shell, "Person"), 0, "Full name");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     const std::vector<std::pair<const char*, int>> cases{
         {"Maria Ivanova", 1}, {"  Maria", 1}, {"maria", 0}, {"Al", 0},     {"Smith, John", 0},
@@ -636,8 +637,8 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     TemplateDocument doc;
     doc.viewMode = 1;
     TemplateTree shell;
-    AddVariable(AddPage(shell, "One"), 0, "A");
-    AddVariable(AddPage(shell, "Two"), 0, "B");
+    AddInterviewVariable(AddPage(shell, "One"), 0, "A");
+    AddInterviewVariable(AddPage(shell, "Two"), 0, "B");
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) { s.parts.RemoveAll(); };
     InterviewDefineEditor* previous = SetInterviewDefineEditor(&editor);
@@ -663,13 +664,13 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     doc.viewMode = 1;
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "One");
-    AddVariable(page, 0, "Client", "Acme");
-    TemplateGroup* extras = AddVariable(page, 6, "Extras");
+    AddInterviewVariable(page, 0, "Client", "Acme");
+    TemplateGroup* extras = AddInterviewVariable(page, 6, "Extras");
     AddOption(extras, "Gift", true);
     AddOption(extras, "Card");
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) {
-        TemplateGroup* added = AddVariable(s.GetAt(0), 3, "Deposit");
+        TemplateGroup* added = AddInterviewVariable(s.GetAt(0), 3, "Deposit");
         added->format.fontFace = "Deposit paid";
         s.GetAt(0)->GetAt(0)->format.fontFace = "Client name"; // the prompt
     };
@@ -713,7 +714,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
     TemplateDocument doc;
     doc.viewMode = 1;
     TemplateTree shell;
-    AddVariable(AddPage(shell, "One"), 0, "A");
+    AddInterviewVariable(AddPage(shell, "One"), 0, "A");
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_TRUE(page.disabled.count(kIdDefine));
@@ -735,7 +736,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 TEST_F(InterviewTest, ResizingWritesTheWidthsIntoThePage)
 {
     TemplateTree shell;
-    AddVariable(AddPage(shell, "One", 400, 150), 0, "A");
+    AddInterviewVariable(AddPage(shell, "One", 400, 150), 0, "A");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     dlg.StoreWidths(520, 190);
     EXPECT_EQ(dlg.GetShell().GetAt(0)->format.width, 520);

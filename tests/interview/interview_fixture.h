@@ -11,31 +11,9 @@
 #include "core/work_folders.h"
 #include "platform/database.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/model_builders.h"
 
 namespace varek::testing {
-
-inline TemplatePart* AddPage(TemplateTree& shell, const char* name, double width = 400,
-                             int labelWidth = 150)
-{
-    TemplatePart* page = shell.parts.AddNew();
-    page->format.caption = wxString::FromUTF8(name);
-    page->format.width = width;
-    page->format.leftMargin = static_cast<std::int16_t>(labelWidth);
-    return page;
-}
-
-inline TemplateGroup* AddVariable(TemplatePart* page, int kind, const char* name,
-                                  const char* value = "", const char* hideCondition = "")
-{
-    TemplateGroup* v = page->groups.AddNew();
-    v->format.code = static_cast<std::int16_t>(kind);
-    v->format.caption = wxString::FromUTF8(name);
-    v->format.fontFace = wxString::FromUTF8(name); // the prompt
-    v->format.text = wxString::FromUTF8(value);
-    v->format.text5 = wxString::FromUTF8(hideCondition);
-    v->format.width = -1;
-    return v;
-}
 
 inline TemplateItem* AddOption(TemplateGroup* v, const char* text, bool checked = false,
                                const char* showCondition = "")

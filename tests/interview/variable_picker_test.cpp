@@ -12,18 +12,12 @@
 #include "language/template_interpreter.h"
 #include "platform/database.h"
 #include "tests/language/interpreter_test_host.h"
+#include "tests/support/model_builders.h"
 
 using namespace varek;
+using varek::testing::AddVariable;
 
 namespace {
-
-TemplateGroup* AddVariable(TemplatePart& page, const wxString& name, int kind = kKindText)
-{
-    TemplateGroup* v = page.groups.AddNew();
-    v->format.caption = name;
-    v->format.code = static_cast<std::int16_t>(kind);
-    return v;
-}
 
 std::vector<wxString> Texts(const std::vector<PickerNode>& nodes)
 {

@@ -23,26 +23,17 @@
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/model_builders.h"
 #include "tests/support/screen_image.h"
 #include "tests/support/tree_test_util.h"
 
 namespace varek {
 namespace {
 
+using testing::AddVariable;
 using testing::Pump;
 using testing::ScreenOf;
 using testing::TextOf;
-
-TemplateGroup* AddVariable(TemplatePart& page, const char* name, int kind, const char* value,
-                           const char* prompt)
-{
-    TemplateGroup* v = page.groups.AddNew();
-    v->format.caption = wxString::FromUTF8(name);
-    v->format.code = static_cast<std::int16_t>(kind);
-    v->format.text = wxString::FromUTF8(value);
-    v->format.fontFace = wxString::FromUTF8(prompt);
-    return v;
-}
 
 // A document template: page 1 Amount (a number), Signed (a date), a separator and Client (a
 // nested page: Name, total); page 2 Note. The main part's item 1 of group 0 assigns

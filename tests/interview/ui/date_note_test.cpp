@@ -11,8 +11,8 @@
 #include "tests/support/dlg_test_util.h"
 
 using namespace varek;
+using varek::testing::AddInterviewVariable;
 using varek::testing::AddPage;
-using varek::testing::AddVariable;
 using varek::testing::Capture;
 using varek::testing::ControlOf;
 using varek::testing::CountPixels;
@@ -44,8 +44,8 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     TemplateTree shell;
     // The size of the example contract's pages.
     TemplatePart* terms = AddPage(shell, "Delivery", 500, 170);
-    AddVariable(terms, 0, "Goods", "laptop");
-    AddVariable(terms, kItemDate, "DeliveryDate")->format.fontFace = "Delivery by";
+    AddInterviewVariable(terms, 0, "Goods", "laptop");
+    AddInterviewVariable(terms, kItemDate, "DeliveryDate")->format.fontFace = "Delivery by";
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
 
@@ -99,7 +99,8 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
 TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
 {
     TemplateTree shell;
-    AddVariable(AddPage(shell, "Delivery", 500, 170), kItemDate, "DeliveryDate", "02.03.2027");
+    AddInterviewVariable(AddPage(shell, "Delivery", 500, 170), kItemDate, "DeliveryDate",
+                         "02.03.2027");
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({[&] {

@@ -22,9 +22,9 @@
 #include "tests/support/tree_test_util.h"
 
 using namespace varek;
+using varek::testing::AddInterviewVariable;
 using varek::testing::AddOption;
 using varek::testing::AddPage;
-using varek::testing::AddVariable;
 using varek::testing::Click;
 using varek::testing::Enabled;
 using varek::testing::ShownDialog;
@@ -78,9 +78,9 @@ TemplateTree TwoPages()
 {
     TemplateTree shell;
     TemplatePart* parties = AddPage(shell, "Parties");
-    AddVariable(parties, kKindText, "Client");
-    AddVariable(parties, kKindNumber, "Amount");
-    AddVariable(AddPage(shell, "Terms"), kKindDate, "Date");
+    AddInterviewVariable(parties, kKindText, "Client");
+    AddInterviewVariable(parties, kKindNumber, "Amount");
+    AddInterviewVariable(AddPage(shell, "Terms"), kKindDate, "Date");
     return shell;
 }
 
@@ -394,10 +394,10 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
 TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpen)
 {
     TemplateTree shell = TwoPages();
-    TemplateGroup* bank = AddVariable(shell.GetAt(1), kKindDialog, "Bank");
+    TemplateGroup* bank = AddInterviewVariable(shell.GetAt(1), kKindDialog, "Bank");
     TemplatePart* nested = AddPage(bank->shell, "Bank page");
-    AddVariable(nested, kKindText, "Swift");
-    TemplateGroup* account = AddVariable(nested, kKindText, "Account");
+    AddInterviewVariable(nested, kKindText, "Swift");
+    TemplateGroup* account = AddInterviewVariable(nested, kKindText, "Account");
     WritePickerFlags(account->format, {false, true, true});
     DialogEditor editor(nullptr, DialogEditor::kFromPicker, shell, nullptr);
     InterviewTree& tree = editor.GetTree();

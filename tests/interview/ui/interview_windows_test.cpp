@@ -17,9 +17,9 @@
 #include "tests/support/stderr_capture.h"
 
 using namespace varek;
+using varek::testing::AddInterviewVariable;
 using varek::testing::AddOption;
 using varek::testing::AddPage;
-using varek::testing::AddVariable;
 using varek::testing::Capture;
 using varek::testing::ControlOf;
 using varek::testing::CountPixels;
@@ -77,19 +77,20 @@ TemplateTree ThreePages()
 {
     TemplateTree shell;
     TemplatePart* terms = AddPage(shell, "Terms", 420, 150);
-    AddVariable(terms, 3, "Sum", "0");
-    AddVariable(terms, 0, "Big", "kept", "Sum > 10");
-    AddVariable(terms, 0, "Name");
-    TemplateGroup* pay = AddVariable(terms, 7, "Pay");
+    AddInterviewVariable(terms, 3, "Sum", "0");
+    AddInterviewVariable(terms, 0, "Big", "kept", "Sum > 10");
+    AddInterviewVariable(terms, 0, "Name");
+    TemplateGroup* pay = AddInterviewVariable(terms, 7, "Pay");
     AddOption(pay, "Cash");
     AddOption(pay, "Card");
-    TemplateGroup* address = AddVariable(AddPage(shell, "Delivery", 420, 150), 4, "Address");
-    AddVariable(AddPage(address->shell, "Street address", 300, 120), 0, "Street");
-    TemplateGroup* client = AddVariable(AddPage(shell, "Client", 420, 150), 5, "Client2");
+    TemplateGroup* address =
+        AddInterviewVariable(AddPage(shell, "Delivery", 420, 150), 4, "Address");
+    AddInterviewVariable(AddPage(address->shell, "Street address", 300, 120), 0, "Street");
+    TemplateGroup* client = AddInterviewVariable(AddPage(shell, "Client", 420, 150), 5, "Client2");
     TemplatePart* fields = AddPage(client->shell, "Client fields");
-    AddVariable(fields, 0, "id");
-    AddVariable(fields, 0, "Name");
-    AddVariable(fields, 0, "City");
+    AddInterviewVariable(fields, 0, "id");
+    AddInterviewVariable(fields, 0, "Name");
+    AddInterviewVariable(fields, 0, "City");
     return shell;
 }
 
@@ -193,10 +194,11 @@ TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Договор", 420, 150);
-    AddOption(AddVariable(page, 6, "Скидка"), "");
-    AddVariable(page, 3, "Процент", "", "NOT Скидка")->format.fontFace =
+    AddOption(AddInterviewVariable(page, 6, "Скидка"), "");
+    AddInterviewVariable(page, 3, "Процент", "", "NOT Скидка")->format.fontFace =
         wxString::FromUTF8("Сумма скидки в процентах");
-    TemplateGroup* name = AddVariable(page, 0, "ФИО"); // its condition was removed, its flag stayed
+    TemplateGroup* name =
+        AddInterviewVariable(page, 0, "ФИО"); // its condition was removed, its flag stayed
     name->format.spacing = 1;
     name->format.fontFace = wxString::FromUTF8("Фамилия, имя, отчество покупателя");
     doc.CopyDialogFrom(shell);
@@ -247,12 +249,12 @@ TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
 TEST_F(InterviewWindowsTest, EveryPageShowsInTheSizeOfTheLargest)
 {
     TemplateTree shell;
-    AddVariable(AddPage(shell, "Short", 300, 150), 0, "Name");
+    AddInterviewVariable(AddPage(shell, "Short", 300, 150), 0, "Name");
     TemplatePart* tall = AddPage(shell, "Tall", 420, 150);
     for (const char* name : {"Street", "City", "Post code", "Country", "Telephone", "E-mail"}) {
-        AddVariable(tall, 0, name);
+        AddInterviewVariable(tall, 0, name);
     }
-    AddVariable(AddPage(shell, "Middle", 380, 150), 0, "Remark");
+    AddInterviewVariable(AddPage(shell, "Middle", 380, 150), 0, "Remark");
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     std::vector<wxSize> sizes;
@@ -301,11 +303,11 @@ TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
     RecordingMessageSink sink;
     TemplateTree shell;
     TemplatePart* terms = AddPage(shell, "Договор", 420, 150);
-    AddVariable(terms, 0, "Покупатель");
-    AddVariable(terms, kItemDate, "ДатаДоговора")->format.fontFace =
+    AddInterviewVariable(terms, 0, "Покупатель");
+    AddInterviewVariable(terms, kItemDate, "ДатаДоговора")->format.fontFace =
         wxString::FromUTF8("Дата договора:");
-    AddVariable(AddPage(shell, "Оплата", 420, 150), kItemDate, "СрокОплаты")->format.fontFace =
-        wxString::FromUTF8("Срок оплаты");
+    AddInterviewVariable(AddPage(shell, "Оплата", 420, 150), kItemDate, "СрокОплаты")
+        ->format.fontFace = wxString::FromUTF8("Срок оплаты");
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     const auto focusIn = [&](int id) {
@@ -369,7 +371,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
     const std::int64_t book = AddNumberedRecord(registers, "Contracts").bookId;
     TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
     for (const char* name : {"Number", "Date", "Client Name"}) {
-        AddVariable(page, 0, name)->format.onOff = 1;
+        AddInterviewVariable(page, 0, name)->format.onOff = 1;
     }
     page->GetAt(1)->format.code = kItemDate;
 

@@ -1,0 +1,55 @@
+#pragma once
+
+// Interview pages and variables built in code, for tests that need a template's model.
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+#include "core/template_model.h"
+
+namespace varek::testing {
+
+// A text for the builders: a wxString, or a literal in UTF-8.
+struct BuilderText {
+    BuilderText(const wxString& text) : text(text) {}
+    BuilderText(const char* utf8) : text(wxString::FromUTF8(utf8)) {}
+    wxString text;
+};
+
+// A page at the end of `shell`'s parts, `width` wide with labels `labelWidth` wide.
+inline TemplatePart* AddPage(TemplateTree& shell, const BuilderText& name, double width = 400,
+                             int labelWidth = 150)
+{
+    TemplatePart* page = shell.parts.AddNew();
+    page->format.caption = name.text;
+    page->format.width = width;
+    page->format.leftMargin = static_cast<std::int16_t>(labelWidth);
+    return page;
+}
+
+// A variable of `kind` (0: a text) at the end of `page`'s groups, with its value and prompt.
+inline TemplateGroup* AddVariable(TemplatePart& page, const BuilderText& name, int kind = 0,
+                                  const BuilderText& value = "", const BuilderText& prompt = "")
+{
+    TemplateGroup* v = page.groups.AddNew();
+    v->format.caption = name.text;
+    v->format.code = static_cast<std::int16_t>(kind);
+    v->format.text = value.text;
+    v->format.fontFace = prompt.text;
+    return v;
+}
+
+// A variable as the interview's editor makes one: prompted by its name, as wide as its page
+// allows (width -1), hidden while `hideCondition` holds.
+inline TemplateGroup* AddInterviewVariable(TemplatePart* page, int kind, const BuilderText& name,
+                                           const BuilderText& value = "",
+                                           const BuilderText& hideCondition = "")
+{
+    TemplateGroup* v = AddVariable(*page, name, kind, value, name);
+    v->format.text5 = hideCondition.text;
+    v->format.width = -1;
+    return v;
+}
+
+} // namespace varek::testing
