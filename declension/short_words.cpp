@@ -1,14 +1,17 @@
 #include "declension/short_words.h"
 
+#include <iterator>
+#include <vector>
+
 namespace varek::declension {
 
 namespace {
 
 using enum Paradigm;
 
-// Words of two, three and four letters are recognised whole: each classifier knows a closed list
+// Words of two, three and four letters are recognised whole: each list is closed
 // and leaves every other word of its length alone. Since the length is fixed, an entry as long as
-// the word names one whole word; ClassifyLen4Ie also has two three-letter endings. The gender and
+// the word names one whole word; Len4Ie also has two three-letter endings. The gender and
 // animacy of a row belong to the row and need not match the paradigm's type.
 
 // clang-format off
@@ -443,210 +446,65 @@ constexpr EndingRule kLen4YaRules[] = {
 };
 // clang-format on
 
-template <const auto& Rules>
-wxString ClassifyByTable(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy)
-{
-    static const EndingTable table(Rules);
-    return WordContext(word, grammaticalCase, gender, animacy).Apply(table);
-}
-
 } // namespace
-
-wxString ClassifyLen2(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                      AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen2Rules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen3A(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen3ARules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen3I(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen3IRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen3Yeru(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                          AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen3YeruRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen3Other(const wxString& word, GrammaticalCase grammaticalCase,
-                           GenderCode& gender, AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen3OtherRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Other(const wxString& word, GrammaticalCase grammaticalCase,
-                           GenderCode& gender, AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4OtherRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4A(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4ARules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Be(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4BeRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Ve(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4VeRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Ghe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4GheRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4De(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4DeRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Ie(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4IeRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Ze(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4ZeRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4I(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4IRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4ShortI(const wxString& word, GrammaticalCase grammaticalCase,
-                            GenderCode& gender, AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4ShortIRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Ka(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4KaRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4El(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4ElRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Em(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4EmRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4En(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4EnRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4O(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4ORules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Pe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4PeRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Er(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4ErRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Es(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4EsRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Te(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4TeRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Yeru(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                          AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4YeruRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4SoftSign(const wxString& word, GrammaticalCase grammaticalCase,
-                              GenderCode& gender, AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4SoftSignRules>(word, grammaticalCase, gender, animacy);
-}
-
-wxString ClassifyLen4Ya(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
-{
-    return ClassifyByTable<kLen4YaRules>(word, grammaticalCase, gender, animacy);
-}
 
 std::span<const ShortWordTable> ShortWordTables()
 {
     static constexpr ShortWordTable kTables[] = {
-        {"ClassifyLen2", kLen2Rules},
-        {"ClassifyLen3A", kLen3ARules},
-        {"ClassifyLen3I", kLen3IRules},
-        {"ClassifyLen3Yeru", kLen3YeruRules},
-        {"ClassifyLen3Other", kLen3OtherRules},
-        {"ClassifyLen4Other", kLen4OtherRules},
-        {"ClassifyLen4A", kLen4ARules},
-        {"ClassifyLen4Be", kLen4BeRules},
-        {"ClassifyLen4Ve", kLen4VeRules},
-        {"ClassifyLen4Ghe", kLen4GheRules},
-        {"ClassifyLen4De", kLen4DeRules},
-        {"ClassifyLen4Ie", kLen4IeRules},
-        {"ClassifyLen4Ze", kLen4ZeRules},
-        {"ClassifyLen4I", kLen4IRules},
-        {"ClassifyLen4ShortI", kLen4ShortIRules},
-        {"ClassifyLen4Ka", kLen4KaRules},
-        {"ClassifyLen4El", kLen4ElRules},
-        {"ClassifyLen4Em", kLen4EmRules},
-        {"ClassifyLen4En", kLen4EnRules},
-        {"ClassifyLen4O", kLen4ORules},
-        {"ClassifyLen4Pe", kLen4PeRules},
-        {"ClassifyLen4Er", kLen4ErRules},
-        {"ClassifyLen4Es", kLen4EsRules},
-        {"ClassifyLen4Te", kLen4TeRules},
-        {"ClassifyLen4Yeru", kLen4YeruRules},
-        {"ClassifyLen4SoftSign", kLen4SoftSignRules},
-        {"ClassifyLen4Ya", kLen4YaRules},
+        {ShortWordClass::Len2, "Len2", kLen2Rules},
+        {ShortWordClass::Len3A, "Len3A", kLen3ARules},
+        {ShortWordClass::Len3I, "Len3I", kLen3IRules},
+        {ShortWordClass::Len3Yeru, "Len3Yeru", kLen3YeruRules},
+        {ShortWordClass::Len3Other, "Len3Other", kLen3OtherRules},
+        {ShortWordClass::Len4Other, "Len4Other", kLen4OtherRules},
+        {ShortWordClass::Len4A, "Len4A", kLen4ARules},
+        {ShortWordClass::Len4Be, "Len4Be", kLen4BeRules},
+        {ShortWordClass::Len4Ve, "Len4Ve", kLen4VeRules},
+        {ShortWordClass::Len4Ghe, "Len4Ghe", kLen4GheRules},
+        {ShortWordClass::Len4De, "Len4De", kLen4DeRules},
+        {ShortWordClass::Len4Ie, "Len4Ie", kLen4IeRules},
+        {ShortWordClass::Len4Ze, "Len4Ze", kLen4ZeRules},
+        {ShortWordClass::Len4I, "Len4I", kLen4IRules},
+        {ShortWordClass::Len4ShortI, "Len4ShortI", kLen4ShortIRules},
+        {ShortWordClass::Len4Ka, "Len4Ka", kLen4KaRules},
+        {ShortWordClass::Len4El, "Len4El", kLen4ElRules},
+        {ShortWordClass::Len4Em, "Len4Em", kLen4EmRules},
+        {ShortWordClass::Len4En, "Len4En", kLen4EnRules},
+        {ShortWordClass::Len4O, "Len4O", kLen4ORules},
+        {ShortWordClass::Len4Pe, "Len4Pe", kLen4PeRules},
+        {ShortWordClass::Len4Er, "Len4Er", kLen4ErRules},
+        {ShortWordClass::Len4Es, "Len4Es", kLen4EsRules},
+        {ShortWordClass::Len4Te, "Len4Te", kLen4TeRules},
+        {ShortWordClass::Len4Yeru, "Len4Yeru", kLen4YeruRules},
+        {ShortWordClass::Len4SoftSign, "Len4SoftSign", kLen4SoftSignRules},
+        {ShortWordClass::Len4Ya, "Len4Ya", kLen4YaRules},
     };
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < std::size(kTables); ++i) {
+                if (static_cast<std::size_t>(kTables[i].wordClass) != i) {
+                    return false;
+                }
+            }
+            return true;
+        }(),
+        "the lists are in the order of ShortWordClass");
     return kTables;
+}
+
+wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
+                           GrammaticalCase grammaticalCase, GenderCode& gender,
+                           AnimacyFlag& animacy)
+{
+    static const std::vector<EndingTable> kBuilt = [] {
+        std::vector<EndingTable> built;
+        for (const ShortWordTable& table : ShortWordTables()) {
+            built.emplace_back(table.rules);
+        }
+        return built;
+    }();
+    return WordContext(word, grammaticalCase, gender, animacy)
+        .Apply(kBuilt[static_cast<std::size_t>(wordClass)]);
 }
 
 } // namespace varek::declension

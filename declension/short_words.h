@@ -1,72 +1,57 @@
 #pragma once
 
-// The classifiers of words of two, three and four letters, chosen by DeclineWord.
+// The classifier of words of two, three and four letters, chosen by DeclineWord.
 
 #include "declension/engine.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace varek::declension {
 
-wxString ClassifyLen2(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                      AnimacyFlag& animacy);
-wxString ClassifyLen3A(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy);
-wxString ClassifyLen3I(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy);
-wxString ClassifyLen3Yeru(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                          AnimacyFlag& animacy);
-wxString ClassifyLen3Other(const wxString& word, GrammaticalCase grammaticalCase,
-                           GenderCode& gender, AnimacyFlag& animacy);
-wxString ClassifyLen4Other(const wxString& word, GrammaticalCase grammaticalCase,
-                           GenderCode& gender, AnimacyFlag& animacy);
-wxString ClassifyLen4A(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy);
-wxString ClassifyLen4Be(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Ve(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Ghe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy);
-wxString ClassifyLen4De(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Ie(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Ze(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4I(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy);
-wxString ClassifyLen4ShortI(const wxString& word, GrammaticalCase grammaticalCase,
-                            GenderCode& gender, AnimacyFlag& animacy);
-wxString ClassifyLen4Ka(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4El(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Em(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4En(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4O(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy);
-wxString ClassifyLen4Pe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Er(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Es(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Te(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
-wxString ClassifyLen4Yeru(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                          AnimacyFlag& animacy);
-wxString ClassifyLen4SoftSign(const wxString& word, GrammaticalCase grammaticalCase,
-                              GenderCode& gender, AnimacyFlag& animacy);
-wxString ClassifyLen4Ya(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
+// The closed lists of words of two, three and four letters, by length and (for three and four
+// letters) final letter; Len3Other and Len4Other hold the words of the other final letters.
+enum class ShortWordClass : std::uint8_t {
+    Len2,
+    Len3A,
+    Len3I,
+    Len3Yeru,
+    Len3Other,
+    Len4Other,
+    Len4A,
+    Len4Be,
+    Len4Ve,
+    Len4Ghe,
+    Len4De,
+    Len4Ie,
+    Len4Ze,
+    Len4I,
+    Len4ShortI,
+    Len4Ka,
+    Len4El,
+    Len4Em,
+    Len4En,
+    Len4O,
+    Len4Pe,
+    Len4Er,
+    Len4Es,
+    Len4Te,
+    Len4Yeru,
+    Len4SoftSign,
+    Len4Ya,
+};
 
-// Every short-word classifier's rows, by classifier name (for tests and tools).
+// The form of `word` in `grammaticalCase` by the list of `wordClass`; a word the list does not
+// hold is left as it is.
+wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
+                           GrammaticalCase grammaticalCase, GenderCode& gender,
+                           AnimacyFlag& animacy);
+
+// Every short-word list's rows, in the order of ShortWordClass, by name (for tests and tools).
 struct ShortWordTable {
-    std::string_view classifier;
+    ShortWordClass wordClass;
+    std::string_view name;
     std::span<const EndingRule> rules;
 };
 std::span<const ShortWordTable> ShortWordTables();

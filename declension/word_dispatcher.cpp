@@ -4,6 +4,7 @@
 #include "declension/text_utils.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace varek::declension {
 
@@ -11,23 +12,40 @@ namespace {
 
 struct Dispatch {
     wchar_t finalLetter;
-    EndingClassifier classifier;
+    ShortWordClass wordClass;
 };
 
+using enum ShortWordClass;
+
 constexpr Dispatch kLen3[] = {
-    {L'а', ClassifyLen3A},
-    {L'и', ClassifyLen3I},
-    {L'ы', ClassifyLen3Yeru},
+    {L'а', Len3A},
+    {L'и', Len3I},
+    {L'ы', Len3Yeru},
 };
 
 constexpr Dispatch kLen4[] = {
-    {L'а', ClassifyLen4A},    {L'б', ClassifyLen4Be},       {L'в', ClassifyLen4Ve},
-    {L'г', ClassifyLen4Ghe},  {L'д', ClassifyLen4De},       {L'е', ClassifyLen4Ie},
-    {L'з', ClassifyLen4Ze},   {L'и', ClassifyLen4I},        {L'й', ClassifyLen4ShortI},
-    {L'к', ClassifyLen4Ka},   {L'л', ClassifyLen4El},       {L'м', ClassifyLen4Em},
-    {L'н', ClassifyLen4En},   {L'о', ClassifyLen4O},        {L'п', ClassifyLen4Pe},
-    {L'р', ClassifyLen4Er},   {L'с', ClassifyLen4Es},       {L'т', ClassifyLen4Te},
-    {L'ы', ClassifyLen4Yeru}, {L'ь', ClassifyLen4SoftSign}, {L'я', ClassifyLen4Ya},
+    {L'а', Len4A},  {L'б', Len4Be}, {L'в', Len4Ve}, {L'г', Len4Ghe},    {L'д', Len4De},
+    {L'е', Len4Ie}, {L'з', Len4Ze}, {L'и', Len4I},  {L'й', Len4ShortI}, {L'к', Len4Ka},
+    {L'л', Len4El}, {L'м', Len4Em}, {L'н', Len4En}, {L'о', Len4O},      {L'п', Len4Pe},
+    {L'р', Len4Er}, {L'с', Len4Es}, {L'т', Len4Te}, {L'ы', Len4Yeru},   {L'ь', Len4SoftSign},
+    {L'я', Len4Ya},
+};
+
+// The classifier chosen for a word: one of the short-word lists, or a long-word classifier, or
+// none.
+struct ChosenClassifier {
+    std::optional<ShortWordClass> shortWords;
+    EndingClassifier longWords = nullptr;
+
+    bool Found() const { return shortWords.has_value() || longWords != nullptr; }
+    wxString operator()(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
+                        AnimacyFlag& animacy) const
+    {
+        if (shortWords) {
+            return ClassifyShortWord(*shortWords, word, grammaticalCase, gender, animacy);
+        }
+        return longWords(word, grammaticalCase, gender, animacy);
+    }
 };
 
 // Nouns for persons (the parties of a contract, job titles) that the classifiers take for
@@ -144,28 +162,28 @@ const PersonNoun* FindPersonNoun(std::wstring_view text)
 }
 
 template <std::size_t N>
-EndingClassifier Find(const Dispatch (&table)[N], wchar_t finalLetter, EndingClassifier other)
+ShortWordClass Find(const Dispatch (&table)[N], wchar_t finalLetter, ShortWordClass other)
 {
     for (const Dispatch& entry : table) {
         if (entry.finalLetter == finalLetter)
-            return entry.classifier;
+            return entry.wordClass;
     }
     return other;
 }
 
-EndingClassifier ChooseClassifier(std::size_t length, wchar_t finalLetter)
+ChosenClassifier ChooseClassifier(std::size_t length, wchar_t finalLetter)
 {
     if (length == 2)
-        return ClassifyLen2;
+        return {Len2};
     if (length == 3)
-        return Find(kLen3, finalLetter, ClassifyLen3Other);
+        return {Find(kLen3, finalLetter, Len3Other)};
     if (length == 4)
-        return Find(kLen4, finalLetter, ClassifyLen4Other);
+        return {Find(kLen4, finalLetter, Len4Other)};
     if (IsLongConsonantFinal(finalLetter))
-        return ClassifyLongConsonantWord;
+        return {std::nullopt, ClassifyLongConsonantWord};
     if (IsLongVowelFinal(finalLetter))
-        return ClassifyLongVowelWord;
-    return nullptr;
+        return {std::nullopt, ClassifyLongVowelWord};
+    return {};
 }
 
 } // namespace
@@ -178,7 +196,7 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
     const std::size_t length = trimmed.length();
     if (length < 2 || trimmed[0] == L'[')
         return trimmed;
-    const EndingClassifier classifier = ChooseClassifier(length, trimmed[length - 1]);
+    const ChosenClassifier classifier = ChooseClassifier(length, trimmed[length - 1]);
     if (const EndingRule* rule = FindWordOverride(View(trimmed)))
         return WordContext(trimmed, grammaticalCase, gender, animacy).Apply(*rule);
     if (const PersonNoun* person = FindPersonNoun(View(trimmed))) {
@@ -191,13 +209,13 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
             gender = GenderCode::Masculine;
             animacy = 1;
             form = WordContext(trimmed, asked, gender, animacy).Decline(person->paradigm);
-        } else if (classifier != nullptr) {
+        } else if (classifier.Found()) {
             form = classifier(trimmed, asked, gender, animacy);
         }
         animacy = 1;
         return form;
     }
-    if (classifier == nullptr)
+    if (!classifier.Found())
         return trimmed;
     return classifier(trimmed, grammaticalCase, gender, animacy);
 }

@@ -54,12 +54,18 @@ void RunEveryEntryPoint(const wxString& text, int caseValue)
     ExpectCellsInRange(gender, animacy, GenderCode{9}, 7);
 
     // Classifiers called directly with words of any length, as a careless caller might.
-    for (const EndingClassifier classifier :
-         {ClassifyLongConsonantWord, ClassifyLongVowelWord, ClassifyLen2, ClassifyLen3Other,
-          ClassifyLen4A, ClassifyLen4Ie, ClassifyLen4I}) {
+    for (const EndingClassifier classifier : {ClassifyLongConsonantWord, ClassifyLongVowelWord}) {
         gender = GenderCode{9};
         animacy = 7;
         classifier(text, grammaticalCase, gender, animacy);
+        ExpectCellsInRange(gender, animacy, GenderCode{9}, 7);
+    }
+    for (const ShortWordClass wordClass :
+         {ShortWordClass::Len2, ShortWordClass::Len3Other, ShortWordClass::Len4A,
+          ShortWordClass::Len4Ie, ShortWordClass::Len4I}) {
+        gender = GenderCode{9};
+        animacy = 7;
+        ClassifyShortWord(wordClass, text, grammaticalCase, gender, animacy);
         ExpectCellsInRange(gender, animacy, GenderCode{9}, 7);
     }
     for (std::size_t p = 0; p <= kParadigmCount; ++p)

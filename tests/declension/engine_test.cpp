@@ -217,29 +217,49 @@ TEST(GenderCodes, ScalesConvertInOnePlace)
     EXPECT_EQ(ToNumberWordGender(GenderCode::Plural), NumberWordGender::Plural);
 }
 
+// Each class reads its own list: a word of another list is left as it is.
+TEST(ClassifyShortWord, DeclinesByTheListOfTheClass)
+{
+    struct Case {
+        ShortWordClass wordClass;
+        const wchar_t* word;
+        const wchar_t* genitive;
+    } cases[] = {
+        {ShortWordClass::Len4Ya, L"тётя", L"тёти"},
+        {ShortWordClass::Len4A, L"тётя", L"тётя"},
+        {ShortWordClass::Len3Other, L"дом", L"дома"},
+        {ShortWordClass::Len3A, L"дом", L"дом"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.word));
+        GenderCode gender = GenderCode::Unset;
+        AnimacyFlag animacy = 0;
+        EXPECT_EQ(
+            ClassifyShortWord(c.wordClass, c.word, GrammaticalCase::Genitive, gender, animacy),
+            wxString(c.genitive));
+    }
+}
+
 // The number of words (and endings) each short-word list holds; a dropped row shows here.
 TEST(ShortWordTables, SizesMatchTheWordLists)
 {
     const std::map<std::string_view, std::size_t> expected = {
-        {"ClassifyLen2", 25},      {"ClassifyLen3A", 22},        {"ClassifyLen3I", 27},
-        {"ClassifyLen3Yeru", 17},  {"ClassifyLen3Other", 280},   {"ClassifyLen4Other", 76},
-        {"ClassifyLen4A", 265},    {"ClassifyLen4Be", 20},       {"ClassifyLen4Ve", 19},
-        {"ClassifyLen4Ghe", 26},   {"ClassifyLen4De", 40},       {"ClassifyLen4Ie", 16},
-        {"ClassifyLen4Ze", 19},    {"ClassifyLen4I", 207},       {"ClassifyLen4ShortI", 24},
-        {"ClassifyLen4Ka", 76},    {"ClassifyLen4El", 24},       {"ClassifyLen4Em", 31},
-        {"ClassifyLen4En", 43},    {"ClassifyLen4O", 37},        {"ClassifyLen4Pe", 20},
-        {"ClassifyLen4Er", 42},    {"ClassifyLen4Es", 70},       {"ClassifyLen4Te", 91},
-        {"ClassifyLen4Yeru", 233}, {"ClassifyLen4SoftSign", 92}, {"ClassifyLen4Ya", 67},
+        {"Len2", 25},         {"Len3A", 22},  {"Len3I", 27},  {"Len3Yeru", 17}, {"Len3Other", 280},
+        {"Len4Other", 76},    {"Len4A", 265}, {"Len4Be", 20}, {"Len4Ve", 19},   {"Len4Ghe", 26},
+        {"Len4De", 40},       {"Len4Ie", 16}, {"Len4Ze", 19}, {"Len4I", 207},   {"Len4ShortI", 24},
+        {"Len4Ka", 76},       {"Len4El", 24}, {"Len4Em", 31}, {"Len4En", 43},   {"Len4O", 37},
+        {"Len4Pe", 20},       {"Len4Er", 42}, {"Len4Es", 70}, {"Len4Te", 91},   {"Len4Yeru", 233},
+        {"Len4SoftSign", 92}, {"Len4Ya", 67},
     };
     const auto tables = ShortWordTables();
     ASSERT_EQ(tables.size(), expected.size());
     for (const ShortWordTable& table : tables) {
-        SCOPED_TRACE(std::string(table.classifier));
+        SCOPED_TRACE(std::string(table.name));
         const EndingTable built(table.rules);
-        EXPECT_EQ(built.size(), expected.at(table.classifier));
+        EXPECT_EQ(built.size(), expected.at(table.name));
         EXPECT_TRUE(built.Duplicates().empty());
         for (const EndingRule& rule : table.rules) {
-            // Every key is lower-case Cyrillic of the classifier's length (Len4Ie also has two
+            // Every key is lower-case Cyrillic of the list's length (Len4Ie also has two
             // three-letter endings).
             for (const wchar_t c : rule.ending)
                 EXPECT_TRUE(c == L' ' || c == L'ё' || (c >= L'а' && c <= L'я'))
