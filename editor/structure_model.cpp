@@ -719,9 +719,9 @@ bool FillEmptyCaptions(TemplateTree& text, int templateType,
 
 namespace varek {
 
-NumberingCode SplitNumberingCode(int code)
+NumberingChoice SplitNumberingCode(int code)
 {
-    NumberingCode parts;
+    NumberingChoice parts;
     parts.outline = code >= 1000;
     if (parts.outline) {
         code -= 1000;
@@ -734,7 +734,7 @@ NumberingCode SplitNumberingCode(int code)
     return parts;
 }
 
-int JoinNumberingCode(const NumberingCode& code)
+int JoinNumberingCode(const NumberingChoice& code)
 {
     return code.style + (code.restart ? 100 : 0) + (code.outline ? 1000 : 0);
 }

@@ -150,12 +150,12 @@ bool FillEmptyCaptions(TemplateTree& text, int templateType,
 namespace varek {
 
 // A numbering code: style (0 to 99) + 100 when numbering restarts + 1000 for outline numbers.
-struct NumberingCode {
+struct NumberingChoice {
     int style = 0;
     bool restart = false;
     bool outline = false;
 };
-NumberingCode SplitNumberingCode(int code);
-int JoinNumberingCode(const NumberingCode& code);
+NumberingChoice SplitNumberingCode(int code);
+int JoinNumberingCode(const NumberingChoice& code);
 
 } // namespace varek

@@ -21,7 +21,7 @@ namespace varek {
 class SqliteDatabase;
 
 // Kind codes the editor writes.
-enum VariableKind : int {
+enum : int {
     kKindText = 0,
     kKindDate = 1,
     kKindList = 2,

@@ -206,7 +206,7 @@ void EntryParametersDialog::Load(const TemplateItem& format, int numbering)
     topMargin->SetValue(Clamp(format.topMargin, kTopMargin));
     indent->SetValue(Clamp(format.indent, kIndent));
     leftMargin->SetValue(Clamp(format.leftMargin, kLeftMargin));
-    const NumberingCode parts = SplitNumberingCode(numbering);
+    const NumberingChoice parts = SplitNumberingCode(numbering);
     numberStyle->SetSelection(parts.style >= 0 && parts.style < 19 ? parts.style : 0);
     restart->SetValue(parts.restart);
     outline->SetValue(parts.outline);

@@ -411,7 +411,7 @@ TEST(StructureModel, NumberingCodes)
                  {101, 1, true, false},
                  {1003, 3, false, true}};
     for (const Case& c : cases) {
-        const NumberingCode parts = SplitNumberingCode(c.code);
+        const NumberingChoice parts = SplitNumberingCode(c.code);
         EXPECT_EQ(parts.style, c.style);
         EXPECT_EQ(parts.restart, c.restart);
         EXPECT_EQ(parts.outline, c.outline);
