@@ -103,8 +103,8 @@ void SetVariableGenders(TemplateTree& shell, const wxString& key, NameGenderCode
             if (GetFirstWord(group->format.text).Upper() == key) {
                 group->format.indent = static_cast<double>(gender);
             }
-            if (!group->shell.parts.IsEmpty()) {
-                SetVariableGenders(group->shell, key, gender);
+            if (!group->nested.parts.IsEmpty()) {
+                SetVariableGenders(group->nested, key, gender);
             }
         }
     }

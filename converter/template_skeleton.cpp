@@ -131,7 +131,7 @@ void ConvertedTemplate::BuildSkeleton(TemplatePart&& section, int year)
         }
         for (auto group = taken.rbegin(); group != taken.rend(); ++group) {
             // A copy would leave the nested shell's own format item empty; so does the move.
-            (*group)->shell.format.Clear();
+            (*group)->nested.format.Clear();
             main.groups.Add(std::move(*group));
         }
     });
@@ -229,7 +229,7 @@ WriteTemplateFileAsMade(const wxString& path, int year,
             });
             std::int32_t groups = 0;
             const GroupHandler take = [&](std::unique_ptr<TemplateGroup> group) {
-                group->shell.format.Clear();
+                group->nested.format.Clear();
                 if (store([&] { group->Serialize(archive); })) {
                     ++groups;
                 }

@@ -67,7 +67,7 @@ public:
     std::int16_t Top() const { return variable.format.topMargin; }
     std::int16_t Height() const { return variable.format.fontSize; }
     bool IsOnCard() const { return variable.format.onOff == 1; }
-    const TemplateTree& NestedPages() const { return variable.shell; }
+    const TemplateTree& NestedPages() const { return variable.nested; }
 
     int OptionCount() const { return variable.items.GetSize(); }
     // Nullopt when out of range.
@@ -103,7 +103,7 @@ public:
     void SetTop(std::int16_t top) { variable.format.topMargin = top; }
     void SetHeight(std::int16_t height) { variable.format.fontSize = height; }
     void SetOnCard(bool onCard) { variable.format.onOff = onCard ? 1 : 0; }
-    TemplateTree& NestedPages() { return variable.shell; }
+    TemplateTree& NestedPages() { return variable.nested; }
     using VariableView::NestedPages;
     using VariableView::OptionAt;
     std::optional<OptionEdit> OptionAt(int index)

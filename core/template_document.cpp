@@ -115,7 +115,7 @@ void WriteAnswers(CArchive& ar, const TemplateTree& shell)
             for (const auto& option : v->items) {
                 ar.WriteInt16(option->onOff);
             }
-            WriteAnswers(ar, v->shell);
+            WriteAnswers(ar, v->nested);
         }
     }
 }

@@ -80,7 +80,7 @@ void ReadPar(CArchive& ar, TemplateGroup& par, int depth)
     for (int i = 0; i < count; ++i) {
         ReadItem(ar, *par.items.AddNew());
     }
-    ReadShell(ar, par.shell, depth + 1);
+    ReadShell(ar, par.nested, depth + 1);
 }
 
 void ReadPart(CArchive& ar, TemplatePart& raz, int depth)
@@ -115,7 +115,7 @@ void WritePar(CArchive& ar, const TemplateGroup& par)
     for (const auto& item : par.items) {
         WriteItem(ar, *item);
     }
-    WriteShell(ar, par.shell);
+    WriteShell(ar, par.nested);
 }
 
 } // namespace
@@ -265,8 +265,8 @@ void CopyGroup(TemplateGroup& target, const TemplateGroup& source)
         CopyItem(*target.items.InsertNew(i++), *item);
     }
     i = 0;
-    for (const auto& part : source.shell.parts) {
-        CopyPart(*target.shell.parts.InsertNew(i++), *part);
+    for (const auto& part : source.nested.parts) {
+        CopyPart(*target.nested.parts.InsertNew(i++), *part);
     }
 }
 
@@ -314,7 +314,7 @@ bool operator==(const TemplatePart& a, const TemplatePart& b)
 
 bool operator==(const TemplateGroup& a, const TemplateGroup& b)
 {
-    return a.format == b.format && SameChildren(a.items, b.items) && a.shell == b.shell;
+    return a.format == b.format && SameChildren(a.items, b.items) && a.nested == b.nested;
 }
 
 bool operator==(const TemplateTree& a, const TemplateTree& b)

@@ -138,7 +138,7 @@ public:
     OwnedList<TemplateGroup> groups;
 };
 
-// The group: a format item, a list of items and a nested shell (a member, not a pointer)
+// The group: a format item, a list of items and its nested tree `nested` (a member, not a pointer)
 // through which the tree recurses.
 class TemplateGroup : public CObject {
     VAREK_DECLARE_SERIAL(TemplateGroup)
@@ -153,13 +153,13 @@ public:
     // The item at `index` cut to unsigned 16 bits, or null when out of range.
     TemplateItem* GetAt(int index) const;
 
-    // Archive form: format item, item count (uint16), each item, then the nested shell.
+    // Archive form: format item, item count (uint16), each item, then the nested tree.
     // A group of more than 65 535 items cannot be stored: storing raises badIndex.
     void Serialize(CArchive& ar) override;
 
     TemplateItem format;
     OwnedList<TemplateItem> items;
-    TemplateTree shell;
+    TemplateTree nested;
 };
 
 // Deepest nesting of shells (through groups) that a loader accepts.

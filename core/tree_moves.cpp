@@ -16,7 +16,7 @@ bool ContainsPart(const TemplateTree& shell, const TemplatePart& page)
             return true;
         }
         for (const auto& group : part->groups) {
-            if (ContainsPart(group->shell, page)) {
+            if (ContainsPart(group->nested, page)) {
                 return true;
             }
         }
@@ -29,10 +29,10 @@ bool ContainsPart(const TemplateTree& shell, const TemplatePart& page)
 bool IsShellInside(const TemplateTree& shell, const TemplatePart& part)
 {
     for (const auto& group : part.groups) {
-        if (&group->shell == &shell) {
+        if (&group->nested == &shell) {
             return true;
         }
-        for (const auto& nested : group->shell.parts) {
+        for (const auto& nested : group->nested.parts) {
             if (IsShellInside(shell, *nested)) {
                 return true;
             }
@@ -45,7 +45,7 @@ bool MoveVariableAfter(TemplatePart& targetPage, int targetIndex, TemplatePart& 
                        int sourceIndex)
 {
     TemplateGroup* source = sourcePage.GetAt(sourceIndex);
-    if (!targetPage.GetAt(targetIndex) || !source || ContainsPart(source->shell, targetPage)) {
+    if (!targetPage.GetAt(targetIndex) || !source || ContainsPart(source->nested, targetPage)) {
         return false;
     }
     const int from =
@@ -59,7 +59,7 @@ bool MoveVariableAfter(TemplatePart& targetPage, int targetIndex, TemplatePart& 
 bool MoveVariableIntoPage(TemplatePart& targetPage, TemplatePart& sourcePage, int sourceIndex)
 {
     TemplateGroup* source = sourcePage.GetAt(sourceIndex);
-    if (!source || ContainsPart(source->shell, targetPage)) {
+    if (!source || ContainsPart(source->nested, targetPage)) {
         return false;
     }
     TemplateGroup* copy = targetPage.groups.InsertNew(0);

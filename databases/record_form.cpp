@@ -80,7 +80,7 @@ void RecordForm::CreateDefaultForm(TableDefinition& def)
     part.format.fontFace = "Tahoma";
     part.format.fontSize = 8;
     TemplateGroup& group = *part.groups.AddNew();
-    TemplatePart& page = *group.shell.parts.AddNew();
+    TemplatePart& page = *group.nested.parts.AddNew();
     page.format.caption = " " + TitleCaseEnglish(table);
     for (int i = 1; i < def.GetFieldCount(); ++i) {
         const wxString name = def.GetFieldInfo(i).name;
@@ -133,7 +133,7 @@ TemplatePart* RecordForm::GetPage() const
 {
     const TemplatePart* part = form.GetAt(0);
     const TemplateGroup* group = part != nullptr ? part->GetAt(0) : nullptr;
-    return group != nullptr ? group->shell.GetAt(0) : nullptr;
+    return group != nullptr ? group->nested.GetAt(0) : nullptr;
 }
 
 int RecordForm::GetItemCount() const

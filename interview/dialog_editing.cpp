@@ -48,7 +48,7 @@ TemplateTree* FindLevel(TemplateTree& root, const TemplateGroup* variable, const
     }
     for (const auto& p : root.parts) {
         for (const auto& v : p->groups) {
-            if (TemplateTree* found = FindLevel(v->shell, variable, page, depth + 1)) {
+            if (TemplateTree* found = FindLevel(v->nested, variable, page, depth + 1)) {
                 return found;
             }
         }
@@ -112,8 +112,8 @@ std::unique_ptr<TemplatePart> MakeNewPage(const wxString& name)
 
 void CreateDefaultNestedDialog(TemplateGroup& variable)
 {
-    variable.shell.parts.RemoveAll();
-    TemplatePart* page = variable.shell.parts.AddNew();
+    variable.nested.parts.RemoveAll();
+    TemplatePart* page = variable.nested.parts.AddNew();
     InitPage(*page, "New Dialog", 150);
     AddNewVariable(*page);
 }
@@ -211,8 +211,8 @@ void SplitOptions(TemplateGroup& variable)
 
 void BuildNestedPagesFromFields(TemplateGroup& variable, const std::vector<wxString>& fields)
 {
-    variable.shell.parts.RemoveAll();
-    TemplatePart* page = variable.shell.parts.AddNew();
+    variable.nested.parts.RemoveAll();
+    TemplatePart* page = variable.nested.parts.AddNew();
     InitPage(*page, "New Dialog", 100);
     for (size_t i = 1; i < fields.size(); ++i) {
         TemplateGroup* field = page->groups.AddNew();
@@ -365,7 +365,7 @@ void StoreVariableFields(TemplateGroup& variable, const VariableFields& fields)
         variable.items.RemoveAll();
     } else if (oldKind == kKindDialog && fields.kind != kKindDialog) {
         variable.items.RemoveAll();
-        variable.shell.parts.RemoveAll();
+        variable.nested.parts.RemoveAll();
     }
 }
 
@@ -392,7 +392,7 @@ void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
     int linked = 0;
     int unlinked = 0;
     int variables = 0;
-    for (const auto& page : variable.shell.parts) {
+    for (const auto& page : variable.nested.parts) {
         for (const auto& nested : page->groups) {
             ++variables;
             if (nested->format.code == kKindDialog) {

@@ -33,7 +33,7 @@ wxString WithoutSpacesUpper(const wxString& text)
 
 bool HasPages(const TemplateGroup& v)
 {
-    return v.shell.GetCount() > 0;
+    return v.nested.GetCount() > 0;
 }
 
 // The first variable of the first page of a shell, null when there is none.
@@ -92,7 +92,7 @@ void RestoreAnswers(TemplateTree& definition, const TemplateTree& answers)
                     }
                 }
             }
-            RestoreAnswers(v->shell, old->shell);
+            RestoreAnswers(v->nested, old->nested);
         }
     }
 }
@@ -646,7 +646,7 @@ void InterviewDialog::OnNestedItemChanged(int i, const wxString& text)
         return;
     }
     v->format.text = text;
-    if (TemplateGroup* first = FirstVariable(v->shell)) {
+    if (TemplateGroup* first = FirstVariable(v->nested)) {
         first->format.text = text;
     }
     AfterValueChange(v->format.caption);
@@ -797,11 +797,11 @@ wxString InterviewDialog::EditNestedDialog(int i)
     }
     nested = 1;
     OnRecordChosen(i);
-    std::unique_ptr<InterviewDialog> inner = CreateNested(v->format.caption, v->shell);
+    std::unique_ptr<InterviewDialog> inner = CreateNested(v->format.caption, v->nested);
     RunNested(*inner);
     wxString answer;
     if (inner->result == 1) {
-        CopyShellInto(v->shell, inner->GetShell());
+        CopyShellInto(v->nested, inner->GetShell());
         SaveRecord(i);
         if (const TemplateGroup* first = FirstVariable(inner->GetShell())) {
             answer = first->format.text;
@@ -987,8 +987,8 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, Te
                     v->format.text.clear();
                     v->format.width = -1;
                 } else {
-                    LoadRecordShell(v->format.caption, link, v->shell);
-                    const TemplateGroup* first = FirstVariable(v->shell);
+                    LoadRecordShell(v->format.caption, link, v->nested);
+                    const TemplateGroup* first = FirstVariable(v->nested);
                     v->format.text = first != nullptr ? first->format.text : wxString();
                     v->format.width = static_cast<double>(link);
                 }
@@ -1003,7 +1003,7 @@ void InterviewDialog::OnRecordChosen(int i)
     if (v == nullptr || !UserTableExists(v->format.caption)) {
         return;
     }
-    LoadRecordShell(v->format.caption, RecordIdOf(*v), v->shell, true);
+    LoadRecordShell(v->format.caption, RecordIdOf(*v), v->nested, true);
 }
 
 wxString InterviewDialog::ChooseRecord(int i)
@@ -1052,7 +1052,7 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
                     rs->SetValue(1, text);
                     rs->Update();
                     transaction.Commit();
-                    if (TemplateGroup* first = FirstVariable(v->shell)) {
+                    if (TemplateGroup* first = FirstVariable(v->nested)) {
                         first->format.text = text;
                     }
                 }
@@ -1060,7 +1060,7 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
                 ShowMessage(e.Description(), MessageKind::Error);
             }
         } else {
-            for (const auto& page : v->shell.parts) {
+            for (const auto& page : v->nested.parts) {
                 for (const auto& inner : page->groups) {
                     inner->format.text.clear();
                 }
@@ -1098,7 +1098,7 @@ void InterviewDialog::SaveRecord(int i)
         if (id == -1) {
             return;
         }
-        for (const auto& page : v->shell.parts) {
+        for (const auto& page : v->nested.parts) {
             for (const auto& inner : page->groups) {
                 // A variable named like a field writes that field; one with nested pages and
                 // no field of its name is a linked record, of which only the link is kept.
@@ -1225,7 +1225,7 @@ void InterviewDialog::LookUpNameGender(const wxString& value, int i)
     }
     const int gender = GenderOfName(value);
     v->format.indent = gender;
-    if (TemplateGroup* first = FirstVariable(v->shell)) {
+    if (TemplateGroup* first = FirstVariable(v->nested)) {
         first->format.indent = gender;
     }
 }
@@ -1241,14 +1241,14 @@ void InterviewDialog::LookUpRecordGenders(int i, TemplateTree& shell)
         for (const auto& p : inner.parts) {
             for (const auto& var : p->groups) {
                 if (HasPages(*var)) {
-                    self(self, var->shell);
+                    self(self, var->nested);
                 } else {
                     var->format.indent = GenderOfName(var->format.text);
                 }
             }
         }
     };
-    visit(visit, v->shell);
+    visit(visit, v->nested);
 }
 
 } // namespace varek

@@ -37,7 +37,7 @@ void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
                 linked = !GetLinkedTable(db, owner, variable->format.caption).empty();
             }
             node.image = linked ? PickerImage::LinkedVariable : PickerImage::DialogVariable;
-            AddVariableNodes(node.children, variable->shell, variable->format.caption, db,
+            AddVariableNodes(node.children, variable->nested, variable->format.caption, db,
                              depth + 1);
             out.push_back(std::move(node));
         }
@@ -308,7 +308,7 @@ const TemplateGroup* FindInterviewVariable(const TemplateTree& interview,
         if (found == nullptr || dot == wxString::npos) {
             return found;
         }
-        level = &found->shell;
+        level = &found->nested;
         start = dot + 1;
     }
     return nullptr;
@@ -533,7 +533,7 @@ TemplateGroup* FindSelectedIn(const TemplateTree& level, int depth)
             if (ReadPickerFlags(variable->format).selected) {
                 return variable.get();
             }
-            if (TemplateGroup* nested = FindSelectedIn(variable->shell, depth + 1)) {
+            if (TemplateGroup* nested = FindSelectedIn(variable->nested, depth + 1)) {
                 return nested;
             }
         }

@@ -91,8 +91,8 @@ int ConvertDateAnswers(TemplateTree& interview, const DateReading& from, const D
                 ConvertDateAnswer(variable->format.text, from, to)) {
                 ++changed;
             }
-            if (!variable->shell.parts.IsEmpty()) {
-                changed += ConvertDateAnswers(variable->shell, from, to);
+            if (!variable->nested.parts.IsEmpty()) {
+                changed += ConvertDateAnswers(variable->nested, from, to);
             }
         }
     }

@@ -659,7 +659,7 @@ wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const T
             }
             if (dot >= 0) {
                 DepthGuard guard(*this);
-                return LookUpInterviewValue(Mid(name, dot + 1), &variable->shell);
+                return LookUpInterviewValue(Mid(name, dot + 1), &variable->nested);
             }
             // Quotation marks of the answer are kept as marks the statement syntax ignores.
             // An answer without them (most) is read in place: a value that names itself is
@@ -713,7 +713,7 @@ double TemplateInterpreter::GetInterviewValueGender(const wxString& name, const 
             }
             if (dot >= 0) {
                 DepthGuard guard(*this);
-                return GetInterviewValueGender(Mid(name, dot + 1), &variable->shell);
+                return GetInterviewValueGender(Mid(name, dot + 1), &variable->nested);
             }
             return variable->format.indent;
         }

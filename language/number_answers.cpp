@@ -91,8 +91,8 @@ int ConvertNumberAnswers(TemplateTree& interview, const NumberFormat& from, cons
                 ConvertNumberAnswer(variable->format.text, from, to)) {
                 ++changed;
             }
-            if (!variable->shell.parts.IsEmpty()) {
-                changed += ConvertNumberAnswers(variable->shell, from, to);
+            if (!variable->nested.parts.IsEmpty()) {
+                changed += ConvertNumberAnswers(variable->nested, from, to);
             }
         }
     }

@@ -269,7 +269,7 @@ bool FindGenderOfValue(const TemplateTree& shell, const wxString& key, double& g
                 gender = variable->format.indent;
                 return true;
             }
-            if (FindGenderOfValue(variable->shell, key, gender, depth + 1)) {
+            if (FindGenderOfValue(variable->nested, key, gender, depth + 1)) {
                 return true;
             }
         }

@@ -140,8 +140,8 @@ void BindVariables(wxTreeCtrl& tree, const wxTreeItemId& pageItem, const Templat
     for (size_t k = 0; k < items.size() && static_cast<int>(k) < page.groups.GetSize(); ++k) {
         TemplateGroup* variable = page.groups.GetAt(static_cast<int>(k));
         SetTreeItemInfo(tree, items[k], {InterviewTree::kVariable, 0, variable});
-        if (variable->shell.GetCount() > 0) {
-            BindPages(tree, items[k], variable->shell);
+        if (variable->nested.GetCount() > 0) {
+            BindPages(tree, items[k], variable->nested);
         }
     }
 }
@@ -172,7 +172,7 @@ TemplateTree* InterviewTree::ShellOfPage(const wxTreeItemId& item) const
         return shell;
     }
     auto* variable = static_cast<TemplateGroup*>(GetTreeItemInfo(*this, parent).object);
-    return variable ? &variable->shell : nullptr;
+    return variable ? &variable->nested : nullptr;
 }
 
 bool InterviewTree::MoveVariableAfter(const wxTreeItemId& targetItem, const wxTreeItemId& dragged)

@@ -282,13 +282,14 @@ wxTreeItemId DialogEditor::AddVariableItem(const wxTreeItemId& pageItem, const w
 void DialogEditor::ShowVariable(const wxTreeItemId& item, TemplateGroup& variable)
 {
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
-    const bool separator = variable.shell.GetCount() == 0 && variable.format.code == kKindSeparator;
+    const bool separator =
+        variable.nested.GetCount() == 0 && variable.format.code == kKindSeparator;
     tree->SetItemText(item, separator ? kSeparatorText : variable.format.caption);
     const int image = GetVariableImage(pageItem, variable);
     tree->SetItemImage(item, image, wxTreeItemIcon_Normal);
     tree->SetItemImage(item, image, wxTreeItemIcon_Selected);
     tree->DeleteChildren(item);
-    for (const auto& page : variable.shell.parts) {
+    for (const auto& page : variable.nested.parts) {
         AddPageItems(item, wxTreeItemId(), false, *page);
     }
 }
@@ -296,7 +297,7 @@ void DialogEditor::ShowVariable(const wxTreeItemId& item, TemplateGroup& variabl
 int DialogEditor::GetVariableImage(const wxTreeItemId& pageItem,
                                    const TemplateGroup& variable) const
 {
-    if (variable.shell.GetCount() > 0) {
+    if (variable.nested.GetCount() > 0) {
         return HasTableFor(Database(), variable.format.caption) ? kImageLinked : kImagePlain;
     }
     if (variable.format.code == kKindSeparator) {
@@ -321,7 +322,7 @@ TemplateTree* DialogEditor::LevelOfPage(const wxTreeItemId& pageItem)
         return &working;
     }
     TemplateGroup* owner = VariableOf(parent);
-    return owner ? &owner->shell : nullptr;
+    return owner ? &owner->nested : nullptr;
 }
 
 TemplatePart* DialogEditor::PageOf(const wxTreeItemId& item) const

@@ -160,7 +160,7 @@ TEST(SettingsNames, GendersOfInterviewVariablesAndMessages)
     a->format.text = "sasha Petrov";
     TemplateGroup* b = part->groups.AddNew();
     b->format.text = "Sashenka";
-    TemplateGroup* nested = b->shell.parts.AddNew()->groups.AddNew();
+    TemplateGroup* nested = b->nested.parts.AddNew()->groups.AddNew();
     nested->format.text = "SASHA";
     SetVariableGenders(shell, "SASHA", NameGenderCode::Male);
     EXPECT_EQ(a->format.indent, 2.0);

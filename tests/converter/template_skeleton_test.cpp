@@ -33,7 +33,7 @@ TemplatePart MakeSection()
     first.indent = 14;
     first.body = "Body";
     group.items.AddNew()->text = "Second";
-    TemplatePart& nested = *group.shell.parts.AddNew();
+    TemplatePart& nested = *group.nested.parts.AddNew();
     nested.format.caption = "nested";
     nested.groups.AddNew()->format.text = "inner";
     return section;
@@ -103,8 +103,8 @@ TEST(BuildSkeleton, TakingTheSectionOverWritesTheSameFileAsCopyingIt)
     section.groups.AddNew()->format.text = "second group";
     section.groups.AddNew()->format.text = "third group";
     // A copy leaves the nested shell's own format item empty.
-    section.GetAt(0)->shell.format.caption = "not copied";
-    section.GetAt(0)->shell.format.code = 9;
+    section.GetAt(0)->nested.format.caption = "not copied";
+    section.GetAt(0)->nested.format.code = 9;
 
     ConvertedTemplate copied;
     copied.BuildSkeleton(section, 2026);
@@ -165,7 +165,7 @@ TEST(WriteTemplateFile, MissingFolderWritesNothing)
 TemplatePart MakeLongSection(int count)
 {
     TemplatePart section = MakeSection();
-    section.GetAt(0)->shell.format.caption = "not copied";
+    section.GetAt(0)->nested.format.caption = "not copied";
     for (int i = 1; i < count; ++i) {
         TemplateGroup& group = *section.groups.AddNew();
         group.format.text = wxString::Format("%d. Heading", i);

@@ -150,7 +150,7 @@ TEST(VariableView, OptionsAndNestedPagesAreTheGroupsOwn)
     for (const char* text : {"first", "second"}) {
         variable.items.AddNew()->text = text;
     }
-    variable.shell.parts.AddNew()->format.caption = "nested";
+    variable.nested.parts.AddNew()->format.caption = "nested";
     const VariableView view(variable);
     wxString texts;
     for (const OptionView option : view.Options()) {
@@ -162,13 +162,13 @@ TEST(VariableView, OptionsAndNestedPagesAreTheGroupsOwn)
     EXPECT_EQ(view.OptionAt(1)->Text(), "second");
     EXPECT_FALSE(view.OptionAt(2));
     EXPECT_FALSE(view.OptionAt(-1));
-    EXPECT_EQ(&view.NestedPages(), &variable.shell);
+    EXPECT_EQ(&view.NestedPages(), &variable.nested);
 
     VariableEdit edit(variable);
     edit.OptionAt(0)->SetText("changed");
     EXPECT_EQ(variable.items.GetAt(0)->text, "changed");
     EXPECT_FALSE(edit.OptionAt(2));
-    EXPECT_EQ(&edit.NestedPages(), &variable.shell);
+    EXPECT_EQ(&edit.NestedPages(), &variable.nested);
 }
 
 TEST(OptionView, GettersAndSetters)

@@ -26,10 +26,10 @@ TEST(PieceClipboard, HoldsDeepCopiesInSeparateSlots)
     TemplateGroup group;
     group.format.caption = "group";
     group.items.AddNew()->text = "item";
-    group.shell.parts.AddNew()->groups.AddNew()->format.caption = "nested";
+    group.nested.parts.AddNew()->groups.AddNew()->format.caption = "nested";
     clipboard.SetParagraph(group);
     group.items.GetAt(0)->text = "changed";
-    group.shell.GetAt(0)->GetAt(0)->format.caption = "changed";
+    group.nested.GetAt(0)->GetAt(0)->format.caption = "changed";
 
     TemplateItem item;
     item.text = "first";
@@ -38,7 +38,7 @@ TEST(PieceClipboard, HoldsDeepCopiesInSeparateSlots)
     clipboard.SetItem(item);
 
     EXPECT_EQ(clipboard.GetParagraph()->GetAt(0)->text, "item");
-    EXPECT_EQ(clipboard.GetParagraph()->shell.GetAt(0)->GetAt(0)->format.caption, "nested");
+    EXPECT_EQ(clipboard.GetParagraph()->nested.GetAt(0)->GetAt(0)->format.caption, "nested");
     EXPECT_EQ(clipboard.GetItem()->text, "second");
     EXPECT_TRUE(clipboard.GetDialogParagraph()->items.IsEmpty());
 

@@ -177,7 +177,7 @@ TEST_F(TemplateFileTest, FixtureLoadsEveryField)
     EXPECT_EQ(*group->GetAt(0), TemplateItem());
     EXPECT_EQ(group->GetAt(1)->code, -1);
     EXPECT_EQ(group->GetAt(1)->text, wxString::FromUTF8("б"));
-    EXPECT_EQ(group->shell.GetCount(), 0);
+    EXPECT_EQ(group->nested.GetCount(), 0);
     EXPECT_EQ(body.templateText.GetCount(), 0);
     EXPECT_EQ(body.interview.format.caption, "A");
     TemplateContent expected;

@@ -66,7 +66,7 @@ void BuildTree(TemplateTree& shell)
             for (int i = 0; i < 3; ++i) {
                 Fill(*par->items.AddNew(), 1000 + i);
             }
-            TemplatePart* nested = par->shell.parts.AddNew();
+            TemplatePart* nested = par->nested.parts.AddNew();
             Fill(nested->format, 7);
             Fill(nested->groups.AddNew()->format, 8);
         }
@@ -186,12 +186,12 @@ TEST(TemplateModelTest, CopyParReproducesTheSubtreeWithoutSharing)
     ASSERT_EQ(copy.GetCount(), 3);
     EXPECT_EQ(copy.items.GetAt(2)->caption, "caption 1002");
     EXPECT_NE(copy.items.GetAt(0), source.items.GetAt(0));
-    ASSERT_EQ(copy.shell.GetCount(), 1);
-    EXPECT_EQ(*copy.shell.GetAt(0), *source.shell.GetAt(0));
-    EXPECT_NE(copy.shell.GetAt(0), source.shell.GetAt(0));
-    EXPECT_NE(copy.shell.GetAt(0)->GetAt(0), source.shell.GetAt(0)->GetAt(0));
+    ASSERT_EQ(copy.nested.GetCount(), 1);
+    EXPECT_EQ(*copy.nested.GetAt(0), *source.nested.GetAt(0));
+    EXPECT_NE(copy.nested.GetAt(0), source.nested.GetAt(0));
+    EXPECT_NE(copy.nested.GetAt(0)->GetAt(0), source.nested.GetAt(0)->GetAt(0));
     // The nested shell's own format item is not copied.
-    EXPECT_EQ(copy.shell.format, TemplateItem());
+    EXPECT_EQ(copy.nested.format, TemplateItem());
 
     TemplatePart razCopy;
     EXPECT_EQ(CopyPart(razCopy, *shell.GetAt(1)), 2);

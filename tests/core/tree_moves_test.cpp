@@ -66,11 +66,11 @@ TEST(TreeMoves, VariableAfterAnotherOnTheSameOrAnotherPage)
 TEST(TreeMoves, VariableBecomesFirstOfAPage)
 {
     TemplateTree shell = MakeInterview({{"A", 3}, {"B", 1}});
-    shell.GetAt(0)->GetAt(2)->shell.parts.AddNew()->format.caption = "nested";
+    shell.GetAt(0)->GetAt(2)->nested.parts.AddNew()->format.caption = "nested";
     ASSERT_TRUE(MoveVariableIntoPage(*shell.GetAt(1), *shell.GetAt(0), 2));
     EXPECT_EQ(Names(*shell.GetAt(0)), "A0 A1");
     EXPECT_EQ(Names(*shell.GetAt(1)), "A2 B0");
-    EXPECT_EQ(shell.GetAt(1)->GetAt(0)->shell.GetAt(0)->format.caption, "nested"); // deep copy
+    EXPECT_EQ(shell.GetAt(1)->GetAt(0)->nested.GetAt(0)->format.caption, "nested"); // deep copy
 
     ASSERT_TRUE(MoveVariableIntoPage(*shell.GetAt(0), *shell.GetAt(0), 1));
     EXPECT_EQ(Names(*shell.GetAt(0)), "A1 A0");
@@ -94,8 +94,8 @@ TEST(TreeMoves, PageAfterAnotherPage)
     }
     // Pages keep their variables; a page moves between two nested shells.
     TemplateTree shell = MakeInterview({{"A", 2}});
-    TemplateTree& first = shell.GetAt(0)->GetAt(0)->shell;
-    TemplateTree& second = shell.GetAt(0)->GetAt(1)->shell;
+    TemplateTree& first = shell.GetAt(0)->GetAt(0)->nested;
+    TemplateTree& second = shell.GetAt(0)->GetAt(1)->nested;
     first = MakeInterview({{"X", 2}});
     second = MakeInterview({{"Y", 1}});
     ASSERT_TRUE(MovePageAfter(second, 0, first, 0));
@@ -107,7 +107,7 @@ TEST(TreeMoves, PageAfterAnotherPage)
 TEST(TreeMoves, RefusesBadIndexesAndMovesIntoItself)
 {
     TemplateTree shell = MakeInterview({{"A", 2}, {"B", 1}});
-    TemplateTree& nested = shell.GetAt(0)->GetAt(0)->shell;
+    TemplateTree& nested = shell.GetAt(0)->GetAt(0)->nested;
     nested = MakeInterview({{"N", 1}});
     const TemplateTree before = MakeInterview({{"A", 2}, {"B", 1}});
 

@@ -135,17 +135,17 @@ TEST(DialogEditing, DuplicateNamesAreFoundOnTheSameLevelOnly)
     AddVariable(*second, "Other");
     TemplateGroup* amount = AddVariable(*second, "AMOUNT");
     TemplateGroup* client = AddVariable(*second, "Client", kKindDialog);
-    AddVariable(*client->shell.parts.AddNew(), "Street");
+    AddVariable(*client->nested.parts.AddNew(), "Street");
 
     const VariablePlace place = FindVariableOnLevel(level, "  Amo unt ");
     EXPECT_EQ(place.page, 1);
     EXPECT_EQ(place.index, 1);
     EXPECT_FALSE(FindVariableOnLevel(level, "Street").Found());
-    EXPECT_TRUE(FindVariableOnLevel(client->shell, "street").Found());
+    EXPECT_TRUE(FindVariableOnLevel(client->nested, "street").Found());
 
     EXPECT_EQ(FindLevelOf(level, amount), &level);
-    EXPECT_EQ(FindLevelOf(level, client->shell.GetAt(0)->GetAt(0)), &client->shell);
-    EXPECT_EQ(FindLevelOfPage(level, client->shell.GetAt(0)), &client->shell);
+    EXPECT_EQ(FindLevelOf(level, client->nested.GetAt(0)->GetAt(0)), &client->nested);
+    EXPECT_EQ(FindLevelOfPage(level, client->nested.GetAt(0)), &client->nested);
     TemplateGroup stranger;
     EXPECT_EQ(FindLevelOf(level, &stranger), nullptr);
 }
@@ -164,12 +164,12 @@ TEST(DialogEditing, NewPagesAndDefaultNestedPagesHoldOneNewVariable)
     EXPECT_EQ(page->GetAt(0)->format.code, kKindText);
 
     TemplateGroup dialog;
-    dialog.shell.parts.AddNew();
-    dialog.shell.parts.AddNew();
+    dialog.nested.parts.AddNew();
+    dialog.nested.parts.AddNew();
     CreateDefaultNestedDialog(dialog);
-    ASSERT_EQ(dialog.shell.GetCount(), 1);
-    EXPECT_EQ(dialog.shell.GetAt(0)->format.caption, "New Dialog");
-    EXPECT_EQ(dialog.shell.GetAt(0)->GetAt(0)->format.caption, "new variable");
+    ASSERT_EQ(dialog.nested.GetCount(), 1);
+    EXPECT_EQ(dialog.nested.GetAt(0)->format.caption, "New Dialog");
+    EXPECT_EQ(dialog.nested.GetAt(0)->GetAt(0)->format.caption, "new variable");
 }
 
 TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
@@ -183,8 +183,8 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
     v.format.caption = "Clients2";
     v.format.code = kKindDialog;
     ASSERT_TRUE(BuildNestedDialogFromTable(v, &db));
-    ASSERT_EQ(v.shell.GetCount(), 1);
-    const TemplatePart& page = *v.shell.GetAt(0);
+    ASSERT_EQ(v.nested.GetCount(), 1);
+    const TemplatePart& page = *v.nested.GetAt(0);
     EXPECT_EQ(page.format.caption, "New Dialog");
     EXPECT_EQ(page.format.leftMargin, 100);
     EXPECT_EQ(page.format.width, 500.0);
@@ -207,7 +207,7 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
     missing.format.caption = "Nowhere";
     CreateDefaultNestedDialog(missing);
     EXPECT_FALSE(BuildNestedDialogFromTable(missing, &db));
-    EXPECT_EQ(missing.shell.GetAt(0)->GetAt(0)->format.caption, "new variable");
+    EXPECT_EQ(missing.nested.GetAt(0)->GetAt(0)->format.caption, "new variable");
     EXPECT_FALSE(BuildNestedDialogFromTable(missing, nullptr));
 
     EXPECT_EQ(GetLinkedTable(&db, "Clients3", "town"), "Clients");
@@ -241,13 +241,13 @@ TEST(DialogEditing, ChosenNamesAreNumberedAgainstTheirLevel)
     TemplatePart* page = level.parts.AddNew();
     AddVariable(*page, "Client");
     TemplateGroup* nestedOwner = AddVariable(*level.parts.AddNew(), "Client2", kKindDialog);
-    AddVariable(*nestedOwner->shell.parts.AddNew(), "Bank7");
+    AddVariable(*nestedOwner->nested.parts.AddNew(), "Bank7");
 
     EXPECT_EQ(NumberChosenName(level, "Client", ""), "Client3");
     EXPECT_EQ(NumberChosenName(level, "Bank", ""), "Bank");
     // The variable being edited does not count against itself.
     EXPECT_EQ(NumberChosenName(level, "Client", "Client2"), "Client1");
-    EXPECT_EQ(NumberChosenName(nestedOwner->shell, "Bank", ""), "Bank8");
+    EXPECT_EQ(NumberChosenName(nestedOwner->nested, "Bank", ""), "Bank8");
 }
 
 TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
@@ -290,14 +290,14 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
         v.format.code = static_cast<std::int16_t>(c.from);
         v.format.spacing = 1;
         v.items.AddNew();
-        v.shell.parts.AddNew();
+        v.nested.parts.AddNew();
         VariableFields f = ReadVariableFields(v);
         f.kind = c.to;
         f.condition = c.condition;
         StoreVariableFields(v, f);
         EXPECT_EQ(v.format.code, c.to);
         EXPECT_EQ(v.items.GetSize(), c.optionsKept ? 1 : 0) << c.from << "->" << c.to;
-        EXPECT_EQ(v.shell.GetCount(), c.pagesKept ? 1 : 0) << c.from << "->" << c.to;
+        EXPECT_EQ(v.nested.GetCount(), c.pagesKept ? 1 : 0) << c.from << "->" << c.to;
         EXPECT_EQ(v.format.spacing, c.hidden) << c.from << "->" << c.to;
     }
 }
@@ -309,7 +309,7 @@ TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
     TemplateGroup* amount = AddVariable(*first, "Amount");
     AddVariable(*first, "amount 2");
     TemplateGroup* client = AddVariable(*first, "Client", kKindDialog);
-    AddVariable(*client->shell.parts.AddNew(), "Amount");
+    AddVariable(*client->nested.parts.AddNew(), "Amount");
     TemplatePart* second = level.parts.AddNew();
     AddVariable(*second, "Total");
 
@@ -335,7 +335,7 @@ TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
     EXPECT_EQ(pasted->format.caption, "Amount3");
     EXPECT_EQ(amount->format.caption, "Amount");
     TemplateGroup* nested =
-        PasteVariable(client->shell, *client->shell.GetAt(0), 1, *second->GetAt(0));
+        PasteVariable(client->nested, *client->nested.GetAt(0), 1, *second->GetAt(0));
     EXPECT_EQ(nested->format.caption, "Total");
 
     // A pasted page numbers every variable it shares with the level, separators left alone.
@@ -363,27 +363,27 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     fresh.format.caption = "Clients2";
     fresh.format.code = kKindDialog;
     RefreshNestedDialog(fresh, &db);
-    ASSERT_EQ(fresh.shell.GetCount(), 1);
-    EXPECT_EQ(fresh.shell.GetAt(0)->format.leftMargin, 100);
-    EXPECT_EQ(fresh.shell.GetAt(0)->GetAt(0)->format.caption, "Name");
+    ASSERT_EQ(fresh.nested.GetCount(), 1);
+    EXPECT_EQ(fresh.nested.GetAt(0)->format.leftMargin, 100);
+    EXPECT_EQ(fresh.nested.GetAt(0)->GetAt(0)->format.caption, "Name");
 
     // Fields of the table outnumber the others: the author's pages stay.
     TemplateGroup kept;
     kept.format.caption = "Clients";
     kept.format.code = kKindDialog;
-    TemplatePart* page = kept.shell.parts.AddNew();
+    TemplatePart* page = kept.nested.parts.AddNew();
     page->format.caption = "Mine";
     AddVariable(*page, "Name");
     AddVariable(*page, "Town");
     AddVariable(*page, "Note");
     RefreshNestedDialog(kept, &db);
-    EXPECT_EQ(kept.shell.GetAt(0)->format.caption, "Mine");
-    EXPECT_EQ(kept.shell.GetAt(0)->groups.GetSize(), 3);
+    EXPECT_EQ(kept.nested.GetAt(0)->format.caption, "Mine");
+    EXPECT_EQ(kept.nested.GetAt(0)->groups.GetSize(), 3);
 
     // Half and half is not outnumbering: rebuilt.
     page->groups.RemoveAt(1);
     RefreshNestedDialog(kept, &db);
-    EXPECT_EQ(kept.shell.GetAt(0)->format.caption, "New Dialog");
+    EXPECT_EQ(kept.nested.GetAt(0)->format.caption, "New Dialog");
 
     // No such table: empty pages get the default page, pages with variables stay, and a
     // nested Dialog variable is refreshed too.
@@ -391,17 +391,17 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
         TemplateGroup outer;
         outer.format.caption = "Parties";
         outer.format.code = kKindDialog;
-        TemplateGroup* inner = AddVariable(*outer.shell.parts.AddNew(), "Clients", kKindDialog);
+        TemplateGroup* inner = AddVariable(*outer.nested.parts.AddNew(), "Clients", kKindDialog);
         RefreshNestedDialog(outer, database);
-        EXPECT_EQ(outer.shell.GetAt(0)->GetAt(0), inner);
-        ASSERT_EQ(inner->shell.GetCount(), 1);
-        EXPECT_EQ(inner->shell.GetAt(0)->GetAt(0)->format.caption,
+        EXPECT_EQ(outer.nested.GetAt(0)->GetAt(0), inner);
+        ASSERT_EQ(inner->nested.GetCount(), 1);
+        EXPECT_EQ(inner->nested.GetAt(0)->GetAt(0)->format.caption,
                   database ? "Name" : "new variable");
         TemplateGroup empty;
         empty.format.caption = "Parties";
-        empty.shell.parts.AddNew();
+        empty.nested.parts.AddNew();
         RefreshNestedDialog(empty, database);
-        EXPECT_EQ(empty.shell.GetAt(0)->GetAt(0)->format.caption, "new variable");
+        EXPECT_EQ(empty.nested.GetAt(0)->GetAt(0)->format.caption, "new variable");
     }
     EXPECT_TRUE(HasTableFor(&db, "Clients12"));
     EXPECT_FALSE(HasTableFor(&db, "Parties"));
@@ -414,9 +414,9 @@ TEST(DialogEditing, TheWorkingCopyIsDeepAndLeavesTheOriginalAlone)
     shell.format.caption = "interview";
     TemplatePart* page = shell.parts.AddNew();
     TemplateGroup* v = AddVariable(*page, "A", kKindDialog);
-    AddVariable(*v->shell.parts.AddNew(), "B");
+    AddVariable(*v->nested.parts.AddNew(), "B");
     TemplateTree copy = CopyInterviewShell(shell);
     EXPECT_TRUE(copy == shell);
-    copy.GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0)->format.caption = "changed";
-    EXPECT_EQ(v->shell.GetAt(0)->GetAt(0)->format.caption, "B");
+    copy.GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)->format.caption = "changed";
+    EXPECT_EQ(v->nested.GetAt(0)->GetAt(0)->format.caption, "B");
 }

@@ -398,7 +398,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
     TemplateTree shell;
     TemplateGroup* address =
         AddInterviewVariable(AddPage(shell, "Main"), 4, "Address", "old street");
-    TemplatePart* inner = AddPage(address->shell, "Address");
+    TemplatePart* inner = AddPage(address->nested, "Address");
     AddInterviewVariable(inner, 0, "Street", "old street");
     AddInterviewVariable(inner, 0, "Town", "Lyon");
 
@@ -416,7 +416,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         dlg.AttachPage(&outer);
         const wxString answer = dlg.EditNestedDialog(0);
         dlg.AttachPage(nullptr);
-        const TemplateGroup* street = dlg.GetShell().GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0);
+        const TemplateGroup* street = dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0);
         EXPECT_EQ(answer, accept ? "new street" : "typed");
         EXPECT_EQ(street->format.text, accept ? "new street" : "old street");
         EXPECT_EQ(dlg.nested, 0);
@@ -424,7 +424,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
     // The value of a nested interview is mirrored into its first variable.
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     dlg.OnNestedItemChanged(0, "Main road");
-    EXPECT_EQ(dlg.GetShell().GetAt(0)->GetAt(0)->shell.GetAt(0)->GetAt(0)->format.text,
+    EXPECT_EQ(dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)->format.text,
               "Main road");
 }
 
@@ -444,7 +444,7 @@ TemplateTree ClientShell()
     TemplateTree shell;
     TemplateGroup* client = AddInterviewVariable(AddPage(shell, "Main"), 5, "Client2");
     client->format.fontFace = "Our client";
-    TemplatePart* fields = AddPage(client->shell, "Client");
+    TemplatePart* fields = AddPage(client->nested, "Client");
     AddInterviewVariable(fields, 0, "id");
     AddInterviewVariable(fields, 0, "Name", "stale");
     AddInterviewVariable(fields, 0, "City", "stale");
@@ -454,7 +454,7 @@ TemplateTree ClientShell()
     }
     AddInterviewVariable(fields, 0, "Remark", "own note");
     TemplateGroup* bank = AddInterviewVariable(fields, 5, "Bank2");
-    AddInterviewVariable(AddPage(bank->shell, "Bank"), 0, "Swift", "stale");
+    AddInterviewVariable(AddPage(bank->nested, "Bank"), 0, "Swift", "stale");
     return shell;
 }
 
@@ -478,7 +478,7 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
     EXPECT_EQ(chooser.asked.title, "Our client");
     const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
     EXPECT_EQ(client->format.width, 12);
-    const TemplatePart* fields = client->shell.GetAt(0);
+    const TemplatePart* fields = client->nested.GetAt(0);
     EXPECT_EQ(fields->GetAt(0)->format.text, "Acme");
     EXPECT_EQ(fields->GetAt(1)->format.text, "Maria Ivanova");
     EXPECT_EQ(fields->GetAt(2)->format.text, "Paris");
@@ -527,7 +527,7 @@ TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
     TemplateTree shell = ClientShell();
     TemplateGroup* client = shell.GetAt(0)->GetAt(0);
     client->format.width = 13;
-    TemplatePart* fields = client->shell.GetAt(0);
+    TemplatePart* fields = client->nested.GetAt(0);
     fields->GetAt(1)->format.text = "Jane Roe";
     fields->GetAt(2)->format.text = "Oslo";
     fields->GetAt(5)->format.width = 7;
@@ -575,11 +575,11 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
     const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
-    EXPECT_EQ(client->shell.GetAt(0)->GetAt(0)->format.text, "Acme Ltd");
+    EXPECT_EQ(client->nested.GetAt(0)->GetAt(0)->format.text, "Acme Ltd");
 
     dlg.OnRecordEditKillFocus(0, "");
     EXPECT_EQ(client->format.width, -1);
-    EXPECT_EQ(client->shell.GetAt(0)->GetAt(1)->format.text, "");
+    EXPECT_EQ(client->nested.GetAt(0)->GetAt(1)->format.text, "");
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
 
     // The clear button forgets the record and the gender but keeps the nested values.
@@ -592,7 +592,7 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     const TemplateGroup* cleared = other.GetShell().GetAt(0)->GetAt(0);
     EXPECT_EQ(cleared->format.width, -1);
     EXPECT_EQ(cleared->format.indent, 0);
-    EXPECT_EQ(cleared->shell.GetAt(0)->GetAt(1)->format.text, "stale");
+    EXPECT_EQ(cleared->nested.GetAt(0)->GetAt(1)->format.text, "stale");
 }
 
 TEST_F(InterviewTest, GenderOfNames)
@@ -600,7 +600,7 @@ TEST_F(InterviewTest, GenderOfNames)
     DatabaseFolder folder;
     TemplateTree shell;
     TemplateGroup* person = AddInterviewVariable(AddPage(shell, "P"), 4, "Person");
-    AddInterviewVariable(AddPage(person->shell, "Person"), 0, "Full name");
+    AddInterviewVariable(AddPage(person->nested, "Person"), 0, "Full name");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     const std::vector<std::pair<const char*, int>> cases{
         {"Maria Ivanova", 1}, {"  Maria", 1}, {"maria", 0}, {"Al", 0},     {"Smith, John", 0},
@@ -609,7 +609,7 @@ TEST_F(InterviewTest, GenderOfNames)
         dlg.LookUpNameGender(wxString::FromUTF8(value), 0);
         const TemplateGroup* v = dlg.GetShell().GetAt(0)->GetAt(0);
         EXPECT_EQ(v->format.indent, gender) << value;
-        EXPECT_EQ(v->shell.GetAt(0)->GetAt(0)->format.indent, gender) << value;
+        EXPECT_EQ(v->nested.GetAt(0)->GetAt(0)->format.indent, gender) << value;
     }
 }
 

@@ -139,7 +139,7 @@ TEST(VariablePicker, DottedNamesAndPrompts)
     TemplatePart* page = interview.parts.AddNew();
     AddVariable(*page, "Amount")->format.fontFace = "Sum to pay";
     TemplateGroup* client = AddVariable(*interview.parts.AddNew(), "Client Name", kKindDialog);
-    AddVariable(*client->shell.parts.AddNew(), "total")->format.fontFace = "Total due";
+    AddVariable(*client->nested.parts.AddNew(), "total")->format.fontFace = "Total due";
 
     EXPECT_EQ(FindPrompt(interview, "amount"), "Sum to pay");
     EXPECT_EQ(FindPrompt(interview, "ClientName.Total"), "Total due");
@@ -159,7 +159,7 @@ TEST(VariablePicker, UnansweredVariablesTakeTheirDeclaredKind)
     AddVariable(*page, "Name", kKindText);
     AddVariable(*page, "Paid", kKindNumber)->format.text = "yes";
     TemplateGroup* client = AddVariable(*page, "Client", kKindDialog);
-    AddVariable(*client->shell.parts.AddNew(), "Total", kKindNumber);
+    AddVariable(*client->nested.parts.AddNew(), "Total", kKindNumber);
     struct Case {
         const char* name;
         const char* preview;
@@ -187,8 +187,8 @@ TEST(VariablePicker, GroupsFollowTheTemplateType)
     AddVariable(*page, "Amount");
     AddVariable(*page, "", kKindSeparator);
     TemplateGroup* client = AddVariable(*page, "Client2", kKindDialog);
-    AddVariable(*client->shell.parts.AddNew(), "town");
-    AddVariable(*client->shell.GetAt(0), "note");
+    AddVariable(*client->nested.parts.AddNew(), "town");
+    AddVariable(*client->nested.GetAt(0), "note");
     doc.body.assignedVariables.items.AddNew()->caption = "Grand|Total";
 
     SqliteDatabase db;
@@ -262,7 +262,7 @@ TEST(VariablePicker, LaidOutVariablesDoNotReadAsSelected)
     TemplateGroup* a = AddVariable(*page, "A");
     TemplateGroup* b = AddVariable(*page, "B");
     TemplateGroup* c = AddVariable(*page, "C", kKindDialog);
-    TemplateGroup* nested = AddVariable(*c->shell.parts.AddNew(), "n");
+    TemplateGroup* nested = AddVariable(*c->nested.parts.AddNew(), "n");
     // The layout writes tops and heights into the flag fields.
     a->format.topMargin = 25;
     a->format.fontSize = 17;

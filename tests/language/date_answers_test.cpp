@@ -61,7 +61,7 @@ TEST(DateAnswers, OnlyDateVariablesOfEveryLevelChange)
     note->format.text = "01/03/2027";
     TemplateGroup* nested = page->groups.AddNew();
     nested->format.code = 4;
-    TemplateGroup* inner = nested->shell.parts.AddNew()->groups.AddNew();
+    TemplateGroup* inner = nested->nested.parts.AddNew()->groups.AddNew();
     inner->format.code = 1;
     inner->format.text = "12/31/2026";
 

@@ -27,10 +27,10 @@ public:
     static TemplateGroup& AddField(TemplateGroup& variable, const wxString& name,
                                    const wxString& value)
     {
-        if (variable.shell.GetCount() == 0) {
-            variable.shell.parts.AddNew();
+        if (variable.nested.GetCount() == 0) {
+            variable.nested.parts.AddNew();
         }
-        TemplateGroup* field = variable.shell.GetAt(0)->groups.AddNew();
+        TemplateGroup* field = variable.nested.GetAt(0)->groups.AddNew();
         field->format.caption = name;
         field->format.text = value;
         return *field;

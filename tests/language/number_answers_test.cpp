@@ -65,7 +65,7 @@ TEST(NumberAnswers, OnlyNumberVariablesOfEveryLevelChange)
     note->format.text = "1,250.50";
     TemplateGroup* nested = page->groups.AddNew();
     nested->format.code = 4;
-    TemplateGroup* inner = nested->shell.parts.AddNew()->groups.AddNew();
+    TemplateGroup* inner = nested->nested.parts.AddNew()->groups.AddNew();
     inner->format.code = 3;
     inner->format.text = "7.5";
 

@@ -180,7 +180,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             a->groups.AddNew()->format.caption = wxString::Format("A%d", i);
         }
-        TemplatePart* n = a->GetAt(1)->shell.parts.AddNew();
+        TemplatePart* n = a->GetAt(1)->nested.parts.AddNew();
         n->format.caption = "N";
         n->groups.AddNew()->format.caption = "N0";
         n->groups.AddNew()->format.caption = "N1";
@@ -201,7 +201,7 @@ protected:
             for (const auto& variable : page->groups) {
                 const wxTreeItemId item =
                     InsertTreeItem(tree(), pageItem, variable->format.caption, {}, -1, -1, {});
-                Fill(item, variable->shell);
+                Fill(item, variable->nested);
             }
         }
     }

@@ -49,7 +49,7 @@ void MakeTemplate(TemplateDocument& doc)
     AddVariable(*first, "Signed", kKindDate, "12.03.2025", "Date of signing");
     AddVariable(*first, "", kKindSeparator, "", "");
     TemplateGroup* client = AddVariable(*first, "Client", kKindDialog, "", "The client");
-    TemplatePart* nested = client->shell.parts.AddNew();
+    TemplatePart* nested = client->nested.parts.AddNew();
     AddVariable(*nested, "Name", kKindText, "Ann Lee", "Client's name");
     AddVariable(*nested, "total", kKindNumber, "300", "Client's total");
     TemplatePart* second = interview.parts.AddNew();

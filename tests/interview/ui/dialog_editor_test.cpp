@@ -339,7 +339,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
     const TemplateGroup* client = editor.GetShell().GetAt(0)->GetAt(1);
     EXPECT_EQ(client->format.caption, "Client2");
     EXPECT_EQ(client->format.code, kKindText);
-    EXPECT_EQ(client->shell.GetCount(), 0);
+    EXPECT_EQ(client->nested.GetCount(), 0);
 }
 
 TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
@@ -395,7 +395,7 @@ TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpe
 {
     TemplateTree shell = TwoPages();
     TemplateGroup* bank = AddInterviewVariable(shell.GetAt(1), kKindDialog, "Bank");
-    TemplatePart* nested = AddPage(bank->shell, "Bank page");
+    TemplatePart* nested = AddPage(bank->nested, "Bank page");
     AddInterviewVariable(nested, kKindText, "Swift");
     TemplateGroup* account = AddInterviewVariable(nested, kKindText, "Account");
     WritePickerFlags(account->format, {false, true, true});

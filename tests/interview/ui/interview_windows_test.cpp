@@ -85,9 +85,9 @@ TemplateTree ThreePages()
     AddOption(pay, "Card");
     TemplateGroup* address =
         AddInterviewVariable(AddPage(shell, "Delivery", 420, 150), 4, "Address");
-    AddInterviewVariable(AddPage(address->shell, "Street address", 300, 120), 0, "Street");
+    AddInterviewVariable(AddPage(address->nested, "Street address", 300, 120), 0, "Street");
     TemplateGroup* client = AddInterviewVariable(AddPage(shell, "Client", 420, 150), 5, "Client2");
-    TemplatePart* fields = AddPage(client->shell, "Client fields");
+    TemplatePart* fields = AddPage(client->nested, "Client fields");
     AddInterviewVariable(fields, 0, "id");
     AddInterviewVariable(fields, 0, "Name");
     AddInterviewVariable(fields, 0, "City");
@@ -179,12 +179,12 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
     EXPECT_EQ(answers.GetAt(0)->GetAt(2)->format.text, "Ann");
     const TemplateGroup* address = answers.GetAt(1)->GetAt(0);
     EXPECT_EQ(address->format.text, "Main road 1");
-    EXPECT_EQ(address->shell.GetAt(0)->GetAt(0)->format.text, "Main road 1");
+    EXPECT_EQ(address->nested.GetAt(0)->GetAt(0)->format.text, "Main road 1");
     const TemplateGroup* client = answers.GetAt(2)->GetAt(0);
     EXPECT_EQ(client->format.text, "Acme");
     EXPECT_EQ(client->format.width, 12);
-    EXPECT_EQ(client->shell.GetAt(0)->GetAt(1)->format.text, "Maria Ivanova");
-    EXPECT_EQ(client->shell.GetAt(0)->GetAt(2)->format.text, "Paris");
+    EXPECT_EQ(client->nested.GetAt(0)->GetAt(1)->format.text, "Maria Ivanova");
+    EXPECT_EQ(client->nested.GetAt(0)->GetAt(2)->format.text, "Paris");
 }
 
 // A page as an author leaves it: a check box whose unticked state hides a value (the stored

@@ -156,7 +156,7 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
     page->groups.AddNew()->format.caption = "Client2";
     TemplateGroup* owner = page->groups.AddNew();
     owner->format.caption = "Bank";
-    TemplateGroup* nested = owner->shell.parts.AddNew()->groups.AddNew();
+    TemplateGroup* nested = owner->nested.parts.AddNew()->groups.AddNew();
     nested->format.caption = "Client";
 
     std::vector<wxString> asked;
