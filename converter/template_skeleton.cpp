@@ -9,7 +9,10 @@
 
 #include <wx/datetime.h>
 
+#include "core/page_geometry.h"
+#include "core/page_setup_view.h"
 #include "core/template_model.h"
+#include "core/template_text_view.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/ole_date.h"
@@ -26,22 +29,19 @@ void SetDefaultBody(TemplateContent& body, int year)
     body.version = kTemplateVersion;
 
     TemplateTree& page = body.pageSetup;
-    page.format.code = 3; // a document template
+    PageSetupEdit pageSetup(page);
+    pageSetup.SetType(TemplateType::Document);
     page.format.onOff = 0;
-    page.format.spacing = 1;
     page.format.bold = 1;
-    page.format.leftMargin = 1; // the stored view mode
-    page.format.width = static_cast<double>(OleDayNumber(year, 1, 1));
-    page.format.indent = static_cast<double>(OleDayNumber(year, 12, 31));
+    pageSetup.SetStoredViewMode(ViewMode::Design);
+    pageSetup.SetPeriod({static_cast<double>(OleDayNumber(year, 1, 1)),
+                         static_cast<double>(OleDayNumber(year, 12, 31)), true});
 
     TemplatePart& setup = *page.parts.AddNew();
     setup.format.caption = "PageSetup";
-    setup.format.width = 210.0;   // page width, mm
-    setup.format.fontSize = 297;  // page height, mm
-    setup.format.bold = 15;       // bottom margin
-    setup.format.alignment = 15;  // right margin
-    setup.format.topMargin = 10;  // top margin
-    setup.format.leftMargin = 19; // left margin
+    // An A4 page, in millimetres.
+    StorePageGeometry(setup.format,
+                      {210.0, 297, {.top = 10, .bottom = 15, .left = 19, .right = 15}});
     for (int i = 0; i < 6; ++i) {
         setup.groups.AddNew();
     }
@@ -98,7 +98,7 @@ void BuildTemplateText(TemplateContent& body, int year, FillMain&& fillMain)
     variables.format.fontSize = 10;
 
     TemplatePart& main = *body.templateText.parts.AddNew();
-    main.format.code = 1; // the main text
+    TemplateTextEdit::SetMainPart(main);
     main.format.caption = wxString::FromUTF8("Основной текст");
     fillMain(main);
 

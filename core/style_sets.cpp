@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
@@ -12,21 +14,6 @@
 namespace varek {
 
 namespace {
-
-// The numbering style of a paragraph code (1..21; anything else has no row): a code from
-// 1000 up carries the number-column mark, and a remainder from 100 up the restart mark.
-int NumberingStyle(std::uint16_t code, bool* restart = nullptr)
-{
-    int b = code >= 1000 ? code - 1000 : code;
-    bool restarts = b >= 100;
-    if (restarts) {
-        b -= 100;
-    }
-    if (restart) {
-        *restart = restarts;
-    }
-    return b;
-}
 
 wxString WithoutBlanksUpper(const wxString& text)
 {
@@ -52,8 +39,9 @@ void SetTopMargin(TemplateItem& p, const TemplateItem& style)
 void StyleSets::Attach(TemplateDocument* doc)
 {
     document = doc;
-    mainPartIndex = doc ? doc->body.GetMainSectionIndex() : 0;
-    listSelector = doc && doc->body.pageSetup.format.code == 3 ? 0 : 1;
+    mainPartIndex = doc ? TemplateTextView(doc->body.templateText).FirstMainPart().value_or(0) : 0;
+    listSelector =
+        doc && PageSetupView(doc->body.pageSetup).Type() == TemplateType::Document ? 0 : 1;
 }
 
 TemplateGroup* StyleSets::GetStyle(unsigned t, std::uint16_t n)
@@ -71,27 +59,26 @@ TemplateGroup* StyleSets::GetStyle(unsigned t, std::uint16_t n)
 
 void StyleSets::RememberNumbering(const TemplateItem& paragraph)
 {
-    std::uint16_t code = static_cast<std::uint16_t>(paragraph.code);
-    int b = NumberingStyle(code);
-    if (code == 0 || b < 1 || b > 21 || numbering[b].used) {
+    const NumberingCode code = TemplateTextView::Numbering(paragraph);
+    const int b = static_cast<int>(code.style);
+    if (paragraph.code == 0 || b < 1 || b > 21 || numbering[b].used) {
         return;
     }
-    numbering[b] = {true, code >= 1000, paragraph.indent, paragraph.leftMargin};
+    numbering[b] = {true, code.numberColumn, paragraph.indent, paragraph.leftMargin};
 }
 
 void StyleSets::ApplyNumbering(TemplateItem& paragraph) const
 {
-    std::uint16_t code = static_cast<std::uint16_t>(paragraph.code);
-    bool restart = false;
-    int b = NumberingStyle(code, &restart);
-    if (code == 0 || b < 1 || b > 21 || !numbering[b].used) {
+    const NumberingCode code = TemplateTextView::Numbering(paragraph);
+    const int b = static_cast<int>(code.style);
+    if (paragraph.code == 0 || b < 1 || b > 21 || !numbering[b].used) {
         return;
     }
     const NumberingRow& row = numbering[b];
     paragraph.indent = row.indent;
     paragraph.leftMargin = static_cast<std::int16_t>(row.leftMargin);
-    paragraph.code =
-        static_cast<std::int16_t>(b + (row.numberColumn ? 1000 : 0) + (restart ? 100 : 0));
+    TemplateTextEdit::SetNumbering(paragraph,
+                                   NumberingCode(code.style, code.restart, row.numberColumn));
 }
 
 void StyleSets::SetSizesFrom(int size)

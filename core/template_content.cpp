@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/globals.h"
+#include "core/template_text_view.h"
 #include "platform/archive.h"
 #include "platform/messages.h"
 
@@ -71,12 +72,7 @@ void TemplateContent::Serialize(CArchive& ar)
 
 int TemplateContent::GetMainSectionIndex() const
 {
-    for (int i = 0; i < templateText.GetCount(); ++i) {
-        if (templateText.GetAt(i)->format.code == 1) {
-            return i;
-        }
-    }
-    return 0;
+    return TemplateTextView(templateText).FirstMainPart().value_or(0);
 }
 
 } // namespace varek

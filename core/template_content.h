@@ -40,8 +40,7 @@ public:
     void Serialize(CArchive& ar) override;
     BodyLoadResult GetLoadResult() const { return loadResult; }
 
-    // Index of the first part of the template text whose format item's code is 1; 0 when
-    // there is none.
+    // Index of the first main part of the template text; 0 when there is none.
     int GetMainSectionIndex() const;
 
     // Fills an empty body with the defaults of a new template of `type` (0, 2 register,

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/page_geometry.h"
+#include "core/page_setup_view.h"
 #include "core/template_file.h"
 
 namespace varek {
@@ -78,33 +80,31 @@ void TemplateContent::SetDefaults(int type)
 void TemplateContent::SetDefaults(int type, int year)
 {
     version = kTemplateVersion;
-    if (type != 0 && type != 2) {
-        type = 3;
+    // Only a stored document and a register have their own look; every other type is made a
+    // document.
+    TemplateType made = TemplateType::Document;
+    for (const TemplateType own : {TemplateType::StoredDocument, TemplateType::Register}) {
+        if (type == static_cast<int>(own)) {
+            made = own;
+        }
     }
     ResetShell(pageSetup);
     ResetShell(templateText);
     ResetShell(interview);
 
     // Page set-up: the template type, view mode Design and this year as the register period.
-    TemplateItem& own = pageSetup.format;
-    own.code = static_cast<std::int16_t>(type);
-    own.onOff = 0;
-    own.spacing = 1;
-    own.leftMargin = 1;
-    own.width = DaySerial(year, 1, 1);
-    own.indent = DaySerial(year, 12, 31);
+    PageSetupEdit setup(pageSetup);
+    setup.SetType(made);
+    pageSetup.format.onOff = 0;
+    setup.SetStoredViewMode(ViewMode::Design);
+    setup.SetPeriod({DaySerial(year, 1, 1), DaySerial(year, 12, 31), true});
 
     // Part 0: an A4 page (210 x 297 mm; margins top 12, bottom 19, left 19, right 19) and
     // its header and footer groups.
     TemplatePart* page = pageSetup.parts.InsertNew(0);
     page->format.fontFace = "Arial";
     page->format.text = "Arial";
-    page->format.width = 210;
-    page->format.fontSize = 297;
-    page->format.topMargin = 12;
-    page->format.bold = 19;
-    page->format.alignment = 19;
-    page->format.leftMargin = 19;
+    StorePageGeometry(page->format, {210, 297, {.top = 12, .bottom = 19, .left = 19, .right = 19}});
     for (int g = 0; g < 6; ++g) {
         page->groups.InsertNew(g);
     }
@@ -139,7 +139,7 @@ void TemplateContent::SetDefaults(int type, int year)
     variable.fontSize = 14;
     variable.topMargin = 0;
 
-    if (type == 3) {
+    if (made == TemplateType::Document) {
         static const TextPart kDocument[] = {
             {"Title", 0, "", "Times New Roman", 13, 0, 1, 1, 0},
             {"Body Text", 1, "", "Times New Roman", 11, 0, 0, 3, 0},
@@ -152,7 +152,7 @@ void TemplateContent::SetDefaults(int type, int year)
                       {"New item", 0,
                        "To change this text, go to the 'Design' tab and click this text.",
                        "Times New Roman", 11, 0, 0, 3, 0});
-    } else if (type == 2) {
+    } else if (made == TemplateType::Register) {
         static const TextPart kRegister[] = {
             {"Title", 0, "REGISTER", "Tahoma", 11, 0, 1, 1, 0},
             {"Period of Archive", 0, "{period of archive}", "Tahoma", 10, 0, 1, 1, 0},
@@ -163,7 +163,7 @@ void TemplateContent::SetDefaults(int type, int year)
         AddTextParts(templateText, kRegister, 4);
     }
 
-    if (type == 0 || type == 2) {
+    if (made == TemplateType::StoredDocument || made == TemplateType::Register) {
         // The register card replaces the interview: 30 variables, the first five filled.
         struct CardVariable {
             const char* caption;

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include "core/html_text.h"
+#include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/register_numbers.h"
 #include "core/work_folders.h"
@@ -16,6 +17,12 @@
 namespace varek {
 
 namespace {
+
+// The stored code of a template type, as `templateType` keeps it.
+constexpr std::int16_t TypeCode(TemplateType type)
+{
+    return static_cast<std::int16_t>(type);
+}
 
 DocumentHost g_defaultHost;
 DocumentHost* g_host = &g_defaultHost;
@@ -60,7 +67,7 @@ TemplateDocument::TemplateDocument()
     viewMode = tab >= 0 && tab <= 2 ? tab : 0;
     documentDate = OleDateTime::Now();
     OpenDatabaseFile();
-    templateType = body.pageSetup.format.code;
+    templateType = TypeCode(PageSetupView(body.pageSetup).Type());
 }
 
 TemplateDocument::~TemplateDocument()
@@ -100,7 +107,7 @@ void TemplateDocument::ReopenDatabase()
 void TemplateDocument::Serialize(CArchive& ar)
 {
     body.Serialize(ar);
-    templateType = body.pageSetup.format.code;
+    templateType = TypeCode(PageSetupView(body.pageSetup).Type());
 }
 
 namespace {
@@ -192,7 +199,7 @@ bool TemplateDocument::LoadBody(const wxString& file, bool& empty)
     }
     switch (result) {
     case TemplateFileResult::Loaded:
-        templateType = body.pageSetup.format.code;
+        templateType = TypeCode(PageSetupView(body.pageSetup).Type());
         return true;
     case TemplateFileResult::EmptyFile:
         empty = true;
@@ -243,8 +250,8 @@ bool TemplateDocument::OnOpenDocument(const wxString& givenPath)
         return false;
     }
     if (empty) {
-        templateType = 3;
-        if (!CreateTemplateFile(3, file)) {
+        templateType = TypeCode(TemplateType::Document);
+        if (!CreateTemplateFile(TypeCode(TemplateType::Document), file)) {
             return false;
         }
     }
@@ -256,7 +263,7 @@ bool TemplateDocument::OnOpenDocument(const wxString& givenPath)
 bool TemplateDocument::OnNewDocument()
 {
     if (g_ArchiveRecordToOpen != 0) {
-        templateType = 0;
+        templateType = TypeCode(TemplateType::StoredDocument);
         registerBookId = -1;
         return true;
     }
@@ -297,7 +304,7 @@ bool TemplateDocument::LoadStoreFile(const wxString& file, int mode, bool addToR
             ShowMessage(error, MessageKind::Error);
             return false;
         }
-        templateType = body.pageSetup.format.code;
+        templateType = TypeCode(PageSetupView(body.pageSetup).Type());
     }
     SetPathName(file, addToRecentList);
     return true;
@@ -338,7 +345,7 @@ bool TemplateDocument::SaveModified()
             if (!StoreTextInRegisterIfModified()) {
                 return false;
             }
-            body.pageSetup.format.leftMargin = 0;
+            PageSetupEdit(body.pageSetup).SetStoredViewMode(ViewMode::Home);
             return true;
         }
         body.templateText.format.body = view->GetEditorPageHtml();
@@ -355,13 +362,14 @@ bool TemplateDocument::Save()
     if (IsModified() && !SaveModified()) {
         return false;
     }
-    if (templateType == 0 || registerBookId > 0) {
+    if (templateType == TypeCode(TemplateType::StoredDocument) || registerBookId > 0) {
         return true; // a stored document was written back by SaveModified
     }
-    const std::int16_t kept = body.pageSetup.format.leftMargin;
-    body.pageSetup.format.leftMargin = 1;
+    PageSetupEdit setup(body.pageSetup);
+    const ViewMode kept = setup.StoredViewMode();
+    setup.SetStoredViewMode(ViewMode::Design);
     const bool saved = OnSaveDocument(pathName);
-    body.pageSetup.format.leftMargin = kept;
+    setup.SetStoredViewMode(kept);
     if (saved) {
         modified = 0;
         DeleteTempCopy();
@@ -392,9 +400,9 @@ bool TemplateDocument::OnCloseDocument()
         g_host->SetCancelClose();
         return false;
     }
-    if (templateType != 0) {
+    if (templateType != TypeCode(TemplateType::StoredDocument)) {
         if (modified != 0) {
-            body.pageSetup.format.leftMargin = 1;
+            PageSetupEdit(body.pageSetup).SetStoredViewMode(ViewMode::Design);
             // Autosave writes silently only over a file that is there to be replaced; any
             // other case asks, so that changes are never dropped without the user knowing.
             // A save that was refused (a read-only file) has been reported: then the user
@@ -414,8 +422,9 @@ bool TemplateDocument::OnCloseDocument()
         modified = 0;
         DeleteTempCopy();
     }
-    if (body.pageSetup.format.leftMargin == 2) {
-        body.pageSetup.format.leftMargin = 1;
+    PageSetupEdit setup(body.pageSetup);
+    if (setup.StoredViewMode() == ViewMode::Edit) {
+        setup.SetStoredViewMode(ViewMode::Design);
     }
     CloseDatabase();
     return true;
@@ -647,7 +656,7 @@ void CopyDocumentContent(TemplateDocument& target, const TemplateDocument& sourc
                 CopyPart(*targets[s]->parts.InsertNew(i), *sources[s]->GetAt(i));
             }
         }
-        target.templateType = target.body.pageSetup.format.code;
+        target.templateType = TypeCode(PageSetupView(target.body.pageSetup).Type());
     } catch (const std::exception&) {
         ShowMessage("Error on copying", MessageKind::Error);
     }
