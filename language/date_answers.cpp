@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/template_model.h"
+#include "language/number_answers.h"
 
 namespace varek {
 
@@ -84,19 +85,8 @@ bool ConvertDateAnswer(wxString& text, const DateReading& from, const DateReadin
 
 int ConvertDateAnswers(TemplateTree& interview, const DateReading& from, const DateReading& to)
 {
-    int changed = 0;
-    for (const auto& page : interview.parts) {
-        for (const auto& variable : page->groups) {
-            if (variable->format.code == kDateKind &&
-                ConvertDateAnswer(variable->format.text, from, to)) {
-                ++changed;
-            }
-            if (!variable->nested.parts.IsEmpty()) {
-                changed += ConvertDateAnswers(variable->nested, from, to);
-            }
-        }
-    }
-    return changed;
+    return RewriteAnswers(interview, kDateKind,
+                          [&](wxString& text) { return ConvertDateAnswer(text, from, to); });
 }
 
 } // namespace varek

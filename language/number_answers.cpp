@@ -82,21 +82,26 @@ bool ConvertNumberAnswer(wxString& text, const NumberFormat& from, const NumberF
     return true;
 }
 
-int ConvertNumberAnswers(TemplateTree& interview, const NumberFormat& from, const NumberFormat& to)
+int RewriteAnswers(TemplateTree& interview, int kind, const std::function<bool(wxString&)>& rewrite)
 {
     int changed = 0;
     for (const auto& page : interview.parts) {
         for (const auto& variable : page->groups) {
-            if (variable->format.code == kNumberKind &&
-                ConvertNumberAnswer(variable->format.text, from, to)) {
+            if (variable->format.code == kind && rewrite(variable->format.text)) {
                 ++changed;
             }
             if (!variable->nested.parts.IsEmpty()) {
-                changed += ConvertNumberAnswers(variable->nested, from, to);
+                changed += RewriteAnswers(variable->nested, kind, rewrite);
             }
         }
     }
     return changed;
+}
+
+int ConvertNumberAnswers(TemplateTree& interview, const NumberFormat& from, const NumberFormat& to)
+{
+    return RewriteAnswers(interview, kNumberKind,
+                          [&](wxString& text) { return ConvertNumberAnswer(text, from, to); });
 }
 
 } // namespace varek

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "language/number_parts.h"
 
 namespace varek {
@@ -12,6 +14,11 @@ class TemplateTree;
 // text with template commands, or one whose number holds a mark of neither kind, is left alone.
 // Returns whether the text changed.
 bool ConvertNumberAnswer(wxString& text, const NumberFormat& from, const NumberFormat& to);
+
+// Rewrites the answer of every variable of `kind` in the interview, nested interviews included;
+// `rewrite` returns whether it changed the text. Returns how many answers changed.
+int RewriteAnswers(TemplateTree& interview, int kind,
+                   const std::function<bool(wxString&)>& rewrite);
 
 // Every number variable of the interview (nested interviews included) gets its answer
 // rewritten by ConvertNumberAnswer, so that answers keep their value when the separators
