@@ -181,8 +181,8 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
         }
         ListParagraph list;
         if (block.numbering == 0 && FindParagraphList(block, result, list) &&
-            list.level.code != 0) {
-            block.numbering = list.level.code;
+            list.level.code != NumberingStyle::None) {
+            block.numbering = static_cast<int>(list.level.code);
         }
         std::vector<const DocxNode*> runs;
         CollectParagraphRuns(block, runs);

@@ -48,7 +48,7 @@ constexpr int kMaxLinks = 8;
 
 } // namespace
 
-int ListLevelCode(const wxString& numFmt, const wxString& lvlText, int ilvl)
+NumberingStyle ListLevelCode(const wxString& numFmt, const wxString& lvlText, int ilvl)
 {
     const bool parenthesis = lvlText.StartsWith("(");
     const bool bracket = lvlText.EndsWith(")");
@@ -58,42 +58,48 @@ int ListLevelCode(const wxString& numFmt, const wxString& lvlText, int ilvl)
             places += c == '%' ? 1 : 0;
         }
         if (places == 1 && bracket && !parenthesis) {
-            return 4;
+            return NumberingStyle::DecimalParenthesis;
         }
         if (places == 0) {
             places = ilvl + 1;
         }
-        return places < 1 ? 1 : places > 3 ? 3 : places;
+        return places <= 1   ? NumberingStyle::Decimal
+               : places == 2 ? NumberingStyle::DecimalTwoLevels
+                             : NumberingStyle::DecimalThreeLevels;
     }
     if (numFmt == "upperRoman") {
-        return 5;
+        return NumberingStyle::UpperRoman;
     }
     if (numFmt == "lowerRoman") {
-        return parenthesis ? 8 : bracket ? 7 : 6;
+        return parenthesis ? NumberingStyle::LowerRomanBothParentheses
+               : bracket   ? NumberingStyle::LowerRomanParenthesis
+                           : NumberingStyle::LowerRoman;
     }
     if (numFmt == "upperLetter") {
-        return 9;
+        return NumberingStyle::UpperLetter;
     }
     if (numFmt == "lowerLetter") {
-        return parenthesis ? 12 : bracket ? 11 : 10;
+        return parenthesis ? NumberingStyle::LowerLetterBothParentheses
+               : bracket   ? NumberingStyle::LowerLetterParenthesis
+                           : NumberingStyle::LowerLetter;
     }
     if (numFmt == "russianLower" || numFmt == "russianUpper") {
-        return bracket ? 20 : 19;
+        return bracket ? NumberingStyle::CyrillicLetterParenthesis : NumberingStyle::CyrillicLetter;
     }
     if (numFmt == "ordinal") {
-        return 13;
+        return NumberingStyle::NumberWithSuffix;
     }
     if (numFmt == "ordinalText") {
-        return 14;
+        return NumberingStyle::OrdinalWords;
     }
     if (numFmt == "cardinalText") {
-        return 16;
+        return NumberingStyle::CardinalWords;
     }
     if (numFmt == "bullet") {
-        return 18;
+        return NumberingStyle::Bullet;
     }
     // "none", and formats a template has no numbers for.
-    return 0;
+    return NumberingStyle::None;
 }
 
 std::unique_ptr<ListNumbering> ListNumbering::Load(const wxString& folder)

@@ -7,15 +7,14 @@
 
 #include "converter/docx_xml_tree.h"
 #include "converter/styles.h"
+#include "core/model_codes.h"
 
 namespace varek {
 
 // One level of a word list, as a template numbers its items.
 struct ListLevel {
-    // The numbering code (1 "1.", 2 "1.1.", 3 "1.1.1.", 4 "1)", 5 "I.", 6 "i.", 7 "i)",
-    // 8 "(i)", 9 "A.", 10 "a.", 11 "a)", 12 "(a)", 13 "1st", 14 "First", 16 "One",
-    // 18 a bullet, 19 "а.", 20 "а)"); 0 for a level that shows no number.
-    int code = 0;
+    // The label of the level's items; None for a level that shows no number.
+    NumberingStyle code = NumberingStyle::None;
     // The level's left indent and hanging indent, in twentieths of a point.
     long left = 0;
     long hanging = 0;
@@ -26,7 +25,7 @@ struct ListLevel {
 
 // The code a template gives a level of the format `numFmt` ("decimal", "lowerLetter",
 // "bullet", ...) whose number reads `lvlText` ("%1.", "%1.%2.", "(%1)") at level `ilvl`.
-int ListLevelCode(const wxString& numFmt, const wxString& lvlText, int ilvl);
+NumberingStyle ListLevelCode(const wxString& numFmt, const wxString& lvlText, int ilvl);
 
 // The lists of word/numbering.xml: each "num" with its abstract list and overrides.
 class ListNumbering {

@@ -406,7 +406,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         item.code = static_cast<std::int16_t>(paragraph.numbering);
         ListParagraph list;
         if (!paragraph.typedNumber && FindParagraphList(paragraph, result, list) &&
-            list.level.code == paragraph.numbering) {
+            static_cast<int>(list.level.code) == paragraph.numbering) {
             // Where the level puts its number: the paragraph's own indent, else the level's.
             long left = list.level.left;
             long hanging = list.level.hanging;
@@ -424,9 +424,9 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
             item.leftMargin = static_cast<std::int16_t>(left > hanging ? (left - hanging) / 50 : 0);
             // The first paragraph of a list starts its numbers afresh, unless the list goes
             // on from an earlier one.
-            if (result.listsStarted.insert(list.numId).second && list.level.code != 18 &&
-                list.level.start <= 1) {
-                item.code = static_cast<std::int16_t>(item.code + 100);
+            if (result.listsStarted.insert(list.numId).second &&
+                list.level.code != NumberingStyle::Bullet && list.level.start <= 1) {
+                item.code = static_cast<std::int16_t>(item.code + NumberingCode::kRestart);
             }
         }
     } else {

@@ -2,9 +2,11 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/interview_view.h"
 #include "core/page_geometry.h"
 #include "core/page_setup_view.h"
 #include "core/template_file.h"
+#include "core/template_text_view.h"
 
 namespace varek {
 
@@ -36,27 +38,28 @@ void ResetShell(TemplateTree& shell)
 
 struct TextPart {
     const char* caption;
-    std::int16_t code;
+    bool main;
     const char* text;
     const char* fontFace;
     std::int16_t fontSize;
     std::int16_t italic;
     std::int16_t bold;
-    std::int16_t alignment;
+    Alignment alignment;
     std::int16_t topMargin;
 };
 
 void SetTextFormat(TemplateItem& p, const TextPart& t)
 {
     p.caption = t.caption;
-    p.code = t.code;
+    // An ordinary part, or an item without a number.
+    p.code = 0;
     p.onOff = 1;
     p.text = t.text;
     p.fontFace = t.fontFace;
     p.fontSize = t.fontSize;
     p.italic = t.italic;
     p.bold = t.bold;
-    p.alignment = t.alignment;
+    p.alignment = static_cast<std::int16_t>(t.alignment);
     p.leftMargin = 0;
     p.topMargin = t.topMargin;
     p.indent = 0;
@@ -66,7 +69,11 @@ void SetTextFormat(TemplateItem& p, const TextPart& t)
 void AddTextParts(TemplateTree& shell, const TextPart* parts, int count)
 {
     for (int i = 0; i < count; ++i) {
-        SetTextFormat(shell.parts.InsertNew(i)->format, parts[i]);
+        TemplatePart* part = shell.parts.InsertNew(i);
+        SetTextFormat(part->format, parts[i]);
+        if (parts[i].main) {
+            TemplateTextEdit::SetMainPart(*part);
+        }
     }
 }
 
@@ -132,33 +139,35 @@ void TemplateContent::SetDefaults(int type, int year)
     details->format.fontSize = 8;
     details->format.width = 500;
     details->format.leftMargin = 150;
-    TemplateItem& variable = details->groups.InsertNew(0)->format;
-    variable.caption = "new variable1";
-    variable.fontFace = "New Data";
-    variable.code = 0;
-    variable.fontSize = 14;
-    variable.topMargin = 0;
+    VariableEdit variable(*details->groups.InsertNew(0));
+    variable.SetName("new variable1");
+    variable.SetPrompt("New Data");
+    variable.SetKind(VariableKind::Text);
+    variable.SetHeight(14);
+    variable.SetTop(0);
 
     if (made == TemplateType::Document) {
         static const TextPart kDocument[] = {
-            {"Title", 0, "", "Times New Roman", 13, 0, 1, 1, 0},
-            {"Body Text", 1, "", "Times New Roman", 11, 0, 0, 3, 0},
-            {"Signature", 0, "", "Times New Roman", 11, 1, 0, 0, 0},
+            {"Title", false, "", "Times New Roman", 13, 0, 1, Alignment::Centred, 0},
+            {"Body Text", true, "", "Times New Roman", 11, 0, 0, Alignment::Justified, 0},
+            {"Signature", false, "", "Times New Roman", 11, 1, 0, Alignment::Left, 0},
         };
         AddTextParts(templateText, kDocument, 3);
         TemplateGroup* group = templateText.GetAt(1)->groups.InsertNew(0);
-        SetTextFormat(group->format, {"[part]", 0, "", "Times New Roman", 12, 0, 1, 1, 0});
+        SetTextFormat(group->format,
+                      {"[part]", false, "", "Times New Roman", 12, 0, 1, Alignment::Centred, 0});
         SetTextFormat(*group->items.InsertNew(0),
-                      {"New item", 0,
+                      {"New item", false,
                        "To change this text, go to the 'Design' tab and click this text.",
-                       "Times New Roman", 11, 0, 0, 3, 0});
+                       "Times New Roman", 11, 0, 0, Alignment::Justified, 0});
     } else if (made == TemplateType::Register) {
         static const TextPart kRegister[] = {
-            {"Title", 0, "REGISTER", "Tahoma", 11, 0, 1, 1, 0},
-            {"Period of Archive", 0, "{period of archive}", "Tahoma", 10, 0, 1, 1, 0},
-            {"Table", 1, "{table of archive}", "Tahoma", 9, 0, 0, 3, 5},
-            {"Number of Records", 0, "Number of Records: {number of records}", "Tahoma", 9, 1, 0, 0,
-             5},
+            {"Title", false, "REGISTER", "Tahoma", 11, 0, 1, Alignment::Centred, 0},
+            {"Period of Archive", false, "{period of archive}", "Tahoma", 10, 0, 1,
+             Alignment::Centred, 0},
+            {"Table", true, "{table of archive}", "Tahoma", 9, 0, 0, Alignment::Justified, 5},
+            {"Number of Records", false, "Number of Records: {number of records}", "Tahoma", 9, 1,
+             0, Alignment::Left, 5},
         };
         AddTextParts(templateText, kRegister, 4);
     }
@@ -168,21 +177,24 @@ void TemplateContent::SetDefaults(int type, int year)
         struct CardVariable {
             const char* caption;
             const char* text;
-            std::int16_t code;
+            VariableKind kind;
         };
         static const CardVariable kCard[] = {
-            {"No.", "{document number}", 3}, {"Date", "{today}", 1}, {"Document", "{document}", 2},
-            {"Contact", "{name1}", 2},       {"Notes", "", 2},
+            {"No.", "{document number}", VariableKind::Number},
+            {"Date", "{today}", VariableKind::Date},
+            {"Document", "{document}", VariableKind::List},
+            {"Contact", "{name1}", VariableKind::List},
+            {"Notes", "", VariableKind::List},
         };
         interview.parts.RemoveAll();
         TemplatePart* card = interview.parts.InsertNew(0);
         for (int g = 0; g < 30; ++g) {
-            TemplateItem& v = card->groups.InsertNew(g)->format;
+            VariableEdit v(*card->groups.InsertNew(g));
             if (g < 5) {
-                v.caption = kCard[g].caption;
-                v.text = kCard[g].text;
-                v.onOff = 1;
-                v.code = kCard[g].code;
+                v.SetName(kCard[g].caption);
+                v.SetValue(kCard[g].text);
+                v.SetOnCard(true);
+                v.SetKind(kCard[g].kind);
             }
         }
     }

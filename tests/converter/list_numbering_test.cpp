@@ -14,33 +14,33 @@ TEST(ListLevelCode, GivesTheTemplatesCodeForEachKindOfNumber)
         const char* numFmt;
         const char* lvlText;
         int ilvl;
-        int code;
+        NumberingStyle code;
     };
     const Case cases[] = {
-        {"decimal", "%1.", 0, 1},
-        {"decimal", "%1.%2.", 1, 2},
-        {"decimal", "%1.%2.%3.", 2, 3},
-        {"decimal", "%1.%2.%3.%4.", 3, 3},
-        {"decimal", "%2.", 1, 1},
-        {"decimal", "", 1, 2},
-        {"decimal", "%1)", 0, 4},
-        {"decimalZero", "%1.", 0, 1},
-        {"upperRoman", "%1.", 0, 5},
-        {"lowerRoman", "%1.", 0, 6},
-        {"lowerRoman", "%1)", 0, 7},
-        {"lowerRoman", "(%1)", 0, 8},
-        {"upperLetter", "%1.", 0, 9},
-        {"lowerLetter", "%1.", 0, 10},
-        {"lowerLetter", "%1)", 0, 11},
-        {"lowerLetter", "(%1)", 0, 12},
-        {"ordinal", "%1", 0, 13},
-        {"ordinalText", "%1", 0, 14},
-        {"cardinalText", "%1", 0, 16},
-        {"bullet", "\xef\x82\xb7", 0, 18},
-        {"russianLower", "%1.", 0, 19},
-        {"russianLower", "%1)", 0, 20},
-        {"none", "", 0, 0},
-        {"chineseCounting", "%1", 0, 0},
+        {"decimal", "%1.", 0, NumberingStyle::Decimal},
+        {"decimal", "%1.%2.", 1, NumberingStyle::DecimalTwoLevels},
+        {"decimal", "%1.%2.%3.", 2, NumberingStyle::DecimalThreeLevels},
+        {"decimal", "%1.%2.%3.%4.", 3, NumberingStyle::DecimalThreeLevels},
+        {"decimal", "%2.", 1, NumberingStyle::Decimal},
+        {"decimal", "", 1, NumberingStyle::DecimalTwoLevels},
+        {"decimal", "%1)", 0, NumberingStyle::DecimalParenthesis},
+        {"decimalZero", "%1.", 0, NumberingStyle::Decimal},
+        {"upperRoman", "%1.", 0, NumberingStyle::UpperRoman},
+        {"lowerRoman", "%1.", 0, NumberingStyle::LowerRoman},
+        {"lowerRoman", "%1)", 0, NumberingStyle::LowerRomanParenthesis},
+        {"lowerRoman", "(%1)", 0, NumberingStyle::LowerRomanBothParentheses},
+        {"upperLetter", "%1.", 0, NumberingStyle::UpperLetter},
+        {"lowerLetter", "%1.", 0, NumberingStyle::LowerLetter},
+        {"lowerLetter", "%1)", 0, NumberingStyle::LowerLetterParenthesis},
+        {"lowerLetter", "(%1)", 0, NumberingStyle::LowerLetterBothParentheses},
+        {"ordinal", "%1", 0, NumberingStyle::NumberWithSuffix},
+        {"ordinalText", "%1", 0, NumberingStyle::OrdinalWords},
+        {"cardinalText", "%1", 0, NumberingStyle::CardinalWords},
+        {"bullet", "\xef\x82\xb7", 0, NumberingStyle::Bullet},
+        {"russianLower", "%1.", 0, NumberingStyle::CyrillicLetter},
+        {"russianLower", "%1)", 0, NumberingStyle::CyrillicLetterParenthesis},
+        {"none", "", 0, NumberingStyle::None},
+        {"chineseCounting", "%1", 0, NumberingStyle::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.numFmt) + " " + c.lvlText);
@@ -89,15 +89,21 @@ TEST(ListNumbering, FindsLevelsThroughOverridesAndStyleLinks)
         const char* numId;
         int ilvl;
         bool found;
-        int code;
+        NumberingStyle code;
         long left;
         long start = 1;
     };
     const Case cases[] = {
-        {"1", 0, true, 1, 720},    {"1", 1, true, 11, 1440}, {"2", 1, true, 5, 1440},
-        {"2", 0, true, 1, 720},    {"3", 1, true, 11, 1440}, {"4", 0, false, 0, 0},
-        {"5", 0, false, 0, 0},     {"1", 4, false, 0, 0},    {"9", 0, false, 0, 0},
-        {"6", 0, true, 1, 720, 2},
+        {"1", 0, true, NumberingStyle::Decimal, 720},
+        {"1", 1, true, NumberingStyle::LowerLetterParenthesis, 1440},
+        {"2", 1, true, NumberingStyle::UpperRoman, 1440},
+        {"2", 0, true, NumberingStyle::Decimal, 720},
+        {"3", 1, true, NumberingStyle::LowerLetterParenthesis, 1440},
+        {"4", 0, false, NumberingStyle::None, 0},
+        {"5", 0, false, NumberingStyle::None, 0},
+        {"1", 4, false, NumberingStyle::None, 0},
+        {"9", 0, false, NumberingStyle::None, 0},
+        {"6", 0, true, NumberingStyle::Decimal, 720, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(wxString::Format("%s/%d", c.numId, c.ilvl).ToStdString());
