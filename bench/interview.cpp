@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "interview/interview_dialog.h"
 
@@ -24,9 +25,10 @@ varek::TemplateTree PageOf(int items)
         varek::TemplateGroup* v = page->groups.AddNew();
         v->format.caption = wxString::Format("Var%d", i);
         v->format.fontFace = wxString::Format("Prompt %d", i);
-        v->format.code = static_cast<std::int16_t>(i % 5 == 4 ? 6 : 0);
+        varek::VariableEdit(*v).SetKind(i % 5 == 4 ? varek::VariableKind::CheckBoxes
+                                                   : varek::VariableKind::Text);
         v->format.text5 = i % 2 == 0 ? wxString("Sum > 10") : wxString();
-        if (v->format.code == 6) {
+        if (varek::VariableView(*v).Kind() == varek::VariableKind::CheckBoxes) {
             for (const char* t : {"A", "B", "C"}) {
                 varek::TemplateItem* o = v->items.AddNew();
                 o->text = t;
@@ -82,11 +84,12 @@ varek::TemplateTree LargeInterview(int count)
         varek::TemplateGroup* v = page->groups.AddNew();
         v->format.caption = name(i);
         v->format.fontFace = "Prompt " + name(i);
-        v->format.code = static_cast<std::int16_t>(i % 5 == 4 ? 6 : 0);
+        varek::VariableEdit(*v).SetKind(i % 5 == 4 ? varek::VariableKind::CheckBoxes
+                                                   : varek::VariableKind::Text);
         if (i > 0) {
             v->format.text5 = name(i - 1) + " = \"hide\"";
         }
-        if (v->format.code == 6) {
+        if (varek::VariableView(*v).Kind() == varek::VariableKind::CheckBoxes) {
             for (const char* t : {"A", "B", "C"}) {
                 varek::TemplateItem* o = v->items.AddNew();
                 o->text = t;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "core/model_codes.h"
 #include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/template_text_view.h"
@@ -24,7 +25,8 @@ wxString WithoutBlanksUpper(const wxString& text)
 
 bool IsCentredOrRight(const TemplateItem& p)
 {
-    return p.alignment == 1 || p.alignment == 2;
+    const auto alignment = static_cast<Alignment>(p.alignment);
+    return alignment == Alignment::Centred || alignment == Alignment::Right;
 }
 
 void SetTopMargin(TemplateItem& p, const TemplateItem& style)
@@ -95,7 +97,7 @@ void StyleSets::SetSizesFrom(int size)
     }
     for (const auto& group : main->groups) {
         group->format.fontSize = static_cast<std::int16_t>(size);
-        group->format.alignment = 1;
+        group->format.alignment = static_cast<std::int16_t>(Alignment::Centred);
         group->format.bold = 1;
     }
 }
