@@ -49,7 +49,8 @@ private:
 
 // A variable: its group's format item (`caption` name, `text` value, `fontFace` prompt,
 // `code` kind, `body` options text, `text5` hide condition, `spacing` hidden, `bold` lines,
-// `alignment` field position, `topMargin` top, `fontSize` height, `onOff` on the card), its
+// `alignment` field position, `topMargin` top, `fontSize` height, `onOff` on the card,
+// `indent` the NameGenderCode of the name in the answer, as the interview found it), its
 // items (the options) and its nested shell (the pages of a nested interview).
 class VariableView {
 public:
@@ -67,6 +68,7 @@ public:
     std::int16_t Top() const { return variable.format.topMargin; }
     std::int16_t Height() const { return variable.format.fontSize; }
     bool IsOnCard() const { return variable.format.onOff == 1; }
+    double NameGender() const { return variable.format.indent; }
     const TemplateTree& NestedPages() const { return variable.nested; }
 
     int OptionCount() const { return variable.items.GetSize(); }
@@ -103,6 +105,7 @@ public:
     void SetTop(std::int16_t top) { variable.format.topMargin = top; }
     void SetHeight(std::int16_t height) { variable.format.fontSize = height; }
     void SetOnCard(bool onCard) { variable.format.onOff = onCard ? 1 : 0; }
+    void SetNameGender(double gender) { variable.format.indent = gender; }
     TemplateTree& NestedPages() { return variable.nested; }
     using VariableView::NestedPages;
     using VariableView::OptionAt;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/number_parts.h"
@@ -694,7 +695,8 @@ void ConditionEvaluator::IndexVariables()
     }
     for (const auto& part : variables->parts) {
         for (const auto& variable : part->groups) {
-            index.emplace(NameKey(variable->format.caption), variable.get()); // the first wins
+            index.emplace(NameKey(VariableView(*variable).Name()),
+                          variable.get()); // the first wins
         }
     }
 }
@@ -739,7 +741,7 @@ wxString ConditionEvaluator::LookupVariable(const wxString& nameIn) const
     } else {
         for (const auto& part : variables->parts) {
             for (const auto& variable : part->groups) {
-                if (NameKey(variable->format.caption) == wanted) {
+                if (NameKey(VariableView(*variable).Name()) == wanted) {
                     found = variable.get();
                     break;
                 }
@@ -749,13 +751,18 @@ wxString ConditionEvaluator::LookupVariable(const wxString& nameIn) const
             }
         }
     }
-    if (found == nullptr || found->format.spacing == 1) {
+    if (found == nullptr) {
         return wxString();
     }
-    const wxString value = RemoveChar(found->format.text, '"');
-    if (found->format.code == 6 || found->format.code == 7) {
-        for (const auto& option : found->items) {
-            if (option->spacing == 1 && option->text == value) {
+    const VariableView variable(*found);
+    if (variable.IsHidden()) {
+        return wxString();
+    }
+    const wxString value = RemoveChar(variable.Value(), '"');
+    const VariableKind kind = variable.Kind();
+    if (kind == VariableKind::CheckBoxes || kind == VariableKind::RadioButtons) {
+        for (const OptionView option : variable.Options()) {
+            if (option.IsHidden() && option.Text() == value) {
                 return wxString();
             }
         }

@@ -10,8 +10,6 @@ namespace varek {
 
 namespace {
 
-constexpr int kDateKind = 1;
-
 bool IsDigit(wchar_t c)
 {
     return c >= L'0' && c <= L'9';
@@ -85,7 +83,7 @@ bool ConvertDateAnswer(wxString& text, const DateReading& from, const DateReadin
 
 int ConvertDateAnswers(TemplateTree& interview, const DateReading& from, const DateReading& to)
 {
-    return RewriteAnswers(interview, kDateKind,
+    return RewriteAnswers(interview, VariableKind::Date,
                           [&](wxString& text) { return ConvertDateAnswer(text, from, to); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <wx/arrstr.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "declension/declension_codes.h"
@@ -97,11 +98,12 @@ wxString JoinFullName(const wxString& value)
 }
 
 // A check-box or radio answer whose chosen option is marked as meaning nothing.
-bool MeansNothing(const TemplateGroup& variable, const wxString& value)
+bool MeansNothing(const VariableView& variable, const wxString& value)
 {
-    if (variable.format.code == 6 || variable.format.code == 7) {
-        for (const auto& option : variable.items) {
-            if (option->spacing == 1 && option->text == value) {
+    const VariableKind kind = variable.Kind();
+    if (kind == VariableKind::CheckBoxes || kind == VariableKind::RadioButtons) {
+        for (const OptionView option : variable.Options()) {
+            if (option.IsHidden() && option.Text() == value) {
                 return true;
             }
         }
@@ -613,9 +615,9 @@ InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxS
                 *hint = FieldHint{true, builtIn, known.Reading(), variable, slot, nullptr, 0, 0};
             }
         }
-        if (variable != nullptr && variable->format.spacing != 1) {
+        if (variable != nullptr && !VariableView(*variable).IsHidden()) {
             InterviewAnswer& answer = known.Answer(slot);
-            if (!MeansNothing(*variable, answer.value)) {
+            if (!MeansNothing(VariableView(*variable), answer.value)) {
                 if (!answer.hasCommands) {
                     // Counted as the expansion of the value always was.
                     DepthGuard guard(*this);
@@ -650,28 +652,29 @@ wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const T
     const int dot = Find(name, '.');
     const size_t keyLength = dot < 0 ? name.length() : static_cast<size_t>(dot);
     for (const auto& page : shell->parts) {
-        for (const auto& variable : page->groups) {
-            if (!CaptionIs(variable->format.caption, L' ', name.wc_str(), keyLength, true)) {
+        for (const auto& group : page->groups) {
+            const VariableView variable(*group);
+            if (!CaptionIs(variable.Name(), L' ', name.wc_str(), keyLength, true)) {
                 continue;
             }
-            if (variable->format.spacing == 1) {
+            if (variable.IsHidden()) {
                 return wxString();
             }
             if (dot >= 0) {
                 DepthGuard guard(*this);
-                return LookUpInterviewValue(Mid(name, dot + 1), &variable->nested);
+                return LookUpInterviewValue(Mid(name, dot + 1), &variable.NestedPages());
             }
             // Quotation marks of the answer are kept as marks the statement syntax ignores.
             // An answer without them (most) is read in place: a value that names itself is
             // expanded once per level of nesting.
             wxString marked;
-            const bool quoted = variable->format.text.find(L'"') != wxString::npos;
+            const bool quoted = variable.Value().find(L'"') != wxString::npos;
             if (quoted) {
-                marked = variable->format.text;
+                marked = variable.Value();
                 ReplaceInPlace(marked, L"\"", L"\u2021"); // the double dagger
             }
-            const wxString& v = quoted ? marked : variable->format.text;
-            if (MeansNothing(*variable, v)) {
+            const wxString& v = quoted ? marked : variable.Value();
+            if (MeansNothing(variable, v)) {
                 return wxString();
             }
             DirectAccessPause pause(*owner);
@@ -707,15 +710,16 @@ double TemplateInterpreter::GetInterviewValueGender(const wxString& name, const 
     const int dot = Find(name, '.');
     const size_t keyLength = dot < 0 ? name.length() : static_cast<size_t>(dot);
     for (const auto& page : shell->parts) {
-        for (const auto& variable : page->groups) {
-            if (!CaptionIs(variable->format.caption, L' ', name.wc_str(), keyLength)) {
+        for (const auto& group : page->groups) {
+            const VariableView variable(*group);
+            if (!CaptionIs(variable.Name(), L' ', name.wc_str(), keyLength)) {
                 continue;
             }
             if (dot >= 0) {
                 DepthGuard guard(*this);
-                return GetInterviewValueGender(Mid(name, dot + 1), &variable->nested);
+                return GetInterviewValueGender(Mid(name, dot + 1), &variable.NestedPages());
             }
-            return variable->format.indent;
+            return variable.NameGender();
         }
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "language/interview_values.h"
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/template_date.h"
@@ -41,7 +42,7 @@ bool InterviewValues::SameVariables(const TemplateTree* shellIn) const
     for (const auto& page : shellIn->parts) {
         for (const auto& variable : page->groups) {
             if (i == slots.size() || slots[i].variable != variable.get() ||
-                !SameText(slots[i].caption, variable->format.caption)) {
+                !SameText(slots[i].caption, VariableView(*variable).Name())) {
                 return false;
             }
             ++i;
@@ -65,9 +66,10 @@ void InterviewValues::Rebuild(const TemplateTree* shellIn)
     }
     for (const auto& page : shellIn->parts) {
         for (const auto& variable : page->groups) {
-            slots.push_back(Slot{variable.get(), variable->format.caption, {}, false});
+            const wxString& caption = VariableView(*variable).Name();
+            slots.push_back(Slot{variable.get(), caption, {}, false});
             // The first variable of a caption is the one a name finds.
-            byName.emplace(NameKey(variable->format.caption), slots.size() - 1);
+            byName.emplace(NameKey(caption), slots.size() - 1);
         }
     }
 }
@@ -146,7 +148,7 @@ const TemplateGroup* InterviewValues::Find(std::wstring_view name, size_t& slot)
 InterviewAnswer& InterviewValues::Answer(size_t index)
 {
     Slot& slot = slots[index];
-    if (!slot.read || !SameText(slot.answer.stored, slot.variable->format.text)) {
+    if (!slot.read || !SameText(slot.answer.stored, VariableView(*slot.variable).Value())) {
         Read(slot);
         slot.read = true;
     }
@@ -159,7 +161,7 @@ void InterviewValues::Read(Slot& slot) const
     const unsigned long version = a.version + 1;
     a = InterviewAnswer{};
     a.version = version;
-    a.stored = slot.variable->format.text;
+    a.stored = VariableView(*slot.variable).Value();
     a.value = a.stored;
     if (a.value.find(L'"') != wxString::npos) {
         ReplaceInPlace(a.value, L"\"", L"\u2021"); // the double dagger

@@ -1,12 +1,11 @@
 #include "language/number_answers.h"
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 
 namespace varek {
 
 namespace {
-
-constexpr int kNumberKind = 3;
 
 // The character a grouping code stands for in typed text: the settings' "<space>" is a blank.
 wchar_t GroupingChar(wchar_t code)
@@ -82,16 +81,22 @@ bool ConvertNumberAnswer(wxString& text, const NumberFormat& from, const NumberF
     return true;
 }
 
-int RewriteAnswers(TemplateTree& interview, int kind, const std::function<bool(wxString&)>& rewrite)
+int RewriteAnswers(TemplateTree& interview, VariableKind kind,
+                   const std::function<bool(wxString&)>& rewrite)
 {
     int changed = 0;
     for (const auto& page : interview.parts) {
-        for (const auto& variable : page->groups) {
-            if (variable->format.code == kind && rewrite(variable->format.text)) {
-                ++changed;
+        for (const auto& group : page->groups) {
+            VariableEdit variable(*group);
+            if (variable.Kind() == kind) {
+                wxString answer = variable.Value();
+                if (rewrite(answer)) {
+                    variable.SetValue(answer);
+                    ++changed;
+                }
             }
-            if (!variable->nested.parts.IsEmpty()) {
-                changed += RewriteAnswers(variable->nested, kind, rewrite);
+            if (!variable.NestedPages().parts.IsEmpty()) {
+                changed += RewriteAnswers(variable.NestedPages(), kind, rewrite);
             }
         }
     }
@@ -100,7 +105,7 @@ int RewriteAnswers(TemplateTree& interview, int kind, const std::function<bool(w
 
 int ConvertNumberAnswers(TemplateTree& interview, const NumberFormat& from, const NumberFormat& to)
 {
-    return RewriteAnswers(interview, kNumberKind,
+    return RewriteAnswers(interview, VariableKind::Number,
                           [&](wxString& text) { return ConvertNumberAnswer(text, from, to); });
 }
 

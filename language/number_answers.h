@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/model_codes.h"
 #include "language/number_parts.h"
 
 namespace varek {
@@ -17,7 +18,7 @@ bool ConvertNumberAnswer(wxString& text, const NumberFormat& from, const NumberF
 
 // Rewrites the answer of every variable of `kind` in the interview, nested interviews included;
 // `rewrite` returns whether it changed the text. Returns how many answers changed.
-int RewriteAnswers(TemplateTree& interview, int kind,
+int RewriteAnswers(TemplateTree& interview, VariableKind kind,
                    const std::function<bool(wxString&)>& rewrite);
 
 // Every number variable of the interview (nested interviews included) gets its answer

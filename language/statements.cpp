@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/assigned_names.h"
@@ -264,12 +265,13 @@ bool FindGenderOfValue(const TemplateTree& shell, const wxString& key, double& g
         return false;
     }
     for (const auto& page : shell.parts) {
-        for (const auto& variable : page->groups) {
-            if (GetFirstWord(variable->format.text) == key) {
-                gender = variable->format.indent;
+        for (const auto& group : page->groups) {
+            const VariableView variable(*group);
+            if (GetFirstWord(variable.Value()) == key) {
+                gender = variable.NameGender();
                 return true;
             }
-            if (FindGenderOfValue(variable->nested, key, gender, depth + 1)) {
+            if (FindGenderOfValue(variable.NestedPages(), key, gender, depth + 1)) {
                 return true;
             }
         }

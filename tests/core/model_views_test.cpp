@@ -76,6 +76,7 @@ TEST(VariableView, EachGetterReadsItsField)
         {"FieldPosition", [](auto& v) { return Text(v.FieldPosition()); }, "17"},
         {"Top", [](auto& v) { return Text(v.Top()); }, "18"},
         {"Height", [](auto& v) { return Text(v.Height()); }, "14"},
+        {"NameGender", [](auto& v) { return Text(v.NameGender()); }, "21.5"},
     };
     TemplateGroup variable;
     variable.format = Distinct();
@@ -104,6 +105,7 @@ TEST(VariableView, EachSetterWritesOnlyItsField)
         {"SetHeight", [](auto& e) { e.SetHeight(300); }, [](auto& i) { i.fontSize = 300; }},
         {"SetOnCard", [](auto& e) { e.SetOnCard(true); }, [](auto& i) { i.onOff = 1; }},
         {"SetOnCard false", [](auto& e) { e.SetOnCard(false); }, [](auto& i) { i.onOff = 0; }},
+        {"SetNameGender", [](auto& e) { e.SetNameGender(2); }, [](auto& i) { i.indent = 2; }},
     };
     for (const auto& w : writes) {
         TemplateGroup variable;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "language/calculator.h"
+#include "language/condition_evaluator.h"
 #include "tests/language/interpreter_test_host.h"
 #include "tests/support/allocation_meter.h"
 #include "tests/support/time_bound.h"
@@ -749,6 +750,45 @@ TEST_F(ParserTest, RadioAnswerMeaningNothingPrintsNothing)
     EXPECT_EQ(parser.ExpandText("[{choice}]"), "[]");
     radio.format.text = "some";
     EXPECT_EQ(parser.ExpandText("[{choice}]"), "[some]");
+}
+
+// Only a stored 1 hides a variable, and only a check-box or radio variable's option stored as 1
+// makes its answer mean nothing; the field, the nested field and the condition read them alike.
+TEST(ParserHiddenAnswers, OnlyAStoredOneHides)
+{
+    struct HiddenCase {
+        std::int16_t variableSpacing;
+        int kind;
+        std::int16_t optionSpacing;
+        bool shown;
+    };
+    const HiddenCase cases[] = {
+        {0, 0, 0, true},  {1, 0, 0, false}, {2, 0, 0, true},  {-1, 0, 0, true},
+        {0, 6, 1, false}, {0, 7, 1, false}, {0, 7, 2, true},  {0, 6, -1, true},
+        {0, 2, 1, true},  {0, 8, 1, true},  {1, 7, 0, false}, {0, 0, 1, true},
+    };
+    for (const HiddenCase& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.variableSpacing << " " << c.kind << " " << c.optionSpacing);
+        FakeHost host;
+        const auto add = [&](TemplateGroup& variable) {
+            variable.format.spacing = c.variableSpacing;
+            TemplateItem* option = variable.items.AddNew();
+            option->text = "yes";
+            option->spacing = c.optionSpacing;
+        };
+        add(host.AddVariable("answer", "yes", c.kind));
+        TemplateGroup& party = host.AddVariable("party", "");
+        TemplateGroup& field = FakeHost::AddField(party, "answer", "yes");
+        field.format.code = static_cast<std::int16_t>(c.kind);
+        add(field);
+        TemplateInterpreter parser(&host);
+        EXPECT_EQ(parser.ExpandText("[{answer}]"), c.shown ? "[yes]" : "[]");
+        EXPECT_EQ(parser.ExpandText("[{party.answer}]"), c.shown ? "[yes]" : "[]");
+        ConditionEvaluator evaluator;
+        evaluator.SetVariables(&host.interview);
+        EXPECT_EQ(evaluator.Evaluate("answer = \"yes\""), c.shown ? 1 : 0);
+    }
 }
 
 // One parser renders many texts and reads each answer once; whatever changes between two
