@@ -15,7 +15,8 @@ namespace varek {
 // What the fields of an interview mean (and of a form description and a record form, whose
 // pages and fields are the same groups). Flags are read by the rule every reader uses: hidden
 // is `spacing` 1, on the register card is `onOff` 1, an option is checked when its `onOff` is
-// not 0. Setters write 1 or 0.
+// not 0, a variable is a column of the register's table when its `onOff` is not 0. Setters
+// write 1 or 0.
 
 // An option of a check-box or radio-button variable: `text` its text, `onOff` checked,
 // `spacing` hidden, `text5` the condition that shows it, `fontSize` its row's height.
@@ -69,6 +70,8 @@ public:
     std::int16_t Height() const { return variable.format.fontSize; }
     bool IsOnCard() const { return variable.format.onOff == 1; }
     double NameGender() const { return variable.format.indent; }
+    // A column of the register's table: any value but 0 (only 1 gives it a header).
+    bool IsInRegisterTable() const { return variable.format.onOff != 0; }
     const TemplateTree& NestedPages() const { return variable.nested; }
 
     int OptionCount() const { return variable.items.GetSize(); }

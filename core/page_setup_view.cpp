@@ -30,6 +30,11 @@ RegisterPeriod PageSetupView::Period() const
     return {own.width, own.indent, own.spacing == 1};
 }
 
+std::int16_t PageSetupView::PeriodFormValue() const
+{
+    return pageSetup.format.spacing;
+}
+
 const TemplateItem* PageSetupView::PageItem() const
 {
     const TemplatePart* part = pageSetup.GetAt(0);

@@ -24,7 +24,8 @@ struct RegisterPeriod {
 
 // What the page set-up shell's fields mean. Its own item: `code` the template type, `caption`
 // the register's name, `fontSize` the interview page last shown (unsigned), `leftMargin` the
-// view mode, `width` and `indent` the register period, `spacing` 1 for its long form. Part 0:
+// view mode, `width` and `indent` the register period, `spacing` 1 for its long form (a
+// reader that takes any other value for it too reads PeriodFormValue()). Part 0:
 // the page (its format item) and the header and footer (its groups). Part 2: the state of the
 // variable picker's tree.
 class PageSetupView {
@@ -36,6 +37,7 @@ public:
     std::uint16_t LastInterviewPage() const;
     ViewMode StoredViewMode() const;
     RegisterPeriod Period() const;
+    std::int16_t PeriodFormValue() const;
 
     // Null, or nullopt, when the shell has no part 0: each reader has its own page then.
     const TemplateItem* PageItem() const;

@@ -109,7 +109,7 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
     }
     if (is(L"STARTDATE"sv) || is(L"ENDDATE"sv)) {
         const RegisterPeriod period = owner->GetRegisterPeriod();
-        const OleDateTime day(is(L"STARTDATE"sv) ? period.firstDay : period.lastDay);
+        const OleDateTime day(is(L"STARTDATE"sv) ? period.first : period.last);
         giveDate(day);
         return FormatDatePicture(day, owner->GetDatePicture(period.longForm),
                                  owner->GetUserDateLocale());

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include "core/page_setup_view.h"
 #include "language/number_parts.h"
 #include "platform/date_format.h"
 #include "platform/ole_date.h"
@@ -18,13 +19,6 @@ struct ParagraphFormatTexts {
     wxString fontWeight;         // "700" bold, "400" otherwise
     wxString fontStyle;          // "italic" when italic
     wxString lineHeight;         // inches, "%f"; empty or 0 when not set
-};
-
-// The register period kept in the page set-up: first and last day as day serial numbers.
-struct RegisterPeriod {
-    double firstDay = 0;
-    double lastDay = 0;
-    bool longForm = false;
 };
 
 // Everything the interpreter reads from the world around it: the document being assembled,
@@ -45,6 +39,7 @@ public:
     virtual TemplateGroup* GetAssignedVariables() { return nullptr; }
     virtual OleDateTime GetDocumentDate() const { return OleDateTime::Now(); }
     virtual wxString GetNextNumberText() const { return wxString(); }
+    // The register period kept in the page set-up.
     virtual RegisterPeriod GetRegisterPeriod() const { return {}; }
     // The label the paragraph being rendered is about to receive, without advancing.
     virtual wxString FormatCurrentItemNumber() { return wxString(); }

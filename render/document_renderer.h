@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
+#include "core/page_geometry.h"
 #include "language/interpreter_host.h"
 
 namespace varek {
@@ -39,9 +41,9 @@ inline constexpr int kLookAqua = 5843;
 // series, lower-case Roman numerals).
 using NumberingCounters = std::array<int, 6>;
 
-// The label of numbering style `style` (0 to 99), advancing and clearing `counters` as the
-// style does; no "&nbsp;" and no layout.
-wxString FormatNumberLabel(int style, NumberingCounters& counters);
+// The label of numbering style `style`, advancing and clearing `counters` as the style does;
+// no "&nbsp;" and no layout. A style without a name has no label.
+wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& counters);
 
 // Table markup of one paragraph's text repaired: stray closings before the first table
 // removed, rows and cells outside a table wrapped in one, an unclosed table closed.
@@ -169,9 +171,9 @@ private:
         wxString desk, shadow, corner;
     };
     static Colours ColoursOf(int look);
-    // The page set-up's part 0 format item with the A4 defaults applied when its width is
-    // below 1 mm (the change stays in the model).
-    TemplateItem& PageItemWithDefaults();
+    // The page of the page set-up, after the A4 defaults were put into the model when its
+    // width is below 1 mm (a set-up without part 0 gets one).
+    PageGeometry PageWithDefaults();
     // The item of a paragraph: (s,-1,-1) a section, (s,g,-1) a caption, (s,g,i) an item.
     const TemplateItem& ParagraphItem(int s, int g, int i) const;
     wxString BuildPage(const wxString* storedBody, int documentMode, int noWrapper);
@@ -182,9 +184,11 @@ private:
     void RenderParagraph(wxString& out, class TemplateInterpreter& parser, int s, int g, int i,
                          bool designLinks);
     wxString TableRowStart(const TemplateItem& item);
-    wxString LabelWithLayout(int style, bool numberColumn, int s, int g, int i,
+    wxString LabelWithLayout(NumberingStyle style, bool numberColumn, int s, int g, int i,
                              const wxString& label);
-    std::int16_t TemplateType() const;
+    // The template type and the tab the document is shown in, as the document holds them now.
+    TemplateType Type() const;
+    ViewMode ShownViewMode() const;
 
     // --- register rows written last
     // A register table is as long as its register (millions of characters): its rows are

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "core/globals.h"
+#include "core/model_codes.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/number_words_en.h"
@@ -52,6 +53,12 @@ wxString Cardinal(int value)
                                 CurrencyFormat{});
 }
 
+// The callers keep the stored 16-bit code in an int.
+NumberingCode NumberingOf(int code)
+{
+    return NumberingCode::FromStored(static_cast<std::int16_t>(code));
+}
+
 void Clear(NumberingCounters& n, int from)
 {
     for (int k = from; k <= 5; ++k) {
@@ -61,7 +68,7 @@ void Clear(NumberingCounters& n, int from)
 
 } // namespace
 
-wxString FormatNumberLabel(int style, NumberingCounters& n)
+wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n)
 {
     int& n0 = n[0];
     int& n1 = n[1];
@@ -71,12 +78,12 @@ wxString FormatNumberLabel(int style, NumberingCounters& n)
     int& n5 = n[5];
     wxString label;
     switch (style) {
-    case 1:
+    case NumberingStyle::Decimal:
         ++n1;
         label = wxString::Format("%d.", n1);
         Clear(n, 2);
         break;
-    case 2:
+    case NumberingStyle::DecimalTwoLevels:
         if (n1 == 0) {
             n1 = 1;
         }
@@ -84,7 +91,7 @@ wxString FormatNumberLabel(int style, NumberingCounters& n)
         label = wxString::Format("%d.%d.", n1, n2);
         Clear(n, 3);
         break;
-    case 3:
+    case NumberingStyle::DecimalThreeLevels:
         if (n1 == 0) {
             n1 = 1;
         }
@@ -95,70 +102,70 @@ wxString FormatNumberLabel(int style, NumberingCounters& n)
         label = wxString::Format("%d.%d.%d.", n1, n2, n3);
         Clear(n, 4);
         break;
-    case 4:
+    case NumberingStyle::DecimalParenthesis:
         ++n4;
         label = wxString::Format("%d)", n4);
         n5 = 0;
         break;
-    case 5:
+    case NumberingStyle::UpperRoman:
         label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n0))] + ".";
         break;
-    case 6:
+    case NumberingStyle::LowerRoman:
         label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ".";
         break;
-    case 7:
+    case NumberingStyle::LowerRomanParenthesis:
         label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ")";
         break;
-    case 8:
+    case NumberingStyle::LowerRomanBothParentheses:
         label = "(" + g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ")";
         break;
-    case 9:
-        label = Letter(64, ++n0, L"", L".");
+    case NumberingStyle::UpperLetter:
+        label = Letter(kUpperLetterBeforeA, ++n0, L"", L".");
         n5 = 0;
         break;
-    case 10:
-        label = Letter(96, ++n4, L"", L".");
+    case NumberingStyle::LowerLetter:
+        label = Letter(kLowerLetterBeforeA, ++n4, L"", L".");
         n5 = 0;
         break;
-    case 11:
-        label = Letter(96, ++n4, L"", L")");
+    case NumberingStyle::LowerLetterParenthesis:
+        label = Letter(kLowerLetterBeforeA, ++n4, L"", L")");
         n5 = 0;
         break;
-    case 12:
-        label = Letter(96, ++n4, L"(", L")");
+    case NumberingStyle::LowerLetterBothParentheses:
+        label = Letter(kLowerLetterBeforeA, ++n4, L"(", L")");
         n5 = 0;
         break;
-    case 13: {
+    case NumberingStyle::NumberWithSuffix: {
         const wxString number = wxString::Format("%d", ++n4);
         label = number + EnglishSuffix(number);
         n5 = 0;
         break;
     }
-    case 14:
+    case NumberingStyle::OrdinalWords:
         label = TitleCaseEnglish(Ordinal(++n4));
         n5 = 0;
         break;
-    case 15:
+    case NumberingStyle::OrdinalWordsCapitals:
         label = Ordinal(++n0).Upper();
         n5 = 0;
         break;
-    case 16:
+    case NumberingStyle::CardinalWords:
         label = TitleCaseEnglish(Cardinal(++n4));
         n5 = 0;
         break;
-    case 17:
+    case NumberingStyle::CardinalWordsCapitals:
         label = Cardinal(++n0).Upper();
         n5 = 0;
         break;
-    case 18:
+    case NumberingStyle::Bullet:
         label = "&bull;&nbsp;";
         break;
-    case 19:
-        label = Letter(1071, ++n4, L"", L".");
+    case NumberingStyle::CyrillicLetter:
+        label = Letter(kCyrillicLetterBeforeA, ++n4, L"", L".");
         n5 = 0;
         break;
-    case 20:
-        label = Letter(1071, ++n4, L"", L")");
+    case NumberingStyle::CyrillicLetterParenthesis:
+        label = Letter(kCyrillicLetterBeforeA, ++n4, L"", L")");
         n5 = 0;
         break;
     default:
@@ -167,58 +174,32 @@ wxString FormatNumberLabel(int style, NumberingCounters& n)
     return label;
 }
 
-namespace {
-
-// Style, number-column flag and restart of a numbering code.
-struct DecomposedCode {
-    int style = 0;
-    bool numberColumn = false;
-    bool restart = false;
-};
-
-DecomposedCode Decompose(int code)
-{
-    DecomposedCode d;
-    int value = static_cast<std::uint16_t>(code);
-    if (value >= 1000) {
-        value -= 1000;
-        d.numberColumn = true;
-    }
-    if (value >= 100) {
-        value -= 100;
-        d.restart = true;
-    }
-    d.style = value;
-    return d;
-}
-
-} // namespace
-
 wxString DocumentRenderer::FormatParagraphNumber(int code, int g, int i, int s)
 {
-    const DecomposedCode d = Decompose(code);
-    if (d.restart) {
+    const NumberingCode numbering = NumberingOf(code);
+    if (numbering.restart) {
         counters.fill(0);
     }
-    wxString label = FormatNumberLabel(d.style, counters);
-    if (d.style != 0) {
+    wxString label = FormatNumberLabel(numbering.style, counters);
+    if (numbering.style != NumberingStyle::None) {
         label += "&nbsp;";
     }
-    return LabelWithLayout(d.style, d.numberColumn, s, g, i, label);
+    return LabelWithLayout(numbering.style, numbering.numberColumn, s, g, i, label);
 }
 
-wxString DocumentRenderer::LabelWithLayout(int style, bool numberColumn, int s, int g, int i,
-                                           const wxString& label)
+wxString DocumentRenderer::LabelWithLayout(NumberingStyle style, bool numberColumn, int s, int g,
+                                           int i, const wxString& label)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     const std::uint16_t leftMargin = static_cast<std::uint16_t>(item.leftMargin);
-    const bool aside = item.alignment == 1 || item.alignment == 2;
+    const auto alignment = static_cast<Alignment>(item.alignment);
+    const bool aside = alignment == Alignment::Centred || alignment == Alignment::Right;
     const wxString head = "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";
     if (numberColumn) {
         if (aside) {
             return label;
         }
-        if (style != 0) {
+        if (style != NumberingStyle::None) {
             return head + BuildNumberedRow(s, label, g, i);
         }
         if (leftMargin != 0) {
@@ -226,7 +207,7 @@ wxString DocumentRenderer::LabelWithLayout(int style, bool numberColumn, int s, 
         }
         return label;
     }
-    if (leftMargin > 0 && (item.alignment == 0 || item.alignment == 3)) {
+    if (leftMargin > 0 && (alignment == Alignment::Left || alignment == Alignment::Justified)) {
         return head + BuildIndentedRow(s, label, g, i);
     }
     return label;
@@ -238,11 +219,11 @@ wxString DocumentRenderer::FormatItemNumber(int code, int /*g*/, int /*i*/, int 
         return wxString();
     }
     NumberingCounters copy = counters;
-    const DecomposedCode d = Decompose(code);
-    if (d.restart) {
+    const NumberingCode numbering = NumberingOf(code);
+    if (numbering.restart) {
         copy.fill(0);
     }
-    return FormatNumberLabel(d.style, copy);
+    return FormatNumberLabel(numbering.style, copy);
 }
 
 } // namespace varek

@@ -3,8 +3,13 @@
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
+#include "core/header_footer_view.h"
 #include "core/html_text.h"
+#include "core/model_codes.h"
+#include "core/page_geometry.h"
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "core/work_folders.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
@@ -34,6 +39,9 @@ wxString Gradient(const wxString& from, const wxString& to, int type)
            ", endColorStr=" + to + wxString::Format(", gradientType=%d);", type);
 }
 
+// A4 with the margins of a new page.
+constexpr PageGeometry kA4WithMargins{210, 297, {10, 19, 19, 19}};
+
 wxString Mm(double value)
 {
     return FixedDecimalText(value) + "mm";
@@ -51,9 +59,14 @@ wxString CommentText(const wxString& text)
 
 } // namespace
 
-std::int16_t DocumentRenderer::TemplateType() const
+TemplateType DocumentRenderer::Type() const
 {
-    return doc.templateType;
+    return static_cast<TemplateType>(doc.templateType);
+}
+
+ViewMode DocumentRenderer::ShownViewMode() const
+{
+    return static_cast<ViewMode>(doc.viewMode);
 }
 
 DocumentRenderer::Colours DocumentRenderer::ColoursOf(int look)
@@ -70,34 +83,24 @@ DocumentRenderer::Colours DocumentRenderer::ColoursOf(int look)
     }
 }
 
-TemplateItem& DocumentRenderer::PageItemWithDefaults()
+PageGeometry DocumentRenderer::PageWithDefaults()
 {
-    TemplateTree& pageSetup = doc.body.pageSetup;
-    if (pageSetup.GetCount() == 0) {
-        pageSetup.parts.AddNew();
-    }
-    TemplatePart& part = *pageSetup.GetAt(0);
-    TemplateItem& page = part.format;
-    if (!(page.width >= 1)) {
-        page.width = 210;
-        page.fontSize = 297;
-        page.leftMargin = 19;
-        page.alignment = 19;
-        page.topMargin = 10;
-        page.bold = 19;
+    TemplateItem& page = PageSetupEdit(doc.body.pageSetup).PageItem();
+    if (!(ReadPageGeometry(page).width >= 1)) {
+        StorePageGeometry(page, kA4WithMargins);
+        TemplatePart& part = *doc.body.pageSetup.GetAt(0);
         while (part.groups.GetSize() < 2) {
             part.groups.AddNew();
         }
-        TemplateItem& header = part.GetAt(0)->format;
-        header.topMargin = 2;
-        header.fontFace = "Arial";
-        header.fontSize = 8;
-        TemplateItem& footer = part.GetAt(1)->format;
-        footer.topMargin = 12;
-        footer.fontFace = "Arial";
-        footer.fontSize = 8;
+        HeaderFooterEdit headerFooter(part);
+        for (const bool footer : {false, true}) {
+            HeaderFooterParagraphEdit parameters = *headerFooter.Parameters(footer);
+            parameters.SetDistance(footer ? 12 : 2);
+            parameters.SetFace("Arial");
+            parameters.SetSize(8);
+        }
     }
-    return page;
+    return ReadPageGeometry(page);
 }
 
 wxString DocumentRenderer::RenderHtml(int documentMode, int noWrapper)
@@ -108,7 +111,7 @@ wxString DocumentRenderer::RenderHtml(int documentMode, int noWrapper)
 wxString DocumentRenderer::RenderHtmlText(int documentMode, int noWrapper)
 {
     doc.body.assignedVariables.items.RemoveAll();
-    if (doc.viewMode == 2) {
+    if (ShownViewMode() == ViewMode::Edit) {
         documentMode = 1;
     }
     if (doc.registerBookId != 0) {
@@ -126,7 +129,7 @@ wxString DocumentRenderer::RenderHtmlText(int documentMode, int noWrapper)
 
 wxString DocumentRenderer::WrapPageHtml(const wxString& body, int documentMode, int noWrapper)
 {
-    if (doc.body.pageSetup.format.leftMargin == 2) {
+    if (PageSetupView(doc.body.pageSetup).StoredViewMode() == ViewMode::Edit) {
         documentMode = 1;
     }
     return BuildPage(&body, documentMode, noWrapper);
@@ -137,25 +140,23 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
     renderedLook = applicationLook;
     const Colours colours = ColoursOf(applicationLook);
 
-    const TemplateItem& page = PageItemWithDefaults();
+    const PageGeometry page = PageWithDefaults();
+    const PageMargins& margins = page.margins;
     const float width = static_cast<float>(page.width);
-    const float contentWidth = width - static_cast<float>(page.leftMargin + page.alignment);
+    const float contentWidth = width - static_cast<float>(margins.left + margins.right);
     const float contentHeight =
-        static_cast<float>(page.fontSize) - static_cast<float>(page.topMargin + page.bold);
+        static_cast<float>(page.height) - static_cast<float>(margins.top + margins.bottom);
     const wxString contentWidthText = Mm(contentWidth);
-    const wxString leftText = Mm(page.leftMargin);
-    const wxString rightText = Mm(page.alignment);
+    const wxString leftText = Mm(margins.left);
+    const wxString rightText = Mm(margins.right);
     const wxString contentHeightText = Mm(contentHeight);
-    const wxString topText = Mm(page.topMargin);
-    const wxString bottomText = Mm(page.bold);
+    const wxString topText = Mm(margins.top);
+    const wxString bottomText = Mm(margins.bottom);
 
     wxString pageStyle = ";width:" + contentWidthText + ";'";
     const TemplateTree& text = doc.body.templateText;
-    for (int s = 0; s < text.GetCount(); ++s) {
-        const TemplatePart* section = text.GetAt(s);
-        if (section->format.code != 1) {
-            continue;
-        }
+    // The page takes the font of the main part's first paragraph.
+    if (const TemplatePart* section = TemplateTextView(text).MainPart()) {
         const TemplateGroup* firstGroup = section->GetAt(0);
         const TemplateItem* fontItem = &section->format;
         if (firstGroup) {
@@ -172,7 +173,6 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
                     ";width:" + contentWidthText + ";'";
         styleFontFace = family;
         styleFontSize = wxString::Format("%u.0", size);
-        break;
     }
 
     wxString out;
@@ -183,7 +183,8 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
         out += "<STYLE type=\"text/css\"> BODY { background-color: " + colours.desk +
                ";} TD { vertical-align:top; empty-cells: show;} </STYLE>";
         if (!storedBody) {
-            out += "<!--ARCHIVE=" + CommentText(doc.body.pageSetup.format.caption) + "--> ";
+            out += "<!--ARCHIVE=" + CommentText(PageSetupView(doc.body.pageSetup).RegisterName()) +
+                   "--> ";
             out += kSelectionScript;
             out += "<BODY onmousedown=\"mouseDown(this)\" onmouseup=\"mouseUp(this)\"> ";
         }
@@ -204,17 +205,19 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
     if (storedBody) {
         out += *storedBody;
     } else {
-        const std::int16_t type = TemplateType();
+        const TemplateType type = Type();
         for (int s = 0; s < text.GetCount(); ++s) {
-            const TemplateItem& format = text.GetAt(s)->format;
-            if (type == 1 || type == 3) {
-                if (format.code == 1) {
+            const TemplatePart& part = *text.GetAt(s);
+            if (IsDocumentLike(type)) {
+                // Every main part is written as one, not only the first.
+                if (TemplateTextView::IsMainPart(part)) {
                     out += RenderMainSection(s);
-                } else if (format.onOff != 0) {
+                } else if (part.format.onOff != 0) {
                     out += RenderSection(s);
                 }
-            } else if (type == 2 || type == 4) {
-                if (format.onOff != 0 || format.code != 0) {
+            } else if (IsRegisterLike(type)) {
+                if (part.format.onOff != 0 ||
+                    static_cast<PartKind>(part.format.code) != PartKind::Ordinary) {
                     out += RenderSection(s);
                 }
             }
@@ -365,7 +368,7 @@ void AdaptForWebView(wxString& html)
 
 bool DocumentRenderer::EditsFinishedDocument() const
 {
-    return doc.viewMode == 2 && doc.templateType != 2 && doc.templateType != 4;
+    return ShownViewMode() == ViewMode::Edit && !IsRegisterLike(Type());
 }
 
 wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
@@ -435,7 +438,7 @@ wxString DocumentRenderer::RenderDocumentHtmlForView()
 
 wxString DocumentRenderer::GetCurrentHtml()
 {
-    if (doc.body.pageSetup.format.leftMargin == 2) {
+    if (PageSetupView(doc.body.pageSetup).StoredViewMode() == ViewMode::Edit) {
         return doc.GetView() ? doc.GetView()->GetEditorPageHtml() : wxString();
     }
     return RenderDocumentHtml(0);
@@ -470,8 +473,11 @@ wxString DocumentRenderer::GetNextNumberText() const
 
 RegisterPeriod DocumentRenderer::GetRegisterPeriod() const
 {
-    const TemplateItem& format = doc.body.pageSetup.format;
-    return {format.width, format.indent, format.spacing != 0};
+    const PageSetupView pageSetup(doc.body.pageSetup);
+    RegisterPeriod period = pageSetup.Period();
+    // The interpreter takes any mark of the long form, not only the 1 the calendar writes.
+    period.longForm = pageSetup.PeriodFormValue() != 0;
+    return period;
 }
 
 wxString DocumentRenderer::FormatCurrentItemNumber()

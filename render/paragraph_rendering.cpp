@@ -1,7 +1,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/model_codes.h"
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "language/template_interpreter.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
@@ -25,14 +28,31 @@ long long WholeIndent(double indent)
     return std::isfinite(indent) && std::fabs(indent) < 1e9 ? static_cast<long long>(indent) : 0;
 }
 
-wxString AlignmentDeclaration(std::int16_t alignment)
+Alignment AlignmentOf(const TemplateItem& item)
+{
+    return static_cast<Alignment>(item.alignment);
+}
+
+// Centred and right-aligned paragraphs stand apart from the margin's indents and numbers.
+bool StandsAside(const TemplateItem& item)
+{
+    return AlignmentOf(item) == Alignment::Centred || AlignmentOf(item) == Alignment::Right;
+}
+
+// A number column takes the place of the first line's indent.
+bool HasNumberColumn(const TemplateItem& item)
+{
+    return TemplateTextView::Numbering(item).numberColumn;
+}
+
+wxString AlignmentDeclaration(Alignment alignment)
 {
     switch (alignment) {
-    case 1:
+    case Alignment::Centred:
         return "text-align:center;";
-    case 2:
+    case Alignment::Right:
         return "text-align:right;";
-    case 3:
+    case Alignment::Justified:
         return "text-align:justify;";
     default:
         return "text-align:left;";
@@ -123,16 +143,15 @@ wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
     const unsigned spacing = U16(item.spacing);
     styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
-    styleAlignment = AlignmentDeclaration(item.alignment);
+    styleAlignment = AlignmentDeclaration(AlignmentOf(item));
 
     wxString out = "style='font-family:" + family + ";";
     if (i >= 0 ? spacing > 0 : spacing > 2) {
         out += "line-height:" + styleLineHeight + "in;";
     }
-    out += doc.viewMode == 1 ? "cursor:hand;" : "cursor:default;";
+    out += ShownViewMode() == ViewMode::Design ? "cursor:hand;" : "cursor:default;";
     out += "margin-top:" + FixedDecimalText(U16(item.topMargin)) + "mm;";
-    if (item.alignment != 1 && item.alignment != 2 && U16(item.code) < 1000 &&
-        static_cast<float>(item.indent) > 0) {
+    if (!StandsAside(item) && !HasNumberColumn(item) && static_cast<float>(item.indent) > 0) {
         out += "text-indent:" + FixedDecimalText(item.indent) + (i >= 0 ? "mm; " : "mm;");
     }
     out += styleAlignment + "'>";
@@ -147,15 +166,15 @@ wxString DocumentRenderer::BuildSectionStyle(int s)
     const unsigned spacing = U16(item.spacing);
     styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
-    styleAlignment = AlignmentDeclaration(item.alignment);
+    styleAlignment = AlignmentDeclaration(AlignmentOf(item));
 
     wxString out = "style='font-family:" + family + ";";
     if (spacing > 0) {
         out += "line-height:" + styleLineHeight + "in";
     }
-    out += doc.viewMode == 1 ? ";cursor:hand;" : ";cursor:default;";
+    out += ShownViewMode() == ViewMode::Design ? ";cursor:hand;" : ";cursor:default;";
     out += "margin-top:" + FixedDecimalText(U16(item.topMargin)) + "mm;";
-    if (U16(item.code) < 1000 && static_cast<float>(item.indent) > 0) {
+    if (!HasNumberColumn(item) && static_cast<float>(item.indent) > 0) {
         out += "text-indent:" + FixedDecimalText(item.indent) + "mm; ";
     }
     out += styleAlignment + "'>";
@@ -182,8 +201,9 @@ wxString DocumentRenderer::BuildIndentedRow(int s, const wxString& extra, int g,
     out += "<TD STYLE='width:" + FixedFloatText(U16(item.leftMargin) * kTableFactor) +
            "mm;'>&nbsp;</TD>";
     out += "<TD STYLE='vertical-align:top; ";
-    out += doc.viewMode == 1 ? "cursor:hand; " : "cursor:default; ";
-    out += item.alignment == 3 ? "text-align:justify;'>" : "text-align:left;'>";
+    out += ShownViewMode() == ViewMode::Design ? "cursor:hand; " : "cursor:default; ";
+    out +=
+        AlignmentOf(item) == Alignment::Justified ? "text-align:justify;'>" : "text-align:left;'>";
     const long long indent = WholeIndent(item.indent);
     if (indent != 0) {
         out += "<SPAN style='text-indent:" +
@@ -208,8 +228,9 @@ wxString DocumentRenderer::BuildNumberedRow(int s, const wxString& number, int g
                        : FixedFloatText(static_cast<double>(indent) * kTableFactor) + "mm;'>";
     out += BuildFontTags(s, g, i) + number + BuildFontCloseTags(s, g, i) + "</TD>";
     out += "<TD STYLE='vertical-align:top; ";
-    out += doc.viewMode == 1 ? "cursor:hand; " : "cursor:default; ";
-    out += item.alignment == 3 ? "text-align:justify;'>" : "text-align:left;'>";
+    out += ShownViewMode() == ViewMode::Design ? "cursor:hand; " : "cursor:default; ";
+    out +=
+        AlignmentOf(item) == Alignment::Justified ? "text-align:justify;'>" : "text-align:left;'>";
     out += BuildFontTags(s, g, i);
     return out;
 }
@@ -258,7 +279,7 @@ wxString DocumentRenderer::RenderMainSection(int s)
     if (!section) {
         return out;
     }
-    const bool designLinks = doc.body.pageSetup.format.leftMargin == 1;
+    const bool designLinks = PageSetupView(doc.body.pageSetup).StoredViewMode() == ViewMode::Design;
     for (int g = 0; g < section->groups.GetSize(); ++g) {
         const TemplateGroup* group = section->GetAt(g);
         if (group->format.onOff == 0) {
@@ -276,8 +297,9 @@ wxString DocumentRenderer::RenderMainSection(int s)
 
 wxString DocumentRenderer::RenderSection(int s)
 {
-    const std::int16_t type = TemplateType();
-    if ((type != 2 && type != 3) || !doc.body.templateText.GetAt(s)) {
+    const TemplateType type = Type();
+    if ((type != TemplateType::Register && type != TemplateType::Document) ||
+        !doc.body.templateText.GetAt(s)) {
         return wxString();
     }
     const TemplateItem& item = ParagraphItem(s, -1, -1);
@@ -297,14 +319,16 @@ wxString DocumentRenderer::RenderSection(int s)
         pendingSpan = 0;
         return wxString();
     }
-    if (type == 3) {
+    if (type == TemplateType::Document) {
         text = BalanceTableMarkup(text);
     }
-    const bool table = (item.alignment == 0 || item.alignment == 3) && U16(item.leftMargin) > 0;
+    const bool table =
+        (AlignmentOf(item) == Alignment::Left || AlignmentOf(item) == Alignment::Justified) &&
+        U16(item.leftMargin) > 0;
     wxString out = table ? "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% " +
                                BuildIndentedRow(s, wxString(), -1, -1)
                          : "<DIV " + BuildSectionStyle(s);
-    const bool link = type == 3 && doc.viewMode == 1;
+    const bool link = type == TemplateType::Document && ShownViewMode() == ViewMode::Design;
     if (link) {
         out += wxString::Format("<A onClick='window.external.Bing(%d,2002,0)';>", s + 2113);
     }

@@ -1,14 +1,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/filefn.h>
 
 #include "core/html_text.h"
+#include "core/interview_view.h"
+#include "core/model_codes.h"
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
 #include "language/template_interpreter.h"
@@ -17,6 +20,7 @@
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
+#include "render/register_source.h"
 
 namespace varek {
 
@@ -30,8 +34,8 @@ struct Period {
 
 Period PeriodOf(const TemplateDocument& doc)
 {
-    const TemplateItem& format = doc.body.pageSetup.format;
-    return {OleDateTime(format.width), OleDateTime(format.indent)};
+    const RegisterPeriod period = PageSetupView(doc.body.pageSetup).Period();
+    return {OleDateTime(period.first), OleDateTime(period.last)};
 }
 
 // Whether `date` is the last day of its month (February counts 29 days in a leap year).
@@ -111,16 +115,7 @@ wxString DocumentRenderer::GetArchiveRecordCount()
 // query of its rows and the parts each row is built from.
 struct ArchiveTablePlan {
     wxString head;
-    wxString file;
-    wxString rowsQuery;
-    DbParams period;
-    long expectedRows = 0;
-    // Per shown column: the variable it shows and the place of its value in a row read.
-    struct Column {
-        int variable = 0;
-        size_t place = 0;
-    };
-    std::vector<Column> columns;
+    RegisterTableSource source;
     wxString rowStarts[2];
     wxString numberCell, firstCell, dateCell, otherCell;
     wxString datePicture;
@@ -153,8 +148,8 @@ wxString BuildRow(const ArchiveTablePlan& plan, int colour, const wxString& id,
                   const std::vector<wxString>& values)
 {
     wxString out = plan.rowStarts[colour];
-    for (size_t c = 0; c < plan.columns.size(); ++c) {
-        const int k = plan.columns[c].variable;
+    for (size_t c = 0; c < plan.source.Columns().size(); ++c) {
+        const int k = plan.source.Columns()[c].variable;
         if (c == 0) {
             out += L"<A onClick='window.external.Direc(" + id + L")';>";
             out += k == 0 ? plan.numberCell : plan.firstCell;
@@ -178,11 +173,11 @@ wxString BuildRow(const ArchiveTablePlan& plan, int colour, const wxString& id,
 class RowWriter {
 public:
     RowWriter(const ArchiveTablePlan& planIn, const std::vector<PagePass>& passesIn)
-        : plan(planIn), passes(passesIn), lastRaw(plan.columns.size()),
-          lastMade(plan.columns.size())
+        : plan(planIn), passes(passesIn), lastRaw(plan.source.Columns().size()),
+          lastMade(plan.source.Columns().size())
     {
         std::vector<wxString> slots;
-        for (size_t c = 0; c < plan.columns.size(); ++c) {
+        for (size_t c = 0; c < plan.source.Columns().size(); ++c) {
             wxString slot(kValueSlot);
             slot += wxUniChar(kColumnBase.GetValue() + static_cast<wxUniChar::value_type>(c));
             slots.push_back(slot);
@@ -195,7 +190,7 @@ public:
             Split(row, pieces[colour]);
         }
         nbsp = Passed(L"&nbsp;");
-        values.resize(plan.columns.size());
+        values.resize(plan.source.Columns().size());
     }
 
     // Reads `count` rows from row `first` on (all of them by default) and appends them to
@@ -204,12 +199,12 @@ public:
     size_t Write(wxString& out, size_t tail, size_t first = 0, size_t count = SIZE_MAX)
     {
         SqliteDatabase db;
-        if (!db.Open(plan.file, SqliteDatabase::OpenMode::ReadOnly)) {
+        if (!db.Open(plan.source.File(), SqliteDatabase::OpenMode::ReadOnly)) {
             throw DatabaseError("the registers cannot be opened");
         }
-        wxString query = plan.rowsQuery;
-        DbParams params = plan.period;
-        size_t expected = static_cast<size_t>(std::max(plan.expectedRows, 0L));
+        wxString query = plan.source.RowsQuery();
+        DbParams params = plan.source.Period();
+        size_t expected = static_cast<size_t>(std::max(plan.source.ExpectedRows(), 0L));
         expected = first < expected ? expected - first : 0;
         if (first > 0 || count != SIZE_MAX) {
             // A limit of -1 is none.
@@ -223,7 +218,7 @@ public:
         size_t row = 0;
         db.ForEachRow(query, params, [&](const std::vector<DbValue>& record) {
             const std::wstring id = std::to_wstring(record[0].AsLong());
-            for (size_t c = 0; c < plan.columns.size(); ++c) {
+            for (size_t c = 0; c < plan.source.Columns().size(); ++c) {
                 MakeValue(c, record);
             }
             for (const Piece& piece : pieces[(first + row) % 2 == 0 ? 1 : 0]) {
@@ -293,7 +288,7 @@ private:
     // The value of column `c` as the row shows it, in values[c].
     void MakeValue(size_t c, const std::vector<DbValue>& record)
     {
-        const int k = plan.columns[c].variable;
+        const int k = plan.source.Columns()[c].variable;
         wxString& value = values[c];
         if (k == 1) {
             const double day = record[2].AsDouble();
@@ -307,7 +302,7 @@ private:
             value = known->second;
             return;
         }
-        wxString raw = record[plan.columns[c].place].AsText();
+        wxString raw = record[plan.source.Columns()[c].place].AsText();
         if (k == 0) {
             raw.Trim(true).Trim(false);
             if (raw.empty() || raw == L"0") {
@@ -373,17 +368,37 @@ DocumentRenderer::~DocumentRenderer() = default;
 bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instead)
 {
     instead.clear();
-    const TemplateTree& text = doc.body.templateText;
-    const TemplatePart* main = nullptr;
-    for (int s = 0; s < text.GetCount() && !main; ++s) {
-        if (text.GetAt(s)->format.code == 1) {
-            main = text.GetAt(s);
-        }
-    }
+    const TemplatePart* main = TemplateTextView(doc.body.templateText).MainPart();
     if (!main) {
         ShowMessage("The table is not found", MessageKind::Error);
         return false;
     }
+    // A column for every variable that is on the register's page at all; a header over those
+    // on its card.
+    const TemplatePart* variables = doc.body.interview.GetAt(0);
+    const int variableCount = variables ? variables->groups.GetSize() : 0;
+    std::vector<int> shownVariables;
+    for (int k = 0; k < variableCount; ++k) {
+        if (VariableView(*variables->GetAt(k)).IsInRegisterTable()) {
+            shownVariables.push_back(k);
+        }
+    }
+    const TemplateType type = Type();
+    const auto [first, last] = PeriodOf(doc);
+    switch (plan.source.Open(g_WorkFolders.GetArchivesDbPath(), doc.GetTitle(), type,
+                             shownVariables, first.GetValue(), last.GetValue())) {
+    case RegisterTableSource::Status::Ready:
+        break;
+    case RegisterTableSource::Status::NoName:
+        instead = "Not defined the name of the archive.";
+        return false;
+    case RegisterTableSource::Status::NoRegisters:
+        return false;
+    case RegisterTableSource::Status::NoTable:
+        instead = FailureText();
+        return false;
+    }
+
     const TemplateItem& font = main->format;
     const unsigned fontSize = static_cast<std::uint16_t>(font.fontSize);
     const wxString size = wxString::Format("%u.0pt", fontSize);
@@ -405,20 +420,17 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
           "border-color:black;margin-top:" +
           FixedDecimalText(font.topMargin * kInchesPerMm) + "in;margin-left:" +
           FixedFloatText(font.leftMargin * kInchesPerMm + font.indent * kInchesPerMm) + "in;'>";
-    const std::int16_t type = TemplateType();
-    out += type == 2 ? "<THEAD ALIGN='center' BGCOLOR='lightsteelblue'>"
-                     : "<THEAD ALIGN='center' BGCOLOR='#9ACFBB'>";
+    out += type == TemplateType::Register ? "<THEAD ALIGN='center' BGCOLOR='lightsteelblue'>"
+                                          : "<THEAD ALIGN='center' BGCOLOR='#9ACFBB'>";
     out += "<A onClick='window.external.Stolbzy(0)';>";
 
-    const TemplatePart* variables = doc.body.interview.GetAt(0);
-    const int variableCount = variables ? variables->groups.GetSize() : 0;
     bool firstColumn = true;
     for (int k = 0; k < variableCount; ++k) {
-        const TemplateItem& variable = variables->GetAt(k)->format;
-        if (variable.onOff != 1) {
+        const VariableView variable(*variables->GetAt(k));
+        if (!variable.IsOnCard()) {
             continue;
         }
-        wxString caption = variable.caption;
+        wxString caption = variable.Name();
         caption.Trim(false);
         caption = caption.empty() ? wxString("&nbsp;") : EscapeHtmlText(caption);
         caption.Replace("{/}", "<br>");
@@ -434,77 +446,18 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     }
     out += "</A></THEAD>";
 
-    wxString name = doc.GetTitle();
-    name.Trim(false);
-    if (name.empty()) {
-        instead = "Not defined the name of the archive.";
-        return false;
-    }
-    plan.file = g_WorkFolders.GetArchivesDbPath();
-    if (!wxFileExists(plan.file)) {
-        return false;
-    }
-    SqliteDatabase db;
-    if (!db.Open(plan.file, SqliteDatabase::OpenMode::ReadOnly)) {
-        return false;
-    }
-    std::optional<wxString> table;
-    std::vector<FieldInfo> fields;
-    try {
-        table = db.FindTable(name);
-        if (!table || (type != 2 && type != 4)) {
-            instead = FailureText();
-            return false;
-        }
-        fields = db.GetFields(*table);
-    } catch (const DatabaseError&) {
-        instead = FailureText();
-        return false;
-    }
-
-    // Only the columns the page shows are read, by their place in the register's layout: the
-    // id, "NumberS", "Date", and the field after "Body" of each shown variable from the third
-    // on. A place the table lacks reads as empty.
-    const auto columnAt = [&fields](int place) {
-        return place < static_cast<int>(fields.size())
-                   ? QuoteIdentifier(fields[static_cast<size_t>(place)].name)
-                   : wxString("NULL");
-    };
-    wxString columns = columnAt(0) + ", " + columnAt(2) + ", " + columnAt(3);
-    size_t columnCount = 3;
-    for (int k = 0; k < variableCount; ++k) {
-        if (variables->GetAt(k)->format.onOff == 0) {
-            continue;
-        }
-        ArchiveTablePlan::Column column;
-        column.variable = k;
-        if (k == 0) {
-            column.place = 1;
-        } else if (k >= 2) {
-            columns += ", " + columnAt(k + 3);
-            column.place = columnCount++;
-        }
-        plan.columns.push_back(column);
-    }
-    const auto [first, last] = PeriodOf(doc);
-    const wxString order =
-        type == 2 ? " ORDER BY \"Date\", \"Number\"" : " ORDER BY \"Number\", \"Date\"";
-    const wxString from =
-        " FROM " + QuoteIdentifier(*table) + " WHERE \"Date\" >= ? AND \"Date\" <= ?";
-    plan.period = {first.GetValue(), last.GetValue()};
-    plan.rowsQuery = "SELECT " + columns + from + order;
-
-    const wxString colours[2] = {"white", type == 4 ? "honeydew" : "aliceblue"};
+    const wxString colours[2] = {"white",
+                                 type == TemplateType::RegisterByNumber ? "honeydew" : "aliceblue"};
     wxString alignment = "left;";
     if (variables && variables->GetAt(0)) {
-        switch (variables->GetAt(0)->format.alignment) {
-        case 1:
+        switch (static_cast<Alignment>(variables->GetAt(0)->format.alignment)) {
+        case Alignment::Centred:
             alignment = "center;";
             break;
-        case 2:
+        case Alignment::Right:
             alignment = "right;";
             break;
-        case 3:
+        case Alignment::Justified:
             alignment = "justify;";
             break;
         default:
@@ -528,13 +481,6 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     plan.firstCell = L"<TD" + firstCellStyle;
     plan.dateCell = L"<TD ALIGN='center' WIDTH='5%'" + cellStyle;
     plan.otherCell = L"<TD" + cellStyle;
-    try {
-        plan.expectedRows =
-            static_cast<long>(db.QueryValue("SELECT count(*)" + from, plan.period).AsLong());
-    } catch (const DatabaseError&) {
-        instead = FailureText();
-        return false;
-    }
     return true;
 }
 
@@ -567,7 +513,8 @@ wxString DocumentRenderer::BuildArchiveTableRowsLater()
     }
     // A table without rows is short; and rows left out must not decide whether the paragraph
     // shows at all, which its head then decides.
-    if (rows->plan.expectedRows == 0 || !TemplateDocument::HasVisibleContent(rows->plan.head)) {
+    if (rows->plan.source.ExpectedRows() == 0 ||
+        !TemplateDocument::HasVisibleContent(rows->plan.head)) {
         return BuildArchiveTableHtml();
     }
     // The command's text goes into the page cleaned, as the rows will be.
@@ -648,7 +595,7 @@ bool DocumentRenderer::WriteRegisterRows(const wxString& page, wxString& out)
         pos = end + 1;
         try {
             RegisterRows& rows = *laterRows[index];
-            const size_t total = static_cast<size_t>(std::max(rows.plan.expectedRows, 0L));
+            const size_t total = static_cast<size_t>(std::max(rows.plan.source.ExpectedRows(), 0L));
             if (index != 0 || rowsShownAtLoad >= total) {
                 RowWriter(rows.plan, rows.passes).Write(out, page.length() - pos);
                 continue;
@@ -659,7 +606,7 @@ bool DocumentRenderer::WriteRegisterRows(const wxString& page, wxString& out)
                 continue;
             }
             out += kLaterRowsStart;
-            out += wxString::Format("%zu", rows.plan.columns.size());
+            out += wxString::Format("%zu", rows.plan.source.Columns().size());
             out += kLaterRowsStyle;
             out += LaterRowsNotice(total - shown);
             out += kLaterRowsEnd;

@@ -1,7 +1,10 @@
+#include <cstdint>
+
 #include <wx/filefn.h>
 
 #include "core/globals.h"
 #include "core/html_text.h"
+#include "core/model_codes.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
@@ -28,7 +31,7 @@ wxString DocumentRenderer::RenderArchivedDocument(int /*recordNumber*/, int docu
         doc.registerBookId = g_ArchiveRecordToOpen;
     }
     g_ArchiveRecordToOpen = 0;
-    doc.templateType = 0;
+    doc.templateType = static_cast<std::int16_t>(TemplateType::StoredDocument);
     const wxString table = g_ArchiveTableToOpen;
 
     const wxString file = g_WorkFolders.GetArchivesDbPath();

@@ -6,13 +6,13 @@
 // Exit code 1 when the file cannot be read as a template.
 
 #include <clocale>
-#include <cstdint>
 #include <cstdio>
 
 #include <wx/init.h>
 
 #include "core/template_file.h"
 #include "core/template_model.h"
+#include "core/template_text_view.h"
 #include "render/document_renderer.h"
 
 int main(int argc, char** argv)
@@ -32,13 +32,11 @@ int main(int argc, char** argv)
     }
     varek::NumberingCounters counters{};
     const auto print = [&counters](const varek::TemplateItem& item) {
-        int style = static_cast<std::uint16_t>(item.code);
-        style = style >= 1000 ? style - 1000 : style;
-        if (style >= 100) {
-            style -= 100;
+        const varek::NumberingCode numbering = varek::TemplateTextView::Numbering(item);
+        if (numbering.restart) {
             counters.fill(0);
         }
-        wxString label = varek::FormatNumberLabel(style, counters);
+        wxString label = varek::FormatNumberLabel(numbering.style, counters);
         label.Replace("&bull;", "-");
         label.Replace("&nbsp;", "");
         const wxString text = label.empty() ? item.text : label + " " + item.text;

@@ -12,30 +12,8 @@ using namespace varek;
 
 namespace model_codes_test {
 
-// How the renderer and the Entry Parameters dialog split a numbering code today, copied as
-// they are: the new type must give the same parts.
-struct RendererParts {
-    int style = 0;
-    bool numberColumn = false;
-    bool restart = false;
-};
-
-RendererParts RendererDecompose(int code)
-{
-    RendererParts d;
-    int value = static_cast<std::uint16_t>(code);
-    if (value >= 1000) {
-        value -= 1000;
-        d.numberColumn = true;
-    }
-    if (value >= 100) {
-        value -= 100;
-        d.restart = true;
-    }
-    d.style = value;
-    return d;
-}
-
+// How the Entry Parameters dialog splits a numbering code today, copied as it is: the new
+// type must give the same parts.
 struct DialogParts {
     int style = 0;
     bool restart = false;
@@ -88,14 +66,33 @@ TEST(NumberingCode, EveryStyleBelowHundredWithEitherFlagComesBackUnchanged)
     }
 }
 
+// What every stored value means, read as unsigned 16 bits (as the renderer has always read
+// it): the ranges of the flags, and what is taken off for the style.
 TEST(NumberingCode, ReadsEveryValueAsTheRendererDoes)
 {
+    const struct Range {
+        unsigned low, high;
+        bool restart, numberColumn;
+        unsigned takenOff;
+    } ranges[] = {
+        {0, 99, false, false, 0},
+        {100, 999, true, false, 100},
+        {1000, 1099, false, true, 1000},
+        {1100, 65535, true, true, 1100},
+    };
     for (int v = kLowest; v <= kHighest; ++v) {
         const NumberingCode code = NumberingCode::FromStored(static_cast<std::int16_t>(v));
-        const RendererParts d = RendererDecompose(v);
-        ASSERT_EQ(static_cast<int>(code.style), d.style) << v;
-        ASSERT_EQ(code.restart, d.restart) << v;
-        ASSERT_EQ(code.numberColumn, d.numberColumn) << v;
+        const unsigned value = static_cast<std::uint16_t>(v);
+        const Range* range = nullptr;
+        for (const Range& r : ranges) {
+            if (value >= r.low && value <= r.high) {
+                range = &r;
+            }
+        }
+        ASSERT_NE(range, nullptr) << v;
+        ASSERT_EQ(static_cast<unsigned>(code.style), value - range->takenOff) << v;
+        ASSERT_EQ(code.restart, range->restart) << v;
+        ASSERT_EQ(code.numberColumn, range->numberColumn) << v;
     }
 }
 

@@ -133,6 +133,13 @@ TEST(VariableView, FlagsFollowTheReadersRules)
         EXPECT_EQ(view.IsHidden(), c.expected) << c.stored;
         EXPECT_EQ(view.IsOnCard(), c.expected) << c.stored;
     }
+    // A column of the register's table at any value but 0.
+    const FlagCase notZero[] = {{-1, true}, {0, false}, {1, true}, {2, true}};
+    for (const FlagCase& c : notZero) {
+        TemplateGroup variable;
+        variable.format.onOff = c.stored;
+        EXPECT_EQ(VariableView(variable).IsInRegisterTable(), c.expected) << c.stored;
+    }
 }
 
 TEST(VariableView, UnknownKindsPassThrough)
@@ -349,6 +356,7 @@ TEST(PageSetupView, OwnItemGettersAndSetters)
          "19"},
         {"Period", [](auto& v) { return Text(v.Period().first) + " " + Text(v.Period().last); },
          "20.5 21.5"},
+        {"PeriodFormValue", [](auto& v) { return Text(v.PeriodFormValue()); }, "13"},
     };
     TemplateTree pageSetup;
     pageSetup.format = Distinct();
@@ -413,6 +421,7 @@ TEST(PageSetupView, StoredValuesPassThrough)
         EXPECT_EQ(static_cast<int>(view.StoredViewMode()), c.stored);
         EXPECT_EQ(view.LastInterviewPage(), c.lastPage);
         EXPECT_EQ(view.Period().longForm, c.longForm) << c.stored;
+        EXPECT_EQ(view.PeriodFormValue(), c.stored);
     }
     TemplateTree pageSetup;
     PageSetupEdit(pageSetup).SetType(static_cast<TemplateType>(77));

@@ -16,7 +16,7 @@ std::vector<wxString> Labels(const std::vector<int>& styles)
     NumberingCounters counters{};
     std::vector<wxString> out;
     for (int style : styles) {
-        out.push_back(FormatNumberLabel(style, counters));
+        out.push_back(FormatNumberLabel(static_cast<NumberingStyle>(style), counters));
     }
     return out;
 }
@@ -169,4 +169,38 @@ TEST_F(NumberingTest, ParagraphTextNamesItsOwnNumber)
         wxString::FromUTF8("item {номерпункта}");
     DocumentRenderer renderer(doc);
     EXPECT_TRUE(renderer.RenderMainSection(1).Contains("2.&nbsp;item 2."));
+}
+
+// The stored code is read as unsigned 16 bits: a negative code (only a hand-made file holds
+// one) carries both flags, so it restarts the numbering, and its style, above every named one,
+// has an empty label in a number column.
+TEST_F(NumberingTest, CodesCarryTheirFlagsAsUnsignedNumbers)
+{
+    struct Case {
+        int code;
+        const char* label; // a number column's table holds it in its first cell
+        bool table;
+        NumberingCounters after;
+    };
+    const Case cases[] = {
+        {1, "4.&nbsp;", false, {0, 4, 0, 0, 0, 0}},   {101, "1.&nbsp;", false, {0, 1, 0, 0, 0, 0}},
+        {99, "&nbsp;", false, {0, 3, 0, 0, 0, 0}},    {199, "&nbsp;", false, {0, 0, 0, 0, 0, 0}},
+        {1105, "I.&nbsp;", true, {1, 0, 0, 0, 0, 0}}, {1099, "&nbsp;", true, {0, 3, 0, 0, 0, 0}},
+        {-900, "&nbsp;", true, {0, 0, 0, 0, 0, 0}},   {-1, "&nbsp;", true, {0, 0, 0, 0, 0, 0}},
+    };
+    TemplateDocument doc;
+    AddItems(doc, {0});
+    DocumentRenderer renderer(doc);
+    for (const Case& c : cases) {
+        renderer.GetCounters() = {0, 3, 0, 0, 0, 0};
+        const wxString label = renderer.FormatParagraphNumber(c.code, 0, 0, 1);
+        if (c.table) {
+            EXPECT_TRUE(label.StartsWith("<TABLE")) << c.code << " " << label;
+            EXPECT_TRUE(label.Contains("10.0pt;'>" + wxString(c.label) + "</font>"))
+                << c.code << " " << label;
+        } else {
+            EXPECT_EQ(label, c.label) << c.code;
+        }
+        EXPECT_EQ(renderer.GetCounters(), c.after) << c.code;
+    }
 }

@@ -1,0 +1,72 @@
+#include "render/register_source.h"
+
+#include <optional>
+
+#include <wx/filefn.h>
+
+namespace varek {
+
+RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersFile,
+                                                      const wxString& name, TemplateType type,
+                                                      const std::vector<int>& shownVariables,
+                                                      double firstDay, double lastDay)
+{
+    wxString table = name;
+    table.Trim(false);
+    if (table.empty()) {
+        return Status::NoName;
+    }
+    file = registersFile;
+    if (!wxFileExists(file)) {
+        return Status::NoRegisters;
+    }
+    SqliteDatabase db;
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
+        return Status::NoRegisters;
+    }
+    std::optional<wxString> found;
+    std::vector<FieldInfo> fields;
+    try {
+        found = db.FindTable(table);
+        if (!found || !IsRegisterLike(type)) {
+            return Status::NoTable;
+        }
+        fields = db.GetFields(*found);
+    } catch (const DatabaseError&) {
+        return Status::NoTable;
+    }
+
+    const auto columnAt = [&fields](int place) {
+        return place < static_cast<int>(fields.size())
+                   ? QuoteIdentifier(fields[static_cast<size_t>(place)].name)
+                   : wxString("NULL");
+    };
+    wxString shown = columnAt(0) + ", " + columnAt(2) + ", " + columnAt(3);
+    size_t columnCount = 3;
+    columns.clear();
+    for (const int k : shownVariables) {
+        Column column;
+        column.variable = k;
+        if (k == 0) {
+            column.place = 1;
+        } else if (k >= 2) {
+            shown += ", " + columnAt(k + 3);
+            column.place = columnCount++;
+        }
+        columns.push_back(column);
+    }
+    const wxString order = type == TemplateType::Register ? " ORDER BY \"Date\", \"Number\""
+                                                          : " ORDER BY \"Number\", \"Date\"";
+    const wxString from =
+        " FROM " + QuoteIdentifier(*found) + " WHERE \"Date\" >= ? AND \"Date\" <= ?";
+    period = {firstDay, lastDay};
+    rowsQuery = "SELECT " + shown + from + order;
+    try {
+        expectedRows = static_cast<long>(db.QueryValue("SELECT count(*)" + from, period).AsLong());
+    } catch (const DatabaseError&) {
+        return Status::NoTable;
+    }
+    return Status::Ready;
+}
+
+} // namespace varek

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "core/model_codes.h"
+#include "platform/database.h"
+
+namespace varek {
+
+// Where the rows of a register's table on a page come from: the registers file, the statement
+// that reads the shown columns of the period's records in the register's order, its
+// parameters, and how many rows it gives. Only the columns the page shows are read, by their
+// place in the register's layout: the id, "NumberS", "Date", and the field after "Body" of
+// each shown variable from the third on; a place the table lacks reads as empty.
+class RegisterTableSource {
+public:
+    enum class Status {
+        Ready,
+        NoName,      // the document names no register
+        NoRegisters, // no registers file, or it cannot be opened
+        NoTable,     // no such table, a template that is no register, or the table unreadable
+    };
+
+    // A shown column: the variable it shows and the place of its value in a row read (the
+    // date, variable 1, is read from place 2 whatever its place says).
+    struct Column {
+        int variable = 0;
+        size_t place = 0;
+    };
+
+    // Looks the register `name` (leading blanks left out) up in the registers file `file`,
+    // opened read-only, for a template of `type`; `shownVariables` are the variables the page
+    // shows, in order, and `firstDay`, `lastDay` the period. The checks run in this order:
+    // the name, the file, the table, the template's type, the table's fields, the count.
+    Status Open(const wxString& file, const wxString& name, TemplateType type,
+                const std::vector<int>& shownVariables, double firstDay, double lastDay);
+
+    const wxString& File() const { return file; }
+    const wxString& RowsQuery() const { return rowsQuery; }
+    const DbParams& Period() const { return period; }
+    long ExpectedRows() const { return expectedRows; }
+    const std::vector<Column>& Columns() const { return columns; }
+
+private:
+    wxString file;
+    wxString rowsQuery;
+    DbParams period;
+    long expectedRows = 0;
+    std::vector<Column> columns;
+};
+
+} // namespace varek
