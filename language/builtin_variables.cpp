@@ -142,8 +142,10 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
             return formats::EnglishYearWords(head, *owner) + L" " +
                    formats::EnglishYearWords(Right(y, 2), *owner);
         }
-        return FormatDocumentDate(c.transformation == 102 || c.transformation == 103 ? L"%Y"
-                                                                                     : L"%y");
+        return FormatDocumentDate(c.transformation == Transformation::AllCapitals ||
+                                          c.transformation == Transformation::FirstCapital
+                                      ? L"%Y"
+                                      : L"%y");
     }
     return wxString();
 }

@@ -86,17 +86,17 @@ View TrimEndChar(View v, wchar_t c)
 }
 
 // The keywords of an IF chain. The Russian ones are no keywords the finder knows (their codes
-// are kKeywordNone): a chain in them is never found.
+// are ConditionKeyword::None): a chain in them is never found.
 struct IfWords {
-    int ifCode;
+    ConditionKeyword ifCode;
     int ifLength;
     const wchar_t* elsePrefix;
-    int thenCode;
+    ConditionKeyword thenCode;
     int thenLength;
 };
 
-const IfWords kIfWords{kKeywordIf, 2, L"IF: ", kKeywordThen, 4};
-const IfWords kEsliWords{kKeywordNone, 4, L"ЕСЛИ: ", kKeywordNone, 2};
+const IfWords kIfWords{ConditionKeyword::If, 2, L"IF: ", ConditionKeyword::Then, 4};
+const IfWords kEsliWords{ConditionKeyword::None, 4, L"ЕСЛИ: ", ConditionKeyword::None, 2};
 
 // What one step of an IF chain decides: a branch (`text`, after the '~' that marks it), no
 // branch, or the next IF of the chain to decide (the elsePrefix and then `text`).
@@ -269,8 +269,8 @@ ConditionAtom AtomOf(View text, size_t begin, size_t end)
         a.kind = ConditionAtom::kFalse;
         return a;
     }
-    if (FindConditionKeywordIn(atom, kKeywordAnd, true) >= 0 ||
-        FindConditionKeywordIn(atom, kKeywordOr, true) >= 0) {
+    if (FindConditionKeywordIn(atom, ConditionKeyword::And, true) >= 0 ||
+        FindConditionKeywordIn(atom, ConditionKeyword::Or, true) >= 0) {
         a.kind = ConditionAtom::kConnected;
         return a;
     }
@@ -312,7 +312,7 @@ ConditionPlan MakePlan(View whole, bool pieces)
 {
     ConditionPlan plan;
     // The Russian ELSE keyword is not one the keyword finder knows, so only ELSE splits.
-    const int i = FindConditionKeywordIn(whole, kKeywordElse, false);
+    const int i = FindConditionKeywordIn(whole, ConditionKeyword::Else, false);
     // The text still to decide: a piece of the command, after the else prefix of the IF
     // before when `prefix` is set.
     View r = whole;
@@ -411,7 +411,7 @@ int TemplateInterpreter::JudgeAtom(ConditionAtom& a, std::wstring_view text, boo
         a.inUse = true;
     }
     const auto operand = [this, keep](std::unique_ptr<TemplateCommand>& kept, View written,
-                                      int& kind) {
+                                      CommandKind& kind) {
         if (!keep) {
             return EvaluateOperandIn(written, kind);
         }
@@ -423,8 +423,8 @@ int TemplateInterpreter::JudgeAtom(ConditionAtom& a, std::wstring_view text, boo
         return OperandValue(*kept, kind, false);
     };
     if (a.kind == ConditionAtom::kComparison) {
-        int leftKind = 0;
-        int rightKind = 0;
+        CommandKind leftKind = CommandKind::Variable;
+        CommandKind rightKind = CommandKind::Variable;
         const wxString l =
             operand(a.leftCommand, text.substr(a.leftBegin, a.leftEnd - a.leftBegin), leftKind);
         const wxString r =
@@ -435,7 +435,7 @@ int TemplateInterpreter::JudgeAtom(ConditionAtom& a, std::wstring_view text, boo
         return condition::CompareOperands(a.op, l, leftKind, r, rightKind, true,
                                           DateReadingOfHost());
     }
-    int kind = 0;
+    CommandKind kind = CommandKind::Variable;
     const wxString read =
         operand(a.leftCommand, text.substr(a.operandBegin, a.operandEnd - a.operandBegin), kind);
     wxString value;
@@ -540,13 +540,13 @@ wxString TemplateInterpreter::ReduceParentheses(const wxString& textIn)
 }
 
 wxString TemplateInterpreter::EvaluateOperand(const wxString& atom, int position, bool left,
-                                              int& kind)
+                                              CommandKind& kind)
 {
     const View operand = left ? Before(ViewOf(atom), position) : From(ViewOf(atom), position + 1);
     return EvaluateOperandIn(operand, kind);
 }
 
-wxString TemplateInterpreter::EvaluateOperandIn(View operand, int& kind)
+wxString TemplateInterpreter::EvaluateOperandIn(View operand, CommandKind& kind)
 {
     // Operands nest when a value holds commands: each nesting takes the next command of the
     // stack, so that the texts of a command are written into room it kept from before.
@@ -572,7 +572,8 @@ wxString TemplateInterpreter::EvaluateOperandIn(View operand, int& kind)
     return value;
 }
 
-wxString TemplateInterpreter::OperandValue(TemplateCommand& command, int& kind, bool takeOutput)
+wxString TemplateInterpreter::OperandValue(TemplateCommand& command, CommandKind& kind,
+                                           bool takeOutput)
 {
     wxString value = EvaluateFieldOf(command);
     const auto output = [&command, &value, takeOutput] {
@@ -583,14 +584,14 @@ wxString TemplateInterpreter::OperandValue(TemplateCommand& command, int& kind, 
         }
     };
     if (IsDateText(value)) {
-        kind = kCommandKindDate;
-    } else if (command.kind == kCommandKindNumber) {
+        kind = CommandKind::Date;
+    } else if (command.kind == CommandKind::Number) {
         output();
-    } else if (command.kind == kCommandKindQuoted) {
+    } else if (command.kind == CommandKind::Quoted) {
         output();
-        kind = kCommandKindQuoted;
+        kind = CommandKind::Quoted;
     } else {
-        kind = FindNumberEnd(value, 0) != -1 ? kCommandKindNumber : command.kind;
+        kind = FindNumberEnd(value, 0) != -1 ? CommandKind::Number : command.kind;
     }
     TrimInPlace(value);
     return value;

@@ -22,29 +22,30 @@ namespace {
 
 constexpr int kFoundAtStart = -2;
 
-// The code of a condition keyword written exactly, or kKeywordNone.
-int KeywordCode(std::wstring_view keyword)
+// The code of a condition keyword written exactly, or ConditionKeyword::None.
+ConditionKeyword KeywordCode(std::wstring_view keyword)
 {
     struct Word {
         std::wstring_view text;
-        int code;
+        ConditionKeyword code;
     };
-    static constexpr Word kWords[] = {{L"IF", kKeywordIf},     {L"THEN", kKeywordThen},
-                                      {L"ELSE", kKeywordElse}, {L"NOT", kKeywordNot},
-                                      {L"AND", kKeywordAnd},   {L"OR", kKeywordOr}};
+    static constexpr Word kWords[] = {
+        {L"IF", ConditionKeyword::If},     {L"THEN", ConditionKeyword::Then},
+        {L"ELSE", ConditionKeyword::Else}, {L"NOT", ConditionKeyword::Not},
+        {L"AND", ConditionKeyword::And},   {L"OR", ConditionKeyword::Or}};
     for (const Word& word : kWords) {
         if (keyword.length() == word.text.length() && keyword[0] == word.text[0] &&
             keyword == word.text) {
             return word.code;
         }
     }
-    return kKeywordNone;
+    return ConditionKeyword::None;
 }
 
 // A keyword to look for: its code, its first letter, and whether it was given with a leading
 // space.
 struct KeywordQuery {
-    int code = kKeywordNone;
+    ConditionKeyword code = ConditionKeyword::None;
     wchar_t first = 0;
     bool leadingSpace = false;
 };
@@ -67,33 +68,33 @@ KeywordQuery QueryOf(std::wstring_view keywordIn)
     }
     const std::wstring_view keyword(k + kBegin, kEnd - kBegin);
     q.code = KeywordCode(keyword);
-    if (q.code != kKeywordNone) {
+    if (q.code != ConditionKeyword::None) {
         q.first = keyword[0];
     }
     return q;
 }
 
-KeywordQuery QueryOf(int code, bool leadingSpace)
+KeywordQuery QueryOf(ConditionKeyword code, bool leadingSpace)
 {
     KeywordQuery q;
     q.leadingSpace = leadingSpace;
     switch (code) {
-    case kKeywordIf:
+    case ConditionKeyword::If:
         q.first = L'I';
         break;
-    case kKeywordThen:
+    case ConditionKeyword::Then:
         q.first = L'T';
         break;
-    case kKeywordElse:
+    case ConditionKeyword::Else:
         q.first = L'E';
         break;
-    case kKeywordNot:
+    case ConditionKeyword::Not:
         q.first = L'N';
         break;
-    case kKeywordAnd:
+    case ConditionKeyword::And:
         q.first = L'A';
         break;
-    case kKeywordOr:
+    case ConditionKeyword::Or:
         q.first = L'O';
         break;
     default:
@@ -109,7 +110,7 @@ KeywordQuery QueryOf(int code, bool leadingSpace)
 // point at.
 int FindConditionKeywordFrom(const wchar_t* p, int n, const KeywordQuery& q, int from)
 {
-    if (q.code == kKeywordNone) {
+    if (q.code == ConditionKeyword::None) {
         return -1;
     }
     // Letters are compared as upper case; GetKeywordAt reads them so as well. The keywords
@@ -166,7 +167,7 @@ int FindConditionKeywordIn(std::wstring_view text, const wchar_t* keyword)
     return i < 0 ? -1 : i;
 }
 
-int FindConditionKeywordIn(std::wstring_view text, int code, bool leadingSpace)
+int FindConditionKeywordIn(std::wstring_view text, ConditionKeyword code, bool leadingSpace)
 {
     const int i = FindConditionKeywordFrom(text.data(), static_cast<int>(text.length()),
                                            QueryOf(code, leadingSpace), 0);
@@ -296,8 +297,8 @@ void ReplaceNegatedMarkers(wxString& t)
 // looked for again.
 template <typename Visit> void ForEachPiece(const wxString& t, const Visit& piece)
 {
-    static const KeywordQuery kAnd = QueryOf(kKeywordAnd, true);
-    static const KeywordQuery kOr = QueryOf(kKeywordOr, true);
+    static const KeywordQuery kAnd = QueryOf(ConditionKeyword::And, true);
+    static const KeywordQuery kOr = QueryOf(ConditionKeyword::Or, true);
     int from = 0;
     bool andLeft = true;
     for (;;) {
@@ -598,23 +599,23 @@ wxString TextForm(const wxString& v)
     return out;
 }
 
-int CompareOperands(int op, const wxString& left, int leftKind, const wxString& right,
-                    int rightKind, bool interpreter, const DateReading& reading)
+int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wxString& right,
+                    CommandKind rightKind, bool interpreter, const DateReading& reading)
 {
     enum { kNumbers, kDates, kTexts } mode = kTexts;
-    if (leftKind == kCommandKindNumber) {
+    if (leftKind == CommandKind::Number) {
         mode = kNumbers;
-    } else if (leftKind == kCommandKindDate) {
+    } else if (leftKind == CommandKind::Date) {
         mode = kDates;
-    } else if (rightKind == kCommandKindNumber) {
+    } else if (rightKind == CommandKind::Number) {
         mode = kNumbers;
-    } else if (rightKind == kCommandKindDate) {
+    } else if (rightKind == CommandKind::Date) {
         mode = kDates;
     }
     if (mode == kNumbers) {
         // Commas go (or become points for the interpreter's right-hand numbers), and with a
         // number on the left its double quotes go too.
-        const bool dropQuotes = leftKind == kCommandKindNumber;
+        const bool dropQuotes = leftKind == CommandKind::Number;
         const bool commaToPoint = !dropQuotes && interpreter;
         const double l = NumberValue(left, dropQuotes, commaToPoint);
         const double r = NumberValue(right, dropQuotes, commaToPoint);
@@ -713,7 +714,7 @@ wxString ConditionEvaluator::ReduceParentheses(const wxString& text)
         text, [this](const wxString& atom) { return EvaluateAtom(atom); });
 }
 
-int ConditionEvaluator::ClassifyOperand(const wxString& textIn)
+CommandKind ConditionEvaluator::ClassifyOperand(const wxString& textIn)
 {
     wxString t;
     for (wxUniChar c : textIn) {
@@ -723,9 +724,9 @@ int ConditionEvaluator::ClassifyOperand(const wxString& textIn)
     }
     t = Trim(t);
     if (StartsWith(t, L"\"")) {
-        return kCommandKindQuoted;
+        return CommandKind::Quoted;
     }
-    return FindNumberEnd(t, 0) != -1 ? kCommandKindNumber : kCommandKindVariable;
+    return FindNumberEnd(t, 0) != -1 ? CommandKind::Number : CommandKind::Variable;
 }
 
 wxString ConditionEvaluator::LookupVariable(const wxString& nameIn) const
@@ -770,24 +771,25 @@ wxString ConditionEvaluator::LookupVariable(const wxString& nameIn) const
     return value;
 }
 
-wxString ConditionEvaluator::GetOperand(const wxString& text, int position, bool left, int& kind)
+wxString ConditionEvaluator::GetOperand(const wxString& text, int position, bool left,
+                                        CommandKind& kind)
 {
     const wxString operand = left ? Left(text, position) : Mid(text, position + 1);
-    const int classified = ClassifyOperand(operand);
+    const CommandKind classified = ClassifyOperand(operand);
     wxString value;
-    if (classified == kCommandKindQuoted) {
+    if (classified == CommandKind::Quoted) {
         value = operand;
-        kind = kCommandKindQuoted;
-    } else if (classified == kCommandKindNumber) {
+        kind = CommandKind::Quoted;
+    } else if (classified == CommandKind::Number) {
         value = operand;
     } else {
         value = LookupVariable(operand);
         if (FindNumberEnd(value, 0) != -1) {
-            kind = kCommandKindNumber;
+            kind = CommandKind::Number;
         } else if (IsDateText(value)) {
-            kind = kCommandKindDate;
+            kind = CommandKind::Date;
         } else {
-            kind = kCommandKindVariable;
+            kind = CommandKind::Variable;
         }
     }
     return Trim(value);
@@ -808,8 +810,8 @@ int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
     }
     const condition::OperatorMatch m = condition::FindOperator(atomIn, true);
     if (m.op != condition::kOpNone) {
-        int leftKind = 0;
-        int rightKind = 0;
+        CommandKind leftKind = CommandKind::Variable;
+        CommandKind rightKind = CommandKind::Variable;
         const wxString l = GetOperand(m.atom, m.index, true, leftKind);
         const wxString r = GetOperand(m.atom, m.index, false, rightKind);
         return condition::CompareOperands(m.op, l, leftKind, r, rightKind, false, dateLocale);
@@ -827,7 +829,7 @@ int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
         atom = Mid(atom, 1);
         negated = true;
     }
-    int kind = 0;
+    CommandKind kind = CommandKind::Variable;
     const wxString value = GetOperand(atom, Length(atom), true, kind);
     if (value == L"#TRUE#") {
         return 1;
@@ -837,7 +839,7 @@ int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
     }
     // A bare value is judged as a date when it reads as one and as a text otherwise: an
     // answer of 05 is set, and so is its negation (it begins with 0).
-    if (kind == kCommandKindDate) {
+    if (kind == CommandKind::Date) {
         const OleDateTime d = ParseDateTime(RemoveChar(value, 0xB6), dateLocale);
         if (negated) {
             return !d.IsValid() || d.GetYear() < 1900;

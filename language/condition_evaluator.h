@@ -9,6 +9,7 @@
 #include <wx/hashmap.h>
 #include <wx/string.h>
 
+#include "language/command_codes.h"
 #include "platform/date_format.h"
 
 namespace varek {
@@ -23,9 +24,9 @@ int FindConditionKeyword(const wxString& text, const wxString& keyword);
 int FindConditionKeyword(const wxString& text, const wchar_t* keyword);
 // The same on characters read in place, as a text of their own.
 int FindConditionKeywordIn(std::wstring_view text, const wchar_t* keyword);
-// The same for a keyword given by its code (a ConditionKeyword), with or without the leading
-// space; kKeywordNone is never found.
-int FindConditionKeywordIn(std::wstring_view text, int code, bool leadingSpace);
+// The same for a keyword given by its code, with or without the leading space;
+// ConditionKeyword::None is never found.
+int FindConditionKeywordIn(std::wstring_view text, ConditionKeyword code, bool leadingSpace);
 
 // The condition algorithm shared by the interpreter and the interview: parenthesised groups
 // reduced innermost first to the markers "#TRUE#"/"#FALSE#" in double quotes, the text split
@@ -89,14 +90,14 @@ struct OperatorPlace {
 };
 OperatorPlace FindOperatorIn(std::wstring_view atom);
 
-// Compares two operand values of the given kinds (57 number, 51 date, 69 literal, 0 text).
+// Compares two operand values of the given kinds (Number, Date, Quoted literal, else text).
 // `interpreter` chooses the interpreter's rules (commas of a right-hand number become points,
 // an unreadable date is 1 January 1900) over the interview's.
 // A value as texts are compared: without spaces and double quotes, upper-cased.
 wxString TextForm(const wxString& value);
 
-int CompareOperands(int op, const wxString& left, int leftKind, const wxString& right,
-                    int rightKind, bool interpreter, const DateReading& reading);
+int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wxString& right,
+                    CommandKind rightKind, bool interpreter, const DateReading& reading);
 
 } // namespace condition
 
@@ -120,8 +121,8 @@ public:
     int Evaluate(const wxString& conditionText);
     int EvaluateAtom(const wxString& atom);
     wxString ReduceParentheses(const wxString& text);
-    wxString GetOperand(const wxString& text, int position, bool left, int& kind);
-    static int ClassifyOperand(const wxString& text);
+    wxString GetOperand(const wxString& text, int position, bool left, CommandKind& kind);
+    static CommandKind ClassifyOperand(const wxString& text);
     wxString LookupVariable(const wxString& name) const;
 
 private:

@@ -139,15 +139,15 @@ void Append(wxString& out, wxString&& value)
 // Whether a field's result depends on nothing but the answer, the command and the formats
 // of the rendering: pronouns and a surname in a case also read the genders kept with the
 // interview and the assignments, and a date field whose answer is no date reads the clock.
-bool KeepsItsResult(const TemplateCommand& c, int kind, int formatCode, bool readAsDate)
+bool KeepsItsResult(const TemplateCommand& c, CommandKind kind, int formatCode, bool readAsDate)
 {
     if (formatCode >= 79 && formatCode <= 82) {
         return false;
     }
-    if (kind == kCommandKindDate && !readAsDate) {
+    if (kind == CommandKind::Date && !readAsDate) {
         return false;
     }
-    return !(c.grammaticalCase != 0 && kind == kCommandKindSurname);
+    return !(c.grammaticalCase != 0 && kind == CommandKind::Surname);
 }
 
 bool SameForm(const FormattedField& f, const TemplateCommand& c)
@@ -185,33 +185,33 @@ constexpr size_t kMostFormsKept = 16;
 void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out, FieldHint* hint)
 {
     switch (c.kind) {
-    case kCommandKindMarkup:
+    case CommandKind::Markup:
         out += c.fixedOutput;
         return;
-    case kCommandKindCondition:
+    case CommandKind::Condition:
         Append(out, EvaluateConditionCommand(c.commandText));
         return;
-    case kCommandKindBlock:
+    case CommandKind::Block:
         Append(out, FormatBlockStyle(c.name));
         return;
-    case kCommandKindTableCell:
+    case CommandKind::TableCell:
         Append(out, FormatTableCell(c));
         return;
-    case kCommandKindTableRow:
+    case CommandKind::TableRow:
         Append(out, FormatTableRow(c));
         return;
-    case kCommandKindTableStart:
+    case CommandKind::TableStart:
         Append(out, FormatTableStart(c));
         return;
-    case kCommandKindTableEnd:
+    case CommandKind::TableEnd:
         Append(out, FormatTableEnd());
         return;
-    case kCommandKindPicture:
+    case CommandKind::Picture:
         // The file name as written: file names on this system are case-sensitive.
         Append(out, InsertPicture(c.commandText));
         return;
-    case kCommandKindRegisterList:
-    case kCommandKindControlTable: {
+    case CommandKind::RegisterList:
+    case CommandKind::ControlTable: {
         // A register's table is as long as the register is: its records are data to show, not
         // a text the template multiplies, so the size limit grows with it (for each time the
         // table is passed on).
@@ -220,13 +220,13 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         Append(out, std::move(table));
         return;
     }
-    case kCommandKindRegisterCount:
+    case CommandKind::RegisterCount:
         Append(out, owner->GetArchiveRecordCount());
         return;
-    case kCommandKindRegisterPeriod:
+    case CommandKind::RegisterPeriod:
         Append(out, c.language != 0 ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn());
         return;
-    case kCommandKindPageNumber:
+    case CommandKind::PageNumber:
         Append(out, pageNumberText.empty() ? wxString::Format(L"%d", pageNumber) : pageNumberText);
         return;
     default:
@@ -288,14 +288,14 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         leadingInteger = LeadingInteger(made) != 0;
     }
     if (readAsDate) {
-        t.kind = kCommandKindDate;
+        t.kind = CommandKind::Date;
     } else if (number) {
-        t.kind = kCommandKindNumber;
+        t.kind = CommandKind::Number;
     }
-    if (leadingInteger && t.kind != kCommandKindDate) {
-        t.kind = kCommandKindNumber;
+    if (leadingInteger && t.kind != CommandKind::Date) {
+        t.kind = CommandKind::Number;
     }
-    if (c.grammaticalCase != 0 && t.kind == kCommandKindNumber) {
+    if (c.grammaticalCase != 0 && t.kind == CommandKind::Number) {
         // A number asked for in a case is written in words, which are then declined.
         switch (t.formatCode) {
         case 4:
@@ -320,8 +320,8 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
     // amount is made up for it. A date format asked of a value that reads as no date cannot
     // be said: the value is shown as a failing expression is.
     const bool unanswered =
-        (t.kind == kCommandKindDate || t.kind == kCommandKindNumber) && IsBlankValue(*typed);
-    const bool unreadableDate = !unanswered && t.kind == kCommandKindDate &&
+        (t.kind == CommandKind::Date || t.kind == CommandKind::Number) && IsBlankValue(*typed);
+    const bool unreadableDate = !unanswered && t.kind == CommandKind::Date &&
                                 (!readAsDate || !t.date.dateTime.IsValid()) &&
                                 AsksForADate(t.formatCode);
 
@@ -334,18 +334,18 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         Take(value, ApplyGrammaticalCase(current(), c, t));
         changed = true;
     }
-    if (c.transformation != 0) {
+    if (c.transformation != Transformation::None) {
         Take(value, formats::Transform(current(), c.transformation, t.kind, c.name, c.firstIndex));
         changed = true;
     }
-    if (c.indexForm == kIndexSingle) {
+    if (c.indexForm == IndexForm::Single) {
         Take(value,
              RemoveChar(c.firstIndex > 0 ? Mid(current(), c.firstIndex - 1, 1) : current(), ' '));
         if (value.empty()) {
             value = L"&nbsp;";
         }
         changed = true;
-    } else if (c.indexForm == kIndexRange) {
+    } else if (c.indexForm == IndexForm::Range) {
         Take(value, formats::WrappedLine(current(), c.firstIndex, c.lastIndex));
         changed = true;
     }
@@ -382,8 +382,8 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
 bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateCommand& c,
                                           const FieldType& t, wxString& out)
 {
-    const bool isDate = t.kind == kCommandKindDate;
-    const bool isNumber = t.kind == kCommandKindNumber;
+    const bool isDate = t.kind == CommandKind::Date;
+    const bool isNumber = t.kind == CommandKind::Number;
     const bool russian = c.language != 0;
     // Russian number words are written in the field's case at once: the numerals agree with
     // the nouns they count, which declining the words one by one afterwards cannot do.
@@ -394,16 +394,16 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
     };
     switch (t.formatCode) {
     case 0:
-        if (t.kind == kCommandKindLegalPerson) {
+        if (t.kind == CommandKind::LegalPerson) {
             return write(owner->ArrangeNameParts(Trim(value), 0));
         }
-        if (t.kind == kCommandKindFullName) {
+        if (t.kind == CommandKind::FullName) {
             if (StartsWith(value, L"[")) {
                 return false;
             }
             return write(JoinFullName(value));
         }
-        if (t.kind == kCommandKindSurname) {
+        if (t.kind == CommandKind::Surname) {
             wxString v = Trim(value);
             const int len = Length(v);
             if (EndsWith(v, L".") && len > 3) {
@@ -475,7 +475,7 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
         if (isDate) {
             return false;
         }
-        if (t.kind == kCommandKindFullName) {
+        if (t.kind == CommandKind::FullName) {
             wxString v = formats::NamePart(value, t.formatCode);
             return write(t.formatCode == 34 ? TrimRightChar(v, '.') : std::move(v));
         }
@@ -503,11 +503,11 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
 wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const TemplateCommand& c,
                                                    const FieldType& t)
 {
-    if (value.empty() || t.kind == kCommandKindDate || Contains(value, '<')) {
+    if (value.empty() || t.kind == CommandKind::Date || Contains(value, '<')) {
         return value;
     }
     const int fieldCase = c.grammaticalCase;
-    if (t.kind == kCommandKindNumber) {
+    if (t.kind == CommandKind::Number) {
         // Only words are declined; figures stay as they are. Russian words were written in
         // the case already.
         if (c.language == 0 &&
@@ -517,19 +517,19 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
         return value;
     }
     switch (t.kind) {
-    case kCommandKindFullName: {
+    case CommandKind::FullName: {
         // The interview may know the person's gender, as for a surname field.
         const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
         return owner->DeclineFullName(value, fieldCase,
                                       static_cast<int>(ToGenderCode(NameGenderCode{nameGender})));
     }
-    case kCommandKindSurname: {
+    case CommandKind::Surname: {
         // The interview may know the person's gender; otherwise the surname's ending tells it.
         const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
         return owner->DeclineSurname(
             value, static_cast<int>(ToGenderCode(NameGenderCode{nameGender})), fieldCase);
     }
-    case kCommandKindLegalPerson:
+    case CommandKind::LegalPerson:
         return owner->DeclineFieldValue(
             t.formatCode == 0 ? value : owner->ArrangeNameParts(value, 0), 0, 0, fieldCase);
     default:

@@ -129,20 +129,20 @@ namespace {
 
 // Whether a command of this kind is evaluated from its classification rather than as a
 // statement list.
-bool NeedsCommand(int kind)
+bool NeedsCommand(CommandKind kind)
 {
     switch (kind) {
-    case kCommandKindMarkup:
-    case kCommandKindBlock:
-    case kCommandKindRegisterList:
-    case kCommandKindTableCell:
-    case kCommandKindTableRow:
-    case kCommandKindTableStart:
-    case kCommandKindTableEnd:
-    case kCommandKindPicture:
-    case kCommandKindRegisterCount:
-    case kCommandKindRegisterPeriod:
-    case kCommandKindCondition:
+    case CommandKind::Markup:
+    case CommandKind::Block:
+    case CommandKind::RegisterList:
+    case CommandKind::TableCell:
+    case CommandKind::TableRow:
+    case CommandKind::TableStart:
+    case CommandKind::TableEnd:
+    case CommandKind::Picture:
+    case CommandKind::RegisterCount:
+    case CommandKind::RegisterPeriod:
+    case CommandKind::Condition:
         return true;
     default:
         return false;
@@ -197,7 +197,7 @@ void TemplateInterpreter::AppendFieldReferences(const wxString& textIn, wxString
     const auto appendField = [&](TemplateCommand& field, FieldHint& hint) {
         CountWork(kExpansionStepWork);
         // A date field whose value is no date prints the day it is evaluated.
-        if (field.kind == kCommandKindDate) {
+        if (field.kind == CommandKind::Date) {
             field.date = TemplateDate();
         }
         const size_t start = result.length();

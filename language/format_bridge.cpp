@@ -117,7 +117,7 @@ wxString FormatDate(const OleDateTime& date, int style, const InterpreterHost& h
     return varek::FormatDate(date, style, SettingsOf(host));
 }
 
-wxString DateInWords(const OleDateTime& date, int transformation)
+wxString DateInWords(const OleDateTime& date, Transformation transformation)
 {
     return varek::DateInWords(date, transformation);
 }
@@ -170,7 +170,8 @@ wxString RussianWeekdayName(const OleDateTime& date, int fieldCase)
     return date.IsValid() ? RussianWeekdayInCase(date.GetDayOfWeek(), fieldCase) : wxString();
 }
 
-wxString DateInWords(const wxString& value, int transformation, const InterpreterHost& host)
+wxString DateInWords(const wxString& value, Transformation transformation,
+                     const InterpreterHost& host)
 {
     return FormatDateInWords(value, transformation, host.GetDateReading());
 }
@@ -207,8 +208,8 @@ wxString DateVariable(const OleDateTime& date, const wxString& name)
 
 // --- texts ----------------------------------------------------------------------------------
 
-wxString Transform(const wxString& value, int transformation, int kind, const wxString& name,
-                   int firstIndex)
+wxString Transform(const wxString& value, Transformation transformation, CommandKind kind,
+                   const wxString& name, int firstIndex)
 {
     return ApplyTransformation(value, transformation, kind, name, firstIndex);
 }
@@ -223,7 +224,7 @@ wxString WordOf(const wxString& value, int code)
     return WordOfValue(value, code);
 }
 
-wxString FixedFormat(const wxString& value, int kind, const OleDateTime& date,
+wxString FixedFormat(const wxString& value, CommandKind kind, const OleDateTime& date,
                      const InterpreterHost& host)
 {
     return FormatValue(value, kind, DateOf(date), host.GetNumberFormat());

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "language/command_codes.h"
 #include "platform/ole_date.h"
 
 namespace varek {
@@ -43,8 +44,9 @@ OleDateTime DateFromText(const wxString& value, const InterpreterHost& host);
 // style 3 long picture, -1 the user's default choice, other short picture.
 wxString FormatDate(const wxString& value, int style, const InterpreterHost& host);
 wxString FormatDate(const OleDateTime& date, int style, const InterpreterHost& host);
-wxString DateInWords(const wxString& value, int transformation, const InterpreterHost& host);
-wxString DateInWords(const OleDateTime& date, int transformation);
+wxString DateInWords(const wxString& value, Transformation transformation,
+                     const InterpreterHost& host);
+wxString DateInWords(const OleDateTime& date, Transformation transformation);
 // The settings as the interpreter read them for the text being expanded.
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings);
 wxString DateToDayNumber(const wxString& value, const InterpreterHost& host);
@@ -66,15 +68,15 @@ wxString RussianWeekdayName(const OleDateTime& date, int fieldCase);
 wxString DateVariable(const OleDateTime& date, const wxString& name);
 
 // --- texts ----------------------------------------------------------------------------------
-// Letter case (102 to 105), initials (7) and abbreviations (6) of a value.
-wxString Transform(const wxString& value, int transformation, int kind, const wxString& name,
-                   int firstIndex);
+// Letter case, initials and abbreviations of a value.
+wxString Transform(const wxString& value, Transformation transformation, CommandKind kind,
+                   const wxString& name, int firstIndex);
 // code 34 first, 35 second, 36 third word of a person's name.
 wxString NamePart(const wxString& value, int code);
 // code 34 first, 35 middle, 36 last word of any value.
 wxString WordOf(const wxString& value, int code);
 // FORMAT: numbers grouped, dates "05 March 2010".
-wxString FixedFormat(const wxString& value, int kind, const OleDateTime& date,
+wxString FixedFormat(const wxString& value, CommandKind kind, const OleDateTime& date,
                      const InterpreterHost& host);
 // code 79 to 82; the genders asked by the upper-cased variable name without spaces.
 wxString Pronoun(int code, const wxString& variableName, const wxString& value,

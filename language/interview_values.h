@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "language/command_codes.h"
 #include "language/interpreter_host.h"
 #include "language/short_text_map.h"
 #include "language/template_date.h"
@@ -29,11 +30,11 @@ inline bool SameText(const wxString& a, const wxString& b)
 // A field's result kept with the answer it was made from, and the parts of the command that
 // made it: the same field over the same answer gives the same text for the whole rendering.
 struct FormattedField {
-    int kind = 0;
+    CommandKind kind = CommandKind::Variable;
     int formatCode = 0;
-    int transformation = 0;
+    Transformation transformation = Transformation::None;
     int grammaticalCase = 0;
-    int indexForm = 0;
+    IndexForm indexForm = IndexForm::None;
     int firstIndex = 0;
     int lastIndex = 0;
     int language = 0;

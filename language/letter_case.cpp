@@ -67,7 +67,7 @@ wxString UsStateCode(const wxString& name, const wxString& value)
     return wxString();
 }
 
-wxString Abbreviate(const wxString& value, int mode, const wxString& name)
+wxString Abbreviate(const wxString& value, Transformation mode, const wxString& name)
 {
     if (value.StartsWith(L"["))
         return value;
@@ -85,7 +85,7 @@ wxString Abbreviate(const wxString& value, int mode, const wxString& name)
         if (wordStart && c != ' ' && i + 1 < n && value[i + 1] != ' ' &&
             (i + 2 >= n || value[i + 2] != ' ')) {
             out << c;
-            if (mode == kTransformInitials)
+            if (mode == Transformation::Initials)
                 out << '.';
         }
         wordStart = c == ' ';
@@ -129,27 +129,27 @@ wxString PersonNamePart(const wxString& value, int code)
     }
 }
 
-wxString ApplyTransformation(const wxString& value, int transformation, int kind,
+wxString ApplyTransformation(const wxString& value, Transformation transformation, CommandKind kind,
                              const wxString& name, int firstIndex)
 {
     switch (transformation) {
-    case kTransformUpper:
+    case Transformation::AllCapitals:
         return UpperKeepingSpaces(value);
-    case kTransformCapitalizeFirst:
+    case Transformation::FirstCapital:
         return CapitalizeFirst(value);
-    case kTransformLower:
+    case Transformation::InnerCapitals:
         return ToLower(value);
-    case kTransformTitle:
+    case Transformation::FirstAndLastCapitals:
         return TitleCaseEnglish(value);
-    case kTransformAbbreviation:
-    case kTransformInitials:
+    case Transformation::Abbreviation:
+    case Transformation::Initials:
         break;
     default:
         return value;
     }
-    if (kind == kKindLegalPerson)
+    if (kind == CommandKind::LegalPerson)
         return value;
-    if (kind != kKindPersonName || transformation != kTransformInitials)
+    if (kind != CommandKind::FullName || transformation != Transformation::Initials)
         return Abbreviate(value, transformation, name);
 
     wxString result = value;
@@ -160,16 +160,17 @@ wxString ApplyTransformation(const wxString& value, int transformation, int kind
         const wxString b = PersonNamePart(full, 35);
         const wxString c = PersonNamePart(full, 36);
         if (!c.empty())
-            result = a + L" " + Abbreviate(b, kTransformInitials, name) + L"&nbsp;" +
-                     Abbreviate(c, kTransformInitials, name);
+            result = a + L" " + Abbreviate(b, Transformation::Initials, name) + L"&nbsp;" +
+                     Abbreviate(c, Transformation::Initials, name);
         else if (!b.empty())
-            result = a + L" " + Abbreviate(b, kTransformInitials, name);
+            result = a + L" " + Abbreviate(b, Transformation::Initials, name);
         else
             result = a;
     }
-    if (firstIndex == kTransformUpper)
+    // The name's own letter case, which the initials took the place of, is kept in firstIndex.
+    if (firstIndex == static_cast<int>(Transformation::AllCapitals))
         return UpperKeepingSpaces(result);
-    if (firstIndex == kTransformLower)
+    if (firstIndex == static_cast<int>(Transformation::InnerCapitals))
         return ToLower(result);
     return result;
 }

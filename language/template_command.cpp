@@ -20,39 +20,39 @@ namespace {
 struct PrefixRow {
     const wchar_t* prefix;
     int formatCode; // -1: unchanged
-    int transformation;
+    Transformation transformation;
     bool english;
 };
 
 // Tried in this order; the first found wins.
 const PrefixRow kPrefixes[] = {
-    {L"CURRENCYINWORDS:", 14, 0, true},
-    {L"DOLLARSINWORDS:", 14, 0, true},
-    {L"CURRENCY:", 12, 0, true},
-    {L"FORMAT:", 38, 0, true},
-    {L"DOLLARS:", 13, 0, true},
-    {L"ORDINAL:", 17, 0, true},
-    {L"ORDINALINWORDS:", 18, 0, true},
-    {L"LONG:", 3, 0, false},
-    {L"SHORT:", 2, 0, false},
-    {L"CUSTOMDATE:", 33, 0, false},
-    {L"DAY:", 25, 0, false},
-    {L"DAYINWORDS:", 26, 0, false},
-    {L"DAYTH:", 28, 0, false},
-    {L"DAYOFWEEK:", 27, 0, false},
-    {L"MONTHINWORDS:", 30, 0, false},
-    {L"MONTH:", 29, 0, false},
-    {L"YEAR:", 31, 0, false},
-    {L"YEARINWORDS:", 32, 0, false},
-    {L"FIRST:", 34, 0, false},
-    {L"MIDDLE:", 35, 0, false},
-    {L"LAST:", 36, 0, false},
-    {L"INITIALS:", -1, 7, false},
-    {L"ABBREVIATION:", -1, 6, false},
-    {L"ABBR:", -1, 6, false},
-    {L"INWORDS:", 1, 0, true},
-    {L"ALIQUOT:", 9, 0, false},
-    {L"FRACTION:", 4, 0, false},
+    {L"CURRENCYINWORDS:", 14, Transformation::None, true},
+    {L"DOLLARSINWORDS:", 14, Transformation::None, true},
+    {L"CURRENCY:", 12, Transformation::None, true},
+    {L"FORMAT:", 38, Transformation::None, true},
+    {L"DOLLARS:", 13, Transformation::None, true},
+    {L"ORDINAL:", 17, Transformation::None, true},
+    {L"ORDINALINWORDS:", 18, Transformation::None, true},
+    {L"LONG:", 3, Transformation::None, false},
+    {L"SHORT:", 2, Transformation::None, false},
+    {L"CUSTOMDATE:", 33, Transformation::None, false},
+    {L"DAY:", 25, Transformation::None, false},
+    {L"DAYINWORDS:", 26, Transformation::None, false},
+    {L"DAYTH:", 28, Transformation::None, false},
+    {L"DAYOFWEEK:", 27, Transformation::None, false},
+    {L"MONTHINWORDS:", 30, Transformation::None, false},
+    {L"MONTH:", 29, Transformation::None, false},
+    {L"YEAR:", 31, Transformation::None, false},
+    {L"YEARINWORDS:", 32, Transformation::None, false},
+    {L"FIRST:", 34, Transformation::None, false},
+    {L"MIDDLE:", 35, Transformation::None, false},
+    {L"LAST:", 36, Transformation::None, false},
+    {L"INITIALS:", -1, Transformation::Initials, false},
+    {L"ABBREVIATION:", -1, Transformation::Abbreviation, false},
+    {L"ABBR:", -1, Transformation::Abbreviation, false},
+    {L"INWORDS:", 1, Transformation::None, true},
+    {L"ALIQUOT:", 9, Transformation::None, false},
+    {L"FRACTION:", 4, Transformation::None, false},
 };
 
 struct CaseWord {
@@ -102,20 +102,20 @@ wchar_t UpperChar(wchar_t c)
 }
 
 // GetKeywordAt on `n` characters at `p`, comparing letters as upper case without copying.
-int KeywordCodeAt(const wchar_t* p, int n, int position)
+ConditionKeyword KeywordCodeAt(const wchar_t* p, int n, int position)
 {
     if (position < 0 || position > n) {
-        return 0;
+        return ConditionKeyword::None;
     }
     if (position > 0) {
         const wchar_t before = p[position - 1];
         if (before != L'{' && before != L' ' && before != L'\n') {
-            return 0;
+            return ConditionKeyword::None;
         }
     }
     const int remaining = n - position;
     if (remaining < 3) {
-        return 0;
+        return ConditionKeyword::None;
     }
     // The keyword and its separator must fit in the five characters read.
     const int window = remaining >= 5 ? 5 : remaining;
@@ -123,12 +123,13 @@ int KeywordCodeAt(const wchar_t* p, int n, int position)
     struct Word {
         const wchar_t* text;
         int length;
-        int code;
+        ConditionKeyword code;
     };
     // Tried in this order.
-    static constexpr Word kWords[] = {{L"IF", 2, kKeywordIf},     {L"OR", 2, kKeywordOr},
-                                      {L"AND", 3, kKeywordAnd},   {L"NOT", 3, kKeywordNot},
-                                      {L"THEN", 4, kKeywordThen}, {L"ELSE", 4, kKeywordElse}};
+    static constexpr Word kWords[] = {
+        {L"IF", 2, ConditionKeyword::If},     {L"OR", 2, ConditionKeyword::Or},
+        {L"AND", 3, ConditionKeyword::And},   {L"NOT", 3, ConditionKeyword::Not},
+        {L"THEN", 4, ConditionKeyword::Then}, {L"ELSE", 4, ConditionKeyword::Else}};
     const wchar_t first = UpperChar(w[0]);
     for (const Word& word : kWords) {
         if (word.text[0] != first || window <= word.length) {
@@ -142,7 +143,7 @@ int KeywordCodeAt(const wchar_t* p, int n, int position)
             return word.code;
         }
     }
-    return kKeywordNone;
+    return ConditionKeyword::None;
 }
 
 } // namespace
@@ -154,12 +155,12 @@ TemplateCommand::TemplateCommand(InterpreterHost* ownerIn) : owner(ownerIn)
 
 void TemplateCommand::Reset()
 {
-    kind = 0;
-    transformation = 0;
+    kind = CommandKind::Variable;
+    transformation = Transformation::None;
     formatCode = 0;
     evaluationFlag = 0;
     grammaticalCase = 0;
-    indexForm = 0;
+    indexForm = IndexForm::None;
     firstIndex = 0;
     lastIndex = 0;
     hasFixedOutput = 0;
@@ -185,7 +186,8 @@ bool TemplateCommand::IsConditionCommand(std::wstring_view textIn)
     while (start < n && IsWhite(p[start])) {
         ++start;
     }
-    return start < n && UpperChar(p[start]) == L'I' && KeywordCodeAt(p + start, n - start, 0) != 0;
+    return start < n && UpperChar(p[start]) == L'I' &&
+           KeywordCodeAt(p + start, n - start, 0) != ConditionKeyword::None;
 }
 
 bool TemplateCommand::IsPictureName(const wxString& textIn)
@@ -247,7 +249,7 @@ bool TemplateCommand::ParseStyleCommand(const wxString& textIn)
         out << '"' << tag << '"';
     }
     fixedOutput = out;
-    kind = kCommandKindMarkup;
+    kind = CommandKind::Markup;
     return true;
 }
 
@@ -324,7 +326,7 @@ void TemplateCommand::ParseFormatPrefix()
         if (row.formatCode >= 0) {
             formatCode = row.formatCode;
         }
-        if (row.transformation != 0) {
+        if (row.transformation != Transformation::None) {
             transformation = row.transformation;
         }
         if (row.english) {
@@ -408,11 +410,11 @@ wxString TemplateCommand::ParseIndexSuffix(const wxString& n)
     const wxString inside = TrimLeftChar(TrimRightChar(Mid(n, open), ']'), '[');
     const int po = Find(inside, wxString(L"ПО"));
     if (po >= 0) {
-        indexForm = kIndexRange;
+        indexForm = IndexForm::Range;
         firstIndex = LeadingInt(Left(inside, po));
         lastIndex = LeadingInt(Mid(inside, po + 2));
     } else {
-        indexForm = kIndexSingle;
+        indexForm = IndexForm::Single;
         firstIndex = LeadingInt(inside);
     }
     return Left(n, open);
@@ -454,10 +456,10 @@ private:
 
 bool TemplateCommand::IsUnclassified() const
 {
-    if (kind != 0 || transformation != 0 || formatCode != 0 || evaluationFlag != 0 ||
-        grammaticalCase != 0 || indexForm != 0 || firstIndex != 0 || lastIndex != 0 ||
-        hasFixedOutput != 0 || language != 1 || !name.empty() || !commandText.empty() ||
-        !formatPart.empty()) {
+    if (kind != CommandKind::Variable || transformation != Transformation::None ||
+        formatCode != 0 || evaluationFlag != 0 || grammaticalCase != 0 ||
+        indexForm != IndexForm::None || firstIndex != 0 || lastIndex != 0 || hasFixedOutput != 0 ||
+        language != 1 || !name.empty() || !commandText.empty() || !formatPart.empty()) {
         return false;
     }
     for (const wxString& p : cellParameters) {
@@ -475,8 +477,8 @@ void TemplateCommand::CopyClassification(const TemplateCommand& other)
     auxText = other.auxText;
     formatPart = other.formatPart;
     // The kinds whose classification writes the fixed output; any other keeps the old one.
-    if (other.kind == kCommandKindQuoted || other.kind == kCommandKindNumber ||
-        other.kind == kCommandKindMarkup) {
+    if (other.kind == CommandKind::Quoted || other.kind == CommandKind::Number ||
+        other.kind == CommandKind::Markup) {
         fixedOutput = other.fixedOutput;
     }
     hasFixedOutput = other.hasFixedOutput;
@@ -564,7 +566,7 @@ void TemplateCommand::ClassifyText(std::wstring_view textIn, bool keepQuotedText
     }
     name = Upper(name);
     ClassifyNamedField();
-    if (kind == kCommandKindPageNumber) {
+    if (kind == CommandKind::PageNumber) {
         return;
     }
     ParseFormatPart();
@@ -619,7 +621,7 @@ bool TemplateCommand::CopyCommandText(std::wstring_view textIn, bool keepQuotedT
         fixedOutput.erase(last);
     }
     fixedOutput.erase(0, 1);
-    kind = kCommandKindQuoted;
+    kind = CommandKind::Quoted;
     return true;
 }
 
@@ -632,22 +634,22 @@ bool TemplateCommand::ClassifyLiteral()
             --inside;
         }
         fixedOutput.assign(commandText.wc_str() + 1, inside);
-        kind = kCommandKindQuoted;
+        kind = CommandKind::Quoted;
         return true;
     }
     if (FindNumberEnd(commandText, 0) != -1) {
         fixedOutput = commandText;
-        kind = kCommandKindNumber;
+        kind = CommandKind::Number;
         return true;
     }
     // The text is trimmed already.
     if (IsConditionCommand(commandText)) {
-        kind = kCommandKindCondition;
+        kind = CommandKind::Condition;
         return true;
     }
     if (IsPictureName(commandText)) {
         name = Upper(commandText);
-        kind = kCommandKindPicture;
+        kind = CommandKind::Picture;
         return true;
     }
     return false;
@@ -658,7 +660,7 @@ bool TemplateCommand::ClassifyKeyword()
     const wxString upper = Upper(commandText);
     if (Contains(upper, '=')) {
         name = upper;
-        kind = kCommandKindAssignment;
+        kind = CommandKind::Assignment;
         return true;
     }
     name = commandText;
@@ -668,20 +670,20 @@ bool TemplateCommand::ClassifyKeyword()
         int language;
     };
     static const Keyword kKeywords[] = {
-        {L"ТАБЛИЦАЖУРНАЛА", kCommandKindRegisterList, -1},
-        {L"ТАБЛИЦАОПИСИДЕЛА", kCommandKindRegisterList, -1},
-        {L"LISTOFDOCUMENTS", kCommandKindRegisterList, -1},
-        {L"TABLEOFARCHIVE", kCommandKindRegisterList, -1},
-        {L"TABLEOFREGISTER", kCommandKindRegisterList, -1},
-        {L"ТАБЛИЦАКОНТРОЛЯ", kCommandKindControlTable, -1},
-        {L"ПЕРИОДЖУРНАЛА", kCommandKindRegisterPeriod, 1},
-        {L"PERIODOFARCHIVE", kCommandKindRegisterPeriod, 0},
-        {L"PERIODOFREGISTER", kCommandKindRegisterPeriod, 0},
-        {L"КОЛИЧЕСТВОЗАПИСЕЙ", kCommandKindRegisterCount, -1},
-        {L"AMOUNTOFRECORDS", kCommandKindRegisterCount, -1},
-        {L"NUMBEROFRECORDS", kCommandKindRegisterCount, -1},
-        {L"ENDOFTABLE", kCommandKindTableEnd, -1},
-        {L"КОНЕЦТАБЛИЦЫ", kCommandKindTableEnd, -1},
+        {L"ТАБЛИЦАЖУРНАЛА", CommandKind::RegisterList, -1},
+        {L"ТАБЛИЦАОПИСИДЕЛА", CommandKind::RegisterList, -1},
+        {L"LISTOFDOCUMENTS", CommandKind::RegisterList, -1},
+        {L"TABLEOFARCHIVE", CommandKind::RegisterList, -1},
+        {L"TABLEOFREGISTER", CommandKind::RegisterList, -1},
+        {L"ТАБЛИЦАКОНТРОЛЯ", CommandKind::ControlTable, -1},
+        {L"ПЕРИОДЖУРНАЛА", CommandKind::RegisterPeriod, 1},
+        {L"PERIODOFARCHIVE", CommandKind::RegisterPeriod, 0},
+        {L"PERIODOFREGISTER", CommandKind::RegisterPeriod, 0},
+        {L"КОЛИЧЕСТВОЗАПИСЕЙ", CommandKind::RegisterCount, -1},
+        {L"AMOUNTOFRECORDS", CommandKind::RegisterCount, -1},
+        {L"NUMBEROFRECORDS", CommandKind::RegisterCount, -1},
+        {L"ENDOFTABLE", CommandKind::TableEnd, -1},
+        {L"КОНЕЦТАБЛИЦЫ", CommandKind::TableEnd, -1},
     };
     for (const Keyword& k : kKeywords) {
         if (upper == k.word) {
@@ -707,21 +709,21 @@ bool TemplateCommand::ClassifyTableCommand(int lastColon)
     if (Contains(upper, L"CELL:") || Has(upper, L"ЯЧЕЙКА:")) {
         SplitCellParameters(name);
         name = upper;
-        kind = kCommandKindTableCell;
+        kind = CommandKind::TableCell;
         return true;
     }
     if (Contains(upper, L"ROW:") || Has(upper, L"СТРОКА:")) {
         name = upper;
-        kind = kCommandKindTableRow;
+        kind = CommandKind::TableRow;
         return true;
     }
     if (Contains(upper, L"TABLE:") || Has(upper, L"ТАБЛИЦА:")) {
         name = upper;
-        kind = kCommandKindTableStart;
+        kind = CommandKind::TableStart;
         return true;
     }
     if (Contains(upper, L":TABLE") || Has(upper, L":ТАБЛИЦА")) {
-        kind = kCommandKindTableEnd;
+        kind = CommandKind::TableEnd;
         return true;
     }
     return false;
@@ -732,7 +734,7 @@ bool TemplateCommand::ClassifyBlock()
     formatPart = Upper(formatPart);
     if (Has(formatPart, L"БЛОК") || Contains(formatPart, L"BLOCK")) {
         name = Upper(commandText);
-        kind = kCommandKindBlock;
+        kind = CommandKind::Block;
         return true;
     }
     return false;
@@ -742,17 +744,21 @@ void TemplateCommand::ReadLetterCase()
 {
     const wxString written = AfterLastPoint(name);
     if (IsInnerUpperName(written)) {
-        transformation = 104;
+        transformation = Transformation::InnerCapitals;
     } else if (IsFirstAndLastUpperName(written)) {
-        transformation = 105;
+        transformation = Transformation::FirstAndLastCapitals;
     } else if (IsAllUpperName(written)) {
-        transformation = 102;
+        transformation = Transformation::AllCapitals;
     } else if (!written.empty() && IsUpperLetter(written[0])) {
-        transformation = 103;
+        transformation = Transformation::FirstCapital;
     }
-    if ((transformation == 104 && (Has(name, L"фИо") || Has(name, L"фИзлицо"))) ||
-        (transformation == 102 && (Has(name, L"ФИО") || Has(name, L"ФИЗЛИЦО")))) {
-        firstIndex = transformation;
+    // A person's full name keeps its letter case for the initials, which take the place of the
+    // transformation, in firstIndex.
+    if ((transformation == Transformation::InnerCapitals &&
+         (Has(name, L"фИо") || Has(name, L"фИзлицо"))) ||
+        (transformation == Transformation::AllCapitals &&
+         (Has(name, L"ФИО") || Has(name, L"ФИЗЛИЦО")))) {
+        firstIndex = static_cast<int>(transformation);
     }
 }
 
@@ -763,10 +769,10 @@ void TemplateCommand::ClassifyNamedField()
         return p < 0 ? name : Mid(name, p);
     }();
     static const std::pair<const wchar_t*, CommandKind> kPersons[] = {
-        {L"ФИЗЛИЦО", kCommandKindFullName},
-        {L"ФИЗИЧЕСКОЕЛИЦО", kCommandKindFullName},
-        {L"ЮРЛИЦО", kCommandKindLegalPerson},
-        {L"ЮРИДИЧЕСКОЕЛИЦО", kCommandKindLegalPerson}};
+        {L"ФИЗЛИЦО", CommandKind::FullName},
+        {L"ФИЗИЧЕСКОЕЛИЦО", CommandKind::FullName},
+        {L"ЮРЛИЦО", CommandKind::LegalPerson},
+        {L"ЮРИДИЧЕСКОЕЛИЦО", CommandKind::LegalPerson}};
     for (const auto& [word, k] : kPersons) {
         if (Has(name, word) && Has(tail, word)) {
             kind = k;
@@ -774,14 +780,14 @@ void TemplateCommand::ClassifyNamedField()
         }
     }
     static const std::pair<const wchar_t*, CommandKind> kFields[] = {
-        {L"ФИО", kCommandKindFullName},
-        {L"ФАМИЛИЯ", kCommandKindSurname},
-        {L"ИМЯ", kCommandKindFirstName},
-        {L"ДОЛЖНОСТЬ", kCommandKindPosition},
-        {L"ДАТА", kCommandKindDate},
-        {L"DATE", kCommandKindDate},
-        {L"PAGENUMBER", kCommandKindPageNumber},
-        {L"НОМЕРСТРАНИЦЫ", kCommandKindPageNumber}};
+        {L"ФИО", CommandKind::FullName},
+        {L"ФАМИЛИЯ", CommandKind::Surname},
+        {L"ИМЯ", CommandKind::FirstName},
+        {L"ДОЛЖНОСТЬ", CommandKind::Position},
+        {L"ДАТА", CommandKind::Date},
+        {L"DATE", CommandKind::Date},
+        {L"PAGENUMBER", CommandKind::PageNumber},
+        {L"НОМЕРСТРАНИЦЫ", CommandKind::PageNumber}};
     for (const auto& [word, k] : kFields) {
         if (Has(name, word)) {
             kind = k;
@@ -807,16 +813,16 @@ void TemplateCommand::ParseFormatPart()
             language = 1;
         }
     } else if (SetFixedOutput()) {
-        kind = kCommandKindMarkup;
+        kind = CommandKind::Markup;
     }
 }
 
-int GetKeywordAt(int position, const wxString& textIn)
+ConditionKeyword GetKeywordAt(int position, const wxString& textIn)
 {
     return KeywordCodeAt(textIn.wc_str(), Length(textIn), position);
 }
 
-int GetKeywordAt(int position, const wchar_t* text, int length)
+ConditionKeyword GetKeywordAt(int position, const wchar_t* text, int length)
 {
     return KeywordCodeAt(text, length, position);
 }

@@ -5,52 +5,12 @@
 
 #include <wx/string.h>
 
+#include "language/command_codes.h"
 #include "language/template_date.h"
 
 namespace varek {
 
 class InterpreterHost;
-
-// Kind codes of a classified command.
-enum CommandKind : int {
-    kCommandKindVariable = 0,
-    kCommandKindDate = 51,
-    kCommandKindLegalPerson = 52,
-    kCommandKindFullName = 53,
-    kCommandKindSurname = 54,
-    kCommandKindFirstName = 55,
-    kCommandKindPosition = 56,
-    kCommandKindNumber = 57,
-    kCommandKindAssignment = 58,
-    kCommandKindBlock = 59,
-    kCommandKindPicture = 60,
-    kCommandKindRegisterList = 62,
-    kCommandKindRegisterCount = 63,
-    kCommandKindRegisterPeriod = 64,
-    kCommandKindMarkup = 65,
-    kCommandKindCondition = 66,
-    kCommandKindQuoted = 69,
-    kCommandKindTableCell = 71,
-    kCommandKindTableRow = 72,
-    kCommandKindTableStart = 73,
-    kCommandKindTableEnd = 74,
-    kCommandKindPageNumber = 77,
-    kCommandKindControlTable = 78,
-};
-
-// Index forms of a command's element suffix.
-enum : int { kIndexNone = 0, kIndexRange = 107, kIndexSingle = 109 };
-
-// Condition keyword codes.
-enum ConditionKeyword : int {
-    kKeywordNone = 0,
-    kKeywordAnd = 4,
-    kKeywordOr = 5,
-    kKeywordNot = 6,
-    kKeywordIf = 7,
-    kKeywordThen = 8,
-    kKeywordElse = 9,
-};
 
 // One command of the template language (the text between a pair of braces), classified into
 // its kind, variable name, format prefixes, letter case, grammatical case and element index.
@@ -108,14 +68,14 @@ public:
     TemplateDate date;
     wxString fixedOutput;
     int hasFixedOutput = 0;
-    int kind = 0;
-    int transformation = 0;
+    CommandKind kind = CommandKind::Variable;
+    Transformation transformation = Transformation::None;
     int formatCode = 0;
     // Set by no classification step; a non-zero value makes the variable lookup give nothing.
     int evaluationFlag = 0;
     // FieldCaseCode 1 to 7 (4 and 5 both accusative) asked for by a case prefix; 0 none.
     int grammaticalCase = 0;
-    int indexForm = 0;
+    IndexForm indexForm = IndexForm::None;
     int firstIndex = 0;
     int lastIndex = 0;
     std::array<wxString, 7> cellParameters;
@@ -152,11 +112,11 @@ private:
     void CopyClassification(const TemplateCommand& other);
 };
 
-// The code of the condition keyword (IF, THEN, ELSE, AND, OR, NOT) that starts at `position`
-// of `text`, or 0. The keyword must follow the start, '{', a space or a line feed, and be
+// The condition keyword (IF, THEN, ELSE, AND, OR, NOT) that starts at `position` of `text`, or
+// ConditionKeyword::None. The keyword must follow the start, '{', a space or a line feed, and be
 // followed by a space, a colon or a carriage return.
-int GetKeywordAt(int position, const wxString& text);
+ConditionKeyword GetKeywordAt(int position, const wxString& text);
 // The same on the `length` characters at `text`.
-int GetKeywordAt(int position, const wchar_t* text, int length);
+ConditionKeyword GetKeywordAt(int position, const wchar_t* text, int length);
 
 } // namespace varek

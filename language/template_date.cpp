@@ -423,7 +423,8 @@ std::optional<OleDateTime> DateReadTwoWays(const wxString& text, const DateReadi
     return read.value;
 }
 
-wxString FormatDateInWords(const wxString& text, int letterCase, const DateReading& reading)
+wxString FormatDateInWords(const wxString& text, Transformation letterCase,
+                           const DateReading& reading)
 {
     wxString clean = text;
     while (clean.Replace(L"  ", L" ") > 0) {
@@ -437,7 +438,7 @@ wxString FormatDateInWords(const wxString& text, int letterCase, const DateReadi
     return date.IsValid() ? DateInWords(date, letterCase) : clean;
 }
 
-wxString DateInWords(const OleDateTime& date, int letterCase)
+wxString DateInWords(const OleDateTime& date, Transformation letterCase)
 {
     if (!date.IsValid()) {
         return wxString();
@@ -447,7 +448,7 @@ wxString DateInWords(const OleDateTime& date, int letterCase)
     wxString day = daty.FormatDay(2);
     wxString month = daty.GetMonthName();
     wxString year = daty.FormatYear();
-    if (letterCase == 103) {
+    if (letterCase == Transformation::FirstCapital) {
         day = CapitalizeFirst(day);
         month = CapitalizeFirst(month);
         year = CapitalizeFirst(year);

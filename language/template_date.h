@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include "core/text_utils.h"
+#include "language/command_codes.h"
 #include "platform/date_format.h"
 #include "platform/ole_date.h"
 
@@ -99,12 +100,12 @@ std::optional<OleDateTime> DateReadTwoWays(const wxString& text,
                                            const DateReading& reading = GetUserDateReading());
 
 // A date text in English words: "01.01.2012" gives "first day of January, 2012"; letter case
-// 103 capitalises each part ("First day of January, 2012"). Other texts come back with double
-// blanks reduced.
-wxString FormatDateInWords(const wxString& text, int letterCase,
+// FirstCapital capitalises each part ("First day of January, 2012"). Other texts come back with
+// double blanks reduced.
+wxString FormatDateInWords(const wxString& text, Transformation letterCase,
                            const DateReading& reading = GetUserDateReading());
 // The date in English words so ("first day of January, 2012"); "" for an invalid date.
-wxString DateInWords(const OleDateTime& date, int letterCase);
+wxString DateInWords(const OleDateTime& date, Transformation letterCase);
 
 // The serial day number of a date text ("1 January 2012" gives "40909"); an unreadable text
 // gives "0" (no date at all) or "-1" (a date out of range).

@@ -476,10 +476,10 @@ void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
     }
     const TemplateCommand& command = *known;
     switch (command.kind) {
-    case kCommandKindMarkup:
+    case CommandKind::Markup:
         into = command.fixedOutput;
         return;
-    case kCommandKindRegisterList:
+    case CommandKind::RegisterList:
         if (standalone) {
             // The rows of a register table standing on its own are written by the host
             // straight into the finished page: they would be copied here whole at every pass.
@@ -490,17 +490,17 @@ void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
         }
         Take(into, Quoted(EvaluateFieldOf(command)));
         return;
-    case kCommandKindBlock:
-    case kCommandKindTableCell:
-    case kCommandKindTableRow:
-    case kCommandKindTableStart:
-    case kCommandKindTableEnd:
+    case CommandKind::Block:
+    case CommandKind::TableCell:
+    case CommandKind::TableRow:
+    case CommandKind::TableStart:
+    case CommandKind::TableEnd:
         Take(into, Quoted(EvaluateFieldOf(command)));
         return;
-    case kCommandKindPicture:
-    case kCommandKindRegisterCount:
-    case kCommandKindRegisterPeriod:
-    case kCommandKindCondition:
+    case CommandKind::Picture:
+    case CommandKind::RegisterCount:
+    case CommandKind::RegisterPeriod:
+    case CommandKind::Condition:
         Take(into, EvaluateFieldOf(command));
         return;
     default:

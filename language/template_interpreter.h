@@ -127,7 +127,7 @@ public:
     int ReduceCondition(const wxString& text);
     int EvaluateComparison(const wxString& atom);
     wxString ReduceParentheses(const wxString& text);
-    wxString EvaluateOperand(const wxString& text, int position, bool left, int& kind);
+    wxString EvaluateOperand(const wxString& text, int position, bool left, CommandKind& kind);
     wxString DispatchCondition(const wxString& text);
     wxString EvaluateIfForm(const wxString& text);
     wxString EvaluateEsliForm(const wxString& text);
@@ -167,7 +167,7 @@ private:
     // What the evaluation of a field finds its value to be: the kind (a date or a number read
     // from the value), the format code that follows from it, and the date read.
     struct FieldType {
-        int kind;
+        CommandKind kind;
         int formatCode;
         TemplateDate date;
     };
@@ -205,10 +205,10 @@ private:
                          const FieldType& type, wxString& out);
     // The comparison and the operand of a condition, read in place.
     int EvaluateComparisonIn(std::wstring_view atom);
-    wxString EvaluateOperandIn(std::wstring_view operand, int& kind);
+    wxString EvaluateOperandIn(std::wstring_view operand, CommandKind& kind);
     // The value and kind of an operand read through its classified command; `takeOutput`
     // takes the command's fixed output for the value instead of copying it.
-    wxString OperandValue(TemplateCommand& command, int& kind, bool takeOutput);
+    wxString OperandValue(TemplateCommand& command, CommandKind& kind, bool takeOutput);
     // EvaluateConditionCommand on characters read in place.
     wxString EvaluateConditionIn(std::wstring_view command);
     // The expansion of a long command written without nested braces into `into`, when it is a

@@ -94,12 +94,12 @@ wxString FormatPronoun(int formatCode, const wxString& variableName, const wxStr
     }
 }
 
-wxString FormatValue(const wxString& value, int kind, const TemplateDate& date,
+wxString FormatValue(const wxString& value, CommandKind kind, const TemplateDate& date,
                      const NumberFormat& format)
 {
-    if (kind == kKindNumber)
+    if (kind == CommandKind::Number)
         return FormatGroupedNumber(value, format);
-    if (kind == kKindDate)
+    if (kind == CommandKind::Date)
         return date.FormatDay(0) + L" " + CapitalizeFirst(date.GetMonthName()) + L" " +
                date.GetDateVariable(L"year");
     return value;

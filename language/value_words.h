@@ -4,14 +4,11 @@
 
 #include <wx/string.h>
 
+#include "language/command_codes.h"
 #include "language/number_parts.h"
 #include "language/template_date.h"
 
 namespace varek {
-
-// Value kinds the text formats tell apart.
-inline constexpr int kKindDate = 51;
-inline constexpr int kKindNumber = 57;
 
 // A word of a value that is no person's name and no date: code 34 the first word, 35 the
 // middle words, 36 the last word ("Alpha Beta Gamma Delta": "Alpha", "Beta Gamma", "Delta").
@@ -28,9 +25,9 @@ using GenderLookup = std::function<int(const wxString& key)>;
 wxString FormatPronoun(int formatCode, const wxString& variableName, const wxString& value,
                        const GenderLookup& interviewGender, const GenderLookup& assignedGender);
 
-// The fixed format "FORMAT:": a number (kind 57) grouped, a date (kind 51) as "05 March 2010"
-// from `date`, anything else unchanged.
-wxString FormatValue(const wxString& value, int kind, const TemplateDate& date,
+// The fixed format "FORMAT:": a Number grouped, a Date as "05 March 2010" from `date`,
+// anything else unchanged.
+wxString FormatValue(const wxString& value, CommandKind kind, const TemplateDate& date,
                      const NumberFormat& format);
 
 // Line `line` (from 1) of the value wrapped at `width` characters; "&nbsp;" when the value

@@ -12,40 +12,51 @@ TEST(LetterCaseTest, Transformations)
 {
     const struct {
         const char* value;
-        int transformation;
-        int kind;
+        Transformation transformation;
+        CommandKind kind;
         int firstIndex;
         const char* expected;
     } cases[] = {
-        {"&nbsp;smith", 102, 0, 0, "&nbsp;SMITH"},
-        {"ИВАНОВ", 104, 0, 0, "иванов"},
-        {"иванов иван", 102, 0, 0, "ИВАНОВ ИВАН"},
-        {"hELLO world", 103, 0, 0, "Hello world"},
-        {"the lord of the rings", 105, 0, 0, "The Lord of the Rings"},
-        {"anything", 0, 0, 0, "anything"},
-        {"Иванов Иван Иванович", 7, 53, 0, "Иванов И.&nbsp;И."},
-        {"Иванов&nbsp;Иван&nbsp;Иванович", 7, 53, 0, "Иванов И.&nbsp;И."},
-        {"Иванов Иван", 7, 53, 0, "Иванов И."},
-        {"Иванов", 7, 53, 0, "Иванов"},
-        {"Иванов И.И.", 7, 53, 0, "Иванов И.&nbsp;И."},
-        {"Иванов Иван Иванович", 7, 53, 102, "ИВАНОВ И.&nbsp;И."},
-        {"Иванов Иван Иванович", 7, 53, 104, "иванов и.&nbsp;и."},
-        {"[Name]", 7, 53, 102, "[NAME]"},
-        {"Limited Liability Company", 6, 53, 0, "LLC"}, // a name with 6 abbreviates
-        {"Рога и Копыта", 7, 52, 0, "Рога и Копыта"},   // a legal person stays
-        {"Limited Liability Company", 6, 0, 0, "LLC"},
-        {"Limited Liability Company", 7, 0, 0, "L.L.C."},
-        {"общество с ограниченной ответственностью", 6, 0, 0, "ООО"},
-        {"Bank of America", 6, 0, 0, "BA"},
-        {"Bank of America NA", 6, 0, 0, "BAN"}, // a two-letter word ending the value counts
-        {"USA", 6, 0, 0, "USA"},
-        {"[Name]", 6, 0, 0, "[Name]"},
-        {"\"Horns and (Hooves)\" Ltd.", 6, 0, 0, "HAHL"},
+        {"&nbsp;smith", Transformation::AllCapitals, CommandKind::Variable, 0, "&nbsp;SMITH"},
+        {"ИВАНОВ", Transformation::InnerCapitals, CommandKind::Variable, 0, "иванов"},
+        {"иванов иван", Transformation::AllCapitals, CommandKind::Variable, 0, "ИВАНОВ ИВАН"},
+        {"hELLO world", Transformation::FirstCapital, CommandKind::Variable, 0, "Hello world"},
+        {"the lord of the rings", Transformation::FirstAndLastCapitals, CommandKind::Variable, 0,
+         "The Lord of the Rings"},
+        {"anything", Transformation::None, CommandKind::Variable, 0, "anything"},
+        {"Иванов Иван Иванович", Transformation::Initials, CommandKind::FullName, 0,
+         "Иванов И.&nbsp;И."},
+        {"Иванов&nbsp;Иван&nbsp;Иванович", Transformation::Initials, CommandKind::FullName, 0,
+         "Иванов И.&nbsp;И."},
+        {"Иванов Иван", Transformation::Initials, CommandKind::FullName, 0, "Иванов И."},
+        {"Иванов", Transformation::Initials, CommandKind::FullName, 0, "Иванов"},
+        {"Иванов И.И.", Transformation::Initials, CommandKind::FullName, 0, "Иванов И.&nbsp;И."},
+        {"Иванов Иван Иванович", Transformation::Initials, CommandKind::FullName, 102,
+         "ИВАНОВ И.&nbsp;И."},
+        {"Иванов Иван Иванович", Transformation::Initials, CommandKind::FullName, 104,
+         "иванов и.&nbsp;и."},
+        {"[Name]", Transformation::Initials, CommandKind::FullName, 102, "[NAME]"},
+        {"Limited Liability Company", Transformation::Abbreviation, CommandKind::FullName, 0,
+         "LLC"}, // a name with 6 abbreviates
+        {"Рога и Копыта", Transformation::Initials, CommandKind::LegalPerson, 0,
+         "Рога и Копыта"}, // a legal person stays
+        {"Limited Liability Company", Transformation::Abbreviation, CommandKind::Variable, 0,
+         "LLC"},
+        {"Limited Liability Company", Transformation::Initials, CommandKind::Variable, 0, "L.L.C."},
+        {"общество с ограниченной ответственностью", Transformation::Abbreviation,
+         CommandKind::Variable, 0, "ООО"},
+        {"Bank of America", Transformation::Abbreviation, CommandKind::Variable, 0, "BA"},
+        {"Bank of America NA", Transformation::Abbreviation, CommandKind::Variable, 0,
+         "BAN"}, // a two-letter word ending the value counts
+        {"USA", Transformation::Abbreviation, CommandKind::Variable, 0, "USA"},
+        {"[Name]", Transformation::Abbreviation, CommandKind::Variable, 0, "[Name]"},
+        {"\"Horns and (Hooves)\" Ltd.", Transformation::Abbreviation, CommandKind::Variable, 0,
+         "HAHL"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ApplyTransformation(U(c.value), c.transformation, c.kind, "Client", c.firstIndex),
                   U(c.expected))
-            << c.value << " " << c.transformation;
+            << c.value << " " << static_cast<int>(c.transformation);
 }
 
 TEST(LetterCaseTest, UsStatesUnderAStateVariable)
@@ -63,7 +74,8 @@ TEST(LetterCaseTest, UsStatesUnderAStateVariable)
         {"Client City", "main", "M"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Abbreviate(U(c.value), 6, U(c.name)), U(c.expected)) << c.value;
+        EXPECT_EQ(Abbreviate(U(c.value), Transformation::Abbreviation, U(c.name)), U(c.expected))
+            << c.value;
     EXPECT_EQ(UsStateCode("Client City", "New York"), "");
 }
 

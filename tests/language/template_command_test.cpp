@@ -11,61 +11,100 @@ using testing::U8;
 
 struct ClassifyCase {
     const char* text;
-    int kind;
+    CommandKind kind;
     const char* name;
     int formatCode;
-    int transformation;
+    Transformation transformation;
     int language;
     int firstIndex;
-    int indexForm;
+    IndexForm indexForm;
     const char* formatPart;
 };
 
 TEST(MyCommandTest, ClassifiesCommands)
 {
     const ClassifyCase cases[] = {
-        {"12.5", 57, "", 0, 0, 1, 0, 0, ""},
-        {"\"Hello\"", 69, "", 0, 0, 1, 0, 0, ""},
-        {"IF: X = 1 THEN \"a\"", 66, "", 0, 0, 1, 0, 0, ""},
-        {"IFX", 0, "IFX", 0, 102, 1, 0, 0, ""},
-        {"logo.png", 60, "LOGO.PNG", 0, 0, 1, 0, 0, ""},
-        {"Сумма = 5", 58, "СУММА=5", 0, 0, 1, 0, 0, ""},
-        {"INWORDS:FRACTION:Сумма", 0, "СУММА", 10, 103, 0, 0, 0, ""},
-        {"CURRENCYINWORDS:Сумма", 0, "СУММА", 14, 103, 0, 0, 0, ""},
-        {"ORDINALINWORDS:N", 0, "N", 18, 105, 0, 0, 0, ""},
-        {"HE:Клиент", 0, "КЛИЕНТ", 79, 103, 1, 0, 0, ""},
-        {"LONG:HE:Клиент", 0, "КЛИЕНТ", 79, 103, 1, 0, 0, ""},
-        {"HIMSELF:X", 0, "X", 82, 105, 1, 0, 0, ""},
-        {"LONG:INITIALS:ФИО", 53, "ФИО", 3, 7, 1, 102, 0, ""},
-        {"INITIALS:фИо", 53, "ФИО", 0, 7, 1, 104, 0, ""},
-        {"ABC:Клиент", 0, "КЛИЕНТ", 0, 103, 1, 0, 0, "ABC"},
-        {"ABC:DEF:Клиент", 0, "КЛИЕНТ", 0, 103, 1, 0, 0, "ABC"},
-        {"Стороны.фИо", 53, "СТОРОНЫ.ФИО", 0, 104, 1, 104, 0, ""},
-        {"ФИО", 53, "ФИО", 0, 102, 1, 102, 0, ""},
-        {"Фио", 53, "ФИО", 0, 103, 1, 0, 0, ""},
-        {"ФамилиЯ", 54, "ФАМИЛИЯ", 0, 105, 1, 0, 0, ""},
-        {"Ф", 0, "Ф", 0, 105, 1, 0, 0, ""},
-        {"Список[2]", 0, "СПИСОК", 0, 103, 1, 2, 109, ""},
-        {"Список[2ПО5]", 0, "СПИСОК", 0, 103, 1, 2, 107, ""},
-        {"[2]", 0, "[2]", 0, 102, 1, 0, 0, ""},
-        {"ДатаПодписания", 51, "ДАТАПОДПИСАНИЯ", 0, 103, 1, 0, 0, ""},
-        {"Сделка.ЮрЛицо", 52, "СДЕЛКА.ЮРЛИЦО", 0, 103, 1, 0, 0, ""},
-        {"ЮрЛицо.Имя", 55, "ЮРЛИЦО.ИМЯ", 0, 103, 1, 0, 0, ""},
-        {"ПериодЖурнала", 64, "ПериодЖурнала", 0, 0, 1, 0, 0, ""},
-        {"PeriodOfArchive", 64, "PeriodOfArchive", 0, 0, 0, 0, 0, ""},
-        {"Table Of Archive", 62, "TableOfArchive", 0, 0, 1, 0, 0, ""},
-        {"ENDOFTABLE", 74, "ENDOFTABLE", 0, 0, 1, 0, 0, ""},
-        {"НомерСтраницы", 77, "НОМЕРСТРАНИЦЫ", 0, 103, 1, 0, 0, ""},
-        {"БЛОК:60 ПРАВ", 59, "БЛОК:60ПРАВ", 0, 0, 1, 0, 0, "БЛОК:"},
-        {"CELL:1,0,1", 71, "CELL:1,0,1", 0, 0, 1, 0, 0, "CELL:"},
-        {"ROW:20", 72, "ROW:20", 0, 0, 1, 0, 0, "ROW:"},
-        {"TABLE:50%", 73, "TABLE:50%", 0, 0, 1, 0, 0, "TABLE:"},
-        {":TABLE", 74, "TABLE", 0, 0, 1, 0, 0, ":"},
+        {"12.5", CommandKind::Number, "", 0, Transformation::None, 1, 0, IndexForm::None, ""},
+        {"\"Hello\"", CommandKind::Quoted, "", 0, Transformation::None, 1, 0, IndexForm::None, ""},
+        {"IF: X = 1 THEN \"a\"", CommandKind::Condition, "", 0, Transformation::None, 1, 0,
+         IndexForm::None, ""},
+        {"IFX", CommandKind::Variable, "IFX", 0, Transformation::AllCapitals, 1, 0, IndexForm::None,
+         ""},
+        {"logo.png", CommandKind::Picture, "LOGO.PNG", 0, Transformation::None, 1, 0,
+         IndexForm::None, ""},
+        {"Сумма = 5", CommandKind::Assignment, "СУММА=5", 0, Transformation::None, 1, 0,
+         IndexForm::None, ""},
+        {"INWORDS:FRACTION:Сумма", CommandKind::Variable, "СУММА", 10, Transformation::FirstCapital,
+         0, 0, IndexForm::None, ""},
+        {"CURRENCYINWORDS:Сумма", CommandKind::Variable, "СУММА", 14, Transformation::FirstCapital,
+         0, 0, IndexForm::None, ""},
+        {"ORDINALINWORDS:N", CommandKind::Variable, "N", 18, Transformation::FirstAndLastCapitals,
+         0, 0, IndexForm::None, ""},
+        {"HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital, 1, 0,
+         IndexForm::None, ""},
+        {"LONG:HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital, 1, 0,
+         IndexForm::None, ""},
+        {"HIMSELF:X", CommandKind::Variable, "X", 82, Transformation::FirstAndLastCapitals, 1, 0,
+         IndexForm::None, ""},
+        {"LONG:INITIALS:ФИО", CommandKind::FullName, "ФИО", 3, Transformation::Initials, 1, 102,
+         IndexForm::None, ""},
+        {"INITIALS:фИо", CommandKind::FullName, "ФИО", 0, Transformation::Initials, 1, 104,
+         IndexForm::None, ""},
+        {"ABC:Клиент", CommandKind::Variable, "КЛИЕНТ", 0, Transformation::FirstCapital, 1, 0,
+         IndexForm::None, "ABC"},
+        {"ABC:DEF:Клиент", CommandKind::Variable, "КЛИЕНТ", 0, Transformation::FirstCapital, 1, 0,
+         IndexForm::None, "ABC"},
+        {"Стороны.фИо", CommandKind::FullName, "СТОРОНЫ.ФИО", 0, Transformation::InnerCapitals, 1,
+         104, IndexForm::None, ""},
+        {"ФИО", CommandKind::FullName, "ФИО", 0, Transformation::AllCapitals, 1, 102,
+         IndexForm::None, ""},
+        {"Фио", CommandKind::FullName, "ФИО", 0, Transformation::FirstCapital, 1, 0,
+         IndexForm::None, ""},
+        {"ФамилиЯ", CommandKind::Surname, "ФАМИЛИЯ", 0, Transformation::FirstAndLastCapitals, 1, 0,
+         IndexForm::None, ""},
+        {"Ф", CommandKind::Variable, "Ф", 0, Transformation::FirstAndLastCapitals, 1, 0,
+         IndexForm::None, ""},
+        {"Список[2]", CommandKind::Variable, "СПИСОК", 0, Transformation::FirstCapital, 1, 2,
+         IndexForm::Single, ""},
+        {"Список[2ПО5]", CommandKind::Variable, "СПИСОК", 0, Transformation::FirstCapital, 1, 2,
+         IndexForm::Range, ""},
+        {"[2]", CommandKind::Variable, "[2]", 0, Transformation::AllCapitals, 1, 0, IndexForm::None,
+         ""},
+        {"ДатаПодписания", CommandKind::Date, "ДАТАПОДПИСАНИЯ", 0, Transformation::FirstCapital, 1,
+         0, IndexForm::None, ""},
+        {"Сделка.ЮрЛицо", CommandKind::LegalPerson, "СДЕЛКА.ЮРЛИЦО", 0,
+         Transformation::FirstCapital, 1, 0, IndexForm::None, ""},
+        {"ЮрЛицо.Имя", CommandKind::FirstName, "ЮРЛИЦО.ИМЯ", 0, Transformation::FirstCapital, 1, 0,
+         IndexForm::None, ""},
+        {"ПериодЖурнала", CommandKind::RegisterPeriod, "ПериодЖурнала", 0, Transformation::None, 1,
+         0, IndexForm::None, ""},
+        {"PeriodOfArchive", CommandKind::RegisterPeriod, "PeriodOfArchive", 0, Transformation::None,
+         0, 0, IndexForm::None, ""},
+        {"Table Of Archive", CommandKind::RegisterList, "TableOfArchive", 0, Transformation::None,
+         1, 0, IndexForm::None, ""},
+        {"ENDOFTABLE", CommandKind::TableEnd, "ENDOFTABLE", 0, Transformation::None, 1, 0,
+         IndexForm::None, ""},
+        {"НомерСтраницы", CommandKind::PageNumber, "НОМЕРСТРАНИЦЫ", 0, Transformation::FirstCapital,
+         1, 0, IndexForm::None, ""},
+        {"БЛОК:60 ПРАВ", CommandKind::Block, "БЛОК:60ПРАВ", 0, Transformation::None, 1, 0,
+         IndexForm::None, "БЛОК:"},
+        {"CELL:1,0,1", CommandKind::TableCell, "CELL:1,0,1", 0, Transformation::None, 1, 0,
+         IndexForm::None, "CELL:"},
+        {"ROW:20", CommandKind::TableRow, "ROW:20", 0, Transformation::None, 1, 0, IndexForm::None,
+         "ROW:"},
+        {"TABLE:50%", CommandKind::TableStart, "TABLE:50%", 0, Transformation::None, 1, 0,
+         IndexForm::None, "TABLE:"},
+        {":TABLE", CommandKind::TableEnd, "TABLE", 0, Transformation::None, 1, 0, IndexForm::None,
+         ":"},
         // Grammatical cases: combinable with the other prefixes, in either order.
-        {"GENITIVE:INWORDS:Сумма", 0, "СУММА", 1, 103, 1, 0, 0, ""},
-        {"INWORDS:РОДИТЕЛЬНЫЙ:Сумма", 0, "СУММА", 1, 103, 1, 0, 0, ""},
-        {"DAT:Должность", 56, "ДОЛЖНОСТЬ", 0, 103, 1, 0, 0, ""},
-        {"GENITIVE:HE:Клиент", 0, "КЛИЕНТ", 79, 103, 1, 0, 0, ""},
+        {"GENITIVE:INWORDS:Сумма", CommandKind::Variable, "СУММА", 1, Transformation::FirstCapital,
+         1, 0, IndexForm::None, ""},
+        {"INWORDS:РОДИТЕЛЬНЫЙ:Сумма", CommandKind::Variable, "СУММА", 1,
+         Transformation::FirstCapital, 1, 0, IndexForm::None, ""},
+        {"DAT:Должность", CommandKind::Position, "ДОЛЖНОСТЬ", 0, Transformation::FirstCapital, 1, 0,
+         IndexForm::None, ""},
+        {"GENITIVE:HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital, 1,
+         0, IndexForm::None, ""},
     };
     for (const ClassifyCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,7 +149,7 @@ TEST(MyCommandTest, QuotedLiteralsKeepTheirText)
         SCOPED_TRACE(text);
         TemplateCommand command;
         command.Classify(U8(text));
-        EXPECT_EQ(command.kind, 69);
+        EXPECT_EQ(command.kind, CommandKind::Quoted);
         EXPECT_EQ(command.fixedOutput, U8(output));
     }
 }
@@ -131,13 +170,13 @@ TEST(MyCommandTest, StyleCommandsAndFixedMarkup)
         SCOPED_TRACE(text);
         TemplateCommand command;
         command.Classify(U8(text));
-        EXPECT_EQ(command.kind, 65);
+        EXPECT_EQ(command.kind, CommandKind::Markup);
         EXPECT_EQ(command.fixedOutput, U8(output));
     }
     for (const char* text : {"BX:", "BIUBIU:", "B:B"}) {
         TemplateCommand notStyle;
         notStyle.Classify(text);
-        EXPECT_NE(notStyle.kind, 65) << text;
+        EXPECT_NE(notStyle.kind, CommandKind::Markup) << text;
     }
 }
 
@@ -145,7 +184,7 @@ TEST(MyCommandTest, CellParametersStopAfterSeven)
 {
     TemplateCommand command;
     command.Classify("CELL: 1, 0,1,0,50%,2,-3,9,9");
-    ASSERT_EQ(command.kind, 71);
+    ASSERT_EQ(command.kind, CommandKind::TableCell);
     const char* expected[] = {"1", "0", "1", "0", "50%", "2", "-3"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(command.cellParameters[static_cast<size_t>(i)], expected[i]);
@@ -161,9 +200,9 @@ TEST(MyCommandTest, ResetKeepsOwnerAndFixedOutput)
     command.Reset();
     EXPECT_EQ(command.owner, &host);
     EXPECT_EQ(command.fixedOutput, "x");
-    EXPECT_EQ(command.kind, 0);
+    EXPECT_EQ(command.kind, CommandKind::Variable);
     EXPECT_EQ(command.language, 1);
-    EXPECT_EQ(command.indexForm, 0);
+    EXPECT_EQ(command.indexForm, IndexForm::None);
     EXPECT_TRUE(command.name.empty());
 }
 
@@ -172,13 +211,17 @@ TEST(KeywordTest, GetKeywordAt)
     struct Case {
         int position;
         const char* text;
-        int code;
+        ConditionKeyword code;
     };
     const Case cases[] = {
-        {0, "AND NOT X", 4}, {4, "AND NOT X", 6}, {1, "XAND Y", 0}, {0, "IF X", 7},
-        {0, "if:x", 7},      {0, "IF\rX", 7},     {0, "OR", 0},     {2, "X OR", 0},
-        {0, "THEN", 0},      {0, "THEN ", 8},     {0, "ELSE x", 9}, {2, "a\nOR b", 5},
-        {1, "{IF x", 7},     {-1, "IF x", 0},     {40, "IF x", 0},  {0, "IFX Y", 0},
+        {0, "AND NOT X", ConditionKeyword::And}, {4, "AND NOT X", ConditionKeyword::Not},
+        {1, "XAND Y", ConditionKeyword::None},   {0, "IF X", ConditionKeyword::If},
+        {0, "if:x", ConditionKeyword::If},       {0, "IF\rX", ConditionKeyword::If},
+        {0, "OR", ConditionKeyword::None},       {2, "X OR", ConditionKeyword::None},
+        {0, "THEN", ConditionKeyword::None},     {0, "THEN ", ConditionKeyword::Then},
+        {0, "ELSE x", ConditionKeyword::Else},   {2, "a\nOR b", ConditionKeyword::Or},
+        {1, "{IF x", ConditionKeyword::If},      {-1, "IF x", ConditionKeyword::None},
+        {40, "IF x", ConditionKeyword::None},    {0, "IFX Y", ConditionKeyword::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -203,9 +246,9 @@ TEST(MyCommandTest, PlainAssignmentsAreToldWithoutClassifying)
         if (plain) {
             TemplateCommand command;
             command.Classify(U8(text));
-            EXPECT_TRUE(command.kind == kCommandKindAssignment ||
-                        command.kind == kCommandKindNumber || command.kind == kCommandKindQuoted)
-                << command.kind;
+            EXPECT_TRUE(command.kind == CommandKind::Assignment ||
+                        command.kind == CommandKind::Number || command.kind == CommandKind::Quoted)
+                << static_cast<int>(command.kind);
         }
     }
 }

@@ -151,15 +151,16 @@ TEST(TemplateDateTest, DateArithmetic)
 TEST(TemplateDateTest, DatesInWordsAndDayNumbers)
 {
     SetUserLocale(DateLocale::Russian);
-    EXPECT_EQ(FormatDateInWords("01.01.2012", 0, DateLocale::Russian),
+    EXPECT_EQ(FormatDateInWords("01.01.2012", Transformation::None, DateLocale::Russian),
               "first day of January, 2012");
-    EXPECT_EQ(FormatDateInWords("01.01.2012", 103, DateLocale::Russian),
+    EXPECT_EQ(FormatDateInWords("01.01.2012", Transformation::FirstCapital, DateLocale::Russian),
               "First day of January, 2012");
-    EXPECT_EQ(FormatDateInWords(U("¶22.03.2012¶"), 0, DateLocale::Russian),
+    EXPECT_EQ(FormatDateInWords(U("¶22.03.2012¶"), Transformation::None, DateLocale::Russian),
               "twenty-second day of March, 2012");
-    EXPECT_EQ(FormatDateInWords("not  a   date", 0, DateLocale::Russian), "not a date");
+    EXPECT_EQ(FormatDateInWords("not  a   date", Transformation::None, DateLocale::Russian),
+              "not a date");
     SetUserLocale(DateLocale::English);
-    EXPECT_EQ(FormatDateInWords("May 13, 2012", 0, DateLocale::English),
+    EXPECT_EQ(FormatDateInWords("May 13, 2012", Transformation::None, DateLocale::English),
               "thirteenth day of May, 2012");
 
     const struct {

@@ -168,7 +168,7 @@ TEST_F(ParserFuzzTest, RandomCommandsAndConditionsNeverFail)
         ASSERT_TRUE(bound.Within()) << "round " << round;
         TemplateCommand command(&host);
         command.Classify(text);
-        EXPECT_GE(command.kind, 0);
+        EXPECT_GE(static_cast<int>(command.kind), 0);
         const int a = interview.Evaluate(text);
         EXPECT_TRUE(a == 0 || a == 1);
         // A self-referring value stops with the limit error, which ExpandText turns into

@@ -75,9 +75,9 @@ TEST(ValueWordsTest, FixedFormat)
     TemplateDate date;
     date.SetDate(OleDateTime(2010, 3, 5));
     const NumberFormat format;
-    EXPECT_EQ(FormatValue("ignored", kKindDate, date, format), "05 March 2010");
-    EXPECT_EQ(FormatValue("1234.5", kKindNumber, date, format), "1,234.50");
-    EXPECT_EQ(FormatValue("plain text", 0, date, format), "plain text");
+    EXPECT_EQ(FormatValue("ignored", CommandKind::Date, date, format), "05 March 2010");
+    EXPECT_EQ(FormatValue("1234.5", CommandKind::Number, date, format), "1,234.50");
+    EXPECT_EQ(FormatValue("plain text", CommandKind::Variable, date, format), "plain text");
 }
 
 TEST(ValueWordsTest, LinesOfWrappedText)
