@@ -155,7 +155,7 @@ bool SameForm(const FormattedField& f, const TemplateCommand& c)
     return f.kind == c.kind && f.formatCode == c.formatCode &&
            f.transformation == c.transformation && f.grammaticalCase == c.grammaticalCase &&
            f.indexForm == c.indexForm && f.firstIndex == c.firstIndex &&
-           f.lastIndex == c.lastIndex && f.language == c.language && SameText(f.name, c.name);
+           f.lastIndex == c.lastIndex && f.russian == c.russian && SameText(f.name, c.name);
 }
 
 // Nothing but blanks: an answer never given.
@@ -224,7 +224,7 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         Append(out, owner->GetArchiveRecordCount());
         return;
     case CommandKind::RegisterPeriod:
-        Append(out, c.language != 0 ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn());
+        Append(out, c.russian ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn());
         return;
     case CommandKind::PageNumber:
         Append(out, pageNumberText.empty() ? wxString::Format(L"%d", pageNumber) : pageNumberText);
@@ -363,7 +363,7 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         KeepsItsResult(c, t.kind, t.formatCode, readAsDate)) {
         answer->formatted.push_back(FormattedField{c.kind, c.formatCode, c.transformation,
                                                    c.grammaticalCase, c.indexForm, c.firstIndex,
-                                                   c.lastIndex, c.language, c.name, current()});
+                                                   c.lastIndex, c.russian, c.name, current()});
         if (hint != nullptr) {
             hint->answer = answer;
             hint->answerVersion = answer->version;
@@ -384,7 +384,7 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
 {
     const bool isDate = t.kind == CommandKind::Date;
     const bool isNumber = t.kind == CommandKind::Number;
-    const bool russian = c.language != 0;
+    const bool russian = c.russian;
     // Russian number words are written in the field's case at once: the numerals agree with
     // the nouns they count, which declining the words one by one afterwards cannot do.
     const int fieldCase = russian ? c.grammaticalCase : 0;
@@ -510,7 +510,7 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
     if (t.kind == CommandKind::Number) {
         // Only words are declined; figures stay as they are. Russian words were written in
         // the case already.
-        if (c.language == 0 &&
+        if (!c.russian &&
             (t.formatCode == 1 || t.formatCode == 10 || t.formatCode == 11 || t.formatCode == 14)) {
             return owner->DeclineFieldValue(value, 4, 1, fieldCase);
         }
@@ -579,7 +579,7 @@ InterviewValues& TemplateInterpreter::Values(const TemplateTree* shell)
 InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxString& made,
                                                    FieldHint* hint, OleDateTime* date)
 {
-    if (c.evaluationFlag != 0) {
+    if (c.evaluationFlag) {
         return nullptr;
     }
     bool builtIn = false;

@@ -30,9 +30,9 @@ DateSettings SettingsOf(const InterpreterHost& host)
 
 TemplateDate DateOf(const OleDateTime& date)
 {
-    TemplateDate daty;
-    daty.SetDate(date);
-    return daty;
+    TemplateDate templateDate;
+    templateDate.SetDate(date);
+    return templateDate;
 }
 
 } // namespace

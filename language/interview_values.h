@@ -37,7 +37,7 @@ struct FormattedField {
     IndexForm indexForm = IndexForm::None;
     int firstIndex = 0;
     int lastIndex = 0;
-    int language = 0;
+    bool russian = false;
     wxString name;
     wxString result;
 };

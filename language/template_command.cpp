@@ -158,13 +158,13 @@ void TemplateCommand::Reset()
     kind = CommandKind::Variable;
     transformation = Transformation::None;
     formatCode = 0;
-    evaluationFlag = 0;
+    evaluationFlag = false;
     grammaticalCase = 0;
     indexForm = IndexForm::None;
     firstIndex = 0;
     lastIndex = 0;
-    hasFixedOutput = 0;
-    language = 1;
+    hasFixedOutput = false;
+    russian = true;
     commandText.clear();
     name.clear();
     formatPart.clear();
@@ -330,7 +330,7 @@ void TemplateCommand::ParseFormatPrefix()
             transformation = row.transformation;
         }
         if (row.english) {
-            language = 0;
+            russian = false;
         }
         if (row.formatCode == 1) {
             if (Contains(formatPart, L"FRACTION:")) {
@@ -391,10 +391,10 @@ bool TemplateCommand::SetFixedOutput()
     } else if (name == L"%") {
         fixedOutput = L"<p style='page-break-before: always'>";
     } else {
-        hasFixedOutput = 0;
+        hasFixedOutput = false;
         return false;
     }
-    hasFixedOutput = 1;
+    hasFixedOutput = true;
     return true;
 }
 
@@ -457,9 +457,9 @@ private:
 bool TemplateCommand::IsUnclassified() const
 {
     if (kind != CommandKind::Variable || transformation != Transformation::None ||
-        formatCode != 0 || evaluationFlag != 0 || grammaticalCase != 0 ||
-        indexForm != IndexForm::None || firstIndex != 0 || lastIndex != 0 || hasFixedOutput != 0 ||
-        language != 1 || !name.empty() || !commandText.empty() || !formatPart.empty()) {
+        formatCode != 0 || evaluationFlag || grammaticalCase != 0 || indexForm != IndexForm::None ||
+        firstIndex != 0 || lastIndex != 0 || hasFixedOutput || !russian || !name.empty() ||
+        !commandText.empty() || !formatPart.empty()) {
         return false;
     }
     for (const wxString& p : cellParameters) {
@@ -491,7 +491,7 @@ void TemplateCommand::CopyClassification(const TemplateCommand& other)
     firstIndex = other.firstIndex;
     lastIndex = other.lastIndex;
     cellParameters = other.cellParameters;
-    language = other.language;
+    russian = other.russian;
 }
 
 namespace {
@@ -664,32 +664,34 @@ bool TemplateCommand::ClassifyKeyword()
         return true;
     }
     name = commandText;
+    // The words a keyword asks for, where it asks for any.
+    enum class Words { Unchanged, Russian, English };
     struct Keyword {
         const wchar_t* word;
         CommandKind kind;
-        int language;
+        Words words;
     };
     static const Keyword kKeywords[] = {
-        {L"ТАБЛИЦАЖУРНАЛА", CommandKind::RegisterList, -1},
-        {L"ТАБЛИЦАОПИСИДЕЛА", CommandKind::RegisterList, -1},
-        {L"LISTOFDOCUMENTS", CommandKind::RegisterList, -1},
-        {L"TABLEOFARCHIVE", CommandKind::RegisterList, -1},
-        {L"TABLEOFREGISTER", CommandKind::RegisterList, -1},
-        {L"ТАБЛИЦАКОНТРОЛЯ", CommandKind::ControlTable, -1},
-        {L"ПЕРИОДЖУРНАЛА", CommandKind::RegisterPeriod, 1},
-        {L"PERIODOFARCHIVE", CommandKind::RegisterPeriod, 0},
-        {L"PERIODOFREGISTER", CommandKind::RegisterPeriod, 0},
-        {L"КОЛИЧЕСТВОЗАПИСЕЙ", CommandKind::RegisterCount, -1},
-        {L"AMOUNTOFRECORDS", CommandKind::RegisterCount, -1},
-        {L"NUMBEROFRECORDS", CommandKind::RegisterCount, -1},
-        {L"ENDOFTABLE", CommandKind::TableEnd, -1},
-        {L"КОНЕЦТАБЛИЦЫ", CommandKind::TableEnd, -1},
+        {L"ТАБЛИЦАЖУРНАЛА", CommandKind::RegisterList, Words::Unchanged},
+        {L"ТАБЛИЦАОПИСИДЕЛА", CommandKind::RegisterList, Words::Unchanged},
+        {L"LISTOFDOCUMENTS", CommandKind::RegisterList, Words::Unchanged},
+        {L"TABLEOFARCHIVE", CommandKind::RegisterList, Words::Unchanged},
+        {L"TABLEOFREGISTER", CommandKind::RegisterList, Words::Unchanged},
+        {L"ТАБЛИЦАКОНТРОЛЯ", CommandKind::ControlTable, Words::Unchanged},
+        {L"ПЕРИОДЖУРНАЛА", CommandKind::RegisterPeriod, Words::Russian},
+        {L"PERIODOFARCHIVE", CommandKind::RegisterPeriod, Words::English},
+        {L"PERIODOFREGISTER", CommandKind::RegisterPeriod, Words::English},
+        {L"КОЛИЧЕСТВОЗАПИСЕЙ", CommandKind::RegisterCount, Words::Unchanged},
+        {L"AMOUNTOFRECORDS", CommandKind::RegisterCount, Words::Unchanged},
+        {L"NUMBEROFRECORDS", CommandKind::RegisterCount, Words::Unchanged},
+        {L"ENDOFTABLE", CommandKind::TableEnd, Words::Unchanged},
+        {L"КОНЕЦТАБЛИЦЫ", CommandKind::TableEnd, Words::Unchanged},
     };
     for (const Keyword& k : kKeywords) {
         if (upper == k.word) {
             kind = k.kind;
-            if (k.language >= 0) {
-                language = k.language;
+            if (k.words != Words::Unchanged) {
+                russian = k.words == Words::Russian;
             }
             return true;
         }
@@ -810,7 +812,7 @@ void TemplateCommand::ParseFormatPart()
         }
         if (grammaticalCase != 0) {
             // Cases are Russian grammar: the words a case asks for are Russian words.
-            language = 1;
+            russian = true;
         }
     } else if (SetFixedOutput()) {
         kind = CommandKind::Markup;

@@ -67,20 +67,21 @@ public:
     // the field evaluation has read it.
     TemplateDate date;
     wxString fixedOutput;
-    int hasFixedOutput = 0;
+    bool hasFixedOutput = false;
     CommandKind kind = CommandKind::Variable;
     Transformation transformation = Transformation::None;
     int formatCode = 0;
-    // Set by no classification step; a non-zero value makes the variable lookup give nothing.
-    int evaluationFlag = 0;
+    // Set by no classification step; when set, the variable lookup gives nothing.
+    bool evaluationFlag = false;
     // FieldCaseCode 1 to 7 (4 and 5 both accusative) asked for by a case prefix; 0 none.
     int grammaticalCase = 0;
     IndexForm indexForm = IndexForm::None;
     int firstIndex = 0;
     int lastIndex = 0;
     std::array<wxString, 7> cellParameters;
-    // 1 Russian (the default), 0 English.
-    int language = 1;
+    // The words of the value are Russian (the default) or, after an English prefix or keyword,
+    // English.
+    bool russian = true;
 
 private:
     // Classify without the cache; `keepQuotedText`: a quoted text is kept in the command text

@@ -443,11 +443,11 @@ wxString DateInWords(const OleDateTime& date, Transformation letterCase)
     if (!date.IsValid()) {
         return wxString();
     }
-    TemplateDate daty;
-    daty.SetDate(date);
-    wxString day = daty.FormatDay(2);
-    wxString month = daty.GetMonthName();
-    wxString year = daty.FormatYear();
+    TemplateDate words;
+    words.SetDate(date);
+    wxString day = words.FormatDay(2);
+    wxString month = words.GetMonthName();
+    wxString year = words.FormatYear();
     if (letterCase == Transformation::FirstCapital) {
         day = CapitalizeFirst(day);
         month = CapitalizeFirst(month);

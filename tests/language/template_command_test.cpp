@@ -15,7 +15,7 @@ struct ClassifyCase {
     const char* name;
     int formatCode;
     Transformation transformation;
-    int language;
+    bool russian;
     int firstIndex;
     IndexForm indexForm;
     const char* formatPart;
@@ -24,87 +24,88 @@ struct ClassifyCase {
 TEST(MyCommandTest, ClassifiesCommands)
 {
     const ClassifyCase cases[] = {
-        {"12.5", CommandKind::Number, "", 0, Transformation::None, 1, 0, IndexForm::None, ""},
-        {"\"Hello\"", CommandKind::Quoted, "", 0, Transformation::None, 1, 0, IndexForm::None, ""},
-        {"IF: X = 1 THEN \"a\"", CommandKind::Condition, "", 0, Transformation::None, 1, 0,
-         IndexForm::None, ""},
-        {"IFX", CommandKind::Variable, "IFX", 0, Transformation::AllCapitals, 1, 0, IndexForm::None,
+        {"12.5", CommandKind::Number, "", 0, Transformation::None, true, 0, IndexForm::None, ""},
+        {"\"Hello\"", CommandKind::Quoted, "", 0, Transformation::None, true, 0, IndexForm::None,
          ""},
-        {"logo.png", CommandKind::Picture, "LOGO.PNG", 0, Transformation::None, 1, 0,
+        {"IF: X = 1 THEN \"a\"", CommandKind::Condition, "", 0, Transformation::None, true, 0,
          IndexForm::None, ""},
-        {"Сумма = 5", CommandKind::Assignment, "СУММА=5", 0, Transformation::None, 1, 0,
+        {"IFX", CommandKind::Variable, "IFX", 0, Transformation::AllCapitals, true, 0,
+         IndexForm::None, ""},
+        {"logo.png", CommandKind::Picture, "LOGO.PNG", 0, Transformation::None, true, 0,
+         IndexForm::None, ""},
+        {"Сумма = 5", CommandKind::Assignment, "СУММА=5", 0, Transformation::None, true, 0,
          IndexForm::None, ""},
         {"INWORDS:FRACTION:Сумма", CommandKind::Variable, "СУММА", 10, Transformation::FirstCapital,
-         0, 0, IndexForm::None, ""},
+         false, 0, IndexForm::None, ""},
         {"CURRENCYINWORDS:Сумма", CommandKind::Variable, "СУММА", 14, Transformation::FirstCapital,
-         0, 0, IndexForm::None, ""},
+         false, 0, IndexForm::None, ""},
         {"ORDINALINWORDS:N", CommandKind::Variable, "N", 18, Transformation::FirstAndLastCapitals,
-         0, 0, IndexForm::None, ""},
-        {"HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital, 1, 0,
+         false, 0, IndexForm::None, ""},
+        {"HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital, true, 0,
          IndexForm::None, ""},
-        {"LONG:HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital, 1, 0,
+        {"LONG:HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital, true,
+         0, IndexForm::None, ""},
+        {"HIMSELF:X", CommandKind::Variable, "X", 82, Transformation::FirstAndLastCapitals, true, 0,
          IndexForm::None, ""},
-        {"HIMSELF:X", CommandKind::Variable, "X", 82, Transformation::FirstAndLastCapitals, 1, 0,
+        {"LONG:INITIALS:ФИО", CommandKind::FullName, "ФИО", 3, Transformation::Initials, true, 102,
          IndexForm::None, ""},
-        {"LONG:INITIALS:ФИО", CommandKind::FullName, "ФИО", 3, Transformation::Initials, 1, 102,
+        {"INITIALS:фИо", CommandKind::FullName, "ФИО", 0, Transformation::Initials, true, 104,
          IndexForm::None, ""},
-        {"INITIALS:фИо", CommandKind::FullName, "ФИО", 0, Transformation::Initials, 1, 104,
-         IndexForm::None, ""},
-        {"ABC:Клиент", CommandKind::Variable, "КЛИЕНТ", 0, Transformation::FirstCapital, 1, 0,
+        {"ABC:Клиент", CommandKind::Variable, "КЛИЕНТ", 0, Transformation::FirstCapital, true, 0,
          IndexForm::None, "ABC"},
-        {"ABC:DEF:Клиент", CommandKind::Variable, "КЛИЕНТ", 0, Transformation::FirstCapital, 1, 0,
-         IndexForm::None, "ABC"},
-        {"Стороны.фИо", CommandKind::FullName, "СТОРОНЫ.ФИО", 0, Transformation::InnerCapitals, 1,
-         104, IndexForm::None, ""},
-        {"ФИО", CommandKind::FullName, "ФИО", 0, Transformation::AllCapitals, 1, 102,
+        {"ABC:DEF:Клиент", CommandKind::Variable, "КЛИЕНТ", 0, Transformation::FirstCapital, true,
+         0, IndexForm::None, "ABC"},
+        {"Стороны.фИо", CommandKind::FullName, "СТОРОНЫ.ФИО", 0, Transformation::InnerCapitals,
+         true, 104, IndexForm::None, ""},
+        {"ФИО", CommandKind::FullName, "ФИО", 0, Transformation::AllCapitals, true, 102,
          IndexForm::None, ""},
-        {"Фио", CommandKind::FullName, "ФИО", 0, Transformation::FirstCapital, 1, 0,
+        {"Фио", CommandKind::FullName, "ФИО", 0, Transformation::FirstCapital, true, 0,
          IndexForm::None, ""},
-        {"ФамилиЯ", CommandKind::Surname, "ФАМИЛИЯ", 0, Transformation::FirstAndLastCapitals, 1, 0,
+        {"ФамилиЯ", CommandKind::Surname, "ФАМИЛИЯ", 0, Transformation::FirstAndLastCapitals, true,
+         0, IndexForm::None, ""},
+        {"Ф", CommandKind::Variable, "Ф", 0, Transformation::FirstAndLastCapitals, true, 0,
          IndexForm::None, ""},
-        {"Ф", CommandKind::Variable, "Ф", 0, Transformation::FirstAndLastCapitals, 1, 0,
-         IndexForm::None, ""},
-        {"Список[2]", CommandKind::Variable, "СПИСОК", 0, Transformation::FirstCapital, 1, 2,
+        {"Список[2]", CommandKind::Variable, "СПИСОК", 0, Transformation::FirstCapital, true, 2,
          IndexForm::Single, ""},
-        {"Список[2ПО5]", CommandKind::Variable, "СПИСОК", 0, Transformation::FirstCapital, 1, 2,
+        {"Список[2ПО5]", CommandKind::Variable, "СПИСОК", 0, Transformation::FirstCapital, true, 2,
          IndexForm::Range, ""},
-        {"[2]", CommandKind::Variable, "[2]", 0, Transformation::AllCapitals, 1, 0, IndexForm::None,
-         ""},
-        {"ДатаПодписания", CommandKind::Date, "ДАТАПОДПИСАНИЯ", 0, Transformation::FirstCapital, 1,
-         0, IndexForm::None, ""},
-        {"Сделка.ЮрЛицо", CommandKind::LegalPerson, "СДЕЛКА.ЮРЛИЦО", 0,
-         Transformation::FirstCapital, 1, 0, IndexForm::None, ""},
-        {"ЮрЛицо.Имя", CommandKind::FirstName, "ЮРЛИЦО.ИМЯ", 0, Transformation::FirstCapital, 1, 0,
+        {"[2]", CommandKind::Variable, "[2]", 0, Transformation::AllCapitals, true, 0,
          IndexForm::None, ""},
-        {"ПериодЖурнала", CommandKind::RegisterPeriod, "ПериодЖурнала", 0, Transformation::None, 1,
+        {"ДатаПодписания", CommandKind::Date, "ДАТАПОДПИСАНИЯ", 0, Transformation::FirstCapital,
+         true, 0, IndexForm::None, ""},
+        {"Сделка.ЮрЛицо", CommandKind::LegalPerson, "СДЕЛКА.ЮРЛИЦО", 0,
+         Transformation::FirstCapital, true, 0, IndexForm::None, ""},
+        {"ЮрЛицо.Имя", CommandKind::FirstName, "ЮРЛИЦО.ИМЯ", 0, Transformation::FirstCapital, true,
          0, IndexForm::None, ""},
+        {"ПериодЖурнала", CommandKind::RegisterPeriod, "ПериодЖурнала", 0, Transformation::None,
+         true, 0, IndexForm::None, ""},
         {"PeriodOfArchive", CommandKind::RegisterPeriod, "PeriodOfArchive", 0, Transformation::None,
-         0, 0, IndexForm::None, ""},
+         false, 0, IndexForm::None, ""},
         {"Table Of Archive", CommandKind::RegisterList, "TableOfArchive", 0, Transformation::None,
-         1, 0, IndexForm::None, ""},
-        {"ENDOFTABLE", CommandKind::TableEnd, "ENDOFTABLE", 0, Transformation::None, 1, 0,
+         true, 0, IndexForm::None, ""},
+        {"ENDOFTABLE", CommandKind::TableEnd, "ENDOFTABLE", 0, Transformation::None, true, 0,
          IndexForm::None, ""},
         {"НомерСтраницы", CommandKind::PageNumber, "НОМЕРСТРАНИЦЫ", 0, Transformation::FirstCapital,
-         1, 0, IndexForm::None, ""},
-        {"БЛОК:60 ПРАВ", CommandKind::Block, "БЛОК:60ПРАВ", 0, Transformation::None, 1, 0,
+         true, 0, IndexForm::None, ""},
+        {"БЛОК:60 ПРАВ", CommandKind::Block, "БЛОК:60ПРАВ", 0, Transformation::None, true, 0,
          IndexForm::None, "БЛОК:"},
-        {"CELL:1,0,1", CommandKind::TableCell, "CELL:1,0,1", 0, Transformation::None, 1, 0,
+        {"CELL:1,0,1", CommandKind::TableCell, "CELL:1,0,1", 0, Transformation::None, true, 0,
          IndexForm::None, "CELL:"},
-        {"ROW:20", CommandKind::TableRow, "ROW:20", 0, Transformation::None, 1, 0, IndexForm::None,
-         "ROW:"},
-        {"TABLE:50%", CommandKind::TableStart, "TABLE:50%", 0, Transformation::None, 1, 0,
+        {"ROW:20", CommandKind::TableRow, "ROW:20", 0, Transformation::None, true, 0,
+         IndexForm::None, "ROW:"},
+        {"TABLE:50%", CommandKind::TableStart, "TABLE:50%", 0, Transformation::None, true, 0,
          IndexForm::None, "TABLE:"},
-        {":TABLE", CommandKind::TableEnd, "TABLE", 0, Transformation::None, 1, 0, IndexForm::None,
-         ":"},
+        {":TABLE", CommandKind::TableEnd, "TABLE", 0, Transformation::None, true, 0,
+         IndexForm::None, ":"},
         // Grammatical cases: combinable with the other prefixes, in either order.
         {"GENITIVE:INWORDS:Сумма", CommandKind::Variable, "СУММА", 1, Transformation::FirstCapital,
-         1, 0, IndexForm::None, ""},
+         true, 0, IndexForm::None, ""},
         {"INWORDS:РОДИТЕЛЬНЫЙ:Сумма", CommandKind::Variable, "СУММА", 1,
-         Transformation::FirstCapital, 1, 0, IndexForm::None, ""},
-        {"DAT:Должность", CommandKind::Position, "ДОЛЖНОСТЬ", 0, Transformation::FirstCapital, 1, 0,
-         IndexForm::None, ""},
-        {"GENITIVE:HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital, 1,
+         Transformation::FirstCapital, true, 0, IndexForm::None, ""},
+        {"DAT:Должность", CommandKind::Position, "ДОЛЖНОСТЬ", 0, Transformation::FirstCapital, true,
          0, IndexForm::None, ""},
+        {"GENITIVE:HE:Клиент", CommandKind::Variable, "КЛИЕНТ", 79, Transformation::FirstCapital,
+         true, 0, IndexForm::None, ""},
     };
     for (const ClassifyCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -114,7 +115,7 @@ TEST(MyCommandTest, ClassifiesCommands)
         EXPECT_EQ(command.name, U8(c.name));
         EXPECT_EQ(command.formatCode, c.formatCode);
         EXPECT_EQ(command.transformation, c.transformation);
-        EXPECT_EQ(command.language, c.language);
+        EXPECT_EQ(command.russian, c.russian);
         EXPECT_EQ(command.firstIndex, c.firstIndex);
         EXPECT_EQ(command.indexForm, c.indexForm);
         EXPECT_EQ(command.formatPart, U8(c.formatPart));
@@ -201,7 +202,7 @@ TEST(MyCommandTest, ResetKeepsOwnerAndFixedOutput)
     EXPECT_EQ(command.owner, &host);
     EXPECT_EQ(command.fixedOutput, "x");
     EXPECT_EQ(command.kind, CommandKind::Variable);
-    EXPECT_EQ(command.language, 1);
+    EXPECT_TRUE(command.russian);
     EXPECT_EQ(command.indexForm, IndexForm::None);
     EXPECT_TRUE(command.name.empty());
 }
@@ -295,7 +296,7 @@ TEST(MyCommandTest, RepeatedClassificationsAreTheSame)
             EXPECT_EQ(again.indexForm, first.indexForm) << text;
             EXPECT_EQ(again.firstIndex, first.firstIndex) << text;
             EXPECT_EQ(again.lastIndex, first.lastIndex) << text;
-            EXPECT_EQ(again.language, first.language) << text;
+            EXPECT_EQ(again.russian, first.russian) << text;
             EXPECT_EQ(again.cellParameters, first.cellParameters) << text;
         }
     }
