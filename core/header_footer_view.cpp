@@ -24,6 +24,11 @@ bool HeaderFooterParagraphView::IsOn() const
     return item.onOff == 1;
 }
 
+std::int16_t HeaderFooterParagraphView::SwitchValue() const
+{
+    return item.onOff;
+}
+
 const wxString& HeaderFooterParagraphView::Face() const
 {
     return item.fontFace;
@@ -69,6 +74,11 @@ void HeaderFooterParagraphEdit::SetOn(bool on)
     item.onOff = on ? 1 : 0;
 }
 
+void HeaderFooterParagraphEdit::SetSwitchValue(std::int16_t value)
+{
+    item.onOff = value;
+}
+
 void HeaderFooterParagraphEdit::SetFace(const wxString& face)
 {
     item.fontFace = face;
@@ -87,6 +97,11 @@ void HeaderFooterParagraphEdit::SetDistance(std::int16_t distance)
 void HeaderFooterParagraphEdit::SetLine(bool line)
 {
     item.spacing = line ? 1 : 0;
+}
+
+void HeaderFooterParagraphEdit::SetSeparatorValue(std::int16_t value)
+{
+    item.spacing = value;
 }
 
 bool HeaderFooterView::HasAllParagraphs() const

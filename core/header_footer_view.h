@@ -34,6 +34,8 @@ public:
     const wxString& CentreText() const;
     const wxString& RightText() const;
     bool IsOn() const;
+    // The stored switch, whatever its value (a stored block keeps it as it was).
+    std::int16_t SwitchValue() const;
 
     const wxString& Face() const;
     std::int16_t Size() const;
@@ -56,11 +58,13 @@ public:
     void SetCentreText(const wxString& text);
     void SetRightText(const wxString& text);
     void SetOn(bool on);
+    void SetSwitchValue(std::int16_t value);
 
     void SetFace(const wxString& face);
     void SetSize(std::int16_t size);
     void SetDistance(std::int16_t distance);
     void SetLine(bool line);
+    void SetSeparatorValue(std::int16_t value);
 
 private:
     TemplateItem& item;

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "core/header_footer_view.h"
 #include "core/html_text.h"
+#include "core/page_geometry.h"
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "platform/text_primitives.h"
@@ -20,17 +24,20 @@ const TemplateItem& EmptyItem()
     return empty;
 }
 
-const TemplateItem& PageItem(const TemplateTree& pageSetup)
+// The page, or an empty one when the set-up has no part 0: the block then has the defaults.
+PageGeometry PageOf(const TemplateTree& pageSetup)
 {
-    const TemplatePart* part = pageSetup.GetAt(0);
-    return part ? part->format : EmptyItem();
+    const TemplateItem* page = PageSetupView(pageSetup).PageItem();
+    return ReadPageGeometry(page ? *page : EmptyItem());
 }
 
-const TemplateItem& GroupItem(const TemplateTree& pageSetup, int group)
+// A paragraph the set-up lacks reads as an empty one.
+HeaderFooterParagraphView ParagraphOf(const TemplateTree& pageSetup, HeaderFooterParagraph which)
 {
-    const TemplatePart* part = pageSetup.GetAt(0);
-    const TemplateGroup* par = part ? part->GetAt(group) : nullptr;
-    return par ? par->format : EmptyItem();
+    const TemplatePart* part = PageSetupView(pageSetup).HeaderFooterPart();
+    const std::optional<HeaderFooterParagraphView> paragraph =
+        part ? HeaderFooterView(*part).Paragraph(which) : std::nullopt;
+    return paragraph ? *paragraph : HeaderFooterParagraphView(EmptyItem());
 }
 
 unsigned U16(std::int16_t value)
@@ -44,10 +51,10 @@ unsigned InRange(std::int16_t value, unsigned high, unsigned fallback)
     return v == 0 || v > high ? fallback : v;
 }
 
-unsigned Switch01(std::int16_t value)
+// The separator line is written as 1 only for a stored 1.
+unsigned LineSwitch(const HeaderFooterParagraphView& parameters)
 {
-    const unsigned v = U16(value);
-    return v <= 1 ? v : 0;
+    return parameters.HasLine() ? 1 : 0;
 }
 
 // Characters that would end the value, the block or the stored page early become numeric
@@ -140,11 +147,11 @@ void AddText(wxString& out, const char* key, const wxString& value)
 }
 
 void AddTexts(wxString& out, const char* keyL, const char* keyC, const char* keyR,
-              const TemplateItem& item)
+              const HeaderFooterParagraphView& paragraph)
 {
-    AddText(out, keyL, item.caption);
-    AddText(out, keyC, item.text);
-    AddText(out, keyR, item.text5);
+    AddText(out, keyL, paragraph.LeftText());
+    AddText(out, keyC, paragraph.CentreText());
+    AddText(out, keyR, paragraph.RightText());
 }
 
 std::int16_t Low16(int value)
@@ -156,13 +163,17 @@ std::int16_t Low16(int value)
 
 wxString BuildHeaderFooterCss(const TemplateTree& pageSetup)
 {
-    const TemplateItem& page = PageItem(pageSetup);
-    const TemplateItem& g0 = GroupItem(pageSetup, 0);
-    const TemplateItem& g1 = GroupItem(pageSetup, 1);
-    const TemplateItem& g2 = GroupItem(pageSetup, 2);
-    const TemplateItem& g3 = GroupItem(pageSetup, 3);
-    const TemplateItem& g4 = GroupItem(pageSetup, 4);
-    const TemplateItem& g5 = GroupItem(pageSetup, 5);
+    using enum HeaderFooterParagraph;
+    const PageGeometry page = PageOf(pageSetup);
+    // The header's parameters are in its ordinary paragraph, the footer's beside the texts of
+    // the header's first-page paragraph.
+    const HeaderFooterParagraphView header = ParagraphOf(pageSetup, Header);
+    const HeaderFooterParagraphView firstHeader = ParagraphOf(pageSetup, FirstPageHeader);
+    const HeaderFooterParagraphView evenHeader = ParagraphOf(pageSetup, EvenPageHeader);
+    const HeaderFooterParagraphView footer = ParagraphOf(pageSetup, Footer);
+    const HeaderFooterParagraphView firstFooter = ParagraphOf(pageSetup, FirstPageFooter);
+    const HeaderFooterParagraphView evenFooter = ParagraphOf(pageSetup, EvenPageFooter);
+    const HeaderFooterParagraphView& footerParameters = firstHeader;
 
     wxString out = ".HEADERFOOTERI { ";
     long long width = 210;
@@ -172,30 +183,32 @@ wxString BuildHeaderFooterCss(const TemplateTree& pageSetup)
             width = 210;
         }
     }
+    const auto field = [](int value) { return static_cast<std::int16_t>(value); };
     AddInt(out, "pageWidthi:", width);
-    AddInt(out, "pageHeighti:", InRange(page.fontSize, 1000, 297));
-    AddInt(out, "marginTopi:", InRange(page.topMargin, 1000, 10));
-    AddInt(out, "marginLefti:", InRange(page.leftMargin, 1000, 19));
-    AddInt(out, "marginBottomi:", InRange(page.bold, 1000, 12));
-    AddInt(out, "marginRighti:", InRange(page.alignment, 1000, 12));
-    AddText(out, "headerFacei:", g0.fontFace.empty() ? wxString("Arial") : g0.fontFace);
-    AddInt(out, "headerSizei:", InRange(g0.fontSize, 64, 8));
-    AddInt(out, "headerTopi:", InRange(g0.topMargin, 100, 3));
-    AddInt(out, "headerSepi:", Switch01(g0.spacing));
-    AddTexts(out, "headerComLi:", "headerComCi:", "headerComRi:", g0);
-    AddInt(out, "headerFirstOni:", U16(g1.onOff));
-    AddTexts(out, "headerFirstLi:", "headerFirstCi:", "headerFirstRi:", g1);
-    AddInt(out, "headerEvenOni:", U16(g2.onOff));
-    AddTexts(out, "headerEvenLi:", "headerEvenCi:", "headerEvenRi:", g2);
-    AddText(out, "footerFacei:", g1.fontFace.empty() ? wxString("Arial") : g1.fontFace);
-    AddInt(out, "footerBottomi:", InRange(g1.topMargin, 100, 6));
-    AddInt(out, "footerSizei:", InRange(g1.fontSize, 64, 8));
-    AddInt(out, "footerSepi:", Switch01(g1.spacing));
-    AddTexts(out, "footerComLi:", "footerComCi:", "footerComRi:", g3);
-    AddInt(out, "footerFirstOni:", U16(g4.onOff));
-    AddTexts(out, "footerFirstLi:", "footerFirstCi:", "footerFirstRi:", g4);
-    AddInt(out, "footerEvenOni:", U16(g5.onOff));
-    AddTexts(out, "footerEvenLi:", "footerEvenCi:", "footerEvenRi:", g5);
+    AddInt(out, "pageHeighti:", InRange(field(page.height), 1000, 297));
+    AddInt(out, "marginTopi:", InRange(field(page.margins.top), 1000, 10));
+    AddInt(out, "marginLefti:", InRange(field(page.margins.left), 1000, 19));
+    AddInt(out, "marginBottomi:", InRange(field(page.margins.bottom), 1000, 12));
+    AddInt(out, "marginRighti:", InRange(field(page.margins.right), 1000, 12));
+    AddText(out, "headerFacei:", header.Face().empty() ? wxString("Arial") : header.Face());
+    AddInt(out, "headerSizei:", InRange(header.Size(), 64, 8));
+    AddInt(out, "headerTopi:", InRange(header.Distance(), 100, 3));
+    AddInt(out, "headerSepi:", LineSwitch(header));
+    AddTexts(out, "headerComLi:", "headerComCi:", "headerComRi:", header);
+    AddInt(out, "headerFirstOni:", U16(firstHeader.SwitchValue()));
+    AddTexts(out, "headerFirstLi:", "headerFirstCi:", "headerFirstRi:", firstHeader);
+    AddInt(out, "headerEvenOni:", U16(evenHeader.SwitchValue()));
+    AddTexts(out, "headerEvenLi:", "headerEvenCi:", "headerEvenRi:", evenHeader);
+    AddText(out, "footerFacei:",
+            footerParameters.Face().empty() ? wxString("Arial") : footerParameters.Face());
+    AddInt(out, "footerBottomi:", InRange(footerParameters.Distance(), 100, 6));
+    AddInt(out, "footerSizei:", InRange(footerParameters.Size(), 64, 8));
+    AddInt(out, "footerSepi:", LineSwitch(footerParameters));
+    AddTexts(out, "footerComLi:", "footerComCi:", "footerComRi:", footer);
+    AddInt(out, "footerFirstOni:", U16(firstFooter.SwitchValue()));
+    AddTexts(out, "footerFirstLi:", "footerFirstCi:", "footerFirstRi:", firstFooter);
+    AddInt(out, "footerEvenOni:", U16(evenFooter.SwitchValue()));
+    AddTexts(out, "footerEvenLi:", "footerEvenCi:", "footerEvenRi:", evenFooter);
     out += "}\r\n";
     return out;
 }
@@ -242,72 +255,62 @@ void RestorePageSettingsFromCss(TemplateTree& pageSetup, const wxString& styleTe
         return;
     }
     TemplatePart* part = pageSetup.parts.InsertNew(0);
-    for (int g = 0; g < 6; ++g) {
-        part->groups.InsertNew(g);
-    }
+    HeaderFooterEdit headerFooter(*part);
+    headerFooter.AddMissingParagraphs();
     const auto readInt = [&](const char* key) { return Low16(GetHeaderFooterInt(styleText, key)); };
     const auto readText = [&](const char* key) { return GetHeaderFooterText(styleText, key); };
-    const auto orDefault = [](std::int16_t& field, std::int16_t fallback) {
-        if (field == 0) {
-            field = fallback;
-        }
+    const auto orDefault = [](std::int16_t value, std::int16_t fallback) {
+        return value == 0 ? fallback : value;
     };
-    TemplateItem& g0 = part->GetAt(0)->format;
-    TemplateItem& g1 = part->GetAt(1)->format;
-    g0.fontFace = readText("headerFacei:");
-    if (g0.fontFace.empty()) {
-        g0.fontFace = "Arial";
-    }
-    g0.fontSize = readInt("headerSizei:");
-    orDefault(g0.fontSize, 8);
-    g0.topMargin = readInt("headerTopi:");
-    orDefault(g0.topMargin, 3);
-    g0.spacing = readInt("headerSepi:");
-    g1.fontFace = readText("footerFacei:");
-    if (g1.fontFace.empty()) {
-        g1.fontFace = "Arial";
-    }
-    g1.fontSize = readInt("footerSizei:");
-    orDefault(g1.fontSize, 8);
-    g1.topMargin = readInt("footerBottomi:");
-    orDefault(g1.topMargin, 6);
-    g1.spacing = readInt("footerSepi:");
+    const auto orArial = [](const wxString& face) {
+        return face.empty() ? wxString("Arial") : face;
+    };
+    const auto readTexts = [&](HeaderFooterParagraphEdit paragraph, const char* l, const char* c,
+                               const char* r) {
+        paragraph.SetLeftText(readText(l));
+        paragraph.SetCentreText(readText(c));
+        paragraph.SetRightText(readText(r));
+    };
+    using enum HeaderFooterParagraph;
 
-    TemplateItem& page = part->format;
+    HeaderFooterParagraphEdit header = *headerFooter.Parameters(false);
+    header.SetFace(orArial(readText("headerFacei:")));
+    header.SetSize(orDefault(readInt("headerSizei:"), 8));
+    header.SetDistance(orDefault(readInt("headerTopi:"), 3));
+    header.SetSeparatorValue(readInt("headerSepi:"));
+    HeaderFooterParagraphEdit footer = *headerFooter.Parameters(true);
+    footer.SetFace(orArial(readText("footerFacei:")));
+    footer.SetSize(orDefault(readInt("footerSizei:"), 8));
+    footer.SetDistance(orDefault(readInt("footerBottomi:"), 6));
+    footer.SetSeparatorValue(readInt("footerSepi:"));
+
+    PageGeometry page;
     page.width = GetHeaderFooterInt(styleText, "pageWidthi:");
     if (page.width < 1) {
         page.width = 210;
     }
-    page.fontSize = readInt("pageHeighti:");
-    orDefault(page.fontSize, 297);
-    page.leftMargin = readInt("marginLefti:");
-    orDefault(page.leftMargin, 19);
-    page.topMargin = readInt("marginTopi:");
-    orDefault(page.topMargin, 12);
-    page.bold = readInt("marginBottomi:");
-    orDefault(page.bold, 19);
-    page.alignment = readInt("marginRighti:");
-    orDefault(page.alignment, 19);
-    page.code = 0;
+    page.height = orDefault(readInt("pageHeighti:"), 297);
+    page.margins.left = orDefault(readInt("marginLefti:"), 19);
+    page.margins.top = orDefault(readInt("marginTopi:"), 12);
+    page.margins.bottom = orDefault(readInt("marginBottomi:"), 19);
+    page.margins.right = orDefault(readInt("marginRighti:"), 19);
+    StorePageGeometry(part->format, page);
+    part->format.code = 0;
 
-    const auto readTexts = [&](TemplateItem& item, const char* l, const char* c, const char* r) {
-        item.caption = readText(l);
-        item.text = readText(c);
-        item.text5 = readText(r);
-    };
-    readTexts(g0, "headerComLi:", "headerComCi:", "headerComRi:");
-    g1.onOff = readInt("headerFirstOni:");
-    readTexts(g1, "headerFirstLi:", "headerFirstCi:", "headerFirstRi:");
-    TemplateItem& g2 = part->GetAt(2)->format;
-    g2.onOff = readInt("headerEvenOni:");
-    readTexts(g2, "headerEvenLi:", "headerEvenCi:", "headerEvenRi:");
-    readTexts(part->GetAt(3)->format, "footerComLi:", "footerComCi:", "footerComRi:");
-    TemplateItem& g4 = part->GetAt(4)->format;
-    g4.onOff = readInt("footerFirstOni:");
-    readTexts(g4, "footerFirstLi:", "footerFirstCi:", "footerFirstRi:");
-    TemplateItem& g5 = part->GetAt(5)->format;
-    g5.onOff = readInt("footerEvenOni:");
-    readTexts(g5, "footerEvenLi:", "footerEvenCi:", "footerEvenRi:");
+    readTexts(*headerFooter.Paragraph(Header), "headerComLi:", "headerComCi:", "headerComRi:");
+    HeaderFooterParagraphEdit firstHeader = *headerFooter.Paragraph(FirstPageHeader);
+    firstHeader.SetSwitchValue(readInt("headerFirstOni:"));
+    readTexts(firstHeader, "headerFirstLi:", "headerFirstCi:", "headerFirstRi:");
+    HeaderFooterParagraphEdit evenHeader = *headerFooter.Paragraph(EvenPageHeader);
+    evenHeader.SetSwitchValue(readInt("headerEvenOni:"));
+    readTexts(evenHeader, "headerEvenLi:", "headerEvenCi:", "headerEvenRi:");
+    readTexts(*headerFooter.Paragraph(Footer), "footerComLi:", "footerComCi:", "footerComRi:");
+    HeaderFooterParagraphEdit firstFooter = *headerFooter.Paragraph(FirstPageFooter);
+    firstFooter.SetSwitchValue(readInt("footerFirstOni:"));
+    readTexts(firstFooter, "footerFirstLi:", "footerFirstCi:", "footerFirstRi:");
+    HeaderFooterParagraphEdit evenFooter = *headerFooter.Paragraph(EvenPageFooter);
+    evenFooter.SetSwitchValue(readInt("footerEvenOni:"));
+    readTexts(evenFooter, "footerEvenLi:", "footerEvenCi:", "footerEvenRi:");
 }
 
 wxString TrimAfterLastDiv(const wxString& text)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/page_geometry.h"
 #include "core/template_model.h"
 #include "platform/text_primitives.h"
 
@@ -31,36 +32,24 @@ constexpr int kDefaultMargin = 19;
 
 } // namespace
 
-TemplateItem& PageItem(TemplateTree& pageSetup)
-{
-    if (pageSetup.parts.IsEmpty()) {
-        pageSetup.parts.AddNew();
-    }
-    return pageSetup.parts.GetAt(0)->format;
-}
-
-const TemplateItem* FindPageItem(const TemplateTree& pageSetup)
-{
-    const TemplatePart* part = pageSetup.parts.GetAt(0);
-    return part ? &part->format : nullptr;
-}
-
 PageSetupValues ReadPageSetupForDialog(const TemplateItem& page)
 {
+    const PageGeometry stored = ReadPageGeometry(page);
     PageSetupValues v;
-    v.width = static_cast<int>(page.width);
+    v.width = static_cast<int>(stored.width);
     if (v.width < 10) {
         v.width = kDefaultWidth;
     }
-    v.height = static_cast<std::uint16_t>(page.fontSize);
+    // The height box shows the stored height as unsigned.
+    v.height = static_cast<std::uint16_t>(stored.height);
     if (v.height < 10) {
         v.height = kDefaultHeight;
     }
-    auto margin = [](std::int16_t value) { return value == 0 ? kDefaultMargin : int{value}; };
-    v.top = margin(page.topMargin);
-    v.left = margin(page.leftMargin);
-    v.bottom = margin(page.bold);
-    v.right = margin(page.alignment);
+    auto margin = [](int value) { return value == 0 ? kDefaultMargin : value; };
+    v.top = margin(stored.margins.top);
+    v.left = margin(stored.margins.left);
+    v.bottom = margin(stored.margins.bottom);
+    v.right = margin(stored.margins.right);
     return v;
 }
 
@@ -92,7 +81,8 @@ bool SizeForPaper(int index, const TemplateItem& storedPage, int& width, int& he
         return false;
     }
     const PaperSize& paper = kPaperSizes[static_cast<size_t>(index)];
-    if (storedPage.fontSize > storedPage.width) {
+    const PageGeometry stored = ReadPageGeometry(storedPage);
+    if (stored.height > stored.width) {
         width = paper.width;
         height = paper.height;
         orientation = PageOrientation::Portrait;
@@ -119,10 +109,11 @@ int ReadBoxNumber(const wxString& text)
 
 bool StorePageSetup(TemplateItem& page, PageSetupValues v)
 {
+    const PageGeometry stored = ReadPageGeometry(page);
     const bool changed =
-        !(static_cast<double>(v.width) == page.width && v.height == page.fontSize &&
-          v.top == page.topMargin && v.left == page.leftMargin && v.bottom == page.bold &&
-          v.right == page.alignment);
+        !(static_cast<double>(v.width) == stored.width && v.height == stored.height &&
+          v.top == stored.margins.top && v.left == stored.margins.left &&
+          v.bottom == stored.margins.bottom && v.right == stored.margins.right);
     if (v.width < 10) {
         v.width = kDefaultWidth;
     }
@@ -134,12 +125,8 @@ bool StorePageSetup(TemplateItem& page, PageSetupValues v)
             *margin = kDefaultMargin;
         }
     }
-    page.width = v.width;
-    page.fontSize = static_cast<std::int16_t>(v.height);
-    page.topMargin = static_cast<std::int16_t>(v.top);
-    page.leftMargin = static_cast<std::int16_t>(v.left);
-    page.bold = static_cast<std::int16_t>(v.bottom);
-    page.alignment = static_cast<std::int16_t>(v.right);
+    StorePageGeometry(page,
+                      {static_cast<double>(v.width), v.height, {v.top, v.bottom, v.left, v.right}});
     return changed;
 }
 

@@ -7,7 +7,6 @@
 namespace varek {
 
 class TemplateItem;
-class TemplateTree;
 
 // The paper sizes the Page Setup dialog offers, portrait, in millimetres. Entry 0 is the
 // user's own size; the sizes are the ones stored documents were made with (A5 is 145 wide).
@@ -31,12 +30,8 @@ struct PageSetupValues {
     bool operator==(const PageSetupValues&) const = default;
 };
 
-// The format item of part 0 of the page set-up shell, which holds the page size (`width`,
-// `fontSize`) and margins (`topMargin`, `leftMargin`, `bold` bottom, `alignment` right).
-// A shell without a part gets one, so that every document can be set up.
-TemplateItem& PageItem(TemplateTree& pageSetup);
-// Null when the shell has no part.
-const TemplateItem* FindPageItem(const TemplateTree& pageSetup);
+// The page is the page item of the page set-up (PageSetupView::PageItem, and
+// PageSetupEdit::PageItem, which gives every document one), read and stored as a PageGeometry.
 
 // The boxes as the dialog opens: a width or height below 10 becomes A4's, a margin of 0
 // becomes 19.

@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/header_footer_view.h"
+#include "core/page_geometry.h"
+#include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/template_model.h"
 #include "platform/atomic_file.h"
@@ -21,9 +25,16 @@ float Inches(double millimetres)
     return static_cast<float>(millimetres * kInchesPerMm);
 }
 
-// The part-0 paragraphs of the headers and footers, and which of them a page uses.
-constexpr int kHeaderParagraphs[3] = {0, 1, 2}; // ordinary, first page, even page
-constexpr int kFooterParagraphs[3] = {3, 4, 5};
+// The paragraphs of the headers and footers: ordinary, first page, even page.
+constexpr HeaderFooterParagraph kHeaderParagraphs[3] = {HeaderFooterParagraph::Header,
+                                                        HeaderFooterParagraph::FirstPageHeader,
+                                                        HeaderFooterParagraph::EvenPageHeader};
+constexpr HeaderFooterParagraph kFooterParagraphs[3] = {HeaderFooterParagraph::Footer,
+                                                        HeaderFooterParagraph::FirstPageFooter,
+                                                        HeaderFooterParagraph::EvenPageFooter};
+
+// A4 with margins of 19 mm: the page of a set-up that has none.
+constexpr PageGeometry kA4{210, 297, {19, 19, 19, 19}};
 
 bool IsBlankText(const wxString& text)
 {
@@ -224,22 +235,19 @@ PrintPreviewPage::PrintPreviewPage(const TemplateTree* pageSetup, int zoomPercen
     : zoom(zoomPercent), headerFooterEnabled(headerFooterDialog),
       filePath(JoinPath(tempFolder, "tmplpr.htm"))
 {
-    TemplateItem a4;
-    a4.width = 210;
-    a4.fontSize = 297;
-    a4.topMargin = a4.leftMargin = a4.bold = a4.alignment = 19;
-    const TemplatePart* part = pageSetup ? pageSetup->GetAt(0) : nullptr;
-    const TemplateItem* page = part ? &part->format : nullptr;
-    if (!page) {
+    const TemplatePart* part = pageSetup ? PageSetupView(*pageSetup).HeaderFooterPart() : nullptr;
+    const std::optional<PageGeometry> stored =
+        pageSetup ? PageSetupView(*pageSetup).Geometry() : std::nullopt;
+    if (!stored) {
         ShowMessage("Document failed.", MessageKind::Error);
-        page = &a4;
     }
-    const float width = Inches(page->width);
-    const float height = Inches(page->fontSize) + 1.0f;
-    const float t = Inches(page->topMargin);
-    const float l = Inches(page->leftMargin);
-    const float b = Inches(page->bold);
-    const float r = Inches(page->alignment);
+    const PageGeometry page = stored.value_or(kA4);
+    const float width = Inches(page.width);
+    const float height = Inches(page.height) + 1.0f;
+    const float t = Inches(page.margins.top);
+    const float l = Inches(page.margins.left);
+    const float b = Inches(page.margins.bottom);
+    const float r = Inches(page.margins.right);
     pageWidth = FormatFloatFixed(width);
     pageHeight = FormatFloatFixed(height);
     top = FormatFloatFixed(t);
@@ -248,9 +256,10 @@ PrintPreviewPage::PrintPreviewPage(const TemplateTree* pageSetup, int zoomPercen
     right = FormatFloatFixed(r);
     layoutHeight = FormatFloatFixed(static_cast<double>(height) - (double{b} + double{t}));
     layoutWidth = FormatFloatFixed(static_cast<double>(width) - (double{r} + double{l}));
-    const TemplateGroup* group0 = part ? part->GetAt(0) : nullptr;
-    headerFont = group0 ? group0->format.fontFace : wxString("Arial");
-    headerSize = wxString::Format("%d.0pt", group0 ? int{group0->format.fontSize} : 8);
+    const std::optional<HeaderFooterParagraphView> header =
+        part ? HeaderFooterView(*part).Parameters(false) : std::nullopt;
+    headerFont = header ? header->Face() : wxString("Arial");
+    headerSize = wxString::Format("%d.0pt", header ? int{header->Size()} : 8);
     BuildText();
 }
 
@@ -335,30 +344,31 @@ bool PrintPreviewPage::WriteTemplateFile() const
 
 wxString GetPageParam(const TemplateTree& pageSetup, int n)
 {
-    if (pageSetup.parts.IsEmpty() || n < 1 || n > 6) {
+    const std::optional<PageGeometry> page = PageSetupView(pageSetup).Geometry();
+    if (!page || n < 1 || n > 6) {
         return {};
     }
-    const TemplateItem& p = pageSetup.parts.GetAt(0)->format;
+    const PageMargins& m = page->margins;
     const double f = kInchesPerMm;
     double value = 0;
     switch (n) {
     case 1:
-        value = p.width * f;
+        value = page->width * f;
         break;
     case 2:
-        value = p.fontSize * f;
+        value = page->height * f;
         break;
     case 3:
-        value = p.topMargin * f;
+        value = m.top * f;
         break;
     case 4:
-        value = p.leftMargin * f;
+        value = m.left * f;
         break;
     case 5:
-        value = p.width * f - (p.alignment * f + p.leftMargin * f) + f;
+        value = page->width * f - (m.right * f + m.left * f) + f;
         break;
     default:
-        value = p.fontSize * f - (p.bold * f + p.topMargin * f);
+        value = page->height * f - (m.bottom * f + m.top * f);
         break;
     }
     char buffer[64];
@@ -369,40 +379,39 @@ wxString GetPageParam(const TemplateTree& pageSetup, int n)
 
 wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool footer)
 {
-    const TemplatePart* part = pageSetup.GetAt(0);
-    if (!part || part->GetCount() < 6) {
+    const TemplatePart* part = PageSetupView(pageSetup).HeaderFooterPart();
+    // The part's count is cut to 16 bits, as this reader has always taken it.
+    if (!part || part->GetCount() < kHeaderFooterParagraphs) {
         return {};
     }
-    const int* paragraphs = footer ? kFooterParagraphs : kHeaderParagraphs;
-    const TemplateItem& first = part->GetAt(paragraphs[1])->format;
-    const TemplateItem& even = part->GetAt(paragraphs[2])->format;
-    const TemplateItem* variant = &part->GetAt(paragraphs[0])->format;
-    if (page == 1 && first.onOff == 1) {
-        variant = &first;
-    } else if (page % 2 == 0 && even.onOff == 1) {
-        variant = &even;
-    }
-    const TemplateItem& params = part->GetAt(footer ? 1 : 0)->format;
-    const TemplateItem& pageItem = part->format;
-    // Paragraph texts: left in `caption`, centre in `text` (the second text), right in `text5`.
-    const wxString& leftText = variant->caption;
-    const wxString& centreText = variant->text;
-    const wxString& rightText = variant->text5;
+    const HeaderFooterView headerFooter(*part);
+    const HeaderFooterParagraph* paragraphs = footer ? kFooterParagraphs : kHeaderParagraphs;
+    const HeaderFooterParagraphView ordinary = *headerFooter.Paragraph(paragraphs[0]);
+    const HeaderFooterParagraphView first = *headerFooter.Paragraph(paragraphs[1]);
+    const HeaderFooterParagraphView even = *headerFooter.Paragraph(paragraphs[2]);
+    const HeaderFooterParagraphView& variant = page == 1 && first.IsOn()      ? first
+                                               : page % 2 == 0 && even.IsOn() ? even
+                                                                              : ordinary;
+    const HeaderFooterParagraphView params = *headerFooter.Parameters(footer);
+    const PageGeometry pageItem = ReadPageGeometry(part->format);
+    const wxString& leftText = variant.LeftText();
+    const wxString& centreText = variant.CentreText();
+    const wxString& rightText = variant.RightText();
     const bool leftEmpty = IsBlankText(leftText);
     const bool centreEmpty = IsBlankText(centreText);
     const bool rightEmpty = IsBlankText(rightText);
 
-    const float left = Inches(pageItem.leftMargin);
-    const float edge = Inches(params.topMargin);
+    const float left = Inches(pageItem.margins.left);
+    const float edge = Inches(params.Distance());
     const float width = static_cast<float>(pageItem.width * kInchesPerMm -
-                                           (pageItem.alignment * kInchesPerMm + double{left}));
-    const wxString size = wxString::Format("%d.0pt", int{params.fontSize});
+                                           (pageItem.margins.right * kInchesPerMm + double{left}));
+    const wxString size = wxString::Format("%d.0pt", int{params.Size()});
 
     wxString div;
     div << (footer ? "<DIV ID='myfooteri" : "<DIV ID='myheaderi") << page
-        << "' STYLE='position:absolute;font-family:" << params.fontFace << ";font-size:" << size
+        << "' STYLE='position:absolute;font-family:" << params.Face() << ";font-size:" << size
         << ";color:gray;\n";
-    if (params.spacing == 1 && !(leftEmpty && centreEmpty && rightEmpty)) {
+    if (params.HasLine() && !(leftEmpty && centreEmpty && rightEmpty)) {
         div << (footer ? "border-top:1 solid gray;\n" : "border-bottom:1 solid gray;\n");
     }
     if (footer) {

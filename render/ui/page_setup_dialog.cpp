@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
 
@@ -125,7 +126,7 @@ PageSetupDialog::PageSetupDialog(wxWindow* parent, TemplateDocument& document)
     row->Add(buttons, 0, wxALL, 8);
     SetSizerAndFit(row);
 
-    const PageSetupValues v = ReadPageSetupForDialog(PageItem(doc.body.pageSetup));
+    const PageSetupValues v = ReadPageSetupForDialog(PageSetupEdit(doc.body.pageSetup).PageItem());
     SetBox(kIdWidth, v.width);
     SetBox(kIdHeight, v.height);
     MatchPaperOfBoxes();
@@ -188,7 +189,8 @@ void PageSetupDialog::OnPaper(wxCommandEvent&)
 {
     int w = 0, h = 0;
     PageOrientation o{};
-    if (!SizeForPaper(paper->GetSelection(), PageItem(doc.body.pageSetup), w, h, o)) {
+    if (!SizeForPaper(paper->GetSelection(), PageSetupEdit(doc.body.pageSetup).PageItem(), w, h,
+                      o)) {
         return;
     }
     SetBox(kIdWidth, w);
@@ -216,7 +218,7 @@ void PageSetupDialog::OnOk(wxCommandEvent&)
     doc.MarkChanged();
     const PageSetupValues v{Box(kIdWidth), Box(kIdHeight), Box(kIdTop),
                             Box(kIdLeft),  Box(kIdBottom), Box(kIdRight)};
-    changed = StorePageSetup(PageItem(doc.body.pageSetup), v);
+    changed = StorePageSetup(PageSetupEdit(doc.body.pageSetup).PageItem(), v);
     if (IsModal()) {
         EndModal(wxID_OK);
     } else {

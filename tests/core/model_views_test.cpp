@@ -556,6 +556,7 @@ TEST(HeaderFooterView, LineAndVariantOnlyAtOne)
         EXPECT_EQ(view.HasLine(), c.expected) << c.stored;
         EXPECT_EQ(view.IsOn(), c.expected) << c.stored;
         EXPECT_EQ(view.SeparatorValue(), c.stored);
+        EXPECT_EQ(view.SwitchValue(), c.stored);
     }
 }
 
@@ -572,6 +573,9 @@ TEST(HeaderFooterView, EachSetterWritesOnlyItsField)
         {"SetDistance", [](auto& e) { e.SetDistance(-4); }, [](auto& i) { i.topMargin = -4; }},
         {"SetLine", [](auto& e) { e.SetLine(true); }, [](auto& i) { i.spacing = 1; }},
         {"SetLine false", [](auto& e) { e.SetLine(false); }, [](auto& i) { i.spacing = 0; }},
+        {"SetSwitchValue", [](auto& e) { e.SetSwitchValue(2); }, [](auto& i) { i.onOff = 2; }},
+        {"SetSeparatorValue", [](auto& e) { e.SetSeparatorValue(-3); },
+         [](auto& i) { i.spacing = -3; }},
     };
     for (const auto& w : writes) {
         TemplatePart part;

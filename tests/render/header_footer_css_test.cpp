@@ -163,6 +163,57 @@ TEST(HeaderFooterCssTest, RestoreOnlyWhenTheHeaderGroupsAreMissing)
     EXPECT_EQ(full.GetCount(), parts);
 }
 
+// A block written by hand or by another version may hold any number: the part rebuilt from it
+// keeps the separators and switches as they are (only the writer reads a line as 0 or 1), and
+// the page and the parameters take their defaults only for 0.
+TEST(HeaderFooterCssTest, RestoreKeepsTheStoredNumbers)
+{
+    const wxString block =
+        ".HEADERFOOTERI { pageWidthi:-3; pageHeighti:70000; marginTopi:-7; marginLefti:0; "
+        "marginBottomi:5; marginRighti:66; headerFacei:Times; headerSizei:-2; headerTopi:0; "
+        "headerSepi:5; headerFirstOni:2; headerEvenOni:-1; footerFacei:Mono; footerSizei:9; "
+        "footerBottomi:4; footerSepi:-1; footerFirstOni:3; footerEvenOni:1; }\r\n";
+    TemplateTree restored;
+    RestorePageSettingsFromCss(restored, block);
+    ASSERT_EQ(restored.GetCount(), 1);
+    const TemplateItem& page = restored.GetAt(0)->format;
+    const struct {
+        const char* field;
+        int actual, expected;
+    } cases[] = {
+        {"height", page.fontSize, 70000 - 65536},
+        {"top", page.topMargin, -7},
+        {"left", page.leftMargin, 19},
+        {"bottom", page.bold, 5},
+        {"right", page.alignment, 66},
+        {"code", page.code, 0},
+        {"header size", Group(restored, 0).fontSize, -2},
+        {"header distance", Group(restored, 0).topMargin, 3},
+        {"header line", Group(restored, 0).spacing, 5},
+        {"first header", Group(restored, 1).onOff, 2},
+        {"even header", Group(restored, 2).onOff, -1},
+        {"footer size", Group(restored, 1).fontSize, 9},
+        {"footer distance", Group(restored, 1).topMargin, 4},
+        {"footer line", Group(restored, 1).spacing, -1},
+        {"first footer", Group(restored, 4).onOff, 3},
+        {"even footer", Group(restored, 5).onOff, 1},
+        {"ordinary footer", Group(restored, 3).onOff, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.actual, c.expected) << c.field;
+    }
+    EXPECT_EQ(page.width, 210);
+    EXPECT_EQ(Group(restored, 0).fontFace, "Times");
+    EXPECT_EQ(Group(restored, 1).fontFace, "Mono");
+    // Written again, a line is a line only at 1, and a switch as its unsigned number.
+    const wxString again = BuildHeaderFooterCss(restored);
+    EXPECT_EQ(GetHeaderFooterValue(again, "headerSepi:"), "0");
+    EXPECT_EQ(GetHeaderFooterValue(again, "footerSepi:"), "0");
+    EXPECT_EQ(GetHeaderFooterValue(again, "headerFirstOni:"), "2");
+    EXPECT_EQ(GetHeaderFooterValue(again, "headerEvenOni:"), "65535");
+    EXPECT_EQ(GetHeaderFooterValue(again, "pageHeighti:"), "297");
+}
+
 TEST(HeaderFooterCssTest, TrimAfterLastDiv)
 {
     const struct {

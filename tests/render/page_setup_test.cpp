@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/page_setup_view.h"
 #include "core/template_model.h"
 
 using namespace varek;
@@ -98,10 +99,10 @@ TEST(PageSetup, OkStoresDefaultsAndReportsChanges)
 TEST(PageSetup, ShellWithoutPartGetsOne)
 {
     TemplateTree shell;
-    EXPECT_EQ(FindPageItem(shell), nullptr);
-    PageItem(shell).width = 100;
-    ASSERT_NE(FindPageItem(shell), nullptr);
-    EXPECT_EQ(FindPageItem(shell)->width, 100);
+    EXPECT_EQ(PageSetupView(shell).PageItem(), nullptr);
+    PageSetupEdit(shell).PageItem().width = 100;
+    ASSERT_NE(PageSetupView(shell).PageItem(), nullptr);
+    EXPECT_EQ(PageSetupView(shell).PageItem()->width, 100);
 }
 
 } // namespace

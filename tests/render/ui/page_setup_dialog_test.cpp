@@ -5,6 +5,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 class PageSetupDialogTest : public ::testing::Test {
 protected:
-    TemplateItem& Page() { return PageItem(doc.body.pageSetup); }
+    TemplateItem& Page() { return PageSetupEdit(doc.body.pageSetup).PageItem(); }
     wxString Text(PageSetupDialog& dlg, int id)
     {
         return static_cast<wxTextCtrl*>(dlg.FindWindow(id))->GetValue();

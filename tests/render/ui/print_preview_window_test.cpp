@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 #include <wx/webview.h>
 
+#include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
@@ -68,7 +69,7 @@ public:
     bool NewPageSetup() override
     {
         ++pageSetups;
-        TemplateItem& page = PageItem(shell);
+        TemplateItem& page = PageSetupEdit(shell).PageItem();
         page.width = 297;
         page.fontSize = 210;
         return true;
