@@ -37,7 +37,7 @@ std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state
     case ID_CHANGE_STYLE:
         // Stored documents keep the styles they were stored with.
         return state.styleGalleryExists && state.hasView && state.styleEditor &&
-               state.templateType != 0;
+               state.templateType != TemplateType::StoredDocument;
     case ID_ZOOM_IN:
     case ID_ZOOM_OUT:
     case ID_ZOOM_NORMAL:

@@ -2,13 +2,15 @@
 
 #include <optional>
 
+#include "core/model_codes.h"
+
 namespace varek {
 
 // What the main frame's own enable rules look at: whether a document window is open, the
 // template type of the active document, and which data files exist.
 struct FrameCommandState {
     bool hasView = false;
-    int templateType = 0;
+    TemplateType templateType = TemplateType::StoredDocument;
     bool tablesDbExists = false;     // the user tables ("Recent" lists them)
     bool helpExists = false;         // the help file in the program folder
     bool styleGalleryExists = false; // the paragraph style sets

@@ -48,7 +48,7 @@ void BuildStructureTree(benchmark::State& state)
         }
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BuildStructure(text, 3));
+        benchmark::DoNotOptimize(BuildStructure(text, TemplateType::Document));
     }
 }
 BENCHMARK(BuildStructureTree)->Arg(10000)->Unit(benchmark::kMillisecond);

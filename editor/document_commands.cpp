@@ -12,17 +12,17 @@ namespace varek {
 
 std::optional<DocumentCommandUi> GetDocumentCommandUi(int id, const DocumentState& state)
 {
-    const int type = state.templateType;
-    const bool stored = type == 0;
-    const bool editMode = state.viewMode == 2;
-    const bool registerTemplate = type == 2 || type == 4;
+    const TemplateType type = state.templateType;
+    const bool stored = type == TemplateType::StoredDocument;
+    const bool editMode = state.viewMode == ViewMode::Edit;
+    const bool registerTemplate = IsRegisterLike(type);
     DocumentCommandUi ui;
     switch (id) {
     case kCmdInterview:
-        ui.enabled = type != 0 && type != 2;
+        ui.enabled = !stored && type != TemplateType::Register;
         break;
     case kCmdDialog:
-        ui.enabled = type != 0 && type != 2 && !editMode;
+        ui.enabled = !stored && type != TemplateType::Register && !editMode;
         break;
     case kCmdDialogEditor:
     case kCmdVariables:
@@ -31,7 +31,7 @@ std::optional<DocumentCommandUi> GetDocumentCommandUi(int id, const DocumentStat
         break;
     case kCmdDate:
         ui.enabled = !stored && !editMode;
-        ui.label = type == 2 ? "Period\tF3" : "Date\tF3";
+        ui.label = type == TemplateType::Register ? "Period\tF3" : "Date\tF3";
         break;
     case kCmdSettings:
     case kCmdReset:
@@ -61,7 +61,7 @@ std::optional<DocumentCommandUi> GetDocumentCommandUi(int id, const DocumentStat
         ui.enabled = stored ? editMode && state.modified : !registerTemplate;
         break;
     case kCmdActiveArchive:
-        ui.enabled = type != 2;
+        ui.enabled = type != TemplateType::Register;
         break;
     default:
         return std::nullopt;
@@ -83,18 +83,32 @@ wxString OptionSettingName(int id)
     }
 }
 
-ContextMenuAction ChooseContextMenu(int templateType, int viewMode)
+ContextMenuAction ChooseContextMenu(TemplateType templateType, ViewMode viewMode)
 {
-    if (viewMode == 2) {
+    if (viewMode == ViewMode::Edit) {
         return ContextMenuAction::EditMenu;
     }
-    if (templateType == 2) {
+    if (templateType == TemplateType::Register) {
         return ContextMenuAction::FieldList;
     }
-    if (templateType == 3) {
+    if (templateType == TemplateType::Document) {
         return ContextMenuAction::Dialog;
     }
     return ContextMenuAction::None;
+}
+
+std::optional<ViewMode> ViewModeOfRibbonTab(int tab)
+{
+    switch (tab) {
+    case 0:
+        return ViewMode::Home;
+    case 1:
+        return ViewMode::Design;
+    case 2:
+        return ViewMode::Edit;
+    default:
+        return std::nullopt;
+    }
 }
 
 DefinePagesOutcome DefineMissingPages(TemplateDocument& doc, const wxString& question,
@@ -136,7 +150,7 @@ int DialogStartPage(int lastShown, int pageCount)
 }
 
 std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_t flag,
-                                     int templateType, bool directTextAccess,
+                                     TemplateType templateType, bool directTextAccess,
                                      std::int32_t registerBookId)
 {
     constexpr std::int32_t kNone = 777;
@@ -152,7 +166,8 @@ std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_
         }
         return BingTarget{section == 0 ? kNone : (section << 16) + kNone, true};
     }
-    if (templateType != 3 || registerBookId != 0 || a < 0 || a > 0xFFFF || b < 0 || b > 0x7FFF) {
+    if (templateType != TemplateType::Document || registerBookId != 0 || a < 0 || a > 0xFFFF ||
+        b < 0 || b > 0x7FFF) {
         return std::nullopt;
     }
     if (flag == 1) {
@@ -164,9 +179,9 @@ std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_
     return std::nullopt;
 }
 
-bool TakeRunOnLoad(std::int32_t& flag, bool runDialog, int templateType)
+bool TakeRunOnLoad(std::int32_t& flag, bool runDialog, TemplateType templateType)
 {
-    const bool run = flag == 1 && runDialog && templateType == 3;
+    const bool run = flag == 1 && runDialog && templateType == TemplateType::Document;
     flag = 0;
     return run;
 }

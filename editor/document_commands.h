@@ -7,6 +7,7 @@
 
 class wxWindow;
 
+#include "core/model_codes.h"
 #include "editor/editor_commands.h"
 #include "platform/date_format.h"
 
@@ -33,13 +34,11 @@ enum DocumentCommandId : int {
     kCmdPrintPreview = 57609,
 };
 
-// What the update rules of the document commands read: the document's template type (0
-// stored document, 1 and 3 templates with an interview, 2 and 4 register templates), its
-// view mode (0 Home, 1 Design, 2 Edit) and modified flag, and the main frame's three option
-// switches.
+// What the update rules of the document commands read: the document's template type, its
+// view mode and modified flag, and the main frame's three option switches.
 struct DocumentState {
-    int templateType = 3;
-    int viewMode = 0;
+    TemplateType templateType = TemplateType::Document;
+    ViewMode viewMode = ViewMode::Home;
     bool modified = false;
     bool directTextAccess = false;
     bool runDialog = false;
@@ -63,7 +62,11 @@ wxString OptionSettingName(int id);
 
 // What a right click on the page does.
 enum class ContextMenuAction { None, EditMenu, FieldList, Dialog };
-ContextMenuAction ChooseContextMenu(int templateType, int viewMode);
+ContextMenuAction ChooseContextMenu(TemplateType templateType, ViewMode viewMode);
+
+// The view mode ribbon tab `tab` shows (Home, Design and Edit are its first three tabs);
+// nothing for any other tab.
+std::optional<ViewMode> ViewModeOfRibbonTab(int tab);
 
 // The page the Dialog command starts at: the last shown one, or the last page when that
 // index is not below the number of pages (0 for an interview without pages).
@@ -98,13 +101,13 @@ struct BingTarget {
 // A click (a, b, flag) on the design page of a document of `templateType` with register
 // record `registerBookId`; nothing when the click opens nothing.
 std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_t flag,
-                                     int templateType, bool directTextAccess,
+                                     TemplateType templateType, bool directTextAccess,
                                      std::int32_t registerBookId);
 
 // The run-interview-on-load flag of a document: true when the interview is to run now
 // (flag 1, Open Dialog at Startup on, a document template); the flag ends cleared in every
 // case, so one opening starts the interview at most once.
-bool TakeRunOnLoad(std::int32_t& flag, bool runDialog, int templateType);
+bool TakeRunOnLoad(std::int32_t& flag, bool runDialog, TemplateType templateType);
 
 // "Test - %d" with the process's counter, which then goes up by one.
 wxString NextTextRefresh();

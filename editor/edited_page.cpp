@@ -1,6 +1,7 @@
 #include "editor/edited_page.h"
 
 #include "core/html_text.h"
+#include "core/page_setup_view.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -24,11 +25,10 @@ wxString BuildEditedPageHtml(const TemplateTree& pageSetup, const wxString& body
     double width = 0;
     int left = 0;
     int right = 0;
-    if (pageSetup.GetCount() > 0) {
-        const TemplateItem& page = pageSetup.GetAt(0)->format;
-        width = page.width;
-        left = page.leftMargin;
-        right = page.alignment;
+    if (const std::optional<PageGeometry> page = PageSetupView(pageSetup).Geometry()) {
+        width = page->width;
+        left = page->margins.left;
+        right = page->margins.right;
     }
     auto contentWidth = static_cast<float>(width - (right + left));
     wxString body = bodyHtml;

@@ -101,8 +101,8 @@ const FormattingCommand* FindFormattingCommand(int id)
     return nullptr;
 }
 
-std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int viewMode,
-                                      int templateType)
+std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, ViewMode viewMode,
+                                      TemplateType templateType)
 {
     CommandUi ui;
     if (const FormattingCommand* row = FindFormattingCommand(id)) {
@@ -112,7 +112,7 @@ std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int view
             ui.checked = (flags & kCommandLatched) != 0;
             break;
         case CommandUpdate::HiddenInTemplate:
-            if (templateType != 0) {
+            if (templateType != TemplateType::StoredDocument) {
                 ui.visible = false;
                 ui.enabled = false;
                 break;
@@ -130,14 +130,15 @@ std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int view
     case kCmdFromDatabase:
     case kCmdFromClauses:
     case kCmdFont:
-        ui.enabled = viewMode == 2;
+        ui.enabled = viewMode == ViewMode::Edit;
         return ui;
     case kCmdDocumentParts:
     case kCmdVariables:
-        ui.enabled = templateType != 0 && viewMode != 2;
+        ui.enabled = templateType != TemplateType::StoredDocument && viewMode != ViewMode::Edit;
         return ui;
     case kCmdInterview:
-        ui.enabled = templateType != 0 && templateType != 2;
+        ui.enabled =
+            templateType != TemplateType::StoredDocument && templateType != TemplateType::Register;
         return ui;
     case kCmdInsertImage:
     case kCmdFontFace:

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
+
 namespace varek {
 
 // Command numbers of the editing view (ribbon, menus and accelerators send them).
@@ -88,12 +90,12 @@ struct CommandUi {
     wxString label;
 };
 
-// The state of command `id` of a view in `viewMode` (0 Home, 1 Design, 2 Edit) over a
-// document of `templateType`, from the page's last status; nothing when the view does not
-// handle `id`. Insert and editing commands act only in Edit mode; Document Parts (the
-// structure editor) works on templates outside Edit mode.
-std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, int viewMode,
-                                      int templateType);
+// The state of command `id` of a view in `viewMode` over a document of `templateType`, from
+// the page's last status; nothing when the view does not handle `id`. Insert and editing
+// commands act only in Edit mode; Document Parts (the structure editor) works on templates
+// outside Edit mode.
+std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, ViewMode viewMode,
+                                      TemplateType templateType);
 
 // The size typed in the font size box (its leading integer), when it is one the box sets
 // (6 to 32 points).

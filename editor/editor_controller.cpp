@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "editor/document_commands.h"
 #include "editor/edited_page.h"
@@ -18,8 +19,7 @@ namespace varek {
 EditorController::EditorController(TemplateDocument& doc, EditorPage& page, PageRenderer& renderer)
     : doc(doc), page(page), renderer(renderer)
 {
-    int tab = GetViewHost().GetSelectedRibbonTab();
-    viewMode = tab >= 0 && tab <= 2 ? tab : 0;
+    viewMode = ViewModeOfRibbonTab(GetViewHost().GetSelectedRibbonTab()).value_or(ViewMode::Home);
     doc.SetView(this);
     page.SetBeforeWholePage([this] { SendRegisterRows(true); });
 }
@@ -44,14 +44,14 @@ void EditorController::OnInitialUpdate()
     if (!doc.body.templateText.format.body.empty()) {
         editsKept = 1;
     }
-    int tab = GetViewHost().GetSelectedRibbonTab();
-    if (tab >= 0 && tab <= 2) {
-        doc.viewMode = tab;
-        viewMode = tab;
+    if (const std::optional<ViewMode> mode =
+            ViewModeOfRibbonTab(GetViewHost().GetSelectedRibbonTab())) {
+        doc.viewMode = static_cast<int>(*mode);
+        viewMode = *mode;
     }
     // A template linked to no register has no register table to number from: asking the
     // register database for a table without a name would only bring up an error box.
-    if (!doc.body.pageSetup.format.caption.empty()) {
+    if (!PageSetupView(doc.body.pageSetup).RegisterName().empty()) {
         doc.ComputeNextDocumentNumber();
     }
     pageLoaded = 0;
@@ -70,18 +70,18 @@ bool EditorController::OnActivateView()
     return false;
 }
 
-void EditorController::LoadEditor(int mode)
+void EditorController::LoadEditor(ViewMode mode)
 {
     ForgetKeptEdits();
     LoadPage(mode);
 }
 
-void EditorController::LoadPage(int mode)
+void EditorController::LoadPage(ViewMode mode)
 {
     GetDocument();
     renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
     wxString html;
-    if (mode == 2 && EditsDocument()) {
+    if (mode == ViewMode::Edit && EditsDocument()) {
         html = renderer.RenderDocumentPage();
         page.SetEditable(true);
     } else {
@@ -121,7 +121,7 @@ void EditorController::RestartEditor()
 
 void EditorController::CatchUpEdits()
 {
-    if (edited || viewMode != 2 || pageLoaded != 1 || loadCount == 0) {
+    if (edited || viewMode != ViewMode::Edit || pageLoaded != 1 || loadCount == 0) {
         return;
     }
     wxString answer;
@@ -135,9 +135,10 @@ void EditorController::CommitEditedHtml()
 {
     GetDocument();
     CatchUpEdits();
-    if (!EditsDocument() && doc.templateType != 0) {
+    const bool stored = TemplateType(doc.templateType) == TemplateType::StoredDocument;
+    if (!EditsDocument() && !stored) {
         // A register's page is no document of its own: nothing was edited in it.
-    } else if (doc.templateType != 0) {
+    } else if (!stored) {
         if (doc.IsModified()) {
             doc.body.templateText.format.body = GetEditorPageHtml();
             doc.MarkChanged();
@@ -217,7 +218,7 @@ bool EditorController::RestoreKeptEdits()
     const wxString body = std::move(*restoreBody);
     const bool current = restoreCurrent;
     restoreBody.reset();
-    if (viewMode != 2 || !page.SetBodyHtml(body)) {
+    if (viewMode != ViewMode::Edit || !page.SetBodyHtml(body)) {
         ShowMessage("The page of \"" + doc.GetTitle() +
                         "\" stopped working and was shown again. The changes made in it since "
                         "the Edit tab was opened could not be put back and are lost.",
@@ -325,7 +326,8 @@ bool EditorController::OnPageMessage(const wxString& message)
     if (message.StartsWith("kept:")) {
         // Only a page holding edits is copied: a copy from a page since replaced comes while
         // the new one holds none.
-        if (edited && viewMode == 2 && pageLoaded == 1 && loadCount > 0 && !restoreBody) {
+        if (edited && viewMode == ViewMode::Edit && pageLoaded == 1 && loadCount > 0 &&
+            !restoreBody) {
             keptBody = message.Mid(5);
             keptCurrent = true;
         }
@@ -395,7 +397,7 @@ std::optional<CommandUi> EditorController::GetCommandUi(int id) const
     }
     const ViewHost& host = GetViewHost();
     DocumentState state;
-    state.templateType = doc.templateType;
+    state.templateType = TemplateType(doc.templateType);
     state.viewMode = viewMode;
     state.modified = doc.IsModified();
     state.directTextAccess = host.GetOptionSwitch(kCmdDirectAccess);
@@ -404,7 +406,7 @@ std::optional<CommandUi> EditorController::GetCommandUi(int id) const
     if (std::optional<DocumentCommandUi> command = GetDocumentCommandUi(id, state)) {
         return CommandUi{command->enabled, command->checked, command->shown, command->label};
     }
-    return varek::GetCommandUi(id, status, viewMode, doc.templateType);
+    return varek::GetCommandUi(id, status, viewMode, TemplateType(doc.templateType));
 }
 
 bool EditorController::ToggleOption(int id)
@@ -426,14 +428,16 @@ bool EditorController::ToggleOption(int id)
 void EditorController::Reset()
 {
     GetDocument();
-    if (doc.templateType != 0) {
+    const TemplateType type = TemplateType(doc.templateType);
+    if (type != TemplateType::StoredDocument) {
         editsKept = 0;
         doc.body.templateText.format.body.clear();
         doc.modified = 0;
     }
     edited = false;
     ForgetKeptEdits();
-    if (viewMode == 2 || doc.templateType == 0 || doc.templateType == 2) {
+    if (viewMode == ViewMode::Edit || type == TemplateType::StoredDocument ||
+        type == TemplateType::Register) {
         LoadEditor(viewMode);
     } else {
         RefreshEditorContent(0);
@@ -482,7 +486,7 @@ void EditorController::SpellCheck(const SpellChecker& check)
             return;
         }
     }
-    if (viewMode == 2 && *checked != *body) {
+    if (viewMode == ViewMode::Edit && *checked != *body) {
         MarkEdited();
     }
 }
@@ -515,7 +519,7 @@ bool EditorController::RunFormattingCommand(int id)
         }
         break;
     }
-    if (viewMode == 2) {
+    if (viewMode == ViewMode::Edit) {
         MarkEdited();
     }
     return true;
@@ -524,7 +528,7 @@ bool EditorController::RunFormattingCommand(int id)
 bool EditorController::InsertText(const wxString& text)
 {
     GetDocument();
-    if (viewMode != 2 || !page.ReplaceSelectionText(text)) {
+    if (viewMode != ViewMode::Edit || !page.ReplaceSelectionText(text)) {
         return false;
     }
     MarkEdited();
@@ -533,7 +537,7 @@ bool EditorController::InsertText(const wxString& text)
 
 bool EditorController::SetFontFace(const wxString& face)
 {
-    if (viewMode != 2 || face.empty() || !status.CanRun("fontName")) {
+    if (viewMode != ViewMode::Edit || face.empty() || !status.CanRun("fontName")) {
         return false;
     }
     if (!page.ExecCommand("fontName", face)) {
@@ -547,7 +551,7 @@ bool EditorController::SetFontFace(const wxString& face)
 bool EditorController::SetFontSize(const wxString& text)
 {
     std::optional<int> points = FontSizeFromText(text);
-    if (viewMode != 2 || !points || !page.SetFontSizePoints(*points)) {
+    if (viewMode != ViewMode::Edit || !points || !page.SetFontSizePoints(*points)) {
         return false;
     }
     status.fontSize = *points;
@@ -558,7 +562,7 @@ bool EditorController::SetFontSize(const wxString& text)
 bool EditorController::SetTextColor(std::uint32_t color)
 {
     GetDocument();
-    if (viewMode != 2 ||
+    if (viewMode != ViewMode::Edit ||
         !page.ExecCommand("foreColor", wxString::Format("#%06x", color & 0xFFFFFF))) {
         return false;
     }
@@ -569,7 +573,7 @@ bool EditorController::SetTextColor(std::uint32_t color)
 bool EditorController::SetHighlightColor(std::uint32_t color)
 {
     GetDocument();
-    if (viewMode != 2 ||
+    if (viewMode != ViewMode::Edit ||
         !page.ExecCommand("hiliteColor", wxString::Format("#%06x", color & 0xFFFFFF))) {
         return false;
     }
@@ -580,7 +584,7 @@ bool EditorController::SetHighlightColor(std::uint32_t color)
 bool EditorController::InsertImage(const wxString& url)
 {
     GetDocument();
-    if (viewMode != 2 || url.empty() || !page.ExecCommand("insertImage", url)) {
+    if (viewMode != ViewMode::Edit || url.empty() || !page.ExecCommand("insertImage", url)) {
         return false;
     }
     MarkEdited();
@@ -590,7 +594,7 @@ bool EditorController::InsertImage(const wxString& url)
 bool EditorController::ApplyFont(const FontChoice& font)
 {
     GetDocument();
-    if (viewMode != 2) {
+    if (viewMode != ViewMode::Edit) {
         return false;
     }
     bool changed = false;

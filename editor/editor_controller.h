@@ -46,9 +46,9 @@ public:
     // loaded again. True when it was.
     bool OnActivateView();
 
-    // Loads the whole page for `mode` (2 the finished document, editable; else the design
+    // Loads the whole page for `mode` (Edit the finished document, editable; else the design
     // page).
-    void LoadEditor(int mode);
+    void LoadEditor(ViewMode mode);
     // Renders again and replaces the body of the page in place. Messages: "Text obtaining
     // failed" (no body), "Text changing failed." (refused).
     void RefreshEditorContent(int documentMode);
@@ -146,9 +146,9 @@ public:
     // page lists its documents in every mode so that its rows always open them.
     bool EditsDocument() const
     {
-        return viewMode == 2 && doc.templateType != 2 && doc.templateType != 4;
+        return viewMode == ViewMode::Edit && !IsRegisterLike(TemplateType(doc.templateType));
     }
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::Home;
     int GetLoadCount() const { return loadCount; }
     bool IsPageLoadPending() const { return pageLoaded == 0; }
     bool AreEditsKept() const { return editsKept != 0; }
@@ -157,7 +157,7 @@ public:
 
 private:
     // Loads the page for `mode` keeping the copy of the edits (LoadEditor forgets it).
-    void LoadPage(int mode);
+    void LoadPage(ViewMode mode);
     // Forgets the page's copy of the edits and any restore waiting for the page.
     void ForgetKeptEdits();
     // A new page or body is in the page: its register rows start again with a small part.

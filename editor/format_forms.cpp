@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/header_footer_view.h"
+#include "core/model_codes.h"
+#include "core/page_setup_view.h"
+
 namespace varek {
 
 namespace {
@@ -20,29 +24,50 @@ bool DistanceValid(double value)
     return std::isfinite(value) && value >= 0 && value <= kMaxEdgeDistance;
 }
 
+// The alignments the style form offers: left to justified.
+bool IsOfferedAlignment(int value)
+{
+    return value >= static_cast<int>(Alignment::Left) &&
+           value <= static_cast<int>(Alignment::Justified);
+}
+
+HeaderFooterParagraph ParagraphAt(int i)
+{
+    return static_cast<HeaderFooterParagraph>(i);
+}
+
+// The ordinary header and footer are always used; only their variants can be switched off.
+bool IsVariant(HeaderFooterParagraph which)
+{
+    return which != HeaderFooterParagraph::Header && which != HeaderFooterParagraph::Footer;
+}
+
 } // namespace
 
 HeaderFooterForm ReadHeaderFooterForm(const TemplateTree& pageSetup)
 {
     HeaderFooterForm form;
-    const TemplatePart* part = pageSetup.GetAt(0);
-    if (!part || part->GetCount() < 6) {
+    const TemplatePart* part = PageSetupView(pageSetup).HeaderFooterPart();
+    if (!part || !HeaderFooterView(*part).HasAllParagraphs()) {
         return form;
     }
-    const TemplateItem& header = part->GetAt(0)->format;
-    const TemplateItem& footer = part->GetAt(1)->format;
-    form.headerFace = header.fontFace;
-    form.footerFace = footer.fontFace;
-    form.headerSize = header.fontSize;
-    form.footerSize = footer.fontSize;
-    form.headerDistance = header.topMargin;
-    form.footerDistance = footer.topMargin;
-    form.headerSeparator = header.spacing != 0;
-    form.footerSeparator = footer.spacing != 0;
-    for (int i = 0; i < 6; ++i) {
-        const TemplateItem& p = part->GetAt(i)->format;
-        form.texts[static_cast<size_t>(i)] = {p.caption, p.text, p.text5};
-        form.variantOn[static_cast<size_t>(i)] = i != 0 && i != 3 && p.onOff == 1;
+    const HeaderFooterView headerFooter(*part);
+    const HeaderFooterParagraphView header = *headerFooter.Parameters(false);
+    const HeaderFooterParagraphView footer = *headerFooter.Parameters(true);
+    form.headerFace = header.Face();
+    form.footerFace = footer.Face();
+    form.headerSize = header.Size();
+    form.footerSize = footer.Size();
+    form.headerDistance = header.Distance();
+    form.footerDistance = footer.Distance();
+    // The box is ticked for any stored separator value, though the pages draw the line for 1
+    // only; OK then stores 1.
+    form.headerSeparator = header.SeparatorValue() != 0;
+    form.footerSeparator = footer.SeparatorValue() != 0;
+    for (int i = 0; i < kHeaderFooterParagraphs; ++i) {
+        const HeaderFooterParagraphView p = *headerFooter.Paragraph(ParagraphAt(i));
+        form.texts[static_cast<size_t>(i)] = {p.LeftText(), p.CentreText(), p.RightText()};
+        form.variantOn[static_cast<size_t>(i)] = IsVariant(ParagraphAt(i)) && p.IsOn();
     }
     return form;
 }
@@ -57,31 +82,27 @@ bool ApplyHeaderFooterForm(const HeaderFooterForm& form, TemplateTree& pageSetup
         error = "Bottom Margin must be a number from 0 to 100.";
         return false;
     }
-    TemplatePart* part = pageSetup.GetAt(0);
-    if (!part) {
-        part = pageSetup.parts.AddNew();
-    }
-    while (part->groups.GetSize() < 6) {
-        part->groups.AddNew();
-    }
-    TemplateItem& header = part->GetAt(0)->format;
-    TemplateItem& footer = part->GetAt(1)->format;
-    header.fontFace = form.headerFace.Left(256);
-    footer.fontFace = form.footerFace.Left(256);
-    header.spacing = form.headerSeparator ? 1 : 0;
-    footer.spacing = form.footerSeparator ? 1 : 0;
-    header.topMargin = static_cast<std::int16_t>(form.headerDistance);
-    footer.topMargin = static_cast<std::int16_t>(form.footerDistance);
-    header.fontSize = ToInt16(form.headerSize);
-    footer.fontSize = ToInt16(form.footerSize);
-    for (int i = 0; i < 6; ++i) {
-        TemplateItem& p = part->GetAt(i)->format;
+    PageSetupEdit(pageSetup).PageItem(); // part 0 holds the header and footer
+    HeaderFooterEdit headerFooter(*pageSetup.GetAt(0));
+    headerFooter.AddMissingParagraphs();
+    HeaderFooterParagraphEdit header = *headerFooter.Parameters(false);
+    HeaderFooterParagraphEdit footer = *headerFooter.Parameters(true);
+    header.SetFace(form.headerFace.Left(256));
+    footer.SetFace(form.footerFace.Left(256));
+    header.SetLine(form.headerSeparator);
+    footer.SetLine(form.footerSeparator);
+    header.SetDistance(static_cast<std::int16_t>(form.headerDistance));
+    footer.SetDistance(static_cast<std::int16_t>(form.footerDistance));
+    header.SetSize(ToInt16(form.headerSize));
+    footer.SetSize(ToInt16(form.footerSize));
+    for (int i = 0; i < kHeaderFooterParagraphs; ++i) {
+        HeaderFooterParagraphEdit p = *headerFooter.Paragraph(ParagraphAt(i));
         const auto& t = form.texts[static_cast<size_t>(i)];
-        p.caption = t[0];
-        p.text = t[1];
-        p.text5 = t[2];
-        if (i != 0 && i != 3) {
-            p.onOff = form.variantOn[static_cast<size_t>(i)] ? 1 : 0;
+        p.SetLeftText(t[0]);
+        p.SetCentreText(t[1]);
+        p.SetRightText(t[2]);
+        if (IsVariant(ParagraphAt(i))) {
+            p.SetOn(form.variantOn[static_cast<size_t>(i)]);
         }
     }
     return true;
@@ -99,7 +120,7 @@ StyleForm ReadStyleForm(const TemplateGroup& style)
     form.lineSpacing = p->spacing;
     form.paragraphSpacing = p->topMargin;
     form.indent = std::isfinite(p->indent) ? static_cast<int>(std::clamp(p->indent, -1e6, 1e6)) : 0;
-    form.alignment = p->alignment >= 0 && p->alignment <= 3 ? p->alignment : -1;
+    form.alignment = IsOfferedAlignment(p->alignment) ? p->alignment : -1;
     form.width = std::isfinite(p->width) ? static_cast<int>(std::clamp(p->width, -1e6, 1e6)) : 0;
     return form;
 }
@@ -115,7 +136,7 @@ void ApplyStyleForm(const StyleForm& form, TemplateGroup& style)
     p.spacing = ToInt16(form.lineSpacing);
     p.topMargin = ToInt16(form.paragraphSpacing);
     p.indent = static_cast<double>(form.indent);
-    if (form.alignment >= 0 && form.alignment <= 3) {
+    if (IsOfferedAlignment(form.alignment)) {
         p.alignment = static_cast<std::int16_t>(form.alignment);
     }
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/piece_clipboard.h"
 #include "core/template_model.h"
+#include "core/template_text_view.h"
 
 namespace varek {
 
@@ -32,17 +34,15 @@ PieceRef DecodePiece(PieceCode code)
 
 int FindMainPart(const TemplateTree& text)
 {
-    for (int p = 0; p < text.GetCount(); ++p) {
-        if (text.GetAt(p)->format.code == 1) {
-            return p;
-        }
+    if (const std::optional<int> main = TemplateTextView(text).FirstMainPart()) {
+        return *main;
     }
     return text.GetCount() > 0 ? 0 : -1;
 }
 
-bool ShowsGroups(int templateType)
+bool ShowsGroups(TemplateType templateType)
 {
-    return templateType == 1 || templateType == 3;
+    return IsDocumentLike(templateType);
 }
 
 namespace {
@@ -136,7 +136,7 @@ wxString MainPartLabel(const wxString& caption)
     return wxString::FromUTF8(" • ") + caption + wxString::FromUTF8(" • ");
 }
 
-std::vector<StructureNode> BuildStructure(const TemplateTree& text, int templateType)
+std::vector<StructureNode> BuildStructure(const TemplateTree& text, TemplateType templateType)
 {
     std::vector<StructureNode> nodes;
     const int main = FindMainPart(text);
@@ -209,7 +209,8 @@ void ApplyCheck(TemplateTree& text, PieceCode code, bool checked)
     }
 }
 
-MoveResult MovePiece(TemplateTree& text, int templateType, PieceCode drop, PieceCode source)
+MoveResult MovePiece(TemplateTree& text, TemplateType templateType, PieceCode drop,
+                     PieceCode source)
 {
     const PieceRef to = DecodePiece(drop);
     const PieceRef from = DecodePiece(source);
@@ -289,7 +290,7 @@ MoveResult MovePiece(TemplateTree& text, int templateType, PieceCode drop, Piece
         }
         TemplatePart* part = text.parts.InsertNew(to.part + 1);
         CopyItem(part->format, *sourceGroup->items.GetAt(from.item));
-        part->format.code = 0;
+        TemplateTextEdit::MakeOrdinary(*part);
         sourceGroup->items.RemoveAt(from.item);
         return {true, PartCode(to.part + 1)};
     }
@@ -306,9 +307,9 @@ MoveResult MovePiece(TemplateTree& text, int templateType, PieceCode drop, Piece
     return {true, ItemCode(to.group, same && at < insertAt ? insertAt - 1 : insertAt)};
 }
 
-void InheritItemFormat(TemplateTree& text, int templateType, int g, int i)
+void InheritItemFormat(TemplateTree& text, TemplateType templateType, int g, int i)
 {
-    if (templateType < 1 || templateType > 4) {
+    if (!IsDocumentLike(templateType) && !IsRegisterLike(templateType)) {
         return;
     }
     TemplateGroup* group = GroupAt(text, g);
@@ -332,9 +333,9 @@ void InheritItemFormat(TemplateTree& text, int templateType, int g, int i)
     }
 }
 
-void InheritGroupFormat(TemplateTree& text, int templateType, int g)
+void InheritGroupFormat(TemplateTree& text, TemplateType templateType, int g)
 {
-    if (templateType < 1 || templateType > 4) {
+    if (!IsDocumentLike(templateType) && !IsRegisterLike(templateType)) {
         return;
     }
     TemplateGroup* group = GroupAt(text, g);
@@ -347,16 +348,16 @@ void InheritGroupFormat(TemplateTree& text, int templateType, int g)
     InheritItemFormat(text, templateType, g, 0);
 }
 
-void InheritPartFormat(TemplateTree& text, int templateType, int p)
+void InheritPartFormat(TemplateTree& text, TemplateType templateType, int p)
 {
     TemplatePart* part = text.GetAt(p);
     if (!part) {
         return;
     }
-    if (templateType == 1 || templateType == 3) {
+    if (IsDocumentLike(templateType)) {
         const TemplateItem from = text.GetAt(p > 0 ? p - 1 : 0)->format;
         CopyFormat(part->format, from, true);
-    } else if (templateType == 2 || templateType == 4) {
+    } else if (IsRegisterLike(templateType)) {
         if (TemplatePart* main = MainPart(text)) {
             const TemplateItem from = main->format;
             CopyFormat(part->format, from, false);
@@ -366,16 +367,16 @@ void InheritPartFormat(TemplateTree& text, int templateType, int p)
 
 namespace {
 
-int InsertNewPart(TemplateTree& text, int templateType, int at)
+int InsertNewPart(TemplateTree& text, TemplateType templateType, int at)
 {
     TemplatePart* part = text.parts.InsertNew(at);
     MakeNew(part->format, kDefaultPartCaption);
     InheritPartFormat(text, templateType, at);
-    part->format.code = 0; // never a second main part
+    TemplateTextEdit::MakeOrdinary(*part); // never a second main part
     return at;
 }
 
-TemplateGroup* InsertNewGroup(TemplateTree& text, int templateType, int at)
+TemplateGroup* InsertNewGroup(TemplateTree& text, TemplateType templateType, int at)
 {
     TemplatePart* main = MainPart(text);
     TemplateGroup* group = main->groups.InsertNew(at);
@@ -387,7 +388,8 @@ TemplateGroup* InsertNewGroup(TemplateTree& text, int templateType, int at)
 
 } // namespace
 
-PieceCode NewPiece(TemplateTree& text, int templateType, bool hasSelection, PieceCode selected)
+PieceCode NewPiece(TemplateTree& text, TemplateType templateType, bool hasSelection,
+                   PieceCode selected)
 {
     if (!hasSelection) {
         return PartCode(InsertNewPart(text, templateType, 0));
@@ -419,7 +421,7 @@ PieceCode NewPiece(TemplateTree& text, int templateType, bool hasSelection, Piec
     return selected;
 }
 
-DeleteResult DeletePiece(TemplateTree& text, int templateType, PieceCode code,
+DeleteResult DeletePiece(TemplateTree& text, TemplateType templateType, PieceCode code,
                          const wxString& replacementCaption)
 {
     const PieceRef ref = DecodePiece(code);
@@ -504,7 +506,7 @@ MoveResult PastePiece(TemplateTree& text, PieceCode code, const PieceClipboard& 
         }
         TemplatePart* part = text.parts.InsertNew(ref.part + 1);
         CopyItem(part->format, item);
-        part->format.code = 0;
+        TemplateTextEdit::MakeOrdinary(*part);
         return {true, PartCode(ref.part + 1)};
     }
     case PieceRef::Kind::Group: {
@@ -547,7 +549,7 @@ PieceCode LastItemOf(const TemplateTree& text, int g)
 
 } // namespace
 
-NavigationResult NextPiece(const TemplateTree& text, int templateType, bool hasSelection,
+NavigationResult NextPiece(const TemplateTree& text, TemplateType templateType, bool hasSelection,
                            PieceCode from)
 {
     const int parts = text.GetCount();
@@ -593,8 +595,8 @@ NavigationResult NextPiece(const TemplateTree& text, int templateType, bool hasS
     return {from, -1};
 }
 
-NavigationResult PreviousPiece(const TemplateTree& text, int templateType, bool hasSelection,
-                               PieceCode from)
+NavigationResult PreviousPiece(const TemplateTree& text, TemplateType templateType,
+                               bool hasSelection, PieceCode from)
 {
     const int parts = text.GetCount();
     if (parts == 0) {
@@ -673,7 +675,7 @@ bool IsDefaultCaption(const wxString& caption)
            caption.Contains(kDefaultGroupCaption) || caption.Contains(kDefaultItemCaption);
 }
 
-bool RefreshCaptions(TemplateTree& text, int templateType,
+bool RefreshCaptions(TemplateTree& text, TemplateType templateType,
                      const std::function<wxString(const wxString&)>& expand)
 {
     TemplatePart* main = MainPart(text);
@@ -689,7 +691,7 @@ bool RefreshCaptions(TemplateTree& text, int templateType,
     return true;
 }
 
-bool FillEmptyCaptions(TemplateTree& text, int templateType,
+bool FillEmptyCaptions(TemplateTree& text, TemplateType templateType,
                        const std::function<wxString(const wxString&)>& expand)
 {
     TemplatePart* main = MainPart(text);
@@ -719,24 +721,12 @@ bool FillEmptyCaptions(TemplateTree& text, int templateType,
 
 namespace varek {
 
-NumberingChoice SplitNumberingCode(int code)
+NumberingCode ReadEntryNumbering(int code)
 {
-    NumberingChoice parts;
-    parts.outline = code >= 1000;
-    if (parts.outline) {
-        code -= 1000;
+    if (code < 0) {
+        return {};
     }
-    parts.restart = code >= 100;
-    if (parts.restart) {
-        code -= 100;
-    }
-    parts.style = code;
-    return parts;
-}
-
-int JoinNumberingCode(const NumberingChoice& code)
-{
-    return code.style + (code.restart ? 100 : 0) + (code.outline ? 1000 : 0);
+    return NumberingCode::FromStored(static_cast<std::int16_t>(std::min(code, 0xFFFF)));
 }
 
 } // namespace varek

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
+
 namespace varek {
 
 class PieceClipboard;
@@ -55,7 +57,7 @@ inline const wxString kSwitchedOffCaption = "[switched off]";
 // The first part whose kind code is 1, else part 0 (-1 for a text without parts).
 int FindMainPart(const TemplateTree& text);
 // Template types whose main part shows its groups and items.
-bool ShowsGroups(int templateType);
+bool ShowsGroups(TemplateType templateType);
 // The format item of the piece (its caption, text and on flag), or null.
 TemplateItem* FindPiece(const TemplateTree& text, PieceCode code);
 
@@ -80,7 +82,7 @@ struct StructureNode {
     bool checked = false;
     std::vector<StructureNode> children;
 };
-std::vector<StructureNode> BuildStructure(const TemplateTree& text, int templateType);
+std::vector<StructureNode> BuildStructure(const TemplateTree& text, TemplateType templateType);
 // " • caption • ": the main part's label.
 wxString MainPartLabel(const wxString& caption);
 
@@ -94,16 +96,18 @@ struct MoveResult {
     bool moved = false;
     PieceCode code = 0;
 };
-MoveResult MovePiece(TemplateTree& text, int templateType, PieceCode drop, PieceCode source);
+MoveResult MovePiece(TemplateTree& text, TemplateType templateType, PieceCode drop,
+                     PieceCode source);
 
 // Format inheritance of new pieces from their neighbours.
-void InheritItemFormat(TemplateTree& text, int templateType, int g, int i);
-void InheritGroupFormat(TemplateTree& text, int templateType, int g);
-void InheritPartFormat(TemplateTree& text, int templateType, int p);
+void InheritItemFormat(TemplateTree& text, TemplateType templateType, int g, int i);
+void InheritGroupFormat(TemplateTree& text, TemplateType templateType, int g);
+void InheritPartFormat(TemplateTree& text, TemplateType templateType, int p);
 
 // New: a piece after the selected one (`hasSelection` false: a first part). Returns the code
 // of the piece to select (for a new group, its item).
-PieceCode NewPiece(TemplateTree& text, int templateType, bool hasSelection, PieceCode selected);
+PieceCode NewPiece(TemplateTree& text, TemplateType templateType, bool hasSelection,
+                   PieceCode selected);
 
 // Delete: the piece goes (the main part never; a group's or the text's only group or item is
 // replaced by a new one, the item captioned `replacementCaption`). `select` is the piece to
@@ -112,7 +116,7 @@ struct DeleteResult {
     bool changed = false;
     PieceCode select = 0;
 };
-DeleteResult DeletePiece(TemplateTree& text, int templateType, PieceCode code,
+DeleteResult DeletePiece(TemplateTree& text, TemplateType templateType, PieceCode code,
                          const wxString& replacementCaption);
 
 // Copy into the piece clipboard (false: nothing copied, as for the main part).
@@ -126,10 +130,10 @@ struct NavigationResult {
     PieceCode code = 0;
     int collapseGroup = -1; // the group just finished, to be collapsed
 };
-NavigationResult NextPiece(const TemplateTree& text, int templateType, bool hasSelection,
+NavigationResult NextPiece(const TemplateTree& text, TemplateType templateType, bool hasSelection,
                            PieceCode from);
-NavigationResult PreviousPiece(const TemplateTree& text, int templateType, bool hasSelection,
-                               PieceCode from);
+NavigationResult PreviousPiece(const TemplateTree& text, TemplateType templateType,
+                               bool hasSelection, PieceCode from);
 
 // The caption made from a piece's text: `expand` turns template text into HTML.
 wxString MakeCaption(const wxString& text, bool group,
@@ -137,25 +141,20 @@ wxString MakeCaption(const wxString& text, bool group,
 bool IsDefaultCaption(const wxString& caption);
 // Every group and item caption of the main part made from its text (types with groups only);
 // false when nothing was refreshed.
-bool RefreshCaptions(TemplateTree& text, int templateType,
+bool RefreshCaptions(TemplateTree& text, TemplateType templateType,
                      const std::function<wxString(const wxString&)>& expand);
 // Gives every group and item of the main part whose caption is blank (as the converter leaves
 // them) the caption made from its text; captions the author wrote stay. False when none was
 // blank.
-bool FillEmptyCaptions(TemplateTree& text, int templateType,
+bool FillEmptyCaptions(TemplateTree& text, TemplateType templateType,
                        const std::function<wxString(const wxString&)>& expand);
 
 } // namespace varek
 
 namespace varek {
 
-// A numbering code: style (0 to 99) + 100 when numbering restarts + 1000 for outline numbers.
-struct NumberingChoice {
-    int style = 0;
-    bool restart = false;
-    bool outline = false;
-};
-NumberingChoice SplitNumberingCode(int code);
-int JoinNumberingCode(const NumberingChoice& code);
+// The numbering the Entry Parameters dialog shows for a code it read as a signed number: a
+// negative code shows no numbering, a code above 16 bits reads as the highest 16-bit code.
+NumberingCode ReadEntryNumbering(int code);
 
 } // namespace varek

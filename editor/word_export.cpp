@@ -178,9 +178,9 @@ ExportFieldExpander ExportFieldExpanderOf(TemplateDocument& doc)
     };
 }
 
-wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxString& rendered)
+wxString ExportSourceText(ViewMode viewMode, const wxString& editorPage, const wxString& rendered)
 {
-    if (viewMode == 2) {
+    if (viewMode == ViewMode::Edit) {
         return editorPage;
     }
     wxString text = rendered;
@@ -259,7 +259,7 @@ bool WriteExportFile(const wxString& path, const wxString& page, wxString& error
     return true;
 }
 
-wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,
+wxString ExportDocument(ViewMode viewMode, const wxString& editorPage, const wxString& rendered,
                         const wxString& tempFolder, const wxString& title,
                         const std::function<bool(const wxString&)>& launch,
                         const ExportHeaderFooter& headerFooter, const ExportFieldExpander& expand)

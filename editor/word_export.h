@@ -4,13 +4,15 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
+
 namespace varek {
 
 class TemplateDocument;
 
-// The source of an export: in the Edit mode (view mode 2) the page as edited in the editor;
-// otherwise the finished document with every "<br>" made an empty paragraph.
-wxString ExportSourceText(int viewMode, const wxString& editorPage, const wxString& rendered);
+// The source of an export: in the Edit mode the page as edited in the editor; otherwise the
+// finished document with every "<br>" made an empty paragraph.
+wxString ExportSourceText(ViewMode viewMode, const wxString& editorPage, const wxString& rendered);
 
 // The document's running header and footer: left, centre and right texts of each.
 struct ExportHeaderFooter {
@@ -66,7 +68,7 @@ wxString ExportNotOpenedMessage(const wxString& path);
 // handed to `launch`. A file that cannot be written is reported
 // ("Cannot create " and the path) and nothing is launched; a launch that answers false is
 // reported naming the written file. Returns the path, or "" on failure.
-wxString ExportDocument(int viewMode, const wxString& editorPage, const wxString& rendered,
+wxString ExportDocument(ViewMode viewMode, const wxString& editorPage, const wxString& rendered,
                         const wxString& tempFolder, const wxString& title,
                         const std::function<bool(const wxString&)>& launch,
                         const ExportHeaderFooter& headerFooter = {},

@@ -956,11 +956,14 @@ void MainFrame::SelectRibbonTab(int tab)
     }
     // Leaving Edit takes the user's edits into the document first.
     EditingView* view = GetActiveView();
-    if (tab != 2 && view != nullptr && view->viewMode == 2) {
+    if (ViewModeOfRibbonTab(tab) != ViewMode::Edit && view != nullptr &&
+        view->viewMode == ViewMode::Edit) {
         view->CommitEditedHtml();
     }
     ribbonTab = tab;
-    SetViewMode(tab);
+    if (const std::optional<ViewMode> mode = ViewModeOfRibbonTab(tab)) {
+        SetViewMode(*mode);
+    }
     UpdateCommandStates();
 }
 
@@ -972,26 +975,25 @@ void MainFrame::OnRibbonPageChanged(wxRibbonBarEvent& event)
     }
 }
 
-void MainFrame::SetViewMode(int mode)
+void MainFrame::SetViewMode(ViewMode mode)
 {
     EditingView* view = GetActiveView();
     if (view == nullptr) {
         return;
     }
     TemplateDocument& doc = *view->GetDocument();
-    if (doc.viewMode == mode) {
+    if (ViewMode(doc.viewMode) == mode) {
         return;
     }
-    if (mode == 0 || mode == 1) {
-        doc.viewMode = mode;
-        view->viewMode = mode;
-        SetDirectAccess(mode);
-        view->LoadEditor(mode);
-    } else if (mode == 2) {
-        doc.viewMode = 2;
-        view->viewMode = 2;
+    doc.viewMode = static_cast<int>(mode);
+    view->viewMode = mode;
+    if (mode == ViewMode::Edit) {
         SetDirectAccess(0);
         view->RestartEditor();
+    } else {
+        // Design shows the text's pieces for direct access, Home does not.
+        SetDirectAccess(mode == ViewMode::Design ? 1 : 0);
+        view->LoadEditor(mode);
     }
 }
 
@@ -1000,8 +1002,9 @@ void MainFrame::SyncViewModeWithRibbon()
     EditingView* view = GetActiveView();
     int tab = ribbon->GetActivePage();
     ribbonTab = tab;
-    if (view != nullptr && tab >= 0 && tab <= 2 && tab != view->GetDocument()->viewMode) {
-        SetViewMode(tab);
+    const std::optional<ViewMode> mode = ViewModeOfRibbonTab(tab);
+    if (view != nullptr && mode && *mode != ViewMode(view->GetDocument()->viewMode)) {
+        SetViewMode(*mode);
     }
 }
 
@@ -1077,7 +1080,8 @@ FrameCommandState MainFrame::CommandState() const
     FrameCommandState state;
     EditingView* view = GetActiveView();
     state.hasView = view != nullptr;
-    state.templateType = view != nullptr ? view->GetDocument()->templateType : 0;
+    state.templateType = view != nullptr ? TemplateType(view->GetDocument()->templateType)
+                                         : TemplateType::StoredDocument;
     state.tablesDbExists = FileExists(g_WorkFolders.GetTablesDbPath());
     state.helpExists = FileExists(g_WorkFolders.programFolder + "Diravuvu.viz");
     state.styleGalleryExists = FileExists(g_WorkFolders.GetStyleGalleryPath());
@@ -1381,7 +1385,7 @@ void MainFrame::ApplyQuickStyle(int item)
         return;
     }
     TemplateDocument* doc = view->GetDocument();
-    if (doc->templateType == 0) {
+    if (TemplateType(doc->templateType) == TemplateType::StoredDocument) {
         return;
     }
     styleSets.Attach(doc);
@@ -1397,7 +1401,8 @@ void MainFrame::ChangeStyle()
         return;
     }
     TemplateDocument* doc = view->GetDocument();
-    if (doc->templateType < 1 || doc->templateType > 4 || !styleSets.styleEditor) {
+    const TemplateType type = TemplateType(doc->templateType);
+    if ((!IsDocumentLike(type) && !IsRegisterLike(type)) || !styleSets.styleEditor) {
         return;
     }
     styleSets.Attach(doc);

@@ -17,6 +17,7 @@
 #include "app/frame_commands.h"
 #include "app/frame_settings.h"
 #include "app/recent_file_list.h"
+#include "core/model_codes.h"
 #include "core/style_sets.h"
 #include "core/template_document.h"
 #include "editor/view_host.h"
@@ -68,7 +69,7 @@ public:
     void ExecuteShellCommand(const wxString& command);
 
     // 0 Home, 1 Design, 2 Edit.
-    void SetViewMode(int mode);
+    void SetViewMode(ViewMode mode);
     void SyncViewModeWithRibbon();
     // The ribbon tab chosen by the user (or a test).
     void SelectRibbonTab(int tab) override;

@@ -65,9 +65,9 @@ struct Window {
         PumpUntil([] { return true; });
     }
 
-    void Load(int mode)
+    void Load(ViewMode mode)
     {
-        doc.viewMode = mode;
+        doc.viewMode = static_cast<int>(mode);
         view->viewMode = mode;
         const int loads = view->GetLoadCount();
         view->LoadEditor(mode);
@@ -83,7 +83,7 @@ void BM_PageLoadHome(benchmark::State& state)
 {
     Window window;
     for (auto _ : state) {
-        window.Load(0);
+        window.Load(ViewMode::Home);
     }
     state.counters["body_chars"] = static_cast<double>(window.view->GetEditorBodyHtml().length());
 }
@@ -94,7 +94,7 @@ void BM_PageLoadEdit(benchmark::State& state)
     Window window;
     for (auto _ : state) {
         window.doc.body.templateText.format.body.clear(); // the finished document is rebuilt
-        window.Load(2);
+        window.Load(ViewMode::Edit);
     }
 }
 BENCHMARK(BM_PageLoadEdit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -102,7 +102,7 @@ BENCHMARK(BM_PageLoadEdit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRea
 void BM_RefreshEditorContent(benchmark::State& state)
 {
     Window window;
-    window.Load(0);
+    window.Load(ViewMode::Home);
     for (auto _ : state) {
         window.view->RefreshEditorContent(0);
     }
@@ -236,7 +236,7 @@ void BM_RegisterPageReload(benchmark::State& state)
     WaitForAllRows(*window.view);
     double allRowsMs = 0;
     for (auto _ : state) {
-        window.Load(0);
+        window.Load(ViewMode::Home);
         state.PauseTiming();
         const auto loaded = std::chrono::steady_clock::now();
         WaitForAllRows(*window.view);

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "core/date_picture.h"
+#include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
@@ -74,9 +75,10 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
     };
 
     // A register whose template file is gone can take no documents.
-    wxString& registerName = doc.body.pageSetup.format.caption;
+    PageSetupEdit pageSetup(doc.body.pageSetup);
+    const wxString& registerName = pageSetup.RegisterName();
     if (!registerName.empty() && !FileExists(g_WorkFolders.GetRegisterTemplatePath(registerName))) {
-        registerName.clear();
+        pageSetup.SetRegisterName(wxString());
     }
 
     auto* frame = new wxStaticBoxSizer(new wxStaticBox(this, kIdFrame, wxString()), wxVERTICAL);
@@ -155,7 +157,7 @@ void DateAndNumberDialog::OnChooseArchive()
         return;
     }
     archiveEdit->ChangeValue(*name);
-    doc.body.pageSetup.format.caption = *name;
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName(*name);
     if (std::optional<wxString> proposal =
             ProposeRegisterNumber(g_WorkFolders.GetArchivesDbPath(), *name)) {
         numberEdit->ChangeValue(*proposal);
@@ -173,7 +175,7 @@ void DateAndNumberDialog::OnClear(int id)
         break;
     case kIdClearArchive:
         archiveEdit->Clear();
-        doc.body.pageSetup.format.caption.clear();
+        PageSetupEdit(doc.body.pageSetup).SetRegisterName(wxString());
         break;
     default:
         break;
@@ -198,7 +200,7 @@ void DateAndNumberDialog::OnOk(wxCommandEvent&)
     doc.documentDate = *date;
     doc.nextNumberText = numberEdit->GetValue();
     doc.nextNumber = LeadingNumber(doc.nextNumberText);
-    doc.body.pageSetup.format.caption = archiveEdit->GetValue();
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName(archiveEdit->GetValue());
     doc.modified = 1;
     FinishDialog(*this, wxID_OK);
 }

@@ -12,6 +12,7 @@
 #include <wx/webview.h>
 
 #include "core/globals.h"
+#include "core/page_setup_view.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
 #include "databases/ui/database_manager_dialog.h"
@@ -66,16 +67,16 @@ wxString MakePageUrl(const TemplateDocument& doc)
         wxFileName(folder + wxString::Format("varek-page-%d.html", NextPageNumber())));
 }
 
-// The interview page last shown, kept in the page set-up's own item (16 bits, unsigned).
+// The interview page last shown, kept in the page set-up.
 int LastShownPage(const TemplateDocument& doc)
 {
-    return static_cast<std::uint16_t>(doc.body.pageSetup.format.fontSize);
+    return PageSetupView(doc.body.pageSetup).LastInterviewPage();
 }
 
 void SetLastShownPage(TemplateDocument& doc, int index)
 {
-    doc.body.pageSetup.format.fontSize =
-        static_cast<std::int16_t>(static_cast<std::uint16_t>(index < 0 ? 0 : index));
+    PageSetupEdit(doc.body.pageSetup)
+        .SetLastInterviewPage(static_cast<std::uint16_t>(index < 0 ? 0 : index));
 }
 
 } // namespace
@@ -288,7 +289,7 @@ void EditingView::OnFindEvent(wxFindDialogEvent& event)
 void EditingView::OnFontDialog()
 {
     GetDocument();
-    if (viewMode != 2) {
+    if (viewMode != ViewMode::Edit) {
         return;
     }
     const PageStatus& status = controller->GetPageStatus();
@@ -321,7 +322,7 @@ void EditingView::OnFontDialog()
 void EditingView::OnInsertImage()
 {
     GetDocument();
-    if (viewMode != 2 || !controller->GetPageStatus().CanRun("insertImage")) {
+    if (viewMode != ViewMode::Edit || !controller->GetPageStatus().CanRun("insertImage")) {
         return;
     }
     wxFileDialog dialog(this, "Insert Image", g_WorkFolders.pictures.current, wxString(),
@@ -336,7 +337,7 @@ void EditingView::OnInsertImage()
 void EditingView::OnInsertFromList()
 {
     GetDocument();
-    if (viewMode != 2) {
+    if (viewMode != ViewMode::Edit) {
         return;
     }
     const wxString folder = g_WorkFolders.snippets.current;
@@ -353,7 +354,7 @@ void EditingView::OnInsertFromList()
 void EditingView::OnInsertFromDatabase()
 {
     GetDocument();
-    if (viewMode != 2) {
+    if (viewMode != ViewMode::Edit) {
         return;
     }
     const wxString folder = g_WorkFolders.databases.current;
@@ -371,7 +372,7 @@ void EditingView::OnInsertFromDatabase()
 void EditingView::OnInsertFromClauses()
 {
     GetDocument();
-    if (viewMode != 2) {
+    if (viewMode != ViewMode::Edit) {
         return;
     }
     ClauseLibraryDialog clauses(false, this);
@@ -383,7 +384,8 @@ void EditingView::OnInsertFromClauses()
 void EditingView::OnDocumentParts()
 {
     TemplateDocument* doc = GetDocument();
-    if (doc->templateType == 0 || viewMode == 2) {
+    if (TemplateType(doc->templateType) == TemplateType::StoredDocument ||
+        viewMode == ViewMode::Edit) {
         return;
     }
     if (StructureEditorDialog::Run(this, doc, kStructureModeCode, false) != wxID_OK) {
@@ -395,7 +397,8 @@ void EditingView::OnDocumentParts()
 void EditingView::OnInterview()
 {
     TemplateDocument* doc = GetDocument();
-    if (doc->templateType == 0 || doc->templateType == 2) {
+    const TemplateType type = TemplateType(doc->templateType);
+    if (type == TemplateType::StoredDocument || type == TemplateType::Register) {
         return;
     }
     if (doc->GetDatabase() != nullptr) {
@@ -411,9 +414,9 @@ void EditingView::OnInterview()
         doc->CopyDialogFrom(interview.GetShell());
         // In Edit mode the finished document is rebuilt from the new answers; the answers
         // belong to the template in every mode, so they are saved or asked about.
-        TemplateChanged(viewMode == 2 ? Redraw::Reset : Redraw::Body);
+        TemplateChanged(viewMode == ViewMode::Edit ? Redraw::Reset : Redraw::Body);
     } else if (KeepDefinition(interview)) {
-        TemplateChanged(viewMode == 2 ? Redraw::Reset : Redraw::Body);
+        TemplateChanged(viewMode == ViewMode::Edit ? Redraw::Reset : Redraw::Body);
     }
     if (interview.pageIndex > 0) {
         SetLastShownPage(*doc, interview.pageIndex);
@@ -423,7 +426,9 @@ void EditingView::OnInterview()
 void EditingView::OnDialog()
 {
     TemplateDocument* doc = GetDocument();
-    if (doc->templateType == 0 || doc->templateType == 2 || viewMode == 2) {
+    const TemplateType type = TemplateType(doc->templateType);
+    if (type == TemplateType::StoredDocument || type == TemplateType::Register ||
+        viewMode == ViewMode::Edit) {
         return;
     }
     doc->ReopenDatabase();
@@ -459,14 +464,14 @@ bool EditingView::KeepDefinition(const InterviewDialog& interview)
 void EditingView::OnDialogEditor()
 {
     TemplateDocument* doc = GetDocument();
-    if (viewMode == 2) {
+    if (viewMode == ViewMode::Edit) {
         return;
     }
-    if (doc->templateType == 2) {
+    if (TemplateType(doc->templateType) == TemplateType::Register) {
         Stolbzy();
         return;
     }
-    if (doc->templateType != 3) {
+    if (TemplateType(doc->templateType) != TemplateType::Document) {
         return;
     }
     std::optional<DefineOutcome> defined;
@@ -489,14 +494,14 @@ void EditingView::OnDialogEditor()
 void EditingView::OnDate()
 {
     TemplateDocument* doc = GetDocument();
-    if (viewMode == 2) {
+    if (viewMode == ViewMode::Edit) {
         return;
     }
     bool accepted = false;
-    if (doc->templateType == 1 || doc->templateType == 3) {
+    if (IsDocumentLike(TemplateType(doc->templateType))) {
         DateAndNumberDialog dialog(*doc, this);
         accepted = dialog.ShowModal() == wxID_OK;
-    } else if (doc->templateType == 2 || doc->templateType == 4) {
+    } else if (IsRegisterLike(TemplateType(doc->templateType))) {
         RegisterPeriodDialog dialog(*doc, this);
         accepted = dialog.ShowModal() == wxID_OK;
     }
@@ -508,7 +513,8 @@ void EditingView::OnDate()
 void EditingView::OnVariables()
 {
     TemplateDocument* doc = GetDocument();
-    if (doc->templateType == 0 || viewMode == 2) {
+    if (TemplateType(doc->templateType) == TemplateType::StoredDocument ||
+        viewMode == ViewMode::Edit) {
         return;
     }
     VariablePickerDialog picker(doc, VariablePickerDialog::kBrowseMode, this);
@@ -556,13 +562,13 @@ void EditingView::TemplateChanged(Redraw redraw)
 void EditingView::OnEditDocument()
 {
     TemplateDocument* doc = GetDocument();
-    if (doc->templateType != 0) {
+    if (TemplateType(doc->templateType) != TemplateType::StoredDocument) {
         return;
     }
     GetViewHost().SetDirectAccess(0);
-    if (viewMode != 2) {
-        doc->viewMode = 2;
-        viewMode = 2;
+    if (viewMode != ViewMode::Edit) {
+        doc->viewMode = static_cast<int>(ViewMode::Edit);
+        viewMode = ViewMode::Edit;
         RestartEditor();
     }
 }
@@ -570,7 +576,7 @@ void EditingView::OnEditDocument()
 void EditingView::OnShowContextMenu()
 {
     TemplateDocument* doc = GetDocument();
-    switch (ChooseContextMenu(doc->templateType, viewMode)) {
+    switch (ChooseContextMenu(TemplateType(doc->templateType), viewMode)) {
     case ContextMenuAction::EditMenu: {
         // Menu ids stay small; each stands for its editing command.
         const int commands[] = {kCmdCut, kCmdCopy, kCmdPaste, kCmdFont, kCmdUndo};
@@ -629,8 +635,8 @@ void EditingView::ExportToWord()
     const wxString rendered = editing ? wxString() : renderer->RenderPrintDocument();
     const ExportLauncher& launcher = ExportLauncherSlot();
     const wxString path = ExportDocument(
-        editing ? 2 : 0, editorPage, rendered, g_WorkFolders.tempFolder, doc->GetTitle(),
-        launcher ? launcher : ExportLauncher([](const wxString& path) {
+        editing ? ViewMode::Edit : ViewMode::Home, editorPage, rendered, g_WorkFolders.tempFolder,
+        doc->GetTitle(), launcher ? launcher : ExportLauncher([](const wxString& path) {
             return OpenWithDesktop(
                 path, [path] { ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning); });
         }),
@@ -694,7 +700,7 @@ void EditingView::OnLoaded(wxWebViewEvent& event)
 void EditingView::UpdateOutdatedBar()
 {
     TemplateDocument* doc = GetDocument();
-    const bool outdated = viewMode == 2 && doc->editedPageOutdated;
+    const bool outdated = viewMode == ViewMode::Edit && doc->editedPageOutdated;
     if (!outdated) {
         if (outdatedBar != nullptr && outdatedBar->IsShown()) {
             outdatedBar->Dismiss();
@@ -758,7 +764,7 @@ void EditingView::OnScriptMessage(wxWebViewEvent& event)
 
 void EditingView::PasteClipboardText()
 {
-    if (viewMode == 2 && page->PasteClipboardText()) {
+    if (viewMode == ViewMode::Edit && page->PasteClipboardText()) {
         controller->MarkEdited();
     }
 }

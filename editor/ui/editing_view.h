@@ -51,7 +51,7 @@ public:
     // another look than the frame's.
     void OnActivateView();
 
-    void LoadEditor(int mode) { controller->LoadEditor(mode); }
+    void LoadEditor(ViewMode mode) { controller->LoadEditor(mode); }
     void RefreshEditorContent(int documentMode) { controller->RefreshEditorContent(documentMode); }
     void RestartEditor() { controller->RestartEditor(); }
     void CommitEditedHtml() { controller->CommitEditedHtml(); }
@@ -214,7 +214,7 @@ private:
 
 public:
     // The view mode (the controller's): 0 Home, 1 Design, 2 Edit.
-    int& viewMode;
+    ViewMode& viewMode;
 };
 
 // The view that receives window.external calls and the commands (null when none).

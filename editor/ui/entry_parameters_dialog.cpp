@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
+#include "core/template_text_view.h"
 
 namespace varek {
 
@@ -160,9 +161,9 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(top);
 
-    const int type = doc.templateType;
+    const TemplateType type = TemplateType(doc.templateType);
     const PieceRef ref = DecodePiece(code);
-    if (piece && (type == 2 || type == 3)) {
+    if (piece && (type == TemplateType::Register || type == TemplateType::Document)) {
         long numberingCode = 0;
         if (ref.kind == PieceRef::Kind::Part) {
             piece->text5.ToLong(&numberingCode);
@@ -172,7 +173,8 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
         Load(*piece, static_cast<int>(numberingCode));
     }
     if (ref.kind == PieceRef::Kind::Part) {
-        const bool mainOfDocument = type == 3 && ref.part == FindMainPart(doc.body.templateText);
+        const bool mainOfDocument =
+            type == TemplateType::Document && ref.part == FindMainPart(doc.body.templateText);
         if (mainOfDocument) {
             for (wxWindow* control :
                  std::initializer_list<wxWindow*>{fontFamily, effect, fontSize, alignment,
@@ -184,7 +186,7 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
                                                                   FindWindow(kIdNumberLabel)}) {
             control->Disable();
         }
-    } else if (type == 2) {
+    } else if (type == TemplateType::Register) {
         numberStyle->Disable();
         restart->Disable();
         outline->Disable();
@@ -201,15 +203,20 @@ void EntryParametersDialog::Load(const TemplateItem& format, int numbering)
     fontFamily->SetValue(format.fontFace);
     effect->SetSelection((format.italic ? 1 : 0) + (format.bold ? 2 : 0));
     fontSize->SetValue(Clamp(format.fontSize, kFontSize));
-    alignment->SetSelection(format.alignment >= 0 && format.alignment <= 3 ? format.alignment : 0);
+    // The list holds left to justified; any other stored value shows as left.
+    const bool listed = format.alignment >= static_cast<std::int16_t>(Alignment::Left) &&
+                        format.alignment <= static_cast<std::int16_t>(Alignment::Justified);
+    alignment->SetSelection(listed ? format.alignment : 0);
     lineSpacing->SetValue(Clamp(format.spacing, kSpacing));
     topMargin->SetValue(Clamp(format.topMargin, kTopMargin));
     indent->SetValue(Clamp(format.indent, kIndent));
     leftMargin->SetValue(Clamp(format.leftMargin, kLeftMargin));
-    const NumberingChoice parts = SplitNumberingCode(numbering);
-    numberStyle->SetSelection(parts.style >= 0 && parts.style < 19 ? parts.style : 0);
+    const NumberingCode parts = ReadEntryNumbering(numbering);
+    const auto style = static_cast<unsigned>(parts.style);
+    numberStyle->SetSelection(
+        style <= static_cast<unsigned>(NumberingStyle::Bullet) ? static_cast<int>(style) : 0);
     restart->SetValue(parts.restart);
-    outline->SetValue(parts.outline);
+    outline->SetValue(parts.numberColumn);
 }
 
 void EntryParametersDialog::OnOutline(wxCommandEvent&)
@@ -222,8 +229,8 @@ void EntryParametersDialog::OnOk(wxCommandEvent&)
 {
     caption = captionEdit->GetValue();
     TemplateItem* piece = FindPiece(doc.body.templateText, code);
-    const int type = doc.templateType;
-    if (piece && (type == 2 || type == 3)) {
+    const TemplateType type = TemplateType(doc.templateType);
+    if (piece && (type == TemplateType::Register || type == TemplateType::Document)) {
         const TemplateItem before = *piece;
         piece->caption = caption;
         piece->fontFace = fontFamily->GetValue().Left(256);
@@ -236,12 +243,14 @@ void EntryParametersDialog::OnOk(wxCommandEvent&)
         piece->leftMargin = static_cast<std::int16_t>(leftMargin->GetValue());
         piece->indent = indent->GetValue(); // the width is kept as it was
         piece->spacing = static_cast<std::int16_t>(lineSpacing->GetValue());
-        const int numbering = JoinNumberingCode(
-            {std::max(0, numberStyle->GetSelection()), restart->GetValue(), outline->GetValue()});
-        if (DecodePiece(code).kind == PieceRef::Kind::Part) {
-            piece->text5 = wxString::Format("%d", numbering);
+        const NumberingCode numbering(
+            static_cast<NumberingStyle>(std::max(0, numberStyle->GetSelection())),
+            restart->GetValue(), outline->GetValue());
+        const PieceRef ref = DecodePiece(code);
+        if (ref.kind == PieceRef::Kind::Part) {
+            TemplateTextEdit::SetPartNumbering(*doc.body.templateText.GetAt(ref.part), numbering);
         } else {
-            piece->code = static_cast<std::int16_t>(numbering);
+            TemplateTextEdit::SetNumbering(*piece, numbering);
         }
         if (!(*piece == before) && !doc.GetPathName().empty() &&
             !doc.OnSaveDocument(doc.GetPathName())) {

@@ -133,7 +133,7 @@ void FontBoxes::OnSize(wxCommandEvent& /*event*/)
 
 void FontBoxes::Update(EditingView* view)
 {
-    const bool on = view != nullptr && view->viewMode == 2;
+    const bool on = view != nullptr && view->viewMode == ViewMode::Edit;
     face->Enable(on);
     size->Enable(on);
     if (!on) {

@@ -59,7 +59,7 @@ bool GalleryDropDowns::IsEnabled(int command) const
     switch (command) {
     case kCmdFontColor:
     case kCmdHighlightColor:
-        return view != nullptr && view->viewMode == 2;
+        return view != nullptr && view->viewMode == ViewMode::Edit;
     case kCmdThemeColors:
     case kCmdThemeFonts:
     case kCmdStyleSetGallery:

@@ -243,9 +243,9 @@ TemplateTree& StructureEditorDialog::GetText() const
     return doc->body.templateText;
 }
 
-int StructureEditorDialog::GetTemplateType() const
+TemplateType StructureEditorDialog::GetTemplateType() const
 {
-    return doc ? doc->templateType : 0;
+    return doc ? TemplateType(doc->templateType) : TemplateType::StoredDocument;
 }
 
 void StructureEditorDialog::Prepare(TemplateDocument* document, PieceCode code, bool pickerFlag,

@@ -104,7 +104,7 @@ public:
     StructureTree* GetTree() const { return tree; }
     ItemTextEditor* GetEditor() const { return editor; }
     TemplateTree& GetText() const;
-    int GetTemplateType() const;
+    TemplateType GetTemplateType() const;
 
     // A piece dragged onto another (the tree's drop).
     bool DropPiece(PieceCode dragged, PieceCode onto);

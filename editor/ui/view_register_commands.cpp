@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/html_text.h"
+#include "core/page_setup_view.h"
 #include "core/work_folders.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/document_commands.h"
@@ -83,13 +84,13 @@ RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplat
 StoreOutcome EditingView::StoreInRegister()
 {
     TemplateDocument* doc = GetDocument();
-    TemplateItem& own = doc->body.pageSetup.format;
-    if (own.code == 0) {
+    PageSetupEdit own(doc->body.pageSetup);
+    if (own.Type() == TemplateType::StoredDocument) {
         return doc->StoreTextInRegister(doc->registerBookId, RegisterOfTitle(doc->GetTitle()))
                    ? StoreOutcome::Stored
                    : StoreOutcome::Failed;
     }
-    wxString name = own.caption;
+    wxString name = own.RegisterName();
     for (;;) {
         const wxString path = g_WorkFolders.GetRegisterTemplatePath(name);
         if (!FileExists(path)) {
@@ -97,7 +98,7 @@ StoreOutcome EditingView::StoreInRegister()
             // window.
             bool cancelled = false;
             if (std::optional<wxString> chosen = ChooseRegister(this, cancelled)) {
-                own.caption = *chosen;
+                own.SetRegisterName(*chosen);
                 name = *chosen;
                 continue;
             }
@@ -151,7 +152,7 @@ StoreOutcome EditingView::StoreInRegister()
             if (otherRegister.empty()) {
                 return StoreOutcome::Cancelled;
             }
-            own.caption = otherRegister;
+            own.SetRegisterName(otherRegister);
             name = otherRegister;
             break;
         }
@@ -162,7 +163,7 @@ void EditingView::OnStoreInRegister()
 {
     TemplateDocument* doc = GetDocument();
     DocumentState state;
-    state.templateType = doc->templateType;
+    state.templateType = TemplateType(doc->templateType);
     state.viewMode = viewMode;
     state.modified = doc->IsModified();
     if (!GetDocumentCommandUi(kCmdStoreInRegister, state)->enabled) {
@@ -173,21 +174,24 @@ void EditingView::OnStoreInRegister()
         GetViewHost().ReportMissingFolder(folder);
         return;
     }
-    if (doc->templateType == 0 && viewMode == 2) {
+    if (TemplateType(doc->templateType) == TemplateType::StoredDocument &&
+        viewMode == ViewMode::Edit) {
         // A failed write was told to the user; the edits stay on screen, still to be stored.
         if (!doc->IsModified() || !doc->StoreTextInRegisterIfModified()) {
             return;
         }
-        doc->viewMode = 0;
-        viewMode = 0;
+        doc->viewMode = static_cast<int>(ViewMode::Home);
+        viewMode = ViewMode::Home;
         doc->body.templateText.format.body.clear();
         GetViewHost().SelectRibbonTab(0);
-        LoadEditor(0);
+        LoadEditor(ViewMode::Home);
         return;
     }
     // Only a document that went into its register takes the next number; a failure or a
     // cancelled card leaves it as it was.
-    if (StoreInRegister() == StoreOutcome::Stored && doc->templateType != 0 && viewMode != 2) {
+    if (StoreInRegister() == StoreOutcome::Stored &&
+        TemplateType(doc->templateType) != TemplateType::StoredDocument &&
+        viewMode != ViewMode::Edit) {
         doc->ComputeNextDocumentNumber();
         TemplateChanged();
     }
@@ -196,10 +200,11 @@ void EditingView::OnStoreInRegister()
 void EditingView::OnActiveArchive()
 {
     TemplateDocument* doc = GetDocument();
-    if (doc->templateType == 2 || doc->templateType == 4) {
+    const TemplateType type = TemplateType(doc->templateType);
+    if (IsRegisterLike(type)) {
         return;
     }
-    if (doc->templateType == 0) {
+    if (type == TemplateType::StoredDocument) {
         const wxString name = RegisterOfTitle(doc->GetTitle());
         const wxString path = g_WorkFolders.GetRegisterTemplatePath(name);
         if (FileExists(path)) {
@@ -208,7 +213,7 @@ void EditingView::OnActiveArchive()
         return;
     }
     for (;;) {
-        const wxString name = doc->body.pageSetup.format.caption;
+        const wxString name = PageSetupView(doc->body.pageSetup).RegisterName();
         const wxString path = g_WorkFolders.GetRegisterTemplatePath(name);
         if (FileExists(path)) {
             GetViewHost().OpenTemplateWindow(name, path);
@@ -219,7 +224,7 @@ void EditingView::OnActiveArchive()
         if (!chosen) {
             return;
         }
-        doc->body.pageSetup.format.caption = *chosen;
+        PageSetupEdit(doc->body.pageSetup).SetRegisterName(*chosen);
     }
 }
 

@@ -11,10 +11,10 @@ TEST(FrameCommands, EnableRulesFollowTheViewTheTypeAndTheDataFiles)
     FrameCommandState none;
     FrameCommandState all;
     all.hasView = true;
-    all.templateType = 3;
+    all.templateType = TemplateType::Document;
     all.tablesDbExists = all.helpExists = all.styleGalleryExists = all.styleEditor = true;
     FrameCommandState stored = all;
-    stored.templateType = 0;
+    stored.templateType = TemplateType::StoredDocument;
     FrameCommandState noEditor = all;
     noEditor.styleEditor = false;
     struct Case {

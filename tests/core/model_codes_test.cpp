@@ -12,34 +12,6 @@ using namespace varek;
 
 namespace model_codes_test {
 
-// How the Entry Parameters dialog splits a numbering code today, copied as it is: the new
-// type must give the same parts.
-struct DialogParts {
-    int style = 0;
-    bool restart = false;
-    bool outline = false;
-};
-
-DialogParts DialogSplit(int code)
-{
-    DialogParts parts;
-    parts.outline = code >= 1000;
-    if (parts.outline) {
-        code -= 1000;
-    }
-    parts.restart = code >= 100;
-    if (parts.restart) {
-        code -= 100;
-    }
-    parts.style = code;
-    return parts;
-}
-
-int DialogJoin(const DialogParts& code)
-{
-    return code.style + (code.restart ? 100 : 0) + (code.outline ? 1000 : 0);
-}
-
 constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
 constexpr int kHighest = std::numeric_limits<std::int16_t>::max();
 
@@ -93,20 +65,6 @@ TEST(NumberingCode, ReadsEveryValueAsTheRendererDoes)
         ASSERT_EQ(static_cast<unsigned>(code.style), value - range->takenOff) << v;
         ASSERT_EQ(code.restart, range->restart) << v;
         ASSERT_EQ(code.numberColumn, range->numberColumn) << v;
-    }
-}
-
-// The dialog takes the code as a signed number: it reads the codes from 0 up as the renderer
-// does, negative ones differently (see the table below for what the type gives them).
-TEST(NumberingCode, ReadsAndWritesNonNegativeValuesAsTheDialogDoes)
-{
-    for (int v = 0; v <= kHighest; ++v) {
-        const NumberingCode code = NumberingCode::FromStored(static_cast<std::int16_t>(v));
-        const DialogParts parts = DialogSplit(v);
-        ASSERT_EQ(static_cast<int>(code.style), parts.style) << v;
-        ASSERT_EQ(code.restart, parts.restart) << v;
-        ASSERT_EQ(code.numberColumn, parts.outline) << v;
-        ASSERT_EQ(code.ToStored(), DialogJoin(parts)) << v;
     }
 }
 

@@ -56,8 +56,8 @@ TEST(DocumentCommandUi, FollowsTypeModeAndSwitches)
         SCOPED_TRACE(::testing::Message()
                      << "id " << c.id << " type " << c.type << " mode " << c.mode);
         DocumentState state;
-        state.templateType = c.type;
-        state.viewMode = c.mode;
+        state.templateType = static_cast<TemplateType>(c.type);
+        state.viewMode = static_cast<ViewMode>(c.mode);
         state.modified = c.modified;
         std::optional<DocumentCommandUi> ui = GetDocumentCommandUi(c.id, state);
         ASSERT_TRUE(ui);
@@ -75,14 +75,14 @@ TEST(DocumentCommandUi, OptionSwitchesTickOnlyWhereTheyApply)
     on.directTextAccess = on.runDialog = on.autosave = true;
     for (int id : {kCmdDirectAccess, kCmdRunDialog, kCmdAutosave}) {
         SCOPED_TRACE(id);
-        on.templateType = 3;
-        on.viewMode = 0;
+        on.templateType = TemplateType::Document;
+        on.viewMode = ViewMode::Home;
         EXPECT_TRUE(GetDocumentCommandUi(id, on)->checked);
-        on.templateType = 0;
+        on.templateType = TemplateType::StoredDocument;
         EXPECT_FALSE(GetDocumentCommandUi(id, on)->checked);
         EXPECT_FALSE(GetDocumentCommandUi(id, on)->enabled);
-        on.templateType = 3;
-        on.viewMode = 2;
+        on.templateType = TemplateType::Document;
+        on.viewMode = ViewMode::Edit;
         // Open Dialog at Startup stays usable while the finished document is edited.
         EXPECT_EQ(GetDocumentCommandUi(id, on)->checked, id == kCmdRunDialog);
     }
@@ -94,12 +94,22 @@ TEST(DocumentCommandUi, OptionSwitchesTickOnlyWhereTheyApply)
 
 TEST(ContextMenu, EditMenuFieldListOrDialog)
 {
-    EXPECT_EQ(ChooseContextMenu(3, 0), ContextMenuAction::Dialog);
-    EXPECT_EQ(ChooseContextMenu(3, 1), ContextMenuAction::Dialog);
-    EXPECT_EQ(ChooseContextMenu(2, 0), ContextMenuAction::FieldList);
-    EXPECT_EQ(ChooseContextMenu(0, 0), ContextMenuAction::None);
-    EXPECT_EQ(ChooseContextMenu(4, 1), ContextMenuAction::None);
-    EXPECT_EQ(ChooseContextMenu(2, 2), ContextMenuAction::EditMenu);
+    using enum TemplateType;
+    EXPECT_EQ(ChooseContextMenu(Document, ViewMode::Home), ContextMenuAction::Dialog);
+    EXPECT_EQ(ChooseContextMenu(Document, ViewMode::Design), ContextMenuAction::Dialog);
+    EXPECT_EQ(ChooseContextMenu(Register, ViewMode::Home), ContextMenuAction::FieldList);
+    EXPECT_EQ(ChooseContextMenu(StoredDocument, ViewMode::Home), ContextMenuAction::None);
+    EXPECT_EQ(ChooseContextMenu(RegisterByNumber, ViewMode::Design), ContextMenuAction::None);
+    EXPECT_EQ(ChooseContextMenu(Register, ViewMode::Edit), ContextMenuAction::EditMenu);
+}
+
+TEST(ContextMenu, RibbonTabsShowTheirViewModes)
+{
+    EXPECT_EQ(ViewModeOfRibbonTab(0), ViewMode::Home);
+    EXPECT_EQ(ViewModeOfRibbonTab(1), ViewMode::Design);
+    EXPECT_EQ(ViewModeOfRibbonTab(2), ViewMode::Edit);
+    EXPECT_EQ(ViewModeOfRibbonTab(3), std::nullopt);
+    EXPECT_EQ(ViewModeOfRibbonTab(-1), std::nullopt);
 }
 
 TEST(DialogStartPage, LastShownOrTheLastPage)
@@ -136,7 +146,8 @@ TEST(Bing, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.a << "," << c.b << "," << c.flag << " type " << c.type);
-        std::optional<BingTarget> target = DecideBing(c.a, c.b, c.flag, c.type, c.direct, c.bookId);
+        std::optional<BingTarget> target =
+            DecideBing(c.a, c.b, c.flag, static_cast<TemplateType>(c.type), c.direct, c.bookId);
         ASSERT_EQ(target.has_value(), c.code.has_value());
         if (target) {
             EXPECT_EQ(target->code, *c.code);
@@ -148,13 +159,13 @@ TEST(Bing, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)
 TEST(RunOnLoad, StartsTheInterviewAtMostOncePerOpening)
 {
     std::int32_t flag = 1;
-    EXPECT_TRUE(TakeRunOnLoad(flag, true, 3));
-    EXPECT_FALSE(TakeRunOnLoad(flag, true, 3));
+    EXPECT_TRUE(TakeRunOnLoad(flag, true, TemplateType::Document));
+    EXPECT_FALSE(TakeRunOnLoad(flag, true, TemplateType::Document));
     flag = 1;
-    EXPECT_FALSE(TakeRunOnLoad(flag, false, 3));
+    EXPECT_FALSE(TakeRunOnLoad(flag, false, TemplateType::Document));
     EXPECT_EQ(flag, 0);
     flag = 1;
-    EXPECT_FALSE(TakeRunOnLoad(flag, true, 2));
+    EXPECT_FALSE(TakeRunOnLoad(flag, true, TemplateType::Register));
     EXPECT_EQ(flag, 0);
 }
 

@@ -60,17 +60,19 @@ TEST(CommandUi, FollowsThePageModeAndTemplateType)
         {kCmdZoomIn, 0, 3, true, false, true},
     };
     for (const Case& c : cases) {
-        std::optional<CommandUi> ui = GetCommandUi(c.id, status, c.mode, c.type);
+        std::optional<CommandUi> ui = GetCommandUi(c.id, status, static_cast<ViewMode>(c.mode),
+                                                   static_cast<TemplateType>(c.type));
         ASSERT_TRUE(ui) << c.id;
         EXPECT_EQ(ui->enabled, c.enabled) << c.id << " mode " << c.mode << " type " << c.type;
         EXPECT_EQ(ui->checked, c.checked) << c.id;
         EXPECT_EQ(ui->visible, c.visible) << c.id << " type " << c.type;
     }
     // The interview: document templates only, in every mode.
-    EXPECT_TRUE(GetCommandUi(807, status, 2, 3)->enabled);
-    EXPECT_FALSE(GetCommandUi(807, status, 0, 2)->enabled);
-    EXPECT_FALSE(GetCommandUi(807, status, 0, 0)->enabled);
-    EXPECT_FALSE(GetCommandUi(808, status, 2, 3)); // not the view's yet
+    using enum TemplateType;
+    EXPECT_TRUE(GetCommandUi(807, status, ViewMode::Edit, Document)->enabled);
+    EXPECT_FALSE(GetCommandUi(807, status, ViewMode::Home, Register)->enabled);
+    EXPECT_FALSE(GetCommandUi(807, status, ViewMode::Home, StoredDocument)->enabled);
+    EXPECT_FALSE(GetCommandUi(808, status, ViewMode::Edit, Document)); // not the view's yet
 }
 
 TEST(FontSizeBox, TakesSixToThirtyTwoPoints)

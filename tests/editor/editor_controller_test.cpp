@@ -197,7 +197,7 @@ TEST_F(ControllerTest, OnlyEditsInEditModeMakeThePageDirty)
     EXPECT_TRUE(view->IsPageDirty());
     EXPECT_TRUE(doc.IsModified());
     // A new load starts clean.
-    view->LoadEditor(2);
+    view->LoadEditor(ViewMode::Edit);
     view->OnPageLoaded(false);
     EXPECT_FALSE(view->IsPageDirty());
     // Inserting and setting fonts are the user's edits.

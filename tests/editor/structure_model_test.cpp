@@ -97,7 +97,7 @@ TEST(StructureModel, TreeShowsPartsAndTheMainPartsGroups)
     text.GetAt(1)->GetAt(1)->GetAt(0)->onOff = 0;
     text.GetAt(1)->GetAt(1)->GetAt(1)->onOff = 0;
     text.GetAt(2)->format.onOff = 1;
-    const auto tree = BuildStructure(text, 3);
+    const auto tree = BuildStructure(text, TemplateType::Document);
     ASSERT_EQ(tree.size(), 3u);
     EXPECT_EQ(tree[1].label, wxString::FromUTF8(" • Main • "));
     EXPECT_TRUE(tree[1].checked);
@@ -109,7 +109,8 @@ TEST(StructureModel, TreeShowsPartsAndTheMainPartsGroups)
     EXPECT_FALSE(tree[0].checked);
     EXPECT_TRUE(tree[2].checked);
 
-    const auto parts = BuildStructure(text, 2); // a register shows only its parts
+    const auto parts =
+        BuildStructure(text, TemplateType::Register); // a register shows only its parts
     EXPECT_EQ(parts[1].label, wxString::FromUTF8(" • Main • "));
     EXPECT_TRUE(parts[1].children.empty());
 }
@@ -178,7 +179,7 @@ TEST(StructureModel, MovePiece)
     };
     for (const Case& c : cases) {
         TemplateTree text = MakeText();
-        const MoveResult result = MovePiece(text, 3, c.drop, c.source);
+        const MoveResult result = MovePiece(text, TemplateType::Document, c.drop, c.source);
         EXPECT_EQ(result.moved, c.moved) << c.outline;
         EXPECT_EQ(Outline(text), c.outline);
         if (c.moved) {
@@ -191,7 +192,7 @@ TEST(StructureModel, MovedItemBecomesAnOrdinaryPartWithItsText)
 {
     TemplateTree text = MakeText();
     text.GetAt(1)->GetAt(0)->GetAt(2)->code = 1105;
-    ASSERT_TRUE(MovePiece(text, 3, PartCode(2), ItemCode(0, 2)).moved);
+    ASSERT_TRUE(MovePiece(text, TemplateType::Document, PartCode(2), ItemCode(0, 2)).moved);
     EXPECT_EQ(text.GetAt(3)->format.caption, "a2");
     EXPECT_EQ(text.GetAt(3)->format.text, "text of a2");
     EXPECT_EQ(text.GetAt(3)->format.code, 0);
@@ -200,7 +201,7 @@ TEST(StructureModel, MovedItemBecomesAnOrdinaryPartWithItsText)
     // A group without items moves as a group.
     TemplateTree empty = MakeText();
     empty.GetAt(1)->groups.AddNew()->format.caption = "E";
-    ASSERT_TRUE(MovePiece(empty, 3, PartCode(0), GroupCode(2)).moved);
+    ASSERT_TRUE(MovePiece(empty, TemplateType::Document, PartCode(0), GroupCode(2)).moved);
     EXPECT_EQ(Outline(empty), "P0 | Main: E() G0(a0 a1 a2 a3) G1(b0 b1) | P2");
 }
 
@@ -220,7 +221,7 @@ TEST(StructureModel, NewPiecesInheritTheFormat)
     last.spacing = 4;
     last.code = 1105;
     last.onOff = 0;
-    EXPECT_EQ(NewPiece(text, 3, true, ItemCode(0, 3)), ItemCode(0, 4));
+    EXPECT_EQ(NewPiece(text, TemplateType::Document, true, ItemCode(0, 3)), ItemCode(0, 4));
     const TemplateItem& added = *text.GetAt(1)->GetAt(0)->GetAt(4);
     EXPECT_EQ(added.caption, "[item]");
     EXPECT_EQ(added.text, "");
@@ -237,17 +238,17 @@ TEST(StructureModel, NewPiecesInheritTheFormat)
     EXPECT_EQ(added.code, 1105);
     EXPECT_EQ(added.onOff, 1);
 
-    EXPECT_EQ(NewPiece(text, 3, true, GroupCode(0)), ItemCode(1, 0));
+    EXPECT_EQ(NewPiece(text, TemplateType::Document, true, GroupCode(0)), ItemCode(1, 0));
     EXPECT_EQ(text.GetAt(1)->GetAt(1)->format.caption, "[item/group caption]");
     EXPECT_EQ(text.GetAt(1)->GetAt(1)->GetAt(0)->fontFace, "Arial"); // from the last item before
 
     text.GetAt(0)->format.code = 1; // the main part is the first part with kind code 1
-    EXPECT_EQ(NewPiece(text, 3, true, PartCode(0)), PartCode(1));
+    EXPECT_EQ(NewPiece(text, TemplateType::Document, true, PartCode(0)), PartCode(1));
     EXPECT_EQ(text.GetAt(1)->format.caption, "[part]");
     EXPECT_EQ(text.GetAt(1)->format.code, 0); // never a second main part
 
     TemplateTree none;
-    EXPECT_EQ(NewPiece(none, 3, false, 0), PartCode(0));
+    EXPECT_EQ(NewPiece(none, TemplateType::Document, false, 0), PartCode(0));
     EXPECT_EQ(none.GetAt(0)->format.caption, "[part]");
 }
 
@@ -260,18 +261,25 @@ TEST(StructureModel, DeleteReplacesAnOnlyItemOrGroup)
                  {"Item", "P0 | Main: G0(a0 a1 a2 a3) G1(Item) | P2"}};
     for (const Case& c : cases) {
         TemplateTree text = MakeText();
-        ASSERT_TRUE(DeletePiece(text, 3, ItemCode(1, 1), c.replacement).changed);
-        const DeleteResult only = DeletePiece(text, 3, ItemCode(1, 0), c.replacement);
+        ASSERT_TRUE(
+            DeletePiece(text, TemplateType::Document, ItemCode(1, 1), c.replacement).changed);
+        const DeleteResult only =
+            DeletePiece(text, TemplateType::Document, ItemCode(1, 0), c.replacement);
         EXPECT_TRUE(only.changed);
         EXPECT_EQ(only.select, ItemCode(1, 0));
         EXPECT_EQ(Outline(text), c.outline);
     }
     TemplateTree text = MakeText();
-    EXPECT_FALSE(DeletePiece(text, 3, PartCode(1), "[item]").changed); // never the main part
-    EXPECT_EQ(DeletePiece(text, 3, PartCode(2), "[item]").select, PartCode(1)); // the last part
-    EXPECT_EQ(DeletePiece(text, 3, ItemCode(0, 3), "[item]").select, ItemCode(0, 2));
-    EXPECT_EQ(DeletePiece(text, 3, GroupCode(0), "[item]").select, GroupCode(0));
-    EXPECT_EQ(DeletePiece(text, 3, GroupCode(0), "[item]").select, GroupCode(0));
+    EXPECT_FALSE(DeletePiece(text, TemplateType::Document, PartCode(1), "[item]")
+                     .changed); // never the main part
+    EXPECT_EQ(DeletePiece(text, TemplateType::Document, PartCode(2), "[item]").select,
+              PartCode(1)); // the last part
+    EXPECT_EQ(DeletePiece(text, TemplateType::Document, ItemCode(0, 3), "[item]").select,
+              ItemCode(0, 2));
+    EXPECT_EQ(DeletePiece(text, TemplateType::Document, GroupCode(0), "[item]").select,
+              GroupCode(0));
+    EXPECT_EQ(DeletePiece(text, TemplateType::Document, GroupCode(0), "[item]").select,
+              GroupCode(0));
     EXPECT_EQ(Outline(text), "P0 | Main: [item/group caption]([item])");
 }
 
@@ -317,19 +325,21 @@ TEST(StructureModel, NextAndPreviousWalkTheDocument)
         {false, PartCode(0), PartCode(2), -1},
     };
     for (const Case& c : cases) {
-        const NavigationResult r =
-            c.next ? NextPiece(text, 3, true, c.from) : PreviousPiece(text, 3, true, c.from);
+        const NavigationResult r = c.next
+                                       ? NextPiece(text, TemplateType::Document, true, c.from)
+                                       : PreviousPiece(text, TemplateType::Document, true, c.from);
         EXPECT_EQ(r.code, c.to) << c.next << " " << c.from;
         EXPECT_EQ(r.collapseGroup, c.collapse) << c.next << " " << c.from;
     }
-    EXPECT_EQ(NextPiece(text, 3, false, 0).code, PartCode(0));
-    EXPECT_EQ(PreviousPiece(text, 3, false, 0).code, PartCode(2));
-    EXPECT_EQ(NextPiece(text, 2, true, PartCode(2)).code, PartCode(0)); // parts only
+    EXPECT_EQ(NextPiece(text, TemplateType::Document, false, 0).code, PartCode(0));
+    EXPECT_EQ(PreviousPiece(text, TemplateType::Document, false, 0).code, PartCode(2));
+    EXPECT_EQ(NextPiece(text, TemplateType::Register, true, PartCode(2)).code,
+              PartCode(0)); // parts only
 
     // The main part is the last part: after its last item comes the first part.
     TemplateTree last = MakeText();
     last.parts.RemoveAt(2);
-    EXPECT_EQ(NextPiece(last, 3, true, ItemCode(1, 1)).code, PartCode(0));
+    EXPECT_EQ(NextPiece(last, TemplateType::Document, true, ItemCode(1, 1)).code, PartCode(0));
 }
 
 TEST(StructureModel, CaptionsFromTexts)
@@ -360,8 +370,8 @@ TEST(StructureModel, CaptionsFromTexts)
 
     TemplateTree text = MakeText();
     text.GetAt(1)->GetAt(0)->GetAt(0)->text.clear();
-    EXPECT_FALSE(RefreshCaptions(text, 2, expand));
-    ASSERT_TRUE(RefreshCaptions(text, 3, expand));
+    EXPECT_FALSE(RefreshCaptions(text, TemplateType::Register, expand));
+    ASSERT_TRUE(RefreshCaptions(text, TemplateType::Document, expand));
     EXPECT_EQ(text.GetAt(1)->GetAt(0)->GetAt(0)->caption, "[item]");
     EXPECT_EQ(text.GetAt(1)->GetAt(0)->format.caption, "[item/group caption]");
     EXPECT_EQ(text.GetAt(1)->GetAt(0)->GetAt(1)->caption, "text of a1 \"x\"");
@@ -377,8 +387,9 @@ TEST(StructureModel, BlankCaptionsOfConvertedTextsAreMadeFromTheirTexts)
     main->GetAt(0)->GetAt(1)->caption = "  ";
     main->GetAt(1)->GetAt(0)->caption.clear();
     main->GetAt(1)->GetAt(0)->text.clear();
-    EXPECT_FALSE(FillEmptyCaptions(text, 2, expand)); // no groups in this template type
-    ASSERT_TRUE(FillEmptyCaptions(text, 3, expand));
+    EXPECT_FALSE(
+        FillEmptyCaptions(text, TemplateType::Register, expand)); // no groups in this template type
+    ASSERT_TRUE(FillEmptyCaptions(text, TemplateType::Document, expand));
     struct Case {
         int group, item; // item -1: the group itself
         const char* caption;
@@ -394,28 +405,48 @@ TEST(StructureModel, BlankCaptionsOfConvertedTextsAreMadeFromTheirTexts)
                                             : main->GetAt(c.group)->GetAt(c.item)->caption;
         EXPECT_EQ(caption, wxString::FromUTF8(c.caption)) << c.group << "/" << c.item;
     }
-    EXPECT_FALSE(FillEmptyCaptions(text, 3, expand)); // nothing blank is left
+    EXPECT_FALSE(FillEmptyCaptions(text, TemplateType::Document, expand)); // nothing blank is left
 }
 
 } // namespace
 
 namespace {
 
-TEST(StructureModel, NumberingCodes)
+TEST(StructureModel, EntryNumberingReadsTheCodeAsASignedNumber)
 {
-    struct Case {
-        int code, style;
+    struct EntryNumberingCase {
+        int code;
+        unsigned style;
         bool restart, outline;
-    } cases[] = {{1105, 5, true, true},
-                 {18, 18, false, false},
-                 {101, 1, true, false},
-                 {1003, 3, false, true}};
-    for (const Case& c : cases) {
-        const NumberingChoice parts = SplitNumberingCode(c.code);
-        EXPECT_EQ(parts.style, c.style);
-        EXPECT_EQ(parts.restart, c.restart);
-        EXPECT_EQ(parts.outline, c.outline);
-        EXPECT_EQ(JoinNumberingCode(parts), c.code);
+    } cases[] = {
+        {1105, 5, true, true},      {18, 18, false, false},     {101, 1, true, false},
+        {1003, 3, false, true},     {0, 0, false, false},       {99, 99, false, false},
+        {100, 0, true, false},      {999, 899, true, false},    {1000, 0, false, true},
+        {1100, 0, true, true},      {32767, 31667, true, true}, {65535, 64435, true, true},
+        {70000, 64435, true, true}, {-1, 0, false, false},      {-900, 0, false, false},
+        {-32768, 0, false, false},
+    };
+    for (const EntryNumberingCase& c : cases) {
+        const NumberingCode code = ReadEntryNumbering(c.code);
+        EXPECT_EQ(static_cast<unsigned>(code.style), c.style) << c.code;
+        EXPECT_EQ(code.restart, c.restart) << c.code;
+        EXPECT_EQ(code.numberColumn, c.outline) << c.code;
+    }
+}
+
+// From 0 up the dialog splits a code as a number: 1000 for the outline first, then 100 for
+// the restart, the rest the style; joined again it is the same code.
+TEST(StructureModel, EntryNumberingSplitsEveryCodeFromZeroUpAndJoinsItBack)
+{
+    for (int v = 0; v <= 0xFFFF; ++v) {
+        const NumberingCode code = ReadEntryNumbering(v);
+        const bool outline = v >= 1000;
+        const int rest = outline ? v - 1000 : v;
+        const bool restart = rest >= 100;
+        ASSERT_EQ(code.numberColumn, outline) << v;
+        ASSERT_EQ(code.restart, restart) << v;
+        ASSERT_EQ(static_cast<int>(code.style), restart ? rest - 100 : rest) << v;
+        ASSERT_EQ(static_cast<std::uint16_t>(code.ToStored()), v) << v;
     }
 }
 

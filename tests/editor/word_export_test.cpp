@@ -153,7 +153,7 @@ TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
     faceless->fontSize = 10;
     faceless->text = "No face";
     const wxString page = BuildExportPage(
-        ExportSourceText(0, wxString(), DocumentRenderer(doc).RenderDocumentHtml(0)),
+        ExportSourceText(ViewMode::Home, wxString(), DocumentRenderer(doc).RenderDocumentHtml(0)),
         HeaderFooterOfBlock(BuildPageCssBlock(doc)));
     EXPECT_NE(page.Find("<font face='Times New Roman'><font style='font-size: "), wxNOT_FOUND)
         << page;
@@ -165,8 +165,8 @@ TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
 
 TEST(WordExport, SourceTextByViewMode)
 {
-    EXPECT_EQ(ExportSourceText(2, "a<br>b", "x"), "a<br>b");
-    EXPECT_EQ(ExportSourceText(0, "x", "a<br>b<br>c<BR>"), "a<p></p>b<p></p>c<BR>");
+    EXPECT_EQ(ExportSourceText(ViewMode::Edit, "a<br>b", "x"), "a<br>b");
+    EXPECT_EQ(ExportSourceText(ViewMode::Home, "x", "a<br>b<br>c<BR>"), "a<p></p>b<p></p>c<BR>");
 }
 
 TEST(WordExport, TitleCleaning)
@@ -218,8 +218,8 @@ TEST(WordExport, ExportWritesThenLaunchesOrReportsAndStops)
         launched.push_back(path);
         return true;
     };
-    const wxString path = ExportDocument(0, "unused", "<DIV class=a>x<br>y</DIV>", folder,
-                                         "Contract: Final, {1}", launch);
+    const wxString path = ExportDocument(ViewMode::Home, "unused", "<DIV class=a>x<br>y</DIV>",
+                                         folder, "Contract: Final, {1}", launch);
     EXPECT_EQ(path, folder + "Contract - Final 1.doc");
     EXPECT_EQ(launched, std::vector<wxString>{path});
     std::string bytes;
@@ -229,7 +229,7 @@ TEST(WordExport, ExportWritesThenLaunchesOrReportsAndStops)
     EXPECT_TRUE(sink.messages.empty());
 
     launched.clear();
-    EXPECT_EQ(ExportDocument(2, "<P>a</P>", "", folder + "missing/", "T", launch), "");
+    EXPECT_EQ(ExportDocument(ViewMode::Edit, "<P>a</P>", "", folder + "missing/", "T", launch), "");
     EXPECT_TRUE(launched.empty());
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0], "Cannot create " + folder + "missing/T.doc");
@@ -240,8 +240,8 @@ TEST(WordExport, ALaunchThatOpensNothingIsToldWithThePath)
     varek::testing::TempHome home;
     RecordingMessageSink sink;
     const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/";
-    const wxString path =
-        ExportDocument(0, "", "<P>a</P>", folder, "Letter", [](const wxString&) { return false; });
+    const wxString path = ExportDocument(ViewMode::Home, "", "<P>a</P>", folder, "Letter",
+                                         [](const wxString&) { return false; });
     EXPECT_EQ(path, folder + "Letter.doc");
     EXPECT_TRUE(std::filesystem::exists(ToFsPath(path)));
     EXPECT_EQ(sink.messages, std::vector<wxString>{"No program could open the exported "
@@ -308,7 +308,7 @@ TEST(WordExport, OpensInTheDesktopWordProcessorAsItsPage)
     headerFooter.header[1] = "Register of Contracts";
     headerFooter.footer[1] = "Last line of the page";
     const wxString path = ExportDocument(
-        0, "",
+        ViewMode::Home, "",
         "<STYLE>p{}</STYLE><DIV class=page style=\"width:100%\"><P style=\"font-family:;\">First "
         "paragraph of the lease.</P><P>Second paragraph.</P></DIV>",
         folder, "Lease", [](const wxString&) { return true; }, headerFooter);
@@ -339,8 +339,9 @@ TEST(WordExport, ThePageNumberShowsAsANumberInTheDesktopWordProcessor)
         body += wxString::Format("<P>Paragraph %d of the lease.</P>", i);
     }
     const wxString path = ExportDocument(
-        0, "", body + "</DIV>", folder, "Long lease", [](const wxString&) { return true; },
-        HeaderFooterOfBlock(BuildPageCssBlock(doc)), ExportFieldExpanderOf(doc));
+        ViewMode::Home, "", body + "</DIV>", folder, "Long lease",
+        [](const wxString&) { return true; }, HeaderFooterOfBlock(BuildPageCssBlock(doc)),
+        ExportFieldExpanderOf(doc));
     ASSERT_FALSE(path.empty());
     const std::vector<std::string> pages = PrintedPages(root, path);
     ASSERT_EQ(pages.size(), 2u);

@@ -619,7 +619,7 @@ TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     DocumentWindow& child = *Frame().GetChildFrames().at(0);
     EditingView& view = WaitForPage(child);
-    EXPECT_EQ(view.viewMode, 0);
+    EXPECT_EQ(view.viewMode, ViewMode::Home);
     EXPECT_FALSE(view.GetWebView()->IsEditable());
 
     struct Case {
@@ -632,7 +632,7 @@ TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
         int loads = view.GetLoadCount();
         Frame().SelectRibbonTab(c.tab);
         EXPECT_EQ(Frame().GetSelectedRibbonTab(), c.tab);
-        EXPECT_EQ(view.viewMode, c.tab);
+        EXPECT_EQ(view.viewMode, static_cast<ViewMode>(c.tab));
         EXPECT_EQ(child.GetDocument().viewMode, c.tab);
         EXPECT_EQ(Frame().directAccessToText, c.directAccess);
         ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; })) << "tab " << c.tab;

@@ -293,7 +293,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     WaitForPage(*storedWindow, loads);
     EXPECT_EQ(RecordCount(), 1);
     EXPECT_TRUE(StoredBody().Contains("Late fees apply.")) << StoredBody().Right(300);
-    EXPECT_EQ(storedView.viewMode, 0);
+    EXPECT_EQ(storedView.viewMode, ViewMode::Home);
     EXPECT_FALSE(storedView.GetWebView()->IsEditable());
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
 }

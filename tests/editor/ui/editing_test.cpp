@@ -58,7 +58,7 @@ protected:
     {
         doc.viewMode = 2;
         doc.body.templateText.format.body = page;
-        view->viewMode = 2;
+        view->viewMode = ViewMode::Edit;
         int loads = view->GetLoadCount();
         view->RestartEditor();
         ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
@@ -231,12 +231,12 @@ TEST_F(EditingTest, EditsSurviveLeavingTheEditTab)
 
     // Home, then Edit again: the page shows the edits, and they count as kept.
     doc.viewMode = 0;
-    view->viewMode = 0;
+    view->viewMode = ViewMode::Home;
     int loads = view->GetLoadCount();
-    view->LoadEditor(0);
+    view->LoadEditor(ViewMode::Home);
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
     doc.viewMode = 2;
-    view->viewMode = 2;
+    view->viewMode = ViewMode::Edit;
     loads = view->GetLoadCount();
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
@@ -291,7 +291,7 @@ TEST_F(EditingTest, FromListInsertsTheChosenItem)
     EXPECT_TRUE(view->IsPageDirty());
 
     // Outside Edit nothing is asked and nothing inserted.
-    view->viewMode = 0;
+    view->viewMode = ViewMode::Home;
     view->RunCommand(kCmdFromList);
     EXPECT_EQ(Js("document.getElementById('p').textContent"), "second <term>");
 }

@@ -79,7 +79,7 @@ TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
 {
     doc.body.SetDefaults(3);
     doc.templateType = 3;
-    view->viewMode = 2;
+    view->viewMode = ViewMode::Edit;
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     EXPECT_TRUE(view->GetWebView()->IsEditable());
@@ -92,8 +92,8 @@ TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
                                 "'typed'); 1"));
     ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }));
     // Home and Design pages are never dirty.
-    view->viewMode = 0;
-    view->LoadEditor(0);
+    view->viewMode = ViewMode::Home;
+    view->LoadEditor(ViewMode::Home);
     EXPECT_FALSE(view->IsPageDirty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
 {
     doc.body.SetDefaults(3);
     doc.templateType = 3;
-    view->viewMode = 2;
+    view->viewMode = ViewMode::Edit;
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     const int processes = WebProcessCount();
@@ -196,7 +196,7 @@ TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
     auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "other");
     auto* otherView = new EditingView(otherFrame, other);
     otherFrame->Show();
-    otherView->viewMode = 2;
+    otherView->viewMode = ViewMode::Edit;
     otherView->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return otherView->GetLoadCount() > 0; }));
     EXPECT_EQ(WebProcessCount(), processes);
@@ -252,7 +252,7 @@ TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
     doc.body.SetDefaults(3);
     doc.templateType = 3;
     doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Payment within thirty days.";
-    view->viewMode = 2;
+    view->viewMode = ViewMode::Edit;
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     const auto pageText = [&] {
@@ -286,7 +286,7 @@ TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int loads = view->GetLoadCount();
-        view->LoadEditor(2);
+        view->LoadEditor(ViewMode::Edit);
         ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
         messages.messages.clear();
         if (c.copied) {

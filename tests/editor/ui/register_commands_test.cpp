@@ -514,7 +514,7 @@ TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainWhileItsRowsArriveHoldsEach
     ASSERT_TRUE(PumpUntil([&] { return rowCount() > static_cast<long>(kRegisterRowsAtLoad); }, 60));
     ASSERT_EQ(js(ScriptCall("rowsPending")), "yes");
     const int loads = view->GetLoadCount();
-    view->LoadEditor(0);
+    view->LoadEditor(ViewMode::Home);
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }, 60));
     ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
     EXPECT_EQ(rowCount(), kRecords);

@@ -128,7 +128,7 @@ TEST_F(WordExportViewTest, EachExportIsKeptAndTheStatusBarSaysWhere)
 TEST_F(WordExportViewTest, EditModeExportsThePageAsEdited)
 {
     doc.viewMode = 2;
-    view->viewMode = 2;
+    view->viewMode = ViewMode::Edit;
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     // The web view hands the page back with lower-case tags and quoted attributes.
@@ -169,7 +169,7 @@ TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
     EXPECT_EQ(written.find("face=Times"), std::string::npos);
 
     doc.viewMode = 2;
-    view->viewMode = 2;
+    view->viewMode = ViewMode::Edit;
     const int loads = view->GetLoadCount();
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
