@@ -8,8 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/ui/currency_dialogs.h"
+#include "app/ui/currency_list_dialog.h"
 #include "app/ui/dlg_common.h"
+#include "app/ui/first_name_added_dialog.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"

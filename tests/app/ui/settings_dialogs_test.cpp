@@ -6,7 +6,9 @@
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
 
-#include "app/ui/currency_dialogs.h"
+#include "app/ui/currency_format_dialog.h"
+#include "app/ui/currency_list_dialog.h"
+#include "app/ui/first_name_added_dialog.h"
 #include "app/ui/settings_dialog.h"
 #include "app/ui/window_fonts_dialog.h"
 #include "core/app_options.h"

@@ -1,53 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <wx/dialog.h>
 
 #include "app/currency_formats.h"
 
 class wxListBox;
-class wxStaticText;
-class wxTextCtrl;
 
 namespace varek {
 
 class AppOptions;
 class SqliteDatabase;
-
-// " Currency Parameters": one currency format. OK with an empty symbol closes as Cancel.
-//
-//     CurrencyFormatDialog dlg(texts, sample, parent);
-//     if (dlg.ShowModal() == wxID_OK) texts = dlg.GetTexts();
-class CurrencyFormatDialog : public wxDialog {
-public:
-    enum {
-        kIdSymbol = 901,
-        kIdUnit1 = 902,
-        kIdUnit2 = 903,
-        kIdUnit3 = 904,
-        kIdFraction1 = 905,
-        kIdFraction2 = 906,
-        kIdFraction3 = 907,
-        kIdBefore = 1005,
-        kIdAfter = 1006,
-        kIdAfterSpace = 1007,
-        kIdAmountSample = 1297,
-        kIdWordsSample = 1298,
-    };
-
-    CurrencyFormatDialog(const CurrencyFormatTexts& texts, const wxString& sample,
-                         wxWindow* parent);
-    const CurrencyFormatTexts& GetTexts() const { return texts; }
-
-private:
-    wxString Text(int id) const;
-    void UpdateSamples();
-    void OnOk(wxCommandEvent& event);
-
-    CurrencyFormatTexts texts;
-    wxString sample;
-};
 
 // "List of currency formats": the formats of `currencyAll`; choosing one copies it into the
 // options (not saved here).
@@ -82,16 +47,6 @@ private:
     wxListBox* list = nullptr;
     std::vector<long> ids;
     int selected = -1;
-};
-
-// " Varekdocs": what "Add/Change" did with a first name.
-//
-//     FirstNameAddedDialog(name, outcome, gender, parent).ShowModal();
-class FirstNameAddedDialog : public wxDialog {
-public:
-    enum { kIdText = 1318 };
-    FirstNameAddedDialog(const wxString& name, NameOutcome outcome, NameGenderCode gender,
-                         wxWindow* parent);
 };
 
 } // namespace varek
