@@ -24,6 +24,7 @@
 #include "editor/ribbon_colors.h"
 #include "editor/ui/gallery_drop_downs.h"
 #include "editor/ui/ribbon_galleries.h"
+#include "editor/ui/undo_gallery.h"
 // Last: it brings in Xlib, whose macros would clash with the program's names.
 #include "tests/app/ui/app_test_support.h"
 #include "tests/support/event_pump.h"
