@@ -248,8 +248,7 @@ TemplateType StructureEditorDialog::GetTemplateType() const
     return doc ? TemplateType(doc->templateType) : TemplateType::StoredDocument;
 }
 
-void StructureEditorDialog::Prepare(TemplateDocument* document, PieceCode code, bool pickerFlag,
-                                    int)
+void StructureEditorDialog::Prepare(TemplateDocument* document, PieceCode code, bool pickerFlag)
 {
     doc = document;
     picker = pickerFlag;

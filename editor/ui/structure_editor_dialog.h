@@ -88,7 +88,7 @@ public:
 
     // Before showing: the document, the piece to open (777: structure mode), and whether the
     // variables picker opened the dialog.
-    void Prepare(TemplateDocument* doc, PieceCode code, bool picker, int unused = 0);
+    void Prepare(TemplateDocument* doc, PieceCode code, bool picker);
 
     void BuildTree();
     void ShowStructure();
