@@ -27,6 +27,8 @@ public:
     const wxString& Text() const { return option.text; }
     bool IsChecked() const { return option.onOff != 0; }
     bool IsHidden() const { return option.spacing == 1; }
+    // The stored flag as it is, for the writers that put 1 or 0 in place of anything else.
+    std::int16_t HiddenFlag() const { return option.spacing; }
     const wxString& Condition() const { return option.text5; }
     std::int16_t RowHeight() const { return option.fontSize; }
 
@@ -64,6 +66,7 @@ public:
     const wxString& OptionsText() const { return variable.format.body; }
     const wxString& HideCondition() const { return variable.format.text5; }
     bool IsHidden() const { return variable.format.spacing == 1; }
+    std::int16_t HiddenFlag() const { return variable.format.spacing; }
     std::int16_t Lines() const { return variable.format.bold; }
     std::int16_t FieldPosition() const { return variable.format.alignment; }
     std::int16_t Top() const { return variable.format.topMargin; }

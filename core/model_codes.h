@@ -125,4 +125,25 @@ enum class VariableKind : std::int16_t {
     Separator = 10,
 };
 
+// Whether a stored kind is one of the named ones; readers that take any other code as Text ask
+// this first.
+constexpr bool IsNamedKind(VariableKind kind)
+{
+    switch (kind) {
+    case VariableKind::Text:
+    case VariableKind::Date:
+    case VariableKind::List:
+    case VariableKind::Number:
+    case VariableKind::Nested:
+    case VariableKind::Record:
+    case VariableKind::CheckBoxes:
+    case VariableKind::RadioButtons:
+    case VariableKind::PromptOnly:
+    case VariableKind::Picture:
+    case VariableKind::Separator:
+        return true;
+    }
+    return false;
+}
+
 } // namespace varek

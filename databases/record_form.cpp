@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/interview_view.h"
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "databases/table_definition.h"
@@ -33,18 +34,18 @@ TemplatePart& FirstPart(TemplateTree& shell)
 
 } // namespace
 
-int GuessItemKind(const wxString& value, bool firstField)
+VariableKind GuessItemKind(const wxString& value, bool firstField)
 {
     if (firstField) {
-        return kFormText;
+        return VariableKind::Text;
     }
     if (IsDateText(value)) {
-        return kFormDate;
+        return VariableKind::Date;
     }
     if (FindNumberEnd(value, 0) < 0) {
-        return kFormList;
+        return VariableKind::List;
     }
-    return value.length() <= kLongestNumber ? kFormNumber : kFormList;
+    return value.length() <= kLongestNumber ? VariableKind::Number : VariableKind::List;
 }
 
 std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
@@ -84,11 +85,11 @@ void RecordForm::CreateDefaultForm(TableDefinition& def)
     page.format.caption = " " + TitleCaseEnglish(table);
     for (int i = 1; i < def.GetFieldCount(); ++i) {
         const wxString name = def.GetFieldInfo(i).name;
-        TemplateItem& item = page.groups.AddNew()->format;
-        item.caption = name;
-        item.fontFace = name;
-        item.text = found && i < rs.GetFieldCount() ? rs.GetText(i) : wxString();
-        item.code = static_cast<std::int16_t>(GuessItemKind(item.text, i == 1));
+        VariableEdit field(*page.groups.AddNew());
+        field.SetName(name);
+        field.SetPrompt(name);
+        field.SetValue(found && i < rs.GetFieldCount() ? rs.GetText(i) : wxString());
+        field.SetKind(GuessItemKind(field.Value(), i == 1));
     }
 }
 
@@ -142,54 +143,57 @@ int RecordForm::GetItemCount() const
     return page != nullptr ? page->groups.GetSize() : 0;
 }
 
-TemplateItem* RecordForm::GetItem(int index) const
+TemplateGroup* RecordForm::GetField(int index) const
 {
     const TemplatePart* page = GetPage();
-    TemplateGroup* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
-    return group != nullptr ? &group->format : nullptr;
+    return page != nullptr ? page->groups.GetAt(index) : nullptr;
 }
 
 void RecordForm::SetItemValue(int index, const wxString& value)
 {
-    if (TemplateItem* item = GetItem(index)) {
-        item->text = value;
+    if (TemplateGroup* field = GetField(index)) {
+        VariableEdit(*field).SetValue(value);
     }
 }
 
 void RecordForm::OnCheckOptionClicked(int index, int option)
 {
-    const TemplatePart* page = GetPage();
-    TemplateGroup* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
-    TemplateItem* clicked = group != nullptr ? group->items.GetAt(option) : nullptr;
-    if (clicked == nullptr) {
+    TemplateGroup* group = GetField(index);
+    if (group == nullptr) {
         return;
     }
-    clicked->onOff = clicked->onOff != 0 ? 0 : 1;
-    if (group->GetCount() == 1 && clicked->text.empty()) {
-        group->format.text = clicked->onOff != 0 ? "on" : "";
+    VariableEdit field(*group);
+    std::optional<OptionEdit> clicked = field.OptionAt(option);
+    if (!clicked) {
+        return;
+    }
+    clicked->SetChecked(!clicked->IsChecked());
+    if (field.OptionCount() == 1 && clicked->Text().empty()) {
+        field.SetValue(clicked->IsChecked() ? "on" : "");
         return;
     }
     wxString value;
-    for (const auto& item : group->items) {
-        if (item->onOff != 0) {
-            value += item->text + " ";
+    for (const OptionView each : field.Options()) {
+        if (each.IsChecked()) {
+            value += each.Text() + " ";
         }
     }
-    group->format.text = value.Trim();
+    field.SetValue(value.Trim());
 }
 
 void RecordForm::OnRadioOptionClicked(int index, int option)
 {
-    const TemplatePart* page = GetPage();
-    TemplateGroup* group = page != nullptr ? page->groups.GetAt(index) : nullptr;
-    if (group == nullptr || group->items.GetAt(option) == nullptr) {
+    TemplateGroup* group = GetField(index);
+    if (group == nullptr || !VariableView(*group).OptionAt(option)) {
         return;
     }
-    for (const auto& item : group->items) {
-        item->onOff = 0;
+    VariableEdit field(*group);
+    for (int k = 0; k < field.OptionCount(); ++k) {
+        field.OptionAt(k)->SetChecked(false);
     }
-    group->items.GetAt(option)->onOff = 1;
-    group->format.text = group->items.GetAt(option)->text;
+    std::optional<OptionEdit> chosen = field.OptionAt(option);
+    chosen->SetChecked(true);
+    field.SetValue(chosen->Text());
 }
 
 bool RecordForm::SaveRecord()
@@ -208,8 +212,8 @@ bool RecordForm::SaveRecord()
         Transaction transaction(db);
         rs.Edit();
         for (int i = 0; i < GetItemCount(); ++i) {
-            const TemplateItem& item = *GetItem(i);
-            rs.SetValue(item.caption, DbValue(item.text));
+            const VariableView field(*GetField(i));
+            rs.SetValue(field.Name(), DbValue(field.Value()));
         }
         rs.Update();
         transaction.Commit();

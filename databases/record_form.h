@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
 #include "core/template_model.h"
 #include "platform/database.h"
 
@@ -11,14 +12,11 @@ namespace varek {
 
 class TableDefinition;
 
-// Kinds of the record editor's items, numbered as the interview numbers its variables.
-enum RecordItemKind { kFormText = 0, kFormDate = 1, kFormList = 2, kFormNumber = 3 };
-
 // The kind of an item from the value the record holds: the table's first data field is
 // always text; then a date (as the user's locale reads dates), a list value when no number
 // begins the value (an empty value too), a number when shorter than 21 characters, else a
 // list value.
-int GuessItemKind(const wxString& value, bool firstField);
+VariableKind GuessItemKind(const wxString& value, bool firstField);
 
 // Moves `rs` to the record whose column 0 equals `id` and returns the id; -1 when the id is 0
 // or less, the recordset is absent or no record has it.
@@ -33,8 +31,8 @@ constexpr std::int16_t kDefaultLabelWidth = 150;
 //
 // The working form: part 0 (font "Tahoma" 8, width, label width in the left-margin field),
 // its group 0, whose nested shell holds one page named " " + the table name in title case; one
-// item (a group of the page) per field after "uuid", in table order: kind in `code`, the field
-// name in `caption`, the value in `text`, the prompt (the field name) in `fontFace`.
+// field (a group of the page, read as an interview variable) per field after "uuid", in table
+// order: its name and prompt the field name, its value the record's, its kind guessed from it.
 class RecordForm {
 public:
     // Positions `rs` on the record of `id` and builds the working form from `def` and that
@@ -51,8 +49,8 @@ public:
     // The page of items, null when the form has none.
     TemplatePart* GetPage() const;
     int GetItemCount() const;
-    // The item's format item, null when out of range.
-    TemplateItem* GetItem(int index) const;
+    // The field at `index` of the page, null when out of range.
+    TemplateGroup* GetField(int index) const;
 
     void SetItemValue(int index, const wxString& value);
     void OnCheckOptionClicked(int index, int option);

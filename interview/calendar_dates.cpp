@@ -1,6 +1,7 @@
 #include "interview/calendar_dates.h"
 
 #include "core/date_picture.h"
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 
@@ -31,16 +32,14 @@ wxString FormatCalendarDate(const OleDateTime& date, bool longForm)
 
 DocumentPeriod ReadDocumentPeriod(const TemplateDocument& doc)
 {
-    const TemplateItem& item = doc.body.pageSetup.format;
-    return {OleDateTime(item.width), OleDateTime(item.indent), item.spacing == 1};
+    const RegisterPeriod period = PageSetupView(doc.body.pageSetup).Period();
+    return {OleDateTime(period.first), OleDateTime(period.last), period.longForm};
 }
 
 void WriteDocumentPeriod(TemplateDocument& doc, const DocumentPeriod& period)
 {
-    TemplateItem& item = doc.body.pageSetup.format;
-    item.width = period.start.GetValue();
-    item.indent = period.end.GetValue();
-    item.spacing = period.longForm ? 1 : 0;
+    PageSetupEdit(doc.body.pageSetup)
+        .SetPeriod({period.start.GetValue(), period.end.GetValue(), period.longForm});
 }
 
 } // namespace varek

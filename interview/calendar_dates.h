@@ -18,8 +18,7 @@ OleDateTime ParseCalendarText(const wxString& text, const DateReading& reading, 
 // A date in the user's long or short picture (GetDateFormatPicture); "" for an invalid date.
 wxString FormatCalendarDate(const OleDateTime& date, bool longForm);
 
-// The register period of a document, kept in the page set-up shell's own item: the first day
-// in `width`, the last day in `indent`, the long-form flag in `spacing`.
+// The register period of a document, kept in its page set-up (PageSetupView::Period).
 struct DocumentPeriod {
     OleDateTime start;
     OleDateTime end;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/interview_view.h"
 #include "core/text_utils.h"
 #include "platform/database.h"
 #include "platform/text_primitives.h"
@@ -15,19 +16,20 @@ const wchar_t kWordThen[] = L" то ";
 
 void InitPage(TemplatePart& page, const wxString& name, int labelWidth)
 {
-    page.format.caption = name;
-    page.format.fontFace = "Tahoma";
-    page.format.fontSize = 8;
-    page.format.width = 500.0;
-    page.format.leftMargin = static_cast<std::int16_t>(labelWidth);
+    InterviewPageEdit form(page);
+    form.SetName(name);
+    form.SetFontFace("Tahoma");
+    form.SetFontSize(8);
+    form.SetWidth(500.0);
+    form.SetLabelWidth(static_cast<std::int16_t>(labelWidth));
 }
 
 void AddNewVariable(TemplatePart& page)
 {
-    TemplateGroup* variable = page.groups.AddNew();
-    variable->format.caption = "new variable";
-    variable->format.fontFace = "New Data";
-    variable->format.code = kKindText;
+    VariableEdit variable(*page.groups.AddNew());
+    variable.SetName("new variable");
+    variable.SetPrompt("New Data");
+    variable.SetKind(VariableKind::Text);
 }
 
 TemplateTree* FindLevel(TemplateTree& root, const TemplateGroup* variable, const TemplatePart* page,
@@ -121,7 +123,7 @@ void CreateDefaultNestedDialog(TemplateGroup& variable)
 std::unique_ptr<TemplateGroup> MakeSeparator()
 {
     auto separator = std::make_unique<TemplateGroup>();
-    separator->format.code = kKindSeparator;
+    VariableEdit(*separator).SetKind(VariableKind::Separator);
     return separator;
 }
 
@@ -200,12 +202,13 @@ void SplitOptions(TemplateGroup& variable)
         option->text = piece.text;
         option->text5 = piece.condition;
         option->onOff = i < checked.size() ? checked[i] : 0;
-        anyChecked = anyChecked || option->onOff != 0;
+        anyChecked = anyChecked || OptionView(*option).IsChecked();
     }
-    if (variable.format.code == kKindRadioButtons && pieces.size() > 1 && !anyChecked) {
-        TemplateItem* first = variable.items.GetAt(0);
-        first->onOff = 1;
-        variable.format.text = first->text;
+    VariableEdit edit(variable);
+    if (edit.Kind() == VariableKind::RadioButtons && pieces.size() > 1 && !anyChecked) {
+        OptionEdit first = *edit.OptionAt(0);
+        first.SetChecked(true);
+        edit.SetValue(first.Text());
     }
 }
 
@@ -215,11 +218,11 @@ void BuildNestedPagesFromFields(TemplateGroup& variable, const std::vector<wxStr
     TemplatePart* page = variable.nested.parts.AddNew();
     InitPage(*page, "New Dialog", 100);
     for (size_t i = 1; i < fields.size(); ++i) {
-        TemplateGroup* field = page->groups.AddNew();
-        field->format.caption = fields[i];
-        field->format.fontFace = TitleCaseEnglish(fields[i]);
-        field->format.alignment = static_cast<std::int16_t>(i - 1);
-        field->format.code = i == 1 ? kKindText : kKindList;
+        VariableEdit field(*page->groups.AddNew());
+        field.SetName(fields[i]);
+        field.SetPrompt(TitleCaseEnglish(fields[i]));
+        field.SetFieldPosition(static_cast<std::int16_t>(i - 1));
+        field.SetKind(i == 1 ? VariableKind::Text : VariableKind::List);
     }
 }
 
@@ -322,26 +325,28 @@ wxString LinesToOptions(const wxString& lines)
 
 VariableFields ReadVariableFields(const TemplateGroup& variable)
 {
+    const VariableView view(variable);
     VariableFields fields;
-    fields.name = variable.format.caption;
-    fields.prompt = variable.format.fontFace;
-    fields.options = variable.format.body;
-    fields.condition = variable.format.text5;
-    fields.kind = variable.format.code;
-    fields.lines = variable.format.bold;
+    fields.name = view.Name();
+    fields.prompt = view.Prompt();
+    fields.options = view.OptionsText();
+    fields.condition = view.HideCondition();
+    fields.kind = view.Kind();
+    fields.lines = view.Lines();
     return fields;
 }
 
 namespace {
 
-void WriteFields(TemplateItem& format, const VariableFields& fields)
+void WriteFields(TemplateGroup& variable, const VariableFields& fields)
 {
-    format.caption = fields.name;
-    format.fontFace = fields.prompt;
-    format.body = fields.options;
-    format.text5 = fields.condition;
-    format.code = static_cast<std::int16_t>(fields.kind);
-    format.bold = static_cast<std::int16_t>(fields.lines);
+    VariableEdit edit(variable);
+    edit.SetName(fields.name);
+    edit.SetPrompt(fields.prompt);
+    edit.SetOptionsText(fields.options);
+    edit.SetHideCondition(fields.condition);
+    edit.SetKind(fields.kind);
+    edit.SetLines(static_cast<std::int16_t>(fields.lines));
 }
 
 } // namespace
@@ -349,21 +354,21 @@ void WriteFields(TemplateItem& format, const VariableFields& fields)
 std::unique_ptr<TemplateGroup> MakeVariable(const VariableFields& fields)
 {
     auto variable = std::make_unique<TemplateGroup>();
-    WriteFields(variable->format, fields);
+    WriteFields(*variable, fields);
     return variable;
 }
 
 void StoreVariableFields(TemplateGroup& variable, const VariableFields& fields)
 {
-    const int oldKind = variable.format.code;
-    WriteFields(variable.format, fields);
+    const VariableKind oldKind = VariableView(variable).Kind();
+    WriteFields(variable, fields);
     if (fields.condition.empty()) {
-        variable.format.spacing = 0;
+        VariableEdit(variable).SetHidden(false);
     }
-    if (fields.kind == kKindDialog &&
-        (oldKind == kKindCheckBoxes || oldKind == kKindRadioButtons)) {
+    if (fields.kind == VariableKind::Record &&
+        (oldKind == VariableKind::CheckBoxes || oldKind == VariableKind::RadioButtons)) {
         variable.items.RemoveAll();
-    } else if (oldKind == kKindDialog && fields.kind != kKindDialog) {
+    } else if (oldKind == VariableKind::Record && fields.kind != VariableKind::Record) {
         variable.items.RemoveAll();
         variable.nested.parts.RemoveAll();
     }
@@ -395,9 +400,10 @@ void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
     for (const auto& page : variable.nested.parts) {
         for (const auto& nested : page->groups) {
             ++variables;
-            if (nested->format.code == kKindDialog) {
+            const VariableKind kind = VariableView(*nested).Kind();
+            if (kind == VariableKind::Record) {
                 RefreshNested(*nested, db, depth + 1);
-            } else if (nested->format.code != kKindSeparator && hasTable) {
+            } else if (kind != VariableKind::Separator && hasTable) {
                 const bool isField =
                     !GetLinkedTable(db, variable.format.caption, nested->format.caption).empty();
                 ++(isField ? linked : unlinked);

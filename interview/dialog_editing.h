@@ -3,34 +3,20 @@
 // The dialog editor's and the variable dialog's decisions on an interview shell, apart from
 // any window: where things go, the duplicate-name rule, separators, options with conditions,
 // nested pages built from a table, and the texts the variable and options dialogs read back.
-// Fields of the interview's format items: a page's caption is its name, fontFace and fontSize
-// its font, width its width, leftMargin its label width; a variable's code is its kind, caption
-// its name, text its value, fontFace its prompt, body its options text, text5 its hide
-// condition, spacing its hidden flag, bold its lines, alignment its field position; an
-// option's onOff is its checked flag, text its text, text5 its condition.
+// Pages, variables and options are read and written through their views
+// (core/interview_view.h).
 
 #include <memory>
 #include <vector>
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
 #include "core/template_model.h"
 
 namespace varek {
 
 class SqliteDatabase;
-
-// Kind codes the editor writes.
-enum : int {
-    kKindText = 0,
-    kKindDate = 1,
-    kKindList = 2,
-    kKindNumber = 3,
-    kKindDialog = 5,
-    kKindCheckBoxes = 6,
-    kKindRadioButtons = 7,
-    kKindSeparator = 10,
-};
 
 // What the variable dialog edits of a variable.
 struct VariableFields {
@@ -38,7 +24,7 @@ struct VariableFields {
     wxString prompt;
     wxString options;
     wxString condition;
-    int kind = kKindList;
+    VariableKind kind = VariableKind::List;
     int lines = 1;
 };
 

@@ -87,9 +87,9 @@ DialogEngine::~DialogEngine() = default;
 
 namespace {
 
-bool HasOptions(int kind)
+bool HasOptions(ItemKind kind)
 {
-    return kind == kItemCheckBoxes || kind == kItemRadioButtons;
+    return kind == VariableKind::CheckBoxes || kind == VariableKind::RadioButtons;
 }
 
 } // namespace
@@ -259,22 +259,22 @@ void DialogEngine::AddItemControls(int i)
             prompt.empty() ? wxString() : " " + prompt;
         return;
     }
-    const int kind = GetItemType(i);
+    const ItemKind kind = GetItemType(i);
     const int lines = GetItemLines(i);
     PlannedControl* label = add(LabelId(i), ControlType::Label);
     label->text = GetItemPrompt(i);
     label->ellipsize = lines <= 1;
-    if (kind == kItemPromptOnly) {
+    if (kind == VariableKind::PromptOnly) {
         return;
     }
     if (HasOptions(kind)) {
         for (int j = 0; j < lines; ++j) {
             PlannedControl* option =
-                add(OptionId(i, j),
-                    kind == kItemCheckBoxes ? ControlType::CheckBox : ControlType::RadioButton);
+                add(OptionId(i, j), kind == VariableKind::CheckBoxes ? ControlType::CheckBox
+                                                                     : ControlType::RadioButton);
             option->option = j;
             option->text = GetOptionText(i, j);
-            option->groupStart = kind == kItemRadioButtons && j == 0;
+            option->groupStart = kind == VariableKind::RadioButtons && j == 0;
             option->multiLine = !record;
         }
         return;
@@ -282,38 +282,39 @@ void DialogEngine::AddItemControls(int i)
     const wxString value = GetItemValue(i);
     PlannedControl* edit = add(ValueId(i), ControlType::Edit);
     edit->text = value;
-    edit->readOnly = editMode == 2 || (record && (kind == kItemNested || kind == kItemRecord));
-    edit->multiLine = kind == kItemText && lines > 1 && !edit->readOnly;
+    edit->readOnly =
+        editMode == 2 || (record && (kind == VariableKind::Nested || kind == VariableKind::Record));
+    edit->multiLine = kind == VariableKind::Text && lines > 1 && !edit->readOnly;
 
     ButtonImage chooser = ButtonImage::List;
     switch (kind) {
-    case kItemDate:
+    case VariableKind::Date:
         chooser = ButtonImage::Calendar;
         break;
-    case kItemNumber:
+    case VariableKind::Number:
         chooser = ButtonImage::Calculator;
         break;
-    case kItemNested:
+    case VariableKind::Nested:
         chooser = record ? ButtonImage::List : ButtonImage::Form;
         break;
-    case kItemRecord:
+    case VariableKind::Record:
         chooser = record ? ButtonImage::Form : ButtonImage::List;
         break;
-    case kItemPicture:
+    case VariableKind::Picture:
         chooser = record ? ButtonImage::None : ButtonImage::Picture;
         break;
     default:
         break;
     }
-    const bool second = kind == kItemRecord || (record && kind == kItemNested);
-    if (kind != kItemText) {
+    const bool second = kind == VariableKind::Record || (record && kind == VariableKind::Nested);
+    if (kind != VariableKind::Text) {
         add(ChooserId(i), ControlType::SmallButton)->image = chooser;
     }
     if (second) {
         add(SecondButtonId(i), ControlType::SmallButton)->image = ButtonImage::Form;
     }
     add(ClearId(i), ControlType::SmallButton)->image = ButtonImage::Clear;
-    if (kind == kItemDate && form == EngineForm::Interview) {
+    if (kind == VariableKind::Date && form == EngineForm::Interview) {
         add(DateNoteId(i), ControlType::Note)->text = DateUnderstoodNote(value);
     }
 }
@@ -328,14 +329,14 @@ void DialogEngine::AddCardControls(int k)
         plan.controls.push_back(c);
         return &plan.controls.back();
     };
-    const int kind = GetItemType(k);
+    const ItemKind kind = GetItemType(k);
     PlannedControl* label = add(LabelId(k), ControlType::Label);
     label->text = GetItemPrompt(k);
     label->ellipsize = true;
     add(ValueId(k), ControlType::Edit)->text = GetItemValue(k);
-    if (kind == kItemText) {
+    if (kind == VariableKind::Text) {
         add(ClearId(k), ControlType::SmallButton)->image = ButtonImage::Clear;
-    } else if (kind == kItemNested) {
+    } else if (kind == VariableKind::Nested) {
         // Two plain "..." buttons, drawn like the small ones so the dots fit.
         for (int id : {ChooserId(k), SecondButtonId(k)}) {
             PlannedControl* button = add(id, ControlType::SmallButton);
@@ -344,11 +345,11 @@ void DialogEngine::AddCardControls(int k)
         }
     } else {
         ButtonImage image = ButtonImage::None;
-        if (kind == kItemDate) {
+        if (kind == VariableKind::Date) {
             image = ButtonImage::Calendar;
-        } else if (kind == kItemList) {
+        } else if (kind == VariableKind::List) {
             image = ButtonImage::List;
-        } else if (kind == kItemNumber) {
+        } else if (kind == VariableKind::Number) {
             image = ButtonImage::Calculator;
         }
         add(ChooserId(k), ControlType::SmallButton)->image = image;
@@ -454,7 +455,7 @@ void DialogEngine::LayoutInterviewOrRecord()
     const int x0 = x + labelWidth;
     const int A = W - labelWidth;
     for (int i = 0; i < itemCount; ++i) {
-        const bool shown = IsItemHidden(i) != 1;
+        const bool shown = !IsItemHidden(i);
         const int top = GetItemTop(i);
         if (IsSeparator(i)) {
             if (record) {
@@ -465,7 +466,7 @@ void DialogEngine::LayoutInterviewOrRecord()
             }
             continue;
         }
-        const int kind = GetItemType(i);
+        const ItemKind kind = GetItemType(i);
         const int lines = std::max(GetItemLines(i), 1);
         const bool options = HasOptions(kind);
 
@@ -474,11 +475,12 @@ void DialogEngine::LayoutInterviewOrRecord()
         int labelHeight = 0;
         if (record) {
             labelTop = top + 1;
-            labelHeight =
-                lines <= 1 ? m.oneLine : lines * (kind == kItemText ? m.textLine : m.promptLine);
-            if (kind == kItemCheckBoxes) {
+            labelHeight = lines <= 1
+                              ? m.oneLine
+                              : lines * (kind == VariableKind::Text ? m.textLine : m.promptLine);
+            if (kind == VariableKind::CheckBoxes) {
                 labelTop = top + (lines == 1 ? 4 : 2);
-            } else if (kind == kItemRadioButtons) {
+            } else if (kind == VariableKind::RadioButtons) {
                 labelTop = top + 2;
             }
         } else if (lines <= 1) {
@@ -486,7 +488,7 @@ void DialogEngine::LayoutInterviewOrRecord()
             labelHeight = options ? m.textLine : m.oneLine;
         } else if (options) {
             for (int j = 0; j < lines; ++j) {
-                if (IsOptionHidden(i, j) != 1) {
+                if (!IsOptionHidden(i, j)) {
                     labelHeight += m.textLine - 2;
                 }
             }
@@ -498,7 +500,7 @@ void DialogEngine::LayoutInterviewOrRecord()
         if (options) {
             bool anyShown = false;
             for (int j = 0; j < lines; ++j) {
-                anyShown = anyShown || IsOptionHidden(i, j) != 1;
+                anyShown = anyShown || !IsOptionHidden(i, j);
             }
             int optionTop = top;
             const int recordRow = lines == 1 ? m.oneLine : m.promptLine;
@@ -507,12 +509,12 @@ void DialogEngine::LayoutInterviewOrRecord()
                 if (option == nullptr) {
                     continue;
                 }
-                option->checked = IsOptionChecked(i, j) != 0;
+                option->checked = IsOptionChecked(i, j);
                 if (record) {
                     Place(option, x0, top + j * recordRow, W - labelWidth - 23, recordRow, shown);
                     continue;
                 }
-                const bool optionShown = IsOptionHidden(i, j) != 1;
+                const bool optionShown = !IsOptionHidden(i, j);
                 if (!optionShown) {
                     Place(option, x0, optionTop, 0, 0, false);
                     continue;
@@ -523,14 +525,15 @@ void DialogEngine::LayoutInterviewOrRecord()
             }
             continue;
         }
-        if (kind == kItemPromptOnly || (record && kind == kItemPicture)) {
+        if (kind == VariableKind::PromptOnly || (record && kind == VariableKind::Picture)) {
             continue;
         }
 
-        const bool threeButtons = kind == kItemRecord || (record && kind == kItemNested);
+        const bool threeButtons =
+            kind == VariableKind::Record || (record && kind == VariableKind::Nested);
         int editWidth = A - 2 * m.smallButton - m.margin - R;
         int editHeight = m.oneLine;
-        if (kind == kItemText) {
+        if (kind == VariableKind::Text) {
             editWidth = A - m.smallButton - m.margin + 1 - R;
             editHeight = lines <= 1 ? m.oneLine : lines * m.textLine;
         } else if (threeButtons) {
@@ -556,7 +559,7 @@ void DialogEngine::LayoutInterviewOrRecord()
                   std::max(noteWidth - kDateNoteGap * 2, 0), m.oneLine - 3, noteWidth > 0);
         }
         Place(plan.Find(ValueId(i)), x0, top, editWidth, editHeight, shown);
-        if (kind != kItemText) {
+        if (kind != VariableKind::Text) {
             Place(plan.Find(ChooserId(i)), next, top, m.smallButton, m.oneLine, shown);
             next += m.smallButton;
             if (threeButtons) {
@@ -591,19 +594,19 @@ void DialogEngine::LayoutCard()
 
     for (int k = 0; k < itemCount; ++k) {
         const int top = GetItemTop(k);
-        const int kind = GetItemType(k);
+        const ItemKind kind = GetItemType(k);
         Place(plan.Find(LabelId(k)), 12, top + 13, labelWidth - 15, row, true);
-        if (kind == kItemText) {
+        if (kind == VariableKind::Text) {
             const int w = width - labelWidth - b - 47;
             Place(plan.Find(ValueId(k)), labelWidth, top + 12, w, row, true);
             Place(plan.Find(ClearId(k)), labelWidth + w + 1, top + 12, b, row, true);
-        } else if (kind >= kItemDate && kind <= kItemRecord) {
+        } else if (kind >= VariableKind::Date && kind <= VariableKind::Record) {
             const int e = width - labelWidth - 2 * b - 1;
             Place(plan.Find(ValueId(k)), labelWidth, top + 12, e - 47, row, true);
             const int chooserX = labelWidth + e - 46;
             Place(plan.Find(ChooserId(k)), chooserX, top + 12, b, row, true);
             // A nested item has its second button where the others have clear.
-            const int secondId = kind == kItemNested ? SecondButtonId(k) : ClearId(k);
+            const int secondId = kind == VariableKind::Nested ? SecondButtonId(k) : ClearId(k);
             Place(plan.Find(secondId), chooserX + b + 1, top + 12, b, row, true);
         } else {
             for (int id : {ValueId(k), ChooserId(k), ClearId(k)}) {
@@ -793,10 +796,10 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
     switch (role.kind) {
     case ControlRole::Option:
         if (event == ControlEvent::Clicked) {
-            const int kind = GetItemType(i);
-            if (kind == kItemCheckBoxes) {
+            const ItemKind kind = GetItemType(i);
+            if (kind == VariableKind::CheckBoxes) {
                 OnCheckOptionClicked(i, role.option);
-            } else if (kind == kItemRadioButtons) {
+            } else if (kind == VariableKind::RadioButtons) {
                 OnRadioOptionClicked(i, role.option);
             }
         }
@@ -847,7 +850,7 @@ bool DialogEngine::RefuseImpossibleDate()
         return false;
     }
     for (int i = 0; i < itemCount; ++i) {
-        if (GetItemType(i) != kItemDate || IsItemHidden(i) == 1) {
+        if (GetItemType(i) != VariableKind::Date || IsItemHidden(i)) {
             continue;
         }
         const wxString typed = TrimWhiteSpace(ValueText(i));
@@ -891,18 +894,18 @@ void DialogEngine::UpdateDateNote(int i, const wxString& typed)
 
 void DialogEngine::OnValueChanged(int i)
 {
-    const int kind = GetItemType(i);
+    const ItemKind kind = GetItemType(i);
     const wxString text = ValueText(i);
-    if (kind == kItemDate) {
+    if (kind == VariableKind::Date) {
         UpdateDateNote(i, text);
     }
     if (form == EngineForm::RecordEditor) {
-        if (kind != kItemRecord) {
+        if (kind != VariableKind::Record) {
             SetItemValue(i, text);
         }
         return;
     }
-    if (kind == kItemNested) {
+    if (kind == VariableKind::Nested) {
         OnNestedItemChanged(i, text);
     } else {
         SetItemValue(i, text);
@@ -911,15 +914,15 @@ void DialogEngine::OnValueChanged(int i)
 
 void DialogEngine::OnValueLostFocus(int i)
 {
-    const int kind = GetItemType(i);
+    const ItemKind kind = GetItemType(i);
     const wxString text = ValueText(i);
-    if (kind == kItemList) {
+    if (kind == VariableKind::List) {
         AppendToValueList(GetItemName(i), text);
     }
     if (form == EngineForm::RecordEditor) {
         return;
     }
-    if (kind == kItemRecord) {
+    if (kind == VariableKind::Record) {
         OnRecordEditKillFocus(i, text);
     }
     LookUpNameGender(text, i);
@@ -927,33 +930,33 @@ void DialogEngine::OnValueLostFocus(int i)
 
 void DialogEngine::OnChooser(int i)
 {
-    const int kind = GetItemType(i);
+    const ItemKind kind = GetItemType(i);
     const wxString text = ValueText(i);
     std::optional<wxString> chosen;
     switch (kind) {
-    case kItemDate:
+    case VariableKind::Date:
         if (choosers != nullptr) {
             chosen = choosers->PickDate(text, PageWindow());
         }
         break;
-    case kItemList:
+    case VariableKind::List:
         if (choosers != nullptr) {
             chosen = choosers->PickListValue(GetItemName(i), text, PageWindow());
         }
         break;
-    case kItemNumber:
+    case VariableKind::Number:
         if (choosers != nullptr) {
             chosen = choosers->Calculate(text, PageWindow());
         }
         break;
-    case kItemNested:
+    case VariableKind::Nested:
         chosen = EditNestedDialog(i);
         if (form == EngineForm::Card && page != nullptr) {
             page->SetText(ValueId(i), *chosen);
             chosen.reset();
         }
         break;
-    case kItemRecord:
+    case VariableKind::Record:
         if (form == EngineForm::Card) {
             break;
         }
@@ -968,7 +971,7 @@ void DialogEngine::OnChooser(int i)
         }
         chosen.reset();
         break;
-    case kItemPicture:
+    case VariableKind::Picture:
         if (form == EngineForm::Interview) {
             chosen = InsertPicture();
         }
@@ -990,25 +993,25 @@ void DialogEngine::OnChooser(int i)
 
 void DialogEngine::OnSecondButton(int i)
 {
-    const int kind = GetItemType(i);
+    const ItemKind kind = GetItemType(i);
     if (form == EngineForm::Card) {
-        if (kind == kItemNested && page != nullptr) {
+        if (kind == VariableKind::Nested && page != nullptr) {
             page->SetText(ValueId(i), EditNestedDialog(i));
         }
         FocusValue(i);
         return;
     }
     if (form == EngineForm::RecordEditor) {
-        if (kind == kItemNested) {
+        if (kind == VariableKind::Nested) {
             ReplaceValue(i, EditNestedDialog2(i));
-        } else if (kind == kItemRecord) {
+        } else if (kind == VariableKind::Record) {
             ReplaceValue(i, EditRecordItems(i));
             OnNestedItemChanged(i, ValueText(i));
         }
         FocusValue(i);
         return;
     }
-    if (kind == kItemRecord) {
+    if (kind == VariableKind::Record) {
         ReplaceValue(i, EditNestedDialog(i));
         OnNestedItemChanged(i, ValueText(i));
     }
@@ -1017,7 +1020,7 @@ void DialogEngine::OnSecondButton(int i)
 
 void DialogEngine::OnClear(int i)
 {
-    const int kind = GetItemType(i);
+    const ItemKind kind = GetItemType(i);
     if (form == EngineForm::Card) {
         if (page != nullptr) {
             page->SetText(ValueId(i), wxString());
@@ -1025,7 +1028,7 @@ void DialogEngine::OnClear(int i)
         FocusValue(i);
         return;
     }
-    const bool linked = kind == kItemNested || kind == kItemRecord;
+    const bool linked = kind == VariableKind::Nested || kind == VariableKind::Record;
     if (linked) {
         ClearItem(i);
     }

@@ -131,19 +131,19 @@ public:
     virtual void Layout();        // as PrepareHeader
     virtual void OnHeaderPrepared() {}
     virtual bool IsSeparator(int) { return false; }
-    virtual int GetItemType(int) { return kItemText; }
+    virtual ItemKind GetItemType(int) { return VariableKind::Text; }
     virtual int GetItemHeight(int) { return 0; }
     virtual int GetItemTop(int) { return 0; }
     virtual int GetOptionCount(int) { return 1; }
-    virtual int IsOptionChecked(int, int) { return 0; }
+    virtual bool IsOptionChecked(int, int) { return false; }
     virtual int GetOptionHeight(int, int) { return 16; }
     virtual wxString GetOptionText(int, int) { return {}; }
     virtual wxString GetItemPrompt(int) { return {}; }
     virtual wxString GetItemValue(int) { return {}; }
     virtual wxString GetItemName(int) { return {}; }
     virtual int GetItemLines(int) { return 1; }
-    virtual int IsItemHidden(int) { return 0; }
-    virtual int IsOptionHidden(int, int) { return 0; }
+    virtual bool IsItemHidden(int) { return false; }
+    virtual bool IsOptionHidden(int, int) { return false; }
     virtual bool ShowDefineButton() { return false; }
     virtual bool HasSeveralPages() { return false; }
     virtual bool CanGoNext() { return false; }

@@ -4,26 +4,16 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
+
 namespace varek {
 
 // What the run-time dialogs show, without a window: the kinds of items, the control ids and
 // the planned controls of one page. The engine computes a plan from its item queries; a thin
 // realiser (interview/ui) creates and places the controls it names.
 
-// The kind of an item (the value of GetItemType).
-enum ItemKind : int {
-    kItemText = 0,
-    kItemDate = 1,
-    kItemList = 2,
-    kItemNumber = 3,
-    kItemNested = 4,
-    kItemRecord = 5,
-    kItemCheckBoxes = 6,
-    kItemRadioButtons = 7,
-    kItemPromptOnly = 8,
-    kItemPicture = 9,
-    kItemSeparator = 10,
-};
+// The kind of an item (the value of GetItemType): the stored kind of a variable.
+using ItemKind = VariableKind;
 
 // A page holds at most this many items, an item at most this many options: the control ids
 // of the next item or option would collide.

@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 
 #include "core/dialog_metrics.h"
+#include "core/interview_view.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -34,6 +35,23 @@ wxString WithoutSpacesUpper(const wxString& text)
 bool HasPages(const TemplateGroup& v)
 {
     return v.nested.GetCount() > 0;
+}
+
+// The stored kind has options (not GetItemType's reading, which also asks the database).
+bool HasOptionItems(const VariableView& v)
+{
+    return v.Kind() == VariableKind::CheckBoxes || v.Kind() == VariableKind::RadioButtons;
+}
+
+// Writes a hidden flag as 1 or 0; true when the stored flag was anything else (a stored 2 is
+// shown, and is written as 0 here).
+template <typename Edit> bool StoreHidden(Edit edit, bool hidden)
+{
+    if (edit.HiddenFlag() == (hidden ? 1 : 0)) {
+        return false;
+    }
+    edit.SetHidden(hidden);
+    return true;
 }
 
 // The first variable of the first page of a shell, null when there is none.
@@ -216,9 +234,9 @@ void InterviewDialog::LearnConditions()
             if (!v->format.text5.empty()) {
                 conditionSlots.push_back({p, i, -1, WithoutSpacesUpper(v->format.text5)});
             }
-            if (v->format.code == kItemCheckBoxes || v->format.code == kItemRadioButtons) {
+            if (HasOptionItems(VariableView(*v))) {
                 for (int j = 0; j < v->GetCount(); ++j) {
-                    const wxString& text = v->GetAt(j)->text5;
+                    const wxString& text = OptionView(*v->GetAt(j)).Condition();
                     if (!text.empty()) {
                         conditionSlots.push_back({p, i, j, WithoutSpacesUpper(text)});
                     }
@@ -288,35 +306,36 @@ bool InterviewDialog::UserTableExists(const wxString& name) const
 
 bool InterviewDialog::IsSeparator(int i)
 {
-    return GetItemType(i) == kItemSeparator;
+    return GetItemType(i) == VariableKind::Separator;
 }
 
-int InterviewDialog::GetItemType(int i)
+ItemKind InterviewDialog::GetItemType(int i)
 {
     const TemplateGroup* v = Variable(i);
     if (v == nullptr) {
-        return kItemText;
+        return VariableKind::Text;
     }
-    const int code = v->format.code;
-    if (code < 0 || code > 10) {
-        return kItemText;
+    const VariableView view(*v);
+    const VariableKind kind = view.Kind();
+    if (!IsNamedKind(kind)) {
+        return VariableKind::Text;
     }
-    if (code == kItemNested || code == kItemRecord) {
-        return UserTableExists(v->format.caption) ? kItemRecord : kItemNested;
+    if (kind == VariableKind::Nested || kind == VariableKind::Record) {
+        return UserTableExists(view.Name()) ? VariableKind::Record : VariableKind::Nested;
     }
-    return code;
+    return kind;
 }
 
 int InterviewDialog::GetItemHeight(int i)
 {
     const TemplateGroup* v = Variable(i);
-    return v != nullptr ? v->format.fontSize : 14;
+    return v != nullptr ? VariableView(*v).Height() : 14;
 }
 
 int InterviewDialog::GetItemTop(int i)
 {
     const TemplateGroup* v = Variable(i);
-    return v != nullptr ? v->format.topMargin : 0;
+    return v != nullptr ? VariableView(*v).Top() : 0;
 }
 
 int InterviewDialog::GetOptionCount(int i)
@@ -325,40 +344,40 @@ int InterviewDialog::GetOptionCount(int i)
     return v != nullptr ? v->GetCount() : 1;
 }
 
-int InterviewDialog::IsOptionChecked(int i, int j)
+bool InterviewDialog::IsOptionChecked(int i, int j)
 {
     const TemplateItem* o = Option(i, j);
-    return o != nullptr ? o->onOff : 0;
+    return o != nullptr && OptionView(*o).IsChecked();
 }
 
 int InterviewDialog::GetOptionHeight(int i, int j)
 {
     const TemplateItem* o = Option(i, j);
-    return o != nullptr ? o->fontSize : 16;
+    return o != nullptr ? OptionView(*o).RowHeight() : 16;
 }
 
 wxString InterviewDialog::GetOptionText(int i, int j)
 {
     const TemplateItem* o = Option(i, j);
-    return o != nullptr ? o->text : wxString();
+    return o != nullptr ? OptionView(*o).Text() : wxString();
 }
 
 wxString InterviewDialog::GetItemPrompt(int i)
 {
     const TemplateGroup* v = Variable(i);
-    return v != nullptr ? v->format.fontFace : wxString();
+    return v != nullptr ? VariableView(*v).Prompt() : wxString();
 }
 
 wxString InterviewDialog::GetItemValue(int i)
 {
     const TemplateGroup* v = Variable(i);
-    return v != nullptr ? v->format.text : wxString();
+    return v != nullptr ? VariableView(*v).Value() : wxString();
 }
 
 wxString InterviewDialog::GetItemName(int i)
 {
     const TemplateGroup* v = Variable(i);
-    return v != nullptr ? v->format.caption : wxString();
+    return v != nullptr ? VariableView(*v).Name() : wxString();
 }
 
 int InterviewDialog::GetItemLines(int i)
@@ -367,26 +386,28 @@ int InterviewDialog::GetItemLines(int i)
     if (v == nullptr) {
         return 1;
     }
-    const int kind = GetItemType(i);
-    if (kind == kItemText && v->format.bold != 0) {
-        return v->format.bold;
+    const VariableView view(*v);
+    const ItemKind kind = GetItemType(i);
+    if (kind == VariableKind::Text && view.Lines() != 0) {
+        return view.Lines();
     }
-    if ((kind == kItemCheckBoxes || kind == kItemRadioButtons) && v->GetCount() > 0) {
-        return v->GetCount();
+    if ((kind == VariableKind::CheckBoxes || kind == VariableKind::RadioButtons) &&
+        view.OptionCount() > 0) {
+        return view.OptionCount();
     }
     return 1;
 }
 
-int InterviewDialog::IsItemHidden(int i)
+bool InterviewDialog::IsItemHidden(int i)
 {
     const TemplateGroup* v = Variable(i);
-    return v != nullptr ? v->format.spacing : 0;
+    return v != nullptr && VariableView(*v).IsHidden();
 }
 
-int InterviewDialog::IsOptionHidden(int i, int j)
+bool InterviewDialog::IsOptionHidden(int i, int j)
 {
     const TemplateItem* o = Option(i, j);
-    return o != nullptr ? o->spacing : 0;
+    return o != nullptr && OptionView(*o).IsHidden();
 }
 
 bool InterviewDialog::ShowDefineButton()
@@ -440,13 +461,14 @@ void InterviewDialog::PrepareHeader()
         hasGroupCaption = false;
         return;
     }
-    title = page->format.caption;
+    const InterviewPageView form(*page);
+    title = form.Name();
     fontFace = "Tahoma";
     fontSize = g_DialogMetrics.fontSize;
     itemCount = page->groups.GetSize();
     itemCount2 = itemCount;
-    width = static_cast<int>(page->format.width);
-    labelWidth = page->format.leftMargin;
+    width = static_cast<int>(form.Width());
+    labelWidth = form.LabelWidth();
     const int pages = working.GetCount();
     hasGroupCaption = pages >= 2;
     groupCaption =
@@ -455,34 +477,34 @@ void InterviewDialog::PrepareHeader()
     int yy = 20;
     int counted = 0;
     for (int i = 0; i < itemCount; ++i) {
-        TemplateGroup* v = page->GetAt(i);
-        const int kind = GetItemType(i);
+        VariableEdit v(*page->GetAt(i));
+        const ItemKind kind = GetItemType(i);
         const int lines = std::max(GetItemLines(i), 1);
         switch (kind) {
-        case kItemText:
-            v->format.topMargin = static_cast<std::int16_t>(yy);
+        case VariableKind::Text:
+            v.SetTop(static_cast<std::int16_t>(yy));
             yy += lines == 1 ? M4 + 1 : lines * M2 + 1;
             counted += 3;
             break;
-        case kItemCheckBoxes:
-        case kItemRadioButtons:
+        case VariableKind::CheckBoxes:
+        case VariableKind::RadioButtons:
             yy += 1;
-            v->format.topMargin = static_cast<std::int16_t>(yy);
+            v.SetTop(static_cast<std::int16_t>(yy));
             yy += lines == 1 ? M4 + 2 : lines * M3 + 2;
             counted += lines + 1;
             break;
-        case kItemSeparator:
-            v->format.topMargin = static_cast<std::int16_t>(yy);
+        case VariableKind::Separator:
+            v.SetTop(static_cast<std::int16_t>(yy));
             yy += M4 + 1;
             counted += 2;
             break;
-        case kItemPromptOnly:
+        case VariableKind::PromptOnly:
             counted += 1; // its prompt: the page shows the prompt and nothing else
             break;
         default:
-            v->format.topMargin = static_cast<std::int16_t>(yy);
+            v.SetTop(static_cast<std::int16_t>(yy));
             yy += M4 + 1;
-            counted += kind == kItemRecord ? 5 : 4;
+            counted += kind == VariableKind::Record ? 5 : 4;
             break;
         }
     }
@@ -524,13 +546,14 @@ void InterviewDialog::Layout()
         fontSize = 8;
     } else {
         DialogEngine::PrepareHeader();
-        title = page->format.caption;
+        const InterviewPageView form(*page);
+        title = form.Name();
         fontFace = "Tahoma";
         fontSize = g_DialogMetrics.fontSize;
         itemCount = page->groups.GetSize();
         itemCount2 = itemCount;
-        width = static_cast<int>(page->format.width);
-        labelWidth = page->format.leftMargin;
+        width = static_cast<int>(form.Width());
+        labelWidth = form.LabelWidth();
         const int pages = working.GetCount();
         hasGroupCaption = pages >= 2;
         groupCaption =
@@ -539,53 +562,53 @@ void InterviewDialog::Layout()
     const int reserve = 4;
     int yy = 20;
     for (int i = 0; i < itemCount; ++i) {
-        TemplateGroup* v = page->GetAt(i);
-        if (v->format.spacing == 1) {
+        VariableEdit v(*page->GetAt(i));
+        if (v.IsHidden()) {
             continue; // hidden: takes no room, keeps its old top
         }
-        const int kind = GetItemType(i);
+        const ItemKind kind = GetItemType(i);
         const int lines = std::max(GetItemLines(i), 1);
         switch (kind) {
-        case kItemText:
-            v->format.topMargin = static_cast<std::int16_t>(yy);
+        case VariableKind::Text:
+            v.SetTop(static_cast<std::int16_t>(yy));
             yy += lines == 1 ? M4 + 1 : lines * M2 + 1;
             break;
-        case kItemCheckBoxes:
-        case kItemRadioButtons: {
+        case VariableKind::CheckBoxes:
+        case VariableKind::RadioButtons: {
             yy += 3;
-            v->format.topMargin = static_cast<std::int16_t>(yy);
+            v.SetTop(static_cast<std::int16_t>(yy));
             bool anyShown = false;
             const int rectWidth = width - labelWidth + M0 + (large ? 0 : 74);
-            for (int j = 0; j < v->GetCount(); ++j) {
-                TemplateItem* o = v->GetAt(j);
-                if (o->spacing == 1) {
+            for (int j = 0; j < v.OptionCount(); ++j) {
+                OptionEdit o = *v.OptionAt(j);
+                if (o.IsHidden()) {
                     continue;
                 }
                 anyShown = true;
                 int row =
-                    OptionRowHeight(MeasuredHeight(OptionId(i, j), o->text, rectWidth), large);
+                    OptionRowHeight(MeasuredHeight(OptionId(i, j), o.Text(), rectWidth), large);
                 row += large ? 3 : 0;
-                o->fontSize = static_cast<std::int16_t>(row);
+                o.SetRowHeight(static_cast<std::int16_t>(row));
                 yy += row;
             }
             yy += anyShown ? 4 : -3;
             break;
         }
-        case kItemSeparator: {
+        case VariableKind::Separator: {
             yy += large ? 4 : 6;
-            v->format.topMargin = static_cast<std::int16_t>(yy);
+            v.SetTop(static_cast<std::int16_t>(yy));
             const int right = width - 2 * M0 + 19 - reserve + (large ? 100 : 142);
             const int rectWidth = right - (large ? 20 : 10);
-            const int h = SeparatorHeight(
-                MeasuredHeight(ValueId(i), v->format.fontFace + " ", rectWidth), large);
-            v->format.fontSize = static_cast<std::int16_t>(h);
+            const int h =
+                SeparatorHeight(MeasuredHeight(ValueId(i), v.Prompt() + " ", rectWidth), large);
+            v.SetHeight(static_cast<std::int16_t>(h));
             yy += h + (large ? 3 : 4);
             break;
         }
-        case kItemPromptOnly:
+        case VariableKind::PromptOnly:
             break;
         default:
-            v->format.topMargin = static_cast<std::int16_t>(yy);
+            v.SetTop(static_cast<std::int16_t>(yy));
             yy += M4 + 1;
             break;
         }
@@ -602,7 +625,7 @@ void InterviewDialog::Layout()
             minimum = 185;
         }
         width = std::max(width, minimum);
-        page->format.width = width;
+        InterviewPageEdit(*page).SetWidth(width);
         width = std::max(width, keptWidth);
     }
     height = std::max(yy + 4 * M4, keptHeight);
@@ -658,12 +681,14 @@ void InterviewDialog::OnRadioOptionClicked(int i, int j)
     if (v == nullptr || Option(i, j) == nullptr) {
         return;
     }
-    for (const auto& o : v->items) {
-        o->onOff = 0;
+    VariableEdit variable(*v);
+    for (int k = 0; k < variable.OptionCount(); ++k) {
+        variable.OptionAt(k)->SetChecked(false);
     }
-    v->GetAt(j)->onOff = 1;
-    v->format.text = v->GetAt(j)->text;
-    AfterValueChange(v->format.caption);
+    OptionEdit chosen = *variable.OptionAt(j);
+    chosen.SetChecked(true);
+    variable.SetValue(chosen.Text());
+    AfterValueChange(variable.Name());
 }
 
 void InterviewDialog::OnCheckOptionClicked(int i, int j)
@@ -673,20 +698,22 @@ void InterviewDialog::OnCheckOptionClicked(int i, int j)
     if (v == nullptr || o == nullptr) {
         return;
     }
-    o->onOff = o->onOff != 0 ? 0 : 1;
-    if (v->GetCount() == 1 && o->text.empty()) {
-        v->format.text = o->onOff != 0 ? wxString("on") : wxString();
+    VariableEdit variable(*v);
+    OptionEdit clicked(*o);
+    clicked.SetChecked(!clicked.IsChecked());
+    if (variable.OptionCount() == 1 && clicked.Text().empty()) {
+        variable.SetValue(clicked.IsChecked() ? wxString("on") : wxString());
     } else {
         wxString value;
-        for (const auto& option : v->items) {
-            if (option->onOff != 0) {
-                value += option->text + " ";
+        for (const OptionView option : variable.Options()) {
+            if (option.IsChecked()) {
+                value += option.Text() + " ";
             }
         }
         value.Trim(true);
-        v->format.text = value;
+        variable.SetValue(value);
     }
-    AfterValueChange(v->format.caption);
+    AfterValueChange(variable.Name());
 }
 
 int InterviewDialog::UpdateHiddenItems(const wxString& name)
@@ -702,19 +729,15 @@ int InterviewDialog::EvaluatePageConditions()
         return 0;
     }
     int count = 0;
-    auto set = [&count](std::int16_t& flag, bool hidden) {
-        const std::int16_t wanted = hidden ? 1 : 0;
-        if (flag != wanted) {
-            flag = wanted;
-            ++count;
-        }
-    };
-    for (const auto& v : page->groups) {
-        set(v->format.spacing,
-            !v->format.text5.empty() && evaluator.Evaluate(v->format.text5) != 0);
-        if (v->format.code == kItemCheckBoxes || v->format.code == kItemRadioButtons) {
-            for (const auto& o : v->items) {
-                set(o->spacing, !o->text5.empty() && evaluator.Evaluate(o->text5) == 0);
+    for (const auto& group : page->groups) {
+        VariableEdit v(*group);
+        const wxString& hideIf = v.HideCondition();
+        count += StoreHidden(v, !hideIf.empty() && evaluator.Evaluate(hideIf) != 0) ? 1 : 0;
+        if (HasOptionItems(v)) {
+            for (int j = 0; j < v.OptionCount(); ++j) {
+                OptionEdit o = *v.OptionAt(j);
+                const wxString& showIf = o.Condition();
+                count += StoreHidden(o, !showIf.empty() && evaluator.Evaluate(showIf) == 0) ? 1 : 0;
             }
         }
     }
@@ -751,18 +774,16 @@ int InterviewDialog::EvaluateNaming(const wxString& key, bool cascade)
         const bool current = condition.page == pageIndex;
         ++lastEvaluations;
         if (o == nullptr) {
-            const std::int16_t flag = evaluator.Evaluate(v->format.text5) != 0 ? 1 : 0;
-            if (flag != v->format.spacing) {
-                v->format.spacing = flag;
+            VariableEdit variable(*v);
+            if (StoreHidden(variable, evaluator.Evaluate(variable.HideCondition()) != 0)) {
                 if (cascade && current) {
                     ++count;
-                    RefreshHiddenItems(v->format.caption);
+                    RefreshHiddenItems(variable.Name());
                 }
             }
         } else {
-            const std::int16_t flag = evaluator.Evaluate(o->text5) != 0 ? 0 : 1;
-            if (flag != o->spacing) {
-                o->spacing = flag;
+            OptionEdit option(*o);
+            if (StoreHidden(option, evaluator.Evaluate(option.Condition()) == 0)) {
                 count += cascade && current ? 1 : 0;
             }
         }
@@ -876,8 +897,9 @@ void InterviewDialog::DefinitionWithAnswersOf(const TemplateTree& before, Templa
 void InterviewDialog::StoreWidths(int newWidth, int newLabelWidth)
 {
     if (TemplatePart* page = CurrentPage()) {
-        page->format.width = newWidth;
-        page->format.leftMargin = static_cast<std::int16_t>(newLabelWidth);
+        InterviewPageEdit form(*page);
+        form.SetWidth(newWidth);
+        form.SetLabelWidth(static_cast<std::int16_t>(newLabelWidth));
     }
 }
 
@@ -913,7 +935,7 @@ void InterviewDialog::FitLabelColumn()
     int widest = 0;
     for (int i = 0; i < current->groups.GetSize(); ++i) {
         // Prompts of several lines wrap in their column; separators span the page.
-        if (IsSeparator(i) || GetItemLines(i) > 1 || GetItemType(i) == kItemPromptOnly) {
+        if (IsSeparator(i) || GetItemLines(i) > 1 || GetItemType(i) == VariableKind::PromptOnly) {
             continue;
         }
         widest = std::max(widest, window->MeasureTextWidth(LabelId(i), GetItemPrompt(i)));
@@ -924,12 +946,13 @@ void InterviewDialog::FitLabelColumn()
     if (const int screen = window->ScreenWidth(); screen > 0) {
         wanted = std::min(wanted, static_cast<int>(screen * kLabelScreenShare));
     }
-    const int growth = wanted - current->format.leftMargin;
+    InterviewPageEdit form(*current);
+    const int growth = wanted - form.LabelWidth();
     if (growth <= 0) {
         return;
     }
-    current->format.leftMargin = static_cast<std::int16_t>(wanted);
-    current->format.width += growth;
+    form.SetLabelWidth(static_cast<std::int16_t>(wanted));
+    form.SetWidth(form.Width() + growth);
 }
 
 // --- records
@@ -938,8 +961,9 @@ void InterviewDialog::ClearShellValues(TemplateTree& shell)
 {
     for (const auto& page : shell.parts) {
         for (const auto& v : page->groups) {
-            const int code = v->format.code;
-            if (code != kItemCheckBoxes && code != kItemRadioButtons && code != kItemSeparator) {
+            const VariableKind kind = VariableView(*v).Kind();
+            if (kind != VariableKind::CheckBoxes && kind != VariableKind::RadioButtons &&
+                kind != VariableKind::Separator) {
                 v->format.text.clear();
             }
             if (HasPages(*v)) {
@@ -972,13 +996,14 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, Te
             const int field = rs->FindField(v->format.caption);
             if (field >= 0) {
                 v->format.text = rs->GetValue(field).IsNull() ? wxString() : rs->GetText(field);
-                if (checkOptions && v->format.code == kItemCheckBoxes) {
+                const VariableKind kind = VariableView(*v).Kind();
+                if (checkOptions && kind == VariableKind::CheckBoxes) {
                     for (const auto& o : v->items) {
-                        o->onOff = v->format.text.Contains(o->text) ? 1 : 0;
+                        OptionEdit(*o).SetChecked(v->format.text.Contains(o->text));
                     }
-                } else if (checkOptions && v->format.code == kItemRadioButtons) {
+                } else if (checkOptions && kind == VariableKind::RadioButtons) {
                     for (const auto& o : v->items) {
-                        o->onOff = v->format.text == o->text ? 1 : 0;
+                        OptionEdit(*o).SetChecked(v->format.text == o->text);
                     }
                 }
             } else if (HasPages(*v)) {
@@ -1015,7 +1040,7 @@ wxString InterviewDialog::ChooseRecord(int i)
     }
     RecordChoiceRequest request;
     request.tableName = StripTrailingDigits(v->format.caption);
-    request.title = v->format.fontFace;
+    request.title = VariableView(*v).Prompt();
     request.currentId = static_cast<std::int32_t>(RecordIdOf(*v));
     request.pageIndex = pageIndex;
     request.itemIndex = i;

@@ -23,12 +23,8 @@ class SqliteDatabase;
 // widths), the hide conditions, nested interviews, and the variables that stand for records of
 // the user's databases (their fields, their links in "MSysl", the gender of a name).
 //
-// Fields of a variable's format item: code = kind, onOff = on the register card, caption =
-// name, text = value, fontFace = prompt, text5 = hide condition, spacing = hidden flag,
-// fontSize = separator height, bold = lines, topMargin = top, width = record id, indent =
-// gender. Of a page's format item: caption = name, leftMargin = label width, width = width.
-// Of an option: onOff = checked, text = option text, text5 = show condition, spacing =
-// hidden flag, fontSize = row height.
+// Variables, options and pages are read through their views (core/interview_view.h); the
+// chosen record's id, in a variable's `width`, has no view.
 //
 // Writes to the databases (a record's first field on typing, a record's fields after its
 // nested interview, the links) happen at once, each in one transaction, whatever the run's
@@ -65,19 +61,19 @@ public:
     void OnHeaderPrepared() override;
     void Layout() override;
     bool IsSeparator(int i) override;
-    int GetItemType(int i) override;
+    ItemKind GetItemType(int i) override;
     int GetItemHeight(int i) override;
     int GetItemTop(int i) override;
     int GetOptionCount(int i) override;
-    int IsOptionChecked(int i, int j) override;
+    bool IsOptionChecked(int i, int j) override;
     int GetOptionHeight(int i, int j) override;
     wxString GetOptionText(int i, int j) override;
     wxString GetItemPrompt(int i) override;
     wxString GetItemValue(int i) override;
     wxString GetItemName(int i) override;
     int GetItemLines(int i) override;
-    int IsItemHidden(int i) override;
-    int IsOptionHidden(int i, int j) override;
+    bool IsItemHidden(int i) override;
+    bool IsOptionHidden(int i, int j) override;
     bool ShowDefineButton() override;
     bool HasSeveralPages() override;
     bool CanGoNext() override;

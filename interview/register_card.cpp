@@ -4,6 +4,7 @@
 
 #include "core/date_picture.h"
 #include "core/dialog_metrics.h"
+#include "core/interview_view.h"
 #include "core/register_numbers.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
@@ -98,7 +99,7 @@ void RegisterCard::PrepareHeader()
     TemplatePart* page = document.body.interview.GetAt(0);
     const int count = page != nullptr ? std::min<int>(page->groups.GetSize(), kCardPositions) : 0;
     for (int i = 0; i < count; ++i) {
-        if (page->GetAt(i)->format.onOff != 0) {
+        if (VariableView(*page->GetAt(i)).IsInRegisterTable()) {
             positions.push_back(i);
         }
     }
@@ -106,17 +107,18 @@ void RegisterCard::PrepareHeader()
     itemCount2 = itemCount;
     controlCount = 5 + (archiveMode ? 0 : 1) + 3 * itemCount;
     for (int k = 0; k < itemCount; ++k) {
-        controlCount += GetItemType(k) != kItemText ? 1 : 0;
+        controlCount += GetItemType(k) != VariableKind::Text ? 1 : 0;
     }
     x = 0;
     y = 0;
     if (page != nullptr) {
-        if (page->format.width == 0 && page->format.leftMargin == 0) {
-            page->format.width = 450;
-            page->format.leftMargin = 150;
+        InterviewPageEdit form(*page);
+        if (form.Width() == 0 && form.LabelWidth() == 0) {
+            form.SetWidth(450);
+            form.SetLabelWidth(150);
         }
-        width = static_cast<int>(page->format.width);
-        labelWidth = page->format.leftMargin;
+        width = static_cast<int>(form.Width());
+        labelWidth = form.LabelWidth();
     } else {
         width = 450;
         labelWidth = 150;
@@ -128,13 +130,11 @@ void RegisterCard::PrepareHeader()
     height = std::max(itemCount * (lineHeight + 1) + 73 + TruncateToInt(12 * s), least);
 }
 
-int RegisterCard::GetItemType(int k)
+ItemKind RegisterCard::GetItemType(int k)
 {
     const TemplateGroup* v = VariableOf(k);
-    if (v == nullptr || v->format.code < 0 || v->format.code > 10) {
-        return kItemText;
-    }
-    return v->format.code;
+    const VariableKind kind = v != nullptr ? VariableView(*v).Kind() : VariableKind::Text;
+    return IsNamedKind(kind) ? kind : VariableKind::Text;
 }
 
 int RegisterCard::GetItemTop(int k)
@@ -148,7 +148,7 @@ wxString RegisterCard::GetItemPrompt(int k)
     if (v == nullptr) {
         return {};
     }
-    wxString name = v->format.caption;
+    wxString name = VariableView(*v).Name();
     name.Replace("{/}", " ");
     name.Replace("{\\}", " ");
     name.Replace("{}", " ");
@@ -216,7 +216,7 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
         };
         rs->Edit();
         for (int k = 0; k < CardItemCount() && k < static_cast<int>(texts.size()); ++k) {
-            if (GetItemType(k) == kItemSeparator) {
+            if (GetItemType(k) == VariableKind::Separator) {
                 continue;
             }
             const int position = PositionOf(k);
@@ -316,8 +316,9 @@ bool RegisterCard::ShowFieldList()
 void RegisterCard::StoreWidths(int newWidth, int newLabelWidth)
 {
     if (TemplatePart* page = document.body.interview.GetAt(0)) {
-        page->format.width = newWidth;
-        page->format.leftMargin = static_cast<std::int16_t>(newLabelWidth);
+        InterviewPageEdit form(*page);
+        form.SetWidth(newWidth);
+        form.SetLabelWidth(static_cast<std::int16_t>(newLabelWidth));
     }
 }
 

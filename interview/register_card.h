@@ -33,7 +33,7 @@ public:
 
     void OnInitDialog() override;
     void PrepareHeader() override;
-    int GetItemType(int k) override;
+    ItemKind GetItemType(int k) override;
     int GetItemTop(int k) override;
     wxString GetItemPrompt(int k) override;
     wxString GetItemName(int k) override;

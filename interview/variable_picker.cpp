@@ -1,7 +1,9 @@
 #include "interview/variable_picker.h"
 
 #include "core/html_text.h"
+#include "core/interview_view.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "core/text_utils.h"
 #include "interview/dialog_editing.h"
 #include "platform/database.h"
@@ -13,7 +15,8 @@ namespace {
 
 bool IsDialogKind(const TemplateGroup& variable)
 {
-    return variable.format.code == 4 || variable.format.code == kKindDialog;
+    const VariableKind kind = VariableView(variable).Kind();
+    return kind == VariableKind::Nested || kind == VariableKind::Record;
 }
 
 void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
@@ -24,7 +27,7 @@ void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
     }
     for (const auto& page : level.parts) {
         for (const auto& variable : page->groups) {
-            if (variable->format.code == kKindSeparator) {
+            if (VariableView(*variable).Kind() == VariableKind::Separator) {
                 continue;
             }
             PickerNode node;
@@ -42,11 +45,6 @@ void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
             out.push_back(std::move(node));
         }
     }
-}
-
-bool IsRegisterTemplate(int type)
-{
-    return type == 2 || type == 4;
 }
 
 wxString RemoveBlanksUpper(const wxString& text)
@@ -67,7 +65,7 @@ bool IsPickerVariableImage(PickerImage image)
 std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, SqliteDatabase* db)
 {
     std::vector<PickerNode> roots;
-    const bool isRegister = IsRegisterTemplate(doc.templateType);
+    const bool isRegister = IsRegisterLike(static_cast<TemplateType>(doc.templateType));
     PickerNode builtIn{"Built-In Variables", PickerImage::BuiltInGroup, nullptr, {}};
     const char* const builtInNames[2][2] = {{"today", "document number"},
                                             {"period of archive", "number of records"}};
@@ -317,7 +315,7 @@ const TemplateGroup* FindInterviewVariable(const TemplateTree& interview,
 wxString FindPrompt(const TemplateTree& interview, const wxString& dottedName)
 {
     const TemplateGroup* found = FindInterviewVariable(interview, dottedName);
-    return found != nullptr ? found->format.fontFace : wxString();
+    return found != nullptr ? VariableView(*found).Prompt() : wxString();
 }
 
 int VariableValueKind(const TemplateTree& interview, const wxString& dottedName,
@@ -332,10 +330,10 @@ int VariableValueKind(const TemplateTree& interview, const wxString& dottedName,
     if (variable == nullptr || !TrimWhiteSpace(variable->format.text).empty()) {
         return 0;
     }
-    switch (variable->format.code) {
-    case kKindNumber:
+    switch (VariableView(*variable).Kind()) {
+    case VariableKind::Number:
         return 4;
-    case kKindDate:
+    case VariableKind::Date:
         return 5;
     default:
         return 0;
@@ -493,10 +491,11 @@ std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
     wxString key = ToLower(name);
     key.Replace(" ", "");
     key += "=";
-    const bool mainPartOpens = templateType == 3 && registerBookId == 0;
+    const bool mainPartOpens =
+        templateType == static_cast<int>(TemplateType::Document) && registerBookId == 0;
     for (int p = text.parts.GetSize() - 1; p >= 0; --p) {
         const TemplatePart& part = *text.parts.GetAt(p);
-        if (part.format.code == 1) {
+        if (TemplateTextView::IsMainPart(part)) {
             if (!mainPartOpens) {
                 continue;
             }

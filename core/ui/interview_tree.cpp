@@ -1,4 +1,5 @@
 #include "core/ui/interview_tree.h"
+#include "core/interview_view.h"
 
 #include <algorithm>
 
@@ -213,9 +214,9 @@ void InterviewTree::OnSelChanged(wxTreeEvent& event)
     if (kind == kPage) {
         EnableOwnerControl(kIdPaste, g_PieceClipboard.GetDialogSection()->GetCount() > 0);
     } else if (kind == kVariable) {
-        const TemplateItem& copied = g_PieceClipboard.GetDialogParagraph()->format;
-        if (copied.code != 10) { // a copied separator leaves Paste as it was
-            EnableOwnerControl(kIdPaste, !copied.caption.empty());
+        const VariableView copied(*g_PieceClipboard.GetDialogParagraph());
+        if (copied.Kind() != VariableKind::Separator) { // a copied separator leaves Paste as it was
+            EnableOwnerControl(kIdPaste, !copied.Name().empty());
         }
     }
     event.Skip();

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/ui/database_tree.h"
 #include "core/ui/drag_drop_tree.h"
@@ -175,7 +176,7 @@ void DatabaseManagerDialog::InitRecordList()
     const TemplatePart* page = shell != nullptr ? shell->GetAt(pageIndex) : nullptr;
     const TemplateGroup* variable = page != nullptr ? page->GetAt(variableIndex) : nullptr;
     if (variable != nullptr) {
-        SetTitle(variable->format.fontFace);
+        SetTitle(VariableView(*variable).Prompt());
     }
     EnableControl(kIdNewRecord, true);
     ApplyFilter();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dialog_metrics.h"
+#include "core/interview_view.h"
 #include "core/work_folders.h"
 #include "databases/table_definition.h"
 #include "interview/dialog_plan.h"
@@ -11,11 +12,9 @@ namespace varek {
 
 namespace {
 
-constexpr int kSeparator = 10;
-
-bool HasOptionsKind(int kind)
+bool HasOptionsKind(ItemKind kind)
 {
-    return kind == 6 || kind == 7;
+    return kind == VariableKind::CheckBoxes || kind == VariableKind::RadioButtons;
 }
 
 } // namespace
@@ -54,18 +53,19 @@ int RecordEditorDialog::PlaceItems(int top)
     const float s = g_ScreenScale;
     double total = top;
     for (int i = 0; i < form.GetItemCount(); ++i) {
-        TemplateItem& item = *form.GetItem(i);
-        const int kind = GetItemType(i);
+        VariableEdit field(*form.GetField(i));
+        const ItemKind kind = GetItemType(i);
         if (HasOptionsKind(kind)) {
             total += 1;
-            item.topMargin = static_cast<std::int16_t>(TruncateToInt(total));
+            field.SetTop(static_cast<std::int16_t>(TruncateToInt(total)));
             const int options = GetOptionCount(i);
             total = TruncateToInt(total + (options <= 1 ? 24 * s + 2 : 20 * s * options + 2));
         } else {
-            item.topMargin = static_cast<std::int16_t>(TruncateToInt(total));
+            field.SetTop(static_cast<std::int16_t>(TruncateToInt(total)));
             const int lines = GetItemLines(i);
-            total = TruncateToInt(
-                total + (kind == kFormText && lines > 1 ? 17 * s * lines + 1 : 24 * s + 1));
+            total =
+                TruncateToInt(total + (kind == VariableKind::Text && lines > 1 ? 17 * s * lines + 1
+                                                                               : 24 * s + 1));
         }
     }
     return TruncateToInt(total);
@@ -95,17 +95,28 @@ void RecordEditorDialog::PrepareHeader()
     const int last = PlaceItems(20);
     int controls = 2;
     for (int i = 0; i < itemCount; ++i) {
-        const int kind = GetItemType(i);
-        if (kind == kFormText) {
+        const ItemKind kind = GetItemType(i);
+        switch (kind) {
+        case VariableKind::Text:
             controls += 3;
-        } else if (kind >= 1 && kind <= 3) {
+            break;
+        case VariableKind::Date:
+        case VariableKind::List:
+        case VariableKind::Number:
             controls += 4;
-        } else if (kind == 5) {
+            break;
+        case VariableKind::Record:
             controls += 5;
-        } else if (HasOptionsKind(kind)) {
+            break;
+        case VariableKind::CheckBoxes:
+        case VariableKind::RadioButtons:
             controls += GetOptionCount(i) + 1;
-        } else if (kind == kSeparator) {
+            break;
+        case VariableKind::Separator:
             controls += 2;
+            break;
+        default:
+            break;
         }
     }
     controlCount = controls + 1;
@@ -137,25 +148,29 @@ void RecordEditorDialog::Layout()
 
 bool RecordEditorDialog::IsSeparator(int i)
 {
-    return GetItemType(i) == kSeparator;
+    return GetItemType(i) == VariableKind::Separator;
 }
 
-int RecordEditorDialog::GetItemType(int i)
+ItemKind RecordEditorDialog::GetItemType(int i)
 {
-    const TemplateItem* item = form.GetItem(i);
-    return item != nullptr && item->code >= 0 && item->code <= 10 ? item->code : 0;
+    const TemplateGroup* field = form.GetField(i);
+    if (field == nullptr) {
+        return VariableKind::Text;
+    }
+    const VariableKind kind = VariableView(*field).Kind();
+    return IsNamedKind(kind) ? kind : VariableKind::Text;
 }
 
 int RecordEditorDialog::GetItemHeight(int i)
 {
-    const TemplateItem* item = form.GetItem(i);
-    return item != nullptr ? item->fontSize : 14;
+    const TemplateGroup* field = form.GetField(i);
+    return field != nullptr ? VariableView(*field).Height() : 14;
 }
 
 int RecordEditorDialog::GetItemTop(int i)
 {
-    const TemplateItem* item = form.GetItem(i);
-    return item != nullptr ? item->topMargin : 0;
+    const TemplateGroup* field = form.GetField(i);
+    return field != nullptr ? VariableView(*field).Top() : 0;
 }
 
 int RecordEditorDialog::GetOptionCount(int i)
@@ -165,49 +180,49 @@ int RecordEditorDialog::GetOptionCount(int i)
     return group != nullptr ? group->GetCount() : 1;
 }
 
-int RecordEditorDialog::IsOptionChecked(int i, int j)
+bool RecordEditorDialog::IsOptionChecked(int i, int j)
 {
-    const TemplatePart* page = form.GetPage();
-    const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
-    const TemplateItem* option = group != nullptr ? group->items.GetAt(j) : nullptr;
-    return option != nullptr ? option->onOff : 0;
+    const TemplateGroup* field = form.GetField(i);
+    const std::optional<OptionView> option =
+        field != nullptr ? VariableView(*field).OptionAt(j) : std::nullopt;
+    return option && option->IsChecked();
 }
 
 wxString RecordEditorDialog::GetOptionText(int i, int j)
 {
-    const TemplatePart* page = form.GetPage();
-    const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
-    const TemplateItem* option = group != nullptr ? group->items.GetAt(j) : nullptr;
-    return option != nullptr ? option->text : wxString();
+    const TemplateGroup* field = form.GetField(i);
+    const std::optional<OptionView> option =
+        field != nullptr ? VariableView(*field).OptionAt(j) : std::nullopt;
+    return option ? option->Text() : wxString();
 }
 
 wxString RecordEditorDialog::GetItemPrompt(int i)
 {
-    const TemplateItem* item = form.GetItem(i);
-    return item != nullptr ? item->fontFace : wxString();
+    const TemplateGroup* field = form.GetField(i);
+    return field != nullptr ? VariableView(*field).Prompt() : wxString();
 }
 
 wxString RecordEditorDialog::GetItemValue(int i)
 {
-    const TemplateItem* item = form.GetItem(i);
-    return item != nullptr ? item->text : wxString();
+    const TemplateGroup* field = form.GetField(i);
+    return field != nullptr ? VariableView(*field).Value() : wxString();
 }
 
 wxString RecordEditorDialog::GetItemName(int i)
 {
-    const TemplateItem* item = form.GetItem(i);
-    return item != nullptr ? item->caption : wxString();
+    const TemplateGroup* field = form.GetField(i);
+    return field != nullptr ? VariableView(*field).Name() : wxString();
 }
 
 int RecordEditorDialog::GetItemLines(int i)
 {
-    const TemplateItem* item = form.GetItem(i);
-    if (item == nullptr) {
+    const TemplateGroup* field = form.GetField(i);
+    if (field == nullptr) {
         return 1;
     }
-    const int kind = GetItemType(i);
-    if (kind == kFormText && item->bold != 0) {
-        return item->bold;
+    const ItemKind kind = GetItemType(i);
+    if (const int lines = VariableView(*field).Lines(); kind == VariableKind::Text && lines != 0) {
+        return lines;
     }
     if (HasOptionsKind(kind) && GetOptionCount(i) > 0) {
         return GetOptionCount(i);
@@ -215,10 +230,10 @@ int RecordEditorDialog::GetItemLines(int i)
     return 1;
 }
 
-int RecordEditorDialog::IsItemHidden(int i)
+bool RecordEditorDialog::IsItemHidden(int i)
 {
-    const TemplateItem* item = form.GetItem(i);
-    return item != nullptr ? item->spacing : 0;
+    const TemplateGroup* field = form.GetField(i);
+    return field != nullptr && VariableView(*field).IsHidden();
 }
 
 void RecordEditorDialog::SetItemValue(int i, const wxString& text)

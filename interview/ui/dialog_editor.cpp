@@ -10,6 +10,7 @@
 #include <wx/statbox.h>
 
 #include "core/dialog_metrics.h"
+#include "core/interview_view.h"
 #include "core/piece_clipboard.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
@@ -283,7 +284,7 @@ void DialogEditor::ShowVariable(const wxTreeItemId& item, TemplateGroup& variabl
 {
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
     const bool separator =
-        variable.nested.GetCount() == 0 && variable.format.code == kKindSeparator;
+        variable.nested.GetCount() == 0 && VariableView(variable).Kind() == VariableKind::Separator;
     tree->SetItemText(item, separator ? kSeparatorText : variable.format.caption);
     const int image = GetVariableImage(pageItem, variable);
     tree->SetItemImage(item, image, wxTreeItemIcon_Normal);
@@ -300,7 +301,7 @@ int DialogEditor::GetVariableImage(const wxTreeItemId& pageItem,
     if (variable.nested.GetCount() > 0) {
         return HasTableFor(Database(), variable.format.caption) ? kImageLinked : kImagePlain;
     }
-    if (variable.format.code == kKindSeparator) {
+    if (VariableView(variable).Kind() == VariableKind::Separator) {
         return kImageSeparator;
     }
     return GetLinkedTable(Database(), OwnerOfPage(pageItem), variable.format.caption).empty()
@@ -440,11 +441,12 @@ void DialogEditor::OnNewVariable()
     ReopenDatabase();
     const VariableFields& fields = dialog.GetFields();
     TemplateGroup* variable = page->groups.InsertAt(index, MakeVariable(fields));
-    if (fields.kind == kKindDialog) {
+    if (fields.kind == VariableKind::Record) {
         if (!BuildNestedDialogFromTable(*variable, Database())) {
             CreateDefaultNestedDialog(*variable);
         }
-    } else if (fields.kind == kKindCheckBoxes || fields.kind == kKindRadioButtons) {
+    } else if (fields.kind == VariableKind::CheckBoxes ||
+               fields.kind == VariableKind::RadioButtons) {
         SplitOptions(*variable);
     }
     const wxTreeItemId item = AddVariableItem(pageItem, context ? selected : wxTreeItemId(),
@@ -487,7 +489,7 @@ void DialogEditor::EditVariable(const wxTreeItemId& item)
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
     const wxString linkedTable =
         GetLinkedTable(Database(), OwnerOfPage(pageItem), variable->format.caption);
-    const wxString offered = variable->format.code == kKindDialog
+    const wxString offered = VariableView(*variable).Kind() == VariableKind::Record
                                  ? StripTrailingDigits(variable->format.caption)
                                  : linkedTable;
     const wxString oldKey = VariableNameKey(variable->format.caption);
@@ -504,9 +506,10 @@ void DialogEditor::EditVariable(const wxTreeItemId& item)
     ReopenDatabase();
     const VariableFields& fields = dialog.GetFields();
     StoreVariableFields(*variable, fields);
-    if (fields.kind == kKindDialog) {
+    if (fields.kind == VariableKind::Record) {
         RefreshNestedDialog(*variable, Database());
-    } else if (fields.kind == kKindCheckBoxes || fields.kind == kKindRadioButtons) {
+    } else if (fields.kind == VariableKind::CheckBoxes ||
+               fields.kind == VariableKind::RadioButtons) {
         SplitOptions(*variable);
     }
     ShowVariable(item, *variable);

@@ -15,10 +15,10 @@ namespace varek {
 //         void OnInitDialog() override { InterviewFormWindow::OnInitDialog(); Layout(); Relayout();
 //         } void Layout() override { PrepareHeader(); height = 200; groupBoxHeight = 100;
 //                                  buttonsTop = 120; buttonsHeight = 29; rightReserve = 4; }
-//         int GetItemType(int i) override { return i == 0 ? kItemText : kItemDate; }
-//         int GetItemTop(int i) override { return 20 + 25 * i; }
-//         wxString GetItemValue(int i) override { return values[i]; }
-//         void SetItemValue(int i, const wxString& v) override { values[i] = v; }
+//         ItemKind GetItemType(int i) override { return i == 0 ? VariableKind::Text :
+//         VariableKind::Date; } int GetItemTop(int i) override { return 20 + 25 * i; } wxString
+//         GetItemValue(int i) override { return values[i]; } void SetItemValue(int i, const
+//         wxString& v) override { values[i] = v; }
 //         ...
 //     };
 //     MyPage dlg(parentWindow);

@@ -27,18 +27,18 @@ DatabaseNameChoosers& Choosers()
 struct KindButton {
     int id;
     const char* caption;
-    int kind;
+    VariableKind kind;
 };
 
 const KindButton kKindButtons[] = {
-    {VariableDialog::kIdText, "Text of", kKindText},
-    {VariableDialog::kIdDate, "Date", kKindDate},
-    {VariableDialog::kIdNumber, "Number", kKindNumber},
-    {VariableDialog::kIdList, "List", kKindList},
-    {VariableDialog::kIdCheckBoxes, "Check Boxes", kKindCheckBoxes},
-    {VariableDialog::kIdRadioButtons, "Radio Buttons", kKindRadioButtons},
-    {VariableDialog::kIdDialog, "Dialog", kKindDialog},
-    {VariableDialog::kIdSeparator, "Separator", kKindSeparator},
+    {VariableDialog::kIdText, "Text of", VariableKind::Text},
+    {VariableDialog::kIdDate, "Date", VariableKind::Date},
+    {VariableDialog::kIdNumber, "Number", VariableKind::Number},
+    {VariableDialog::kIdList, "List", VariableKind::List},
+    {VariableDialog::kIdCheckBoxes, "Check Boxes", VariableKind::CheckBoxes},
+    {VariableDialog::kIdRadioButtons, "Radio Buttons", VariableKind::RadioButtons},
+    {VariableDialog::kIdDialog, "Dialog", VariableKind::Record},
+    {VariableDialog::kIdSeparator, "Separator", VariableKind::Separator},
 };
 
 constexpr int kMaxLines = 50;
@@ -123,7 +123,7 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
         auto* radio = new wxRadioButton(box, b.id, b.caption, wxDefaultPosition, wxDefaultSize,
                                         first ? wxRB_GROUP : 0);
         first = false;
-        if (b.kind == kKindText) {
+        if (b.kind == VariableKind::Text) {
             auto* row = new wxBoxSizer(wxHORIZONTAL);
             row->Add(radio, 0, wxALIGN_CENTER_VERTICAL);
             linesEdit = new wxTextCtrl(box, kIdLines, "1", wxDefaultPosition, wxSize(40, -1));
@@ -138,7 +138,7 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
         } else {
             kinds->Add(radio, 0, wxALL, 3);
         }
-        const int kind = b.kind;
+        const VariableKind kind = b.kind;
         radio->Bind(wxEVT_RADIOBUTTON, [this, kind](wxCommandEvent&) {
             fields.kind = kind;
             SetKindControls(kind);
@@ -162,7 +162,7 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
     linesSpin->SetValue(lines);
     if (isNew) {
         static_cast<wxRadioButton*>(FindWindow(kIdList))->SetValue(true);
-        SetKindControls(kKindList);
+        SetKindControls(VariableKind::List);
     } else {
         SetKindControls(fields.kind);
     }
@@ -171,7 +171,7 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
     Bind(wxEVT_BUTTON, &VariableDialog::OnOk, this, wxID_OK);
     // The lists folder is given after construction.
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
-        if (fields.kind == kKindList) {
+        if (fields.kind == VariableKind::List) {
             ShowListOptions();
         }
         e.Skip();
@@ -197,7 +197,7 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
     };
 }
 
-void VariableDialog::SetKindControls(int kind)
+void VariableDialog::SetKindControls(VariableKind kind)
 {
     bool known = false;
     for (const KindButton& b : kKindButtons) {
@@ -207,8 +207,9 @@ void VariableDialog::SetKindControls(int kind)
         }
     }
     // A List offers its options too: they are the entries of its list file.
-    bool optionsOn = kind == kKindCheckBoxes || kind == kKindRadioButtons || kind == kKindList;
-    if (!known && kind == 9) {
+    bool optionsOn = kind == VariableKind::CheckBoxes || kind == VariableKind::RadioButtons ||
+                     kind == VariableKind::List;
+    if (!known && kind == VariableKind::Picture) {
         // No button stands for it: none shows checked and the options stay open.
         for (const KindButton& b : kKindButtons) {
             static_cast<wxRadioButton*>(FindWindow(b.id))->SetValue(false);
@@ -217,13 +218,14 @@ void VariableDialog::SetKindControls(int kind)
     } else if (!known) {
         static_cast<wxRadioButton*>(FindWindow(kIdText))->SetValue(true);
     }
-    const bool separator = kind == kKindSeparator;
+    const bool separator = kind == VariableKind::Separator;
     nameEdit->Enable(!separator);
     optionsEdit->Enable(optionsOn);
     optionsButton->Enable(optionsOn);
-    const bool chooser = linked ? !separator : (kind == kKindList || kind == kKindDialog);
+    const bool chooser =
+        linked ? !separator : (kind == VariableKind::List || kind == VariableKind::Record);
     chooseButton->Enable(chooser);
-    if (kind == kKindList) {
+    if (kind == VariableKind::List) {
         ShowListOptions();
     }
 }
@@ -287,11 +289,11 @@ void VariableDialog::ChooseName()
 {
     const DatabaseNameChoosers& db = GetDatabaseNameChoosers();
     std::optional<wxString> chosen;
-    if (fields.kind == kKindDialog) {
+    if (fields.kind == VariableKind::Record) {
         if (db.chooseTable && (chosen = db.chooseTable(linkedTable, this))) {
             chosen = NumberName(*chosen);
         }
-    } else if (fields.kind == kKindList && !linked) {
+    } else if (fields.kind == VariableKind::List && !linked) {
         if (chooseList && (chosen = chooseList(nameEdit->GetValue()))) {
             chosen = NumberName(*chosen);
         }
@@ -301,7 +303,7 @@ void VariableDialog::ChooseName()
     if (chosen) {
         nameEdit->ChangeValue(*chosen);
         // A chosen list shows its entries unless other options were typed.
-        if (fields.kind == kKindList && optionsEdit->GetValue() == listOptionsShown) {
+        if (fields.kind == VariableKind::List && optionsEdit->GetValue() == listOptionsShown) {
             optionsEdit->ChangeValue(wxString());
             ShowListOptions();
         }
@@ -312,7 +314,7 @@ void VariableDialog::OnOk(wxCommandEvent&)
 {
     ReadControls();
     const wxString name = NormalizeTypedName(fields.name);
-    if (fields.kind == kKindSeparator) {
+    if (fields.kind == VariableKind::Separator) {
         fields.name.clear();
         FinishDialog(*this, wxID_OK);
         return;
@@ -322,7 +324,7 @@ void VariableDialog::OnOk(wxCommandEvent&)
         return;
     }
     fields.name = name;
-    if (fields.kind == kKindList && !listsFolder.empty()) {
+    if (fields.kind == VariableKind::List && !listsFolder.empty()) {
         // The options of a List live in its list file, shared by the variables of its name.
         const bool sameList = !listShown.empty() && listShown == ListNameForVariable(name);
         if (!(sameList && fields.options == listOptionsShown) &&

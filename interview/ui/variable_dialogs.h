@@ -96,7 +96,7 @@ public:
     void ChooseName();
 
 private:
-    void SetKindControls(int kind);
+    void SetKindControls(VariableKind kind);
     void ReadControls();
     void ShowFields();
     void EditText(int mode);

@@ -39,8 +39,8 @@ TemplatePart* AddPage(TemplateContent& body, const char* caption)
     return page;
 }
 
-TemplateGroup* AddQuestion(TemplatePart* page, int kind, const char* name, const char* prompt,
-                           const char* answer = "")
+TemplateGroup* AddQuestion(TemplatePart* page, VariableKind kind, const char* name,
+                           const char* prompt, const char* answer = "")
 {
     TemplateGroup* v = page->groups.AddNew();
     v->format.code = static_cast<std::int16_t>(kind);
@@ -55,7 +55,7 @@ TemplateGroup* AddQuestion(TemplatePart* page, int kind, const char* name, const
 TemplateGroup* AddChoice(TemplatePart* page, const char* name, const char* prompt,
                          std::initializer_list<const char*> options, const char* answer)
 {
-    TemplateGroup* v = AddQuestion(page, kItemRadioButtons, name, prompt, answer);
+    TemplateGroup* v = AddQuestion(page, VariableKind::RadioButtons, name, prompt, answer);
     for (const char* text : options) {
         TemplateItem* option = v->items.AddNew();
         option->text = U(text);
@@ -114,20 +114,20 @@ ExampleTemplate ContractOfSale()
     body.pageSetup.format.caption = kShippedRegister;
 
     TemplatePart* parties = AddPage(body, "Продавец");
-    AddQuestion(parties, kItemList, "Город", "Город", "Москва");
-    AddQuestion(parties, kItemText, "Продавец", "Продавец", "ООО «Ромашка»");
-    AddQuestion(parties, kItemList, "Должность1", "Должность", "генеральный директор");
-    AddQuestion(parties, kItemText, "ФИО1", "Подписант", "Иванов Иван Иванович");
+    AddQuestion(parties, VariableKind::List, "Город", "Город", "Москва");
+    AddQuestion(parties, VariableKind::Text, "Продавец", "Продавец", "ООО «Ромашка»");
+    AddQuestion(parties, VariableKind::List, "Должность1", "Должность", "генеральный директор");
+    AddQuestion(parties, VariableKind::Text, "ФИО1", "Подписант", "Иванов Иван Иванович");
     TemplatePart* buyer = AddPage(body, "Покупатель");
-    AddQuestion(buyer, kItemText, "Покупатель", "Покупатель", "АО «Вектор»");
-    AddQuestion(buyer, kItemList, "Должность2", "Должность", "директор");
-    AddQuestion(buyer, kItemText, "ФИО2", "Подписант", "Петрова Анна Сергеевна");
+    AddQuestion(buyer, VariableKind::Text, "Покупатель", "Покупатель", "АО «Вектор»");
+    AddQuestion(buyer, VariableKind::List, "Должность2", "Должность", "директор");
+    AddQuestion(buyer, VariableKind::Text, "ФИО2", "Подписант", "Петрова Анна Сергеевна");
     TemplatePart* goods = AddPage(body, "Товар и оплата");
-    AddQuestion(goods, kItemText, "Товар", "Товар", "ноутбук");
-    AddQuestion(goods, kItemNumber, "Количество", "Количество", "10");
-    AddQuestion(goods, kItemNumber, "Цена", "Цена, руб.", "45000");
+    AddQuestion(goods, VariableKind::Text, "Товар", "Товар", "ноутбук");
+    AddQuestion(goods, VariableKind::Number, "Количество", "Количество", "10");
+    AddQuestion(goods, VariableKind::Number, "Цена", "Цена, руб.", "45000");
     AddChoice(goods, "Оплата", "Порядок оплаты", {"предоплата", "после поставки"}, "предоплата");
-    AddQuestion(goods, kItemDate, "ДатаПоставки", "Срок поставки", "");
+    AddQuestion(goods, VariableKind::Date, "ДатаПоставки", "Срок поставки", "");
 
     SetPartText(body, 0, "ДОГОВОР КУПЛИ-ПРОДАЖИ № {НОМЕРДОКУМЕНТА}");
     TemplateGroup* head = AddSection(body, "", kSerif);
@@ -200,19 +200,21 @@ ExampleTemplate PowerOfAttorney()
     TemplateContent& body = *made;
 
     TemplatePart* principal = AddPage(body, "Доверитель");
-    AddQuestion(principal, kItemList, "Город", "Город", "Москва");
-    AddQuestion(principal, kItemText, "ДоверительФИО", "ФИО", "Смирнов Алексей Викторович");
-    AddQuestion(principal, kItemText, "Паспорт1", "Паспорт",
+    AddQuestion(principal, VariableKind::List, "Город", "Город", "Москва");
+    AddQuestion(principal, VariableKind::Text, "ДоверительФИО", "ФИО",
+                "Смирнов Алексей Викторович");
+    AddQuestion(principal, VariableKind::Text, "Паспорт1", "Паспорт",
                 "45 12 345678, выдан ОВД района Хамовники г. Москвы 15.04.2012");
-    AddQuestion(principal, kItemText, "Адрес1", "Адрес", "г. Москва, ул. Садовая, д. 10, кв. 4");
+    AddQuestion(principal, VariableKind::Text, "Адрес1", "Адрес",
+                "г. Москва, ул. Садовая, д. 10, кв. 4");
     TemplatePart* agent = AddPage(body, "Представитель");
-    AddQuestion(agent, kItemText, "ПредставительФИО", "ФИО", "Кузнецова Мария Павловна");
-    AddQuestion(agent, kItemText, "Паспорт2", "Паспорт",
+    AddQuestion(agent, VariableKind::Text, "ПредставительФИО", "ФИО", "Кузнецова Мария Павловна");
+    AddQuestion(agent, VariableKind::Text, "Паспорт2", "Паспорт",
                 "46 08 765432, выдан ТП УФМС России по г. Химки 02.09.2018");
     TemplatePart* powers = AddPage(body, "Полномочия");
-    AddQuestion(powers, kItemList, "Полномочия", "Полномочия",
+    AddQuestion(powers, VariableKind::List, "Полномочия", "Полномочия",
                 "представлять мои интересы во всех учреждениях и организациях");
-    AddQuestion(powers, kItemDate, "ДатаОкончания", "Действует до", "31.12.2027");
+    AddQuestion(powers, VariableKind::Date, "ДатаОкончания", "Действует до", "31.12.2027");
     AddChoice(powers, "Передоверие", "Передоверие", {"да", "нет"}, "нет");
 
     SetPartText(body, 0, "ДОВЕРЕННОСТЬ");
@@ -248,21 +250,21 @@ ExampleTemplate OutgoingLetter()
     TemplateContent& body = *made;
 
     TemplatePart* addressee = AddPage(body, "Addressee");
-    AddQuestion(addressee, kItemText, "Company", "Company", "Harbour Supplies LLC");
-    AddQuestion(addressee, kItemText, "Address", "Address",
+    AddQuestion(addressee, VariableKind::Text, "Company", "Company", "Harbour Supplies LLC");
+    AddQuestion(addressee, VariableKind::Text, "Address", "Address",
                 "12 Harbour Street, Portland, ME 04101");
-    AddQuestion(addressee, kItemText, "Addressee", "Addressee", "Grace Miller");
-    AddQuestion(addressee, kItemList, "Position1", "Position", "Purchasing Manager");
+    AddQuestion(addressee, VariableKind::Text, "Addressee", "Addressee", "Grace Miller");
+    AddQuestion(addressee, VariableKind::List, "Position1", "Position", "Purchasing Manager");
     TemplatePart* letter = AddPage(body, "Letter");
-    AddQuestion(letter, kItemText, "Reference", "Our reference", "BT/117");
-    AddQuestion(letter, kItemList, "Subject", "Subject", "Overdue invoice");
-    AddQuestion(letter, kItemText, "InvoiceNumber", "Invoice No.", "2024-117");
-    AddQuestion(letter, kItemDate, "InvoiceDate", "Invoice date", "14.10.2026");
-    AddQuestion(letter, kItemNumber, "Amount", "Amount due", "1250.50");
+    AddQuestion(letter, VariableKind::Text, "Reference", "Our reference", "BT/117");
+    AddQuestion(letter, VariableKind::List, "Subject", "Subject", "Overdue invoice");
+    AddQuestion(letter, VariableKind::Text, "InvoiceNumber", "Invoice No.", "2024-117");
+    AddQuestion(letter, VariableKind::Date, "InvoiceDate", "Invoice date", "14.10.2026");
+    AddQuestion(letter, VariableKind::Number, "Amount", "Amount due", "1250.50");
     AddChoice(letter, "Reminder", "Reminder", {"first", "final"}, "first");
     TemplatePart* sender = AddPage(body, "Sender");
-    AddQuestion(sender, kItemText, "Sender", "Signed by", "Oliver Grant");
-    AddQuestion(sender, kItemList, "Position2", "Position", "Finance Director");
+    AddQuestion(sender, VariableKind::Text, "Sender", "Signed by", "Oliver Grant");
+    AddQuestion(sender, VariableKind::List, "Position2", "Position", "Finance Director");
 
     SetPartText(body, 0, "BIRCHWOOD TRADING LTD");
     TemplateGroup* head = AddSection(body, "", kSans);
@@ -342,12 +344,15 @@ std::unique_ptr<TemplateContent> MakeRegisterTemplate(int year)
     struct Field {
         const char* caption;
         const char* text;
-        int kind;
+        VariableKind kind;
     };
     static const Field kCard[] = {
-        {"No.", "{document number}", kItemNumber},   {"Date", "{today}", kItemDate},
-        {"Counterparty", "{покупатель}", kItemText}, {"Subject", "{товар}", kItemText},
-        {"Amount", "{цена*количество}", kItemText},  {"Notes", "", kItemText},
+        {"No.", "{document number}", VariableKind::Number},
+        {"Date", "{today}", VariableKind::Date},
+        {"Counterparty", "{покупатель}", VariableKind::Text},
+        {"Subject", "{товар}", VariableKind::Text},
+        {"Amount", "{цена*количество}", VariableKind::Text},
+        {"Notes", "", VariableKind::Text},
     };
     TemplatePart* card = body.interview.GetAt(0);
     for (int i = 0; i < card->groups.GetSize(); ++i) {

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-// The interview's item kinds are the same stored codes as VariableKind.
-#include "interview/dialog_plan.h"
-
 using namespace varek;
 
 namespace model_codes_test {
@@ -107,6 +104,16 @@ TEST(TemplateType, DocumentLikeAndRegisterLikeAsTheReadersTellThem)
     }
 }
 
+// The interview, the register card and the record editor take a kind outside 0-10 as Text.
+TEST(VariableKind, OnlyTheStoredCodesFromZeroToTenAreNamed)
+{
+    for (int v = std::numeric_limits<std::int16_t>::min();
+         v <= std::numeric_limits<std::int16_t>::max(); ++v) {
+        const auto kind = static_cast<VariableKind>(static_cast<std::int16_t>(v));
+        ASSERT_EQ(IsNamedKind(kind), v >= 0 && v <= 10) << v;
+    }
+}
+
 TEST(ModelCodes, StoredValuesAreTheOnesTheReadersCompareWith)
 {
     struct Case {
@@ -125,17 +132,17 @@ TEST(ModelCodes, StoredValuesAreTheOnesTheReadersCompareWith)
         {kUpperLetterBeforeA, 64},
         {kLowerLetterBeforeA, 96},
         {kCyrillicLetterBeforeA, 1071},
-        {static_cast<int>(VariableKind::Text), kItemText},
-        {static_cast<int>(VariableKind::Date), kItemDate},
-        {static_cast<int>(VariableKind::List), kItemList},
-        {static_cast<int>(VariableKind::Number), kItemNumber},
-        {static_cast<int>(VariableKind::Nested), kItemNested},
-        {static_cast<int>(VariableKind::Record), kItemRecord},
-        {static_cast<int>(VariableKind::CheckBoxes), kItemCheckBoxes},
-        {static_cast<int>(VariableKind::RadioButtons), kItemRadioButtons},
-        {static_cast<int>(VariableKind::PromptOnly), kItemPromptOnly},
-        {static_cast<int>(VariableKind::Picture), kItemPicture},
-        {static_cast<int>(VariableKind::Separator), kItemSeparator},
+        {static_cast<int>(VariableKind::Text), 0},
+        {static_cast<int>(VariableKind::Date), 1},
+        {static_cast<int>(VariableKind::List), 2},
+        {static_cast<int>(VariableKind::Number), 3},
+        {static_cast<int>(VariableKind::Nested), 4},
+        {static_cast<int>(VariableKind::Record), 5},
+        {static_cast<int>(VariableKind::CheckBoxes), 6},
+        {static_cast<int>(VariableKind::RadioButtons), 7},
+        {static_cast<int>(VariableKind::PromptOnly), 8},
+        {static_cast<int>(VariableKind::Picture), 9},
+        {static_cast<int>(VariableKind::Separator), 10},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(cases[i].named, cases[i].stored) << "case " << i;

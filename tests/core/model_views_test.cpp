@@ -132,6 +132,7 @@ TEST(VariableView, FlagsFollowTheReadersRules)
         const VariableView view(variable);
         EXPECT_EQ(view.IsHidden(), c.expected) << c.stored;
         EXPECT_EQ(view.IsOnCard(), c.expected) << c.stored;
+        EXPECT_EQ(view.HiddenFlag(), c.stored);
     }
     // A column of the register's table at any value but 0.
     const FlagCase notZero[] = {{-1, true}, {0, false}, {1, true}, {2, true}};
@@ -221,6 +222,7 @@ TEST(OptionView, CheckedIsAnyNonZeroHiddenOnlyOne)
         option.spacing = c.stored;
         EXPECT_EQ(OptionView(option).IsChecked(), c.checked) << c.stored;
         EXPECT_EQ(OptionView(option).IsHidden(), c.hidden) << c.stored;
+        EXPECT_EQ(OptionView(option).HiddenFlag(), c.stored);
     }
 }
 

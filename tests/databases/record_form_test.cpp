@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -63,15 +64,15 @@ TEST(GuessItemKindTest, TakesTheKindFromTheValue)
     struct Case {
         const char* value;
         bool first;
-        int kind;
+        varek::VariableKind kind;
     } cases[] = {
-        {"25.12.2010", true, varek::kFormText},
-        {"25.12.2010", false, varek::kFormDate},
-        {"12.5", false, varek::kFormNumber},
-        {"Moscow 12", false, varek::kFormList},
-        {"", false, varek::kFormList},
-        {"12345678901234567890", false, varek::kFormNumber},
-        {"123456789012345678901", false, varek::kFormList},
+        {"25.12.2010", true, varek::VariableKind::Text},
+        {"25.12.2010", false, varek::VariableKind::Date},
+        {"12.5", false, varek::VariableKind::Number},
+        {"Moscow 12", false, varek::VariableKind::List},
+        {"", false, varek::VariableKind::List},
+        {"12345678901234567890", false, varek::VariableKind::Number},
+        {"123456789012345678901", false, varek::VariableKind::List},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(varek::GuessItemKind(c.value, c.first), c.kind) << c.value;
@@ -93,17 +94,18 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
     struct Item {
         const char* name;
         const char* value;
-        int kind;
-    } expected[] = {{"id", "12.5", varek::kFormText},
-                    {"When", "25.12.2010", varek::kFormDate},
-                    {"Amount", "12.5", varek::kFormNumber},
-                    {"Code", "1234", varek::kFormNumber}};
+        varek::VariableKind kind;
+    } expected[] = {{"id", "12.5", varek::VariableKind::Text},
+                    {"When", "25.12.2010", varek::VariableKind::Date},
+                    {"Amount", "12.5", varek::VariableKind::Number},
+                    {"Code", "1234", varek::VariableKind::Number}};
     ASSERT_EQ(form.GetItemCount(), 4);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(form.GetItem(i)->caption, expected[i].name);
-        EXPECT_EQ(form.GetItem(i)->fontFace, expected[i].name);
-        EXPECT_EQ(form.GetItem(i)->text, expected[i].value);
-        EXPECT_EQ(form.GetItem(i)->code, expected[i].kind) << i;
+        const varek::VariableView field(*form.GetField(i));
+        EXPECT_EQ(field.Name(), expected[i].name);
+        EXPECT_EQ(field.Prompt(), expected[i].name);
+        EXPECT_EQ(field.Value(), expected[i].value);
+        EXPECT_EQ(field.Kind(), expected[i].kind) << i;
     }
 
     ASSERT_TRUE(fs::exists(home.Root() / "T.dsc"));

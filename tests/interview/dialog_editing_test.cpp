@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "platform/database.h"
 #include "tests/support/model_builders.h"
 
@@ -35,7 +36,7 @@ TEST(DialogEditing, OptionsTextCutsAtSemicolonsAndDropsOnlyAnEmptyLastPiece)
     };
     for (const Case& c : cases) {
         TemplateGroup v;
-        v.format.code = kKindCheckBoxes;
+        VariableEdit(v).SetKind(VariableKind::CheckBoxes);
         v.format.body = wxString::FromUTF8(c.options);
         SplitOptions(v);
         EXPECT_EQ(OptionTexts(v), c.expected) << c.options;
@@ -63,7 +64,7 @@ TEST(DialogEditing, OptionConditionIsReadFromItsBraces)
     }
 
     TemplateGroup v;
-    v.format.code = kKindCheckBoxes;
+    VariableEdit(v).SetKind(VariableKind::CheckBoxes);
     v.format.body = wxString::FromUTF8("one;{если N>1 то \"many\"}");
     SplitOptions(v);
     ASSERT_EQ(v.GetCount(), 2);
@@ -75,7 +76,7 @@ TEST(DialogEditing, OptionConditionIsReadFromItsBraces)
 TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
 {
     TemplateGroup boxes;
-    boxes.format.code = kKindCheckBoxes;
+    VariableEdit(boxes).SetKind(VariableKind::CheckBoxes);
     boxes.format.body = "a;b";
     SplitOptions(boxes);
     boxes.GetAt(1)->onOff = 1;
@@ -86,7 +87,7 @@ TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
     EXPECT_EQ(boxes.GetAt(1)->onOff, 1);
 
     TemplateGroup radio;
-    radio.format.code = kKindRadioButtons;
+    VariableEdit(radio).SetKind(VariableKind::RadioButtons);
     radio.format.body = "x;y";
     SplitOptions(radio);
     EXPECT_EQ(radio.GetAt(0)->onOff, 1);
@@ -94,7 +95,7 @@ TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
     EXPECT_EQ(radio.format.text, "x");
 
     TemplateGroup single;
-    single.format.code = kKindRadioButtons;
+    VariableEdit(single).SetKind(VariableKind::RadioButtons);
     single.format.body = "x";
     SplitOptions(single);
     EXPECT_EQ(single.GetAt(0)->onOff, 0);
@@ -102,7 +103,7 @@ TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
 
     // Check boxes never get a default.
     TemplateGroup none;
-    none.format.code = kKindCheckBoxes;
+    VariableEdit(none).SetKind(VariableKind::CheckBoxes);
     none.format.body = "x;y";
     SplitOptions(none);
     EXPECT_EQ(none.GetAt(0)->onOff + none.GetAt(1)->onOff, 0);
@@ -114,11 +115,11 @@ TEST(DialogEditing, AnEmptiedPageAlwaysKeepsASeparator)
     AddVariable(page, "A");
     EXPECT_TRUE(RemoveVariable(page, 0));
     ASSERT_EQ(page.groups.GetSize(), 1);
-    EXPECT_EQ(page.GetAt(0)->format.code, kKindSeparator);
+    EXPECT_EQ(VariableView(*page.GetAt(0)).Kind(), VariableKind::Separator);
     EXPECT_EQ(page.GetAt(0)->format.caption, "");
     EXPECT_TRUE(RemoveVariable(page, 0));
     ASSERT_EQ(page.groups.GetSize(), 1);
-    EXPECT_EQ(page.GetAt(0)->format.code, kKindSeparator);
+    EXPECT_EQ(VariableView(*page.GetAt(0)).Kind(), VariableKind::Separator);
 
     AddVariable(page, "B");
     EXPECT_FALSE(RemoveVariable(page, 0));
@@ -134,7 +135,7 @@ TEST(DialogEditing, DuplicateNamesAreFoundOnTheSameLevelOnly)
     TemplatePart* second = level.parts.AddNew();
     AddVariable(*second, "Other");
     TemplateGroup* amount = AddVariable(*second, "AMOUNT");
-    TemplateGroup* client = AddVariable(*second, "Client", kKindDialog);
+    TemplateGroup* client = AddVariable(*second, "Client", VariableKind::Record);
     AddVariable(*client->nested.parts.AddNew(), "Street");
 
     const VariablePlace place = FindVariableOnLevel(level, "  Amo unt ");
@@ -161,7 +162,7 @@ TEST(DialogEditing, NewPagesAndDefaultNestedPagesHoldOneNewVariable)
     ASSERT_EQ(page->groups.GetSize(), 1);
     EXPECT_EQ(page->GetAt(0)->format.caption, "new variable");
     EXPECT_EQ(page->GetAt(0)->format.fontFace, "New Data");
-    EXPECT_EQ(page->GetAt(0)->format.code, kKindText);
+    EXPECT_EQ(VariableView(*page->GetAt(0)).Kind(), VariableKind::Text);
 
     TemplateGroup dialog;
     dialog.nested.parts.AddNew();
@@ -181,7 +182,7 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
 
     TemplateGroup v;
     v.format.caption = "Clients2";
-    v.format.code = kKindDialog;
+    VariableEdit(v).SetKind(VariableKind::Record);
     ASSERT_TRUE(BuildNestedDialogFromTable(v, &db));
     ASSERT_EQ(v.nested.GetCount(), 1);
     const TemplatePart& page = *v.nested.GetAt(0);
@@ -191,16 +192,17 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
     struct Expect {
         const char* name;
         const char* prompt;
-        int kind;
-    } expected[] = {{"full name", "Full Name", kKindText},
-                    {"town", "Town", kKindList},
-                    {"Phone", "Phone", kKindList}};
+        VariableKind kind;
+    } expected[] = {{"full name", "Full Name", VariableKind::Text},
+                    {"town", "Town", VariableKind::List},
+                    {"Phone", "Phone", VariableKind::List}};
     ASSERT_EQ(page.groups.GetSize(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(page.GetAt(i)->format.caption, expected[i].name);
-        EXPECT_EQ(page.GetAt(i)->format.fontFace, expected[i].prompt);
-        EXPECT_EQ(page.GetAt(i)->format.code, expected[i].kind);
-        EXPECT_EQ(page.GetAt(i)->format.alignment, i);
+        const VariableView field(*page.GetAt(i));
+        EXPECT_EQ(field.Name(), expected[i].name);
+        EXPECT_EQ(field.Prompt(), expected[i].prompt);
+        EXPECT_EQ(field.Kind(), expected[i].kind);
+        EXPECT_EQ(field.FieldPosition(), i);
     }
 
     TemplateGroup missing;
@@ -240,7 +242,8 @@ TEST(DialogEditing, ChosenNamesAreNumberedAgainstTheirLevel)
     TemplateTree level;
     TemplatePart* page = level.parts.AddNew();
     AddVariable(*page, "Client");
-    TemplateGroup* nestedOwner = AddVariable(*level.parts.AddNew(), "Client2", kKindDialog);
+    TemplateGroup* nestedOwner =
+        AddVariable(*level.parts.AddNew(), "Client2", VariableKind::Record);
     AddVariable(*nestedOwner->nested.parts.AddNew(), "Bank7");
 
     EXPECT_EQ(NumberChosenName(level, "Client", ""), "Client3");
@@ -257,14 +260,14 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
     fields.prompt = "How to pay";
     fields.options = "Cash;Card";
     fields.condition = "X>1";
-    fields.kind = kKindRadioButtons;
+    fields.kind = VariableKind::RadioButtons;
     fields.lines = 3;
     const auto made = MakeVariable(fields);
     EXPECT_EQ(made->format.caption, "Pay");
     EXPECT_EQ(made->format.fontFace, "How to pay");
     EXPECT_EQ(made->format.body, "Cash;Card");
     EXPECT_EQ(made->format.text5, "X>1");
-    EXPECT_EQ(made->format.code, kKindRadioButtons);
+    EXPECT_EQ(VariableView(*made).Kind(), VariableKind::RadioButtons);
     EXPECT_EQ(made->format.bold, 3);
     const VariableFields back = ReadVariableFields(*made);
     EXPECT_EQ(back.name, "Pay");
@@ -272,22 +275,22 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
     EXPECT_EQ(back.lines, 3);
 
     struct Case {
-        int from;
-        int to;
+        VariableKind from;
+        VariableKind to;
         const char* condition;
         bool optionsKept;
         bool pagesKept;
         int hidden;
     } cases[] = {
-        {kKindRadioButtons, kKindDialog, "", false, true, 0},
-        {kKindCheckBoxes, kKindDialog, "Y", false, true, 1},
-        {kKindDialog, kKindText, "Y", false, false, 1},
-        {kKindDialog, kKindDialog, "", true, true, 0},
-        {kKindText, kKindNumber, "Y", true, true, 1},
+        {VariableKind::RadioButtons, VariableKind::Record, "", false, true, 0},
+        {VariableKind::CheckBoxes, VariableKind::Record, "Y", false, true, 1},
+        {VariableKind::Record, VariableKind::Text, "Y", false, false, 1},
+        {VariableKind::Record, VariableKind::Record, "", true, true, 0},
+        {VariableKind::Text, VariableKind::Number, "Y", true, true, 1},
     };
     for (const Case& c : cases) {
         TemplateGroup v;
-        v.format.code = static_cast<std::int16_t>(c.from);
+        VariableEdit(v).SetKind(c.from);
         v.format.spacing = 1;
         v.items.AddNew();
         v.nested.parts.AddNew();
@@ -295,10 +298,12 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
         f.kind = c.to;
         f.condition = c.condition;
         StoreVariableFields(v, f);
-        EXPECT_EQ(v.format.code, c.to);
-        EXPECT_EQ(v.items.GetSize(), c.optionsKept ? 1 : 0) << c.from << "->" << c.to;
-        EXPECT_EQ(v.nested.GetCount(), c.pagesKept ? 1 : 0) << c.from << "->" << c.to;
-        EXPECT_EQ(v.format.spacing, c.hidden) << c.from << "->" << c.to;
+        const int from = static_cast<int>(c.from);
+        const int to = static_cast<int>(c.to);
+        EXPECT_EQ(VariableView(v).Kind(), c.to);
+        EXPECT_EQ(v.items.GetSize(), c.optionsKept ? 1 : 0) << from << "->" << to;
+        EXPECT_EQ(v.nested.GetCount(), c.pagesKept ? 1 : 0) << from << "->" << to;
+        EXPECT_EQ(v.format.spacing, c.hidden) << from << "->" << to;
     }
 }
 
@@ -308,7 +313,7 @@ TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
     TemplatePart* first = level.parts.AddNew();
     TemplateGroup* amount = AddVariable(*first, "Amount");
     AddVariable(*first, "amount 2");
-    TemplateGroup* client = AddVariable(*first, "Client", kKindDialog);
+    TemplateGroup* client = AddVariable(*first, "Client", VariableKind::Record);
     AddVariable(*client->nested.parts.AddNew(), "Amount");
     TemplatePart* second = level.parts.AddNew();
     AddVariable(*second, "Total");
@@ -341,7 +346,7 @@ TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
     // A pasted page numbers every variable it shares with the level, separators left alone.
     TemplatePart copied;
     AddVariable(copied, "Total");
-    AddVariable(copied, "", kKindSeparator);
+    AddVariable(copied, "", VariableKind::Separator);
     AddVariable(copied, "Total1");
     TemplatePart* page = PastePage(level, 1, copied);
     EXPECT_EQ(level.GetAt(1), page);
@@ -361,7 +366,7 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     // A table and no fields of it on the page: rebuilt from the table.
     TemplateGroup fresh;
     fresh.format.caption = "Clients2";
-    fresh.format.code = kKindDialog;
+    VariableEdit(fresh).SetKind(VariableKind::Record);
     RefreshNestedDialog(fresh, &db);
     ASSERT_EQ(fresh.nested.GetCount(), 1);
     EXPECT_EQ(fresh.nested.GetAt(0)->format.leftMargin, 100);
@@ -370,7 +375,7 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     // Fields of the table outnumber the others: the author's pages stay.
     TemplateGroup kept;
     kept.format.caption = "Clients";
-    kept.format.code = kKindDialog;
+    VariableEdit(kept).SetKind(VariableKind::Record);
     TemplatePart* page = kept.nested.parts.AddNew();
     page->format.caption = "Mine";
     AddVariable(*page, "Name");
@@ -390,8 +395,9 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     for (SqliteDatabase* database : {&db, static_cast<SqliteDatabase*>(nullptr)}) {
         TemplateGroup outer;
         outer.format.caption = "Parties";
-        outer.format.code = kKindDialog;
-        TemplateGroup* inner = AddVariable(*outer.nested.parts.AddNew(), "Clients", kKindDialog);
+        VariableEdit(outer).SetKind(VariableKind::Record);
+        TemplateGroup* inner =
+            AddVariable(*outer.nested.parts.AddNew(), "Clients", VariableKind::Record);
         RefreshNestedDialog(outer, database);
         EXPECT_EQ(outer.nested.GetAt(0)->GetAt(0), inner);
         ASSERT_EQ(inner->nested.GetCount(), 1);
@@ -413,7 +419,7 @@ TEST(DialogEditing, TheWorkingCopyIsDeepAndLeavesTheOriginalAlone)
     TemplateTree shell;
     shell.format.caption = "interview";
     TemplatePart* page = shell.parts.AddNew();
-    TemplateGroup* v = AddVariable(*page, "A", kKindDialog);
+    TemplateGroup* v = AddVariable(*page, "A", VariableKind::Record);
     AddVariable(*v->nested.parts.AddNew(), "B");
     TemplateTree copy = CopyInterviewShell(shell);
     EXPECT_TRUE(copy == shell);

@@ -33,12 +33,12 @@ std::vector<int> IdsOf(const DialogPlan& plan)
 std::vector<TestItem> MixedPage()
 {
     return {
-        {kItemText, "Name", "Name", "Ann"},
+        {VariableKind::Text, "Name", "Name", "Ann"},
         // A date that reads one way only: no note beside it takes room from its edit.
-        {kItemDate, "Date", "Date", "13.2.2011"},
-        {kItemRecord, "Client", "Client", ""},
-        {kItemCheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B", true}, {"C"}}},
-        {kItemSeparator, "", "Terms"},
+        {VariableKind::Date, "Date", "Date", "13.2.2011"},
+        {VariableKind::Record, "Client", "Client", ""},
+        {VariableKind::CheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B", true}, {"C"}}},
+        {VariableKind::Separator, "", "Terms"},
     };
 }
 
@@ -90,8 +90,8 @@ TEST(DialogEngineTemplate, ControlsAndIdsOfEveryKind)
 TEST(DialogEngineTemplate, RadioGroupsReadOnlyValuesAndMultiLineText)
 {
     TestOwner owner;
-    owner.pages = {{{kItemRadioButtons, "R", "R", "", 1, {{"x"}, {"y"}}},
-                    {kItemText, "Notes", "Notes", "", 3}}};
+    owner.pages = {{{VariableKind::RadioButtons, "R", "R", "", 1, {{"x"}, {"y"}}},
+                    {VariableKind::Text, "Notes", "Notes", "", 3}}};
     ASSERT_TRUE(owner.BuildTemplate());
     EXPECT_TRUE(owner.GetPlan().Find(OptionId(0, 0))->groupStart);
     EXPECT_FALSE(owner.GetPlan().Find(OptionId(0, 1))->groupStart);
@@ -108,7 +108,7 @@ TEST(DialogEngineTemplate, TooManyItemsOrOptionsAreRefused)
 {
     RecordingMessageSink sink;
     TestOwner items;
-    items.pages = {std::vector<TestItem>(51, TestItem{kItemText, "A", "A", ""})};
+    items.pages = {std::vector<TestItem>(51, TestItem{VariableKind::Text, "A", "A", ""})};
     ScriptedRunner runner({});
     EXPECT_EQ(items.RunPages(runner), 2);
     EXPECT_TRUE(runner.pagesShown.empty());
@@ -116,7 +116,7 @@ TEST(DialogEngineTemplate, TooManyItemsOrOptionsAreRefused)
     ASSERT_EQ(sink.messages.size(), 1u);
 
     TestOwner options;
-    TestItem many{kItemCheckBoxes, "C", "C", ""};
+    TestItem many{VariableKind::CheckBoxes, "C", "C", ""};
     many.options.resize(51);
     options.pages = {{many}};
     EXPECT_FALSE(options.BuildTemplate());
@@ -130,7 +130,7 @@ TEST(DialogEngineLayout, PixelPlacesOfEachKind)
 {
     g_DialogMetrics = ComputeDialogMetrics(1.0f, false);
     TestOwner owner;
-    owner.pages = {MixedPage(), {{kItemText, "B", "B", ""}}};
+    owner.pages = {MixedPage(), {{VariableKind::Text, "B", "B", ""}}};
     owner.define = true;
     ScriptedRunner runner({[](DialogEngine& engine, TestPage& page) {
         const DialogPlan& plan = engine.GetPlan();
@@ -183,9 +183,10 @@ TEST(DialogEngineLayout, PixelPlacesOfEachKind)
 TEST(DialogEngineLayout, HiddenItemsAndOptionsShowNothing)
 {
     TestOwner owner;
-    owner.pages = {{{kItemDate, "D", "D", "", 1, {}, true},
-                    {kItemCheckBoxes, "C", "C", "", 1, {{"a", false, true}, {"b"}, {"c"}}},
-                    {kItemCheckBoxes, "N", "N", "", 1, {{"x", false, true}, {"y", false, true}}}}};
+    owner.pages = {
+        {{VariableKind::Date, "D", "D", "", 1, {}, true},
+         {VariableKind::CheckBoxes, "C", "C", "", 1, {{"a", false, true}, {"b"}, {"c"}}},
+         {VariableKind::CheckBoxes, "N", "N", "", 1, {{"x", false, true}, {"y", false, true}}}}};
     ScriptedRunner runner({[](DialogEngine& engine, TestPage& page) {
         const DialogPlan& plan = engine.GetPlan();
         for (int id : {LabelId(0), ValueId(0), ChooserId(0), ClearId(0)}) {
@@ -208,8 +209,9 @@ TEST(DialogEngineLayout, HiddenItemsAndOptionsShowNothing)
 TEST(DialogEngineRun, NextThenOkAcceptsTheRunAndReturnsTheFirstCode)
 {
     TestOwner owner;
-    owner.pages = {
-        {{kItemText, "A", "A", ""}}, {{kItemText, "B", "B", ""}}, {{kItemText, "C", "C", ""}}};
+    owner.pages = {{{VariableKind::Text, "A", "A", ""}},
+                   {{VariableKind::Text, "B", "B", ""}},
+                   {{VariableKind::Text, "C", "C", ""}}};
     auto click = [](int id) {
         return
             [id](DialogEngine& engine, TestPage&) { engine.OnCommand(id, ControlEvent::Clicked); };
@@ -237,7 +239,7 @@ TEST(DialogEngineRun, CancelAndDefine)
 {
     {
         TestOwner owner;
-        owner.pages = {{{kItemText, "A", "A", ""}}};
+        owner.pages = {{{VariableKind::Text, "A", "A", ""}}};
         ScriptedRunner runner(
             {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdCancel, ControlEvent::Clicked); }});
         EXPECT_EQ(owner.RunPages(runner), kIdCancel);
@@ -246,7 +248,7 @@ TEST(DialogEngineRun, CancelAndDefine)
     {
         // Define refused: the same page again; Define that leaves no page ends the run accepted.
         TestOwner owner;
-        owner.pages = {{{kItemText, "A", "A", ""}}};
+        owner.pages = {{{VariableKind::Text, "A", "A", ""}}};
         owner.define = true;
         ScriptedRunner runner({[](DialogEngine& e, TestPage&) {
                                    e.RememberFocus(ValueId(0));
@@ -269,16 +271,16 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
 {
     g_WorkFolders.pictures.current = "/pics/";
     TestOwner owner;
-    owner.pages = {{{kItemText, "Name", "Name", ""},
+    owner.pages = {{{VariableKind::Text, "Name", "Name", ""},
                     // A date that reads one way only: no note beside it takes room from its edit.
-                    {kItemDate, "Date", "Date", "13.2.2011"},
-                    {kItemList, "City2", "City", ""},
-                    {kItemNested, "Bank", "Bank", ""},
-                    {kItemRecord, "Client", "Client", "Old"},
-                    {kItemCheckBoxes, "C", "C", "", 1, {{"a"}, {"b"}}},
-                    {kItemRadioButtons, "R", "R", "", 1, {{"a"}, {"b"}}},
-                    {kItemPicture, "Logo", "Logo", ""},
-                    {kItemNumber, "Sum", "Sum", "2+3"}}};
+                    {VariableKind::Date, "Date", "Date", "13.2.2011"},
+                    {VariableKind::List, "City2", "City", ""},
+                    {VariableKind::Nested, "Bank", "Bank", ""},
+                    {VariableKind::Record, "Client", "Client", "Old"},
+                    {VariableKind::CheckBoxes, "C", "C", "", 1, {{"a"}, {"b"}}},
+                    {VariableKind::RadioButtons, "R", "R", "", 1, {{"a"}, {"b"}}},
+                    {VariableKind::Picture, "Logo", "Logo", ""},
+                    {VariableKind::Number, "Sum", "Sum", "2+3"}}};
     ScriptedChoosers choosers;
     owner.choosers = &choosers;
     owner.recordText = "Acme";
@@ -341,8 +343,9 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
 TEST(DialogEngineVariants, RecordEditorButtonsAndReadOnlyRecords)
 {
     TestOwner owner(EngineForm::RecordEditor);
-    owner.pages = {
-        {{kItemNested, "N", "N", ""}, {kItemRecord, "R", "R", ""}, {kItemNumber, "S", "S", ""}}};
+    owner.pages = {{{VariableKind::Nested, "N", "N", ""},
+                    {VariableKind::Record, "R", "R", ""},
+                    {VariableKind::Number, "S", "S", ""}}};
     ASSERT_TRUE(owner.BuildTemplate());
     const DialogPlan& plan = owner.GetPlan();
     for (int i : {0, 1}) {
@@ -387,9 +390,9 @@ TEST(DialogEngineVariants, CardButtonsFollowTheArchiveMode)
     for (const Case& c : cases) {
         TestOwner card(EngineForm::Card);
         card.archiveMode = c.archive;
-        card.pages = {{{kItemText, "No", "No", "12"},
-                       {kItemDate, "Date", "Date", ""},
-                       {kItemNested, "N", "N", ""}}};
+        card.pages = {{{VariableKind::Text, "No", "No", "12"},
+                       {VariableKind::Date, "Date", "Date", ""},
+                       {VariableKind::Nested, "N", "N", ""}}};
         ASSERT_TRUE(card.BuildTemplate());
         const DialogPlan& plan = card.GetPlan();
         EXPECT_EQ(plan.Find(kIdTextOrArchive)->text, c.text);
@@ -422,7 +425,7 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
     };
     RecordingMessageSink sink;
     Card card;
-    card.pages = {{{kItemText, "No", "No", "12"}}};
+    card.pages = {{{VariableKind::Text, "No", "No", "12"}}};
     ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
         e.OnCommand(kIdTextOrArchive, ControlEvent::Clicked);
         EXPECT_FALSE(page.ended);
@@ -457,9 +460,10 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
     SetUserLocale(DateLocale::Russian);
     RecordingMessageSink sink;
     TestOwner owner;
-    owner.pages = {
-        {{kItemText, "Name", "Name", ""}, {kItemDate, "Signed", "Date signed:", ""}},
-        {{kItemDate, "Due", "", ""}, {kItemDate, "Old", "Old", "31.02.2024", 1, {}, true}}};
+    owner.pages = {{{VariableKind::Text, "Name", "Name", ""},
+                    {VariableKind::Date, "Signed", "Date signed:", ""}},
+                   {{VariableKind::Date, "Due", "", ""},
+                    {VariableKind::Date, "Old", "Old", "31.02.2024", 1, {}, true}}};
     auto type = [](DialogEngine& e, TestPage& page, int i, const char* text) {
         page.texts[ValueId(i)] = wxString::FromUTF8(text);
         e.OnCommand(ValueId(i), ControlEvent::Changed);
@@ -507,7 +511,7 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
     // In English the month comes first; Cancel always leaves.
     SetUserLocale(DateLocale::English);
     TestOwner english;
-    english.pages = {{{kItemDate, "Due", "Due", ""}}};
+    english.pages = {{{VariableKind::Date, "Due", "Due", ""}}};
     ScriptedRunner englishRunner({[&](DialogEngine& e, TestPage& page) {
         type(e, page, 0, "04/31/2024");
         e.OnCommand(kIdOk, ControlEvent::Clicked);
@@ -524,7 +528,7 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
     for (EngineForm form : {EngineForm::Interview, EngineForm::RecordEditor}) {
         TestOwner other(form);
         other.editMode = form == EngineForm::Interview ? 2 : 0;
-        other.pages = {{{kItemDate, "Due", "Due", "31.04.2024"}}};
+        other.pages = {{{VariableKind::Date, "Due", "Due", "31.04.2024"}}};
         ScriptedRunner otherRunner({[](DialogEngine& e, TestPage& page) {
             e.OnCommand(kIdOk, ControlEvent::Clicked);
             EXPECT_TRUE(page.ended);
@@ -539,7 +543,7 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
 TEST(DialogEngineResize, RightEdgeAndDividerKeepTheirBounds)
 {
     TestOwner owner;
-    owner.pages = {{{kItemText, "A", "A", ""}}};
+    owner.pages = {{{VariableKind::Text, "A", "A", ""}}};
     ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
         e.ResizeTo(601);
         EXPECT_EQ(e.width, 600);

@@ -24,7 +24,7 @@ struct TestOption {
 };
 
 struct TestItem {
-    TestItem(int kind = kItemText, const char* name = "", const char* prompt = "",
+    TestItem(ItemKind kind = VariableKind::Text, const char* name = "", const char* prompt = "",
              const char* value = "", int lines = 1, std::vector<TestOption> options = {},
              bool hidden = false)
         : kind(kind), name(wxString::FromUTF8(name)), prompt(wxString::FromUTF8(prompt)),
@@ -32,7 +32,7 @@ struct TestItem {
           hidden(hidden)
     {
     }
-    int kind;
+    ItemKind kind;
     wxString name;
     wxString prompt;
     wxString value;
@@ -86,8 +86,8 @@ public:
         Layout();
         Relayout();
     }
-    bool IsSeparator(int i) override { return Item(i).kind == kItemSeparator; }
-    int GetItemType(int i) override { return Item(i).kind; }
+    bool IsSeparator(int i) override { return Item(i).kind == VariableKind::Separator; }
+    ItemKind GetItemType(int i) override { return Item(i).kind; }
     int GetItemTop(int i) override { return tops.at(static_cast<size_t>(i)); }
     int GetItemHeight(int) override { return 20; }
     wxString GetItemPrompt(int i) override { return Item(i).prompt; }
@@ -98,9 +98,9 @@ public:
         const TestItem& item = Item(i);
         return item.options.empty() ? item.lines : static_cast<int>(item.options.size());
     }
-    int IsItemHidden(int i) override { return Item(i).hidden ? 1 : 0; }
-    int IsOptionHidden(int i, int j) override { return Item(i).options.at(j).hidden ? 1 : 0; }
-    int IsOptionChecked(int i, int j) override { return Item(i).options.at(j).checked ? 1 : 0; }
+    bool IsItemHidden(int i) override { return Item(i).hidden; }
+    bool IsOptionHidden(int i, int j) override { return Item(i).options.at(j).hidden; }
+    bool IsOptionChecked(int i, int j) override { return Item(i).options.at(j).checked; }
     wxString GetOptionText(int i, int j) override { return Item(i).options.at(j).text; }
     int GetOptionHeight(int, int) override { return 20; }
     bool ShowDefineButton() override { return define; }

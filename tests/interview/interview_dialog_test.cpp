@@ -41,16 +41,16 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
         doc.ReopenDatabase();
         ASSERT_NE(doc.GetDatabase(), nullptr);
         InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
-        EXPECT_EQ(dlg.GetItemType(0), kItemRecord);
-        EXPECT_EQ(dlg.GetItemType(1), kItemNested);
-        EXPECT_EQ(dlg.GetItemType(2), kItemText);
-        EXPECT_EQ(dlg.GetItemType(3), kItemRadioButtons);
-        EXPECT_EQ(dlg.GetItemType(9), kItemText); // out of range
+        EXPECT_EQ(dlg.GetItemType(0), VariableKind::Record);
+        EXPECT_EQ(dlg.GetItemType(1), VariableKind::Nested);
+        EXPECT_EQ(dlg.GetItemType(2), VariableKind::Text);
+        EXPECT_EQ(dlg.GetItemType(3), VariableKind::RadioButtons);
+        EXPECT_EQ(dlg.GetItemType(9), VariableKind::Text); // out of range
         EXPECT_EQ(dlg.GetOptionCount(9), 1);
         EXPECT_EQ(dlg.GetItemHeight(9), 14);
     }
     InterviewDialog withoutDatabase(nullptr, {}, shell, 0, nullptr);
-    EXPECT_EQ(withoutDatabase.GetItemType(0), kItemNested);
+    EXPECT_EQ(withoutDatabase.GetItemType(0), VariableKind::Nested);
 }
 
 // A keystroke evaluates the conditions that name the changed variable and, one level on, those
@@ -230,6 +230,36 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], expected);
     EXPECT_EQ(seen[1], expected);
+}
+
+// A stored flag of 2 (only a hand-made file holds one) reads as shown and as checked; the
+// conditions write a hidden flag back as 1 or 0 and count the 2 as a change.
+TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
+{
+    TemplateTree shell;
+    TemplatePart* page = AddPage(shell, "Page");
+    AddInterviewVariable(page, 3, "Сумма", "5");
+    AddInterviewVariable(page, 0, "Plain")->format.spacing = 2;
+    TemplateGroup* options = AddInterviewVariable(page, 6, "Extras");
+    TemplateItem* card = AddOption(options, "Card");
+    card->spacing = 2;
+    card->onOff = 2;
+    AddInterviewVariable(page, 0, "Big", "", "Сумма > 10")->format.spacing = 2;
+    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    EXPECT_FALSE(dlg.IsItemHidden(1));
+    EXPECT_FALSE(dlg.IsOptionHidden(2, 0));
+    EXPECT_TRUE(dlg.IsOptionChecked(2, 0));
+    EXPECT_FALSE(dlg.IsItemHidden(3));
+
+    EXPECT_EQ(dlg.UpdateHiddenItems("Сумма"), 1);
+    EXPECT_EQ(dlg.Variable(3)->format.spacing, 0);
+    EXPECT_EQ(dlg.Variable(1)->format.spacing, 2); // no condition names Сумма there
+
+    EXPECT_EQ(dlg.EvaluatePageConditions(), 2);
+    EXPECT_EQ(dlg.Variable(1)->format.spacing, 0);
+    EXPECT_EQ(dlg.Option(2, 0)->spacing, 0);
+    EXPECT_EQ(dlg.Option(2, 0)->onOff, 2);
+    EXPECT_EQ(dlg.EvaluatePageConditions(), 0);
 }
 
 TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)

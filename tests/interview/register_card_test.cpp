@@ -74,6 +74,21 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
     EXPECT_EQ(keep.controlCount, 5 + 3 * 3 + 1);
 }
 
+// Any non-zero flag puts a variable of the register's table on the card, and a kind outside 0-10
+// is taken as text.
+TEST_F(RegisterCardTest, AnyCardFlagCountsAndUnknownKindsAreText)
+{
+    TemplatePart* page = doc.body.interview.GetAt(0);
+    page->GetAt(3)->format.onOff = 2;
+    page->GetAt(3)->format.code = 11;
+    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    card.PrepareHeader();
+    EXPECT_EQ(card.itemCount, 4);
+    EXPECT_EQ(card.GetItemType(3), VariableKind::Text);
+    EXPECT_EQ(card.GetItemPrompt(3), "Notes");
+    EXPECT_EQ(card.controlCount, 5 + 1 + 3 * 4 + 1); // only the date has its "..."
+}
+
 TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
 {
     RegisterCard card(db, "Contracts", second, doc, false, nullptr);

@@ -138,7 +138,8 @@ TEST(VariablePicker, DottedNamesAndPrompts)
     TemplateTree interview;
     TemplatePart* page = interview.parts.AddNew();
     AddVariable(*page, "Amount")->format.fontFace = "Sum to pay";
-    TemplateGroup* client = AddVariable(*interview.parts.AddNew(), "Client Name", kKindDialog);
+    TemplateGroup* client =
+        AddVariable(*interview.parts.AddNew(), "Client Name", VariableKind::Record);
     AddVariable(*client->nested.parts.AddNew(), "total")->format.fontFace = "Total due";
 
     EXPECT_EQ(FindPrompt(interview, "amount"), "Sum to pay");
@@ -154,12 +155,12 @@ TEST(VariablePicker, UnansweredVariablesTakeTheirDeclaredKind)
     SetUserLocale(DateLocale::English);
     TemplateTree interview;
     TemplatePart* page = interview.parts.AddNew();
-    AddVariable(*page, "Amount", kKindNumber);
-    AddVariable(*page, "Signed", kKindDate);
-    AddVariable(*page, "Name", kKindText);
-    AddVariable(*page, "Paid", kKindNumber)->format.text = "yes";
-    TemplateGroup* client = AddVariable(*page, "Client", kKindDialog);
-    AddVariable(*client->nested.parts.AddNew(), "Total", kKindNumber);
+    AddVariable(*page, "Amount", VariableKind::Number);
+    AddVariable(*page, "Signed", VariableKind::Date);
+    AddVariable(*page, "Name", VariableKind::Text);
+    AddVariable(*page, "Paid", VariableKind::Number)->format.text = "yes";
+    TemplateGroup* client = AddVariable(*page, "Client", VariableKind::Record);
+    AddVariable(*client->nested.parts.AddNew(), "Total", VariableKind::Number);
     struct Case {
         const char* name;
         const char* preview;
@@ -185,8 +186,8 @@ TEST(VariablePicker, GroupsFollowTheTemplateType)
     TemplateDocument doc;
     TemplatePart* page = doc.body.interview.parts.AddNew();
     AddVariable(*page, "Amount");
-    AddVariable(*page, "", kKindSeparator);
-    TemplateGroup* client = AddVariable(*page, "Client2", kKindDialog);
+    AddVariable(*page, "", VariableKind::Separator);
+    TemplateGroup* client = AddVariable(*page, "Client2", VariableKind::Record);
     AddVariable(*client->nested.parts.AddNew(), "town");
     AddVariable(*client->nested.GetAt(0), "note");
     doc.body.assignedVariables.items.AddNew()->caption = "Grand|Total";
@@ -261,7 +262,7 @@ TEST(VariablePicker, LaidOutVariablesDoNotReadAsSelected)
     TemplatePart* page = interview.parts.AddNew();
     TemplateGroup* a = AddVariable(*page, "A");
     TemplateGroup* b = AddVariable(*page, "B");
-    TemplateGroup* c = AddVariable(*page, "C", kKindDialog);
+    TemplateGroup* c = AddVariable(*page, "C", VariableKind::Record);
     TemplateGroup* nested = AddVariable(*c->nested.parts.AddNew(), "n");
     // The layout writes tops and heights into the flag fields.
     a->format.topMargin = 25;

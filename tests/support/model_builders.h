@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
 #include "core/template_model.h"
 
 namespace varek::testing {
@@ -50,6 +51,19 @@ inline TemplateGroup* AddInterviewVariable(TemplatePart* page, int kind, const B
     v->format.text5 = hideCondition.text;
     v->format.width = -1;
     return v;
+}
+
+inline TemplateGroup* AddVariable(TemplatePart& page, const BuilderText& name, VariableKind kind,
+                                  const BuilderText& value = "", const BuilderText& prompt = "")
+{
+    return AddVariable(page, name, static_cast<int>(kind), value, prompt);
+}
+
+inline TemplateGroup* AddInterviewVariable(TemplatePart* page, VariableKind kind,
+                                           const BuilderText& name, const BuilderText& value = "",
+                                           const BuilderText& hideCondition = "")
+{
+    return AddInterviewVariable(page, static_cast<int>(kind), name, value, hideCondition);
 }
 
 } // namespace varek::testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
+#include "core/interview_view.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
@@ -32,7 +33,7 @@ inline void MakeContractsRegister(const wxString& clientText)
         field.fontFace = name;
         field.onOff = 1;
     }
-    page->GetAt(1)->format.code = kItemDate;
+    VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
     page->GetAt(2)->format.text = clientText;
     ASSERT_TRUE(SaveTemplateFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), body));
 }

@@ -45,15 +45,15 @@ void MakeTemplate(TemplateDocument& doc)
     TemplateTree& interview = doc.body.interview;
     TemplatePart* first = interview.parts.AddNew();
     first->format.caption = "First";
-    AddVariable(*first, "Amount", kKindNumber, "1500", "Sum to pay");
-    AddVariable(*first, "Signed", kKindDate, "12.03.2025", "Date of signing");
-    AddVariable(*first, "", kKindSeparator, "", "");
-    TemplateGroup* client = AddVariable(*first, "Client", kKindDialog, "", "The client");
+    AddVariable(*first, "Amount", VariableKind::Number, "1500", "Sum to pay");
+    AddVariable(*first, "Signed", VariableKind::Date, "12.03.2025", "Date of signing");
+    AddVariable(*first, "", VariableKind::Separator, "", "");
+    TemplateGroup* client = AddVariable(*first, "Client", VariableKind::Record, "", "The client");
     TemplatePart* nested = client->nested.parts.AddNew();
-    AddVariable(*nested, "Name", kKindText, "Ann Lee", "Client's name");
-    AddVariable(*nested, "total", kKindNumber, "300", "Client's total");
+    AddVariable(*nested, "Name", VariableKind::Text, "Ann Lee", "Client's name");
+    AddVariable(*nested, "total", VariableKind::Number, "300", "Client's total");
     TemplatePart* second = interview.parts.AddNew();
-    AddVariable(*second, "Note", kKindText, "Paid in full", "A note");
+    AddVariable(*second, "Note", VariableKind::Text, "Paid in full", "A note");
 
     TemplateTree& text = doc.body.templateText;
     text.parts.AddNew()->format.onOff = 1;
@@ -263,7 +263,7 @@ TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
         {"ФИРМА", "ООО Ромашка и Ко", "{фирма}", "{Фирма}", "Ооо ромашка и ко"},
     };
     for (const auto& row : rows) {
-        AddVariable(*page, row.name, kKindText, row.value, "Who");
+        AddVariable(*page, row.name, VariableKind::Text, row.value, "Who");
     }
     Open(VariablePickerDialog::kInsertMode, &named);
     for (const auto& row : rows) {
@@ -297,10 +297,10 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
     russian.body.pageSetup.format.code = 3;
     TemplatePart* page = russian.body.interview.parts.AddNew();
     page->format.caption = "Parties";
-    AddVariable(*page, "Сумма", kKindNumber, "1500", "Amount");
-    AddVariable(*page, "ФИО", kKindText, "Иванов Иван Иванович", "Who signs");
-    AddVariable(*page, "Должность", kKindText, "генеральный директор", "Position");
-    AddVariable(*page, "ДатаДоговора", kKindDate, "01.03.2027", "Signed on");
+    AddVariable(*page, "Сумма", VariableKind::Number, "1500", "Amount");
+    AddVariable(*page, "ФИО", VariableKind::Text, "Иванов Иван Иванович", "Who signs");
+    AddVariable(*page, "Должность", VariableKind::Text, "генеральный директор", "Position");
+    AddVariable(*page, "ДатаДоговора", VariableKind::Date, "01.03.2027", "Signed on");
     Open(VariablePickerDialog::kInsertMode, &russian);
 
     wxListBox& cases = List(*picker, VariablePickerDialog::kIdCase);
@@ -476,7 +476,7 @@ public:
         for (const auto& page : shell.parts) {
             CopyPart(*outcome.shell.parts.AddNew(), *page);
         }
-        AddVariable(*outcome.shell.GetAt(0), "Deposit", kKindNumber, "20", "Deposit paid");
+        AddVariable(*outcome.shell.GetAt(0), "Deposit", VariableKind::Number, "20", "Deposit paid");
         return outcome;
     }
     wxString selected;

@@ -45,7 +45,8 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     // The size of the example contract's pages.
     TemplatePart* terms = AddPage(shell, "Delivery", 500, 170);
     AddInterviewVariable(terms, 0, "Goods", "laptop");
-    AddInterviewVariable(terms, kItemDate, "DeliveryDate")->format.fontFace = "Delivery by";
+    AddInterviewVariable(terms, VariableKind::Date, "DeliveryDate")->format.fontFace =
+        "Delivery by";
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
 
@@ -99,7 +100,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
 TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
 {
     TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "Delivery", 500, 170), kItemDate, "DeliveryDate",
+    AddInterviewVariable(AddPage(shell, "Delivery", 500, 170), VariableKind::Date, "DeliveryDate",
                          "02.03.2027");
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);

@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include "core/dialog_metrics.h"
+#include "core/interview_view.h"
 #include "core/piece_clipboard.h"
 #include "core/ui/drag_drop_tree.h"
 #include "core/ui/interview_tree.h"
@@ -78,9 +79,9 @@ TemplateTree TwoPages()
 {
     TemplateTree shell;
     TemplatePart* parties = AddPage(shell, "Parties");
-    AddInterviewVariable(parties, kKindText, "Client");
-    AddInterviewVariable(parties, kKindNumber, "Amount");
-    AddInterviewVariable(AddPage(shell, "Terms"), kKindDate, "Date");
+    AddInterviewVariable(parties, VariableKind::Text, "Client");
+    AddInterviewVariable(parties, VariableKind::Number, "Amount");
+    AddInterviewVariable(AddPage(shell, "Terms"), VariableKind::Date, "Date");
     return shell;
 }
 
@@ -225,18 +226,18 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
     ASSERT_EQ(result.GetCount(), 3);
     EXPECT_EQ(Names(*result.GetAt(0)), (std::vector<wxString>{"Client", "Amount"}));
     ASSERT_EQ(result.GetAt(1)->groups.GetSize(), 1);
-    EXPECT_EQ(result.GetAt(1)->GetAt(0)->format.code, kKindSeparator);
+    EXPECT_EQ(VariableView(*result.GetAt(1)->GetAt(0)).Kind(), VariableKind::Separator);
     const TemplatePart& payment = *result.GetAt(2);
     EXPECT_EQ(payment.format.caption, "Payment");
     EXPECT_EQ(payment.format.leftMargin, 150);
     EXPECT_EQ(Names(payment),
               (std::vector<wxString>{"Method", "Due date", "Amount1", "new variable"}));
     const TemplateGroup& method = *payment.GetAt(0);
-    EXPECT_EQ(method.format.code, kKindRadioButtons);
+    EXPECT_EQ(VariableView(method).Kind(), VariableKind::RadioButtons);
     ASSERT_EQ(method.items.GetSize(), 2);
     EXPECT_EQ(method.format.text, "Cash"); // the first radio option is the default
-    EXPECT_EQ(payment.GetAt(1)->format.code, kKindDate);
-    EXPECT_EQ(payment.GetAt(2)->format.code, kKindNumber);
+    EXPECT_EQ(VariableView(*payment.GetAt(1)).Kind(), VariableKind::Date);
+    EXPECT_EQ(VariableView(*payment.GetAt(2)).Kind(), VariableKind::Number);
     EXPECT_FALSE(editor.IsPageDeleted());
     EXPECT_EQ(applied, std::vector<int>{0}); // the default font size was left ticked
     EXPECT_TRUE(original == TwoPages());     // the editor worked on a copy
@@ -338,7 +339,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
     EXPECT_EQ(editor.GetShell().GetAt(1)->format.caption, "Terms of payment ");
     const TemplateGroup* client = editor.GetShell().GetAt(0)->GetAt(1);
     EXPECT_EQ(client->format.caption, "Client2");
-    EXPECT_EQ(client->format.code, kKindText);
+    EXPECT_EQ(VariableView(*client).Kind(), VariableKind::Text);
     EXPECT_EQ(client->nested.GetCount(), 0);
 }
 
@@ -394,10 +395,10 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
 TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpen)
 {
     TemplateTree shell = TwoPages();
-    TemplateGroup* bank = AddInterviewVariable(shell.GetAt(1), kKindDialog, "Bank");
+    TemplateGroup* bank = AddInterviewVariable(shell.GetAt(1), VariableKind::Record, "Bank");
     TemplatePart* nested = AddPage(bank->nested, "Bank page");
-    AddInterviewVariable(nested, kKindText, "Swift");
-    TemplateGroup* account = AddInterviewVariable(nested, kKindText, "Account");
+    AddInterviewVariable(nested, VariableKind::Text, "Swift");
+    TemplateGroup* account = AddInterviewVariable(nested, VariableKind::Text, "Account");
     WritePickerFlags(account->format, {false, true, true});
     DialogEditor editor(nullptr, DialogEditor::kFromPicker, shell, nullptr);
     InterviewTree& tree = editor.GetTree();

@@ -99,18 +99,18 @@ TEST_F(FormWindowsTest, ThreePagesDrivenByTheUser)
 
     TestOwner owner;
     owner.pages = {
-        {{kItemText, "Name", "Name", ""},
-         {kItemText, "Notes", "Notes", "", 3},
-         {kItemDate, "Date", "Date", "1.2.2011"},
-         {kItemList, "City2", "City", ""},
-         {kItemNumber, "Sum", "Sum", "2+3"}},
-        {{kItemNested, "Bank", "Bank", ""},
-         {kItemRecord, "Client", "Client", ""},
-         {kItemCheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B"}, {"C"}}},
-         {kItemRadioButtons, "Pay", "Pay", "", 1, {{"Cash"}, {"Card"}}},
-         {kItemPromptOnly, "Note", "Read the terms"},
-         {kItemPicture, "Logo", "Logo", ""}},
-        {{kItemSeparator, "", "Terms"}, {kItemText, "Remark", "Remark", "", 3}},
+        {{VariableKind::Text, "Name", "Name", ""},
+         {VariableKind::Text, "Notes", "Notes", "", 3},
+         {VariableKind::Date, "Date", "Date", "1.2.2011"},
+         {VariableKind::List, "City2", "City", ""},
+         {VariableKind::Number, "Sum", "Sum", "2+3"}},
+        {{VariableKind::Nested, "Bank", "Bank", ""},
+         {VariableKind::Record, "Client", "Client", ""},
+         {VariableKind::CheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B"}, {"C"}}},
+         {VariableKind::RadioButtons, "Pay", "Pay", "", 1, {{"Cash"}, {"Card"}}},
+         {VariableKind::PromptOnly, "Note", "Read the terms"},
+         {VariableKind::Picture, "Logo", "Logo", ""}},
+        {{VariableKind::Separator, "", "Terms"}, {VariableKind::Text, "Remark", "Remark", "", 3}},
     };
     owner.nestedText = "Nested Co";
     owner.recordText = "Acme";
@@ -227,7 +227,8 @@ TEST_F(FormWindowsTest, ThreePagesDrivenByTheUser)
 TEST_F(FormWindowsTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
 {
     TestOwner owner;
-    owner.pages = {{{kItemText, "Name", "Name", "x"}, {kItemDate, "Date", "Date", ""}}};
+    owner.pages = {
+        {{VariableKind::Text, "Name", "Name", "x"}, {VariableKind::Date, "Date", "Date", ""}}};
     StepPlayer player({
         [&] {
             auto* page = static_cast<EnginePageDialog*>(Page(owner));
@@ -275,19 +276,19 @@ TEST_F(FormWindowsTest, APageOfEveryKindAsTheUserSeesIt)
 {
     TestOwner owner;
     owner.pages = {
-        {{kItemText, "Name", "Name of the client", "Ann Smith"},
-         {kItemText, "Notes", "Notes", "First line\nSecond line", 3},
-         {kItemDate, "Date", "Date", "5 March 2012"},
-         {kItemList, "City", "City", "Paris"},
-         {kItemNumber, "Sum", "Sum", "1250.50"},
-         {kItemSeparator, "", "Parties"},
-         {kItemNested, "Bank", "Bank", "First Bank"},
-         {kItemRecord, "Client", "Client", "Acme Ltd"},
-         {kItemCheckBoxes, "Extras", "Extras", "", 1, {{"Delivery", true}, {"Insurance"}}},
-         {kItemRadioButtons, "Pay", "Payment", "", 1, {{"Cash"}, {"Card", true}}},
-         {kItemPromptOnly, "Note", "Read the terms before signing."},
-         {kItemPicture, "Logo", "Logo", "{logo.png}"}}};
-    owner.pages.push_back({{kItemText, "X", "X", ""}});
+        {{VariableKind::Text, "Name", "Name of the client", "Ann Smith"},
+         {VariableKind::Text, "Notes", "Notes", "First line\nSecond line", 3},
+         {VariableKind::Date, "Date", "Date", "5 March 2012"},
+         {VariableKind::List, "City", "City", "Paris"},
+         {VariableKind::Number, "Sum", "Sum", "1250.50"},
+         {VariableKind::Separator, "", "Parties"},
+         {VariableKind::Nested, "Bank", "Bank", "First Bank"},
+         {VariableKind::Record, "Client", "Client", "Acme Ltd"},
+         {VariableKind::CheckBoxes, "Extras", "Extras", "", 1, {{"Delivery", true}, {"Insurance"}}},
+         {VariableKind::RadioButtons, "Pay", "Payment", "", 1, {{"Cash"}, {"Card", true}}},
+         {VariableKind::PromptOnly, "Note", "Read the terms before signing."},
+         {VariableKind::Picture, "Logo", "Logo", "{logo.png}"}}};
+    owner.pages.push_back({{VariableKind::Text, "X", "X", ""}});
     owner.define = true;
     StepPlayer player({[&] {
         wxWindow* page = Page(owner);
@@ -329,11 +330,11 @@ TEST_F(FormWindowsTest, CardAndRecordFormsAsTheUserSeesThem)
     for (const Case& c : cases) {
         TestOwner owner(c.form);
         owner.archiveMode = c.archive;
-        owner.pages = {{{kItemText, "NumberS", "Number", "12/A"},
-                        {kItemDate, "Date", "Date", "5 March 2012"},
-                        {kItemList, "City", "City", "Paris"},
-                        {kItemNested, "Bank", "Bank", "First Bank"},
-                        {kItemRecord, "Client", "Client", "Acme Ltd"}}};
+        owner.pages = {{{VariableKind::Text, "NumberS", "Number", "12/A"},
+                        {VariableKind::Date, "Date", "Date", "5 March 2012"},
+                        {VariableKind::List, "City", "City", "Paris"},
+                        {VariableKind::Nested, "Bank", "Bank", "First Bank"},
+                        {VariableKind::Record, "Client", "Client", "Acme Ltd"}}};
         StepPlayer player({[&] {
             wxWindow* page = Page(owner);
             auto rectOf = [&](int id) { return Control(owner, id)->GetRect(); };

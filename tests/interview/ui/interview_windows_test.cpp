@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 
 #include "core/dialog_metrics.h"
+#include "core/interview_view.h"
 #include "core/text_utils.h"
 #include "databases/register_table_reader.h"
 #include "interview/record_chooser.h"
@@ -304,9 +305,9 @@ TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
     TemplateTree shell;
     TemplatePart* terms = AddPage(shell, "Договор", 420, 150);
     AddInterviewVariable(terms, 0, "Покупатель");
-    AddInterviewVariable(terms, kItemDate, "ДатаДоговора")->format.fontFace =
+    AddInterviewVariable(terms, VariableKind::Date, "ДатаДоговора")->format.fontFace =
         wxString::FromUTF8("Дата договора:");
-    AddInterviewVariable(AddPage(shell, "Оплата", 420, 150), kItemDate, "СрокОплаты")
+    AddInterviewVariable(AddPage(shell, "Оплата", 420, 150), VariableKind::Date, "СрокОплаты")
         ->format.fontFace = wxString::FromUTF8("Срок оплаты");
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
@@ -373,7 +374,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
     for (const char* name : {"Number", "Date", "Client Name"}) {
         AddInterviewVariable(page, 0, name)->format.onOff = 1;
     }
-    page->GetAt(1)->format.code = kItemDate;
+    VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
 
     RegisterCardWindow card(registers, "Contracts", book, doc, false, nullptr);
     StepPlayer player(

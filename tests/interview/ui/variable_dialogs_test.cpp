@@ -26,7 +26,7 @@ bool Checked(wxWindow& dlg, int id)
     return static_cast<wxRadioButton*>(dlg.FindWindow(id))->GetValue();
 }
 
-VariableDialog::Fields MakeFields(const wxString& name, int kind, int lines = 1)
+VariableDialog::Fields MakeFields(const wxString& name, VariableKind kind, int lines = 1)
 {
     VariableDialog::Fields f;
     f.name = name;
@@ -70,7 +70,8 @@ TEST(OptionsDialog, EachModeShowsItsCaptionLabelAndText)
 
 TEST(VariableDialog, KindButtonsSetTheControls)
 {
-    VariableDialog dlg(MakeFields("", kKindList), "", true, false, nullptr, nullptr, nullptr);
+    VariableDialog dlg(MakeFields("", VariableKind::List), "", true, false, nullptr, nullptr,
+                       nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Variable");
     EXPECT_TRUE(Checked(dlg, VariableDialog::kIdList));
     // A List's options are the entries of its list: they can be typed.
@@ -98,8 +99,8 @@ TEST(VariableDialog, KindButtonsSetTheControls)
     }
 
     // A field of a linked table may take its name from the table whatever its kind.
-    VariableDialog linked(MakeFields("town", kKindDate), "Clients", false, true, nullptr, nullptr,
-                          nullptr);
+    VariableDialog linked(MakeFields("town", VariableKind::Date), "Clients", false, true, nullptr,
+                          nullptr, nullptr);
     EXPECT_TRUE(Checked(linked, VariableDialog::kIdDate));
     EXPECT_TRUE(Enabled(linked, VariableDialog::kIdChooseName));
     Click(linked, VariableDialog::kIdSeparator);
@@ -110,8 +111,8 @@ TEST(VariableDialog, OkTrimsTheNameAndKeepsTheDialogOpenOnAWrongOne)
 {
     RecordingMessageSink messages;
     {
-        VariableDialog dlg(MakeFields("x", kKindText, 0), "", false, false, nullptr, nullptr,
-                           nullptr);
+        VariableDialog dlg(MakeFields("x", VariableKind::Text, 0), "", false, false, nullptr,
+                           nullptr, nullptr);
         EXPECT_EQ(TextOf(dlg, VariableDialog::kIdLines), "1");
         EXPECT_EQ(
             static_cast<wxSpinButton*>(dlg.FindWindow(VariableDialog::kIdLinesSpin))->GetMax(), 50);
@@ -121,10 +122,11 @@ TEST(VariableDialog, OkTrimsTheNameAndKeepsTheDialogOpenOnAWrongOne)
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
         EXPECT_EQ(dlg.GetFields().name, "Total due");
         EXPECT_EQ(dlg.GetFields().lines, 3);
-        EXPECT_EQ(dlg.GetFields().kind, kKindText);
+        EXPECT_EQ(dlg.GetFields().kind, VariableKind::Text);
     }
     {
-        VariableDialog dlg(MakeFields("x", kKindText), "", false, false, nullptr, nullptr, nullptr);
+        VariableDialog dlg(MakeFields("x", VariableKind::Text), "", false, false, nullptr, nullptr,
+                           nullptr);
         Type(dlg, VariableDialog::kIdName, "a.b");
         Type(dlg, VariableDialog::kIdLines, "many");
         dlg.SetReturnCode(0);
@@ -138,13 +140,13 @@ TEST(VariableDialog, OkTrimsTheNameAndKeepsTheDialogOpenOnAWrongOne)
         EXPECT_EQ(dlg.GetFields().lines, 0);
     }
     {
-        VariableDialog dlg(MakeFields("typed", kKindText), "", false, false, nullptr, nullptr,
-                           nullptr);
+        VariableDialog dlg(MakeFields("typed", VariableKind::Text), "", false, false, nullptr,
+                           nullptr, nullptr);
         Click(dlg, VariableDialog::kIdSeparator);
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
         EXPECT_EQ(dlg.GetFields().name, "");
-        EXPECT_EQ(dlg.GetFields().kind, kKindSeparator);
+        EXPECT_EQ(dlg.GetFields().kind, VariableKind::Separator);
     }
 }
 
@@ -171,13 +173,15 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
         },
     });
 
-    VariableDialog dialog(MakeFields("", kKindList), "", true, false, &working, nullptr, nullptr);
+    VariableDialog dialog(MakeFields("", VariableKind::List), "", true, false, &working, nullptr,
+                          nullptr);
     Click(dialog, VariableDialog::kIdDialog);
     Click(dialog, VariableDialog::kIdChooseName);
     EXPECT_EQ(TextOf(dialog, VariableDialog::kIdName), "Client3");
 
     // The list chooser numbers against the context variable's level.
-    VariableDialog list(MakeFields("", kKindList), "", true, false, &working, nested, nullptr);
+    VariableDialog list(MakeFields("", VariableKind::List), "", true, false, &working, nested,
+                        nullptr);
     list.chooseList = [&](const wxString& current) -> std::optional<wxString> {
         asked.push_back("list " + current);
         return wxString("Client");
@@ -187,8 +191,8 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
     EXPECT_EQ(TextOf(list, VariableDialog::kIdName), "Client1");
 
     // A field of the linked table is never numbered.
-    VariableDialog field(MakeFields("x", kKindText), "Clients", false, true, &working, nullptr,
-                         nullptr);
+    VariableDialog field(MakeFields("x", VariableKind::Text), "Clients", false, true, &working,
+                         nullptr, nullptr);
     Click(field, VariableDialog::kIdChooseName);
     EXPECT_EQ(TextOf(field, VariableDialog::kIdName), "Client");
 
@@ -198,7 +202,7 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
 
 TEST(VariableDialog, TheUserSeesTheFieldsAndKinds)
 {
-    VariableDialog::Fields f = MakeFields("Amount", kKindNumber);
+    VariableDialog::Fields f = MakeFields("Amount", VariableKind::Number);
     f.prompt = "Sum to pay";
     VariableDialog dlg(f, "", false, false, nullptr, nullptr, nullptr);
     dlg.Show();
@@ -257,8 +261,8 @@ TEST(VariableDialog, RadioOptionsTypedOnePerLineAreSeparateOptions)
         {"Yes; No", "Yes; No"}, // one line stays as typed
     };
     for (const RadioLinesCase& c : cases) {
-        VariableDialog dlg(MakeFields("Answer", kKindRadioButtons), "", false, false, nullptr,
-                           nullptr, nullptr);
+        VariableDialog dlg(MakeFields("Answer", VariableKind::RadioButtons), "", false, false,
+                           nullptr, nullptr, nullptr);
         Type(dlg, VariableDialog::kIdOptions, c.typed);
         Click(dlg, wxID_OK);
         EXPECT_EQ(dlg.GetReturnCode(), wxID_OK) << c.typed;
@@ -279,7 +283,7 @@ TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
 
     {
         // City2 shares City's list: its options show it, and edited options become the list.
-        ListDialog list(MakeFields("City2", kKindList), false, folder);
+        ListDialog list(MakeFields("City2", VariableKind::List), false, folder);
         EXPECT_TRUE(Enabled(list.dlg, VariableDialog::kIdOptions));
         EXPECT_EQ(TextOf(list.dlg, VariableDialog::kIdOptions), "Paris; Lyon");
         list.dlg.Show();
@@ -298,7 +302,7 @@ TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
 
     {
         // A new variable named after no list yet: its options make the list.
-        ListDialog fresh(MakeFields("", kKindList), true, folder);
+        ListDialog fresh(MakeFields("", VariableKind::List), true, folder);
         EXPECT_EQ(TextOf(fresh.dlg, VariableDialog::kIdOptions), "");
         Type(fresh.dlg, VariableDialog::kIdName, "Bank");
         Type(fresh.dlg, VariableDialog::kIdOptions, "North Bank; South Bank");
@@ -309,7 +313,7 @@ TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
 
     {
         // Options typed for a list that was not shown are added to it, never replace it.
-        ListDialog typed(MakeFields("", kKindList), true, folder);
+        ListDialog typed(MakeFields("", VariableKind::List), true, folder);
         Type(typed.dlg, VariableDialog::kIdName, "City");
         Type(typed.dlg, VariableDialog::kIdOptions, "Rome; Paris");
         Click(typed.dlg, wxID_OK);
