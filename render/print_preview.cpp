@@ -11,19 +11,10 @@
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/template_model.h"
-#include "platform/atomic_file.h"
-#include "platform/messages.h"
-#include "platform/paths.h"
 
 namespace varek {
 
 namespace {
-
-// A product in double precision, kept as single precision, as every measure of the page.
-float Inches(double millimetres)
-{
-    return static_cast<float>(millimetres * kInchesPerMm);
-}
 
 // The paragraphs of the headers and footers: ordinary, first page, even page.
 constexpr HeaderFooterParagraph kHeaderParagraphs[3] = {HeaderFooterParagraph::Header,
@@ -32,9 +23,6 @@ constexpr HeaderFooterParagraph kHeaderParagraphs[3] = {HeaderFooterParagraph::H
 constexpr HeaderFooterParagraph kFooterParagraphs[3] = {HeaderFooterParagraph::Footer,
                                                         HeaderFooterParagraph::FirstPageFooter,
                                                         HeaderFooterParagraph::EvenPageFooter};
-
-// A4 with margins of 19 mm: the page of a set-up that has none.
-constexpr PageGeometry kA4{210, 297, {19, 19, 19, 19}};
 
 bool IsBlankText(const wxString& text)
 {
@@ -45,173 +33,6 @@ bool IsBlankText(const wxString& text)
     }
     return true;
 }
-
-// The page script: lays the document out in page boxes, fills headers and footers pushed by
-// the program, zooms, and talks back through window.external.
-const char* const kPreviewScript = R"JS(
-var iNextPageToCreate = 1;
-var iPageTotal = 0;
-var iZoom = 100;
-var curBox = null;
-var placedOnPage = 0;
-function FindStyleRule(styleName) {
-  for (var i = 0; i < document.styleSheets.length; i++) {
-    var rules = document.styleSheets[i].cssRules;
-    for (var j = 0; j < rules.length; j++) {
-      if (rules[j].selectorText == styleName) return rules[j];
-    }
-  }
-  return null;
-}
-function SetPageParams(p) {
-  var ps = FindStyleRule('.pagestyle'), lr = FindStyleRule('.lorstyle');
-  ps.style.width = p[0]; ps.style.height = p[1];
-  lr.style.marginTop = p[2]; lr.style.marginLeft = p[3];
-  lr.style.width = p[4]; lr.style.height = p[5];
-  document.getElementById('pagesize').textContent = '@page { size: ' + p[0] + ' ' + p[1] +
-    '; margin: 0; } @media print { .pagestyle { height: calc(' + p[1] + ' - 1px); } }';
-}
-function AddNewPage() {
-  var n = iNextPageToCreate;
-  var page = document.createElement('div');
-  page.id = 'page' + n; page.className = 'pagestyle';
-  var rect = document.createElement('div');
-  rect.id = 'layoutrect' + n; rect.className = 'lorstyle';
-  page.appendChild(rect);
-  document.getElementById('mybody').appendChild(page);
-  iNextPageToCreate = n + 1;
-  curBox = rect; placedOnPage = 0;
-  return rect;
-}
-function Fits() { return curBox.scrollHeight <= curBox.clientHeight + 1; }
-// A new page holding empty copies of the elements from the layout box down to `parent`.
-function Reopen(parent) {
-  var chain = [];
-  for (var e = parent; e != curBox; e = e.parentNode) chain.unshift(e);
-  var c = AddNewPage();
-  for (var i = 0; i < chain.length; i++) {
-    var copy = chain[i].cloneNode(false);
-    if (copy.removeAttribute) copy.removeAttribute('id');
-    c.appendChild(copy); c = copy;
-  }
-  return c;
-}
-var blockTags = /^(DIV|P|TABLE|TBODY|THEAD|TFOOT|TR|UL|OL|LI|H[1-6]|BLOCKQUOTE|PRE|CENTER)$/;
-// Whether `node` holds several paragraphs, rows or blocks (under any chain of single
-// wrappers), so that a page may end between them.
-function Breakable(node) {
-  for (var e = node; e && e.nodeType == 1; ) {
-    if (e.tagName == 'TR') {
-      // Cells stand side by side: a row breaks only inside its one cell.
-      var cells = [];
-      for (var c = e.firstChild; c; c = c.nextSibling) if (c.nodeType == 1) cells.push(c);
-      if (cells.length != 1) return false;
-      e = cells[0];
-      continue;
-    }
-    var blocks = [], inline = 0;
-    for (var c = e.firstChild; c; c = c.nextSibling) {
-      if (c.nodeType == 1 && blockTags.test(c.tagName)) blocks.push(c);
-      else if (c.nodeType == 1 || (c.nodeType == 3 && /\S/.test(c.data))) inline++;
-    }
-    if (blocks.length > 1) return true;
-    if (blocks.length == 0 || inline > 0) return false;
-    e = blocks[0];
-  }
-  return false;
-}
-// Puts `node` at the end of `parent`; returns the element that now stands for `parent`
-// (a copy on a new page when the content went on there). What does not fit goes on to a new
-// page whole, unless it holds several paragraphs: then the page ends between them, and no
-// page is left half empty before a long item.
-function Put(parent, node, depth) {
-  parent.appendChild(node);
-  if (Fits()) { placedOnPage++; return parent; }
-  parent.removeChild(node);
-  if (placedOnPage > 0 && !(depth < 32 && Breakable(node))) {
-    parent = Reopen(parent);
-    parent.appendChild(node);
-    if (Fits()) { placedOnPage++; return parent; }
-    parent.removeChild(node);
-  }
-  if (node.nodeType == 1 && node.childNodes.length > 0 && depth < 32) {
-    var kids = Array.prototype.slice.call(node.childNodes);
-    var shell = node.cloneNode(false);
-    parent.appendChild(shell);
-    var p = shell;
-    for (var i = 0; i < kids.length; i++) p = Put(p, kids[i], depth + 1);
-    return p.parentNode;
-  }
-  parent.appendChild(node);
-  placedOnPage++;
-  return parent;
-}
-function LoadDocument(html) {
-  var parsed = new DOMParser().parseFromString(html, 'text/html');
-  var styles = document.getElementById('docstyles');
-  styles.innerHTML = '';
-  var sheets = parsed.querySelectorAll('style');
-  for (var i = 0; i < sheets.length; i++) styles.appendChild(document.importNode(sheets[i], true));
-  var scripts = parsed.body.querySelectorAll('script');
-  for (var i = 0; i < scripts.length; i++) scripts[i].parentNode.removeChild(scripts[i]);
-  document.getElementById('mybody').innerHTML = '';
-  iNextPageToCreate = 1;
-  var box = AddNewPage();
-  var nodes = Array.prototype.slice.call(parsed.body.childNodes);
-  for (var i = 0; i < nodes.length; i++) box = Put(box, document.importNode(nodes[i], true), 0);
-  ApplyZoom();
-  iPageTotal = iNextPageToCreate - 1;
-  window.external.PagesReady(iPageTotal);
-}
-function SetHeaderAndFooterOfPage(i, header, footer) {
-  var page = document.getElementById('page' + i);
-  if (!page) return;
-  var old = document.getElementById('myheaderi' + i);
-  if (old) old.parentNode.removeChild(old);
-  old = document.getElementById('myfooteri' + i);
-  if (old) old.parentNode.removeChild(old);
-  page.insertAdjacentHTML('afterBegin', header);
-  page.insertAdjacentHTML('beforeEnd', footer);
-}
-function AddPageTotalToPages() {
-  var spans = document.getElementsByTagName('SPAN');
-  for (var i = 0; i < spans.length; i++)
-    if (spans[i].className == 'hfPageTotal') spans[i].innerText = iPageTotal;
-}
-function NewPrintMy() { window.external.NewPrintMy(); }
-function NewPageSetup() { window.external.NewPageSetup(); }
-function SetHeaderAndFooter() { window.external.SetHeaderAndFooter(); }
-// The zoom scales the laid-out pages as a picture (the text keeps the line breaks of its
-// full-size layout, so no line slips out of its page box); the holder takes the scaled size.
-function ApplyZoom() {
-  var zc = document.getElementById('zoomcontainer');
-  var holder = document.getElementById('zoomholder');
-  zc.style.transform = 'scale(' + (iZoom / 100) + ')';
-  holder.style.width = Math.ceil(zc.offsetWidth * iZoom / 100) + 'px';
-  holder.style.height = Math.ceil(zc.offsetHeight * iZoom / 100) + 'px';
-}
-function CurrentZoom() { return iZoom; }
-function ShowZoom(z) {
-  iZoom = z;
-  ApplyZoom();
-  document.getElementById('zoomnumber').value = z;
-}
-function Zoomer(how, ev) {
-  if (how == 'in') {
-    var z = CurrentZoom() + 1;
-    if (z > 10000) return;
-    window.external.PutZoomNumber(z); ShowZoom(z);
-  } else if (how == 'out') {
-    var z = CurrentZoom() - 1;
-    if (z < 1) return;
-    window.external.PutZoomNumber(z); ShowZoom(z);
-  } else if (ev && ev.target.id == 'zoomnumber' && ev.keyCode == 13) {
-    var text = ev.target.value;
-    var value = parseInt(text, 10);
-    if (String(value) == text && value >= 1 && value <= 10000) { iZoom = value; ApplyZoom(); }
-  }
-}
-)JS";
 
 } // namespace
 
@@ -228,118 +49,6 @@ int ReadPreviewZoom()
 {
     const auto zoom = static_cast<std::int32_t>(ProgramSettings().GetDword("ZoomNumber"));
     return zoom < 5 ? 100 : zoom;
-}
-
-PrintPreviewPage::PrintPreviewPage(const TemplateTree* pageSetup, int zoomPercent,
-                                   const wxString& tempFolder, bool headerFooterDialog)
-    : zoom(zoomPercent), headerFooterEnabled(headerFooterDialog),
-      filePath(JoinPath(tempFolder, "tmplpr.htm"))
-{
-    const TemplatePart* part = pageSetup ? PageSetupView(*pageSetup).HeaderFooterPart() : nullptr;
-    const std::optional<PageGeometry> stored =
-        pageSetup ? PageSetupView(*pageSetup).Geometry() : std::nullopt;
-    if (!stored) {
-        ShowMessage("Document failed.", MessageKind::Error);
-    }
-    const PageGeometry page = stored.value_or(kA4);
-    const float width = Inches(page.width);
-    const float height = Inches(page.height) + 1.0f;
-    const float t = Inches(page.margins.top);
-    const float l = Inches(page.margins.left);
-    const float b = Inches(page.margins.bottom);
-    const float r = Inches(page.margins.right);
-    pageWidth = FormatFloatFixed(width);
-    pageHeight = FormatFloatFixed(height);
-    top = FormatFloatFixed(t);
-    left = FormatFloatFixed(l);
-    bottom = FormatFloatFixed(b);
-    right = FormatFloatFixed(r);
-    layoutHeight = FormatFloatFixed(static_cast<double>(height) - (double{b} + double{t}));
-    layoutWidth = FormatFloatFixed(static_cast<double>(width) - (double{r} + double{l}));
-    const std::optional<HeaderFooterParagraphView> header =
-        part ? HeaderFooterView(*part).Parameters(false) : std::nullopt;
-    headerFont = header ? header->Face() : wxString("Arial");
-    headerSize = wxString::Format("%d.0pt", header ? int{header->Size()} : 8);
-    BuildText();
-}
-
-void PrintPreviewPage::BuildText()
-{
-    wxString t;
-    t << "\n<HTML>\r\n<HEAD><TITLE>Varekdocs template</TITLE>\r\n"
-      << "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
-      << "<STYLE TYPE=\"text/css\">\n"
-      << "body\n{\n\tmargin:0px;\n\toverflow:hidden;\n\tbackground:#808080;\n}\n"
-      << ".lorstyle\n{\n\tbackground:white;\n\tmargin-top:" << top << "in;\n\tmargin-left:" << left
-      << "in;\n\twidth:" << layoutWidth << "in;\n\theight:" << layoutHeight
-      << "in;\n\toverflow:hidden;\n\tposition:relative;\n}\n"
-      << ".pagestyle\n{\n\twidth:" << pageWidth << "in;\n\theight:" << pageHeight
-      << "in;\n\tmargin:10px;\n\toverflow:hidden;\n\tposition:relative;\n\tbackground:white;"
-         "\n\tborder-left:1px solid black;\n\tborder-top:1px solid black;"
-         "\n\tborder-right:3px solid black;\n\tborder-bottom:3px solid black;\n}\n"
-      << ".headerstyle\n{\n\tposition:absolute;\n\tfont-family:" << headerFont
-      << ";\n\tfont-size:" << headerSize
-      << ";\n\tcolor:gray;\n\ttext-align:right;\n\ttop:.25in;\n\tleft:1in;\n}\n"
-      << ".footerstyle\n{\n\tposition:absolute;\n\ttop:10.5in;\n\twidth:6in;\n\tleft:1in;"
-         "\n\tfont-family:arial;\n\tfont-size:12px;\n\tcolor:gray;\n\tborder-top:1px solid "
-         "gray;\n}\n"
-      << "#ui\n{\n\theight:40px;\n\tbackground-color:#C0C0C0;\n\tmargin:0px;\n\tpadding:4px;"
-         "\n}\n"
-      << "#ui button\n{\n\theight:26px;\n\tfont-size:11px;\n\twhite-space:nowrap;\n}\n"
-      << "#zoomholder\n{\n\toverflow:hidden;\n}\n"
-      << "#zoomcontainer\n{\n\tdisplay:inline-block;\n\ttransform-origin:0 0;\n}\n"
-      << "#pagecontainer\n{\n\tposition:absolute;\n\ttop:48px;\n\tbottom:0px;\n\twidth:100%;"
-         "\n\toverflow:auto;\n\tbackground:#808080;\n}\n"
-      << "@media print\n{\n\t#ui { display:none; }\n\tbody, #pagecontainer { position:static; "
-         "overflow:visible; background:white; }\n\t#zoomcontainer { transform:none !important; "
-         "}\n\t#zoomholder { width:auto "
-         "!important; height:auto !important; overflow:visible; }"
-         "\n\t.pagestyle { margin:0px; border:none; page-break-after:always; }"
-         "\n\t.pagestyle:last-child { page-break-after:auto; }\n}\n"
-      // The sheet's height in whole pixels may be a fraction short of the page's: a printed
-      // page as tall as the sheet would spill a blank sheet after the last one.
-      << "</STYLE>\n<STYLE ID=\"pagesize\">@page { size: " << pageWidth << "in " << pageHeight
-      << "in; margin: 0; } @media print { .pagestyle { height: calc(" << pageHeight
-      << "in - 1px); } }</STYLE>\n"
-      << "<SCRIPT>\n"
-      << kPreviewScript << "iZoom = " << zoom << ";\n</SCRIPT>\n</HEAD>\n";
-    t << "<BODY>"
-      << "<DIV ID=\"ui\"><TABLE STYLE=\"height:100%;width:100%\"><TR>"
-      << "<TD STYLE=\"width:1%\"></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"printbutton\" ONMOUSEUP=\"NewPrintMy()\">"
-         "&nbsp;&nbsp;&nbsp;&nbsp;Print...&nbsp;&nbsp;&nbsp;</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"NewPageSetup()\">Page Setup</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"headerfooterbutton\""
-      << (headerFooterEnabled ? "" : " DISABLED")
-      << " ONMOUSEUP=\"SetHeaderAndFooter()\">Header &amp; Footer</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"Zoomer('in')\">&nbsp;Zoom&nbsp;In&nbsp;"
-         "</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%;white-space:nowrap\"><INPUT ID=\"zoomnumber\" VALUE=\"" << zoom
-      << "\" SIZE=1 MAXLENGTH=3 ONKEYUP=\"Zoomer('amount', event)\" "
-         // The web engine counts the padding into the width: three digits need the 28
-         // pixels for the text alone.
-         "STYLE=\"width:28px;height:24px;color:darkgray;font-weight:400;font-size:12px;"
-         "border:1px solid gray;text-align:right;padding:3px;box-sizing:content-box;\">"
-         "<SPAN ID=\"myper\" STYLE=\"color:white\">&nbsp;%</SPAN></TD>"
-      << "<TD STYLE=\"width:3%\"><BUTTON ONMOUSEUP=\"Zoomer('out')\">Zoom&nbsp;Out</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"window.external.ClosePreview()\">"
-         "Close&nbsp;Preview</BUTTON></TD>"
-      << "<TD STYLE=\"width:90%\"></TD></TR></TABLE></DIV>\n"
-      << "<DIV ID=\"pagecontainer\"><DIV ID=\"docstyles\"></DIV><DIV ID=\"zoomholder\"><DIV "
-         "ID=\"zoomcontainer\"><DIV ID=\"mybody\"><!-- Dynamically created pages go here. "
-         "--></DIV></DIV></DIV></DIV>\n"
-      << "</BODY>\n</HTML>";
-    text = t;
-}
-
-bool PrintPreviewPage::WriteTemplateFile() const
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    if (!WriteFileAtomically(filePath, std::string_view(utf8.data(), utf8.length()))) {
-        ShowMessage("Can't write the file " + filePath, MessageKind::Error);
-        return false;
-    }
-    return true;
 }
 
 wxString GetPageParam(const TemplateTree& pageSetup, int n)
@@ -401,8 +110,8 @@ wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool foot
     const bool centreEmpty = IsBlankText(centreText);
     const bool rightEmpty = IsBlankText(rightText);
 
-    const float left = Inches(pageItem.margins.left);
-    const float edge = Inches(params.Distance());
+    const float left = InchesOf(pageItem.margins.left);
+    const float edge = InchesOf(params.Distance());
     const float width = static_cast<float>(pageItem.width * kInchesPerMm -
                                            (pageItem.margins.right * kInchesPerMm + double{left}));
     const wxString size = wxString::Format("%d.0pt", int{params.Size()});

@@ -11,6 +11,13 @@ class TemplateDocument;
 // stored documents were laid out with this factor).
 inline constexpr double kInchesPerMm = 0.03937;
 
+// A length in millimetres in inches: the product in double precision, kept as single
+// precision, as every measure of the page.
+inline float InchesOf(double millimetres)
+{
+    return static_cast<float>(millimetres * kInchesPerMm);
+}
+
 // A measure as the preview writes it: rounded to single precision, six decimals ("%f"),
 // independent of the C library's locale.
 wxString FormatFloatFixed(double value);
@@ -41,38 +48,6 @@ public:
     virtual void PutZoomNumber(int zoom) = 0;
     // The Print button was pressed (the preview window then prints its pages).
     virtual void NewPrintMy() {}
-};
-
-// The preview page of one document: the page measures of its page set-up written into the
-// page's styles, the toolbar, and the script that lays the document out in page boxes.
-class PrintPreviewPage {
-public:
-    // Computes the values from the page set-up shell and builds the page. A shell without a
-    // page item shows "Document failed." and builds the page with an A4 page.
-    // `headerFooterDialog`: whether the Header & Footer button has a dialog to open (it is
-    // disabled otherwise).
-    PrintPreviewPage(const TemplateTree* pageSetup, int zoom, const wxString& tempFolder,
-                     bool headerFooterDialog = false);
-
-    // Writes the page to the file path (atomically); false, with the message
-    // "Can't write the file <path>", when it cannot be written.
-    [[nodiscard]] bool WriteTemplateFile() const;
-
-    const wxString& GetText() const { return text; }
-    const wxString& GetFilePath() const { return filePath; }
-
-    int zoom = 100;
-    wxString pageWidth, pageHeight;
-    wxString top, left, bottom, right;
-    wxString layoutWidth, layoutHeight;
-    wxString headerFont, headerSize;
-    bool headerFooterEnabled = false;
-
-private:
-    void BuildText();
-
-    wxString filePath;
-    wxString text;
 };
 
 // The page parameter `n` of GetPageParam from the page set-up shell ("%fin"); "" for an n

@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 
 #include "render/print_preview.h"
+#include "render/print_preview_page.h"
 
 class wxWebView;
 class wxWebViewEvent;

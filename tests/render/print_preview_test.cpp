@@ -4,8 +4,6 @@
 
 #include "core/program_settings.h"
 #include "core/template_model.h"
-#include "platform/atomic_file.h"
-#include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 
 using namespace varek;
@@ -30,25 +28,6 @@ TemplateTree A4Setup()
     return shell;
 }
 
-TEST(PrintPreview, TemplateValuesOfAnA4Page)
-{
-    varek::testing::TempHome home;
-    const TemplateTree shell = A4Setup();
-    PrintPreviewPage t(&shell, 100, "/tmp");
-    EXPECT_EQ(t.pageWidth, "8.267700");
-    EXPECT_EQ(t.pageHeight, "12.692890");
-    EXPECT_EQ(t.top, "0.748030");
-    EXPECT_EQ(t.right, "0.748030");
-    EXPECT_EQ(t.layoutWidth, "6.771640");
-    EXPECT_EQ(t.layoutHeight, "11.196830");
-    EXPECT_EQ(t.headerFont, "Arial");
-    EXPECT_EQ(t.headerSize, "8.0pt");
-    EXPECT_TRUE(t.GetText().StartsWith("\n<HTML>"));
-    EXPECT_TRUE(t.GetText().EndsWith("</BODY>\n</HTML>"));
-    EXPECT_NE(t.GetText().Find("width:8.267700in;"), wxNOT_FOUND);
-    EXPECT_EQ(t.GetFilePath(), "/tmp/tmplpr.htm");
-}
-
 TEST(PrintPreview, ZoomFromTheSettings)
 {
     varek::testing::TempHome home;
@@ -61,33 +40,6 @@ TEST(PrintPreview, ZoomFromTheSettings)
         ProgramSettings().SetDword("ZoomNumber", c.stored);
         EXPECT_EQ(ReadPreviewZoom(), c.zoom) << c.stored;
     }
-}
-
-TEST(PrintPreview, WritesTheFileWithoutByteOrderMarkAndReportsFailure)
-{
-    varek::testing::TempHome home;
-    const TemplateTree shell = A4Setup();
-    PrintPreviewPage t(&shell, 100, varek::testing::TempHome::Text(home.Root()));
-    ASSERT_TRUE(t.WriteTemplateFile());
-    std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(t.GetFilePath(), bytes));
-    EXPECT_EQ(bytes.substr(0, 6), "\n<HTML");
-
-    RecordingMessageSink sink;
-    PrintPreviewPage bad(&shell, 100, "/nonexistent/folder/");
-    EXPECT_FALSE(bad.WriteTemplateFile());
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_TRUE(sink.messages[0].StartsWith("Can't write the file"));
-}
-
-TEST(PrintPreview, NoPageItemReportsDocumentFailed)
-{
-    RecordingMessageSink sink;
-    TemplateTree empty;
-    PrintPreviewPage t(&empty, 100, "/tmp");
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0], "Document failed.");
-    EXPECT_EQ(t.pageWidth, "8.267700"); // an A4 page instead
 }
 
 TEST(PrintPreview, PageParameters)

@@ -1,0 +1,77 @@
+#include "render/print_preview_page.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/template_model.h"
+#include "platform/atomic_file.h"
+#include "platform/messages.h"
+#include "tests/platform/temp_home.h"
+
+using namespace varek;
+
+namespace print_preview_page_test {
+
+// A4 with margins of 19 mm, and the header's font in its first paragraph.
+TemplateTree A4Setup()
+{
+    TemplateTree shell;
+    TemplatePart* part = shell.parts.AddNew();
+    part->format.width = 210;
+    part->format.fontSize = 297;
+    part->format.topMargin = part->format.leftMargin = part->format.bold = part->format.alignment =
+        19;
+    TemplateGroup* header = part->groups.AddNew();
+    header->format.fontFace = "Arial";
+    header->format.fontSize = 8;
+    return shell;
+}
+
+TEST(PrintPreviewPage, TemplateValuesOfAnA4Page)
+{
+    varek::testing::TempHome home;
+    const TemplateTree shell = A4Setup();
+    PrintPreviewPage t(&shell, 100, "/tmp");
+    EXPECT_EQ(t.pageWidth, "8.267700");
+    EXPECT_EQ(t.pageHeight, "12.692890");
+    EXPECT_EQ(t.top, "0.748030");
+    EXPECT_EQ(t.right, "0.748030");
+    EXPECT_EQ(t.layoutWidth, "6.771640");
+    EXPECT_EQ(t.layoutHeight, "11.196830");
+    EXPECT_EQ(t.headerFont, "Arial");
+    EXPECT_EQ(t.headerSize, "8.0pt");
+    EXPECT_TRUE(t.GetText().StartsWith("\n<HTML>"));
+    EXPECT_TRUE(t.GetText().EndsWith("</BODY>\n</HTML>"));
+    EXPECT_NE(t.GetText().Find("width:8.267700in;"), wxNOT_FOUND);
+    EXPECT_EQ(t.GetFilePath(), "/tmp/tmplpr.htm");
+}
+
+TEST(PrintPreviewPage, WritesTheFileWithoutByteOrderMarkAndReportsFailure)
+{
+    varek::testing::TempHome home;
+    const TemplateTree shell = A4Setup();
+    PrintPreviewPage t(&shell, 100, varek::testing::TempHome::Text(home.Root()));
+    ASSERT_TRUE(t.WriteTemplateFile());
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(t.GetFilePath(), bytes));
+    EXPECT_EQ(bytes.substr(0, 6), "\n<HTML");
+
+    RecordingMessageSink sink;
+    PrintPreviewPage bad(&shell, 100, "/nonexistent/folder/");
+    EXPECT_FALSE(bad.WriteTemplateFile());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].StartsWith("Can't write the file"));
+}
+
+TEST(PrintPreviewPage, NoPageItemReportsDocumentFailed)
+{
+    RecordingMessageSink sink;
+    TemplateTree empty;
+    PrintPreviewPage t(&empty, 100, "/tmp");
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], "Document failed.");
+    EXPECT_EQ(t.pageWidth, "8.267700"); // an A4 page instead
+}
+
+} // namespace print_preview_page_test
