@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/model_codes.h"
 #include "core/text_utils.h"
 #include "language/assigned_names.h"
 #include "language/condition_evaluator.h"
@@ -122,7 +123,7 @@ TemplateInterpreter::~TemplateInterpreter() = default;
 
 bool TemplateInterpreter::IsDesignMode() const
 {
-    return owner->GetViewMode() == 1;
+    return static_cast<ViewMode>(owner->GetViewMode()) == ViewMode::Design;
 }
 
 wxString TemplateInterpreter::ExpandText(const wxString& textIn)
