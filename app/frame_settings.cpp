@@ -71,11 +71,10 @@ FrameSettings::Placement FrameSettings::ReadPlacement()
     return p;
 }
 
-void FrameSettings::ApplyLargeDialogSetting(int value)
+DialogMetrics FrameSettings::ApplyLargeDialogSetting(int value, float screenScale)
 {
-    if (g_ScreenScale > 1.0f) {
-        g_DialogMetrics = ComputeDialogMetrics(g_ScreenScale, false);
-        return;
+    if (screenScale > 1.0f) {
+        return ComputeDialogMetrics(screenScale, false);
     }
     ProgramSettings reg;
     largeDialogs = AsInt(reg.GetDword("LargeDialog"));
@@ -83,7 +82,7 @@ void FrameSettings::ApplyLargeDialogSetting(int value)
         largeDialogs = value;
         reg.SetDword("LargeDialog", static_cast<std::uint32_t>(value));
     }
-    g_DialogMetrics = ComputeDialogMetrics(g_ScreenScale, largeDialogs >= 1);
+    return ComputeDialogMetrics(screenScale, largeDialogs >= 1);
 }
 
 void FrameSettings::WriteOnDestroy(const Placement& placement) const

@@ -28,9 +28,10 @@ struct FrameSettings {
     // default placement (maximised when "show" says so), the ribbon expanded and the
     // workspace shown.
     Placement ReadPlacement();
-    // "LargeDialog" rules: on a scaled screen only the scaled metrics; otherwise a `value`
-    // other than -1 that differs from the stored one replaces it. Sets g_DialogMetrics.
-    void ApplyLargeDialogSetting(int value);
+    // "LargeDialog" rules on a screen of `screenScale`: on a scaled screen only the scaled
+    // metrics; otherwise a `value` other than -1 that differs from the stored one replaces
+    // it. Gives the metrics of the generated dialogs.
+    DialogMetrics ApplyLargeDialogSetting(int value, float screenScale);
     // What the frame stores when its window is destroyed: the zoom, the normal rectangle only
     // when the window is shown normal, then the show state and the switches.
     void WriteOnDestroy(const Placement& placement) const;

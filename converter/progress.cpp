@@ -1,20 +1,11 @@
 #include "converter/progress.h"
 
+#include "core/services.h"
+
 namespace varek {
 
 int g_BlockCounter = 0;
 int g_ProgressPos = 0;
-
-namespace {
-ProgressSink* g_progressSink = nullptr;
-} // namespace
-
-ProgressSink* SetProgressSink(ProgressSink* sink)
-{
-    ProgressSink* old = g_progressSink;
-    g_progressSink = sink;
-    return old;
-}
 
 void AdvanceProgress(int step)
 {
@@ -24,9 +15,7 @@ void AdvanceProgress(int step)
 void SetProgressPosition(int position)
 {
     g_ProgressPos = position;
-    if (g_progressSink) {
-        g_progressSink->SetPosition(position);
-    }
+    GetServices().ShowProgress(position);
 }
 
 void ResetProgressCounters()

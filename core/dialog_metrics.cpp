@@ -2,9 +2,6 @@
 
 namespace varek {
 
-float g_ScreenScale = 1.0f;
-DialogMetrics g_DialogMetrics;
-
 float ScreenScaleOf(int dotsPerInch)
 {
     return static_cast<float>(dotsPerInch + 4) / 100.0f;

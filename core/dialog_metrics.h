@@ -12,9 +12,6 @@ struct DialogMetrics {
 };
 
 // (vertical dots per inch + 4) / 100: 1.0 at 96 dots per inch.
-extern float g_ScreenScale;
-extern DialogMetrics g_DialogMetrics;
-
 float ScreenScaleOf(int dotsPerInch);
 // Normal or large metrics on a screen of scale 1 or less, else the metrics scaled.
 DialogMetrics ComputeDialogMetrics(float scale, bool large);

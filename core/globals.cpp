@@ -10,7 +10,6 @@ wxString g_ArchiveTableToOpen;
 std::int32_t g_ArchiveRecordToOpen = 0;
 std::vector<wxString> g_SystemDateFormats;
 wxString g_MonospaceFontName;
-std::vector<wxString> g_FontNames;
 wxString g_LongDateFormat;
 wxString g_ShortDateFormat;
 wxString g_PathDb;

@@ -25,9 +25,9 @@ extern std::int32_t g_ArchiveRecordToOpen;
 extern std::vector<wxString> g_SystemDateFormats;
 extern wxString g_LongDateFormat;
 extern wxString g_ShortDateFormat;
-// The installed font families and the monospaced one, filled at start-up.
+// The monospaced font of the editor's windows, chosen at start-up (the installed families
+// are one of the services' screen facts).
 extern wxString g_MonospaceFontName;
-extern std::vector<wxString> g_FontNames;
 // The database paths chosen in the data file paths dialog.
 extern wxString g_PathDb;
 extern wxString g_PathArchive;

@@ -22,20 +22,27 @@ void WriteToStderr(const wxString& text)
 
 } // namespace
 
-void Services::Message(const wxString& text, MessageKind /*kind*/)
+void Services::Message(const wxString& text, MessageKind kind)
 {
+    if (g_sinkBeforeServices != nullptr) {
+        g_sinkBeforeServices->Message(text, kind);
+        return;
+    }
     WriteToStderr(text);
 }
 
 Answer Services::Ask(const wxString& text, QuestionButtons buttons)
 {
+    if (g_sinkBeforeServices != nullptr) {
+        return g_sinkBeforeServices->Ask(text, buttons);
+    }
     WriteToStderr(text);
     return buttons == QuestionButtons::YesNo ? Answer::No : Answer::Cancel;
 }
 
 void Services::ShowProgress(int /*position*/) {}
 
-bool Services::OpenWithDesktop(const wxString& /*path*/)
+bool Services::OpenWithDesktop(const wxString& /*path*/, std::function<void()> /*notOpened*/)
 {
     return false;
 }

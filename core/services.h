@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,8 +35,9 @@ class Services {
 public:
     virtual ~Services() = default;
 
-    // Messages and questions. Without a program: written to stderr, questions answered No
-    // (Yes/No) or Cancel.
+    // Messages and questions. Without a program: to the message sink that was set when
+    // services were installed, else written to stderr with questions answered No (Yes/No) or
+    // Cancel.
     virtual void Message(const wxString& text, MessageKind kind);
     virtual Answer Ask(const wxString& text, QuestionButtons buttons);
 
@@ -43,8 +45,9 @@ public:
     virtual void ShowProgress(int position);
 
     // Opens a file in the desktop's program for its type, an address in the desktop's
-    // browser; false when nothing could be started.
-    virtual bool OpenWithDesktop(const wxString& path);
+    // browser; false when nothing could be started. `notOpened` runs later if the desktop
+    // then says that nothing opened the file.
+    virtual bool OpenWithDesktop(const wxString& path, std::function<void()> notOpened = {});
     virtual bool OpenInBrowser(const wxString& address);
 
     // Screen facts the generated dialogs are laid out with: (dots per inch + 4) / 100, the

@@ -8,6 +8,7 @@
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/register_numbers.h"
+#include "core/services.h"
 #include "core/work_folders.h"
 #include "platform/archive.h"
 #include "platform/database.h"
@@ -23,9 +24,6 @@ constexpr std::int16_t TypeCode(TemplateType type)
 {
     return static_cast<std::int16_t>(type);
 }
-
-DocumentHost g_defaultHost;
-DocumentHost* g_host = &g_defaultHost;
 
 const wxString kTemporaryInternet = "Temporary Internet";
 
@@ -51,19 +49,9 @@ wxString SaveQuestion(const wxString& pathName)
 
 } // namespace
 
-void SetDocumentHost(DocumentHost* host)
-{
-    g_host = host ? host : &g_defaultHost;
-}
-
-DocumentHost& GetDocumentHost()
-{
-    return *g_host;
-}
-
 TemplateDocument::TemplateDocument()
 {
-    int tab = g_host->GetCurrentRibbonTab();
+    int tab = GetServices().CurrentRibbonTab();
     viewMode = tab >= 0 && tab <= 2 ? tab : 0;
     documentDate = OleDateTime::Now();
     OpenDatabaseFile();
@@ -163,7 +151,7 @@ void TemplateDocument::SetPathName(const wxString& newPath, bool addToRecentList
     pathName = newPath;
     title = FileNameOfPath(newPath);
     if (addToRecentList) {
-        g_host->AddToRecentFileList(newPath);
+        GetServices().AddToRecentFiles(newPath);
     }
 }
 
@@ -397,7 +385,7 @@ bool TemplateDocument::OnCloseDocument()
         view->CatchUpEdits();
     }
     if (IsModified() && !SaveModified()) {
-        g_host->SetCancelClose();
+        GetServices().CancelClose();
         return false;
     }
     if (templateType != TypeCode(TemplateType::StoredDocument)) {
@@ -408,14 +396,14 @@ bool TemplateDocument::OnCloseDocument()
             // A save that was refused (a read-only file) has been reported: then the user
             // decides, so that such a file can still be closed without its changes.
             bool saved = false;
-            if (g_host->IsAutosaveOn() && !pathName.Contains(kTemporaryInternet) &&
+            if (GetServices().IsAutosaveOn() && !pathName.Contains(kTemporaryInternet) &&
                 CanReadFile(pathName)) {
                 saved = OnSaveDocument(pathName) || SaveWithQuestion();
             } else {
                 saved = SaveWithQuestion();
             }
             if (!saved) {
-                g_host->SetCancelClose();
+                GetServices().CancelClose();
                 return false;
             }
         }
@@ -550,7 +538,7 @@ bool TemplateDocument::StoreTextInRegister(std::int32_t bookId, const wxString& 
                 html = html.Left(static_cast<size_t>(last) + 6);
             }
         }
-        wxString text = g_host->GetPageCssBlock(*this) + "\r\n" + html;
+        wxString text = GetServices().PageCssBlock(*this) + "\r\n" + html;
         int bodyField = rs->FindField("Body");
         rs->Edit();
         rs->SetValue(bodyField >= 0 ? bodyField : 4, text);

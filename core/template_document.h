@@ -41,27 +41,6 @@ public:
     virtual wxString GetEditorBodyHtml() const = 0;
 };
 
-// What the document needs of the application around it. The main frame implements it.
-class DocumentHost {
-public:
-    virtual ~DocumentHost() = default;
-    // The ribbon tab shown now (0 Home, 1 Design, 2 Edit, or another number).
-    virtual int GetCurrentRibbonTab() const { return 0; }
-    // The "AutosaveTemplate" setting of the main frame.
-    virtual bool IsAutosaveOn() const { return false; }
-    // Asks the main frame not to close (the user cancelled the save question).
-    virtual void SetCancelClose() {}
-    virtual void AddToRecentFileList(const wxString& /*path*/) {}
-    // The page and header/footer CSS block of the document, put in front of a record text
-    // stored in a register. Empty until the renderer provides it.
-    virtual wxString GetPageCssBlock(const TemplateDocument& /*doc*/) const { return {}; }
-};
-
-// The host every document uses; a default one (no autosave, tab 0) until the application
-// sets its own. `host` is borrowed; nullptr restores the default.
-void SetDocumentHost(DocumentHost* host);
-DocumentHost& GetDocumentHost();
-
 // One open template, or a finished document or register record shown from a template.
 // Holds the template's body, the state the view, renderer and interview share, and an open
 // connection to the user database "tables.mdb"; decides what opening, creating, saving and

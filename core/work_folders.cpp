@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "core/program_settings.h"
+#include "core/services.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -34,12 +35,6 @@ wxString& ProgramFolderOverride()
 {
     static wxString folder;
     return folder;
-}
-
-std::function<void(const wxString&)>& StyleGalleryHook()
-{
-    static std::function<void(const wxString&)> hook;
-    return hook;
 }
 
 // A folder text with '/' separators and one '/' at the end.
@@ -163,11 +158,6 @@ void WorkFolders::SetProgramFolderOverride(const wxString& folder)
     ProgramFolderOverride() = folder;
 }
 
-void WorkFolders::SetStyleGalleryHook(std::function<void(const wxString& path)> hook)
-{
-    StyleGalleryHook() = std::move(hook);
-}
-
 void WorkFolders::Init()
 {
     programFolder = FindProgramFolder();
@@ -272,8 +262,8 @@ void WorkFolders::SelectSourceType(int type)
 
 void WorkFolders::NotifyStyleGallery() const
 {
-    if (StyleGalleryHook() && PathExists(GetStyleGalleryPath())) {
-        StyleGalleryHook()(GetStyleGalleryPath());
+    if (PathExists(GetStyleGalleryPath())) {
+        GetServices().StyleGalleryChanged(GetStyleGalleryPath());
     }
 }
 

@@ -118,9 +118,6 @@ public:
 
     // Tests and unusual installs: the program folder to use (empty: found automatically).
     static void SetProgramFolderOverride(const wxString& folder);
-    // Called after the folders changed when the style gallery file exists (the main frame
-    // reloads its paragraph style sets from it).
-    static void SetStyleGalleryHook(std::function<void(const wxString& path)> hook);
 
 private:
     void ReadFolderPair(FolderSet& set, const wxString& localName, const wxString& networkName);

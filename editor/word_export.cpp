@@ -284,10 +284,4 @@ wxString ExportNotOpenedMessage(const wxString& path)
     return "No program could open the exported document. It was written to " + path + ".";
 }
 
-ExportLauncher& ExportLauncherSlot()
-{
-    static ExportLauncher launcher;
-    return launcher;
-}
-
 } // namespace varek

@@ -74,10 +74,4 @@ wxString ExportDocument(ViewMode viewMode, const wxString& editorPage, const wxS
                         const ExportHeaderFooter& headerFooter = {},
                         const ExportFieldExpander& expand = {});
 
-// Opens a written export in the desktop's word processor; false when nothing could open it.
-// Replaceable so that tests record the call instead. The default is set by the user
-// interface layer.
-using ExportLauncher = std::function<bool(const wxString& path)>;
-ExportLauncher& ExportLauncherSlot();
-
 } // namespace varek

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dialog_metrics.h"
+#include "core/services.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
 #include "interview/value_lists.h"
@@ -97,11 +98,11 @@ bool HasOptions(ItemKind kind)
 DialogEngine::Lengths DialogEngine::CurrentLengths() const
 {
     if (form == EngineForm::Interview) {
-        const auto& m = g_DialogMetrics.lengths;
+        const auto& m = GetServices().Metrics().lengths;
         return {TruncateToInt(m[0]), TruncateToInt(m[1]), TruncateToInt(m[2]),
                 TruncateToInt(m[3]), TruncateToInt(m[4]), TruncateToInt(m[5])};
     }
-    const float s = g_ScreenScale;
+    const float s = GetServices().ScreenScale();
     return {23,
             TruncateToInt(22 * s),
             TruncateToInt(17 * s),
@@ -574,7 +575,7 @@ void DialogEngine::LayoutInterviewOrRecord()
 
 void DialogEngine::LayoutCard()
 {
-    const float s = g_ScreenScale;
+    const float s = GetServices().ScreenScale();
     const int b = TruncateToInt(22 * s);
     const int row = TruncateToInt(24 * s);
     const int buttonHeight = TruncateToInt(27 * s);

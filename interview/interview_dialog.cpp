@@ -7,6 +7,7 @@
 
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -22,7 +23,7 @@ namespace {
 
 bool LargeDialogs()
 {
-    return g_DialogMetrics.fontSize > 8;
+    return GetServices().Metrics().fontSize > 8;
 }
 
 wxString WithoutSpacesUpper(const wxString& text)
@@ -448,7 +449,7 @@ void InterviewDialog::OnInitDialog()
 void InterviewDialog::PrepareHeader()
 {
     DialogEngine::PrepareHeader();
-    const auto& m = g_DialogMetrics.lengths;
+    const auto& m = GetServices().Metrics().lengths;
     const int M2 = TruncateToInt(m[2]);
     const int M3 = TruncateToInt(m[3]);
     const int M4 = TruncateToInt(m[4]);
@@ -464,7 +465,7 @@ void InterviewDialog::PrepareHeader()
     const InterviewPageView form(*page);
     title = form.Name();
     fontFace = "Tahoma";
-    fontSize = g_DialogMetrics.fontSize;
+    fontSize = GetServices().Metrics().fontSize;
     itemCount = page->groups.GetSize();
     itemCount2 = itemCount;
     width = static_cast<int>(form.Width());
@@ -533,7 +534,7 @@ int InterviewDialog::SeparatorHeight(int measured, bool large)
 
 void InterviewDialog::Layout()
 {
-    const auto& m = g_DialogMetrics.lengths;
+    const auto& m = GetServices().Metrics().lengths;
     const int M0 = TruncateToInt(m[0]);
     const int M2 = TruncateToInt(m[2]);
     const int M4 = TruncateToInt(m[4]);
@@ -549,7 +550,7 @@ void InterviewDialog::Layout()
         const InterviewPageView form(*page);
         title = form.Name();
         fontFace = "Tahoma";
-        fontSize = g_DialogMetrics.fontSize;
+        fontSize = GetServices().Metrics().fontSize;
         itemCount = page->groups.GetSize();
         itemCount2 = itemCount;
         width = static_cast<int>(form.Width());

@@ -6,6 +6,7 @@
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/register_numbers.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "language/template_date.h"
@@ -123,7 +124,7 @@ void RegisterCard::PrepareHeader()
         width = 450;
         labelWidth = 150;
     }
-    const float s = g_ScreenScale;
+    const float s = GetServices().ScreenScale();
     lineHeight = TruncateToInt(24 * s);
     lineGap = 1;
     const int least = archiveMode ? TruncateToInt(6 * 27 * s) + 22 : TruncateToInt(7 * 27 * s) + 30;

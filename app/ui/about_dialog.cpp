@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "core/globals.h"
+#include "core/services.h"
 #include "core/ui/drawn_button.h"
 
 #ifndef VAREK_VERSION
@@ -30,12 +31,6 @@ wxString AboutDialog::VersionText()
 wxString AboutDialog::SiteAddress()
 {
     return wxString("https://") + kMakerSite;
-}
-
-AboutDialog::SiteLauncher& AboutDialog::SiteLauncherSlot()
-{
-    static SiteLauncher launcher;
-    return launcher;
 }
 
 AboutDialog::AboutDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Varekdocs")
@@ -73,9 +68,8 @@ AboutDialog::AboutDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About V
     Bind(
         wxEVT_BUTTON,
         [](wxCommandEvent&) {
-            const SiteLauncher& launcher = SiteLauncherSlot();
             // The browser reports its own failures; there is nothing more to say here.
-            (void)(launcher ? launcher(SiteAddress()) : wxLaunchDefaultBrowser(SiteAddress()));
+            (void)GetServices().OpenInBrowser(SiteAddress());
         },
         ID_SITE_LINK);
     Bind(

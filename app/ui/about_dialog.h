@@ -20,10 +20,6 @@ public:
     // The address the link opens.
     static wxString SiteAddress();
 
-    // Opens an address in the desktop's browser; replaceable so that tests record the call.
-    using SiteLauncher = std::function<bool(const wxString& address)>;
-    static SiteLauncher& SiteLauncherSlot();
-
     DrawnButton* GetSiteLink() const { return siteLink; }
 
 private:

@@ -308,7 +308,6 @@ MainFrame::MainFrame()
     settings.autosaveTemplates = static_cast<int>(ProgramSettings().GetDword("AutosaveTemplate"));
     g_MainFrame = this;
     LoadStyleSets(g_WorkFolders.GetStyleGalleryPath());
-    WorkFolders::SetStyleGalleryHook([this](const wxString& path) { LoadStyleSets(path); });
     styleSets.styleEditor = [this](TemplateGroup& style) {
         StyleParametersDialog dialog(style, this);
         return dialog.ShowModal() == wxID_OK;
@@ -322,7 +321,6 @@ MainFrame::MainFrame()
     Create(nullptr, wxID_ANY, "Varekdocs", wxDefaultPosition, wxSize(958, 596),
            wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
     SetIcon(wxArtProvider::GetIcon(wxART_NORMAL_FILE, wxART_FRAME_ICON));
-    SetDocumentHost(this);
     SetViewHost(this);
     InstallLibraryServices(*this);
     SetRecordListChooser(&DatabaseRecordListChooser());
@@ -345,8 +343,8 @@ MainFrame::MainFrame()
     CreateStatusBar(1);
     SetStatusText("Ready");
 
-    g_ScreenScale = ScreenScaleOf(wxScreenDC().GetPPI().GetHeight());
-    settings.ApplyLargeDialogSetting(-1);
+    screenScale = ScreenScaleOf(wxScreenDC().GetPPI().GetHeight());
+    ApplyLargeDialogSetting(-1);
     // The short date picture in use from the start: dates in figures are read in its order.
     GetDateFormatPicture(0);
 
@@ -556,8 +554,6 @@ MainFrame::~MainFrame()
 {
     wxEvtHandler::RemoveFilter(&dialogCloseWatch);
     styleSets.StoreGallery(g_WorkFolders.GetStyleGalleryPath());
-    WorkFolders::SetStyleGalleryHook(nullptr);
-    SetDocumentHost(nullptr);
     SetViewHost(nullptr);
     SetRecordListChooser(nullptr);
     StructureEditorDialog::runWindowFonts = nullptr;

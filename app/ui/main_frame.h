@@ -47,7 +47,7 @@ class GalleryDropDowns;
 // tabbed workspace of document windows and the status bar. It keeps the window's settings,
 // the recent-file list and the paragraph style sets, answers the window, library, data and
 // settings commands and runs the close sequence.
-class MainFrame : public wxAuiMDIParentFrame, public DocumentHost, public ViewHost {
+class MainFrame : public wxAuiMDIParentFrame, public ViewHost {
 public:
     // A window manager places a new window where it likes, whatever position it was given
     // before it was shown: the stored position is given again once the window is up.
@@ -78,7 +78,15 @@ public:
     bool FindTemplateWindow(const wxString& name, bool closeFlag);
     void RefreshViewsOfDocument(const wxString& title) override;
     void ShowStatusText(const wxString& text) override { SetStatusText(text); }
-    void ApplyLargeDialogSetting(int value) { settings.ApplyLargeDialogSetting(value); }
+    void ApplyLargeDialogSetting(int value)
+    {
+        dialogMetrics = settings.ApplyLargeDialogSetting(value, screenScale);
+    }
+    // The screen's scale ((dots per inch + 4) / 100) and the generated dialogs' metrics.
+    float GetScreenScale() const { return screenScale; }
+    // Reads the paragraph style sets from the style gallery file at `path`.
+    void LoadStyleSets(const wxString& path);
+    const DialogMetrics& GetDialogMetrics() const { return dialogMetrics; }
 
     DocumentWindow* GetActiveChildFrame() const;
     EditingView* GetActiveView() const;
@@ -129,12 +137,12 @@ public:
                           TemplateDocument& settingsDocument);
     static NumberFormat OptionsNumberFormat();
 
-    // --- DocumentHost
-    int GetCurrentRibbonTab() const override { return ribbonTab; }
-    bool IsAutosaveOn() const override { return settings.autosaveTemplates != 0; }
-    void SetCancelClose() override { closeCancelled = true; }
-    void AddToRecentFileList(const wxString& path) override;
-    wxString GetPageCssBlock(const TemplateDocument& doc) const override;
+    // --- what the documents ask of the application (through the services)
+    int GetCurrentRibbonTab() const { return ribbonTab; }
+    bool IsAutosaveOn() const { return settings.autosaveTemplates != 0; }
+    void SetCancelClose() { closeCancelled = true; }
+    void AddToRecentFileList(const wxString& path);
+    wxString GetPageCssBlock(const TemplateDocument& doc) const;
 
     // --- ViewHost
     int GetSelectedRibbonTab() const override { return ribbonTab; }
@@ -219,9 +227,10 @@ private:
     void ApplyQuickStyle(int item);
     void ChangeStyle();
     void OpenFileDialog();
-    void LoadStyleSets(const wxString& path);
 
     FrameSettings settings;
+    float screenScale = 1.0f;
+    DialogMetrics dialogMetrics;
     RecentFileList recentFiles;
     StyleSets styleSets;
     int ribbonTab = 0;

@@ -25,14 +25,6 @@
 
 namespace varek {
 
-void LoadInstalledFonts(const std::vector<wxString>& families)
-{
-    g_FontNames = families;
-    bool consolas =
-        std::find(families.begin(), families.end(), wxString("Consolas")) != families.end();
-    g_MonospaceFontName = consolas ? "Consolas" : "Courier New";
-}
-
 std::vector<wxString> EnumerateFontFamilies()
 {
     wxArrayString faces = wxFontEnumerator::GetFacenames();
@@ -90,8 +82,8 @@ ApplicationShell::ApplicationShell() = default;
 
 ApplicationShell::~ApplicationShell()
 {
-    if (previousSink != nullptr) {
-        SetMessageSink(previousSink);
+    if (servicesInstalled) {
+        InstallServices(servicesBefore);
     }
 }
 
@@ -100,8 +92,10 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
 {
     steps.clear();
     stepTimes.clear();
-    if (options.messageBoxes) {
-        previousSink = SetMessageSink(&sink);
+    services.messageBoxes = options.messageBoxes;
+    if (!servicesInstalled) {
+        servicesBefore = InstallServices(&services);
+        servicesInstalled = true;
     }
     StepDone("messages");
 
@@ -131,7 +125,7 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     }
     StepDone("single instance");
 
-    LoadInstalledFonts(EnumerateFontFamilies());
+    services.LoadInstalledFonts(EnumerateFontFamilies());
     StepDone("fonts");
     g_WorkFolders.Init();
     StepDone("work folders");

@@ -6,16 +6,13 @@
 #include <wx/app.h>
 
 #include "app/file_association.h"
-#include "core/ui/message_box_sink.h"
+#include "app/ui/application_services.h"
 
 namespace varek {
 
 class MainFrame;
 class SingleInstance;
 
-// Stores the installed font families in g_FontNames and chooses the monospaced font:
-// "Consolas" when a family of exactly that name is installed, else "Courier New".
-void LoadInstalledFonts(const std::vector<wxString>& families);
 std::vector<wxString> EnumerateFontFamilies();
 
 // The program's start-up and shut-down, apart from the wx application object so that tests
@@ -29,7 +26,8 @@ public:
         wxString executable;
         // Runs the desktop tools of the association (empty: the default runner).
         FileAssociation::Runner associationRunner;
-        // False leaves the message sink as it is (tests record the messages).
+        // False: no message boxes, the message sink set before takes the messages (tests
+        // record them).
         bool messageBoxes = true;
     };
     enum class StartResult { Started, HandedOver, Failed };
@@ -37,8 +35,8 @@ public:
     ApplicationShell();
     ~ApplicationShell();
 
-    // Start-up in order: message boxes, the single-instance check (a running program gets
-    // the files and this start ends), the recent-file list, the fonts, the work folders and
+    // Start-up in order: the services (message boxes), the single-instance check (a running program
+    // gets the files and this start ends), the recent-file list, the fonts, the work folders and
     // data files, the options, the main frame, the main window shown, the command line (files,
     // else File New), and, once it is up, the file association checked and repaired.
     StartResult Start(const std::vector<wxString>& files, const Options& options);
@@ -54,8 +52,10 @@ public:
 private:
     void StepDone(const wxString& name);
 
-    MessageBoxSink sink{"Varekdocs"};
-    MessageSink* previousSink = nullptr;
+    // Installed by the start, for the program's whole life.
+    ApplicationServices services;
+    Services* servicesBefore = nullptr;
+    bool servicesInstalled = false;
     std::unique_ptr<SingleInstance> instance;
     MainFrame* frame = nullptr;
     std::vector<wxString> steps;

@@ -12,6 +12,7 @@
 #include "app/window_fonts.h"
 #include "core/app_options.h"
 #include "core/globals.h"
+#include "core/services.h"
 
 namespace varek {
 
@@ -22,7 +23,7 @@ wxSizer* FontGroup(wxWindow* parent, const wxString& title, int faceId, int size
 {
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, title);
     wxArrayString names;
-    for (const wxString& n : g_FontNames) {
+    for (const wxString& n : GetServices().InstalledFontFaces()) {
         names.Add(n);
     }
     auto* combo =

@@ -24,7 +24,7 @@
 
 #include "converter/converter_run.h"
 #include "converter/main/gui_module.h"
-#include "converter/progress.h"
+#include "core/services.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 
@@ -110,99 +110,73 @@ private:
     const Docx2kvrGui* gui = nullptr;
 };
 
-// Message boxes, with the toolkit started for the first one; the error output when it
-// cannot start.
-class LazyMessageBoxes : public MessageSink {
+// The converter's services: message boxes, with the toolkit started for the first one (the
+// error output when it cannot start, or when boxes are not wanted); and the progress window,
+// shown once a conversion has run for kProgressDelay and then given every position.
+class LazyConverterServices : public Services {
 public:
-    explicit LazyMessageBoxes(LazyGui& gui) : gui(gui), previous(SetMessageSink(this)) {}
-    ~LazyMessageBoxes() override { SetMessageSink(previous); }
-    LazyMessageBoxes(const LazyMessageBoxes&) = delete;
-    LazyMessageBoxes& operator=(const LazyMessageBoxes&) = delete;
+    LazyConverterServices(LazyGui& gui, bool boxes) : gui(gui), boxes(boxes) {}
+    ~LazyConverterServices() override { CloseProgress(); }
+    LazyConverterServices(const LazyConverterServices&) = delete;
+    LazyConverterServices& operator=(const LazyConverterServices&) = delete;
 
     void Message(const wxString& text, MessageKind kind) override
     {
-        if (const Docx2kvrGui* boxes = gui.Start()) {
-            boxes->message(text.utf8_str(), static_cast<int>(kind));
+        if (const Docx2kvrGui* module = boxes ? gui.Start() : nullptr) {
+            module->message(text.utf8_str(), static_cast<int>(kind));
         } else {
-            Fallback([&] { ShowMessage(text, kind); });
+            Services::Message(text, kind);
         }
     }
     Answer Ask(const wxString& text, QuestionButtons buttons) override
     {
-        if (const Docx2kvrGui* boxes = gui.Start()) {
-            return static_cast<Answer>(boxes->ask(text.utf8_str(), static_cast<int>(buttons)));
+        if (const Docx2kvrGui* module = boxes ? gui.Start() : nullptr) {
+            return static_cast<Answer>(module->ask(text.utf8_str(), static_cast<int>(buttons)));
         }
-        Answer answer = Answer::Cancel;
-        Fallback([&] { answer = AskQuestion(text, buttons); });
-        return answer;
+        return Services::Ask(text, buttons);
     }
 
-private:
-    template <class F> void Fallback(F&& call)
-    {
-        SetMessageSink(previous);
-        call();
-        SetMessageSink(this);
-    }
-
-    LazyGui& gui;
-    MessageSink* previous;
-};
-
-// Watches the progress of a conversion and shows the progress window once the conversion
-// has run for kProgressDelay; from then on it hands every position to the window.
-class DelayedProgressWindow : public ProgressSink {
-public:
-    explicit DelayedProgressWindow(LazyGui& gui) : gui(gui) {}
-    ~DelayedProgressWindow() override { Close(); }
-    DelayedProgressWindow(const DelayedProgressWindow&) = delete;
-    DelayedProgressWindow& operator=(const DelayedProgressWindow&) = delete;
-
-    void Begin(const wxString& inputPath)
+    // The conversion of `inputPath` starts: its progress is watched from now on.
+    void BeginProgress(const wxString& inputPath)
     {
         path = inputPath;
         start = std::chrono::steady_clock::now();
-        previous = SetProgressSink(this);
         watching = true;
     }
 
-    void SetPosition(int position) override
+    void ShowProgress(int position) override
     {
         if (window) {
-            module->setProgress(window, position);
+            progressModule->setProgress(window, position);
             return;
         }
         if (!watching || std::chrono::steady_clock::now() - start < kProgressDelay) {
             return;
         }
         watching = false;
-        module = gui.Start();
-        window = module ? module->showProgress(path.utf8_str()) : nullptr;
+        progressModule = gui.Start();
+        window = progressModule ? progressModule->showProgress(path.utf8_str()) : nullptr;
         if (window) {
-            module->setProgress(window, position);
+            progressModule->setProgress(window, position);
         }
     }
 
-    void Close()
+    void CloseProgress()
     {
         if (window) {
-            module->closeProgress(window);
+            progressModule->closeProgress(window);
             window = nullptr;
         }
-        if (previous || watching) {
-            SetProgressSink(previous);
-            previous = nullptr;
-            watching = false;
-        }
+        watching = false;
     }
 
 private:
     LazyGui& gui;
+    bool boxes;
     std::chrono::steady_clock::time_point start;
     wxString path;
-    ProgressSink* previous = nullptr;
     bool watching = false;
-    const Docx2kvrGui* module = nullptr;
+    const Docx2kvrGui* progressModule = nullptr;
     void* window = nullptr;
 };
 
@@ -230,15 +204,11 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
 
     varek::LazyGui gui(argc, argv);
-    std::unique_ptr<varek::LazyMessageBoxes> boxes;
-    if (std::getenv("VAREK_MESSAGES_TO_STDERR") == nullptr) {
-        boxes = std::make_unique<varek::LazyMessageBoxes>(gui);
-    }
-    varek::DelayedProgressWindow progress(gui);
+    varek::ScopedServices<varek::LazyConverterServices> services(
+        gui, std::getenv("VAREK_MESSAGES_TO_STDERR") == nullptr);
     varek::ConverterRunOptions options;
-    options.onConversionStart = [&progress](const wxString& path) { progress.Begin(path); };
+    options.onConversionStart = [&services](const wxString& path) { services.BeginProgress(path); };
     const int code = varek::RunConverter(wxString::FromUTF8(argv[1]), options);
-    progress.Close();
-    boxes.reset();
+    services.CloseProgress();
     return code;
 }

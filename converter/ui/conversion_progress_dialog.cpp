@@ -13,6 +13,31 @@ namespace {
 
 constexpr int kRange = 1000;
 
+// The converter's progress goes to the dialog; messages and questions go on to the services
+// installed before it.
+class DialogProgress : public Services {
+public:
+    explicit DialogProgress(ConversionProgressDialog& dialog)
+        : dialog(dialog), before(GetServices()), previous(InstallServices(this))
+    {
+    }
+    ~DialogProgress() override { InstallServices(previous); }
+    DialogProgress(const DialogProgress&) = delete;
+    DialogProgress& operator=(const DialogProgress&) = delete;
+
+    void Message(const wxString& text, MessageKind kind) override { before.Message(text, kind); }
+    Answer Ask(const wxString& text, QuestionButtons buttons) override
+    {
+        return before.Ask(text, buttons);
+    }
+    void ShowProgress(int position) override { dialog.SetPosition(position); }
+
+private:
+    ConversionProgressDialog& dialog;
+    Services& before;
+    Services* previous;
+};
+
 void DestroyDialog(ConversionProgressDialog* dialog)
 {
     // No event loop would ever delete a window handed to Destroy: delete it at once.
@@ -34,13 +59,10 @@ ConversionProgressDialog::ConversionProgressDialog()
     m_progress = new wxGauge(this, wxID_ANY, kRange, ConvertDialogToPixels(wxPoint(7, 25)),
                              ConvertDialogToPixels(wxSize(375, 10)),
                              wxGA_HORIZONTAL | wxGA_SMOOTH | wxBORDER_SIMPLE);
-    m_previousSink = SetProgressSink(this);
+    m_progressServices = std::make_unique<DialogProgress>(*this);
 }
 
-ConversionProgressDialog::~ConversionProgressDialog()
-{
-    SetProgressSink(m_previousSink);
-}
+ConversionProgressDialog::~ConversionProgressDialog() = default;
 
 void ConversionProgressDialog::SetTitle(const wxString& title)
 {

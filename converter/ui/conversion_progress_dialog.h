@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "converter/progress.h"
+#include "core/services.h"
 
 class wxEventLoopBase;
 class wxGauge;
@@ -16,7 +16,7 @@ namespace varek {
 // progress bar (0 to 1000). No event loop runs during a conversion, so each new position
 // repaints the dialog by handling the pending UI events only. While it exists it receives
 // the converter's progress.
-class ConversionProgressDialog : public wxDialog, public ProgressSink {
+class ConversionProgressDialog : public wxDialog {
 public:
     ConversionProgressDialog();
     ~ConversionProgressDialog() override;
@@ -24,7 +24,7 @@ public:
     void SetTitle(const wxString& title) override;
     // The line above the bar.
     void SetText(const wxString& text);
-    void SetPosition(int position) override;
+    void SetPosition(int position);
 
     wxGauge* GetGauge() const { return m_progress; }
     wxStaticText* GetTextControl() const { return m_text; }
@@ -36,8 +36,8 @@ public:
 private:
     wxStaticText* m_text = nullptr;
     wxGauge* m_progress = nullptr;
-    ProgressSink* m_previousSink = nullptr;
-    std::unique_ptr<wxEventLoopBase> m_loop; // for handling UI events while none runs
+    std::unique_ptr<Services> m_progressServices; // installed while the dialog exists
+    std::unique_ptr<wxEventLoopBase> m_loop;      // for handling UI events while none runs
 };
 
 // Creates and shows the progress dialog for `path` ("DOCX to KVR", "Importing" + path, the

@@ -4,6 +4,7 @@
 
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
+#include "core/services.h"
 #include "core/work_folders.h"
 #include "databases/table_definition.h"
 #include "interview/dialog_plan.h"
@@ -50,7 +51,7 @@ void RecordEditorDialog::OnInitDialog()
 
 int RecordEditorDialog::PlaceItems(int top)
 {
-    const float s = g_ScreenScale;
+    const float s = GetServices().ScreenScale();
     double total = top;
     for (int i = 0; i < form.GetItemCount(); ++i) {
         VariableEdit field(*form.GetField(i));
@@ -131,7 +132,7 @@ void RecordEditorDialog::Layout()
     if (form.GetPage() == nullptr) {
         return;
     }
-    const float s = g_ScreenScale;
+    const float s = GetServices().ScreenScale();
     const bool unit = s == 1.0f;
     const int last = PlaceItems(20);
     const int H = TruncateToInt(96 * s) + last;

@@ -13,6 +13,7 @@
 
 #include "core/globals.h"
 #include "core/page_setup_view.h"
+#include "core/services.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
 #include "databases/ui/database_manager_dialog.h"
@@ -21,7 +22,6 @@
 #include "editor/page_script.h"
 #include "editor/ui/clause_library_dialog.h"
 #include "editor/ui/date_and_number_dialog.h"
-#include "editor/ui/desktop_opener.h"
 #include "editor/ui/page_calls.h"
 #include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/structure_editor_dialog.h"
@@ -633,13 +633,13 @@ void EditingView::ExportToWord()
     const bool editing = controller->EditsDocument();
     const wxString editorPage = editing ? GetEditorPageHtml() : wxString();
     const wxString rendered = editing ? wxString() : renderer->RenderPrintDocument();
-    const ExportLauncher& launcher = ExportLauncherSlot();
     const wxString path = ExportDocument(
         editing ? ViewMode::Edit : ViewMode::Home, editorPage, rendered, g_WorkFolders.tempFolder,
-        doc->GetTitle(), launcher ? launcher : ExportLauncher([](const wxString& path) {
-            return OpenWithDesktop(
+        doc->GetTitle(),
+        [](const wxString& path) {
+            return GetServices().OpenWithDesktop(
                 path, [path] { ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning); });
-        }),
+        },
         HeaderFooterOfBlock(BuildPageCssBlock(*doc)), ExportFieldExpanderOf(*doc));
     if (!path.empty()) {
         GetViewHost().ShowStatusText("The document was exported to " + path);

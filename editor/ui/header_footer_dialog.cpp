@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "platform/messages.h"
 
@@ -21,7 +22,7 @@ namespace {
 wxArrayString FontChoices()
 {
     wxArrayString names;
-    for (const wxString& name : g_FontNames) {
+    for (const wxString& name : GetServices().InstalledFontFaces()) {
         names.Add(name);
     }
     names.Sort();

@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include "core/globals.h"
+#include "core/services.h"
 
 namespace varek {
 
@@ -35,8 +36,9 @@ int ClampSet(int set)
 const std::vector<wxString>& InstalledFaces()
 {
     static const std::vector<wxString> faces = [] {
-        if (!g_FontNames.empty()) {
-            return g_FontNames;
+        std::vector<wxString> installed = GetServices().InstalledFontFaces();
+        if (!installed.empty()) {
+            return installed;
         }
         wxArrayString names = wxFontEnumerator::GetFacenames();
         names.Sort();

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
+#include "core/services.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -18,7 +19,7 @@ StyleParametersDialog::StyleParametersDialog(TemplateGroup& editedStyle, wxWindo
 {
     const StyleForm form = ReadStyleForm(style);
     wxArrayString faces;
-    for (const wxString& face : g_FontNames) {
+    for (const wxString& face : GetServices().InstalledFontFaces()) {
         faces.Add(face);
     }
 

@@ -12,6 +12,7 @@
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/piece_clipboard.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
@@ -91,7 +92,7 @@ wxImageList* MakeItemImages()
 // The "larger interview dialogs" choice has an effect only on an unscaled screen.
 bool OffersDefaultFontSize()
 {
-    return g_ScreenScale <= 1.0f && DialogEditor::applyLargeDialog != nullptr;
+    return GetServices().ScreenScale() <= 1.0f && DialogEditor::applyLargeDialog != nullptr;
 }
 
 } // namespace
@@ -124,7 +125,7 @@ void DialogEditor::Build(TemplateDocument* document, const TemplateTree& shell)
     working = CopyInterviewShell(shell);
 
     // The larger tree goes with a scaled screen, where the font-size choice has no effect.
-    const bool small = g_ScreenScale <= 1.0f;
+    const bool small = GetServices().ScreenScale() <= 1.0f;
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     group->GetStaticBox()->SetId(kIdGroup);
     tree = new InterviewTree(group->GetStaticBox(), kIdTree, wxDefaultPosition,
@@ -161,7 +162,7 @@ void DialogEditor::Build(TemplateDocument* document, const TemplateTree& shell)
         new wxCheckBox(this, kIdDefaultFontSize, "Use the default font size for the dialog boxes");
     top->Add(defaultFontSize, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
     if (OffersDefaultFontSize()) {
-        defaultFontSize->SetValue(g_DialogMetrics.fontSize <= 8);
+        defaultFontSize->SetValue(GetServices().Metrics().fontSize <= 8);
     } else {
         defaultFontSize->Hide();
     }

@@ -127,15 +127,13 @@ TEST(FrameSettings, DialogMetrics)
 
     // On a scaled screen the stored choice is neither read nor written.
     testing::TempHome home;
-    g_ScreenScale = 1.24f;
     FrameSettings settings;
-    settings.ApplyLargeDialogSetting(1);
+    EXPECT_EQ(settings.ApplyLargeDialogSetting(1, 1.24f).lengths, scaled.lengths);
     uint32_t value = 0;
     EXPECT_FALSE(ProgramSettings().ReadDword(ProgramSettings::kSettingsKey, "LargeDialog", value));
-    g_ScreenScale = 1.0f;
-    settings.ApplyLargeDialogSetting(1);
+    const DialogMetrics applied = settings.ApplyLargeDialogSetting(1, 1.0f);
     EXPECT_EQ(ProgramSettings().GetDword("LargeDialog"), 1u);
-    EXPECT_EQ(g_DialogMetrics.fontSize, 10);
+    EXPECT_EQ(applied.fontSize, 10);
 }
 
 } // namespace

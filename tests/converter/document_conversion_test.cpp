@@ -1,4 +1,5 @@
 #include "converter/document_conversion.h"
+#include "core/services.h"
 
 #include <algorithm>
 
@@ -18,16 +19,14 @@ namespace {
 using testing::DocumentXml;
 using testing::Paragraph;
 
-class RecordedProgress : public ProgressSink {
+// Records the progress the converter shows; messages go on to the sink set before.
+class RecordedProgressServices : public Services {
 public:
-    RecordedProgress() : previous(SetProgressSink(this)) { ResetProgressCounters(); }
-    ~RecordedProgress() override { SetProgressSink(previous); }
-    void SetPosition(int position) override { positions.push_back(position); }
+    RecordedProgressServices() { ResetProgressCounters(); }
+    void ShowProgress(int position) override { positions.push_back(position); }
     std::vector<int> positions;
-
-private:
-    ProgressSink* previous;
 };
+using RecordedProgress = ScopedServices<RecordedProgressServices>;
 
 const std::string kCentred = "<w:jc w:val=\"center\"/>";
 

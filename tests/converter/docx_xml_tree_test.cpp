@@ -1,4 +1,5 @@
 #include "converter/docx_xml_tree.h"
+#include "core/services.h"
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
@@ -14,16 +15,14 @@ namespace {
 
 using testing::DocumentXml;
 
-class RecordingProgress : public ProgressSink {
+// Records the progress the converter shows; messages go on to the sink set before.
+class RecordingProgressServices : public Services {
 public:
-    RecordingProgress() : previous(SetProgressSink(this)) { ResetProgressCounters(); }
-    ~RecordingProgress() override { SetProgressSink(previous); }
-    void SetPosition(int position) override { positions.push_back(position); }
+    RecordingProgressServices() { ResetProgressCounters(); }
+    void ShowProgress(int position) override { positions.push_back(position); }
     std::vector<int> positions;
-
-private:
-    ProgressSink* previous;
 };
+using RecordingProgress = ScopedServices<RecordingProgressServices>;
 
 TEST(DocxXmlTree, KeepsElementsAttributesAndTextByLocalName)
 {

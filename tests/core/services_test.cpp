@@ -62,15 +62,11 @@ TEST(ServicesTest, WithNothingInstalledQuestionsAreAnsweredAsWithoutAMessageSink
     }
 }
 
-TEST(ServicesTest, WithNothingInstalledTheDocumentHostDefaultsHold)
+TEST(ServicesTest, WithNothingInstalledTheApplicationDefaultsHold)
 {
-    const varek::DocumentHost& host = varek::GetDocumentHost();
     Services& services = GetServices();
     varek::TemplateDocument doc;
 
-    EXPECT_EQ(services.CurrentRibbonTab(), host.GetCurrentRibbonTab());
-    EXPECT_EQ(services.IsAutosaveOn(), host.IsAutosaveOn());
-    EXPECT_EQ(services.PageCssBlock(doc), host.GetPageCssBlock(doc));
     EXPECT_EQ(services.CurrentRibbonTab(), 0);
     EXPECT_FALSE(services.IsAutosaveOn());
     EXPECT_TRUE(services.PageCssBlock(doc).empty());
@@ -260,33 +256,28 @@ TEST(ServicesTest, TheFakeRecordsTheApplicationAndDesktopCalls)
     EXPECT_EQ(services.openedPaths, std::vector<wxString>{"/tmp/export.doc"});
 }
 
-TEST(ServicesTest, TheSlotAdaptersForwardToTheServicesInstalledAtTheCall)
+TEST(ServicesTest, TheMessageSinkAdapterForwardsToTheServicesInstalledAtTheCall)
 {
-    varek::ServicesDocumentHost host;
-    const auto galleryHook = varek::ServicesStyleGalleryHook();
-    varek::TemplateDocument doc;
-    {
-        FakeServices services;
-        services.ribbonTab = 1;
-        services.autosave = true;
-        services.pageCss = "<style>p{}</style>";
-        EXPECT_EQ(host.GetCurrentRibbonTab(), 1);
-        EXPECT_TRUE(host.IsAutosaveOn());
-        EXPECT_EQ(host.GetPageCssBlock(doc), "<style>p{}</style>");
-        host.SetCancelClose();
-        host.AddToRecentFileList("/tmp/a.kvr");
-        galleryHook("/tmp/stylesgallery.dat");
-        EXPECT_EQ(services.cancelledCloses, 1);
-        EXPECT_EQ(services.recentFiles, std::vector<wxString>{"/tmp/a.kvr"});
-        EXPECT_EQ(services.styleGalleries, std::vector<wxString>{"/tmp/stylesgallery.dat"});
-    }
-    EXPECT_EQ(host.GetCurrentRibbonTab(), 0);
-    EXPECT_FALSE(host.IsAutosaveOn());
-
     FakeServices services;
     varek::ServicesMessageSink sink;
     EXPECT_EQ(sink.Ask("Go on?", QuestionButtons::YesNo), Answer::Yes);
     EXPECT_EQ(services.questions, std::vector<wxString>{"Go on?"});
+}
+
+TEST(ServicesTest, ServicesThatLeaveMessagesAloneHandThemToTheSinkSetBefore)
+{
+    // What the default members do once installed: the sink the services were installed over
+    // (a test's recorder) gets the messages and answers the questions.
+    varek::RecordingMessageSink before;
+    before.answers = {Answer::Ok};
+    {
+        varek::ScopedServices<Services> services;
+        varek::ShowMessage("The table is not found", MessageKind::Error);
+        EXPECT_EQ(varek::AskQuestion("Replace it?", QuestionButtons::ReplaceCancel), Answer::Ok);
+        EXPECT_EQ(GetServices().Ask("Go on?", QuestionButtons::YesNo), Answer::Yes);
+    }
+    EXPECT_EQ(before.messages, std::vector<wxString>{"The table is not found"});
+    EXPECT_EQ(before.questions, (std::vector<wxString>{"Replace it?", "Go on?"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_settings.h"
+#include "core/services.h"
 #include "core/work_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/database.h"
@@ -27,15 +28,13 @@ public:
     wxString bodyHtml;
 };
 
-class FakeHost : public DocumentHost {
+// The application around the documents; messages and questions go on to the test's sink.
+class FakeHost : public Services {
 public:
     bool IsAutosaveOn() const override { return autosave; }
-    void SetCancelClose() override { cancelled = true; }
-    void AddToRecentFileList(const wxString& path) override { recent.push_back(path); }
-    wxString GetPageCssBlock(const TemplateDocument&) const override
-    {
-        return "<STYLE>css</STYLE>";
-    }
+    void CancelClose() override { cancelled = true; }
+    void AddToRecentFiles(const wxString& path) override { recent.push_back(path); }
+    wxString PageCssBlock(const TemplateDocument&) const override { return "<STYLE>css</STYLE>"; }
     bool autosave = false;
     bool cancelled = false;
     std::vector<wxString> recent;
@@ -55,11 +54,9 @@ protected:
         g_WorkFolders.databases.current = Path("db/");
         g_WorkFolders.registers.current = Path("registers/");
         g_WorkFolders.tempFolder = Path("temp/");
-        SetDocumentHost(&host);
     }
     void TearDown() override
     {
-        SetDocumentHost(nullptr);
         SettingsStore::UseFile({});
         g_ArchiveRecordToOpen = 0;
         fs::remove_all(root);
@@ -78,7 +75,7 @@ protected:
     }
 
     fs::path root;
-    FakeHost host;
+    ScopedServices<FakeHost> host;
     RecordingMessageSink messages;
 };
 

@@ -128,7 +128,6 @@ TEST(DialogEngineTemplate, TooManyItemsOrOptionsAreRefused)
 
 TEST(DialogEngineLayout, PixelPlacesOfEachKind)
 {
-    g_DialogMetrics = ComputeDialogMetrics(1.0f, false);
     TestOwner owner;
     owner.pages = {MixedPage(), {{VariableKind::Text, "B", "B", ""}}};
     owner.define = true;

@@ -23,7 +23,6 @@ constexpr int M4 = 24; // the one-line height of the normal metrics
 
 class InterviewTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_DialogMetrics = DialogMetrics{}; }
     RecordingMessageSink sink;
 };
 

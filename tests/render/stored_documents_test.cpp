@@ -1,4 +1,8 @@
+#include <optional>
+
 #include <gtest/gtest.h>
+
+#include "core/services.h"
 
 #include "core/globals.h"
 #include "core/template_document.h"
@@ -22,9 +26,9 @@ public:
 };
 
 // The application's routing of the register link to the renderer's block.
-class RenderingHost : public DocumentHost {
+class RenderingHost : public Services {
 public:
-    wxString GetPageCssBlock(const TemplateDocument& doc) const override
+    wxString PageCssBlock(const TemplateDocument& doc) const override
     {
         return BuildPageCssBlock(doc);
     }
@@ -74,14 +78,13 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     page.GetAt(5)->format.text5 = "even; right";
     const std::int64_t id = AddRecord("", "First");
 
-    RenderingHost host;
-    SetDocumentHost(&host);
+    std::optional<ScopedServices<RenderingHost>> host(std::in_place);
     BodyView view;
     view.body = "<P>lead</P><DIV class=a>Dear Sir,</DIV><DIV>Regards</DIV>\r\n</BODY></HTML>";
     source.SetView(&view);
     EXPECT_TRUE(source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters"));
     source.SetView(nullptr);
-    SetDocumentHost(nullptr);
+    host.reset();
 
     TemplateDocument doc;
     const wxString html = Open(doc, id);
@@ -174,15 +177,14 @@ TEST_F(StoredDocumentTest, TextsStoredFromTheWebViewOpen)
     TemplateDocument source;
     MakeTemplate(source, 3);
     const std::int64_t id = AddRecord("", "Web");
-    RenderingHost host;
-    SetDocumentHost(&host);
+    std::optional<ScopedServices<RenderingHost>> host(std::in_place);
     BodyView view;
     view.body = "<style>\np { }\n</style><div style=\"text-align: center;\">Hello</div>"
                 "<p>tail</p><div>end</div>";
     source.SetView(&view);
     EXPECT_TRUE(source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters"));
     source.SetView(nullptr);
-    SetDocumentHost(nullptr);
+    host.reset();
 
     TemplateDocument doc;
     const wxString html = Open(doc, id);

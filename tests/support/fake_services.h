@@ -46,6 +46,10 @@ public:
     // --- answers
     std::deque<Answer> answers; // taken from the front; Yes when empty
     bool desktopOpens = true;   // what OpenWithDesktop and OpenInBrowser answer
+    // False: the desktop later says that nothing opened the file; what the program asked to
+    // run then is kept in notOpenedCalls.
+    bool desktopOpened = true;
+    std::vector<std::function<void()>> notOpenedCalls;
     float screenScale = 1.0f;
     DialogMetrics metrics;
     std::vector<wxString> fontFaces;
@@ -79,9 +83,12 @@ public:
         return answer;
     }
     void ShowProgress(int position) override { progress.push_back(position); }
-    bool OpenWithDesktop(const wxString& path) override
+    bool OpenWithDesktop(const wxString& path, std::function<void()> notOpened = {}) override
     {
         openedPaths.push_back(path);
+        if (!desktopOpened) {
+            notOpenedCalls.push_back(std::move(notOpened));
+        }
         return desktopOpens;
     }
     bool OpenInBrowser(const wxString& address) override

@@ -1,4 +1,5 @@
 #include "app/ui/about_dialog.h"
+#include "core/services.h"
 
 #include <cstdlib>
 
@@ -50,18 +51,21 @@ void ClickAt(DrawnButton& button, wxPoint at)
     }
 }
 
+// Records the addresses the program asks the desktop's browser to open.
+class AddressRecorder : public Services {
+public:
+    bool OpenInBrowser(const wxString& address) override
+    {
+        opened.push_back(address);
+        return true;
+    }
+    std::vector<wxString> opened;
+};
+
 class AboutBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AboutDialog::SiteLauncherSlot() = [this](const wxString& address) {
-            opened.push_back(address);
-            return true;
-        };
-    }
-    void TearDown() override { AboutDialog::SiteLauncherSlot() = nullptr; }
-
-    std::vector<wxString> opened;
+    ScopedServices<AddressRecorder> browser;
+    std::vector<wxString>& opened = browser.opened;
 };
 
 TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)

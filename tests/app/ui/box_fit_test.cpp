@@ -16,6 +16,7 @@
 #include "app/ui/settings_dialog.h"
 #include "app/ui/varekdocs_app.h"
 #include "core/globals.h"
+#include "core/services.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
 #include "editor/ui/font_boxes.h"
@@ -98,7 +99,7 @@ void ExpectTextShownWhole(wxWindow& box, wxTextEntry& entry, const wxString& tex
 wxString LongestFace(wxWindow& window)
 {
     wxString longest;
-    for (const wxString& name : g_FontNames) {
+    for (const wxString& name : GetServices().InstalledFontFaces()) {
         if (window.GetTextExtent(name).x > window.GetTextExtent(longest).x) {
             longest = name;
         }
@@ -118,7 +119,7 @@ protected:
         child = g_MainFrame->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return child->GetView().GetLoadCount() > 0; }));
-        ASSERT_FALSE(g_FontNames.empty());
+        ASSERT_FALSE(GetServices().InstalledFontFaces().empty());
     }
 
     void TearDown() override

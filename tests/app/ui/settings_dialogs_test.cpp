@@ -15,6 +15,7 @@
 #include "core/date_picture.h"
 #include "core/globals.h"
 #include "core/program_settings.h"
+#include "core/services.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -297,7 +298,14 @@ TEST_F(SettingsDialogsTest, WithoutServiceDatabaseEverySettingIsDisabled)
 
 TEST_F(SettingsDialogsTest, WindowFonts)
 {
-    g_FontNames = {"DejaVu Sans", "DejaVu Serif"};
+    // The installed families the font boxes list.
+    struct TwoFonts : Services {
+        std::vector<wxString> InstalledFontFaces() const override
+        {
+            return {"DejaVu Sans", "DejaVu Serif"};
+        }
+    };
+    ScopedServices<TwoFonts> fonts;
     AppOptions options;
     options.editorFontFace = "DejaVu Serif";
     options.editorFontSize = 14;

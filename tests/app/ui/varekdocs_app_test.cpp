@@ -22,9 +22,10 @@ TEST(InstalledFonts, ConsolasOnlyByItsExactName)
         {{}, "Courier New"},
     };
     for (const Case& c : cases) {
-        LoadInstalledFonts(c.families);
+        ApplicationServices services;
+        services.LoadInstalledFonts(c.families);
         EXPECT_EQ(g_MonospaceFontName, c.monospace);
-        EXPECT_EQ(g_FontNames, c.families);
+        EXPECT_EQ(services.InstalledFontFaces(), c.families);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "editor/ui/header_footer_dialog.h"
 #include "editor/ui/style_parameters_dialog.h"
@@ -113,7 +114,14 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
 
 TEST(StyleDialog, RoundTripKeepsMarginAndStoresWholeIndent)
 {
-    g_FontNames = {"DejaVu Sans", "DejaVu Serif"};
+    // The installed families the font boxes list.
+    struct TwoFonts : Services {
+        std::vector<wxString> InstalledFontFaces() const override
+        {
+            return {"DejaVu Sans", "DejaVu Serif"};
+        }
+    };
+    ScopedServices<TwoFonts> fonts;
     TemplateGroup style;
     style.format.caption = "Heading";
     style.items.AddNew();
@@ -151,7 +159,6 @@ TEST(StyleDialog, RoundTripKeepsMarginAndStoresWholeIndent)
     EXPECT_DOUBLE_EQ(p.width, 160);
     EXPECT_EQ(p.fontFace, "DejaVu Serif");
     EXPECT_EQ(style.format.caption, "Heading");
-    g_FontNames.clear();
 }
 
 } // namespace

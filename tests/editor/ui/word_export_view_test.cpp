@@ -10,7 +10,9 @@
 #include <wx/frame.h>
 
 #include "core/html_text.h"
+#include "core/services.h"
 #include "core/template_document.h"
+#include "core/ui/gui_services.h"
 #include "core/work_folders.h"
 #include "editor/ui/editing_view.h"
 #include "editor/view_host.h"
@@ -32,6 +34,17 @@ std::string ReadAll(const std::filesystem::path& path)
     return text.str();
 }
 
+// Records the files the program asks the desktop to open.
+class ExportLaunches : public Services {
+public:
+    bool OpenWithDesktop(const wxString& path, std::function<void()>) override
+    {
+        launched.push_back(path);
+        return true;
+    }
+    std::vector<wxString> launched;
+};
+
 // Export to Word run through the editing view with its page loaded, the desktop's word
 // processor replaced by a recorder.
 class WordExportViewTest : public ::testing::Test {
@@ -42,10 +55,6 @@ protected:
         std::filesystem::create_directories(temp);
         savedTemp = g_WorkFolders.tempFolder;
         g_WorkFolders.tempFolder = testing::TempHome::Text(temp) + "/";
-        ExportLauncherSlot() = [this](const wxString& path) {
-            launched.push_back(path);
-            return true;
-        };
         doc.body.SetDefaults(3);
         doc.templateType = 3;
         doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
@@ -58,7 +67,6 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        ExportLauncherSlot() = nullptr;
         g_WorkFolders.tempFolder = savedTemp;
     }
 
@@ -66,7 +74,8 @@ protected:
     RecordingMessageSink messages;
     std::filesystem::path temp;
     wxString savedTemp;
-    std::vector<wxString> launched;
+    ScopedServices<ExportLaunches> launches;
+    std::vector<wxString>& launched = launches.launched;
     TemplateDocument doc;
     wxFrame* frame = nullptr;
     EditingView* view = nullptr;
@@ -207,7 +216,19 @@ TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
 // program for the file, the user learns where the file was written.
 TEST_F(WordExportViewTest, AnExportThatNothingOpensIsToldWithItsPath)
 {
-    ExportLauncherSlot() = nullptr;
+    // The program's own desktop opener, its messages to the test's sink.
+    struct DesktopOpener : GuiServices {
+        DesktopOpener() : GuiServices("Varekdocs") {}
+        void Message(const wxString& text, MessageKind kind) override
+        {
+            Services::Message(text, kind);
+        }
+        Answer Ask(const wxString& text, QuestionButtons buttons) override
+        {
+            return Services::Ask(text, buttons);
+        }
+    };
+    ScopedServices<DesktopOpener> desktop;
     const std::filesystem::path bin = home.Root() / "bin";
     std::filesystem::create_directories(bin);
     std::ofstream(bin / "xdg-open")

@@ -25,8 +25,6 @@ class DateNoteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_DialogMetrics = DialogMetrics{};
-        g_ScreenScale = 1.0f;
         SetUserLocale(DateLocale::English);
         doc.ReopenDatabase();
     }

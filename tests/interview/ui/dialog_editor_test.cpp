@@ -89,8 +89,6 @@ class DialogEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_DialogMetrics = DialogMetrics{};
-        g_ScreenScale = 1.0f;
         DialogEditor::applyLargeDialog = [this](int value) { applied.push_back(value); };
         g_PieceClipboard.SetDialogSection(TemplatePart());
         g_PieceClipboard.SetDialogParagraph(TemplateGroup());

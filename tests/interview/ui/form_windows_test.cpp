@@ -318,7 +318,6 @@ TEST_F(FormWindowsTest, APageOfEveryKindAsTheUserSeesIt)
 
 TEST_F(FormWindowsTest, CardAndRecordFormsAsTheUserSeesThem)
 {
-    g_ScreenScale = 1.0f;
     struct Case {
         EngineForm form;
         bool archive;

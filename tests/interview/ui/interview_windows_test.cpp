@@ -99,8 +99,6 @@ class InterviewWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_DialogMetrics = DialogMetrics{};
-        g_ScreenScale = 1.0f;
         doc.ReopenDatabase();
         previousChooser = SetRecordListChooser(&chooser);
     }

@@ -1,4 +1,4 @@
-#include "editor/ui/desktop_opener.h"
+#include "core/ui/desktop_opener.h"
 
 #include <wx/process.h>
 #include <wx/utils.h>
