@@ -13,8 +13,6 @@
 
 namespace varek {
 
-std::function<std::optional<wxString>(wxWindow*)> DialogEngine::chooseRegister;
-
 ControlRole DecodeControlId(int id)
 {
     ControlRole role;
@@ -223,8 +221,8 @@ void DialogEngine::AddBottomButtons()
         add(kIdCancel, "Cancel", true);
         add(kIdDefine, "Define", true);
         PlannedControl* text = add(kIdTextOrArchive, archiveMode ? "Register" : "Text", true);
-        // Choosing a register from the card needs the library dialog the program injects.
-        text->enabled = !archiveMode || static_cast<bool>(chooseRegister);
+        // Choosing a register from the card needs the library dialog of the program.
+        text->enabled = !archiveMode || GetServices().Offers(ServiceDialog::Register);
         if (!archiveMode) {
             add(kIdDelete, "Delete", true);
         }
@@ -1066,8 +1064,9 @@ void DialogEngine::CommandOfCard(int id)
         return;
     case kIdTextOrArchive:
         if (archiveMode) {
-            if (chooseRegister) {
-                if (std::optional<wxString> name = chooseRegister(parent)) {
+            if (GetServices().Offers(ServiceDialog::Register)) {
+                if (std::optional<wxString> name = GetServices().ChooseRegister(
+                        WindowPlacementAccess<wxWindow>::PlaceOver(parent))) {
                     SetArchiveName(*name);
                     keep = true;
                     EndPage(2, false);

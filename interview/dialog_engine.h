@@ -184,10 +184,6 @@ public:
     virtual int GetBookId() { return 0; }
     virtual void SetArchiveName(const wxString&) {}
     virtual wxString GetArchiveName() { return {}; }
-    // The chooser of a register behind the card's Archive button (set at start-up by the
-    // program; none: the button stays off). The chosen register's name, or nothing.
-    static std::function<std::optional<wxString>(wxWindow* parent)> chooseRegister;
-
     // --- state (the names of the engine's fields; pixels unless said otherwise)
     DialogChoosers* choosers = nullptr; // borrowed; none: the "..." of dates, lists, numbers
                                         // and pictures do nothing

@@ -3,7 +3,18 @@
 #include <algorithm>
 
 #include "app/ui/main_frame.h"
+#include "app/ui/settings_dialog.h"
+#include "app/ui/window_fonts_dialog.h"
+#include "core/app_options.h"
+#include "core/date_picture.h"
 #include "core/globals.h"
+#include "core/text_utils.h"
+#include "core/ui/window_placement.h"
+#include "databases/ui/database_manager_dialog.h"
+#include "databases/ui/template_library_dialog.h"
+#include "editor/ui/document_window.h"
+#include "editor/ui/header_footer_dialog.h"
+#include "platform/paths.h"
 
 namespace varek {
 
@@ -73,6 +84,111 @@ void ApplicationServices::StyleGalleryChanged(const wxString& path)
 {
     if (g_MainFrame != nullptr) {
         g_MainFrame->LoadStyleSets(path);
+    }
+}
+
+void ApplicationServices::TemplateMoved(const wxString& oldPath, const wxString& newPath,
+                                        const wxString& newName)
+{
+    if (g_MainFrame == nullptr) {
+        return;
+    }
+    for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
+        if (child->GetDocument().GetPathName() == ToSlashPath(oldPath)) {
+            child->GetDocument().SetPathName(ToSlashPath(newPath));
+            child->GetDocument().SetTitle(newName);
+            child->SetTitle(newName);
+        }
+    }
+}
+
+bool ApplicationServices::CloseTemplateWindow(const wxString& path)
+{
+    if (g_MainFrame == nullptr) {
+        return true;
+    }
+    for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
+        if (child->GetDocument().GetPathName() == ToSlashPath(path)) {
+            child->Activate();
+            if (!child->Close()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ApplicationServices::Offers(ServiceDialog dialog) const
+{
+    switch (dialog) {
+    case ServiceDialog::Settings:
+    case ServiceDialog::WindowFonts:
+        return g_MainFrame != nullptr;
+    case ServiceDialog::Register:
+    case ServiceDialog::Database:
+    case ServiceDialog::DatabaseField:
+    case ServiceDialog::HeaderFooter:
+    case ServiceDialog::LargeDialogs:
+        return true;
+    }
+    return false;
+}
+
+std::optional<wxString> ApplicationServices::ChooseRegister(WindowPlacement over)
+{
+    TemplateLibraryDialog dlg(WindowOf(over), TemplateLibraryDialog::kRegistersMode);
+    if (dlg.ShowModal() == wxID_OK && dlg.resultKind == 2) {
+        return dlg.resultName;
+    }
+    return std::nullopt;
+}
+
+std::optional<wxString> ApplicationServices::ChooseDatabase(const wxString& table,
+                                                            WindowPlacement over)
+{
+    const DatabaseManagerResult r = varek::ChooseDatabase(table, WindowOf(over));
+    return r.ok && !r.item.empty() ? std::optional<wxString>(r.item) : std::nullopt;
+}
+
+std::optional<wxString> ApplicationServices::ChooseDatabaseField(const wxString& table,
+                                                                 WindowPlacement over)
+{
+    const DatabaseManagerResult r = varek::ChooseDatabaseField(table, WindowOf(over));
+    return r.ok && !r.item.empty() ? std::optional<wxString>(r.item) : std::nullopt;
+}
+
+void ApplicationServices::RunHeaderFooterDialog(TemplateDocument& doc, WindowPlacement over)
+{
+    HeaderFooterDialog dialog(WindowOf(over), doc);
+    dialog.ShowModal();
+}
+
+bool ApplicationServices::RunWindowFontsDialog(WindowPlacement over)
+{
+    WindowFontsDialog fonts(WindowOf(over), g_AppOptions);
+    return fonts.ShowModal() == wxID_OK;
+}
+
+bool ApplicationServices::RunSettingsDialog(TemplateDocument& doc, WindowPlacement over)
+{
+    if (g_MainFrame == nullptr) {
+        return false;
+    }
+    const NumberFormat before = MainFrame::OptionsNumberFormat();
+    GetDateFormatPicture(0);
+    const DateReading datesBefore = GetUserDateReading();
+    SettingsDialog settingsDialog(&doc.body.interview, WindowOf(over));
+    if (settingsDialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    g_MainFrame->KeepAnswerValues(before, datesBefore, doc);
+    return true;
+}
+
+void ApplicationServices::ApplyLargeDialogs(int value)
+{
+    if (g_MainFrame != nullptr) {
+        g_MainFrame->ApplyLargeDialogSetting(value);
     }
 }
 

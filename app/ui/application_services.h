@@ -8,7 +8,8 @@ namespace varek {
 
 // What the program's windows do for the headless layers: message boxes (or the sink set
 // before, for a start without them), the desktop, and what the main window knows (the ribbon
-// tab, autosave, the recent files, the page CSS, the style sets, the screen) while it is up.
+// tab, autosave, the recent files, the page CSS, the style sets, the screen) while it is up,
+// and the dialogs of the program that lower layers ask for.
 // The program installs one at start-up and removes it at shut-down.
 class ApplicationServices : public GuiServices {
 public:
@@ -35,6 +36,26 @@ public:
     void AddToRecentFiles(const wxString& path) override;
     wxString PageCssBlock(const TemplateDocument& doc) const override;
     void StyleGalleryChanged(const wxString& path) override;
+
+    // Open windows are matched by their full path: two libraries may hold templates of the
+    // same name.
+    void TemplateMoved(const wxString& oldPath, const wxString& newPath,
+                       const wxString& newName) override;
+    bool CloseTemplateWindow(const wxString& path) override;
+
+    // Every dialog; Settings and Window Fonts while the main window is up.
+    bool Offers(ServiceDialog dialog) const override;
+    // The library dialog in its Registers mode.
+    std::optional<wxString> ChooseRegister(WindowPlacement over) override;
+    // The Database Manager.
+    std::optional<wxString> ChooseDatabase(const wxString& table, WindowPlacement over) override;
+    std::optional<wxString> ChooseDatabaseField(const wxString& table,
+                                                WindowPlacement over) override;
+    void RunHeaderFooterDialog(TemplateDocument& doc, WindowPlacement over) override;
+    bool RunWindowFontsDialog(WindowPlacement over) override;
+    // After OK the number answers of every open document keep their values.
+    bool RunSettingsDialog(TemplateDocument& doc, WindowPlacement over) override;
+    void ApplyLargeDialogs(int value) override;
 
 private:
     std::vector<wxString> fontFaces;

@@ -5,44 +5,9 @@
 #include "databases/ui/libraries_dialog.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/ui/document_window.h"
-#include "interview/dialog_engine.h"
 #include "platform/paths.h"
 
 namespace varek {
-
-void InstallLibraryServices(MainFrame& frame)
-{
-    // Open windows are matched by their full path: two libraries may hold templates of the
-    // same name.
-    TemplateLibraryDialog::onTemplateMoved =
-        [&frame](const wxString& oldPath, const wxString& newPath, const wxString& newName) {
-            for (DocumentWindow* child : frame.GetChildFrames()) {
-                if (child->GetDocument().GetPathName() == ToSlashPath(oldPath)) {
-                    child->GetDocument().SetPathName(ToSlashPath(newPath));
-                    child->GetDocument().SetTitle(newName);
-                    child->SetTitle(newName);
-                }
-            }
-        };
-    TemplateLibraryDialog::closeTemplateWindow = [&frame](const wxString& path) {
-        for (DocumentWindow* child : frame.GetChildFrames()) {
-            if (child->GetDocument().GetPathName() == ToSlashPath(path)) {
-                child->Activate();
-                if (!child->Close()) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
-    DialogEngine::chooseRegister = [](wxWindow* parent) -> std::optional<wxString> {
-        TemplateLibraryDialog dlg(parent, TemplateLibraryDialog::kRegistersMode);
-        if (dlg.ShowModal() == wxID_OK && dlg.resultKind == 2) {
-            return dlg.resultName;
-        }
-        return std::nullopt;
-    };
-}
 
 void RunLibraryCommand(MainFrame& frame, int mode)
 {

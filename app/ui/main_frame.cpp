@@ -51,7 +51,6 @@
 #include "editor/ui/font_boxes.h"
 #include "editor/ui/gallery_drop_downs.h"
 #include "editor/ui/header_footer_dialog.h"
-#include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "editor/ui/style_parameters_dialog.h"
 #include "language/abbreviations.h"
@@ -312,33 +311,13 @@ MainFrame::MainFrame()
         StyleParametersDialog dialog(style, this);
         return dialog.ShowModal() == wxID_OK;
     };
-    PageSetupDialog::SetHeaderFooterDialog([](wxWindow* parent, TemplateDocument& doc) {
-        HeaderFooterDialog dialog(parent, doc);
-        dialog.ShowModal();
-    });
     externalScript = BuildExternalScript(EditingView::kScriptHandlerName);
 
     Create(nullptr, wxID_ANY, "Varekdocs", wxDefaultPosition, wxSize(958, 596),
            wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
     SetIcon(wxArtProvider::GetIcon(wxART_NORMAL_FILE, wxART_FRAME_ICON));
     SetViewHost(this);
-    InstallLibraryServices(*this);
     SetRecordListChooser(&DatabaseRecordListChooser());
-    StructureEditorDialog::runWindowFonts = [](wxWindow* parent) {
-        WindowFontsDialog fonts(parent, g_AppOptions);
-        return fonts.ShowModal() == wxID_OK;
-    };
-    SettingsDialogSlot() = [this](TemplateDocument& doc, wxWindow* parent) {
-        const NumberFormat before = OptionsNumberFormat();
-        GetDateFormatPicture(0);
-        const DateReading datesBefore = GetUserDateReading();
-        SettingsDialog settingsDialog(&doc.body.interview, parent);
-        if (settingsDialog.ShowModal() != wxID_OK) {
-            return false;
-        }
-        KeepAnswerValues(before, datesBefore, doc);
-        return true;
-    };
 
     CreateStatusBar(1);
     SetStatusText("Ready");
@@ -556,8 +535,6 @@ MainFrame::~MainFrame()
     styleSets.StoreGallery(g_WorkFolders.GetStyleGalleryPath());
     SetViewHost(nullptr);
     SetRecordListChooser(nullptr);
-    StructureEditorDialog::runWindowFonts = nullptr;
-    SettingsDialogSlot() = nullptr;
     if (g_MainFrame == this) {
         g_MainFrame = nullptr;
     }

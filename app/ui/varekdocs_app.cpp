@@ -134,13 +134,8 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
     // The interview's record variables choose their records in the Database Manager.
     InstallManagerRecordListChooser();
-    // The interview commands and the interview's Define open the dialog editor, whose OK
-    // writes the larger-dialogs choice through the main frame.
-    InstallDialogEditor([](int value) {
-        if (g_MainFrame != nullptr) {
-            g_MainFrame->ApplyLargeDialogSetting(value);
-        }
-    });
+    // The interview commands and the interview's Define open the dialog editor.
+    InstallDialogEditor();
     StepDone("options");
 
     frame = new MainFrame();

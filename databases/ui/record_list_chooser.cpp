@@ -1,7 +1,6 @@
 #include "databases/ui/record_list_chooser.h"
 
 #include "databases/ui/database_manager_dialog.h"
-#include "interview/ui/variable_dialogs.h"
 
 namespace varek {
 
@@ -25,17 +24,6 @@ void InstallManagerRecordListChooser()
 {
     static ManagerRecordListChooser chooser;
     SetRecordListChooser(&chooser);
-    // The variable dialog takes names of databases and fields from the manager too.
-    SetDatabaseNameChoosers({
-        [](const wxString& table, wxWindow* parent) -> std::optional<wxString> {
-            const DatabaseManagerResult r = ChooseDatabase(table, parent);
-            return r.ok && !r.item.empty() ? std::optional<wxString>(r.item) : std::nullopt;
-        },
-        [](const wxString& table, wxWindow* parent) -> std::optional<wxString> {
-            const DatabaseManagerResult r = ChooseDatabaseField(table, parent);
-            return r.ok && !r.item.empty() ? std::optional<wxString>(r.item) : std::nullopt;
-        },
-    });
 }
 
 } // namespace varek

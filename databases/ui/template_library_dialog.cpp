@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/ui/line_entry_dialog.h"
 #include "core/ui/window_placement.h"
@@ -28,10 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace varek {
-
-std::function<void(const wxString&, const wxString&, const wxString&)>
-    TemplateLibraryDialog::onTemplateMoved;
-std::function<bool(const wxString&)> TemplateLibraryDialog::closeTemplateWindow;
 
 namespace {
 
@@ -708,9 +705,7 @@ bool TemplateLibraryDialog::RenameItem(const wxTreeItemId& item, const wxString&
         ShowMessage(error, MessageKind::Error);
         return false;
     }
-    if (onTemplateMoved) {
-        onTemplateMoved(oldPath, newPath, newName);
-    }
+    GetServices().TemplateMoved(oldPath, newPath, newName);
     tree->SetItemText(item, newName);
     return true;
 }
@@ -780,7 +775,7 @@ void TemplateLibraryDialog::OnBnClickedDelete()
         if (path.empty()) {
             return;
         }
-        if (closeTemplateWindow && !closeTemplateWindow(path)) {
+        if (!GetServices().CloseTemplateWindow(path)) {
             return; // the user kept the window and its changes
         }
         wxString error;

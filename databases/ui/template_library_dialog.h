@@ -64,13 +64,6 @@ public:
     std::function<std::optional<bool>(const wxString& text)> askRemoveOrDelete;
     // Asks for the files to add; empty on Cancel.
     std::function<wxString(const wxString& startFolder)> askTemplateFile;
-    // An open window showing the template at `oldPath` now shows `newPath` under `newName`.
-    static std::function<void(const wxString& oldPath, const wxString& newPath,
-                              const wxString& newName)>
-        onTemplateMoved;
-    // Closes an open window of the template at `path` (its own handling of unsaved changes);
-    // false when the user kept it open.
-    static std::function<bool(const wxString& path)> closeTemplateWindow;
 
     DragDropTree* GetTree() const { return tree; }
     wxListBox* GetFlatList() const { return flatList; }

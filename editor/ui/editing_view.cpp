@@ -15,6 +15,7 @@
 #include "core/page_setup_view.h"
 #include "core/services.h"
 #include "core/ui/text_lists_dialog.h"
+#include "core/ui/window_placement.h"
 #include "core/work_folders.h"
 #include "databases/ui/database_manager_dialog.h"
 #include "editor/document_commands.h"
@@ -23,7 +24,6 @@
 #include "editor/ui/clause_library_dialog.h"
 #include "editor/ui/date_and_number_dialog.h"
 #include "editor/ui/page_calls.h"
-#include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "editor/ui/variable_picker_dialog.h"
 #include "editor/ui/web_process_watch.h"
@@ -529,8 +529,8 @@ void EditingView::OnVariables()
 void EditingView::OnSettings()
 {
     TemplateDocument* doc = GetDocument();
-    const SettingsDialogRunner& settingsDialog = SettingsDialogSlot();
-    if (!settingsDialog || !settingsDialog(*doc, this)) {
+    if (!GetServices().Offers(ServiceDialog::Settings) ||
+        !GetServices().RunSettingsDialog(*doc, PlaceOver(this))) {
         return;
     }
     TemplateChanged();

@@ -99,7 +99,7 @@ public:
     // Date: the Date and Number dialog on a template with an interview, the Period dialog on
     // a register template.
     void OnDate();
-    // Settings: the program's settings dialog (SettingsDialogSlot) over the template's
+    // Settings: the program's settings dialog (offered by the services) over the template's
     // interview.
     void OnSettings();
     // Reset: the page built from the template again, without the kept edits.

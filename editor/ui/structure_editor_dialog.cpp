@@ -10,7 +10,9 @@
 #include "core/globals.h"
 #include "core/piece_clipboard.h"
 #include "core/program_settings.h"
+#include "core/services.h"
 #include "core/template_document.h"
+#include "core/ui/window_placement.h"
 #include "core/work_folders.h"
 #include "editor/syntax_colourer.h"
 #include "editor/ui/clause_library_dialog.h"
@@ -492,11 +494,10 @@ void StructureEditorDialog::OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
-std::function<bool(wxWindow*)> StructureEditorDialog::runWindowFonts;
-
 void StructureEditorDialog::OnWindowFonts()
 {
-    if (!runWindowFonts || !runWindowFonts(this)) {
+    if (!GetServices().Offers(ServiceDialog::WindowFonts) ||
+        !GetServices().RunWindowFontsDialog(PlaceOver(this))) {
         return;
     }
     g_MonospaceFontName = g_AppOptions.editorFontFace;
@@ -537,7 +538,8 @@ void StructureEditorDialog::ShowMenu(int which)
         menu.Append(kIdDeleteKey, "Delete\tDel");
         menu.Append(kIdSelectAll, "Select All\tCtrl+A");
         menu.AppendSeparator();
-        menu.Append(kIdWindowFonts, "Window Fonts...")->Enable(static_cast<bool>(runWindowFonts));
+        menu.Append(kIdWindowFonts, "Window Fonts...")
+            ->Enable(GetServices().Offers(ServiceDialog::WindowFonts));
     }
     wxWindow* button = FindWindow(which);
     PopupMenu(&menu, button->GetPosition() + wxPoint(0, button->GetSize().y));

@@ -117,9 +117,6 @@ public:
     std::function<bool(TemplateDocument& doc, wxString& fieldText)> chooseVariable;
     // How Insert Clause chooses a clause; true when one was chosen.
     std::function<bool(wxString& caption, wxString& text)> chooseClause;
-    // The program's Window Fonts dialog (it lives above the editor); true on OK, when the
-    // application options hold the new faces and sizes. Unset: the command is off.
-    static std::function<bool(wxWindow* parent)> runWindowFonts;
 
 private:
     void OnWindowFonts();

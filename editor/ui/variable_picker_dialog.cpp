@@ -14,11 +14,12 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
 #include "core/ui/drag_drop_tree.h"
-#include "editor/ui/settings_dialog_slot.h"
+#include "core/ui/window_placement.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "editor/view_host.h"
 #include "interview/define_editor.h"
@@ -364,7 +365,7 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
     editButton = new wxButton(this, kIdEdit, "Edit...");
     buttons->Add(editButton, 0, wxRIGHT, 6);
     auto* settings = new wxButton(this, kIdSettings, "Settings");
-    settings->Enable(static_cast<bool>(SettingsDialogSlot()));
+    settings->Enable(GetServices().Offers(ServiceDialog::Settings));
     buttons->Add(settings);
     buttons->AddStretchSpacer();
     okButton = new wxButton(this, wxID_OK, mode == kInsertMode ? "Insert" : "OK");
@@ -597,8 +598,8 @@ void VariablePickerDialog::MarkDocumentChanged()
 
 void VariablePickerDialog::OnSettings()
 {
-    const SettingsDialogRunner& runSettings = SettingsDialogSlot();
-    if (!runSettings || !runSettings(*doc, this)) {
+    if (!GetServices().Offers(ServiceDialog::Settings) ||
+        !GetServices().RunSettingsDialog(*doc, PlaceOver(this))) {
         return;
     }
     OnSelectVariable();

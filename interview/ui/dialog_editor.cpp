@@ -27,7 +27,6 @@
 
 namespace varek {
 
-std::function<void(int)> DialogEditor::applyLargeDialog;
 const wxString DialogEditor::kSeparatorText = wxString::FromUTF8("•");
 
 namespace {
@@ -92,7 +91,7 @@ wxImageList* MakeItemImages()
 // The "larger interview dialogs" choice has an effect only on an unscaled screen.
 bool OffersDefaultFontSize()
 {
-    return GetServices().ScreenScale() <= 1.0f && DialogEditor::applyLargeDialog != nullptr;
+    return GetServices().ScreenScale() <= 1.0f && GetServices().Offers(ServiceDialog::LargeDialogs);
 }
 
 } // namespace
@@ -644,8 +643,8 @@ void DialogEditor::OnPaste()
 
 void DialogEditor::OnOk()
 {
-    if (defaultFontSize->IsShown() && applyLargeDialog) {
-        applyLargeDialog(defaultFontSize->GetValue() ? 0 : 1);
+    if (defaultFontSize->IsShown() && GetServices().Offers(ServiceDialog::LargeDialogs)) {
+        GetServices().ApplyLargeDialogs(defaultFontSize->GetValue() ? 0 : 1);
     }
     FinishDialog(*this, wxID_OK);
 }
@@ -685,10 +684,9 @@ std::optional<DefineOutcome> DefineButtonEditor::EditFromPicker(TemplateDocument
     return RunEditor(editor);
 }
 
-void InstallDialogEditor(std::function<void(int value)> applyLargeDialog)
+void InstallDialogEditor()
 {
     static DefineButtonEditor editor;
-    DialogEditor::applyLargeDialog = std::move(applyLargeDialog);
     SetInterviewDefineEditor(&editor);
 }
 

@@ -69,10 +69,9 @@ public:
     void OnCopy();
     void OnPaste();
 
-    // Writes the "larger interview dialogs" choice (0 or 1); installed by the program. The
-    // default-font-size box is offered only where the choice has an effect (an unscaled
-    // screen) and only when this is set.
-    static std::function<void(int value)> applyLargeDialog;
+    // The default-font-size box, whose OK writes the "larger interview dialogs" choice
+    // through the services, is offered only where the choice has an effect (an unscaled
+    // screen) and only when the services offer it.
 
 private:
     void Build(TemplateDocument* doc, const TemplateTree& shell);
@@ -136,7 +135,7 @@ public:
 };
 
 // Makes the program's interview commands and Define open the dialog editor (called at
-// start-up). `applyLargeDialog` writes the "larger interview dialogs" choice of its OK.
-void InstallDialogEditor(std::function<void(int value)> applyLargeDialog);
+// start-up).
+void InstallDialogEditor();
 
 } // namespace varek

@@ -8,21 +8,17 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/services.h"
 #include "core/text_utils.h"
 #include "core/ui/dlg_common.h"
 #include "core/ui/text_lists_dialog.h"
+#include "core/ui/window_placement.h"
 #include "interview/dialog_editing.h"
 #include "interview/value_lists.h"
 
 namespace varek {
 
 namespace {
-
-DatabaseNameChoosers& Choosers()
-{
-    static DatabaseNameChoosers choosers;
-    return choosers;
-}
 
 struct KindButton {
     int id;
@@ -44,16 +40,6 @@ const KindButton kKindButtons[] = {
 constexpr int kMaxLines = 50;
 
 } // namespace
-
-void SetDatabaseNameChoosers(DatabaseNameChoosers choosers)
-{
-    Choosers() = std::move(choosers);
-}
-
-const DatabaseNameChoosers& GetDatabaseNameChoosers()
-{
-    return Choosers();
-}
 
 VariableTextDialog::VariableTextDialog(const wxString& textIn, int mode, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxString()), text(textIn), mode(mode)
@@ -287,18 +273,20 @@ wxString VariableDialog::NumberName(const wxString& chosen) const
 
 void VariableDialog::ChooseName()
 {
-    const DatabaseNameChoosers& db = GetDatabaseNameChoosers();
+    // The database and field choosers are the Database Manager's, through the services.
+    Services& db = GetServices();
     std::optional<wxString> chosen;
     if (fields.kind == VariableKind::Record) {
-        if (db.chooseTable && (chosen = db.chooseTable(linkedTable, this))) {
+        if (db.Offers(ServiceDialog::Database) &&
+            (chosen = db.ChooseDatabase(linkedTable, PlaceOver(this)))) {
             chosen = NumberName(*chosen);
         }
     } else if (fields.kind == VariableKind::List && !linked) {
         if (chooseList && (chosen = chooseList(nameEdit->GetValue()))) {
             chosen = NumberName(*chosen);
         }
-    } else if (!linkedTable.empty() && db.chooseField) {
-        chosen = db.chooseField(linkedTable, this);
+    } else if (!linkedTable.empty() && db.Offers(ServiceDialog::DatabaseField)) {
+        chosen = db.ChooseDatabaseField(linkedTable, PlaceOver(this));
     }
     if (chosen) {
         nameEdit->ChangeValue(*chosen);

@@ -18,17 +18,6 @@ namespace varek {
 class TemplateTree;
 class TemplateGroup;
 
-// How the variable dialog reaches the Database Manager without depending on it: the program
-// installs the two choosers at start-up; without them the database choices do nothing.
-struct DatabaseNameChoosers {
-    // A database of the user's tables, starting at `table`; nothing when cancelled.
-    std::function<std::optional<wxString>(const wxString& table, wxWindow* parent)> chooseTable;
-    // A field of `table`; nothing when cancelled.
-    std::function<std::optional<wxString>(const wxString& table, wxWindow* parent)> chooseField;
-};
-void SetDatabaseNameChoosers(DatabaseNameChoosers choosers);
-const DatabaseNameChoosers& GetDatabaseNameChoosers();
-
 // The multi-line text dialog of the variable dialog: mode 1 a prompt, 2 the options one a line
 // (given and returned ";"-separated), 3 a hide condition.
 class VariableTextDialog : public wxDialog {

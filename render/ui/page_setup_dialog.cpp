@@ -12,18 +12,14 @@
 #include <wx/textctrl.h>
 
 #include "core/page_setup_view.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
+#include "core/ui/window_placement.h"
 
 namespace varek {
 
 namespace {
-
-std::function<void(wxWindow*, TemplateDocument&)>& HeaderFooterRunner()
-{
-    static std::function<void(wxWindow*, TemplateDocument&)> run;
-    return run;
-}
 
 // A sheet of paper with a few lines of text on it, standing or lying.
 wxBitmap SheetPicture(PageOrientation orientation)
@@ -45,17 +41,18 @@ wxBitmap SheetPicture(PageOrientation orientation)
     return bitmap;
 }
 
+// The program's header and footer dialog, when the services offer one.
+std::function<void(wxWindow*, TemplateDocument&)> HeaderFooterRunner()
+{
+    if (!GetServices().Offers(ServiceDialog::HeaderFooter)) {
+        return nullptr;
+    }
+    return [](wxWindow* parent, TemplateDocument& doc) {
+        GetServices().RunHeaderFooterDialog(doc, PlaceOver(parent));
+    };
+}
+
 } // namespace
-
-void PageSetupDialog::SetHeaderFooterDialog(std::function<void(wxWindow*, TemplateDocument&)> run)
-{
-    HeaderFooterRunner() = std::move(run);
-}
-
-const std::function<void(wxWindow*, TemplateDocument&)>& PageSetupDialog::GetHeaderFooterDialog()
-{
-    return HeaderFooterRunner();
-}
 
 PageSetupDialog::PageSetupDialog(wxWindow* parent, TemplateDocument& document)
     : wxDialog(parent, wxID_ANY, "Page Setup"), runHeaderFooter(HeaderFooterRunner()), doc(document)

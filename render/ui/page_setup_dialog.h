@@ -43,12 +43,8 @@ public:
     // True after OK when the page set-up changed.
     bool IsChanged() const { return changed; }
 
-    // The header and footer dialog the "Header && Footer" button runs (the editor provides
-    // it; without one the button does nothing). Applies to dialogs made afterwards.
-    static void
-    SetHeaderFooterDialog(std::function<void(wxWindow* parent, TemplateDocument& doc)> run);
-    static const std::function<void(wxWindow* parent, TemplateDocument& doc)>&
-    GetHeaderFooterDialog();
+    // What the "Header && Footer" button runs: the program's header and footer dialog when the
+    // services offer one (without it the button is shown disabled).
     std::function<void(wxWindow* parent, TemplateDocument& doc)> runHeaderFooter;
 
 private:

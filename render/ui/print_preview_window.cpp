@@ -5,6 +5,7 @@
 #include <wx/webview.h>
 
 #include "core/program_settings.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
@@ -189,8 +190,8 @@ wxString DocumentPreviewHost::ReopenHTML()
 
 void DocumentPreviewHost::SetHeaderAndFooter()
 {
-    if (const auto& run = PageSetupDialog::GetHeaderFooterDialog()) {
-        run(dialogParent, doc);
+    if (GetServices().Offers(ServiceDialog::HeaderFooter)) {
+        GetServices().RunHeaderFooterDialog(doc, PlaceOver(dialogParent));
     }
 }
 
@@ -204,7 +205,7 @@ PrintPreviewWindow* ShowPrintPreview(wxWindow* parent, TemplateDocument& doc,
                                      std::function<wxString(const wxString&, int)> expand)
 {
     const PrintPreviewPage page(&doc.body.pageSetup, ReadPreviewZoom(), g_WorkFolders.tempFolder,
-                                static_cast<bool>(PageSetupDialog::GetHeaderFooterDialog()));
+                                GetServices().Offers(ServiceDialog::HeaderFooter));
     if (!page.WriteTemplateFile()) {
         return nullptr;
     }

@@ -11,7 +11,6 @@
 
 #include "core/template_document.h"
 #include "editor/ui/item_text_editor.h"
-#include "editor/ui/settings_dialog_slot.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "interview/define_editor.h"
 #include "interview/dialog_editing.h"
@@ -23,6 +22,7 @@
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/model_builders.h"
 #include "tests/support/screen_image.h"
 #include "tests/support/tree_test_util.h"
@@ -555,20 +555,21 @@ TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
 
 TEST_F(PickerTest, SettingsRecomputeThePreview)
 {
-    SettingsDialogSlot() = nullptr;
     Open(VariablePickerDialog::kBrowseMode);
     EXPECT_FALSE(Enabled(VariablePickerDialog::kIdSettings));
     int runs = 0;
-    SettingsDialogSlot() = [&](TemplateDocument& d, wxWindow*) {
-        ++runs;
-        d.body.interview.GetAt(0)->GetAt(0)->format.text = "2500";
-        d.body.interview.GetAt(0)->GetAt(0)->format.fontFace = "Sum due";
-        return true;
-    };
-    Open(VariablePickerDialog::kBrowseMode);
-    Select({"Dialog Variables", "Amount"});
-    Click(VariablePickerDialog::kIdSettings);
-    SettingsDialogSlot() = nullptr;
+    {
+        testing::FakeServices services;
+        services.runSettings = [&](TemplateDocument& d, WindowPlacement) {
+            ++runs;
+            d.body.interview.GetAt(0)->GetAt(0)->format.text = "2500";
+            d.body.interview.GetAt(0)->GetAt(0)->format.fontFace = "Sum due";
+            return true;
+        };
+        Open(VariablePickerDialog::kBrowseMode);
+        Select({"Dialog Variables", "Amount"});
+        Click(VariablePickerDialog::kIdSettings);
+    }
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), "2500");
     EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdPrompt), "Sum due");

@@ -7,6 +7,7 @@
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/piece_clipboard.h"
+#include "core/services.h"
 #include "core/ui/drag_drop_tree.h"
 #include "core/ui/interview_tree.h"
 #include "core/ui/line_entry_dialog.h"
@@ -85,18 +86,27 @@ TemplateTree TwoPages()
     return shell;
 }
 
+// Records the "larger interview dialogs" choices the editor's OK writes.
+class LargeDialogChoices : public Services {
+public:
+    bool Offers(ServiceDialog dialog) const override
+    {
+        return dialog == ServiceDialog::LargeDialogs;
+    }
+    void ApplyLargeDialogs(int value) override { applied.push_back(value); }
+    std::vector<int> applied;
+};
+
 class DialogEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DialogEditor::applyLargeDialog = [this](int value) { applied.push_back(value); };
         g_PieceClipboard.SetDialogSection(TemplatePart());
         g_PieceClipboard.SetDialogParagraph(TemplateGroup());
     }
-    void TearDown() override { DialogEditor::applyLargeDialog = nullptr; }
-
     RecordingMessageSink messages;
-    std::vector<int> applied;
+    ScopedServices<LargeDialogChoices> largeDialogs;
+    std::vector<int>& applied = largeDialogs.applied;
 };
 
 } // namespace
@@ -344,7 +354,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
 TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
 {
     InterviewDefineEditor* previous = GetInterviewDefineEditor();
-    InstallDialogEditor(nullptr);
+    InstallDialogEditor();
     TemplateDocument doc;
     doc.viewMode = 1;
     doc.body.interview = TwoPages();

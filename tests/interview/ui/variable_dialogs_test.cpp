@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/tree_test_util.h"
 
 using namespace varek;
@@ -162,16 +163,17 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
     nested->format.caption = "Client";
 
     std::vector<wxString> asked;
-    SetDatabaseNameChoosers({
-        [&](const wxString& table, wxWindow*) -> std::optional<wxString> {
-            asked.push_back("table " + table);
-            return wxString("Client");
-        },
-        [&](const wxString& table, wxWindow*) -> std::optional<wxString> {
-            asked.push_back("field " + table);
-            return wxString("Client");
-        },
-    });
+    varek::testing::FakeServices services;
+    services.chooseDatabase = [&](const wxString& table,
+                                  WindowPlacement) -> std::optional<wxString> {
+        asked.push_back("table " + table);
+        return wxString("Client");
+    };
+    services.chooseDatabaseField = [&](const wxString& table,
+                                       WindowPlacement) -> std::optional<wxString> {
+        asked.push_back("field " + table);
+        return wxString("Client");
+    };
 
     VariableDialog dialog(MakeFields("", VariableKind::List), "", true, false, &working, nullptr,
                           nullptr);
@@ -197,7 +199,6 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
     EXPECT_EQ(TextOf(field, VariableDialog::kIdName), "Client");
 
     EXPECT_EQ(asked, (std::vector<wxString>{"table ", "list Cl", "field Clients"}));
-    SetDatabaseNameChoosers({});
 }
 
 TEST(VariableDialog, TheUserSeesTheFieldsAndKinds)

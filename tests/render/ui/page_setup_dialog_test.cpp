@@ -8,6 +8,7 @@
 #include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
+#include "tests/support/fake_services.h"
 
 using namespace varek;
 
@@ -136,12 +137,12 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonIsEnabledOnlyWithItsDialog)
         PageSetupDialog dlg(nullptr, doc);
         EXPECT_FALSE(dlg.FindWindow(PageSetupDialog::kIdHeaderFooter)->IsEnabled());
     }
-    PageSetupDialog::SetHeaderFooterDialog([](wxWindow*, TemplateDocument&) {});
     {
+        varek::testing::FakeServices services;
+        services.runHeaderFooter = [](TemplateDocument&, WindowPlacement) {};
         PageSetupDialog dlg(nullptr, doc);
         EXPECT_TRUE(dlg.FindWindow(PageSetupDialog::kIdHeaderFooter)->IsEnabled());
     }
-    PageSetupDialog::SetHeaderFooterDialog(nullptr);
 }
 
 } // namespace
