@@ -251,7 +251,9 @@ wxString GetHeaderFooterText(const wxString& styleText, const wxString& key)
 
 void RestorePageSettingsFromCss(TemplateTree& pageSetup, const wxString& styleText)
 {
-    if (pageSetup.GetCount() >= 1 && pageSetup.GetAt(0)->groups.GetSize() > 1) {
+    // A set-up that has its header and footer keeps them.
+    const TemplatePart* present = PageSetupView(pageSetup).HeaderFooterPart();
+    if (present && present->groups.GetSize() > 1) {
         return;
     }
     TemplatePart* part = pageSetup.parts.InsertNew(0);

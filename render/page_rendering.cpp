@@ -373,19 +373,19 @@ bool DocumentRenderer::EditsFinishedDocument() const
 
 wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
 {
-    wxString& edited = doc.body.templateText.format.body;
-    wxString& madeFrom = doc.body.templateText.format.text5;
+    TemplateTextEdit text(doc.body.templateText);
     if (EditsFinishedDocument()) {
-        if (!edited.empty()) {
+        if (!text.EditedPage().empty()) {
             // A page edited before this was kept with what it was made from: pages kept by
             // older versions carry nothing and are never called outdated.
+            const wxString& madeFrom = text.EditedPageStamp();
             doc.editedPageOutdated =
                 !madeFrom.empty() && madeFrom != EditedPageSourcesStamp(doc.body);
-            return edited;
+            return text.EditedPage();
         }
         const wxString html = WithRegisterRows([this] { return DocumentHtmlText(0); });
-        edited = html;
-        madeFrom = EditedPageSourcesStamp(doc.body);
+        text.SetEditedPage(html);
+        text.SetEditedPageStamp(EditedPageSourcesStamp(doc.body));
         doc.editedPageOutdated = false;
         return html;
     }
@@ -448,7 +448,7 @@ wxString DocumentRenderer::GetCurrentHtml()
 
 int DocumentRenderer::GetViewMode() const
 {
-    return doc.viewMode;
+    return static_cast<int>(ShownViewMode());
 }
 
 TemplateTree* DocumentRenderer::GetInterviewShell()
