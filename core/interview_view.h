@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <ranges>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -50,6 +50,36 @@ private:
     TemplateItem& option;
 };
 
+// The options of a variable in order, each as an OptionView, for a range `for`. A plain
+// iterator of its own: the standard range adaptors over the model's lists do not compile with
+// every compiler the project is built with (clang 14 and the fuzz targets).
+class OptionViews {
+public:
+    using Base = decltype(std::declval<const OwnedList<TemplateItem>&>().begin());
+
+    class Iterator {
+    public:
+        explicit Iterator(Base at) : at(at) {}
+        OptionView operator*() const { return OptionView(**at); }
+        Iterator& operator++()
+        {
+            ++at;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        Base at;
+    };
+
+    explicit OptionViews(const OwnedList<TemplateItem>& options) : options(options) {}
+    Iterator begin() const { return Iterator(options.begin()); }
+    Iterator end() const { return Iterator(options.end()); }
+
+private:
+    const OwnedList<TemplateItem>& options;
+};
+
 // A variable: its group's format item (`caption` name, `text` value, `fontFace` prompt,
 // `code` kind, `body` options text, `text5` hide condition, `spacing` hidden, `bold` lines,
 // `alignment` field position, `topMargin` top, `fontSize` height, `onOff` on the card,
@@ -84,12 +114,7 @@ public:
         const TemplateItem* option = variable.items.GetAt(index);
         return option ? std::optional<OptionView>(OptionView(*option)) : std::nullopt;
     }
-    auto Options() const
-    {
-        return variable.items |
-               std::views::transform(
-                   [](const std::unique_ptr<TemplateItem>& option) { return OptionView(*option); });
-    }
+    OptionViews Options() const { return OptionViews(variable.items); }
 
 private:
     const TemplateGroup& variable;
