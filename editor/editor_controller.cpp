@@ -80,6 +80,7 @@ void EditorController::LoadPage(ViewMode mode)
 {
     GetDocument();
     renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
+    const bool aside = ShowsRegisterPage();
     wxString html;
     if (mode == ViewMode::Edit && EditsDocument()) {
         html = renderer.RenderDocumentPage();
@@ -92,13 +93,22 @@ void EditorController::LoadPage(ViewMode mode)
     status = PageStatus();
     StartRegisterRows();
     pageLoading = true;
-    page.LoadHtml(html);
+    if (aside) {
+        page.LoadHtmlAside(html);
+    } else {
+        page.LoadHtml(html);
+    }
 }
 
 void EditorController::RefreshEditorContent(int documentMode)
 {
     GetDocument();
     if (loadCount == 0) {
+        return;
+    }
+    if (ShowsRegisterPage()) {
+        // Not put in place of the old rows in the page, which would take them all down first.
+        LoadPage(viewMode);
         return;
     }
     if (!page.HasBody()) {
@@ -115,6 +125,11 @@ void EditorController::RefreshEditorContent(int documentMode)
 void EditorController::RestartEditor()
 {
     ForgetKeptEdits();
+    if (ShowsRegisterPage()) {
+        // A register's list is the same page in every mode: no empty page goes before it.
+        LoadPage(viewMode);
+        return;
+    }
     pageLoaded = 0;
     page.LoadBlank();
 }

@@ -142,6 +142,14 @@ public:
     void SendRegisterRows(bool all);
 
     EditorPage& GetPage() const { return page; }
+    // The page shown is a register's list of documents, loaded: nothing is typed into it, and
+    // the page that replaces it loads beside it (EditorPage::LoadHtmlAside), since the engine
+    // takes a list of thousands of rows down far slower than it shows the next one's first rows.
+    bool ShowsRegisterPage() const
+    {
+        return pageLoaded == 1 && loadCount > 0 && !EditsDocument() &&
+               (doc.templateType == 2 || doc.templateType == 4);
+    }
     // The page is the finished document, editable: the Edit mode, except for a register, whose
     // page lists its documents in every mode so that its rows always open them.
     bool EditsDocument() const

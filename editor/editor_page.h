@@ -22,6 +22,11 @@ public:
     // --- loading
     // Loads a whole page of the program (its address is the view's own page address).
     virtual void LoadHtml(const wxString& html) = 0;
+    // Loads a whole page in place of one that holds thousands of rows, which the engine takes
+    // long to take down: where the view can, the page loads in a second web view while the one
+    // shown stays on screen, takes its place once loaded, and the old page goes after. Scripts
+    // and searches from here on are the new page's. Else as LoadHtml.
+    virtual void LoadHtmlAside(const wxString& html) { LoadHtml(html); }
     // Loads the empty page; the view's page is loaded when that load completes.
     virtual void LoadBlank() = 0;
     // Edit mode (the whole page editable) or browse mode.

@@ -271,6 +271,10 @@ function tableRows() {
     var table = holder && holder.closest("table");
     return table ? table.rows.length - 1 : -1;
 }
+// Runs `then` once the page has painted what it holds now.
+function afterPaint(then) {
+    requestAnimationFrame(function () { setTimeout(then, 0); });
+}
 function askRows() {
     if (rowsAsked || !laterRows()) { return; }
     rowsAsked = true;
@@ -302,6 +306,7 @@ function addRows(text, notice) {
     body.insertAdjacentHTML("beforeend", text);
     if (notice === "") {
         holder.parentNode.removeChild(holder);
+        afterPaint(function () { post("complete"); });
     } else {
         holder.cells[0].textContent = notice;
         askRows();
@@ -311,6 +316,13 @@ function addRows(text, notice) {
 window.addEventListener("load", function () {
     rowsAtLoad = tableRows();
     askRows();
+    // The page tells when its first screen is painted, and when it has all its rows (the
+    // empty page says nothing).
+    if (location.href === "about:blank") { return; }
+    afterPaint(function () {
+        post("shown");
+        if (!laterRows()) { post("complete"); }
+    });
 });
 
 // Ctrl+Home and Ctrl+End go to the start and the end of a page not being edited, as Home and

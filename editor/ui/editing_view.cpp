@@ -1,5 +1,6 @@
 #include "editor/ui/editing_view.h"
 
+#include <wx/app.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/fdrepdlg.h>
 #include <wx/filedlg.h>
@@ -24,6 +25,7 @@
 #include "editor/ui/clause_library_dialog.h"
 #include "editor/ui/date_and_number_dialog.h"
 #include "editor/ui/page_calls.h"
+#include "editor/ui/shared_web_process.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "editor/ui/variable_picker_dialog.h"
 #include "editor/ui/web_process_watch.h"
@@ -87,15 +89,45 @@ EditingView::EditingView(wxWindow* parent, TemplateDocument& doc)
       controller(std::make_unique<EditorController>(doc, *page, *renderer)),
       viewMode(controller->viewMode)
 {
-    // A page whose web process died stays white and answers no script: it is loaded again.
-    processWatch = std::make_unique<WebProcessWatch>(
-        webView, [this] { CallAfter([this] { controller->OnPageProcessEnded(); }); });
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (webView != nullptr) {
+        sizer->Add(webView, 1, wxEXPAND);
+    }
+    SetSizer(sizer);
+    processWatch = WatchWebView(webView);
+    page->SetAsideView([this] { return TakeSpareView(); });
+    emptyTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EmptyLeftView(); });
+    spareTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { MakeSpareView(); });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
+        Layout();
+        PlaceSpareView();
+    });
 }
 
-wxWebView* EditingView::CreateWebView()
+std::unique_ptr<WebProcessWatch> EditingView::WatchWebView(wxWebView* view)
 {
-    wxWebView* view = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                     wxWebViewBackendWebKit);
+    // The watch's signal comes straight from the engine: what it changes at once is only the
+    // spare's state, so that no page is loaded into a spare whose process is gone.
+    return std::make_unique<WebProcessWatch>(view, [this, view] {
+        if (view == webView) {
+            // A page whose web process died stays white and answers no script: it is loaded
+            // again.
+            CallAfter([this] { controller->OnPageProcessEnded(); });
+        } else if (view == spareView) {
+            spareReady = false;
+            spareEmptied = false;
+            CallAfter([this] { EmptyLeftView(); });
+        }
+    });
+}
+
+wxWebView* EditingView::CreateWebView(const wxRect& where)
+{
+    // Its making waits for scripts.
+    WebViewPage::ScriptWait wait;
+    wxWebView* view = wxWebView::New(
+        this, wxID_ANY, wxString(), where.IsEmpty() ? wxDefaultPosition : where.GetPosition(),
+        where.IsEmpty() ? wxDefaultSize : where.GetSize(), wxWebViewBackendWebKit);
     if (view == nullptr) {
         return nullptr;
     }
@@ -109,13 +141,129 @@ wxWebView* EditingView::CreateWebView()
         view->AddUserScript(script);
     }
     view->Bind(wxEVT_WEBVIEW_NAVIGATING, &EditingView::OnNavigating, this);
-    view->Bind(wxEVT_WEBVIEW_LOADED, &EditingView::OnLoaded, this);
-    view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &EditingView::OnScriptMessage, this);
+    view->Bind(wxEVT_WEBVIEW_LOADED, [this, view](wxWebViewEvent& event) {
+        if (view == webView) {
+            OnLoaded(event);
+        } else if (view == spareView && spareEmptied && event.GetURL() == "about:blank") {
+            spareReady = true;
+            spareEmptied = true;
+        }
+    });
+    // Only the page shown is heard: a click on a page on its way out does nothing.
+    view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, [this, view](wxWebViewEvent& event) {
+        if (view == webView) {
+            OnScriptMessage(event);
+        }
+    });
     view->Bind(wxEVT_WEBVIEW_NEWWINDOW, &EditingView::OnNewWindow, this);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(view, 1, wxEXPAND);
-    SetSizer(sizer);
     return view;
+}
+
+void EditingView::MakeSpareView()
+{
+    if (spareView != nullptr || leavingView != nullptr || webView == nullptr || makingSpare ||
+        !pageComplete || IsBeingDeleted() || !controller->ShowsRegisterPage()) {
+        return;
+    }
+    // Not in a window about to go, nor while a script waits (WebViewPage::ScriptWait).
+    if (wxWindow* top = wxGetTopLevelParent(this);
+        top != nullptr && wxTheApp->IsScheduledForDestruction(top)) {
+        return;
+    }
+    if (WebViewPage::IsAnyScriptWaiting()) {
+        spareTimer.StartOnce(200);
+        return;
+    }
+    // The web view library waits for the new view's first script, running the events
+    // meanwhile: no second spare starts from them.
+    makingSpare = true;
+    // Shown, not hidden, beside the page shown (PlaceSpareView): the engine loads a page it
+    // counts as hidden at a crawl, and a view under another may be drawn over it. In a process
+    // of its own: the page the other view holds or takes down slows no load in it.
+    {
+        OwnWebProcess own;
+        spareView = CreateWebView(SpareViewRect());
+    }
+    makingSpare = false;
+    if (spareView == nullptr) {
+        return;
+    }
+    spareWatch = WatchWebView(spareView);
+    PlaceSpareView();
+    spareReady = false;
+    spareEmptied = true;
+    spareView->LoadURL("about:blank");
+}
+
+wxRect EditingView::SpareViewRect() const
+{
+    // Of the size of the page shown, so that the next page is laid out as it will show; its
+    // first column stays inside the view's area, so that the toolkit draws it: the engine
+    // paints nothing ahead for a view that is never drawn.
+    const wxRect shown = webView->GetRect();
+    return wxRect(wxPoint(shown.GetRight(), shown.y), shown.GetSize());
+}
+
+void EditingView::PlaceSpareView()
+{
+    if (spareView != nullptr && webView != nullptr && leavingView == nullptr) {
+        spareView->SetSize(SpareViewRect());
+    }
+}
+
+wxWebView* EditingView::TakeSpareView()
+{
+    // A page still loading beside the one shown is loaded again where it is; so is the next
+    // page while the spare is still being emptied (its old page taken down), which takes the
+    // engine longer than taking down what the page shown holds so far.
+    if (!spareReady || spareView == nullptr || leavingView != nullptr) {
+        return nullptr;
+    }
+    spareView->SetZoomFactor(webView->GetZoomFactor());
+    spareView->SetEditable(webView->IsEditable());
+    leavingView = webView;
+    webView = spareView;
+    spareView = nullptr;
+    spareReady = false;
+    newPageShown = false;
+    return webView;
+}
+
+void EditingView::ShowLoadedPage()
+{
+    if (leavingView == nullptr) {
+        return;
+    }
+    wxWindow* focus = FindFocus();
+    const bool hadFocus =
+        focus != nullptr && (focus == leavingView || leavingView->IsDescendant(focus));
+    GetSizer()->Replace(leavingView, webView);
+    Layout();
+    if (hadFocus) {
+        webView->SetFocus();
+    }
+    spareView = leavingView;
+    leavingView = nullptr;
+    spareEmptied = false;
+    PlaceSpareView();
+    // The old page goes once the new one has painted its first screen ("shown"); in a window
+    // not on screen nothing is painted, and it goes at once. A page that never says so (its
+    // window minimised) keeps the old one no longer than a few seconds.
+    if (newPageShown || !IsShownOnScreen()) {
+        CallAfter([this] { EmptyLeftView(); });
+    } else {
+        emptyTimer.StartOnce(3000);
+    }
+}
+
+void EditingView::EmptyLeftView()
+{
+    emptyTimer.Stop();
+    if (spareView == nullptr || spareEmptied) {
+        return;
+    }
+    spareEmptied = true;
+    spareView->LoadURL("about:blank");
 }
 
 EditingView::~EditingView()
@@ -675,8 +823,15 @@ void EditingView::OnLoaded(wxWebViewEvent& event)
     if (!blank && url.BeforeFirst('#') != pageUrl) {
         return;
     }
+    if (!blank) {
+        ShowLoadedPage();
+    }
     if (!controller->OnPageLoaded(blank)) {
         return;
+    }
+    // The page may have said it was complete before its load was heard of.
+    if (pageComplete && spareView == nullptr) {
+        CallAfter([this] { MakeSpareView(); });
     }
     UpdateOutdatedBar();
     // The page came back after its process ended: the edits it held go back in, once the
@@ -745,6 +900,21 @@ void EditingView::OnScriptMessage(wxWebViewEvent& event)
     // arrays, the page helper its own words.
     if (message == "contextmenu") {
         CallAfter([this] { OnShowContextMenu(); });
+        return;
+    }
+    // A register's page with all its rows: the spare for its next page is made now, not while
+    // the rows arrive (a web view of its own process takes seconds to start).
+    if (message == "complete") {
+        pageComplete = true;
+        CallAfter([this] { MakeSpareView(); });
+        return;
+    }
+    if (message == "shown") {
+        if (leavingView != nullptr) {
+            newPageShown = true;
+        } else {
+            CallAfter([this] { EmptyLeftView(); });
+        }
         return;
     }
     // The engine's paste found nothing it reads on the clipboard: its text is pasted here.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/panel.h>
+#include <wx/timer.h>
 
 #include "core/template_document.h"
 #include "editor/editor_commands.h"
@@ -180,6 +181,8 @@ public:
     // Counts of completed page loads and of refused navigations (for waiting and checking).
     int GetLoadCount() const { return controller->GetLoadCount(); }
     int GetRefusedNavigationCount() const { return refusedNavigations; }
+    // A register's window holds a second web view with an empty page, for its next page.
+    bool IsSpareViewReady() const { return spareView != nullptr && spareReady; }
     // Runs a script in the page; false when the page cannot run it (or another script of the
     // view is still running).
     bool RunScript(const wxString& script, wxString* result = nullptr) const;
@@ -193,7 +196,24 @@ private:
     // could not read.
     void PasteClipboardText();
     void OnFindEvent(wxFindDialogEvent& event);
-    wxWebView* CreateWebView();
+    // A web view of the view's pages, bound to the view's handlers, at `where` (else placed by
+    // the view's layout).
+    wxWebView* CreateWebView(const wxRect& where = wxRect());
+    // The second web view of a register's window, made once its first page has all its rows:
+    // it holds an empty page out of sight, for the next page to load into (TakeSpareView).
+    void MakeSpareView();
+    // The spare web view, ready, as the page's web view for the next page; the one shown stays
+    // on screen until that page has loaded (ShowLoadedPage). Null when there is none ready.
+    wxWebView* TakeSpareView();
+    // The page loaded beside the one shown takes its place; the old page is emptied once the
+    // new one has painted (EmptyLeftView) and its web view is the next spare.
+    void ShowLoadedPage();
+    void EmptyLeftView();
+    // Keeps the spare web view beside the one shown, of its size, out of sight.
+    void PlaceSpareView();
+    wxRect SpareViewRect() const;
+    // Watches the process of `view`'s page.
+    std::unique_ptr<WebProcessWatch> WatchWebView(wxWebView* view);
     // Shows or hides the outdated-page bar after a page load.
     void UpdateOutdatedBar();
     void OnOutdatedBarButton(wxCommandEvent& event);
@@ -201,6 +221,22 @@ private:
     std::unique_ptr<PageRenderer> renderer;
     wxString pageUrl;
     wxWebView* webView = nullptr;
+    // A register's window: the web view that stays on screen while the next page loads in
+    // `webView` (null when none does), and the spare one out of sight, which holds an empty page
+    // once `spareReady` (the page it showed is taken down from `spareEmptied` on).
+    wxWebView* leavingView = nullptr;
+    wxWebView* spareView = nullptr;
+    bool spareReady = false;
+    bool spareEmptied = true;
+    // The page loading beside the one shown painted its first screen before its load was heard.
+    bool newPageShown = false;
+    bool makingSpare = false;
+    // A page of the view said it had all its register rows: a register's spare web view is
+    // made (MakeSpareView).
+    bool pageComplete = false;
+    wxTimer emptyTimer;
+    wxTimer spareTimer;
+    std::unique_ptr<WebProcessWatch> spareWatch;
     wxInfoBar* outdatedBar = nullptr;
     std::unique_ptr<WebViewPage> page;
     std::unique_ptr<EditorController> controller;

@@ -9,6 +9,9 @@
 // scripts and message handlers. The first view, or one made when none is open, starts a web
 // process as before.
 //
+// A view made while an OwnWebProcess lives gets a web process of its own instead, and no later
+// view shares it (editor/ui/shared_web_process.h).
+//
 // The engine's functions are looked up at run time: the program links the engine only
 // through the web view library. Every program linking the editor's windows gets this definition
 // (the library asks the linker for it by name).
@@ -17,6 +20,8 @@
 
 #include <algorithm>
 #include <vector>
+
+#include "editor/ui/shared_web_process.h"
 
 namespace {
 
@@ -45,7 +50,23 @@ void ForgetView(void*, void* whereTheViewWas)
     views.erase(std::remove(views.begin(), views.end(), whereTheViewWas), views.end());
 }
 
+int ownProcessScopes = 0;
+
 } // namespace
+
+namespace varek {
+
+OwnWebProcess::OwnWebProcess()
+{
+    ++ownProcessScopes;
+}
+
+OwnWebProcess::~OwnWebProcess()
+{
+    --ownProcessScopes;
+}
+
+} // namespace varek
 
 extern "C" __attribute__((visibility("default"))) void* webkit_web_view_new()
 {
@@ -56,6 +77,9 @@ extern "C" __attribute__((visibility("default"))) void* webkit_web_view_new()
     if (newObject == nullptr || viewType == nullptr || weakRef == nullptr ||
         defaultContext == nullptr) {
         return nullptr;
+    }
+    if (ownProcessScopes > 0) {
+        return newObject(viewType(), "web-context", defaultContext(), nullptr);
     }
     auto& views = OpenViews();
     void* view = views.empty() ? newObject(viewType(), "web-context", defaultContext(), nullptr)

@@ -22,6 +22,19 @@ void WebViewPage::LoadHtml(const wxString& html)
     }
 }
 
+void WebViewPage::LoadHtmlAside(const wxString& html)
+{
+    if (wxWebView* aside = asideView ? asideView() : nullptr) {
+        webView = aside;
+        // What was meant for the old page, and the search through it, stay with it.
+        posted.clear();
+        findText.clear();
+        findFlags = 0;
+        findCount = 0;
+    }
+    LoadHtml(html);
+}
+
 void WebViewPage::LoadBlank()
 {
     if (webView != nullptr) {
@@ -49,7 +62,11 @@ bool WebViewPage::RunScript(const wxString& script, wxString* result)
     // What was posted before runs before.
     RunPosted();
     inScript = true;
-    bool done = webView->RunScript(script, result);
+    bool done = false;
+    {
+        ScriptWait wait;
+        done = webView->RunScript(script, result);
+    }
     inScript = false;
     if (!posted.empty()) {
         webView->CallAfter([this] { RunPosted(); });
@@ -63,7 +80,10 @@ void WebViewPage::RunPosted()
         const wxString script = std::move(posted.front());
         posted.pop_front();
         inScript = true;
-        static_cast<void>(webView->RunScript(script));
+        {
+            ScriptWait wait;
+            static_cast<void>(webView->RunScript(script));
+        }
         inScript = false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "editor/editor_page.h"
 
@@ -18,6 +19,7 @@ public:
     WebViewPage(wxWebView* webView, const wxString& pageUrl);
 
     void LoadHtml(const wxString& html) override;
+    void LoadHtmlAside(const wxString& html) override;
     void LoadBlank() override;
     void SetEditable(bool editable) override;
     bool IsEditable() const override;
@@ -38,14 +40,34 @@ public:
     // which the engine's paste does not read. False when there was no text.
     bool PasteClipboardText();
 
+    // A script of the program waits for its result: the web view library runs the events
+    // meanwhile. A web view is not made then (its making waits for a script too, and one wait
+    // inside another breaks the library). Counts while it lives.
+    class ScriptWait {
+    public:
+        ScriptWait() { ++waits; }
+        ~ScriptWait() { --waits; }
+        ScriptWait(const ScriptWait&) = delete;
+        ScriptWait& operator=(const ScriptWait&) = delete;
+    };
+    static bool IsAnyScriptWaiting() { return waits > 0; }
+
+    // Gives the web view that LoadHtmlAside loads into, which from then on is the page's web
+    // view; the view shows it in place of the old one once it has loaded. Without it, or when
+    // it gives none, pages load in place.
+    void SetAsideView(std::function<wxWebView*()> take) { asideView = std::move(take); }
+
 private:
     // True when the helper's call answered "ok".
     bool CallAnswersOk(const wxString& call);
     // Runs the posted scripts in their order, as far as no other script is running.
     void RunPosted();
 
+    static inline int waits = 0;
+
     wxWebView* webView;
     wxString pageUrl;
+    std::function<wxWebView*()> asideView;
     bool inScript = false;
     // Scripts posted and not run yet, where the engine's own call for a script not waited for
     // is missing. They run as scripts waited for: the web view library's answer to a script

@@ -35,6 +35,7 @@
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/screen_image.h"
 
 namespace varek {
 namespace {
@@ -638,6 +639,94 @@ TEST_F(RegisterCommandsTest, ARowOpensItsCardInEveryRibbonTab)
         tabFrame->Destroy();
         PumpUntil([] { return true; });
     }
+}
+
+// A register page loaded again (a document stored, another period) shows in the window in
+// place of the old one, with the keyboard where it was: the new page's rows are the ones seen
+// and clicked, and the window goes on like that from page to page.
+TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainIsTheOneSeenAndClicked)
+{
+    MakeRegisterOf(150);
+    auto* pageFrame = new wxFrame(nullptr, wxID_ANY, "register", wxPoint(0, 0), wxSize(800, 600));
+    auto* pageView = new EditingView(pageFrame, doc);
+    pageFrame->Show();
+    pageView->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return pageView->GetLoadCount() > 0; }, 60));
+    const auto js = [&](const wxString& script) {
+        wxString result;
+        EXPECT_TRUE(pageView->RunScript(script, &result)) << script;
+        return result;
+    };
+    const wxString cells = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    wxWebView* first = pageView->GetWebView();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 60));
+        ASSERT_TRUE(PumpUntil([&] { return pageView->IsSpareViewReady(); }, 60));
+        // The page shown turns red, and has the keyboard.
+        js("document.body.innerHTML = '<div style=\"position:fixed;left:0;top:0;right:0;"
+           "bottom:0;background:rgb(255,0,0)\"></div>'; 1");
+        wxWebView* before = pageView->GetWebView();
+        const wxPoint middle = before->GetScreenRect().GetPosition() + wxPoint(300, 300);
+        const auto red = [](const wxImage& shot) {
+            return shot.GetRed(0, 0) > 200 && shot.GetGreen(0, 0) < 60 && shot.GetBlue(0, 0) < 60;
+        };
+        // What the window shows is that page, not the empty one kept beside it.
+        EXPECT_TRUE(red(testing::ScreenImageWhen(wxRect(middle, wxSize(1, 1)), red)));
+        before->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == before; }));
+        // A new record stored, and the register's window refreshed.
+        const wxString client = wxString::Format("Zanzibar Trading %d", round);
+        db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
+                   {1000 + round, wxString::Format("%d", 1000 + round),
+                    OleDateTime(2026, 3, 4).GetValue(), client});
+        const int loads = pageView->GetLoadCount();
+        pageView->RefreshEditorContent(0);
+        ASSERT_TRUE(PumpUntil([&] { return pageView->GetLoadCount() > loads; }, 60));
+        // The page went to the other web view, which now has the keyboard.
+        EXPECT_NE(pageView->GetWebView(), before);
+        EXPECT_EQ(pageView->GetWebView() == first, round == 2);
+        EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == pageView->GetWebView(); }));
+
+        // The new record's row, made green in the new page, is what the screen shows there.
+        const wxString cell = "Array.from(" + cells +
+                              ").find(function (c) { return c.textContent === '" + client + "'; })";
+        ASSERT_EQ(js(cell + ".scrollIntoView({block: 'center'}); " + cell +
+                     ".style.background = 'rgb(0,255,0)'; 1"),
+                  "1");
+        const wxString where = js("var r = " + cell +
+                                  ".getBoundingClientRect(); Math.round(r.left + 4) + ',' + "
+                                  "Math.round(r.top + r.height / 2)");
+        long x = 0;
+        long y = 0;
+        ASSERT_TRUE(where.BeforeFirst(',').ToLong(&x) && where.AfterFirst(',').ToLong(&y)) << where;
+        const wxPoint at = pageView->GetWebView()->ClientToScreen(
+            wxPoint(static_cast<int>(x), static_cast<int>(y)));
+        const auto green = [](const wxImage& shot) {
+            return shot.GetRed(0, 0) < 60 && shot.GetGreen(0, 0) > 200 && shot.GetBlue(0, 0) < 60;
+        };
+        const wxImage shot = testing::ScreenImageWhen(wxRect(at, wxSize(1, 1)), green);
+        EXPECT_TRUE(green(shot)) << "the screen shows rgb(" << int(shot.GetRed(0, 0)) << ","
+                                 << int(shot.GetGreen(0, 0)) << "," << int(shot.GetBlue(0, 0))
+                                 << ") where the new page's row stands";
+
+        // The user's click on that row opens its card.
+        host.pageCalls.clear();
+        js("document.addEventListener('mousemove', function (e) { window.over = e.target; }); 1");
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(at.x + 20, at.y);
+        ASSERT_TRUE(PumpUntil([&] { return js("window.over === " + cell) == "true"; }, 20));
+        mouse.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return !host.pageCalls.empty(); }, 20));
+        const long id =
+            db.QueryValue("SELECT BookID FROM Contracts WHERE f1 = ?", {client}).AsLong();
+        EXPECT_EQ(host.pageCalls.front(), wxString::Format("[\"CardKontr\",%ld]", id));
+    }
+    doc.SetView(nullptr);
+    pageFrame->Destroy();
+    PumpUntil([] { return true; });
 }
 
 // Ctrl+End and Ctrl+Home, pressed as the user does, go to the end of the register page, where
