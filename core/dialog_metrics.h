@@ -1,12 +1,23 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace varek {
 
 // The point size and the six lengths that the generated interview dialogs are laid out with:
 // margin, small-button width, text line, prompt line, one-line height, bottom-button height.
 struct DialogMetrics {
+    // The place of each length in `lengths`.
+    enum Length : std::size_t {
+        kMargin,
+        kSmallButton,
+        kTextLine,
+        kPromptLine,
+        kOneLine,
+        kBottomButton,
+    };
+
     int fontSize = 8;
     std::array<float, 6> lengths{23, 22, 17, 20, 24, 29};
 };

@@ -97,8 +97,12 @@ DialogEngine::Lengths DialogEngine::CurrentLengths() const
 {
     if (form == EngineForm::Interview) {
         const auto& m = GetServices().Metrics().lengths;
-        return {TruncateToInt(m[0]), TruncateToInt(m[1]), TruncateToInt(m[2]),
-                TruncateToInt(m[3]), TruncateToInt(m[4]), TruncateToInt(m[5])};
+        return {TruncateToInt(m[DialogMetrics::kMargin]),
+                TruncateToInt(m[DialogMetrics::kSmallButton]),
+                TruncateToInt(m[DialogMetrics::kTextLine]),
+                TruncateToInt(m[DialogMetrics::kPromptLine]),
+                TruncateToInt(m[DialogMetrics::kOneLine]),
+                TruncateToInt(m[DialogMetrics::kBottomButton])};
     }
     const float s = GetServices().ScreenScale();
     return {23,
@@ -282,7 +286,7 @@ void DialogEngine::AddItemControls(int i)
     PlannedControl* edit = add(ValueId(i), ControlType::Edit);
     edit->text = value;
     edit->readOnly =
-        editMode == 2 || (record && (kind == VariableKind::Nested || kind == VariableKind::Record));
+        readOnly || (record && (kind == VariableKind::Nested || kind == VariableKind::Record));
     edit->multiLine = kind == VariableKind::Text && lines > 1 && !edit->readOnly;
 
     ButtonImage chooser = ButtonImage::List;
@@ -750,7 +754,7 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
                 SaveRecord();
                 SaveFormDescription();
             }
-            result = 1;
+            accepted = true;
             EndPage(1, false);
             return;
         case kIdCancel:
@@ -777,7 +781,7 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
                 return;
             }
             if (DefineFocusedVariable() && pageIndex == -1) {
-                result = 1;
+                accepted = true;
                 EndPage(1, false);
             } else {
                 EndPage(kIdDefine, true);
@@ -845,7 +849,7 @@ wxString DateUnderstoodNote(const wxString& typed)
 bool DialogEngine::RefuseImpossibleDate()
 {
     // Only the interview's answers feed the document; a read-only page cannot be mended.
-    if (form != EngineForm::Interview || editMode == 2 || page == nullptr) {
+    if (form != EngineForm::Interview || readOnly || page == nullptr) {
         return false;
     }
     for (int i = 0; i < itemCount; ++i) {
@@ -1046,7 +1050,7 @@ void DialogEngine::CommandOfCard(int id)
         if (!SaveCard() || !AcceptCard()) {
             return;
         }
-        result = 1;
+        accepted = true;
         keep = false;
         EndPage(1, false);
         return;

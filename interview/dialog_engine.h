@@ -80,12 +80,12 @@ enum class ControlEvent { Clicked, Changed, LostFocus };
 // The run-time dialog engine: one object serves one run of a dialog (all its pages). A
 // derived class answers the item queries (kind, prompt, value, lines, options, position,
 // visibility) and hears every change; the engine plans the page, reacts to the controls,
-// changes pages in a loop inside one run and keeps the outcome in `result`.
+// changes pages in a loop inside one run and keeps the outcome in `accepted`.
 //
 // A derived class must place the page in its OnInitDialog: compute its tops and sizes (its
 // own Layout) and call Relayout(). RunPages shows page after page until one ends with OK,
 // Cancel or the close box (or a button that ends the run) and returns the first page's end
-// code; `result` is 1 when the run was accepted, 2 otherwise.
+// code; `accepted` tells whether the run was accepted.
 class DialogEngine {
 public:
     DialogEngine(EngineForm form, wxWindow* parent);
@@ -188,19 +188,18 @@ public:
     DialogChoosers* choosers = nullptr; // borrowed; none: the "..." of dates, lists, numbers
                                         // and pictures do nothing
     int layoutInProgress = 1;
-    int result = 2; // 1 after an accepted run
+    bool accepted = false;
     wxWindow* parent = nullptr;
     wxString ownerName;
-    int nested = 0;
-    int editMode = 0;  // 2: every value is read-only
-    int pageIndex = 0; // -1: no pages are left
+    bool nestedOpen = false; // while a nested interview of this one runs
+    bool readOnly = false;   // every value
+    int pageIndex = 0;       // -1: no pages are left
     bool hasGroupCaption = false;
     wxString title;
     wxString fontFace;
     wxString groupCaption;
     int fontSize = 8;
     int itemCount = 0;
-    int itemCount2 = 0;
     int controlCount = 0; // kept for derived classes; the plan itself is what is shown
     int x = 0;
     int y = 0;
@@ -211,8 +210,6 @@ public:
     int buttonsTop = 0;
     int buttonsHeight = 0;
     int rightReserve = 0;
-    int spacing1 = 0;
-    int spacing2 = 0;
     int templateLineHeight = 14;
     int templateLineGap = 1;
     int labelWidth = 170;
@@ -232,12 +229,12 @@ protected:
     // The one-line height and other lengths of the form: the dialog metrics for the interview,
     // fixed numbers times the screen scale for the others.
     struct Lengths {
-        int margin;       // M0
-        int smallButton;  // M1
-        int textLine;     // M2
-        int promptLine;   // M3
-        int oneLine;      // M4
-        int bottomButton; // M5
+        int margin;
+        int smallButton;
+        int textLine;
+        int promptLine;
+        int oneLine;
+        int bottomButton;
     };
     Lengths CurrentLengths() const;
 

@@ -449,15 +449,11 @@ void InterviewDialog::OnInitDialog()
 void InterviewDialog::PrepareHeader()
 {
     DialogEngine::PrepareHeader();
-    const auto& m = GetServices().Metrics().lengths;
-    const int M2 = TruncateToInt(m[2]);
-    const int M3 = TruncateToInt(m[3]);
-    const int M4 = TruncateToInt(m[4]);
+    const Lengths m = CurrentLengths();
     TemplatePart* page = CurrentPage();
     if (page == nullptr) {
         title = "Dialog";
         itemCount = 0;
-        itemCount2 = 0;
         controlCount = 4;
         hasGroupCaption = false;
         return;
@@ -467,7 +463,6 @@ void InterviewDialog::PrepareHeader()
     fontFace = "Tahoma";
     fontSize = GetServices().Metrics().fontSize;
     itemCount = page->groups.GetSize();
-    itemCount2 = itemCount;
     width = static_cast<int>(form.Width());
     labelWidth = form.LabelWidth();
     const int pages = working.GetCount();
@@ -484,19 +479,19 @@ void InterviewDialog::PrepareHeader()
         switch (kind) {
         case VariableKind::Text:
             v.SetTop(static_cast<std::int16_t>(yy));
-            yy += lines == 1 ? M4 + 1 : lines * M2 + 1;
+            yy += lines == 1 ? m.oneLine + 1 : lines * m.textLine + 1;
             counted += 3;
             break;
         case VariableKind::CheckBoxes:
         case VariableKind::RadioButtons:
             yy += 1;
             v.SetTop(static_cast<std::int16_t>(yy));
-            yy += lines == 1 ? M4 + 2 : lines * M3 + 2;
+            yy += lines == 1 ? m.oneLine + 2 : lines * m.promptLine + 2;
             counted += lines + 1;
             break;
         case VariableKind::Separator:
             v.SetTop(static_cast<std::int16_t>(yy));
-            yy += M4 + 1;
+            yy += m.oneLine + 1;
             counted += 2;
             break;
         case VariableKind::PromptOnly:
@@ -504,7 +499,7 @@ void InterviewDialog::PrepareHeader()
             break;
         default:
             v.SetTop(static_cast<std::int16_t>(yy));
-            yy += M4 + 1;
+            yy += m.oneLine + 1;
             counted += kind == VariableKind::Record ? 5 : 4;
             break;
         }
@@ -512,7 +507,7 @@ void InterviewDialog::PrepareHeader()
     controlCount = 2 + counted + 1 + (pages > 1 ? 2 : 0) + (ShowDefineButton() ? 1 : 0);
     x = 0;
     y = 0;
-    templateLineHeight = M4;
+    templateLineHeight = m.oneLine;
     templateLineGap = 1;
     height = yy + 85;
 }
@@ -534,11 +529,7 @@ int InterviewDialog::SeparatorHeight(int measured, bool large)
 
 void InterviewDialog::Layout()
 {
-    const auto& m = GetServices().Metrics().lengths;
-    const int M0 = TruncateToInt(m[0]);
-    const int M2 = TruncateToInt(m[2]);
-    const int M4 = TruncateToInt(m[4]);
-    const int M5 = TruncateToInt(m[5]);
+    const Lengths m = CurrentLengths();
     const bool large = LargeDialogs();
     TemplatePart* page = CurrentPage();
     if (page == nullptr) {
@@ -552,7 +543,6 @@ void InterviewDialog::Layout()
         fontFace = "Tahoma";
         fontSize = GetServices().Metrics().fontSize;
         itemCount = page->groups.GetSize();
-        itemCount2 = itemCount;
         width = static_cast<int>(form.Width());
         labelWidth = form.LabelWidth();
         const int pages = working.GetCount();
@@ -572,14 +562,14 @@ void InterviewDialog::Layout()
         switch (kind) {
         case VariableKind::Text:
             v.SetTop(static_cast<std::int16_t>(yy));
-            yy += lines == 1 ? M4 + 1 : lines * M2 + 1;
+            yy += lines == 1 ? m.oneLine + 1 : lines * m.textLine + 1;
             break;
         case VariableKind::CheckBoxes:
         case VariableKind::RadioButtons: {
             yy += 3;
             v.SetTop(static_cast<std::int16_t>(yy));
             bool anyShown = false;
-            const int rectWidth = width - labelWidth + M0 + (large ? 0 : 74);
+            const int rectWidth = width - labelWidth + m.margin + (large ? 0 : 74);
             for (int j = 0; j < v.OptionCount(); ++j) {
                 OptionEdit o = *v.OptionAt(j);
                 if (o.IsHidden()) {
@@ -598,7 +588,7 @@ void InterviewDialog::Layout()
         case VariableKind::Separator: {
             yy += large ? 4 : 6;
             v.SetTop(static_cast<std::int16_t>(yy));
-            const int right = width - 2 * M0 + 19 - reserve + (large ? 100 : 142);
+            const int right = width - 2 * m.margin + 19 - reserve + (large ? 100 : 142);
             const int rectWidth = right - (large ? 20 : 10);
             const int h =
                 SeparatorHeight(MeasuredHeight(ValueId(i), v.Prompt() + " ", rectWidth), large);
@@ -610,7 +600,7 @@ void InterviewDialog::Layout()
             break;
         default:
             v.SetTop(static_cast<std::int16_t>(yy));
-            yy += M4 + 1;
+            yy += m.oneLine + 1;
             break;
         }
     }
@@ -629,17 +619,15 @@ void InterviewDialog::Layout()
         InterviewPageEdit(*page).SetWidth(width);
         width = std::max(width, keptWidth);
     }
-    height = std::max(yy + 4 * M4, keptHeight);
+    height = std::max(yy + 4 * m.oneLine, keptHeight);
     windowHeight = height;
-    groupBoxHeight = height - 4 * M4 + 7;
-    buttonsTop = height - 3 * M4 - 4;
-    buttonsHeight = M5;
+    groupBoxHeight = height - 4 * m.oneLine + 7;
+    buttonsTop = height - 3 * m.oneLine - 4;
+    buttonsHeight = m.bottomButton;
     rightReserve = reserve;
-    spacing1 = 10;
-    spacing2 = 4;
     x = 0;
     y = 0;
-    templateLineHeight = M4;
+    templateLineHeight = m.oneLine;
     templateLineGap = 1;
 }
 
@@ -817,12 +805,12 @@ wxString InterviewDialog::EditNestedDialog(int i)
     if (v == nullptr) {
         return {};
     }
-    nested = 1;
+    nestedOpen = true;
     OnRecordChosen(i);
     std::unique_ptr<InterviewDialog> inner = CreateNested(v->format.caption, v->nested);
     RunNested(*inner);
     wxString answer;
-    if (inner->result == 1) {
+    if (inner->accepted) {
         CopyShellInto(v->nested, inner->GetShell());
         SaveRecord(i);
         if (const TemplateGroup* first = FirstVariable(inner->GetShell())) {
@@ -831,7 +819,7 @@ wxString InterviewDialog::EditNestedDialog(int i)
     } else {
         answer = GetPage() != nullptr ? GetPage()->GetText(ValueId(i)) : v->format.text;
     }
-    nested = 0;
+    nestedOpen = false;
     return answer;
 }
 

@@ -105,7 +105,6 @@ void RegisterCard::PrepareHeader()
         }
     }
     itemCount = CardItemCount();
-    itemCount2 = itemCount;
     controlCount = 5 + (archiveMode ? 0 : 1) + 3 * itemCount;
     for (int k = 0; k < itemCount; ++k) {
         controlCount += GetItemType(k) != VariableKind::Text ? 1 : 0;
@@ -294,7 +293,7 @@ int RegisterCard::DeleteRecord()
         return 2;
     }
     document.modified = 1;
-    result = 1;
+    accepted = true;
     return 1;
 }
 

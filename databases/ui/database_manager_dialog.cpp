@@ -83,10 +83,10 @@ DatabaseManagerDialog::DatabaseManagerDialog(int pageIndex, int variableIndex,
             def.Open(data.GetTable());
             RecordEditorDialog editor(data.GetDatabase(), *data.GetRecordset(), def, id, owner);
             editor.DoModal();
-            return editor.result;
+            return editor.accepted;
         } catch (const DatabaseError& e) {
             ShowMessage(e.Description(), MessageKind::Error);
-            return 2;
+            return false;
         }
     };
     if (this->mode == kRecordListMode) {
@@ -403,7 +403,7 @@ void DatabaseManagerDialog::OnRecordDoubleClick()
 
 void DatabaseManagerDialog::RunRecordEditor(std::int64_t id)
 {
-    if (!editRecord || editRecord(*manager, id, this) != 1) {
+    if (!editRecord || !editRecord(*manager, id, this)) {
         return;
     }
     selectedRecordId = id;

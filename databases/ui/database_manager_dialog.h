@@ -82,8 +82,8 @@ public:
                                           const wxString& text)>
         askText;
     // The record editor, run on the manager's recordset standing on the record of `id`;
-    // returns 1 when the user ended it with OK. Tests replace it.
-    std::function<int(DatabaseManager& manager, std::int64_t id, wxWindow* parent)> editRecord;
+    // true when the user ended it with OK. Tests replace it.
+    std::function<bool(DatabaseManager& manager, std::int64_t id, wxWindow* parent)> editRecord;
 
     // The commands, public so that the keyboard, the tree and tests reach them alike.
     void OnSelectTree();

@@ -88,7 +88,7 @@ void RecordEditorDialog::PrepareHeader()
     title = page->format.caption;
     fontFace = format.fontFace;
     fontSize = format.fontSize;
-    itemCount = itemCount2 = form.GetItemCount();
+    itemCount = form.GetItemCount();
     width = TruncateToInt(format.width);
     labelWidth = format.leftMargin;
     groupCaption.clear();
@@ -141,8 +141,6 @@ void RecordEditorDialog::Layout()
     buttonsTop = H - TruncateToInt(72 * s) - (unit ? 4 : 2);
     buttonsHeight = TruncateToInt(27 * s);
     rightReserve = unit ? 4 : 13;
-    spacing1 = unit ? 10 : 0;
-    spacing2 = unit ? 4 : 0;
     width = std::max(width, 185);
     form.GetFormat().width = width;
 }

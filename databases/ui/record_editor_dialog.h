@@ -19,7 +19,7 @@ class SqliteDatabase;
 //
 //     RecordEditorDialog dlg(db, recordset, tableDef, id, parent);
 //     dlg.DoModal();
-//     if (dlg.result == 1) { /* written */ }
+//     if (dlg.accepted) { /* written */ }
 class RecordEditorDialog : public RecordEditorFormWindow {
 public:
     RecordEditorDialog(SqliteDatabase& db, Recordset& rs, TableDefinition& def,

@@ -558,7 +558,7 @@ void EditingView::OnInterview()
     }
     InterviewWindow interview(doc, wxString(), doc->body.interview, 0, this);
     interview.DoModal();
-    if (interview.result == 1) {
+    if (interview.accepted) {
         doc->CopyDialogFrom(interview.GetShell());
         // In Edit mode the finished document is rebuilt from the new answers; the answers
         // belong to the template in every mode, so they are saved or asked about.
@@ -587,7 +587,7 @@ void EditingView::OnDialog()
     const int start = DialogStartPage(LastShownPage(*doc), doc->body.interview.GetCount());
     InterviewWindow interview(doc, wxString(), doc->body.interview, start, this);
     interview.DoModal();
-    if (interview.result == 1) {
+    if (interview.accepted) {
         doc->CopyDialogFrom(interview.GetShell());
         TemplateChanged();
     } else if (KeepDefinition(interview)) {

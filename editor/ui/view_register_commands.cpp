@@ -127,7 +127,7 @@ StoreOutcome EditingView::StoreInRegister()
                 return GetViewHost().RunFieldList(fields, parent);
             };
             dialog.DoModal();
-            if (dialog.result == 1) {
+            if (dialog.accepted) {
                 return true;
             }
             if (dialog.keep) {
@@ -246,7 +246,7 @@ void EditingView::CardKontr(std::int32_t bookId)
         return;
     }
     int code = 0;
-    int result = 0;
+    bool accepted = false;
     int cardBookId = 0;
     try {
         const std::optional<wxString> table = db.FindTable(doc->GetTitle());
@@ -259,13 +259,13 @@ void EditingView::CardKontr(std::int32_t bookId)
             return GetViewHost().RunFieldList(fields, parent);
         };
         code = card.DoModal();
-        result = card.result;
+        accepted = card.accepted;
         cardBookId = card.bookId;
     } catch (const std::exception&) {
         ShowMessage(kNotFound);
         return;
     }
-    if (result == 1) {
+    if (accepted) {
         TemplateChanged();
     } else if (code == kIdTextOrArchive && cardBookId > 0) {
         g_ArchiveTableToOpen = doc->GetTitle();

@@ -23,7 +23,7 @@ namespace varek {
 //     };
 //     MyPage dlg(parentWindow);
 //     dlg.DoModal();
-//     if (dlg.result == 1) { ...accepted... }
+//     if (dlg.accepted) { ...accepted... }
 //
 // DoModal returns the code the first page ended with (1, 2, 2182, 2183, 2186, or the card's
 // 2187); the outcome of the run is `result`. Each constructor makes its global point to the

@@ -12,7 +12,7 @@ namespace varek {
 //
 //     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, parentWindow);
 //     dlg.DoModal();
-//     if (dlg.result == 1) { doc.CopyDialogFrom(dlg.GetShell()); ... }
+//     if (dlg.accepted) { doc.CopyDialogFrom(dlg.GetShell()); ... }
 class InterviewWindow : public InterviewDialog {
 public:
     InterviewWindow(TemplateDocument* document, const wxString& levelName,

@@ -98,7 +98,7 @@ TEST(DialogEngineTemplate, RadioGroupsReadOnlyValuesAndMultiLineText)
     EXPECT_TRUE(owner.GetPlan().Find(ValueId(1))->multiLine);
     EXPECT_FALSE(owner.GetPlan().Find(LabelId(1))->ellipsize);
 
-    owner.editMode = 2;
+    owner.readOnly = true;
     ASSERT_TRUE(owner.BuildTemplate());
     EXPECT_TRUE(owner.GetPlan().Find(ValueId(1))->readOnly);
     EXPECT_FALSE(owner.GetPlan().Find(ValueId(1))->multiLine);
@@ -112,7 +112,7 @@ TEST(DialogEngineTemplate, TooManyItemsOrOptionsAreRefused)
     ScriptedRunner runner({});
     EXPECT_EQ(items.RunPages(runner), 2);
     EXPECT_TRUE(runner.pagesShown.empty());
-    EXPECT_EQ(items.result, 2);
+    EXPECT_FALSE(items.accepted);
     ASSERT_EQ(sink.messages.size(), 1u);
 
     TestOwner options;
@@ -224,7 +224,7 @@ TEST(DialogEngineRun, NextThenOkAcceptsTheRunAndReturnsTheFirstCode)
                            },
                            click(kIdOk)});
     EXPECT_EQ(owner.RunPages(runner), kIdNext);
-    EXPECT_EQ(owner.result, 1);
+    EXPECT_TRUE(owner.accepted);
     EXPECT_EQ(owner.pageIndex, 1);
     EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 1, 2, 1}));
     EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
@@ -242,7 +242,7 @@ TEST(DialogEngineRun, CancelAndDefine)
         ScriptedRunner runner(
             {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdCancel, ControlEvent::Clicked); }});
         EXPECT_EQ(owner.RunPages(runner), kIdCancel);
-        EXPECT_EQ(owner.result, 2);
+        EXPECT_FALSE(owner.accepted);
     }
     {
         // Define refused: the same page again; Define that leaves no page ends the run accepted.
@@ -261,7 +261,7 @@ TEST(DialogEngineRun, CancelAndDefine)
                                }});
         EXPECT_EQ(owner.RunPages(runner), kIdDefine);
         EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 0}));
-        EXPECT_EQ(owner.result, 1);
+        EXPECT_TRUE(owner.accepted);
         EXPECT_EQ(owner.calls.front(), wxString::Format("DefineFocusedVariable %d", ValueId(0)));
     }
 }
@@ -335,7 +335,7 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
     EXPECT_EQ(choosers.asked,
               (std::vector<wxString>{"date 13.2.2011", "date 13.2.2011", "list City2 Paris",
                                      "number 2+3", "picture /pics/"}));
-    EXPECT_EQ(owner.result, 1);
+    EXPECT_TRUE(owner.accepted);
     g_WorkFolders.pictures.current.clear();
 }
 
@@ -374,7 +374,7 @@ TEST(DialogEngineVariants, RecordEditorButtonsAndReadOnlyRecords)
     EXPECT_EQ(saver.RunPages(runner), kIdOk);
     EXPECT_EQ(saver.calls, (std::vector<wxString>{"ClearItem 1", "OnNestedItemChanged 1 ",
                                                   "SaveRecord", "SaveFormDescription"}));
-    EXPECT_EQ(saver.result, 1);
+    EXPECT_TRUE(saver.accepted);
 }
 
 TEST(DialogEngineVariants, CardButtonsFollowTheArchiveMode)
@@ -440,7 +440,7 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
     EXPECT_EQ(card.RunPages(runner), kIdTextOrArchive);
     EXPECT_EQ(card.bookId, 7);
     EXPECT_FALSE(card.keep);
-    EXPECT_EQ(card.result, 2);
+    EXPECT_FALSE(card.accepted);
     EXPECT_EQ(sink.messages, (std::vector<wxString>{"Text is not found"}));
 
     Card ok;
@@ -448,7 +448,7 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
     ScriptedRunner okRunner(
         {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdOk, ControlEvent::Clicked); }});
     EXPECT_EQ(ok.RunPages(okRunner), kIdOk);
-    EXPECT_EQ(ok.result, 1);
+    EXPECT_TRUE(ok.accepted);
     EXPECT_EQ(ok.calls, (std::vector<wxString>{"SaveCard"}));
 }
 
@@ -503,7 +503,7 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
         },
     });
     owner.RunPages(runner);
-    EXPECT_EQ(owner.result, 1);
+    EXPECT_TRUE(owner.accepted);
     EXPECT_EQ(sink.messages.size(), 3u);
     EXPECT_EQ(owner.pages[0][1].value, "1.3.24");
 
@@ -521,19 +521,19 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
         EXPECT_TRUE(page.ended);
     }});
     english.RunPages(englishRunner);
-    EXPECT_EQ(english.result, 2);
+    EXPECT_FALSE(english.accepted);
 
     // A read-only page cannot be mended, and the record editor keeps its own rules.
     for (EngineForm form : {EngineForm::Interview, EngineForm::RecordEditor}) {
         TestOwner other(form);
-        other.editMode = form == EngineForm::Interview ? 2 : 0;
+        other.readOnly = form == EngineForm::Interview;
         other.pages = {{{VariableKind::Date, "Due", "Due", "31.04.2024"}}};
         ScriptedRunner otherRunner({[](DialogEngine& e, TestPage& page) {
             e.OnCommand(kIdOk, ControlEvent::Clicked);
             EXPECT_TRUE(page.ended);
         }});
         other.RunPages(otherRunner);
-        EXPECT_EQ(other.result, 1);
+        EXPECT_TRUE(other.accepted);
     }
     EXPECT_EQ(sink.messages.size(), 4u);
     SetUserLocale(static_cast<DateLocale>(-1));

@@ -121,8 +121,8 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
     EXPECT_EQ(value(1), "");
     dlg.OnRadioOptionClicked(2, 1);
     EXPECT_EQ(value(2), "Y");
-    EXPECT_EQ(dlg.IsOptionChecked(2, 0), 0);
-    EXPECT_EQ(dlg.IsOptionChecked(2, 1), 1);
+    EXPECT_FALSE(dlg.IsOptionChecked(2, 0));
+    EXPECT_TRUE(dlg.IsOptionChecked(2, 1));
     EXPECT_EQ(dlg.GetItemLines(0), 3);
     // The given shell is a copy's source only.
     EXPECT_EQ(shell.GetAt(0)->GetAt(0)->format.text, "");
@@ -156,14 +156,14 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     EXPECT_EQ(hidden(0, 2), 1);
     EXPECT_EQ(w.GetAt(0)->GetAt(2)->format.text, "kept");
     // The option's show condition now holds; the other page's flag follows too.
-    EXPECT_EQ(dlg.IsOptionHidden(5, 0), 0);
+    EXPECT_FALSE(dlg.IsOptionHidden(5, 0));
     EXPECT_EQ(hidden(1, 0), 1);
     // The hidden variable takes no room: the next one moves up into its place.
     EXPECT_EQ(dlg.GetItemTop(3), topOfClientName - (M4 + 1));
     EXPECT_EQ(dlg.height, tallHeight - (M4 + 1));
 
     dlg.SetItemValue(0, "3");
-    EXPECT_EQ(dlg.IsOptionHidden(5, 0), 1);
+    EXPECT_TRUE(dlg.IsOptionHidden(5, 0));
     EXPECT_EQ(hidden(1, 0), 0);
 
     // "Client Name" written with a space follows ClientName.
@@ -412,7 +412,7 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
     };
     ScriptedRunner runner({type(kIdNext), type(kIdNext), type(kIdOk)});
     dlg.RunPages(runner);
-    EXPECT_EQ(dlg.result, 1);
+    EXPECT_TRUE(dlg.accepted);
     EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
     EXPECT_TRUE(runner.disabledSeen[2].count(kIdNext));
@@ -448,7 +448,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         const TemplateGroup* street = dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0);
         EXPECT_EQ(answer, accept ? "new street" : "typed");
         EXPECT_EQ(street->format.text, accept ? "new street" : "old street");
-        EXPECT_EQ(dlg.nested, 0);
+        EXPECT_FALSE(dlg.nestedOpen);
     }
     // The value of a nested interview is mirrored into its first variable.
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
@@ -680,7 +680,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     dlg.RunPages(runner);
     SetInterviewDefineEditor(previous);
     EXPECT_EQ(editor.selected, "B");
-    EXPECT_EQ(dlg.result, 1);
+    EXPECT_TRUE(dlg.accepted);
     EXPECT_EQ(dlg.pageIndex, -1);
     EXPECT_EQ(dlg.GetShell().GetCount(), 0);
 }
@@ -717,7 +717,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
                            }});
     dlg.RunPages(runner);
     SetInterviewDefineEditor(previous);
-    EXPECT_NE(dlg.result, 1);
+    EXPECT_FALSE(dlg.accepted);
     ASSERT_TRUE(dlg.DefinitionChanged());
     TemplateTree kept;
     dlg.DefinitionWithAnswersOf(shell, kept);

@@ -128,7 +128,7 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
     page.texts[ValueId(1)] = "soon";
     card.OnCommand(kIdOk, ControlEvent::Clicked);
     EXPECT_FALSE(page.ended);
-    EXPECT_EQ(card.result, 2);
+    EXPECT_FALSE(card.accepted);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].Contains("soon"));
     EXPECT_EQ(Column("Number", second).AsLong(), 2); // nothing written
@@ -137,7 +137,7 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
     page.texts[ValueId(1)] = "01.02.2024";
     card.OnCommand(kIdOk, ControlEvent::Clicked);
     EXPECT_FALSE(page.ended);
-    EXPECT_EQ(card.result, 2);
+    EXPECT_FALSE(card.accepted);
     EXPECT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(card.GetItemValue(0), "<ERROR>");
     card.AttachPage(nullptr);
@@ -201,7 +201,7 @@ TEST_F(RegisterCardTest, DeleteRemovesOnlyItsOwnRecord)
     EXPECT_EQ(doc.modified, 0);
     sink.answers.push_back(Answer::Yes);
     EXPECT_EQ(card.DeleteRecord(), 1);
-    EXPECT_EQ(card.result, 1);
+    EXPECT_TRUE(card.accepted);
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 1);
     EXPECT_EQ(db.QueryValue("SELECT BookID FROM Contracts").AsLong(), first);
     EXPECT_EQ(doc.modified, 1);

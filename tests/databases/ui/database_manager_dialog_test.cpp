@@ -52,7 +52,7 @@ protected:
                 rs.SetValue(field, DbValue(text));
             }
             rs.Update();
-            return 1;
+            return true;
         };
     }
 

@@ -94,7 +94,7 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
     EXPECT_EQ(values, (std::vector<wxString>{"Acme", "Tver", "25.12.2010"}));
     EXPECT_GT(valuePixels, 10); // the prompt "City" is drawn
     EXPECT_EQ(editor.GetItemType(2), VariableKind::Date);
-    EXPECT_EQ(editor.result, 1);
+    EXPECT_TRUE(editor.accepted);
     EXPECT_EQ(Row(), "Cobalt|Omsk");
     TemplateTree stored;
     ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"), 1));
@@ -128,7 +128,7 @@ TEST_F(RecordEditorTest, AValueTooLongOrAGoneRecordKeepsTheEditorOpen)
     EXPECT_EQ(player.done, 3u);
     EXPECT_TRUE(openAfterLong);
     EXPECT_TRUE(openAfterGone);
-    EXPECT_EQ(editor.result, 2);
+    EXPECT_FALSE(editor.accepted);
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_TRUE(messages.messages[0].Contains("City")) << messages.messages[0];
     EXPECT_EQ(messages.messages[1], "The record is not found.");
@@ -143,7 +143,7 @@ TEST_F(RecordEditorTest, CancelKeepsTheRecordAndTheFormSize)
         Press(kIdCancel);
     }});
     editor.DoModal();
-    EXPECT_EQ(editor.result, 2);
+    EXPECT_FALSE(editor.accepted);
     EXPECT_EQ(Row(), "Acme|Tver");
     TemplateTree stored;
     ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"), 1));

@@ -89,7 +89,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     }});
     dlg.DoModal();
     EXPECT_EQ(player.done, 1u);
-    EXPECT_EQ(dlg.result, 1);
+    EXPECT_TRUE(dlg.accepted);
     doc.CopyDialogFrom(dlg.GetShell());
     EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "1.3.27");
 }

@@ -395,7 +395,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
     dlg.DoModal();
     SetInterviewDefineEditor(previous);
     EXPECT_EQ(player.done, 5u);
-    ASSERT_EQ(dlg.result, 1);
+    ASSERT_TRUE(dlg.accepted);
     EXPECT_EQ(Names(*dlg.GetShell().GetAt(0)),
               (std::vector<wxString>{"Client", "Amount", "Extra"}));
 }

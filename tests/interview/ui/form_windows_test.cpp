@@ -204,7 +204,7 @@ TEST_F(FormWindowsTest, ThreePagesDrivenByTheUser)
 
     EXPECT_EQ(owner.RunPages(*std::make_unique<WxPageRunner>(nullptr)), kIdNext);
     EXPECT_EQ(player.done, 11u);
-    EXPECT_EQ(owner.result, 1);
+    EXPECT_TRUE(owner.accepted);
     EXPECT_EQ(owner.pages[0][0].value, "Ann");
     EXPECT_NE(shownDate, "1.2.2011");
     EXPECT_TRUE(shownDate.Contains("2012")) << shownDate;
@@ -248,7 +248,7 @@ TEST_F(FormWindowsTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
         },
     });
     EXPECT_EQ(owner.RunPages(*std::make_unique<WxPageRunner>(nullptr)), kIdCancel);
-    EXPECT_EQ(owner.result, 2);
+    EXPECT_FALSE(owner.accepted);
     EXPECT_EQ(owner.labelWidth, 230);
     EXPECT_TRUE(std::find(owner.calls.begin(), owner.calls.end(), "StoreWidths 500 230") !=
                 owner.calls.end());

@@ -167,7 +167,7 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
         EXPECT_EQ(text.find(complaint), std::string::npos) << complaint << " in:\n" << text;
     }
     ASSERT_EQ(player.done, 9u);
-    ASSERT_EQ(dlg.result, 1);
+    ASSERT_TRUE(dlg.accepted);
 
     // The view takes the working shell after OK.
     doc.CopyDialogFrom(dlg.GetShell());
@@ -237,7 +237,7 @@ TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
     }});
     dlg.DoModal();
     EXPECT_EQ(player.done, 1u);
-    EXPECT_EQ(dlg.result, 2);
+    EXPECT_FALSE(dlg.accepted);
     EXPECT_TRUE(doc.body.interview == before);
 }
 
@@ -352,7 +352,7 @@ TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
     });
     dlg.DoModal();
     EXPECT_EQ(player.done, 4u);
-    EXPECT_EQ(dlg.result, 1);
+    EXPECT_TRUE(dlg.accepted);
     EXPECT_EQ(sink.messages.size(), 2u);
     doc.CopyDialogFrom(dlg.GetShell());
     EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "29.02.2024");
@@ -388,7 +388,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
          [&] { Look(card, "card"); }, [&] { varek::testing::Click(*PageOf(card), kIdOk); }});
     card.DoModal();
     EXPECT_EQ(player.done, 3u);
-    EXPECT_EQ(card.result, 1);
+    EXPECT_TRUE(card.accepted);
     EXPECT_EQ(registers.QueryValue("SELECT NumberS FROM Contracts").AsText(), "12a/2024");
     EXPECT_EQ(registers.QueryValue("SELECT Number FROM Contracts").AsLong(), 12);
     EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
@@ -403,7 +403,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
         varek::testing::Click(*PageOf(again), kIdDelete);
     }});
     again.DoModal();
-    EXPECT_EQ(again.result, 1);
+    EXPECT_TRUE(again.accepted);
     EXPECT_EQ(registers.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 0);
     SetUserLocale(static_cast<DateLocale>(-1));
 }
