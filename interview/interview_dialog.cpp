@@ -413,7 +413,7 @@ bool InterviewDialog::IsOptionHidden(int i, int j)
 
 bool InterviewDialog::ShowDefineButton()
 {
-    return document != nullptr && document->viewMode == 1;
+    return document != nullptr && document->viewMode == static_cast<int>(ViewMode::Design);
 }
 
 bool InterviewDialog::HasSeveralPages()

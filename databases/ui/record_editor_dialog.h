@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "databases/record_form.h"
-#include "interview/ui/form_windows.h"
+#include "interview/ui/record_editor_form_window.h"
 
 namespace varek {
 

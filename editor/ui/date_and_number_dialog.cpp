@@ -17,7 +17,7 @@
 #include "interview/calendar_dates.h"
 #include "interview/ui/button_images.h"
 #include "interview/ui/calculator_dialog.h"
-#include "interview/ui/calendar_dialogs.h"
+#include "interview/ui/calendar_dialog.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 

@@ -9,7 +9,7 @@
 #include "editor/ui/editing_view.h"
 #include "editor/view_host.h"
 #include "interview/dialog_plan.h"
-#include "interview/ui/interview_windows.h"
+#include "interview/ui/register_card_window.h"
 #include "language/template_interpreter.h"
 #include "platform/database.h"
 #include "platform/messages.h"

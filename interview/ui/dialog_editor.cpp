@@ -21,7 +21,7 @@
 #include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
 #include "interview/dialog_editing.h"
-#include "interview/ui/variable_dialogs.h"
+#include "interview/ui/variable_dialog.h"
 #include "interview/variable_picker.h"
 #include "platform/messages.h"
 

@@ -14,7 +14,7 @@
 
 #include "interview/ui/button_images.h"
 #include "interview/ui/calculator_dialog.h"
-#include "interview/ui/calendar_dialogs.h"
+#include "interview/ui/calendar_dialog.h"
 #include "interview/ui/value_list_dialog.h"
 
 namespace varek {
@@ -513,6 +513,15 @@ DialogChoosers& DefaultDialogChoosers()
 {
     static WxDialogChoosers choosers;
     return choosers;
+}
+
+int RunWithWindows(DialogEngine& engine, wxWindow* parent)
+{
+    if (engine.choosers == nullptr) {
+        engine.choosers = &DefaultDialogChoosers();
+    }
+    WxPageRunner runner(parent);
+    return engine.RunPages(runner);
 }
 
 } // namespace varek

@@ -4,7 +4,7 @@
 #include "core/dialog_metrics.h"
 #include "core/text_utils.h"
 #include "interview/ui/dialog_window.h"
-#include "interview/ui/interview_windows.h"
+#include "interview/ui/interview_window.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/engine_pages.h"
 #include "tests/interview/ui/ui_script.h"

@@ -3,7 +3,7 @@
 // The page window an interview shows, and its controls by id.
 
 #include "interview/ui/dialog_window.h"
-#include "interview/ui/interview_windows.h"
+#include "interview/ui/interview_window.h"
 
 namespace varek::testing {
 

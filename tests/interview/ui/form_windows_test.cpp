@@ -1,4 +1,4 @@
-#include "interview/ui/form_windows.h"
+#include "interview/ui/interview_form_window.h"
 
 #include <filesystem>
 #include <functional>
@@ -24,7 +24,7 @@
 #include "core/work_folders.h"
 #include "interview/calculator_text.h"
 #include "interview/ui/calculator_dialog.h"
-#include "interview/ui/calendar_dialogs.h"
+#include "interview/ui/calendar_dialog.h"
 #include "interview/ui/dialog_window.h"
 #include "interview/ui/value_list_dialog.h"
 #include "tests/interview/engine_fixture.h"

@@ -1,4 +1,5 @@
-#include "interview/ui/interview_windows.h"
+#include "interview/ui/interview_window.h"
+#include "interview/ui/register_card_window.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>

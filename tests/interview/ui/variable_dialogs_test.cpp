@@ -1,4 +1,5 @@
-#include "interview/ui/variable_dialogs.h"
+#include "interview/ui/variable_dialog.h"
+#include "interview/ui/variable_text_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>

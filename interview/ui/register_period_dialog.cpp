@@ -1,4 +1,6 @@
-#include "interview/ui/calendar_dialogs.h"
+#include "interview/ui/register_period_dialog.h"
+
+#include "interview/ui/calendar_dialog.h"
 
 #include <wx/button.h>
 #include <wx/calctrl.h>
@@ -12,55 +14,6 @@
 #include "interview/calendar_dates.h"
 
 namespace varek {
-
-namespace {
-
-wxDateTime ToWx(const OleDateTime& d)
-{
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.GetDay()),
-                      static_cast<wxDateTime::Month>(d.GetMonth() - 1), d.GetYear());
-}
-
-} // namespace
-
-CalendarDialog::CalendarDialog(const wxString& dateText, bool, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, "Calendar")
-{
-    date = ParseCalendarText(dateText, GetUserDateReading(), longForm);
-    calendar = new wxCalendarCtrl(this, kIdCalendar, ToWx(date));
-    auto* shortButton =
-        new wxRadioButton(this, kIdShort, "Short", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    auto* longButton = new wxRadioButton(this, kIdLong, "Long");
-    (longForm ? longButton : shortButton)->SetValue(true);
-    auto* forms = new wxBoxSizer(wxHORIZONTAL);
-    forms->Add(shortButton, 0, wxRIGHT, 12);
-    forms->Add(longButton);
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(calendar, 0, wxALL, 8);
-    column->Add(forms, 0, wxLEFT | wxRIGHT, 8);
-    column->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(column);
-
-    Bind(
-        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { longForm = false; }, kIdShort);
-    Bind(
-        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { longForm = true; }, kIdLong);
-    Bind(wxEVT_BUTTON, &CalendarDialog::OnOk, this, wxID_OK);
-}
-
-void CalendarDialog::SelectDate(const OleDateTime& value)
-{
-    calendar->SetDate(ToWx(value));
-}
-
-void CalendarDialog::OnOk(wxCommandEvent&)
-{
-    const wxDateTime chosen = calendar->GetDate();
-    date = OleDateTime(chosen.GetYear(), chosen.GetMonth() + 1, chosen.GetDay());
-    text = FormatCalendarDate(date, longForm).Left(124);
-    FinishDialog(*this, wxID_OK);
-}
 
 RegisterPeriodDialog::RegisterPeriodDialog(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Period"), doc(document)

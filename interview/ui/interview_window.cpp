@@ -1,21 +1,8 @@
-#include "interview/ui/interview_windows.h"
+#include "interview/ui/interview_window.h"
 
 #include "interview/ui/dialog_window.h"
 
 namespace varek {
-
-namespace {
-
-int RunInWindows(DialogEngine& engine, wxWindow* parent)
-{
-    if (engine.choosers == nullptr) {
-        engine.choosers = &DefaultDialogChoosers();
-    }
-    WxPageRunner runner(parent);
-    return engine.RunPages(runner);
-}
-
-} // namespace
 
 InterviewWindow::InterviewWindow(TemplateDocument* document, const wxString& levelName,
                                  const TemplateTree& shell, int startPage, wxWindow* parent)
@@ -25,7 +12,7 @@ InterviewWindow::InterviewWindow(TemplateDocument* document, const wxString& lev
 
 int InterviewWindow::DoModal()
 {
-    return RunInWindows(*this, parent);
+    return RunWithWindows(*this, parent);
 }
 
 std::unique_ptr<InterviewDialog> InterviewWindow::CreateNested(const wxString& name,
@@ -40,11 +27,6 @@ std::unique_ptr<InterviewDialog> InterviewWindow::CreateNested(const wxString& n
 void InterviewWindow::RunNested(InterviewDialog& nested)
 {
     static_cast<InterviewWindow&>(nested).DoModal();
-}
-
-int RegisterCardWindow::DoModal()
-{
-    return RunInWindows(*this, parent);
 }
 
 } // namespace varek

@@ -1,4 +1,6 @@
-#include "interview/ui/variable_dialogs.h"
+#include "interview/ui/variable_dialog.h"
+
+#include "interview/ui/variable_text_dialog.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -40,43 +42,6 @@ const KindButton kKindButtons[] = {
 constexpr int kMaxLines = 50;
 
 } // namespace
-
-VariableTextDialog::VariableTextDialog(const wxString& textIn, int mode, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString()), text(textIn), mode(mode)
-{
-    wxString caption = "Prompt text";
-    wxString label = "Enter a prompt text for the current dialog element ";
-    wxString shown = text;
-    if (mode == kOptions) {
-        caption = "Options";
-        label = "Enter the names of the options, one on a line ";
-        shown = OptionsToLines(text);
-    } else if (mode == kCondition) {
-        caption = "Condition";
-        label = "Enter a condition of hiding the current dialog element ";
-    }
-    SetTitle(caption);
-    auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, label);
-    frame->GetStaticBox()->SetId(kIdLabel);
-    edit = new wxTextCtrl(frame->GetStaticBox(), kIdText, shown, wxDefaultPosition,
-                          wxSize(380, 160), wxTE_MULTILINE);
-    frame->Add(edit, 1, wxEXPAND | wxALL, 6);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(frame, 1, wxEXPAND | wxALL, 10);
-    top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    SetSizerAndFit(top);
-    edit->SetFocus();
-    Bind(wxEVT_BUTTON, &VariableTextDialog::OnOk, this, wxID_OK);
-}
-
-void VariableTextDialog::OnOk(wxCommandEvent&)
-{
-    text = edit->GetValue();
-    if (mode == kOptions) {
-        text = LinesToOptions(text);
-    }
-    FinishDialog(*this, wxID_OK);
-}
 
 VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTable, bool isNew,
                                bool linked, TemplateTree* working, const TemplateGroup* context,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "interview/interview_dialog.h"
-#include "interview/register_card.h"
 
 class wxWindow;
 
@@ -23,18 +22,6 @@ protected:
     std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,
                                                   const TemplateTree& shell) override;
     void RunNested(InterviewDialog& nested) override;
-};
-
-// The register card of a stored document in a window. The caller reads `result` (1 after OK
-// or a deletion), the code DoModal returned (2187: open the stored text of `bookId`) and
-// `keep`.
-//
-//     RegisterCardWindow card(registers, "Contracts", bookId, doc, false, parentWindow);
-//     card.DoModal();
-class RegisterCardWindow : public RegisterCard {
-public:
-    using RegisterCard::RegisterCard;
-    int DoModal();
 };
 
 } // namespace varek

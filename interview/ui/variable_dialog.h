@@ -18,25 +18,6 @@ namespace varek {
 class TemplateTree;
 class TemplateGroup;
 
-// The multi-line text dialog of the variable dialog: mode 1 a prompt, 2 the options one a line
-// (given and returned ";"-separated), 3 a hide condition.
-class VariableTextDialog : public wxDialog {
-public:
-    enum { kIdText = 1250, kIdLabel = 1269 };
-    enum Mode { kPrompt = 1, kOptions = 2, kCondition = 3 };
-
-    VariableTextDialog(const wxString& text, int mode, wxWindow* parent);
-
-    const wxString& GetText() const { return text; }
-
-private:
-    void OnOk(wxCommandEvent& event);
-
-    wxString text;
-    int mode;
-    wxTextCtrl* edit = nullptr;
-};
-
 // The variable dialog of the dialog editor: name, prompt, options, hide condition, kind and
 // lines of one interview variable. It never touches the model: the caller reads the fields
 // after OK.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "interview/dialog_engine.h"
+
+class wxWindow;
+
+namespace varek {
+
+// The register card: a column of OK, Cancel, Define, Text (Archive in archive mode) and
+// Delete (not in archive mode) beside the card's fields; run as InterviewFormWindow is.
+class CardFormWindow : public DialogEngine {
+public:
+    explicit CardFormWindow(wxWindow* parent);
+    ~CardFormWindow() override;
+    int DoModal();
+
+private:
+    CardFormWindow* previous;
+};
+extern CardFormWindow* g_currentCardForm;
+
+} // namespace varek

@@ -1,0 +1,27 @@
+#include "interview/ui/record_editor_form_window.h"
+
+#include "interview/ui/dialog_window.h"
+
+namespace varek {
+
+RecordEditorFormWindow* g_currentRecordEditorForm = nullptr;
+
+RecordEditorFormWindow::RecordEditorFormWindow(wxWindow* parent)
+    : DialogEngine(EngineForm::RecordEditor, parent), previous(g_currentRecordEditorForm)
+{
+    g_currentRecordEditorForm = this;
+}
+
+RecordEditorFormWindow::~RecordEditorFormWindow()
+{
+    if (g_currentRecordEditorForm == this) {
+        g_currentRecordEditorForm = previous;
+    }
+}
+
+int RecordEditorFormWindow::DoModal()
+{
+    return RunWithWindows(*this, parent);
+}
+
+} // namespace varek

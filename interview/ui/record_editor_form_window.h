@@ -1,0 +1,21 @@
+#pragma once
+
+#include "interview/dialog_engine.h"
+
+class wxWindow;
+
+namespace varek {
+
+// The record editor's form, run as InterviewFormWindow is.
+class RecordEditorFormWindow : public DialogEngine {
+public:
+    explicit RecordEditorFormWindow(wxWindow* parent);
+    ~RecordEditorFormWindow() override;
+    int DoModal();
+
+private:
+    RecordEditorFormWindow* previous;
+};
+extern RecordEditorFormWindow* g_currentRecordEditorForm;
+
+} // namespace varek

@@ -1,0 +1,12 @@
+#include "interview/ui/register_card_window.h"
+
+#include "interview/ui/dialog_window.h"
+
+namespace varek {
+
+int RegisterCardWindow::DoModal()
+{
+    return RunWithWindows(*this, parent);
+}
+
+} // namespace varek
