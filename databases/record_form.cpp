@@ -67,10 +67,10 @@ RecordForm::RecordForm(SqliteDatabase& db, Recordset& rs, TableDefinition& def, 
 {
     CreateDefaultForm(def);
     LoadFormDescription();
-    TemplateItem& format = GetFormat();
-    const TemplateItem& kept = stored.GetAt(0)->format;
-    format.width = kept.width;
-    format.leftMargin = kept.leftMargin;
+    InterviewPageEdit format(GetFormPart());
+    const InterviewPageView kept(*stored.GetAt(0));
+    format.SetWidth(kept.Width());
+    format.SetLabelWidth(kept.LabelWidth());
 }
 
 void RecordForm::CreateDefaultForm(TableDefinition& def)
@@ -109,11 +109,11 @@ void RecordForm::LoadFormDescription()
         }
     }
     if (stored.GetCount() == 0) {
-        TemplatePart& part = FirstPart(stored);
-        part.format.width = kDefaultFormWidth;
-        part.format.leftMargin = kDefaultLabelWidth;
-        GetFormat().width = kDefaultFormWidth;
-        GetFormat().leftMargin = kDefaultLabelWidth;
+        for (TemplatePart* part : {&FirstPart(stored), &GetFormPart()}) {
+            InterviewPageEdit format(*part);
+            format.SetWidth(kDefaultFormWidth);
+            format.SetLabelWidth(kDefaultLabelWidth);
+        }
         if (!usable) {
             wxString error;
             if (WriteFileAtomically(descriptionPath, std::string(), &error)) {
@@ -125,9 +125,9 @@ void RecordForm::LoadFormDescription()
     }
 }
 
-TemplateItem& RecordForm::GetFormat()
+TemplatePart& RecordForm::GetFormPart()
 {
-    return FirstPart(form).format;
+    return FirstPart(form);
 }
 
 TemplatePart* RecordForm::GetPage() const
@@ -230,9 +230,10 @@ bool RecordForm::SaveFormDescription()
     if (descriptionRefused) {
         return false; // told when it was read
     }
-    TemplateItem& kept = FirstPart(stored).format;
-    kept.width = GetFormat().width;
-    kept.leftMargin = GetFormat().leftMargin;
+    InterviewPageEdit kept(FirstPart(stored));
+    const InterviewPageView format(GetFormPart());
+    kept.SetWidth(format.Width());
+    kept.SetLabelWidth(format.LabelWidth());
     if (!FileExists(descriptionPath)) {
         wxString error;
         if (!WriteFileAtomically(descriptionPath, std::string(), &error)) {

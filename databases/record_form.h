@@ -45,7 +45,8 @@ public:
     std::int64_t GetRecordId() const { return recordId; }
     TemplateTree& GetForm() { return form; }
     const TemplateTree& GetStoredForm() const { return stored; }
-    TemplateItem& GetFormat(); // part 0's format item: font, width, label width
+    // Part 0, read as an interview page: its font, width and label width.
+    TemplatePart& GetFormPart();
     // The page of items, null when the form has none.
     TemplatePart* GetPage() const;
     int GetItemCount() const;

@@ -231,11 +231,12 @@ void InterviewDialog::LearnConditions()
         const TemplatePart* page = working.GetAt(p);
         for (int i = 0; i < page->groups.GetSize(); ++i) {
             const TemplateGroup* v = page->GetAt(i);
-            variableKeys.Add(WithoutSpacesUpper(v->format.caption));
-            if (!v->format.text5.empty()) {
-                conditionSlots.push_back({p, i, -1, WithoutSpacesUpper(v->format.text5)});
+            const VariableView variable(*v);
+            variableKeys.Add(WithoutSpacesUpper(variable.Name()));
+            if (!variable.HideCondition().empty()) {
+                conditionSlots.push_back({p, i, -1, WithoutSpacesUpper(variable.HideCondition())});
             }
-            if (HasOptionItems(VariableView(*v))) {
+            if (HasOptionItems(variable)) {
                 for (int j = 0; j < v->GetCount(); ++j) {
                     const wxString& text = OptionView(*v->GetAt(j)).Condition();
                     if (!text.empty()) {
@@ -1089,8 +1090,9 @@ void InterviewDialog::ClearItem(int i)
 {
     if (TemplateGroup* v = Variable(i)) {
         v->format.width = -1;
-        v->format.indent = 0;
-        v->format.text.clear();
+        VariableEdit variable(*v);
+        variable.SetNameGender(0);
+        variable.SetValue(wxString());
     }
 }
 
@@ -1238,9 +1240,9 @@ void InterviewDialog::LookUpNameGender(const wxString& value, int i)
         return;
     }
     const int gender = GenderOfName(value);
-    v->format.indent = gender;
+    VariableEdit(*v).SetNameGender(gender);
     if (TemplateGroup* first = FirstVariable(v->nested)) {
-        first->format.indent = gender;
+        VariableEdit(*first).SetNameGender(gender);
     }
 }
 
@@ -1257,7 +1259,8 @@ void InterviewDialog::LookUpRecordGenders(int i, TemplateTree& shell)
                 if (HasPages(*var)) {
                     self(self, var->nested);
                 } else {
-                    var->format.indent = GenderOfName(var->format.text);
+                    VariableEdit variable(*var);
+                    variable.SetNameGender(GenderOfName(variable.Value()));
                 }
             }
         }

@@ -84,13 +84,13 @@ void RecordEditorDialog::PrepareHeader()
         controlCount = 4;
         return;
     }
-    const TemplateItem& format = form.GetFormat();
-    title = page->format.caption;
-    fontFace = format.fontFace;
-    fontSize = format.fontSize;
+    const InterviewPageView format(form.GetFormPart());
+    title = InterviewPageView(*page).Name();
+    fontFace = format.FontFace();
+    fontSize = format.FontSize();
     itemCount = form.GetItemCount();
-    width = TruncateToInt(format.width);
-    labelWidth = format.leftMargin;
+    width = TruncateToInt(format.Width());
+    labelWidth = format.LabelWidth();
     groupCaption.clear();
     hasGroupCaption = false;
     const int last = PlaceItems(20);
@@ -142,7 +142,7 @@ void RecordEditorDialog::Layout()
     buttonsHeight = TruncateToInt(27 * s);
     rightReserve = unit ? 4 : 13;
     width = std::max(width, 185);
-    form.GetFormat().width = width;
+    InterviewPageEdit(form.GetFormPart()).SetWidth(width);
 }
 
 bool RecordEditorDialog::IsSeparator(int i)
@@ -265,8 +265,9 @@ void RecordEditorDialog::SaveFormDescription()
 
 void RecordEditorDialog::StoreWidths(int newWidth, int newLabelWidth)
 {
-    form.GetFormat().width = newWidth;
-    form.GetFormat().leftMargin = static_cast<std::int16_t>(newLabelWidth);
+    InterviewPageEdit format(form.GetFormPart());
+    format.SetWidth(newWidth);
+    format.SetLabelWidth(static_cast<std::int16_t>(newLabelWidth));
 }
 
 } // namespace varek

@@ -89,8 +89,8 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
 
     ASSERT_NE(form.GetPage(), nullptr);
     EXPECT_EQ(form.GetPage()->format.caption, " T");
-    EXPECT_EQ(form.GetFormat().fontFace, "Tahoma");
-    EXPECT_EQ(form.GetFormat().fontSize, 8);
+    EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).FontFace(), "Tahoma");
+    EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).FontSize(), 8);
     struct Item {
         const char* name;
         const char* value;
@@ -114,8 +114,8 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
     EXPECT_EQ(stored->GetAt(0)->format.width, 500.0);
     EXPECT_EQ(stored->GetAt(0)->format.leftMargin, 150);
     EXPECT_EQ(stored->GetAt(0)->groups.GetSize(), 0);
-    EXPECT_EQ(form.GetFormat().width, 500.0);
-    EXPECT_EQ(form.GetFormat().leftMargin, 150);
+    EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).Width(), 500.0);
+    EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).LabelWidth(), 150);
 }
 
 TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
@@ -131,10 +131,10 @@ TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
     }
     {
         RecordForm form(db, *rs, def, 1, dsc);
-        EXPECT_EQ(form.GetFormat().width, 640.0);
-        EXPECT_EQ(form.GetFormat().leftMargin, 210);
-        form.GetFormat().width = 700.0; // the user resized, then OK
-        form.GetFormat().leftMargin = 180;
+        EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).Width(), 640.0);
+        EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).LabelWidth(), 210);
+        varek::InterviewPageEdit(form.GetFormPart()).SetWidth(700.0); // the user resized, then OK
+        varek::InterviewPageEdit(form.GetFormPart()).SetLabelWidth(180);
         ASSERT_TRUE(form.SaveFormDescription());
     }
     auto stored = ReadDescription();
@@ -147,7 +147,7 @@ TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
     // An empty file counts as missing: it is made again with the default sizes.
     std::ofstream(home.Root() / "T.dsc", std::ios::trunc).flush();
     RecordForm again(db, *rs, def, 1, dsc);
-    EXPECT_EQ(again.GetFormat().width, 500.0);
+    EXPECT_EQ(varek::InterviewPageView(again.GetFormPart()).Width(), 500.0);
     EXPECT_EQ(ReadDescription()->GetAt(0)->format.leftMargin, 150);
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -171,7 +171,7 @@ TEST_F(RecordFormTest, AnUnreadableDescriptionIsToldAndNeverWrittenOver)
         }
         const std::uintmax_t before = fs::file_size(home.Root() / "T.dsc");
         RecordForm form(db, *rs, def, 1, dsc);
-        EXPECT_EQ(form.GetFormat().width, 500.0); // the default sizes
+        EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).Width(), 500.0); // the default sizes
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_TRUE(messages.messages[0].StartsWith("Error opening of file " + dsc + ": "))
             << messages.messages[0];
