@@ -31,10 +31,10 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
     DatabaseFolder folder;
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    AddInterviewVariable(page, 5, "Client2");
-    AddInterviewVariable(page, 4, "Supplier");
+    AddInterviewVariable(page, VariableKind::Record, "Client2");
+    AddInterviewVariable(page, VariableKind::Nested, "Supplier");
     AddInterviewVariable(page, 11, "Odd");
-    AddInterviewVariable(page, 7, "Choice");
+    AddInterviewVariable(page, VariableKind::RadioButtons, "Choice");
     {
         TemplateDocument doc;
         doc.ReopenDatabase();
@@ -58,14 +58,14 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    AddInterviewVariable(page, 0, "Sum", "0");
-    AddInterviewVariable(page, 0, "Note", "", "Sum > 10");
-    AddInterviewVariable(page, 0, "Remark", "", "Note = \"x\"");
-    TemplateGroup* extras = AddInterviewVariable(page, 6, "Extras");
+    AddInterviewVariable(page, VariableKind::Text, "Sum", "0");
+    AddInterviewVariable(page, VariableKind::Text, "Note", "", "Sum > 10");
+    AddInterviewVariable(page, VariableKind::Text, "Remark", "", "Note = \"x\"");
+    TemplateGroup* extras = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
     AddOption(extras, "Gift", false, "Sum < 100");
     AddOption(extras, "Card", false, "Other = 1");
     for (int i = 0; i < 40; ++i) {
-        AddInterviewVariable(page, 0, wxString::Format("Other%d", i), "",
+        AddInterviewVariable(page, VariableKind::Text, wxString::Format("Other%d", i), "",
                              wxString::Format("Other%d = 1", i + 1));
     }
     struct Case {
@@ -97,13 +97,13 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    TemplateGroup* boxes = AddInterviewVariable(page, 6, "Boxes");
+    TemplateGroup* boxes = AddInterviewVariable(page, VariableKind::CheckBoxes, "Boxes");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(boxes, t);
     }
-    TemplateGroup* single = AddInterviewVariable(page, 6, "Single");
+    TemplateGroup* single = AddInterviewVariable(page, VariableKind::CheckBoxes, "Single");
     AddOption(single, "");
-    TemplateGroup* radio = AddInterviewVariable(page, 7, "Radio", "X");
+    TemplateGroup* radio = AddInterviewVariable(page, VariableKind::RadioButtons, "Radio", "X");
     AddOption(radio, "X", true);
     AddOption(radio, "Y");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
@@ -132,15 +132,15 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    AddInterviewVariable(page, 3, "Sum", "0");
-    AddInterviewVariable(page, 3, "Summary", "5");
-    AddInterviewVariable(page, 0, "Big", "kept", "Summary > 1");
-    AddInterviewVariable(page, 0, "ClientName", "");
-    AddInterviewVariable(page, 0, "ForX", "", "Client Name = \"x\"");
-    TemplateGroup* choice = AddInterviewVariable(page, 6, "Extras");
+    AddInterviewVariable(page, VariableKind::Number, "Sum", "0");
+    AddInterviewVariable(page, VariableKind::Number, "Summary", "5");
+    AddInterviewVariable(page, VariableKind::Text, "Big", "kept", "Summary > 1");
+    AddInterviewVariable(page, VariableKind::Text, "ClientName", "");
+    AddInterviewVariable(page, VariableKind::Text, "ForX", "", "Client Name = \"x\"");
+    TemplateGroup* choice = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
     AddOption(choice, "Gift", false, "Sum > 10");
     TemplatePart* other = AddPage(shell, "Other");
-    AddInterviewVariable(other, 0, "Elsewhere", "", "Sum > 10");
+    AddInterviewVariable(other, VariableKind::Text, "Elsewhere", "", "Sum > 10");
 
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     TemplateTree& w = dlg.GetShell();
@@ -194,13 +194,14 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
     for (const char* pageName : {"One", "Two"}) {
         TemplatePart* page = AddPage(shell, pageName);
         if (shell.GetCount() == 1) {
-            AddOption(AddInterviewVariable(page, 6, "Скидка"), "");
-            AddInterviewVariable(page, 3, "Сумма", "20");
+            AddOption(AddInterviewVariable(page, VariableKind::CheckBoxes, "Скидка"), "");
+            AddInterviewVariable(page, VariableKind::Number, "Сумма", "20");
         }
         for (const Case& c : cases) {
-            AddInterviewVariable(page, 0, c.name, "", c.condition)->format.spacing = c.stored;
+            AddInterviewVariable(page, VariableKind::Text, c.name, "", c.condition)
+                ->format.spacing = c.stored;
         }
-        TemplateGroup* options = AddInterviewVariable(page, 6, "Extras");
+        TemplateGroup* options = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
         AddOption(options, "Gift", false, "Скидка")->spacing = 0;
         AddOption(options, "Card", false, "")->spacing = 1;
     }
@@ -237,13 +238,13 @@ TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
-    AddInterviewVariable(page, 3, "Сумма", "5");
-    AddInterviewVariable(page, 0, "Plain")->format.spacing = 2;
-    TemplateGroup* options = AddInterviewVariable(page, 6, "Extras");
+    AddInterviewVariable(page, VariableKind::Number, "Сумма", "5");
+    AddInterviewVariable(page, VariableKind::Text, "Plain")->format.spacing = 2;
+    TemplateGroup* options = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
     TemplateItem* card = AddOption(options, "Card");
     card->spacing = 2;
     card->onOff = 2;
-    AddInterviewVariable(page, 0, "Big", "", "Сумма > 10")->format.spacing = 2;
+    AddInterviewVariable(page, VariableKind::Text, "Big", "", "Сумма > 10")->format.spacing = 2;
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     EXPECT_FALSE(dlg.IsItemHidden(1));
     EXPECT_FALSE(dlg.IsOptionHidden(2, 0));
@@ -277,8 +278,9 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
     for (const Case& c : cases) {
         TemplateTree shell;
         TemplatePart* page = AddPage(shell, "Page", 400, 150);
-        AddInterviewVariable(page, 0, "Name")->format.fontFace = wxString::FromUTF8(c.prompt);
-        TemplateGroup* notes = AddInterviewVariable(page, 0, "Notes");
+        AddInterviewVariable(page, VariableKind::Text, "Name")->format.fontFace =
+            wxString::FromUTF8(c.prompt);
+        TemplateGroup* notes = AddInterviewVariable(page, VariableKind::Text, "Notes");
         notes->format.fontFace = wxString('x', 200); // several lines: wraps, not measured
         notes->format.bold = 3;
         InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
@@ -302,15 +304,15 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     doc.ReopenDatabase();
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Client data", 300, 120);
-    AddInterviewVariable(page, 0, "Name");
-    AddInterviewVariable(page, 0, "Notes")->format.bold = 3;
-    AddInterviewVariable(page, 5, "Client");
-    TemplateGroup* boxes = AddInterviewVariable(page, 6, "Boxes");
+    AddInterviewVariable(page, VariableKind::Text, "Name");
+    AddInterviewVariable(page, VariableKind::Text, "Notes")->format.bold = 3;
+    AddInterviewVariable(page, VariableKind::Record, "Client");
+    TemplateGroup* boxes = AddInterviewVariable(page, VariableKind::CheckBoxes, "Boxes");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(boxes, t);
     }
-    AddInterviewVariable(page, 10, "Separator");
-    AddInterviewVariable(page, 1, "When");
+    AddInterviewVariable(page, VariableKind::Separator, "Separator");
+    AddInterviewVariable(page, VariableKind::Date, "When");
     AddPage(shell, "Second");
 
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
@@ -340,12 +342,12 @@ TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page", 400, 150);
-    AddInterviewVariable(page, 0, "Name");
-    TemplateGroup* boxes = AddInterviewVariable(page, 7, "Radio");
+    AddInterviewVariable(page, VariableKind::Text, "Name");
+    TemplateGroup* boxes = AddInterviewVariable(page, VariableKind::RadioButtons, "Radio");
     AddOption(boxes, "A");
     AddOption(boxes, "B", false)->spacing = 1; // hidden option
-    AddInterviewVariable(page, 10, "Caption");
-    AddInterviewVariable(page, 2, "City");
+    AddInterviewVariable(page, VariableKind::Separator, "Caption");
+    AddInterviewVariable(page, VariableKind::List, "City");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     TestPage window; // measures every text 16 high
     dlg.AttachPage(&window);
@@ -387,7 +389,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
         doc.viewMode = c.viewMode;
         TemplateTree shell;
         for (int p = 0; p < c.pages; ++p) {
-            AddInterviewVariable(AddPage(shell, "P", c.width), 0, "A");
+            AddInterviewVariable(AddPage(shell, "P", c.width), VariableKind::Text, "A");
         }
         InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
         dlg.Layout();
@@ -400,7 +402,7 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
 {
     TemplateTree shell;
     for (const char* name : {"One", "Two", "Three"}) {
-        AddInterviewVariable(AddPage(shell, name), 0, name);
+        AddInterviewVariable(AddPage(shell, name), VariableKind::Text, name);
     }
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     auto type = [](int id) {
@@ -426,10 +428,10 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
 {
     TemplateTree shell;
     TemplateGroup* address =
-        AddInterviewVariable(AddPage(shell, "Main"), 4, "Address", "old street");
+        AddInterviewVariable(AddPage(shell, "Main"), VariableKind::Nested, "Address", "old street");
     TemplatePart* inner = AddPage(address->nested, "Address");
-    AddInterviewVariable(inner, 0, "Street", "old street");
-    AddInterviewVariable(inner, 0, "Town", "Lyon");
+    AddInterviewVariable(inner, VariableKind::Text, "Street", "old street");
+    AddInterviewVariable(inner, VariableKind::Text, "Town", "Lyon");
 
     for (const bool accept : {true, false}) {
         InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
@@ -471,19 +473,20 @@ struct FixedChooser : RecordListChooser {
 TemplateTree ClientShell()
 {
     TemplateTree shell;
-    TemplateGroup* client = AddInterviewVariable(AddPage(shell, "Main"), 5, "Client2");
+    TemplateGroup* client =
+        AddInterviewVariable(AddPage(shell, "Main"), VariableKind::Record, "Client2");
     client->format.fontFace = "Our client";
     TemplatePart* fields = AddPage(client->nested, "Client");
-    AddInterviewVariable(fields, 0, "id");
-    AddInterviewVariable(fields, 0, "Name", "stale");
-    AddInterviewVariable(fields, 0, "City", "stale");
-    TemplateGroup* kind = AddInterviewVariable(fields, 6, "Kind");
+    AddInterviewVariable(fields, VariableKind::Text, "id");
+    AddInterviewVariable(fields, VariableKind::Text, "Name", "stale");
+    AddInterviewVariable(fields, VariableKind::Text, "City", "stale");
+    TemplateGroup* kind = AddInterviewVariable(fields, VariableKind::CheckBoxes, "Kind");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(kind, t);
     }
-    AddInterviewVariable(fields, 0, "Remark", "own note");
-    TemplateGroup* bank = AddInterviewVariable(fields, 5, "Bank2");
-    AddInterviewVariable(AddPage(bank->nested, "Bank"), 0, "Swift", "stale");
+    AddInterviewVariable(fields, VariableKind::Text, "Remark", "own note");
+    TemplateGroup* bank = AddInterviewVariable(fields, VariableKind::Record, "Bank2");
+    AddInterviewVariable(AddPage(bank->nested, "Bank"), VariableKind::Text, "Swift", "stale");
     return shell;
 }
 
@@ -628,8 +631,9 @@ TEST_F(InterviewTest, GenderOfNames)
 {
     DatabaseFolder folder;
     TemplateTree shell;
-    TemplateGroup* person = AddInterviewVariable(AddPage(shell, "P"), 4, "Person");
-    AddInterviewVariable(AddPage(person->nested, "Person"), 0, "Full name");
+    TemplateGroup* person =
+        AddInterviewVariable(AddPage(shell, "P"), VariableKind::Nested, "Person");
+    AddInterviewVariable(AddPage(person->nested, "Person"), VariableKind::Text, "Full name");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     const std::vector<std::pair<const char*, int>> cases{
         {"Maria Ivanova", 1}, {"  Maria", 1}, {"maria", 0}, {"Al", 0},     {"Smith, John", 0},
@@ -666,8 +670,8 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     TemplateDocument doc;
     doc.viewMode = 1;
     TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "One"), 0, "A");
-    AddInterviewVariable(AddPage(shell, "Two"), 0, "B");
+    AddInterviewVariable(AddPage(shell, "One"), VariableKind::Text, "A");
+    AddInterviewVariable(AddPage(shell, "Two"), VariableKind::Text, "B");
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) { s.parts.RemoveAll(); };
     InterviewDefineEditor* previous = SetInterviewDefineEditor(&editor);
@@ -693,13 +697,13 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     doc.viewMode = 1;
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "One");
-    AddInterviewVariable(page, 0, "Client", "Acme");
-    TemplateGroup* extras = AddInterviewVariable(page, 6, "Extras");
+    AddInterviewVariable(page, VariableKind::Text, "Client", "Acme");
+    TemplateGroup* extras = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
     AddOption(extras, "Gift", true);
     AddOption(extras, "Card");
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) {
-        TemplateGroup* added = AddInterviewVariable(s.GetAt(0), 3, "Deposit");
+        TemplateGroup* added = AddInterviewVariable(s.GetAt(0), VariableKind::Number, "Deposit");
         added->format.fontFace = "Deposit paid";
         s.GetAt(0)->GetAt(0)->format.fontFace = "Client name"; // the prompt
     };
@@ -743,7 +747,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
     TemplateDocument doc;
     doc.viewMode = 1;
     TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "One"), 0, "A");
+    AddInterviewVariable(AddPage(shell, "One"), VariableKind::Text, "A");
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_TRUE(page.disabled.count(kIdDefine));
@@ -765,7 +769,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 TEST_F(InterviewTest, ResizingWritesTheWidthsIntoThePage)
 {
     TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "One", 400, 150), 0, "A");
+    AddInterviewVariable(AddPage(shell, "One", 400, 150), VariableKind::Text, "A");
     InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
     dlg.StoreWidths(520, 190);
     EXPECT_EQ(dlg.GetShell().GetAt(0)->format.width, 520);

@@ -30,7 +30,7 @@ protected:
         second = AddNumberedRecord(db, "Contracts", {{"f1", wxString("<b>Acme</b>")}}).bookId;
         TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
         for (const char* name : {"Number", "Date", "Client{/}{}Name", "Notes"}) {
-            AddInterviewVariable(page, 0, name)->format.onOff = 1;
+            AddInterviewVariable(page, VariableKind::Text, name)->format.onOff = 1;
         }
         page->GetAt(1)->format.code = 1;
         page->GetAt(3)->format.onOff = 0;

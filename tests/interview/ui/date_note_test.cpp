@@ -42,7 +42,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     TemplateTree shell;
     // The size of the example contract's pages.
     TemplatePart* terms = AddPage(shell, "Delivery", 500, 170);
-    AddInterviewVariable(terms, 0, "Goods", "laptop");
+    AddInterviewVariable(terms, VariableKind::Text, "Goods", "laptop");
     AddInterviewVariable(terms, VariableKind::Date, "DeliveryDate")->format.fontFace =
         "Delivery by";
     doc.CopyDialogFrom(shell);

@@ -79,20 +79,22 @@ TemplateTree ThreePages()
 {
     TemplateTree shell;
     TemplatePart* terms = AddPage(shell, "Terms", 420, 150);
-    AddInterviewVariable(terms, 3, "Sum", "0");
-    AddInterviewVariable(terms, 0, "Big", "kept", "Sum > 10");
-    AddInterviewVariable(terms, 0, "Name");
-    TemplateGroup* pay = AddInterviewVariable(terms, 7, "Pay");
+    AddInterviewVariable(terms, VariableKind::Number, "Sum", "0");
+    AddInterviewVariable(terms, VariableKind::Text, "Big", "kept", "Sum > 10");
+    AddInterviewVariable(terms, VariableKind::Text, "Name");
+    TemplateGroup* pay = AddInterviewVariable(terms, VariableKind::RadioButtons, "Pay");
     AddOption(pay, "Cash");
     AddOption(pay, "Card");
     TemplateGroup* address =
-        AddInterviewVariable(AddPage(shell, "Delivery", 420, 150), 4, "Address");
-    AddInterviewVariable(AddPage(address->nested, "Street address", 300, 120), 0, "Street");
-    TemplateGroup* client = AddInterviewVariable(AddPage(shell, "Client", 420, 150), 5, "Client2");
+        AddInterviewVariable(AddPage(shell, "Delivery", 420, 150), VariableKind::Nested, "Address");
+    AddInterviewVariable(AddPage(address->nested, "Street address", 300, 120), VariableKind::Text,
+                         "Street");
+    TemplateGroup* client =
+        AddInterviewVariable(AddPage(shell, "Client", 420, 150), VariableKind::Record, "Client2");
     TemplatePart* fields = AddPage(client->nested, "Client fields");
-    AddInterviewVariable(fields, 0, "id");
-    AddInterviewVariable(fields, 0, "Name");
-    AddInterviewVariable(fields, 0, "City");
+    AddInterviewVariable(fields, VariableKind::Text, "id");
+    AddInterviewVariable(fields, VariableKind::Text, "Name");
+    AddInterviewVariable(fields, VariableKind::Text, "City");
     return shell;
 }
 
@@ -194,11 +196,11 @@ TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Договор", 420, 150);
-    AddOption(AddInterviewVariable(page, 6, "Скидка"), "");
-    AddInterviewVariable(page, 3, "Процент", "", "NOT Скидка")->format.fontFace =
+    AddOption(AddInterviewVariable(page, VariableKind::CheckBoxes, "Скидка"), "");
+    AddInterviewVariable(page, VariableKind::Number, "Процент", "", "NOT Скидка")->format.fontFace =
         wxString::FromUTF8("Сумма скидки в процентах");
-    TemplateGroup* name =
-        AddInterviewVariable(page, 0, "ФИО"); // its condition was removed, its flag stayed
+    TemplateGroup* name = AddInterviewVariable(page, VariableKind::Text,
+                                               "ФИО"); // its condition was removed, its flag stayed
     name->format.spacing = 1;
     name->format.fontFace = wxString::FromUTF8("Фамилия, имя, отчество покупателя");
     doc.CopyDialogFrom(shell);
@@ -249,12 +251,12 @@ TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
 TEST_F(InterviewWindowsTest, EveryPageShowsInTheSizeOfTheLargest)
 {
     TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "Short", 300, 150), 0, "Name");
+    AddInterviewVariable(AddPage(shell, "Short", 300, 150), VariableKind::Text, "Name");
     TemplatePart* tall = AddPage(shell, "Tall", 420, 150);
     for (const char* name : {"Street", "City", "Post code", "Country", "Telephone", "E-mail"}) {
-        AddInterviewVariable(tall, 0, name);
+        AddInterviewVariable(tall, VariableKind::Text, name);
     }
-    AddInterviewVariable(AddPage(shell, "Middle", 380, 150), 0, "Remark");
+    AddInterviewVariable(AddPage(shell, "Middle", 380, 150), VariableKind::Text, "Remark");
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     std::vector<wxSize> sizes;
@@ -303,7 +305,7 @@ TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
     RecordingMessageSink sink;
     TemplateTree shell;
     TemplatePart* terms = AddPage(shell, "Договор", 420, 150);
-    AddInterviewVariable(terms, 0, "Покупатель");
+    AddInterviewVariable(terms, VariableKind::Text, "Покупатель");
     AddInterviewVariable(terms, VariableKind::Date, "ДатаДоговора")->format.fontFace =
         wxString::FromUTF8("Дата договора:");
     AddInterviewVariable(AddPage(shell, "Оплата", 420, 150), VariableKind::Date, "СрокОплаты")
@@ -371,7 +373,7 @@ TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
     const std::int64_t book = AddNumberedRecord(registers, "Contracts").bookId;
     TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
     for (const char* name : {"Number", "Date", "Client Name"}) {
-        AddInterviewVariable(page, 0, name)->format.onOff = 1;
+        AddInterviewVariable(page, VariableKind::Text, name)->format.onOff = 1;
     }
     VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
 
