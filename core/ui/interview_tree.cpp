@@ -128,7 +128,7 @@ void InterviewTree::SetData(TemplateDocument* document, TemplateTree* pages)
 int InterviewTree::GetItemKind(const wxTreeItemId& item) const
 {
     const int kind = GetTreeItemInfo(*this, item).kind;
-    return kind == kPage || kind == kVariable ? kind : 0;
+    return kind == kPage || kind == kVariable ? kind : kNone;
 }
 
 namespace {

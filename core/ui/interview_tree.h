@@ -15,6 +15,7 @@ namespace varek {
 // Item info: kind kPage with the TemplatePart, kind kVariable with the TemplateGroup.
 class InterviewTree : public DragDropTree {
 public:
+    static constexpr int kNone = 0;
     static constexpr int kPage = 2;
     static constexpr int kVariable = 6;
     // Controls of the owner that follow the selection.
@@ -33,7 +34,7 @@ public:
     // `doc` and `shell` (the editor's working copy of the interview) are borrowed.
     void SetData(TemplateDocument* doc, TemplateTree* shell);
     TemplateTree* GetShell() const { return shell; }
-    // 2 for a page, 6 for a variable or separator, 0 otherwise.
+    // kPage for a page, kVariable for a variable or separator, kNone otherwise.
     int GetItemKind(const wxTreeItemId& item) const;
     // Binds every item to the model object at its place, from the root down.
     void RebindItemData();

@@ -413,7 +413,7 @@ void DialogEditor::OnNewVariable()
 {
     const wxTreeItemId selected = tree->GetSelectedItem();
     const int kind = tree->GetItemKind(selected);
-    if (kind == 0) {
+    if (kind == InterviewTree::kNone) {
         return;
     }
     const wxTreeItemId pageItem =
