@@ -148,7 +148,7 @@ public:
     bool ShowsRegisterPage() const
     {
         return pageLoaded == 1 && loadCount > 0 && !EditsDocument() &&
-               (doc.templateType == 2 || doc.templateType == 4);
+               IsRegisterLike(TemplateType(doc.templateType));
     }
     // The page is the finished document, editable: the Edit mode, except for a register, whose
     // page lists its documents in every mode so that its rows always open them.

@@ -306,7 +306,6 @@ function addRows(text, notice) {
     body.insertAdjacentHTML("beforeend", text);
     if (notice === "") {
         holder.parentNode.removeChild(holder);
-        afterPaint(function () { post("complete"); });
     } else {
         holder.cells[0].textContent = notice;
         askRows();
@@ -316,13 +315,9 @@ function addRows(text, notice) {
 window.addEventListener("load", function () {
     rowsAtLoad = tableRows();
     askRows();
-    // The page tells when its first screen is painted, and when it has all its rows (the
-    // empty page says nothing).
+    // The page tells when its first screen is painted (the empty page says nothing).
     if (location.href === "about:blank") { return; }
-    afterPaint(function () {
-        post("shown");
-        if (!laterRows()) { post("complete"); }
-    });
+    afterPaint(function () { post("shown"); });
 });
 
 // Ctrl+Home and Ctrl+End go to the start and the end of a page not being edited, as Home and

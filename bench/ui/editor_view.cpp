@@ -226,6 +226,13 @@ BENCHMARK(BM_RegisterPageFirstRows)
     ->Iterations(5)
     ->UseRealTime();
 
+// The window settled as it is a moment after its page showed: its spare web view holds an
+// empty page for the next one (a register's window keeps one ready).
+void WaitForSpareView(EditingView& view)
+{
+    PumpUntil([&] { return view.IsSpareViewReady(); }, 20);
+}
+
 // The register's page loaded again in the window that shows it with all its rows, as a
 // refresh or a change of period does: from the command to the engine's loaded signal, when
 // the page shows its first rows; "all_rows_ms" as above.
@@ -234,6 +241,7 @@ void BM_RegisterPageReload(benchmark::State& state)
     RegisterFolder registers(static_cast<int>(state.range(0)));
     Window window(MakeRegisterTemplate);
     WaitForAllRows(*window.view);
+    WaitForSpareView(*window.view);
     double allRowsMs = 0;
     for (auto _ : state) {
         window.Load(ViewMode::Home);
@@ -243,6 +251,7 @@ void BM_RegisterPageReload(benchmark::State& state)
         allRowsMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loaded)
                 .count();
+        WaitForSpareView(*window.view);
         state.ResumeTiming();
     }
     state.counters["all_rows_ms"] = allRowsMs / static_cast<double>(state.iterations());

@@ -25,6 +25,7 @@
 #include "editor/ui/clause_library_dialog.h"
 #include "editor/ui/date_and_number_dialog.h"
 #include "editor/ui/page_calls.h"
+#include "editor/ui/page_message_handler.h"
 #include "editor/ui/shared_web_process.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "editor/ui/variable_picker_dialog.h"
@@ -121,7 +122,7 @@ std::unique_ptr<WebProcessWatch> EditingView::WatchWebView(wxWebView* view)
     });
 }
 
-wxWebView* EditingView::CreateWebView(const wxRect& where)
+wxWebView* EditingView::CreateWebView(const wxRect& where, bool spare)
 {
     // Its making waits for scripts.
     WebViewPage::ScriptWait wait;
@@ -133,11 +134,17 @@ wxWebView* EditingView::CreateWebView(const wxRect& where)
     }
     view->EnableContextMenu(false);
     view->AddUserScript(DragBlockingScript());
-    view->AddScriptMessageHandler(kEditorHandlerName);
+    // The spare's handlers are added without the library's wait for its new process.
+    const auto addHandler = [view, spare](const char* name) {
+        if (!spare || !AddPageMessageHandler(*view, name)) {
+            view->AddScriptMessageHandler(name);
+        }
+    };
+    addHandler(kEditorHandlerName);
     view->AddUserScript(EditorPageScript());
     wxString script = GetViewHost().GetExternalScript();
     if (!script.empty()) {
-        view->AddScriptMessageHandler(kScriptHandlerName);
+        addHandler(kScriptHandlerName);
         view->AddUserScript(script);
     }
     view->Bind(wxEVT_WEBVIEW_NAVIGATING, &EditingView::OnNavigating, this);
@@ -162,7 +169,7 @@ wxWebView* EditingView::CreateWebView(const wxRect& where)
 void EditingView::MakeSpareView()
 {
     if (spareView != nullptr || leavingView != nullptr || webView == nullptr || makingSpare ||
-        !pageComplete || IsBeingDeleted() || !controller->ShowsRegisterPage()) {
+        IsBeingDeleted() || !controller->ShowsRegisterPage()) {
         return;
     }
     // Not in a window about to go, nor while a script waits (WebViewPage::ScriptWait).
@@ -174,15 +181,15 @@ void EditingView::MakeSpareView()
         spareTimer.StartOnce(200);
         return;
     }
-    // The web view library waits for the new view's first script, running the events
-    // meanwhile: no second spare starts from them.
+    // Should the web view library wait for a script while making it, running the events
+    // meanwhile, no second spare starts from them.
     makingSpare = true;
     // Shown, not hidden, beside the page shown (PlaceSpareView): the engine loads a page it
     // counts as hidden at a crawl, and a view under another may be drawn over it. In a process
     // of its own: the page the other view holds or takes down slows no load in it.
     {
         OwnWebProcess own;
-        spareView = CreateWebView(SpareViewRect());
+        spareView = CreateWebView(SpareViewRect(), true);
     }
     makingSpare = false;
     if (spareView == nullptr) {
@@ -829,8 +836,7 @@ void EditingView::OnLoaded(wxWebViewEvent& event)
     if (!controller->OnPageLoaded(blank)) {
         return;
     }
-    // The page may have said it was complete before its load was heard of.
-    if (pageComplete && spareView == nullptr) {
+    if (spareView == nullptr && controller->ShowsRegisterPage()) {
         CallAfter([this] { MakeSpareView(); });
     }
     UpdateOutdatedBar();
@@ -900,13 +906,6 @@ void EditingView::OnScriptMessage(wxWebViewEvent& event)
     // arrays, the page helper its own words.
     if (message == "contextmenu") {
         CallAfter([this] { OnShowContextMenu(); });
-        return;
-    }
-    // A register's page with all its rows: the spare for its next page is made now, not while
-    // the rows arrive (a web view of its own process takes seconds to start).
-    if (message == "complete") {
-        pageComplete = true;
-        CallAfter([this] { MakeSpareView(); });
         return;
     }
     if (message == "shown") {

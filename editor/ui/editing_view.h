@@ -197,10 +197,10 @@ private:
     void PasteClipboardText();
     void OnFindEvent(wxFindDialogEvent& event);
     // A web view of the view's pages, bound to the view's handlers, at `where` (else placed by
-    // the view's layout).
-    wxWebView* CreateWebView(const wxRect& where = wxRect());
-    // The second web view of a register's window, made once its first page has all its rows:
-    // it holds an empty page out of sight, for the next page to load into (TakeSpareView).
+    // the view's layout); the `spare` is made without waiting for its web process.
+    wxWebView* CreateWebView(const wxRect& where = wxRect(), bool spare = false);
+    // The second web view of a register's window, made once its first page is shown: it holds
+    // an empty page out of sight, for the next page to load into (TakeSpareView).
     void MakeSpareView();
     // The spare web view, ready, as the page's web view for the next page; the one shown stays
     // on screen until that page has loaded (ShowLoadedPage). Null when there is none ready.
@@ -231,9 +231,6 @@ private:
     // The page loading beside the one shown painted its first screen before its load was heard.
     bool newPageShown = false;
     bool makingSpare = false;
-    // A page of the view said it had all its register rows: a register's spare web view is
-    // made (MakeSpareView).
-    bool pageComplete = false;
     wxTimer emptyTimer;
     wxTimer spareTimer;
     std::unique_ptr<WebProcessWatch> spareWatch;
