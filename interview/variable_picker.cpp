@@ -195,15 +195,15 @@ wxString GetModificationPrefix(const wxString& entry)
     return {};
 }
 
-std::vector<wxString> ModificationEntries(int valueKind)
+std::vector<wxString> ModificationEntries(PreviewKind valueKind)
 {
     std::vector<wxString> entries{"As Is"};
-    if (valueKind == 4) {
+    if (valueKind == PreviewKind::Number) {
         entries.insert(entries.end(),
                        {"In Words", "In Russian Words", "Currency Format", "Currency in Words",
                         "Currency in Russian Words", "Aliquot", "Aliquot in Words", "Fraction",
                         "Fraction in Words", "Ordinal", "Ordinal in Words"});
-    } else if (valueKind == 5) {
+    } else if (valueKind == PreviewKind::Date) {
         entries.insert(entries.end(), {"Short Form", "Long Form", "In Words", "Day", "Day in Words",
                                        "Day of Week", "Month", "Month in Words", "Year"});
     } else {
@@ -260,20 +260,20 @@ wxString BuildFieldPrefix(const wxString& modificationEntry, const wxString& cas
     return casePrefix + GetModificationPrefix(modificationEntry);
 }
 
-int GetValueKind(const wxString& preview)
+PreviewKind GetValueKind(const wxString& preview)
 {
     if (preview.empty()) {
-        return 0;
+        return PreviewKind::Other;
     }
     if (IsDateText(preview)) {
-        return 5;
+        return PreviewKind::Date;
     }
     for (int i = 0; i < static_cast<int>(preview.length()); ++i) {
         if (FindNumberEnd(preview, i) >= 0) {
-            return 4;
+            return PreviewKind::Number;
         }
     }
-    return 0;
+    return PreviewKind::Other;
 }
 
 wxString BuildFieldText(const wxString& prefix, const wxString& name)
@@ -318,25 +318,25 @@ wxString FindPrompt(const TemplateTree& interview, const wxString& dottedName)
     return found != nullptr ? VariableView(*found).Prompt() : wxString();
 }
 
-int VariableValueKind(const TemplateTree& interview, const wxString& dottedName,
-                      const wxString& preview)
+PreviewKind VariableValueKind(const TemplateTree& interview, const wxString& dottedName,
+                              const wxString& preview)
 {
-    const int kind = GetValueKind(preview);
-    if (kind != 0) {
+    const PreviewKind kind = GetValueKind(preview);
+    if (kind != PreviewKind::Other) {
         return kind;
     }
     // Before the interview is answered the preview tells nothing: the declared kind does.
     const TemplateGroup* variable = FindInterviewVariable(interview, dottedName);
-    if (variable == nullptr || !TrimWhiteSpace(variable->format.text).empty()) {
-        return 0;
+    if (variable == nullptr || !TrimWhiteSpace(VariableView(*variable).Value()).empty()) {
+        return PreviewKind::Other;
     }
     switch (VariableView(*variable).Kind()) {
     case VariableKind::Number:
-        return 4;
+        return PreviewKind::Number;
     case VariableKind::Date:
-        return 5;
+        return PreviewKind::Date;
     default:
-        return 0;
+        return PreviewKind::Other;
     }
 }
 

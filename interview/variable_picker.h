@@ -63,8 +63,11 @@ wxString ApplyLetterCase(const wxString& dottedName, int mode);
 // anything unknown.
 wxString GetModificationPrefix(const wxString& entry);
 
-// The Modification list for a value kind (4 number, 5 date, any other text), "As Is" first.
-std::vector<wxString> ModificationEntries(int valueKind);
+// What a previewed value reads as, for the Modification list.
+enum class PreviewKind : int { Other = 0, Number = 4, Date = 5 };
+
+// The Modification list for a value kind (a number, a date, any other text), "As Is" first.
+std::vector<wxString> ModificationEntries(PreviewKind valueKind);
 
 // The Case list: "As Is" (no case) and the six grammatical cases, for every kind of value.
 std::vector<wxString> GrammaticalCaseEntries();
@@ -75,8 +78,8 @@ wxString GetCasePrefix(const wxString& entry);
 // and money are the words of a case: without a case chosen they are in the nominative.
 wxString BuildFieldPrefix(const wxString& modificationEntry, const wxString& caseEntry);
 
-// The value kind of a previewed value: 5 a date, 4 when it holds a number, else 0.
-int GetValueKind(const wxString& preview);
+// The value kind of a previewed value: a date, a number when it holds one, else Other.
+PreviewKind GetValueKind(const wxString& preview);
 
 // The field text: "{" prefix name "}".
 wxString BuildFieldText(const wxString& prefix, const wxString& name);
@@ -88,9 +91,9 @@ wxString FindPrompt(const TemplateTree& interview, const wxString& dottedName);
 const TemplateGroup* FindInterviewVariable(const TemplateTree& interview,
                                            const wxString& dottedName);
 // The value kind for the Modification list: the preview's (GetValueKind); for an unanswered
-// interview variable whose preview says nothing, its declared kind (number 4, date 5).
-int VariableValueKind(const TemplateTree& interview, const wxString& dottedName,
-                      const wxString& preview);
+// interview variable whose preview says nothing, its declared kind (a number or a date).
+PreviewKind VariableValueKind(const TemplateTree& interview, const wxString& dottedName,
+                              const wxString& preview);
 
 // The expanded field text cleaned for the preview ("[ formatted text ]" for styled text).
 wxString CleanPreviewText(const wxString& expanded);

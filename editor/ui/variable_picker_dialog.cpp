@@ -381,7 +381,7 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
     for (const char* entry : {"As Is", "Upper Case", "Lower Case", "Sentence Case", "Title Case"}) {
         letterCaseList->Append(entry);
     }
-    FillModificationList(0);
+    FillModificationList(PreviewKind::Other);
 
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
@@ -429,7 +429,7 @@ void VariablePickerDialog::UpdateButtons()
     }
 }
 
-void VariablePickerDialog::FillModificationList(int valueKind)
+void VariablePickerDialog::FillModificationList(PreviewKind valueKind)
 {
     modificationList->Clear();
     for (const wxString& entry : ModificationEntries(valueKind)) {
@@ -461,7 +461,7 @@ void VariablePickerDialog::OnSelectVariable()
     wxString fieldText;
     wxString preview;
     wxString prompt;
-    int valueKind = 0;
+    PreviewKind valueKind = PreviewKind::Other;
     if (tree->IsVariableItem(item)) {
         const wxString name = tree->DottedName(item);
         // Written as "As Is" until a letter case is chosen: a name shown with a capital would

@@ -109,7 +109,7 @@ private:
     void EditComputationVariable(const wxString& name);
     void EditDialogVariable(TemplateGroup& variable);
     void MarkDocumentChanged();
-    void FillModificationList(int valueKind);
+    void FillModificationList(PreviewKind valueKind);
     // The field text expanded by the interpreter and cleaned for the preview; "ERROR" when the
     // expansion fails.
     wxString EvaluatePreview(const wxString& fieldText);

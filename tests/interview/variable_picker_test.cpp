@@ -90,9 +90,9 @@ TEST(VariablePicker, FieldTextsFromModificationAndCase)
             << c.modification << " " << c.letterCase;
     }
     // Every entry of every list but "As Is" has a prefix.
-    for (int kind : {0, 4, 5}) {
+    for (PreviewKind kind : {PreviewKind::Other, PreviewKind::Number, PreviewKind::Date}) {
         const auto entries = ModificationEntries(kind);
-        ASSERT_EQ(entries.size(), kind == 4 ? 12u : 10u);
+        ASSERT_EQ(entries.size(), kind == PreviewKind::Number ? 12u : 10u);
         EXPECT_EQ(entries[0], "As Is");
         for (size_t i = 1; i < entries.size(); ++i) {
             EXPECT_FALSE(GetModificationPrefix(entries[i]).empty()) << entries[i];
@@ -103,11 +103,11 @@ TEST(VariablePicker, FieldTextsFromModificationAndCase)
 TEST(VariablePicker, ValueKindAndPreviewCleanUp)
 {
     SetUserLocale(DateLocale::English);
-    EXPECT_EQ(GetValueKind("5 March 2012"), 5);
-    EXPECT_EQ(GetValueKind("12,345.50"), 4);
-    EXPECT_EQ(GetValueKind("flat 3"), 4);
-    EXPECT_EQ(GetValueKind("Smith"), 0);
-    EXPECT_EQ(GetValueKind(""), 0);
+    EXPECT_EQ(GetValueKind("5 March 2012"), PreviewKind::Date);
+    EXPECT_EQ(GetValueKind("12,345.50"), PreviewKind::Number);
+    EXPECT_EQ(GetValueKind("flat 3"), PreviewKind::Number);
+    EXPECT_EQ(GetValueKind("Smith"), PreviewKind::Other);
+    EXPECT_EQ(GetValueKind(""), PreviewKind::Other);
 
     struct Case {
         const char* expanded;
@@ -164,15 +164,14 @@ TEST(VariablePicker, UnansweredVariablesTakeTheirDeclaredKind)
     struct Case {
         const char* name;
         const char* preview;
-        int expected;
-    } cases[] =
-        {
-            {"Amount", "", 4},           {"Amount", " ", 4},
-            {"Signed", "", 5},           {"Name", "", 0},
-            {"Client.Total", "", 4},     {"Missing", "", 0},
-            {"Name", "5 March 2012", 5}, // the preview still decides when it tells
-            {"Paid", "yes", 0},          // answered: the answer decides
-        };
+        PreviewKind expected;
+    } cases[] = {
+        {"Amount", "", PreviewKind::Number},         {"Amount", " ", PreviewKind::Number},
+        {"Signed", "", PreviewKind::Date},           {"Name", "", PreviewKind::Other},
+        {"Client.Total", "", PreviewKind::Number},   {"Missing", "", PreviewKind::Other},
+        {"Name", "5 March 2012", PreviewKind::Date}, // the preview still decides when it tells
+        {"Paid", "yes", PreviewKind::Other},         // answered: the answer decides
+    };
     for (const Case& c : cases) {
         EXPECT_EQ(VariableValueKind(interview, c.name, c.preview), c.expected) << c.name;
     }

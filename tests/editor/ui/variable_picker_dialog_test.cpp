@@ -196,7 +196,8 @@ TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
     EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{amount}");
     EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), "1500");
     EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdPrompt), "Sum to pay");
-    EXPECT_EQ(Entries(*picker, VariablePickerDialog::kIdModification), ModificationEntries(4));
+    EXPECT_EQ(Entries(*picker, VariablePickerDialog::kIdModification),
+              ModificationEntries(PreviewKind::Number));
     EXPECT_TRUE(Enabled(wxID_OK));
 
     Choose(*picker, VariablePickerDialog::kIdModification, "In Words");
@@ -212,7 +213,8 @@ TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
 
     // A date gets the date list; a nested variable is named through its Dialog variable.
     Select({"Dialog Variables", "Signed"});
-    EXPECT_EQ(Entries(*picker, VariablePickerDialog::kIdModification), ModificationEntries(5));
+    EXPECT_EQ(Entries(*picker, VariablePickerDialog::kIdModification),
+              ModificationEntries(PreviewKind::Date));
     EXPECT_EQ(List(*picker, VariablePickerDialog::kIdLetterCase).GetSelection(), wxNOT_FOUND);
     Select({"Dialog Variables", "Client", "total"});
     EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{Client.total}");
