@@ -89,6 +89,11 @@ wxString Services::PageCssBlock(const TemplateDocument& /*doc*/) const
 
 void Services::StyleGalleryChanged(const wxString& /*path*/) {}
 
+ViewHost* Services::EditingHost()
+{
+    return nullptr;
+}
+
 void Services::TemplateMoved(const wxString& /*oldPath*/, const wxString& /*newPath*/,
                              const wxString& /*newName*/)
 {
@@ -131,6 +136,11 @@ bool Services::RunWindowFontsDialog(WindowPlacement /*over*/)
 bool Services::RunSettingsDialog(TemplateDocument& /*doc*/, WindowPlacement /*over*/)
 {
     return false;
+}
+
+std::optional<RecordChoice> Services::ChooseRecord(const RecordChoiceRequest& /*request*/)
+{
+    return std::nullopt;
 }
 
 void Services::ApplyLargeDialogs(int /*value*/) {}

@@ -8,12 +8,14 @@
 #include <wx/string.h>
 
 #include "core/dialog_metrics.h"
+#include "core/record_choice.h"
 #include "core/window_placement.h"
 #include "platform/messages.h"
 
 namespace varek {
 
 class TemplateDocument;
+class ViewHost;
 
 // The dialogs of the windows layer that headless code may ask for, for Services::Offers.
 enum class ServiceDialog {
@@ -24,6 +26,7 @@ enum class ServiceDialog {
     WindowFonts,   // the fonts of the program's windows
     Settings,      // the program's settings (formats, currency, first names)
     LargeDialogs,  // the "larger interview dialogs" choice
+    Record,        // a record of a user table, from the Database Manager's record list
 };
 
 // What the headless layers ask of the program's windows: messages and questions, progress,
@@ -66,6 +69,9 @@ public:
     virtual wxString PageCssBlock(const TemplateDocument& doc) const;
     // The style gallery file at `path` was written.
     virtual void StyleGalleryChanged(const wxString& path);
+    // What the editing views need of the main window (the editor's ViewHost); nullptr: the
+    // views use a default host.
+    virtual ViewHost* EditingHost();
 
     // The template library. An open window showing the template at `oldPath` now shows
     // `newPath` under `newName`. Closes an open window of the template at `path` with its own
@@ -84,6 +90,8 @@ public:
     virtual void RunHeaderFooterDialog(TemplateDocument& doc, WindowPlacement over);
     virtual bool RunWindowFontsDialog(WindowPlacement over);
     virtual bool RunSettingsDialog(TemplateDocument& doc, WindowPlacement over);
+    // The record the user chose for an interview's record variable.
+    virtual std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request);
     // Stores the "larger interview dialogs" choice (0 larger, 1 normal).
     virtual void ApplyLargeDialogs(int value);
 };

@@ -1,11 +1,11 @@
 #include "editor/view_host.h"
+#include "core/services.h"
 
 namespace varek {
 
 namespace {
 
 ViewHost g_defaultViewHost;
-ViewHost* g_viewHost = &g_defaultViewHost;
 
 // The slot of an option switch's command; -1 for any other command.
 int SwitchSlot(int command)
@@ -42,14 +42,10 @@ void ViewHost::SetOptionSwitch(int command, bool on)
     }
 }
 
-void SetViewHost(ViewHost* host)
-{
-    g_viewHost = host ? host : &g_defaultViewHost;
-}
-
 ViewHost& GetViewHost()
 {
-    return *g_viewHost;
+    ViewHost* host = GetServices().EditingHost();
+    return host != nullptr ? *host : g_defaultViewHost;
 }
 
 } // namespace varek

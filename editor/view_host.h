@@ -71,8 +71,7 @@ private:
     bool switches[3] = {false, false, false};
 };
 
-// `host` is borrowed; nullptr restores the default.
-void SetViewHost(ViewHost* host);
+// The host the installed services give (Services::EditingHost), else a default one.
 ViewHost& GetViewHost();
 
 } // namespace varek

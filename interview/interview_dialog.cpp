@@ -12,7 +12,6 @@
 #include "core/text_utils.h"
 #include "core/work_folders.h"
 #include "interview/define_editor.h"
-#include "interview/record_chooser.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
@@ -1024,8 +1023,8 @@ void InterviewDialog::OnRecordChosen(int i)
 wxString InterviewDialog::ChooseRecord(int i)
 {
     TemplateGroup* v = Variable(i);
-    RecordListChooser* chooser = GetRecordListChooser();
-    if (v == nullptr || chooser == nullptr || !UserTableExists(v->format.caption)) {
+    if (v == nullptr || !GetServices().Offers(ServiceDialog::Record) ||
+        !UserTableExists(v->format.caption)) {
         return {};
     }
     RecordChoiceRequest request;
@@ -1036,8 +1035,9 @@ wxString InterviewDialog::ChooseRecord(int i)
     request.itemIndex = i;
     request.document = document;
     request.workingShell = &working;
-    request.parent = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
-    const std::optional<RecordChoice> choice = chooser->ChooseRecord(request);
+    request.parent = WindowPlacementAccess<wxWindow>::PlaceOver(
+        GetPage() != nullptr ? GetPage()->GetWindow() : parent);
+    const std::optional<RecordChoice> choice = GetServices().ChooseRecord(request);
     if (!choice) {
         OnRecordChosen(i);
         return {};

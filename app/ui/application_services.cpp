@@ -11,6 +11,7 @@
 #include "core/text_utils.h"
 #include "core/ui/window_placement.h"
 #include "databases/ui/database_manager_dialog.h"
+#include "databases/ui/record_list_link.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/header_footer_dialog.h"
@@ -87,6 +88,11 @@ void ApplicationServices::StyleGalleryChanged(const wxString& path)
     }
 }
 
+ViewHost* ApplicationServices::EditingHost()
+{
+    return g_MainFrame;
+}
+
 void ApplicationServices::TemplateMoved(const wxString& oldPath, const wxString& newPath,
                                         const wxString& newName)
 {
@@ -123,6 +129,7 @@ bool ApplicationServices::Offers(ServiceDialog dialog) const
     switch (dialog) {
     case ServiceDialog::Settings:
     case ServiceDialog::WindowFonts:
+    case ServiceDialog::Record:
         return g_MainFrame != nullptr;
     case ServiceDialog::Register:
     case ServiceDialog::Database:
@@ -183,6 +190,11 @@ bool ApplicationServices::RunSettingsDialog(TemplateDocument& doc, WindowPlaceme
     }
     g_MainFrame->KeepAnswerValues(before, datesBefore, doc);
     return true;
+}
+
+std::optional<RecordChoice> ApplicationServices::ChooseRecord(const RecordChoiceRequest& request)
+{
+    return g_MainFrame != nullptr ? ChooseRecordInRecordList(request) : std::nullopt;
 }
 
 void ApplicationServices::ApplyLargeDialogs(int value)

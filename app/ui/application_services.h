@@ -36,6 +36,7 @@ public:
     void AddToRecentFiles(const wxString& path) override;
     wxString PageCssBlock(const TemplateDocument& doc) const override;
     void StyleGalleryChanged(const wxString& path) override;
+    ViewHost* EditingHost() override;
 
     // Open windows are matched by their full path: two libraries may hold templates of the
     // same name.
@@ -43,7 +44,7 @@ public:
                        const wxString& newName) override;
     bool CloseTemplateWindow(const wxString& path) override;
 
-    // Every dialog; Settings and Window Fonts while the main window is up.
+    // Every dialog; Settings, Window Fonts and records while the main window is up.
     bool Offers(ServiceDialog dialog) const override;
     // The library dialog in its Registers mode.
     std::optional<wxString> ChooseRegister(WindowPlacement over) override;
@@ -56,6 +57,8 @@ public:
     // After OK the number answers of every open document keep their values.
     bool RunSettingsDialog(TemplateDocument& doc, WindowPlacement over) override;
     void ApplyLargeDialogs(int value) override;
+    // The Database Manager's record list, while the main window is up.
+    std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request) override;
 
 private:
     std::vector<wxString> fontFaces;

@@ -41,7 +41,6 @@
 #include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
 #include "databases/ui/database_manager_dialog.h"
-#include "databases/ui/record_list_link.h"
 #include "editor/document_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/spell_languages.h"
@@ -316,8 +315,6 @@ MainFrame::MainFrame()
     Create(nullptr, wxID_ANY, "Varekdocs", wxDefaultPosition, wxSize(958, 596),
            wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
     SetIcon(wxArtProvider::GetIcon(wxART_NORMAL_FILE, wxART_FRAME_ICON));
-    SetViewHost(this);
-    SetRecordListChooser(&DatabaseRecordListChooser());
 
     CreateStatusBar(1);
     SetStatusText("Ready");
@@ -533,8 +530,6 @@ MainFrame::~MainFrame()
 {
     wxEvtHandler::RemoveFilter(&dialogCloseWatch);
     styleSets.StoreGallery(g_WorkFolders.GetStyleGalleryPath());
-    SetViewHost(nullptr);
-    SetRecordListChooser(nullptr);
     if (g_MainFrame == this) {
         g_MainFrame = nullptr;
     }

@@ -1,31 +1,19 @@
 #include "databases/ui/record_list_link.h"
 
+#include "core/ui/window_placement.h"
 #include "databases/ui/database_manager_dialog.h"
 
 namespace varek {
 
-namespace {
-
-class ManagerRecordChooser : public RecordListChooser {
-public:
-    std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request) override
-    {
-        const DatabaseManagerResult chosen =
-            ChooseDatabaseRecord(request.tableName, request.currentId, request.pageIndex,
-                                 request.itemIndex, request.workingShell, request.parent);
-        if (!chosen.ok || !chosen.recordChosen || chosen.recordId < 1) {
-            return std::nullopt;
-        }
-        return RecordChoice{chosen.recordText, static_cast<std::int32_t>(chosen.recordId)};
-    }
-};
-
-} // namespace
-
-RecordListChooser& DatabaseRecordListChooser()
+std::optional<RecordChoice> ChooseRecordInRecordList(const RecordChoiceRequest& request)
 {
-    static ManagerRecordChooser chooser;
-    return chooser;
+    const DatabaseManagerResult chosen =
+        ChooseDatabaseRecord(request.tableName, request.currentId, request.pageIndex,
+                             request.itemIndex, request.workingShell, WindowOf(request.parent));
+    if (!chosen.ok || !chosen.recordChosen || chosen.recordId < 1) {
+        return std::nullopt;
+    }
+    return RecordChoice{chosen.recordText, static_cast<std::int32_t>(chosen.recordId)};
 }
 
 } // namespace varek

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "interview/record_chooser.h"
+#include <optional>
+
+#include "core/record_choice.h"
 
 namespace varek {
 
-// The record list of the Database Manager as the interview's record chooser: a record of the
-// request's table, titled by the asking variable's prompt. The main window installs it.
-RecordListChooser& DatabaseRecordListChooser();
+// The record list of the Database Manager as the interview's record chooser while the main
+// window is up: a record of the request's table, titled by the asking variable's prompt.
+std::optional<RecordChoice> ChooseRecordInRecordList(const RecordChoiceRequest& request);
 
 } // namespace varek

@@ -37,7 +37,7 @@ using ServicesOtherWindowAccess = varek::WindowPlacementAccess<ServicesOtherWind
 constexpr ServiceDialog kEveryServiceDialog[] = {
     ServiceDialog::Register,     ServiceDialog::Database,    ServiceDialog::DatabaseField,
     ServiceDialog::HeaderFooter, ServiceDialog::WindowFonts, ServiceDialog::Settings,
-    ServiceDialog::LargeDialogs,
+    ServiceDialog::LargeDialogs, ServiceDialog::Record,
 };
 
 TEST(ServicesTest, WithNothingInstalledQuestionsAreAnsweredAsWithoutAMessageSink)
@@ -85,6 +85,7 @@ TEST(ServicesTest, WithNothingInstalledNoDialogIsOfferedAndNoneChooses)
     EXPECT_EQ(services.ChooseRegister({}), std::nullopt);
     EXPECT_EQ(services.ChooseDatabase("Clients", {}), std::nullopt);
     EXPECT_EQ(services.ChooseDatabaseField("Clients", {}), std::nullopt);
+    EXPECT_FALSE(services.ChooseRecord(varek::RecordChoiceRequest{}).has_value());
     EXPECT_FALSE(services.RunWindowFontsDialog({}));
     EXPECT_FALSE(services.RunSettingsDialog(doc, {}));
     services.RunHeaderFooterDialog(doc, {});

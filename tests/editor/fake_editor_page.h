@@ -9,6 +9,7 @@
 #include "editor/editor_page.h"
 #include "editor/page_renderer.h"
 #include "editor/view_host.h"
+#include "tests/support/fake_services.h"
 
 namespace varek::testing {
 
@@ -129,9 +130,10 @@ public:
 
 // A main frame: its tab, zoom, look and direct-access switch; installed while it lives.
 class FakeViewHost : public ViewHost {
+    ScopedServices<testing::ViewHostServices> installed;
+
 public:
-    FakeViewHost() { SetViewHost(this); }
-    ~FakeViewHost() override { SetViewHost(nullptr); }
+    FakeViewHost() : installed(this) {}
     FakeViewHost(const FakeViewHost&) = delete;
     FakeViewHost& operator=(const FakeViewHost&) = delete;
 

@@ -1,10 +1,12 @@
 #include "interview/interview_dialog.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/dialog_metrics.h"
+#include "core/services.h"
 #include "interview/define_editor.h"
-#include "interview/record_chooser.h"
 #include "platform/messages.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/interview_fixture.h"
@@ -459,10 +461,11 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
               "Main road");
 }
 
-// A record list that answers with one record.
-struct FixedChooser : RecordListChooser {
+// A record list that answers with one record; messages go on to the test's sink.
+struct FixedChooser : Services {
     std::optional<RecordChoice> answer;
     RecordChoiceRequest asked;
+    bool Offers(ServiceDialog dialog) const override { return dialog == ServiceDialog::Record; }
     std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request) override
     {
         asked = request;
@@ -499,15 +502,15 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
         auto db = folder.OpenTables();
         db->Execute("INSERT INTO MSysl (own, sat, uid, l2) VALUES ('Client', 'Bank', 12, 7)");
     }
-    FixedChooser chooser;
-    chooser.answer = RecordChoice{"Acme", 12};
-    RecordListChooser* previous = SetRecordListChooser(&chooser);
+    std::optional<ScopedServices<FixedChooser>> chooser(std::in_place);
+    chooser->answer = RecordChoice{"Acme", 12};
     InterviewDialog dlg(&doc, {}, ClientShell(), 0, nullptr);
     EXPECT_EQ(dlg.ChooseRecord(0), "Acme");
-    SetRecordListChooser(previous);
+    const RecordChoiceRequest asked = chooser->asked;
+    chooser.reset();
 
-    EXPECT_EQ(chooser.asked.tableName, "Client");
-    EXPECT_EQ(chooser.asked.title, "Our client");
+    EXPECT_EQ(asked.tableName, "Client");
+    EXPECT_EQ(asked.title, "Our client");
     const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
     EXPECT_EQ(client->format.width, 12);
     const TemplatePart* fields = client->nested.GetAt(0);
@@ -535,10 +538,8 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
     EXPECT_EQ(fields->GetAt(5)->format.width, -1);
 
     // Cancel in the list answers nothing.
-    chooser.answer.reset();
-    SetRecordListChooser(&chooser);
+    chooser.emplace();
     EXPECT_EQ(dlg.ChooseRecord(0), "");
-    SetRecordListChooser(previous);
 }
 
 TEST_F(InterviewTest, LinkColumns)

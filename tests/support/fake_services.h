@@ -56,6 +56,7 @@ public:
     int ribbonTab = 0;
     bool autosave = false;
     wxString pageCss;
+    ViewHost* viewHost = nullptr;     // what EditingHost gives
     bool templateWindowsClose = true; // what CloseTemplateWindow answers
     // The dialogs: unset, the dialog is not offered and choosers give nothing.
     std::function<std::optional<wxString>(WindowPlacement)> chooseRegister;
@@ -66,6 +67,8 @@ public:
     std::function<bool(WindowPlacement)> runWindowFonts;
     std::function<bool(TemplateDocument&, WindowPlacement)> runSettings;
     std::function<void(int value)> applyLargeDialogs;
+    std::function<std::optional<RecordChoice>(const RecordChoiceRequest&)> chooseRecord;
+    std::vector<RecordChoiceRequest> recordRequests; // every ChooseRecord, in order
 
     void Message(const wxString& text, MessageKind kind) override
     {
@@ -104,6 +107,7 @@ public:
     void CancelClose() override { ++cancelledCloses; }
     void AddToRecentFiles(const wxString& path) override { recentFiles.push_back(path); }
     wxString PageCssBlock(const TemplateDocument&) const override { return pageCss; }
+    ViewHost* EditingHost() override { return viewHost; }
     void StyleGalleryChanged(const wxString& path) override { styleGalleries.push_back(path); }
     void TemplateMoved(const wxString& oldPath, const wxString& newPath,
                        const wxString& newName) override
@@ -133,6 +137,8 @@ public:
             return static_cast<bool>(runSettings);
         case ServiceDialog::LargeDialogs:
             return static_cast<bool>(applyLargeDialogs);
+        case ServiceDialog::Record:
+            return static_cast<bool>(chooseRecord);
         }
         return false;
     }
@@ -169,6 +175,13 @@ public:
         dialogs.push_back({ServiceDialog::Settings, {}, over, &doc});
         return runSettings && runSettings(doc, over);
     }
+    std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request) override
+    {
+        dialogs.push_back(
+            {ServiceDialog::Record, request.tableName, request.parent, request.document});
+        recordRequests.push_back(request);
+        return chooseRecord ? chooseRecord(request) : std::nullopt;
+    }
     void ApplyLargeDialogs(int value) override
     {
         dialogs.push_back({ServiceDialog::LargeDialogs, {}, {}, nullptr, value});
@@ -180,5 +193,16 @@ public:
 
 // The fake, installed for its lifetime.
 using FakeServices = ScopedServices<RecordingServices>;
+
+// Services that give an editor test's view host (nullptr: the views' default host) and leave
+// everything else to the defaults: messages and questions go on to the sink set before.
+class ViewHostServices : public Services {
+public:
+    ViewHostServices() = default;
+    explicit ViewHostServices(ViewHost* host) : host(host) {}
+    ViewHost* EditingHost() override { return host; }
+
+    ViewHost* host = nullptr;
+};
 
 } // namespace varek::testing

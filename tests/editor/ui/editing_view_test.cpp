@@ -1,3 +1,4 @@
+#include <optional>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/fake_services.h"
 
 namespace varek {
 namespace {
@@ -340,7 +342,7 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
         bool direct = false;
         bool GetDirectTextAccess() const override { return direct; }
     } host;
-    SetViewHost(&host);
+    std::optional<ScopedServices<testing::ViewHostServices>> hostServices(std::in_place, &host);
     doc.body.SetDefaults(3);
     doc.templateType = 3;
     int opened = 0;
@@ -370,7 +372,7 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     call({2113, 2002});
     EXPECT_EQ(opened, 0);
     call({2113, 2002, 0});
-    SetViewHost(nullptr);
+    hostServices.reset();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(mode, 0); // section 0: the structure with nothing selected
     EXPECT_TRUE(owned);
@@ -435,7 +437,7 @@ TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
     } host;
     host.doc = &doc;
     host.view = view;
-    SetViewHost(&host);
+    std::optional<ScopedServices<testing::ViewHostServices>> hostServices(std::in_place, &host);
     int& fieldLists = host.shown;
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -460,7 +462,7 @@ TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
     rightClick();
     EXPECT_EQ(fieldLists, 1);
     EXPECT_EQ(messages.questions.size(), 1u);
-    SetViewHost(nullptr);
+    hostServices.reset();
 }
 
 } // namespace

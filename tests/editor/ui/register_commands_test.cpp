@@ -1,5 +1,6 @@
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -35,6 +36,7 @@
 #include "tests/platform/temp_home.h"
 #include "tests/support/dlg_test_util.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/screen_image.h"
 
 namespace varek {
@@ -87,7 +89,7 @@ protected:
     {
         savedRegisters = g_WorkFolders.registers.current;
         g_WorkFolders.registers.current = testing::TempHome::Text(home.Home()) + "/";
-        SetViewHost(&host);
+        hostServices.emplace(&host);
         frame = new wxFrame(nullptr, wxID_ANY, "view");
         view = new EditingView(frame, doc);
         frame->Show();
@@ -95,7 +97,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        SetViewHost(nullptr);
+        hostServices.reset();
         g_WorkFolders.registers.current = savedRegisters;
         g_ArchiveRecordToOpen = 0;
     }
@@ -148,6 +150,7 @@ protected:
     testing::TempHome home;
     RecordingMessageSink messages;
     RecordingHost host;
+    std::optional<ScopedServices<testing::ViewHostServices>> hostServices;
     wxString savedRegisters;
     TemplateDocument doc;
     wxFrame* frame = nullptr;

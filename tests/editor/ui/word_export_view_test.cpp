@@ -34,9 +34,11 @@ std::string ReadAll(const std::filesystem::path& path)
     return text.str();
 }
 
-// Records the files the program asks the desktop to open.
+// Records the files the program asks the desktop to open; gives the test's view host.
 class ExportLaunches : public Services {
 public:
+    ViewHost* EditingHost() override { return viewHost; }
+    ViewHost* viewHost = nullptr;
     bool OpenWithDesktop(const wxString& path, std::function<void()>) override
     {
         launched.push_back(path);
@@ -108,7 +110,7 @@ TEST_F(WordExportViewTest, EachExportIsKeptAndTheStatusBarSaysWhere)
         void ShowStatusText(const wxString& text) override { shown.push_back(text); }
         std::vector<wxString> shown;
     } host;
-    SetViewHost(&host);
+    launches.viewHost = &host;
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     view->ExportToWord();
@@ -117,7 +119,7 @@ TEST_F(WordExportViewTest, EachExportIsKeptAndTheStatusBarSaysWhere)
     std::ofstream(first, std::ios::binary | std::ios::trunc) << "saved in the word processor";
     view->ExportToWord();
     view->ExportToWord();
-    SetViewHost(nullptr);
+    launches.viewHost = nullptr;
 
     EXPECT_EQ(ReadAll(first), "saved in the word processor");
     const std::filesystem::path second = temp / "Contract - Final 1 (2).doc";

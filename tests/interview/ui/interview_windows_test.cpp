@@ -6,9 +6,9 @@
 
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
+#include "core/services.h"
 #include "core/text_utils.h"
 #include "databases/register_table_reader.h"
-#include "interview/record_chooser.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"
 #include "tests/interview/interview_fixture.h"
@@ -66,7 +66,9 @@ void Look(DialogEngine& engine, const char* name)
     }
 }
 
-struct FixedChooser : RecordListChooser {
+// A record list that answers with one record; messages go on to the test's sink.
+struct FixedChooser : Services {
+    bool Offers(ServiceDialog dialog) const override { return dialog == ServiceDialog::Record; }
     std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest&) override
     {
         return RecordChoice{"Acme", 12};
@@ -100,17 +102,11 @@ TemplateTree ThreePages()
 
 class InterviewWindowsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        doc.ReopenDatabase();
-        previousChooser = SetRecordListChooser(&chooser);
-    }
-    void TearDown() override { SetRecordListChooser(previousChooser); }
+    void SetUp() override { doc.ReopenDatabase(); }
 
     varek::testing::DatabaseFolder folder;
     TemplateDocument doc;
-    FixedChooser chooser;
-    RecordListChooser* previousChooser = nullptr;
+    ScopedServices<FixedChooser> chooser;
 };
 
 TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
