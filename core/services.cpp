@@ -94,6 +94,11 @@ ViewHost* Services::EditingHost()
     return nullptr;
 }
 
+InterviewDefineEditor* Services::DefineEditor()
+{
+    return nullptr;
+}
+
 void Services::TemplateMoved(const wxString& /*oldPath*/, const wxString& /*newPath*/,
                              const wxString& /*newName*/)
 {

@@ -16,6 +16,7 @@ namespace varek {
 
 class TemplateDocument;
 class ViewHost;
+class InterviewDefineEditor;
 
 // The dialogs of the windows layer that headless code may ask for, for Services::Offers.
 enum class ServiceDialog {
@@ -72,6 +73,9 @@ public:
     // What the editing views need of the main window (the editor's ViewHost); nullptr: the
     // views use a default host.
     virtual ViewHost* EditingHost();
+    // The dialog editor behind the interview's Define and the interview commands (the
+    // interview's InterviewDefineEditor); nullptr: Define is off.
+    virtual InterviewDefineEditor* DefineEditor();
 
     // The template library. An open window showing the template at `oldPath` now shows
     // `newPath` under `newName`. Closes an open window of the template at `path` with its own

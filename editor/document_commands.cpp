@@ -112,7 +112,7 @@ std::optional<ViewMode> ViewModeOfRibbonTab(int tab)
 }
 
 DefinePagesOutcome DefineMissingPages(TemplateDocument& doc, const wxString& question,
-                                      InterviewDefineEditor* editor, wxWindow* parent)
+                                      InterviewDefineEditor* editor, WindowPlacement parent)
 {
     while (doc.body.interview.GetCount() == 0) {
         if (AskQuestion(question, QuestionButtons::YesNo) != Answer::Yes) {

@@ -8,6 +8,7 @@
 class wxWindow;
 
 #include "core/model_codes.h"
+#include "core/window_placement.h"
 #include "editor/editor_commands.h"
 #include "platform/date_format.h"
 
@@ -82,7 +83,7 @@ class InterviewDefineEditor;
 // it failed ("Operation failed. Please try again."). The interview never runs without pages.
 enum class DefinePagesOutcome { Ready, Declined, Failed };
 DefinePagesOutcome DefineMissingPages(TemplateDocument& doc, const wxString& question,
-                                      InterviewDefineEditor* editor, wxWindow* parent);
+                                      InterviewDefineEditor* editor, WindowPlacement parent);
 
 // The questions of the Interview and Dialog commands on an interview without pages.
 inline constexpr const char* kInterviewUndefinedQuestion =

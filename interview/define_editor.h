@@ -5,8 +5,7 @@
 #include <wx/string.h>
 
 #include "core/template_model.h"
-
-class wxWindow;
+#include "core/window_placement.h"
 
 namespace varek {
 
@@ -18,8 +17,8 @@ struct DefineOutcome {
     bool pageDeleted = false; // a page was deleted: the interview restarts at its first page
 };
 
-// How the interview opens the dialog editor without depending on it: the program installs an
-// implementation at start-up; without one, Define stays off.
+// How the interview opens the dialog editor without depending on it: the program's services
+// give one (Services::DefineEditor); without one, Define stays off.
 class InterviewDefineEditor {
 public:
     virtual ~InterviewDefineEditor() = default;
@@ -27,19 +26,20 @@ public:
     // table of the level. Nothing when the user cancelled.
     virtual std::optional<DefineOutcome> Edit(TemplateDocument* document,
                                               const wxString& selectName, const wxString& rootTable,
-                                              const TemplateTree& shell, wxWindow* parent) = 0;
+                                              const TemplateTree& shell,
+                                              WindowPlacement parent) = 0;
     // The variables picker's form: edits a copy of the interview `shell`, starting at the first
     // variable whose picker flags say selected (`selectName` is that variable's name).
     virtual std::optional<DefineOutcome> EditFromPicker(TemplateDocument* document,
                                                         const wxString& selectName,
-                                                        const TemplateTree& shell, wxWindow* parent)
+                                                        const TemplateTree& shell,
+                                                        WindowPlacement parent)
     {
         return Edit(document, selectName, wxString(), shell, parent);
     }
 };
 
-// Installs `editor` (borrowed; nullptr removes it) and returns the previous one.
-InterviewDefineEditor* SetInterviewDefineEditor(InterviewDefineEditor* editor);
+// The editor the installed services give, or nullptr.
 InterviewDefineEditor* GetInterviewDefineEditor();
 
 } // namespace varek

@@ -151,8 +151,6 @@ template <size_t N> int MapHeight(const HeightMap (&table)[N], int measured)
     return measured;
 }
 
-InterviewDefineEditor* g_defineEditor = nullptr;
-
 // Moves `rs` to the record whose column 0 is `id`; -1 when the id is under 1 or not found.
 std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
 {
@@ -169,16 +167,9 @@ std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
 
 } // namespace
 
-InterviewDefineEditor* SetInterviewDefineEditor(InterviewDefineEditor* editor)
-{
-    InterviewDefineEditor* previous = g_defineEditor;
-    g_defineEditor = editor;
-    return previous;
-}
-
 InterviewDefineEditor* GetInterviewDefineEditor()
 {
-    return g_defineEditor;
+    return GetServices().DefineEditor();
 }
 
 InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& levelName,
@@ -849,7 +840,7 @@ bool InterviewDialog::DefineFocusedVariable()
     }
     const int i = FocusedVariable();
     std::optional<DefineOutcome> outcome =
-        editor->Edit(document, GetItemName(i), ownerName, working, nullptr);
+        editor->Edit(document, GetItemName(i), ownerName, working, WindowPlacement());
     if (!outcome) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ui/gui_services.h"
+#include "interview/ui/dialog_editor.h"
 
 namespace varek {
 
@@ -37,6 +38,10 @@ public:
     wxString PageCssBlock(const TemplateDocument& doc) const override;
     void StyleGalleryChanged(const wxString& path) override;
     ViewHost* EditingHost() override;
+    InterviewDefineEditor* DefineEditor() override { return defineEditor; }
+
+    // The dialog editor the interview's Define opens (tests put a scripted one in its place).
+    InterviewDefineEditor* defineEditor = &dialogEditor;
 
     // Open windows are matched by their full path: two libraries may hold templates of the
     // same name.
@@ -62,6 +67,7 @@ public:
 
 private:
     std::vector<wxString> fontFaces;
+    DefineButtonEditor dialogEditor;
 };
 
 } // namespace varek

@@ -18,7 +18,6 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/work_folders.h"
-#include "interview/ui/dialog_editor.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 
@@ -131,8 +130,6 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     g_AppOptions.Load();
     // Legal-form abbreviations ("ООО" and the like) for the declension of names.
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
-    // The interview commands and the interview's Define open the dialog editor.
-    InstallDialogEditor();
     StepDone("options");
 
     frame = new MainFrame();

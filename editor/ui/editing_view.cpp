@@ -559,8 +559,8 @@ void EditingView::OnInterview()
     if (doc->GetDatabase() != nullptr) {
         doc->ReopenDatabase();
     }
-    if (DefineMissingPages(*doc, kInterviewUndefinedQuestion, GetInterviewDefineEditor(), this) !=
-        DefinePagesOutcome::Ready) {
+    if (DefineMissingPages(*doc, kInterviewUndefinedQuestion, GetInterviewDefineEditor(),
+                           PlaceOver(this)) != DefinePagesOutcome::Ready) {
         return;
     }
     InterviewWindow interview(doc, wxString(), doc->body.interview, 0, this);
@@ -587,8 +587,8 @@ void EditingView::OnDialog()
         return;
     }
     doc->ReopenDatabase();
-    if (DefineMissingPages(*doc, kDialogUndefinedQuestion, GetInterviewDefineEditor(), this) !=
-        DefinePagesOutcome::Ready) {
+    if (DefineMissingPages(*doc, kDialogUndefinedQuestion, GetInterviewDefineEditor(),
+                           PlaceOver(this)) != DefinePagesOutcome::Ready) {
         return;
     }
     const int start = DialogStartPage(LastShownPage(*doc), doc->body.interview.GetCount());
@@ -633,7 +633,8 @@ void EditingView::OnDialogEditor()
     InterviewDefineEditor* editor = GetInterviewDefineEditor();
     try {
         if (editor != nullptr) {
-            defined = editor->Edit(doc, wxString(), wxString(), doc->body.interview, this);
+            defined =
+                editor->Edit(doc, wxString(), wxString(), doc->body.interview, PlaceOver(this));
         }
     } catch (...) {
         ShowMessage("Operation failed. Please try again.", MessageKind::Error);

@@ -580,7 +580,7 @@ void VariablePickerDialog::EditDialogVariable(TemplateGroup& variable)
         return;
     }
     const std::optional<DefineOutcome> outcome =
-        editor->EditFromPicker(doc, variable.format.caption, doc->body.interview, this);
+        editor->EditFromPicker(doc, variable.format.caption, doc->body.interview, PlaceOver(this));
     if (!outcome) {
         return;
     }

@@ -19,6 +19,7 @@
 #include "core/ui/drag_drop_tree.h"
 #include "core/ui/interview_tree.h"
 #include "core/ui/line_entry_dialog.h"
+#include "core/ui/window_placement.h"
 #include "core/work_folders.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/variable_dialog.h"
@@ -669,25 +670,20 @@ std::optional<DefineOutcome> RunEditor(DialogEditor& editor)
 std::optional<DefineOutcome> DefineButtonEditor::Edit(TemplateDocument* document,
                                                       const wxString& selectName,
                                                       const wxString& rootTable,
-                                                      const TemplateTree& shell, wxWindow* parent)
+                                                      const TemplateTree& shell,
+                                                      WindowPlacement parent)
 {
-    DialogEditor editor(document, selectName, rootTable, shell, parent);
+    DialogEditor editor(document, selectName, rootTable, shell, WindowOf(parent));
     return RunEditor(editor);
 }
 
 std::optional<DefineOutcome> DefineButtonEditor::EditFromPicker(TemplateDocument* document,
                                                                 const wxString&,
                                                                 const TemplateTree& shell,
-                                                                wxWindow* parent)
+                                                                WindowPlacement parent)
 {
-    DialogEditor editor(document, DialogEditor::kFromPicker, shell, parent);
+    DialogEditor editor(document, DialogEditor::kFromPicker, shell, WindowOf(parent));
     return RunEditor(editor);
-}
-
-void InstallDialogEditor()
-{
-    static DefineButtonEditor editor;
-    SetInterviewDefineEditor(&editor);
 }
 
 } // namespace varek

@@ -126,16 +126,12 @@ class DefineButtonEditor : public InterviewDefineEditor {
 public:
     std::optional<DefineOutcome> Edit(TemplateDocument* document, const wxString& selectName,
                                       const wxString& rootTable, const TemplateTree& shell,
-                                      wxWindow* parent) override;
+                                      WindowPlacement parent) override;
     // The picker's form: starts at what the picker marked selected.
     std::optional<DefineOutcome> EditFromPicker(TemplateDocument* document,
                                                 const wxString& selectName,
                                                 const TemplateTree& shell,
-                                                wxWindow* parent) override;
+                                                WindowPlacement parent) override;
 };
-
-// Makes the program's interview commands and Define open the dialog editor (called at
-// start-up).
-void InstallDialogEditor();
 
 } // namespace varek

@@ -236,7 +236,7 @@ class ScriptedDefineEditor : public InterviewDefineEditor {
 public:
     enum Step { Cancel, OkWithoutPages, OkWithPage, Throw };
     std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString&, const wxString&,
-                                      const TemplateTree&, wxWindow*) override
+                                      const TemplateTree&, WindowPlacement) override
     {
         const Step step = steps.at(runs++);
         if (step == Throw) {
@@ -316,7 +316,7 @@ TEST(DefineMissingPages, AsksUntilPagesAreDefinedOrTheUserStops)
         E editor;
         editor.steps = c.steps;
         EXPECT_EQ(DefineMissingPages(doc, kInterviewUndefinedQuestion,
-                                     c.hasEditor ? &editor : nullptr, nullptr),
+                                     c.hasEditor ? &editor : nullptr, WindowPlacement()),
                   c.outcome);
         EXPECT_EQ(editor.runs, c.steps.size());
         ASSERT_EQ(messages.questions.size(), c.questions);
@@ -343,7 +343,7 @@ TEST(DefineMissingPages, AnInterviewWithPagesRunsWithoutAQuestion)
     TemplateDocument doc;
     doc.body.SetDefaults(3);
     doc.body.interview.parts.AddNew();
-    EXPECT_EQ(DefineMissingPages(doc, kDialogUndefinedQuestion, nullptr, nullptr),
+    EXPECT_EQ(DefineMissingPages(doc, kDialogUndefinedQuestion, nullptr, WindowPlacement()),
               DefinePagesOutcome::Ready);
     EXPECT_TRUE(messages.questions.empty());
 }

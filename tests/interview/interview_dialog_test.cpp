@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/interview_fixture.h"
+#include "tests/support/fake_services.h"
 
 namespace varek {
 namespace {
@@ -653,7 +654,7 @@ struct ScriptedEditor : InterviewDefineEditor {
     wxString selected;
     std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString& selectName,
                                       const wxString&, const TemplateTree& shell,
-                                      wxWindow*) override
+                                      WindowPlacement) override
     {
         selected = selectName;
         DefineOutcome outcome;
@@ -675,7 +676,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     AddInterviewVariable(AddPage(shell, "Two"), VariableKind::Text, "B");
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) { s.parts.RemoveAll(); };
-    InterviewDefineEditor* previous = SetInterviewDefineEditor(&editor);
+    std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
     InterviewDialog dlg(&doc, {}, shell, 1, nullptr);
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_FALSE(page.disabled.count(kIdDefine));
@@ -683,7 +684,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
         e.OnCommand(kIdDefine, ControlEvent::Clicked);
     }});
     dlg.RunPages(runner);
-    SetInterviewDefineEditor(previous);
+    define.reset();
     EXPECT_EQ(editor.selected, "B");
     EXPECT_TRUE(dlg.accepted);
     EXPECT_EQ(dlg.pageIndex, -1);
@@ -708,7 +709,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
         added->format.fontFace = "Deposit paid";
         s.GetAt(0)->GetAt(0)->format.fontFace = "Client name"; // the prompt
     };
-    InterviewDefineEditor* previous = SetInterviewDefineEditor(&editor);
+    std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
     ScriptedRunner runner({[&dlg](DialogEngine& e, TestPage&) {
                                dlg.SetItemValue(0, "Typed Ltd");
@@ -721,7 +722,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
                                e.OnCommand(kIdCancel, ControlEvent::Clicked);
                            }});
     dlg.RunPages(runner);
-    SetInterviewDefineEditor(previous);
+    define.reset();
     EXPECT_FALSE(dlg.accepted);
     ASSERT_TRUE(dlg.DefinitionChanged());
     TemplateTree kept;

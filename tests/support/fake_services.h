@@ -56,8 +56,9 @@ public:
     int ribbonTab = 0;
     bool autosave = false;
     wxString pageCss;
-    ViewHost* viewHost = nullptr;     // what EditingHost gives
-    bool templateWindowsClose = true; // what CloseTemplateWindow answers
+    ViewHost* viewHost = nullptr;                  // what EditingHost gives
+    InterviewDefineEditor* defineEditor = nullptr; // what DefineEditor gives
+    bool templateWindowsClose = true;              // what CloseTemplateWindow answers
     // The dialogs: unset, the dialog is not offered and choosers give nothing.
     std::function<std::optional<wxString>(WindowPlacement)> chooseRegister;
     std::function<std::optional<wxString>(const wxString& table, WindowPlacement)> chooseDatabase;
@@ -108,6 +109,7 @@ public:
     void AddToRecentFiles(const wxString& path) override { recentFiles.push_back(path); }
     wxString PageCssBlock(const TemplateDocument&) const override { return pageCss; }
     ViewHost* EditingHost() override { return viewHost; }
+    InterviewDefineEditor* DefineEditor() override { return defineEditor; }
     void StyleGalleryChanged(const wxString& path) override { styleGalleries.push_back(path); }
     void TemplateMoved(const wxString& oldPath, const wxString& newPath,
                        const wxString& newName) override
@@ -203,6 +205,17 @@ public:
     ViewHost* EditingHost() override { return host; }
 
     ViewHost* host = nullptr;
+};
+
+// Services that give an interview test's dialog editor (nullptr: Define is off) and leave
+// everything else to the defaults.
+class DefineEditorServices : public Services {
+public:
+    DefineEditorServices() = default;
+    explicit DefineEditorServices(InterviewDefineEditor* editor) : editor(editor) {}
+    InterviewDefineEditor* DefineEditor() override { return editor; }
+
+    InterviewDefineEditor* editor = nullptr;
 };
 
 } // namespace varek::testing

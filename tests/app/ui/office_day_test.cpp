@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -236,7 +237,7 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
 struct ScriptedDefine : InterviewDefineEditor {
     std::function<void(TemplateTree&)> edit;
     std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString&, const wxString&,
-                                      const TemplateTree& shell, wxWindow*) override
+                                      const TemplateTree& shell, WindowPlacement) override
     {
         DefineOutcome outcome;
         for (const auto& page : shell.parts) {
@@ -264,7 +265,7 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
         deposit->format.code = 3;
         deposit->format.fontFace = "Deposit paid";
     };
-    InterviewDefineEditor* previous = SetInterviewDefineEditor(&define);
+    InterviewDefineEditor* previous = std::exchange(shell->GetServices().defineEditor, &define);
     int pages = 0;
     std::vector<wxString> prompts;
     std::function<void()> watch;
@@ -281,7 +282,7 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
         testing::Click(page, kIdDefine);
     });
     view.RunCommand(kCmdInterview);
-    SetInterviewDefineEditor(previous);
+    shell->GetServices().defineEditor = previous;
     ASSERT_TRUE(first.done);
     EXPECT_EQ(pages, 2);
     const TemplateTree& interview = child->GetDocument().body.interview;

@@ -1,6 +1,7 @@
 #include "editor/ui/variable_picker_dialog.h"
 
 #include <array>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -471,7 +472,7 @@ class AddingDefineEditor : public InterviewDefineEditor {
 public:
     std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString& selectName,
                                       const wxString&, const TemplateTree& shell,
-                                      wxWindow*) override
+                                      WindowPlacement) override
     {
         selected = selectName;
         DefineOutcome outcome;
@@ -487,7 +488,6 @@ public:
 TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
 {
     // Without a dialog editor a dialog variable cannot be edited; a computation variable can.
-    SetInterviewDefineEditor(nullptr);
     Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Signed"});
     EXPECT_FALSE(Enabled(VariablePickerDialog::kIdEdit));
@@ -519,12 +519,12 @@ TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
 
     doc.modified = 0;
     AddingDefineEditor editor;
-    SetInterviewDefineEditor(&editor);
+    std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
     Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Signed"});
     ASSERT_TRUE(Enabled(VariablePickerDialog::kIdEdit));
     Click(VariablePickerDialog::kIdEdit);
-    SetInterviewDefineEditor(nullptr);
+    define.reset();
     EXPECT_EQ(editor.selected, "Signed");
     EXPECT_TRUE(picker->HasChangedDocument());
     EXPECT_EQ(doc.modified, 1);
@@ -536,7 +536,7 @@ TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
 TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
 {
     DefineButtonEditor program;
-    SetInterviewDefineEditor(&program);
+    std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &program);
     Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Client", "total"});
     wxString startedAt;
@@ -548,7 +548,7 @@ TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
         testing::Click(*editor, wxID_CANCEL);
     }});
     Click(VariablePickerDialog::kIdEdit);
-    SetInterviewDefineEditor(nullptr);
+    define.reset();
     EXPECT_EQ(steps.done, 1u);
     EXPECT_EQ(startedAt, "total");
     EXPECT_FALSE(picker->HasChangedDocument());

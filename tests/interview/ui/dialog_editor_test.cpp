@@ -94,7 +94,9 @@ public:
         return dialog == ServiceDialog::LargeDialogs;
     }
     void ApplyLargeDialogs(int value) override { applied.push_back(value); }
+    InterviewDefineEditor* DefineEditor() override { return defineEditor; }
     std::vector<int> applied;
+    InterviewDefineEditor* defineEditor = nullptr;
 };
 
 class DialogEditorTest : public ::testing::Test {
@@ -353,8 +355,8 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
 
 TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
 {
-    InterviewDefineEditor* previous = GetInterviewDefineEditor();
-    InstallDialogEditor();
+    DefineButtonEditor program;
+    largeDialogs.defineEditor = &program;
     TemplateDocument doc;
     doc.viewMode = 1;
     doc.body.interview = TwoPages();
@@ -393,7 +395,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
         },
     });
     dlg.DoModal();
-    SetInterviewDefineEditor(previous);
+    largeDialogs.defineEditor = nullptr;
     EXPECT_EQ(player.done, 5u);
     ASSERT_TRUE(dlg.accepted);
     EXPECT_EQ(Names(*dlg.GetShell().GetAt(0)),
