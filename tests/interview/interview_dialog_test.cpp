@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dialog_metrics.h"
+#include "core/interview_view.h"
 #include "core/services.h"
 #include "interview/define_editor.h"
 #include "platform/messages.h"
@@ -284,7 +285,7 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
         AddInterviewVariable(page, VariableKind::Text, "Name")->format.fontFace =
             wxString::FromUTF8(c.prompt);
         TemplateGroup* notes = AddInterviewVariable(page, VariableKind::Text, "Notes");
-        notes->format.fontFace = wxString('x', 200); // several lines: wraps, not measured
+        VariableEdit(*notes).SetPrompt(wxString('x', 200)); // several lines: wraps, not measured
         notes->format.bold = 3;
         InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
         ScriptedRunner runner(
@@ -479,7 +480,7 @@ TemplateTree ClientShell()
     TemplateTree shell;
     TemplateGroup* client =
         AddInterviewVariable(AddPage(shell, "Main"), VariableKind::Record, "Client2");
-    client->format.fontFace = "Our client";
+    VariableEdit(*client).SetPrompt("Our client");
     TemplatePart* fields = AddPage(client->nested, "Client");
     AddInterviewVariable(fields, VariableKind::Text, "id");
     AddInterviewVariable(fields, VariableKind::Text, "Name", "stale");
@@ -706,8 +707,8 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) {
         TemplateGroup* added = AddInterviewVariable(s.GetAt(0), VariableKind::Number, "Deposit");
-        added->format.fontFace = "Deposit paid";
-        s.GetAt(0)->GetAt(0)->format.fontFace = "Client name"; // the prompt
+        VariableEdit(*added).SetPrompt("Deposit paid");
+        VariableEdit(*s.GetAt(0)->GetAt(0)).SetPrompt("Client name"); // the prompt
     };
     std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);

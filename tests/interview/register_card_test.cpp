@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "core/text_utils.h"
 #include "databases/register_table_reader.h"
 #include "platform/messages.h"
@@ -32,7 +33,7 @@ protected:
         for (const char* name : {"Number", "Date", "Client{/}{}Name", "Notes"}) {
             AddInterviewVariable(page, VariableKind::Text, name)->format.onOff = 1;
         }
-        page->GetAt(1)->format.code = 1;
+        VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
         page->GetAt(3)->format.onOff = 0;
     }
     void TearDown() override { SetUserLocale(static_cast<DateLocale>(-1)); }

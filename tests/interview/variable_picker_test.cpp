@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "interview/dialog_editing.h"
@@ -137,10 +138,10 @@ TEST(VariablePicker, DottedNamesAndPrompts)
 
     TemplateTree interview;
     TemplatePart* page = interview.parts.AddNew();
-    AddVariable(*page, "Amount")->format.fontFace = "Sum to pay";
+    VariableEdit(*AddVariable(*page, "Amount")).SetPrompt("Sum to pay");
     TemplateGroup* client =
         AddVariable(*interview.parts.AddNew(), "Client Name", VariableKind::Record);
-    AddVariable(*client->nested.parts.AddNew(), "total")->format.fontFace = "Total due";
+    VariableEdit(*AddVariable(*client->nested.parts.AddNew(), "total")).SetPrompt("Total due");
 
     EXPECT_EQ(FindPrompt(interview, "amount"), "Sum to pay");
     EXPECT_EQ(FindPrompt(interview, "ClientName.Total"), "Total due");

@@ -4,6 +4,7 @@
 #include <wx/listbox.h>
 #include <wx/treectrl.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
@@ -247,7 +248,7 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
         }
     }
     TemplateTree shell;
-    shell.parts.AddNew()->groups.AddNew()->format.fontFace = "Choose the client";
+    VariableEdit(*shell.parts.AddNew()->groups.AddNew()).SetPrompt("Choose the client");
     DatabaseManagerDialog dlg(0, 0, "clients", 1, "", 7, 2, nullptr, &shell, nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Choose the client");
     EXPECT_EQ(dlg.GetMode(), DatabaseManagerDialog::kRecordListMode);

@@ -198,7 +198,7 @@ TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
     TemplateGroup* name = AddInterviewVariable(page, VariableKind::Text,
                                                "ФИО"); // its condition was removed, its flag stayed
     name->format.spacing = 1;
-    name->format.fontFace = wxString::FromUTF8("Фамилия, имя, отчество покупателя");
+    VariableEdit(*name).SetPrompt(wxString::FromUTF8("Фамилия, имя, отчество покупателя"));
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({
@@ -302,10 +302,11 @@ TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
     TemplateTree shell;
     TemplatePart* terms = AddPage(shell, "Договор", 420, 150);
     AddInterviewVariable(terms, VariableKind::Text, "Покупатель");
-    AddInterviewVariable(terms, VariableKind::Date, "ДатаДоговора")->format.fontFace =
-        wxString::FromUTF8("Дата договора:");
-    AddInterviewVariable(AddPage(shell, "Оплата", 420, 150), VariableKind::Date, "СрокОплаты")
-        ->format.fontFace = wxString::FromUTF8("Срок оплаты");
+    VariableEdit(*AddInterviewVariable(terms, VariableKind::Date, "ДатаДоговора"))
+        .SetPrompt(wxString::FromUTF8("Дата договора:"));
+    VariableEdit(
+        *AddInterviewVariable(AddPage(shell, "Оплата", 420, 150), VariableKind::Date, "СрокОплаты"))
+        .SetPrompt(wxString::FromUTF8("Срок оплаты"));
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     const auto focusIn = [&](int id) {
