@@ -14,6 +14,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "core/interview_view.h"
 #include "core/services.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
@@ -579,8 +580,8 @@ void VariablePickerDialog::EditDialogVariable(TemplateGroup& variable)
     if (editor == nullptr) {
         return;
     }
-    const std::optional<DefineOutcome> outcome =
-        editor->EditFromPicker(doc, variable.format.caption, doc->body.interview, PlaceOver(this));
+    const std::optional<DefineOutcome> outcome = editor->EditFromPicker(
+        doc, VariableView(variable).Name(), doc->body.interview, PlaceOver(this));
     if (!outcome) {
         return;
     }
