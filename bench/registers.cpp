@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
@@ -201,7 +202,7 @@ BENCHMARK(BM_StoreOneMore)
 void MakeRegisterTemplate(TemplateDocument& doc)
 {
     doc.body.SetDefaults(2, 2026);
-    doc.templateType = doc.body.pageSetup.format.code;
+    doc.templateType = PageSetupView(doc.body.pageSetup).Type();
     doc.documentDate = OleDateTime(2026, 3, 5);
     doc.SetTitle(kTable);
 }

@@ -19,12 +19,6 @@ namespace varek {
 
 namespace {
 
-// The stored code of a template type, as `templateType` keeps it.
-constexpr std::int16_t TypeCode(TemplateType type)
-{
-    return static_cast<std::int16_t>(type);
-}
-
 const wxString kTemporaryInternet = "Temporary Internet";
 
 // A relative path as older installations wrote them ("Contracts\Lease.kvr"): not a Linux
@@ -51,11 +45,21 @@ wxString SaveQuestion(const wxString& pathName)
 
 TemplateDocument::TemplateDocument()
 {
-    int tab = GetServices().CurrentRibbonTab();
-    viewMode = tab >= 0 && tab <= 2 ? tab : 0;
+    // The ribbon's first three tabs are Home, Design and Edit.
+    switch (GetServices().CurrentRibbonTab()) {
+    case 1:
+        viewMode = ViewMode::Design;
+        break;
+    case 2:
+        viewMode = ViewMode::Edit;
+        break;
+    default:
+        viewMode = ViewMode::Home;
+        break;
+    }
     documentDate = OleDateTime::Now();
     OpenDatabaseFile();
-    templateType = TypeCode(PageSetupView(body.pageSetup).Type());
+    templateType = PageSetupView(body.pageSetup).Type();
 }
 
 TemplateDocument::~TemplateDocument()
@@ -95,7 +99,7 @@ void TemplateDocument::ReopenDatabase()
 void TemplateDocument::Serialize(CArchive& ar)
 {
     body.Serialize(ar);
-    templateType = TypeCode(PageSetupView(body.pageSetup).Type());
+    templateType = PageSetupView(body.pageSetup).Type();
 }
 
 namespace {
@@ -142,7 +146,7 @@ bool TemplateDocument::IsModified() const
 
 void TemplateDocument::MarkChanged()
 {
-    modified = 1;
+    modified = true;
     SaveTempCopy();
 }
 
@@ -187,7 +191,7 @@ bool TemplateDocument::LoadBody(const wxString& file, bool& empty)
     }
     switch (result) {
     case TemplateFileResult::Loaded:
-        templateType = TypeCode(PageSetupView(body.pageSetup).Type());
+        templateType = PageSetupView(body.pageSetup).Type();
         return true;
     case TemplateFileResult::EmptyFile:
         empty = true;
@@ -238,8 +242,8 @@ bool TemplateDocument::OnOpenDocument(const wxString& givenPath)
         return false;
     }
     if (empty) {
-        templateType = TypeCode(TemplateType::Document);
-        if (!CreateTemplateFile(TypeCode(TemplateType::Document), file)) {
+        templateType = TemplateType::Document;
+        if (!CreateTemplateFile(static_cast<int>(TemplateType::Document), file)) {
             return false;
         }
     }
@@ -251,7 +255,7 @@ bool TemplateDocument::OnOpenDocument(const wxString& givenPath)
 bool TemplateDocument::OnNewDocument()
 {
     if (g_ArchiveRecordToOpen != 0) {
-        templateType = TypeCode(TemplateType::StoredDocument);
+        templateType = TemplateType::StoredDocument;
         registerBookId = -1;
         return true;
     }
@@ -292,7 +296,7 @@ bool TemplateDocument::LoadStoreFile(const wxString& file, int mode, bool addToR
             ShowMessage(error, MessageKind::Error);
             return false;
         }
-        templateType = TypeCode(PageSetupView(body.pageSetup).Type());
+        templateType = PageSetupView(body.pageSetup).Type();
     }
     SetPathName(file, addToRecentList);
     return true;
@@ -337,7 +341,7 @@ bool TemplateDocument::SaveModified()
             return true;
         }
         body.templateText.format.body = view->GetEditorPageHtml();
-        modified = 1;
+        modified = true;
     }
     return true;
 }
@@ -350,7 +354,7 @@ bool TemplateDocument::Save()
     if (IsModified() && !SaveModified()) {
         return false;
     }
-    if (templateType == TypeCode(TemplateType::StoredDocument) || registerBookId > 0) {
+    if (templateType == TemplateType::StoredDocument || registerBookId > 0) {
         return true; // a stored document was written back by SaveModified
     }
     PageSetupEdit setup(body.pageSetup);
@@ -359,7 +363,7 @@ bool TemplateDocument::Save()
     const bool saved = OnSaveDocument(pathName);
     setup.SetStoredViewMode(kept);
     if (saved) {
-        modified = 0;
+        modified = false;
         DeleteTempCopy();
     }
     return saved;
@@ -388,8 +392,8 @@ bool TemplateDocument::OnCloseDocument()
         GetServices().CancelClose();
         return false;
     }
-    if (templateType != TypeCode(TemplateType::StoredDocument)) {
-        if (modified != 0) {
+    if (templateType != TemplateType::StoredDocument) {
+        if (modified) {
             PageSetupEdit(body.pageSetup).SetStoredViewMode(ViewMode::Design);
             // Autosave writes silently only over a file that is there to be replaced; any
             // other case asks, so that changes are never dropped without the user knowing.
@@ -407,7 +411,7 @@ bool TemplateDocument::OnCloseDocument()
                 return false;
             }
         }
-        modified = 0;
+        modified = false;
         DeleteTempCopy();
     }
     PageSetupEdit setup(body.pageSetup);
@@ -644,7 +648,7 @@ void CopyDocumentContent(TemplateDocument& target, const TemplateDocument& sourc
                 CopyPart(*targets[s]->parts.InsertNew(i), *sources[s]->GetAt(i));
             }
         }
-        target.templateType = TypeCode(PageSetupView(target.body.pageSetup).Type());
+        target.templateType = PageSetupView(target.body.pageSetup).Type();
     } catch (const std::exception&) {
         ShowMessage("Error on copying", MessageKind::Error);
     }

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "core/globals.h"
+#include "core/model_codes.h"
 #include "core/template_file.h"
 #include "platform/ole_date.h"
 
@@ -123,16 +124,16 @@ public:
     static wxString StripAnchors(const wxString& html);
 
     // --- members that other parts of the program read and write
-    int viewMode = 0;                    // 0 Home, 1 Design, 2 Edit
-    TemplateContent body;                // page set-up, template text, interview
-    std::int16_t templateType = 0;       // 0, 2 register, 3 document
-    OleDateTime documentDate;            // the date of the document
-    wxString path;                       // the path given to the last open, load or store
-    std::int32_t modified = 0;           // changes not yet saved (set by the editing view)
-    wxString nextNumberText;             // next document number as text
-    std::int64_t nextNumber = 0;         // next document number
-    std::int32_t registerBookId = 0;     // BOOKID shown; -1 a record opened by File New; 0 none
-    std::int32_t runInterviewOnLoad = 1; // 1: the interview runs once the page has loaded
+    ViewMode viewMode = ViewMode::Home;
+    TemplateContent body; // page set-up, template text, interview
+    TemplateType templateType = TemplateType::StoredDocument;
+    OleDateTime documentDate;        // the date of the document
+    wxString path;                   // the path given to the last open, load or store
+    bool modified = false;           // changes not yet saved (set by the editing view)
+    wxString nextNumberText;         // next document number as text
+    std::int64_t nextNumber = 0;     // next document number
+    std::int32_t registerBookId = 0; // BOOKID shown; -1 a record opened by File New; 0 none
+    bool runInterviewOnLoad = true;  // the interview runs once the page has loaded
     // Set by the renderer when the edited page of the Edit tab was made from another template
     // text or other answers than the document has now (see EditedPageSourcesStamp).
     bool editedPageOutdated = false;

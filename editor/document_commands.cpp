@@ -179,10 +179,10 @@ std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_
     return std::nullopt;
 }
 
-bool TakeRunOnLoad(std::int32_t& flag, bool runDialog, TemplateType templateType)
+bool TakeRunOnLoad(bool& flag, bool runDialog, TemplateType templateType)
 {
-    const bool run = flag == 1 && runDialog && templateType == TemplateType::Document;
-    flag = 0;
+    const bool run = flag && runDialog && templateType == TemplateType::Document;
+    flag = false;
     return run;
 }
 

@@ -105,10 +105,10 @@ std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_
                                      TemplateType templateType, bool directTextAccess,
                                      std::int32_t registerBookId);
 
-// The run-interview-on-load flag of a document: true when the interview is to run now
-// (flag 1, Open Dialog at Startup on, a document template); the flag ends cleared in every
+// The run-interview-on-load flag of a document: true when the interview is to run now (the
+// flag set, Open Dialog at Startup on, a document template); the flag ends cleared in every
 // case, so one opening starts the interview at most once.
-bool TakeRunOnLoad(std::int32_t& flag, bool runDialog, TemplateType templateType);
+bool TakeRunOnLoad(bool& flag, bool runDialog, TemplateType templateType);
 
 // "Test - %d" with the process's counter, which then goes up by one.
 wxString NextTextRefresh();

@@ -46,7 +46,7 @@ void EditorController::OnInitialUpdate()
     }
     if (const std::optional<ViewMode> mode =
             ViewModeOfRibbonTab(GetViewHost().GetSelectedRibbonTab())) {
-        doc.viewMode = static_cast<int>(*mode);
+        doc.viewMode = *mode;
         viewMode = *mode;
     }
     // A template linked to no register has no register table to number from: asking the
@@ -150,7 +150,7 @@ void EditorController::CommitEditedHtml()
 {
     GetDocument();
     CatchUpEdits();
-    const bool stored = TemplateType(doc.templateType) == TemplateType::StoredDocument;
+    const bool stored = doc.templateType == TemplateType::StoredDocument;
     if (!EditsDocument() && !stored) {
         // A register's page is no document of its own: nothing was edited in it.
     } else if (!stored) {
@@ -412,7 +412,7 @@ std::optional<CommandUi> EditorController::GetCommandUi(int id) const
     }
     const ViewHost& host = GetViewHost();
     DocumentState state;
-    state.templateType = TemplateType(doc.templateType);
+    state.templateType = doc.templateType;
     state.viewMode = viewMode;
     state.modified = doc.IsModified();
     state.directTextAccess = host.GetOptionSwitch(kCmdDirectAccess);
@@ -421,7 +421,7 @@ std::optional<CommandUi> EditorController::GetCommandUi(int id) const
     if (std::optional<DocumentCommandUi> command = GetDocumentCommandUi(id, state)) {
         return CommandUi{command->enabled, command->checked, command->shown, command->label};
     }
-    return varek::GetCommandUi(id, status, viewMode, TemplateType(doc.templateType));
+    return varek::GetCommandUi(id, status, viewMode, doc.templateType);
 }
 
 bool EditorController::ToggleOption(int id)
@@ -443,11 +443,11 @@ bool EditorController::ToggleOption(int id)
 void EditorController::Reset()
 {
     GetDocument();
-    const TemplateType type = TemplateType(doc.templateType);
+    const TemplateType type = doc.templateType;
     if (type != TemplateType::StoredDocument) {
         editsKept = 0;
         doc.body.templateText.format.body.clear();
-        doc.modified = 0;
+        doc.modified = false;
     }
     edited = false;
     ForgetKeptEdits();

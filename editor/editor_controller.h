@@ -148,13 +148,13 @@ public:
     bool ShowsRegisterPage() const
     {
         return pageLoaded == 1 && loadCount > 0 && !EditsDocument() &&
-               IsRegisterLike(TemplateType(doc.templateType));
+               IsRegisterLike(doc.templateType);
     }
     // The page is the finished document, editable: the Edit mode, except for a register, whose
     // page lists its documents in every mode so that its rows always open them.
     bool EditsDocument() const
     {
-        return viewMode == ViewMode::Edit && !IsRegisterLike(TemplateType(doc.templateType));
+        return viewMode == ViewMode::Edit && !IsRegisterLike(doc.templateType);
     }
     ViewMode viewMode = ViewMode::Home;
     int GetLoadCount() const { return loadCount; }

@@ -404,7 +404,7 @@ bool InterviewDialog::IsOptionHidden(int i, int j)
 
 bool InterviewDialog::ShowDefineButton()
 {
-    return document != nullptr && document->viewMode == static_cast<int>(ViewMode::Design);
+    return document != nullptr && document->viewMode == ViewMode::Design;
 }
 
 bool InterviewDialog::HasSeveralPages()

@@ -292,7 +292,7 @@ int RegisterCard::DeleteRecord()
         ShowMessage(DescribeRegisterError(registers.GetPath(), e), MessageKind::Error);
         return 2;
     }
-    document.modified = 1;
+    document.modified = true;
     accepted = true;
     return 1;
 }

@@ -65,7 +65,7 @@ bool IsPickerVariableImage(PickerImage image)
 std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, SqliteDatabase* db)
 {
     std::vector<PickerNode> roots;
-    const bool isRegister = IsRegisterLike(static_cast<TemplateType>(doc.templateType));
+    const bool isRegister = IsRegisterLike(doc.templateType);
     PickerNode builtIn{"Built-In Variables", PickerImage::BuiltInGroup, nullptr, {}};
     const char* const builtInNames[2][2] = {{"today", "document number"},
                                             {"period of archive", "number of records"}};
@@ -485,14 +485,14 @@ constexpr std::uint32_t kNoIndexHalf = 777;
 } // namespace
 
 std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
-                                                       const wxString& name, int templateType,
+                                                       const wxString& name,
+                                                       TemplateType templateType,
                                                        int registerBookId)
 {
     wxString key = ToLower(name);
     key.Replace(" ", "");
     key += "=";
-    const bool mainPartOpens =
-        templateType == static_cast<int>(TemplateType::Document) && registerBookId == 0;
+    const bool mainPartOpens = templateType == TemplateType::Document && registerBookId == 0;
     for (int p = text.parts.GetSize() - 1; p >= 0; --p) {
         const TemplatePart& part = *text.parts.GetAt(p);
         if (TemplateTextView::IsMainPart(part)) {

@@ -11,6 +11,7 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -133,7 +134,8 @@ void WritePickerState(TemplateTree& pageSetup, const PickerTreeState& state);
 // main part groups and then their items from the last, and only for a document template
 // (type 3) that shows no register record. Nothing when no piece assigns it.
 std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
-                                                       const wxString& name, int templateType,
+                                                       const wxString& name,
+                                                       TemplateType templateType,
                                                        int registerBookId);
 
 // The picker's field text as the item editor inserts it before the caret text `before`: "#1",

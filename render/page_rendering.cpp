@@ -61,12 +61,12 @@ wxString CommentText(const wxString& text)
 
 TemplateType DocumentRenderer::Type() const
 {
-    return static_cast<TemplateType>(doc.templateType);
+    return doc.templateType;
 }
 
 ViewMode DocumentRenderer::ShownViewMode() const
 {
-    return static_cast<ViewMode>(doc.viewMode);
+    return doc.viewMode;
 }
 
 DocumentRenderer::Colours DocumentRenderer::ColoursOf(int look)

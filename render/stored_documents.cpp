@@ -31,7 +31,7 @@ wxString DocumentRenderer::RenderArchivedDocument(int /*recordNumber*/, int docu
         doc.registerBookId = g_ArchiveRecordToOpen;
     }
     g_ArchiveRecordToOpen = 0;
-    doc.templateType = static_cast<std::int16_t>(TemplateType::StoredDocument);
+    doc.templateType = TemplateType::StoredDocument;
     const wxString table = g_ArchiveTableToOpen;
 
     const wxString file = g_WorkFolders.GetArchivesDbPath();

@@ -950,10 +950,10 @@ void MainFrame::SetViewMode(ViewMode mode)
         return;
     }
     TemplateDocument& doc = *view->GetDocument();
-    if (ViewMode(doc.viewMode) == mode) {
+    if (doc.viewMode == mode) {
         return;
     }
-    doc.viewMode = static_cast<int>(mode);
+    doc.viewMode = mode;
     view->viewMode = mode;
     if (mode == ViewMode::Edit) {
         SetDirectAccess(0);
@@ -971,7 +971,7 @@ void MainFrame::SyncViewModeWithRibbon()
     int tab = ribbon->GetActivePage();
     ribbonTab = tab;
     const std::optional<ViewMode> mode = ViewModeOfRibbonTab(tab);
-    if (view != nullptr && mode && *mode != ViewMode(view->GetDocument()->viewMode)) {
+    if (view != nullptr && mode && *mode != view->GetDocument()->viewMode) {
         SetViewMode(*mode);
     }
 }
@@ -1048,8 +1048,8 @@ FrameCommandState MainFrame::CommandState() const
     FrameCommandState state;
     EditingView* view = GetActiveView();
     state.hasView = view != nullptr;
-    state.templateType = view != nullptr ? TemplateType(view->GetDocument()->templateType)
-                                         : TemplateType::StoredDocument;
+    state.templateType =
+        view != nullptr ? view->GetDocument()->templateType : TemplateType::StoredDocument;
     state.tablesDbExists = FileExists(g_WorkFolders.GetTablesDbPath());
     state.helpExists = FileExists(g_WorkFolders.programFolder + "Diravuvu.viz");
     state.styleGalleryExists = FileExists(g_WorkFolders.GetStyleGalleryPath());
@@ -1353,7 +1353,7 @@ void MainFrame::ApplyQuickStyle(int item)
         return;
     }
     TemplateDocument* doc = view->GetDocument();
-    if (TemplateType(doc->templateType) == TemplateType::StoredDocument) {
+    if (doc->templateType == TemplateType::StoredDocument) {
         return;
     }
     styleSets.Attach(doc);
@@ -1369,7 +1369,7 @@ void MainFrame::ChangeStyle()
         return;
     }
     TemplateDocument* doc = view->GetDocument();
-    const TemplateType type = TemplateType(doc->templateType);
+    const TemplateType type = doc->templateType;
     if ((!IsDocumentLike(type) && !IsRegisterLike(type)) || !styleSets.styleEditor) {
         return;
     }

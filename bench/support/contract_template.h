@@ -18,7 +18,7 @@ BuildContractTemplate(TemplateDocument& doc, int pages,
                       const std::function<void(TemplateItem& item, int index)>& fillItem)
 {
     doc.body.SetDefaults(3, 2026);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     TemplatePart* main = doc.body.templateText.GetAt(doc.body.GetMainSectionIndex());
     main->groups.RemoveAll();
     for (int g = 0; g < pages * kItemsPerPage / 5; ++g) {

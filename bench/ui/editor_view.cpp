@@ -20,6 +20,7 @@
 #include <wx/utils.h>
 
 #include "bench/support/contract_template.h"
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
@@ -67,7 +68,7 @@ struct Window {
 
     void Load(ViewMode mode)
     {
-        doc.viewMode = static_cast<int>(mode);
+        doc.viewMode = mode;
         view->viewMode = mode;
         const int loads = view->GetLoadCount();
         view->LoadEditor(mode);
@@ -113,7 +114,7 @@ BENCHMARK(BM_RefreshEditorContent)->Unit(benchmark::kMillisecond)->Iterations(10
 void MakeRegisterTemplate(TemplateDocument& doc)
 {
     doc.body.SetDefaults(2, 2026);
-    doc.templateType = doc.body.pageSetup.format.code;
+    doc.templateType = PageSetupView(doc.body.pageSetup).Type();
     doc.documentDate = OleDateTime(2026, 3, 5);
     doc.SetTitle("Letters");
 }

@@ -201,7 +201,7 @@ void DateAndNumberDialog::OnOk(wxCommandEvent&)
     doc.nextNumberText = numberEdit->GetValue();
     doc.nextNumber = LeadingNumber(doc.nextNumberText);
     PageSetupEdit(doc.body.pageSetup).SetRegisterName(archiveEdit->GetValue());
-    doc.modified = 1;
+    doc.modified = true;
     FinishDialog(*this, wxID_OK);
 }
 

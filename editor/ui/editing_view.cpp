@@ -539,8 +539,7 @@ void EditingView::OnInsertFromClauses()
 void EditingView::OnDocumentParts()
 {
     TemplateDocument* doc = GetDocument();
-    if (TemplateType(doc->templateType) == TemplateType::StoredDocument ||
-        viewMode == ViewMode::Edit) {
+    if (doc->templateType == TemplateType::StoredDocument || viewMode == ViewMode::Edit) {
         return;
     }
     if (StructureEditorDialog::Run(this, doc, kStructureModeCode, false) != wxID_OK) {
@@ -552,7 +551,7 @@ void EditingView::OnDocumentParts()
 void EditingView::OnInterview()
 {
     TemplateDocument* doc = GetDocument();
-    const TemplateType type = TemplateType(doc->templateType);
+    const TemplateType type = doc->templateType;
     if (type == TemplateType::StoredDocument || type == TemplateType::Register) {
         return;
     }
@@ -581,7 +580,7 @@ void EditingView::OnInterview()
 void EditingView::OnDialog()
 {
     TemplateDocument* doc = GetDocument();
-    const TemplateType type = TemplateType(doc->templateType);
+    const TemplateType type = doc->templateType;
     if (type == TemplateType::StoredDocument || type == TemplateType::Register ||
         viewMode == ViewMode::Edit) {
         return;
@@ -622,11 +621,11 @@ void EditingView::OnDialogEditor()
     if (viewMode == ViewMode::Edit) {
         return;
     }
-    if (TemplateType(doc->templateType) == TemplateType::Register) {
+    if (doc->templateType == TemplateType::Register) {
         Stolbzy();
         return;
     }
-    if (TemplateType(doc->templateType) != TemplateType::Document) {
+    if (doc->templateType != TemplateType::Document) {
         return;
     }
     std::optional<DefineOutcome> defined;
@@ -654,10 +653,10 @@ void EditingView::OnDate()
         return;
     }
     bool accepted = false;
-    if (IsDocumentLike(TemplateType(doc->templateType))) {
+    if (IsDocumentLike(doc->templateType)) {
         DateAndNumberDialog dialog(*doc, this);
         accepted = dialog.ShowModal() == wxID_OK;
-    } else if (IsRegisterLike(TemplateType(doc->templateType))) {
+    } else if (IsRegisterLike(doc->templateType)) {
         RegisterPeriodDialog dialog(*doc, this);
         accepted = dialog.ShowModal() == wxID_OK;
     }
@@ -669,8 +668,7 @@ void EditingView::OnDate()
 void EditingView::OnVariables()
 {
     TemplateDocument* doc = GetDocument();
-    if (TemplateType(doc->templateType) == TemplateType::StoredDocument ||
-        viewMode == ViewMode::Edit) {
+    if (doc->templateType == TemplateType::StoredDocument || viewMode == ViewMode::Edit) {
         return;
     }
     VariablePickerDialog picker(doc, VariablePickerDialog::kBrowseMode, this);
@@ -718,12 +716,12 @@ void EditingView::TemplateChanged(Redraw redraw)
 void EditingView::OnEditDocument()
 {
     TemplateDocument* doc = GetDocument();
-    if (TemplateType(doc->templateType) != TemplateType::StoredDocument) {
+    if (doc->templateType != TemplateType::StoredDocument) {
         return;
     }
     GetViewHost().SetDirectAccess(0);
     if (viewMode != ViewMode::Edit) {
-        doc->viewMode = static_cast<int>(ViewMode::Edit);
+        doc->viewMode = ViewMode::Edit;
         viewMode = ViewMode::Edit;
         RestartEditor();
     }
@@ -732,7 +730,7 @@ void EditingView::OnEditDocument()
 void EditingView::OnShowContextMenu()
 {
     TemplateDocument* doc = GetDocument();
-    switch (ChooseContextMenu(TemplateType(doc->templateType), viewMode)) {
+    switch (ChooseContextMenu(doc->templateType, viewMode)) {
     case ContextMenuAction::EditMenu: {
         // Menu ids stay small; each stands for its editing command.
         const int commands[] = {kCmdCut, kCmdCopy, kCmdPaste, kCmdFont, kCmdUndo};

@@ -162,7 +162,7 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(top);
 
-    const TemplateType type = TemplateType(doc.templateType);
+    const TemplateType type = doc.templateType;
     const PieceRef ref = DecodePiece(code);
     if (piece && (type == TemplateType::Register || type == TemplateType::Document)) {
         long numberingCode = 0;
@@ -230,7 +230,7 @@ void EntryParametersDialog::OnOk(wxCommandEvent&)
 {
     caption = captionEdit->GetValue();
     TemplateItem* piece = FindPiece(doc.body.templateText, code);
-    const TemplateType type = TemplateType(doc.templateType);
+    const TemplateType type = doc.templateType;
     if (piece && (type == TemplateType::Register || type == TemplateType::Document)) {
         const TemplateItem before = *piece;
         piece->caption = caption;

@@ -36,7 +36,7 @@ void Bing(EditingView& view, const std::vector<std::int32_t>& args)
     }
     TemplateDocument* doc = view.GetDocument();
     const std::optional<BingTarget> target =
-        DecideBing(args[0], args[1], args[2], TemplateType(doc->templateType),
+        DecideBing(args[0], args[1], args[2], doc->templateType,
                    GetViewHost().GetDirectTextAccess(), doc->registerBookId);
     if (!target) {
         return;
@@ -148,8 +148,7 @@ bool EditingView::Stolbzy()
 {
     TemplateDocument* doc = GetDocument();
     // Only a register has a field list; the card flags it sets mean nothing elsewhere.
-    if (!IsRegisterLike(TemplateType(doc->templateType)) ||
-        !GetViewHost().RunFieldList(*doc, this)) {
+    if (!IsRegisterLike(doc->templateType) || !GetViewHost().RunFieldList(*doc, this)) {
         return false;
     }
     TemplateChanged();
@@ -161,7 +160,7 @@ void EditingView::RunMasterOnLoad()
     TemplateDocument* doc = GetDocument();
     // A template without an interview has nothing to ask when it opens.
     if (TakeRunOnLoad(doc->runInterviewOnLoad, GetViewHost().GetOptionSwitch(kCmdRunDialog),
-                      TemplateType(doc->templateType)) &&
+                      doc->templateType) &&
         doc->body.interview.GetCount() > 0) {
         RunInterviewInTurn();
     }

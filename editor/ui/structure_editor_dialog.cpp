@@ -247,7 +247,7 @@ TemplateTree& StructureEditorDialog::GetText() const
 
 TemplateType StructureEditorDialog::GetTemplateType() const
 {
-    return doc ? TemplateType(doc->templateType) : TemplateType::StoredDocument;
+    return doc ? doc->templateType : TemplateType::StoredDocument;
 }
 
 void StructureEditorDialog::Prepare(TemplateDocument* document, PieceCode code, bool pickerFlag)

@@ -163,7 +163,7 @@ void EditingView::OnStoreInRegister()
 {
     TemplateDocument* doc = GetDocument();
     DocumentState state;
-    state.templateType = TemplateType(doc->templateType);
+    state.templateType = doc->templateType;
     state.viewMode = viewMode;
     state.modified = doc->IsModified();
     if (!GetDocumentCommandUi(kCmdStoreInRegister, state)->enabled) {
@@ -174,13 +174,12 @@ void EditingView::OnStoreInRegister()
         GetViewHost().ReportMissingFolder(folder);
         return;
     }
-    if (TemplateType(doc->templateType) == TemplateType::StoredDocument &&
-        viewMode == ViewMode::Edit) {
+    if (doc->templateType == TemplateType::StoredDocument && viewMode == ViewMode::Edit) {
         // A failed write was told to the user; the edits stay on screen, still to be stored.
         if (!doc->IsModified() || !doc->StoreTextInRegisterIfModified()) {
             return;
         }
-        doc->viewMode = static_cast<int>(ViewMode::Home);
+        doc->viewMode = ViewMode::Home;
         viewMode = ViewMode::Home;
         doc->body.templateText.format.body.clear();
         GetViewHost().SelectRibbonTab(0);
@@ -190,8 +189,7 @@ void EditingView::OnStoreInRegister()
     // Only a document that went into its register takes the next number; a failure or a
     // cancelled card leaves it as it was.
     if (StoreInRegister() == StoreOutcome::Stored &&
-        TemplateType(doc->templateType) != TemplateType::StoredDocument &&
-        viewMode != ViewMode::Edit) {
+        doc->templateType != TemplateType::StoredDocument && viewMode != ViewMode::Edit) {
         doc->ComputeNextDocumentNumber();
         TemplateChanged();
     }
@@ -200,7 +198,7 @@ void EditingView::OnStoreInRegister()
 void EditingView::OnActiveArchive()
 {
     TemplateDocument* doc = GetDocument();
-    const TemplateType type = TemplateType(doc->templateType);
+    const TemplateType type = doc->templateType;
     if (IsRegisterLike(type)) {
         return;
     }

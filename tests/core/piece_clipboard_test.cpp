@@ -55,13 +55,13 @@ TEST(PieceClipboard, HeldDocumentIsMadeOnceAndReplaced)
     clipboard.SetDocument(first, "Register");
     TemplateDocument* held = clipboard.GetDocument();
     ASSERT_NE(held, nullptr);
-    EXPECT_EQ(held->templateType, 2);
+    EXPECT_EQ(held->templateType, TemplateType::Register);
 
     TemplateDocument second;
     second.body.SetDefaults(3, 2026);
     clipboard.SetDocument(second, "Letter");
     EXPECT_EQ(clipboard.GetDocument(), held);
-    EXPECT_EQ(held->templateType, 3);
+    EXPECT_EQ(held->templateType, TemplateType::Document);
     EXPECT_EQ(clipboard.GetDocumentName(), "Letter");
 }
 

@@ -87,7 +87,7 @@ TEST_F(DocTest, RelativePathOpensFromTheTemplatesFolder)
     ASSERT_TRUE(doc.OnOpenDocument("Contracts\\Lease.kvr"));
     EXPECT_EQ(doc.GetPathName(), file);
     EXPECT_EQ(doc.path, "Contracts\\Lease.kvr");
-    EXPECT_EQ(doc.templateType, 3);
+    EXPECT_EQ(doc.templateType, TemplateType::Document);
 }
 
 TEST_F(DocTest, MissingFileIsReported)
@@ -148,7 +148,7 @@ TEST_F(DocTest, EmptyFileBecomesADocumentTemplateWrittenToTheFile)
     ASSERT_TRUE(WriteFileAtomically(file, ""));
     TemplateDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
-    EXPECT_EQ(doc.templateType, 3);
+    EXPECT_EQ(doc.templateType, TemplateType::Document);
     TemplateContent reread;
     EXPECT_EQ(LoadTemplateFile(file, reread), TemplateFileResult::Loaded);
     EXPECT_EQ(reread.pageSetup.format.code, 3);
@@ -188,7 +188,7 @@ TEST_F(DocTest, NewDocumentReopensTheLastFileAndReportsAFailedLoad)
     {
         TemplateDocument doc;
         EXPECT_TRUE(doc.OnNewDocument());
-        EXPECT_EQ(doc.templateType, 2);
+        EXPECT_EQ(doc.templateType, TemplateType::Register);
         // A missing "LoadLastDocument" counts as 1 and is written as 1.
         std::uint32_t value = 0;
         EXPECT_TRUE(settings.ReadDword(ProgramSettings::kSettingsKey, "LoadLastDocument", value));
@@ -220,7 +220,7 @@ TEST_F(DocTest, WaitingRegisterRecordMakesANewDocumentOfType0)
     g_ArchiveRecordToOpen = 12;
     TemplateDocument doc;
     EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.templateType, 0);
+    EXPECT_EQ(doc.templateType, TemplateType::StoredDocument);
     EXPECT_EQ(doc.registerBookId, -1);
 }
 
@@ -251,7 +251,7 @@ TEST_P(CloseTest, ChangedTemplateIsSavedOrAskedAbout)
     }
     host.autosave = c.autosave;
     messages.answers.assign(c.answers.begin(), c.answers.end());
-    doc.modified = 1;
+    doc.modified = true;
     doc.body.templateText.format.caption = "changed";
 
     EXPECT_EQ(doc.OnCloseDocument(), c.expectClosed);
@@ -298,9 +298,9 @@ TEST_F(DocTest, QuestionWithoutFolderIsSaveQuestionMark)
 {
     TemplateDocument doc;
     doc.body.SetDefaults(3, 2026);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     doc.SetPathName("Lease.kvr", false);
-    doc.modified = 1;
+    doc.modified = true;
     messages.answers = {Answer::No};
     EXPECT_TRUE(doc.OnCloseDocument());
     ASSERT_EQ(messages.questions.size(), 1u);
@@ -371,7 +371,7 @@ TEST_F(DocTest, RecoveryCopyIsWrittenRestoredAndDeleted)
     ASSERT_TRUE(again.LoadStoreFile(file, 1, false));
     EXPECT_EQ(again.body.templateText.format.caption, "unsaved work");
 
-    again.modified = 1;
+    again.modified = true;
     host.autosave = true;
     EXPECT_TRUE(again.OnCloseDocument());
     EXPECT_FALSE(fs::exists(copy.utf8_string()));
@@ -560,7 +560,7 @@ TEST_F(DocTest, CopyDocumentContentIsDeep)
     source.body.SetDefaults(2, 2026);
     TemplateDocument target;
     CopyDocumentContent(target, source);
-    EXPECT_EQ(target.templateType, 2);
+    EXPECT_EQ(target.templateType, TemplateType::Register);
     EXPECT_TRUE(target.body.templateText == source.body.templateText);
     source.body.templateText.GetAt(0)->format.caption = "changed";
     EXPECT_FALSE(target.body.templateText == source.body.templateText);

@@ -158,15 +158,15 @@ TEST(Bing, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)
 
 TEST(RunOnLoad, StartsTheInterviewAtMostOncePerOpening)
 {
-    std::int32_t flag = 1;
+    bool flag = true;
     EXPECT_TRUE(TakeRunOnLoad(flag, true, TemplateType::Document));
     EXPECT_FALSE(TakeRunOnLoad(flag, true, TemplateType::Document));
-    flag = 1;
+    flag = true;
     EXPECT_FALSE(TakeRunOnLoad(flag, false, TemplateType::Document));
-    EXPECT_EQ(flag, 0);
-    flag = 1;
+    EXPECT_FALSE(flag);
+    flag = true;
     EXPECT_FALSE(TakeRunOnLoad(flag, true, TemplateType::Register));
-    EXPECT_EQ(flag, 0);
+    EXPECT_FALSE(flag);
 }
 
 TEST(TextRefresh, CountsFromZero)
@@ -311,7 +311,7 @@ TEST(DefineMissingPages, AsksUntilPagesAreDefinedOrTheUserStops)
         messages.answers.assign(c.answers.begin(), c.answers.end());
         TemplateDocument doc;
         doc.body.SetDefaults(3);
-        doc.templateType = 3;
+        doc.templateType = TemplateType::Document;
         doc.body.interview = TemplateTree();
         E editor;
         editor.steps = c.steps;

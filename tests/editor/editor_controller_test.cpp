@@ -23,7 +23,7 @@ protected:
     ControllerTest()
     {
         doc.body.SetDefaults(3);
-        doc.templateType = 3;
+        doc.templateType = TemplateType::Document;
     }
 
     // A view made while the ribbon shows `tab`, its first page loaded.
@@ -63,7 +63,7 @@ TEST_F(ControllerTest, ANewViewLoadsItsPageOnlyAfterTheEmptyPageHasLoaded)
         EditorController controller(doc, fresh, renderer);
         controller.OnInitialUpdate();
         EXPECT_EQ(g_CurrentDoc, &doc);
-        EXPECT_EQ(doc.viewMode, c.tab);
+        EXPECT_EQ(doc.viewMode, static_cast<ViewMode>(c.tab));
         EXPECT_EQ(fresh.blankLoads, 1);
         EXPECT_TRUE(fresh.loaded.empty()) << "nothing before the empty page completes";
         EXPECT_TRUE(controller.IsPageLoadPending());
@@ -233,7 +233,7 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
         {0, "old", true, 0, "old", 0},
     };
     for (const Case& c : cases) {
-        doc.templateType = static_cast<std::int16_t>(c.type);
+        doc.templateType = static_cast<TemplateType>(c.type);
         doc.body.templateText.format.body = c.keptText;
         doc.modified = c.modifiedBefore;
         auto view = OpenView(2);
@@ -264,7 +264,7 @@ TEST_F(ControllerTest, KeysTypedJustBeforeLeavingEditAreKept)
 {
     for (const bool pageTyped : {true, false}) {
         doc.body.templateText.format.body.clear();
-        doc.modified = 0;
+        doc.modified = false;
         auto view = OpenView(2);
         page.body = "lead<div><h1>Heading</h1></div>";
         page.scriptAnswer = pageTyped ? "yes" : "no";
@@ -398,7 +398,7 @@ TEST_F(ControllerTest, SpellCheckPutsTheCheckedBodyBackAndCountsEditsOnlyInEditM
         SCOPED_TRACE(c.tab * 10 + c.result);
         TemplateDocument freshDoc;
         freshDoc.body.SetDefaults(3);
-        freshDoc.templateType = 3;
+        freshDoc.templateType = TemplateType::Document;
         FakeEditorPage freshPage;
         host.tab = c.tab;
         auto view = std::make_unique<EditorController>(freshDoc, freshPage, renderer);
@@ -495,14 +495,14 @@ TEST_F(ControllerTest, OptionSwitchesFlipTheFlagAndTheSettingAndRenderAgain)
 TEST_F(ControllerTest, DocumentCommandsFollowTheDocumentTypeAndMode)
 {
     auto view = OpenView(0);
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     EXPECT_EQ(view->GetCommandUi(804)->label, "Period\tF3");
     EXPECT_FALSE(view->GetCommandUi(807)->enabled);
     EXPECT_FALSE(view->GetCommandUi(798)->visible);
-    doc.templateType = 0;
+    doc.templateType = TemplateType::StoredDocument;
     EXPECT_TRUE(view->GetCommandUi(798)->visible);
     EXPECT_FALSE(view->GetCommandUi(803)->enabled);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     EXPECT_EQ(view->GetCommandUi(804)->label, "Date\tF3");
     EXPECT_TRUE(view->GetCommandUi(808)->enabled);
 }
@@ -521,9 +521,9 @@ TEST_F(ControllerTest, ResetDropsTheEditsAndRendersThePageOfTheMode)
                           {2, 1, true, "[<html><body>design0</body></html>]"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.type << " " << c.tab);
-        doc.templateType = static_cast<std::int16_t>(c.type);
+        doc.templateType = static_cast<TemplateType>(c.type);
         doc.body.templateText.format.body = "<p>kept edits</p>";
-        doc.modified = 1;
+        doc.modified = true;
         auto view = OpenView(c.tab);
         EXPECT_TRUE(view->AreEditsKept());
         const size_t loads = page.loaded.size();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/page_setup_view.h"
 #include "core/style_sets.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
@@ -268,7 +269,7 @@ protected:
         TemplateDocument doc;
         EXPECT_EQ(LoadTemplateFile(kShare + "templates/" + name + ".kvr", doc.body),
                   TemplateFileResult::Loaded);
-        doc.templateType = doc.body.pageSetup.format.code;
+        doc.templateType = PageSetupView(doc.body.pageSetup).Type();
         doc.documentDate = OleDateTime(2013, 3, 5);
         doc.nextNumber = 17;
         doc.nextNumberText = "17";

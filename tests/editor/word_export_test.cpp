@@ -57,7 +57,7 @@ void SetUpDocument(TemplateDocument& doc, const char* headerLeft, const char* he
                    const char* headerRight, const char* footerCentre)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     TemplatePart* page = doc.body.pageSetup.GetAt(0);
     TemplateItem& header = page->GetAt(0)->format;
     header.caption = headerLeft;
@@ -144,7 +144,7 @@ TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
 {
     TemplateDocument doc;
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     TemplateGroup* group = doc.body.templateText.GetAt(1)->GetAt(0);
     group->GetAt(0)->fontFace = "Times New Roman";
     group->GetAt(0)->text = "Named face";

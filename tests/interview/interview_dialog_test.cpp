@@ -390,7 +390,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
         {1, 0, 120, 185}, {1, 1, 120, 280}, {2, 1, 120, 455}, {2, 0, 120, 120}, {1, 0, 600, 600}};
     for (const Case& c : cases) {
         TemplateDocument doc;
-        doc.viewMode = c.viewMode;
+        doc.viewMode = static_cast<ViewMode>(c.viewMode);
         TemplateTree shell;
         for (int p = 0; p < c.pages; ++p) {
             AddInterviewVariable(AddPage(shell, "P", c.width), VariableKind::Text, "A");
@@ -671,7 +671,7 @@ struct ScriptedEditor : InterviewDefineEditor {
 TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
 {
     TemplateDocument doc;
-    doc.viewMode = 1;
+    doc.viewMode = ViewMode::Design;
     TemplateTree shell;
     AddInterviewVariable(AddPage(shell, "One"), VariableKind::Text, "A");
     AddInterviewVariable(AddPage(shell, "Two"), VariableKind::Text, "B");
@@ -697,7 +697,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
 TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
 {
     TemplateDocument doc;
-    doc.viewMode = 1;
+    doc.viewMode = ViewMode::Design;
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "One");
     AddInterviewVariable(page, VariableKind::Text, "Client", "Acme");
@@ -748,7 +748,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
 TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 {
     TemplateDocument doc;
-    doc.viewMode = 1;
+    doc.viewMode = ViewMode::Design;
     TemplateTree shell;
     AddInterviewVariable(AddPage(shell, "One"), VariableKind::Text, "A");
     InterviewDialog dlg(&doc, {}, shell, 0, nullptr);

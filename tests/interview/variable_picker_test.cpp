@@ -196,7 +196,7 @@ TEST(VariablePicker, GroupsFollowTheTemplateType)
     ASSERT_TRUE(db.Open(":memory:", SqliteDatabase::OpenMode::Create));
     db.CreateTable("Client", {{"uuid", FieldType::Long, 0, true}, {"town"}});
 
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     auto roots = BuildPickerTree(doc, &db);
     EXPECT_EQ(Texts(roots), (std::vector<wxString>{"Built-In Variables", "Dialog Variables",
                                                    "Computation Variables"}));
@@ -215,7 +215,7 @@ TEST(VariablePicker, GroupsFollowTheTemplateType)
     roots = BuildPickerTree(doc, nullptr);
     EXPECT_EQ(roots[1].children[1].image, PickerImage::DialogVariable);
 
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     roots = BuildPickerTree(doc, &db);
     EXPECT_EQ(Texts(roots), (std::vector<wxString>{"Built-In Variables", "Computation Variables"}));
     EXPECT_EQ(Texts(roots[0].children),
@@ -350,7 +350,9 @@ TEST(VariablePicker, ComputationVariableIsFoundWhereItIsAssigned)
         TemplateTree text;
         makeText(text);
         c.change(text);
-        EXPECT_EQ(FindComputationDefinition(text, "grand total", c.type, c.bookId), c.expected)
+        EXPECT_EQ(FindComputationDefinition(text, "grand total", static_cast<TemplateType>(c.type),
+                                            c.bookId),
+                  c.expected)
             << c.what;
     }
 }

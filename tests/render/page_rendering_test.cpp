@@ -124,7 +124,7 @@ TEST_F(PageRenderingTest, EditTabKeepsItsHtmlAndGetCurrentHtmlAsksTheView)
 {
     TemplateDocument doc;
     MakeTemplate(doc, 3);
-    doc.viewMode = 2;
+    doc.viewMode = ViewMode::Edit;
     DocumentRenderer renderer(doc);
     const wxString first = renderer.RenderDocumentHtml(0);
     EXPECT_FALSE(first.Contains("<A "));
@@ -157,7 +157,7 @@ TEST_F(PageRenderingTest, SectionsByTemplateType)
         SCOPED_TRACE(type);
         TemplateDocument doc;
         MakeTemplate(doc, 3);
-        doc.templateType = static_cast<std::int16_t>(type);
+        doc.templateType = static_cast<TemplateType>(type);
         doc.body.templateText.GetAt(0)->format.onOff = 1;
         doc.body.templateText.GetAt(0)->format.text = "TITLE TEXT";
         const wxString html = DocumentRenderer(doc).RenderHtml(1, 0);

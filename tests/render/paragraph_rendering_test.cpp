@@ -65,7 +65,7 @@ TEST_F(ParagraphTest, ItemAndCaptionStyles)
     item.bold = 1;
     item.italic = 1;
     item.alignment = 3;
-    doc.viewMode = 1;
+    doc.viewMode = ViewMode::Design;
     DocumentRenderer renderer(doc);
     EXPECT_EQ(renderer.BuildParagraphStyle(1, 0, -1),
               "style='font-family:Arial;cursor:hand;margin-top:0.000000mm;"
@@ -188,7 +188,7 @@ TEST_F(ParagraphTest, DesignLinksAndTableRepair)
 
 TEST_F(ParagraphTest, OtherSections)
 {
-    doc.viewMode = 1;
+    doc.viewMode = ViewMode::Design;
     const auto section = [&](int s) -> TemplateItem& {
         return doc.body.templateText.GetAt(s)->format;
     };
@@ -211,15 +211,15 @@ TEST_F(ParagraphTest, OtherSections)
         "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;"));
 
     // Register templates: sections switched off but with a code render, unrepaired.
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     section(4).text = "<TR><TD>x";
     section(4).alignment = 1;
     EXPECT_TRUE(renderer.RenderSection(4).Contains("'><TR><TD>x</font>"));
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     EXPECT_TRUE(renderer.RenderSection(4).Contains("<TABLE WIDTH=100%><TR><TD>x</TD></TR>"));
     // A clause block left open by the text is closed before the link and the font tags.
     section(4).text = "{BLOCK:30}x";
     EXPECT_TRUE(renderer.RenderSection(4).Contains(">x</SPAN></A></font></font>"));
-    doc.templateType = 0;
+    doc.templateType = TemplateType::StoredDocument;
     EXPECT_EQ(renderer.RenderSection(4), "");
 }

@@ -76,7 +76,7 @@ TEST_F(RegisterReportTest, TableOfARegisterTemplate)
 
 TEST_F(RegisterReportTest, TypeFourOrdersByNumberInHoneydewRows)
 {
-    doc.templateType = 4;
+    doc.templateType = TemplateType::RegisterByNumber;
     DocumentRenderer renderer(doc);
     const wxString table = renderer.BuildArchiveTableHtml();
     EXPECT_TRUE(table.Contains("BGCOLOR='#9ACFBB'"));
@@ -171,7 +171,7 @@ TEST_F(RegisterReportTest, Failures)
               "A table was not found. <br>Delete the appropriate element of the library.");
     EXPECT_EQ(renderer.GetArchiveRecordCount(), "0");
     doc.SetTitle("Letters");
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     EXPECT_EQ(renderer.BuildArchiveTableHtml(),
               "A table was not found. <br>Delete the appropriate element of the library.");
     doc.SetTitle("  ");
@@ -287,7 +287,7 @@ TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.golden);
-        doc.viewMode = form.viewMode;
+        doc.viewMode = static_cast<ViewMode>(form.viewMode);
         doc.body.templateText.format.body.clear();
         DocumentRenderer renderer(doc);
         wxString html;
@@ -361,7 +361,7 @@ TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
     for (int viewMode : {0, 1, 2}) {
         for (int form = 0; form < 5; ++form) {
             SCOPED_TRACE(::testing::Message() << "view mode " << viewMode << ", form " << form);
-            doc.viewMode = viewMode;
+            doc.viewMode = static_cast<ViewMode>(viewMode);
             const auto render = [&form, this](DocumentRenderer& renderer) {
                 doc.body.templateText.format.body.clear();
                 switch (form) {
@@ -418,7 +418,7 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
     const wxString end = "</TD></TR>";
     for (int viewMode : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "view mode " << viewMode);
-        doc.viewMode = viewMode;
+        doc.viewMode = static_cast<ViewMode>(viewMode);
         DocumentRenderer renderer(doc);
         const wxString whole = renderer.RenderHtmlForView(0);
         EXPECT_FALSE(whole.Contains(start));

@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include "core/globals.h"
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -71,7 +72,7 @@ protected:
     void MakeTemplate(TemplateDocument& doc, int type)
     {
         doc.body.SetDefaults(type, 2010);
-        doc.templateType = doc.body.pageSetup.format.code;
+        doc.templateType = PageSetupView(doc.body.pageSetup).Type();
         doc.documentDate = OleDateTime(2013, 3, 5);
     }
 

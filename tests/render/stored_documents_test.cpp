@@ -55,7 +55,7 @@ protected:
         g_ArchiveTableToOpen = "Letters";
         g_ArchiveRecordToOpen = static_cast<std::int32_t>(bookId);
         doc.registerBookId = -1;
-        doc.templateType = 3;
+        doc.templateType = TemplateType::Document;
         renderer = std::make_unique<DocumentRenderer>(doc);
         return renderer->RenderHtml(mode, 0);
     }
@@ -90,7 +90,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     const wxString html = Open(doc, id);
     EXPECT_EQ(doc.registerBookId, id);
     EXPECT_EQ(g_ArchiveRecordToOpen, 0);
-    EXPECT_EQ(doc.templateType, 0);
+    EXPECT_EQ(doc.templateType, TemplateType::StoredDocument);
     EXPECT_EQ(doc.GetTitle(), "Letters: First");
     EXPECT_TRUE(html.Contains("<TBODY><TR><TD><DIV class=a>Dear Sir,</DIV><DIV>Regards</DIV>"
                               "</TD></TR></TBODY></TABLE></BODY></HTML>"));

@@ -103,7 +103,7 @@ protected:
         if (g_MainFrame != nullptr) {
             // A test that failed half-way: let no question stop the close.
             for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
-                child->GetDocument().modified = 0;
+                child->GetDocument().modified = false;
             }
             Close();
         }
@@ -525,7 +525,7 @@ TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeigh
         EXPECT_TRUE(bold->IsShownOnScreen());
         EXPECT_NE(frame->FindButtonBar(ID_DATE), nullptr);
         for (DocumentWindow* child : frame->GetChildFrames()) {
-            child->GetDocument().modified = 0;
+            child->GetDocument().modified = false;
         }
         ASSERT_TRUE(Close());
     }
@@ -634,7 +634,7 @@ TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
         Frame().SelectRibbonTab(c.tab);
         EXPECT_EQ(Frame().GetSelectedRibbonTab(), c.tab);
         EXPECT_EQ(view.viewMode, static_cast<ViewMode>(c.tab));
-        EXPECT_EQ(child.GetDocument().viewMode, c.tab);
+        EXPECT_EQ(child.GetDocument().viewMode, static_cast<ViewMode>(c.tab));
         EXPECT_EQ(Frame().directAccessToText, c.directAccess);
         ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; })) << "tab " << c.tab;
         EXPECT_EQ(view.GetWebView()->IsEditable(), c.editable) << "tab " << c.tab;
@@ -650,7 +650,7 @@ TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
     Frame().SelectRibbonTab(0);
     EXPECT_TRUE(child.GetDocument().body.templateText.format.body.Contains("added"));
     EXPECT_EQ(child.GetDocument().modified, 1);
-    child.GetDocument().modified = 0;
+    child.GetDocument().modified = false;
 }
 
 TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOwnSite)

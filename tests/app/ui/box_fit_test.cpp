@@ -126,7 +126,7 @@ protected:
     {
         if (g_MainFrame != nullptr) {
             for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = 0;
+                frame->GetDocument().modified = false;
             }
             g_MainFrame->Close();
             PumpUntil([] { return g_MainFrame == nullptr; }, 10);

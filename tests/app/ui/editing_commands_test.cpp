@@ -51,7 +51,7 @@ protected:
     {
         if (g_MainFrame != nullptr) {
             for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = 0;
+                frame->GetDocument().modified = false;
                 frame->GetDocument().body.pageSetup.format.leftMargin = 0;
             }
             g_MainFrame->Close();
@@ -163,9 +163,9 @@ TEST_F(EditingCommandsTest, TheRibbonFollowsTheModeAndTheTemplateType)
     EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFromDatabase));
     EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdFromClauses));
     EXPECT_FALSE(g_MainFrame->IsCommandEnabled(kCmdPaste));
-    child->GetDocument().templateType = 0;
+    child->GetDocument().templateType = TemplateType::StoredDocument;
     ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->IsCommandEnabled(kCmdPaste); }, 5));
-    child->GetDocument().templateType = 3;
+    child->GetDocument().templateType = TemplateType::Document;
 }
 
 // The button bar of the ribbon page `page` that holds the command `id`, searched through the
@@ -246,7 +246,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     const int narrow = start->GetSize().x;
 
     TemplateDocument& doc = child->GetDocument();
-    doc.templateType = 0;
+    doc.templateType = TemplateType::StoredDocument;
     ASSERT_TRUE(PumpUntil(
         [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) != nullptr; }, 5));
     ASSERT_TRUE(PumpUntilSettled());
@@ -256,7 +256,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     EXPECT_GT(testing::CountDarkPixels(edit, wxRect(0, 0, edit.GetWidth(), edit.GetHeight())), 10)
         << "the Edit button is not drawn";
     SaveShotIfAsked("ribbon_stored_document.png");
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     ASSERT_TRUE(PumpUntil(
         [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) == nullptr; }, 5));
 

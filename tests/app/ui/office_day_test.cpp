@@ -257,7 +257,7 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
     ASSERT_NE(child, nullptr);
     EditingView& view = child->GetView();
     PickTab(view, 1); // Define is offered in the Design tab
-    child->GetDocument().modified = 0;
+    child->GetDocument().modified = false;
     ScriptedDefine define;
     define.edit = [](TemplateTree& shell) {
         TemplateGroup* deposit = shell.GetAt(0)->groups.AddNew();

@@ -215,7 +215,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     ASSERT_NE(registerWindow, leaseWindow);
     EditingView& registerView = WaitForPage(*registerWindow);
     EXPECT_EQ(registerWindow->GetDocument().GetTitle(), "Contracts");
-    EXPECT_EQ(registerWindow->GetDocument().templateType, 2);
+    EXPECT_EQ(registerWindow->GetDocument().templateType, TemplateType::Register);
     ASSERT_TRUE(PumpUntil(
         [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 5));
     // What the user sees: the table's heading band and the row's text on the page.

@@ -99,7 +99,7 @@ protected:
     {
         if (g_MainFrame != nullptr) {
             for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
-                child->GetDocument().modified = 0;
+                child->GetDocument().modified = false;
             }
             g_MainFrame->Close();
             PumpUntil([] { return g_MainFrame == nullptr; }, 10);

@@ -79,7 +79,7 @@ protected:
     {
         if (g_MainFrame != nullptr) {
             for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = 0;
+                frame->GetDocument().modified = false;
             }
             g_MainFrame->Close();
             PumpUntil([] { return g_MainFrame == nullptr; }, 10);
@@ -302,7 +302,7 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
     EXPECT_EQ(items.GetAt(0).caption, "Plain Letter");
     EXPECT_EQ(items.GetAt(1).caption, "Wide Margins");
 
-    child->GetDocument().modified = 0;
+    child->GetDocument().modified = false;
     popup->GetGallery()->ChooseItem(1);
     EXPECT_EQ(g_MainFrame->selectedQuickStyle, 1);
     EXPECT_EQ(g_MainFrame->lastAppliedStyleSet, 1);

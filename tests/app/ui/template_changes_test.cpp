@@ -110,7 +110,7 @@ protected:
     {
         if (g_MainFrame != nullptr) {
             for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = 0;
+                frame->GetDocument().modified = false;
                 frame->GetDocument().body.templateText.format.body.clear();
             }
             messages.answers.assign(8, Answer::No);

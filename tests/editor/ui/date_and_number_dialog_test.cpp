@@ -36,7 +36,7 @@ protected:
         db.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (?, ?)", {7, "007"});
         std::ofstream(home.Root() / "Contracts.kvr") << "x";
         doc.body.SetDefaults(3);
-        doc.templateType = 3;
+        doc.templateType = TemplateType::Document;
         doc.documentDate = OleDateTime(2015, 2, 15);
         doc.nextNumberText = "5";
         doc.nextNumber = 5;

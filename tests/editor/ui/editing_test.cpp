@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         doc.body.SetDefaults(3);
-        doc.templateType = 3;
+        doc.templateType = TemplateType::Document;
         frame = new wxFrame(nullptr, wxID_ANY, "edit", wxDefaultPosition, wxSize(700, 500));
         view = new EditingView(frame, doc);
         frame->Show();
@@ -56,7 +56,7 @@ protected:
     // Shows `page` in Edit mode and waits until the page helper has reported its status.
     void OpenInEdit(const wxString& page)
     {
-        doc.viewMode = 2;
+        doc.viewMode = ViewMode::Edit;
         doc.body.templateText.format.body = page;
         view->viewMode = ViewMode::Edit;
         int loads = view->GetLoadCount();
@@ -230,12 +230,12 @@ TEST_F(EditingTest, EditsSurviveLeavingTheEditTab)
     EXPECT_EQ(doc.modified, 1);
 
     // Home, then Edit again: the page shows the edits, and they count as kept.
-    doc.viewMode = 0;
+    doc.viewMode = ViewMode::Home;
     view->viewMode = ViewMode::Home;
     int loads = view->GetLoadCount();
     view->LoadEditor(ViewMode::Home);
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
-    doc.viewMode = 2;
+    doc.viewMode = ViewMode::Edit;
     view->viewMode = ViewMode::Edit;
     loads = view->GetLoadCount();
     view->RestartEditor();

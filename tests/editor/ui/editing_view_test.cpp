@@ -59,7 +59,7 @@ protected:
 TEST_F(ViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     doc.body.pageSetup.GetAt(0)->format.width = 210;
     doc.body.pageSetup.GetAt(0)->format.leftMargin = 20;
     doc.body.pageSetup.GetAt(0)->format.alignment = 15;
@@ -80,7 +80,7 @@ TEST_F(ViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
 TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     view->viewMode = ViewMode::Edit;
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -104,7 +104,7 @@ TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
 TEST_F(ViewTest, FindTellsWhenTheTextIsNotInThePage)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Payment within thirty days.";
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -185,7 +185,7 @@ int WebProcessCount()
 TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     view->viewMode = ViewMode::Edit;
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -194,7 +194,7 @@ TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
 
     TemplateDocument other;
     other.body.SetDefaults(3);
-    other.templateType = 3;
+    other.templateType = TemplateType::Document;
     auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "other");
     auto* otherView = new EditingView(otherFrame, other);
     otherFrame->Show();
@@ -252,7 +252,7 @@ std::vector<pid_t> PageProcesses()
 TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Payment within thirty days.";
     view->viewMode = ViewMode::Edit;
     view->RestartEditor();
@@ -344,7 +344,7 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     } host;
     std::optional<ScopedServices<testing::ViewHostServices>> hostServices(std::in_place, &host);
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     int opened = 0;
     int mode = -1;
     bool owned = false;
@@ -382,7 +382,7 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
 TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     std::vector<wxString> buttons;
@@ -409,7 +409,7 @@ TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
     EXPECT_GT(loadsAfter(wxID_OK), 0);
     EXPECT_EQ(buttons, (std::vector<wxString>{"OK", "OK"}));
     // A stored document has no variables to pick.
-    doc.templateType = 0;
+    doc.templateType = TemplateType::StoredDocument;
     EXPECT_EQ(loadsAfter(wxID_OK), 0);
     EXPECT_EQ(buttons.size(), 2u);
     wxTheApp->ProcessPendingEvents();
@@ -421,7 +421,7 @@ TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
 TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     doc.body.interview = TemplateTree();
     struct FieldListHost : ViewHost {
         TemplateDocument* doc = nullptr;
@@ -455,10 +455,10 @@ TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
               std::vector<wxString>{
                   "Variables Fragments are not defined. \nDo you want to define them?"});
     EXPECT_EQ(fieldLists, 0);
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     rightClick();
     EXPECT_EQ(fieldLists, 1);
-    doc.templateType = 0;
+    doc.templateType = TemplateType::StoredDocument;
     rightClick();
     EXPECT_EQ(fieldLists, 1);
     EXPECT_EQ(messages.questions.size(), 1u);

@@ -62,7 +62,7 @@ TEST(PreviewHeaders, FirstAndEvenPageHeadersFromTheDialogReachTheirPages)
     g_WorkFolders.tempFolder = testing::TempHome::Text(home.Root() / "temp") + "/";
     TemplateDocument doc;
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     {
         HeaderFooterDialog dialog(nullptr, doc);
         dialog.GetTextEdit(0, 1)->SetValue("Common header");

@@ -107,7 +107,7 @@ protected:
     void LoadDocumentTemplate(const wxString& face = wxString())
     {
         doc.body.SetDefaults(3);
-        doc.templateType = 3;
+        doc.templateType = TemplateType::Document;
         doc.body.pageSetup.format.caption = "Contracts";
         TemplateItem& client = doc.body.interview.GetAt(0)->GetAt(0)->format;
         client.caption = "client";
@@ -127,7 +127,7 @@ protected:
         testing::MakeContractsRegister("{client}&nbsp;");
         ASSERT_TRUE(
             doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
-        doc.templateType = 2;
+        doc.templateType = TemplateType::Register;
         doc.SetTitle("Contracts");
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
@@ -162,7 +162,7 @@ protected:
 TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     struct Case {
         int method;
         std::vector<std::int32_t> args;
@@ -182,13 +182,13 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
     }
     EXPECT_EQ(host.fieldLists, 0);
     EXPECT_EQ(host.newDocuments, 0);
-    EXPECT_EQ(doc.runInterviewOnLoad, 1);
+    EXPECT_TRUE(doc.runInterviewOnLoad);
     EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 1u); // never written: read as 1
     EXPECT_TRUE(messages.messages.empty());
 
     view->OnExternalCall(kExternalStolbzy, {3});
     EXPECT_EQ(host.fieldLists, 0); // a document template has no field list
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     view->OnExternalCall(kExternalStolbzy, {3});
     EXPECT_EQ(host.fieldLists, 1);
     view->OnExternalCall(kExternalPutZoomNumber, {150});
@@ -199,7 +199,7 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
 TEST_F(RegisterCommandsTest, TheInterviewRunsOnceAfterOpening)
 {
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     int shown = 0;
     auto closeInterview = [&] {
         wxTheApp->CallAfter([&] {
@@ -213,9 +213,9 @@ TEST_F(RegisterCommandsTest, TheInterviewRunsOnceAfterOpening)
     closeInterview();
     view->OnExternalCall(kExternalRunMasterOnLoad, {});
     EXPECT_EQ(shown, 0);
-    EXPECT_EQ(doc.runInterviewOnLoad, 0); // the request is used up even so
+    EXPECT_FALSE(doc.runInterviewOnLoad); // the request is used up even so
 
-    doc.runInterviewOnLoad = 1;
+    doc.runInterviewOnLoad = true;
     host.SetOptionSwitch(kCmdRunDialog, true);
     for (int i = 0; i < 2; ++i) {
         closeInterview();
@@ -342,7 +342,7 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
     ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
     std::int64_t book = 0;
     {
@@ -390,7 +390,7 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
     ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
     std::int32_t book = 0;
     {
@@ -444,7 +444,7 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
     ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
     constexpr int kRecords = 3000;
     {
@@ -534,7 +534,7 @@ TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
     ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
-    doc.templateType = 2;
+    doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
     const int records = static_cast<int>(kRegisterRowsAtLoad) + 5;
     const wxString typed = "cursor:hand; filter:progid:DXImageTransform.Microsoft.Gradient(x)";

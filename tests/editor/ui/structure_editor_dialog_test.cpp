@@ -46,7 +46,7 @@ class StructureEditorDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        doc.templateType = 3;
+        doc.templateType = TemplateType::Document;
         MakeText(doc.body.templateText);
     }
     void TearDown() override

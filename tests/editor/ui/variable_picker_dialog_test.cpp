@@ -41,7 +41,7 @@ using testing::TextOf;
 // "grand total".
 void MakeTemplate(TemplateDocument& doc)
 {
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     doc.body.pageSetup.format.code = 3;
     TemplateTree& interview = doc.body.interview;
     TemplatePart* first = interview.parts.AddNew();
@@ -249,7 +249,7 @@ TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
 TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
 {
     TemplateDocument named;
-    named.templateType = 3;
+    named.templateType = TemplateType::Document;
     named.body.pageSetup.format.code = 3;
     TemplatePart* page = named.body.interview.parts.AddNew();
     page->format.caption = "Parties";
@@ -296,7 +296,7 @@ TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
 TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
 {
     TemplateDocument russian;
-    russian.templateType = 3;
+    russian.templateType = TemplateType::Document;
     russian.body.pageSetup.format.code = 3;
     TemplatePart* page = russian.body.interview.parts.AddNew();
     page->format.caption = "Parties";
@@ -517,7 +517,7 @@ TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
     EXPECT_TRUE(Item({"Computation Variables", "deposit due"}).IsOk());
     EXPECT_EQ(picker->GetTree()->GetSelectedItem(), Item({"Computation Variables", "grand total"}));
 
-    doc.modified = 0;
+    doc.modified = false;
     AddingDefineEditor editor;
     std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
     Open(VariablePickerDialog::kBrowseMode);

@@ -58,7 +58,7 @@ protected:
         savedTemp = g_WorkFolders.tempFolder;
         g_WorkFolders.tempFolder = testing::TempHome::Text(temp) + "/";
         doc.body.SetDefaults(3);
-        doc.templateType = 3;
+        doc.templateType = TemplateType::Document;
         doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
             wxString::FromUTF8("Оплата в течение тридцати дней.");
         doc.SetTitle("Contract: Final, {1}");
@@ -138,7 +138,7 @@ TEST_F(WordExportViewTest, EachExportIsKeptAndTheStatusBarSaysWhere)
 
 TEST_F(WordExportViewTest, EditModeExportsThePageAsEdited)
 {
-    doc.viewMode = 2;
+    doc.viewMode = ViewMode::Edit;
     view->viewMode = ViewMode::Edit;
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -179,7 +179,7 @@ TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
     EXPECT_NE(written.find("<font face='Times New Roman'>"), std::string::npos) << written;
     EXPECT_EQ(written.find("face=Times"), std::string::npos);
 
-    doc.viewMode = 2;
+    doc.viewMode = ViewMode::Edit;
     view->viewMode = ViewMode::Edit;
     const int loads = view->GetLoadCount();
     view->RestartEditor();

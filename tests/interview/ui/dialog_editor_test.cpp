@@ -358,7 +358,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
     DefineButtonEditor program;
     largeDialogs.defineEditor = &program;
     TemplateDocument doc;
-    doc.viewMode = 1;
+    doc.viewMode = ViewMode::Design;
     doc.body.interview = TwoPages();
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     auto page = [&] { return static_cast<EnginePageDialog*>(dlg.GetPage()->GetWindow()); };

@@ -60,7 +60,7 @@ TEST_F(PageSetupDialogTest, OpensWithDefaultsAndStoresThemOnOk)
                    PageSetupDialog::kIdRight}) {
         EXPECT_EQ(Text(dlg, id), "19");
     }
-    doc.modified = 0;
+    doc.modified = false;
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_TRUE(dlg.IsChanged()); // 0 differs from 19
@@ -68,7 +68,7 @@ TEST_F(PageSetupDialogTest, OpensWithDefaultsAndStoresThemOnOk)
     EXPECT_EQ(doc.modified, 1);
 
     PageSetupDialog again(nullptr, doc);
-    doc.modified = 0;
+    doc.modified = false;
     Click(again, wxID_OK);
     EXPECT_FALSE(again.IsChanged());
     EXPECT_EQ(doc.modified, 1);
@@ -124,7 +124,7 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonRunsTheDialogAndCancelKeepsThePage
     Click(dlg, PageSetupDialog::kIdHeaderFooter);
     EXPECT_EQ(runs, 1);
     Type(dlg, PageSetupDialog::kIdWidth, "300");
-    doc.modified = 0;
+    doc.modified = false;
     // Cancel is the dialog's own: nothing is stored.
     EXPECT_EQ(Page().width, 148);
     EXPECT_EQ(doc.modified, 0);

@@ -342,7 +342,7 @@ TEST(DocumentPreview, HeadersShowTheirPageNumber)
     g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
     TemplateDocument doc;
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     wxString pages;
     for (int i = 0; i < 120; ++i) {
         pages += wxString::Format("<P>Paragraph %d</P>", i);
@@ -434,7 +434,7 @@ TEST(DocumentPreview, PrintsNoBlankLastPage)
     g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
     TemplateDocument doc;
     doc.body.SetDefaults(3);
-    doc.templateType = 3;
+    doc.templateType = TemplateType::Document;
     wxString many;
     for (int i = 0; i < 120; ++i) {
         many += wxString::Format("<P>Paragraph %d</P>", i);
