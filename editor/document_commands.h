@@ -5,8 +5,6 @@
 
 #include <wx/string.h>
 
-class wxWindow;
-
 #include "core/model_codes.h"
 #include "core/window_placement.h"
 #include "editor/editor_commands.h"

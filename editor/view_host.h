@@ -2,9 +2,8 @@
 
 #include <wx/string.h>
 
+#include "core/window_placement.h"
 #include "editor/spell_languages.h"
-
-class wxWindow;
 
 namespace varek {
 
@@ -52,7 +51,10 @@ public:
     // Shows the ribbon tab of a view mode (0 Home, 1 Design, 2 Edit).
     virtual void SelectRibbonTab(int /*tab*/) {}
     // The register's Field List on the register template `doc`, over `parent`; true after OK.
-    virtual bool RunFieldList(TemplateDocument& /*doc*/, wxWindow* /*parent*/) { return false; }
+    virtual bool RunFieldList(TemplateDocument& /*doc*/, WindowPlacement /*parent*/)
+    {
+        return false;
+    }
     // File New: a new window for the register record g_ArchiveTableToOpen names with
     // g_ArchiveRecordToOpen.
     virtual void OpenNewDocument() {}

@@ -39,6 +39,7 @@
 #include "core/program_settings.h"
 #include "core/text_utils.h"
 #include "core/ui/text_lists_dialog.h"
+#include "core/ui/window_placement.h"
 #include "core/work_folders.h"
 #include "databases/ui/database_manager_dialog.h"
 #include "editor/document_commands.h"
@@ -1007,9 +1008,9 @@ void MainFrame::RefreshViewsOfDocument(const wxString& title)
     }
 }
 
-bool MainFrame::RunFieldList(TemplateDocument& doc, wxWindow* parent)
+bool MainFrame::RunFieldList(TemplateDocument& doc, WindowPlacement parent)
 {
-    FieldListDialog fields(doc, parent, doc.GetTitle());
+    FieldListDialog fields(doc, WindowOf(parent), doc.GetTitle());
     return fields.ShowModal() == wxID_OK;
 }
 

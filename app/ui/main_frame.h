@@ -164,7 +164,7 @@ public:
     void OnViewActivated(EditingView& view) override;
     void OnPageStatusChanged(EditingView& view) override;
     void ReportMissingFolder(const wxString& folder) override;
-    bool RunFieldList(TemplateDocument& doc, wxWindow* parent) override;
+    bool RunFieldList(TemplateDocument& doc, WindowPlacement parent) override;
     void OpenNewDocument() override { OpenDocumentFile(wxString()); }
     void OpenTemplateWindow(const wxString& name, const wxString& path) override;
 

@@ -7,6 +7,7 @@
 #include <wx/weakref.h>
 
 #include "core/program_settings.h"
+#include "core/ui/window_placement.h"
 #include "editor/document_commands.h"
 #include "editor/page_renderer.h"
 #include "editor/ui/editing_view.h"
@@ -148,7 +149,8 @@ bool EditingView::Stolbzy()
 {
     TemplateDocument* doc = GetDocument();
     // Only a register has a field list; the card flags it sets mean nothing elsewhere.
-    if (!IsRegisterLike(doc->templateType) || !GetViewHost().RunFieldList(*doc, this)) {
+    if (!IsRegisterLike(doc->templateType) ||
+        !GetViewHost().RunFieldList(*doc, PlaceOver(this))) {
         return false;
     }
     TemplateChanged();

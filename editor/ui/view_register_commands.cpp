@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/html_text.h"
 #include "core/page_setup_view.h"
+#include "core/ui/window_placement.h"
 #include "core/work_folders.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/document_commands.h"
@@ -124,7 +125,7 @@ StoreOutcome EditingView::StoreInRegister()
             dialog.SetArchiveName(name);
             dialog.accept = accept;
             dialog.fieldList = [](TemplateDocument& fields, wxWindow* parent) {
-                return GetViewHost().RunFieldList(fields, parent);
+                return GetViewHost().RunFieldList(fields, PlaceOver(parent));
             };
             dialog.DoModal();
             if (dialog.accepted) {
@@ -254,7 +255,7 @@ void EditingView::CardKontr(std::int32_t bookId)
         }
         RegisterCardWindow card(db, *table, bookId, *doc, false, this);
         card.fieldList = [](TemplateDocument& fields, wxWindow* parent) {
-            return GetViewHost().RunFieldList(fields, parent);
+            return GetViewHost().RunFieldList(fields, PlaceOver(parent));
         };
         code = card.DoModal();
         accepted = card.accepted;

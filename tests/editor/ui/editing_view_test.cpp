@@ -20,6 +20,7 @@
 #include <wx/webview.h>
 
 #include "core/template_document.h"
+#include "core/ui/window_placement.h"
 #include "editor/document_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/page_calls.h"
@@ -427,10 +428,10 @@ TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
         TemplateDocument* doc = nullptr;
         wxWindow* view = nullptr;
         int shown = 0;
-        bool RunFieldList(TemplateDocument& fields, wxWindow* parent) override
+        bool RunFieldList(TemplateDocument& fields, WindowPlacement parent) override
         {
             EXPECT_EQ(&fields, doc);
-            EXPECT_EQ(parent, view);
+            EXPECT_EQ(WindowOf(parent), view);
             ++shown;
             return false;
         }

@@ -60,7 +60,7 @@ struct RecordingHost : ViewHost {
     int newDocuments = 0;
     std::int32_t recordAsked = 0;
     std::vector<wxString> refreshed;
-    bool RunFieldList(TemplateDocument&, wxWindow*) override { return ++fieldLists, true; }
+    bool RunFieldList(TemplateDocument&, WindowPlacement) override { return ++fieldLists, true; }
     void OpenNewDocument() override
     {
         ++newDocuments;
