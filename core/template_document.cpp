@@ -243,7 +243,7 @@ bool TemplateDocument::OnOpenDocument(const wxString& givenPath)
     }
     if (empty) {
         templateType = TemplateType::Document;
-        if (!CreateTemplateFile(static_cast<int>(TemplateType::Document), file)) {
+        if (!CreateTemplateFile(TemplateType::Document, file)) {
             return false;
         }
     }
@@ -302,12 +302,12 @@ bool TemplateDocument::LoadStoreFile(const wxString& file, int mode, bool addToR
     return true;
 }
 
-bool TemplateDocument::CreateTemplateFile(int type, const wxString& file)
+bool TemplateDocument::CreateTemplateFile(TemplateType type, const wxString& file)
 {
     body.pageSetup = TemplateTree();
     body.templateText = TemplateTree();
     body.interview = TemplateTree();
-    body.SetDefaults(type);
+    body.SetDefaults(static_cast<int>(type));
     body.version = kTemplateVersion;
     wxString error;
     if (!SaveTemplateFile(file, body, &error)) {

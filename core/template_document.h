@@ -83,7 +83,7 @@ public:
     [[nodiscard]] bool LoadStoreFile(const wxString& path, int mode, bool addToRecentList);
     // Fills the body with the defaults of `type` and writes them into a new file at `path`;
     // false (with a message) when the file cannot be written.
-    [[nodiscard]] bool CreateTemplateFile(int type, const wxString& path);
+    [[nodiscard]] bool CreateTemplateFile(TemplateType type, const wxString& path);
     // Replaces every part of the interview by a deep copy of the parts of `shell`.
     void CopyDialogFrom(const TemplateTree& shell);
     void ReopenDatabase();

@@ -128,7 +128,7 @@ bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString&
             }
         }
         TemplateDocument doc;
-        if (!doc.CreateTemplateFile(2, templatePath)) {
+        if (!doc.CreateTemplateFile(TemplateType::Register, templatePath)) {
             SetError(error, "Cannot write " + templatePath);
             return false; // the transaction rolls the new table back
         }

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
 #include "core/page_setup_view.h"
 #include "language/number_parts.h"
 #include "platform/date_format.h"
@@ -31,7 +32,7 @@ public:
 
     // --- the document -------------------------------------------------------------------
     // 0 Home, 1 Design, 2 Edit. In Design results are coloured.
-    virtual int GetViewMode() const { return 0; }
+    virtual ViewMode GetViewMode() const { return ViewMode::Home; }
     // The interview shell (the third shell of the body); null when there is none.
     virtual TemplateTree* GetInterviewShell() { return nullptr; }
     // The group whose items are the variables assigned in template text; null when there is

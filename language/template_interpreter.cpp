@@ -123,7 +123,7 @@ TemplateInterpreter::~TemplateInterpreter() = default;
 
 bool TemplateInterpreter::IsDesignMode() const
 {
-    return static_cast<ViewMode>(owner->GetViewMode()) == ViewMode::Design;
+    return owner->GetViewMode() == ViewMode::Design;
 }
 
 wxString TemplateInterpreter::ExpandText(const wxString& textIn)

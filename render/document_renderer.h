@@ -138,7 +138,7 @@ public:
     wxString BuildArchiveTableRowsLater() override;
 
     // --- the interpreter's host
-    int GetViewMode() const override;
+    ViewMode GetViewMode() const override;
     TemplateTree* GetInterviewShell() override;
     TemplateGroup* GetAssignedVariables() override;
     OleDateTime GetDocumentDate() const override;

@@ -446,9 +446,9 @@ wxString DocumentRenderer::GetCurrentHtml()
 
 // --- the interpreter's host
 
-int DocumentRenderer::GetViewMode() const
+ViewMode DocumentRenderer::GetViewMode() const
 {
-    return static_cast<int>(ShownViewMode());
+    return ShownViewMode();
 }
 
 TemplateTree* DocumentRenderer::GetInterviewShell()

@@ -636,7 +636,7 @@ bool TemplateLibraryDialog::AddLibraryItem(int kind, const wxString& name)
             }
         } else {
             TemplateDocument doc;
-            if (!doc.CreateTemplateFile(3, path)) {
+            if (!doc.CreateTemplateFile(TemplateType::Document, path)) {
                 return false;
             }
         }

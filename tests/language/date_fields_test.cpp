@@ -212,15 +212,16 @@ TEST(DateFields, ACalculationOfUnansweredValuesIsUnansweredToo)
         host.AddVariable("Amount", c.amount, 3);
         host.AddVariable("Quantity", c.quantity, 3);
         host.AddVariable("Srok", "", 1);
-        for (const int viewMode : {0, 1}) {
+        for (const ViewMode viewMode : {ViewMode::Home, ViewMode::Design}) {
             host.viewMode = viewMode;
             TemplateInterpreter parser(&host);
             wxString printed = parser.ExpandText(c.field);
             // Design view marks a calculated value; the mark is not what is checked here.
             printed.Replace("<SPAN STYLE='color:#00007D'>", "");
             printed.Replace("</SPAN>", "");
-            EXPECT_EQ(printed.utf8_string(), c.printed) << "[" << c.amount << "] [" << c.quantity
-                                                        << "] " << c.field << " view " << viewMode;
+            EXPECT_EQ(printed.utf8_string(), c.printed)
+                << "[" << c.amount << "] [" << c.quantity << "] " << c.field << " view "
+                << static_cast<int>(viewMode);
         }
     }
 }

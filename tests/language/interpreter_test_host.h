@@ -36,7 +36,7 @@ public:
         return *field;
     }
 
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     TemplateTree* GetInterviewShell() override
     {
         return interviewShell != nullptr ? interviewShell : &interview;
@@ -70,7 +70,7 @@ public:
     // Another interview handed to the interpreter instead of `interview`, when set.
     TemplateTree* interviewShell = nullptr;
     TemplateGroup assigned;
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::Home;
     OleDateTime documentDate{2013, 3, 5};
     wxString nextNumber = "17";
     ParagraphFormatTexts paragraph{"Arial", "12.0", "400", "", ""};

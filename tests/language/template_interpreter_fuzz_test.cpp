@@ -142,7 +142,7 @@ TEST_F(ParserFuzzTest, RandomTextsExpandWithoutCrashOrHang)
         const wxString text = RandomText(random, length(random));
         SCOPED_TRACE(text.utf8_string());
         ASSERT_TRUE(bound.Within()) << "round " << round;
-        host.viewMode = round % 3;
+        host.viewMode = static_cast<ViewMode>(round % 3);
         TemplateInterpreter parser(&host);
         const wxString html = parser.ExpandText(text);
         // A text without commands comes back as it is.

@@ -90,14 +90,14 @@ TEST_F(ParserTest, Frame)
 
 TEST_F(ParserTest, DesignModeColoursPlainResults)
 {
-    host.viewMode = 1;
+    host.viewMode = ViewMode::Design;
     ExpectAll({
         {"{Фамилия}", "<SPAN STYLE='color:#00007D'>Петров</SPAN>"},
         {"{}", "&nbsp;"},
         {"{B:}", "<B>"},
         {"[{\"  x\"}]", "[<SPAN STYLE='color:#00007D'>x</SPAN>]"},
     });
-    host.viewMode = 2;
+    host.viewMode = ViewMode::Edit;
     ExpectAll({{"{Фамилия}", "Петров"}, {"[{\"  x\"}]", "[  x]"}});
 }
 

@@ -112,7 +112,7 @@ public:
     {
         wxString path = TempHome::Text(home.Home() / name.utf8_string());
         TemplateDocument doc;
-        EXPECT_TRUE(doc.CreateTemplateFile(3, path));
+        EXPECT_TRUE(doc.CreateTemplateFile(TemplateType::Document, path));
         return path;
     }
 

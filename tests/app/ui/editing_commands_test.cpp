@@ -268,7 +268,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     EXPECT_EQ(g_MainFrame->GetRibbonDateLabel(), "Date");
     const wxImage date = DrawnButtonImage(*data, ID_DATE);
     wxString path = testing::TempHome::Text(user.home.Home() / "Register.kvr");
-    ASSERT_TRUE(TemplateDocument().CreateTemplateFile(2, path));
+    ASSERT_TRUE(TemplateDocument().CreateTemplateFile(TemplateType::Register, path));
     ASSERT_NE(g_MainFrame->OpenDocumentFile(path), nullptr);
     ASSERT_TRUE(PumpUntil([] { return g_MainFrame->GetRibbonDateLabel() == "Period"; }, 5));
     // The longer word shows whole: its button is as wide as the word and lies inside its bar,
