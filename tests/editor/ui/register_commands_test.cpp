@@ -582,14 +582,15 @@ TEST_F(RegisterCommandsTest, ASearchOnALargeRegisterPageFindsItsLastRow)
     // The page asks for no more rows: only the search can bring the last row in.
     js("window.requestAnimationFrame = function () {}; 1");
     ASSERT_EQ(js(ScriptCall("rowsPending")), "yes");
-    // The rows the page has, and the row that stands for the others at the window's foot.
-    const long rows = [&] {
-        long count = 0;
-        js("document.querySelectorAll('td[onclick*=CardKontr]:last-child').length").ToLong(&count);
-        return count;
-    }();
+    // The rows the page has, and the row that stands for the others at the window's foot, read
+    // in one script: a part asked for before the page stopped asking may still come in between.
+    const wxString shown =
+        js("document.querySelectorAll('td[onclick*=CardKontr]:last-child').length + '|' + "
+           "document.getElementById('varek-later-rows').textContent");
+    long rows = 0;
+    ASSERT_TRUE(shown.BeforeFirst('|').ToLong(&rows)) << shown;
     EXPECT_GE(rows, static_cast<long>(kRegisterRowsAtLoad));
-    EXPECT_EQ(js("document.getElementById('varek-later-rows').textContent"),
+    EXPECT_EQ(shown.AfterFirst('|'),
               wxString::Format("%ld more rows are still coming...", 2000 - rows));
     // The row's cell keeps to the window's foot while the table runs on past it.
     EXPECT_EQ(js("var r = document.getElementById('varek-later-rows').cells[0]"
