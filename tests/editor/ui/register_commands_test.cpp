@@ -697,6 +697,8 @@ TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainIsTheOneSeenAndClicked)
         // The new record's row, made green in the new page, is what the screen shows there.
         const wxString cell = "Array.from(" + cells +
                               ").find(function (c) { return c.textContent === '" + client + "'; })";
+        // Its row may come in a later part of the rows than the first screenful.
+        ASSERT_TRUE(PumpUntil([&] { return js("!!" + cell) == "true"; }, 60));
         ASSERT_EQ(js(cell + ".scrollIntoView({block: 'center'}); " + cell +
                      ".style.background = 'rgb(0,255,0)'; 1"),
                   "1");
