@@ -44,7 +44,7 @@ void BM_OpenPage(benchmark::State& state)
 {
     const varek::TemplateTree shell = PageOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        varek::InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+        varek::InterviewDialog dlg(nullptr, {}, shell, 0, {});
         dlg.BuildTemplate();
         dlg.OnInitDialog();
         benchmark::DoNotOptimize(dlg.height);
@@ -55,7 +55,7 @@ BENCHMARK(BM_OpenPage)->Arg(10)->Arg(50);
 void BM_ChangeAndRelayout(benchmark::State& state)
 {
     const varek::TemplateTree shell = PageOf(static_cast<int>(state.range(0)));
-    varek::InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    varek::InterviewDialog dlg(nullptr, {}, shell, 0, {});
     dlg.BuildTemplate();
     dlg.OnInitDialog();
     int n = 0;
@@ -104,7 +104,7 @@ void BM_Keystroke(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     const varek::TemplateTree shell = LargeInterview(count);
-    varek::InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    varek::InterviewDialog dlg(nullptr, {}, shell, 0, {});
     dlg.pageIndex = count / 50 / 2; // a page in the middle
     dlg.BuildTemplate();
     dlg.OnInitDialog();
@@ -129,7 +129,8 @@ void BM_FillInterview(benchmark::State& state)
     const varek::TemplateTree shell = LargeInterview(count);
     for (auto _ : state) {
         state.PauseTiming();
-        auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), shell, 0, nullptr);
+        auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), shell, 0,
+                                                            varek::WindowPlacement());
         state.ResumeTiming();
         for (int p = 0; p * 50 < count; ++p) {
             dlg->pageIndex = p;

@@ -74,7 +74,7 @@ wxString PictureReference(const wxString& path)
     return "{" + ToSlashPath(path) + "}";
 }
 
-DialogEngine::DialogEngine(EngineForm form, wxWindow* parent) : parent(parent), form(form)
+DialogEngine::DialogEngine(EngineForm form, WindowPlacement parent) : parent(parent), form(form)
 {
     if (form == EngineForm::Card) {
         width = 333;
@@ -699,9 +699,9 @@ void DialogEngine::EndPage(int code, bool again)
     }
 }
 
-wxWindow* DialogEngine::PageWindow() const
+WindowPlacement DialogEngine::PageWindow() const
 {
-    return page != nullptr ? page->GetWindow() : nullptr;
+    return page != nullptr ? page->GetWindow() : WindowPlacement();
 }
 
 wxString DialogEngine::ValueText(int i) const
@@ -1069,8 +1069,7 @@ void DialogEngine::CommandOfCard(int id)
     case kIdTextOrArchive:
         if (archiveMode) {
             if (GetServices().Offers(ServiceDialog::Register)) {
-                if (std::optional<wxString> name = GetServices().ChooseRegister(
-                        WindowPlacementAccess<wxWindow>::PlaceOver(parent))) {
+                if (std::optional<wxString> name = GetServices().ChooseRegister(parent)) {
                     SetArchiveName(*name);
                     keep = true;
                     EndPage(2, false);

@@ -5,9 +5,8 @@
 
 #include <wx/string.h>
 
+#include "core/window_placement.h"
 #include "interview/dialog_plan.h"
-
-class wxWindow;
 
 namespace varek {
 
@@ -34,7 +33,7 @@ public:
     // The width of the screen the page is shown on (0: unknown).
     virtual int ScreenWidth() { return 0; }
     // The window, as the parent of dialogs opened from the page (null in tests).
-    virtual wxWindow* GetWindow() = 0;
+    virtual WindowPlacement GetWindow() = 0;
 };
 
 // "{" + the path below the current pictures folder, the current library's templates folder
@@ -59,14 +58,14 @@ public:
 class DialogChoosers {
 public:
     virtual ~DialogChoosers() = default;
-    virtual std::optional<wxString> PickDate(const wxString& text, wxWindow* parent) = 0;
-    virtual std::optional<wxString> Calculate(const wxString& text, wxWindow* parent) = 0;
+    virtual std::optional<wxString> PickDate(const wxString& text, WindowPlacement parent) = 0;
+    virtual std::optional<wxString> Calculate(const wxString& text, WindowPlacement parent) = 0;
     // The list values dialog of the variable `name`.
     virtual std::optional<wxString> PickListValue(const wxString& name, const wxString& text,
-                                                  wxWindow* parent) = 0;
+                                                  WindowPlacement parent) = 0;
     // A picture file: the chosen path, or nothing.
     virtual std::optional<wxString> ChoosePictureFile(const wxString& startFolder,
-                                                      wxWindow* parent) = 0;
+                                                      WindowPlacement parent) = 0;
 };
 
 // The three run-time dialog forms: the interview page, the record editor form and the
@@ -88,7 +87,7 @@ enum class ControlEvent { Clicked, Changed, LostFocus };
 // code; `accepted` tells whether the run was accepted.
 class DialogEngine {
 public:
-    DialogEngine(EngineForm form, wxWindow* parent);
+    DialogEngine(EngineForm form, WindowPlacement parent);
     virtual ~DialogEngine();
     DialogEngine(const DialogEngine&) = delete;
     DialogEngine& operator=(const DialogEngine&) = delete;
@@ -189,7 +188,7 @@ public:
                                         // and pictures do nothing
     int layoutInProgress = 1;
     bool accepted = false;
-    wxWindow* parent = nullptr;
+    WindowPlacement parent;
     wxString ownerName;
     bool nestedOpen = false; // while a nested interview of this one runs
     bool readOnly = false;   // every value
@@ -266,7 +265,7 @@ private:
     wxString ValueText(int i) const;
     void EndPage(int code, bool rerun);
     void FocusValue(int i);
-    wxWindow* PageWindow() const;
+    WindowPlacement PageWindow() const;
 
     EngineForm form;
     DialogPlan plan;

@@ -173,7 +173,7 @@ InterviewDefineEditor* GetInterviewDefineEditor()
 }
 
 InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& levelName,
-                                 const TemplateTree& shell, int startPage, wxWindow* parent)
+                                 const TemplateTree& shell, int startPage, WindowPlacement parent)
     : DialogEngine(EngineForm::Interview, parent), document(document)
 {
     ownerName = levelName;
@@ -776,7 +776,7 @@ int InterviewDialog::EvaluateNaming(const wxString& key, bool cascade)
 std::unique_ptr<InterviewDialog> InterviewDialog::CreateNested(const wxString& name,
                                                                const TemplateTree& shell)
 {
-    wxWindow* owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
+    const WindowPlacement owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
     auto nestedDialog = std::make_unique<InterviewDialog>(document, name, shell, 0, owner);
     nestedDialog->choosers = choosers;
     nestedDialog->nestedRunner = nestedRunner;
@@ -1026,8 +1026,7 @@ wxString InterviewDialog::ChooseRecord(int i)
     request.itemIndex = i;
     request.document = document;
     request.workingShell = &working;
-    request.parent = WindowPlacementAccess<wxWindow>::PlaceOver(
-        GetPage() != nullptr ? GetPage()->GetWindow() : parent);
+    request.parent = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
     const std::optional<RecordChoice> choice = GetServices().ChooseRecord(request);
     if (!choice) {
         OnRecordChosen(i);

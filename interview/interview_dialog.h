@@ -34,7 +34,7 @@ public:
     // `document` (may be null) gives the view mode and the user database; `levelName` is the
     // name of the variable whose nested pages are shown (empty for a document's interview).
     InterviewDialog(TemplateDocument* document, const wxString& levelName,
-                    const TemplateTree& shell, int startPage, wxWindow* parent);
+                    const TemplateTree& shell, int startPage, WindowPlacement parent);
     ~InterviewDialog() override;
 
     // Replaces the working shell by a deep copy of `shell`.

@@ -53,7 +53,7 @@ wxString WithoutMarkup(const wxString& text)
 } // namespace
 
 RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
-                           TemplateDocument& document, bool archiveMode, wxWindow* parent)
+                           TemplateDocument& document, bool archiveMode, WindowPlacement parent)
     : DialogEngine(EngineForm::Card, parent), registers(registers), table(table), recordId(bookId),
       document(document)
 {

@@ -24,7 +24,7 @@ class SqliteDatabase;
 class RegisterCard : public DialogEngine {
 public:
     RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
-                 TemplateDocument& document, bool archiveMode, wxWindow* parent);
+                 TemplateDocument& document, bool archiveMode, WindowPlacement parent);
     ~RegisterCard() override;
 
     // Position on the first page of card item k, -1 when there is none.
@@ -62,7 +62,7 @@ public:
 
     // The field list of the document (the card is shown again after OK); none: Define does
     // nothing.
-    std::function<bool(TemplateDocument&, wxWindow*)> fieldList;
+    std::function<bool(TemplateDocument&, WindowPlacement)> fieldList;
 
 private:
     TemplateGroup* VariableOf(int k) const;

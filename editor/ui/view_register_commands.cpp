@@ -124,8 +124,8 @@ StoreOutcome EditingView::StoreInRegister()
             RegisterCardWindow dialog(db, table, bookId, registerTemplate, true, this);
             dialog.SetArchiveName(name);
             dialog.accept = accept;
-            dialog.fieldList = [](TemplateDocument& fields, wxWindow* parent) {
-                return GetViewHost().RunFieldList(fields, PlaceOver(parent));
+            dialog.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
+                return GetViewHost().RunFieldList(fields, parent);
             };
             dialog.DoModal();
             if (dialog.accepted) {
@@ -254,8 +254,8 @@ void EditingView::CardKontr(std::int32_t bookId)
             return;
         }
         RegisterCardWindow card(db, *table, bookId, *doc, false, this);
-        card.fieldList = [](TemplateDocument& fields, wxWindow* parent) {
-            return GetViewHost().RunFieldList(fields, PlaceOver(parent));
+        card.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
+            return GetViewHost().RunFieldList(fields, parent);
         };
         code = card.DoModal();
         accepted = card.accepted;

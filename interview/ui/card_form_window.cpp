@@ -7,7 +7,7 @@ namespace varek {
 CardFormWindow* g_currentCardForm = nullptr;
 
 CardFormWindow::CardFormWindow(wxWindow* parent)
-    : DialogEngine(EngineForm::Card, parent), previous(g_currentCardForm)
+    : DialogEngine(EngineForm::Card, PlaceOver(parent)), previous(g_currentCardForm)
 {
     g_currentCardForm = this;
 }
@@ -21,7 +21,7 @@ CardFormWindow::~CardFormWindow()
 
 int CardFormWindow::DoModal()
 {
-    return RunWithWindows(*this, parent);
+    return RunWithWindows(*this, WindowOf(parent));
 }
 
 } // namespace varek

@@ -465,19 +465,19 @@ int WxPageRunner::RunPage(DialogEngine& engine)
 
 // --- the choosers
 
-std::optional<wxString> WxDialogChoosers::PickDate(const wxString& text, wxWindow* parent)
+std::optional<wxString> WxDialogChoosers::PickDate(const wxString& text, WindowPlacement parent)
 {
-    CalendarDialog dialog(text, false, parent);
+    CalendarDialog dialog(text, false, WindowOf(parent));
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
     return dialog.GetText();
 }
 
-std::optional<wxString> WxDialogChoosers::Calculate(const wxString& text, wxWindow* parent)
+std::optional<wxString> WxDialogChoosers::Calculate(const wxString& text, WindowPlacement parent)
 {
     CalculatorDialog::SetExpressionText(text);
-    CalculatorDialog dialog(parent);
+    CalculatorDialog dialog(WindowOf(parent));
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -485,9 +485,9 @@ std::optional<wxString> WxDialogChoosers::Calculate(const wxString& text, wxWind
 }
 
 std::optional<wxString> WxDialogChoosers::PickListValue(const wxString& name, const wxString& text,
-                                                        wxWindow* parent)
+                                                        WindowPlacement parent)
 {
-    ValueListDialog dialog(name, text, parent);
+    ValueListDialog dialog(name, text, WindowOf(parent));
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }
@@ -495,10 +495,10 @@ std::optional<wxString> WxDialogChoosers::PickListValue(const wxString& name, co
 }
 
 std::optional<wxString> WxDialogChoosers::ChoosePictureFile(const wxString& startFolder,
-                                                            wxWindow* parent)
+                                                            WindowPlacement parent)
 {
     // The patterns in both letter cases: file names on this system keep their case.
-    wxFileDialog dialog(parent, wxString::FromUTF8("Вставка изображений"), startFolder,
+    wxFileDialog dialog(WindowOf(parent), wxString::FromUTF8("Вставка изображений"), startFolder,
                         wxEmptyString,
                         wxString::FromUTF8("Файлы изображений (*.bmp, *.jpg, *.gif, *.png)|"
                                            "*.bmp;*.BMP;*.jpg;*.JPG;*.gif;*.GIF;*.png;*.PNG"),

@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 
+#include "core/ui/window_placement.h"
 #include "interview/dialog_engine.h"
 
 namespace varek {
@@ -26,7 +27,7 @@ public:
     int MeasureTextHeight(int id, const wxString& text, int width) override;
     int MeasureTextWidth(int id, const wxString& text) override;
     int ScreenWidth() override;
-    wxWindow* GetWindow() override { return this; }
+    WindowPlacement GetWindow() override { return PlaceOver(this); }
 
     // The window ids of the controls: the engine's ids, except the options, whose ids lie
     // beyond what a window id may be and are moved down (the engine never sees the change).
@@ -69,12 +70,12 @@ private:
 // picture file dialog.
 class WxDialogChoosers : public DialogChoosers {
 public:
-    std::optional<wxString> PickDate(const wxString& text, wxWindow* parent) override;
-    std::optional<wxString> Calculate(const wxString& text, wxWindow* parent) override;
+    std::optional<wxString> PickDate(const wxString& text, WindowPlacement parent) override;
+    std::optional<wxString> Calculate(const wxString& text, WindowPlacement parent) override;
     std::optional<wxString> PickListValue(const wxString& name, const wxString& text,
-                                          wxWindow* parent) override;
+                                          WindowPlacement parent) override;
     std::optional<wxString> ChoosePictureFile(const wxString& startFolder,
-                                              wxWindow* parent) override;
+                                              WindowPlacement parent) override;
 };
 DialogChoosers& DefaultDialogChoosers();
 

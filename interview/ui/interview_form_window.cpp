@@ -7,7 +7,7 @@ namespace varek {
 InterviewFormWindow* g_currentInterviewForm = nullptr;
 
 InterviewFormWindow::InterviewFormWindow(wxWindow* parent)
-    : DialogEngine(EngineForm::Interview, parent), previous(g_currentInterviewForm)
+    : DialogEngine(EngineForm::Interview, PlaceOver(parent)), previous(g_currentInterviewForm)
 {
     g_currentInterviewForm = this;
 }
@@ -21,7 +21,7 @@ InterviewFormWindow::~InterviewFormWindow()
 
 int InterviewFormWindow::DoModal()
 {
-    return RunWithWindows(*this, parent);
+    return RunWithWindows(*this, WindowOf(parent));
 }
 
 } // namespace varek

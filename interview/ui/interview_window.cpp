@@ -6,20 +6,20 @@ namespace varek {
 
 InterviewWindow::InterviewWindow(TemplateDocument* document, const wxString& levelName,
                                  const TemplateTree& shell, int startPage, wxWindow* parent)
-    : InterviewDialog(document, levelName, shell, startPage, parent)
+    : InterviewDialog(document, levelName, shell, startPage, PlaceOver(parent))
 {
 }
 
 int InterviewWindow::DoModal()
 {
-    return RunWithWindows(*this, parent);
+    return RunWithWindows(*this, WindowOf(parent));
 }
 
 std::unique_ptr<InterviewDialog> InterviewWindow::CreateNested(const wxString& name,
                                                                const TemplateTree& shell)
 {
-    wxWindow* owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
-    auto inner = std::make_unique<InterviewWindow>(GetDocument(), name, shell, 0, owner);
+    const WindowPlacement owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
+    auto inner = std::make_unique<InterviewWindow>(GetDocument(), name, shell, 0, WindowOf(owner));
     inner->choosers = choosers;
     return inner;
 }

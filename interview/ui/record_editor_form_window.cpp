@@ -7,7 +7,7 @@ namespace varek {
 RecordEditorFormWindow* g_currentRecordEditorForm = nullptr;
 
 RecordEditorFormWindow::RecordEditorFormWindow(wxWindow* parent)
-    : DialogEngine(EngineForm::RecordEditor, parent), previous(g_currentRecordEditorForm)
+    : DialogEngine(EngineForm::RecordEditor, PlaceOver(parent)), previous(g_currentRecordEditorForm)
 {
     g_currentRecordEditorForm = this;
 }
@@ -21,7 +21,7 @@ RecordEditorFormWindow::~RecordEditorFormWindow()
 
 int RecordEditorFormWindow::DoModal()
 {
-    return RunWithWindows(*this, parent);
+    return RunWithWindows(*this, WindowOf(parent));
 }
 
 } // namespace varek

@@ -6,7 +6,7 @@ namespace varek {
 
 int RegisterCardWindow::DoModal()
 {
-    return RunWithWindows(*this, parent);
+    return RunWithWindows(*this, WindowOf(parent));
 }
 
 } // namespace varek

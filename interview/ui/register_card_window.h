@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/ui/window_placement.h"
 #include "interview/register_card.h"
-
-class wxWindow;
 
 namespace varek {
 
@@ -14,7 +13,11 @@ namespace varek {
 //     card.DoModal();
 class RegisterCardWindow : public RegisterCard {
 public:
-    using RegisterCard::RegisterCard;
+    RegisterCardWindow(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
+                       TemplateDocument& document, bool archiveMode, wxWindow* parent)
+        : RegisterCard(registers, table, bookId, document, archiveMode, PlaceOver(parent))
+    {
+    }
     int DoModal();
 };
 

@@ -44,7 +44,7 @@ struct TestItem {
 // An owner with pages of items; tops stack every item 30 pixels below the previous visible one.
 class TestOwner : public DialogEngine {
 public:
-    explicit TestOwner(EngineForm form = EngineForm::Interview) : DialogEngine(form, nullptr) {}
+    explicit TestOwner(EngineForm form = EngineForm::Interview) : DialogEngine(form, {}) {}
 
     std::vector<std::vector<TestItem>> pages{{}};
     bool define = false;
@@ -208,7 +208,7 @@ public:
         return charWidth * static_cast<int>(text.length());
     }
     int ScreenWidth() override { return screenWidth; }
-    wxWindow* GetWindow() override { return nullptr; }
+    WindowPlacement GetWindow() override { return {}; }
 
     int charWidth = 0; // 0: texts are not measured
     int screenWidth = 0;
@@ -256,23 +256,23 @@ public:
     std::optional<wxString> date, number, listValue, picture;
     std::vector<wxString> asked;
 
-    std::optional<wxString> PickDate(const wxString& text, wxWindow*) override
+    std::optional<wxString> PickDate(const wxString& text, WindowPlacement) override
     {
         asked.push_back("date " + text);
         return date;
     }
-    std::optional<wxString> Calculate(const wxString& text, wxWindow*) override
+    std::optional<wxString> Calculate(const wxString& text, WindowPlacement) override
     {
         asked.push_back("number " + text);
         return number;
     }
     std::optional<wxString> PickListValue(const wxString& name, const wxString& text,
-                                          wxWindow*) override
+                                          WindowPlacement) override
     {
         asked.push_back("list " + name + " " + text);
         return listValue;
     }
-    std::optional<wxString> ChoosePictureFile(const wxString& folder, wxWindow*) override
+    std::optional<wxString> ChoosePictureFile(const wxString& folder, WindowPlacement) override
     {
         asked.push_back("picture " + folder);
         return picture;

@@ -43,7 +43,7 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
         TemplateDocument doc;
         doc.ReopenDatabase();
         ASSERT_NE(doc.GetDatabase(), nullptr);
-        InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+        InterviewDialog dlg(&doc, {}, shell, 0, {});
         EXPECT_EQ(dlg.GetItemType(0), VariableKind::Record);
         EXPECT_EQ(dlg.GetItemType(1), VariableKind::Nested);
         EXPECT_EQ(dlg.GetItemType(2), VariableKind::Text);
@@ -52,7 +52,7 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
         EXPECT_EQ(dlg.GetOptionCount(9), 1);
         EXPECT_EQ(dlg.GetItemHeight(9), 14);
     }
-    InterviewDialog withoutDatabase(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog withoutDatabase(nullptr, {}, shell, 0, {});
     EXPECT_EQ(withoutDatabase.GetItemType(0), VariableKind::Nested);
 }
 
@@ -84,7 +84,7 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
         {"Other7", "1", 2, 1}, // Other6 hides: then Other5, once more
         {"Nothing", "", 0, 0},
     };
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < page->groups.GetSize(); ++i) {
@@ -110,7 +110,7 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
     TemplateGroup* radio = AddInterviewVariable(page, VariableKind::RadioButtons, "Radio", "X");
     AddOption(radio, "X", true);
     AddOption(radio, "Y");
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     TemplateTree& w = dlg.GetShell();
     auto value = [&](int i) { return w.GetAt(0)->GetAt(i)->format.text; };
 
@@ -146,7 +146,7 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     TemplatePart* other = AddPage(shell, "Other");
     AddInterviewVariable(other, VariableKind::Text, "Elsewhere", "", "Sum > 10");
 
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     TemplateTree& w = dlg.GetShell();
     auto hidden = [&](int p, int i) { return w.GetAt(p)->GetAt(i)->format.spacing; };
     dlg.Layout();
@@ -209,7 +209,7 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
         AddOption(options, "Gift", false, "Скидка")->spacing = 0;
         AddOption(options, "Card", false, "")->spacing = 1;
     }
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     std::vector<std::vector<int>> seen;
     auto look = [&](int first, int nextId) {
         return [&seen, first, nextId](DialogEngine& e, TestPage&) {
@@ -249,7 +249,7 @@ TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
     card->spacing = 2;
     card->onOff = 2;
     AddInterviewVariable(page, VariableKind::Text, "Big", "", "Сумма > 10")->format.spacing = 2;
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     EXPECT_FALSE(dlg.IsItemHidden(1));
     EXPECT_FALSE(dlg.IsOptionHidden(2, 0));
     EXPECT_TRUE(dlg.IsOptionChecked(2, 0));
@@ -287,7 +287,7 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
         TemplateGroup* notes = AddInterviewVariable(page, VariableKind::Text, "Notes");
         VariableEdit(*notes).SetPrompt(wxString('x', 200)); // several lines: wraps, not measured
         notes->format.bold = 3;
-        InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+        InterviewDialog dlg(nullptr, {}, shell, 0, {});
         ScriptedRunner runner(
             {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdOk, ControlEvent::Clicked); }});
         runner.charWidth = 7;
@@ -319,7 +319,7 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     AddInterviewVariable(page, VariableKind::Date, "When");
     AddPage(shell, "Second");
 
-    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    InterviewDialog dlg(&doc, {}, shell, 0, {});
     dlg.PrepareHeader();
     EXPECT_EQ(dlg.title, "Client data");
     EXPECT_EQ(dlg.groupCaption, "1 of 2");
@@ -335,7 +335,7 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     EXPECT_EQ(dlg.controlCount, 2 + 3 + 3 + 5 + 4 + 2 + 4 + 1 + 2);
 
     TemplateTree empty;
-    InterviewDialog none(nullptr, {}, empty, 0, nullptr);
+    InterviewDialog none(nullptr, {}, empty, 0, {});
     none.PrepareHeader();
     EXPECT_EQ(none.title, "Dialog");
     EXPECT_EQ(none.itemCount, 0);
@@ -352,7 +352,7 @@ TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
     AddOption(boxes, "B", false)->spacing = 1; // hidden option
     AddInterviewVariable(page, VariableKind::Separator, "Caption");
     AddInterviewVariable(page, VariableKind::List, "City");
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     TestPage window; // measures every text 16 high
     dlg.AttachPage(&window);
     dlg.Layout();
@@ -395,7 +395,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
         for (int p = 0; p < c.pages; ++p) {
             AddInterviewVariable(AddPage(shell, "P", c.width), VariableKind::Text, "A");
         }
-        InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+        InterviewDialog dlg(&doc, {}, shell, 0, {});
         dlg.Layout();
         EXPECT_EQ(dlg.width, c.expected) << c.pages << " " << c.viewMode;
         EXPECT_EQ(dlg.GetShell().GetAt(0)->format.width, c.expected);
@@ -408,7 +408,7 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
     for (const char* name : {"One", "Two", "Three"}) {
         AddInterviewVariable(AddPage(shell, name), VariableKind::Text, name);
     }
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     auto type = [](int id) {
         return [id](DialogEngine& e, TestPage& page) {
             page.texts[ValueId(0)] = "answer " + e.title;
@@ -438,7 +438,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
     AddInterviewVariable(inner, VariableKind::Text, "Town", "Lyon");
 
     for (const bool accept : {true, false}) {
-        InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+        InterviewDialog dlg(nullptr, {}, shell, 0, {});
         ScriptedRunner runner({[accept](DialogEngine& e, TestPage& page) {
             EXPECT_EQ(e.ownerName, "Address");
             page.texts[ValueId(0)] = "new street";
@@ -457,7 +457,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         EXPECT_FALSE(dlg.nestedOpen);
     }
     // The value of a nested interview is mirrored into its first variable.
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     dlg.OnNestedItemChanged(0, "Main road");
     EXPECT_EQ(dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)->format.text,
               "Main road");
@@ -506,7 +506,7 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
     }
     std::optional<ScopedServices<FixedChooser>> chooser(std::in_place);
     chooser->answer = RecordChoice{"Acme", 12};
-    InterviewDialog dlg(&doc, {}, ClientShell(), 0, nullptr);
+    InterviewDialog dlg(&doc, {}, ClientShell(), 0, {});
     EXPECT_EQ(dlg.ChooseRecord(0), "Acme");
     const RecordChoiceRequest asked = chooser->asked;
     chooser.reset();
@@ -566,7 +566,7 @@ TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
     fields->GetAt(1)->format.text = "Jane Roe";
     fields->GetAt(2)->format.text = "Oslo";
     fields->GetAt(5)->format.width = 7;
-    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    InterviewDialog dlg(&doc, {}, shell, 0, {});
     dlg.SaveRecord(0);
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT Name FROM Client WHERE uuid = 13").AsText(), "Jane Roe");
@@ -592,7 +592,7 @@ TEST_F(InterviewTest, LinksWithoutTheLinkTableReadAsNone)
     DatabaseFolder folder(false);
     TemplateDocument doc;
     doc.ReopenDatabase();
-    InterviewDialog dlg(&doc, {}, ClientShell(), 0, nullptr);
+    InterviewDialog dlg(&doc, {}, ClientShell(), 0, {});
     dlg.WriteRecordLink("Client", "Bank2", 12, 7);
     EXPECT_EQ(dlg.ReadRecordLink("Client", "Bank2", 12), -1);
     EXPECT_TRUE(sink.messages.empty());
@@ -605,7 +605,7 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     doc.ReopenDatabase();
     TemplateTree shell = ClientShell();
     shell.GetAt(0)->GetAt(0)->format.width = 12;
-    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    InterviewDialog dlg(&doc, {}, shell, 0, {});
     dlg.OnRecordEditKillFocus(0, "Acme Ltd");
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
@@ -622,7 +622,7 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     TemplateGroup* v = again.GetAt(0)->GetAt(0);
     v->format.width = 12;
     v->format.indent = 2;
-    InterviewDialog other(&doc, {}, again, 0, nullptr);
+    InterviewDialog other(&doc, {}, again, 0, {});
     other.ClearItem(0);
     const TemplateGroup* cleared = other.GetShell().GetAt(0)->GetAt(0);
     EXPECT_EQ(cleared->format.width, -1);
@@ -637,7 +637,7 @@ TEST_F(InterviewTest, GenderOfNames)
     TemplateGroup* person =
         AddInterviewVariable(AddPage(shell, "P"), VariableKind::Nested, "Person");
     AddInterviewVariable(AddPage(person->nested, "Person"), VariableKind::Text, "Full name");
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     const std::vector<std::pair<const char*, int>> cases{
         {"Maria Ivanova", 1}, {"  Maria", 1}, {"maria", 0}, {"Al", 0},     {"Smith, John", 0},
         {"Uid Smith", 0},     {"Maria's", 0}, {"MARIA", 1}, {"Mariana", 0}};
@@ -678,7 +678,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) { s.parts.RemoveAll(); };
     std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
-    InterviewDialog dlg(&doc, {}, shell, 1, nullptr);
+    InterviewDialog dlg(&doc, {}, shell, 1, {});
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_FALSE(page.disabled.count(kIdDefine));
         e.RememberFocus(ValueId(0));
@@ -711,7 +711,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
         VariableEdit(*s.GetAt(0)->GetAt(0)).SetPrompt("Client name"); // the prompt
     };
     std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
-    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    InterviewDialog dlg(&doc, {}, shell, 0, {});
     ScriptedRunner runner({[&dlg](DialogEngine& e, TestPage&) {
                                dlg.SetItemValue(0, "Typed Ltd");
                                dlg.OnCheckOptionClicked(1, 1);
@@ -741,7 +741,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     EXPECT_EQ(deposit->format.text, "");
 
     // Without Define, Cancel keeps nothing of the run.
-    InterviewDialog plain(&doc, {}, shell, 0, nullptr);
+    InterviewDialog plain(&doc, {}, shell, 0, {});
     EXPECT_FALSE(plain.DefinitionChanged());
 }
 
@@ -751,7 +751,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
     doc.viewMode = ViewMode::Design;
     TemplateTree shell;
     AddInterviewVariable(AddPage(shell, "One"), VariableKind::Text, "A");
-    InterviewDialog dlg(&doc, {}, shell, 0, nullptr);
+    InterviewDialog dlg(&doc, {}, shell, 0, {});
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_TRUE(page.disabled.count(kIdDefine));
         e.OnCommand(kIdCancel, ControlEvent::Clicked);
@@ -773,7 +773,7 @@ TEST_F(InterviewTest, ResizingWritesTheWidthsIntoThePage)
 {
     TemplateTree shell;
     AddInterviewVariable(AddPage(shell, "One", 400, 150), VariableKind::Text, "A");
-    InterviewDialog dlg(nullptr, {}, shell, 0, nullptr);
+    InterviewDialog dlg(nullptr, {}, shell, 0, {});
     dlg.StoreWidths(520, 190);
     EXPECT_EQ(dlg.GetShell().GetAt(0)->format.width, 520);
     EXPECT_EQ(dlg.GetShell().GetAt(0)->format.leftMargin, 190);

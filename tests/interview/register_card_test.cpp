@@ -54,7 +54,7 @@ protected:
 
 TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
 {
-    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    RegisterCard card(db, "Contracts", second, doc, false, {});
     card.PrepareHeader();
     EXPECT_EQ(card.title, "   Document Card");
     EXPECT_EQ(card.itemCount, 3);
@@ -68,7 +68,7 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
     EXPECT_EQ(card.GetItemValue(2), "Acme"); // markup removed
     EXPECT_EQ(card.GetBookId(), second);
 
-    RegisterCard keep(db, "Contracts", second, doc, true, nullptr);
+    RegisterCard keep(db, "Contracts", second, doc, true, {});
     keep.SetArchiveName("Letters");
     keep.PrepareHeader();
     EXPECT_EQ(keep.title, "   Keep in 'Letters'");
@@ -82,7 +82,7 @@ TEST_F(RegisterCardTest, AnyCardFlagCountsAndUnknownKindsAreText)
     TemplatePart* page = doc.body.interview.GetAt(0);
     page->GetAt(3)->format.onOff = 2;
     page->GetAt(3)->format.code = 11;
-    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    RegisterCard card(db, "Contracts", second, doc, false, {});
     card.PrepareHeader();
     EXPECT_EQ(card.itemCount, 4);
     EXPECT_EQ(card.GetItemType(3), VariableKind::Text);
@@ -92,7 +92,7 @@ TEST_F(RegisterCardTest, AnyCardFlagCountsAndUnknownKindsAreText)
 
 TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
 {
-    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    RegisterCard card(db, "Contracts", second, doc, false, {});
     card.PrepareHeader();
     struct Case {
         const char* number;
@@ -120,7 +120,7 @@ TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
 
 TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
 {
-    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    RegisterCard card(db, "Contracts", second, doc, false, {});
     TestPage page;
     card.BuildTemplate();
     card.AttachPage(&page);
@@ -150,7 +150,7 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
 TEST_F(RegisterCardTest, ATakenNumberKeepsTheCardOpenAndNamesItsRecord)
 {
     db.Execute("UPDATE Contracts SET NumberS = '001' WHERE BookID = ?", {DbValue(first)});
-    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    RegisterCard card(db, "Contracts", second, doc, false, {});
     int accepted = 0;
     card.accept = [&] { return ++accepted == 1 ? wxString("held elsewhere") : wxString(); };
     TestPage page;
@@ -195,7 +195,7 @@ TEST_F(RegisterCardTest, ATakenNumberKeepsTheCardOpenAndNamesItsRecord)
 
 TEST_F(RegisterCardTest, DeleteRemovesOnlyItsOwnRecord)
 {
-    RegisterCard card(db, "Contracts", second, doc, false, nullptr);
+    RegisterCard card(db, "Contracts", second, doc, false, {});
     sink.answers.push_back(Answer::No);
     EXPECT_EQ(card.DeleteRecord(), 2);
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 2);

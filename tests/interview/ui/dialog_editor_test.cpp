@@ -361,7 +361,9 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
     doc.viewMode = ViewMode::Design;
     doc.body.interview = TwoPages();
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
-    auto page = [&] { return static_cast<EnginePageDialog*>(dlg.GetPage()->GetWindow()); };
+    auto page = [&] {
+        return static_cast<EnginePageDialog*>(WindowOf(dlg.GetPage()->GetWindow()));
+    };
     StepPlayer player({
         [&] {
             EXPECT_EQ(page()->GetTitle(), "Parties");

@@ -9,7 +9,7 @@ namespace varek::testing {
 
 inline EnginePageDialog* PageOf(DialogEngine& engine)
 {
-    return static_cast<EnginePageDialog*>(engine.GetPage()->GetWindow());
+    return static_cast<EnginePageDialog*>(WindowOf(engine.GetPage()->GetWindow()));
 }
 
 inline wxWindow* ControlOf(DialogEngine& engine, int id)

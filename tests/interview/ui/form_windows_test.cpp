@@ -48,7 +48,7 @@ using varek::testing::StepPlayer;
 // The choosers of the program, but a fixed picture instead of the file dialog.
 class FixedPictureChoosers : public WxDialogChoosers {
 public:
-    std::optional<wxString> ChoosePictureFile(const wxString&, wxWindow*) override
+    std::optional<wxString> ChoosePictureFile(const wxString&, WindowPlacement) override
     {
         return picture;
     }
@@ -73,7 +73,7 @@ protected:
         fs::remove_all(snippets);
     }
 
-    static wxWindow* Page(DialogEngine& engine) { return engine.GetPage()->GetWindow(); }
+    static wxWindow* Page(DialogEngine& engine) { return WindowOf(engine.GetPage()->GetWindow()); }
     static wxWindow* Control(DialogEngine& engine, int id)
     {
         return static_cast<EnginePageDialog*>(Page(engine))->FindControl(id);
