@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         varek::testing::FakeHost::AddField(party, "Name", "{Party.Name}");
         return h;
     }();
-    host->viewMode = data[0] % 3;
+    host->viewMode = static_cast<varek::ViewMode>(data[0] % 3);
     host->assigned.items.RemoveAll();
     varek::g_TableRowCount = 0;
     varek::g_TableCellCount = 0;
