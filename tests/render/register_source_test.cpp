@@ -30,28 +30,13 @@ protected:
     void SetUp() override
     {
         RenderFixture::SetUp();
-        SqliteDatabase db;
-        ASSERT_TRUE(db.Open(ArchivesPath(), SqliteDatabase::OpenMode::Create));
-        ASSERT_TRUE(CreateRegisterTable(db, "Letters"));
-        struct Row {
-            const char* numberText;
-            double date;
-            const char* document;
-            const char* contact;
-        };
-        const Row rows[] = {
-            {"1", Day(2010, 3, 2), "Lease", "Smith"},
-            {"2", Day(2010, 1, 15), "Order", ""},
-            {"3", Day(2011, 1, 1), "Next year", "x"},
-            {"4", Day(2010, 3, 2), "Invoice", "Brown"},
-        };
-        for (const Row& r : rows) {
-            AddNumberedRecord(db, "Letters",
-                              {{"NumberS", wxString(r.numberText)},
-                               {"Date", r.date},
-                               {"f1", wxString(r.document)},
-                               {"f2", wxString(r.contact)}});
-        }
+        ASSERT_NO_FATAL_FAILURE(varek::testing::WriteLettersRegister(
+            ArchivesPath(), {
+                                {"1", Day(2010, 3, 2), "Lease", "Smith"},
+                                {"2", Day(2010, 1, 15), "Order", ""},
+                                {"3", Day(2011, 1, 1), "Next year", "x"},
+                                {"4", Day(2010, 3, 2), "Invoice", "Brown"},
+                            }));
     }
 
     Status Open(RegisterTableSource& source, const wxString& name, TemplateType type,

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -15,11 +16,36 @@
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
+#include "databases/register_table_reader.h"
+#include "platform/database.h"
 #include "platform/settings_store.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/wx_printing.h"
 
 namespace varek::testing {
+
+// One record of the register "Letters" that the register tests read.
+struct LetterRecord {
+    const char* numberText;
+    double date;
+    const char* document;
+    const char* contact;
+};
+
+// Creates the registers file `path` with the register "Letters" holding `records`.
+inline void WriteLettersRegister(const wxString& path, std::initializer_list<LetterRecord> records)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    ASSERT_TRUE(CreateRegisterTable(db, "Letters"));
+    for (const LetterRecord& r : records) {
+        AddNumberedRecord(db, "Letters",
+                          {{"NumberS", wxString(r.numberText)},
+                           {"Date", r.date},
+                           {"f1", wxString(r.document)},
+                           {"f2", wxString(r.contact)}});
+    }
+}
 
 // The text of a golden file in tests/fixtures/render/. With VAREK_UPDATE_GOLDEN=1 in the
 // environment the file is written from `actual` instead (to be read and checked by hand
