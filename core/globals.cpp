@@ -6,8 +6,6 @@ const std::array<wxString, 31> g_RomanNumerals = {
     "",     "I",     "II",   "III", "IV",   "V",     "VI",     "VII",   "VIII", "IX", "X",
     "XI",   "XII",   "XIII", "XIV", "XV",   "XVI",   "XVII",   "XVIII", "XIX",  "XX", "XXI",
     "XXII", "XXIII", "XXIV", "XXV", "XXVI", "XXVII", "XXVIII", "XXIX",  "XXX"};
-wxString g_ArchiveTableToOpen;
-std::int32_t g_ArchiveRecordToOpen = 0;
 std::vector<wxString> g_SystemDateFormats;
 wxString g_MonospaceFontName;
 wxString g_LongDateFormat;

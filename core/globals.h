@@ -18,9 +18,6 @@ inline constexpr const char* kMakerSite = "www.vareksoft.example";
 
 // Entry 0 empty, entries 1 to 30 "I" to "XXX": the Roman item numbers.
 extern const std::array<wxString, 31> g_RomanNumerals;
-// The register table and record (BOOKID; 0 none) that the next File New shows.
-extern wxString g_ArchiveTableToOpen;
-extern std::int32_t g_ArchiveRecordToOpen;
 // The date pictures of the user's locale, and the long and short one in use.
 extern std::vector<wxString> g_SystemDateFormats;
 extern wxString g_LongDateFormat;

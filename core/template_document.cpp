@@ -252,13 +252,15 @@ bool TemplateDocument::OnOpenDocument(const wxString& givenPath)
     return true;
 }
 
+void TemplateDocument::ShowStoredDocument(const wxString& table, std::int32_t bookId)
+{
+    templateType = TemplateType::StoredDocument;
+    registerTable = table;
+    registerBookId = bookId;
+}
+
 bool TemplateDocument::OnNewDocument()
 {
-    if (g_ArchiveRecordToOpen != 0) {
-        templateType = TemplateType::StoredDocument;
-        registerBookId = -1;
-        return true;
-    }
     ProgramSettings settings;
     if (settings.GetDword("LoadLastDocument") == 0) {
         return false;

@@ -61,6 +61,9 @@ public:
     // A new document: the waiting register record, else the last document when
     // "LoadLastDocument" is set; false when no document is created.
     bool OnNewDocument();
+    // Becomes the window's document for the text stored as record `bookId` of the register
+    // table `table`; the renderer reads it from there.
+    void ShowStoredDocument(const wxString& table, std::int32_t bookId);
     // Asked before closing: takes the Edit-mode text from the view, or stores a register
     // document's edits; false when that store failed.
     [[nodiscard]] bool SaveModified();
@@ -132,7 +135,8 @@ public:
     bool modified = false;           // changes not yet saved (set by the editing view)
     wxString nextNumberText;         // next document number as text
     std::int64_t nextNumber = 0;     // next document number
-    std::int32_t registerBookId = 0; // BOOKID shown; -1 a record opened by File New; 0 none
+    std::int32_t registerBookId = 0; // BOOKID of the stored document shown; 0 none
+    wxString registerTable;          // the register table it is stored in
     bool runInterviewOnLoad = true;  // the interview runs once the page has loaded
     // Set by the renderer when the edited page of the Edit tab was made from another template
     // text or other answers than the document has now (see EditedPageSourcesStamp).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <wx/string.h>
 
 #include "core/window_placement.h"
@@ -55,9 +57,8 @@ public:
     {
         return false;
     }
-    // File New: a new window for the register record g_ArchiveTableToOpen names with
-    // g_ArchiveRecordToOpen.
-    virtual void OpenNewDocument() {}
+    // A new window showing the text stored as record `bookId` of the register table `table`.
+    virtual void OpenStoredDocument(const wxString& /*table*/, std::int32_t /*bookId*/) {}
     // The window of the register template `name` (found by its file name) is activated, or
     // the template at `path` opens in a new one.
     virtual void OpenTemplateWindow(const wxString& /*name*/, const wxString& /*path*/) {}

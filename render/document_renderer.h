@@ -118,9 +118,8 @@ public:
     NumberingCounters& GetCounters() { return counters; }
 
     // --- stored documents
-    // The page of the register record registerBookId (taking g_ArchiveRecordToOpen when it is
-    // -1) of the table g_ArchiveTableToOpen. `recordNumber` is not read.
-    wxString RenderArchivedDocument(int recordNumber, int documentMode);
+    // The page of the document's stored record (registerBookId of registerTable).
+    wxString RenderArchivedDocument(int documentMode);
     // Splits a stored text into the block and the page, rebuilds the page set-up from the
     // block and frames the page.
     wxString BuildPageFromStoredHtml(const wxString& stored, int documentMode);

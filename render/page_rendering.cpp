@@ -115,7 +115,7 @@ wxString DocumentRenderer::RenderHtmlText(int documentMode, int noWrapper)
         documentMode = 1;
     }
     if (doc.registerBookId != 0) {
-        return RenderArchivedDocument(g_ArchiveRecordToOpen, documentMode);
+        return RenderArchivedDocument(documentMode);
     }
     wxString title = doc.GetTitle();
     title.Replace(".kvr", "");

@@ -25,14 +25,10 @@ wxString FieldText(const Recordset& rs, const wxString& name, int index)
 
 } // namespace
 
-wxString DocumentRenderer::RenderArchivedDocument(int /*recordNumber*/, int documentMode)
+wxString DocumentRenderer::RenderArchivedDocument(int documentMode)
 {
-    if (doc.registerBookId == -1) {
-        doc.registerBookId = g_ArchiveRecordToOpen;
-    }
-    g_ArchiveRecordToOpen = 0;
     doc.templateType = TemplateType::StoredDocument;
-    const wxString table = g_ArchiveTableToOpen;
+    const wxString table = doc.registerTable;
 
     const wxString file = g_WorkFolders.GetArchivesDbPath();
     if (!wxFileExists(file)) {

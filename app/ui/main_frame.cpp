@@ -874,6 +874,19 @@ DocumentWindow* MainFrame::OpenDocumentFile(const wxString& path)
     if (path.empty() ? !doc->OnNewDocument() : !doc->OnOpenDocument(path)) {
         return nullptr;
     }
+    return ShowInNewWindow(std::move(doc));
+}
+
+void MainFrame::OpenStoredDocument(const wxString& table, std::int32_t bookId)
+{
+    CompleteRibbon();
+    auto doc = std::make_unique<TemplateDocument>();
+    doc->ShowStoredDocument(table, bookId);
+    ShowInNewWindow(std::move(doc));
+}
+
+DocumentWindow* MainFrame::ShowInNewWindow(std::unique_ptr<TemplateDocument> doc)
+{
     if (doc->GetTitle().empty()) {
         doc->SetTitle("Document");
     }

@@ -65,6 +65,8 @@ public:
     // last document). Activates the window when the file is open already. Null when nothing
     // was opened.
     DocumentWindow* OpenDocumentFile(const wxString& path);
+    // A new window, activated, for a document that has been opened.
+    DocumentWindow* ShowInNewWindow(std::unique_ptr<TemplateDocument> doc);
     // Runs a command another start of the program handed over.
     void ExecuteShellCommand(const wxString& command);
 
@@ -165,7 +167,7 @@ public:
     void OnPageStatusChanged(EditingView& view) override;
     void ReportMissingFolder(const wxString& folder) override;
     bool RunFieldList(TemplateDocument& doc, WindowPlacement parent) override;
-    void OpenNewDocument() override { OpenDocumentFile(wxString()); }
+    void OpenStoredDocument(const wxString& table, std::int32_t bookId) override;
     void OpenTemplateWindow(const wxString& name, const wxString& path) override;
 
     // Run once the close sequence has gone through and the window is about to go.

@@ -267,17 +267,14 @@ void EditingView::CardKontr(std::int32_t bookId)
     if (accepted) {
         TemplateChanged();
     } else if (code == kIdTextOrArchive && cardBookId > 0) {
-        g_ArchiveTableToOpen = doc->GetTitle();
-        g_ArchiveRecordToOpen = cardBookId;
-        GetViewHost().OpenNewDocument();
+        GetViewHost().OpenStoredDocument(doc->GetTitle(), cardBookId);
     }
 }
 
 void EditingView::Direc(std::int32_t bookId)
 {
     TemplateDocument* doc = GetDocument();
-    g_ArchiveTableToOpen = doc->GetTitle();
-    g_ArchiveRecordToOpen = 0;
+    std::int32_t found = 0;
     SqliteDatabase db;
     if (!db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly)) {
         ShowMessage("Database failed", MessageKind::Error);
@@ -291,13 +288,13 @@ void EditingView::Direc(std::int32_t bookId)
         auto rs = db.OpenTable(*table, "\"BookID\" = ?", {bookId});
         if (!rs->IsEmpty()) {
             rs->MoveFirst();
-            g_ArchiveRecordToOpen = static_cast<std::int32_t>(rs->GetLong(0));
+            found = static_cast<std::int32_t>(rs->GetLong(0));
         }
     } catch (const DatabaseError&) {
         return;
     }
-    if (g_ArchiveRecordToOpen != 0) {
-        GetViewHost().OpenNewDocument();
+    if (found != 0) {
+        GetViewHost().OpenStoredDocument(doc->GetTitle(), found);
     }
 }
 

@@ -58,7 +58,6 @@ protected:
     void TearDown() override
     {
         SettingsStore::UseFile({});
-        g_ArchiveRecordToOpen = 0;
         fs::remove_all(root);
     }
     wxString Path(const std::string& rel) const
@@ -215,13 +214,13 @@ TEST_F(DocTest, LastFileUnderArchivesIsNotAddedToTheRecentList)
     EXPECT_TRUE(host.recent.empty());
 }
 
-TEST_F(DocTest, WaitingRegisterRecordMakesANewDocumentOfType0)
+TEST_F(DocTest, ARegisterRecordOpensAsAStoredDocumentOfItsRegister)
 {
-    g_ArchiveRecordToOpen = 12;
     TemplateDocument doc;
-    EXPECT_TRUE(doc.OnNewDocument());
+    doc.ShowStoredDocument("Contracts", 12);
     EXPECT_EQ(doc.templateType, TemplateType::StoredDocument);
-    EXPECT_EQ(doc.registerBookId, -1);
+    EXPECT_EQ(doc.registerBookId, 12);
+    EXPECT_EQ(doc.registerTable, "Contracts");
 }
 
 enum class FileState { Writable, Gone, ReadOnly };

@@ -77,8 +77,6 @@ protected:
         std::filesystem::create_directories(root / "registers");
         savedRegisters = g_WorkFolders.registers.current;
         g_WorkFolders.registers.current = wxString::FromUTF8((root / "registers").string() + "/");
-        g_ArchiveRecordToOpen = 0;
-        g_ArchiveTableToOpen.clear();
         g_LongDateFormat.clear();
         g_ShortDateFormat.clear();
         SetUserLocale(DateLocale::English);
@@ -86,8 +84,6 @@ protected:
     void TearDown() override
     {
         g_WorkFolders.registers.current = savedRegisters;
-        g_ArchiveRecordToOpen = 0;
-        g_ArchiveTableToOpen.clear();
         g_LongDateFormat.clear();
         g_ShortDateFormat.clear();
         std::filesystem::remove_all(root);

@@ -49,13 +49,11 @@ protected:
         EXPECT_TRUE(db.Open(ArchivesPath()));
         return AddNumberedRecord(db, "Letters", {{"Body", body}, {"f1", f1}}).bookId;
     }
-    // Opens the record as File New does and renders it.
-    wxString Open(TemplateDocument& doc, std::int64_t bookId, int mode = 1)
+    // Opens the record in a new window's document, as the register's link does, and renders it.
+    wxString Open(TemplateDocument& doc, std::int64_t bookId, int mode = 1,
+                  const wxString& table = "Letters")
     {
-        g_ArchiveTableToOpen = "Letters";
-        g_ArchiveRecordToOpen = static_cast<std::int32_t>(bookId);
-        doc.registerBookId = -1;
-        doc.templateType = TemplateType::Document;
+        doc.ShowStoredDocument(table, static_cast<std::int32_t>(bookId));
         renderer = std::make_unique<DocumentRenderer>(doc);
         return renderer->RenderHtml(mode, 0);
     }
@@ -89,7 +87,6 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     TemplateDocument doc;
     const wxString html = Open(doc, id);
     EXPECT_EQ(doc.registerBookId, id);
-    EXPECT_EQ(g_ArchiveRecordToOpen, 0);
     EXPECT_EQ(doc.templateType, TemplateType::StoredDocument);
     EXPECT_EQ(doc.GetTitle(), "Letters: First");
     EXPECT_TRUE(html.Contains("<TBODY><TR><TD><DIV class=a>Dear Sir,</DIV><DIV>Regards</DIV>"
@@ -150,24 +147,45 @@ TEST_F(StoredDocumentTest, MissingFileTableAndRecord)
     EXPECT_TRUE(Open(doc, id).Contains("<DIV>one</DIV>"));
     EXPECT_EQ(doc.GetTitle(), "Letters: AB");
 
-    // A book id already set reads its own record again and ignores the waiting one.
-    g_ArchiveRecordToOpen = 99;
-    EXPECT_TRUE(renderer->RenderHtml(1, 0).Contains("<DIV>one</DIV>"));
-    EXPECT_EQ(g_ArchiveRecordToOpen, 0);
-
     // No such record: the last text stays, the title changes.
     doc.registerBookId = 12345;
     EXPECT_TRUE(renderer->RenderHtml(1, 0).Contains("<DIV>one</DIV>"));
     EXPECT_EQ(doc.GetTitle(), "Letters: ");
 
-    g_ArchiveTableToOpen = "Nowhere";
-    EXPECT_EQ(renderer->RenderArchivedDocument(0, 1), "Text is not found");
+    doc.registerTable = "Nowhere";
+    EXPECT_EQ(renderer->RenderArchivedDocument(1), "Text is not found");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_FALSE(sink.messages[0].empty());
 
     std::filesystem::remove(root / "registers" / "archives.mdb");
-    EXPECT_EQ(renderer->RenderArchivedDocument(0, 1), "");
+    EXPECT_EQ(renderer->RenderArchivedDocument(1), "");
     EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// Each window shows the record it was opened for, whatever was opened after it: a second
+// register's record of the same number does not take the first window's page over.
+TEST_F(StoredDocumentTest, AStoredDocumentRendersItsOwnRecordAfterAnotherOpens)
+{
+    const std::int64_t letter = AddRecord("<DIV>letter text</DIV>", "Smith");
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(ArchivesPath()));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+        ASSERT_EQ(AddNumberedRecord(db, "Contracts",
+                                    {{"Body", "<DIV>contract text</DIV>"}, {"f1", "Acme"}})
+                      .bookId,
+                  letter);
+    }
+    TemplateDocument first;
+    EXPECT_TRUE(Open(first, letter).Contains("letter text"));
+    auto firstRenderer = std::move(renderer);
+    TemplateDocument second;
+    EXPECT_TRUE(Open(second, letter, 1, "Contracts").Contains("contract text"));
+
+    const wxString again = firstRenderer->RenderHtml(1, 0);
+    EXPECT_TRUE(again.Contains("letter text"));
+    EXPECT_FALSE(again.Contains("contract text"));
+    EXPECT_EQ(first.GetTitle(), "Letters: Smith");
 }
 
 // The web view gives the editor's body back with lower-case tags; a text stored from it opens

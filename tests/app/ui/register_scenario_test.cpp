@@ -68,11 +68,7 @@ class RegisterScenarioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
 
-    void TearDown() override
-    {
-        testing::CloseProgramUnsaved(shell.get());
-        g_ArchiveRecordToOpen = 0;
-    }
+    void TearDown() override { testing::CloseProgramUnsaved(shell.get()); }
 
     // A lease template kept in the register "Contracts", asking for the client.
     wxString MakeLeaseTemplate()

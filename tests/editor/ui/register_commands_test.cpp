@@ -59,12 +59,14 @@ struct RecordingHost : ViewHost {
     int fieldLists = 0;
     int newDocuments = 0;
     std::int32_t recordAsked = 0;
+    wxString tableAsked;
     std::vector<wxString> refreshed;
     bool RunFieldList(TemplateDocument&, WindowPlacement) override { return ++fieldLists, true; }
-    void OpenNewDocument() override
+    void OpenStoredDocument(const wxString& table, std::int32_t bookId) override
     {
         ++newDocuments;
-        recordAsked = g_ArchiveRecordToOpen;
+        tableAsked = table;
+        recordAsked = bookId;
     }
     void RefreshViewsOfDocument(const wxString& title) override { refreshed.push_back(title); }
     // A page's calls of window.external (CardKontr only), as the page posts them.
@@ -99,7 +101,6 @@ protected:
         frame->Destroy();
         hostServices.reset();
         g_WorkFolders.registers.current = savedRegisters;
-        g_ArchiveRecordToOpen = 0;
     }
 
     // A document template kept in "Contracts", answered "Acme", its page loaded; its first
@@ -381,7 +382,7 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     view->OnExternalCall(kExternalDirec, {static_cast<std::int32_t>(book)});
     EXPECT_EQ(host.newDocuments, 1);
     EXPECT_EQ(host.recordAsked, book);
-    EXPECT_EQ(g_ArchiveTableToOpen, "Contracts");
+    EXPECT_EQ(host.tableAsked, "Contracts");
 }
 
 // A double-click on a row sends its second click while the first click's card is open: the
