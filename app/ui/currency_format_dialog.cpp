@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 
 namespace varek {
 

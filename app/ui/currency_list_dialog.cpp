@@ -6,8 +6,8 @@
 #include <wx/statbox.h>
 
 #include "app/ui/currency_format_dialog.h"
-#include "app/ui/dlg_common.h"
 #include "core/app_options.h"
+#include "core/ui/dialog_buttons.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 

@@ -10,9 +10,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/ui/dlg_common.h"
 #include "app/ui/folder_dialog.h"
 #include "core/program_settings.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/work_folders.h"
 
 namespace varek {

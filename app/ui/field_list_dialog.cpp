@@ -5,9 +5,9 @@
 #include <wx/statbox.h>
 
 #include "app/field_list.h"
-#include "app/ui/dlg_common.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/register_field_tree.h"
 #include "databases/ui/register_field_dialog.h"
 

@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 
 namespace varek {
 

@@ -9,13 +9,13 @@
 #include <wx/textctrl.h>
 
 #include "app/ui/currency_list_dialog.h"
-#include "app/ui/dlg_common.h"
 #include "app/ui/first_name_added_dialog.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
 #include "core/program_settings.h"
 #include "core/text_utils.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
 #include "platform/date_format.h"

@@ -8,11 +8,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "app/ui/dlg_common.h"
 #include "app/window_fonts.h"
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/services.h"
+#include "core/ui/dialog_buttons.h"
 
 namespace varek {
 

@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "core/entry_text.h"
-#include "core/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 
 namespace varek {
 

@@ -10,7 +10,7 @@
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/work_folders.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/document_commands.h"

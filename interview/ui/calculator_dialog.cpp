@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 #include "interview/calculator_text.h"
 
 namespace varek {

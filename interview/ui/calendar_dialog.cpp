@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "core/text_utils.h"
-#include "core/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 #include "interview/calendar_dates.h"
 
 namespace varek {

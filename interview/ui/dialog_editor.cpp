@@ -15,7 +15,7 @@
 #include "core/services.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
-#include "core/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/drag_drop_tree.h"
 #include "core/ui/interview_tree.h"
 #include "core/ui/line_entry_dialog.h"

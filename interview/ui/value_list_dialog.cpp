@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 
 #include "core/text_lists.h"
-#include "core/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/line_entry_dialog.h"
 #include "core/ui/list_text_dialog.h"
 #include "core/work_folders.h"

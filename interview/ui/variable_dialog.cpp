@@ -12,7 +12,7 @@
 
 #include "core/services.h"
 #include "core/text_utils.h"
-#include "core/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/ui/window_placement.h"
 #include "interview/dialog_editing.h"

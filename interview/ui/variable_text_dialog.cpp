@@ -4,7 +4,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "core/ui/dlg_common.h"
+#include "core/ui/dialog_buttons.h"
 #include "interview/dialog_editing.h"
 
 namespace varek {

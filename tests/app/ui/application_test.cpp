@@ -49,7 +49,7 @@
 #include "platform/settings_store.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/interview/ui/ui_script.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/frame_extents.h"
 #include "tests/support/stderr_capture.h"
 

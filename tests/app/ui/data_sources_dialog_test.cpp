@@ -3,8 +3,8 @@
 #include "app/ui/data_sources_dialog.h"
 #include "core/program_settings.h"
 #include "core/work_folders.h"
-#include "tests/app/ui/dlg_test_util.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/dialog_driving.h"
 
 using namespace varek;
 using varek::testing::Click;

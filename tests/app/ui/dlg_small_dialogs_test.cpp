@@ -12,8 +12,8 @@
 #include "core/text_utils.h"
 #include "core/ui/register_field_tree.h"
 #include "platform/messages.h"
-#include "tests/app/ui/dlg_test_util.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/tree_test_util.h"
 
 using namespace varek;

@@ -31,7 +31,7 @@
 #include "platform/paths.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/interview/ui/ui_script.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/utf8.h"
 
 namespace varek {

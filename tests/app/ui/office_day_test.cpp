@@ -28,7 +28,7 @@
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 
 namespace varek {
 namespace {

@@ -22,8 +22,8 @@
 #include "platform/atomic_file.h"
 #include "platform/database.h"
 #include "platform/messages.h"
-#include "tests/app/ui/dlg_test_util.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/dialog_driving.h"
 
 using namespace varek;
 using varek::testing::Click;

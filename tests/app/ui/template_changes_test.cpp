@@ -41,7 +41,7 @@
 #include "render/ui/print_preview_window.h"
 #include "spelling/ui/spelling_check_dialog.h"
 #include "tests/app/ui/app_test_support.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 
 namespace varek {
 namespace {

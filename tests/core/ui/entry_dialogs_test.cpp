@@ -6,7 +6,7 @@
 
 #include "core/ui/list_text_dialog.h"
 #include "platform/messages.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 
 using namespace varek;
 using varek::testing::Click;

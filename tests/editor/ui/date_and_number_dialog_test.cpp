@@ -13,7 +13,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/screen_image.h"
 #include "tests/support/tree_test_util.h"
 

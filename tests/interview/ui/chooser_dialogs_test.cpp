@@ -14,7 +14,7 @@
 #include "interview/ui/register_period_dialog.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 
 using namespace varek;
 using varek::testing::Click;

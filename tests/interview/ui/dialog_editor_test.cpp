@@ -19,7 +19,7 @@
 #include "platform/messages.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/ui_script.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/screen_image.h"
 #include "tests/support/tree_test_util.h"
 

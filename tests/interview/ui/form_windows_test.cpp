@@ -30,7 +30,7 @@
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 
 using namespace varek;
 using varek::testing::TestItem;

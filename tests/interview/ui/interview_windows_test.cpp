@@ -14,7 +14,7 @@
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/engine_pages.h"
 #include "tests/interview/ui/ui_script.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/event_pump.h"
 #include "tests/support/stderr_capture.h"
 

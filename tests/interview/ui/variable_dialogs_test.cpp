@@ -11,7 +11,7 @@
 #include "interview/dialog_editing.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/tree_test_util.h"
 

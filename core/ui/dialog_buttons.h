@@ -1,5 +1,7 @@
 #pragma once
 
+// The OK and Cancel buttons of the program's dialogs, and how a dialog ends with a code.
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
