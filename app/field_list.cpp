@@ -7,15 +7,15 @@
 
 namespace varek {
 
-std::vector<TemplateItem*> RegisterFields(TemplateDocument& doc)
+std::vector<TemplateGroup*> RegisterFields(TemplateDocument& doc)
 {
-    std::vector<TemplateItem*> fields;
+    std::vector<TemplateGroup*> fields;
     const TemplatePart* page = doc.body.interview.GetAt(0);
     if (!page) {
         return fields;
     }
     for (int i = 0; i < kRegisterFieldCount && i < page->groups.GetSize(); ++i) {
-        fields.push_back(&page->groups.GetAt(i)->format);
+        fields.push_back(page->groups.GetAt(i));
     }
     return fields;
 }

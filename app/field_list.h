@@ -6,14 +6,14 @@
 
 namespace varek {
 
-class TemplateItem;
+class TemplateGroup;
 class TemplateDocument;
 
-// The register fields a register template offers on its card: the format items of the first
-// 30 variables of the first interview page (fewer when the page holds fewer). Each holds the
-// field's name (`caption`), value (`text`), type (`code`) and on-card flag (`onOff`).
+// The register fields a register template offers on its card: the first 30 variables of the
+// first interview page (fewer when the page holds fewer), each read through a VariableView
+// (its name, value, kind and whether it is on the card).
 inline constexpr int kRegisterFieldCount = 30;
-std::vector<TemplateItem*> RegisterFields(TemplateDocument& doc);
+std::vector<TemplateGroup*> RegisterFields(TemplateDocument& doc);
 
 // A field's name as the list shows it: "{/}", "{\}" and "{}" become blanks and runs of two
 // blanks one.

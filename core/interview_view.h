@@ -82,7 +82,8 @@ private:
 
 // A variable: its group's format item (`caption` name, `text` value, `fontFace` prompt,
 // `code` kind, `body` options text, `text5` hide condition, `spacing` hidden, `bold` lines,
-// `alignment` field position, `topMargin` top, `fontSize` height, `onOff` on the card,
+// `alignment` field position, `topMargin` top, `fontSize` height (for a register's date
+// variable: its long form), `width` the record a record variable is linked to, `onOff` on the card,
 // `indent` the NameGenderCode of the name in the answer, as the interview found it), its
 // items (the options) and its nested shell (the pages of a nested interview).
 class VariableView {
@@ -101,6 +102,10 @@ public:
     std::int16_t FieldPosition() const { return variable.format.alignment; }
     std::int16_t Top() const { return variable.format.topMargin; }
     std::int16_t Height() const { return variable.format.fontSize; }
+    // The date variable of a register shows its date in the long form: any height but 0.
+    bool IsLongDate() const { return variable.format.fontSize != 0; }
+    // The id of the record a record variable is linked to; below 1 none.
+    double RecordLink() const { return variable.format.width; }
     bool IsOnCard() const { return variable.format.onOff == 1; }
     double NameGender() const { return variable.format.indent; }
     // A column of the register's table: any value but 0 (only 1 gives it a header).
@@ -136,6 +141,9 @@ public:
     void SetTop(std::int16_t top) { variable.format.topMargin = top; }
     void SetHeight(std::int16_t height) { variable.format.fontSize = height; }
     void SetOnCard(bool onCard) { variable.format.onOff = onCard ? 1 : 0; }
+    void SetRecordLink(double recordId) { variable.format.width = recordId; }
+    void ClearRecordLink() { variable.format.width = kNoRecordLink; }
+    static constexpr double kNoRecordLink = -1;
     void SetNameGender(double gender) { variable.format.indent = gender; }
     TemplateTree& NestedPages() { return variable.nested; }
     using VariableView::NestedPages;

@@ -11,6 +11,11 @@ bool TemplateTextView::IsMainPart(const TemplatePart& part)
     return part.format.code == static_cast<std::int16_t>(PartKind::Main);
 }
 
+bool TemplateTextView::IsIncluded(const TemplateItem& entry)
+{
+    return entry.onOff != 0;
+}
+
 std::optional<int> TemplateTextView::FirstMainPart() const
 {
     for (int p = 0; p < text.GetCount(); ++p) {
@@ -58,6 +63,11 @@ void TemplateTextEdit::SetMainPart(TemplatePart& part)
 void TemplateTextEdit::MakeOrdinary(TemplatePart& part)
 {
     part.format.code = static_cast<std::int16_t>(PartKind::Ordinary);
+}
+
+void TemplateTextEdit::SetIncluded(TemplateItem& entry, bool included)
+{
+    entry.onOff = included ? 1 : 0;
 }
 
 void TemplateTextEdit::SetNumbering(TemplateItem& item, NumberingCode numbering)

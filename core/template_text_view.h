@@ -22,6 +22,9 @@ public:
     explicit TemplateTextView(const TemplateTree& text) : text(text) {}
 
     static bool IsMainPart(const TemplatePart& part);
+    // Whether a part, a group (their format items) or an item is in the document: the
+    // structure editor's check, any value but 0.
+    static bool IsIncluded(const TemplateItem& entry);
     // The index of the first main part; nullopt when no part is main.
     std::optional<int> FirstMainPart() const;
     // The first main part, or null.
@@ -45,6 +48,7 @@ public:
 
     static void SetMainPart(TemplatePart& part);
     static void MakeOrdinary(TemplatePart& part);
+    static void SetIncluded(TemplateItem& entry, bool included);
     static void SetNumbering(TemplateItem& item, NumberingCode numbering);
     static void SetPartNumbering(TemplatePart& part, NumberingCode numbering);
 

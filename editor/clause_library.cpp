@@ -78,7 +78,7 @@ ClauseRef AddClause(TemplateTree& library, const ClauseRef& selected)
         return {};
     }
     if (selected.IsGroup()) {
-        group->format.onOff = 1;
+        SetGroupOpen(*group, true);
         NewClause(*group, 0);
         return {selected.group, 0};
     }
@@ -94,7 +94,7 @@ ClauseRef AddGroup(TemplateTree& library, const ClauseRef& selected)
     const int at = library.GetAt(selected.group) ? selected.group + 1 : 0;
     TemplatePart* group = library.parts.InsertNew(at);
     group->format.caption = kNewGroupCaption;
-    group->format.onOff = 0;
+    SetGroupOpen(*group, false);
     return {at, -1};
 }
 
@@ -143,7 +143,7 @@ ClauseRef MoveClauseOrGroup(TemplateTree& library, const ClauseRef& dragged,
     const int at = target.IsGroup() ? 0 : target.clause + 1;
     const bool same = from == onto;
     if (target.IsGroup()) {
-        onto->format.onOff = 1; // the group a clause is dropped on opens
+        SetGroupOpen(*onto, true); // the group a clause is dropped on opens
     }
     if (same && (at == d || (target.IsClause() && target.clause == d))) {
         return dragged;

@@ -2,9 +2,9 @@
 
 #include <wx/string.h>
 
-namespace varek {
+#include "core/template_model.h"
 
-class TemplateTree;
+namespace varek {
 
 // The clause library: one shell whose parts are the groups and whose groups are the clauses.
 // A group's caption is its format item's caption and its on/off field is 1 while it is shown
@@ -21,6 +21,17 @@ struct ClauseRef {
     bool IsClause() const { return group >= 0 && clause >= 0; }
     bool operator==(const ClauseRef&) const = default;
 };
+
+// Whether the library window shows a group expanded (its format item's `onOff`, kept in the
+// file between sessions: any value but 0).
+inline bool IsGroupOpen(const TemplatePart& group)
+{
+    return group.format.onOff != 0;
+}
+inline void SetGroupOpen(TemplatePart& group, bool open)
+{
+    group.format.onOff = open ? 1 : 0;
+}
 
 // Reads "clauses.lst": a missing or empty file is an empty library (true). False, with the
 // library left as it was and `error` telling the file and the reason, when the file cannot be

@@ -86,7 +86,7 @@ void CopyFormat(TemplateItem& target, const TemplateItem& source, bool all)
         target.spacing = source.spacing;
         target.code = source.code;
     }
-    target.onOff = 1;
+    TemplateTextEdit::SetIncluded(target, true);
 }
 
 } // namespace
@@ -146,13 +146,13 @@ std::vector<StructureNode> BuildStructure(const TemplateTree& text, TemplateType
         node.code = PartCode(p);
         if (p != main) {
             node.label = part.format.caption;
-            node.checked = part.format.onOff != 0;
+            node.checked = TemplateTextView::IsIncluded(part.format);
             nodes.push_back(std::move(node));
             continue;
         }
         node.label = MainPartLabel(part.format.caption);
         if (!ShowsGroups(templateType)) {
-            node.checked = part.format.onOff != 0;
+            node.checked = TemplateTextView::IsIncluded(part.format);
             nodes.push_back(std::move(node));
             continue;
         }
@@ -164,8 +164,9 @@ std::vector<StructureNode> BuildStructure(const TemplateTree& text, TemplateType
             groupNode.code = GroupCode(g);
             for (int i = 0; i < group.items.GetSize(); ++i) {
                 const TemplateItem& item = *group.items.GetAt(i);
-                groupNode.checked = groupNode.checked || item.onOff != 0;
-                groupNode.children.push_back({item.caption, ItemCode(g, i), item.onOff != 0, {}});
+                groupNode.checked = groupNode.checked || TemplateTextView::IsIncluded(item);
+                groupNode.children.push_back(
+                    {item.caption, ItemCode(g, i), TemplateTextView::IsIncluded(item), {}});
             }
             node.children.push_back(std::move(groupNode));
         }
@@ -177,7 +178,6 @@ std::vector<StructureNode> BuildStructure(const TemplateTree& text, TemplateType
 void ApplyCheck(TemplateTree& text, PieceCode code, bool checked)
 {
     const PieceRef ref = DecodePiece(code);
-    const std::int16_t on = checked ? 1 : 0;
     switch (ref.kind) {
     case PieceRef::Kind::Part: {
         TemplatePart* part = text.GetAt(ref.part);
@@ -186,24 +186,25 @@ void ApplyCheck(TemplateTree& text, PieceCode code, bool checked)
         }
         // The main part with its groups is never switched off.
         const bool keepsGroups = ref.part == FindMainPart(text) && !part->groups.IsEmpty();
-        part->format.onOff = keepsGroups ? 1 : on;
+        TemplateTextEdit::SetIncluded(part->format, keepsGroups || checked);
         return;
     }
     case PieceRef::Kind::Group:
         if (TemplateGroup* group = GroupAt(text, ref.group)) {
-            group->format.onOff = on;
+            TemplateTextEdit::SetIncluded(group->format, checked);
             for (const auto& item : group->items) {
-                item->onOff = on;
+                TemplateTextEdit::SetIncluded(*item, checked);
             }
         }
         return;
     case PieceRef::Kind::Item:
         if (TemplateGroup* group = GroupAt(text, ref.group);
             group && group->items.GetAt(ref.item)) {
-            group->items.GetAt(ref.item)->onOff = on;
-            const bool any = std::any_of(group->items.begin(), group->items.end(),
-                                         [](const auto& item) { return item->onOff != 0; });
-            group->format.onOff = any ? 1 : 0;
+            TemplateTextEdit::SetIncluded(*group->items.GetAt(ref.item), checked);
+            const bool any =
+                std::any_of(group->items.begin(), group->items.end(),
+                            [](const auto& item) { return TemplateTextView::IsIncluded(*item); });
+            TemplateTextEdit::SetIncluded(group->format, any);
         }
         return;
     }

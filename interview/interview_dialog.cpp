@@ -117,7 +117,8 @@ void RestoreAnswers(TemplateTree& definition, const TemplateTree& answers)
 
 std::int64_t RecordIdOf(const TemplateGroup& v)
 {
-    return v.format.width < 1 ? -1 : static_cast<std::int64_t>(v.format.width);
+    const double link = VariableView(v).RecordLink();
+    return link < 1 ? -1 : static_cast<std::int64_t>(link);
 }
 
 // Looks a table up in the user database: its stored name, or nothing.
@@ -947,7 +948,7 @@ void InterviewDialog::ClearShellValues(TemplateTree& shell)
                 v->format.text.clear();
             }
             if (HasPages(*v)) {
-                v->format.width = -1;
+                VariableEdit(*v).ClearRecordLink();
             }
         }
     }
@@ -990,12 +991,12 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, Te
                 const std::int64_t link = ReadRecordLink(*name, v->format.caption, id);
                 if (link < 1) {
                     v->format.text.clear();
-                    v->format.width = -1;
+                    VariableEdit(*v).ClearRecordLink();
                 } else {
                     LoadRecordShell(v->format.caption, link, v->nested);
                     const TemplateGroup* first = FirstVariable(v->nested);
                     v->format.text = first != nullptr ? first->format.text : wxString();
-                    v->format.width = static_cast<double>(link);
+                    VariableEdit(*v).SetRecordLink(static_cast<double>(link));
                 }
             }
         }
@@ -1032,7 +1033,7 @@ wxString InterviewDialog::ChooseRecord(int i)
         OnRecordChosen(i);
         return {};
     }
-    v->format.width = choice->id;
+    VariableEdit(*v).SetRecordLink(static_cast<double>(choice->id));
     OnRecordChosen(i);
     LookUpRecordGenders(i, working);
     return choice->text;
@@ -1070,7 +1071,7 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
                     inner->format.text.clear();
                 }
             }
-            v->format.width = -1;
+            VariableEdit(*v).ClearRecordLink();
         }
     }
     AfterValueChange(v->format.caption);
@@ -1079,8 +1080,8 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
 void InterviewDialog::ClearItem(int i)
 {
     if (TemplateGroup* v = Variable(i)) {
-        v->format.width = -1;
         VariableEdit variable(*v);
+        variable.ClearRecordLink();
         variable.SetNameGender(0);
         variable.SetValue(wxString());
     }

@@ -177,7 +177,8 @@ wxString RegisterCard::GetItemValue(int k)
             if (!value.IsNull()) {
                 const OleDateTime date(value.AsDouble());
                 text = FormatDatePicture(
-                    date, GetDateFormatPicture(v->format.fontSize != 0 ? 1 : 0), GetUserLocale());
+                    date, GetDateFormatPicture(VariableView(*v).IsLongDate() ? 1 : 0),
+                    GetUserLocale());
             }
         } else {
             text = value.IsNull() ? wxString() : value.AsText();

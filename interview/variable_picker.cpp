@@ -501,18 +501,19 @@ std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
             }
             for (int g = part.groups.GetSize() - 1; g >= 0; --g) {
                 const TemplateGroup& group = *part.groups.GetAt(g);
-                if (group.format.onOff != 0 && HoldsAssignment(group.format, key)) {
+                if (TemplateTextView::IsIncluded(group.format) &&
+                    HoldsAssignment(group.format, key)) {
                     return (kNoIndexHalf << 16) | static_cast<std::uint32_t>(g);
                 }
                 for (int i = group.items.GetSize() - 1; i >= 0; --i) {
                     const TemplateItem& item = *group.items.GetAt(i);
-                    if (item.onOff != 0 && HoldsAssignment(item, key)) {
+                    if (TemplateTextView::IsIncluded(item) && HoldsAssignment(item, key)) {
                         return (static_cast<std::uint32_t>(i) << 16) |
                                static_cast<std::uint32_t>(g);
                     }
                 }
             }
-        } else if (part.format.onOff != 0 && HoldsAssignment(part.format, key)) {
+        } else if (TemplateTextView::IsIncluded(part.format) && HoldsAssignment(part.format, key)) {
             // Part 0 gives 777 in both halves, a code that opens no piece.
             const std::uint32_t high = p == 0 ? kNoIndexHalf : static_cast<std::uint32_t>(p);
             return (high << 16) | kNoIndexHalf;

@@ -212,11 +212,11 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
                 // Every main part is written as one, not only the first.
                 if (TemplateTextView::IsMainPart(part)) {
                     out += RenderMainSection(s);
-                } else if (part.format.onOff != 0) {
+                } else if (TemplateTextView::IsIncluded(part.format)) {
                     out += RenderSection(s);
                 }
             } else if (IsRegisterLike(type)) {
-                if (part.format.onOff != 0 ||
+                if (TemplateTextView::IsIncluded(part.format) ||
                     static_cast<PartKind>(part.format.code) != PartKind::Ordinary) {
                     out += RenderSection(s);
                 }

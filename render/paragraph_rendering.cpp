@@ -282,12 +282,12 @@ wxString DocumentRenderer::RenderMainSection(int s)
     const bool designLinks = PageSetupView(doc.body.pageSetup).StoredViewMode() == ViewMode::Design;
     for (int g = 0; g < section->groups.GetSize(); ++g) {
         const TemplateGroup* group = section->GetAt(g);
-        if (group->format.onOff == 0) {
+        if (!TemplateTextView::IsIncluded(group->format)) {
             continue;
         }
         RenderParagraph(out, parser, s, g, -1, designLinks);
         for (int i = 0; i < group->items.GetSize(); ++i) {
-            if (group->items.GetAt(i)->onOff != 0) {
+            if (TemplateTextView::IsIncluded(*group->items.GetAt(i))) {
                 RenderParagraph(out, parser, s, g, i, designLinks);
             }
         }

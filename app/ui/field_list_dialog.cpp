@@ -5,6 +5,7 @@
 #include <wx/statbox.h>
 
 #include "app/field_list.h"
+#include "core/interview_view.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/ui/dialog_buttons.h"
@@ -38,12 +39,12 @@ FieldListDialog::FieldListDialog(TemplateDocument& document, wxWindow* parent,
         fieldsAtOpening = std::make_unique<TemplatePart>();
         CopyPart(*fieldsAtOpening, *page);
     }
-    const std::vector<TemplateItem*> fields = RegisterFields(doc);
+    const std::vector<TemplateGroup*> fields = RegisterFields(doc);
     for (size_t i = 0; i < fields.size(); ++i) {
         const wxTreeItemId item =
-            InsertTreeItem(*tree, {}, FieldListText(fields[i]->caption), {}, -1, -1,
+            InsertTreeItem(*tree, {}, FieldListText(VariableView(*fields[i]).Name()), {}, -1, -1,
                            {0, static_cast<std::int64_t>(i), nullptr});
-        SetItemChecked(*tree, item, fields[i]->onOff != 0);
+        SetItemChecked(*tree, item, VariableView(*fields[i]).IsInRegisterTable());
     }
     if (!fields.empty()) {
         tree->SelectItem(GetTopItems(*tree).front());
@@ -74,29 +75,29 @@ void FieldListDialog::OnEdit(wxCommandEvent&)
 {
     const wxTreeItemId item = tree->GetSelection();
     const int selected = item.IsOk() ? GetSiblingIndex(*tree, item) : -1;
-    const std::vector<TemplateItem*> fields = RegisterFields(doc);
+    const std::vector<TemplateGroup*> fields = RegisterFields(doc);
     if (selected < 0 || selected >= static_cast<int>(fields.size()) || !editField) {
         return;
     }
-    TemplateItem& field = *fields[static_cast<size_t>(selected)];
-    wxString name = field.caption;
-    wxString value = field.text;
-    int type = field.code;
+    VariableEdit field(*fields[static_cast<size_t>(selected)]);
+    wxString name = field.Name();
+    wxString value = field.Value();
+    int type = static_cast<int>(field.Kind());
     if (!editField(name, value, type)) {
         return;
     }
-    field.caption = name;
-    field.text = value;
-    field.code = static_cast<std::int16_t>(type);
+    field.SetName(name);
+    field.SetValue(value);
+    field.SetKind(static_cast<VariableKind>(type));
     tree->SetItemText(item, FieldListText(name));
 }
 
 void FieldListDialog::OnOk(wxCommandEvent&)
 {
-    const std::vector<TemplateItem*> fields = RegisterFields(doc);
+    const std::vector<TemplateGroup*> fields = RegisterFields(doc);
     const std::vector<wxTreeItemId> items = GetTopItems(*tree);
     for (size_t i = 0; i < fields.size() && i < items.size(); ++i) {
-        fields[i]->onOff = IsItemChecked(*tree, items[i]) ? 1 : 0;
+        VariableEdit(*fields[i]).SetOnCard(IsItemChecked(*tree, items[i]));
     }
     if (!SaveFieldListDocument(doc)) {
         return; // shown; the user may try again or cancel

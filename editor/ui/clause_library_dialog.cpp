@@ -143,7 +143,7 @@ void ClauseTree::RebindItemData(const ClauseRef& select)
     DeleteAllTopItems();
     for (int g = 0; g < library.GetCount(); ++g) {
         const TemplatePart& group = *library.GetAt(g);
-        const bool open = group.format.onOff != 0;
+        const bool open = IsGroupOpen(group);
         const int image = open ? kOpenGroupImage : kClosedGroupImage;
         const wxTreeItemId item =
             InsertTreeItem(*this, {}, group.format.caption, {}, image, image, {kGroup, g, nullptr});
@@ -169,7 +169,7 @@ void ClauseTree::OnExpansion(wxTreeEvent& event)
     const ClauseRef ref = RefOf(event.GetItem());
     if (!rebuilding && ref.IsGroup()) {
         const bool open = event.GetEventType() == wxEVT_TREE_ITEM_EXPANDED;
-        library.GetAt(ref.group)->format.onOff = open ? 1 : 0;
+        SetGroupOpen(*library.GetAt(ref.group), open);
         SetItemImage(event.GetItem(), open ? kOpenGroupImage : kClosedGroupImage);
         SetItemImage(event.GetItem(), open ? kOpenGroupImage : kClosedGroupImage,
                      wxTreeItemIcon_Selected);
@@ -182,9 +182,9 @@ void ClauseTree::OnActivated(wxTreeEvent& event)
     const ClauseRef ref = RefOf(event.GetItem());
     if (ref.IsGroup() && GetChildrenCount(event.GetItem(), false) == 0) {
         // An empty group has nothing to open, but its flag and picture still follow.
-        TemplateItem& format = library.GetAt(ref.group)->format;
-        format.onOff = format.onOff ? 0 : 1;
-        const int image = format.onOff ? kOpenGroupImage : kClosedGroupImage;
+        TemplatePart& group = *library.GetAt(ref.group);
+        SetGroupOpen(group, !IsGroupOpen(group));
+        const int image = IsGroupOpen(group) ? kOpenGroupImage : kClosedGroupImage;
         SetItemImage(event.GetItem(), image);
         SetItemImage(event.GetItem(), image, wxTreeItemIcon_Selected);
         return;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
@@ -31,7 +32,7 @@ TEST(FieldList, FieldsNamesAndAtomicSave)
     const wxString path = wxString::FromUTF8((dir / "register.kvr").string());
     ASSERT_TRUE(SaveTemplateFile(path, doc.body));
     doc.SetPathName(path, false);
-    RegisterFields(doc)[3]->onOff = 1;
+    VariableEdit(*RegisterFields(doc)[3]).SetOnCard(true);
     ASSERT_TRUE(SaveFieldListDocument(doc));
     TemplateContent reread;
     ASSERT_EQ(LoadTemplateFile(path, reread), TemplateFileResult::Loaded);

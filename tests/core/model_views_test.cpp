@@ -77,6 +77,7 @@ TEST(VariableView, EachGetterReadsItsField)
         {"Top", [](auto& v) { return Text(v.Top()); }, "18"},
         {"Height", [](auto& v) { return Text(v.Height()); }, "14"},
         {"NameGender", [](auto& v) { return Text(v.NameGender()); }, "21.5"},
+        {"RecordLink", [](auto& v) { return Text(v.RecordLink()); }, "20.5"},
     };
     TemplateGroup variable;
     variable.format = Distinct();
@@ -106,6 +107,8 @@ TEST(VariableView, EachSetterWritesOnlyItsField)
         {"SetOnCard", [](auto& e) { e.SetOnCard(true); }, [](auto& i) { i.onOff = 1; }},
         {"SetOnCard false", [](auto& e) { e.SetOnCard(false); }, [](auto& i) { i.onOff = 0; }},
         {"SetNameGender", [](auto& e) { e.SetNameGender(2); }, [](auto& i) { i.indent = 2; }},
+        {"SetRecordLink", [](auto& e) { e.SetRecordLink(42); }, [](auto& i) { i.width = 42; }},
+        {"ClearRecordLink", [](auto& e) { e.ClearRecordLink(); }, [](auto& i) { i.width = -1; }},
     };
     for (const auto& w : writes) {
         TemplateGroup variable;
@@ -140,6 +143,12 @@ TEST(VariableView, FlagsFollowTheReadersRules)
         TemplateGroup variable;
         variable.format.onOff = c.stored;
         EXPECT_EQ(VariableView(variable).IsInRegisterTable(), c.expected) << c.stored;
+    }
+    // The register's date in the long form at any height but 0.
+    for (const FlagCase& c : notZero) {
+        TemplateGroup variable;
+        variable.format.fontSize = c.stored;
+        EXPECT_EQ(VariableView(variable).IsLongDate(), c.expected) << c.stored;
     }
 }
 
@@ -298,6 +307,23 @@ TEST(TemplateTextView, MainPartIsTheFirstWithCodeOne)
     TemplateTextEdit::MakeOrdinary(part);
     expected.code = 0;
     EXPECT_TRUE(part.format == expected);
+}
+
+TEST(TemplateTextView, IncludedIsAnyNonZeroAndWritesOneOrZero)
+{
+    const FlagCase included[] = {{-1, true}, {0, false}, {1, true}, {2, true}};
+    for (const FlagCase& c : included) {
+        TemplateItem entry;
+        entry.onOff = c.stored;
+        EXPECT_EQ(TemplateTextView::IsIncluded(entry), c.expected) << c.stored;
+    }
+    for (const bool on : {true, false}) {
+        TemplateItem entry = Distinct();
+        TemplateTextEdit::SetIncluded(entry, on);
+        TemplateItem expected = Distinct();
+        expected.onOff = on ? 1 : 0;
+        EXPECT_TRUE(entry == expected) << on;
+    }
 }
 
 TEST(TemplateTextView, NumberingOfItemsAndParts)
