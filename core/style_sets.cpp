@@ -62,8 +62,8 @@ TemplateGroup* StyleSets::GetStyle(unsigned t, std::uint16_t n)
 void StyleSets::RememberNumbering(const TemplateItem& paragraph)
 {
     const NumberingCode code = TemplateTextView::Numbering(paragraph);
-    const int b = static_cast<int>(code.style);
-    if (paragraph.code == 0 || b < 1 || b > 21 || numbering[b].used) {
+    const auto b = static_cast<size_t>(code.style);
+    if (code.style == NumberingStyle::None || b >= numbering.size() || numbering[b].used) {
         return;
     }
     numbering[b] = {true, code.numberColumn, paragraph.indent, paragraph.leftMargin};
@@ -72,8 +72,8 @@ void StyleSets::RememberNumbering(const TemplateItem& paragraph)
 void StyleSets::ApplyNumbering(TemplateItem& paragraph) const
 {
     const NumberingCode code = TemplateTextView::Numbering(paragraph);
-    const int b = static_cast<int>(code.style);
-    if (paragraph.code == 0 || b < 1 || b > 21 || !numbering[b].used) {
+    const auto b = static_cast<size_t>(code.style);
+    if (code.style == NumberingStyle::None || b >= numbering.size() || !numbering[b].used) {
         return;
     }
     const NumberingRow& row = numbering[b];
