@@ -6,14 +6,14 @@ using namespace varek;
 
 namespace {
 
-TEST(Calculator, StartingTextIsCleaned)
+TEST(CalculatorText, StartingTextIsCleaned)
 {
     EXPECT_EQ(FilterCalculatorText("12 + 3,5 USD"), "12+3,5");
     EXPECT_EQ(FilterCalculatorText(wxString::FromUTF8("7 руб.")), wxString::FromUTF8("7руб."));
     EXPECT_EQ(FilterCalculatorText("$(1/2)*x"), "(1/2)*");
 }
 
-TEST(Calculator, Keypad)
+TEST(CalculatorText, Keypad)
 {
     const struct {
         const char* before;
@@ -47,7 +47,7 @@ TEST(Calculator, Keypad)
     EXPECT_EQ(OperandDigitCount("2+1,234.5"), 5);
 }
 
-TEST(Calculator, SpinSteps)
+TEST(CalculatorText, SpinSteps)
 {
     const struct {
         const char* text;

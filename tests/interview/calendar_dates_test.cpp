@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(Calendar, ReadsTheTextOrFallsBackToToday)
+TEST(CalendarDates, ReadsTheTextOrFallsBackToToday)
 {
     bool longForm = false;
     const OleDateTime d =
@@ -40,7 +40,7 @@ TEST(Calendar, ReadsTheTextOrFallsBackToToday)
     EXPECT_EQ(ParseCalendarText("1.1.1850", DateLocale::Russian, longForm).GetYear(), thisYear);
 }
 
-TEST(Calendar, PeriodLivesInThePageSetupItem)
+TEST(CalendarDates, PeriodLivesInThePageSetupItem)
 {
     TemplateDocument doc;
     WriteDocumentPeriod(doc, {OleDateTime(2011, 1, 1), OleDateTime(2011, 12, 31), true});

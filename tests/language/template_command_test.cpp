@@ -21,7 +21,7 @@ struct ClassifyCase {
     const char* formatPart;
 };
 
-TEST(MyCommandTest, ClassifiesCommands)
+TEST(TemplateCommandTest, ClassifiesCommands)
 {
     const ClassifyCase cases[] = {
         {"12.5", CommandKind::Number, "", 0, Transformation::None, true, 0, IndexForm::None, ""},
@@ -122,7 +122,7 @@ TEST(MyCommandTest, ClassifiesCommands)
     }
 }
 
-TEST(MyCommandTest, GrammaticalCasePrefixes)
+TEST(TemplateCommandTest, GrammaticalCasePrefixes)
 {
     const std::pair<const char*, int> cases[] = {
         {"NOMINATIVE:X", 1},   {"GEN:X", 2},       {"DATIVE:X", 3},           {"ACC:X", 4},
@@ -138,7 +138,7 @@ TEST(MyCommandTest, GrammaticalCasePrefixes)
 }
 
 // A literal loses its opening double quote and a closing one only when there is one.
-TEST(MyCommandTest, QuotedLiteralsKeepTheirText)
+TEST(TemplateCommandTest, QuotedLiteralsKeepTheirText)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"\"Hello\"", "Hello"},
@@ -155,7 +155,7 @@ TEST(MyCommandTest, QuotedLiteralsKeepTheirText)
     }
 }
 
-TEST(MyCommandTest, StyleCommandsAndFixedMarkup)
+TEST(TemplateCommandTest, StyleCommandsAndFixedMarkup)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"B:", "\"<B>\""},
@@ -181,7 +181,7 @@ TEST(MyCommandTest, StyleCommandsAndFixedMarkup)
     }
 }
 
-TEST(MyCommandTest, CellParametersStopAfterSeven)
+TEST(TemplateCommandTest, CellParametersStopAfterSeven)
 {
     TemplateCommand command;
     command.Classify("CELL: 1, 0,1,0,50%,2,-3,9,9");
@@ -192,7 +192,7 @@ TEST(MyCommandTest, CellParametersStopAfterSeven)
     }
 }
 
-TEST(MyCommandTest, ResetKeepsOwnerAndFixedOutput)
+TEST(TemplateCommandTest, ResetKeepsOwnerAndFixedOutput)
 {
     testing::FakeHost host;
     TemplateCommand command(&host);
@@ -232,7 +232,7 @@ TEST(KeywordTest, GetKeywordAt)
 
 // Assignments are told from their text alone; every text so told must classify as one of the
 // statement kinds, and conditions, pictures and formats must not be told so.
-TEST(MyCommandTest, PlainAssignmentsAreToldWithoutClassifying)
+TEST(TemplateCommandTest, PlainAssignmentsAreToldWithoutClassifying)
 {
     const std::pair<const char*, bool> cases[] = {
         {"ИТОГ1=Цена+5", true}, {"x=\"a=b\"", true},      {"5=5", true},
@@ -257,7 +257,7 @@ TEST(MyCommandTest, PlainAssignmentsAreToldWithoutClassifying)
 // Classifications are remembered per text: a second command classified from the same text,
 // new or Reset, must come out exactly as the first, and a command that is not in its initial
 // state must still be classified from the state it is in.
-TEST(MyCommandTest, RepeatedClassificationsAreTheSame)
+TEST(TemplateCommandTest, RepeatedClassificationsAreTheSame)
 {
     const char* const texts[] = {"12.5",
                                  "\"Hello\"",

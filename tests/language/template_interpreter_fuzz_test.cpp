@@ -117,7 +117,7 @@ wxString RandomText(std::mt19937& random, int pieces)
     return text;
 }
 
-class ParserFuzzTest : public ::testing::Test {
+class TemplateInterpreterFuzzTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -133,7 +133,7 @@ protected:
     FakeHost host;
 };
 
-TEST_F(ParserFuzzTest, RandomTextsExpandWithoutCrashOrHang)
+TEST_F(TemplateInterpreterFuzzTest, RandomTextsExpandWithoutCrashOrHang)
 {
     std::mt19937 random(20131205);
     std::uniform_int_distribution<int> length(1, 40);
@@ -155,7 +155,7 @@ TEST_F(ParserFuzzTest, RandomTextsExpandWithoutCrashOrHang)
     }
 }
 
-TEST_F(ParserFuzzTest, RandomCommandsAndConditionsNeverFail)
+TEST_F(TemplateInterpreterFuzzTest, RandomCommandsAndConditionsNeverFail)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> length(0, 12);
@@ -182,7 +182,7 @@ TEST_F(ParserFuzzTest, RandomCommandsAndConditionsNeverFail)
     }
 }
 
-TEST_F(ParserFuzzTest, RandomBytesOfEveryKind)
+TEST_F(TemplateInterpreterFuzzTest, RandomBytesOfEveryKind)
 {
     std::mt19937 random(99);
     std::uniform_int_distribution<int> length(0, 60);

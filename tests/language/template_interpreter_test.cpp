@@ -26,7 +26,7 @@ struct ExpandCase {
     const char* html;
 };
 
-class ParserTest : public ::testing::Test {
+class TemplateInterpreterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -65,7 +65,7 @@ protected:
     FakeHost host;
 };
 
-TEST_F(ParserTest, Frame)
+TEST_F(TemplateInterpreterTest, Frame)
 {
     ExpectAll({
         {"no commands here", "no commands here"},
@@ -88,7 +88,7 @@ TEST_F(ParserTest, Frame)
     });
 }
 
-TEST_F(ParserTest, DesignModeColoursPlainResults)
+TEST_F(TemplateInterpreterTest, DesignModeColoursPlainResults)
 {
     host.viewMode = ViewMode::Design;
     ExpectAll({
@@ -101,7 +101,7 @@ TEST_F(ParserTest, DesignModeColoursPlainResults)
     ExpectAll({{"{Фамилия}", "Петров"}, {"[{\"  x\"}]", "[  x]"}});
 }
 
-TEST_F(ParserTest, Conditions)
+TEST_F(TemplateInterpreterTest, Conditions)
 {
     // A value that holds a condition of its own, read as an operand of another.
     host.AddVariable(U8("Выбор"), U8("{IF X = 1 THEN Пять ELSE Сумма}"));
@@ -124,7 +124,7 @@ TEST_F(ParserTest, Conditions)
 
 // One parser reads a condition's text once and judges it again at each use: the same text
 // must follow the values it reads, the assignments before it and the answers changed since.
-TEST_F(ParserTest, RepeatedConditionsFollowTheirValues)
+TEST_F(TemplateInterpreterTest, RepeatedConditionsFollowTheirValues)
 {
     TemplateGroup& answer = host.AddVariable(U8("Ответ"), "1");
     TemplateInterpreter parser(&host);
@@ -139,7 +139,7 @@ TEST_F(ParserTest, RepeatedConditionsFollowTheirValues)
 // A condition too long for its reading to be kept is read again in place at each use, by
 // another way than a short one: it must judge as the short one does. Each row is judged short
 // and made long, by a chain of true operands before it or by a long text in its literals.
-TEST_F(ParserTest, LongConditionsJudgeAsShortOnes)
+TEST_F(TemplateInterpreterTest, LongConditionsJudgeAsShortOnes)
 {
     // About 6 000 characters: longer than any condition whose reading is kept.
     std::string chain;
@@ -215,7 +215,7 @@ TEST_F(ParserTest, LongConditionsJudgeAsShortOnes)
               "aba");
 }
 
-TEST_F(ParserTest, StatementsAndArithmetic)
+TEST_F(TemplateInterpreterTest, StatementsAndArithmetic)
 {
     ExpectAll({
         {"{СУММА2=100*2}{СУММА2}", "200"},
@@ -236,7 +236,7 @@ TEST_F(ParserTest, StatementsAndArithmetic)
     ExpectAll({{"{7/2} {10/2}", "3,50 5"}});
 }
 
-TEST_F(ParserTest, AssignmentNameIsTheTextBeforeTheLastEquals)
+TEST_F(TemplateInterpreterTest, AssignmentNameIsTheTextBeforeTheLastEquals)
 {
     TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("{X=Y=3}"), "");
@@ -247,7 +247,7 @@ TEST_F(ParserTest, AssignmentNameIsTheTextBeforeTheLastEquals)
 
 // The parser keeps an index of the assigned names; it must follow the group when someone else
 // empties it or adds to it between two texts.
-TEST_F(ParserTest, AssignedNamesFollowTheGroupChangedOutside)
+TEST_F(TemplateInterpreterTest, AssignedNamesFollowTheGroupChangedOutside)
 {
     TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("{Grand total = \"7\"}{Grand total = \"8\"}{Grand total}"), "8");
@@ -267,7 +267,7 @@ TEST_F(ParserTest, AssignedNamesFollowTheGroupChangedOutside)
     EXPECT_EQ(host.assigned.GetCount(), 2);
 }
 
-TEST_F(ParserTest, AssignmentTakesTheGenderOfAMatchingAnswer)
+TEST_F(TemplateInterpreterTest, AssignmentTakesTheGenderOfAMatchingAnswer)
 {
     host.AddVariable("Client", U8("Сидорова Анна"), 0, 1);
     host.AddVariable("Other", U8("Кузнецов"), 0, 2);
@@ -278,7 +278,7 @@ TEST_F(ParserTest, AssignmentTakesTheGenderOfAMatchingAnswer)
     EXPECT_EQ(host.assigned.GetAt(0)->indent, 1);
 }
 
-TEST_F(ParserTest, FieldsAndFormats)
+TEST_F(TemplateInterpreterTest, FieldsAndFormats)
 {
     ExpectAll({
         {"{ДатаА}", "01.02.2013"},
@@ -301,7 +301,7 @@ TEST_F(ParserTest, FieldsAndFormats)
     });
 }
 
-TEST_F(ParserTest, BuiltInVariables)
+TEST_F(TemplateInterpreterTest, BuiltInVariables)
 {
     ExpectAll({
         {"{ВЕРСИЯФОРМАТА}", "40955"},
@@ -323,7 +323,7 @@ TEST_F(ParserTest, BuiltInVariables)
     EXPECT_EQ(parser.ExpandPageText("{PAGENUMBER}", 4), "4");
 }
 
-TEST_F(ParserTest, GrammaticalCases)
+TEST_F(TemplateInterpreterTest, GrammaticalCases)
 {
     ExpectAll({
         {"{РОДИТЕЛЬНЫЙ:должность}", "генерального директора"},
@@ -355,7 +355,7 @@ void ExpectCaseForms(FakeHost& host, std::initializer_list<CaseForms> rows)
     }
 }
 
-TEST_F(ParserTest, WholeNumbersWithZeroFractionsKeepTheirGender)
+TEST_F(TemplateInterpreterTest, WholeNumbersWithZeroFractionsKeepTheirGender)
 {
     ExpectCaseForms(host,
                     {
@@ -387,7 +387,7 @@ CurrencyFormat Roubles()
     return rub;
 }
 
-TEST_F(ParserTest, ZeroIsSaidInWords)
+TEST_F(TemplateInterpreterTest, ZeroIsSaidInWords)
 {
     host.AddVariable(U8("Ноль"), "0");
     host.AddVariable(U8("НольКоп"), "0,00");
@@ -412,7 +412,7 @@ TEST_F(ParserTest, ZeroIsSaidInWords)
     });
 }
 
-TEST_F(ParserTest, OrdinalsAreRussianInACase)
+TEST_F(TemplateInterpreterTest, OrdinalsAreRussianInACase)
 {
     host.AddVariable(U8("Номер"), "21");
     host.AddVariable(U8("Три"), "3");
@@ -456,7 +456,7 @@ TEST_F(ParserTest, OrdinalsAreRussianInACase)
     }
 }
 
-TEST_F(ParserTest, NumbersTheWordsCannotSayAreMarkedAsFailing)
+TEST_F(TemplateInterpreterTest, NumbersTheWordsCannotSayAreMarkedAsFailing)
 {
     host.AddVariable(U8("Много"), "1000000000000");
     host.AddVariable(U8("Минус"), "-5");
@@ -498,7 +498,7 @@ TEST_F(ParserTest, NumbersTheWordsCannotSayAreMarkedAsFailing)
     EXPECT_EQ(twice.Freq('['), 2) << twice;
 }
 
-TEST_F(ParserTest, NameFieldsDeclineEveryPartOfTheName)
+TEST_F(TemplateInterpreterTest, NameFieldsDeclineEveryPartOfTheName)
 {
     ExpectCaseForms(
         host, {
@@ -538,7 +538,7 @@ TEST_F(ParserTest, NameFieldsDeclineEveryPartOfTheName)
     EXPECT_EQ(parser.ExpandText(U8("{фиогаранта}")), U8("И.И. Петрова"));
 }
 
-TEST_F(ParserTest, SelfReferringValueStopsWithAClearError)
+TEST_F(TemplateInterpreterTest, SelfReferringValueStopsWithAClearError)
 {
     host.AddVariable("Loop", "{Loop}");
     host.AddVariable("Twice", "{Twice}{Twice}");
@@ -561,7 +561,7 @@ TEST_F(ParserTest, SelfReferringValueStopsWithAClearError)
 // A text nested past the depth limit, whether by braces or by a long value that names itself,
 // stops with the red message while using memory of a small multiple of the text, not once per
 // level of nesting.
-TEST_F(ParserTest, NestingPastTheLimitUsesMemoryInProportionToTheText)
+TEST_F(TemplateInterpreterTest, NestingPastTheLimitUsesMemoryInProportionToTheText)
 {
     const wxString padding(L'x', 100000);
     host.AddVariable("Long", "{Long}" + padding);
@@ -585,7 +585,7 @@ TEST_F(ParserTest, NestingPastTheLimitUsesMemoryInProportionToTheText)
 // command: assignments of a value to itself twice over, a doubled value copied again and again,
 // and values that each name a long next value twice. Each stops with the red message after
 // building a bounded amount of text.
-TEST_F(ParserTest, ExpansionThatGrowsPastItsTextStops)
+TEST_F(TemplateInterpreterTest, ExpansionThatGrowsPastItsTextStops)
 {
     wxString doubling = "{AA = \"x\"}";
     for (int i = 0; i < 40; ++i) {
@@ -625,7 +625,7 @@ TEST_F(ParserTest, ExpansionThatGrowsPastItsTextStops)
 // tens of millions of characters in one condition), a text that would assign values for
 // many seconds once that much was done, and one command naming values for as long. Memory
 // stays a small multiple of the text.
-TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
+TEST_F(TemplateInterpreterTest, OneExpansionStopsAfterAFixedBudgetOfWork)
 {
     const size_t literal = static_cast<size_t>(kExpansionWorkBudget) + 16;
     wxString longLiteral;
@@ -676,7 +676,7 @@ TEST_F(ParserTest, OneExpansionStopsAfterAFixedBudgetOfWork)
 // number was measured on a copy of the rest of the command, each statement of a list cut off
 // a copy of the rest of the list, and the text rebuilt at each date, so that a command of
 // 40 000 characters copied gigabytes and took seconds. What the command gives stays as it was.
-TEST_F(ParserTest, ACommandOfManyNumbersStatementsOrDatesIsReadInProportionToItsLength)
+TEST_F(TemplateInterpreterTest, ACommandOfManyNumbersStatementsOrDatesIsReadInProportionToItsLength)
 {
     struct Case {
         const char* piece;
@@ -718,7 +718,7 @@ TEST_F(ParserTest, ACommandOfManyNumbersStatementsOrDatesIsReadInProportionToIts
     }
 }
 
-TEST_F(ParserTest, DeeplyNestedBracesStop)
+TEST_F(TemplateInterpreterTest, DeeplyNestedBracesStop)
 {
     wxString text;
     for (int i = 0; i < 5000; ++i) {
@@ -732,7 +732,7 @@ TEST_F(ParserTest, DeeplyNestedBracesStop)
     EXPECT_TRUE(parser.ExpandText(text).StartsWith("<FONT COLOR=red>"));
 }
 
-TEST_F(ParserTest, PositionsOutsideAValueAreClipped)
+TEST_F(TemplateInterpreterTest, PositionsOutsideAValueAreClipped)
 {
     TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("[{code[99]}][{code[0]}]"), "[&nbsp;][ABCD]");
@@ -740,7 +740,7 @@ TEST_F(ParserTest, PositionsOutsideAValueAreClipped)
               "[][AB][&nbsp;]");
 }
 
-TEST_F(ParserTest, RadioAnswerMeaningNothingPrintsNothing)
+TEST_F(TemplateInterpreterTest, RadioAnswerMeaningNothingPrintsNothing)
 {
     TemplateGroup& radio = host.AddVariable("Choice", "none", 6);
     radio.items.AddNew()->text = "none";
@@ -754,7 +754,7 @@ TEST_F(ParserTest, RadioAnswerMeaningNothingPrintsNothing)
 
 // Only a stored 1 hides a variable, and only a check-box or radio variable's option stored as 1
 // makes its answer mean nothing; the field, the nested field and the condition read them alike.
-TEST(ParserHiddenAnswers, OnlyAStoredOneHides)
+TEST(TemplateInterpreterHiddenAnswers, OnlyAStoredOneHides)
 {
     struct HiddenCase {
         std::int16_t variableSpacing;
@@ -794,7 +794,7 @@ TEST(ParserHiddenAnswers, OnlyAStoredOneHides)
 // One parser renders many texts and reads each answer once; whatever changes between two
 // texts (an answer, a caption, the variables, the formats, the interview itself) or within a
 // text (an assignment a value refers to) shows at once.
-TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
+TEST_F(TemplateInterpreterTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
 {
     TemplateTree otherInterview;
     otherInterview.parts.AddNew();
@@ -841,7 +841,7 @@ TEST_F(ParserTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
 
 // A host that counts its format changes is asked for the formats only when the count moves;
 // the interview is still checked at every text.
-TEST_F(ParserTest, CountedFormatChangesShowAtTheNextText)
+TEST_F(TemplateInterpreterTest, CountedFormatChangesShowAtTheNextText)
 {
     host.formatsVersion = 1;
     TemplateGroup& surname = *host.interview.GetAt(0)->GetAt(3);
@@ -882,7 +882,7 @@ public:
     }
 };
 
-TEST(ParserFailureTest, AFailingStatementIsRedAndTheRestGoesOn)
+TEST(TemplateInterpreterFailureTest, AFailingStatementIsRedAndTheRestGoesOn)
 {
     ThrowingHost host;
     host.AddVariable("XY", "1");
@@ -891,7 +891,7 @@ TEST(ParserFailureTest, AFailingStatementIsRedAndTheRestGoesOn)
               "a <FONT COLOR=RED>ЮрЛицо</FONT> b 1");
 }
 
-TEST(ParserFailureTest, AnOverlongExpressionTurnsTheTextRed)
+TEST(TemplateInterpreterFailureTest, AnOverlongExpressionTurnsTheTextRed)
 {
     FakeHost host;
     wxString expression;
@@ -903,7 +903,7 @@ TEST(ParserFailureTest, AnOverlongExpressionTurnsTheTextRed)
     EXPECT_EQ(parser.ExpandText(text), "<FONT COLOR=red>" + text + "</FONT>");
 }
 
-TEST_F(ParserTest, DirectAccessStateIsRestoredAfterAValue)
+TEST_F(TemplateInterpreterTest, DirectAccessStateIsRestoredAfterAValue)
 {
     host.directAccess = 3;
     TemplateInterpreter parser(&host);
@@ -919,7 +919,7 @@ namespace {
 
 // Two capitals and a small letter at the start of a quoted value ("MOscow") are a slip of the
 // Shift key: the second letter is made small; anything else comes back as it was.
-TEST(ParserCapitalsTest, TwoInitialCapitalsOfQuotedValues)
+TEST(TemplateInterpreterCapitalsTest, TwoInitialCapitalsOfQuotedValues)
 {
     const ExpandCase cases[] = {
         {"\"MOscow\"", "\"Moscow\""},

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -32,6 +33,14 @@ inline void Click(wxWindow& dlg, int id)
     wxCommandEvent e(wxEVT_BUTTON, id);
     e.SetEventObject(w);
     w->GetEventHandler()->ProcessEvent(e);
+}
+
+// Presses the dialog's OK button as a click does.
+inline void PressOk(wxDialog& dialog)
+{
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(dialog.FindWindow(wxID_OK));
+    dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
 }
 
 // Sets the text as typing would (the text event is sent).

@@ -2,6 +2,8 @@
 #include "core/services.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -62,13 +64,13 @@ public:
     std::vector<wxString> opened;
 };
 
-class AboutBoxTest : public ::testing::Test {
+class AboutDialogTest : public ::testing::Test {
 protected:
     ScopedServices<AddressRecorder> browser;
     std::vector<wxString>& opened = browser.opened;
 };
 
-TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)
+TEST_F(AboutDialogTest, ShowsTheSiteAsABlueLinkThatOpensIt)
 {
     AboutDialog about(nullptr);
     about.Show();
@@ -111,7 +113,7 @@ TEST_F(AboutBoxTest, ShowsTheSiteAsABlueLinkThatOpensIt)
 }
 
 // Run as the main frame runs it: its OK button and the Escape key both end it.
-TEST_F(AboutBoxTest, ModalBoxEndsWithItsButtonOrEscape)
+TEST_F(AboutDialogTest, ModalBoxEndsWithItsButtonOrEscape)
 {
     for (bool escape : {false, true}) {
         AboutDialog about(nullptr);
@@ -133,6 +135,23 @@ TEST_F(AboutBoxTest, ModalBoxEndsWithItsButtonOrEscape)
         EXPECT_EQ(about.ShowModal(), wxID_OK) << escape;
     }
     EXPECT_TRUE(opened.empty());
+}
+
+TEST(AboutDialog, ShowsTheProjectsOwnVersion)
+{
+    std::ifstream file(VAREK_SOURCE_DIR "/CMakeLists.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string marker = "project(Varekdocs VERSION ";
+    size_t at = text.str().find(marker);
+    ASSERT_NE(at, std::string::npos);
+    at += marker.size();
+    std::string version = text.str().substr(at, text.str().find_first_of(" )", at) - at);
+    EXPECT_EQ(AboutDialog::VersionText(), "Version " + version);
+    AboutDialog about(nullptr);
+    EXPECT_EQ(about.GetTitle(), "About Varekdocs");
+    // Wide enough for the whole title beside the title bar's buttons.
+    EXPECT_GE(about.GetSize().GetWidth(), about.GetTextExtent("About Varekdocs").GetWidth() + 140);
 }
 
 } // namespace

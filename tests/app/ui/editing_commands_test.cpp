@@ -220,7 +220,7 @@ wxRect ScreenRectOf(EditingView& view, const wxString& selector)
 }
 
 // The ink of a ribbon button as the screen shows it now.
-wxImage ButtonImage(wxRibbonButtonBar& bar, int id)
+wxImage RibbonButtonImage(wxRibbonButtonBar& bar, int id)
 {
     const wxRect rect = bar.GetItemRect(WindowIdOfCommand(id));
     return testing::ScreenImage(wxRect(bar.ClientToScreen(rect.GetTopLeft()), rect.GetSize()));
@@ -327,7 +327,7 @@ TEST_F(EditingCommandsTest, TheRibbonFollowsTheCaretAtOnce)
         << "the size box still shows " << size->GetValue();
     EXPECT_TRUE(testing::DispatchUntil(
         [&] {
-            const wxImage now = ButtonImage(*bar, kCmdBold);
+            const wxImage now = RibbonButtonImage(*bar, kCmdBold);
             return !std::equal(now.GetData(), now.GetData() + now.GetWidth() * now.GetHeight() * 3,
                                plainBold.GetData());
         },

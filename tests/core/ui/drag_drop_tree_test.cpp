@@ -64,7 +64,7 @@ std::vector<wxString> Captions(const TemplatePart& page)
 
 // --- Field List
 
-class FieldTreeTest : public ::testing::Test {
+class RegisterFieldTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -95,7 +95,7 @@ protected:
     TreeFrame<RegisterFieldTree> frame;
 };
 
-TEST_F(FieldTreeTest, DragMovesFieldInTreeAndModelAndRenumbers)
+TEST_F(RegisterFieldTreeTest, DragMovesFieldInTreeAndModelAndRenumbers)
 {
     for (const bool shift : {false, true}) { // the drop moves whatever the effect
         tree().StartDrag(Item(3));
@@ -116,7 +116,7 @@ TEST_F(FieldTreeTest, DragMovesFieldInTreeAndModelAndRenumbers)
     EXPECT_EQ(tree().GetSelection(), Item(4));
 }
 
-TEST_F(FieldTreeTest, FirstTwoFieldsStayAndNothingGoesBetweenThem)
+TEST_F(RegisterFieldTreeTest, FirstTwoFieldsStayAndNothingGoesBetweenThem)
 {
     struct Case {
         int dragged, onto;
@@ -138,7 +138,7 @@ TEST_F(FieldTreeTest, FirstTwoFieldsStayAndNothingGoesBetweenThem)
     EXPECT_EQ(GetTopItems(tree()).size(), 5u);
 }
 
-TEST_F(FieldTreeTest, CheckBoxClickTogglesWithoutMovingSelectionAndShows)
+TEST_F(RegisterFieldTreeTest, CheckBoxClickTogglesWithoutMovingSelectionAndShows)
 {
     tree().SelectItem(Item(0));
     ClickCheckBox(tree(), Item(2));
@@ -154,7 +154,7 @@ TEST_F(FieldTreeTest, CheckBoxClickTogglesWithoutMovingSelectionAndShows)
     EXPECT_EQ(DarkPixels(shot, inside(3)), 0);
 }
 
-TEST_F(FieldTreeTest, DoubleClickAndSelectionReachTheOwnersEdit)
+TEST_F(RegisterFieldTreeTest, DoubleClickAndSelectionReachTheOwnersEdit)
 {
     auto* edit = new wxButton(frame.frame, RegisterFieldTree::kIdEdit, "Edit");
     edit->Disable();
@@ -170,7 +170,7 @@ TEST_F(FieldTreeTest, DoubleClickAndSelectionReachTheOwnersEdit)
 
 // --- Dialog Editor
 
-class ChangeTreeTest : public ::testing::Test {
+class InterviewTreeTest : public ::testing::Test {
 protected:
     // Pages A (A0 A1 A2, A1 holding a nested dialog with page N: N0 N1) and B (B0).
     void SetUp() override
@@ -238,7 +238,7 @@ protected:
     TreeFrame<InterviewTree> frame{wxSize(300, 500)};
 };
 
-TEST_F(ChangeTreeTest, VariableOntoVariableOfAnotherPageAndOntoAPage)
+TEST_F(InterviewTreeTest, VariableOntoVariableOfAnotherPageAndOntoAPage)
 {
     EXPECT_TRUE(DragOnto(tree(), At({0, 1}), ItemPoint(tree(), At({1, 0}))));
     EXPECT_EQ(Captions(*shell.GetAt(0)), (std::vector<wxString>{"A0", "A2"}));
@@ -253,7 +253,7 @@ TEST_F(ChangeTreeTest, VariableOntoVariableOfAnotherPageAndOntoAPage)
     ExpectBound();
 }
 
-TEST_F(ChangeTreeTest, VariableMovesDownItsOwnPage)
+TEST_F(InterviewTreeTest, VariableMovesDownItsOwnPage)
 {
     EXPECT_TRUE(DragOnto(tree(), At({0, 0}), ItemPoint(tree(), At({0, 2})), true));
     EXPECT_EQ(Captions(*shell.GetAt(0)), (std::vector<wxString>{"A1", "A2", "A0"}));
@@ -261,7 +261,7 @@ TEST_F(ChangeTreeTest, VariableMovesDownItsOwnPage)
     ExpectBound();
 }
 
-TEST_F(ChangeTreeTest, RefusedDrops)
+TEST_F(InterviewTreeTest, RefusedDrops)
 {
     struct Case {
         std::initializer_list<int> dragged, onto;
@@ -286,7 +286,7 @@ TEST_F(ChangeTreeTest, RefusedDrops)
     ExpectBound();
 }
 
-TEST_F(ChangeTreeTest, SelectionSetsTheOwnersButtons)
+TEST_F(InterviewTreeTest, SelectionSetsTheOwnersButtons)
 {
     auto* paste = new wxButton(frame.frame, InterviewTree::kIdPaste, "Paste");
     auto* edit = new wxButton(frame.frame, InterviewTree::kIdEdit, "Edit");

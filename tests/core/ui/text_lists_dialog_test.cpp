@@ -15,7 +15,7 @@ using namespace varek;
 
 namespace {
 
-class ListManagerTest : public ::testing::Test {
+class TextListsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -61,7 +61,7 @@ protected:
     std::vector<wxString> captions;
 };
 
-TEST_F(ListManagerTest, NewListEntriesRenameDeleteAndOk)
+TEST_F(TextListsDialogTest, NewListEntriesRenameDeleteAndOk)
 {
     TextListsDialog dlg(nullptr, Folder(), "Clients");
     EXPECT_EQ(dlg.FindWindow(wxID_OK)->GetLabel(), "Insert");
@@ -99,7 +99,7 @@ TEST_F(ListManagerTest, NewListEntriesRenameDeleteAndOk)
     EXPECT_EQ(dlg.GetSelectedEntry(), "Paris");
 }
 
-TEST_F(ListManagerTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
+TEST_F(TextListsDialogTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
 {
     TextListFolder folder(Folder());
     TemplateTree clients;
@@ -129,7 +129,7 @@ TEST_F(ListManagerTest, ExistingNamesAreRefusedAndNothingIsOverwritten)
     EXPECT_FALSE(Enabled(dlg, TextListsDialog::ID_ITEM_NEW));
 }
 
-TEST_F(ListManagerTest, AListWhoseFileCannotBeDeletedIsToldAndStaysListed)
+TEST_F(TextListsDialogTest, AListWhoseFileCannotBeDeletedIsToldAndStaysListed)
 {
     TextListsDialog dlg(nullptr, Folder());
     dlg.SelectList("Banks");
@@ -144,7 +144,7 @@ TEST_F(ListManagerTest, AListWhoseFileCannotBeDeletedIsToldAndStaysListed)
     EXPECT_EQ(dlg.GetListsBox()->GetStringSelection(), "Banks");
 }
 
-TEST_F(ListManagerTest, ADamagedListTakesNoEntriesThatWouldWriteOverIt)
+TEST_F(TextListsDialogTest, ADamagedListTakesNoEntriesThatWouldWriteOverIt)
 {
     const std::string damaged("\x05\x00", 2);
     {

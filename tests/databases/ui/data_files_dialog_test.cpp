@@ -18,7 +18,7 @@ using varek::testing::TextOf;
 
 namespace {
 
-class DataPathsDialogTest : public ::testing::Test {
+class DataFilesDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -39,7 +39,7 @@ protected:
     wxString tables;
 };
 
-TEST_F(DataPathsDialogTest, StartsWithNoAccessAndRefusesMissingFiles)
+TEST_F(DataFilesDialogTest, StartsWithNoAccessAndRefusesMissingFiles)
 {
     DataFilesDialog dlg(nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Dialog");
@@ -55,7 +55,7 @@ TEST_F(DataPathsDialogTest, StartsWithNoAccessAndRefusesMissingFiles)
               std::vector<wxString>{"These filse of Registry and Databases do not exist."});
 }
 
-TEST_F(DataPathsDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
+TEST_F(DataFilesDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
 {
     DataFilesDialog dlg(nullptr);
     wxString askedTitle;
@@ -92,7 +92,7 @@ TEST_F(DataPathsDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
     EXPECT_EQ(ProgramSettings().GetString("PathArchive"), tables);
 }
 
-TEST_F(DataPathsDialogTest, TheDialogShowsItsGroupsAndLabels)
+TEST_F(DataFilesDialogTest, TheDialogShowsItsGroupsAndLabels)
 {
     g_PathDb = tables;
     DataFilesDialog dlg(nullptr);

@@ -27,7 +27,7 @@ using varek::TemplateLibraryDialog;
 
 namespace {
 
-class LibraryDialogTest : public ::testing::Test {
+class TemplateLibraryDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -90,7 +90,7 @@ protected:
 
 } // namespace
 
-TEST_F(LibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
+TEST_F(TemplateLibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
 {
     TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kTemplatesDialog);
     std::vector<wxString> answers;
@@ -185,7 +185,7 @@ TEST_F(LibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
     EXPECT_EQ(stored.items[0].children[0].label, "Lease");
 }
 
-TEST_F(LibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
+TEST_F(TemplateLibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
 {
     Write("reg/Registers.ltr", LibraryTree{});
     TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kRegistersDialog);
@@ -228,7 +228,7 @@ TEST_F(LibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     EXPECT_FALSE(db.TableExists("Leases"));
 }
 
-TEST_F(LibraryDialogTest, TheLibraryListCreatesAndGuardsTheLibraryInUse)
+TEST_F(TemplateLibraryDialogTest, TheLibraryListCreatesAndGuardsTheLibraryInUse)
 {
     varek::LibrariesDialog dlg(nullptr, "Main");
     std::optional<wxString> answer;
@@ -257,7 +257,7 @@ TEST_F(LibraryDialogTest, TheLibraryListCreatesAndGuardsTheLibraryInUse)
 
 // Someone put a FIFO where the library file belongs: the dialog opens at once, empty, and
 // says why.
-TEST_F(LibraryDialogTest, ALibraryThatIsNotAFileIsToldAndNotWaitedOn)
+TEST_F(TemplateLibraryDialogTest, ALibraryThatIsNotAFileIsToldAndNotWaitedOn)
 {
     fs::remove(home.Root() / "tpl/Main/Main.ltr");
     ASSERT_EQ(::mkfifo((home.Root() / "tpl/Main/Main.ltr").c_str(), 0600), 0);
@@ -272,7 +272,7 @@ TEST_F(LibraryDialogTest, ALibraryThatIsNotAFileIsToldAndNotWaitedOn)
 
 // Two programs have the same library open: each one's new template survives the other's save,
 // and appears in the other's tree.
-TEST_F(LibraryDialogTest, TwoDialogsOnOneLibraryKeepEachOthersNewTemplates)
+TEST_F(TemplateLibraryDialogTest, TwoDialogsOnOneLibraryKeepEachOthersNewTemplates)
 {
     TemplateLibraryDialog first(nullptr, TemplateLibraryDialog::kTemplatesDialog);
     TemplateLibraryDialog second(nullptr, TemplateLibraryDialog::kTemplatesDialog);
@@ -309,7 +309,7 @@ TEST_F(LibraryDialogTest, TwoDialogsOnOneLibraryKeepEachOthersNewTemplates)
 
 // The Template Library opens centred over the window it belongs to, at the same place each
 // time, and all of it on the screen, also over a window in the screen's corner.
-TEST_F(LibraryDialogTest, OpensCentredOverItsWindowTheSameEachTimeAndOnTheScreen)
+TEST_F(TemplateLibraryDialogTest, OpensCentredOverItsWindowTheSameEachTimeAndOnTheScreen)
 {
     const wxRect screen = wxDisplay(0u).GetClientArea();
     struct Case {
@@ -360,7 +360,7 @@ TEST_F(LibraryDialogTest, OpensCentredOverItsWindowTheSameEachTimeAndOnTheScreen
 }
 
 // A keyboard user starts in the library's tree: End and Enter choose its last template.
-TEST_F(LibraryDialogTest, TheKeyboardStartsInTheTree)
+TEST_F(TemplateLibraryDialogTest, TheKeyboardStartsInTheTree)
 {
     TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kTemplatesDialog);
     wxWindow* focused = nullptr;

@@ -22,7 +22,7 @@ namespace {
 
 using testing::Pump;
 
-class ClausesTest : public ::testing::Test {
+class ClauseLibraryDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -66,7 +66,7 @@ protected:
     wxString path;
 };
 
-TEST_F(ClausesTest, BuildALibraryDragAClauseAndKeepItOnOk)
+TEST_F(ClauseLibraryDialogTest, BuildALibraryDragAClauseAndKeepItOnOk)
 {
     auto* dlg = new ClauseLibraryDialog(true, nullptr, path);
     dlg->Show();
@@ -119,7 +119,7 @@ TEST_F(ClausesTest, BuildALibraryDragAClauseAndKeepItOnOk)
     Pump();
 }
 
-TEST_F(ClausesTest, CancelLeavesTheFileAndDeleteAsks)
+TEST_F(ClauseLibraryDialogTest, CancelLeavesTheFileAndDeleteAsks)
 {
     {
         TemplateTree library;
@@ -150,7 +150,7 @@ TEST_F(ClausesTest, CancelLeavesTheFileAndDeleteAsks)
 // A library file that cannot be read is told, and the dialog shows why and stays read-only: no
 // button changes the library, and OK ends without writing over the file, which keeps what it
 // held (the clauses of a damaged file may still be saved by hand; a pipe stays a pipe).
-TEST_F(ClausesTest, ALibraryThatCannotBeReadIsShownReadOnlyAndNeverWrittenOver)
+TEST_F(ClauseLibraryDialogTest, ALibraryThatCannotBeReadIsShownReadOnlyAndNeverWrittenOver)
 {
     struct Case {
         const char* name;

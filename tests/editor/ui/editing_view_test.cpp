@@ -38,7 +38,7 @@ namespace {
 
 using testing::PumpUntil;
 
-class ViewTest : public ::testing::Test {
+class EditingViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
 
@@ -57,7 +57,7 @@ protected:
     EditingView* view = nullptr;
 };
 
-TEST_F(ViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
+TEST_F(EditingViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
@@ -78,7 +78,7 @@ TEST_F(ViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
     EXPECT_FALSE(page.Contains("lead"));
 }
 
-TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
+TEST_F(EditingViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
@@ -102,7 +102,7 @@ TEST_F(ViewTest, EditModeLoadsAnEditablePageAndTellsChanges)
 
 // Find and Find Next through the find dialog: a text that is not in the page is told every
 // time, one that is is only highlighted.
-TEST_F(ViewTest, FindTellsWhenTheTextIsNotInThePage)
+TEST_F(EditingViewTest, FindTellsWhenTheTextIsNotInThePage)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
@@ -183,7 +183,7 @@ int WebProcessCount()
 
 // A second view joins the web process of the first, and each keeps its own page and its own
 // page messages: typing into one makes that one dirty only.
-TEST_F(ViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
+TEST_F(EditingViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
@@ -250,7 +250,7 @@ std::vector<pid_t> PageProcesses()
 // When the page's web process dies the page is loaded again from the document with the edits
 // of the page's last copy of them; edits no copy holds are told lost, and the window no longer
 // holds edits it cannot give back.
-TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
+TEST_F(EditingViewTest, APageWhoseWebProcessDiesIsShownAgain)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
@@ -337,7 +337,7 @@ TEST_F(ViewTest, APageWhoseWebProcessDiesIsShownAgain)
 
 // A click on a section heading of the design page opens the structure editor, owned by the
 // view, only while Direct Access to Text is on; a call with the wrong arguments does nothing.
-TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
+TEST_F(EditingViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
 {
     struct DirectHost : ViewHost {
         bool direct = false;
@@ -380,7 +380,7 @@ TEST_F(ViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
+TEST_F(EditingViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
@@ -419,7 +419,7 @@ TEST_F(ViewTest, VariablesRunsThePickerAndRendersAgainOnlyAfterOk)
 // A right click on the page: the Dialog command on a document template (here it asks to
 // define the missing pages), the Field List on a register template, nothing on a stored
 // document.
-TEST_F(ViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
+TEST_F(EditingViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegister)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;

@@ -115,7 +115,7 @@ void InsertAmountInWords(VariablePickerDialog& picker)
     testing::Click(picker, wxID_OK);
 }
 
-class PickerTest : public ::testing::Test {
+class VariablePickerDialogTest : public ::testing::Test {
 protected:
     void SetUp() override { MakeTemplate(doc); }
     void TearDown() override { Close(); }
@@ -176,7 +176,7 @@ protected:
     VariablePickerDialog* picker = nullptr;
 };
 
-TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
+TEST_F(VariablePickerDialogTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
 {
     Open(VariablePickerDialog::kInsertMode);
     EXPECT_EQ(picker->GetTitle(), "Current Variables");
@@ -246,7 +246,7 @@ TEST_F(PickerTest, PreviewsTheSelectedVariableAndBuildsItsFieldText)
 // Until a letter case is chosen the field is written "As Is" (the name in small letters): a
 // name defined with a capital would ask for sentence case, which lower-cases the rest of the
 // value, the second and third words of a person's name included.
-TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
+TEST_F(VariablePickerDialogTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
 {
     TemplateDocument named;
     named.templateType = TemplateType::Document;
@@ -293,7 +293,7 @@ TEST_F(PickerTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsTyped)
 
 // The six cases and Russian words for numbers and money: the picker writes the field, its
 // preview is what that field prints, and the author may edit the field by hand.
-TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
+TEST_F(VariablePickerDialogTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
 {
     TemplateDocument russian;
     russian.templateType = TemplateType::Document;
@@ -392,7 +392,7 @@ TEST_F(PickerTest, CasesAndRussianWordsWriteTheFieldThePreviewShows)
     EXPECT_EQ(picker->GetResult(), wxString::FromUTF8("{DAT:фио}, {INS:должность}"));
 }
 
-TEST_F(PickerTest, TreeStateSurvivesCancelAndSavingTheTemplate)
+TEST_F(VariablePickerDialogTest, TreeStateSurvivesCancelAndSavingTheTemplate)
 {
     Open(VariablePickerDialog::kBrowseMode);
     EXPECT_EQ(picker->FindWindow(wxID_OK)->GetLabel(), "OK");
@@ -425,7 +425,7 @@ TEST_F(PickerTest, TreeStateSurvivesCancelAndSavingTheTemplate)
     EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable), "{grand total}");
 }
 
-TEST_F(PickerTest, ShowsTheGroupsWithTheirImages)
+TEST_F(VariablePickerDialogTest, ShowsTheGroupsWithTheirImages)
 {
     Open(VariablePickerDialog::kBrowseMode);
     VariablePickerTree& tree = *picker->GetTree();
@@ -485,7 +485,7 @@ public:
     wxString selected;
 };
 
-TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
+TEST_F(VariablePickerDialogTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
 {
     // Without a dialog editor a dialog variable cannot be edited; a computation variable can.
     Open(VariablePickerDialog::kBrowseMode);
@@ -533,7 +533,7 @@ TEST_F(PickerTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
     EXPECT_EQ(picker->GetTree()->GetSelectedItem(), Item({"Dialog Variables", "Signed"}));
 }
 
-TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
+TEST_F(VariablePickerDialogTest, TheProgramsDialogEditorStartsAtThePickedVariable)
 {
     DefineButtonEditor program;
     std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &program);
@@ -555,7 +555,7 @@ TEST_F(PickerTest, TheProgramsDialogEditorStartsAtThePickedVariable)
     EXPECT_EQ(doc.modified, 0);
 }
 
-TEST_F(PickerTest, SettingsRecomputeThePreview)
+TEST_F(VariablePickerDialogTest, SettingsRecomputeThePreview)
 {
     Open(VariablePickerDialog::kBrowseMode);
     EXPECT_FALSE(Enabled(VariablePickerDialog::kIdSettings));
@@ -579,7 +579,7 @@ TEST_F(PickerTest, SettingsRecomputeThePreview)
 
 // A field the interpreter cannot print is marked in red with its reason; the preview shows
 // the field and the reason as plain text, in whichever case the mark is written.
-TEST_F(PickerTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
+TEST_F(VariablePickerDialogTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
 {
     doc.body.interview.GetAt(0)->GetAt(0)->format.text = "10000000000000";
     doc.body.interview.GetAt(1)->GetAt(0)->format.text = "{Note}";
@@ -605,7 +605,7 @@ TEST_F(PickerTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
     EXPECT_EQ(looped, "{note} [" + loopMarked.AfterFirst('[').BeforeLast(']') + "]");
 }
 
-TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
+TEST_F(VariablePickerDialogTest, InsertVariablePutsTheFieldIntoTheItemText)
 {
     StructureEditorDialog* editor = new StructureEditorDialog(nullptr);
     editor->Prepare(&doc, ItemCode(0, 0), false);
@@ -663,7 +663,7 @@ TEST_F(PickerTest, InsertVariablePutsTheFieldIntoTheItemText)
 
 // The author clicks a toolbar button that puts text into the item and types on: the keys land
 // in the text just after what went in, not on the button that was clicked.
-TEST_F(PickerTest, TypingGoesOnInTheItemTextAfterAnInsertion)
+TEST_F(VariablePickerDialogTest, TypingGoesOnInTheItemTextAfterAnInsertion)
 {
     StructureEditorDialog* editor = new StructureEditorDialog(nullptr);
     editor->Prepare(&doc, ItemCode(0, 0), false);
@@ -723,7 +723,7 @@ TEST_F(PickerTest, TypingGoesOnInTheItemTextAfterAnInsertion)
     Pump();
 }
 
-TEST_F(PickerTest, DoubleClickInsertsOnlyInInsertMode)
+TEST_F(VariablePickerDialogTest, DoubleClickInsertsOnlyInInsertMode)
 {
     const auto activate = [&](const wxTreeItemId& item) {
         wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, picker->GetTree(), item);

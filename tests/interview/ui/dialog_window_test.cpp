@@ -1,4 +1,4 @@
-#include "interview/ui/interview_form_window.h"
+#include "interview/ui/dialog_window.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +25,6 @@
 #include "interview/calculator_text.h"
 #include "interview/ui/calculator_dialog.h"
 #include "interview/ui/calendar_dialog.h"
-#include "interview/ui/dialog_window.h"
 #include "interview/ui/value_list_dialog.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/ui/ui_script.h"
@@ -55,7 +54,7 @@ public:
     wxString picture;
 };
 
-class FormWindowsTest : public ::testing::Test {
+class EnginePageDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -88,7 +87,7 @@ protected:
     fs::path snippets;
 };
 
-TEST_F(FormWindowsTest, ThreePagesDrivenByTheUser)
+TEST_F(EnginePageDialogTest, ThreePagesDrivenByTheUser)
 {
     TemplateTree cities;
     AppendEntry(cities, "Paris");
@@ -224,7 +223,7 @@ TEST_F(FormWindowsTest, ThreePagesDrivenByTheUser)
     EXPECT_TRUE(called("OnRecordChosen 1"));
 }
 
-TEST_F(FormWindowsTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
+TEST_F(EnginePageDialogTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
 {
     TestOwner owner;
     owner.pages = {
@@ -254,25 +253,7 @@ TEST_F(FormWindowsTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
                 owner.calls.end());
 }
 
-TEST_F(FormWindowsTest, NestedEnginesRestoreTheirGlobal)
-{
-    struct Page : InterviewFormWindow {
-        Page() : InterviewFormWindow(nullptr) {}
-    };
-    EXPECT_EQ(g_currentInterviewForm, nullptr);
-    {
-        Page outer;
-        EXPECT_EQ(g_currentInterviewForm, &outer);
-        {
-            Page inner;
-            EXPECT_EQ(g_currentInterviewForm, &inner);
-        }
-        EXPECT_EQ(g_currentInterviewForm, &outer);
-    }
-    EXPECT_EQ(g_currentInterviewForm, nullptr);
-}
-
-TEST_F(FormWindowsTest, APageOfEveryKindAsTheUserSeesIt)
+TEST_F(EnginePageDialogTest, APageOfEveryKindAsTheUserSeesIt)
 {
     TestOwner owner;
     owner.pages = {
@@ -316,7 +297,7 @@ TEST_F(FormWindowsTest, APageOfEveryKindAsTheUserSeesIt)
     EXPECT_EQ(player.done, 1u);
 }
 
-TEST_F(FormWindowsTest, CardAndRecordFormsAsTheUserSeesThem)
+TEST_F(EnginePageDialogTest, CardAndRecordFormsAsTheUserSeesThem)
 {
     struct Case {
         EngineForm form;

@@ -1,3 +1,5 @@
+#include "editor/ui/header_footer_dialog.h"
+
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -7,21 +9,14 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
-#include "core/services.h"
 #include "core/template_document.h"
-#include "editor/ui/header_footer_dialog.h"
-#include "editor/ui/style_parameters_dialog.h"
 #include "platform/messages.h"
+#include "tests/support/dialog_driving.h"
 
 namespace varek {
 namespace {
 
-void PressOk(wxDialog& dialog)
-{
-    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-    ok.SetEventObject(dialog.FindWindow(wxID_OK));
-    dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
-}
+using testing::PressOk;
 
 void Click(wxCheckBox* box, bool value)
 {
@@ -110,55 +105,6 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
     // OK without touching the face keeps it.
     EXPECT_EQ(part.GetAt(0)->format.fontFace, "no such face");
     dialog.Hide();
-}
-
-TEST(StyleDialog, RoundTripKeepsMarginAndStoresWholeIndent)
-{
-    // The installed families the font boxes list.
-    struct TwoFonts : Services {
-        std::vector<wxString> InstalledFontFaces() const override
-        {
-            return {"DejaVu Sans", "DejaVu Serif"};
-        }
-    };
-    ScopedServices<TwoFonts> fonts;
-    TemplateGroup style;
-    style.format.caption = "Heading";
-    style.items.AddNew();
-    TemplateItem& p = *style.items.AddNew();
-    p.fontFace = "dejavu serif";
-    p.fontSize = 14;
-    p.leftMargin = 5;
-    p.indent = 7.6;
-    p.alignment = 2;
-    p.width = 160;
-    {
-        StyleParametersDialog dialog(style, nullptr);
-        dialog.Show();
-        EXPECT_EQ(dialog.GetTitle(), "Style Parameters");
-        EXPECT_EQ(
-            static_cast<wxComboBox*>(dialog.FindWindow(StyleParametersDialog::ID_FONT))->GetValue(),
-            "DejaVu Serif");
-        EXPECT_EQ(static_cast<wxSpinCtrl*>(dialog.FindWindow(StyleParametersDialog::ID_INDENT))
-                      ->GetValue(),
-                  7);
-        EXPECT_EQ(static_cast<wxChoice*>(dialog.FindWindow(StyleParametersDialog::ID_ALIGNMENT))
-                      ->GetStringSelection(),
-                  "Right");
-        EXPECT_FALSE(dialog.FindWindow(StyleParametersDialog::ID_WIDTH)->IsShown());
-        static_cast<wxSpinCtrl*>(dialog.FindWindow(StyleParametersDialog::ID_FONT_SIZE))
-            ->SetValue(11);
-        PressOk(dialog);
-        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-        dialog.Hide();
-    }
-    EXPECT_EQ(p.leftMargin, 5);
-    EXPECT_DOUBLE_EQ(p.indent, 7.0);
-    EXPECT_EQ(p.fontSize, 11);
-    EXPECT_EQ(p.alignment, 2);
-    EXPECT_DOUBLE_EQ(p.width, 160);
-    EXPECT_EQ(p.fontFace, "DejaVu Serif");
-    EXPECT_EQ(style.format.caption, "Heading");
 }
 
 } // namespace

@@ -1,10 +1,8 @@
-#include "core/ui/line_entry_dialog.h"
+#include "core/ui/list_text_dialog.h"
 
 #include <gtest/gtest.h>
-#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "core/ui/list_text_dialog.h"
 #include "platform/messages.h"
 #include "tests/support/dialog_driving.h"
 
@@ -15,19 +13,7 @@ using varek::testing::Type;
 
 namespace {
 
-TEST(EntryDialogs, OneLineEntryShowsTheCallersTexts)
-{
-    LineEntryDialog dlg("New List", "Name", "draft", nullptr);
-    EXPECT_EQ(dlg.GetTitle(), "New List");
-    EXPECT_EQ(dlg.FindWindow(LineEntryDialog::kIdFrame)->GetLabel(), "Name");
-    EXPECT_EQ(TextOf(dlg, LineEntryDialog::kIdValue), "draft");
-    Type(dlg, LineEntryDialog::kIdValue, "a/b"); // no check: the caller validates
-    Click(dlg, wxID_OK);
-    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(dlg.GetValue(), "a/b");
-}
-
-TEST(EntryDialogs, ListTitleAndItemForms)
+TEST(ListTextDialog, ListTitleAndItemForms)
 {
     RecordingMessageSink sink;
     {

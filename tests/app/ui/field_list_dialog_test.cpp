@@ -1,10 +1,10 @@
+#include "app/ui/field_list_dialog.h"
+
 #include <filesystem>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "app/ui/field_list_dialog.h"
-#include "app/ui/missing_folders_dialog.h"
 #include "core/globals.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
@@ -19,23 +19,9 @@
 using namespace varek;
 using varek::testing::Click;
 using varek::testing::TextOf;
-using varek::testing::Type;
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(AbsentData, ChangeRestoreAndClose)
-{
-    MissingFoldersDialog dlg("The folder of templates is missing.", "second", nullptr);
-    EXPECT_EQ(TextOf(dlg, MissingFoldersDialog::kIdMessage), "The folder of templates is missing.");
-    EXPECT_EQ(dlg.GetTitle(), "Change/Restore Paths to Data files");
-    Click(dlg, MissingFoldersDialog::kIdRestore);
-    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(dlg.GetChoice(), MissingFoldersDialog::kRestore);
-    Click(dlg, wxID_OK);
-    EXPECT_EQ(dlg.GetChoice(), MissingFoldersDialog::kChange);
-    EXPECT_EQ(dlg.GetSecondText(), "second");
-}
 
 TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
 {

@@ -1,3 +1,5 @@
+#include "app/ui/settings_dialog.h"
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -6,11 +8,6 @@
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
 
-#include "app/ui/currency_format_dialog.h"
-#include "app/ui/currency_list_dialog.h"
-#include "app/ui/first_name_added_dialog.h"
-#include "app/ui/settings_dialog.h"
-#include "app/ui/window_fonts_dialog.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
@@ -22,6 +19,7 @@
 #include "platform/atomic_file.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "tests/app/ui/service_database_fixture.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dialog_driving.h"
 
@@ -33,117 +31,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A user with a service database made from the program's initial data in the current
-// databases folder, and the dollar options.
-class SettingsDialogsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SetUserLocale(DateLocale::English);
-        g_LongDateFormat.clear();
-        g_ShortDateFormat.clear();
-        const wxString folder = varek::testing::TempHome::Text(home.Root()) + "/db/";
-        fs::create_directories(home.Root() / "db");
-        savedDatabases = g_WorkFolders.databases.current;
-        g_WorkFolders.databases.current = folder;
-        std::string sql;
-        ASSERT_TRUE(ReadWholeFile(VAREK_SOURCE_DIR "/resources/sql/serv.sql", sql));
-        ASSERT_TRUE(db.Open(folder + "serv.mdb", SqliteDatabase::OpenMode::Create));
-        ASSERT_EQ(sqlite3_exec(db.GetHandle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        savedOptions = g_AppOptions;
-        g_AppOptions = AppOptions();
-    }
-    void TearDown() override
-    {
-        db.Close();
-        g_WorkFolders.databases.current = savedDatabases;
-        g_AppOptions = savedOptions;
-        g_LongDateFormat.clear();
-        g_ShortDateFormat.clear();
-    }
+class SettingsDialogTest : public varek::testing::ServiceDatabaseFixture {};
 
-    varek::testing::TempHome home;
-    SqliteDatabase db;
-    wxString savedDatabases;
-    AppOptions savedOptions;
-};
-
-TEST_F(SettingsDialogsTest, CurrencyFormatSamplesAndEmptySymbol)
-{
-    CurrencyFormatTexts t;
-    t.symbol = "$";
-    t.unit2 = "dollars";
-    t.fraction1 = "cent";
-    t.placement = 2;
-    CurrencyFormatDialog dlg(t, "1,000.01", nullptr);
-    EXPECT_EQ(TextOf(dlg, CurrencyFormatDialog::kIdAmountSample), "1,000.01 $");
-    EXPECT_EQ(TextOf(dlg, CurrencyFormatDialog::kIdWordsSample),
-              "One thousand dollars and one cent");
-    EXPECT_FALSE(dlg.FindWindow(CurrencyFormatDialog::kIdUnit3)->IsShown());
-    Click(dlg, CurrencyFormatDialog::kIdBefore);
-    Type(dlg, CurrencyFormatDialog::kIdSymbol, "USD ");
-    EXPECT_EQ(TextOf(dlg, CurrencyFormatDialog::kIdAmountSample), "USD 1,000.01");
-    Click(dlg, wxID_OK);
-    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(dlg.GetTexts().symbol, "USD");
-    EXPECT_EQ(dlg.GetTexts().placement, 0);
-
-    CurrencyFormatDialog empty(t, "1.01", nullptr);
-    Type(empty, CurrencyFormatDialog::kIdSymbol, "  ");
-    Click(empty, wxID_OK);
-    EXPECT_EQ(empty.GetReturnCode(), wxID_CANCEL);
-    EXPECT_EQ(empty.GetTexts().symbol, "$");
-}
-
-TEST_F(SettingsDialogsTest, CurrencyListNewChooseAndDelete)
-{
-    AppOptions options;
-    CurrencyListDialog dlg("1,000.01", db, options, nullptr);
-    wxListBox* list = dlg.GetList();
-    const unsigned before = list->GetCount();
-    ASSERT_GT(before, 0u);
-    EXPECT_EQ(list->GetString(0), "dollar  ( $ )");
-    EXPECT_FALSE(dlg.FindWindow(CurrencyListDialog::kIdEdit)->IsEnabled());
-
-    dlg.editCurrency = [](CurrencyFormatTexts& t) {
-        t.symbol = "Fr";
-        t.unit1 = "franc";
-        t.placement = 2;
-        return true;
-    };
-    Click(dlg, CurrencyListDialog::kIdNew);
-    ASSERT_EQ(list->GetCount(), before + 1);
-    EXPECT_EQ(list->GetStringSelection(), "franc  ( Fr )");
-    EXPECT_TRUE(dlg.FindWindow(CurrencyListDialog::kIdDelete)->IsEnabled());
-
-    Click(dlg, wxID_OK);
-    EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(options.currencySymbol, "Fr");
-    EXPECT_EQ(options.symbolPlacement, 2);
-
-    RecordingMessageSink sink;
-    sink.answers = {Answer::No, Answer::Yes};
-    Click(dlg, CurrencyListDialog::kIdDelete);
-    EXPECT_EQ(list->GetCount(), before + 1);
-    list->SetSelection(static_cast<int>(before));
-    Click(dlg, CurrencyListDialog::kIdDelete);
-    EXPECT_EQ(list->GetCount(), before);
-    ASSERT_EQ(sink.questions.size(), 2u);
-    EXPECT_EQ(sink.questions[0], "Do you want to delete this item?");
-}
-
-TEST_F(SettingsDialogsTest, AddNameText)
-{
-    FirstNameAddedDialog dlg("SASHA", NameOutcome::Added, NameGenderCode::Unisex, nullptr);
-    wxString text = TextOf(dlg, FirstNameAddedDialog::kIdText);
-    text.Replace("\n", " "); // the label is wrapped to the dialog's width
-    EXPECT_EQ(text,
-              "Sasha (unisex) was added. Use this name in Dialog Box as Sasha (male) or SAsha "
-              "(female).");
-    EXPECT_EQ(dlg.GetTitle(), "Varekdocs");
-}
-
-TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)
+TEST_F(SettingsDialogTest, SettingsShowSamplesStoreNamesAndSave)
 {
     TemplateTree interview;
     TemplateGroup* variable = interview.parts.AddNew()->groups.AddNew();
@@ -203,7 +93,7 @@ TEST_F(SettingsDialogsTest, SettingsShowSamplesStoreNamesAndSave)
     EXPECT_EQ(ProgramSettings().GetDword("DelHundred"), static_cast<std::uint32_t>(L'.'));
 }
 
-TEST_F(SettingsDialogsTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
+TEST_F(SettingsDialogTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
 {
     const wxString typed = "dd/MM/yyyy";
     {
@@ -222,7 +112,7 @@ TEST_F(SettingsDialogsTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
     EXPECT_EQ(TextOf(again, SettingsDialog::kIdShortDate), typed);
 }
 
-TEST_F(SettingsDialogsTest, UnusableDatePictureIsRefusedWithItsReason)
+TEST_F(SettingsDialogTest, UnusableDatePictureIsRefusedWithItsReason)
 {
     struct Case {
         const char* typed;
@@ -246,7 +136,7 @@ TEST_F(SettingsDialogsTest, UnusableDatePictureIsRefusedWithItsReason)
     }
 }
 
-TEST_F(SettingsDialogsTest, DefaultsPutBackTheRegionalSettings)
+TEST_F(SettingsDialogTest, DefaultsPutBackTheRegionalSettings)
 {
     g_AppOptions.thousandsSeparator = L'<';
     g_AppOptions.decimalSeparator = L',';
@@ -282,7 +172,7 @@ TEST_F(SettingsDialogsTest, DefaultsPutBackTheRegionalSettings)
               DefaultDatePicture(DateLocale::English, true));
 }
 
-TEST_F(SettingsDialogsTest, WithoutServiceDatabaseEverySettingIsDisabled)
+TEST_F(SettingsDialogTest, WithoutServiceDatabaseEverySettingIsDisabled)
 {
     db.Close();
     fs::remove(home.Root() / "db" / "serv.mdb");
@@ -294,34 +184,6 @@ TEST_F(SettingsDialogsTest, WithoutServiceDatabaseEverySettingIsDisabled)
         EXPECT_FALSE(dlg.FindWindow(id)->IsEnabled()) << id;
     }
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongSample), "");
-}
-
-TEST_F(SettingsDialogsTest, WindowFonts)
-{
-    // The installed families the font boxes list.
-    struct TwoFonts : Services {
-        std::vector<wxString> InstalledFontFaces() const override
-        {
-            return {"DejaVu Sans", "DejaVu Serif"};
-        }
-    };
-    ScopedServices<TwoFonts> fonts;
-    AppOptions options;
-    options.editorFontFace = "DejaVu Serif";
-    options.editorFontSize = 14;
-    options.structureFontFace = "DejaVu Sans";
-    options.structureFontSize = 11;
-    {
-        WindowFontsDialog dlg(nullptr, options);
-        EXPECT_EQ(TextOf(dlg, WindowFontsDialog::kIdTextFace), "DejaVu Serif");
-        EXPECT_EQ(dlg.FindWindow(1053)->GetBackgroundColour(), wxColour(145, 0, 0));
-        Type(dlg, WindowFontsDialog::kIdStructureFace, "A face that is not installed at all here");
-        static_cast<wxSpinCtrl*>(dlg.FindWindow(WindowFontsDialog::kIdTextSize))->SetValue(18);
-        Click(dlg, wxID_OK);
-    }
-    EXPECT_EQ(options.structureFontFace, "A face that is not installed at"); // 31 characters
-    EXPECT_EQ(options.editorFontSize, 18);
-    EXPECT_EQ(options.editorFontFace, "DejaVu Serif");
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "interview/ui/interview_window.h"
-#include "interview/ui/register_card_window.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
@@ -8,11 +7,11 @@
 #include "core/interview_view.h"
 #include "core/services.h"
 #include "core/text_utils.h"
-#include "databases/register_table_reader.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/engine_pages.h"
+#include "tests/interview/ui/interview_window_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dialog_driving.h"
 #include "tests/support/event_pump.h"
@@ -22,9 +21,8 @@ using namespace varek;
 using varek::testing::AddInterviewVariable;
 using varek::testing::AddOption;
 using varek::testing::AddPage;
-using varek::testing::Capture;
 using varek::testing::ControlOf;
-using varek::testing::CountPixels;
+using varek::testing::Look;
 using varek::testing::PageOf;
 using varek::testing::StepPlayer;
 
@@ -41,39 +39,6 @@ EnginePageDialog* ShownPage(const wxString& title)
     }
     return nullptr;
 }
-
-// What the user sees of a page: every shown prompt with its text and room inside the window;
-// a picture of it is saved when VAREK_ENGINE_SCREENSHOT is set.
-void Look(DialogEngine& engine, const char* name)
-{
-    EnginePageDialog* page = PageOf(engine);
-    const wxSize inside = page->GetClientSize();
-    for (int i = 0; i < engine.itemCount; ++i) {
-        auto* label = static_cast<wxStaticText*>(ControlOf(engine, LabelId(i)));
-        if (label == nullptr || !label->IsShown()) {
-            continue;
-        }
-        EXPECT_FALSE(label->GetLabel().empty()) << name << " " << i;
-        EXPECT_LE(label->GetRect().GetRight(), inside.x) << name << " " << i;
-        EXPECT_LE(label->GetRect().GetBottom(), inside.y) << name << " " << i;
-    }
-    if (std::getenv("VAREK_ENGINE_SCREENSHOT") != nullptr) {
-        page->Raise();
-        Capture(page, name, [&](const wxImage& shot) {
-            return CountPixels(shot, ControlOf(engine, LabelId(0))->GetRect(),
-                               [](int r, int g, int b) { return r + g + b < 200; }) > 20;
-        });
-    }
-}
-
-// A record list that answers with one record; messages go on to the test's sink.
-struct FixedChooser : Services {
-    bool Offers(ServiceDialog dialog) const override { return dialog == ServiceDialog::Record; }
-    std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest&) override
-    {
-        return RecordChoice{"Acme", 12};
-    }
-};
 
 // Three pages: a hide condition on the first, a nested interview on the second, a record of
 // the table Client on the third.
@@ -100,16 +65,9 @@ TemplateTree ThreePages()
     return shell;
 }
 
-class InterviewWindowsTest : public ::testing::Test {
-protected:
-    void SetUp() override { doc.ReopenDatabase(); }
+class InterviewWindowTest : public varek::testing::InterviewWindowFixture {};
 
-    varek::testing::DatabaseFolder folder;
-    TemplateDocument doc;
-    ScopedServices<FixedChooser> chooser;
-};
-
-TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
+TEST_F(InterviewWindowTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
 {
     // The toolkit prints its complaints on the terminal: the pages, their check boxes and radio
     // buttons, the nested page and the record's card are laid out without one.
@@ -188,7 +146,7 @@ TEST_F(InterviewWindowsTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
 // A page as an author leaves it: a check box whose unticked state hides a value (the stored
 // flag says shown), a stale hidden flag on a value whose condition no longer holds, and long
 // prompts.
-TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
+TEST_F(InterviewWindowTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
 {
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Договор", 420, 150);
@@ -225,7 +183,7 @@ TEST_F(InterviewWindowsTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
     ASSERT_EQ(player.done, 3u);
 }
 
-TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
+TEST_F(InterviewWindowTest, CancelLeavesTheTemplateAsItWas)
 {
     doc.body.interview = ThreePages();
     TemplateTree before = ThreePages();
@@ -244,7 +202,7 @@ TEST_F(InterviewWindowsTest, CancelLeavesTheTemplateAsItWas)
 // message and the focus back in the field; a real date then goes through.
 // Pages of different sizes show in one window size, the largest page's, so that Next and OK
 // stay under the mouse from page to page.
-TEST_F(InterviewWindowsTest, EveryPageShowsInTheSizeOfTheLargest)
+TEST_F(InterviewWindowTest, EveryPageShowsInTheSizeOfTheLargest)
 {
     TemplateTree shell;
     AddInterviewVariable(AddPage(shell, "Short", 300, 150), VariableKind::Text, "Name");
@@ -295,7 +253,7 @@ TEST_F(InterviewWindowsTest, EveryPageShowsInTheSizeOfTheLargest)
     EXPECT_GT(sizes[0].y, 6 * 20);
 }
 
-TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
+TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
 {
     SetUserLocale(DateLocale::Russian);
     RecordingMessageSink sink;
@@ -357,54 +315,6 @@ TEST_F(InterviewWindowsTest, AnImpossibleDateIsRefusedOnItsPage)
     doc.CopyDialogFrom(dlg.GetShell());
     EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "29.02.2024");
     EXPECT_EQ(doc.body.interview.GetAt(1)->GetAt(0)->format.text, "1.3.23");
-    SetUserLocale(static_cast<DateLocale>(-1));
-}
-
-TEST_F(InterviewWindowsTest, TheCardWritesItsRegisterRowAndDeletesIt)
-{
-    SetUserLocale(DateLocale::Russian);
-    SqliteDatabase registers;
-    ASSERT_TRUE(registers.Open(g_WorkFolders.databases.current + "archives.mdb",
-                               SqliteDatabase::OpenMode::Create));
-    ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
-    const std::int64_t book = AddNumberedRecord(registers, "Contracts").bookId;
-    TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
-    for (const char* name : {"Number", "Date", "Client Name"}) {
-        AddInterviewVariable(page, VariableKind::Text, name)->format.onOff = 1;
-    }
-    VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
-
-    RegisterCardWindow card(registers, "Contracts", book, doc, false, nullptr);
-    StepPlayer player(
-        {[&] {
-             EnginePageDialog* window = PageOf(card);
-             EXPECT_EQ(window->GetTitle(), "Document Card");
-             EXPECT_EQ(static_cast<wxStaticText*>(ControlOf(card, LabelId(2)))->GetLabel(),
-                       "Client Name");
-             varek::testing::Type(*window, ValueId(0), "12a/2024");
-             varek::testing::Type(*window, ValueId(1), wxString::FromUTF8("5 февраля 2024 г."));
-             varek::testing::Type(*window, ValueId(2), "Acme");
-         },
-         [&] { Look(card, "card"); }, [&] { varek::testing::Click(*PageOf(card), kIdOk); }});
-    card.DoModal();
-    EXPECT_EQ(player.done, 3u);
-    EXPECT_TRUE(card.accepted);
-    EXPECT_EQ(registers.QueryValue("SELECT NumberS FROM Contracts").AsText(), "12a/2024");
-    EXPECT_EQ(registers.QueryValue("SELECT Number FROM Contracts").AsLong(), 12);
-    EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
-    // The width the first page lacked is kept in the template.
-    EXPECT_EQ(page->format.width, 450);
-
-    RecordingMessageSink sink;
-    sink.answers.push_back(Answer::Yes);
-    RegisterCardWindow again(registers, "Contracts", book, doc, false, nullptr);
-    StepPlayer deleting({[&] {
-        EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(2)), "Acme");
-        varek::testing::Click(*PageOf(again), kIdDelete);
-    }});
-    again.DoModal();
-    EXPECT_TRUE(again.accepted);
-    EXPECT_EQ(registers.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 0);
     SetUserLocale(static_cast<DateLocale>(-1));
 }
 

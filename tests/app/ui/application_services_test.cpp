@@ -1,0 +1,30 @@
+#include "app/ui/application_services.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+
+namespace varek {
+namespace {
+
+TEST(InstalledFonts, ConsolasOnlyByItsExactName)
+{
+    struct Case {
+        std::vector<wxString> families;
+        const char* monospace;
+    };
+    const Case cases[] = {
+        {{"DejaVu Sans", "Consolas", "Liberation Mono"}, "Consolas"},
+        {{"DejaVu Sans", "consolas", "CONSOLAS"}, "Courier New"},
+        {{}, "Courier New"},
+    };
+    for (const Case& c : cases) {
+        ApplicationServices services;
+        services.LoadInstalledFonts(c.families);
+        EXPECT_EQ(g_MonospaceFontName, c.monospace);
+        EXPECT_EQ(services.InstalledFontFaces(), c.families);
+    }
+}
+
+} // namespace
+} // namespace varek

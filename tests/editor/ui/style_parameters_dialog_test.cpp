@@ -1,0 +1,67 @@
+#include "editor/ui/style_parameters_dialog.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+
+#include "core/services.h"
+#include "core/template_model.h"
+#include "tests/support/dialog_driving.h"
+
+namespace varek {
+namespace {
+
+using testing::PressOk;
+
+TEST(StyleParametersDialog, RoundTripKeepsMarginAndStoresWholeIndent)
+{
+    // The installed families the font boxes list.
+    struct TwoFonts : Services {
+        std::vector<wxString> InstalledFontFaces() const override
+        {
+            return {"DejaVu Sans", "DejaVu Serif"};
+        }
+    };
+    ScopedServices<TwoFonts> fonts;
+    TemplateGroup style;
+    style.format.caption = "Heading";
+    style.items.AddNew();
+    TemplateItem& p = *style.items.AddNew();
+    p.fontFace = "dejavu serif";
+    p.fontSize = 14;
+    p.leftMargin = 5;
+    p.indent = 7.6;
+    p.alignment = 2;
+    p.width = 160;
+    {
+        StyleParametersDialog dialog(style, nullptr);
+        dialog.Show();
+        EXPECT_EQ(dialog.GetTitle(), "Style Parameters");
+        EXPECT_EQ(
+            static_cast<wxComboBox*>(dialog.FindWindow(StyleParametersDialog::ID_FONT))->GetValue(),
+            "DejaVu Serif");
+        EXPECT_EQ(static_cast<wxSpinCtrl*>(dialog.FindWindow(StyleParametersDialog::ID_INDENT))
+                      ->GetValue(),
+                  7);
+        EXPECT_EQ(static_cast<wxChoice*>(dialog.FindWindow(StyleParametersDialog::ID_ALIGNMENT))
+                      ->GetStringSelection(),
+                  "Right");
+        EXPECT_FALSE(dialog.FindWindow(StyleParametersDialog::ID_WIDTH)->IsShown());
+        static_cast<wxSpinCtrl*>(dialog.FindWindow(StyleParametersDialog::ID_FONT_SIZE))
+            ->SetValue(11);
+        PressOk(dialog);
+        EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+        dialog.Hide();
+    }
+    EXPECT_EQ(p.leftMargin, 5);
+    EXPECT_DOUBLE_EQ(p.indent, 7.0);
+    EXPECT_EQ(p.fontSize, 11);
+    EXPECT_EQ(p.alignment, 2);
+    EXPECT_DOUBLE_EQ(p.width, 160);
+    EXPECT_EQ(p.fontFace, "DejaVu Serif");
+    EXPECT_EQ(style.format.caption, "Heading");
+}
+
+} // namespace
+} // namespace varek
