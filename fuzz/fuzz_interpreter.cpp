@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         h->AddVariable(wxString::FromUTF8("Дата"), "01.02.2013");
         h->AddVariable(wxString::FromUTF8("ФИО"), wxString::FromUTF8("Петров Пётр Петрович"));
         h->AddVariable("Loop", "{Loop}{X}");
-        h->AddVariable("Choice", "two", 7).items.AddNew()->text = "one";
+        h->AddVariable("Choice", "two", varek::VariableKind::RadioButtons).items.AddNew()->text =
+            "one";
         varek::TemplateGroup& party = h->AddVariable("Party", "");
         varek::testing::FakeHost::AddField(party, "Name", "{Party.Name}");
         return h;

@@ -37,7 +37,8 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
     TemplatePart* page = AddPage(shell, "Page");
     AddInterviewVariable(page, VariableKind::Record, "Client2");
     AddInterviewVariable(page, VariableKind::Nested, "Supplier");
-    AddInterviewVariable(page, 11, "Odd");
+    // 11 is no kind a variable can have: the interview takes the stored code as a text.
+    AddInterviewVariable(page, static_cast<VariableKind>(11), "Odd");
     AddInterviewVariable(page, VariableKind::RadioButtons, "Choice");
     {
         TemplateDocument doc;

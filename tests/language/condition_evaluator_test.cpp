@@ -144,7 +144,7 @@ TEST(ConditionTest, InterviewEvaluator)
     host.AddVariable("Blank", "___");
     host.AddVariable("Old", "01.01.1900");
     host.AddVariable("Hidden", "yes").format.spacing = 1;
-    TemplateGroup& radio = host.AddVariable("R", "none", 6);
+    TemplateGroup& radio = host.AddVariable("R", "none", VariableKind::CheckBoxes);
     radio.items.AddNew()->text = "none";
     radio.items.GetAt(0)->spacing = 1;
     host.AddVariable("One", "1");

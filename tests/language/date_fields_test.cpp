@@ -209,9 +209,9 @@ TEST(DateFields, ACalculationOfUnansweredValuesIsUnansweredToo)
         ClearCalculatorVariables();
         FakeHost host;
         host.locale = kEn;
-        host.AddVariable("Amount", c.amount, 3);
-        host.AddVariable("Quantity", c.quantity, 3);
-        host.AddVariable("Srok", "", 1);
+        host.AddVariable("Amount", c.amount, VariableKind::Number);
+        host.AddVariable("Quantity", c.quantity, VariableKind::Number);
+        host.AddVariable("Srok", "", VariableKind::Date);
         for (const ViewMode viewMode : {ViewMode::Home, ViewMode::Design}) {
             host.viewMode = viewMode;
             TemplateInterpreter parser(&host);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/model_codes.h"
 #include "core/template_model.h"
 #include "language/interpreter_host.h"
 
@@ -14,13 +15,13 @@ public:
     FakeHost() { interview.parts.AddNew(); }
 
     // Adds an interview variable; returns it for options and nested fields.
-    TemplateGroup& AddVariable(const wxString& name, const wxString& value, int type = 0,
-                               double gender = 0)
+    TemplateGroup& AddVariable(const wxString& name, const wxString& value,
+                               VariableKind kind = VariableKind::Text, double gender = 0)
     {
         TemplateGroup* variable = interview.GetAt(0)->groups.AddNew();
         variable->format.caption = name;
         variable->format.text = value;
-        variable->format.code = static_cast<std::int16_t>(type);
+        variable->format.code = static_cast<std::int16_t>(kind);
         variable->format.indent = gender;
         return *variable;
     }

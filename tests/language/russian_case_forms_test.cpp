@@ -33,7 +33,7 @@ protected:
             FakeHost host;
             host.numberFormat = numberFormat;
             host.currency = currency;
-            host.AddVariable(U8(name), U8(row.value), 0, gender);
+            host.AddVariable(U8(name), U8(row.value), VariableKind::Text, gender);
             for (std::size_t i = 0; i < 6; ++i) {
                 const wxString field =
                     wxString::Format("{%s:%s", kCasePrefixes[i], format) + U8(name) + "}";

@@ -269,8 +269,8 @@ TEST_F(TemplateInterpreterTest, AssignedNamesFollowTheGroupChangedOutside)
 
 TEST_F(TemplateInterpreterTest, AssignmentTakesTheGenderOfAMatchingAnswer)
 {
-    host.AddVariable("Client", U8("Сидорова Анна"), 0, 1);
-    host.AddVariable("Other", U8("Кузнецов"), 0, 2);
+    host.AddVariable("Client", U8("Сидорова Анна"), VariableKind::Text, 1);
+    host.AddVariable("Other", U8("Кузнецов"), VariableKind::Text, 2);
     TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText(U8("{кто=\"Сидорова Анна\"}{HIS:кто}")), "her");
     EXPECT_EQ(parser.ExpandText(U8("{кто2=\"Кузнецов\"}{HIM:кто2}")), "him");
@@ -742,7 +742,7 @@ TEST_F(TemplateInterpreterTest, PositionsOutsideAValueAreClipped)
 
 TEST_F(TemplateInterpreterTest, RadioAnswerMeaningNothingPrintsNothing)
 {
-    TemplateGroup& radio = host.AddVariable("Choice", "none", 6);
+    TemplateGroup& radio = host.AddVariable("Choice", "none", VariableKind::CheckBoxes);
     radio.items.AddNew()->text = "none";
     radio.items.GetAt(0)->spacing = 1;
     radio.items.AddNew()->text = "some";
@@ -758,18 +758,20 @@ TEST(TemplateInterpreterHiddenAnswers, OnlyAStoredOneHides)
 {
     struct HiddenCase {
         std::int16_t variableSpacing;
-        int kind;
+        VariableKind kind;
         std::int16_t optionSpacing;
         bool shown;
     };
+    using enum VariableKind;
     const HiddenCase cases[] = {
-        {0, 0, 0, true},  {1, 0, 0, false}, {2, 0, 0, true},  {-1, 0, 0, true},
-        {0, 6, 1, false}, {0, 7, 1, false}, {0, 7, 2, true},  {0, 6, -1, true},
-        {0, 2, 1, true},  {0, 8, 1, true},  {1, 7, 0, false}, {0, 0, 1, true},
+        {0, Text, 0, true},         {1, Text, 0, false},         {2, Text, 0, true},
+        {-1, Text, 0, true},        {0, CheckBoxes, 1, false},   {0, RadioButtons, 1, false},
+        {0, RadioButtons, 2, true}, {0, CheckBoxes, -1, true},   {0, List, 1, true},
+        {0, PromptOnly, 1, true},   {1, RadioButtons, 0, false}, {0, Text, 1, true},
     };
     for (const HiddenCase& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << c.variableSpacing << " " << c.kind << " " << c.optionSpacing);
+        SCOPED_TRACE(::testing::Message() << c.variableSpacing << " " << static_cast<int>(c.kind)
+                                          << " " << c.optionSpacing);
         FakeHost host;
         const auto add = [&](TemplateGroup& variable) {
             variable.format.spacing = c.variableSpacing;

@@ -29,8 +29,9 @@ inline TemplatePart* AddPage(TemplateTree& shell, const BuilderText& name, doubl
     return page;
 }
 
-// A variable of `kind` (0: a text) at the end of `page`'s groups, with its value and prompt.
-inline TemplateGroup* AddVariable(TemplatePart& page, const BuilderText& name, int kind = 0,
+// A variable of `kind` at the end of `page`'s groups, with its value and prompt.
+inline TemplateGroup* AddVariable(TemplatePart& page, const BuilderText& name,
+                                  VariableKind kind = VariableKind::Text,
                                   const BuilderText& value = "", const BuilderText& prompt = "")
 {
     TemplateGroup* v = page.groups.AddNew();
@@ -43,27 +44,14 @@ inline TemplateGroup* AddVariable(TemplatePart& page, const BuilderText& name, i
 
 // A variable as the interview's editor makes one: prompted by its name, as wide as its page
 // allows (width -1), hidden while `hideCondition` holds.
-inline TemplateGroup* AddInterviewVariable(TemplatePart* page, int kind, const BuilderText& name,
-                                           const BuilderText& value = "",
+inline TemplateGroup* AddInterviewVariable(TemplatePart* page, VariableKind kind,
+                                           const BuilderText& name, const BuilderText& value = "",
                                            const BuilderText& hideCondition = "")
 {
     TemplateGroup* v = AddVariable(*page, name, kind, value, name);
     v->format.text5 = hideCondition.text;
     v->format.width = -1;
     return v;
-}
-
-inline TemplateGroup* AddVariable(TemplatePart& page, const BuilderText& name, VariableKind kind,
-                                  const BuilderText& value = "", const BuilderText& prompt = "")
-{
-    return AddVariable(page, name, static_cast<int>(kind), value, prompt);
-}
-
-inline TemplateGroup* AddInterviewVariable(TemplatePart* page, VariableKind kind,
-                                           const BuilderText& name, const BuilderText& value = "",
-                                           const BuilderText& hideCondition = "")
-{
-    return AddInterviewVariable(page, static_cast<int>(kind), name, value, hideCondition);
 }
 
 } // namespace varek::testing
