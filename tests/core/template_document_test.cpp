@@ -40,7 +40,7 @@ public:
     std::vector<wxString> recent;
 };
 
-class DocTest : public ::testing::Test {
+class TemplateDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -78,7 +78,7 @@ protected:
     RecordingMessageSink messages;
 };
 
-TEST_F(DocTest, RelativePathOpensFromTheTemplatesFolder)
+TEST_F(TemplateDocumentTest, RelativePathOpensFromTheTemplatesFolder)
 {
     fs::create_directories(root / "templates" / "Contracts");
     wxString file = WriteTemplate("templates/Contracts/Lease.kvr", 3);
@@ -89,7 +89,7 @@ TEST_F(DocTest, RelativePathOpensFromTheTemplatesFolder)
     EXPECT_EQ(doc.templateType, TemplateType::Document);
 }
 
-TEST_F(DocTest, MissingFileIsReported)
+TEST_F(TemplateDocumentTest, MissingFileIsReported)
 {
     TemplateDocument doc;
     EXPECT_FALSE(doc.OnOpenDocument(Path("nothing.kvr")));
@@ -99,7 +99,7 @@ TEST_F(DocTest, MissingFileIsReported)
 }
 
 // Every failure to open names the file and says why, in one form.
-TEST_F(DocTest, OpenFailuresNameTheFileAndTheReason)
+TEST_F(TemplateDocumentTest, OpenFailuresNameTheFileAndTheReason)
 {
     std::filesystem::create_directories(Path("folder.kvr").utf8_string());
     // A version string other than the template's, and a template cut off after it.
@@ -141,7 +141,7 @@ TEST_F(DocTest, OpenFailuresNameTheFileAndTheReason)
     }
 }
 
-TEST_F(DocTest, EmptyFileBecomesADocumentTemplateWrittenToTheFile)
+TEST_F(TemplateDocumentTest, EmptyFileBecomesADocumentTemplateWrittenToTheFile)
 {
     wxString file = Path("templates/new.kvr");
     ASSERT_TRUE(WriteFileAtomically(file, ""));
@@ -153,7 +153,7 @@ TEST_F(DocTest, EmptyFileBecomesADocumentTemplateWrittenToTheFile)
     EXPECT_EQ(reread.pageSetup.format.code, 3);
 }
 
-TEST_F(DocTest, UnreadableVersionDoesNotOpenAndTheFileSurvives)
+TEST_F(TemplateDocumentTest, UnreadableVersionDoesNotOpenAndTheFileSurvives)
 {
     // "KVR5.0" in the archive string form, followed by data this program cannot read.
     std::string bytes =
@@ -168,7 +168,7 @@ TEST_F(DocTest, UnreadableVersionDoesNotOpenAndTheFileSurvives)
     EXPECT_EQ(after, bytes);
 }
 
-TEST_F(DocTest, DamagedFileDoesNotOpen)
+TEST_F(TemplateDocumentTest, DamagedFileDoesNotOpen)
 {
     wxString file = WriteTemplate("templates/cut.kvr", 3);
     std::string bytes;
@@ -179,7 +179,7 @@ TEST_F(DocTest, DamagedFileDoesNotOpen)
     EXPECT_FALSE(messages.messages.empty());
 }
 
-TEST_F(DocTest, NewDocumentReopensTheLastFileAndReportsAFailedLoad)
+TEST_F(TemplateDocumentTest, NewDocumentReopensTheLastFileAndReportsAFailedLoad)
 {
     wxString good = WriteTemplate("templates/last.kvr", 2);
     ProgramSettings settings;
@@ -203,7 +203,7 @@ TEST_F(DocTest, NewDocumentReopensTheLastFileAndReportsAFailedLoad)
     EXPECT_FALSE(off.OnNewDocument());
 }
 
-TEST_F(DocTest, LastFileUnderArchivesIsNotAddedToTheRecentList)
+TEST_F(TemplateDocumentTest, LastFileUnderArchivesIsNotAddedToTheRecentList)
 {
     fs::create_directories(root / "Archives");
     wxString file = WriteTemplate("Archives/rec.kvr", 3);
@@ -214,7 +214,7 @@ TEST_F(DocTest, LastFileUnderArchivesIsNotAddedToTheRecentList)
     EXPECT_TRUE(host.recent.empty());
 }
 
-TEST_F(DocTest, ARegisterRecordOpensAsAStoredDocumentOfItsRegister)
+TEST_F(TemplateDocumentTest, ARegisterRecordOpensAsAStoredDocumentOfItsRegister)
 {
     TemplateDocument doc;
     doc.ShowStoredDocument("Contracts", 12);
@@ -235,9 +235,10 @@ struct CloseCase {
     size_t expectQuestions;
 };
 
-class CloseTest : public DocTest, public ::testing::WithParamInterface<CloseCase> {};
+class TemplateDocumentCloseTest : public TemplateDocumentTest,
+                                  public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(CloseTest, ChangedTemplateIsSavedOrAskedAbout)
+TEST_P(TemplateDocumentCloseTest, ChangedTemplateIsSavedOrAskedAbout)
 {
     const CloseCase& c = GetParam();
     wxString file = WriteTemplate("templates/Lease.kvr", 3);
@@ -271,7 +272,7 @@ TEST_P(CloseTest, ChangedTemplateIsSavedOrAskedAbout)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Decisions, CloseTest,
+    Decisions, TemplateDocumentCloseTest,
     ::testing::Values(
         CloseCase{"autosave", true, FileState::Writable, {}, true, true, 0},
         CloseCase{"yes", false, FileState::Writable, {Answer::Yes}, true, true, 1},
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"readOnlyYes", false, FileState::ReadOnly, {Answer::Yes}, false, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DocTest, UnchangedTemplateClosesWithoutQuestion)
+TEST_F(TemplateDocumentTest, UnchangedTemplateClosesWithoutQuestion)
 {
     wxString file = WriteTemplate("templates/a.kvr", 3);
     TemplateDocument doc;
@@ -293,7 +294,7 @@ TEST_F(DocTest, UnchangedTemplateClosesWithoutQuestion)
     EXPECT_TRUE(messages.questions.empty());
 }
 
-TEST_F(DocTest, QuestionWithoutFolderIsSaveQuestionMark)
+TEST_F(TemplateDocumentTest, QuestionWithoutFolderIsSaveQuestionMark)
 {
     TemplateDocument doc;
     doc.body.SetDefaults(3, 2026);
@@ -306,7 +307,7 @@ TEST_F(DocTest, QuestionWithoutFolderIsSaveQuestionMark)
     EXPECT_EQ(messages.questions[0], "Save?");
 }
 
-TEST_F(DocTest, EditModeTextIsTakenFromTheViewBeforeClosing)
+TEST_F(TemplateDocumentTest, EditModeTextIsTakenFromTheViewBeforeClosing)
 {
     wxString file = WriteTemplate("templates/e.kvr", 3);
     TemplateDocument doc;
@@ -325,7 +326,7 @@ TEST_F(DocTest, EditModeTextIsTakenFromTheViewBeforeClosing)
 
 // A document deep in folders with long Cyrillic names still gets its copy; a copy that cannot
 // be written is told once.
-TEST_F(DocTest, RecoveryCopyOfALongPathIsWrittenAndAFailureIsTold)
+TEST_F(TemplateDocumentTest, RecoveryCopyOfALongPathIsWrittenAndAFailureIsTold)
 {
     std::string folder = "templates/";
     for (int i = 0; i < 100; ++i) {
@@ -355,7 +356,7 @@ TEST_F(DocTest, RecoveryCopyOfALongPathIsWrittenAndAFailureIsTold)
         << messages.messages[0];
 }
 
-TEST_F(DocTest, RecoveryCopyIsWrittenRestoredAndDeleted)
+TEST_F(TemplateDocumentTest, RecoveryCopyIsWrittenRestoredAndDeleted)
 {
     wxString file = WriteTemplate("templates/r.kvr", 3);
     TemplateDocument doc;
@@ -376,7 +377,7 @@ TEST_F(DocTest, RecoveryCopyIsWrittenRestoredAndDeleted)
     EXPECT_FALSE(fs::exists(copy.utf8_string()));
 }
 
-TEST_F(DocTest, HasVisibleContent)
+TEST_F(TemplateDocumentTest, HasVisibleContent)
 {
     struct Case {
         const char* html;
@@ -391,14 +392,14 @@ TEST_F(DocTest, HasVisibleContent)
     }
 }
 
-TEST_F(DocTest, StripAnchorsRemovesUpperCaseLinksEverywhere)
+TEST_F(TemplateDocumentTest, StripAnchorsRemovesUpperCaseLinksEverywhere)
 {
     wxString html = "<A href=\"#1\">one</A> <a href=\"#2\">two</a> <A href=\"#1\">again</A>";
     EXPECT_EQ(TemplateDocument::StripAnchors(html), "one  <a href=\"#2\">two</a> again ");
     EXPECT_EQ(TemplateDocument::StripAnchors("x<A href"), "x");
 }
 
-TEST_F(DocTest, PageSection3Values)
+TEST_F(TemplateDocumentTest, PageSection3Values)
 {
     TemplateDocument doc;
     doc.body.SetDefaults(3, 2026);
@@ -414,7 +415,7 @@ TEST_F(DocTest, PageSection3Values)
     EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.caption, "b");
 }
 
-class RegisterTest : public DocTest {
+class TemplateDocumentRegisterTest : public TemplateDocumentTest {
 protected:
     void MakeRegister(std::initializer_list<int> numbers)
     {
@@ -428,7 +429,7 @@ protected:
     }
 };
 
-TEST_F(RegisterTest, NextNumberIsHighestPlusOne)
+TEST_F(TemplateDocumentRegisterTest, NextNumberIsHighestPlusOne)
 {
     MakeRegister({1, 2, 7});
     TemplateDocument doc;
@@ -438,7 +439,7 @@ TEST_F(RegisterTest, NextNumberIsHighestPlusOne)
     EXPECT_EQ(doc.nextNumberText, "8");
 }
 
-TEST_F(RegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNothing)
+TEST_F(TemplateDocumentRegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNothing)
 {
     TemplateDocument doc;
     doc.body.pageSetup.format.caption = "Contracts";
@@ -449,7 +450,7 @@ TEST_F(RegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNothing)
     EXPECT_EQ(doc.nextNumber, 1);
 }
 
-TEST_F(RegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
+TEST_F(TemplateDocumentRegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
 {
     MakeRegister({5});
     TemplateDocument doc;
@@ -467,7 +468,7 @@ TEST_F(RegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
     EXPECT_EQ(doc.body.templateText.format.body, view.bodyHtml);
 }
 
-TEST_F(RegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
+TEST_F(TemplateDocumentRegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
 {
     MakeRegister({1});
     TemplateDocument doc;
@@ -482,7 +483,7 @@ TEST_F(RegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
               "<STYLE>css</STYLE>\r\n<p>plain text</p>");
 }
 
-TEST_F(RegisterTest, HostileTableNameIsRefusedWithAMessage)
+TEST_F(TemplateDocumentRegisterTest, HostileTableNameIsRefusedWithAMessage)
 {
     MakeRegister({1});
     TemplateDocument doc;
@@ -497,7 +498,7 @@ TEST_F(RegisterTest, HostileTableNameIsRefusedWithAMessage)
 
 // A register document whose edits cannot be stored says so, and stays open and modified so
 // that the edits are not closed away.
-TEST_F(RegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
+TEST_F(TemplateDocumentRegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
 {
     struct Case {
         const char* name;
@@ -539,7 +540,7 @@ TEST_F(RegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
 
 // An empty template file is filled with the defaults when opened; a file that cannot take
 // them is reported and not opened as if it had been created.
-TEST_F(DocTest, AnEmptyTemplateThatCannotBeWrittenIsReported)
+TEST_F(TemplateDocumentTest, AnEmptyTemplateThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(WriteFileAtomically(Path("templates/empty.kvr"), ""));
     fs::permissions(root / "templates" / "empty.kvr", fs::perms::owner_read);
@@ -553,7 +554,7 @@ TEST_F(DocTest, AnEmptyTemplateThatCannotBeWrittenIsReported)
     EXPECT_TRUE(doc.GetPathName().empty());
 }
 
-TEST_F(DocTest, CopyDocumentContentIsDeep)
+TEST_F(TemplateDocumentTest, CopyDocumentContentIsDeep)
 {
     TemplateDocument source;
     source.body.SetDefaults(2, 2026);

@@ -18,7 +18,7 @@ using varek::SqliteDatabase;
 namespace {
 
 // The current registers folder in a temporary folder, with or without "archives.mdb".
-class RegisterTest : public ::testing::Test {
+class RegisterTableReaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,7 +48,7 @@ protected:
     wxString path;
 };
 
-TEST_F(RegisterTest, TheRegisterTableHasTheRegisterLayout)
+TEST_F(RegisterTableReaderTest, TheRegisterTableHasTheRegisterLayout)
 {
     SqliteDatabase db;
     MakeRegister(db, "Contracts");
@@ -63,7 +63,7 @@ TEST_F(RegisterTest, TheRegisterTableHasTheRegisterLayout)
     EXPECT_FALSE(varek::CreateRegisterTable(db, "contracts"));
 }
 
-TEST_F(RegisterTest, LastNumberIsTheHighestWhateverTheOrderOfInsertion)
+TEST_F(RegisterTableReaderTest, LastNumberIsTheHighestWhateverTheOrderOfInsertion)
 {
     SqliteDatabase db;
     MakeRegister(db, "Contracts");
@@ -77,7 +77,7 @@ TEST_F(RegisterTest, LastNumberIsTheHighestWhateverTheOrderOfInsertion)
     EXPECT_EQ(count.GetResult(), 3);
 }
 
-TEST_F(RegisterTest, NothingToReadGivesZeroSilently)
+TEST_F(RegisterTableReaderTest, NothingToReadGivesZeroSilently)
 {
     {
         RegisterTableReader missingFile("Contracts", "Number", 1);
@@ -107,7 +107,7 @@ TEST_F(RegisterTest, NothingToReadGivesZeroSilently)
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(RegisterTest, PeriodCountIncludesBothEnds)
+TEST_F(RegisterTableReaderTest, PeriodCountIncludesBothEnds)
 {
     SqliteDatabase db;
     MakeRegister(db, "Contracts");
@@ -118,7 +118,7 @@ TEST_F(RegisterTest, PeriodCountIncludesBothEnds)
     EXPECT_EQ(period.GetResult(), 4);
 }
 
-TEST_F(RegisterTest, NumberingAddsTheNextNumberWithItsText)
+TEST_F(RegisterTableReaderTest, NumberingAddsTheNextNumberWithItsText)
 {
     SqliteDatabase db;
     MakeRegister(db, "Contracts");
@@ -136,7 +136,7 @@ TEST_F(RegisterTest, NumberingAddsTheNextNumberWithItsText)
     EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts").AsLong(), 2); // rolled back
 }
 
-TEST_F(RegisterTest, TwoConnectionsNumberingAtOnceNeverShareANumber)
+TEST_F(RegisterTableReaderTest, TwoConnectionsNumberingAtOnceNeverShareANumber)
 {
     {
         SqliteDatabase db;
@@ -166,7 +166,7 @@ TEST_F(RegisterTest, TwoConnectionsNumberingAtOnceNeverShareANumber)
 
 // Another program holding the register longer than the busy timeout must not cost the
 // addition: it is tried again until the holder lets go, and given up only at its deadline.
-TEST_F(RegisterTest, NumberingWaitsOutABusyRegister)
+TEST_F(RegisterTableReaderTest, NumberingWaitsOutABusyRegister)
 {
     {
         SqliteDatabase db;
@@ -199,7 +199,7 @@ TEST_F(RegisterTest, NumberingWaitsOutABusyRegister)
 
 // The next number and a period's records are found through indexes, also in a register made
 // before the indexes existed: its first addition adds them.
-TEST_F(RegisterTest, LookUpsUseTheRegisterIndexes)
+TEST_F(RegisterTableReaderTest, LookUpsUseTheRegisterIndexes)
 {
     SqliteDatabase db;
     MakeRegister(db, "Contracts");

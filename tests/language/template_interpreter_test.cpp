@@ -740,16 +740,20 @@ TEST_F(TemplateInterpreterTest, PositionsOutsideAValueAreClipped)
               "[][AB][&nbsp;]");
 }
 
-TEST_F(TemplateInterpreterTest, RadioAnswerMeaningNothingPrintsNothing)
+TEST_F(TemplateInterpreterTest, RadioOrCheckAnswerMeaningNothingPrintsNothing)
 {
-    TemplateGroup& radio = host.AddVariable("Choice", "none", VariableKind::CheckBoxes);
-    radio.items.AddNew()->text = "none";
-    radio.items.GetAt(0)->spacing = 1;
-    radio.items.AddNew()->text = "some";
-    TemplateInterpreter parser(&host);
-    EXPECT_EQ(parser.ExpandText("[{choice}]"), "[]");
-    radio.format.text = "some";
-    EXPECT_EQ(parser.ExpandText("[{choice}]"), "[some]");
+    for (const VariableKind kind : {VariableKind::CheckBoxes, VariableKind::RadioButtons}) {
+        const wxString name = wxString::Format("Choice%d", static_cast<int>(kind));
+        TemplateGroup& choice = host.AddVariable(name, "none", kind);
+        choice.items.AddNew()->text = "none";
+        choice.items.GetAt(0)->spacing = 1;
+        choice.items.AddNew()->text = "some";
+        TemplateInterpreter parser(&host);
+        const wxString field = "[{" + name.Lower() + "}]";
+        EXPECT_EQ(parser.ExpandText(field), "[]") << name;
+        choice.format.text = "some";
+        EXPECT_EQ(parser.ExpandText(field), "[some]") << name;
+    }
 }
 
 // Only a stored 1 hides a variable, and only a check-box or radio variable's option stored as 1

@@ -27,7 +27,7 @@
 #include "tests/app/ui/app_test_support.h"
 #include "tests/editor/ui/register_fixture.h"
 #include "tests/interview/ui/ui_script.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 
 namespace varek {
 namespace {

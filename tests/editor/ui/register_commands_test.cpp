@@ -34,7 +34,7 @@
 #include "tests/editor/ui/register_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
-#include "tests/support/dlg_test_util.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/event_pump.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/screen_image.h"
