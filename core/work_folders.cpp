@@ -459,7 +459,7 @@ wxString WorkFolders::GetAffixPath(const wxString& language) const
 }
 
 wxString WorkFolders::GetTemplateFilePath(const wxString& name, const wxString& folderText,
-                                          int kind)
+                                          TemplateFileKind kind)
 {
     wxString text = folderText;
     text.Trim().Trim(false);
@@ -484,7 +484,9 @@ wxString WorkFolders::GetTemplateFilePath(const wxString& name, const wxString& 
     if (absolute) {
         folder = AsFolderText(text);
     } else {
-        const wxString base = kind == 2 ? registers.current : GetLibraryFolder(wxString());
+        const wxString base = kind == TemplateFileKind::RegisterTemplate
+                                  ? registers.current
+                                  : GetLibraryFolder(wxString());
         while (text.EndsWith("/")) {
             text.RemoveLast();
         }

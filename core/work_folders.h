@@ -12,6 +12,10 @@ namespace varek {
 // Writes a folder setting (a string value of the Settings key), creating the key when needed.
 [[nodiscard]] bool SaveFolderValue(const wxString& name, const wxString& text);
 
+// What the template library hands back to open: nothing, a register's template (kept in the
+// registers folder) or a document template (kept in the library).
+enum class TemplateFileKind : int { None = -1, RegisterTemplate = 2, Template = 3 };
+
 // Where every file of the system lives. Folder texts end with '/'.
 //
 // - program folder: the master copy of the data files, the install's share/varekdocs (from the
@@ -70,9 +74,10 @@ public:
     wxString GetLibraryFolder(const wxString& name);
     wxString GetLibraryFilePath(const wxString& name);
     wxString FindFirstLibraryFile() const;
-    // kind 2 is a register template. An empty result (with a message) refuses a folder text
-    // that climbs out with ".." or names a drive of another system.
-    wxString GetTemplateFilePath(const wxString& name, const wxString& folderText, int kind);
+    // An empty result (with a message) refuses a folder text that climbs out with ".." or
+    // names a drive of another system.
+    wxString GetTemplateFilePath(const wxString& name, const wxString& folderText,
+                                 TemplateFileKind kind);
     wxString ResolvePicturePath(const wxString& picturePath, const wxString& documentPath) const;
     // The recovery copy of a document: the temp folder + the path with ':' as '$', '/' and '\'
     // as '~'.

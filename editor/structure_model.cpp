@@ -114,9 +114,9 @@ TemplateItem* FindPiece(const TemplateTree& text, PieceCode code)
 StructureStart PrepareStructure(PieceCode code)
 {
     if (code == kStructureModeCode) {
-        return {0, kStructureModeCode};
+        return {StructureEditorMode::Structure, kStructureModeCode};
     }
-    return {1, code == kBothHalvesCode ? PartCode(0) : code};
+    return {StructureEditorMode::Text, code == kBothHalvesCode ? PartCode(0) : code};
 }
 
 WindowSize FitStructureWindowSize(int storedWidth, int storedHeight)

@@ -62,8 +62,11 @@ bool ShowsGroups(TemplateType templateType);
 TemplateItem* FindPiece(const TemplateTree& text, PieceCode code);
 
 // How the editor opens for a code: structure mode for 777, else text mode on the code.
+// The structure editor shows the tree of pieces, or the text of one piece.
+enum class StructureEditorMode { Structure, Text };
+
 struct StructureStart {
-    int mode = 0; // 0 structure, 1 text
+    StructureEditorMode mode = StructureEditorMode::Structure;
     PieceCode code = kStructureModeCode;
 };
 StructureStart PrepareStructure(PieceCode code);

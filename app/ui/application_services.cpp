@@ -144,7 +144,7 @@ bool ApplicationServices::Offers(ServiceDialog dialog) const
 std::optional<wxString> ApplicationServices::ChooseRegister(WindowPlacement over)
 {
     TemplateLibraryDialog dlg(WindowOf(over), TemplateLibraryDialog::kRegistersMode);
-    if (dlg.ShowModal() == wxID_OK && dlg.resultKind == 2) {
+    if (dlg.ShowModal() == wxID_OK && dlg.resultKind == TemplateFileKind::RegisterTemplate) {
         return dlg.resultName;
     }
     return std::nullopt;

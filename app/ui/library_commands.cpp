@@ -22,7 +22,7 @@ void RunLibraryCommand(MainFrame& frame, int mode)
         }
     }
     TemplateLibraryDialog dlg(&frame, mode);
-    if (dlg.ShowModal() != wxID_OK || dlg.resultKind == -1) {
+    if (dlg.ShowModal() != wxID_OK || dlg.resultKind == TemplateFileKind::None) {
         return;
     }
     const wxString path =

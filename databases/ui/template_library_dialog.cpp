@@ -342,7 +342,9 @@ TemplateLibraryDialog::TextsOf(const wxTreeItemId& item) const
 
 wxString TemplateLibraryDialog::ItemPath(const wxTreeItemId& item) const
 {
-    const int kind = ItemKind(item) == kLibraryRegister ? 2 : 3;
+    const TemplateFileKind kind = ItemKind(item) == kLibraryRegister
+                                      ? TemplateFileKind::RegisterTemplate
+                                      : TemplateFileKind::Template;
     return g_WorkFolders.GetTemplateFilePath(tree->GetItemText(item), TextsOf(item).folderText,
                                              kind);
 }
@@ -510,7 +512,8 @@ void TemplateLibraryDialog::OnFilterList()
 
 // --- choosing ----------------------------------------------------------------------------------
 
-void TemplateLibraryDialog::SetChoice(int kind, const wxString& name, const wxString& folder)
+void TemplateLibraryDialog::SetChoice(TemplateFileKind kind, const wxString& name,
+                                      const wxString& folder)
 {
     resultKind = kind;
     resultName = name;
@@ -522,7 +525,7 @@ void TemplateLibraryDialog::OnBnClickedOk()
     if (listMode) {
         const int line = flatList->GetSelection();
         if (line == wxNOT_FOUND) {
-            SetChoice(-1, {}, {});
+            SetChoice(TemplateFileKind::None, {}, {});
         } else {
             const wxString name = flatList->GetString(static_cast<unsigned>(line));
             wxString folder;
@@ -532,20 +535,22 @@ void TemplateLibraryDialog::OnBnClickedOk()
                     break;
                 }
             }
-            SetChoice(3, name, folder);
+            SetChoice(TemplateFileKind::Template, name, folder);
         }
         EndModal(wxID_OK);
         return;
     }
     const wxTreeItemId item = tree->GetSelectedItem();
     if (!item.IsOk() || IsLibraryFolder(ItemKind(item))) {
-        SetChoice(-1, {}, {});
+        SetChoice(TemplateFileKind::None, {}, {});
     } else {
         wxString folder = TextsOf(item).folderText;
         while (folder.StartsWith("\\")) {
             folder.Remove(0, 1);
         }
-        SetChoice(mode == kRegistersMode ? 2 : 3, tree->GetItemText(item), folder);
+        SetChoice(mode == kRegistersMode ? TemplateFileKind::RegisterTemplate
+                                         : TemplateFileKind::Template,
+                  tree->GetItemText(item), folder);
     }
     StoreTree();
     EndModal(wxID_OK);
@@ -618,8 +623,9 @@ bool TemplateLibraryDialog::AddLibraryItem(int kind, const wxString& name)
     item.kind = kind;
     if (kind != kLibraryFolder) {
         const bool registers = kind == kLibraryRegister;
-        const wxString path =
-            g_WorkFolders.GetTemplateFilePath(name, wxString(), registers ? 2 : 3);
+        const wxString path = g_WorkFolders.GetTemplateFilePath(
+            name, wxString(),
+            registers ? TemplateFileKind::RegisterTemplate : TemplateFileKind::Template);
         if (path.empty()) {
             return false;
         }
@@ -690,7 +696,8 @@ bool TemplateLibraryDialog::RenameItem(const wxTreeItemId& item, const wxString&
         return false;
     }
     const wxString folderText = TextsOf(item).folderText;
-    const int fileKind = kind == kLibraryRegister ? 2 : 3;
+    const TemplateFileKind fileKind =
+        kind == kLibraryRegister ? TemplateFileKind::RegisterTemplate : TemplateFileKind::Template;
     const wxString oldPath = g_WorkFolders.GetTemplateFilePath(oldName, folderText, fileKind);
     const wxString newPath = g_WorkFolders.GetTemplateFilePath(newName, folderText, fileKind);
     if (oldPath.empty() || newPath.empty()) {
@@ -811,7 +818,8 @@ void TemplateLibraryDialog::OnBnClickedPaste()
     if (!CopyBuffer()) {
         return;
     }
-    const wxString folder = FolderOfPath(g_WorkFolders.GetTemplateFilePath("x", wxString(), 3));
+    const wxString folder = FolderOfPath(
+        g_WorkFolders.GetTemplateFilePath("x", wxString(), TemplateFileKind::Template));
     const wxString name = NextCopyName(CopyBuffer()->name, folder, nullptr);
     if (name.empty()) {
         return;
@@ -834,7 +842,7 @@ void TemplateLibraryDialog::OnBnClickedPaste()
 bool TemplateLibraryDialog::AddExistingTemplate(const wxString& folderText, const wxString& name)
 {
     wxString label = name;
-    wxString path = g_WorkFolders.GetTemplateFilePath(name, folderText, 3);
+    wxString path = g_WorkFolders.GetTemplateFilePath(name, folderText, TemplateFileKind::Template);
     if (path.empty()) {
         return false;
     }

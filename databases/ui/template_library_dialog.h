@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 
 #include "core/ui/drag_drop_tree.h"
+#include "core/work_folders.h"
 #include "databases/library_file.h"
 
 class wxButton;
@@ -21,7 +22,7 @@ namespace varek {
 // template of every library in templates mode.
 //
 //     TemplateLibraryDialog dlg(parent, TemplateLibraryDialog::kTemplatesMode);
-//     if (dlg.ShowModal() == wxID_OK && dlg.resultKind != -1)
+//     if (dlg.ShowModal() == wxID_OK && dlg.resultKind != TemplateFileKind::None)
 //         open g_WorkFolders.GetTemplateFilePath(dlg.resultName, dlg.resultFolder, dlg.resultKind);
 class TemplateLibraryDialog : public wxDialog {
 public:
@@ -50,8 +51,8 @@ public:
     TemplateLibraryDialog(wxWindow* parent, int mode);
     ~TemplateLibraryDialog() override;
 
-    // After wxID_OK: 3 template, 2 register, -1 nothing that names a file.
-    int resultKind = -1;
+    // After wxID_OK: what was chosen (None: nothing that names a file).
+    TemplateFileKind resultKind = TemplateFileKind::None;
     wxString resultName;
     wxString resultFolder;
 
@@ -109,7 +110,7 @@ private:
     void ShowTreeMode();
     void ShowListMode();
     void ReadAllLibraries();
-    void SetChoice(int kind, const wxString& name, const wxString& folder);
+    void SetChoice(TemplateFileKind kind, const wxString& name, const wxString& folder);
     wxTreeItemId InsertItem(const wxTreeItemId& parent, const wxTreeItemId& after,
                             const LibraryItem& item, bool first = false);
     void AddItemModel(const wxTreeItemId& parent, const LibraryItem& item,

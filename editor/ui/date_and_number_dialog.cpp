@@ -68,7 +68,8 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
     };
     chooseArchive = [this]() -> std::optional<wxString> {
         TemplateLibraryDialog chooser(this, TemplateLibraryDialog::kRegistersMode);
-        if (chooser.ShowModal() != wxID_OK || chooser.resultKind != 2) {
+        if (chooser.ShowModal() != wxID_OK ||
+            chooser.resultKind != TemplateFileKind::RegisterTemplate) {
             return std::nullopt;
         }
         return chooser.resultName;

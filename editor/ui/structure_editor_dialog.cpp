@@ -272,7 +272,7 @@ void StructureEditorDialog::Prepare(TemplateDocument* document, PieceCode code, 
     }
     const StructureStart start = PrepareStructure(code);
     BuildTree();
-    if (start.mode == 0) {
+    if (start.mode == StructureEditorMode::Structure) {
         ShowStructure();
     } else {
         currentCode = start.code;
@@ -346,14 +346,14 @@ void StructureEditorDialog::RefreshChecks()
 
 void StructureEditorDialog::ShowVisibleChild()
 {
-    body->Show(tree, mode == 0);
-    body->Show(editor, mode == 1);
+    body->Show(tree, mode == StructureEditorMode::Structure);
+    body->Show(editor, mode == StructureEditorMode::Text);
     Layout();
 }
 
 void StructureEditorDialog::ShowStructure()
 {
-    mode = 0;
+    mode = StructureEditorMode::Structure;
     ShowVisibleChild();
     SetTitle("Template Structure");
     if (!tree->GetSelectedItem().IsOk()) {
@@ -367,7 +367,7 @@ void StructureEditorDialog::ShowStructure()
 
 void StructureEditorDialog::ShowText()
 {
-    mode = 1;
+    mode = StructureEditorMode::Text;
     ShowVisibleChild();
     ShowItemText(false);
     if (textModeEntries == 0) {
@@ -401,7 +401,7 @@ void StructureEditorDialog::SaveItemText()
 void StructureEditorDialog::ReturnToText()
 {
     // A command's button or dialog had the keyboard; in structure mode the text is hidden.
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         editor->SetFocus();
         editor->EnsureCaretVisible();
     }
@@ -429,7 +429,7 @@ void StructureEditorDialog::AfterChange(PieceCode select)
 {
     BuildTree();
     SelectItemByCode(select);
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         currentCode = select;
         ShowItemText(true);
     }
@@ -446,7 +446,7 @@ void StructureEditorDialog::SetTreeLabel(PieceCode code, const wxString& caption
 
 bool StructureEditorDialog::DropPiece(PieceCode dragged, PieceCode onto)
 {
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         SaveItemText();
     }
     const MoveResult moved = MovePiece(GetText(), GetTemplateType(), onto, dragged);
@@ -472,7 +472,7 @@ void StructureEditorDialog::OnCharHook(wxKeyEvent& event)
         OnCommand(close);
         return;
     }
-    if (mode == 0 && !tree->GetEditControl()) {
+    if (mode == StructureEditorMode::Structure && !tree->GetEditControl()) {
         const int key = event.GetKeyCode();
         const int modifiers = event.GetModifiers();
         int command = 0;
@@ -503,7 +503,7 @@ void StructureEditorDialog::OnWindowFonts()
     g_MonospaceFontName = g_AppOptions.editorFontFace;
     tree->SetFont(FontFrom(g_AppOptions.structureFontFace, g_AppOptions.structureFontSize));
     editor->SetEditorFont(FontFrom(g_AppOptions.editorFontFace, g_AppOptions.editorFontSize));
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         editor->Recolour();
     }
 }
@@ -571,7 +571,7 @@ void StructureEditorDialog::OnCommand(wxCommandEvent& event)
         OnDeletePiece(true);
         break;
     case kIdDeleteKey:
-        if (mode == 1) {
+        if (mode == StructureEditorMode::Text) {
             editor->Clear();
         } else {
             OnDeletePiece(false);
@@ -658,7 +658,8 @@ void StructureEditorDialog::OnCancel(wxCommandEvent&)
 
 void StructureEditorDialog::OnClose()
 {
-    const TemplateItem* piece = mode == 1 ? FindPiece(GetText(), currentCode) : nullptr;
+    const TemplateItem* piece =
+        mode == StructureEditorMode::Text ? FindPiece(GetText(), currentCode) : nullptr;
     if (piece != nullptr && editor->GetText() != piece->text) {
         switch (AskQuestion("Save the changes to \"" + piece->caption + "\"?",
                             QuestionButtons::YesNoCancel)) {
@@ -682,7 +683,7 @@ void StructureEditorDialog::OnClose()
 
 void StructureEditorDialog::SaveAndClose()
 {
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         SaveItemText();
     }
     ProgramSettings reg;
@@ -697,7 +698,7 @@ void StructureEditorDialog::SaveAndClose()
 
 void StructureEditorDialog::OnTextStructure()
 {
-    if (mode == 0) {
+    if (mode == StructureEditorMode::Structure) {
         PieceCode code = 0;
         if (GetSelectedCode(code)) {
             currentCode = code;
@@ -713,12 +714,12 @@ void StructureEditorDialog::OnNew()
 {
     PieceCode selected = 0;
     const bool hasSelection = GetSelectedCode(selected);
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         SaveItemText();
     }
     const PieceCode added = NewPiece(GetText(), GetTemplateType(), hasSelection, selected);
     AfterChange(added);
-    if (mode == 0) {
+    if (mode == StructureEditorMode::Structure) {
         if (const wxTreeItemId item = tree->ItemOf(added); item.IsOk()) {
             tree->EditLabel(item);
         }
@@ -753,7 +754,7 @@ void StructureEditorDialog::OnDeletePiece(bool ask)
 
 void StructureEditorDialog::OnCopy()
 {
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         editor->CopyPlainText();
         return;
     }
@@ -765,7 +766,7 @@ void StructureEditorDialog::OnCopy()
 
 void StructureEditorDialog::OnCut()
 {
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         editor->CopyPlainText(); // the text stays in place
         return;
     }
@@ -782,7 +783,7 @@ void StructureEditorDialog::OnCut()
 
 void StructureEditorDialog::OnPaste()
 {
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         editor->Paste();
         return;
     }
@@ -800,7 +801,7 @@ void StructureEditorDialog::OnRename()
 {
     PieceCode code = 0;
     const bool selected = GetSelectedCode(code);
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         if (selected) {
             currentCode = code;
         }
@@ -815,10 +816,10 @@ void StructureEditorDialog::OnRename()
 void StructureEditorDialog::OnFormat()
 {
     PieceCode code = currentCode;
-    if (mode == 0 && !GetSelectedCode(code)) {
+    if (mode == StructureEditorMode::Structure && !GetSelectedCode(code)) {
         return;
     }
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         SaveItemText();
     }
     wxString caption;
@@ -827,7 +828,7 @@ void StructureEditorDialog::OnFormat()
     }
     savedDuringDialog = true;
     SetTreeLabel(code, caption);
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         SetTitle(caption);
     }
 }
@@ -836,7 +837,7 @@ void StructureEditorDialog::OnNavigate(bool next)
 {
     PieceCode from = 0;
     const bool selected = GetSelectedCode(from);
-    if (mode == 1 && (next || selected)) {
+    if (mode == StructureEditorMode::Text && (next || selected)) {
         SaveItemText();
     }
     const NavigationResult to = next ? NextPiece(GetText(), GetTemplateType(), selected, from)
@@ -847,7 +848,7 @@ void StructureEditorDialog::OnNavigate(bool next)
         }
     }
     SelectItemByCode(to.code);
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         currentCode = to.code;
         ShowItemText(true);
     }
@@ -855,7 +856,7 @@ void StructureEditorDialog::OnNavigate(bool next)
 
 void StructureEditorDialog::OnInsertClause()
 {
-    if (mode == 0) {
+    if (mode == StructureEditorMode::Structure) {
         PieceCode code = 0;
         if (!GetSelectedCode(code)) {
             return;
@@ -880,7 +881,7 @@ void StructureEditorDialog::OnInsertVariable()
     if (picker) {
         return;
     }
-    if (mode == 0) {
+    if (mode == StructureEditorMode::Structure) {
         PieceCode code = 0;
         if (!GetSelectedCode(code)) {
             return;
@@ -953,7 +954,7 @@ void StructureEditorDialog::OnRefresh()
                     QuestionButtons::YesNo) != Answer::Yes) {
         return;
     }
-    if (mode == 1) {
+    if (mode == StructureEditorMode::Text) {
         SaveItemText();
     }
     DocumentRenderer renderer(*doc);

@@ -99,7 +99,7 @@ public:
     void ReturnToText();
     void SelectItemByCode(PieceCode code);
 
-    int GetMode() const { return mode; }
+    StructureEditorMode GetMode() const { return mode; }
     PieceCode GetCurrentCode() const { return currentCode; }
     StructureTree* GetTree() const { return tree; }
     ItemTextEditor* GetEditor() const { return editor; }
@@ -159,7 +159,7 @@ private:
     StructureTree* tree = nullptr;
     ItemTextEditor* editor = nullptr;
     wxBoxSizer* body = nullptr;
-    int mode = 0;
+    StructureEditorMode mode = StructureEditorMode::Structure;
     PieceCode currentCode = kStructureModeCode;
     bool picker = false;
     int textModeEntries = 0;

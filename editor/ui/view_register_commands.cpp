@@ -35,7 +35,8 @@ std::optional<wxString> ChooseRegister(wxWindow* parent, bool& cancelled)
 {
     TemplateLibraryDialog chooser(parent, TemplateLibraryDialog::kRegistersMode);
     cancelled = chooser.ShowModal() != wxID_OK;
-    if (cancelled || chooser.resultKind != 2 || chooser.resultName.empty()) {
+    if (cancelled || chooser.resultKind != TemplateFileKind::RegisterTemplate ||
+        chooser.resultName.empty()) {
         return std::nullopt;
     }
     return chooser.resultName;

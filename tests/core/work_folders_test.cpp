@@ -214,25 +214,25 @@ TEST_F(WorkFoldersTest, TemplatePathsFromLibraryFolderTexts)
     const wxString registers = folders.registers.current;
     struct Case {
         const char* folderText;
-        int kind;
+        TemplateFileKind kind;
         wxString expected;
     } cases[] = {
-        {"  /srv/templates//  ", 3, "/srv/templates/Offer.kvr"},
-        {"Sales\\", 3, library + "Sales/Offer.kvr"},
-        {"\\Sales\\Old\\", 3, library + "Sales/Old/Offer.kvr"},
-        {"", 2, registers + "Offer.kvr"},
-        {"", 3, library + "Offer.kvr"},
-        {"..\\..\\etc", 3, ""},
-        {"Sales/../../x", 3, ""},
-        {"C:\\Templates", 3, ""},
-        {"\\\\server\\share", 3, ""},
+        {"  /srv/templates//  ", TemplateFileKind::Template, "/srv/templates/Offer.kvr"},
+        {"Sales\\", TemplateFileKind::Template, library + "Sales/Offer.kvr"},
+        {"\\Sales\\Old\\", TemplateFileKind::Template, library + "Sales/Old/Offer.kvr"},
+        {"", TemplateFileKind::RegisterTemplate, registers + "Offer.kvr"},
+        {"", TemplateFileKind::Template, library + "Offer.kvr"},
+        {"..\\..\\etc", TemplateFileKind::Template, ""},
+        {"Sales/../../x", TemplateFileKind::Template, ""},
+        {"C:\\Templates", TemplateFileKind::Template, ""},
+        {"\\\\server\\share", TemplateFileKind::Template, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(folders.GetTemplateFilePath("Offer", c.folderText, c.kind), c.expected)
             << c.folderText;
     }
     EXPECT_EQ(messages.messages.size(), 4u);
-    EXPECT_EQ(folders.GetTemplateFilePath("../Offer", "", 3), "");
+    EXPECT_EQ(folders.GetTemplateFilePath("../Offer", "", TemplateFileKind::Template), "");
 }
 
 // A register's name comes from its templates: a name that is a path never leaves the

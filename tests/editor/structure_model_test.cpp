@@ -68,10 +68,11 @@ TEST(StructureModel, CodesNameParts_GroupsAndItems)
 
     struct Case {
         PieceCode code;
-        int mode;
+        StructureEditorMode mode;
         PieceCode current;
-    } cases[] = {
-        {777, 0, 777}, {kBothHalvesCode, 1, PartCode(0)}, {ItemCode(2, 0), 1, ItemCode(2, 0)}};
+    } cases[] = {{777, StructureEditorMode::Structure, 777},
+                 {kBothHalvesCode, StructureEditorMode::Text, PartCode(0)},
+                 {ItemCode(2, 0), StructureEditorMode::Text, ItemCode(2, 0)}};
     for (const Case& c : cases) {
         EXPECT_EQ(PrepareStructure(c.code).mode, c.mode);
         EXPECT_EQ(PrepareStructure(c.code).code, c.current);

@@ -352,7 +352,7 @@ TEST_F(KeyboardTest, DocumentPartsTakesCtrlBAndCtrlIAndEscapeClosesIt)
         {"the item's text",
          [&] {
              editor = parts->GetEditor();
-             return parts->GetMode() == 1 && editor->IsShown() &&
+             return parts->GetMode() == StructureEditorMode::Text && editor->IsShown() &&
                     editor->GetText() == "Signed by both." && wxWindow::FindFocus() == editor;
          },
          [&] {

@@ -175,7 +175,7 @@ TEST_F(TemplateLibraryDialogTest, TemplatesModeEditsTheLibraryAndItsFiles)
     dlg.Hide();
     varek::testing::StepPlayer player({[&] { varek::testing::Click(dlg, wxID_OK); }});
     EXPECT_EQ(dlg.ShowModal(), wxID_OK);
-    EXPECT_EQ(dlg.resultKind, 3);
+    EXPECT_EQ(dlg.resultKind, TemplateFileKind::Template);
     EXPECT_EQ(dlg.resultName, "Contract");
     LibraryTree stored;
     ASSERT_TRUE(varek::ReadLibraryFile(home.Text(home.Root() / "tpl/Main/Main.ltr"), stored));
@@ -376,6 +376,6 @@ TEST_F(TemplateLibraryDialogTest, TheKeyboardStartsInTheTree)
     }});
     EXPECT_EQ(dlg.ShowModal(), wxID_OK);
     EXPECT_EQ(focused, dlg.GetTree());
-    EXPECT_EQ(dlg.resultKind, 3);
+    EXPECT_EQ(dlg.resultKind, TemplateFileKind::Template);
     EXPECT_EQ(dlg.resultName, "Memo");
 }

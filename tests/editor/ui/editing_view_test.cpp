@@ -347,7 +347,7 @@ TEST_F(EditingViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
     int opened = 0;
-    int mode = -1;
+    std::optional<StructureEditorMode> mode;
     bool owned = false;
     auto queueEditorCloser = [&] {
         wxTheApp->CallAfter([&] {
@@ -375,7 +375,7 @@ TEST_F(EditingViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     call({2113, 2002, 0});
     hostServices.reset();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(mode, 0); // section 0: the structure with nothing selected
+    EXPECT_EQ(mode, StructureEditorMode::Structure); // section 0: the structure, nothing selected
     EXPECT_TRUE(owned);
     EXPECT_FALSE(doc.IsModified());
 }

@@ -135,7 +135,7 @@ TEST_F(StructureEditorDialogTest, ShowsTheStructureAndEditsIt)
     Open();
     Tree().Expand(Tree().ItemOf(GroupCode(0)));
     testing::SaveShotIfAsked(*dlg, "structure_tree.png");
-    EXPECT_EQ(dlg->GetMode(), 0);
+    EXPECT_EQ(dlg->GetMode(), StructureEditorMode::Structure);
     EXPECT_TRUE(Tree().IsShown());
     EXPECT_FALSE(dlg->GetEditor()->IsShown());
     const auto parts = GetTopItems(Tree());
@@ -214,7 +214,7 @@ TEST_F(StructureEditorDialogTest, NothingSelectedMeansNoCopyCutPasteOrDelete)
 TEST_F(StructureEditorDialogTest, TextModeShowsTheColouredItemText)
 {
     Open(ItemCode(1, 0));
-    EXPECT_EQ(dlg->GetMode(), 1);
+    EXPECT_EQ(dlg->GetMode(), StructureEditorMode::Text);
     EXPECT_EQ(dlg->GetTitle(), "b0");
     ItemTextEditor& editor = *dlg->GetEditor();
     EXPECT_TRUE(editor.IsShown());
@@ -260,7 +260,7 @@ TEST_F(StructureEditorDialogTest, TextModeShowsTheColouredItemText)
     EXPECT_EQ(dlg->GetCurrentCode(), ItemCode(1, 1));
     EXPECT_TRUE(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text.StartsWith("{{Price"));
     Run(StructureEditorDialog::kIdTextStructure);
-    EXPECT_EQ(dlg->GetMode(), 0);
+    EXPECT_EQ(dlg->GetMode(), StructureEditorMode::Structure);
 }
 
 // Close with text typed into the item asks what becomes of it: Cancel keeps the dialog and

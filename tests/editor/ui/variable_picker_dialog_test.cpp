@@ -611,7 +611,7 @@ TEST_F(VariablePickerDialogTest, InsertVariablePutsTheFieldIntoTheItemText)
     editor->Prepare(&doc, ItemCode(0, 0), false);
     editor->Show();
     Pump();
-    ASSERT_EQ(editor->GetMode(), 1);
+    ASSERT_EQ(editor->GetMode(), StructureEditorMode::Text);
     EXPECT_TRUE(editor->FindWindow(StructureEditorDialog::kIdInsertVariable)->IsEnabled());
     ItemTextEditor& text = *editor->GetEditor();
     const auto pickAmountInWords = [&] {
