@@ -11,17 +11,17 @@
 namespace varek {
 
 RegisterTableReader::RegisterTableReader(const wxString& table, const wxString& orderField,
-                                         short mode)
+                                         RegisterQuery query)
     : tableName(table)
 {
-    Run(orderField, mode, wxString(), {});
+    Run(orderField, query, wxString(), {});
 }
 
 RegisterTableReader::RegisterTableReader(const wxString& table, const wxString& orderField,
-                                         short mode, double firstDate, double lastDate)
+                                         RegisterQuery query, double firstDate, double lastDate)
     : tableName(table)
 {
-    Run(orderField, mode, "\"Date\" >= ? AND \"Date\" <= ?", {firstDate, lastDate});
+    Run(orderField, query, "\"Date\" >= ? AND \"Date\" <= ?", {firstDate, lastDate});
 }
 
 RegisterTableReader::~RegisterTableReader()
@@ -32,8 +32,8 @@ RegisterTableReader::~RegisterTableReader()
     }
 }
 
-void RegisterTableReader::Run(const wxString& orderField, short mode, const wxString& where,
-                              const DbParams& params)
+void RegisterTableReader::Run(const wxString& orderField, RegisterQuery query,
+                              const wxString& where, const DbParams& params)
 {
     path = g_WorkFolders.GetArchivesDbPath();
     if (!wxFileExists(path)) {
@@ -54,14 +54,14 @@ void RegisterTableReader::Run(const wxString& orderField, short mode, const wxSt
         }
         const wxString table = QuoteIdentifier(*database->FindTable(tableName));
         const wxString filter = where.empty() ? wxString() : " WHERE " + where;
-        if (mode == 1) {
+        if (query == RegisterQuery::LastRecord) {
             // Only the last record in that order is wanted: an index on the field finds it
             // without reading the others.
             recordset = database->OpenRecordset("SELECT * FROM " + table + filter + " ORDER BY " +
                                                     QuoteIdentifier(*field) + " DESC LIMIT 1",
                                                 params);
             result = ReadLastRecord();
-        } else if (mode == 2) {
+        } else if (query == RegisterQuery::Count) {
             result = static_cast<int>(
                 database->QueryValue("SELECT count(*) FROM " + table + filter, params).AsLong());
         }

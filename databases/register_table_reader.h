@@ -11,17 +11,20 @@
 
 namespace varek {
 
+// What a RegisterTableReader reads: the last record in the order of `orderField` (its column 1
+// as the result, its column 2 as the last-number text: with "Number", the highest number and
+// its NumberS), or the number of records, of the whole table or of a period.
+enum class RegisterQuery : short { LastRecord = 1, Count = 2 };
+
 // Reads one register table of "archives.mdb" (the current registers folder) in its
-// constructor: mode 1, the last record in the order of `orderField` (its column 1 as the
-// result, its column 2 as the last-number text: with "Number", the highest number and its
-// NumberS); mode 2, the number of records, of the whole table or of a period.
+// constructor.
 // A missing file, table or field, or any database error, gives 0 and an empty text, silently.
 class RegisterTableReader {
 public:
-    RegisterTableReader(const wxString& table, const wxString& orderField, short mode);
-    // Mode 2 over a period: the records whose "Date" (an OLE day number) lies between the two
+    RegisterTableReader(const wxString& table, const wxString& orderField, RegisterQuery query);
+    // The count over a period: the records whose "Date" (an OLE day number) lies between the two
     // dates, both included.
-    RegisterTableReader(const wxString& table, const wxString& orderField, short mode,
+    RegisterTableReader(const wxString& table, const wxString& orderField, RegisterQuery query,
                         double firstDate, double lastDate);
     virtual ~RegisterTableReader();
     RegisterTableReader(const RegisterTableReader&) = delete;
@@ -30,11 +33,12 @@ public:
     int GetResult() const { return result; }
     const wxString& GetLastNumberText() const { return lastNumberText; }
 
-    // Mode 1's reading over the open recordset; returns the number.
+    // The last record's reading over the open recordset; returns the number.
     int ReadLastRecord();
 
 private:
-    void Run(const wxString& orderField, short mode, const wxString& where, const DbParams& params);
+    void Run(const wxString& orderField, RegisterQuery query, const wxString& where,
+             const DbParams& params);
 
     wxString lastNumberText;
     int result = 0;

@@ -107,7 +107,8 @@ wxString DocumentRenderer::GetArchiveRecordCount()
         return wxString();
     }
     const auto [first, last] = PeriodOf(doc);
-    RegisterTableReader reader(doc.GetTitle(), "Number", 2, first.GetValue(), last.GetValue());
+    RegisterTableReader reader(doc.GetTitle(), "Number", RegisterQuery::Count, first.GetValue(),
+                               last.GetValue());
     return wxString::Format("%d", reader.GetResult());
 }
 

@@ -60,7 +60,7 @@ DatabaseManagerDialog::DatabaseManagerDialog(int pageIndex, int variableIndex,
                                              const wxString&, int number, int mode,
                                              TemplateDocument*, TemplateTree* shell,
                                              wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, mode == 2 ? " Record List" : " Database Manager",
+    : wxDialog(parent, wxID_ANY, mode == kRecordListMode ? " Record List" : " Database Manager",
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mode(mode == kDatabaseMode || mode == kDatabaseChoice || mode == kFieldChoice
                ? mode
@@ -634,8 +634,8 @@ DatabaseManagerResult ChooseDatabaseRecord(const wxString& table, std::int64_t r
                                            int pageIndex, int variableIndex, TemplateTree* shell,
                                            wxWindow* parent)
 {
-    DatabaseManagerDialog dlg(pageIndex, variableIndex, table, recordId, wxString(), -1, 2, nullptr,
-                              shell, parent);
+    DatabaseManagerDialog dlg(pageIndex, variableIndex, table, recordId, wxString(), -1,
+                              DatabaseManagerDialog::kRecordListMode, nullptr, shell, parent);
     return Run(dlg);
 }
 

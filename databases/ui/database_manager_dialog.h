@@ -36,7 +36,7 @@ class TemplateDocument;
 // The entry points below run it modally and hand back what was chosen.
 class DatabaseManagerDialog : public wxDialog {
 public:
-    enum Mode { kDatabaseMode = 0, kRecordListMode = 1, kDatabaseChoice = 3, kFieldChoice = 4 };
+    enum Mode { kDatabaseMode = 0, kRecordListMode = 2, kDatabaseChoice = 3, kFieldChoice = 4 };
     enum {
         kIdTree = 1002,
         kIdRecordList = 1171,

@@ -12,6 +12,7 @@
 
 namespace fs = std::filesystem;
 using varek::DbValue;
+using varek::RegisterQuery;
 using varek::RegisterTableReader;
 using varek::SqliteDatabase;
 
@@ -70,17 +71,17 @@ TEST_F(RegisterTableReaderTest, LastNumberIsTheHighestWhateverTheOrderOfInsertio
     Add(db, "Contracts", 7, "7-A", 45000);
     Add(db, "Contracts", 12, "12/2026", 45001);
     Add(db, "Contracts", 3, "3", 45002);
-    RegisterTableReader reg("contracts", "number", 1);
+    RegisterTableReader reg("contracts", "number", RegisterQuery::LastRecord);
     EXPECT_EQ(reg.GetResult(), 12);
     EXPECT_EQ(reg.GetLastNumberText(), "12/2026");
-    RegisterTableReader count("Contracts", "Number", 2);
+    RegisterTableReader count("Contracts", "Number", RegisterQuery::Count);
     EXPECT_EQ(count.GetResult(), 3);
 }
 
 TEST_F(RegisterTableReaderTest, NothingToReadGivesZeroSilently)
 {
     {
-        RegisterTableReader missingFile("Contracts", "Number", 1);
+        RegisterTableReader missingFile("Contracts", "Number", RegisterQuery::LastRecord);
         EXPECT_EQ(missingFile.GetResult(), 0);
         EXPECT_FALSE(fs::exists(path.utf8_string())); // never created by a reader
     }
@@ -89,17 +90,17 @@ TEST_F(RegisterTableReaderTest, NothingToReadGivesZeroSilently)
     struct Case {
         const char* table;
         const char* orderField;
-        short mode;
+        RegisterQuery query;
     } cases[] = {
-        {"Contracts", "Number", 1},
-        {"Contracts", "Number", 2},
-        {"Leases", "Number", 1},
-        {"Contracts", "NoSuchField", 1},
-        {"Contracts]; DROP TABLE Contracts;--", "Number", 2},
-        {"Contracts", "Number; DROP TABLE Contracts", 1},
+        {"Contracts", "Number", RegisterQuery::LastRecord},
+        {"Contracts", "Number", RegisterQuery::Count},
+        {"Leases", "Number", RegisterQuery::LastRecord},
+        {"Contracts", "NoSuchField", RegisterQuery::LastRecord},
+        {"Contracts]; DROP TABLE Contracts;--", "Number", RegisterQuery::Count},
+        {"Contracts", "Number; DROP TABLE Contracts", RegisterQuery::LastRecord},
     };
     for (const Case& c : cases) {
-        RegisterTableReader reg(c.table, c.orderField, c.mode);
+        RegisterTableReader reg(c.table, c.orderField, c.query);
         EXPECT_EQ(reg.GetResult(), 0) << c.table << " " << c.orderField;
         EXPECT_EQ(reg.GetLastNumberText(), "");
     }
@@ -114,7 +115,7 @@ TEST_F(RegisterTableReaderTest, PeriodCountIncludesBothEnds)
     for (int day = 0; day < 10; ++day) {
         Add(db, "Contracts", day + 1, "", 45000 + day);
     }
-    RegisterTableReader period("Contracts", "Number", 2, 45002, 45005);
+    RegisterTableReader period("Contracts", "Number", RegisterQuery::Count, 45002, 45005);
     EXPECT_EQ(period.GetResult(), 4);
 }
 

@@ -154,7 +154,8 @@ TEST_F(RecordEditorTest, TheManagerAddsAndEditsRecordsInTheEditor)
 {
     rs.reset();
     db.Close();
-    DatabaseManagerDialog manager(0, 0, "", -1, "", -1, 0, nullptr, nullptr, nullptr);
+    DatabaseManagerDialog manager(0, 0, "", -1, "", -1, DatabaseManagerDialog::kDatabaseMode,
+                                  nullptr, nullptr, nullptr);
     wxTreeCtrl* tree = manager.GetTree();
     wxTreeItemIdValue cookie;
     tree->SelectItem(tree->GetFirstChild(tree->GetRootItem(), cookie));
