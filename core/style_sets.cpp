@@ -206,18 +206,18 @@ StyleSets::FileStamp StyleSets::StampOf(const wxString& file)
             static_cast<std::uint64_t>(info.st_ino)};
 }
 
-void StyleSets::LoadStore(int mode, const wxString& file)
+void StyleSets::LoadStore(FileDirection direction, const wxString& file)
 {
     if (!FileExists(file)) {
         // A pipe, a folder or a device under the gallery's name is no gallery: told, and
         // never written over.
-        if (mode == 1 && PathExists(file)) {
+        if (direction == FileDirection::Load && PathExists(file)) {
             readFailed = true;
             readError = "Cannot read " + file + ": it is not a regular file.";
         }
         return;
     }
-    if (mode == 1) {
+    if (direction == FileDirection::Load) {
         std::string bytes;
         const FileStamp stamp = StampOf(file);
         if (ReadDataFile(ToSlashPath(file), kStyleGalleryMaxSize, bytes, &readError) !=
@@ -268,7 +268,7 @@ void StyleSets::LoadGallery(const wxString& file)
     readFailed = false;
     readError.clear();
     try {
-        LoadStore(1, file);
+        LoadStore(FileDirection::Load, file);
     } catch (const std::exception&) {
         readFailed = true;
     }
@@ -304,7 +304,7 @@ void StyleSets::StoreGallery(const wxString& file)
             return;
         }
     }
-    LoadStore(0, file);
+    LoadStore(FileDirection::Store, file);
 }
 
 } // namespace varek

@@ -34,9 +34,9 @@ public:
     void Apply(int n);
     // Runs the style editor on style `n` of the selected list; true when it ended with OK.
     bool EditStyle(int n);
-    // 1 loads, 0 stores `file` (which must exist; a missing file changes nothing, silently).
+    // Loads or stores `file` (which must exist; a missing file changes nothing, silently).
     // An archive error while loading goes to the caller.
-    void LoadStore(int mode, const wxString& file);
+    void LoadStore(FileDirection direction, const wxString& file);
 
     // Loads the gallery `file` for the program. A file that cannot be read leaves the lists as
     // they were and is told to the user once.

@@ -276,19 +276,20 @@ bool TemplateDocument::OnNewDocument()
         return false;
     }
     bool underArchives = file.Contains("/Archives/");
-    return LoadStoreFile(file, 1, !underArchives);
+    return LoadStoreFile(file, FileDirection::Load, !underArchives);
 }
 
-bool TemplateDocument::LoadStoreFile(const wxString& file, int mode, bool addToRecentList)
+bool TemplateDocument::LoadStoreFile(const wxString& file, FileDirection direction,
+                                     bool addToRecentList)
 {
     g_WorkFolders.RestoreFromTempCopy(file);
     path = file;
-    if ((mode == 0 || mode == 1) && !FileExists(file)) {
+    if (!FileExists(file)) {
         ShowOpenFailure(file, WhyFileCannotBeRead(file));
         return false;
     }
     bool empty = false;
-    if (mode == 1) {
+    if (direction == FileDirection::Load) {
         if (!LoadBody(file, empty)) {
             return false;
         }

@@ -81,9 +81,10 @@ public:
     // in the recovery copy. Every command that changes the document calls it.
     void MarkChanged();
 
-    // Loads (mode 1) or stores (mode 0; other modes create the file) the template file at
-    // `path`. True when the file was read or written.
-    [[nodiscard]] bool LoadStoreFile(const wxString& path, int mode, bool addToRecentList);
+    // Loads or stores the template file at `path`, which must exist. True when the file was
+    // read or written.
+    [[nodiscard]] bool LoadStoreFile(const wxString& path, FileDirection direction,
+                                     bool addToRecentList);
     // Fills the body with the defaults of `type` and writes them into a new file at `path`;
     // false (with a message) when the file cannot be written.
     [[nodiscard]] bool CreateTemplateFile(TemplateType type, const wxString& path);

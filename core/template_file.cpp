@@ -59,7 +59,7 @@ wxString ObjectFileErrorText(const wxString& path, const wxString& reason)
     return "Error opening of file " + path + ": " + reason;
 }
 
-bool SerializeObjectFile(CObject& object, const wxString& path, int mode)
+bool SerializeObjectFile(CObject& object, const wxString& path, FileDirection direction)
 {
     std::string bytes;
     if (!FileExists(path)) {
@@ -69,12 +69,13 @@ bool SerializeObjectFile(CObject& object, const wxString& path, int mode)
         return false;
     }
     wxString reason;
-    if (mode == 1 && ReadDataFile(ToSlashPath(path), kMaxObjectFileBytes, bytes, nullptr,
-                                  &reason) != DataFileRead::Read) {
+    if (direction == FileDirection::Load &&
+        ReadDataFile(ToSlashPath(path), kMaxObjectFileBytes, bytes, nullptr, &reason) !=
+            DataFileRead::Read) {
         ShowMessage(ObjectFileErrorText(path, reason), MessageKind::Error);
         return false;
     }
-    if (mode == 1) {
+    if (direction == FileDirection::Load) {
         CArchive ar(std::move(bytes));
         object.Serialize(ar);
         return true;

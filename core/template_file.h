@@ -42,12 +42,13 @@ inline constexpr std::uint64_t kMaxObjectFileBytes = kMaxTemplateFileBytes;
 // "Error opening of file" with the file and the reason, as these files' failures are told.
 wxString ObjectFileErrorText(const wxString& path, const wxString& reason);
 
-// Loads (mode 1) or stores (mode 0) `object` from or into the file at `path`, which must
+// Loads or stores `object` from or into the file at `path`, which must
 // already exist; when it does not, or when it cannot be read (no regular file, larger than
 // kMaxObjectFileBytes), shows "Error opening of file" with the file and the reason and returns
 // false with the object unchanged. A store replaces the file atomically (a failed write is
 // shown and gives false). CArchiveException raised while loading goes to the caller. True
 // when done.
-[[nodiscard]] bool SerializeObjectFile(CObject& object, const wxString& path, int mode);
+[[nodiscard]] bool SerializeObjectFile(CObject& object, const wxString& path,
+                                       FileDirection direction);
 
 } // namespace varek

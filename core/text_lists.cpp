@@ -67,7 +67,7 @@ bool TextListFolder::Load(const wxString& name, TemplateTree& entries) const
         return true;
     }
     try {
-        return SerializeObjectFile(entries, path, 1);
+        return SerializeObjectFile(entries, path, FileDirection::Load);
     } catch (const CArchiveException&) {
         ShowMessage(ObjectFileErrorText(path, "the file is damaged."), MessageKind::Error);
         return false;
@@ -79,7 +79,8 @@ bool TextListFolder::Store(const wxString& name, const TemplateTree& entries) co
     if (!IsValidListName(name)) {
         return false;
     }
-    return SerializeObjectFile(const_cast<TemplateTree&>(entries), GetListPath(name), 0);
+    return SerializeObjectFile(const_cast<TemplateTree&>(entries), GetListPath(name),
+                               FileDirection::Store);
 }
 
 TextListFolder::Result TextListFolder::Create(const wxString& name, wxString* error) const

@@ -101,7 +101,7 @@ void RecordForm::LoadFormDescription()
         try {
             // An unreadable file was told by the reader; the default sizes follow, and the file
             // is left as it is (it may be a pipe, a device or someone's large file).
-            descriptionRefused = !SerializeObjectFile(stored, descriptionPath, 1);
+            descriptionRefused = !SerializeObjectFile(stored, descriptionPath, FileDirection::Load);
         } catch (const CArchiveException&) {
             descriptionRefused = true;
             ShowMessage(ObjectFileErrorText(descriptionPath, "the file is damaged."),
@@ -241,7 +241,7 @@ bool RecordForm::SaveFormDescription()
             return false;
         }
     }
-    return SerializeObjectFile(stored, descriptionPath, 0);
+    return SerializeObjectFile(stored, descriptionPath, FileDirection::Store);
 }
 
 } // namespace varek

@@ -12,7 +12,7 @@ namespace {
 bool Load(varek::StyleSets& sets, const wxString& file)
 {
     try {
-        sets.LoadStore(1, file);
+        sets.LoadStore(varek::FileDirection::Load, file);
     } catch (const varek::CArchiveException&) {
         return false;
     }
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Load(sets, file)) {
         return 0;
     }
-    sets.LoadStore(0, file);
+    sets.LoadStore(varek::FileDirection::Store, file);
     const std::string first = Bytes(file);
     varek::StyleSets again;
     if (!Load(again, file)) {
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             varek::fuzz::Fail("a gallery loses styles between a store and a load");
         }
     }
-    again.LoadStore(0, file);
+    again.LoadStore(varek::FileDirection::Store, file);
     if (Bytes(file) != first) {
         varek::fuzz::Fail("a gallery changes between two stores");
     }

@@ -9,6 +9,9 @@ namespace varek {
 class CArchive;
 class CObject;
 
+// Which way an object and its file go: the file written from the object, or read into it.
+enum class FileDirection { Store = 0, Load = 1 };
+
 // Run-time class of a persistent object: its name and, for classes that can be created by
 // name, a factory. One static instance per class, made by the VAREK_*_SERIAL macros below.
 struct CRuntimeClass {

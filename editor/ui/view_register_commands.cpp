@@ -112,7 +112,7 @@ StoreOutcome EditingView::StoreInRegister()
         TemplateDocument registerTemplate;
         if (!FileExists(path)) {
             ShowMessage("Template is not linked with a register.");
-        } else if (!registerTemplate.LoadStoreFile(path, 1, false)) {
+        } else if (!registerTemplate.LoadStoreFile(path, FileDirection::Load, false)) {
             // The card of an unreadable register template would write nothing sensible.
             return StoreOutcome::Failed;
         }

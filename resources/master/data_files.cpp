@@ -120,7 +120,7 @@ bool WriteObject(CObject& object, const wxString& path, wxString& error)
     if (!MakeEmptyFile(path, error)) {
         return false;
     }
-    if (!SerializeObjectFile(object, path, 0)) {
+    if (!SerializeObjectFile(object, path, FileDirection::Store)) {
         error = "Cannot write " + path;
         return false;
     }
@@ -243,7 +243,7 @@ bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
         if (!MakeEmptyFile(data + name, error)) {
             return false;
         }
-        styles.LoadStore(0, data + name);
+        styles.LoadStore(FileDirection::Store, data + name);
     }
     for (const FormDescription& form : MakeFormDescriptions()) {
         TemplateTree shell = FormDescriptionShell(form);

@@ -148,7 +148,7 @@ TEST(StyleSets, FileRoundTripAndByteLayout)
     wxString file = wxString::FromUTF8((dir / "stylesgallery.dat").string());
 
     StyleSets missing;
-    missing.LoadStore(0, file); // a missing file is left alone
+    missing.LoadStore(FileDirection::Store, file); // a missing file is left alone
     EXPECT_FALSE(fs::exists(dir / "stylesgallery.dat"));
 
     ASSERT_TRUE(WriteFileAtomically(file, ""));
@@ -156,14 +156,14 @@ TEST(StyleSets, FileRoundTripAndByteLayout)
     sets.lists[0].Add(MakeStyle("Классика", 12, 10));
     sets.lists[1].Add(MakeStyle("A", 10, 0));
     sets.lists[1].Add(MakeStyle("B", 11, 5));
-    sets.LoadStore(0, file);
+    sets.LoadStore(FileDirection::Store, file);
 
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(file, bytes));
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x01\x00\x00\x00", 4));
 
     StyleSets loaded;
-    loaded.LoadStore(1, file);
+    loaded.LoadStore(FileDirection::Load, file);
     ASSERT_EQ(loaded.lists[0].GetSize(), 1);
     ASSERT_EQ(loaded.lists[1].GetSize(), 2);
     EXPECT_EQ(loaded.lists[0].GetAt(0)->format.caption, wxString::FromUTF8("Классика"));
@@ -171,7 +171,7 @@ TEST(StyleSets, FileRoundTripAndByteLayout)
 
     // A count that the file cannot hold is damage, not an allocation.
     ASSERT_TRUE(WriteFileAtomically(file, std::string("\xFF\xFF\xFF\x7F", 4)));
-    EXPECT_THROW(loaded.LoadStore(1, file), CArchiveException);
+    EXPECT_THROW(loaded.LoadStore(FileDirection::Load, file), CArchiveException);
     EXPECT_EQ(loaded.lists[1].GetSize(), 2);
     fs::remove_all(dir);
 }
@@ -189,7 +189,7 @@ protected:
         sets.lists[1].Add(MakeStyle("A", 10, 0));
         sets.lists[1].Add(MakeStyle("B", 11, 5));
         ASSERT_TRUE(WriteFileAtomically(file, ""));
-        sets.LoadStore(0, file);
+        sets.LoadStore(FileDirection::Store, file);
         ASSERT_TRUE(ReadWholeFile(file, whole));
         damaged = whole.substr(0, whole.size() - 7);
     }

@@ -368,7 +368,7 @@ TEST_F(TemplateDocumentTest, RecoveryCopyIsWrittenRestoredAndDeleted)
 
     // The next load brings the unsaved work back.
     TemplateDocument again;
-    ASSERT_TRUE(again.LoadStoreFile(file, 1, false));
+    ASSERT_TRUE(again.LoadStoreFile(file, FileDirection::Load, false));
     EXPECT_EQ(again.body.templateText.format.caption, "unsaved work");
 
     again.modified = true;

@@ -300,11 +300,11 @@ TEST_F(TemplateFileTest, SaveTemplateFileWritesTheArchive)
 
 TEST_F(TemplateFileTest, SerializeObjectFileNeedsAnExistingFile)
 {
-    for (int mode : {0, 1}) {
+    for (const FileDirection direction : {FileDirection::Store, FileDirection::Load}) {
         messages.messages.clear();
         TemplateTree shell;
         shell.format.caption = "kept";
-        EXPECT_FALSE(SerializeObjectFile(shell, PathOf("missing.lst"), mode));
+        EXPECT_FALSE(SerializeObjectFile(shell, PathOf("missing.lst"), direction));
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0],
                   "Error opening of file " + PathOf("missing.lst") + ": there is no such file.");
@@ -319,16 +319,17 @@ TEST_F(TemplateFileTest, SerializeObjectFileRoundTripsAShell)
     TemplateTree shell;
     shell.format.caption = wxString::FromUTF8("Список");
     shell.parts.AddNew()->groups.AddNew()->items.AddNew()->text = "one";
-    ASSERT_TRUE(SerializeObjectFile(shell, path, 0));
+    ASSERT_TRUE(SerializeObjectFile(shell, path, FileDirection::Store));
     EXPECT_LT(fs::file_size(dir / "list.lst"), 1000u);
     TemplateTree loaded;
-    ASSERT_TRUE(SerializeObjectFile(loaded, path, 1));
+    ASSERT_TRUE(SerializeObjectFile(loaded, path, FileDirection::Load));
     EXPECT_EQ(loaded, shell);
     EXPECT_TRUE(messages.messages.empty());
     // A damaged file raises to the caller and leaves the object as it was.
     WriteFile("bad.lst", "\xFF\xFE");
-    EXPECT_THROW(static_cast<void>(SerializeObjectFile(loaded, PathOf("bad.lst"), 1)),
-                 CArchiveException);
+    EXPECT_THROW(
+        static_cast<void>(SerializeObjectFile(loaded, PathOf("bad.lst"), FileDirection::Load)),
+        CArchiveException);
     EXPECT_EQ(loaded, shell);
 }
 

@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<TemplateTree> ReadDescription()
     {
         auto shell = std::make_unique<TemplateTree>();
-        EXPECT_TRUE(varek::SerializeObjectFile(*shell, dsc, 1));
+        EXPECT_TRUE(varek::SerializeObjectFile(*shell, dsc, varek::FileDirection::Load));
         return shell;
     }
 
@@ -127,7 +127,7 @@ TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
         shell.GetAt(0)->format.leftMargin = 210;
         shell.parts.AddNew()->format.text = "second part";
         std::ofstream(home.Root() / "T.dsc").flush();
-        ASSERT_TRUE(varek::SerializeObjectFile(shell, dsc, 0));
+        ASSERT_TRUE(varek::SerializeObjectFile(shell, dsc, varek::FileDirection::Store));
     }
     {
         RecordForm form(db, *rs, def, 1, dsc);

@@ -51,7 +51,7 @@ std::string Stored(CObject& object)
 // The whole file is the object: loading it and storing the result gives the same bytes.
 template <class T> void ExpectReadsBackWhole(const wxString& path, T& loaded)
 {
-    ASSERT_TRUE(SerializeObjectFile(loaded, path, 1)) << path;
+    ASSERT_TRUE(SerializeObjectFile(loaded, path, FileDirection::Load)) << path;
     EXPECT_EQ(Stored(loaded), FileBytes(path)) << path;
 }
 
@@ -145,7 +145,7 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
     // The style sets: at least three in each list, each with its values in item 1.
     for (const char* name : {"stylesgallery.dat", "stl.dat"}) {
         StyleSets sets;
-        sets.LoadStore(1, data + name);
+        sets.LoadStore(FileDirection::Load, data + name);
         StyleSets made;
         master::FillStyleSets(made);
         for (int t = 0; t < 2; ++t) {

@@ -97,7 +97,8 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
     EXPECT_TRUE(editor.accepted);
     EXPECT_EQ(Row(), "Cobalt|Omsk");
     TemplateTree stored;
-    ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"), 1));
+    ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"),
+                                    FileDirection::Load));
     EXPECT_EQ(stored.GetAt(0)->format.leftMargin, 150);
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -146,7 +147,8 @@ TEST_F(RecordEditorTest, CancelKeepsTheRecordAndTheFormSize)
     EXPECT_FALSE(editor.accepted);
     EXPECT_EQ(Row(), "Acme|Tver");
     TemplateTree stored;
-    ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"), 1));
+    ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"),
+                                    FileDirection::Load));
     EXPECT_EQ(stored.GetAt(0)->format.width, 500.0);
 }
 

@@ -126,8 +126,8 @@ protected:
     void MakeRegisterOf(int records, const std::function<wxString(int)>& client = {})
     {
         testing::MakeContractsRegister("{client}&nbsp;");
-        ASSERT_TRUE(
-            doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+        ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"),
+                                      FileDirection::Load, false));
         doc.templateType = TemplateType::Register;
         doc.SetTitle("Contracts");
         SqliteDatabase db;
@@ -342,7 +342,8 @@ TEST_F(RegisterCommandsTest, CancelAndFailureChangeNothing)
 TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
-    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"),
+                                  FileDirection::Load, false));
     doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
     std::int64_t book = 0;
@@ -390,7 +391,8 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
 TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
-    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"),
+                                  FileDirection::Load, false));
     doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
     std::int32_t book = 0;
@@ -444,7 +446,8 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
 TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
-    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"),
+                                  FileDirection::Load, false));
     doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
     constexpr int kRecords = 3000;
@@ -534,7 +537,8 @@ TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainWhileItsRowsArriveHoldsEach
 TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
-    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), 1, false));
+    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"),
+                                  FileDirection::Load, false));
     doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
     const int records = static_cast<int>(kRegisterRowsAtLoad) + 5;
