@@ -7,7 +7,7 @@
 
 namespace varek {
 
-int g_SysDateLongOrShort = 0;
+bool g_UseLongDates = false;
 
 wxString MatchEnumeratedDateFormat(const wxString& picture)
 {
@@ -46,12 +46,13 @@ wxString DatePictureProblem(const wxString& picture)
     return {};
 }
 
-wxString GetDateFormatPicture(int kind)
+wxString GetDateFormatPicture(DatePictureForm form)
 {
-    if (kind == -1) {
-        return GetDateFormatPicture(g_SysDateLongOrShort == 1 ? 1 : 0);
+    if (form == DatePictureForm::Chosen) {
+        return GetDateFormatPicture(g_UseLongDates ? DatePictureForm::Long
+                                                   : DatePictureForm::Short);
     }
-    const bool longPicture = kind == 1;
+    const bool longPicture = form == DatePictureForm::Long;
     g_SystemDateFormats.clear();
     wxString& cache = longPicture ? g_LongDateFormat : g_ShortDateFormat;
     wxString picture = cache;

@@ -4,17 +4,20 @@
 
 namespace varek {
 
-// Which picture a date without its own format takes: 1 the long one, anything else the short
-// one. Set by the template editor's Date and Number dialog.
-extern int g_SysDateLongOrShort;
+// Whether a date without its own format takes the long picture (else the short one). Set by the
+// template editor's Date and Number dialog; false at start.
+extern bool g_UseLongDates;
 
-// The date picture every date formatter uses: kind 1 the long picture, -1 the one
-// g_SysDateLongOrShort chooses, any other kind the short picture. The cached picture
+// Which of the user's two date pictures: the short one, the long one, or the one
+// g_UseLongDates chooses.
+enum class DatePictureForm { Chosen = -1, Short = 0, Long = 1 };
+
+// The date picture every date formatter uses, in `form`. The cached picture
 // (g_LongDateFormat, g_ShortDateFormat), else the setting ("LongDateFormat",
 // "ShortDateFormat"). A picture the user's locale offers or a usable one the user typed is kept;
 // an empty or unusable one becomes the locale's first picture (g_SystemDateFormats is refilled
 // with the locale's pictures).
-wxString GetDateFormatPicture(int kind);
+wxString GetDateFormatPicture(DatePictureForm form);
 // Why a typed date picture cannot be used, in a few words for the user; "" when it can. A picture
 // must show the day, the month or the year (d, M, y outside quoted text), close its quotes and
 // stay short.

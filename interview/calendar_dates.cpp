@@ -27,7 +27,9 @@ wxString FormatCalendarDate(const OleDateTime& date, bool longForm)
     if (!date.IsValid()) {
         return {};
     }
-    return FormatDatePicture(date, GetDateFormatPicture(longForm ? 1 : 0), GetUserLocale());
+    return FormatDatePicture(
+        date, GetDateFormatPicture(longForm ? DatePictureForm::Long : DatePictureForm::Short),
+        GetUserLocale());
 }
 
 DocumentPeriod ReadDocumentPeriod(const TemplateDocument& doc)

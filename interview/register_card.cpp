@@ -176,9 +176,11 @@ wxString RegisterCard::GetItemValue(int k)
         if (position == 1) {
             if (!value.IsNull()) {
                 const OleDateTime date(value.AsDouble());
-                text = FormatDatePicture(
-                    date, GetDateFormatPicture(VariableView(*v).IsLongDate() ? 1 : 0),
-                    GetUserLocale());
+                text = FormatDatePicture(date,
+                                         GetDateFormatPicture(VariableView(*v).IsLongDate()
+                                                                  ? DatePictureForm::Long
+                                                                  : DatePictureForm::Short),
+                                         GetUserLocale());
             }
         } else {
             text = value.IsNull() ? wxString() : value.AsText();

@@ -525,12 +525,12 @@ CurrencyFormat DocumentRenderer::GetCurrencyFormat() const
 
 wxString DocumentRenderer::GetDatePicture(bool longForm) const
 {
-    return GetDateFormatPicture(longForm ? 1 : 0);
+    return GetDateFormatPicture(longForm ? DatePictureForm::Long : DatePictureForm::Short);
 }
 
 bool DocumentRenderer::GetDefaultDateIsLong() const
 {
-    return g_SysDateLongOrShort == 1;
+    return g_UseLongDates;
 }
 
 } // namespace varek

@@ -182,7 +182,7 @@ bool ApplicationServices::RunSettingsDialog(TemplateDocument& doc, WindowPlaceme
         return false;
     }
     const NumberFormat before = MainFrame::OptionsNumberFormat();
-    GetDateFormatPicture(0);
+    GetDateFormatPicture(DatePictureForm::Short);
     const DateReading datesBefore = GetUserDateReading();
     SettingsDialog settingsDialog(&doc.body.interview, WindowOf(over));
     if (settingsDialog.ShowModal() != wxID_OK) {

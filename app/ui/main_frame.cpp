@@ -323,7 +323,7 @@ MainFrame::MainFrame()
     screenScale = ScreenScaleOf(wxScreenDC().GetPPI().GetHeight());
     ApplyLargeDialogSetting(-1);
     // The short date picture in use from the start: dates in figures are read in its order.
-    GetDateFormatPicture(0);
+    GetDateFormatPicture(DatePictureForm::Short);
 
     BuildRibbon();
     foldedGroups = std::make_unique<FoldedGroupWatch>(*ribbon);

@@ -196,11 +196,12 @@ SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
     const struct {
         int combo;
         int sample;
-        int kind;
-    } pickers[] = {{kIdLongDate, kIdLongSample, 1}, {kIdShortDate, kIdShortSample, 0}};
+        DatePictureForm form;
+    } pickers[] = {{kIdLongDate, kIdLongSample, DatePictureForm::Long},
+                   {kIdShortDate, kIdShortSample, DatePictureForm::Short}};
     for (const auto& p : pickers) {
         // A picture the user typed earlier is not in the locale's list: it is added to it.
-        SelectOrAddComboText(Combo(p.combo), GetDateFormatPicture(p.kind));
+        SelectOrAddComboText(Combo(p.combo), GetDateFormatPicture(p.form));
         ShowDateSample(p.combo, p.sample);
         const auto show = [this, p](wxCommandEvent&) { ShowDateSample(p.combo, p.sample); };
         Bind(wxEVT_COMBOBOX, show, p.combo);

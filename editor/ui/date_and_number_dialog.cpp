@@ -85,8 +85,7 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
     auto* frame = new wxStaticBoxSizer(new wxStaticBox(this, kIdFrame, wxString()), wxVERTICAL);
     wxWindow* box = frame->GetStaticBox();
     const wxSize editSize(FromDIP(220), -1);
-    dateEdit = new wxTextCtrl(box, kIdDate,
-                              FormatCalendarDate(doc.documentDate, g_SysDateLongOrShort == 1),
+    dateEdit = new wxTextCtrl(box, kIdDate, FormatCalendarDate(doc.documentDate, g_UseLongDates),
                               wxDefaultPosition, editSize);
     numberEdit = new wxTextCtrl(box, kIdNumber, doc.nextNumberText, wxDefaultPosition, editSize);
     archiveEdit =
@@ -129,12 +128,12 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
 void DateAndNumberDialog::OnCalendar()
 {
     wxString chosen;
-    bool longForm = g_SysDateLongOrShort == 1;
+    bool longForm = g_UseLongDates;
     if (!pickDate || !pickDate(dateEdit->GetValue(), chosen, longForm)) {
         return;
     }
     dateEdit->ChangeValue(chosen);
-    g_SysDateLongOrShort = longForm ? 1 : 0;
+    g_UseLongDates = longForm;
     ProgramSettings().SetDword("SysDateLongorShort", longForm ? 1 : 0);
 }
 

@@ -20,17 +20,18 @@ TEST(SettingsDates, PictureSettledAgainstTheLocale)
     g_ShortDateFormat.clear();
     ProgramSettings().SetString("LongDateFormat", "no such picture");
     const wxString first = DefaultDatePicture(DateLocale::English, true);
-    EXPECT_EQ(GetDateFormatPicture(1), first);
+    EXPECT_EQ(GetDateFormatPicture(DatePictureForm::Long), first);
     EXPECT_EQ(g_LongDateFormat, first);
     EXPECT_EQ(g_SystemDateFormats, LocaleDatePictures(DateLocale::English, true));
 
     const wxString second = LocaleDatePictures(DateLocale::English, false).back();
     ProgramSettings().SetString("ShortDateFormat", second);
-    g_SysDateLongOrShort = 0;
-    EXPECT_EQ(GetDateFormatPicture(-1), second); // never set: the short picture
-    g_SysDateLongOrShort = 1;
-    EXPECT_EQ(GetDateFormatPicture(-1), first);
-    g_SysDateLongOrShort = 0;
+    g_UseLongDates = false;
+    EXPECT_EQ(GetDateFormatPicture(DatePictureForm::Chosen),
+              second); // never set: the short picture
+    g_UseLongDates = true;
+    EXPECT_EQ(GetDateFormatPicture(DatePictureForm::Chosen), first);
+    g_UseLongDates = false;
     // Case counts when matching.
     g_SystemDateFormats = {"dd.MM.yyyy", "d.M.yy"};
     EXPECT_EQ(MatchEnumeratedDateFormat("D.M.YY"), "dd.MM.yyyy");

@@ -280,12 +280,12 @@ TEST_F(PageRenderingTest, DefaultDateFormFollowsTheUsersChoice)
     TemplateDocument doc;
     MakeTemplate(doc, 3);
     DocumentRenderer renderer(doc);
-    const int saved = g_SysDateLongOrShort;
-    g_SysDateLongOrShort = 0;
+    const bool saved = g_UseLongDates;
+    g_UseLongDates = false;
     const wxString shortForm = formats::FormatDate("05.06.2013", -1, renderer);
-    g_SysDateLongOrShort = 1;
+    g_UseLongDates = true;
     const wxString longForm = formats::FormatDate("05.06.2013", -1, renderer);
-    g_SysDateLongOrShort = saved;
+    g_UseLongDates = saved;
     EXPECT_EQ(shortForm, formats::FormatDate("05.06.2013", 0, renderer));
     EXPECT_EQ(longForm, formats::FormatDate("05.06.2013", 3, renderer));
     EXPECT_NE(shortForm, longForm);

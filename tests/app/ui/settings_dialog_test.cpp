@@ -107,7 +107,7 @@ TEST_F(SettingsDialogTest, TypedDatePictureIsPreviewedKeptAndShownAgain)
     }
     EXPECT_EQ(ProgramSettings().GetString("ShortDateFormat"), typed);
     g_ShortDateFormat.clear(); // as after a new start
-    EXPECT_EQ(GetDateFormatPicture(0), typed);
+    EXPECT_EQ(GetDateFormatPicture(DatePictureForm::Short), typed);
     SettingsDialog again(nullptr, nullptr);
     EXPECT_EQ(TextOf(again, SettingsDialog::kIdShortDate), typed);
 }

@@ -27,8 +27,8 @@ protected:
     void SetUp() override
     {
         savedFolders = g_WorkFolders;
-        savedLongOrShort = g_SysDateLongOrShort;
-        g_SysDateLongOrShort = 0;
+        savedLongDates = g_UseLongDates;
+        g_UseLongDates = false;
         g_WorkFolders.registers.current = home.Text(home.Root()) + "/";
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         g_WorkFolders = savedFolders;
-        g_SysDateLongOrShort = savedLongOrShort;
+        g_UseLongDates = savedLongDates;
     }
 
     static void PressOk(wxDialog& dialog) { testing::Click(dialog, wxID_OK); }
@@ -52,7 +52,7 @@ protected:
     testing::TempHome home;
     RecordingMessageSink messages;
     WorkFolders savedFolders;
-    int savedLongOrShort = 0;
+    bool savedLongDates = false;
     TemplateDocument doc;
 };
 
@@ -101,7 +101,7 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
 
     testing::Click(dialog, DateAndNumberDialog::kIdCalendar);
     EXPECT_EQ(dialog.GetDateEdit()->GetValue(), "2 March 2015");
-    EXPECT_EQ(g_SysDateLongOrShort, 1);
+    EXPECT_TRUE(g_UseLongDates);
     EXPECT_EQ(ProgramSettings().GetDword("SysDateLongorShort"), 1u);
 
     dialog.GetDateEdit()->SetValue("the fifth of never");
