@@ -239,7 +239,7 @@ double PeakMegabytesOfOnePage(TemplateDocument& doc)
     const pid_t child = ::fork();
     if (child == 0) {
         DocumentRenderer renderer(doc);
-        const size_t length = renderer.RenderDocumentHtml(0).length();
+        const size_t length = renderer.RenderDocumentHtml().length();
         ::_exit(length > 0 ? 0 : 1);
     }
     int status = 0;
@@ -265,7 +265,7 @@ void BM_RegisterPage(benchmark::State& state)
         raw.Add([&] { benchmark::DoNotOptimize(RawQuery(registers, first, last)); });
         state.SetIterationTime(page.Add([&] {
             DocumentRenderer renderer(doc);
-            length = renderer.RenderDocumentHtml(0).length();
+            length = renderer.RenderDocumentHtml().length();
         }));
     }
     SetRatios(state, page, raw);

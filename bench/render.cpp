@@ -39,7 +39,7 @@ void BM_RenderDesignPage(benchmark::State& state)
     DocumentRenderer renderer(doc);
     size_t length = 0;
     for (auto _ : state) {
-        length = renderer.RenderHtml(0, 0).length();
+        length = renderer.RenderHtml(PageKind::Design).length();
         benchmark::DoNotOptimize(length);
     }
     state.counters["pages/s"] = benchmark::Counter(100.0 * static_cast<double>(state.iterations()),
@@ -55,7 +55,7 @@ void BM_RenderDocumentPage(benchmark::State& state)
     DocumentRenderer renderer(doc);
     size_t length = 0;
     for (auto _ : state) {
-        length = renderer.RenderDocumentHtml(0).length();
+        length = renderer.RenderDocumentHtml().length();
         benchmark::DoNotOptimize(length);
     }
     state.counters["pages/s"] = benchmark::Counter(static_cast<double>(state.range(0)) *

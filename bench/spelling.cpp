@@ -32,7 +32,7 @@ const wxString& ContractPage()
                              "this agreement and accept them under a signed delivery note "
                              "within ten working days.");
         });
-        return DocumentRenderer(doc).RenderDocumentHtml(0);
+        return DocumentRenderer(doc).RenderDocumentHtml();
     }();
     return html;
 }

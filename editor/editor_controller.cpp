@@ -86,7 +86,7 @@ void EditorController::LoadPage(ViewMode mode)
         html = renderer.RenderDocumentPage();
         page.SetEditable(true);
     } else {
-        html = renderer.RenderDesignPage(0);
+        html = renderer.RenderDesignPage(PageKind::Design);
         page.SetEditable(false);
     }
     edited = false;
@@ -100,7 +100,7 @@ void EditorController::LoadPage(ViewMode mode)
     }
 }
 
-void EditorController::RefreshEditorContent(int documentMode)
+void EditorController::RefreshEditorContent(PageKind kind)
 {
     GetDocument();
     if (loadCount == 0) {
@@ -117,7 +117,7 @@ void EditorController::RefreshEditorContent(int documentMode)
     }
     renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
     StartRegisterRows();
-    if (!page.SetBodyHtml(BodyOfPage(renderer.RenderDesignPage(documentMode)))) {
+    if (!page.SetBodyHtml(BodyOfPage(renderer.RenderDesignPage(kind)))) {
         ShowMessage("Text changing failed.", MessageKind::Error);
     }
 }
@@ -435,7 +435,7 @@ bool EditorController::ToggleOption(int id)
     const bool on = !host.GetOptionSwitch(id);
     // Direct Access to Text also sets the current state, so the page is drawn with it.
     host.SetOptionSwitch(id, on);
-    RefreshEditorContent(0);
+    RefreshEditorContent(PageKind::Design);
     ProgramSettings().SetDword(setting, on ? 1 : 0);
     return true;
 }
@@ -455,7 +455,7 @@ void EditorController::Reset()
         type == TemplateType::Register) {
         LoadEditor(viewMode);
     } else {
-        RefreshEditorContent(0);
+        RefreshEditorContent(PageKind::Design);
     }
 }
 

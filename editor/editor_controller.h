@@ -9,6 +9,7 @@
 
 #include "core/template_document.h"
 #include "editor/editor_commands.h"
+#include "render/page_kind.h"
 
 namespace varek {
 
@@ -51,7 +52,7 @@ public:
     void LoadEditor(ViewMode mode);
     // Renders again and replaces the body of the page in place. Messages: "Text obtaining
     // failed" (no body), "Text changing failed." (refused).
-    void RefreshEditorContent(int documentMode);
+    void RefreshEditorContent(PageKind page);
     // Loads the empty page; the page for the view mode follows when that load completes.
     void RestartEditor();
     // Takes the user's edits of the finished document into it when the Edit tab is left.

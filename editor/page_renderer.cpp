@@ -23,12 +23,12 @@ class DocumentPageRenderer : public PageRenderer {
 public:
     explicit DocumentPageRenderer(TemplateDocument& doc) : renderer(doc) {}
 
-    wxString RenderDesignPage(int documentMode) override
+    wxString RenderDesignPage(PageKind page) override
     {
-        return renderer.RenderHtmlForView(documentMode, kRegisterRowsAtLoad);
+        return renderer.RenderHtmlForView(page, kRegisterRowsAtLoad);
     }
     wxString RenderDocumentPage() override { return renderer.RenderDocumentHtmlForView(); }
-    wxString RenderPrintDocument() override { return renderer.RenderDocumentHtml(0); }
+    wxString RenderPrintDocument() override { return renderer.RenderDocumentHtml(); }
     void SetApplicationLook(int look) override { renderer.SetApplicationLook(look); }
     int GetRenderedLook() const override { return renderer.GetRenderedLook(); }
     std::optional<RegisterRowsPart> TakeRegisterRows(size_t count) override

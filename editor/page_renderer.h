@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "render/page_kind.h"
+
 namespace varek {
 
 class TemplateDocument;
@@ -27,7 +29,7 @@ struct RegisterRowsPart {
 class PageRenderer {
 public:
     virtual ~PageRenderer() = default;
-    virtual wxString RenderDesignPage(int documentMode) = 0;
+    virtual wxString RenderDesignPage(PageKind page) = 0;
     virtual wxString RenderDocumentPage() = 0;
     // The finished document as the print preview lays it out.
     virtual wxString RenderPrintDocument() = 0;

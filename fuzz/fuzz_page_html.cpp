@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     varek::AdaptPageForWebView(page);
     static varek::TemplateDocument* doc = new varek::TemplateDocument;
     static varek::DocumentRenderer* renderer = new varek::DocumentRenderer(*doc);
-    renderer->BuildPageFromStoredHtml(html, (choice >> 4) % 3);
+    renderer->BuildPageFromStoredHtml(html, (choice >> 4) % 3 == 0 ? varek::PageKind::Design
+                                                                   : varek::PageKind::Document);
     return 0;
 }

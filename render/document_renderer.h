@@ -11,6 +11,7 @@
 #include "core/model_codes.h"
 #include "core/page_geometry.h"
 #include "language/interpreter_host.h"
+#include "render/page_kind.h"
 
 namespace varek {
 
@@ -74,20 +75,21 @@ public:
     int GetRenderedLook() const { return renderedLook; }
 
     // --- pages
-    // The whole page: documentMode 0 design, 1 document; noWrapper 1 leaves out the content
-    // table of the document page.
-    wxString RenderHtml(int documentMode, int noWrapper);
+    // The whole page, for the design desk or as the finished document (which may leave out its
+    // content table).
+    wxString RenderHtml(PageKind page, ContentTable table = ContentTable::Kept);
     // The same frame around a body that is already HTML (a stored document).
-    wxString WrapPageHtml(const wxString& body, int documentMode, int noWrapper);
+    wxString WrapPageHtml(const wxString& body, PageKind page,
+                          ContentTable table = ContentTable::Kept);
     // The document page without design traces; in Edit mode the kept edited HTML.
-    wxString RenderDocumentHtml(int noWrapper);
+    wxString RenderDocumentHtml(ContentTable table = ContentTable::Kept);
     // The page that stands for the document now: the editor's page in Edit mode.
     wxString GetCurrentHtml();
-    // RenderHtml(documentMode, 0) and RenderDocumentHtml(0) adapted for the web view. With
+    // RenderHtml(page) and RenderDocumentHtml() adapted for the web view. With
     // `shownRows`, the page's (first) register table holds only its first `shownRows` rows and
     // then a row saying how many are still to come: the view takes them with TakeRegisterRows
     // and sends them to the page after its load.
-    wxString RenderHtmlForView(int documentMode, size_t shownRows = SIZE_MAX);
+    wxString RenderHtmlForView(PageKind page, size_t shownRows = SIZE_MAX);
     wxString RenderDocumentHtmlForView();
     // The Edit mode shows the finished document as the user edits it; a register's page lists
     // the register in every mode.
@@ -119,10 +121,10 @@ public:
 
     // --- stored documents
     // The page of the document's stored record (registerBookId of registerTable).
-    wxString RenderArchivedDocument(int documentMode);
+    wxString RenderArchivedDocument(PageKind page);
     // Splits a stored text into the block and the page, rebuilds the page set-up from the
     // block and frames the page.
-    wxString BuildPageFromStoredHtml(const wxString& stored, int documentMode);
+    wxString BuildPageFromStoredHtml(const wxString& stored, PageKind page);
     const wxString& GetStoredStyleText() const { return storedStyleText; }
     void SetStoredStyleText(const wxString& text) { storedStyleText = text; }
     const wxString& GetStoredRecordText() const { return storedRecordText; }
@@ -175,7 +177,7 @@ private:
     PageGeometry PageWithDefaults();
     // The item of a paragraph: (s,-1,-1) a section, (s,g,-1) a caption, (s,g,i) an item.
     const TemplateItem& ParagraphItem(int s, int g, int i) const;
-    wxString BuildPage(const wxString* storedBody, int documentMode, int noWrapper);
+    wxString BuildPage(const wxString* storedBody, PageKind page, ContentTable table);
     void AppendSheetStart(wxString& out, const Colours& colours, const wxString& top,
                           const wxString& left, const wxString& contentWidth, const wxString& right,
                           const wxString& contentHeight) const;
@@ -197,8 +199,8 @@ private:
     // instead.
     bool PlanArchiveTable(ArchiveTablePlan& plan, wxString& instead);
     // RenderHtml and RenderDocumentHtml with their register rows still left out.
-    wxString RenderHtmlText(int documentMode, int noWrapper);
-    wxString DocumentHtmlText(int noWrapper);
+    wxString RenderHtmlText(PageKind page, ContentTable table);
+    wxString DocumentHtmlText(ContentTable table);
     // `pass` run over `text`, and kept for the rows left out of it (those from `firstRows` on).
     void ApplyPagePass(wxString& text, const PagePass& pass, size_t firstRows = 0);
     // The page `render` makes, with the rows it left out written in.

@@ -103,19 +103,19 @@ PageGeometry DocumentRenderer::PageWithDefaults()
     return ReadPageGeometry(page);
 }
 
-wxString DocumentRenderer::RenderHtml(int documentMode, int noWrapper)
+wxString DocumentRenderer::RenderHtml(PageKind page, ContentTable table)
 {
-    return WithRegisterRows([&] { return RenderHtmlText(documentMode, noWrapper); });
+    return WithRegisterRows([&] { return RenderHtmlText(page, table); });
 }
 
-wxString DocumentRenderer::RenderHtmlText(int documentMode, int noWrapper)
+wxString DocumentRenderer::RenderHtmlText(PageKind page, ContentTable table)
 {
     doc.body.assignedVariables.items.RemoveAll();
     if (ShownViewMode() == ViewMode::Edit) {
-        documentMode = 1;
+        page = PageKind::Document;
     }
     if (doc.registerBookId != 0) {
-        return RenderArchivedDocument(documentMode);
+        return RenderArchivedDocument(page);
     }
     wxString title = doc.GetTitle();
     title.Replace(".kvr", "");
@@ -124,18 +124,18 @@ wxString DocumentRenderer::RenderHtmlText(int documentMode, int noWrapper)
         doc.SetTitle(title);
     }
     counters.fill(0);
-    return BuildPage(nullptr, documentMode, noWrapper);
+    return BuildPage(nullptr, page, table);
 }
 
-wxString DocumentRenderer::WrapPageHtml(const wxString& body, int documentMode, int noWrapper)
+wxString DocumentRenderer::WrapPageHtml(const wxString& body, PageKind page, ContentTable table)
 {
     if (PageSetupView(doc.body.pageSetup).StoredViewMode() == ViewMode::Edit) {
-        documentMode = 1;
+        page = PageKind::Document;
     }
-    return BuildPage(&body, documentMode, noWrapper);
+    return BuildPage(&body, page, table);
 }
 
-wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMode, int noWrapper)
+wxString DocumentRenderer::BuildPage(const wxString* storedBody, PageKind kind, ContentTable table)
 {
     renderedLook = applicationLook;
     const Colours colours = ColoursOf(applicationLook);
@@ -179,7 +179,7 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
     out.reserve(4096);
     out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML><HEAD><META "
            "http-equiv=Content-Type content=\"text/html; charset=utf-8\"><TITLE></TITLE>";
-    if (documentMode == 0) {
+    if (kind == PageKind::Design) {
         out += "<STYLE type=\"text/css\"> BODY { background-color: " + colours.desk +
                ";} TD { vertical-align:top; empty-cells: show;} </STYLE>";
         if (!storedBody) {
@@ -196,7 +196,7 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
                           : "<STYLE type=\"text/css\">  TD { vertical-align:top; "
                             "empty-cells:show;} </STYLE>";
         out += "</HEAD>\r\n\r\n<BODY>";
-        if (!noWrapper) {
+        if (table == ContentTable::Kept) {
             out += "<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=" + pageStyle +
                    "><TBODY><TR><TD>";
         }
@@ -224,10 +224,10 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, int documentMod
         }
     }
 
-    if (documentMode == 0) {
+    if (kind == PageKind::Design) {
         AppendSheetEnd(out, colours, bottomText);
     } else {
-        if (!noWrapper) {
+        if (table == ContentTable::Kept) {
             out += "</TD></TR></TBODY></TABLE>";
         }
         out += "</BODY></HTML>";
@@ -371,7 +371,7 @@ bool DocumentRenderer::EditsFinishedDocument() const
     return ShownViewMode() == ViewMode::Edit && !IsRegisterLike(Type());
 }
 
-wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
+wxString DocumentRenderer::RenderDocumentHtml(ContentTable table)
 {
     TemplateTextEdit text(doc.body.templateText);
     if (EditsFinishedDocument()) {
@@ -383,29 +383,30 @@ wxString DocumentRenderer::RenderDocumentHtml(int noWrapper)
                 !madeFrom.empty() && madeFrom != EditedPageSourcesStamp(doc.body);
             return text.EditedPage();
         }
-        const wxString html = WithRegisterRows([this] { return DocumentHtmlText(0); });
+        const wxString html =
+            WithRegisterRows([this] { return DocumentHtmlText(ContentTable::Kept); });
         text.SetEditedPage(html);
         text.SetEditedPageStamp(EditedPageSourcesStamp(doc.body));
         doc.editedPageOutdated = false;
         return html;
     }
-    return WithRegisterRows([this, noWrapper] { return DocumentHtmlText(noWrapper); });
+    return WithRegisterRows([this, table] { return DocumentHtmlText(table); });
 }
 
-wxString DocumentRenderer::DocumentHtmlText(int noWrapper)
+wxString DocumentRenderer::DocumentHtmlText(ContentTable table)
 {
     if (EditsFinishedDocument()) {
-        wxString html = RenderHtmlText(1, 0);
+        wxString html = RenderHtmlText(PageKind::Document, ContentTable::Kept);
         ApplyPagePass(html, {EditedPagePasses, Triggers(kEditedReplacements)});
         return html;
     }
-    wxString html = RenderHtmlText(1, noWrapper);
+    wxString html = RenderHtmlText(PageKind::Document, table);
     ApplyPagePass(html, {DocumentPagePasses,
                          Triggers(kDocumentReplacements, kDocumentReplacementsAfterLinks)});
     return html;
 }
 
-wxString DocumentRenderer::RenderHtmlForView(int documentMode, size_t shownRows)
+wxString DocumentRenderer::RenderHtmlForView(PageKind kind, size_t shownRows)
 {
     struct Shown {
         size_t& rows;
@@ -413,8 +414,8 @@ wxString DocumentRenderer::RenderHtmlForView(int documentMode, size_t shownRows)
     } shown{rowsShownAtLoad};
     rowsShownAtLoad = shownRows;
     DropRegisterRows();
-    wxString page = WithRegisterRows([this, documentMode] {
-        wxString html = RenderHtmlText(documentMode, 0);
+    wxString page = WithRegisterRows([this, kind] {
+        wxString html = RenderHtmlText(kind, ContentTable::Kept);
         ApplyPagePass(html, {AdaptForWebView, kWebViewTriggers});
         return html;
     });
@@ -426,11 +427,11 @@ wxString DocumentRenderer::RenderDocumentHtmlForView()
     if (EditsFinishedDocument()) {
         // Edit mode keeps the page before it is adapted.
         DropRegisterRows();
-        return AdaptPageForWebView(RenderDocumentHtml(0));
+        return AdaptPageForWebView(RenderDocumentHtml());
     }
     DropRegisterRows();
     return WithRegisterRows([this] {
-        wxString html = DocumentHtmlText(0);
+        wxString html = DocumentHtmlText(ContentTable::Kept);
         ApplyPagePass(html, {AdaptForWebView, kWebViewTriggers});
         return html;
     });
@@ -441,7 +442,7 @@ wxString DocumentRenderer::GetCurrentHtml()
     if (PageSetupView(doc.body.pageSetup).StoredViewMode() == ViewMode::Edit) {
         return doc.GetView() ? doc.GetView()->GetEditorPageHtml() : wxString();
     }
-    return RenderDocumentHtml(0);
+    return RenderDocumentHtml();
 }
 
 // --- the interpreter's host

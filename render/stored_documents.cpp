@@ -25,7 +25,7 @@ wxString FieldText(const Recordset& rs, const wxString& name, int index)
 
 } // namespace
 
-wxString DocumentRenderer::RenderArchivedDocument(int documentMode)
+wxString DocumentRenderer::RenderArchivedDocument(PageKind page)
 {
     doc.templateType = TemplateType::StoredDocument;
     const wxString table = doc.registerTable;
@@ -49,7 +49,7 @@ wxString DocumentRenderer::RenderArchivedDocument(int documentMode)
             text.Replace(wxString(wxUniChar(0x201C)), "\"");
             text.Replace(wxString(wxUniChar(0x201D)), "\"");
             name = FieldText(*rs, "f1", 5);
-            storedRecordText = BuildPageFromStoredHtml(text, documentMode);
+            storedRecordText = BuildPageFromStoredHtml(text, page);
         }
     } catch (const DatabaseError& e) {
         ShowMessage(e.Description(), MessageKind::Error);
@@ -60,7 +60,7 @@ wxString DocumentRenderer::RenderArchivedDocument(int documentMode)
     return storedRecordText;
 }
 
-wxString DocumentRenderer::BuildPageFromStoredHtml(const wxString& stored, int documentMode)
+wxString DocumentRenderer::BuildPageFromStoredHtml(const wxString& stored, PageKind page)
 {
     int start = FindStoredPageStart(stored);
     bool div = start != wxNOT_FOUND;
@@ -89,7 +89,7 @@ wxString DocumentRenderer::BuildPageFromStoredHtml(const wxString& stored, int d
     if (div) {
         body.Replace("in; WIDTH:", "in; WIDTH-OFF:");
     }
-    return WrapPageHtml(body, documentMode, 0);
+    return WrapPageHtml(body, page);
 }
 
 } // namespace varek

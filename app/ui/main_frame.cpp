@@ -1016,7 +1016,7 @@ void MainFrame::RefreshViewsOfDocument(const wxString& title)
 {
     for (DocumentWindow* child : GetChildFrames()) {
         if (child->GetDocument().GetTitle() == title) {
-            child->GetView().RefreshEditorContent(0);
+            child->GetView().RefreshEditorContent(PageKind::Design);
         }
     }
 }

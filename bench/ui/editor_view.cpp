@@ -105,7 +105,7 @@ void BM_RefreshEditorContent(benchmark::State& state)
     Window window;
     window.Load(ViewMode::Home);
     for (auto _ : state) {
-        window.view->RefreshEditorContent(0);
+        window.view->RefreshEditorContent(PageKind::Design);
     }
 }
 BENCHMARK(BM_RefreshEditorContent)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

@@ -700,7 +700,7 @@ void EditingView::TemplateChanged(Redraw redraw)
     TemplateDocument* doc = GetDocument();
     switch (redraw) {
     case Redraw::Body:
-        RefreshEditorContent(0);
+        RefreshEditorContent(PageKind::Design);
         break;
     case Redraw::Page:
         LoadEditor(viewMode);

@@ -53,7 +53,7 @@ public:
     void OnActivateView();
 
     void LoadEditor(ViewMode mode) { controller->LoadEditor(mode); }
-    void RefreshEditorContent(int documentMode) { controller->RefreshEditorContent(documentMode); }
+    void RefreshEditorContent(PageKind page) { controller->RefreshEditorContent(page); }
     void RestartEditor() { controller->RestartEditor(); }
     void CommitEditedHtml() { controller->CommitEditedHtml(); }
     bool IsPageDirty() const { return controller->IsPageDirty(); }

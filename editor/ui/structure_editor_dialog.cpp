@@ -891,7 +891,7 @@ void StructureEditorDialog::OnInsertVariable()
     }
     SaveItemText();
     // A rendering gathers the computation variables the picker lists.
-    DocumentRenderer(*doc).RenderHtml(0, 0);
+    DocumentRenderer(*doc).RenderHtml(PageKind::Design);
     wxString fieldText;
     bool chosen = false;
     if (chooseVariable) {

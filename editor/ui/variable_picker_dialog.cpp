@@ -570,7 +570,7 @@ void VariablePickerDialog::EditComputationVariable(const wxString& name)
     }
     MarkDocumentChanged();
     // Rendering gathers the computation variables the tree lists.
-    DocumentRenderer(*doc).RenderHtml(0, 0);
+    DocumentRenderer(*doc).RenderHtml(PageKind::Design);
     BuildTree();
 }
 

@@ -96,15 +96,15 @@ TEST_F(ControllerTest, ActivationReloadsOnlyAPageOfAnotherLook)
 TEST_F(ControllerTest, RefreshReplacesTheBodyOrSaysWhyNot)
 {
     auto view = OpenView(0);
-    view->RefreshEditorContent(1);
+    view->RefreshEditorContent(PageKind::Document);
     EXPECT_EQ(page.body, wxString("design1"));
     EXPECT_TRUE(messages.messages.empty());
 
     page.refuseBody = true;
-    view->RefreshEditorContent(0);
+    view->RefreshEditorContent(PageKind::Design);
     EXPECT_EQ(page.body, wxString("design1"));
     page.body.reset();
-    view->RefreshEditorContent(0);
+    view->RefreshEditorContent(PageKind::Design);
     EXPECT_EQ(messages.messages,
               (std::vector<wxString>{"Text changing failed.", "Text obtaining failed"}));
     // A refresh never counts as an edit of the user.
@@ -116,7 +116,7 @@ TEST_F(ControllerTest, RefreshBeforeAnyPageDoesNothing)
     host.tab = 0;
     EditorController view(doc, page, renderer);
     view.OnInitialUpdate();
-    view.RefreshEditorContent(0);
+    view.RefreshEditorContent(PageKind::Design);
     EXPECT_EQ(page.bodyChanges, 0);
     EXPECT_TRUE(messages.messages.empty());
 }

@@ -95,10 +95,10 @@ public:
 // Pages named after what was asked: "design<mode>" and "document".
 class FakePageRenderer : public PageRenderer {
 public:
-    wxString RenderDesignPage(int documentMode) override
+    wxString RenderDesignPage(PageKind page) override
     {
         renderedLook = look;
-        return wxString::Format("<html><body>design%d</body></html>", documentMode);
+        return wxString::Format("<html><body>design%d</body></html>", static_cast<int>(page));
     }
     wxString RenderDocumentPage() override
     {

@@ -285,7 +285,7 @@ protected:
             }
             EXPECT_TRUE(found) << variable;
         }
-        html = DocumentRenderer(doc).RenderDocumentHtml(0);
+        html = DocumentRenderer(doc).RenderDocumentHtml();
         wxString text;
         bool inTag = false;
         for (wxUniChar c : html) {

@@ -153,7 +153,7 @@ TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
     faceless->fontSize = 10;
     faceless->text = "No face";
     const wxString page = BuildExportPage(
-        ExportSourceText(ViewMode::Home, wxString(), DocumentRenderer(doc).RenderDocumentHtml(0)),
+        ExportSourceText(ViewMode::Home, wxString(), DocumentRenderer(doc).RenderDocumentHtml()),
         HeaderFooterOfBlock(BuildPageCssBlock(doc)));
     EXPECT_NE(page.Find("<font face='Times New Roman'><font style='font-size: "), wxNOT_FOUND)
         << page;

@@ -42,7 +42,7 @@ TEST_F(PageRenderingTest, DefaultTemplatesMatchGoldenPages)
         doc.SetTitle("Register.kvr");
         DocumentRenderer renderer(doc);
         const wxString html =
-            c.mode == 0 ? renderer.RenderHtml(0, 0) : renderer.RenderDocumentHtml(0);
+            c.mode == 0 ? renderer.RenderHtml(PageKind::Design) : renderer.RenderDocumentHtml();
         ExpectGolden(html, c.file);
         EXPECT_EQ(doc.GetTitle(), "Register");
     }
@@ -55,7 +55,7 @@ TEST_F(PageRenderingTest, PageWithoutWidthGetsA4DefaultsInTheModel)
     TemplatePart& page = *doc.body.pageSetup.GetAt(0);
     page.format.width = 0;
     DocumentRenderer renderer(doc);
-    const wxString html = renderer.RenderHtml(1, 0);
+    const wxString html = renderer.RenderHtml(PageKind::Document);
     EXPECT_EQ(page.format.width, 210);
     EXPECT_EQ(page.format.fontSize, 297);
     EXPECT_EQ(page.format.leftMargin, 19);
@@ -74,14 +74,14 @@ TEST_F(PageRenderingTest, LookChoosesDeskColoursAndShadowsCanBePlain)
     MakeTemplate(doc, 0);
     DocumentRenderer renderer(doc);
     renderer.SetApplicationLook(kLookBlack);
-    wxString html = renderer.RenderHtml(0, 0);
+    wxString html = renderer.RenderHtml(PageKind::Design);
     EXPECT_TRUE(html.Contains("BODY { background-color: #464646;}"));
     EXPECT_TRUE(html.Contains("startColorStr=#464646, endColorStr=#464646, gradientType=0"));
     EXPECT_EQ(renderer.GetRenderedLook(), kLookBlack);
 
     renderer.SetApplicationLook(12345);
     renderer.SetGradientShadows(false);
-    html = renderer.RenderHtml(0, 0);
+    html = renderer.RenderHtml(PageKind::Design);
     EXPECT_TRUE(html.Contains("BODY { background-color: #A4C3EB;}"));
     // Only the bottom margin row keeps its gradient cell.
     size_t count = 0;
@@ -104,7 +104,7 @@ TEST_F(PageRenderingTest, TitleLosesTemplateExtensions)
         TemplateDocument doc;
         MakeTemplate(doc, 0);
         doc.SetTitle(c.title);
-        DocumentRenderer(doc).RenderHtml(0, 0);
+        DocumentRenderer(doc).RenderHtml(PageKind::Design);
         EXPECT_EQ(doc.GetTitle(), c.expected);
     }
 }
@@ -114,7 +114,7 @@ TEST_F(PageRenderingTest, NoWrapperLeavesOutTheContentTable)
     TemplateDocument doc;
     MakeTemplate(doc, 3);
     DocumentRenderer renderer(doc);
-    const wxString html = renderer.RenderHtml(1, 1);
+    const wxString html = renderer.RenderHtml(PageKind::Document, ContentTable::LeftOut);
     EXPECT_FALSE(html.Contains("CELLPADDING=2"));
     EXPECT_TRUE(html.EndsWith("</DIV></BODY></HTML>"));
     EXPECT_TRUE(html.Contains("</STYLE></HEAD>\r\n\r\n<BODY><DIV "));
@@ -126,11 +126,11 @@ TEST_F(PageRenderingTest, EditTabKeepsItsHtmlAndGetCurrentHtmlAsksTheView)
     MakeTemplate(doc, 3);
     doc.viewMode = ViewMode::Edit;
     DocumentRenderer renderer(doc);
-    const wxString first = renderer.RenderDocumentHtml(0);
+    const wxString first = renderer.RenderDocumentHtml();
     EXPECT_FALSE(first.Contains("<A "));
     EXPECT_EQ(doc.body.templateText.format.body, first);
     doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Changed";
-    EXPECT_EQ(renderer.RenderDocumentHtml(0), first);
+    EXPECT_EQ(renderer.RenderDocumentHtml(), first);
 
     doc.body.pageSetup.format.leftMargin = 2;
     EXPECT_EQ(renderer.GetCurrentHtml(), "");
@@ -145,9 +145,9 @@ TEST_F(PageRenderingTest, DesignPageNamesTheRegisterInACommentThatCannotEndEarly
     TemplateDocument doc;
     MakeTemplate(doc, 0);
     DocumentRenderer renderer(doc);
-    EXPECT_TRUE(renderer.RenderHtml(0, 0).Contains("<!--ARCHIVE=--> <script>"));
+    EXPECT_TRUE(renderer.RenderHtml(PageKind::Design).Contains("<!--ARCHIVE=--> <script>"));
     doc.body.pageSetup.format.caption = "Letters-->x";
-    EXPECT_TRUE(renderer.RenderHtml(0, 0).Contains("<!--ARCHIVE=Letters- -&gt;x--> "));
+    EXPECT_TRUE(renderer.RenderHtml(PageKind::Design).Contains("<!--ARCHIVE=Letters- -&gt;x--> "));
 }
 
 TEST_F(PageRenderingTest, SectionsByTemplateType)
@@ -160,7 +160,7 @@ TEST_F(PageRenderingTest, SectionsByTemplateType)
         doc.templateType = static_cast<TemplateType>(type);
         doc.body.templateText.GetAt(0)->format.onOff = 1;
         doc.body.templateText.GetAt(0)->format.text = "TITLE TEXT";
-        const wxString html = DocumentRenderer(doc).RenderHtml(1, 0);
+        const wxString html = DocumentRenderer(doc).RenderHtml(PageKind::Document);
         EXPECT_FALSE(html.Contains("TITLE TEXT"));
         EXPECT_EQ(html.Contains("To change this text"), type == 1);
     }
@@ -171,7 +171,7 @@ TEST_F(PageRenderingTest, AssignedVariablesAreEmptiedBeforeEachRendering)
     TemplateDocument doc;
     MakeTemplate(doc, 3);
     doc.body.assignedVariables.items.AddNew()->caption = "OLD";
-    DocumentRenderer(doc).RenderHtml(1, 0);
+    DocumentRenderer(doc).RenderHtml(PageKind::Document);
     EXPECT_EQ(doc.body.assignedVariables.GetCount(), 0);
 }
 
@@ -180,12 +180,12 @@ TEST_F(PageRenderingTest, WrapPageFramesAStoredBody)
     TemplateDocument doc;
     MakeTemplate(doc, 3);
     DocumentRenderer renderer(doc);
-    const wxString design = renderer.WrapPageHtml("<DIV>x</DIV>", 0, 0);
+    const wxString design = renderer.WrapPageHtml("<DIV>x</DIV>", PageKind::Design);
     EXPECT_FALSE(design.Contains("<script>"));
     EXPECT_FALSE(design.Contains("<BODY"));
     EXPECT_TRUE(design.Contains("STYLE=\"vertical-align:top;\"><DIV>x</DIV></TD>"));
     doc.body.pageSetup.format.leftMargin = 2;
-    const wxString document = renderer.WrapPageHtml("<DIV>x</DIV>", 0, 0);
+    const wxString document = renderer.WrapPageHtml("<DIV>x</DIV>", PageKind::Design);
     EXPECT_TRUE(document.Contains(
         "<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE></HEAD>"));
     EXPECT_TRUE(document.EndsWith("<TD><DIV>x</DIV></TD></TR></TBODY></TABLE></BODY></HTML>"));
@@ -235,7 +235,7 @@ TEST_F(PageRenderingTest, NumberedItemsAndParagraphTablesMatchGoldenPage)
         }
     }
     DocumentRenderer renderer(doc);
-    const wxString html = renderer.RenderDocumentHtml(0);
+    const wxString html = renderer.RenderDocumentHtml();
     ExpectGolden(html, "type3_numbered_document.html");
     EXPECT_TRUE(html.Contains(">Restarted</SPAN> "));
     EXPECT_TRUE(html.Contains("&bull;&nbsp;&nbsp;"));

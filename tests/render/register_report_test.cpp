@@ -139,7 +139,7 @@ TEST_F(RegisterReportTest, ALargeRegisterIsListedWhole)
     for (const bool rowsLast : {true, false}) {
         SCOPED_TRACE(rowsLast ? "rows written last" : "table passed whole");
         const std::unique_ptr<DocumentRenderer> renderer = MakeRenderer(rowsLast);
-        const wxString html = renderer->RenderDocumentHtml(0);
+        const wxString html = renderer->RenderDocumentHtml();
         EXPECT_GT(html.length(), 4500000u);
         EXPECT_FALSE(html.Contains("was not assembled"));
         EXPECT_TRUE(html.Contains("Number of Records: 6003"));
@@ -203,7 +203,7 @@ TEST_F(RegisterReportTest, PeriodTexts)
 TEST_F(RegisterReportTest, RegisterPageShowsTableCountAndPeriod)
 {
     DocumentRenderer renderer(doc);
-    const wxString html = renderer.RenderDocumentHtml(0);
+    const wxString html = renderer.RenderDocumentHtml();
     EXPECT_TRUE(html.Contains("January - December,  2010"));
     EXPECT_TRUE(html.Contains("Number of Records: 3"));
     EXPECT_TRUE(html.Contains(">Invoice</TD>"));
@@ -277,11 +277,12 @@ TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
         DocumentRenderer renderer(doc);
         wxString html;
         if (form.page == 2) {
-            html = renderer.RenderDocumentHtml(0);
+            html = renderer.RenderDocumentHtml();
         } else if (form.page == 1) {
             html = renderer.RenderDocumentHtmlForView();
         } else {
-            html = form.forView ? renderer.RenderHtmlForView(0) : renderer.RenderHtml(0, 0);
+            html = form.forView ? renderer.RenderHtmlForView(PageKind::Design)
+                                : renderer.RenderHtml(PageKind::Design);
         }
         EXPECT_TRUE(html.Contains("Plain 12"));
         ExpectGolden(html, form.golden);
@@ -351,13 +352,13 @@ TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
                 doc.body.templateText.format.body.clear();
                 switch (form) {
                 case 0:
-                    return renderer.RenderHtml(0, 0);
+                    return renderer.RenderHtml(PageKind::Design);
                 case 1:
-                    return renderer.RenderHtml(1, 1);
+                    return renderer.RenderHtml(PageKind::Document, ContentTable::LeftOut);
                 case 2:
-                    return renderer.RenderDocumentHtml(0);
+                    return renderer.RenderDocumentHtml();
                 case 3:
-                    return renderer.RenderHtmlForView(0);
+                    return renderer.RenderHtmlForView(PageKind::Design);
                 default:
                     return renderer.RenderDocumentHtmlForView();
                 }
@@ -405,7 +406,7 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
         SCOPED_TRACE(::testing::Message() << "view mode " << viewMode);
         doc.viewMode = static_cast<ViewMode>(viewMode);
         DocumentRenderer renderer(doc);
-        const wxString whole = renderer.RenderHtmlForView(0);
+        const wxString whole = renderer.RenderHtmlForView(PageKind::Design);
         EXPECT_FALSE(whole.Contains(start));
         EXPECT_FALSE(renderer.HasRegisterRowsToCome());
         size_t records = 0;
@@ -417,7 +418,7 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
         const auto coming = [](size_t rows) {
             return wxString::Format("%zu more rows are still coming...", rows);
         };
-        const wxString split = renderer.RenderHtmlForView(0, 100);
+        const wxString split = renderer.RenderHtmlForView(PageKind::Design, 100);
         ASSERT_TRUE(renderer.HasRegisterRowsToCome());
         const size_t at = split.find(start);
         ASSERT_NE(at, wxString::npos);
@@ -449,11 +450,11 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
         joined.replace(at, close + end.length() - at, rows);
         EXPECT_TRUE(joined == whole);
         // A register of no more rows than are shown keeps them all in its table.
-        EXPECT_TRUE(renderer.RenderHtmlForView(0, 100000) == whole);
+        EXPECT_TRUE(renderer.RenderHtmlForView(PageKind::Design, 100000) == whole);
         EXPECT_FALSE(renderer.HasRegisterRowsToCome());
         // The page's other forms keep all rows in the table.
-        static_cast<void>(renderer.RenderHtmlForView(0, 100));
-        EXPECT_FALSE(renderer.RenderHtml(0, 0).Contains(start));
+        static_cast<void>(renderer.RenderHtmlForView(PageKind::Design, 100));
+        EXPECT_FALSE(renderer.RenderHtml(PageKind::Design).Contains(start));
         // and leave the rows still to come of the view's page as they were.
         wxString notice;
         EXPECT_TRUE(renderer.TakeRegisterRows(1, notice).StartsWith("<TR "));
@@ -468,7 +469,7 @@ TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
 {
     const wxString start = "<TR ID=\"varek-later-rows\">";
     DocumentRenderer renderer(doc);
-    const wxString whole = renderer.RenderHtmlForView(0);
+    const wxString whole = renderer.RenderHtmlForView(PageKind::Design);
     long count = 0;
     ASSERT_TRUE(renderer.GetArchiveRecordCount().ToLong(&count));
     ASSERT_GT(count, 1);
@@ -479,7 +480,7 @@ TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
     } const cases[] = {{rows - 1, 1}, {rows, 0}, {rows + 1, 0}, {0, rows}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "shown " << c.shown);
-        const wxString page = renderer.RenderHtmlForView(0, c.shown);
+        const wxString page = renderer.RenderHtmlForView(PageKind::Design, c.shown);
         if (c.later == 0) {
             EXPECT_FALSE(page.Contains(start));
             EXPECT_FALSE(renderer.HasRegisterRowsToCome());

@@ -50,12 +50,12 @@ protected:
         return AddNumberedRecord(db, "Letters", {{"Body", body}, {"f1", f1}}).bookId;
     }
     // Opens the record in a new window's document, as the register's link does, and renders it.
-    wxString Open(TemplateDocument& doc, std::int64_t bookId, int mode = 1,
+    wxString Open(TemplateDocument& doc, std::int64_t bookId, PageKind page = PageKind::Document,
                   const wxString& table = "Letters")
     {
         doc.ShowStoredDocument(table, static_cast<std::int32_t>(bookId));
         renderer = std::make_unique<DocumentRenderer>(doc);
-        return renderer->RenderHtml(mode, 0);
+        return renderer->RenderHtml(page);
     }
     std::unique_ptr<DocumentRenderer> renderer;
 };
@@ -127,14 +127,15 @@ TEST_F(StoredDocumentTest, StyleSheetsAndParagraphPages)
     TemplateDocument doc;
     DocumentRenderer r(doc);
     const wxString styled = r.BuildPageFromStoredHtml(
-        ".HEADERFOOTERI { pageWidthi:210; }\r\n<STYLE>\nP {}\n</STYLE>\n<DIV>a</DIV>x", 1);
+        ".HEADERFOOTERI { pageWidthi:210; }\r\n<STYLE>\nP {}\n</STYLE>\n<DIV>a</DIV>x",
+        PageKind::Document);
     EXPECT_EQ(r.GetStoredStyleText(), ".HEADERFOOTERI { pageWidthi:210; }\r <STYLE> P {} ");
     EXPECT_TRUE(styled.Contains("<TD><DIV>a</DIV></TD>"));
 
-    const wxString paragraphs = r.BuildPageFromStoredHtml("block<P>one</P>", 0);
+    const wxString paragraphs = r.BuildPageFromStoredHtml("block<P>one</P>", PageKind::Design);
     EXPECT_EQ(r.GetStoredStyleText(), "block");
     EXPECT_TRUE(paragraphs.Contains("vertical-align:top;\"><P>one</P></TD>"));
-    EXPECT_EQ(r.BuildPageFromStoredHtml("just text", 1), "just text");
+    EXPECT_EQ(r.BuildPageFromStoredHtml("just text", PageKind::Document), "just text");
     EXPECT_EQ(r.GetStoredStyleText(), "block");
 }
 
@@ -149,16 +150,16 @@ TEST_F(StoredDocumentTest, MissingFileTableAndRecord)
 
     // No such record: the last text stays, the title changes.
     doc.registerBookId = 12345;
-    EXPECT_TRUE(renderer->RenderHtml(1, 0).Contains("<DIV>one</DIV>"));
+    EXPECT_TRUE(renderer->RenderHtml(PageKind::Document).Contains("<DIV>one</DIV>"));
     EXPECT_EQ(doc.GetTitle(), "Letters: ");
 
     doc.registerTable = "Nowhere";
-    EXPECT_EQ(renderer->RenderArchivedDocument(1), "Text is not found");
+    EXPECT_EQ(renderer->RenderArchivedDocument(PageKind::Document), "Text is not found");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_FALSE(sink.messages[0].empty());
 
     std::filesystem::remove(root / "registers" / "archives.mdb");
-    EXPECT_EQ(renderer->RenderArchivedDocument(1), "");
+    EXPECT_EQ(renderer->RenderArchivedDocument(PageKind::Document), "");
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
@@ -180,9 +181,9 @@ TEST_F(StoredDocumentTest, AStoredDocumentRendersItsOwnRecordAfterAnotherOpens)
     EXPECT_TRUE(Open(first, letter).Contains("letter text"));
     auto firstRenderer = std::move(renderer);
     TemplateDocument second;
-    EXPECT_TRUE(Open(second, letter, 1, "Contracts").Contains("contract text"));
+    EXPECT_TRUE(Open(second, letter, PageKind::Document, "Contracts").Contains("contract text"));
 
-    const wxString again = firstRenderer->RenderHtml(1, 0);
+    const wxString again = firstRenderer->RenderHtml(PageKind::Document);
     EXPECT_TRUE(again.Contains("letter text"));
     EXPECT_FALSE(again.Contains("contract text"));
     EXPECT_EQ(first.GetTitle(), "Letters: Smith");
@@ -212,7 +213,7 @@ TEST_F(StoredDocumentTest, TextsStoredFromTheWebViewOpen)
     EXPECT_EQ(doc.body.pageSetup.GetAt(0)->groups.GetSize(), 6);
 
     DocumentRenderer r(doc);
-    EXPECT_TRUE(r.BuildPageFromStoredHtml("x</style>y<p class=a>one</p>", 1)
+    EXPECT_TRUE(r.BuildPageFromStoredHtml("x</style>y<p class=a>one</p>", PageKind::Document)
                     .Contains("<TD><p class=a>one</p></TD>"));
     EXPECT_EQ(r.GetStoredStyleText(), "x</style>y");
 }

@@ -306,7 +306,7 @@ TEST_F(RegisterCommandsTest, AStoredDocumentKeepsAFaceOfSeveralWords)
     // Shown again from the register, the page holds the face whole.
     TemplateDocument stored;
     DocumentRenderer renderer(stored);
-    const wxString page = renderer.BuildPageFromStoredHtml(body, 1);
+    const wxString page = renderer.BuildPageFromStoredHtml(body, PageKind::Document);
     const int shownTag = FindLastNoCase(page.Left(FindNoCase(page, "Lease of")), "<font face");
     ASSERT_NE(shownTag, wxNOT_FOUND);
     EXPECT_EQ(GetAttribute(page.Mid(shownTag, TagEnd(page, shownTag) - shownTag), "face"),
@@ -692,7 +692,7 @@ TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainIsTheOneSeenAndClicked)
                    {1000 + round, wxString::Format("%d", 1000 + round),
                     OleDateTime(2026, 3, 4).GetValue(), client});
         const int loads = pageView->GetLoadCount();
-        pageView->RefreshEditorContent(0);
+        pageView->RefreshEditorContent(PageKind::Design);
         ASSERT_TRUE(PumpUntil([&] { return pageView->GetLoadCount() > loads; }, 60));
         // The page went to the other web view, which now has the keyboard.
         EXPECT_NE(pageView->GetWebView(), before);
