@@ -13,12 +13,9 @@
 using namespace varek;
 using varek::testing::ExpectGolden;
 
-namespace {
+using varek::testing::Day;
 
-double Day(int y, int m, int d)
-{
-    return OleDateTime(y, m, d).GetValue();
-}
+namespace {
 
 class RegisterReportTest : public varek::testing::RenderFixture {
 protected:

@@ -15,14 +15,11 @@ using namespace varek;
 
 namespace register_source_test {
 
+using varek::testing::Day;
+
 namespace {
 
 using Status = RegisterTableSource::Status;
-
-double Day(int y, int m, int d)
-{
-    return OleDateTime(y, m, d).GetValue();
-}
 
 // A registers file with the register "Letters": four records, three of them in 2010.
 class RegisterSourceTest : public varek::testing::RenderFixture {

@@ -18,11 +18,18 @@
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
 #include "platform/database.h"
+#include "platform/ole_date.h"
 #include "platform/settings_store.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/wx_printing.h"
 
 namespace varek::testing {
+
+// The OLE day number of a calendar date, as the registers store dates.
+inline double Day(int y, int m, int d)
+{
+    return OleDateTime(y, m, d).GetValue();
+}
 
 // One record of the register "Letters" that the register tests read.
 struct LetterRecord {

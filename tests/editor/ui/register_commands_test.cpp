@@ -103,6 +103,23 @@ protected:
         g_WorkFolders.registers.current = savedRegisters;
     }
 
+    // Loads the page of `page` (a register's, for these tests); false when it never loaded.
+    static bool LoadPage(EditingView& page)
+    {
+        page.OnInitialUpdate();
+        return PumpUntil([&] { return page.GetLoadCount() > 0; }, 60);
+    }
+    // Runs a script in the page of `page` and gives its result; a script that cannot run fails
+    // the test.
+    static auto ScriptsOf(EditingView& page)
+    {
+        return [&page](const wxString& script) {
+            wxString result;
+            EXPECT_TRUE(page.RunScript(script, &result)) << script;
+            return result;
+        };
+    }
+
     // A document template kept in "Contracts", answered "Acme", its page loaded; its first
     // item in `face` when one is given.
     void LoadDocumentTemplate(const wxString& face = wxString())
@@ -462,13 +479,8 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
         }
         transaction.Commit();
     }
-    view->OnInitialUpdate();
-    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
-    const auto js = [&](const wxString& script) {
-        wxString result;
-        EXPECT_TRUE(view->RunScript(script, &result)) << script;
-        return result;
-    };
+    ASSERT_TRUE(LoadPage(*view));
+    const auto js = ScriptsOf(*view);
     // The page's table at its load: the captions' row and the first rows.
     EXPECT_EQ(js(ScriptCall("rowsAtLoad")), wxString::Format("%zu", kRegisterRowsAtLoad + 1));
 
@@ -505,13 +517,8 @@ TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainWhileItsRowsArriveHoldsEach
 {
     constexpr int kRecords = 3000;
     MakeRegisterOf(kRecords);
-    view->OnInitialUpdate();
-    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
-    const auto js = [&](const wxString& script) {
-        wxString result;
-        EXPECT_TRUE(view->RunScript(script, &result)) << script;
-        return result;
-    };
+    ASSERT_TRUE(LoadPage(*view));
+    const auto js = ScriptsOf(*view);
     const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
     const auto rowCount = [&] {
         long count = 0;
@@ -554,13 +561,8 @@ TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
         }
         transaction.Commit();
     }
-    view->OnInitialUpdate();
-    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
-    const auto js = [&](const wxString& script) {
-        wxString result;
-        EXPECT_TRUE(view->RunScript(script, &result)) << script;
-        return result;
-    };
+    ASSERT_TRUE(LoadPage(*view));
+    const auto js = ScriptsOf(*view);
     ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
     const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
     EXPECT_EQ(js(rows + ".length"), wxString::Format("%d", records));
@@ -577,13 +579,8 @@ TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
 TEST_F(RegisterCommandsTest, ASearchOnALargeRegisterPageFindsItsLastRow)
 {
     MakeRegisterOf(2000, [](int i) { return i == 2000 ? "Zanzibar Trading" : "Client"; });
-    view->OnInitialUpdate();
-    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
-    const auto js = [&](const wxString& script) {
-        wxString result;
-        EXPECT_TRUE(view->RunScript(script, &result)) << script;
-        return result;
-    };
+    ASSERT_TRUE(LoadPage(*view));
+    const auto js = ScriptsOf(*view);
     // The page asks for no more rows: only the search can bring the last row in.
     js("window.requestAnimationFrame = function () {}; 1");
     ASSERT_EQ(js(ScriptCall("rowsPending")), "yes");
@@ -621,13 +618,8 @@ TEST_F(RegisterCommandsTest, ARowOpensItsCardInEveryRibbonTab)
             new wxFrame(nullptr, wxID_ANY, "register", wxPoint(0, 0), wxSize(800, 600));
         auto* tabView = new EditingView(tabFrame, doc);
         tabFrame->Show();
-        tabView->OnInitialUpdate();
-        ASSERT_TRUE(PumpUntil([&] { return tabView->GetLoadCount() > 0; }, 60));
-        const auto js = [&](const wxString& script) {
-            wxString result;
-            EXPECT_TRUE(tabView->RunScript(script, &result)) << script;
-            return result;
-        };
+        ASSERT_TRUE(LoadPage(*tabView));
+        const auto js = ScriptsOf(*tabView);
         const wxString cell = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')[2]";
         const wxString where = js("var r = " + cell +
                                   ".getBoundingClientRect(); Math.round(r.left + r.width / 2) + "
@@ -659,13 +651,8 @@ TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainIsTheOneSeenAndClicked)
     auto* pageFrame = new wxFrame(nullptr, wxID_ANY, "register", wxPoint(0, 0), wxSize(800, 600));
     auto* pageView = new EditingView(pageFrame, doc);
     pageFrame->Show();
-    pageView->OnInitialUpdate();
-    ASSERT_TRUE(PumpUntil([&] { return pageView->GetLoadCount() > 0; }, 60));
-    const auto js = [&](const wxString& script) {
-        wxString result;
-        EXPECT_TRUE(pageView->RunScript(script, &result)) << script;
-        return result;
-    };
+    ASSERT_TRUE(LoadPage(*pageView));
+    const auto js = ScriptsOf(*pageView);
     const wxString cells = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
@@ -748,13 +735,8 @@ TEST_F(RegisterCommandsTest, CtrlEndAndCtrlHomeMoveThroughTheRegisterPage)
     auto* pageFrame = new wxFrame(nullptr, wxID_ANY, "register", wxPoint(0, 0), wxSize(800, 600));
     auto* pageView = new EditingView(pageFrame, doc);
     pageFrame->Show();
-    pageView->OnInitialUpdate();
-    ASSERT_TRUE(PumpUntil([&] { return pageView->GetLoadCount() > 0; }, 60));
-    const auto js = [&](const wxString& script) {
-        wxString result;
-        EXPECT_TRUE(pageView->RunScript(script, &result)) << script;
-        return result;
-    };
+    ASSERT_TRUE(LoadPage(*pageView));
+    const auto js = ScriptsOf(*pageView);
     // Without a window manager the keyboard follows the pointer: it goes over the desk beside
     // the sheet, where a click opens nothing.
     js("document.addEventListener('mousemove', function (e) { window.over = e.target; }); 1");
