@@ -433,7 +433,7 @@ int TemplateInterpreter::JudgeAtom(ConditionAtom& a, std::wstring_view text, boo
                                     : text.substr(a.rightBegin, a.rightEnd - a.rightBegin),
                     rightKind);
         return condition::CompareOperands(a.op, l, leftKind, r, rightKind, true,
-                                          DateReadingOfHost());
+                                          DateReadingOfHost(), owner->GetNumberFormat());
     }
     CommandKind kind = CommandKind::Variable;
     const wxString read =

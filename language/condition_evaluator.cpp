@@ -519,45 +519,42 @@ OleDateTime ParseConditionDate(wxString v, bool interpreter, const DateReading& 
 
 namespace {
 
-// The number a value holds as numbers are compared, read as the calculator reads the operand:
-// commas and blanks marking groups go ("1,500", "15 000"), a comma with one or two digits
-// behind is a decimal comma ("2,5", "15 000,50"), every comma becomes a point when
-// `commaToPoint` says so, and with `dropQuotes` the double quotes go. The digits are then read
-// as StringToDouble reads them, from the value where it stands: a long one is not copied.
-double NumberValue(const wxString& value, bool dropQuotes, bool commaToPoint)
+// The number a value holds as numbers are compared: each number in it read as typed numbers
+// are read everywhere (PlainNumber: "1.250,50" under a decimal comma is 1250.5), blanks that
+// mark groups go, other commas go (or become points when `commaToPoint` says so), and with
+// `dropQuotes` the double quotes go. The result is then read as StringToDouble reads it.
+double NumberValue(const wxString& value, bool dropQuotes, bool commaToPoint,
+                   const NumberFormat& format)
 {
     const std::wstring_view v = ViewOf(value);
-    // Whether the character at `i` is read; a comma read is a point.
-    const auto kept = [&](size_t i) {
-        const wchar_t c = v[i];
-        if (c == L',') {
-            return commaToPoint || IsTypedDecimalComma(v, i);
-        }
-        if ((c == L' ' || c == L'\u00A0') && IsGroupSpaceAt(value, i)) {
-            return false;
-        }
-        return c != L'"' || !dropQuotes;
-    };
-    size_t length = 0;
+    wxString read;
+    read.reserve(v.length());
+    // Characters up to `plainEnd` belong to a number that is none of these settings and are
+    // read one by one.
+    size_t plainEnd = 0;
     for (size_t i = 0; i < v.length(); ++i) {
-        length += kept(i) ? 1 : 0;
-    }
-    // `position` is where the character read as number `index` stands.
-    size_t index = 0;
-    size_t position = 0;
-    while (position < v.length() && !kept(position)) {
-        ++position;
-    }
-    return ReadDouble(length, [&](size_t i) {
-        for (; index < i; ++index) {
-            ++position;
-            while (position < v.length() && !kept(position)) {
-                ++position;
+        const wchar_t c = v[i];
+        if (i >= plainEnd) {
+            const size_t length = TypedNumberLength(v, i);
+            const wxString plain = length > 0 ? PlainNumber(v.substr(i, length), format) : "";
+            if (!plain.empty()) {
+                read += plain;
+                i += length - 1;
+                continue;
             }
+            plainEnd = i + length;
         }
-        const wchar_t c = v[position];
-        return static_cast<std::uint32_t>(c == L',' ? L'.' : c);
-    });
+        if (c == L',') {
+            if (commaToPoint) {
+                read += L'.';
+            }
+        } else if ((c == L' ' || c == L'\u00A0') && IsGroupSpaceAt(value, i)) {
+            continue;
+        } else if (c != L'"' || !dropQuotes) {
+            read += c;
+        }
+    }
+    return StringToDouble(read);
 }
 
 // Whether two values are the same as texts are compared (TextForm of one equals TextForm of
@@ -600,7 +597,8 @@ wxString TextForm(const wxString& v)
 }
 
 int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wxString& right,
-                    CommandKind rightKind, bool interpreter, const DateReading& reading)
+                    CommandKind rightKind, bool interpreter, const DateReading& reading,
+                    const NumberFormat& format)
 {
     enum { kNumbers, kDates, kTexts } mode = kTexts;
     if (leftKind == CommandKind::Number) {
@@ -617,8 +615,8 @@ int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wx
         // number on the left its double quotes go too.
         const bool dropQuotes = leftKind == CommandKind::Number;
         const bool commaToPoint = !dropQuotes && interpreter;
-        const double l = NumberValue(left, dropQuotes, commaToPoint);
-        const double r = NumberValue(right, dropQuotes, commaToPoint);
+        const double l = NumberValue(left, dropQuotes, commaToPoint, format);
+        const double r = NumberValue(right, dropQuotes, commaToPoint, format);
         switch (op) {
         case kOpGreaterEqual:
             return l >= r;
@@ -814,7 +812,8 @@ int ConditionEvaluator::EvaluateAtom(const wxString& atomIn)
         CommandKind rightKind = CommandKind::Variable;
         const wxString l = GetOperand(m.atom, m.index, true, leftKind);
         const wxString r = GetOperand(m.atom, m.index, false, rightKind);
-        return condition::CompareOperands(m.op, l, leftKind, r, rightKind, false, dateLocale);
+        return condition::CompareOperands(m.op, l, leftKind, r, rightKind, false, dateLocale,
+                                          numberFormat);
     }
 
     wxString atom = TrimLeft(atomIn);

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "language/command_codes.h"
+#include "language/number_parts.h"
 #include "platform/date_format.h"
 
 namespace varek {
@@ -96,8 +97,10 @@ OperatorPlace FindOperatorIn(std::wstring_view atom);
 // A value as texts are compared: without spaces and double quotes, upper-cased.
 wxString TextForm(const wxString& value);
 
+// Numbers are read under `format` (FindDecimalMark).
 int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wxString& right,
-                    CommandKind rightKind, bool interpreter, const DateReading& reading);
+                    CommandKind rightKind, bool interpreter, const DateReading& reading,
+                    const NumberFormat& format);
 
 } // namespace condition
 
@@ -116,6 +119,7 @@ public:
     // A variable's name as look-ups compare it: without spaces, in capitals.
     static wxString NameKey(const wxString& name);
     void SetDateLocale(DateLocale locale) { dateLocale = locale; }
+    void SetNumberFormat(const NumberFormat& format) { numberFormat = format; }
 
     // 1 true, 0 false.
     int Evaluate(const wxString& conditionText);
@@ -131,6 +135,7 @@ private:
     std::unordered_map<wxString, const TemplateGroup*, wxStringHash, wxStringEqual> index;
     bool indexed = false;
     DateLocale dateLocale = DateLocale::Russian;
+    NumberFormat numberFormat;
 };
 
 } // namespace varek

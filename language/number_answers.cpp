@@ -22,11 +22,9 @@ bool IsDigit(wchar_t c)
 
 bool ConvertNumberAnswer(wxString& text, const NumberFormat& from, const NumberFormat& to)
 {
-    const wchar_t fromGroup = GroupingChar(from.thousandSeparator);
-    const wchar_t fromDecimal = from.Decimal();
     const wchar_t toGroup = GroupingChar(to.thousandSeparator);
     const wchar_t toDecimal = to.Decimal();
-    if (fromGroup == toGroup && fromDecimal == toDecimal) {
+    if (GroupingChar(from.thousandSeparator) == toGroup && from.Decimal() == toDecimal) {
         return false;
     }
     if (text.find_first_of(L"{}") != wxString::npos) {
@@ -40,40 +38,33 @@ bool ConvertNumberAnswer(wxString& text, const NumberFormat& from, const NumberF
     if (start == in.size()) {
         return false;
     }
-    // The number runs over digits and over marks that stand between digits.
-    size_t end = start;
-    int decimals = 0;
-    while (end < in.size()) {
-        const wchar_t c = in[end];
-        if (IsDigit(c)) {
-            ++end;
-            continue;
-        }
-        const bool between = end + 1 < in.size() && IsDigit(in[end + 1]);
-        if (!between) {
-            break;
-        }
-        if (c == fromDecimal && decimals == 0) {
-            ++decimals;
-        } else if (c != fromGroup || fromGroup == 0 || decimals != 0) {
-            // A mark of neither kind inside the number ("12.5.2020"): not typed as a number
-            // with these separators.
-            return false;
-        }
-        ++end;
+    // The number is read as it reads in the documents under the old marks, and written with
+    // the new ones: its groups where they were typed, its decimal mark where it was read.
+    const std::wstring_view number = std::wstring_view(in).substr(start);
+    const size_t length = TypedNumberLength(number, 0);
+    const std::wstring_view typed = number.substr(0, length);
+    if (PlainNumber(typed, from).empty()) {
+        // Groups of other sizes ("12.5.2020"): no number of these marks.
+        return false;
     }
-    std::wstring number;
-    for (size_t i = start; i < end; ++i) {
-        const wchar_t c = in[i];
+    const size_t mark = FindDecimalMark(typed, from.Decimal());
+    std::wstring out = in.substr(0, start);
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const wchar_t c = typed[i];
         if (IsDigit(c)) {
-            number += c;
-        } else if (c == fromDecimal) {
-            number += toDecimal;
-        } else if (toGroup != 0) {
-            number += toGroup;
+            out += c;
+        } else if (i == mark) {
+            out += toDecimal;
+        } else {
+            if (toGroup != 0) {
+                out += toGroup;
+            }
+            if (c == L'&') {
+                i += 5; // "&nbsp;"
+            }
         }
     }
-    const std::wstring out = in.substr(0, start) + number + in.substr(end);
+    out += in.substr(start + length);
     if (out == in) {
         return false;
     }

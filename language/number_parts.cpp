@@ -26,49 +26,9 @@ bool IsDigitAt(std::wstring_view t, size_t i)
     return i < t.size() && t[i] >= L'0' && t[i] <= L'9';
 }
 
-// Where the fraction of a typed number begins: the index of its decimal mark, or `length`.
-// The settings' decimal mark when it stands once; when it stands several times it marks groups
-// ("1,234,567" with a decimal comma), and a single point or comma behind the last of them is the
-// decimal mark. Without the settings' mark, a point or a comma that stands once and is followed
-// by one or two digits at the end is the decimal mark, as a group has three digits: "2.00" and
-// "123456.78" with a decimal comma, "15 000,50" and "2,5" with a decimal point; followed by
-// three digits it marks a group ("1.234", "1,234").
-size_t FindDecimalMark(const wchar_t* cut, size_t length, wchar_t decimal)
-{
-    size_t count = 0;
-    size_t first = length;
-    size_t last = length;
-    size_t points = 0;
-    size_t commas = 0;
-    size_t lastOther = length;
-    for (size_t i = 0; i < length; ++i) {
-        const wchar_t c = cut[i];
-        if (c == decimal) {
-            ++count;
-            if (first == length)
-                first = i;
-            last = i;
-        } else if (c == L'.' || c == L',') {
-            lastOther = i;
-            ++(c == L'.' ? points : commas);
-        }
-    }
-    if (count == 1)
-        return first;
-    if (count > 1)
-        return lastOther != length && lastOther > last ? lastOther : length;
-    if (lastOther == length || (cut[lastOther] == L'.' ? points : commas) != 1)
-        return length;
-    const size_t digits = length - lastOther - 1;
-    bool allDigits = digits >= 1 && digits <= 2;
-    for (size_t i = lastOther + 1; i < length && allDigits; ++i)
-        allDigits = cut[i] >= L'0' && cut[i] <= L'9';
-    return allDigits ? lastOther : length;
-}
-
 void SplitRange(const wchar_t* cut, size_t length, wchar_t decimal, NumberPieces& pieces)
 {
-    const size_t mark = FindDecimalMark(cut, length, decimal);
+    const size_t mark = FindDecimalMark(std::wstring_view(cut, length), decimal);
     pieces.whole.clear();
     pieces.whole.reserve(mark);
     for (size_t i = 0; i < mark; ++i) {
@@ -84,33 +44,125 @@ void SplitRange(const wchar_t* cut, size_t length, wchar_t decimal, NumberPieces
 
 } // namespace
 
-bool IsTypedDecimalComma(std::wstring_view t, size_t i)
+namespace {
+
+bool IsBlank(wchar_t c)
 {
-    size_t end = i + 1;
-    while (IsDigitAt(t, end)) {
-        ++end;
+    return c == L' ' || c == L'\u00A0';
+}
+
+size_t DigitsFrom(std::wstring_view t, size_t i)
+{
+    size_t n = 0;
+    while (IsDigitAt(t, i + n))
+        ++n;
+    return n;
+}
+
+// The marks of one kind in a number: how many, and where the first and the last stand.
+struct MarkCount {
+    size_t count = 0;
+    size_t first = 0;
+    size_t last = 0;
+    void Add(size_t i)
+    {
+        if (count++ == 0)
+            first = i;
+        last = i;
     }
-    const size_t digits = end - i - 1;
-    if (digits < 1 || digits > 2 || (end < t.size() && (t[end] == L',' || t[end] == L'.'))) {
-        return false;
+};
+
+} // namespace
+
+size_t FindDecimalMark(std::wstring_view n, wchar_t decimal)
+{
+    MarkCount points;
+    MarkCount commas;
+    for (size_t i = 0; i < n.size(); ++i) {
+        if (n[i] == L'.')
+            points.Add(i);
+        else if (n[i] == L',')
+            commas.Add(i);
     }
-    if (i == 0 || !IsDigitAt(t, i - 1)) {
-        return false;
+    if (points.count > 0 && commas.count > 0) {
+        const MarkCount& later = points.last > commas.last ? points : commas;
+        const MarkCount& earlier = points.last > commas.last ? commas : points;
+        if (later.count == 1 && later.last > earlier.last)
+            return later.last;
+        // Marks of both kinds mixed: the settings' mark where it stands once.
+        const MarkCount& own = decimal == L',' ? commas : points;
+        return own.count == 1 ? own.first : n.size();
     }
-    // Back to the number's first digit; a blank belongs to it between digits only.
-    for (size_t k = i; k-- > 0;) {
-        const wchar_t c = t[k];
-        if (c == L',' || c == L'.') {
-            return false;
+    if (points.count == 0 && commas.count == 0)
+        return n.size();
+    const MarkCount& marks = points.count > 0 ? points : commas;
+    const wchar_t mark = n[marks.first];
+    if (marks.count > 1)
+        return n.size();
+    if (mark == decimal)
+        return marks.first;
+    return DigitsFrom(n, marks.first + 1) == 3 ? n.size() : marks.first;
+}
+
+bool IsAmbiguousNumber(std::wstring_view n, const NumberFormat& format)
+{
+    const wchar_t decimal = format.Decimal();
+    const wchar_t grouping = format.thousandSeparator == L'<' ? L' ' : format.thousandSeparator;
+    size_t at = n.size();
+    for (size_t i = 0; i < n.size(); ++i) {
+        if (n[i] == L'.' || n[i] == L',') {
+            if (at != n.size())
+                return false;
+            at = i;
         }
-        if ((c == L' ' || c == L'\u00A0') && !IsDigitAt(t, k - 1)) {
+    }
+    return at != n.size() && n[at] != decimal && n[at] != grouping &&
+           FindDecimalMark(n, decimal) == n.size();
+}
+
+size_t TypedNumberLength(std::wstring_view t, size_t i)
+{
+    if (!IsDigitAt(t, i) && !((t[i] == L'.' || t[i] == L',') && IsDigitAt(t, i + 1)))
+        return 0;
+    size_t j = i;
+    while (j < t.size()) {
+        const wchar_t c = t[j];
+        if (IsDigitAt(t, j)) {
+            ++j;
+        } else if ((c == L'.' || c == L',') && IsDigitAt(t, j + 1)) {
+            ++j;
+        } else if (j > i && IsDigitAt(t, j - 1) && IsBlank(c) && DigitsFrom(t, j + 1) == 3) {
+            ++j;
+        } else if (j > i && IsDigitAt(t, j - 1) && t.substr(j, 6) == L"&nbsp;" &&
+                   DigitsFrom(t, j + 6) == 3) {
+            j += 6;
+        } else {
             break;
         }
-        if (c != L' ' && c != L'\u00A0' && !IsDigitAt(t, k)) {
-            break;
+    }
+    return j - i;
+}
+
+wxString PlainNumber(std::wstring_view n, const NumberFormat& format)
+{
+    const size_t mark = FindDecimalMark(n, format.Decimal());
+    wxString out;
+    out.reserve(n.size());
+    for (size_t i = 0; i < n.size(); ++i) {
+        const wchar_t c = n[i];
+        if (IsDigitAt(n, i)) {
+            out += c;
+        } else if (i == mark) {
+            out += L'.';
+        } else if (c == L'.' || c == L',' || IsBlank(c) || c == L'&') {
+            // A group mark stands between groups of three digits.
+            if (i > mark || DigitsFrom(n, i + (c == L'&' ? 6 : 1)) != 3)
+                return wxString();
+            if (c == L'&')
+                i += 5;
         }
     }
-    return true;
+    return out;
 }
 
 NumberPieces SplitCutNumber(const wxString& cut, const NumberFormat& format)

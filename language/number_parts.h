@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -49,11 +50,34 @@ inline constexpr int kAmountWhole = 2;  // the whole text read as a whole number
 // The text without double quotes, cut after the number it begins with; "" when it has none.
 wxString CutAfterNumber(const wxString& text);
 
-// Whether the comma at `i` of an expression or an operand is the decimal mark of a number typed
-// with a decimal comma where the settings' mark is a point, as the formatters read values: it
-// stands once in its number, with no point there, a digit in front and one or two digits behind
-// (a group has three digits): "15 000,50" and "2,5", not "1,234" or "1,234.5".
-bool IsTypedDecimalComma(std::wstring_view text, size_t i);
+// The one reading of the marks of a typed number, shared by the formatters, the arithmetic,
+// the conditions and the answers kept across a change of the settings. `number` is the number's
+// own text (digits, '.', ',', blanks, a sign or a currency symbol); returns the index of its
+// decimal mark, or its length when it has none:
+// - a point and a comma both: the last mark is the decimal mark when it stands once, behind
+//   every mark of the other kind ("1.250,50" and "1,250.50" are 1250.5 under any settings);
+// - the settings' decimal mark standing once is the decimal mark; standing several times it
+//   marks groups ("1,234,567" under a decimal comma);
+// - another mark standing several times marks groups; standing once it marks a group when
+//   exactly three digits follow it ("1.250" under a decimal comma is 1250) and is the decimal
+//   mark otherwise ("37.50", "2,5").
+// Blanks between digits always mark groups.
+size_t FindDecimalMark(std::wstring_view number, wchar_t decimal);
+
+// Whether the settings could read the number another way: a single mark that is neither the
+// settings' decimal mark nor their grouping mark, with three digits behind it, read as grouping
+// ("1.250" under a decimal comma and a blank for grouping).
+bool IsAmbiguousNumber(std::wstring_view number, const NumberFormat& format);
+
+// The length of the typed number that begins at `i` of `text`: digits, and points, commas and
+// blanks (or "&nbsp;") that stand between digits ("1 250,50", "1.234.567"); 0 when no digit or
+// mark followed by a digit begins there.
+size_t TypedNumberLength(std::wstring_view text, size_t i);
+
+// A typed number read by FindDecimalMark in the calculator's form: digits, a point and the
+// fraction digits ("1.250,50" gives "1250.50"). Empty when its group marks do not stand between
+// groups of three digits ("1.2.3"): such a text is no number of these settings.
+wxString PlainNumber(std::wstring_view number, const NumberFormat& format);
 
 // The whole part and the fraction digits of a text that CutAfterNumber already cut, with the
 // rules of IntegerPartOf and FractionPartOf (the formatters split once instead of cutting the

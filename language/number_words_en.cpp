@@ -147,8 +147,11 @@ wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat
             out << ' ' << currency.fractionWords[fraction == L"01" ? 0 : 1];
             return out;
         }
-        // "12.0" and "12.00" are said as whole numbers; further digits are read out.
-        const bool noFraction = fraction.empty() || fraction == L"0" || fraction == L"00";
+        // Zeros at the end of the fraction say nothing of the number: "37.50" is "thirty-seven
+        // point five" and "12.00" "twelve"; the digits before them are read out.
+        while (!fraction.empty() && fraction.Last() == L'0')
+            fraction.RemoveLast();
+        const bool noFraction = fraction.empty();
         if (zeroWhole && noFraction)
             return L"zero";
         if (read.negative)

@@ -168,15 +168,36 @@ wxString TemplateInterpreter::EvaluateArithmetic(const wxString& textIn)
     const NumberFormat format = owner->GetNumberFormat();
     const bool decimalComma = format.Decimal() == ',';
     const bool hadComma = Contains(textIn, ',') && format.thousandSeparator == ',';
-    // Commas become points (a decimal comma) or go (thousands); quotes go. Then blanks go, but
-    // only after the dates between marks are read, as their texts may hold blanks; most
-    // expressions have no dates and lose all three in the one pass.
+    // Each number is read as typed numbers are read everywhere (PlainNumber) and handed to the
+    // calculator with a point; quotes go. Blanks go too, but only after the dates between marks
+    // are read, as their texts may hold blanks and commas, whose commas become points (a
+    // decimal comma) or go.
     v.reserve(textIn.length());
     const std::wstring_view typed(textIn.wc_str(), textIn.length());
+    bool inDate = false;
+    // Characters up to `plainEnd` belong to a number that is none of these settings.
+    size_t plainEnd = 0;
     for (size_t i = 0; i < typed.size(); ++i) {
         const wchar_t c = typed[i];
+        if (c == kPilcrow) {
+            inDate = !inDate;
+        }
+        if (!inDate && i >= plainEnd) {
+            const size_t length = TypedNumberLength(typed, i);
+            const wxString plain =
+                length > 0 ? PlainNumber(typed.substr(i, length), format) : wxString();
+            if (!plain.empty()) {
+                if (plain[0] == '.') {
+                    v += '0';
+                }
+                v += plain;
+                i += length - 1;
+                continue;
+            }
+            plainEnd = i + length;
+        }
         if (c == ',') {
-            if (decimalComma || (format.Decimal() == '.' && IsTypedDecimalComma(typed, i))) {
+            if (decimalComma) {
                 v += '.';
             }
         } else if (c != '"' && (dates || c != ' ')) {

@@ -34,10 +34,19 @@ TEST(NumberAnswers, TypedMarksAreRewrittenForTheNewSeparators)
         {"1250.5", us, Marks(0, L','), "1250,5"},
         {"1,250.50", us, Marks(0, L'.'), "1250.50"},
         {"1.250,50", Marks(L'.', L','), us, "1,250.50"},
-        // Marks not between digits end the number; a mark of neither kind inside it, or a
-        // second decimal mark, leave the answer alone.
+        // Marks of neither kind are read as every typed number is read: a single point before
+        // three digits marks a group, a blank between groups too, a point before two digits is
+        // the decimal mark, and a point and a comma make the last one the decimal mark.
+        {"1.250", european, us, "1,250"},
+        {"1.250,50", european, us, "1,250.50"},
+        {"37.50", european, us, "37.50"},
+        {"2.5", european, Marks(L'.', L','), "2,5"},
+        {"1 250.50", us, european, "1 250,50"},
+        {"1.250,50", us, european, "1 250,50"},
+        {"1,250", european, us, "1.250"},
+        // Marks not between digits end the number; groups of other sizes leave it alone.
         {"12.5.2020", us, european, "12.5.2020"},
-        {"1 250.50", us, european, "1 250.50"},
+        {"12 34", european, us, "12 34"},
         {"approx. 3", us, european, "approx. 3"},
         {"about 1,000 pieces, 5.5 kg", us, european, "about 1 000 pieces, 5.5 kg"},
         // Nothing to do.
