@@ -28,6 +28,9 @@ void AppOptions::SetCurrencyFrom(const Recordset& record)
     fractionWord2 = record.GetText(7);
     fractionWord3 = record.GetText(8);
     symbolPlacement = static_cast<int>(record.GetLong(9));
+    const bool genders = record.GetFieldCount() >= 12;
+    unitGender = genders ? static_cast<int>(record.GetLong(10)) : 0;
+    fractionGender = genders ? static_cast<int>(record.GetLong(11)) : 0;
 }
 
 void AppOptions::Load()

@@ -20,7 +20,7 @@ public:
     void Save() const;
 
     // Takes the symbol, the six words and the placement from a `currencyAll` record (columns 2
-    // to 9).
+    // to 9), and the two genders (10 and 11) when it has them.
     void SetCurrencyFrom(const Recordset& record);
 
     wxString currencySymbol;
@@ -33,6 +33,10 @@ public:
     wxString fractionWord2;
     wxString fractionWord3;
     int symbolPlacement; // 0 before the amount, 1 right after it, 2 after it with a blank
+    // The grammatical gender of the unit and of the hundredth (columns 10 and 11 where the table
+    // has them): 0 judged from the words, 1 masculine, 2 feminine.
+    int unitGender = 0;
+    int fractionGender = 0;
     wxString editorFontFace;
     int editorFontSize;
     wxString structureFontFace;

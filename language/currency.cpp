@@ -33,6 +33,10 @@ bool CurrencyTable::Load(const wxString& servDbPath, int language, wxString* err
                 row.format.fractionWords[i] = records->GetText(6 + i);
             }
             row.format.symbolPlacement = static_cast<int>(records->GetLong(9));
+            if (records->GetFieldCount() >= 12) {
+                row.format.unitGender = CurrencyGenderOf(records->GetLong(10));
+                row.format.fractionGender = CurrencyGenderOf(records->GetLong(11));
+            }
             rows.push_back(std::move(row));
         }
         return true;

@@ -9,7 +9,8 @@
 namespace varek {
 
 // One row of the service table `currencyAll` of "serv.mdb". Columns by position: 0 id,
-// 1 language, 2 symbol, 3 to 5 unit words, 6 to 8 hundredth words, 9 symbol placement.
+// 1 language, 2 symbol, 3 to 5 unit words, 6 to 8 hundredth words, 9 symbol placement, and in
+// tables that have them 10 and 11 the genders of the unit and of the hundredth (CurrencyGender).
 struct CurrencyRow {
     int id = 0;
     int language = 0;
@@ -21,7 +22,8 @@ class CurrencyTable {
 public:
     // Reads the rows of `language` in table order. A missing file is no error (the table
     // stays empty); a file that cannot be read gives false and the engine's text in `error`.
-    [[nodiscard]] bool Load(const wxString& servDbPath, int language = 0, wxString* error = nullptr);
+    [[nodiscard]] bool Load(const wxString& servDbPath, int language = 0,
+                            wxString* error = nullptr);
 
     const std::vector<CurrencyRow>& Rows() const { return rows; }
     bool IsEmpty() const { return rows.empty(); }

@@ -98,6 +98,8 @@ void InterviewValues::Check(const TemplateTree* shellIn, const InterpreterHost& 
         number.decimalSeparator == formats.number.decimalSeparator &&
         SameText(currency.symbol, formats.currency.symbol) &&
         currency.symbolPlacement == formats.currency.symbolPlacement &&
+        currency.unitGender == formats.currency.unitGender &&
+        currency.fractionGender == formats.currency.fractionGender &&
         SameText(shortPicture, formats.date.shortPicture) &&
         SameText(longPicture, formats.date.longPicture) && defaultLong == formats.date.defaultLong;
     for (int i = 0; i < 3 && sameFormats; ++i) {

@@ -19,6 +19,11 @@ struct NumberFormat {
     wchar_t Decimal() const { return decimalSeparator ? decimalSeparator : L'.'; }
 };
 
+// The grammatical gender of a currency's unit or hundredth, which Russian numbers agree with
+// ("одна крона", "две кроны", "два рубля"). Kept with the currency; FromWords (a currency that
+// leaves it open) judges it from the noun of the first form.
+enum class CurrencyGender : int { FromWords = 0, Masculine = 1, Feminine = 2 };
+
 // A currency: its symbol, where the symbol stands, and the words of the unit and of its
 // hundredth in three forms. Russian: form 1 after a number ending in 1 (not 11), form 3 after
 // 2 to 4 (not 12 to 14), form 2 otherwise. English: form 1 singular, form 2 plural.
@@ -28,7 +33,17 @@ struct CurrencyFormat {
     wxString fractionWords[3] = {L"cent", L"cents", L""};
     // 0 symbol before the amount, 1 right after it, any other value after it with "&nbsp;".
     int symbolPlacement = 0;
+    CurrencyGender unitGender = CurrencyGender::FromWords;
+    CurrencyGender fractionGender = CurrencyGender::FromWords;
 };
+
+// The gender a stored code stands for; an unknown code is judged from the words.
+inline CurrencyGender CurrencyGenderOf(long long code)
+{
+    return code == 1   ? CurrencyGender::Masculine
+           : code == 2 ? CurrencyGender::Feminine
+                       : CurrencyGender::FromWords;
+}
 
 // A number the words formatters cannot say: more digits than the words reach, a sign or a
 // mark among the digits, a negative ordinal. The interpreter shows the field as a failing

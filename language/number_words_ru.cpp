@@ -356,6 +356,42 @@ bool IsAdjective(const wxString& w)
            w.EndsWith(L"яя");
 }
 
+// Whether numbers agree with a currency's words as with a feminine noun ("одна крона", "две
+// копейки"): the gender kept with the currency, else the noun of its first form, feminine when
+// it ends in -а or -я ("крона", "шведская крона", "рупия"; "рубль", "фунт стерлингов" not).
+bool TakesFeminine(CurrencyGender gender, const wxString& firstForm)
+{
+    if (gender != CurrencyGender::FromWords)
+        return gender == CurrencyGender::Feminine;
+    for (const wxString& word : wxSplit(firstForm, ' ', 0)) {
+        if (word.empty() || IsAdjective(word))
+            continue;
+        const wchar_t last = static_cast<wchar_t>(word.Lower().Last().GetValue());
+        return last == L'а' || last == L'я';
+    }
+    return false;
+}
+
+bool HasCyrillic(const wxString& text)
+{
+    for (const wxUniChar c : text)
+        if (c.GetValue() >= 0x400 && c.GetValue() <= 0x4FF)
+            return true;
+    return false;
+}
+
+// The currency's Russian names: its own when they are Russian, else roubles and kopecks, so
+// that Russian numbers never stand before English currency words.
+const CurrencyFormat& RussianCurrency(const CurrencyFormat& currency)
+{
+    if (HasCyrillic(currency.unitWords[0]))
+        return currency;
+    static const CurrencyFormat kRouble{
+        L"руб.", {L"рубль", L"рублей", L"рубля"}, {L"копейка", L"копеек", L"копейки"},
+        2,       CurrencyGender::Masculine,       CurrencyGender::Feminine};
+    return kRouble;
+}
+
 // An adjective of a currency's name in the singular of an oblique case or the accusative
 // ("белорусский рубль": "белорусского", "белорусским").
 wxString AdjectiveSingular(const wxString& w, int caseIndex)
@@ -547,8 +583,9 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase)
 }
 
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
-                              const CurrencyFormat& currency, int fieldCase)
+                              const CurrencyFormat& settingsCurrency, int fieldCase)
 {
+    const CurrencyFormat& currency = RussianCurrency(settingsCurrency);
     NumberPieces pieces;
     if (!SplitNumber(text, format, pieces))
         return wxString();
@@ -622,8 +659,8 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
             out << ' ' << kZero[caseIndex] << ' ' << currency.fractionWords[1];
         return out;
     }
-    const bool feminineUnit = currency.unitWords[0] == L"гривна";
-    const bool feminineFraction = currency.fractionWords[1].Contains(L"копеек");
+    const bool feminineUnit = TakesFeminine(currency.unitGender, currency.unitWords[0]);
+    const bool feminineFraction = TakesFeminine(currency.fractionGender, currency.fractionWords[0]);
     const RussianNumber w = AppendRussianNumber(out, whole, feminineUnit, caseIndex);
     if (negative)
         out.insert(0, w.empty ? L"минус" : L"минус ");

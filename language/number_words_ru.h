@@ -23,9 +23,11 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase = 0);
 //   its number of digits makes (tenths, hundredths, thousandths, ... up to twelve digits).
 //   Zero is "ноль" in the case ("нолём").
 // kAmountMoney: the amount with the currency words, numerals agreeing with them: "2.02" gives
-//   "два рубля две копейки". The hundredth is feminine when its words are "копеек"; the unit
-//   when its first form is "гривна". More than two fraction digits are rounded to hundredths
-//   ("1.505" is 1 рубль 51 копейка). Zero is "ноль рублей ноль копеек" in the case.
+//   "два рубля две копейки", "две кроны". The numerals agree with the gender kept with the
+//   currency (CurrencyGender; a noun in -а or -я is feminine where it is left open). A currency
+//   without Russian names is said in roubles and kopecks. More than two fraction digits are
+//   rounded to hundredths ("1.505" is 1 рубль 51 копейка). Zero is "ноль рублей ноль копеек"
+//   in the case.
 // A minus sign in front gives "минус" in front. A text with no number gives the empty text.
 // Throws NumberWordsError for a number the words cannot say: more than twelve digits before
 // the decimal mark or (after its last zeros) behind it, or a character that is no digit.

@@ -521,6 +521,8 @@ CurrencyFormat DocumentRenderer::GetCurrencyFormat() const
     currency.fractionWords[1] = g_AppOptions.fractionWord2;
     currency.fractionWords[2] = g_AppOptions.fractionWord3;
     currency.symbolPlacement = g_AppOptions.symbolPlacement;
+    currency.unitGender = CurrencyGenderOf(g_AppOptions.unitGender);
+    currency.fractionGender = CurrencyGenderOf(g_AppOptions.fractionGender);
     return currency;
 }
 

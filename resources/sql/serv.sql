@@ -51,8 +51,9 @@ INSERT INTO "abbr" ("uid", "full") VALUES
 
 -- One row per currency format. The system reads the rows of language 0; of the six words the
 -- Russian amount in words uses all three forms (form 1 after 1, form 3 after 2 to 4, form 2
--- otherwise), the English one the first two. "копеек" as the second fraction form marks a
--- feminine fraction unit, "гривна" as the first unit form a feminine unit.
+-- otherwise), the English one the first two. The genders of the unit and of the hundredth are
+-- what Russian numbers agree with ("одна копейка", "два рубля"): 1 masculine, 2 feminine, 0 or
+-- empty judged from the first form (a noun in -а or -я is feminine).
 -- placement: 0 symbol before the amount, 1 right after it, 2 after it with a space.
 CREATE TABLE "currencyAll" (
     "id" INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -64,23 +65,26 @@ CREATE TABLE "currencyAll" (
     "fraction1" VARCHAR(50),
     "fraction2" VARCHAR(50),
     "fraction3" VARCHAR(50),
-    "placement" INTEGER
+    "placement" INTEGER,
+    "unitGender" INTEGER,
+    "fractionGender" INTEGER
 );
 
 INSERT INTO "currencyAll"
     ("id", "lang", "symbol", "unit1", "unit2", "unit3", "fraction1", "fraction2", "fraction3",
-     "placement") VALUES
-    (1, 0, '$', 'dollar', 'dollars', '', 'cent', 'cents', '', 0),
-    (2, 0, '€', 'euro', 'euros', '', 'cent', 'cents', '', 0),
-    (3, 0, '£', 'pound', 'pounds', '', 'penny', 'pence', '', 0),
-    (4, 0, '₽', 'ruble', 'rubles', '', 'kopeck', 'kopecks', '', 2),
-    (5, 0, 'руб.', 'рубль', 'рублей', 'рубля', 'копейка', 'копеек', 'копейки', 2),
-    (6, 0, '$', 'доллар', 'долларов', 'доллара', 'цент', 'центов', 'цента', 0),
-    (7, 0, '€', 'евро', 'евро', 'евро', 'цент', 'центов', 'цента', 2),
-    (8, 0, '£', 'фунт стерлингов', 'фунтов стерлингов', 'фунта стерлингов', 'пенс', 'пенсов', 'пенса', 0),
-    (9, 0, 'грн.', 'гривна', 'гривен', 'гривны', 'копейка', 'копеек', 'копейки', 2),
-    (10, 0, 'Br', 'белорусский рубль', 'белорусских рублей', 'белорусских рубля', 'копейка', 'копеек', 'копейки', 2),
-    (11, 0, '₸', 'тенге', 'тенге', 'тенге', 'тиын', 'тиынов', 'тиына', 2);
+     "placement", "unitGender", "fractionGender") VALUES
+    (1, 0, '$', 'dollar', 'dollars', '', 'cent', 'cents', '', 0, 0, 0),
+    (2, 0, '€', 'euro', 'euros', '', 'cent', 'cents', '', 0, 0, 0),
+    (3, 0, '£', 'pound', 'pounds', '', 'penny', 'pence', '', 0, 0, 0),
+    (4, 0, '₽', 'ruble', 'rubles', '', 'kopeck', 'kopecks', '', 2, 0, 0),
+    (5, 0, 'руб.', 'рубль', 'рублей', 'рубля', 'копейка', 'копеек', 'копейки', 2, 1, 2),
+    (6, 0, '$', 'доллар', 'долларов', 'доллара', 'цент', 'центов', 'цента', 0, 1, 1),
+    (7, 0, '€', 'евро', 'евро', 'евро', 'цент', 'центов', 'цента', 2, 1, 1),
+    (8, 0, '£', 'фунт стерлингов', 'фунтов стерлингов', 'фунта стерлингов', 'пенс', 'пенсов', 'пенса', 0, 1, 1),
+    (9, 0, 'грн.', 'гривна', 'гривен', 'гривны', 'копейка', 'копеек', 'копейки', 2, 2, 2),
+    (10, 0, 'Br', 'белорусский рубль', 'белорусских рублей', 'белорусских рубля', 'копейка', 'копеек', 'копейки', 2, 1, 2),
+    (11, 0, '₸', 'тенге', 'тенге', 'тенге', 'тиын', 'тиынов', 'тиына', 2, 1, 1),
+    (12, 0, 'Kč', 'крона', 'крон', 'кроны', 'геллер', 'геллеров', 'геллера', 2, 2, 1);
 
 -- First names in upper case and their gender: 1 female, 2 male, 3 either.
 CREATE TABLE "names" (

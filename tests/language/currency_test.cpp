@@ -69,6 +69,9 @@ TEST_F(ServiceDatabaseTest, CurrenciesInWordsInBothLanguages)
         {7, true, "3.03", "три евро три цента", "3.03&nbsp;€"},
         {9, true, "1", "одна гривна", "1.00&nbsp;грн."},
         {9, true, "2.02", "две гривны две копейки", "2.02&nbsp;грн."},
+        // The crown is feminine by the table, its heller masculine.
+        {12, true, "1.01", "одна крона один геллер", "1.01&nbsp;Kč"},
+        {12, true, "22.02", "двадцать две кроны два геллера", "22.02&nbsp;Kč"},
     };
     for (const auto& c : cases) {
         const CurrencyRow* row = table.Find(c.id);

@@ -150,6 +150,44 @@ TEST(RussianNumberWordsTest, MoneyAgreesWithTheCurrency)
             << c.text;
 }
 
+// Numerals agree with the gender kept with a currency; where it is left open, with the noun of
+// its first form (feminine in -а or -я). A currency without Russian names is said in roubles.
+TEST(RussianNumberWordsTest, MoneyNumeralsTakeTheCurrencysGender)
+{
+    const CurrencyFormat crown = RussianCurrency("крона", "крон", "кроны", "эре", "эре", "эре");
+    const CurrencyFormat swedish =
+        RussianCurrency("шведская крона", "шведских крон", "шведские кроны", "эре", "эре", "эре");
+    const CurrencyFormat rupee =
+        RussianCurrency("рупия", "рупий", "рупии", "пайса", "пайс", "пайсы");
+    // The gender kept with the currency wins over its ending.
+    CurrencyFormat kept = crown;
+    kept.unitGender = CurrencyGender::Masculine;
+    const CurrencyFormat dollars; // English names
+    struct {
+        const char* text;
+        const CurrencyFormat* currency;
+        int fieldCase;
+        const char* expected;
+    } cases[] = {
+        {"1", &crown, 0, "одна крона"},
+        {"2", &crown, 0, "две кроны"},
+        {"21", &crown, 0, "двадцать одна крона"},
+        {"1001", &crown, 0, "одна тысяча одна крона"},
+        {"2", &crown, 2, "двух крон"},
+        {"1", &swedish, 0, "одна шведская крона"},
+        {"2", &kept, 0, "два кроны"},
+        {"2.01", &rupee, 0, "две рупии одна пайса"},
+        {"45000", &dollars, 2, "сорока пяти тысяч рублей"},
+        {"0", &dollars, 2, "ноля рублей ноля копеек"},
+        {"2.02", &dollars, 0, "два рубля две копейки"},
+    };
+    const NumberFormat format;
+    for (const auto& c : cases)
+        EXPECT_EQ(RussianAmountInWords(U(c.text), kAmountMoney, format, *c.currency, c.fieldCase),
+                  U(c.expected))
+            << c.text;
+}
+
 // A value and its words in the nominative, genitive, dative, accusative, instrumental and
 // prepositional.
 struct CaseRow {

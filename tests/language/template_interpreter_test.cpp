@@ -407,6 +407,34 @@ void ExpectCaseForms(FakeHost& host, std::initializer_list<CaseForms> rows)
     }
 }
 
+// Russian words for money are said with the currency's Russian names in the case asked, and
+// the numerals agree with the currency's gender.
+TEST_F(TemplateInterpreterTest, RussianMoneyWordsCarryRussianCurrencyNames)
+{
+    host.AddVariable(U8("Стоимость"), "45000", VariableKind::Number);
+    host.AddVariable("Nothing", "0", VariableKind::Number);
+    host.AddVariable("Two", "2.02", VariableKind::Number);
+    host.AddVariable("TwentyOne", "21", VariableKind::Number);
+    ExpectAll({
+        {"{genitive: currency in words: Стоимость}", "Сорока пяти тысяч рублей"},
+        {"{genitive: currency in words: Nothing}", "Ноля рублей ноля копеек"},
+        {"{dative: currency in words: two}", "двум рублям двум копейкам"},
+        {"{nominative: currency in words: Two}", "Два рубля две копейки"},
+        {"{CURRENCYINWORDS:Two}", "Two dollars and two cents"},
+    });
+    host.currency.unitWords[0] = U8("крона");
+    host.currency.unitWords[1] = U8("крон");
+    host.currency.unitWords[2] = U8("кроны");
+    host.currency.fractionWords[0] = U8("эре");
+    host.currency.fractionWords[1] = U8("эре");
+    host.currency.fractionWords[2] = U8("эре");
+    ExpectAll({
+        {"{nominative: currency in words: twentyone}", "двадцать одна крона"},
+        {"{nominative: currency in words: two}", "две кроны два эре"},
+        {"{genitive: currency in words: two}", "двух крон двух эре"},
+    });
+}
+
 TEST_F(TemplateInterpreterTest, WholeNumbersWithZeroFractionsKeepTheirGender)
 {
     ExpectCaseForms(host,
