@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "converter/docx_xml_tree.h"
+#include "converter/list_numbering.h"
 #include "converter/styles.h"
 #include "converter/typed_number.h"
+#include "core/number_label.h"
 
 namespace varek {
 
@@ -82,6 +84,15 @@ public:
     std::unique_ptr<ListNumbering> numbering;
     // The lists whose first paragraph was converted, by "numId".
     std::set<wxString> listsStarted;
+    // The labels the document's lists show, counted as its paragraphs are converted.
+    ListLabels listLabels;
+    // The counters of the template's numbering as the rendering will advance them over the
+    // items converted so far: an item is numbered only where it prints the label the
+    // document shows.
+    NumberingCounters templateCounters{};
+    // The label a list paragraph of a table cell shows, with a blank after it, counted; empty
+    // for a paragraph in no list. A cell holds no numbered items: the label is its text.
+    wxString CellListLabel(const DocxNode& paragraph);
 
     LeftOut leftOut;
     // The notes referred to, in the order their references were read.

@@ -54,11 +54,14 @@ void CollectBlocks(DocxNode& container, std::vector<DocxNode*>& blocks)
     for (DocxNode& child : container.children) {
         if (child.Is(L"p") || child.Is(L"tbl")) {
             blocks.push_back(&child);
-        } else if (child.Is(L"sdt")) {
+        } else if (child.Is(L"sdt") || child.Is(L"customXml")) {
             for (DocxNode& part : child.children) {
                 if (part.Is(L"sdtContent")) {
                     CollectBlocks(part, blocks);
                 }
+            }
+            if (child.Is(L"customXml")) {
+                CollectBlocks(child, blocks);
             }
         }
     }
@@ -205,25 +208,14 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
         }
         return;
     }
-    for (const DocxNode& row : block.children) {
-        if (!row.Is(L"tr")) {
-            continue;
-        }
-        for (const DocxNode& cell : row.children) {
-            if (!cell.Is(L"tc")) {
-                continue;
-            }
-            for (const DocxNode& paragraph : cell.children) {
-                if (!paragraph.Is(L"p")) {
-                    continue;
-                }
-                std::vector<const DocxNode*> runs;
-                CollectParagraphRuns(paragraph, runs);
-                for (const DocxNode* run : runs) {
-                    if (run->Is(L"r")) {
-                        CollectRunFormat(block, *run, result);
-                    }
-                }
+    std::vector<const DocxNode*> paragraphs;
+    CollectTableParagraphs(block, paragraphs);
+    for (const DocxNode* paragraph : paragraphs) {
+        std::vector<const DocxNode*> runs;
+        CollectParagraphRuns(*paragraph, runs);
+        for (const DocxNode* run : runs) {
+            if (run->Is(L"r")) {
+                CollectRunFormat(block, *run, result);
             }
         }
     }

@@ -1,5 +1,8 @@
 #include "converter/list_numbering.h"
 
+#include <algorithm>
+#include <cwchar>
+
 #include "platform/text_primitives.h"
 
 namespace varek {
@@ -184,11 +187,114 @@ bool ListNumbering::Find(const wxString& numId, int ilvl, const StyleIndex* styl
         return false;
     }
     level = ListLevel();
-    level.code = ListLevelCode(Value(*lvl, L"numFmt"), Value(*lvl, L"lvlText"), ilvl);
+    level.format = Value(*lvl, L"numFmt");
+    level.picture = Value(*lvl, L"lvlText");
+    level.legal = Child(*lvl, L"isLgl") != nullptr;
+    level.code = ListLevelCode(level.format, level.picture, ilvl);
     const wxString start = startOverride.empty() ? Value(*lvl, L"start") : startOverride;
     level.start = start.empty() ? 1 : LeadingInt(start);
     if (const DocxNode* pPr = Child(*lvl, L"pPr")) {
         ReadIndent(*pPr, level.left, level.hanging);
+    }
+    return true;
+}
+
+bool FormatListNumber(const wxString& format, long value, wxString& out)
+{
+    static const wchar_t* const kRussian = L"абвгдежзиклмнопрстуфхцчшщэюя";
+    out.clear();
+    if (format.empty() || format == "decimal") {
+        out = wxString::Format("%ld", value);
+    } else if (format == "decimalZero") {
+        out = wxString::Format("%02ld", value);
+    } else if (format == "upperRoman" || format == "lowerRoman") {
+        static const std::pair<long, const char*> kNumerals[] = {
+            {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+            {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+        long rest = std::min(value, 3999L);
+        for (const auto& [amount, numeral] : kNumerals) {
+            for (; rest >= amount; rest -= amount) {
+                out += numeral;
+            }
+        }
+        if (format == "lowerRoman") {
+            out.MakeLower();
+        }
+    } else if (format == "upperLetter" || format == "lowerLetter" || format == "russianLower" ||
+               format == "russianUpper") {
+        // The letter of the value's place in the alphabet, repeated once more for each time
+        // round: A to Z, then AA to ZZ.
+        const bool russian = format.StartsWith("russian");
+        const long letters = russian ? static_cast<long>(std::wcslen(kRussian)) : 26;
+        if (value < 1) {
+            return false;
+        }
+        const long index = (value - 1) % letters;
+        const long times = std::min((value - 1) / letters + 1, 100L);
+        const wxUniChar letter =
+            russian ? wxUniChar(kRussian[index]) : wxUniChar(static_cast<wxUint32>('a' + index));
+        out = wxString(letter, static_cast<size_t>(times));
+        if (format == "upperLetter" || format == "russianUpper") {
+            out.MakeUpper();
+        }
+    } else if (format == "ordinal") {
+        const long tens = value % 100;
+        const long last = value % 10;
+        const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                             : last == 1              ? "st"
+                             : last == 2              ? "nd"
+                             : last == 3              ? "rd"
+                                                      : "th";
+        out = wxString::Format("%ld%s", value, suffix);
+    } else if (format == "none") {
+        return true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ListLabels::Next(const ListNumbering& numbering, const wxString& numId, int ilvl,
+                      const StyleIndex* styles, const ListLevel& level, wxString& label)
+{
+    label.clear();
+    if (ilvl < 0 || ilvl > 8) {
+        return false;
+    }
+    std::array<long, 9>& count = counts[numId];
+    const size_t at = static_cast<size_t>(ilvl);
+    count[at] = count[at] == 0 ? level.start : count[at] + 1;
+    for (size_t deeper = at + 1; deeper < count.size(); ++deeper) {
+        count[deeper] = 0;
+    }
+    if (level.format == "bullet") {
+        label = level.picture;
+        return true;
+    }
+    const wxString& picture = level.picture;
+    for (size_t i = 0; i < picture.size(); ++i) {
+        const wxUniChar c = picture[i];
+        if (c != '%' || i + 1 >= picture.size() || picture[i + 1] < '1' || picture[i + 1] > '9') {
+            label += c;
+            continue;
+        }
+        const int place = static_cast<int>(picture[i + 1].GetValue() - '1');
+        ++i;
+        ListLevel other;
+        if (place == ilvl) {
+            other = level;
+        } else if (!numbering.Find(numId, place, styles, other)) {
+            return false;
+        }
+        const long value = count[static_cast<size_t>(place)] == 0
+                               ? other.start
+                               : count[static_cast<size_t>(place)];
+        wxString number;
+        if (!FormatListNumber(level.legal ? wxString("decimal") : other.format, value, number)) {
+            label.clear();
+            return false;
+        }
+        label += number;
     }
     return true;
 }

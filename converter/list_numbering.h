@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string_view>
 
@@ -21,6 +22,12 @@ struct ListLevel {
     // The number the list starts from at this level (a list that starts at 2 goes on from an
     // earlier one).
     long start = 1;
+    // The level's number format ("decimal", "upperLetter", "bullet") and label picture
+    // ("%1.%2."), as the document gives them; `legal` shows every number of the picture in
+    // digits.
+    wxString format;
+    wxString picture;
+    bool legal = false;
 };
 
 // The code a template gives a level of the format `numFmt` ("decimal", "lowerLetter",
@@ -47,6 +54,25 @@ private:
     std::map<wxString, const DocxNode*> nums;
     std::map<wxString, const DocxNode*> abstracts;
 };
+
+// The labels a word processor shows on the paragraphs of word lists, counted as it counts
+// them: each list keeps a number per level, a level's number restarts after a paragraph of a
+// higher level.
+class ListLabels {
+public:
+    // What the next paragraph at `level` (level `ilvl` of list `numId`) shows, counted. False
+    // when the label is in a form this program cannot write (numbers in words); `label` is
+    // then empty. A bullet gives its character.
+    bool Next(const ListNumbering& numbering, const wxString& numId, int ilvl,
+              const StyleIndex* styles, const ListLevel& level, wxString& label);
+
+private:
+    std::map<wxString, std::array<long, 9>> counts; // 0: the level has not started
+};
+
+// Number `value` written in the number format `format` ("decimal", "lowerRoman",
+// "upperLetter", "russianLower", ...); false for a format this program cannot write.
+bool FormatListNumber(const wxString& format, long value, wxString& out);
 
 // The list of a paragraph's own "numPr" (numId, ilvl); false when it names none.
 bool ParagraphListOf(const DocxNode& pPr, wxString& numId, int& ilvl);

@@ -2,6 +2,8 @@
 
 #include "converter/styles.h"
 #include "converter/typed_number.h"
+#include "core/model_codes.h"
+#include "core/number_label.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -68,6 +70,62 @@ bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wc
     return true;
 }
 
+// The characters of a document's text that an item's text would read as markup, as the
+// entities that show them.
+void AppendEscaped(wxString& out, const wxString& text)
+{
+    for (const wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+// The label the template prints for an item of numbering code `code`, counted on `counters`.
+wxString TemplateLabel(int code, NumberingCounters& counters)
+{
+    const NumberingCode numbering = NumberingCode::FromStored(static_cast<std::int16_t>(code));
+    if (numbering.restart) {
+        counters.fill(0);
+    }
+    return FormatNumberLabel(numbering.style, counters, nullptr);
+}
+
+// Whether the rendering shows the item's text at all (an item without a visible character is
+// left out, and so is its number).
+bool ShowsText(const wxString& text)
+{
+    wxString rest = text;
+    for (const wchar_t* command : {L"{b:}", L"{:b}", L"{i:}", L"{:i}", L"{u:}", L"{:u}", L"{\\}"}) {
+        rest.Replace(command, "");
+    }
+    for (const wxUniChar c : rest) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A bullet a document gives in a symbol font's own code points shows as the usual bullet.
+wxString BulletText(const wxString& picture)
+{
+    if (picture.empty() || (picture[0] >= 0xF000 && picture[0] <= 0xF0FF)) {
+        return wxString(wxUniChar(0x2022));
+    }
+    return picture;
+}
+
 } // namespace
 
 RunPiece ReadRun(const DocxNode& run, ConversionResult* result)
@@ -90,7 +148,7 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result)
             }
         } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
-                piece.text += child.children.front().name;
+                AppendEscaped(piece.text, child.children.front().name);
             } else if (const wxString* space = child.FindAttribute(L"space");
                        space && *space == "preserve") {
                 // The reader drops text that is only white space; one blank comes back
@@ -105,7 +163,7 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result)
         } else if (child.Is(L"noBreakHyphen")) {
             piece.text += wxUniChar(0x2011);
         } else if (child.Is(L"sym")) {
-            piece.text += SymbolCharacter(child);
+            AppendEscaped(piece.text, SymbolCharacter(child));
         } else if (child.Is(L"footnoteReference") || child.Is(L"endnoteReference")) {
             const wxString* id = child.FindAttribute(L"id");
             const wxString key = id ? *id : wxString();
@@ -351,6 +409,69 @@ wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result)
     return MarkUpRuns(pieces);
 }
 
+wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
+{
+    ListParagraph list;
+    wxString label;
+    if (!FindParagraphList(paragraph, *this, list) ||
+        !listLabels.Next(*numbering, list.numId, list.ilvl, &StyleTable(), list.level, label) ||
+        label.empty()) {
+        return wxString();
+    }
+    wxString text;
+    AppendEscaped(text, list.level.format == "bullet" ? BulletText(label) : label);
+    return text + " ";
+}
+
+void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
+                       const wxString& typedText)
+{
+    wxString shown;
+    bool known = true;
+    bool bullet = false;
+    ListParagraph list;
+    const bool inList = !paragraph.typedNumber && FindParagraphList(paragraph, result, list);
+    if (inList) {
+        known = result.listLabels.Next(*result.numbering, list.numId, list.ilvl,
+                                       &result.StyleTable(), list.level, shown);
+        bullet = list.level.format == "bullet";
+    } else if (paragraph.typedNumber) {
+        int kind = kTypedNumberNone;
+        shown = DetectTypedNumber(typedText, kind);
+    }
+    if (item.code == 0 && shown.empty()) {
+        return;
+    }
+    const auto prints = [&](int code, NumberingCounters& counters) {
+        const wxString printed =
+            code != 0 && ShowsText(item.text) ? TemplateLabel(code, counters) : wxString();
+        return bullet ? printed.StartsWith("&bull;") : !known || printed == shown;
+    };
+    NumberingCounters counters = result.templateCounters;
+    if (prints(item.code, counters)) {
+        result.templateCounters = counters;
+        return;
+    }
+    // A typed series that starts again ("1." after "3.") restarts the template's numbering.
+    const NumberingCode stored = NumberingCode::FromStored(item.code);
+    counters = result.templateCounters;
+    if (paragraph.typedNumber && item.code != 0 && !stored.restart &&
+        prints(item.code + NumberingCode::kRestart, counters)) {
+        item.code = static_cast<std::int16_t>(item.code + NumberingCode::kRestart);
+        result.templateCounters = counters;
+        return;
+    }
+    // The template would print another label (or none): the label stays text, as shown.
+    item.code = 0;
+    item.leftMargin = 0;
+    item.text = typedText;
+    if (inList && !shown.empty()) {
+        wxString label;
+        AppendEscaped(label, bullet ? BulletText(shown) : shown);
+        item.text = label + " " + item.text;
+    }
+}
+
 void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item)
 {
     ConversionContext& carried = result.context;
@@ -392,6 +513,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
     }
 
     item.text += ParagraphRunsText(paragraph, &result);
+    const wxString asTyped = item.text;
 
     if (item.text.size() > 5 && (item.text.StartsWith("\t") || item.text.StartsWith("    "))) {
         item.indent = carried.lastIndent;
@@ -404,6 +526,11 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         TypedListState noList;
         item.text = DetectTypedNumber(item.text, kind, paragraph.typedNumber ? nullptr : &noList);
         item.code = static_cast<std::int16_t>(paragraph.numbering);
+        if (paragraph.typedNumber) {
+            int typed = kTypedNumberNone;
+            const wxString word = DetectTypedNumber(asTyped, typed);
+            item.code = static_cast<std::int16_t>(TypedNumberStyle(word, typed));
+        }
         ListParagraph list;
         if (!paragraph.typedNumber && FindParagraphList(paragraph, result, list) &&
             static_cast<int>(list.level.code) == paragraph.numbering) {
@@ -435,6 +562,8 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
             item.code = static_cast<std::int16_t>(LeadingInt(id));
         }
     }
+
+    KeepLabelsAsShown(paragraph, result, item, asTyped);
 
     if (item.indent == 0) {
         wxString id = item.body;

@@ -80,6 +80,13 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
 // font and numbering code.
 void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item);
 
+// Checks the numbering code `item` was given against the label the document shows on the
+// paragraph (its list's label, or the number typed at its start, `typedText` being the
+// paragraph's text before the number was cut): where the template would print another label,
+// the item gets no code and its text shows the label as the document does.
+void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
+                       const wxString& typedText);
+
 // Removes every "{:u}{u:}", then "{:i}{i:}", then "{:b}{b:}".
 void RemoveEmptyFormatPairs(wxString& text);
 

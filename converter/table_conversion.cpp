@@ -1,5 +1,7 @@
 #include "converter/table_conversion.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "converter/paragraph_conversion.h"
@@ -45,15 +47,238 @@ void AlignCell(const DocxNode& paragraph, wxString& cell)
     }
 }
 
-// The paragraphs of a cell, those inside its content controls included.
-void CollectCellParagraphs(const DocxNode& container, std::vector<const DocxNode*>& paragraphs)
+// Content controls and custom markup wrap rows, cells and blocks without being part of the
+// table: what they hold counts as if it stood in their place.
+bool IsWrapper(const DocxNode& node)
+{
+    return node.Is(L"sdt") || node.Is(L"sdtContent") || node.Is(L"customXml");
+}
+
+// The children named `name` of `container`, those inside wrappers included, in order.
+void CollectWrapped(const DocxNode& container, const wchar_t* name,
+                    std::vector<const DocxNode*>& found)
 {
     for (const DocxNode& child : container.children) {
-        if (child.Is(L"p")) {
-            paragraphs.push_back(&child);
-        } else if (child.Is(L"sdt") || child.Is(L"sdtContent") || child.Is(L"customXml")) {
-            CollectCellParagraphs(child, paragraphs);
+        if (child.Is(name)) {
+            found.push_back(&child);
+        } else if (IsWrapper(child)) {
+            CollectWrapped(child, name, found);
         }
+    }
+}
+
+// The paragraphs and tables of a cell, those inside wrappers included, in order.
+void CollectCellBlocks(const DocxNode& container, std::vector<const DocxNode*>& blocks)
+{
+    for (const DocxNode& child : container.children) {
+        if (child.Is(L"p") || child.Is(L"tbl")) {
+            blocks.push_back(&child);
+        } else if (IsWrapper(child)) {
+            CollectCellBlocks(child, blocks);
+        }
+    }
+}
+
+const DocxNode* FindChild(const DocxNode& node, const wchar_t* name)
+{
+    for (const DocxNode& child : node.children) {
+        if (child.Is(name)) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+// A border element list ("tblBorders") that draws at least one line.
+bool DrawsLines(const DocxNode& borders)
+{
+    for (const DocxNode& border : borders.children) {
+        const wxString* value = border.FindAttribute(L"val");
+        if (value && *value != "nil" && *value != "none") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the table's own properties, or its table style and the styles that one is based
+// on, draw the lines of its cells.
+bool HasBorders(const DocxNode& table, const ConversionResult* result)
+{
+    wxString styleId;
+    if (const DocxNode* tblPr = FindChild(table, L"tblPr")) {
+        if (const DocxNode* borders = FindChild(*tblPr, L"tblBorders")) {
+            return DrawsLines(*borders);
+        }
+        FindChildValue(*tblPr, L"tblStyle", L"val", styleId);
+    }
+    if (!result) {
+        return false;
+    }
+    const StyleIndex& styles = result->StyleTable();
+    for (int depth = 0; depth < 8 && !styleId.empty(); ++depth) {
+        const std::vector<const DocxNode*>* found = styles.Find(L"table", styleId);
+        if (!found || found->empty()) {
+            return false;
+        }
+        const DocxNode& style = *found->front();
+        if (const DocxNode* tblPr = FindChild(style, L"tblPr")) {
+            if (const DocxNode* borders = FindChild(*tblPr, L"tblBorders")) {
+                return DrawsLines(*borders);
+            }
+        }
+        styleId.clear();
+        FindChildValue(style, L"basedOn", L"val", styleId);
+    }
+    return false;
+}
+
+// One cell as the grid sees it.
+struct GridCell {
+    const DocxNode* cell = nullptr;
+    size_t column = 0;        // the first grid column it covers
+    size_t span = 1;          // grid columns covered
+    bool mergedUp = false;    // continues the vertically merged cell above
+    bool mergeStarts = false; // starts a vertical merge
+    int rowSpan = 1;
+};
+
+long CellValue(const DocxNode& cell, const wchar_t* property, bool& found)
+{
+    found = false;
+    if (const DocxNode* tcPr = FindChild(cell, L"tcPr")) {
+        if (const DocxNode* node = FindChild(*tcPr, property)) {
+            found = true;
+            const wxString* value = node->FindAttribute(L"val");
+            return value ? LeadingInt(*value) : 0;
+        }
+    }
+    return 0;
+}
+
+// The rows of the table and their cells on the grid, with the row spans of vertical merges.
+std::vector<std::vector<GridCell>> LayOutGrid(const std::vector<const DocxNode*>& rows)
+{
+    std::vector<std::vector<GridCell>> grid;
+    for (const DocxNode* row : rows) {
+        std::vector<const DocxNode*> cells;
+        CollectWrapped(*row, L"tc", cells);
+        std::vector<GridCell> line;
+        size_t column = 0;
+        if (const DocxNode* trPr = FindChild(*row, L"trPr")) {
+            wxString before;
+            if (FindChildValue(*trPr, L"gridBefore", L"val", before)) {
+                column = static_cast<size_t>(std::max<long>(0, LeadingInt(before)));
+            }
+        }
+        for (const DocxNode* cell : cells) {
+            GridCell at;
+            at.cell = cell;
+            at.column = column;
+            bool found = false;
+            const long span = CellValue(*cell, L"gridSpan", found);
+            at.span = found && span > 1 && span < 1000 ? static_cast<size_t>(span) : 1;
+            CellValue(*cell, L"vMerge", found);
+            if (found) {
+                const DocxNode* tcPr = FindChild(*cell, L"tcPr");
+                wxString value;
+                FindChildValue(*tcPr, L"vMerge", L"val", value);
+                at.mergeStarts = value == "restart";
+                at.mergedUp = !at.mergeStarts;
+            }
+            column += at.span;
+            line.push_back(at);
+        }
+        grid.push_back(std::move(line));
+    }
+    // A merge goes on down the column while the cells below continue it.
+    for (size_t r = 0; r < grid.size(); ++r) {
+        for (GridCell& start : grid[r]) {
+            if (!start.mergeStarts) {
+                continue;
+            }
+            for (size_t below = r + 1; below < grid.size(); ++below) {
+                const auto next =
+                    std::find_if(grid[below].begin(), grid[below].end(),
+                                 [&](const GridCell& c) { return c.column == start.column; });
+                if (next == grid[below].end() || !next->mergedUp) {
+                    break;
+                }
+                ++start.rowSpan;
+            }
+        }
+    }
+    // A continuation with nothing above it to continue stands as a cell of its own.
+    for (size_t r = 0; r < grid.size(); ++r) {
+        for (GridCell& cell : grid[r]) {
+            if (!cell.mergedUp) {
+                continue;
+            }
+            bool continues = false;
+            if (r > 0) {
+                for (const GridCell& above : grid[r - 1]) {
+                    continues = continues || (above.column == cell.column &&
+                                              (above.mergeStarts || above.mergedUp));
+                }
+            }
+            cell.mergedUp = continues;
+        }
+    }
+    return grid;
+}
+
+// One line of a cell: a paragraph's text (with the paragraph), or a row of an inner table.
+struct CellLine {
+    wxString text;
+    const DocxNode* paragraph = nullptr;
+};
+
+void AppendCellLines(const DocxNode& container, ConversionResult* result,
+                     std::vector<CellLine>& lines);
+
+// An inner table: each row one line, its cells' texts separated by " | " (the template's
+// table commands cannot nest).
+void AppendTableLines(const DocxNode& table, ConversionResult* result, std::vector<CellLine>& lines)
+{
+    std::vector<const DocxNode*> rows;
+    CollectWrapped(table, L"tr", rows);
+    for (const DocxNode* row : rows) {
+        std::vector<const DocxNode*> cells;
+        CollectWrapped(*row, L"tc", cells);
+        wxString line;
+        for (const DocxNode* cell : cells) {
+            std::vector<CellLine> inner;
+            AppendCellLines(*cell, result, inner);
+            wxString text;
+            for (const CellLine& part : inner) {
+                if (!part.text.empty()) {
+                    text += (text.empty() ? "" : " ") + part.text;
+                }
+            }
+            if (!text.empty()) {
+                line += (line.empty() ? "" : " | ") + text;
+            }
+        }
+        lines.push_back({line, nullptr});
+    }
+}
+
+// The lines of a cell's paragraphs and inner tables, in order.
+void AppendCellLines(const DocxNode& container, ConversionResult* result,
+                     std::vector<CellLine>& lines)
+{
+    std::vector<const DocxNode*> blocks;
+    CollectCellBlocks(container, blocks);
+    for (const DocxNode* block : blocks) {
+        if (block->Is(L"tbl")) {
+            AppendTableLines(*block, result, lines);
+            continue;
+        }
+        wxString text = ParagraphRunsText(*block, result);
+        if (result) {
+            text = result->CellListLabel(*block) + text;
+        }
+        lines.push_back({text, block});
     }
 }
 
@@ -61,64 +286,108 @@ void CollectCellParagraphs(const DocxNode& container, std::vector<const DocxNode
 
 int CountCells(const DocxNode& row)
 {
-    int cells = 0;
-    for (const DocxNode& child : row.children) {
-        if (child.Is(L"tc")) {
-            ++cells;
+    std::vector<const DocxNode*> cells;
+    CollectWrapped(row, L"tc", cells);
+    return static_cast<int>(cells.size());
+}
+
+void CollectTableParagraphs(const DocxNode& table, std::vector<const DocxNode*>& paragraphs)
+{
+    std::vector<const DocxNode*> rows;
+    CollectWrapped(table, L"tr", rows);
+    for (const DocxNode* row : rows) {
+        std::vector<const DocxNode*> cells;
+        CollectWrapped(*row, L"tc", cells);
+        for (const DocxNode* cell : cells) {
+            std::vector<const DocxNode*> blocks;
+            CollectCellBlocks(*cell, blocks);
+            for (const DocxNode* block : blocks) {
+                if (block->Is(L"p")) {
+                    paragraphs.push_back(block);
+                } else {
+                    CollectTableParagraphs(*block, paragraphs);
+                }
+            }
         }
     }
-    return cells;
 }
 
 void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* result)
 {
     wxString command = L"{таблица:}";
     std::vector<long> widths;
-    size_t counter = 0;
-    for (const DocxNode& child : table.children) {
-        if (child.Is(L"tblGrid")) {
-            for (const DocxNode& column : child.children) {
-                if (column.Is(L"gridCol")) {
-                    const wxString* w = column.FindAttribute(L"w");
-                    widths.push_back(w ? LeadingInt(*w) / 12 : 0);
+    if (const DocxNode* grid = FindChild(table, L"tblGrid")) {
+        for (const DocxNode& column : grid->children) {
+            if (column.Is(L"gridCol")) {
+                const wxString* w = column.FindAttribute(L"w");
+                widths.push_back(w ? LeadingInt(*w) / 12 : 0);
+            }
+        }
+    }
+    const wxString border = HasBorders(table, result) ? "1" : "";
+    std::vector<const DocxNode*> rows;
+    CollectWrapped(table, L"tr", rows);
+    const std::vector<std::vector<GridCell>> grid = LayOutGrid(rows);
+    bool widthsGiven = false;
+    for (const std::vector<GridCell>& row : grid) {
+        command << kNewLine << L"   {строка:}";
+        size_t covered = 0;
+        for (const GridCell& at : row) {
+            covered = at.column + at.span;
+        }
+        // Widths are given once, on the first row whose cells cover the grid exactly.
+        const bool widthRow =
+            !widthsGiven && !row.empty() && covered == widths.size() && row.front().column == 0;
+        widthsGiven = widthsGiven || widthRow;
+        for (const GridCell& at : row) {
+            if (at.mergedUp) {
+                continue;
+            }
+            std::array<wxString, 7> parameters;
+            for (size_t k = 0; k < 4; ++k) {
+                parameters[k] = border;
+            }
+            if (widthRow) {
+                long width = 0;
+                for (size_t c = at.column; c < at.column + at.span && c < widths.size(); ++c) {
+                    width += widths[c];
+                }
+                parameters[4] = wxString::Format("%ld", width).Left(7);
+            }
+            size_t next = 5;
+            if (at.span > 1) {
+                parameters[next++] = wxString::Format("%zu", at.span);
+            }
+            if (at.rowSpan > 1) {
+                parameters[next++] = wxString::Format("-%d", at.rowSpan);
+            }
+            size_t used = parameters.size();
+            while (used > 0 && parameters[used - 1].empty()) {
+                --used;
+            }
+            wxString cell = wxString(kNewLine) + L"      {ячейка:";
+            for (size_t k = 0; k < used; ++k) {
+                cell << (k == 0 ? "" : ",") << parameters[k];
+            }
+            cell << L"}";
+            std::vector<CellLine> lines;
+            AppendCellLines(*at.cell, result, lines);
+            // Empty paragraphs between two with text keep their lines; at the end of the
+            // cell they add nothing.
+            wxString breaks;
+            for (size_t p = 0; p < lines.size(); ++p) {
+                if (lines[p].paragraph) {
+                    AlignCell(*lines[p].paragraph, cell);
+                }
+                if (p > 0) {
+                    breaks += L"{\\}";
+                }
+                if (!lines[p].text.empty()) {
+                    cell += breaks + lines[p].text;
+                    breaks.clear();
                 }
             }
-        } else if (child.Is(L"tr")) {
-            command << kNewLine << L"   {строка:}";
-            const size_t cells = static_cast<size_t>(CountCells(child));
-            const bool widthRow = widths.size() == cells;
-            for (const DocxNode& tc : child.children) {
-                if (!tc.Is(L"tc")) {
-                    continue;
-                }
-                wxString cell = wxString(kNewLine) + L"      ";
-                if (widthRow && counter < widths.size()) {
-                    cell << L"{ячейка:,,,," << wxString::Format("%ld", widths[counter]).Left(7)
-                         << L"}";
-                } else {
-                    cell << L"{ячейка:}";
-                }
-                std::vector<const DocxNode*> paragraphs;
-                CollectCellParagraphs(tc, paragraphs);
-                // Empty paragraphs between two with text keep their lines; at the end of
-                // the cell they add nothing.
-                wxString breaks;
-                for (size_t p = 0; p < paragraphs.size(); ++p) {
-                    AlignCell(*paragraphs[p], cell);
-                    const wxString text = ParagraphRunsText(*paragraphs[p], result);
-                    if (p > 0) {
-                        breaks += L"{\\}";
-                    }
-                    if (!text.empty()) {
-                        cell += breaks + text;
-                        breaks.clear();
-                    }
-                }
-                command += cell;
-                if (widthRow) {
-                    ++counter;
-                }
-            }
+            command += cell;
         }
     }
     command << kNewLine << L"{:таблица}";

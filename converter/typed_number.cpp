@@ -207,4 +207,35 @@ wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list)
     return (markedWord ? wxString(L"{ж:}") : wxString()) + openings + rest;
 }
 
+NumberingStyle TypedNumberStyle(const wxString& word, int kind)
+{
+    const bool cyrillic =
+        !word.empty() && word[0].GetValue() >= 0x0400 && word[0].GetValue() < 0x0500;
+    switch (kind) {
+    case 1:
+        return NumberingStyle::Decimal;
+    case 2:
+        return NumberingStyle::DecimalTwoLevels;
+    case 3:
+        return NumberingStyle::DecimalThreeLevels;
+    case 4:
+        return NumberingStyle::DecimalParenthesis;
+    case 5:
+        return NumberingStyle::UpperRoman;
+    case 6:
+        return NumberingStyle::LowerRoman;
+    case 7:
+        return NumberingStyle::LowerRomanParenthesis;
+    case 9:
+        return cyrillic ? NumberingStyle::None : NumberingStyle::UpperLetter;
+    case 10:
+        return cyrillic ? NumberingStyle::CyrillicLetter : NumberingStyle::LowerLetter;
+    case 12:
+        return cyrillic ? NumberingStyle::CyrillicLetterParenthesis
+                        : NumberingStyle::LowerLetterParenthesis;
+    default:
+        return NumberingStyle::None;
+    }
+}
+
 } // namespace varek

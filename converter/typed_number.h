@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include "core/model_codes.h"
+
 namespace varek {
 
 // Numbering kinds of a number typed at the start of a paragraph.
@@ -26,5 +28,9 @@ struct TypedListState {
 // any other value returns the number's word. On return `kind` holds the kind found (1 to 13;
 // 0 for none).
 wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list = nullptr);
+
+// The template numbering style whose labels have the form of the typed number `word` of
+// kind `kind` ("1.", "а)", "IV."); None where no style prints that form ("Б)", "-").
+NumberingStyle TypedNumberStyle(const wxString& word, int kind);
 
 } // namespace varek

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "core/model_codes.h"
+#include "core/number_label.h"
 #include "core/page_geometry.h"
 #include "language/interpreter_host.h"
 #include "render/page_kind.h"
@@ -38,12 +39,8 @@ inline constexpr int kLookBlack = 5841;
 inline constexpr int kLookSilver = 5842;
 inline constexpr int kLookAqua = 5843;
 
-// The six numbering counters of one rendering (upper series, three decimal levels, lower
-// series, lower-case Roman numerals).
-using NumberingCounters = std::array<int, 6>;
-
-// The label of numbering style `style`, advancing and clearing `counters` as the style does;
-// no "&nbsp;" and no layout. A style without a name has no label.
+// The label of numbering style `style`, advancing and clearing `counters` as the style does,
+// with the words of the styles that print words; no "&nbsp;" and no layout.
 wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& counters);
 
 // Table markup of one paragraph's text repaired: stray closings before the first table

@@ -9,6 +9,7 @@
 #include "docx_builder.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "tests/support/wx_printing.h"
 
 namespace varek {
 namespace {
@@ -300,10 +301,12 @@ TEST_F(ConverterRun, TypedNumbersNeverCutWords)
     EXPECT_EQ(Outline(*body),
               Lines({" | г. Москва, ул. Ленина | Ouch. | 2015 год был високосным | "
                      "12/15/26",
-                     "Общие положения | первое | второе", "Цена | etc. Item. Конец"}));
+                     "Общие положения | первое | второе", "Статья 5. Цена | etc. Item. Конец"}));
     const TemplateGroup& clauses = *body->templateText.GetAt(1)->GetAt(1);
     EXPECT_EQ(clauses.format.code, 1);
-    EXPECT_EQ(clauses.GetAt(0)->code, 12);
+    EXPECT_EQ(clauses.GetAt(0)->code, 20);
+    // "Статья 5." would print as "2.": it stays as typed.
+    EXPECT_EQ(body->templateText.GetAt(1)->GetAt(2)->format.code, 0);
     EXPECT_EQ(body->templateText.GetAt(1)->GetAt(0)->GetAt(0)->code, 0);
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -471,9 +474,10 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
     ASSERT_EQ(Run(input), 0);
     std::unique_ptr<TemplateContent> template_ = Load(temp.path + "lists.kvr");
     ASSERT_TRUE(template_);
-    ASSERT_EQ(Outline(*template_),
-              Lines({"Subject | Text | point | bullet | roman | small roman | letter | unnumbered",
-                     "Price | not listed", "New list | Own indent", "Goes on | "}));
+    ASSERT_EQ(
+        Outline(*template_),
+        Lines({"Subject | Text | point | bullet | roman | small roman | A. letter | unnumbered",
+               "Price | not listed", "New list | Own indent", "Goes on | "}));
     struct Expected {
         int group;
         int item; // -1: the group's own item
@@ -481,9 +485,21 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
         int leftMargin;
     };
     const Expected expected[] = {
-        {0, -1, 101, 7}, {0, 0, 2, 14}, {0, 1, 11, 21}, {0, 2, 18, 7}, {0, 3, 5, 14},
-        {0, 4, 8, 21},   {0, 5, 9, 28}, {0, 6, 0, 0},   {1, -1, 1, 7}, {1, 0, 0, 0},
-        {2, -1, 101, 7}, {2, 0, 2, 50}, {3, -1, 1, 7},
+        {0, -1, 101, 7},
+        {0, 0, 2, 14},
+        {0, 1, 11, 21},
+        {0, 2, 18, 7},
+        {0, 3, 5, 14},
+        // The upper letters count on with the upper Roman numbers in a template ("B." after
+        // "I."): the letter the document shows stays text.
+        {0, 4, 8, 21},
+        {0, 5, 0, 0},
+        {0, 6, 0, 0},
+        {1, -1, 1, 7},
+        {1, 0, 0, 0},
+        {2, -1, 101, 7},
+        {2, 0, 2, 50},
+        {3, -1, 1, 7},
     };
     const TemplatePart& main = *template_->templateText.GetAt(1);
     for (const Expected& e : expected) {

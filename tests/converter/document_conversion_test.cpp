@@ -12,6 +12,7 @@
 #include "docx_builder.h"
 #include "platform/archive.h"
 #include "platform/messages.h"
+#include "tests/support/wx_printing.h"
 
 namespace varek {
 namespace {
@@ -122,7 +123,8 @@ TEST(ConvertDocument, NumberingCodesAndOnOff)
     const TemplateGroup& group = *section->GetAt(0);
     EXPECT_EQ(group.format.code, 1);
     EXPECT_EQ(group.items.GetAt(0)->code, 2);
-    EXPECT_EQ(group.items.GetAt(1)->code, 12);
+    // "а)" is printed by the Cyrillic letters with a parenthesis, as typed.
+    EXPECT_EQ(group.items.GetAt(1)->code, 20);
     EXPECT_EQ(group.items.GetAt(1)->text, wxString::FromUTF8("пункт"));
     EXPECT_EQ(group.format.onOff, 1);
     EXPECT_EQ(group.items.GetAt(0)->onOff, 1);

@@ -178,6 +178,7 @@ TEST(ConvertParagraph, FormatNumbersAndCarriedValues)
         DocxXmlTree tree = Read(xml);
         DocxNode& p = tree.Root().children.at(0);
         p.numbering = c.numbering;
+        p.typedNumber = c.numbering != 0; // as the first pass marks a number typed at the start
         TemplateItem item;
         ConvertParagraph(p, result, item);
         EXPECT_EQ(item.alignment, c.alignment);
@@ -260,7 +261,10 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
     DocxXmlTree listed = Read("<w:p><w:pPr><w:pStyle w:val=\"List\"/></w:pPr>" + R("x") + "</w:p>");
     TemplateItem item;
     ConvertParagraph(listed.Root().children.at(0), result, item);
-    EXPECT_EQ(item.code, 4);
+    // A list id outside a list's properties shows no number in the document: the template
+    // prints none either.
+    EXPECT_EQ(item.code, 0);
+    EXPECT_EQ(item.text, "x");
 }
 
 TEST(ConvertParagraph, FirstParagraphWithoutPropertiesGetsTwelvePoints)

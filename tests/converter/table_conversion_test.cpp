@@ -4,6 +4,7 @@
 
 #include "core/template_model.h"
 #include "docx_builder.h"
+#include "tests/support/wx_printing.h"
 
 namespace varek {
 namespace {
@@ -100,9 +101,45 @@ TEST(ConvertTable, WritesTableRowAndCellCommands)
          "w:val=\"center\"/></w:pPr></w:p></w:tc></w:tr>",
          JoinedLines(
              {"{таблица:}", "   {строка:}", "      {ячейка:}{b:}x{по центру :b}", "{:таблица}"})},
-        {"a nested table leaves no text",
+        // A table inside a cell keeps its text: a line per row, cells separated.
+        {"a nested table keeps its text",
          "<w:tr><w:tc><w:tbl><w:tr>" + Cell("inner") + "</w:tr></w:tbl><w:p/></w:tc></w:tr>",
-         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}", "{:таблица}"})},
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}inner", "{:таблица}"})},
+        {"nested tables two deep, between paragraphs",
+         "<w:tr><w:tc>" + P("Before") + "<w:tbl><w:tr>" + Cell("Inner left") + Cell("Inner right") +
+             "</w:tr><w:tr><w:tc><w:tbl><w:tr>" + Cell("deep") + Cell("deeper") +
+             "</w:tr></w:tbl></w:tc>" + Cell("") + "</w:tr></w:tbl>" + P("After") +
+             "</w:tc></w:tr>",
+         JoinedLines({"{таблица:}", "   {строка:}",
+                      "      {ячейка:}Before{\\}Inner left | Inner right{\\}deep | deeper{\\}After",
+                      "{:таблица}"})},
+        // Content controls around rows, cells and blocks of a cell hold their content.
+        {"content controls around a row and a cell",
+         "<w:sdt><w:sdtContent><w:tr>" + Cell("Title") + "<w:sdt><w:sdtContent>" +
+             Cell("Body copy") + "</w:sdtContent></w:sdt>" + Cell("End") +
+             "</w:tr></w:sdtContent></w:sdt>",
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}Title",
+                      "      {ячейка:}Body copy", "      {ячейка:}End", "{:таблица}"})},
+        // Merged cells span the columns and rows they cover; the width of a spanning cell is
+        // that of its columns.
+        {"spans across columns and rows",
+         Grid({"1200", "1200", "2400"}) + "<w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr>" +
+             P("wide") + "</w:tc><w:tc><w:tcPr><w:vMerge w:val=\"restart\"/></w:tcPr>" + P("tall") +
+             "</w:tc></w:tr><w:tr>" + Cell("a") + Cell("b") +
+             "<w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>",
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,200,2}wide",
+                      "      {ячейка:,,,,200,-2}tall", "   {строка:}", "      {ячейка:}a",
+                      "      {ячейка:}b", "{:таблица}"})},
+        {"a table that draws its lines gives its cells borders",
+         "<w:tblPr><w:tblBorders><w:top w:val=\"single\"/><w:insideH w:val=\"single\"/>"
+         "</w:tblBorders></w:tblPr><w:tr>" +
+             Cell("x") + "</w:tr>",
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:1,1,1,1}x", "{:таблица}"})},
+        {"a table whose lines are all off has none",
+         "<w:tblPr><w:tblBorders><w:top w:val=\"nil\"/><w:left w:val=\"none\"/>"
+         "</w:tblBorders></w:tblPr><w:tr>" +
+             Cell("x") + "</w:tr>",
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}x", "{:таблица}"})},
         {"bold neighbours in a cell merge",
          "<w:tr><w:tc><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>A</w:t></w:r><w:r><w:rPr><w:b/>"
          "</w:rPr><w:t>B</w:t></w:r></w:p></w:tc></w:tr>",

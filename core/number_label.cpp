@@ -1,0 +1,160 @@
+#include "core/number_label.h"
+
+#include "core/globals.h"
+
+namespace varek {
+
+namespace {
+
+constexpr int kRomanCap = 30;
+
+int AdvanceCapped(int& counter)
+{
+    counter = counter + 1 > kRomanCap ? kRomanCap : counter + 1;
+    return counter < 0 ? 0 : counter;
+}
+
+wxString Letter(int base, int value, const wchar_t* before, const wchar_t* after)
+{
+    wxString out(before);
+    const long code = static_cast<long>(base) + value;
+    out += wxUniChar(static_cast<wxUint32>(code > 0 && code < 0x110000 ? code : 0xFFFD));
+    out += after;
+    return out;
+}
+
+wxString EnglishSuffix(const wxString& number)
+{
+    if (number == "1" || number == "21" || number == "31") {
+        return "st";
+    }
+    if (number == "2" || number == "22" || number == "32") {
+        return "nd";
+    }
+    if (number == "3" || number == "23" || number == "33") {
+        return "rd";
+    }
+    return "th";
+}
+
+wxString Words(NumberWordsFunction words, NumberingStyle style, int value)
+{
+    return words ? words(style, value) : wxString();
+}
+
+void Clear(NumberingCounters& n, int from)
+{
+    for (int k = from; k <= 5; ++k) {
+        n[static_cast<size_t>(k)] = 0;
+    }
+}
+
+} // namespace
+
+wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n, NumberWordsFunction words)
+{
+    int& n0 = n[0];
+    int& n1 = n[1];
+    int& n2 = n[2];
+    int& n3 = n[3];
+    int& n4 = n[4];
+    int& n5 = n[5];
+    wxString label;
+    switch (style) {
+    case NumberingStyle::Decimal:
+        ++n1;
+        label = wxString::Format("%d.", n1);
+        Clear(n, 2);
+        break;
+    case NumberingStyle::DecimalTwoLevels:
+        if (n1 == 0) {
+            n1 = 1;
+        }
+        ++n2;
+        label = wxString::Format("%d.%d.", n1, n2);
+        Clear(n, 3);
+        break;
+    case NumberingStyle::DecimalThreeLevels:
+        if (n1 == 0) {
+            n1 = 1;
+        }
+        if (n2 == 0) {
+            n2 = 1;
+        }
+        ++n3;
+        label = wxString::Format("%d.%d.%d.", n1, n2, n3);
+        Clear(n, 4);
+        break;
+    case NumberingStyle::DecimalParenthesis:
+        ++n4;
+        label = wxString::Format("%d)", n4);
+        n5 = 0;
+        break;
+    case NumberingStyle::UpperRoman:
+        label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n0))] + ".";
+        break;
+    case NumberingStyle::LowerRoman:
+        label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ".";
+        break;
+    case NumberingStyle::LowerRomanParenthesis:
+        label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ")";
+        break;
+    case NumberingStyle::LowerRomanBothParentheses:
+        label = "(" + g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ")";
+        break;
+    case NumberingStyle::UpperLetter:
+        label = Letter(kUpperLetterBeforeA, ++n0, L"", L".");
+        n5 = 0;
+        break;
+    case NumberingStyle::LowerLetter:
+        label = Letter(kLowerLetterBeforeA, ++n4, L"", L".");
+        n5 = 0;
+        break;
+    case NumberingStyle::LowerLetterParenthesis:
+        label = Letter(kLowerLetterBeforeA, ++n4, L"", L")");
+        n5 = 0;
+        break;
+    case NumberingStyle::LowerLetterBothParentheses:
+        label = Letter(kLowerLetterBeforeA, ++n4, L"(", L")");
+        n5 = 0;
+        break;
+    case NumberingStyle::NumberWithSuffix: {
+        const wxString number = wxString::Format("%d", ++n4);
+        label = number + EnglishSuffix(number);
+        n5 = 0;
+        break;
+    }
+    case NumberingStyle::OrdinalWords:
+        label = Words(words, style, ++n4);
+        n5 = 0;
+        break;
+    case NumberingStyle::OrdinalWordsCapitals:
+        label = Words(words, style, ++n0);
+        n5 = 0;
+        break;
+    case NumberingStyle::CardinalWords:
+        label = Words(words, style, ++n4);
+        n5 = 0;
+        break;
+    case NumberingStyle::CardinalWordsCapitals:
+        label = Words(words, style, ++n0);
+        n5 = 0;
+        break;
+    case NumberingStyle::Bullet:
+        label = "&bull;&nbsp;";
+        break;
+    case NumberingStyle::CyrillicLetter:
+        label = Letter(kCyrillicLetterBeforeA, ++n4, L"", L".");
+        n5 = 0;
+        break;
+    case NumberingStyle::CyrillicLetterParenthesis:
+        label = Letter(kCyrillicLetterBeforeA, ++n4, L"", L")");
+        n5 = 0;
+        break;
+    default:
+        break;
+    }
+    return label;
+}
+
+} // namespace varek
