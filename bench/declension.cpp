@@ -4,6 +4,7 @@
 
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/word_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,8 +133,20 @@ void BM_DeclineFullName(benchmark::State& state)
 }
 BENCHMARK(BM_DeclineFullName);
 
+// With the argument 1 every form is checked against the Russian spelling dictionary (read
+// before timing starts); the counters say how often a form was checked and how often the typed
+// word was kept.
 void BM_DeclineFieldValue(benchmark::State& state)
 {
+    const bool checked = state.range(0) == 1;
+    auto list = declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
+                                                  L"/usr/share/hunspell/ru_RU.dic");
+    if (checked && !list->Load()) {
+        state.SkipWithError("no Russian spelling dictionary");
+        return;
+    }
+    const auto previous = declension::SetRussianWordList(checked ? list : nullptr);
+    const declension::WordCheckCounts before = declension::GetWordCheckCounts();
     std::int64_t words = 0;
     std::vector<std::size_t> wordCounts;
     for (const wxString& phrase : Phrases())
@@ -150,8 +163,12 @@ void BM_DeclineFieldValue(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(words);
+    const declension::WordCheckCounts after = declension::GetWordCheckCounts();
+    state.counters["checked"] = static_cast<double>(after.checked - before.checked);
+    state.counters["kept"] = static_cast<double>(after.kept - before.kept);
+    declension::SetRussianWordList(previous);
 }
-BENCHMARK(BM_DeclineFieldValue);
+BENCHMARK(BM_DeclineFieldValue)->Arg(0)->Arg(1);
 
 void BM_DeclineNamePhrase(benchmark::State& state)
 {

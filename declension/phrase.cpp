@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/text_utils.h"
+#include "declension/word_list.h"
 #include "platform/text_primitives.h"
 
 #include <algorithm>
@@ -226,6 +227,10 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     } else {
         declined = DeclineWord(lower, caseCode, discard, animacyCell);
     }
+    // A form that is no word, of a word that is one, reads as a broken program: the typed word
+    // reads as a slip at worst.
+    if (KeepsTypedWord(View(lower), View(declined)))
+        return trimmed;
     return capital ? CapitalizeFirst(declined) : declined;
 }
 

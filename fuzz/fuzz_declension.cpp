@@ -1,6 +1,7 @@
 // Every declension entry point on any text and any case code.
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/word_list.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -9,6 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     using namespace varek;
+    // The forms go through the spelling dictionary's check where the machine has one.
+    [[maybe_unused]] static const bool installed = [] {
+        declension::SetRussianWordList(declension::RussianWordList::Open(
+            L"/usr/share/hunspell/ru_RU.aff", L"/usr/share/hunspell/ru_RU.dic"));
+        return true;
+    }();
     const FieldCaseCode caseCode{static_cast<int>(data[0] % 10) - 1};
     const auto gender = static_cast<NumberWordGender>(data[1] % 4);
     const wxString text =
@@ -29,5 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GenderCode cellGender{1};
     AnimacyFlag cellAnimacy = 0;
     declension::DeclineWord(text, caseCode, cellGender, cellAnimacy);
+    if (const declension::RussianWordList* list = declension::CurrentRussianWordList()) {
+        const std::wstring_view view(text.wx_str(), text.length());
+        list->Knows(view);
+        list->IsEntry(view);
+    }
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/work_folders.h"
+#include "declension/word_list.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 
@@ -130,6 +131,10 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     g_AppOptions.Load();
     // Legal-form abbreviations ("ООО" and the like) for the declension of names.
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
+    // The Russian spelling dictionary, read on the first declension: a declined form that is
+    // no word gives way to the typed word. Without the files the forms go unchecked.
+    declension::SetRussianWordList(declension::RussianWordList::Open(
+        g_WorkFolders.GetAffixPath("ru_RU"), g_WorkFolders.GetDictionaryPath("ru_RU")));
     StepDone("options");
 
     frame = new MainFrame();

@@ -1,0 +1,76 @@
+#pragma once
+
+// The Russian words of a spelling dictionary in Hunspell's format: a .dic file of stems with
+// their suffix flags and the .aff file whose SFX rules make the other forms. The declension uses
+// it to tell a word from a non-word before it prints a form it made by its rules.
+//
+//   auto words = RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
+//                                      L"/usr/share/hunspell/ru_RU.dic");
+//   words->Knows(L"договора")  -> true      words->Knows(L"ранего") -> false
+//
+// The files are read on the first question, once (a program that never declines never pays for
+// them). Files that are missing or cannot be read leave the list empty: it knows no word, and
+// the declension then prints its rules' forms unchecked.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+class RussianWordList {
+public:
+    // A list read from the two files on first use.
+    static std::shared_ptr<const RussianWordList> Open(const wxString& affixPath,
+                                                       const wxString& dictionaryPath);
+
+    // Whether the word (lower or upper case; ё and е differ; a hyphenated word when each part
+    // is a word) is a form of a dictionary stem.
+    bool Knows(std::wstring_view word) const;
+    // Whether the word is itself a dictionary entry (a stem: for nouns, the nominative
+    // singular), not only a form made from one.
+    bool IsEntry(std::wstring_view word) const;
+
+    // Reads the files now (the first question would); false when there are no words.
+    bool Load() const;
+    std::size_t EntryCount() const;
+
+    RussianWordList(const wxString& affixPath, const wxString& dictionaryPath);
+    ~RussianWordList();
+    RussianWordList(const RussianWordList&) = delete;
+    RussianWordList& operator=(const RussianWordList&) = delete;
+
+private:
+    struct Data;
+    const Data* Loaded() const;
+
+    wxString affixPath_;
+    wxString dictionaryPath_;
+    mutable std::once_flag loadOnce_;
+    mutable std::unique_ptr<Data> data_;
+};
+
+// Installs the list the phrase declension checks its forms against (null: no check), and
+// returns the previous one. Not for use while another thread declines.
+std::shared_ptr<const RussianWordList>
+SetRussianWordList(std::shared_ptr<const RussianWordList> list);
+const RussianWordList* CurrentRussianWordList();
+
+// How often the check ran on a changed form and how often it kept the typed word instead.
+struct WordCheckCounts {
+    std::uint64_t checked = 0;
+    std::uint64_t kept = 0;
+};
+WordCheckCounts GetWordCheckCounts();
+
+// The form to print for a word the rules declined: the rules' form, unless the installed list
+// knows the typed word and not that form; then the typed word. `typed` and `declined` are lower
+// case.
+bool KeepsTypedWord(std::wstring_view typed, std::wstring_view declined);
+
+} // namespace varek::declension

@@ -1,0 +1,209 @@
+#include "declension/declension.h"
+#include "declension/short_words.h"
+#include "declension/word_list.h"
+
+#include "tests/support/wx_printing.h"
+
+#include <gtest/gtest.h>
+#include <wx/arrstr.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace varek {
+namespace {
+
+using declension::RussianWordList;
+
+// The dictionary the program ships for Russian spelling (scripts/install-deps.sh installs it).
+std::shared_ptr<const RussianWordList> SystemList()
+{
+    static const auto list =
+        RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff", L"/usr/share/hunspell/ru_RU.dic");
+    return list;
+}
+
+// A small dictionary written by the test: one stem with two suffix rules, one of them bound to
+// a condition on the stem's last letter.
+class SmallDictionary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("varek_word_list_" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(folder);
+        Write("ru.aff", "SET UTF-8\n"
+                        "TRY оеа\n\n"
+                        "SFX A Y 3\n"
+                        "SFX A   0     а      [^ь]\n"
+                        "SFX A   0     ом     [^ь]\n"
+                        "SFX A   ь     я      ь\n\n"
+                        "SFX B Y 1\n"
+                        "SFX B   а     ы      [^жшч]а\n");
+        Write("ru.dic", "5\nстол/A\nконь/A\nрука/B\nкаша/B\nЗакон\n");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void Write(const char* name, const std::string& text)
+    {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    wxString Path(const char* name) const { return wxString::FromUTF8((folder / name).string()); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(SmallDictionary, KnowsStemsAndTheFormsTheirFlagsAndConditionsAllow)
+{
+    const auto list = RussianWordList::Open(Path("ru.aff"), Path("ru.dic"));
+    EXPECT_EQ(list->EntryCount(), 5u);
+    const struct {
+        const wchar_t* word;
+        bool known;
+    } cases[] = {
+        {L"стол", true},  {L"стола", true},   {L"столом", true},    {L"Стола", true},
+        {L"коня", true},  {L"коньа", false},  {L"конь", true},      {L"столя", false},
+        {L"руки", false}, {L"руы", false},    {L"рукы", true},      {L"кашы", false},
+        {L"закон", true}, {L"закона", false}, {L"стол-конь", true}, {L"стол-кот", false},
+        {L"stol", false}, {L"", false},       {L"столом2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list->Knows(c.word), c.known) << c.word;
+    EXPECT_TRUE(list->IsEntry(L"конь"));
+    EXPECT_FALSE(list->IsEntry(L"коня"));
+}
+
+TEST_F(SmallDictionary, MissingFilesKnowNoWordAndTheEngineDeclinesUnchecked)
+{
+    const auto list = RussianWordList::Open(Path("none.aff"), Path("none.dic"));
+    EXPECT_FALSE(list->Load());
+    EXPECT_FALSE(list->Knows(L"стол"));
+    const auto previous = declension::SetRussianWordList(list);
+    EXPECT_EQ(DeclineFieldValue(L"злой волк", ValueType::Phrase, NumberWordGender::Masculine,
+                                FieldCaseCode::Genitive, 0),
+              L"злого волка");
+    declension::SetRussianWordList(previous);
+}
+
+TEST(RussianWordList, KnowsFormsOfTheShippedDictionaryAndNoNonWords)
+{
+    const auto list = SystemList();
+    ASSERT_TRUE(list->Load()) << "the Russian spelling dictionary is not installed";
+    for (const wchar_t* word :
+         {L"договора", L"заключённого", L"новостей", L"собачьего", L"картриджем", L"перечня",
+          L"кресла-кровати", L"ранее", L"судью", L"биржей"})
+        EXPECT_TRUE(list->Knows(word)) << word;
+    for (const wchar_t* word : {L"ранего", L"новостея", L"новостеем", L"картриджом", L"крупья",
+                                L"реферей", L"перечени", L"биржой", L"столя"})
+        EXPECT_FALSE(list->Knows(word)) << word;
+}
+
+// Installs the shipped dictionary for one test and puts the previous list back.
+class ShippedDictionary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SystemList()->Load()) << "the Russian spelling dictionary is not installed";
+        previous = declension::SetRussianWordList(SystemList());
+    }
+    void TearDown() override { declension::SetRussianWordList(previous); }
+
+    std::shared_ptr<const RussianWordList> previous;
+};
+
+std::vector<wxString> Words(const wxString& text)
+{
+    std::vector<wxString> words;
+    for (const wxString& word : wxSplit(text, L' '))
+        if (!word.empty())
+            words.push_back(word);
+    return words;
+}
+
+// The nouns of the engine's own lists of four-letter words, by gender.
+std::vector<std::pair<wxString, GenderCode>> EngineNouns()
+{
+    std::vector<std::pair<wxString, GenderCode>> nouns;
+    for (const declension::ShortWordTable& table : declension::ShortWordTables()) {
+        for (const declension::EndingRule& rule : table.rules) {
+            if (rule.paradigm == declension::Paradigm::None || rule.gender == GenderCode::Unset ||
+                rule.gender == GenderCode::Plural)
+                continue;
+            for (const wxString& word :
+                 wxSplit(wxString(rule.ending.data(), rule.ending.size()), L' ')) {
+                if (word.length() == 4)
+                    nouns.emplace_back(word, rule.gender);
+            }
+        }
+    }
+    return nouns;
+}
+
+TEST_F(ShippedDictionary, NoGeneratedPhrasePrintsANonWordWhereTheTypedWordIsOne)
+{
+    // Adjective stems with their masculine, feminine and neuter endings: hard, soft, hushing,
+    // stressed, possessive, and participles behind an adverb.
+    const struct {
+        const wchar_t* stem;
+        const wchar_t* endings[3];
+    } adjectives[] = {
+        {L"нов", {L"ый", L"ая", L"ое"}},
+        {L"главн", {L"ый", L"ая", L"ое"}},
+        {L"син", {L"ий", L"яя", L"ее"}},
+        {L"хорош", {L"ий", L"ая", L"ее"}},
+        {L"рулев", {L"ой", L"ая", L"ое"}},
+        {L"треть", {L"й", L"я", L"е"}},
+        {L"собачь", {L"й", L"я", L"е"}},
+        {L"ранее заключённ", {L"ый", L"ая", L"ое"}},
+        {L"официально назначенн", {L"ый", L"ая", L"ое"}},
+        {L"особо ценн", {L"ый", L"ая", L"ое"}},
+    };
+    const wchar_t* complements[] = {L"", L" банка", L" новостей", L" родильным домом"};
+    const auto nouns = EngineNouns();
+    ASSERT_GT(nouns.size(), 300u);
+    const auto before = declension::GetWordCheckCounts();
+    int phrases = 0;
+    int words = 0;
+    for (std::size_t n = 0; n < nouns.size(); n += nouns.size() / 100) {
+        const auto& [noun, gender] = nouns[n];
+        const int slot = gender == GenderCode::Masculine  ? 0
+                         : gender == GenderCode::Feminine ? 1
+                                                          : 2;
+        for (const auto& adjective : adjectives) {
+            for (const wchar_t* complement : complements) {
+                const wxString typed =
+                    wxString(adjective.stem) + adjective.endings[slot] + L" " + noun + complement;
+                ++phrases;
+                const std::vector<wxString> typedWords = Words(typed);
+                for (const int fieldCase : {2, 3, 4, 6, 7}) {
+                    const std::vector<wxString> printed = Words(
+                        DeclineFieldValue(typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                          FieldCaseCode{fieldCase}, 0));
+                    ASSERT_EQ(printed.size(), typedWords.size()) << typed;
+                    for (std::size_t i = 0; i < printed.size(); ++i) {
+                        ++words;
+                        const std::wstring_view form(printed[i].wx_str(), printed[i].length());
+                        const std::wstring_view word(typedWords[i].wx_str(),
+                                                     typedWords[i].length());
+                        EXPECT_TRUE(form == word || SystemList()->Knows(form) ||
+                                    !SystemList()->Knows(word))
+                            << typed << " case " << fieldCase << ": " << printed[i];
+                    }
+                }
+            }
+        }
+    }
+    const auto after = declension::GetWordCheckCounts();
+    EXPECT_GT(phrases, 3000);
+    std::cout << phrases << " phrases, " << words << " printed words, "
+              << after.checked - before.checked << " forms checked, " << after.kept - before.kept
+              << " typed words kept\n";
+}
+
+} // namespace
+} // namespace varek
