@@ -1,6 +1,7 @@
 #include "app/frame_commands.h"
 
 #include "app/command_ids.h"
+#include "platform/paths.h"
 
 namespace varek {
 
@@ -50,6 +51,16 @@ std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state
     default:
         return std::nullopt;
     }
+}
+
+wxString HelpFileIn(const wxString& programFolder)
+{
+    for (const char* name : {"Diravuvu.viz", "help/guide.html"}) {
+        if (FileExists(programFolder + name)) {
+            return programFolder + name;
+        }
+    }
+    return {};
 }
 
 } // namespace varek

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <wx/string.h>
+
 #include "core/model_codes.h"
 
 namespace varek {
@@ -12,7 +14,7 @@ struct FrameCommandState {
     bool hasView = false;
     TemplateType templateType = TemplateType::StoredDocument;
     bool tablesDbExists = false;     // the user tables ("Recent" lists them)
-    bool helpExists = false;         // the help file in the program folder
+    bool helpExists = false;         // a help file in the program folder (HelpFileIn)
     bool styleGalleryExists = false; // the paragraph style sets
     bool styleEditor = false;        // a style editor is installed
 };
@@ -20,5 +22,9 @@ struct FrameCommandState {
 // Whether the main frame's command `id` is enabled; nothing when the command is the active
 // view's (its own update rules decide; without a view it stays off).
 std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state);
+
+// The help the program folder holds: the compiled help file where one was put there, else the
+// help pages the program ships; empty when neither is there.
+wxString HelpFileIn(const wxString& programFolder);
 
 } // namespace varek

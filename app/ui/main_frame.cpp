@@ -37,6 +37,7 @@
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/program_settings.h"
+#include "core/services.h"
 #include "core/text_utils.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/ui/window_placement.h"
@@ -456,6 +457,21 @@ void MainFrame::AppendRibbonCommands(wxMenu& menu, const wxWindow* within,
             menu.Enable(more, enabled);
             chosen[more] = {bar, command, true};
         }
+    }
+}
+
+void MainFrame::ShowHelp()
+{
+    const wxString help = HelpFileIn(g_WorkFolders.programFolder);
+    if (help.empty()) {
+        return;
+    }
+    const auto notOpened = [help] {
+        ShowMessage("No program could show the help. Open " + help + " in a web browser.",
+                    MessageKind::Warning);
+    };
+    if (!GetServices().OpenWithDesktop(help, notOpened)) {
+        notOpened();
     }
 }
 
@@ -1065,7 +1081,7 @@ FrameCommandState MainFrame::CommandState() const
     state.templateType =
         view != nullptr ? view->GetDocument()->templateType : TemplateType::StoredDocument;
     state.tablesDbExists = FileExists(g_WorkFolders.GetTablesDbPath());
-    state.helpExists = FileExists(g_WorkFolders.programFolder + "Diravuvu.viz");
+    state.helpExists = !HelpFileIn(g_WorkFolders.programFolder).empty();
     state.styleGalleryExists = FileExists(g_WorkFolders.GetStyleGalleryPath());
     state.styleEditor = static_cast<bool>(styleSets.styleEditor);
     return state;
@@ -1460,7 +1476,7 @@ void MainFrame::RunCommand(int id)
         break;
     }
     case ID_HELP:
-        wxLaunchDefaultApplication(g_WorkFolders.programFolder + "Diravuvu.viz");
+        ShowHelp();
         break;
     case ID_LISTS:
         if (FolderExists(g_WorkFolders.snippets.current)) {

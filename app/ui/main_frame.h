@@ -199,6 +199,8 @@ private:
     // button is reached with the keyboard. A command chosen runs as its button's click on its
     // tab.
     void ShowRibbonKeys();
+    // F1: the help in the desktop's program for it (a browser for the shipped pages).
+    void ShowHelp();
     struct RibbonChoice {
         wxRibbonButtonBar* bar;
         int command;

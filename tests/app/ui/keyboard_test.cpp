@@ -4,8 +4,13 @@
 // a dialog runs its own event loop, so what the test does meanwhile runs from a timer.
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -256,6 +261,80 @@ TEST_F(KeyboardTest, AltAloneOpensTheRibbonMenuAndEscapeLeavesIt)
     EXPECT_TRUE(PumpUntil([&] { return script.Done(); }, 90)) << script.Waiting();
     EXPECT_EQ(menus.opened, 1);
     EXPECT_FALSE(dialogShown);
+}
+
+// A desktop opener put first on PATH for one test: it writes what it was asked to open to
+// `asked` and ends with `status`.
+class FakeDesktopOpener {
+public:
+    FakeDesktopOpener(const std::filesystem::path& folder, int status) : bin(folder / "bin")
+    {
+        std::filesystem::create_directories(bin);
+        std::ofstream(bin / "xdg-open")
+            << "#!/bin/sh\necho \"$1\" > \"" << Asked().string() << ".new\"\nmv \""
+            << Asked().string() << ".new\" \"" << Asked().string() << "\"\nexit " << status << "\n";
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        savedPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+        ::setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+    }
+    ~FakeDesktopOpener() { ::setenv("PATH", savedPath.c_str(), 1); }
+
+    std::filesystem::path Asked() const { return bin / "asked"; }
+    // What the desktop was asked to open, without the line end; empty until it was.
+    std::string What() const
+    {
+        std::ifstream in(Asked());
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+
+private:
+    std::filesystem::path bin;
+    std::string savedPath;
+};
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// F1 opens the help the program ships, also before any document is open: the guide to the main
+// road, which leads to the template language's page.
+TEST_F(KeyboardTest, F1OpensTheShippedHelpInTheDesktopsBrowser)
+{
+    FakeDesktopOpener desktop(user.home.Root(), 0);
+    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_HELP)) << "Help is off";
+    ClickInto(*g_MainFrame);
+    ASSERT_TRUE(PumpUntil([] { return g_MainFrame->IsActive(); }));
+    input.Char(WXK_F1);
+    ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(desktop.Asked()); }, 20))
+        << "F1 opened nothing";
+    const std::filesystem::path guide = desktop.What();
+    EXPECT_EQ(guide.filename(), "guide.html");
+    const std::string page = FileText(guide);
+    EXPECT_NE(page.find("<h2 id=\"the-main-road\">The main road</h2>"), std::string::npos)
+        << page.substr(0, 400);
+    EXPECT_NE(page.find("<a href=\"template-language.html\">"), std::string::npos);
+    const std::string language = FileText(guide.parent_path() / "template-language.html");
+    EXPECT_NE(language.find("<h2 id=\"braces\">Braces</h2>"), std::string::npos)
+        << language.substr(0, 400);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+}
+
+// When nothing on the desktop can show the help, the user is told where it is.
+TEST_F(KeyboardTest, HelpThatNothingCanShowSaysWhereItIs)
+{
+    FakeDesktopOpener desktop(user.home.Root(), 3);
+    g_MainFrame->RunCommand(ID_HELP);
+    ASSERT_TRUE(PumpUntil([&] { return !messages.messages.empty(); }, 20)) << "nothing was said";
+    EXPECT_EQ(messages.messages.front(), "No program could show the help. Open " +
+                                             wxString::FromUTF8(desktop.What()) +
+                                             " in a web browser.");
+    EXPECT_TRUE(desktop.What().ends_with("/help/guide.html")) << desktop.What();
 }
 
 // Ctrl+S writes the document to its file; the status bar says where, and closing no longer has
