@@ -1,5 +1,7 @@
 #include "app/frame_settings.h"
 
+#include <tuple>
+
 #include "core/program_settings.h"
 
 namespace varek {
@@ -36,13 +38,16 @@ void FrameSettings::Read()
     runDialog = AsInt(reg.GetDword("RunDialog"));
 }
 
-void FrameSettings::ReadSpellLanguages()
+void FrameSettings::ReadSpellLanguages(const std::function<std::pair<wxString, wxString>()>& start)
 {
     ProgramSettings reg;
     spellLanguage1 = reg.GetString("spelllang1");
     spellLanguage2 = reg.GetString("spelllang2");
+    // The menu never stores an empty first language: none was chosen yet.
     if (spellLanguage1.empty()) {
-        spellLanguage1 = "en_GB";
+        std::tie(spellLanguage1, spellLanguage2) = start();
+        reg.SetString("spelllang1", spellLanguage1);
+        reg.SetString("spelllang2", spellLanguage2);
     }
     codePage1 = 65001;
     codePage2 = UsesUtf8(spellLanguage2) ? 65001 : 28591;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -22,8 +24,11 @@ struct FrameSettings {
     // "zoomport" (50..200, else 100), "Show_Toolbar", "Show_Statusbar", "Show_Workspace",
     // "LoadLastDocument", "ApplicationLook" (0 becomes 5840), "RunDialog".
     void Read();
-    // "spelllang1" (empty: "en_GB") and "spelllang2" with their code pages.
-    void ReadSpellLanguages();
+    // "spelllang1" and "spelllang2" with their code pages. Until the user chose a first
+    // language, the two of `start` are taken and stored.
+    void ReadSpellLanguages(const std::function<std::pair<wxString, wxString>()>& start = [] {
+        return std::pair<wxString, wxString>("en_GB", wxString());
+    });
     // "show", "csx", "csy", "cscx", "cscy"; without a stored rectangle (csy + cscy < 3) the
     // default placement (maximised when "show" says so), the ribbon expanded and the
     // workspace shown.

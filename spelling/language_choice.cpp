@@ -1,5 +1,7 @@
 #include "spelling/language_choice.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include <wx/dir.h>
@@ -34,6 +36,73 @@ std::vector<wxString> FindDictionaryCodes(const std::vector<wxString>& folders)
         }
     }
     return {codes.begin(), codes.end()};
+}
+
+wxString DesktopLanguageCode()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == 0) {
+            continue;
+        }
+        const wxString locale = wxString::FromUTF8(value).BeforeFirst('.').BeforeFirst('@');
+        return locale == "C" || locale == "POSIX" ? wxString() : locale;
+    }
+    return {};
+}
+
+namespace {
+
+bool IsInstalled(const std::vector<wxString>& installed, const wxString& code)
+{
+    return std::find(installed.begin(), installed.end(), code) != installed.end();
+}
+
+// The installed dictionary of `language` ("en") that fits `territory` ("IE") best: the
+// territory's own, the language's home country's ("de_DE"), the language's without a country,
+// any other country's; empty when none is installed.
+wxString BestDictionary(const std::vector<wxString>& installed, const wxString& language,
+                        const wxString& territory)
+{
+    if (language.empty()) {
+        return {};
+    }
+    for (const wxString& code :
+         {language + "_" + territory, language + "_" + language.Upper(), language}) {
+        if (IsInstalled(installed, code)) {
+            return code;
+        }
+    }
+    for (const wxString& code : installed) {
+        if (code.StartsWith(language + "_")) {
+            return code;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::pair<wxString, wxString> StartSpellLanguages(const wxString& desktopCode,
+                                                  const std::vector<wxString>& installed)
+{
+    const wxString desktop = desktopCode.empty() ? wxString("en_US") : desktopCode;
+    const wxString language = desktop.BeforeFirst('_').Lower();
+    const wxString territory = desktop.AfterFirst('_').Upper();
+    wxString first = BestDictionary(installed, language, territory);
+    if (first.empty()) {
+        first = BestDictionary(installed, "en", "US");
+    }
+    if (first.empty()) {
+        first = desktop;
+    }
+    const bool russianFirst = first.BeforeFirst('_').Lower() == "ru";
+    wxString second = russianFirst ? BestDictionary(installed, "en", "US")
+                                   : BestDictionary(installed, "ru", territory);
+    if (second == first) {
+        second.clear();
+    }
+    return {first, second};
 }
 
 void LanguageChoice::Fill(const std::vector<wxString>& codes, const wxString& language1,

@@ -13,6 +13,17 @@ namespace varek {
 std::vector<wxString> FindDictionaryCodes();
 std::vector<wxString> FindDictionaryCodes(const std::vector<wxString>& folders);
 
+// The desktop's language as a dictionary code: "en_US" of LC_ALL, LC_MESSAGES or LANG (the
+// first set) "en_US.UTF-8"; empty under the C or POSIX locale.
+wxString DesktopLanguageCode();
+
+// The languages spell checking starts with until the user chooses: the dictionary of the
+// desktop's own language and country among `installed` (another country's, or English, when
+// that one is not installed; the desktop's code itself when no dictionary fits), and Russian as
+// the second (English when the first is Russian; none when not installed).
+std::pair<wxString, wxString> StartSpellLanguages(const wxString& desktopCode,
+                                                  const std::vector<wxString>& installed);
+
 // The choice of the Dictionaries dialog: each listed language by display name, with its role
 // (0 none, 1 first language, 2 second language). At most two are chosen.
 class LanguageChoice {

@@ -61,6 +61,7 @@
 #include "platform/paths.h"
 #include "render/header_footer_css.h"
 #include "render/ui/page_setup_dialog.h"
+#include "spelling/language_choice.h"
 
 namespace varek {
 
@@ -336,7 +337,8 @@ MainFrame::MainFrame()
     SetSizer(sizer);
 
     ApplyLook(settings.applicationLook);
-    settings.ReadSpellLanguages();
+    settings.ReadSpellLanguages(
+        [] { return StartSpellLanguages(DesktopLanguageCode(), FindDictionaryCodes()); });
     GetSpellLanguages() = {settings.spellLanguage1, settings.spellLanguage2, settings.codePage1,
                            settings.codePage2};
     ApplyPlacement();

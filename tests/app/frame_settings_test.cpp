@@ -87,6 +87,7 @@ TEST(FrameSettings, SpellingCodePagesFollowTheLanguages)
     for (const Case& c :
          {Case{"en_GB", 65001}, Case{"ru_RU", 65001}, Case{"de_DE", 28591}, Case{"", 28591}}) {
         testing::TempHome home;
+        ProgramSettings().SetString("spelllang1", "en_GB");
         ProgramSettings().SetString("spelllang2", c.second);
         FrameSettings settings;
         settings.ReadSpellLanguages();
@@ -94,6 +95,33 @@ TEST(FrameSettings, SpellingCodePagesFollowTheLanguages)
         EXPECT_EQ(settings.codePage1, 65001);
         EXPECT_EQ(settings.codePage2, c.codePage) << c.second;
     }
+}
+
+// Until the user chooses, the start languages are taken and kept; a choice is never replaced.
+TEST(FrameSettings, SpellingStartsWithTheGivenLanguagesUntilTheUserChooses)
+{
+    testing::TempHome home;
+    int asked = 0;
+    const auto start = [&] {
+        ++asked;
+        return std::pair<wxString, wxString>("en_US", "ru_RU");
+    };
+    FrameSettings settings;
+    settings.ReadSpellLanguages(start);
+    EXPECT_EQ(settings.spellLanguage1, "en_US");
+    EXPECT_EQ(settings.spellLanguage2, "ru_RU");
+    EXPECT_EQ(settings.codePage2, 65001);
+    EXPECT_EQ(ProgramSettings().GetString("spelllang1"), "en_US");
+    EXPECT_EQ(ProgramSettings().GetString("spelllang2"), "ru_RU");
+
+    // The user took English (Great Britain) alone.
+    ProgramSettings().SetString("spelllang1", "en_GB");
+    ProgramSettings().SetString("spelllang2", "");
+    FrameSettings later;
+    later.ReadSpellLanguages(start);
+    EXPECT_EQ(later.spellLanguage1, "en_GB");
+    EXPECT_EQ(later.spellLanguage2, "");
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(FrameSettings, OpenDocumentAtStartupTogglesWhatIsStored)

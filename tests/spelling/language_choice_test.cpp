@@ -1,5 +1,9 @@
 #include "spelling/language_choice.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -22,6 +26,74 @@ TEST(LanguageChoiceTest, FillOrdersByNameAndTakesTheRoles)
     // A chosen language without a dictionary is not listed and is dropped.
     choice.Fill({"xx_YY"}, "en_GB", "xx_YY");
     EXPECT_EQ(std::make_pair(wxString(), wxString("xx_YY")), choice.GetLanguages());
+}
+
+// Spell checking starts with the desktop's own language and country, and Russian beside it.
+TEST(LanguageChoiceTest, StartLanguagesAreTheDesktopsAndRussian)
+{
+    struct StartCase {
+        const char* desktop;
+        std::vector<wxString> installed;
+        const char* first;
+        const char* second;
+    };
+    const std::vector<wxString> common = {"de_DE", "en_GB", "en_US", "ru_RU"};
+    const StartCase cases[] = {
+        {"en_US", common, "en_US", "ru_RU"},
+        {"en_GB", common, "en_GB", "ru_RU"},
+        {"en_AU", {"en_AU", "en_GB", "en_US", "ru_RU"}, "en_AU", "ru_RU"},
+        // A country without its own dictionary: another of its language.
+        {"en_IE", common, "en_GB", "ru_RU"},
+        {"de_AT", common, "de_DE", "ru_RU"},
+        {"ru_RU", common, "ru_RU", "en_US"},
+        {"ru_UA", common, "ru_RU", "en_US"},
+        {"ru_UA", {"en_GB", "ru_RU", "ru_UA"}, "ru_UA", "en_GB"},
+        // A language without a dictionary: English; the C locale reads as English.
+        {"fr_FR", common, "en_US", "ru_RU"},
+        {"", common, "en_US", "ru_RU"},
+        // What is not installed is not chosen, except a first language with nothing at all.
+        {"en_US", {"en_US"}, "en_US", ""},
+        {"de_CH", {}, "de_CH", ""},
+    };
+    for (const StartCase& c : cases) {
+        EXPECT_EQ(StartSpellLanguages(c.desktop, c.installed),
+                  std::make_pair(wxString(c.first), wxString(c.second)))
+            << c.desktop << " with " << c.installed.size() << " dictionaries";
+    }
+}
+
+TEST(LanguageChoiceTest, DesktopLanguageIsTheLocaleOfMessages)
+{
+    struct EnvCase {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* code;
+    };
+    const EnvCase cases[] = {
+        {nullptr, nullptr, "en_US.UTF-8", "en_US"},
+        {nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", "ru_RU"},
+        {"de_AT.UTF-8@euro", "ru_RU.UTF-8", "en_GB.UTF-8", "de_AT"},
+        {"", nullptr, "en_GB", "en_GB"},
+        {nullptr, nullptr, "C.UTF-8", ""},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    for (const EnvCase& c : cases) {
+        const char* values[] = {c.all, c.messages, c.lang};
+        for (int i = 0; i < 3; ++i) {
+            values[i] ? ::setenv(names[i], values[i], 1) : ::unsetenv(names[i]);
+        }
+        EXPECT_EQ(DesktopLanguageCode(), c.code) << (c.lang ? c.lang : "(no LANG)");
+    }
+    for (int i = 0; i < 3; ++i) {
+        saved[i] ? ::setenv(names[i], saved[i]->c_str(), 1) : ::unsetenv(names[i]);
+    }
 }
 
 TEST(LanguageChoiceTest, CheckMarksKeepAtMostTwoInOrder)

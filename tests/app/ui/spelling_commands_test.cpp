@@ -1,5 +1,9 @@
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -175,6 +179,50 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
         ASSERT_EQ(second.size(), 1u);
         EXPECT_EQ(second[0], step.spelllang2[0] == 0 ? wxString("Do Not Use")
                                                      : wxString::FromUTF8(step.label));
+    }
+}
+
+// A new user's spell checking starts with the desktop's own language and Russian: the
+// Dictionaries menu shows them checked.
+TEST_F(SpellingCommandsTest, ANewUserChecksInTheDesktopsLanguageAndRussian)
+{
+    struct DesktopCase {
+        const char* lang;
+        const char* first;
+        const char* second;
+    };
+    const DesktopCase cases[] = {
+        {"en_US.UTF-8", "English (United States)", "Russian (Russia)"},
+        {"en_GB.UTF-8", "English (Great Britain)", "Russian (Russia)"},
+        {"ru_RU.UTF-8", "Russian (Russia)", "English (United States)"},
+    };
+    std::optional<std::string> savedLang, savedAll, savedMessages;
+    for (auto [name, saved] : {std::pair{"LANG", &savedLang}, std::pair{"LC_ALL", &savedAll},
+                               std::pair{"LC_MESSAGES", &savedMessages}}) {
+        if (const char* value = std::getenv(name)) {
+            *saved = value;
+        }
+    }
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    for (const DesktopCase& c : cases) {
+        SCOPED_TRACE(c.lang);
+        testing::TestUser fresh;
+        ::setenv("LANG", c.lang, 1);
+        ProgramSettings().SetDword("LoadLastDocument", 0);
+        shell = std::make_unique<ApplicationShell>();
+        ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
+                  ApplicationShell::StartResult::Started);
+        std::unique_ptr<wxMenu> menu = g_MainFrame->MakeDictionariesMenu();
+        EXPECT_EQ(Checked(*menu), Labels{wxString::FromUTF8(c.first)});
+        EXPECT_EQ(Checked(*menu->FindItemByPosition(15)->GetSubMenu()),
+                  Labels{wxString::FromUTF8(c.second)});
+        testing::CloseProgramUnsaved(shell.get());
+        shell.reset();
+    }
+    for (auto [name, saved] : {std::pair{"LANG", &savedLang}, std::pair{"LC_ALL", &savedAll},
+                               std::pair{"LC_MESSAGES", &savedMessages}}) {
+        *saved ? ::setenv(name, (*saved)->c_str(), 1) : ::unsetenv(name);
     }
 }
 
