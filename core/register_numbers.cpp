@@ -130,11 +130,11 @@ wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,
 
 namespace {
 
-wxString Explain(const wxString& path, int engineCode, const wxString& raw)
+wxString Explain(const wxString& path, DbTrouble trouble, const wxString& raw)
 {
     const wxString file = "The registers file \"" + path + "\"";
     wxString text;
-    switch (TroubleOf(engineCode)) {
+    switch (trouble) {
     case DbTrouble::Busy:
         text = file + " is in use by another program, which kept it locked for more than a few "
                       "seconds. Nothing was written. Finish the other program's work with the "
@@ -152,6 +152,16 @@ wxString Explain(const wxString& path, int engineCode, const wxString& raw)
     case DbTrouble::DiskFull:
         text = file + " cannot grow: the disk is full. Nothing was written. Free some space and "
                       "try again.";
+        break;
+    case DbTrouble::FileSizeLimit:
+        text = file + " cannot grow: it has reached the largest file size this program may "
+                      "write (a limit set for your session). Nothing was written. Ask for the "
+                      "limit to be raised and try again.";
+        break;
+    case DbTrouble::NotAFile:
+        text = file + " is not a regular file: a folder, a pipe or a device stands in its place "
+                      "(or in place of its journal). Nothing was read or written. Remove it, or "
+                      "choose another registers folder (Data Sources).";
         break;
     case DbTrouble::InputOutput:
         text = file + " could not be read or written (a disk or network error). Nothing was "
@@ -176,12 +186,12 @@ wxString Explain(const wxString& path, int engineCode, const wxString& raw)
 
 wxString DescribeRegisterError(const wxString& path, const DatabaseError& error)
 {
-    return Explain(path, error.EngineCode(), error.Description());
+    return Explain(path, error.Trouble(), error.Description());
 }
 
 wxString DescribeRegisterOpenFailure(const wxString& path, const wxString& reason, int engineCode)
 {
-    return Explain(path, engineCode, reason);
+    return Explain(path, TroubleOf(engineCode), reason);
 }
 
 std::vector<wxString> MissingRegisterColumns(SqliteDatabase& db, const wxString& table)

@@ -3,8 +3,19 @@
 #include <charconv>
 #include <cwctype>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <wx/filename.h>
 
 namespace varek {
 
@@ -24,6 +35,48 @@ wxString FromUtf8(const char* text, int bytes = -1)
     return bytes < 0 ? wxString::FromUTF8(text) : wxString::FromUTF8(text, bytes);
 }
 
+// Why a write to the file of `db` failed, as an errno, when the engine could not say (it keeps
+// the errno of some failures only, and gives a write cut short by a file-size limit as a disk
+// or network error, or as a full disk): a disk with next to no room left, else a limit of the
+// size of the files this process may write. 0 when neither holds.
+int WriteFailureCause(sqlite3* db)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (file == nullptr || *file == '\0') {
+        return 0;
+    }
+    std::string folder(file);
+    const size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash + 1);
+    // What a failed store gave back (its journal) is free again by now: "next to no room" is
+    // generous.
+    constexpr std::uint64_t kNearlyFull = std::uint64_t{8} << 20;
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 &&
+        static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < kNearlyFull) {
+        return ENOSPC;
+    }
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        return EFBIG;
+    }
+    return 0;
+}
+
+// The engine's error on `db`, with the errno behind a failed write or read.
+DatabaseError EngineError(sqlite3* db, int rc)
+{
+    int cause = sqlite3_system_errno(db);
+    const int primary = rc & 0xFF;
+    if ((primary == SQLITE_IOERR || primary == SQLITE_FULL) && cause != ENOSPC && cause != EDQUOT &&
+        cause != EFBIG) {
+        if (const int found = WriteFailureCause(db); found != 0) {
+            cause = found;
+        }
+    }
+    return DatabaseError(FromUtf8(sqlite3_errmsg(db)), rc, cause);
+}
+
 // One prepared statement; finalised when it goes out of scope.
 class Statement {
 public:
@@ -34,7 +87,7 @@ public:
         const int rc =
             sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size() + 1), &stmt, &tail);
         if (rc != SQLITE_OK) {
-            throw DatabaseError(FromUtf8(sqlite3_errmsg(db)), rc);
+            throw EngineError(db, rc);
         }
         // One statement per call: a second one hidden in the text is refused. The constructor
         // is left by the exception, so the prepared statement is finalised here.
@@ -85,7 +138,7 @@ public:
                 break;
             }
             if (rc != SQLITE_OK) {
-                throw DatabaseError(FromUtf8(sqlite3_errmsg(db)), rc);
+                throw EngineError(db, rc);
             }
         }
     }
@@ -100,7 +153,7 @@ public:
         if (rc == SQLITE_DONE) {
             return false;
         }
-        throw DatabaseError(FromUtf8(sqlite3_errmsg(db)), rc);
+        throw EngineError(db, rc);
     }
 
     int ColumnCount() const { return sqlite3_column_count(stmt); }
@@ -249,13 +302,17 @@ wxString SqliteDatabase::TextTooLongMessage(const wxString& field)
            "pasting less data.";
 }
 
-DatabaseError::DatabaseError(const wxString& description, int engineCode)
-    : std::runtime_error(ToUtf8(description)), description(description), engineCode(engineCode)
+DatabaseError::DatabaseError(const wxString& description, int engineCode, int systemError)
+    : std::runtime_error(ToUtf8(description)), description(description), engineCode(engineCode),
+      systemError(systemError)
 {
 }
 
-DbTrouble TroubleOf(int engineCode)
+DbTrouble TroubleOf(int engineCode, int systemError)
 {
+    if (engineCode == kNotARegularFileCode) {
+        return DbTrouble::NotAFile;
+    }
     switch (engineCode & 0xFF) {
     case SQLITE_OK:
         return DbTrouble::None;
@@ -270,8 +327,16 @@ DbTrouble TroubleOf(int engineCode)
     case SQLITE_NOTADB:
         return DbTrouble::Damaged;
     case SQLITE_FULL:
-        return DbTrouble::DiskFull;
+        return systemError == EFBIG ? DbTrouble::FileSizeLimit : DbTrouble::DiskFull;
     case SQLITE_IOERR:
+        // The engine tells a full disk apart on some writes only (a file-size limit, or a
+        // journal that cannot be synced, is an input/output error); the errno says which.
+        if (systemError == ENOSPC || systemError == EDQUOT) {
+            return DbTrouble::DiskFull;
+        }
+        if (systemError == EFBIG) {
+            return DbTrouble::FileSizeLimit;
+        }
         return DbTrouble::InputOutput;
     case SQLITE_CANTOPEN:
         return DbTrouble::CannotOpen;
@@ -633,6 +698,29 @@ SqliteDatabase::~SqliteDatabase()
     Close();
 }
 
+namespace {
+
+// The reason a path is refused before the engine opens it, or empty: a pipe in place of the
+// file (or of its journal) would block the open, a device or a folder never read as one.
+wxString IrregularFileReason(const wxString& filePath)
+{
+    const auto irregular = [](const std::string& name) {
+        struct stat info {};
+        return ::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    };
+    const std::string name = ToUtf8(filePath);
+    if (irregular(name)) {
+        return "Cannot open " + filePath + ": it is not a regular file.";
+    }
+    if (irregular(name + "-journal")) {
+        return "Cannot open " + filePath + ": its journal " + filePath +
+               "-journal is not a regular file.";
+    }
+    return {};
+}
+
+} // namespace
+
 bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* error, int* engineCode)
 {
     Close();
@@ -642,27 +730,56 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
         }
         return false;
     }
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    if (filePath != ":memory:") {
+        if (const wxString reason = IrregularFileReason(filePath); !reason.empty()) {
+            if (error != nullptr) {
+                *error = reason;
+            }
+            if (engineCode != nullptr) {
+                *engineCode = kNotARegularFileCode;
+            }
+            return false;
+        }
+    }
+    int flags = 0;
     switch (mode) {
     case OpenMode::ReadOnly:
-        flags |= SQLITE_OPEN_READONLY;
+        flags = SQLITE_OPEN_READONLY;
         break;
     case OpenMode::ReadWrite:
-        flags |= SQLITE_OPEN_READWRITE;
+        flags = SQLITE_OPEN_READWRITE;
         break;
     case OpenMode::Create:
-        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         break;
     }
     if (mode == OpenMode::ReadOnly) {
         RollBackAnUnfinishedWrite(filePath);
     }
+    int code = 0;
+    if (OpenHandle(filePath, flags, error, &code)) {
+        return true;
+    }
+    // A journal that is still hot after the rollback above: this user cannot write beside the
+    // file, so no one here can put it right; its copy can be.
+    if (mode == OpenMode::ReadOnly && code == SQLITE_READONLY_ROLLBACK &&
+        OpenRolledBackCopy(error, &code)) {
+        return true;
+    }
+    Close();
+    if (engineCode != nullptr) {
+        *engineCode = code;
+    }
+    return false;
+}
+
+bool SqliteDatabase::OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode)
+{
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(ToUtf8(filePath).c_str(), &db, flags, nullptr);
+    const int rc =
+        sqlite3_open_v2(ToUtf8(file).c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        if (engineCode != nullptr) {
-            *engineCode = rc;
-        }
+        *engineCode = rc;
         if (error != nullptr) {
             *error = db != nullptr ? FromUtf8(sqlite3_errmsg(db)) : wxString("Out of memory.");
         }
@@ -672,8 +789,13 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_create_collation_v2(db, kNoCaseCollation, SQLITE_UTF8, nullptr, CompareNoCase, nullptr);
+    if (handle != nullptr) {
+        sqlite3_close_v2(handle);
+    }
     handle = db;
-    path = filePath;
+    if (path.empty()) {
+        path = file;
+    }
     // A file that is not a database opens without complaint; reading the schema tells.
     try {
         QueryValue("SELECT count(*) FROM sqlite_master");
@@ -681,12 +803,60 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
         if (error != nullptr) {
             *error = e.Description();
         }
-        if (engineCode != nullptr) {
-            *engineCode = e.EngineCode();
-        }
-        Close();
+        *engineCode = e.EngineCode();
+        sqlite3_close_v2(handle);
+        handle = nullptr;
         return false;
     }
+    return true;
+}
+
+bool SqliteDatabase::OpenRolledBackCopy(wxString* error, int* engineCode)
+{
+    namespace fs = std::filesystem;
+    const auto fail = [&](const wxString& why) {
+        if (error != nullptr) {
+            *error = "Cannot read " + path +
+                     ": a program stopped in the middle of a write to it, and neither its folder "
+                     "nor a temporary copy can be written to put it right (" +
+                     why + ").";
+        }
+        *engineCode = SQLITE_READONLY_ROLLBACK;
+        return false;
+    };
+    std::string name = ToUtf8(wxFileName::GetTempDir()) + "/varekdb-XXXXXX";
+    if (::mkdtemp(name.data()) == nullptr) {
+        return fail(wxString::FromUTF8(std::strerror(errno)));
+    }
+    const fs::path folder(name);
+    copyFolder = wxString::FromUTF8(name);
+    std::error_code ec;
+    const fs::path copy = folder / "copy.db";
+    const fs::path source = fs::path(ToUtf8(path));
+    fs::path journal = source;
+    journal += "-journal";
+    fs::path copyJournal = copy;
+    copyJournal += "-journal";
+    if (!fs::copy_file(source, copy, ec) || !fs::copy_file(journal, copyJournal, ec)) {
+        return fail(wxString::FromUTF8(ec.message()));
+    }
+    const wxString copyPath = wxString::FromUTF8(copy.string());
+    // The first read of a writer plays the journal back into the copy; the copy is then read
+    // as the file is, read-only.
+    wxString reason;
+    if (!OpenHandle(copyPath, SQLITE_OPEN_READWRITE, &reason, engineCode)) {
+        return fail(reason);
+    }
+    sqlite3_close_v2(handle);
+    handle = nullptr;
+    if (!OpenHandle(copyPath, SQLITE_OPEN_READONLY, &reason, engineCode)) {
+        return fail(reason);
+    }
+    recoveryNote = path +
+                   " was left in the middle of a write by a program that stopped, and its "
+                   "folder cannot be written here to put it right: it is read as it was before "
+                   "that write, so the last change made to it (the last record stored) may be "
+                   "missing.";
     return true;
 }
 
@@ -717,6 +887,12 @@ void SqliteDatabase::Close()
         handle = nullptr;
     }
     path.clear();
+    recoveryNote.clear();
+    if (!copyFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(ToUtf8(copyFolder)), ec);
+        copyFolder.clear();
+    }
 }
 
 bool SqliteDatabase::IsReadOnly() const

@@ -27,23 +27,45 @@ struct sqlite3;
 namespace varek {
 
 // What kind of trouble an engine result code stands for, as a user is told about it.
-enum class DbTrouble { None, Busy, ReadOnly, Damaged, DiskFull, InputOutput, CannotOpen, Other };
-DbTrouble TroubleOf(int engineCode);
+enum class DbTrouble {
+    None,
+    Busy,
+    ReadOnly,
+    Damaged,
+    DiskFull,
+    FileSizeLimit,
+    InputOutput,
+    CannotOpen,
+    NotAFile,
+    Other
+};
+// `systemError`: the errno behind an input/output error, when the engine kept it; a disk that
+// is full or a file-size limit reached then name their own trouble.
+DbTrouble TroubleOf(int engineCode, int systemError = 0);
+
+// The result code of an open refused before the engine saw the path: the file, or the journal
+// beside it, is no regular file (a folder, a pipe, a device), which the engine would wait on
+// or fail to read.
+constexpr int kNotARegularFileCode = 14 | (64 << 8);
 
 class DatabaseError : public std::runtime_error {
 public:
-    // `engineCode`: the engine's result code, when the engine gave the error.
-    explicit DatabaseError(const wxString& description, int engineCode = 0);
+    // `engineCode`: the engine's result code, when the engine gave the error; `systemError`
+    // the errno it kept for an input/output error.
+    explicit DatabaseError(const wxString& description, int engineCode = 0, int systemError = 0);
     const wxString& Description() const { return description; }
     // True when another connection held the file longer than the busy timeout: the same
     // work may succeed when tried again.
     bool IsBusy() const;
     // The engine's result code (extended), 0 when the error is the program's own.
     int EngineCode() const { return engineCode; }
+    int SystemError() const { return systemError; }
+    DbTrouble Trouble() const { return TroubleOf(engineCode, systemError); }
 
 private:
     wxString description;
     int engineCode = 0;
+    int systemError = 0;
 };
 
 // One value of a field or a parameter: null, integer, floating point, text or binary.
@@ -198,10 +220,14 @@ public:
 
     // Opens the file; ReadOnly and ReadWrite never create it. A file that is missing or not a
     // database gives false and the reason in `error` (the engine's result code in
-    // `engineCode`). Sets a busy timeout (kBusyTimeoutMs) so that two programs sharing a file
-    // wait for each other's short writes. A file that a program left in the middle of a write
-    // (it crashed or was killed: the rollback journal beside it is still hot) is rolled back to
-    // its last committed state first, in every mode, so that a read-only open reads it too.
+    // `engineCode`); so does a path that is no regular file, refused before the engine opens
+    // it (kNotARegularFileCode). Sets a busy timeout (kBusyTimeoutMs) so that two programs
+    // sharing a file wait for each other's short writes. A file that a program left in the
+    // middle of a write (it crashed or was killed: the rollback journal beside it is still hot)
+    // is rolled back to its last committed state first, in every mode, so that a read-only
+    // open reads it too. Where that cannot be done (the folder is read-only for this user), a
+    // read-only open reads a private copy of the file rolled back in its place, and
+    // RecoveryNote() says that the last change may be missing.
     bool Open(const wxString& path, OpenMode mode = OpenMode::ReadWrite, wxString* error = nullptr,
               int* engineCode = nullptr);
     void Close();
@@ -209,6 +235,9 @@ public:
     const wxString& GetPath() const { return path; }
     // True when the file was opened (or fell back to) read-only.
     bool IsReadOnly() const;
+    // Empty, unless the open read a copy of a file left in the middle of a write (see Open):
+    // then the words for the user, naming the file.
+    const wxString& RecoveryNote() const { return recoveryNote; }
     void SetBusyTimeout(int milliseconds);
 
     // A few seconds: a user waiting longer than that for a file another program holds is better
@@ -268,11 +297,15 @@ private:
     friend class Recordset;
     void RequireOpen() const;
     static void RollBackAnUnfinishedWrite(const wxString& path);
+    bool OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode);
+    bool OpenRolledBackCopy(wxString* error, int* engineCode);
     wxString RequireTable(const wxString& name);
     [[noreturn]] void Fail(const wxString& what) const;
 
     sqlite3* handle = nullptr;
     wxString path;
+    wxString recoveryNote;
+    wxString copyFolder; // the private copy's folder, removed on Close
 };
 
 // Rolls back unless committed.

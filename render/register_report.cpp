@@ -394,6 +394,9 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
         instead = "Not defined the name of the archive.";
         return false;
     case RegisterTableSource::Status::NoRegisters:
+        if (!plan.source.Problem().empty()) {
+            instead = "<FONT COLOR=red>" + EscapeHtmlText(plan.source.Problem()) + "</FONT>";
+        }
         return false;
     case RegisterTableSource::Status::NoTable:
         instead = FailureText();
@@ -482,6 +485,9 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     plan.firstCell = L"<TD" + firstCellStyle;
     plan.dateCell = L"<TD ALIGN='center' WIDTH='5%'" + cellStyle;
     plan.otherCell = L"<TD" + cellStyle;
+    if (!plan.source.Note().empty()) {
+        out = "<P><FONT COLOR=red>" + EscapeHtmlText(plan.source.Note()) + "</FONT></P>" + out;
+    }
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include <wx/filefn.h>
+#include <wx/filename.h>
 
 namespace varek {
 
@@ -17,13 +17,20 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
         return Status::NoName;
     }
     file = registersFile;
-    if (!wxFileExists(file)) {
+    problem.clear();
+    note.clear();
+    // No registers yet is no fault; anything else in the file's place that cannot be read is.
+    if (!wxFileName::Exists(file, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) {
         return Status::NoRegisters;
     }
     SqliteDatabase db;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &problem)) {
+        if (problem.empty()) {
+            problem = "Cannot open " + file + ".";
+        }
         return Status::NoRegisters;
     }
+    note = db.RecoveryNote();
     std::optional<wxString> found;
     std::vector<FieldInfo> fields;
     try {

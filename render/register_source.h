@@ -20,7 +20,7 @@ public:
     enum class Status {
         Ready,
         NoName,      // the document names no register
-        NoRegisters, // no registers file, or it cannot be opened
+        NoRegisters, // no registers file, or it cannot be opened (Problem() then says why)
         NoTable,     // no such table, a template that is no register, or the table unreadable
     };
 
@@ -43,6 +43,10 @@ public:
     const DbParams& Period() const { return period; }
     long ExpectedRows() const { return expectedRows; }
     const std::vector<Column>& Columns() const { return columns; }
+    // Why the registers file that is there could not be opened; empty when there is none.
+    const wxString& Problem() const { return problem; }
+    // What the reader must know about what it reads (the file's RecoveryNote), or empty.
+    const wxString& Note() const { return note; }
 
 private:
     wxString file;
@@ -50,6 +54,8 @@ private:
     DbParams period;
     long expectedRows = 0;
     std::vector<Column> columns;
+    wxString problem;
+    wxString note;
 };
 
 } // namespace varek

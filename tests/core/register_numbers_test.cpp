@@ -1,5 +1,7 @@
 #include "core/register_numbers.h"
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -18,6 +20,7 @@ TEST(RegisterErrors, SayWhichFileWhatItMeansAndWhatToDo)
         const char* raw;
         const char* meaning;
         const char* advice;
+        int systemError = 0;
     } cases[] = {
         {SQLITE_BUSY, "database is locked", "in use by another program", "try again"},
         {SQLITE_LOCKED, "database table is locked", "in use by another program", "try again"},
@@ -29,11 +32,19 @@ TEST(RegisterErrors, SayWhichFileWhatItMeansAndWhatToDo)
         {SQLITE_NOTADB, "file is not a database", "damaged", "backup copy"},
         {SQLITE_FULL, "database or disk is full", "disk is full", "Free some space"},
         {SQLITE_IOERR_WRITE, "disk I/O error", "disk or network error", "try again"},
+        // An input/output error behind which lies a full disk, a quota or a file-size limit.
+        {SQLITE_IOERR_FSYNC, "disk I/O error", "disk is full", "Free some space", ENOSPC},
+        {SQLITE_IOERR_WRITE, "disk I/O error", "disk is full", "Free some space", EDQUOT},
+        {SQLITE_IOERR_WRITE, "disk I/O error", "largest file size", "limit to be raised", EFBIG},
+        {SQLITE_FULL, "database or disk is full", "largest file size", "limit", EFBIG},
         {SQLITE_CANTOPEN, "unable to open database file", "cannot be opened", "Data Sources"},
+        {kNotARegularFileCode, "Cannot open x: it is not a regular file.", "not a regular file",
+         "Remove it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
-        const wxString text = DescribeRegisterError(path, DatabaseError(c.raw, c.code));
+        const wxString text =
+            DescribeRegisterError(path, DatabaseError(c.raw, c.code, c.systemError));
         EXPECT_TRUE(text.StartsWith("The registers file \"" + path + "\"")) << text;
         EXPECT_TRUE(text.Contains(c.meaning)) << text;
         EXPECT_TRUE(text.Contains(c.advice)) << text;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -416,6 +417,46 @@ TEST_F(RegisterStoreTest, AMissingFileOrRegisterIsAFailureNotAStore)
         StoreInRegisterTable(path, "Letters\"; DROP TABLE Contracts; --", Entry(), accept, "x");
     EXPECT_EQ(noTable.outcome, StoreOutcome::Failed);
     EXPECT_EQ(Count(), 0);
+}
+
+// A store that the file-size limit of the session cuts short names that cause (the engine
+// calls it a disk or network error, or a full disk) and leaves the register as it was. The
+// limit is set in a child process, which ignores the signal the limit raises as the program
+// does.
+TEST_F(RegisterStoreTest, AStoreBeyondTheFileSizeLimitSaysSoAndWritesNothing)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const auto size = std::filesystem::file_size(home.Root() / "archives.mdb");
+        // A write that meets the limit at its start, and one that meets it half-way.
+        for (const std::uintmax_t bytes : {size, size + 100}) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = bytes;
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                _exit(10);
+            }
+            const StoreResult r = StoreInRegisterTable(path, "Contracts", Entry(), AcceptAll(),
+                                                       wxString('p', 50'000));
+            std::fprintf(stderr, "%s\n", r.error.utf8_string().c_str());
+            if (r.outcome != StoreOutcome::Failed || !r.error.Contains(path) ||
+                !r.error.Contains("largest file size") || r.error.Contains("disk or network") ||
+                r.error.Contains("disk is full")) {
+                _exit(11);
+            }
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Count(), 0);
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
 }
 
 // Two programs storing into one register at once: every document gets a number of its own.

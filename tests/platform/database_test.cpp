@@ -1,9 +1,15 @@
 #include "platform/database.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -33,6 +39,39 @@ protected:
         db.CreateTable(name, {{"uuid", FieldType::Long, 0, true},
                               {"id", FieldType::Text, 255, false},
                               {"Город", FieldType::Text, 100, false}});
+    }
+
+    // A store into "tables.mdb" (a table "t" of 2000 records) cut short by a kill: the
+    // journal is left hot beside the file, which already holds pages of the unfinished write.
+    void LeaveAWriteCutShort()
+    {
+        fs::remove(dir / "tables.mdb");
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+            MakeUserTable(db, "t");
+            varek::Transaction tx(db);
+            for (int i = 0; i < 2000; ++i) {
+                db.Execute("INSERT INTO t (id) VALUES (?)", {wxString('k', 200)});
+            }
+            tx.Commit();
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SqliteDatabase db;
+            if (db.Open(path)) {
+                db.Execute("PRAGMA cache_size = 2"); // the changed pages spill into the file
+                db.Execute("BEGIN");
+                db.Execute("UPDATE t SET id = 'torn'");
+                std::raise(SIGKILL);
+            }
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(fs::exists(dir / "tables.mdb-journal"));
     }
 
     fs::path dir;
@@ -308,34 +347,10 @@ TEST_F(DatabaseTest, AWriteCutShortByAKillIsRolledBackByEveryOpen)
     for (const auto mode :
          {SqliteDatabase::OpenMode::ReadOnly, SqliteDatabase::OpenMode::ReadWrite}) {
         SCOPED_TRACE(mode == SqliteDatabase::OpenMode::ReadOnly ? "read-only" : "read-write");
-        fs::remove(dir / "tables.mdb");
-        {
-            SqliteDatabase db;
-            ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
-            MakeUserTable(db, "t");
-            varek::Transaction tx(db);
-            for (int i = 0; i < 2000; ++i) {
-                db.Execute("INSERT INTO t (id) VALUES (?)", {wxString('k', 200)});
-            }
-            tx.Commit();
+        LeaveAWriteCutShort();
+        if (HasFatalFailure()) {
+            return;
         }
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SqliteDatabase db;
-            if (db.Open(path)) {
-                db.Execute("PRAGMA cache_size = 2"); // the changed pages spill into the file
-                db.Execute("BEGIN");
-                db.Execute("UPDATE t SET id = 'torn'");
-                std::raise(SIGKILL);
-            }
-            ::_exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        ASSERT_TRUE(fs::exists(dir / "tables.mdb-journal"));
-
         SqliteDatabase db;
         wxString error;
         ASSERT_TRUE(db.Open(path, mode, &error)) << error;
@@ -343,7 +358,111 @@ TEST_F(DatabaseTest, AWriteCutShortByAKillIsRolledBackByEveryOpen)
         EXPECT_EQ(db.QueryValue("SELECT count(*) FROM t").AsLong(), 2000);
         EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
         EXPECT_FALSE(fs::exists(dir / "tables.mdb-journal"));
+        EXPECT_TRUE(db.RecoveryNote().empty());
     }
+}
+
+// The same file in a folder the reader cannot write (a read-only share): the journal cannot be
+// played back there, so a copy is, and the reader reads the last committed state, is told that
+// the last change may be missing, and leaves the file and its journal as they were. The reader
+// runs in a child process without the rights of an administrator, to whom no folder is
+// read-only.
+TEST_F(DatabaseTest, AReaderWhoCannotWriteBesideACutShortWriteReadsTheStateBeforeIt)
+{
+    LeaveAWriteCutShort();
+    if (HasFatalFailure()) {
+        return;
+    }
+    const auto journalBytes = fs::file_size(dir / "tables.mdb-journal");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(10);
+        }
+        SqliteDatabase db;
+        wxString error;
+        int code = 0;
+        if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly, &error, &code)) {
+            std::fprintf(stderr, "open failed (%d): %s\n", code, error.utf8_string().c_str());
+            ::_exit(11);
+        }
+        const bool right =
+            db.IsReadOnly() && db.QueryValue("SELECT count(*) FROM t").AsLong() == 2000 &&
+            db.QueryValue("SELECT count(*) FROM t WHERE id = 'torn'").AsLong() == 0 &&
+            db.QueryValue("PRAGMA integrity_check").AsText() == "ok";
+        const bool told = db.RecoveryNote().Find(path) != wxNOT_FOUND &&
+                          db.RecoveryNote().Find("may be missing") != wxNOT_FOUND;
+        db.Close();
+        ::_exit(!right ? 12 : !told ? 13 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::permissions(dir, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(fs::exists(dir / "tables.mdb-journal"));
+    EXPECT_EQ(fs::file_size(dir / "tables.mdb-journal"), journalBytes);
+}
+
+// A pipe, a device or a folder in place of the file or of its journal is refused at once with
+// the reason, in every mode: the engine would wait on a pipe for a writer that never comes.
+TEST_F(DatabaseTest, WhatIsNoRegularFileIsRefusedBeforeItIsOpened)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+        MakeUserTable(db, "t");
+    }
+    const fs::path journal = dir / "tables.mdb-journal";
+    const fs::path pipe = dir / "pipe.mdb";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.mdb");
+    fs::create_symlink("/dev/zero", dir / "zero.mdb");
+    // Should an open wait on a pipe, writers that come and go let it go on (and fail).
+    std::atomic<bool> finished = false;
+    std::thread rescuer([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        while (!finished) {
+            for (const fs::path& fifo : {pipe, journal}) {
+                const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    struct Case {
+        fs::path file;
+        bool journalIsAPipe;
+    };
+    for (const Case& c : {Case{pipe, false}, Case{dir / "folder.mdb", false},
+                          Case{dir / "zero.mdb", false}, Case{dir / "tables.mdb", true}}) {
+        if (c.journalIsAPipe) {
+            ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+        }
+        for (const auto mode :
+             {SqliteDatabase::OpenMode::ReadOnly, SqliteDatabase::OpenMode::ReadWrite,
+              SqliteDatabase::OpenMode::Create}) {
+            SCOPED_TRACE(c.file.string() + " mode " + std::to_string(static_cast<int>(mode)));
+            SqliteDatabase db;
+            wxString error;
+            int code = 0;
+            EXPECT_FALSE(db.Open(wxString::FromUTF8(c.file.string()), mode, &error, &code));
+            EXPECT_NE(error.Find(wxString::FromUTF8(c.file.string())), wxNOT_FOUND) << error;
+            EXPECT_NE(error.Find("not a regular file"), wxNOT_FOUND) << error;
+            EXPECT_EQ(varek::TroubleOf(code), varek::DbTrouble::NotAFile);
+        }
+    }
+    finished = true;
+    rescuer.join();
+    fs::remove(journal);
+    SqliteDatabase db;
+    EXPECT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
 }
 
 TEST_F(DatabaseTest, AnImmediateTransactionKeepsOtherWritersOut)

@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/html_text.h"
 #include "core/template_document.h"
 #include "databases/register_table_reader.h"
 #include "platform/database.h"
@@ -167,6 +171,26 @@ TEST_F(RegisterReportTest, Failures)
     EXPECT_EQ(renderer.BuildArchiveTableHtml(), "");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0], "The table is not found");
+}
+
+// Something that is no regular file in place of the registers file (a pipe would block the
+// open) or a file that is not a database: the page says why in place of the table.
+TEST_F(RegisterReportTest, ARegistersFileThatCannotBeReadIsNamedWithTheReason)
+{
+    const std::filesystem::path file = root / "registers" / "archives.mdb";
+    const wxString path = wxString::FromUTF8(file.string());
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    DocumentRenderer renderer(doc);
+    wxString table = renderer.BuildArchiveTableHtml();
+    EXPECT_TRUE(table.Contains(EscapeHtmlText(path))) << table;
+    EXPECT_TRUE(table.Contains("not a regular file")) << table;
+    EXPECT_EQ(renderer.GetArchiveRecordCount(), "");
+
+    std::filesystem::remove(file);
+    std::ofstream(file) << "not a registers file at all, but long enough to be looked at";
+    table = renderer.BuildArchiveTableHtml();
+    EXPECT_TRUE(table.Contains("file is not a database")) << table;
 }
 
 TEST_F(RegisterReportTest, PeriodTexts)
