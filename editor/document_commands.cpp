@@ -188,8 +188,8 @@ bool TakeRunOnLoad(bool& flag, bool runDialog, TemplateType templateType)
 
 wxString NextTextRefresh()
 {
-    static int counter = 0;
-    return wxString::Format("Test - %d", counter++);
+    static TextRefreshCounter counter;
+    return counter.Next();
 }
 
 wxString CleanCardValue(const wxString& expanded)

@@ -108,7 +108,17 @@ std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_
 // case, so one opening starts the interview at most once.
 bool TakeRunOnLoad(bool& flag, bool runDialog, TemplateType templateType);
 
-// "Test - %d" with the process's counter, which then goes up by one.
+// The texts of the page call TextRefresh: "Test - %d" with a count that starts at 0 and goes up
+// by one per call.
+class TextRefreshCounter {
+public:
+    wxString Next() { return wxString::Format("Test - %d", count++); }
+
+private:
+    int count = 0;
+};
+
+// The next text of the process's counter.
 wxString NextTextRefresh();
 
 // --- storing in a register

@@ -151,6 +151,7 @@ TEST(DocxXmlTree, MissingFileShowsOneMessageAndGivesAnEmptyRoot)
 
 TEST(DocxXmlTree, StylesKeepElementsOnlyAndDropLatentStyles)
 {
+    RecordingProgress progress;
     DocxXmlTree styles = DocxXmlTree::ParseStyles(testing::StylesXml(
         "<w:latentStyles w:count=\"2\"><w:lsdException w:name=\"x\"/></w:latentStyles>"
         "<w:style w:type=\"paragraph\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"

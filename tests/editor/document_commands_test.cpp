@@ -171,8 +171,15 @@ TEST(RunOnLoad, StartsTheInterviewAtMostOncePerOpening)
 
 TEST(TextRefresh, CountsFromZero)
 {
-    EXPECT_EQ(NextTextRefresh(), "Test - 0");
-    EXPECT_EQ(NextTextRefresh(), "Test - 1");
+    TextRefreshCounter counter;
+    EXPECT_EQ(counter.Next(), "Test - 0");
+    EXPECT_EQ(counter.Next(), "Test - 1");
+    // The process's counter goes on from wherever earlier calls left it.
+    long first = -1;
+    long second = -1;
+    EXPECT_TRUE(NextTextRefresh().AfterFirst('-').Trim(false).ToLong(&first));
+    EXPECT_TRUE(NextTextRefresh().AfterFirst('-').Trim(false).ToLong(&second));
+    EXPECT_EQ(second, first + 1);
 }
 
 TEST(CardValue, EntitiesBlanksAndUnansweredFields)
