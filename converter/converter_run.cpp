@@ -1,6 +1,8 @@
 #include "converter/converter_run.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,11 +26,14 @@ public:
     explicit WorkFolder(const wxString& root)
     {
         if (!wxFileName::DirExists(root) && !wxFileName::Mkdir(root, 0700, wxPATH_MKDIR_FULL)) {
+            error = errno;
             return;
         }
         std::string pattern = (root + "/run-XXXXXX").utf8_str().data();
         if (mkdtemp(pattern.data())) {
             path = wxString::FromUTF8(pattern) + "/";
+        } else {
+            error = errno;
         }
     }
     ~WorkFolder()
@@ -41,6 +46,7 @@ public:
     WorkFolder& operator=(const WorkFolder&) = delete;
 
     wxString path; // empty when the folder could not be made
+    int error = 0; // why it could not
 };
 
 // While the package's parts are read, their messages name the file the user gave: the parts
@@ -102,10 +108,22 @@ wxString TemplatePathFor(const wxString& inputPath)
 
 int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
 {
-    WorkFolder work(options.workRoot.empty() ? DefaultWorkRoot() : options.workRoot);
-    if (work.path.empty() || inputPath.empty() ||
-        !UnzipPackage(inputPath, work.path, options.limits)) {
-        ShowMessage("Cannot unzip " + inputPath, MessageKind::Error);
+    if (inputPath.empty()) {
+        ShowMessage("No document was given to convert.", MessageKind::Error);
+        return 1;
+    }
+    const wxString workRoot = options.workRoot.empty() ? DefaultWorkRoot() : options.workRoot;
+    WorkFolder work(workRoot);
+    if (work.path.empty()) {
+        ShowMessage("Cannot make a work folder in " + workRoot + ": " +
+                        wxString::FromUTF8(std::strerror(work.error)),
+                    MessageKind::Error);
+        return 1;
+    }
+    UnzipFailure unzipFailure;
+    if (!UnzipPackage(inputPath, work.path, options.limits, &unzipFailure)) {
+        ShowMessage(DescribeUnzipFailure(unzipFailure, inputPath, options.limits),
+                    MessageKind::Error);
         return 1;
     }
 
@@ -126,7 +144,8 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         converted = true;
         NamingSink naming(inputPath);
         ConvertDocument(result, work.path, take);
-        if (result.groupsHandedOver == 0) {
+        // A damaged document is never written: what it held after the fault would be missing.
+        if (result.groupsHandedOver == 0 || result.documentDamaged) {
             return false;
         }
         SetProgressPosition(1000);
@@ -145,12 +164,11 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         // and an empty document are told as they would be otherwise.
         convert([](std::unique_ptr<TemplateGroup>) {});
     }
-    if (result.documentDamaged && result.groupsHandedOver > 0) {
-        // What came before the fault was converted, but the rest of the text is lost: that is
-        // a failure, never a silent success. (With nothing converted, the message below says
-        // there is nothing to import.)
+    if (result.documentDamaged) {
+        // The text after the fault is lost: that is a failure, never a silent success, and no
+        // template is written.
         ShowMessage(wxString::Format("The document text of %s is damaged (word/document.xml, "
-                                     "line %d: %s); the text from there on was not converted.",
+                                     "line %d: %s); no template was written.",
                                      inputPath, result.documentFaultLine, result.documentFault),
                     MessageKind::Error);
         return 1;
@@ -167,8 +185,17 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         }
         return 1;
     }
+    if (overInput) {
+        ShowMessage("Cannot write the template " + output +
+                        ": it would replace the document being converted.",
+                    MessageKind::Error);
+        return 1;
+    }
     if (written != StreamedWriteResult::Written) {
-        ShowMessage("Cannot write " + output + (error.empty() ? wxString() : ": " + error),
+        // The writer's own text names the file and the cause; a bare archive fault does not.
+        ShowMessage(error.StartsWith("Cannot ") ? error
+                    : error.empty()             ? "Cannot write " + output
+                                                : "Cannot write " + output + ": " + error,
                     MessageKind::Error);
         return 1;
     }

@@ -241,6 +241,8 @@ DocxNode* FindBody(DocxNode& document)
     return nullptr;
 }
 
+constexpr int kMaxGroupItems = 0xFFFF;
+
 // Groups and items made from the blocks in reading order. A block's marks must be set
 // before it is added; no block depends on the marks of a later one.
 class SectionBuilder {
@@ -275,18 +277,14 @@ public:
                 }
                 HandOverFinished();
             } else {
-                if (!current) {
-                    OpenFirstGroup(section);
-                }
+                MakeRoomForItem(section);
                 if (block.centered == 1) {
                     centredRun = true;
                 }
                 ConvertParagraph(block, result, *current->items.AddNew());
             }
         } else {
-            if (!current) {
-                OpenFirstGroup(section);
-            }
+            MakeRoomForItem(section);
             ConvertTable(block, *current->items.AddNew(), &result);
         }
     }
@@ -312,6 +310,20 @@ private:
         while (section.groups.GetSize() > (current ? 1 : 0)) {
             (*takeGroup)(section.groups.Detach(0));
             ++result.groupsHandedOver;
+        }
+    }
+
+    // A group holds at most kMaxGroupItems items (its count is stored in 16 bits): a longer
+    // run of items goes on in a group of its own, which prints nothing of itself.
+    void MakeRoomForItem(TemplatePart& section)
+    {
+        if (!current) {
+            OpenFirstGroup(section);
+        } else if (current->items.GetSize() >= kMaxGroupItems) {
+            const bool centred = centredRun;
+            OpenFirstGroup(section);
+            centredRun = centred;
+            HandOverFinished();
         }
     }
 

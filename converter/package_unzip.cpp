@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,22 +70,24 @@ std::uint16_t Little16(const unsigned char* p)
 // Checks the package's central directory as stored. The zip stream hands names over with a
 // leading '/' dropped and link entries as plain files, so absolute names and links can only
 // be seen here.
-bool CentralDirectoryIsSafe(const wxString& zipPath, size_t maxEntries)
+enum class DirectoryCheck { Safe, Unreadable, TooManyEntries, UnsafeName };
+
+DirectoryCheck CheckCentralDirectory(const wxString& zipPath, size_t maxEntries, wxString& badName)
 {
     std::FILE* file = std::fopen(zipPath.utf8_str().data(), "rb");
     if (!file) {
-        return false;
+        return DirectoryCheck::Unreadable;
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
     if (std::fseek(file, 0, SEEK_END) != 0) {
-        return false;
+        return DirectoryCheck::Unreadable;
     }
     const long size = std::ftell(file);
     const long tail = std::min<long>(size, 22 + 65535);
     std::vector<unsigned char> end(static_cast<size_t>(tail));
     if (tail < 22 || std::fseek(file, size - tail, SEEK_SET) != 0 ||
         std::fread(end.data(), 1, end.size(), file) != end.size()) {
-        return false;
+        return DirectoryCheck::Unreadable;
     }
     long record = -1;
     for (long i = tail - 22; i >= 0; --i) {
@@ -93,25 +97,28 @@ bool CentralDirectoryIsSafe(const wxString& zipPath, size_t maxEntries)
         }
     }
     if (record < 0) {
-        return false;
+        return DirectoryCheck::Unreadable;
     }
     const unsigned char* eocd = &end[static_cast<size_t>(record)];
     const std::uint16_t count = Little16(eocd + 10);
     const std::uint32_t directorySize = Little32(eocd + 12);
     const std::uint32_t directoryOffset = Little32(eocd + 16);
-    if (count > maxEntries || directorySize > static_cast<std::uint32_t>(size) ||
+    if (count > maxEntries) {
+        return DirectoryCheck::TooManyEntries;
+    }
+    if (directorySize > static_cast<std::uint32_t>(size) ||
         directoryOffset > static_cast<std::uint32_t>(size) - directorySize) {
-        return false;
+        return DirectoryCheck::Unreadable;
     }
     std::vector<unsigned char> directory(directorySize);
     if (std::fseek(file, static_cast<long>(directoryOffset), SEEK_SET) != 0 ||
         std::fread(directory.data(), 1, directory.size(), file) != directory.size()) {
-        return false;
+        return DirectoryCheck::Unreadable;
     }
     size_t at = 0;
     for (std::uint16_t n = 0; n < count; ++n) {
         if (at + 46 > directory.size() || Little32(&directory[at]) != 0x02014b50) {
-            return false;
+            return DirectoryCheck::Unreadable;
         }
         const unsigned char* header = &directory[at];
         const unsigned madeBy = Little16(header + 4) >> 8;
@@ -119,24 +126,20 @@ bool CentralDirectoryIsSafe(const wxString& zipPath, size_t maxEntries)
         const size_t skip = nameLength + Little16(header + 30) + Little16(header + 32);
         const std::uint32_t attributes = Little32(header + 38);
         if (at + 46 + skip > directory.size()) {
-            return false;
+            return DirectoryCheck::Unreadable;
         }
         std::string name(reinterpret_cast<const char*>(header + 46), nameLength);
-        if (name.empty() || name[0] == '/' || name[0] == '\\' ||
-            (name.size() > 1 && name[1] == ':')) {
-            return false;
-        }
         std::string padded = "/" + name + "/";
         std::replace(padded.begin(), padded.end(), '\\', '/');
-        if (padded.find("/../") != std::string::npos) {
-            return false;
-        }
-        if (madeBy == 3 && ((attributes >> 16) & S_IFMT) == S_IFLNK) {
-            return false;
+        if (name.empty() || name[0] == '/' || name[0] == '\\' ||
+            (name.size() > 1 && name[1] == ':') || padded.find("/../") != std::string::npos ||
+            (madeBy == 3 && ((attributes >> 16) & S_IFMT) == S_IFLNK)) {
+            badName = wxString::FromUTF8(name.c_str(), name.size());
+            return DirectoryCheck::UnsafeName;
         }
         at += 46 + skip;
     }
-    return true;
+    return DirectoryCheck::Safe;
 }
 
 bool MakeFolders(const wxString& path)
@@ -146,19 +149,83 @@ bool MakeFolders(const wxString& path)
 
 } // namespace
 
-bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLimits& limits)
+wxString DescribeUnzipFailure(const UnzipFailure& failure, const wxString& zipPath,
+                              const UnzipLimits& limits)
 {
-    wxLogNull quiet; // the stream's own complaints would reach the user as log windows
-    if (!wxFileName::FileExists(zipPath) || !CentralDirectoryIsSafe(zipPath, limits.maxEntries)) {
+    using Kind = UnzipFailure::Kind;
+    const auto megabytes = [](std::uint64_t bytes) {
+        return wxString::Format("%llu MB", static_cast<unsigned long long>(bytes >> 20));
+    };
+    const wxString reason = failure.error != 0 ? wxString::FromUTF8(std::strerror(failure.error))
+                                               : wxString("unknown error");
+    switch (failure.kind) {
+    case Kind::Missing:
+        return "There is no file " + zipPath;
+    case Kind::Unreadable:
+        return "Cannot read " + zipPath + ": " + reason;
+    case Kind::NotAPackage:
+        return zipPath + " is not a DOCX document, or it is damaged";
+    case Kind::UnsafeName:
+        return zipPath + " was refused: its part \"" + failure.part +
+               "\" would be unpacked outside its folder";
+    case Kind::TooManyEntries:
+        return wxString::Format("%s was refused: it holds more than %zu parts", zipPath,
+                                limits.maxEntries);
+    case Kind::PartTooLarge:
+        return zipPath + " was refused: its part " + failure.part + " unpacks to more than " +
+               megabytes(limits.maxXmlEntryBytes);
+    case Kind::PackageTooLarge:
+        return zipPath + " was refused: it unpacks to more than " + megabytes(limits.maxTotalBytes);
+    case Kind::CannotWrite:
+        return "Cannot write the unpacked part " + failure.part + " of " + zipPath + ": " + reason;
+    case Kind::None:
+        break;
+    }
+    return "Cannot unzip " + zipPath;
+}
+
+bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLimits& limits,
+                  UnzipFailure* failure)
+{
+    using Kind = UnzipFailure::Kind;
+    UnzipFailure ignored;
+    UnzipFailure& why = failure ? *failure : ignored;
+    why = UnzipFailure();
+    const auto fail = [&why](Kind kind, const wxString& part = wxString(), int error = 0) {
+        why.kind = kind;
+        why.part = part;
+        why.error = error;
         return false;
+    };
+    wxLogNull quiet; // the stream's own complaints would reach the user as log windows
+    if (!wxFileName::Exists(zipPath)) {
+        return fail(Kind::Missing);
+    }
+    if (std::FILE* probe = std::fopen(zipPath.utf8_str().data(), "rb")) {
+        std::fclose(probe);
+    } else {
+        return fail(Kind::Unreadable, wxString(), errno);
+    }
+    if (!wxFileName::FileExists(zipPath)) {
+        return fail(Kind::NotAPackage);
+    }
+    switch (CheckCentralDirectory(zipPath, limits.maxEntries, why.part)) {
+    case DirectoryCheck::Safe:
+        break;
+    case DirectoryCheck::TooManyEntries:
+        return fail(Kind::TooManyEntries);
+    case DirectoryCheck::UnsafeName:
+        return fail(Kind::UnsafeName, why.part);
+    case DirectoryCheck::Unreadable:
+        return fail(Kind::NotAPackage);
     }
     wxFFileInputStream file(zipPath);
     if (!file.IsOk()) {
-        return false;
+        return fail(Kind::Unreadable, wxString(), errno);
     }
     wxZipInputStream zip(file);
     if (!zip.IsOk()) {
-        return false;
+        return fail(Kind::NotAPackage);
     }
 
     wxFileName base = wxFileName::DirName(folder);
@@ -170,32 +237,32 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
     std::vector<char> buffer(1 << 16);
     std::unique_ptr<wxZipEntry> entry;
     for (entry.reset(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
-        if (++entries > limits.maxEntries || IsLink(*entry)) {
-            return false;
+        if (++entries > limits.maxEntries) {
+            return fail(Kind::TooManyEntries);
         }
         wxString relative = SafeRelativePath(*entry);
-        if (relative.empty()) {
-            return false;
+        if (IsLink(*entry) || relative.empty()) {
+            return fail(Kind::UnsafeName, entry->GetInternalName());
         }
         wxFileName target(root + relative);
         target.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
         wxString targetPath = target.GetFullPath();
         if (!targetPath.StartsWith(root)) {
-            return false;
+            return fail(Kind::UnsafeName, relative);
         }
         if (entry->IsDir()) {
             if (!MakeFolders(targetPath)) {
-                return false;
+                return fail(Kind::CannotWrite, relative, errno);
             }
             continue;
         }
         if (!MakeFolders(target.GetPath())) {
-            return false;
+            return fail(Kind::CannotWrite, relative, errno);
         }
         int fd = ::open(targetPath.utf8_str().data(),
                         O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
-            return false;
+            return fail(Kind::CannotWrite, relative, errno);
         }
         const bool xmlPart =
             relative.Lower().EndsWith(".xml") || relative.Lower().EndsWith(".rels");
@@ -209,7 +276,13 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
             }
             total += got;
             entryBytes += got;
-            if (total > limits.maxTotalBytes || (xmlPart && entryBytes > limits.maxXmlEntryBytes)) {
+            if (total > limits.maxTotalBytes) {
+                fail(Kind::PackageTooLarge);
+                ok = false;
+                break;
+            }
+            if (xmlPart && entryBytes > limits.maxXmlEntryBytes) {
+                fail(Kind::PartTooLarge, relative);
                 ok = false;
                 break;
             }
@@ -217,21 +290,29 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
             while (written < got) {
                 ssize_t n = ::write(fd, buffer.data() + written, got - written);
                 if (n <= 0) {
+                    fail(Kind::CannotWrite, relative, n < 0 ? errno : ENOSPC);
                     ok = false;
                     break;
                 }
                 written += static_cast<size_t>(n);
             }
         }
-        if (::close(fd) != 0) {
+        if (::close(fd) != 0 && ok) {
+            fail(Kind::CannotWrite, relative, errno);
             ok = false;
         }
-        // A damaged entry (bad data, wrong checksum) ends in an error other than end of file.
-        if (!ok || zip.GetLastError() != wxSTREAM_EOF) {
+        if (!ok) {
             return false;
         }
+        // A damaged entry (bad data, wrong checksum) ends in an error other than end of file.
+        if (zip.GetLastError() != wxSTREAM_EOF) {
+            return fail(Kind::NotAPackage);
+        }
     }
-    return entries > 0 && zip.GetLastError() == wxSTREAM_EOF;
+    if (entries == 0 || zip.GetLastError() != wxSTREAM_EOF) {
+        return fail(Kind::NotAPackage);
+    }
+    return true;
 }
 
 } // namespace varek

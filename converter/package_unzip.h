@@ -14,11 +14,34 @@ struct UnzipLimits {
     std::uint64_t maxXmlEntryBytes = std::uint64_t{128} << 20;
 };
 
+// Why a package could not be unpacked.
+struct UnzipFailure {
+    enum class Kind {
+        None,
+        Missing,         // no such file
+        Unreadable,      // the file could not be opened or read (`error`)
+        NotAPackage,     // not a zip package, or a damaged one
+        UnsafeName,      // an entry's name leaves the folder, or it is a link (`part`)
+        TooManyEntries,  // more entries than the limit
+        PartTooLarge,    // an XML part unpacks to more than its limit (`part`)
+        PackageTooLarge, // the entries together unpack to more than the limit
+        CannotWrite,     // an unpacked part could not be written (`part`, `error`)
+    };
+    Kind kind = Kind::None;
+    wxString part;
+    int error = 0;
+};
+
+// The user's message for `failure` of the package `zipPath`, naming its cause.
+wxString DescribeUnzipFailure(const UnzipFailure& failure, const wxString& zipPath,
+                              const UnzipLimits& limits = UnzipLimits());
+
 // Unpacks every entry of the zip package at `zipPath`, with its folders, into `folder`
 // (which exists). Entries whose names climb out of the folder ("..", absolute names), links,
 // and packages over the limits are refused: the result is then false, as for a file that is
-// no zip package at all. What was unpacked before a refusal stays for the caller to remove.
+// no zip package at all; `failure`, when given, says why. What was unpacked before a refusal
+// stays for the caller to remove.
 bool UnzipPackage(const wxString& zipPath, const wxString& folder,
-                  const UnzipLimits& limits = UnzipLimits());
+                  const UnzipLimits& limits = UnzipLimits(), UnzipFailure* failure = nullptr);
 
 } // namespace varek

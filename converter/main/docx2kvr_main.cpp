@@ -1,6 +1,7 @@
 // docx2kvr: converts a DOCX or DOTX package into a template file beside it.
-// Usage: docx2kvr <path>; the path is the first argument, whole. Exit code 0 when the
-// template was written, 1 when the conversion failed, 2 for a wrong command line. With
+// Usage: docx2kvr <path>; the path is the one argument, whole. Exit code 0 when the
+// template was written, 1 when the conversion failed, 2 for a wrong command line (none, or
+// more than one argument). With
 // VAREK_MESSAGES_TO_STDERR set, or without a display, messages go to the error output
 // instead of message boxes.
 //
@@ -198,6 +199,15 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::fputs(varek::kUsage, stdout);
         return 0;
+    }
+    if (argc > 2) {
+        // A second path would be ignored: the template goes beside the document.
+        const std::string beside =
+            varek::TemplatePathFor(wxString::FromUTF8(argv[1])).utf8_string();
+        std::fprintf(stderr,
+                     "docx2kvr takes one document; its template is written beside it as %s\n%s",
+                     beside.c_str(), varek::kUsage);
+        return 2;
     }
     // wx's own complaints (a missing display among them) go to the terminal: no event loop
     // runs to show a log window.

@@ -49,6 +49,7 @@ protected:
         options.workRoot = temp.path + "work";
         options.year = 2026;
         options.limits.maxTotalBytes = 4 << 20;
+        options.limits.maxXmlEntryBytes = 2 << 20;
         return RunConverter(input, options);
     }
 
@@ -102,15 +103,22 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
         const char* message;         // followed by the input path
     };
     const std::string body = DocumentXml(Paragraph({"x"}));
+    // Each message names its cause.
     const Case cases[] = {
-        {"missing file", {}, "Cannot unzip "},
-        {"zip slip", {{"word/document.xml", body}, {"../../escaped.xml", "x"}}, "Cannot unzip "},
+        {"missing file", {}, "There is no file {}"},
+        {"zip slip",
+         {{"word/document.xml", body}, {"../../escaped.xml", "x"}},
+         "{} was refused: its part \"../../escaped.xml\" would be unpacked outside its folder"},
         {"zip bomb",
          {{"word/document.xml", body}, {"word/media/big.bin", std::string(8 << 20, 0)}},
-         "Cannot unzip "},
+         "{} was refused: it unpacks to more than 4 MB"},
+        {"an over-large part",
+         {{"word/document.xml", body + std::string(3 << 20, ' ')}},
+         "{} was refused: its part word/document.xml unpacks to more than 2 MB"},
         {"no paragraphs",
          {{"word/document.xml", DocumentXml("<w:sectPr/>")}},
-         "Nothing to import from "},
+         "Nothing to import from {}"},
+        {"not a package", {{"", ""}}, "{} is not a DOCX document, or it is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,19 +127,23 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
         if (wxFileName::FileExists(input)) {
             wxRemoveFile(input);
         }
-        if (!c.entries.empty()) {
+        if (!c.entries.empty() && c.entries.front().first.empty()) {
+            ASSERT_TRUE(WriteFileAtomically(input, "plain text, no package"));
+        } else if (!c.entries.empty()) {
             ASSERT_TRUE(WriteZip(input, c.entries));
         }
         EXPECT_NE(Run(input), 0);
         ASSERT_FALSE(messages.messages.empty());
-        EXPECT_EQ(messages.messages.back(), wxString(c.message) + input);
+        wxString expected = wxString::FromUTF8(c.message);
+        expected.Replace("{}", input);
+        EXPECT_EQ(messages.messages.back(), expected);
         EXPECT_FALSE(wxFileName::Exists(temp.path + "in.kvr"));
         EXPECT_FALSE(wxFileName::Exists(temp.path + "escaped.xml"));
         EXPECT_TRUE(WorkRootIsEmpty());
     }
     messages.messages.clear();
     EXPECT_NE(Run(""), 0);
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"Cannot unzip "});
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"No document was given to convert."});
 }
 
 TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
@@ -147,10 +159,13 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     const std::string cut = whole.substr(0, whole.find("</w:p>") + 6) + "<<<";
 
     const wxString input = temp.path + "part.docx";
-    // The entity bomb is refused at its DOCTYPE: nothing to import.
+    // The entity bomb is refused at its DOCTYPE: the document is damaged.
     ASSERT_TRUE(WriteZip(input, {{"word/document.xml", entityBomb}}));
     EXPECT_NE(Run(input), 0);
-    EXPECT_EQ(messages.messages.back(), "Nothing to import from " + input);
+    EXPECT_TRUE(messages.messages.back().StartsWith("The document text of " + input +
+                                                    " is damaged (word/document.xml, line 1: "))
+        << messages.messages.back();
+    EXPECT_FALSE(wxFileName::Exists(temp.path + "part.kvr"));
 
     // A basedOn loop converts.
     messages.messages.clear();
@@ -160,8 +175,11 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     EXPECT_EQ(Run(input), 0);
     EXPECT_TRUE(messages.messages.empty());
 
-    // A part cut off after its first paragraph keeps it, and the loss of the rest is a
-    // failure that names the part and the line of the fault.
+    // A part cut off after its first paragraph is a failure that names the part and the line
+    // of the fault, and leaves no template: neither a partial one nor a changed older one.
+    ASSERT_TRUE(wxFileName::FileExists(temp.path + "part.kvr"));
+    std::string older;
+    ASSERT_TRUE(ReadWholeFile(temp.path + "part.kvr", older));
     ASSERT_TRUE(cut.find("First") != std::string::npos);
     ASSERT_TRUE(cut.find("Second") == std::string::npos);
     ASSERT_TRUE(WriteZip(input, {{"word/document.xml", cut}, {"word/styles.xml", loopStyles}}));
@@ -171,12 +189,13 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     EXPECT_TRUE(messages.messages[0].StartsWith("The document text of " + input +
                                                 " is damaged (word/document.xml, line 2: "))
         << messages.messages[0];
-    EXPECT_TRUE(messages.messages[0].EndsWith("the text from there on was not converted."));
-    std::unique_ptr<TemplateContent> body = Load(temp.path + "part.kvr");
-    ASSERT_TRUE(body);
-    const TemplatePart& main = *body->templateText.GetAt(1);
-    ASSERT_EQ(main.groups.GetSize(), 1);
-    EXPECT_EQ(main.GetAt(0)->items.GetAt(0)->text, "First");
+    EXPECT_TRUE(messages.messages[0].EndsWith("no template was written."));
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(temp.path + "part.kvr", after));
+    EXPECT_EQ(after, older);
+    wxRemoveFile(temp.path + "part.kvr");
+    EXPECT_NE(Run(input), 0);
+    EXPECT_FALSE(wxFileName::Exists(temp.path + "part.kvr"));
     EXPECT_TRUE(WorkRootIsEmpty());
 }
 
@@ -561,7 +580,8 @@ TEST_F(ConverterRun, NeverOverwritesItsInput)
     std::string before;
     ASSERT_TRUE(ReadWholeFile(input, before));
     EXPECT_NE(Run(input), 0);
-    EXPECT_EQ(messages.messages.back(), "Cannot write " + input);
+    EXPECT_EQ(messages.messages.back(), "Cannot write the template " + input +
+                                            ": it would replace the document being converted.");
     std::string after;
     ASSERT_TRUE(ReadWholeFile(input, after));
     EXPECT_EQ(before, after);
@@ -576,6 +596,38 @@ TEST_F(ConverterRun, UnwritableOutputIsReported)
     ASSERT_TRUE(wxFileName::Mkdir(folder + "a.kvr")); // a folder where the file should go
     EXPECT_NE(Run(input), 0);
     EXPECT_TRUE(messages.messages.back().StartsWith("Cannot write " + folder + "a.kvr"));
+}
+
+} // namespace
+} // namespace varek
+
+namespace varek {
+namespace {
+
+// More paragraphs than a group can count (65 535) go on in the next group: every one is
+// kept, and the template reads back.
+TEST_F(ConverterRun, MoreParagraphsThanAGroupHoldsAreAllKept)
+{
+    const wxString input = temp.path + "long.docx";
+    std::string body;
+    const int paragraphs = 0xFFFF + 10;
+    body.reserve(static_cast<size_t>(paragraphs) * 40);
+    for (int i = 0; i < paragraphs; ++i) {
+        body += "<w:p><w:r><w:t>p" + std::to_string(i) + "</w:t></w:r></w:p>";
+    }
+    ASSERT_TRUE(testing::WriteDocx(input, body));
+    ConverterRunOptions options;
+    options.workRoot = temp.path + "work";
+    options.year = 2026;
+    ASSERT_EQ(RunConverter(input, options), 0)
+        << (messages.messages.empty() ? wxString() : messages.messages.back());
+    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "long.kvr");
+    ASSERT_TRUE(template_);
+    const TemplatePart& main = *template_->templateText.GetAt(1);
+    ASSERT_EQ(main.groups.GetSize(), 2);
+    EXPECT_EQ(main.GetAt(0)->items.GetSize(), 0xFFFF);
+    EXPECT_EQ(main.GetAt(1)->items.GetSize(), 10);
+    EXPECT_EQ(main.GetAt(1)->items.GetAt(9)->text, wxString::Format("p%d", paragraphs - 1));
 }
 
 } // namespace

@@ -115,14 +115,14 @@ TEST(Docx2kvrProgram, WritesTheTemplateBesideAPathWithBlanks)
     EXPECT_TRUE(wxFileName::FileExists(input));
 }
 
-TEST(Docx2kvrProgram, MissingFileShowsCannotUnzipAndFails)
+TEST(Docx2kvrProgram, MissingFileSaysSoAndFails)
 {
     TempFolder temp;
     const wxString input = temp.path + "missing.docx";
     ProgramResult result = RunProgram(input, temp.path + "data", true);
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.exitCode, 124); // not ended by the time limit
-    EXPECT_TRUE(result.errors.Contains("Cannot unzip " + input)) << result.errors;
+    EXPECT_TRUE(result.errors.Contains("There is no file " + input)) << result.errors;
     EXPECT_FALSE(wxFileName::Exists(temp.path + "missing.kvr"));
 }
 
@@ -139,7 +139,7 @@ TEST(Docx2kvrProgram, ConvertsWithoutADisplay)
     const wxString missing = temp.path + "missing.docx";
     result = RunProgram({missing}, temp.path + "data", false, false);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing)) << result.errors;
+    EXPECT_TRUE(result.errors.Contains("There is no file " + missing)) << result.errors;
 }
 
 // A quick conversion never starts the GUI toolkit: with a display that cannot be reached it
@@ -159,7 +159,7 @@ TEST(Docx2kvrProgram, QuickConversionNeverStartsTheToolkit)
     const wxString missing = temp.path + "missing.docx";
     result = RunProgram({missing}, temp.path + "data", false, true, unreachable);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing)) << result.errors;
+    EXPECT_TRUE(result.errors.Contains("There is no file " + missing)) << result.errors;
 }
 
 TEST(Docx2kvrProgram, HelpAndNoArgumentPrintTheUsage)
@@ -175,9 +175,66 @@ TEST(Docx2kvrProgram, HelpAndNoArgumentPrintTheUsage)
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_TRUE((c.onOutput ? result.output : result.errors).StartsWith("Usage: docx2kvr "))
             << result.output << result.errors;
-        EXPECT_FALSE(result.errors.Contains("Cannot unzip"));
+        EXPECT_FALSE(result.errors.Contains("There is no file"));
     }
     EXPECT_FALSE(wxFileName::Exists(VAREK_BINARY_DIR "/--help.kvr"));
+}
+
+// A second argument is refused, never ignored: the template goes beside the document.
+TEST(Docx2kvrProgram, RefusesMoreThanOneArgument)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "a.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Text"})));
+    ProgramResult result =
+        RunProgram(std::vector<wxString>{input, temp.path + "out.kvr"}, temp.path + "data", true);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.errors.Contains("docx2kvr takes one document; its template is written "
+                                       "beside it as " +
+                                       temp.path + "a.kvr"))
+        << result.errors;
+    EXPECT_FALSE(wxFileName::Exists(temp.path + "out.kvr"));
+    EXPECT_FALSE(wxFileName::Exists(temp.path + "a.kvr"));
+}
+
+// Under a file-size limit the program says what it could not write, once, and ends.
+TEST(Docx2kvrProgram, AFileSizeLimitIsToldAsAFailedWrite)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "big.docx";
+    // Long paragraphs: the unpacked document part is little more than its text, the template
+    // (two bytes a character) about twice it.
+    std::string body;
+    for (int i = 0; i < 600; ++i) {
+        body += Paragraph({std::string(400, static_cast<char>('a' + i % 26)) + " word"});
+    }
+    ASSERT_TRUE(testing::WriteDocx(input, body));
+    const int partKilobytes = static_cast<int>(testing::DocumentXml(body).size() / 1024);
+    struct Case {
+        int kilobytes;
+        wxString message;
+    };
+    const Case cases[] = {
+        {partKilobytes / 2,
+         "Cannot write the unpacked part word/document.xml of " + input + ": File too large"},
+        {partKilobytes + 40, "Cannot write " + temp.path + "big.kvr: File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kilobytes);
+        ProgramPlace place;
+        place.program = "/bin/sh";
+        // The shell counts the limit in blocks of 512 bytes.
+        const wxString script =
+            wxString::Format("ulimit -f %d; exec \"$0\" \"$1\"", c.kilobytes * 2);
+        ProgramResult result = RunProgram({"-c", script, kBuiltProgram, input}, temp.path + "data",
+                                          true, true, wxString(), place);
+        EXPECT_EQ(result.exitCode, 1) << result.errors;
+        EXPECT_TRUE(result.errors.Contains(c.message)) << result.errors;
+        // One line, naming the failed write once.
+        EXPECT_EQ(wxString(result.errors).Trim().Freq('\n'), 0u) << result.errors;
+        EXPECT_EQ(wxString(result.errors).Replace("Cannot write", ""), 1u) << result.errors;
+        EXPECT_FALSE(wxFileName::Exists(temp.path + "big.kvr"));
+    }
 }
 
 // The libraries the loader opened during a run, from its own account of them.
@@ -237,7 +294,7 @@ TEST(Docx2kvrProgram, OpensTheToolkitOnlyForAWindow)
         EXPECT_EQ(AnyContains(files, "/converter/docx2kvr_gui.so"), c.toolkit);
         EXPECT_FALSE(AnyContains(files, "webkit")) << "the web engine is never needed";
         if (c.exitCode == 1) {
-            EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing));
+            EXPECT_TRUE(result.errors.Contains("There is no file " + missing));
         }
     }
 }
@@ -270,7 +327,7 @@ TEST(Docx2kvrProgram, TakesItsWindowsOnlyFromBesideItself)
     result = RunProgram({missing}, temp.path + "data", false, true, "", place);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.errors.Contains("docx2kvr: no windows: ")) << result.errors;
-    EXPECT_TRUE(result.errors.Contains("Cannot unzip " + missing)) << result.errors;
+    EXPECT_TRUE(result.errors.Contains("There is no file " + missing)) << result.errors;
 }
 
 // A viewable top-level window of the display with the given title, or 0.
