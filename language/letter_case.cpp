@@ -136,7 +136,9 @@ wxString ApplyTransformation(const wxString& value, Transformation transformatio
     case Transformation::AllCapitals:
         return UpperKeepingSpaces(value);
     case Transformation::FirstCapital:
-        return CapitalizeFirst(value);
+        // A date's text is written by its format, with the capitals English names of months
+        // and weekdays take: only its first letter changes.
+        return kind == CommandKind::Date ? CapitalizeFirstLetter(value) : CapitalizeFirst(value);
     case Transformation::InnerCapitals:
         return ToLower(value);
     case Transformation::FirstAndLastCapitals:

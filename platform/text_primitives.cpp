@@ -101,8 +101,9 @@ bool IsAllUpperCase(const wxString& text)
 
 namespace {
 
-// CapitalizeFirst of a text in which no double quote is followed by two blanks.
-wxString CapitalizeFirstOf(const wxString& text)
+// CapitalizeFirst (or, without `lowerRest`, CapitalizeFirstLetter) of a text in which no double
+// quote is followed by two blanks.
+wxString CapitalizeFirstOf(const wxString& text, bool lowerRest)
 {
     const wchar_t* const p = text.wc_str();
     const size_t n = text.length();
@@ -126,7 +127,7 @@ wxString CapitalizeFirstOf(const wxString& text)
     if (begin < n) {
         *o++ = ToUpperChar(p[begin]);
         for (size_t i = begin + 1; i < n; ++i) {
-            *o++ = ToLowerChar(p[i]);
+            *o++ = lowerRest ? ToLowerChar(p[i]) : p[i];
         }
     }
     return out;
@@ -134,14 +135,28 @@ wxString CapitalizeFirstOf(const wxString& text)
 
 } // namespace
 
-wxString CapitalizeFirst(const wxString& text)
+namespace {
+
+wxString CapitalizeFirstIn(const wxString& text, bool lowerRest)
 {
     if (text.find(L"\"  ") == wxString::npos) {
-        return CapitalizeFirstOf(text);
+        return CapitalizeFirstOf(text, lowerRest);
     }
     wxString cleaned(text);
     cleaned.Replace(L"\"  ", L"\"");
-    return CapitalizeFirstOf(cleaned);
+    return CapitalizeFirstOf(cleaned, lowerRest);
+}
+
+} // namespace
+
+wxString CapitalizeFirst(const wxString& text)
+{
+    return CapitalizeFirstIn(text, true);
+}
+
+wxString CapitalizeFirstLetter(const wxString& text)
+{
+    return CapitalizeFirstIn(text, false);
 }
 
 long long LeadingInteger(const wxString& text)

@@ -102,6 +102,8 @@ bool IsAllUpperCase(const wxString& text);
 // Sentence case: first character upper case, the rest lower case; a leading double quote is
 // kept (one) and blanks after it removed.
 wxString CapitalizeFirst(const wxString& text);
+// The same, but the rest stays as written: "monday, March 1" gives "Monday, March 1".
+wxString CapitalizeFirstLetter(const wxString& text);
 
 // The integer a text begins with: optional white space, an optional sign, decimal digits;
 // 0 when there are none. A value beyond the range saturates at its end (±(2^63 - 1)).

@@ -435,6 +435,26 @@ TEST_F(TemplateInterpreterTest, RussianMoneyWordsCarryRussianCurrencyNames)
     });
 }
 
+// A capitalised name capitalises a date's first letter and leaves the rest as its format wrote
+// it; names in capitals or with a capital inside keep their meaning.
+TEST_F(TemplateInterpreterTest, DatesKeepTheCapitalsOfTheirFormat)
+{
+    host.AddVariable("DueDate", "01.03.2027", VariableKind::Date);
+    host.AddVariable(U8("Дата"), "15.12.2026", VariableKind::Date);
+    host.locale = DateLocale::English;
+    ExpectAll({
+        {"{LONG:DueDate}", "Monday, March 1, 2027"},
+        {"{LONG:duedate}", "Monday, March 1, 2027"},
+        {"{LONG:DUEDATE}", "MONDAY, MARCH 1, 2027"},
+        {"{LONG:dUEDATE}", "monday, march 1, 2027"},
+        {"{LONG:Дата}", "Tuesday, December 15, 2026"},
+        {"{MONTHINWORDS:DueDate} {DAYOFWEEK:DueDate}", "March Monday"},
+        {"{FORMAT:DueDate}", "01 March 2027"},
+    });
+    host.locale = DateLocale::Russian;
+    ExpectAll({{"{LONG:Дата}", "15 декабря 2026 г."}});
+}
+
 TEST_F(TemplateInterpreterTest, WholeNumbersWithZeroFractionsKeepTheirGender)
 {
     ExpectCaseForms(host,
