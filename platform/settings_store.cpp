@@ -1,11 +1,20 @@
 #include "platform/settings_store.h"
 
+#include <algorithm>
+#include <string>
+
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
+
+#include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
+#include "platform/messages.h"
 
 namespace varek {
 
@@ -55,14 +64,78 @@ private:
     wxString saved;
 };
 
+// Why the bytes of a settings file are not read, or empty. Every value is looked up by a walk
+// over the groups and values of each level, so their number is bounded as well as the bytes.
+wxString SettingsRefusal(const std::string& bytes)
+{
+    const auto lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    if (lines > SettingsStore::kMaxLines) {
+        return wxString::Format("it holds more than %zu lines, the most a settings file may hold.",
+                                SettingsStore::kMaxLines);
+    }
+    size_t groups = 0;
+    for (size_t at = 0; at < bytes.size(); at = bytes.find('\n', at) + 1) {
+        const size_t start = bytes.find_first_not_of(" \t", at);
+        groups += start != std::string::npos && bytes[start] == '[';
+        if (bytes.find('\n', at) == std::string::npos) {
+            break;
+        }
+    }
+    if (groups > SettingsStore::kMaxGroups) {
+        return wxString::Format("it holds more than %zu keys, the most a settings file may hold.",
+                                SettingsStore::kMaxGroups);
+    }
+    if (!bytes.empty() && wxString::FromUTF8(bytes.data(), bytes.size()).empty()) {
+        return "it is not UTF-8 text.";
+    }
+    return {};
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const wxString& path) : filePath(path)
 {
-    config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, filePath, wxEmptyString,
-                                            wxCONFIG_USE_LOCAL_FILE, wxConvUTF8);
+    std::string bytes;
+    wxString reason;
+    switch (ReadDataFile(filePath, kMaxBytes, bytes, nullptr, &reason)) {
+    case DataFileRead::Read:
+        reason = SettingsRefusal(bytes);
+        break;
+    case DataFileRead::Missing:
+        reason.clear();
+        break;
+    case DataFileRead::Refused:
+        break;
+    }
+    if (!reason.empty()) {
+        bytes.clear();
+        refused = true;
+        ShowMessage("The settings file " + filePath + " was not read: " + reason +
+                        " The program starts with its default settings and leaves the file as "
+                        "it is; settings changed now last until the program closes.",
+                    MessageKind::Warning);
+    }
+    // A line the file form cannot take is left out as the file is read; the file keeps it.
+    wxLogNull quiet;
+    wxMemoryInputStream input(bytes.data(), bytes.size());
+    config = std::make_unique<wxFileConfig>(input, wxConvUTF8);
     config->SetExpandEnvVars(false);
     config->SetRecordDefaults(false);
+}
+
+bool SettingsStore::Save()
+{
+    if (refused) {
+        return false;
+    }
+    wxMemoryOutputStream text;
+    if (!config->Save(text, wxConvUTF8)) {
+        return false;
+    }
+    std::string bytes(text.GetSize(), '\0');
+    text.CopyTo(bytes.data(), bytes.size());
+    wxFileName::Mkdir(wxFileName(filePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return WriteFileAtomically(filePath, bytes);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -187,8 +260,7 @@ bool SettingsStore::Write(const wxString& key, const wxString& name, const wxStr
             return false;
         }
     }
-    wxFileName::Mkdir(wxFileName(filePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return config->Flush();
+    return Save();
 }
 
 bool SettingsStore::WriteString(const wxString& key, const wxString& name, const wxString& value)
@@ -218,7 +290,7 @@ bool SettingsStore::DeleteValue(const wxString& key, const wxString& name)
         // Deleting the last value must not remove the key itself.
         deleted = config->DeleteEntry(*entry, false);
     }
-    return deleted && config->Flush();
+    return deleted && Save();
 }
 
 bool SettingsStore::KeyExists(const wxString& key) const
@@ -243,8 +315,7 @@ bool SettingsStore::CreateKey(const wxString& key)
         config->Write("__key__", wxString());
         config->DeleteEntry("__key__", false);
     }
-    wxFileName::Mkdir(wxFileName(filePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return config->Flush();
+    return Save();
 }
 
 } // namespace varek

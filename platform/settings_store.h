@@ -17,7 +17,15 @@ namespace varek {
 
 class SettingsStore {
 public:
-    // A store kept in `filePath`; the file is read now and created by the first write.
+    // The most a settings file may hold; a real one holds a few kilobytes.
+    static constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 20;
+    static constexpr size_t kMaxLines = 20000;
+    static constexpr size_t kMaxGroups = 2000;
+
+    // A store kept in `filePath`; the file is read now and created by the first write. A file
+    // that is larger than the bounds above, no regular file, unreadable or no UTF-8 text is not
+    // read: the user is told, the store starts empty (the program's defaults), keeps what is
+    // written in memory and never writes over the file.
     explicit SettingsStore(const wxString& filePath);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -37,8 +45,9 @@ public:
     // False when the key or the value is missing, or the number is not a number.
     bool ReadString(const wxString& key, const wxString& name, wxString& value) const;
     bool ReadDword(const wxString& key, const wxString& name, std::uint32_t& value) const;
-    // Create the key when it is missing; false when the file cannot be written or cannot keep
-    // the value name (empty, holding '/', or ending in a blank): such a value is never stored.
+    // Create the key when it is missing; false when the file cannot be written (or was not
+    // read) or cannot keep the value name (empty, holding '/', or ending in a blank): such a
+    // value is never stored.
     bool WriteString(const wxString& key, const wxString& name, const wxString& value);
     bool WriteDword(const wxString& key, const wxString& name, std::uint32_t value);
     // False when the value was not there.
@@ -51,9 +60,12 @@ private:
     std::optional<wxString> WalkGroups(const wxString& key, bool create) const;
     std::optional<wxString> FindEntry(const wxString& group, const wxString& name) const;
     bool Write(const wxString& key, const wxString& name, const wxString& text);
+    // Writes the whole store over the file, unless the file was refused.
+    bool Save();
 
     wxString filePath;
     std::unique_ptr<wxFileConfig> config;
+    bool refused = false;
 };
 
 } // namespace varek

@@ -1,9 +1,13 @@
 #include "platform/settings_store.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 
 using varek::SettingsStore;
@@ -107,6 +111,86 @@ TEST(SettingsStoreTest, AValueNameIsKeptAsWrittenOrRefused)
     }
     wxString value;
     EXPECT_FALSE(reread.ReadString(kKey, "trailing blank", value));
+}
+
+// The bytes of a settings file of `groups` keys of `values` values each.
+std::string SettingsText(size_t groups, size_t values)
+{
+    std::string text;
+    for (size_t g = 0; g < groups; ++g) {
+        text += "[SOFTWARE/Key" + std::to_string(g) + "]\n";
+        for (size_t v = 0; v < values; ++v) {
+            text += "value" + std::to_string(v) + "=" + std::to_string(g) + "\n";
+        }
+    }
+    return text;
+}
+
+// A settings file past the bounds a real one keeps far below, or that cannot be read as one,
+// is refused before it is parsed: the user is told, the program starts with its defaults, and
+// the file is never written over. Within the bounds a file is read.
+TEST(SettingsStoreTest, AHostileSettingsFileIsRefusedToldAndLeftAsItIs)
+{
+    varek::testing::TempHome home;
+    const std::filesystem::path file = home.Root() / "settings.ini";
+    const wxString path = home.Text(file);
+    const auto put = [&file](const std::string& bytes) {
+        std::filesystem::remove(file);
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"no UTF-8", [&] { put("[Settings]\nname=caf\xE9\n"); }, "not UTF-8"},
+        {"too many keys", [&] { put(SettingsText(SettingsStore::kMaxGroups + 1, 0)); }, "keys"},
+        {"too many lines", [&] { put(SettingsText(1, SettingsStore::kMaxLines)); }, "lines"},
+        {"one long line", [&] { put("[a]\nx=" + std::string(3 << 20, 'y') + "\n"); },
+         "larger than 1 MB"},
+        {"sparse",
+         [&] {
+             put("[a]\n");
+             std::filesystem::resize_file(file, std::uintmax_t{2} << 30);
+         },
+         "larger than 1 MB"},
+        {"a pipe",
+         [&] {
+             std::filesystem::remove(file);
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const auto before = std::filesystem::status(file);
+        std::error_code noSize; // a pipe has none
+        const auto bytes = std::filesystem::file_size(file, noSize);
+        varek::RecordingMessageSink messages;
+        SettingsStore store(path);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].Contains(path)) << messages.messages[0];
+        EXPECT_TRUE(messages.messages[0].Contains(c.reason)) << messages.messages[0];
+        EXPECT_TRUE(messages.messages[0].Contains("default settings")) << messages.messages[0];
+        wxString value;
+        EXPECT_FALSE(store.ReadString("SOFTWARE\\Key0", "value0", value));
+        // What is written lasts while the program runs; the file stays as it was.
+        EXPECT_FALSE(store.WriteString(kKey, "x", "1"));
+        EXPECT_TRUE(store.ReadString(kKey, "x", value));
+        EXPECT_EQ(value, "1");
+        EXPECT_EQ(std::filesystem::status(file).type(), before.type());
+        if (std::filesystem::is_regular_file(file)) {
+            EXPECT_EQ(std::filesystem::file_size(file), bytes);
+        }
+    }
+    put(SettingsText(SettingsStore::kMaxGroups, 1));
+    varek::RecordingMessageSink messages;
+    SettingsStore store(path);
+    EXPECT_TRUE(messages.messages.empty());
+    wxString value;
+    EXPECT_TRUE(store.ReadString("software\\key1999", "VALUE0", value));
+    EXPECT_EQ(value, "1999");
 }
 
 } // namespace
