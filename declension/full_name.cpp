@@ -312,8 +312,12 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
         const bool knownB = IsKnownFirstName(b.View());
         const bool surnameA = HasSurnameEnding(a.View());
         const bool surnameB = HasSurnameEnding(b.View());
+        const bool foreignA = IsIndeclinableForeign(a.View());
+        const bool foreignB = IsIndeclinableForeign(b.View());
         if (knownA != knownB)
             firstName = knownA ? names[0] : names[1];
+        else if (foreignA != foreignB)
+            firstName = foreignA ? names[1] : names[0]; // Жан Дюбуа, Гарсиа Мишель
         else if (surnameA != surnameB)
             firstName = surnameA ? names[1] : names[0]; // Полина Аветисян, Аветисян Полина
         else

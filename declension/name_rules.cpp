@@ -141,6 +141,8 @@ template <std::size_t N> bool InList(std::wstring_view lower, const std::wstring
     return std::find(std::begin(list), std::end(list), lower) != std::end(list);
 }
 
+} // namespace
+
 // A foreign surname in -а or -я that does not decline: the ending follows a vowel (Моруа,
 // Гарсиа, Делакруа; not -ия, which declines: Данелия, Берия, nor the adjectives in -ая, -яя)
 // or the surname is a French one stressed on the ending (Дюма, Золя).
@@ -156,6 +158,8 @@ bool IsIndeclinableForeign(std::wstring_view w)
     wchar_t buffer[16];
     return InList(LowerInto(w, buffer), kIndeclinableFrench);
 }
+
+namespace {
 
 // A man's surname in -ец: the е drops when a vowel and one consonant stand before it
 // (Немец -> Немца, Заец -> Зайца); after two consonants or with no other vowel it stays
@@ -334,6 +338,9 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
     const wchar_t last = FromEnd(lower, 1);
     switch (last) {
     case L'а':
+        // Франсуа: a vowel before the final а marks a name that never declines.
+        if (lower.size() >= 3 && InClass(kVowels, FromEnd(lower, 2)))
+            return NamePatternId::NotDeclined;
         return ByLetterBeforeA(FromEnd(lower, 2));
     case L'я':
         return lower.ends_with(L"ия") ? NamePatternId::Iya : NamePatternId::Ya;

@@ -61,6 +61,10 @@ bool IsStressedPatronymic(std::wstring_view lower);
 // Петров, Чайковский, Аветисян, Шеварднадзе, Шевченко, Богданович.
 bool HasSurnameEnding(std::wstring_view lower);
 
+// Whether a surname in -а or -я never declines: a vowel before the ending (Дюбуа, Гарсиа,
+// Моруа; not -ия: Берия declines) or a French surname stressed on the ending (Дюма, Золя).
+bool IsIndeclinableForeign(std::wstring_view w);
+
 // Whether a lower-case name is one the rules know as a first name by itself: the names with a
 // fleeting vowel and the women's names in ь.
 bool IsBuiltInFirstName(std::wstring_view lower);

@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/text_utils.h"
+#include "declension/word_classes.h"
 #include "declension/word_list.h"
 #include "platform/text_primitives.h"
 
@@ -105,25 +106,72 @@ constexpr std::wstring_view kPersonAdjectives[] = {
 // Nouns whose proper name after them declines with them: "города Москвы", "реки Волги".
 constexpr std::wstring_view kAppositionHeads[] = {L"город", L"река"};
 
+// First parts of compounds that qualify the noun behind them and never decline themselves
+// ("интернет-магазин", "бизнес-план", "пресс-служба", "член-корреспондент").
+constexpr std::wstring_view kFixedCompoundHeads[] = {
+    L"альфа",  L"арт",  L"аудио",    L"бизнес", L"блиц",  L"бренд", L"веб",  L"видео",
+    L"джаз",   L"евро", L"интернет", L"кибер",  L"макси", L"медиа", L"мини", L"онлайн",
+    L"офлайн", L"пол",  L"поп",      L"пресс",  L"рок",   L"спорт", L"стоп", L"теле",
+    L"топ",    L"фан",  L"фитнес",   L"фото",   L"хит",   L"член",  L"шоу",  L"экспресс",
+};
+
 bool IsFixedPersonHead(std::wstring_view lowerHead)
 {
     return std::find(std::begin(kFixedPersonHeads), std::end(kFixedPersonHeads), lowerHead) !=
            std::end(kFixedPersonHeads);
 }
 
+// A noun by the word engine, or, where no classifier knows it and it ends in a consonant, as a
+// masculine noun ("коуч", "копирайтер", "сайт"); the gender cell is then masculine.
+wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                     AnimacyFlag& animacy)
+{
+    const GenderCode before = gender;
+    gender = GenderCode::Unset;
+    wxString declined = DeclineWord(word, caseCode, gender, animacy);
+    if (declined == word && gender == GenderCode::Unset) {
+        if (std::optional<wxString> form = DeclineUnknownMasculine(word, caseCode, animacy)) {
+            gender = GenderCode::Masculine;
+            return *form;
+        }
+    }
+    if (gender == GenderCode::Unset)
+        gender = before;
+    return declined;
+}
+
+// Whether a word declines as a noun of one gender: it changes in the genitive and tells its
+// gender.
+bool DeclinesAsNoun(std::wstring_view word)
+{
+    GenderCode gender = GenderCode::Unset;
+    AnimacyFlag animacy = 0;
+    const wxString text(word.data(), word.size());
+    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+           (gender == GenderCode::Masculine || gender == GenderCode::Feminine ||
+            gender == GenderCode::Neuter);
+}
+
+// A compound of two nouns declines both (вагон-ресторан -> вагона-ресторана, кресло-кровать ->
+// кресла-кровати, водитель-экспедитор), unless its first part is a fixed one (вице-, шеф-,
+// интернет-, бизнес-), its second is an adjective (научно-технический) or does not decline
+// (ток-шоу).
 bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
 {
     const std::wstring_view head = lower.substr(0, hyphen);
     if (std::find(std::begin(kDecliningCompoundHeads), std::end(kDecliningCompoundHeads), head) !=
         std::end(kDecliningCompoundHeads))
         return true;
-    // Two persons in one (водитель-экспедитор, инженер-программист): both halves decline.
-    if (IsFixedPersonHead(head))
+    const std::wstring_view tail = lower.substr(hyphen + 1);
+    // An adjective's first part ends in its linking vowel: научно-технический, северо-западный.
+    const bool adjective = (head.ends_with(L'о') || head.ends_with(L'е')) &&
+                           AdjectiveGender(tail) != GenderCode::Unset;
+    if (IsFixedPersonHead(head) || head.size() < 3 || tail.find(L'-') != std::wstring_view::npos ||
+        std::find(std::begin(kFixedCompoundHeads), std::end(kFixedCompoundHeads), head) !=
+            std::end(kFixedCompoundHeads) ||
+        adjective)
         return false;
-    GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacy = 0;
-    DeclineWord(wxString(head.data(), head.size()), FieldCaseCode{0}, gender, animacy);
-    return animacy == 1;
+    return DeclinesAsNoun(head) && DeclinesAsNoun(tail);
 }
 
 bool IsGoverningParticiple(std::wstring_view lower)
@@ -135,8 +183,9 @@ bool IsGoverningParticiple(std::wstring_view lower)
 }
 
 // Whether the word after a governing participle is its complement, which stays as it is: a
-// noun or adjective in the instrumental ("складом", "кафедрой", "делами", "частью") or, after
-// "исполняющий", "обязанности". Any other word is the noun the participle qualifies.
+// noun or adjective in the instrumental ("складом", "кафедрой", "делами", "частью",
+// "родильным домом"), any other word the participle cannot qualify, or, after "исполняющий",
+// "обязанности". Any other word is the noun the participle qualifies.
 bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
 {
     if (participle.starts_with(L"исполняющ"))
@@ -146,20 +195,7 @@ bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
         if (next.ends_with(ending))
             return true;
     }
-    return false;
-}
-
-// An adverb in -о in front of a participle qualifies the participle: "временно исполняющий
-// обязанности", "постоянно действующий".
-bool IsAdverbBeforeParticiple(std::wstring_view word, std::wstring_view next)
-{
-    if (word.size() < 3 || !word.ends_with(L'о'))
-        return false;
-    for (const std::wstring_view ending : {L"щий", L"щая", L"щее", L"щие"}) {
-        if (next.ends_with(ending))
-            return true;
-    }
-    return false;
+    return IsGovernedAfter(AdjectiveGender(participle), next);
 }
 
 bool IsPersonAdjective(std::wstring_view lower)
@@ -176,7 +212,7 @@ bool NamesPerson(const wxString& word)
 {
     const wxString lower = ToLower(TrimWhiteSpace(word));
     const std::wstring_view w = View(lower);
-    if (IsPersonAdjective(w))
+    if (IsPersonAdjective(w) || IsSubstantivisedMasculine(w))
         return true;
     const std::size_t hyphen = w.find(L'-');
     if (hyphen == std::wstring_view::npos || !IsFixedPersonHead(w.substr(0, hyphen)))
@@ -191,14 +227,55 @@ bool NamesPerson(const wxString& word)
 // when it is a person the engine does not know as such.
 void ProbeAnimacy(const wxString& probe, AnimacyFlag& found)
 {
-    GenderCode discard = GenderCode::Unset;
-    DeclineWord(probe, FieldCaseCode{0}, discard, found);
+    GenderCode gender = GenderCode::Unset;
+    DeclineWord(probe, FieldCaseCode{0}, gender, found);
     if (found == 1)
         return;
     const std::wstring_view view = View(probe);
     const std::size_t space = view.rfind(L' ');
-    if (NamesPerson(space == std::wstring_view::npos ? probe : Slice(probe, space + 1)))
+    const wxString last = space == std::wstring_view::npos ? probe : Slice(probe, space + 1);
+    // A noun no classifier knows names a person by its agent suffix ("копирайтер").
+    if (NamesPerson(last) || (gender == GenderCode::Unset && HasAgentSuffix(View(last))))
         found = 1;
+}
+
+// The first word of a text (up to its first space), lower case.
+wxString FirstWordLower(const wxString& text)
+{
+    const int space = text.Find(L' ');
+    return ToLower(space == wxNOT_FOUND ? text : Slice(text, 0, static_cast<std::size_t>(space)));
+}
+
+// A masculine adjective in front of a noun in -а or -я: the noun is a man's or of common
+// gender ("мировой судья", "главный староста"), a person.
+bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
+{
+    if (AdjectiveGender(adjective) != GenderCode::Masculine)
+        return false;
+    const std::wstring_view view = View(probe);
+    const std::wstring_view noun = view.substr(view.rfind(L' ') + 1);
+    return noun.size() > 2 && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
+           !noun.ends_with(L"ая") && !noun.ends_with(L"яя") && !IsPossessiveAdjective(noun);
+}
+
+// One word of a phrase with the word after it: an adverb in front of an adjective stays, a
+// possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
+wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
+                           AnimacyFlag animacy)
+{
+    const wxString lower = ToLower(word);
+    if (next.length() > 1) {
+        const wxString nextLower = FirstWordLower(next);
+        if (IsAdverbBefore(View(lower), View(nextLower)))
+            return word;
+        if (IsPossessiveAdjective(View(lower)) &&
+            AdjectiveGender(View(nextLower)) == GenderCode::Unset) {
+            const wxString declined = DeclinePossessiveAdjective(lower, caseCode, animacy);
+            const bool capital = !word.empty() && IsUpperLetter(word[0]);
+            return capital ? CapitalizeFirst(declined) : declined;
+        }
+    }
+    return DeclineWordPreservingCase(word, caseCode, animacy);
 }
 
 } // namespace
@@ -211,7 +288,7 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
         return trimmed;
     const bool capital = IsUpperLetter(view.front());
-    GenderCode discard = GenderCode::Unset;
+    GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacyCell = animacy;
     const wxString lower = ToLower(trimmed);
     const std::size_t hyphen = View(lower).find(L'-');
@@ -219,17 +296,27 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     if (hyphen != std::wstring_view::npos && IsFixedPersonHead(View(lower).substr(0, hyphen))) {
         // шеф-повар, вице-президент: the first part stays, the noun declines by itself.
         declined = Slice(lower, 0, hyphen + 1) +
-                   DeclineWord(Slice(lower, hyphen + 1), caseCode, discard, animacyCell);
+                   DeclineWord(Slice(lower, hyphen + 1), caseCode, gender, animacyCell);
     } else if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
+        // The first noun is the head: its animacy is the compound's (a завод-изготовитель is a
+        // thing, a водитель-экспедитор a person).
         AnimacyFlag headAnimacy = animacy;
-        declined = DeclineWord(Slice(lower, 0, hyphen), caseCode, discard, headAnimacy) + L"-" +
-                   DeclineWord(Slice(lower, hyphen + 1), caseCode, discard, animacyCell);
+        const wxString head = DeclineNoun(Slice(lower, 0, hyphen), caseCode, gender, headAnimacy);
+        AnimacyFlag tailAnimacy = headAnimacy;
+        GenderCode tailGender = GenderCode::Unset;
+        const wxString tail = Slice(lower, hyphen + 1);
+        wxString tailForm = DeclineNoun(tail, caseCode, tailGender, tailAnimacy);
+        if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy != 1 &&
+            tailAnimacy == 1)
+            tailForm = tail;
+        declined = head + L"-" + tailForm;
     } else {
-        declined = DeclineWord(lower, caseCode, discard, animacyCell);
+        declined = DeclineNoun(lower, caseCode, gender, animacyCell);
     }
-    // A form that is no word, of a word that is one, reads as a broken program: the typed word
-    // reads as a slip at worst.
-    if (KeepsTypedWord(View(lower), View(declined)))
+    // A form that is no word, of a word that is one, reads as a broken program: another
+    // spelling of it by sound, else the typed word, reads as a slip at worst.
+    declined = CheckDeclinedForm(View(lower), declined, caseCode, SpellingAlternative);
+    if (declined == lower)
         return trimmed;
     return capital ? CapitalizeFirst(declined) : declined;
 }
@@ -322,6 +409,8 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                     const wxString probe =
                         rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2) : rest;
                     ProbeAnimacy(probe, found);
+                    if (found != 1 && IsCommonGenderHead(View(ToLower(current)), probe))
+                        found = 1;
                     if (found == 1)
                         a = 1;
                 }
@@ -330,7 +419,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
             // the head, a person when it names one ("заведующий с", "исполняющий о").
             if (restLength <= 2 && NamesPerson(current))
                 a = 1;
-            result += DeclineWordPreservingCase(current, caseCode, a);
+            result += DeclinePhraseWord(current, rest, caseCode, a);
             if (a == 1)
                 found = 1;
         }
@@ -373,7 +462,7 @@ int FindPhraseSplit(const wxString& phrase)
                 return static_cast<int>(i) + 2;
             continue;
         }
-        if (IsAdverbBeforeParticiple(word, next))
+        if (IsAdverbBefore(word, next))
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
         // does not agree with the person adjective, which is then the head noun itself.
@@ -392,8 +481,14 @@ int FindPhraseSplit(const wxString& phrase)
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
         const bool conjunctionI = c1 == L'и' && c2 == L' ';
         const bool conjunctionIli = c1 == L'и' && c2 == L'л' && c3 == L'и' && i >= 4 && c4 == L' ';
-        if (adjectiveYa || adjectiveE || conjunctionI || conjunctionIli)
+        if (conjunctionI || conjunctionIli)
             continue;
+        if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word)) {
+            // An adjective that no noun follows stands for one and governs the next word
+            // ("ведущая новостей", "дежурный по этажу").
+            if (!IsGovernedAfter(AdjectiveGender(word), next))
+                continue;
+        }
         return static_cast<int>(i) + 2;
     }
     return -1;

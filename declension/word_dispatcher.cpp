@@ -96,6 +96,14 @@ constexpr PersonNoun kPersonNouns[] = {
     {L"цессионарий"},
 };
 
+// Agent suffixes of loan nouns for persons that the classifiers' endings take for things
+// (трейдер and рейдер like "кадр", фрилансер, спонсор, ритейлер, фандрайзер, дистрибьютер):
+// any noun with one of them is a person.
+constexpr std::wstring_view kPersonSuffixes[] = {
+    L"ейдер",  L"лансер", L"сорсер", L"понсор",  L"тейлер",
+    L"райзер", L"бьютер", L"рвейер", L"стример",
+};
+
 // Whole words the classifiers decline wrongly by their endings: loan nouns that never change
 // ("портье" is no "платье", "досье" no "копьё") and "бариста", which is no "триста".
 constexpr EndingRule kWordOverrides[] = {
@@ -129,7 +137,8 @@ constexpr std::uint32_t FinalLetters(const T (&items)[N], Word word)
 constexpr std::uint32_t kOverrideFinals =
     FinalLetters(kWordOverrides, [](const EndingRule& rule) { return rule.ending; });
 constexpr std::uint32_t kPersonNounFinals =
-    FinalLetters(kPersonNouns, [](const PersonNoun& noun) { return noun.word; });
+    FinalLetters(kPersonNouns, [](const PersonNoun& noun) { return noun.word; }) |
+    FinalLetters(kPersonSuffixes, [](std::wstring_view suffix) { return suffix; });
 
 const EndingRule* FindWordOverride(std::wstring_view word)
 {
@@ -157,6 +166,11 @@ const PersonNoun* FindPersonNoun(std::wstring_view text)
             if (rest == noun.word)
                 return &noun;
         }
+    }
+    static constexpr PersonNoun kBySuffix{};
+    for (const std::wstring_view suffix : kPersonSuffixes) {
+        if (word.ends_with(suffix))
+            return &kBySuffix;
     }
     return nullptr;
 }

@@ -399,7 +399,14 @@ std::shared_ptr<const RussianWordList>& InstalledList()
 }
 
 std::atomic<std::uint64_t> g_checked{0};
+std::atomic<std::uint64_t> g_respelled{0};
 std::atomic<std::uint64_t> g_kept{0};
+
+bool IsInstalledWord(std::wstring_view word)
+{
+    const RussianWordList* list = InstalledList().get();
+    return list != nullptr && list->Knows(word);
+}
 
 } // namespace
 
@@ -418,19 +425,31 @@ const RussianWordList* CurrentRussianWordList()
 
 WordCheckCounts GetWordCheckCounts()
 {
-    return {g_checked.load(std::memory_order_relaxed), g_kept.load(std::memory_order_relaxed)};
+    return {g_checked.load(std::memory_order_relaxed), g_respelled.load(std::memory_order_relaxed),
+            g_kept.load(std::memory_order_relaxed)};
 }
 
-bool KeepsTypedWord(std::wstring_view typed, std::wstring_view declined)
+wxString CheckDeclinedForm(std::wstring_view typed, const wxString& declined,
+                           FieldCaseCode caseCode, FormAlternatives alternatives)
 {
     const RussianWordList* list = CurrentRussianWordList();
-    if (list == nullptr || typed == declined)
-        return false;
+    const std::wstring_view form(declined.wx_str(), declined.length());
+    if (list == nullptr || typed == form)
+        return declined;
     g_checked.fetch_add(1, std::memory_order_relaxed);
-    if (list->Knows(declined) || !list->Knows(typed))
-        return false;
+    if (list->Knows(form))
+        return declined;
+    if (alternatives != nullptr) {
+        if (std::optional<wxString> other =
+                alternatives(typed, declined, caseCode, IsInstalledWord)) {
+            g_respelled.fetch_add(1, std::memory_order_relaxed);
+            return *other;
+        }
+    }
+    if (!list->Knows(typed))
+        return declined;
     g_kept.fetch_add(1, std::memory_order_relaxed);
-    return true;
+    return wxString(typed.data(), typed.size());
 }
 
 } // namespace varek::declension

@@ -12,9 +12,12 @@
 // them). Files that are missing or cannot be read leave the list empty: it knows no word, and
 // the declension then prints its rules' forms unchecked.
 
+#include "declension/declension_codes.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,16 +64,24 @@ std::shared_ptr<const RussianWordList>
 SetRussianWordList(std::shared_ptr<const RussianWordList> list);
 const RussianWordList* CurrentRussianWordList();
 
-// How often the check ran on a changed form and how often it kept the typed word instead.
+// How often the phrase declension checked a form it made, how often it printed another
+// spelling of it instead, and how often the typed word.
 struct WordCheckCounts {
     std::uint64_t checked = 0;
+    std::uint64_t respelled = 0;
     std::uint64_t kept = 0;
 };
 WordCheckCounts GetWordCheckCounts();
 
-// The form to print for a word the rules declined: the rules' form, unless the installed list
-// knows the typed word and not that form; then the typed word. `typed` and `declined` are lower
-// case.
-bool KeepsTypedWord(std::wstring_view typed, std::wstring_view declined);
+// The form to print for a typed word (lower case) that the rules declined: the rules' form when
+// no list is installed or the list knows it; else the first of `alternatives` (another spelling
+// of the form) that the list knows; else the typed word when the list knows it; else the
+// rules' form.
+using FormAlternatives = std::optional<wxString> (*)(std::wstring_view typed,
+                                                     const wxString& declined,
+                                                     FieldCaseCode caseCode,
+                                                     bool (*isWord)(std::wstring_view));
+wxString CheckDeclinedForm(std::wstring_view typed, const wxString& declined,
+                           FieldCaseCode caseCode, FormAlternatives alternatives);
 
 } // namespace varek::declension

@@ -2,6 +2,7 @@
 #include "declension/short_words.h"
 #include "declension/word_list.h"
 
+#include "tests/declension/shipped_dictionary.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,6 @@ namespace varek {
 namespace {
 
 using declension::RussianWordList;
-
-// The dictionary the program ships for Russian spelling (scripts/install-deps.sh installs it).
-std::shared_ptr<const RussianWordList> SystemList()
-{
-    static const auto list =
-        RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff", L"/usr/share/hunspell/ru_RU.dic");
-    return list;
-}
 
 // A small dictionary written by the test: one stem with two suffix rules, one of them bound to
 // a condition on the stem's last letter.
@@ -102,19 +95,6 @@ TEST(RussianWordList, KnowsFormsOfTheShippedDictionaryAndNoNonWords)
                                 L"реферей", L"перечени", L"биржой", L"столя"})
         EXPECT_FALSE(list->Knows(word)) << word;
 }
-
-// Installs the shipped dictionary for one test and puts the previous list back.
-class ShippedDictionary : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(SystemList()->Load()) << "the Russian spelling dictionary is not installed";
-        previous = declension::SetRussianWordList(SystemList());
-    }
-    void TearDown() override { declension::SetRussianWordList(previous); }
-
-    std::shared_ptr<const RussianWordList> previous;
-};
 
 std::vector<wxString> Words(const wxString& text)
 {

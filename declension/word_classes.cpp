@@ -1,0 +1,255 @@
+#include "declension/word_classes.h"
+
+#include "declension/paradigms.h"
+#include "declension/text_utils.h"
+#include "declension/word_list.h"
+
+#include <algorithm>
+#include <array>
+
+namespace varek::declension {
+
+namespace {
+
+constexpr std::wstring_view kConsonants = L"бвгджзклмнпрстфхцчшщ";
+constexpr std::wstring_view kHushingAndTse = L"жшчщц";
+
+bool IsOneOf(wchar_t c, std::wstring_view letters)
+{
+    return c != 0 && letters.find(c) != std::wstring_view::npos;
+}
+
+bool EndsWithAny(std::wstring_view word, std::initializer_list<std::wstring_view> endings)
+{
+    return std::any_of(endings.begin(), endings.end(),
+                       [word](std::wstring_view ending) { return word.ends_with(ending); });
+}
+
+bool AllRussianLowerCase(std::wstring_view word)
+{
+    return std::all_of(word.begin(), word.end(),
+                       [](wchar_t c) { return (c >= L'а' && c <= L'я') || c == L'ё'; });
+}
+
+// Prepositions that open a governed phrase: "ответственный за ...", "рабочий по ...".
+constexpr std::wstring_view kPrepositions[] = {
+    L"в",   L"во", L"на",  L"по",  L"с",     L"со",    L"к",     L"ко",    L"от",
+    L"до",  L"из", L"за",  L"для", L"при",   L"над",   L"под",   L"о",     L"об",
+    L"обо", L"у",  L"без", L"про", L"через", L"перед", L"между", L"среди", L"после",
+};
+
+wxString Append(std::wstring_view stem, std::wstring_view ending)
+{
+    wxString form(stem.data(), stem.size());
+    form.append(ending.data(), ending.size());
+    return form;
+}
+
+// The masculine singular endings for cases 2..6 of the engine (genitive, dative, accusative of
+// a thing, instrumental, prepositional), soft or hard; the accusative of a thing is the word.
+struct MasculineEndings {
+    std::wstring_view genitive, dative, instrumental, prepositional;
+};
+constexpr MasculineEndings kHard{L"а", L"у", L"ом", L"е"};
+constexpr MasculineEndings kSoft{L"я", L"ю", L"ем", L"е"};
+
+std::optional<wxString> MasculineForm(std::wstring_view word, std::wstring_view stem,
+                                      const MasculineEndings& endings, GrammaticalCase c,
+                                      std::wstring_view instrumental)
+{
+    switch (c) {
+    case GrammaticalCase::Genitive:
+        return Append(stem, endings.genitive);
+    case GrammaticalCase::Dative:
+        return Append(stem, endings.dative);
+    case GrammaticalCase::Accusative:
+        return wxString(word.data(), word.size());
+    case GrammaticalCase::Instrumental:
+        return Append(stem, instrumental);
+    case GrammaticalCase::Prepositional:
+        return Append(stem, endings.prepositional);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+GenderCode AdjectiveGender(std::wstring_view word)
+{
+    if (word.size() < 3)
+        return GenderCode::Unset;
+    if (EndsWithAny(word, {L"ый", L"ий", L"ой"}))
+        return GenderCode::Masculine;
+    if (EndsWithAny(word, {L"ая", L"яя", L"ья"}))
+        return GenderCode::Feminine;
+    if (EndsWithAny(word, {L"ое", L"ее", L"ье"}))
+        return GenderCode::Neuter;
+    if (EndsWithAny(word, {L"ые", L"ие", L"ьи"}))
+        return GenderCode::Plural;
+    return GenderCode::Unset;
+}
+
+bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
+{
+    const GenderCode nextGender = AdjectiveGender(next);
+    if (word.size() < 3 || nextGender == GenderCode::Unset || !AllRussianLowerCase(word))
+        return false;
+    const wchar_t last = word.back();
+    if (last != L'о' && last != L'е' && last != L'и')
+        return false;
+    // An adjective of the same gender agrees with the next one ("новое синее"); the ending of
+    // one that does not agree is an adverb's ("ранее заключённый").
+    const GenderCode gender = AdjectiveGender(word);
+    return gender == GenderCode::Unset || gender != nextGender;
+}
+
+bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
+{
+    if (next.empty() || gender == GenderCode::Unset)
+        return false;
+    if (std::find(std::begin(kPrepositions), std::end(kPrepositions), next) !=
+        std::end(kPrepositions))
+        return true;
+    if (!AllRussianLowerCase(next) || next.size() < 2)
+        return false;
+    // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира".
+    if (EndsWithAny(next, {L"ого", L"его", L"ому", L"ему", L"ым", L"ыми", L"ими", L"ых"}))
+        return true;
+    const GenderCode nextGender = AdjectiveGender(next);
+    if (nextGender != GenderCode::Unset && nextGender == gender)
+        return false; // another adjective of the same noun
+    // The last letters a noun in the nominative of that gender may have (with indeclinable
+    // loan words in a vowel).
+    const wchar_t last = next.back();
+    bool agrees = true;
+    switch (gender) {
+    case GenderCode::Masculine:
+        agrees = last != L'ы';
+        break;
+    case GenderCode::Feminine:
+        agrees = IsOneOf(last, L"аяьеиоую");
+        break;
+    case GenderCode::Neuter:
+        agrees = IsOneOf(last, L"оеёяиую");
+        break;
+    default:
+        return !IsOneOf(last, L"ыиая");
+    }
+    if (!agrees)
+        return true;
+    // A noun in the nominative singular is a dictionary entry; a form of one is not.
+    if (const RussianWordList* list = CurrentRussianWordList())
+        return list->Knows(next) && !list->IsEntry(next);
+    return false;
+}
+
+bool IsPossessiveAdjective(std::wstring_view word)
+{
+    if (word.size() < 5 || !EndsWithAny(word, {L"ье", L"ья", L"ьи"}))
+        return false;
+    return word.starts_with(L"треть") || IsOneOf(word[word.size() - 3], L"чжшщбвсф");
+}
+
+wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode,
+                                    AnimacyFlag animacy)
+{
+    const std::wstring_view w = View(word);
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (w.size() < 3 || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return word;
+    const std::wstring_view stem = w.substr(0, w.size() - 1); // keeps the ь
+    // Genitive, dative, accusative, instrumental, prepositional.
+    std::array<std::wstring_view, 5> endings;
+    switch (w.back()) {
+    case L'е':
+        endings = {L"его", L"ему", L"е", L"им", L"ем"};
+        break;
+    case L'я':
+        endings = {L"ей", L"ей", L"ю", L"ей", L"ей"};
+        break;
+    default:
+        endings = {L"их", L"им", animacy != 0 ? L"их" : L"и", L"ими", L"их"};
+        break;
+    }
+    return Append(stem, endings[static_cast<std::size_t>(c) - 2]);
+}
+
+bool IsSubstantivisedMasculine(std::wstring_view word)
+{
+    return word.size() >= 5 && AdjectiveGender(word) == GenderCode::Masculine &&
+           AllRussianLowerCase(word);
+}
+
+bool HasAgentSuffix(std::wstring_view word)
+{
+    return word.size() >= 4 &&
+           EndsWithAny(word, {L"тель", L"ер", L"ёр", L"ор", L"ист", L"лог", L"ант", L"ент", L"ник",
+                              L"щик", L"чик", L"ец", L"арь", L"ач"});
+}
+
+std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
+                                                AnimacyFlag& animacy)
+{
+    const std::wstring_view w = View(word);
+    if (w.size() < 3 || !AllRussianLowerCase(w) || !IsOneOf(w.back(), kConsonants))
+        return std::nullopt;
+    if (HasAgentSuffix(w))
+        animacy = 1;
+    // Unstressed after a hushing consonant or ц: -ем (коучем); the spelling check takes -ом
+    // where the dictionary knows only that.
+    const bool hushing = IsOneOf(w.back(), kHushingAndTse);
+    const Paradigm paradigm =
+        animacy != 0
+            ? (hushing ? Paradigm::DeclSgMascAnim_0_a_Iem : Paradigm::DeclSgMascAnim_0_a_Iom)
+            : (hushing ? Paradigm::DeclSgMasc_0_a_Iem : Paradigm::DeclSgMasc_0_a_Iom);
+    return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), animacy);
+}
+
+std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,
+                                            FieldCaseCode caseCode,
+                                            bool (*isWord)(std::wstring_view))
+{
+    const std::wstring_view d = View(declined);
+    std::vector<wxString> candidates;
+    // -ом/-ем, -ой/-ей after ж, ш, ч, щ, ц: which one depends on the stress.
+    if (d.size() >= 3 && IsOneOf(d[d.size() - 3], kHushingAndTse)) {
+        const std::wstring_view stem = d.substr(0, d.size() - 2);
+        for (const auto& [from, to] : {std::pair{L"ом", L"ем"}, std::pair{L"ем", L"ом"},
+                                       std::pair{L"ой", L"ей"}, std::pair{L"ей", L"ой"}}) {
+            if (d.ends_with(from))
+                candidates.push_back(Append(stem, to));
+        }
+    }
+    // A masculine noun in -ень, -ец, -ок, -ек, -ёк whose е, ё or о drops in the other cases
+    // (перечень -> перечня, ремень -> ремня, конец -> конца, звонок -> звонка), or a soft
+    // masculine one that keeps it (олень -> оленя).
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const bool soft = typed.ends_with(L'ь');
+    const std::wstring_view body = soft ? typed.substr(0, typed.size() - 1) : typed;
+    if (body.size() >= 4 && IsOneOf(body.back(), kConsonants) &&
+        IsOneOf(body[body.size() - 2], L"еёо") && AllRussianLowerCase(typed)) {
+        const std::wstring stem =
+            std::wstring(body.substr(0, body.size() - 2)) + body.back() + (soft ? L"ь" : L"");
+        const std::wstring_view fleeting =
+            soft ? std::wstring_view(stem).substr(0, stem.size() - 1) : std::wstring_view(stem);
+        const MasculineEndings& endings = soft ? kSoft : kHard;
+        const bool hushing = IsOneOf(body.back(), kHushingAndTse);
+        for (const std::wstring_view instrumental :
+             {soft || hushing ? L"ем" : L"ом", soft ? L"ём" : L"ом"}) {
+            if (auto form = MasculineForm(typed, fleeting, endings, c, instrumental))
+                candidates.push_back(*form);
+        }
+        if (soft) {
+            if (auto form = MasculineForm(typed, body, kSoft, c, L"ем"))
+                candidates.push_back(*form);
+        }
+    }
+    for (const wxString& candidate : candidates) {
+        if (candidate != declined && isWord(View(candidate)))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace varek::declension

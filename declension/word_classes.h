@@ -1,0 +1,63 @@
+#pragma once
+
+// Classes of words that the phrase declension tells apart by their letters and their neighbours
+// rather than one by one: adjectives by the gender of their ending, adverbs in front of an
+// adjective, the words a head governs, possessive adjectives, nouns of persons by their agent
+// suffix, and the forms a word may take by the sound before its ending. All take lower-case
+// words.
+
+#include "declension/declension_codes.h"
+
+#include <optional>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+// The gender an adjective's or participle's nominative ending shows: -ый, -ий, -ой masculine,
+// -ая, -яя, -ья feminine, -ое, -ее, -ье neuter, -ые, -ие, -ьи plural; Unset for other words.
+GenderCode AdjectiveGender(std::wstring_view word);
+
+// An adverb (-о, -е, -ее, -и: "ранее", "официально", "особо", "практически") in front of an
+// adjective or participle that it does not agree with: it stays as typed.
+bool IsAdverbBefore(std::wstring_view word, std::wstring_view next);
+
+// Whether `next` cannot be the noun that an adjective of `gender` in front of it qualifies, so
+// that it is a word the adjective (standing for a noun) governs: a preposition, an adjective in
+// an oblique case ("родильным"), a noun whose ending no nominative of that gender has
+// ("ведущая новостей"), or, where the spelling dictionary is installed, a form that is no
+// dictionary entry ("ведущий новостей").
+bool IsGovernedAfter(GenderCode gender, std::wstring_view next);
+
+// Possessive adjectives in -ий, -ье, -ья, -ьи ("собачье", "третья", "птичьи", "волчий"); the
+// nouns in -ье, -ья ("платье", "статья", "судья") are not.
+bool IsPossessiveAdjective(std::wstring_view word);
+// The possessive adjective in a field case, agreeing with a noun of its own ending's gender;
+// `animacy` 1 gives the animate accusative.
+wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode,
+                                    AnimacyFlag animacy);
+
+// A masculine adjective or participle that stands for a person when no noun follows it
+// ("рулевой", "дежурный", "заведующий").
+bool IsSubstantivisedMasculine(std::wstring_view word);
+
+// Nouns of persons by their agent suffix: -тель, -ер, -ёр, -ор, -ист, -лог, -ант, -ент, -ник,
+// -щик, -чик, -ец, -арь, -ач. Used for words no classifier knows.
+bool HasAgentSuffix(std::wstring_view word);
+
+// A word of three letters or more ending in a consonant that no classifier knows ("коуч",
+// "копирайтер"): a masculine noun, hard, soft or hushing by its last letter, animate when its
+// suffix names an agent. nullopt for words of other shapes.
+std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
+                                                AnimacyFlag& animacy);
+
+// The other spellings a declined form may have by the sound before its ending, tried when the
+// rules' form is no word: -ем, -ей for -ом, -ой after ж, ш, ч, щ, ц (unstressed), and the
+// masculine forms with a fleeting vowel of -ень, -ец, -ок, -ек ("перечня", "ремня"). `typed` is
+// the nominative the form was made from.
+std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,
+                                            FieldCaseCode caseCode,
+                                            bool (*isWord)(std::wstring_view));
+
+} // namespace varek::declension
