@@ -164,8 +164,13 @@ void BM_DeclineFieldValue(benchmark::State& state)
     }
     state.SetItemsProcessed(words);
     const declension::WordCheckCounts after = declension::GetWordCheckCounts();
-    state.counters["checked"] = static_cast<double>(after.checked - before.checked);
-    state.counters["kept"] = static_cast<double>(after.kept - before.kept);
+    // Per word declined.
+    const auto perWord = [words](std::uint64_t count) {
+        return words > 0 ? static_cast<double>(count) / static_cast<double>(words) : 0.0;
+    };
+    state.counters["checked"] = perWord(after.checked - before.checked);
+    state.counters["respelled"] = perWord(after.respelled - before.respelled);
+    state.counters["kept"] = perWord(after.kept - before.kept);
     declension::SetRussianWordList(previous);
 }
 BENCHMARK(BM_DeclineFieldValue)->Arg(0)->Arg(1);

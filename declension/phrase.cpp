@@ -263,8 +263,10 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
 wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
                            AnimacyFlag animacy)
 {
-    const wxString lower = ToLower(word);
-    if (next.length() > 1) {
+    // Adverbs end in -о, -е, -и; possessives in -е, -я, -и.
+    const wchar_t last = word.empty() ? 0 : ToLowerChar(word.Last());
+    if (next.length() > 1 && (last == L'о' || last == L'е' || last == L'и' || last == L'я')) {
+        const wxString lower = ToLower(word);
         const wxString nextLower = FirstWordLower(next);
         if (IsAdverbBefore(View(lower), View(nextLower)))
             return word;
