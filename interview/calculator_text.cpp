@@ -1,10 +1,12 @@
 #include "interview/calculator_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "language/calculator.h"
+#include "language/number_parts.h"
 
 namespace varek {
 
@@ -75,7 +77,7 @@ int OperandDigitCount(const wxString& expression)
     return count;
 }
 
-wxString ApplyCalculatorKey(const wxString& expression, int id)
+wxString ApplyCalculatorKey(const wxString& expression, int id, const NumberFormat& format)
 {
     if (const wxString append = Digit(id); !append.empty()) {
         return expression + append;
@@ -94,13 +96,13 @@ wxString ApplyCalculatorKey(const wxString& expression, int id)
     case kCalcKeyClearEntry:
         return expression.Left(OperandStart(expression));
     case kCalcKeyEquals:
-        return EvaluateCalculatorText(expression);
+        return EvaluateCalculatorText(expression, format);
     default:
         return expression;
     }
 }
 
-wxString EvaluateCalculatorText(const wxString& expression)
+wxString EvaluateCalculatorText(const wxString& expression, const NumberFormat& format)
 {
     bool hasOperator = false;
     for (wxUniChar c : expression) {
@@ -109,8 +111,20 @@ wxString EvaluateCalculatorText(const wxString& expression)
     if (!hasOperator) {
         return expression;
     }
-    wxString text = expression;
-    text.Replace(",", ".");
+    // Each number is read as typed numbers are read everywhere; other commas become points.
+    const std::wstring_view typed(expression.wc_str(), expression.length());
+    wxString text;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const size_t length = TypedNumberLength(typed, i);
+        const wxString plain =
+            length > 0 ? PlainNumber(typed.substr(i, length), format) : wxString();
+        if (!plain.empty()) {
+            text << (plain[0] == '.' ? "0" : "") << plain;
+            i += length - 1;
+        } else {
+            text << (typed[i] == L',' ? L'.' : typed[i]);
+        }
+    }
     // The evaluator reads 8-bit text; characters it cannot know stand for themselves.
     std::string bytes;
     for (wxUniChar c : text) {
@@ -134,6 +148,9 @@ wxString EvaluateCalculatorText(const wxString& expression)
     }
     if (result == "-0") {
         result = "0";
+    }
+    if (format.Decimal() == L',') {
+        std::replace(result.begin(), result.end(), '.', ',');
     }
     return wxString::FromAscii(result.c_str());
 }

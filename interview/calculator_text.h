@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include "language/number_parts.h"
+
 namespace varek {
 
 // The calculator dialog's text and keypad, without a window. The dialog shows the expression
@@ -47,12 +49,15 @@ wxString CurrentOperand(const wxString& expression);
 int OperandDigitCount(const wxString& expression);
 
 // The expression after pressing the key `id`; an unknown id changes nothing.
-wxString ApplyCalculatorKey(const wxString& expression, int id);
+wxString ApplyCalculatorKey(const wxString& expression, int id,
+                            const NumberFormat& format = NumberFormat());
 
-// "=": with an operator in the text, ',' becomes '.', the text is evaluated (a rejected text
-// gives 0) and the result written "%f" without trailing zeros and point. Without an operator
+// "=": with an operator in the text, its numbers are read under `format` (PlainNumber; other
+// commas are points), the text is evaluated (a rejected text gives 0) and the result written
+// "%f" without trailing zeros and point, with the decimal mark of `format`. Without an operator
 // the text is returned unchanged.
-wxString EvaluateCalculatorText(const wxString& expression);
+wxString EvaluateCalculatorText(const wxString& expression,
+                                const NumberFormat& format = NumberFormat());
 
 // The spin button beside the display: a click at height `y` of the button (1 to 14 up, 16 to
 // 31 down) steps the number of the last operand. Returns the new text (the same text when

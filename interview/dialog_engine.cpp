@@ -7,9 +7,11 @@
 #include "core/text_utils.h"
 #include "core/work_folders.h"
 #include "interview/value_lists.h"
+#include "language/number_parts.h"
 #include "language/template_date.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/document_renderer.h"
 
 namespace varek {
 
@@ -317,8 +319,9 @@ void DialogEngine::AddItemControls(int i)
         add(SecondButtonId(i), ControlType::SmallButton)->image = ButtonImage::Form;
     }
     add(ClearId(i), ControlType::SmallButton)->image = ButtonImage::Clear;
-    if (kind == VariableKind::Date && form == EngineForm::Interview) {
-        add(DateNoteId(i), ControlType::Note)->text = DateUnderstoodNote(value);
+    if ((kind == VariableKind::Date || kind == VariableKind::Number) &&
+        form == EngineForm::Interview) {
+        add(DateNoteId(i), ControlType::Note)->text = UnderstoodNote(kind, value);
     }
 }
 
@@ -846,6 +849,31 @@ wxString DateUnderstoodNote(const wxString& typed)
         *date, locale == DateLocale::English ? L"MMMM d, yyyy" : L"d MMMM yyyy 'г.'", locale);
 }
 
+wxString NumberUnderstoodNote(const wxString& typed, const NumberFormat& format)
+{
+    const std::wstring_view text(typed.wc_str(), typed.length());
+    size_t start = 0;
+    while (start < text.size() && (text[start] < L'0' || text[start] > L'9')) {
+        ++start;
+    }
+    if (start == text.size()) {
+        return wxString();
+    }
+    const std::wstring_view number = text.substr(start, TypedNumberLength(text, start));
+    if (!IsAmbiguousNumber(number, format)) {
+        return wxString();
+    }
+    wxString shown = FormatGroupedNumber(wxString(number.data(), number.size()), format);
+    shown.Replace(L"&nbsp;", L"\u00A0");
+    return shown.empty() ? shown : L"= " + shown;
+}
+
+wxString UnderstoodNote(ItemKind kind, const wxString& typed)
+{
+    return kind == VariableKind::Number ? NumberUnderstoodNote(typed, OptionsNumberFormat())
+                                        : DateUnderstoodNote(typed);
+}
+
 bool DialogEngine::RefuseImpossibleDate()
 {
     // Only the interview's answers feed the document; a read-only page cannot be mended.
@@ -884,7 +912,7 @@ void DialogEngine::UpdateDateNote(int i, const wxString& typed)
     if (note == nullptr) {
         return;
     }
-    wxString text = DateUnderstoodNote(typed);
+    wxString text = UnderstoodNote(GetItemType(i), typed);
     if (text == note->text) {
         return;
     }
@@ -899,7 +927,7 @@ void DialogEngine::OnValueChanged(int i)
 {
     const ItemKind kind = GetItemType(i);
     const wxString text = ValueText(i);
-    if (kind == VariableKind::Date) {
+    if (kind == VariableKind::Date || kind == VariableKind::Number) {
         UpdateDateNote(i, text);
     }
     if (form == EngineForm::RecordEditor) {

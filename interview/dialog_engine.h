@@ -7,6 +7,7 @@
 
 #include "core/window_placement.h"
 #include "interview/dialog_plan.h"
+#include "language/number_parts.h"
 
 namespace varek {
 
@@ -45,6 +46,12 @@ wxString PictureReference(const wxString& path);
 // ("01.03.2027"): the date it is read as, with the month named ("March 1, 2027",
 // "1 марта 2027 г."); "" for any other text.
 wxString DateUnderstoodNote(const wxString& typed);
+// The same beside a typed number answer that the settings could read two ways ("1.250" under a
+// decimal comma): "= " and the number as the documents show it ("= 1 250,00"); "" for any
+// other text.
+wxString NumberUnderstoodNote(const wxString& typed, const NumberFormat& format);
+// The note of a date or a number answer, under the user's settings.
+wxString UnderstoodNote(ItemKind kind, const wxString& typed);
 
 // Shows one page of an engine and returns the code the page ended with.
 class DialogPageRunner {

@@ -51,7 +51,8 @@ constexpr int ClearId(int i)
 {
     return 1371 + i;
 }
-// The date a typed date answer was read as, beside its edit (interview pages only).
+// The date a typed date answer, or the number a typed number answer, was read as, beside its
+// edit (interview pages only).
 constexpr int DateNoteId(int i)
 {
     return 1421 + i;

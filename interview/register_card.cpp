@@ -9,11 +9,13 @@
 #include "core/services.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
+#include "language/number_parts.h"
 #include "language/template_date.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
+#include "render/document_renderer.h"
 
 namespace varek {
 
@@ -229,7 +231,7 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
                 if (const size_t size = sizeOf("NumberS"); size > 0) {
                     limit = std::min(limit, size);
                 }
-                const std::int64_t number = LeadingInteger(text);
+                const std::int64_t number = LeadingWholeNumber(text, OptionsNumberFormat());
                 if (number != 0 && number != oldNumber) {
                     if (const auto holder = FindNumberHolder(registers, table, number, recordId)) {
                         rs->CancelUpdate();

@@ -165,6 +165,29 @@ wxString PlainNumber(std::wstring_view n, const NumberFormat& format)
     return out;
 }
 
+long long LeadingWholeNumber(const wxString& text, const NumberFormat& format)
+{
+    const std::wstring_view t(text.wc_str(), text.length());
+    size_t i = 0;
+    while (i < t.size() && (t[i] == L' ' || t[i] == L'\t')) {
+        ++i;
+    }
+    const size_t sign = i;
+    if (i < t.size() && (t[i] == L'-' || t[i] == L'+')) {
+        ++i;
+    }
+    if (!IsDigitAt(t, i)) {
+        return LeadingInteger(text);
+    }
+    const wxString plain = PlainNumber(t.substr(i, TypedNumberLength(t, i)), format);
+    if (plain.empty()) {
+        return LeadingInteger(text);
+    }
+    const int point = plain.Find('.');
+    return LeadingInteger(text.Mid(sign, i - sign) +
+                          (point == wxNOT_FOUND ? plain : plain.Left(point)));
+}
+
 NumberPieces SplitCutNumber(const wxString& cut, const NumberFormat& format)
 {
     NumberPieces pieces;

@@ -94,6 +94,11 @@ size_t TypedNumberLength(std::wstring_view text, size_t i);
 // groups of three digits ("1.2.3"): such a text is no number of these settings.
 wxString PlainNumber(std::wstring_view number, const NumberFormat& format);
 
+// The whole part of the number a text begins with (after blanks and a sign), its marks read by
+// FindDecimalMark: "1.250" under a decimal comma gives 1250, "12a/2024" 12; digits where the
+// number's marks are none of these settings are read as LeadingInteger reads them.
+long long LeadingWholeNumber(const wxString& text, const NumberFormat& format);
+
 // The whole part and the fraction digits of a text that CutAfterNumber already cut, with the
 // rules of IntegerPartOf and FractionPartOf (the formatters split once instead of cutting the
 // value again for each part).

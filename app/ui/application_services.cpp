@@ -16,6 +16,7 @@
 #include "editor/ui/document_window.h"
 #include "editor/ui/header_footer_dialog.h"
 #include "platform/paths.h"
+#include "render/document_renderer.h"
 
 namespace varek {
 
@@ -181,7 +182,7 @@ bool ApplicationServices::RunSettingsDialog(TemplateDocument& doc, WindowPlaceme
     if (g_MainFrame == nullptr) {
         return false;
     }
-    const NumberFormat before = MainFrame::OptionsNumberFormat();
+    const NumberFormat before = OptionsNumberFormat();
     GetDateFormatPicture(DatePictureForm::Short);
     const DateReading datesBefore = GetUserDateReading();
     SettingsDialog settingsDialog(&doc.body.interview, WindowOf(over));

@@ -59,6 +59,7 @@
 #include "language/number_answers.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/document_renderer.h"
 #include "render/header_footer_css.h"
 #include "render/ui/page_setup_dialog.h"
 #include "spelling/language_choice.h"
@@ -1591,14 +1592,6 @@ void MainFrame::RunCommand(int id)
         break;
     }
     UpdateCommandStates();
-}
-
-NumberFormat MainFrame::OptionsNumberFormat()
-{
-    NumberFormat format;
-    format.thousandSeparator = g_AppOptions.thousandsSeparator;
-    format.decimalSeparator = g_AppOptions.decimalSeparator;
-    return format;
 }
 
 void MainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,

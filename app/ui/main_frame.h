@@ -137,7 +137,6 @@ public:
     // the separators now set, so that they keep their values.
     void KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,
                           TemplateDocument& settingsDocument);
-    static NumberFormat OptionsNumberFormat();
 
     // --- what the documents ask of the application (through the services)
     int GetCurrentRibbonTab() const { return ribbonTab; }

@@ -8,6 +8,7 @@
 
 #include "core/ui/dialog_buttons.h"
 #include "interview/calculator_text.h"
+#include "render/document_renderer.h"
 
 namespace varek {
 
@@ -116,7 +117,7 @@ CalculatorDialog::CalculatorDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY
 
 void CalculatorDialog::PressKey(int id)
 {
-    g_CalculatorExpression = ApplyCalculatorKey(g_CalculatorExpression, id);
+    g_CalculatorExpression = ApplyCalculatorKey(g_CalculatorExpression, id, OptionsNumberFormat());
     ShowExpression();
 }
 

@@ -47,6 +47,29 @@ TEST(CalculatorText, Keypad)
     EXPECT_EQ(OperandDigitCount("2+1,234.5"), 5);
 }
 
+// The calculator reads a field's number as the documents read it under the settings' marks and
+// writes its result with their decimal mark.
+TEST(CalculatorText, NumbersAreReadUnderTheSettingsMarks)
+{
+    NumberFormat european;
+    european.thousandSeparator = L'<';
+    european.decimalSeparator = L',';
+    const NumberFormat us;
+    const struct {
+        const char* expression;
+        const NumberFormat* format;
+        const char* result;
+    } cases[] = {
+        {"1.250,50*2", &european, "2501"}, {"1.250*2", &european, "2500"},
+        {"37.50/2", &european, "18,75"},   {"2,5*3", &european, "7,5"},
+        {"1,250.50*2", &us, "2501"},       {"1,250*2", &us, "2500"},
+        {"1.250,50*2", &us, "2501"},       {"2,5*3", &us, "7.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EvaluateCalculatorText(c.expression, *c.format), c.result) << c.expression;
+    }
+}
+
 TEST(CalculatorText, SpinSteps)
 {
     const struct {

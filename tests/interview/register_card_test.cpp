@@ -101,7 +101,11 @@ TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
     };
     const Case cases[] = {{"12a/2024", 12, "12a/2024"},
                           {"abc", 0, "abc"},
-                          {"0123456789XYZ", 123456789, "0123456789"}}; // the column holds 10
+                          {"0123456789XYZ", 123456789, "0123456789"}, // the column holds 10
+                          // Read as every typed number: its marks by the one rule.
+                          {"1,250", 1250, "1,250"},
+                          {"1.250,50", 1250, "1.250,50"},
+                          {"7.5", 7, "7.5"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(card.SaveValues(
             {wxString::FromUTF8(c.number), wxString::FromUTF8("5 февраля 2024 г."), "Bolt"}));

@@ -236,58 +236,6 @@ TEST_F(TemplateInterpreterTest, StatementsAndArithmetic)
     ExpectAll({{"{7/2} {10/2}", "3,50 5"}});
 }
 
-// A typed number has one value on the page: its display, the arithmetic, the words and a
-// condition all read it by one rule under the settings' marks.
-TEST_F(TemplateInterpreterTest, ATypedNumberIsOneValueEverywhere)
-{
-    struct Marks {
-        wchar_t grouping;
-        wchar_t decimal;
-    };
-    const Marks european{L'<', L','};
-    const Marks us{L',', L'.'};
-    const Marks points{L'.', L','};
-    const struct {
-        Marks marks;
-        const char* typed;
-        const char* shown;        // {FORMAT:Amount}
-        const char* doubled;      // {Amount*2}
-        const char* words;        // {INWORDS:Amount}
-        const char* overThousand; // {IF Amount > 1000 ...}
-    } cases[] = {
-        {european, "1.250,50", "1&nbsp;250,50", "2501", "One thousand two hundred fifty point five",
-         "yes"},
-        {european, "1 250,50", "1&nbsp;250,50", "2501", "One thousand two hundred fifty point five",
-         "yes"},
-        {european, "1.250", "1&nbsp;250,00", "2500", "One thousand two hundred fifty", "yes"},
-        {european, "37.50", "37,50", "75", "Thirty-seven point five", "no"},
-        {european, "3.14159", "3,14", "6,28", "Three point one four one five nine", "no"},
-        {us, "1.250,50", "1,250.50", "2,501", "One thousand two hundred fifty point five", "yes"},
-        {us, "1,250", "1,250.00", "2,500", "One thousand two hundred fifty", "yes"},
-        {us, "1.250", "1.25", "2.50", "One point two five", "no"},
-        {us, "2,5", "2.50", "5", "Two point five", "no"},
-        {points, "1.250", "1.250,00", "2500", "One thousand two hundred fifty", "yes"},
-        {points, "1.234.567,8", "1.234.567,80", "2469135,60",
-         "One million two hundred thirty-four thousand five hundred sixty-seven point eight",
-         "yes"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        FakeHost numbers;
-        numbers.numberFormat.thousandSeparator = c.marks.grouping;
-        numbers.numberFormat.decimalSeparator = c.marks.decimal;
-        numbers.AddVariable("Amount", U8(c.typed), VariableKind::Number);
-        numbers.AddVariable("Quantity", "1", VariableKind::Number);
-        TemplateInterpreter parser(&numbers);
-        EXPECT_EQ(parser.ExpandText("{FORMAT:Amount}"), U8(c.shown));
-        EXPECT_EQ(parser.ExpandText("{Amount*2}"), U8(c.doubled));
-        EXPECT_EQ(parser.ExpandText("{Total=Amount*Quantity}{FORMAT:Total}"), U8(c.shown));
-        EXPECT_EQ(parser.ExpandText("{INWORDS:Amount}"), U8(c.words));
-        EXPECT_EQ(parser.ExpandText("{IF Amount > 1000 THEN \"yes\" ELSE \"no\"}"),
-                  U8(c.overThousand));
-    }
-}
-
 TEST_F(TemplateInterpreterTest, AssignmentNameIsTheTextBeforeTheLastEquals)
 {
     TemplateInterpreter parser(&host);

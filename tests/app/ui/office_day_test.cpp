@@ -127,6 +127,49 @@ TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
     })) << PageText(other->GetView());
 }
 
+// An amount typed with a mark the settings do not name ("1.250" under a decimal comma) reads
+// as one value on the whole page, and Settings -> Defaults -> OK keeps that value.
+TEST_F(OfficeDayTest, TypedAmountsKeepTheirValueThroughDefaults)
+{
+    const struct {
+        const char* typed;
+        const char* before; // the amount and its double as the letter shows them first
+        const char* after;  // the same after Defaults
+        const char* answer; // the answer after Defaults
+        const char* words;
+    } cases[] = {
+        {"1.250", "250,00 / 2500", "$1,250.00 / 2,500", "1,250",
+         "one thousand two hundred fifty dollars"},
+        {"1.250,50", "250,50 / 2501", "$1,250.50 / 2,501", "1,250.50",
+         "one thousand two hundred fifty dollars and fifty cents"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g_AppOptions.thousandsSeparator = L'<';
+        g_AppOptions.decimalSeparator = L',';
+        TemplateContent body;
+        AmountTemplate(body, c.typed);
+        body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
+            "Total: {CURRENCY:Amount} / {Amount*2} ({CURRENCYINWORDS:Amount}).";
+        DocumentWindow* letter = Open(wxString::Format("amount%d.kvr", n++), body);
+        ASSERT_NE(letter, nullptr);
+        EditingView& view = letter->GetView();
+        ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains(c.before); })) << PageText(view);
+        EXPECT_TRUE(PageText(view).Lower().Contains(c.words)) << PageText(view);
+
+        WhenModal<SettingsDialog> settings([&](SettingsDialog& dialog) {
+            testing::Click(dialog, SettingsDialog::kIdDefaults);
+            testing::Click(dialog, wxID_OK);
+        });
+        view.RunCommand(kCmdSettings);
+        ASSERT_TRUE(settings.done);
+        ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains(c.after); })) << PageText(view);
+        EXPECT_TRUE(PageText(view).Lower().Contains(c.words)) << PageText(view);
+        EXPECT_EQ(letter->GetDocument().body.interview.GetAt(0)->GetAt(0)->format.text, c.answer);
+    }
+}
+
 TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
 {
     SetUserLocale(DateLocale::English);

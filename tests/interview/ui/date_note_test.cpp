@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 
+#include "core/app_options.h"
 #include "core/dialog_metrics.h"
 #include "core/text_utils.h"
 #include "interview/ui/dialog_window.h"
@@ -111,6 +112,61 @@ TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
     }});
     dlg.DoModal();
     EXPECT_EQ(player.done, 1u);
+}
+
+// A number typed with a mark the settings do not name, that they could read two ways ("1.250"
+// under a decimal comma and a blank for grouping), shows beside its field the number the
+// documents will print; a number that reads one way shows nothing there.
+TEST_F(DateNoteTest, AnAmbiguousTypedNumberShowsTheNumberItIsReadAs)
+{
+    const wchar_t grouping = g_AppOptions.thousandsSeparator;
+    const wchar_t decimal = g_AppOptions.decimalSeparator;
+    g_AppOptions.thousandsSeparator = L'<';
+    g_AppOptions.decimalSeparator = L',';
+    TemplateTree shell;
+    TemplatePart* terms = AddPage(shell, "Price", 500, 170);
+    AddInterviewVariable(terms, VariableKind::Text, "Goods", "laptop");
+    AddInterviewVariable(terms, VariableKind::Number, "Amount")->format.fontFace = "Amount";
+    doc.CopyDialogFrom(shell);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    const auto noteShown = [&] { return ControlOf(dlg, DateNoteId(1))->IsShown(); };
+    StepPlayer player({[&] {
+        EXPECT_FALSE(noteShown()) << "a note with nothing typed";
+        const struct {
+            const char* typed;
+            const char* note; // "" for none
+        } cases[] = {
+            {"1.250", "= 1\u00A0250,00"},  {"1.250,50", ""}, {"37.50", ""}, {"12,5", ""},
+            {"$2.000", "= 2\u00A0000,00"}, {"1 250", ""},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            varek::testing::Type(*PageOf(dlg), ValueId(1), wxString::FromUTF8(c.typed));
+            if (*c.note == 0) {
+                EXPECT_FALSE(noteShown());
+                continue;
+            }
+            ASSERT_TRUE(noteShown());
+            auto* note = dynamic_cast<wxStaticText*>(ControlOf(dlg, DateNoteId(1)));
+            EXPECT_EQ(note->GetLabel(), wxString::FromUTF8(c.note));
+            const wxRect noteRect = note->GetRect();
+            EXPECT_GE(noteRect.GetLeft(), ControlOf(dlg, ValueId(1))->GetRect().GetRight());
+            EXPECT_LE(noteRect.GetRight(), ControlOf(dlg, ChooserId(1))->GetRect().GetLeft());
+            EXPECT_GE(noteRect.GetWidth(), note->GetTextExtent(note->GetLabel()).x);
+            Capture(PageOf(dlg), "number-note", [&](const wxImage& shot) {
+                return CountPixels(shot, noteRect,
+                                   [](int r, int g, int b) { return r + g + b < 300; }) > 20;
+            });
+        }
+        varek::testing::Type(*PageOf(dlg), ValueId(1), "1.250");
+        varek::testing::Click(*PageOf(dlg), kIdOk);
+    }});
+    dlg.DoModal();
+    g_AppOptions.thousandsSeparator = grouping;
+    g_AppOptions.decimalSeparator = decimal;
+    EXPECT_EQ(player.done, 1u);
+    doc.CopyDialogFrom(dlg.GetShell());
+    EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "1.250") << "kept as typed";
 }
 
 } // namespace
