@@ -235,7 +235,10 @@ void ProbeAnimacy(const wxString& probe, AnimacyFlag& found)
     const std::size_t space = view.rfind(L' ');
     const wxString last = space == std::wstring_view::npos ? probe : Slice(probe, space + 1);
     // A noun no classifier knows names a person by its agent suffix ("копирайтер").
-    if (NamesPerson(last) || (gender == GenderCode::Unset && HasAgentSuffix(View(last))))
+    // Plurals in -ане, -яне are of persons (граждане, россияне).
+    const std::wstring_view lastView = View(last);
+    if (NamesPerson(last) || (gender == GenderCode::Unset && HasAgentSuffix(lastView)) ||
+        (lastView.size() > 5 && (lastView.ends_with(L"ане") || lastView.ends_with(L"яне"))))
         found = 1;
 }
 

@@ -133,14 +133,16 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
     case GenderCode::Neuter:
         agrees = IsOneOf(last, L"оеёяиую");
         break;
-    default:
-        return !IsOneOf(last, L"ыиая");
+    default: // plural: "новые правила", "иностранные граждане"
+        return !IsOneOf(last, L"ыиаяе");
     }
     if (!agrees)
         return true;
-    // A noun in the nominative singular is a dictionary entry; a form of one is not.
+    // A noun in the nominative singular is a dictionary entry; a form of one is not. Of a
+    // compound ("вагон-ресторан") its last part tells.
+    const std::wstring_view noun = next.substr(next.rfind(L'-') + 1);
     if (const RussianWordList* list = CurrentRussianWordList())
-        return list->Knows(next) && !list->IsEntry(next);
+        return !noun.empty() && list->Knows(noun) && !list->IsEntry(noun);
     return false;
 }
 

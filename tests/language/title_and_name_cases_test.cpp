@@ -2,6 +2,7 @@
 // case: what a contract prints for "в лице {GEN:должность} {GEN:фио}".
 #include <gtest/gtest.h>
 
+#include "declension/word_list.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
 
@@ -44,6 +45,37 @@ TEST(TitleAndNameCases, FieldsDeclineTitlesAndNamesAsRussianHasThem)
         TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
     }
+}
+
+// What a contract prints through fields for words of each class, with the spelling dictionary
+// the program installs at start.
+TEST(TitleAndNameCases, FieldsDeclineWordsByTheirClassAndPrintNoNonWord)
+{
+    const auto previous = declension::SetRussianWordList(declension::RussianWordList::Open(
+        L"/usr/share/hunspell/ru_RU.aff", L"/usr/share/hunspell/ru_RU.dic"));
+    const FieldCase cases[] = {
+        {"предмет", "ранее заключённый договор", "{GEN:предмет}", "ранее заключённого договора"},
+        {"предмет", "заранее оплаченный товар", "{INS:предмет}", "заранее оплаченным товаром"},
+        {"должность", "ведущая новостей", "{INS:должность}", "ведущей новостей"},
+        {"должность", "ведущий программы", "{ACC:должность}", "ведущего программы"},
+        {"предмет", "третье лицо", "{GEN:предмет}", "третьего лица"},
+        {"должность", "мировой судья", "{ACC:должность}", "мирового судью"},
+        {"должность", "копирайтер", "{ACC:должность}", "копирайтера"},
+        {"должность", "андеррайтер", "{GEN:должность}", "андеррайтера"},
+        {"предмет", "школа-интернат", "{GEN:предмет}", "школы-интерната"},
+        {"предмет", "завод-изготовитель", "{ACC:предмет}", "завод-изготовитель"},
+        {"должность", "рефери", "{GEN:должность}", "рефери"},
+        {"предмет", "перечень", "{GEN:предмет}", "перечня"},
+        {"предмет", "картридж", "{INS:предмет}", "картриджем"},
+        {"фио", "Эжен Делакруа", "{DAT:фио}", "Эжену Делакруа"},
+    };
+    for (const FieldCase& c : cases) {
+        FakeHost host;
+        host.AddVariable(U8(c.variable), U8(c.value));
+        TemplateInterpreter parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
+    }
+    declension::SetRussianWordList(previous);
 }
 
 } // namespace
