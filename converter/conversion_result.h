@@ -35,6 +35,9 @@ struct LeftOut {
     int equations = 0;
     int charts = 0;
     int comments = 0;
+    // Tracked changes (insertions, deletions, moves, changed paragraph marks): the text is
+    // read with every one accepted. Not counted as left out.
+    int trackedChanges = 0;
 
     int Count() const { return pictures + equations + charts + comments; }
     bool Any() const { return Count() > 0; }
@@ -95,6 +98,20 @@ public:
     wxString CellListLabel(const DocxNode& paragraph);
 
     LeftOut leftOut;
+    // The converter's check of itself: the paragraphs (and tables) of the document whose
+    // words the template lacks, and how many words they lack.
+    int lostParagraphs = 0;
+    int lostWords = 0;
+    // Brace expressions the document typed, which the template reads as its commands: how
+    // many, and the first few.
+    int typedCommands = 0;
+    std::vector<wxString> typedCommandExamples;
+    // The headers and footers of the document that the template has no place for ("first-page
+    // header", "even-page footer").
+    std::vector<wxString> headersLeftOut;
+    // The label the template prints on the paragraph converted last (a typed number it took
+    // over as numbering), whose words the check counts with the item's.
+    wxString printedLabel;
     // The notes referred to, in the order their references were read.
     std::vector<NoteReference> notes;
     // The number of the note whose text is being converted; 0 in the body.

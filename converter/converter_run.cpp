@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/filename.h>
 
@@ -80,6 +81,53 @@ private:
     wxString file;
     MessageSink* previous;
 };
+
+wxString Counted(int count, const char* one, const char* many)
+{
+    return wxString::Format("%d %s", count, count == 1 ? one : many);
+}
+
+// What the user is told after a conversion that wrote its template: what was left out, what
+// was read otherwise than the document shows it, and any loss of words the converter found in
+// its check of itself; empty when there is nothing to tell.
+wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
+{
+    std::vector<wxString> notes;
+    const LeftOut& left = result.leftOut;
+    if (left.Any()) {
+        notes.push_back(left.Describe() + (left.Count() == 1 ? " was" : " were") +
+                        " not imported from " + inputPath + ".");
+    }
+    if (result.lostParagraphs > 0) {
+        notes.push_back(Counted(result.lostParagraphs, "paragraph", "paragraphs") + " with " +
+                        Counted(result.lostWords, "word", "words") + " could not be imported" +
+                        (left.Any() ? wxString(".") : " from " + inputPath + "."));
+    }
+    if (result.typedCommands > 0) {
+        wxString examples;
+        for (const wxString& example : result.typedCommandExamples) {
+            examples += (examples.empty() ? "" : ", ") + example;
+        }
+        notes.push_back(
+            Counted(result.typedCommands, "brace expression was", "brace expressions were") +
+            " read as template commands (" + examples +
+            (result.typedCommands > static_cast<int>(result.typedCommandExamples.size()) ? ", ...)."
+                                                                                         : ")."));
+    }
+    if (left.trackedChanges > 0) {
+        notes.push_back(Counted(left.trackedChanges, "tracked change was", "tracked changes were") +
+                        " accepted: the template holds the text as it reads with every change "
+                        "made.");
+    }
+    for (const wxString& part : result.headersLeftOut) {
+        notes.push_back("The " + part + " was not imported.");
+    }
+    wxString text;
+    for (const wxString& note : notes) {
+        text += (text.empty() ? "" : " ") + note;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -199,11 +247,11 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
                     MessageKind::Error);
         return 1;
     }
-    if (left.Any()) {
-        // The template was written, but the user must know what it lacks.
-        ShowMessage(left.Describe() + (left.Count() == 1 ? " was" : " were") +
-                        " not imported from " + inputPath + ".",
-                    MessageKind::Warning);
+    // The template was written, but the user must know what it lacks and what it reads
+    // otherwise than the document.
+    const wxString notes = ClosingNotes(result, inputPath);
+    if (!notes.empty()) {
+        ShowMessage(notes, MessageKind::Warning);
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "converter/styles.h"
 #include "converter/table_conversion.h"
 #include "converter/typed_number.h"
+#include "converter/word_check.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -46,6 +47,54 @@ wxString LeftOut::Describe() const
 }
 
 namespace {
+
+const DocxNode* FindChild(const DocxNode& node, const wchar_t* name)
+{
+    for (const DocxNode& child : node.children) {
+        if (child.Is(name)) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+// A change tracked on a paragraph's mark ("pPr"/"rPr"/"ins" or "del"): none, inserted or
+// deleted. A deleted mark joins the paragraph to the next one.
+enum class MarkChange { None, Inserted, Deleted };
+
+MarkChange ParagraphMarkChange(const DocxNode& paragraph)
+{
+    const DocxNode* pPr = FindChild(paragraph, L"pPr");
+    const DocxNode* rPr = pPr ? FindChild(*pPr, L"rPr") : nullptr;
+    if (!rPr) {
+        return MarkChange::None;
+    }
+    return FindChild(*rPr, L"del")   ? MarkChange::Deleted
+           : FindChild(*rPr, L"ins") ? MarkChange::Inserted
+                                     : MarkChange::None;
+}
+
+// Puts the content of `first`, whose mark was deleted, at the start of `next`: the joined
+// paragraph keeps the properties of the mark that stays, `next`'s.
+void JoinParagraphs(DocxNode& first, DocxNode& next)
+{
+    std::vector<DocxNode> joined;
+    joined.reserve(first.children.size() + next.children.size());
+    auto rest = next.children.begin();
+    if (rest != next.children.end() && rest->Is(L"pPr")) {
+        joined.push_back(std::move(*rest));
+        ++rest;
+    }
+    for (DocxNode& child : first.children) {
+        if (!child.Is(L"pPr")) {
+            joined.push_back(std::move(child));
+        }
+    }
+    for (; rest != next.children.end(); ++rest) {
+        joined.push_back(std::move(*rest));
+    }
+    next.children = std::move(joined);
+}
 
 // The paragraphs and tables of the body in reading order; those inside block-level content
 // controls count as the body's own.
@@ -120,6 +169,24 @@ void ScanBlock(DocxNode& node, LeftOut& left, std::vector<DocxNode*>& boxes)
             if (child.Is(L"imagedata")) {
                 ++left.pictures;
                 continue;
+            }
+            if (child.Is(L"ins")) {
+                ++left.trackedChanges;
+            }
+            break;
+        case 'd':
+            if (child.Is(L"del")) {
+                ++left.trackedChanges;
+                continue; // deleted text is not read, nor what it anchors
+            }
+            break;
+        case 'm':
+            if (child.Is(L"moveFrom")) {
+                ++left.trackedChanges;
+                continue;
+            }
+            if (child.Is(L"moveTo")) {
+                ++left.trackedChanges;
             }
             break;
         case 'g':
@@ -253,7 +320,9 @@ public:
         result.section = std::make_unique<TemplatePart>();
     }
 
-    void Add(DocxNode& block)
+    // The item the block became; null for an empty paragraph, which only adds a line break
+    // to the item before it.
+    const TemplateItem* Add(DocxNode& block)
     {
         TemplatePart& section = *result.section;
         if (block.Is(L"p")) {
@@ -265,7 +334,9 @@ public:
                     last->text = AppendParagraphBreak(last->text);
                     centredRun = false;
                 }
-            } else if (block.numbering == 1 || (block.centered == 1 && !centredRun)) {
+                return nullptr;
+            }
+            if (block.numbering == 1 || (block.centered == 1 && !centredRun)) {
                 if (block.centered == 1) {
                     centredRun = true;
                 }
@@ -276,17 +347,20 @@ public:
                     previous->items.AddNew()->onOff = 1;
                 }
                 HandOverFinished();
-            } else {
-                MakeRoomForItem(section);
-                if (block.centered == 1) {
-                    centredRun = true;
-                }
-                ConvertParagraph(block, result, *current->items.AddNew());
+                return &current->format;
             }
-        } else {
             MakeRoomForItem(section);
-            ConvertTable(block, *current->items.AddNew(), &result);
+            if (block.centered == 1) {
+                centredRun = true;
+            }
+            TemplateItem* item = current->items.AddNew();
+            ConvertParagraph(block, result, *item);
+            return item;
         }
+        MakeRoomForItem(section);
+        TemplateItem* item = current->items.AddNew();
+        ConvertTable(block, *item, &result);
+        return item;
     }
 
     void Finish()
@@ -429,17 +503,61 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     const StyleIndex& styles = result.StyleTable();
     // Each block is converted as soon as it is read: the document is never held whole.
     SectionBuilder builder(result, takeGroup ? &takeGroup : nullptr);
-    std::function<void(DocxNode&)> convert = [&](DocxNode& block) {
+    // The words the block being converted shows, and those its items hold.
+    WordCounts shown;
+    WordCounts made;
+    std::function<void(DocxNode&)> convertWithBoxes = [&](DocxNode& block) {
         std::vector<DocxNode*> boxes;
         ScanBlock(block, result.leftOut, boxes);
         AnnotateBlock(block, styles, result);
-        builder.Add(block);
+        result.printedLabel.clear();
+        if (const TemplateItem* item = builder.Add(block)) {
+            CountTemplateWords(item->text, made);
+            CountWords(result.printedLabel, made);
+        }
         // A text box's paragraphs follow the paragraph that anchors it.
         for (DocxNode* box : boxes) {
-            convert(*box);
+            convertWithBoxes(*box);
         }
     };
-    DocxXmlTree document = DocxXmlTree::LoadDocumentInBlocks(base + "word/document.xml", convert);
+    // The converter checks itself: every word a block shows must be in what it became.
+    const std::function<void(DocxNode&)> convert = [&](DocxNode& block) {
+        shown.clear();
+        made.clear();
+        CountDocumentWords(block, shown);
+        convertWithBoxes(block);
+        if (const int missing = MissingWords(shown, made); missing > 0) {
+            ++result.lostParagraphs;
+            result.lostWords += missing;
+        }
+    };
+    // The body's blocks as they read with every tracked change accepted: a paragraph whose
+    // mark was deleted waits for the next one and goes into it.
+    DocxNode waiting;
+    bool joining = false;
+    const std::function<void(DocxNode&)> accept = [&](DocxNode& block) {
+        if (joining) {
+            joining = false;
+            if (block.Is(L"p")) {
+                JoinParagraphs(waiting, block);
+            } else {
+                convert(waiting);
+            }
+        }
+        if (block.Is(L"p")) {
+            const MarkChange change = ParagraphMarkChange(block);
+            if (change != MarkChange::None) {
+                ++result.leftOut.trackedChanges;
+            }
+            if (change == MarkChange::Deleted) {
+                waiting = std::move(block);
+                joining = true;
+                return;
+            }
+        }
+        convert(block);
+    };
+    DocxXmlTree document = DocxXmlTree::LoadDocumentInBlocks(base + "word/document.xml", accept);
     result.documentOpened = document.Opened();
     result.documentDamaged = document.Opened() && document.StoppedAtFault();
     result.documentFaultLine = document.FaultLine();
@@ -453,8 +571,11 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
         std::vector<DocxNode*> rest;
         CollectBlocks(*body, rest);
         for (DocxNode* block : rest) {
-            convert(*block);
+            accept(*block);
         }
+    }
+    if (joining) {
+        convert(waiting);
     }
     ConvertNotes(result, base, convert);
     builder.Finish();

@@ -2,6 +2,7 @@
 
 #include "converter/styles.h"
 #include "converter/typed_number.h"
+#include "converter/word_check.h"
 #include "core/model_codes.h"
 #include "core/number_label.h"
 #include "core/template_model.h"
@@ -406,7 +407,18 @@ wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result)
     for (const DocxNode* run : runs) {
         pieces.push_back(ReadRun(*run, result));
     }
-    return MarkUpRuns(pieces);
+    wxString text = MarkUpRuns(pieces);
+    if (result && text.find('{') != wxString::npos) {
+        std::vector<wxString> typed;
+        CollectTypedCommands(text, typed);
+        result->typedCommands += static_cast<int>(typed.size());
+        for (const wxString& command : typed) {
+            if (result->typedCommandExamples.size() < 3) {
+                result->typedCommandExamples.push_back(command);
+            }
+        }
+    }
+    return text;
 }
 
 wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
@@ -426,6 +438,7 @@ wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
 void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
                        const wxString& typedText)
 {
+    result.printedLabel.clear();
     wxString shown;
     bool known = true;
     bool bullet = false;
@@ -438,6 +451,12 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     } else if (paragraph.typedNumber) {
         int kind = kTypedNumberNone;
         shown = DetectTypedNumber(typedText, kind);
+        // "Статья 5." is read as the number 5: the word before it is part of the label.
+        wxString start = typedText;
+        start.Trim(false);
+        if (start.StartsWith(L"Статья")) {
+            shown = L"Статья " + shown;
+        }
     }
     if (item.code == 0 && shown.empty()) {
         return;
@@ -450,6 +469,7 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     NumberingCounters counters = result.templateCounters;
     if (prints(item.code, counters)) {
         result.templateCounters = counters;
+        result.printedLabel = paragraph.typedNumber ? shown : wxString();
         return;
     }
     // A typed series that starts again ("1." after "3.") restarts the template's numbering.
@@ -459,6 +479,7 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
         prints(item.code + NumberingCode::kRestart, counters)) {
         item.code = static_cast<std::int16_t>(item.code + NumberingCode::kRestart);
         result.templateCounters = counters;
+        result.printedLabel = shown;
         return;
     }
     // The template would print another label (or none): the label stays text, as shown.

@@ -327,6 +327,11 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
     const wxString border = HasBorders(table, result) ? "1" : "";
     std::vector<const DocxNode*> rows;
     CollectWrapped(table, L"tr", rows);
+    // A row whose deletion is tracked is gone once the change is accepted.
+    std::erase_if(rows, [](const DocxNode* row) {
+        const DocxNode* trPr = FindChild(*row, L"trPr");
+        return trPr && FindChild(*trPr, L"del");
+    });
     const std::vector<std::vector<GridCell>> grid = LayOutGrid(rows);
     bool widthsGiven = false;
     for (const std::vector<GridCell>& row : grid) {

@@ -181,5 +181,83 @@ TEST_F(RenderedDocument, ListLabelsRenderAsTheDocumentShowsThem)
     EXPECT_EQ(lines, expected) << text;
 }
 
+// The document is read with every tracked change accepted: inserted text kept, deleted text,
+// rows and paragraph marks gone (a deleted mark joins two paragraphs), and the message says
+// so.
+TEST_F(RenderedDocument, TrackedChangesAreAccepted)
+{
+    const std::string mark = "w:id=\"9\" w:author=\"Ann\" w:date=\"2026-01-01T00:00:00Z\"";
+    const std::string body =
+        "<w:p><w:pPr><w:rPr><w:del " + mark +
+        "/></w:rPr></w:pPr><w:r><w:t>First half</w:t>"
+        "</w:r></w:p><w:p><w:r><w:t xml:space=\"preserve\"> and second half.</w:t></w:r>"
+        "<w:ins " +
+        mark +
+        "><w:r><w:t xml:space=\"preserve\"> Added.</w:t></w:r></w:ins>"
+        "<w:del " +
+        mark +
+        "><w:r><w:delText>Removed.</w:delText></w:r></w:del></w:p>"
+        "<w:tbl><w:tr><w:tc>" +
+        Paragraph({"Kept row"}) + "</w:tc></w:tr><w:tr><w:trPr><w:del " + mark +
+        "/></w:trPr><w:tc><w:p><w:del " + mark +
+        "><w:r><w:delText>Gone</w:delText></w:r></w:del></w:p></w:tc></w:tr></w:tbl>" +
+        "<w:p><w:pPr><w:rPr><w:ins " + mark + "/></w:rPr></w:pPr>" + "<w:moveFrom " + mark +
+        "><w:r><w:t>Moved away</w:t></w:r></w:moveFrom>" + "<w:moveTo " + mark +
+        "><w:r><w:t>Moved here</w:t></w:r></w:moveTo></w:p>";
+    EXPECT_EQ(Lines(Rendered(body)), (std::vector<wxString>{"First half and second half. Added.",
+                                                            "Kept row", "Moved here"}));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "8 tracked changes were accepted: the template holds the text "
+                                    "as it reads with every change made.");
+}
+
+// Commands of other template tools stay template commands, and the message names them.
+TEST_F(RenderedDocument, BraceExpressionsAreNamed)
+{
+    Rendered(Paragraph({"Dear {{ name }},"}) + Paragraph({"{% for x in items %}", "{x}"}) +
+             Paragraph({"No braces here."}));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "3 brace expressions were read as template commands "
+                                    "({{ name }}, {% for x in items %}, {x}).");
+}
+
+// The converter counts the words the document shows and those the template holds: a
+// document rich in what it converts loses none and says nothing, while words it cannot read
+// (here a phonetic guide) are named.
+TEST_F(RenderedDocument, TheConverterChecksItsOwnWords)
+{
+    const std::string numbering = testing::PartXml(
+        "numbering", "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start "
+                     "w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/>"
+                     "</w:lvl></w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId "
+                     "w:val=\"0\"/></w:num>");
+    const std::string listed = Paragraph(
+        {"Listed item"}, "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>");
+    const std::string rich =
+        Paragraph({"1. Terms of the lease"}) + Paragraph({"6.2 Price is fixed."}) + listed +
+        Paragraph({"Bold", " and ", "split"}) + Paragraph({"Fish &amp; chips &lt;b&gt;"}) +
+        "<w:tbl><w:tr><w:tc>" + listed + "<w:tbl><w:tr><w:tc>" + Paragraph({"Inner cell"}) +
+        "</w:tc></w:tr></w:tbl><w:p/></w:tc><w:sdt><w:sdtContent><w:tc>" +
+        Paragraph({"Body copy"}) + "</w:tc></w:sdtContent></w:sdt></w:tr></w:tbl>" +
+        Paragraph({"а) первое"}) + Paragraph({"Статья 1. Цена"});
+    const wxString text = Rendered(rich, "", {{"word/numbering.xml", numbering}});
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    for (const char* words :
+         {"Terms of the lease", "6.2 Price is fixed.", "Listed item", "Bold and split",
+          "Fish & chips <b>", "Inner cell", "Body copy", "а) первое", "Статья 1. Цена"}) {
+        EXPECT_TRUE(text.Contains(wxString::FromUTF8(words))) << words << " in " << text;
+    }
+
+    messages.messages.clear();
+    const wxString unread =
+        Rendered(Paragraph({"Kept."}) +
+                 "<w:p><w:r><w:t xml:space=\"preserve\">Say </w:t></w:r><w:ruby><w:rubyPr/><w:rt>"
+                 "<w:r><w:t>toukyou</w:t></w:r></w:rt><w:rubyBase><w:r><w:t>Tokyo</w:t></w:r>"
+                 "</w:rubyBase></w:ruby></w:p>");
+    ASSERT_EQ(messages.messages.size(), 1u) << unread;
+    EXPECT_EQ(messages.messages[0],
+              "1 paragraph with 2 words could not be imported from " + temp.path + "doc.docx.");
+}
+
 } // namespace
 } // namespace varek

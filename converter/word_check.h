@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "converter/docx_xml_tree.h"
+
+namespace varek {
+
+// Words by their letters and digits, in lower case, with how often each occurs.
+using WordCounts = std::unordered_map<std::wstring, int>;
+
+// Adds the words of `text` (runs of letters and digits) to `counts`.
+void CountWords(const wxString& text, WordCounts& counts);
+
+// Adds the words a block of the document shows: the text of its runs and of the text boxes
+// anchored in it, with deleted and moved-away text, field codes and equations left out, and
+// one branch of alternate content read.
+void CountDocumentWords(const DocxNode& block, WordCounts& counts);
+
+// Adds the words an item's stored text shows: its entities read, and the converter's own
+// commands (format, line break, table) left out.
+void CountTemplateWords(const wxString& text, WordCounts& counts);
+
+// How many words of `shown` `made` lacks.
+int MissingWords(const WordCounts& shown, const WordCounts& made);
+
+// Appends to `typed` the outermost brace expressions of an item's stored text that the
+// converter did not write (commands the document typed, such as "{{ name }}"), in order.
+void CollectTypedCommands(const wxString& text, std::vector<wxString>& typed);
+
+} // namespace varek
