@@ -12,6 +12,7 @@
 
 #include "converter/conversion_result.h"
 #include "converter/document_conversion.h"
+#include "converter/header_footer_conversion.h"
 #include "converter/progress.h"
 #include "converter/template_skeleton.h"
 #include "core/template_model.h"
@@ -203,9 +204,16 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     // whole.
     wxString error;
     StreamedWriteResult written = StreamedWriteResult::Abandoned;
+    // The header and footer go into the page set-up, which is written before the body.
+    ConvertedHeaders headers;
+    {
+        NamingSink naming(inputPath);
+        headers = ConvertHeadersAndFooters(work.path, result);
+    }
     if (!overInput) {
-        written = WriteTemplateFileAsMade(output, options.year ? options.year : CurrentYear(),
-                                          convert, &error);
+        written = WriteTemplateFileAsMade(
+            output, options.year ? options.year : CurrentYear(), convert, &error,
+            [&headers](TemplateContent& body) { ApplyHeadersAndFooters(headers, body); });
     }
     if (!converted) {
         // No file could be begun: the document is read all the same, so that its own faults

@@ -177,10 +177,14 @@ bool WriteTemplateFile(const wxString& path, ConvertedTemplate& document, wxStri
 
 StreamedWriteResult
 WriteTemplateFileAsMade(const wxString& path, int year,
-                        const std::function<bool(const GroupHandler&)>& makeGroups, wxString* error)
+                        const std::function<bool(const GroupHandler&)>& makeGroups, wxString* error,
+                        const std::function<void(TemplateContent&)>& adjustBody)
 {
     TemplateContent body;
     BuildTemplateText(body, year, [](TemplatePart&) {});
+    if (adjustBody) {
+        adjustBody(body);
+    }
     TemplateTree& text = body.templateText;
 
     struct PieceNotWritten {

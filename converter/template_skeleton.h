@@ -52,9 +52,10 @@ enum class StreamedWriteResult {
 // whole file replaces the old one; a failure or an abandoned write leaves the old file as
 // it was and no temporary file behind. The handler never throws: after a failure it drops
 // the later groups, and the file is not written.
-[[nodiscard]] StreamedWriteResult
-WriteTemplateFileAsMade(const wxString& path, int year,
-                        const std::function<bool(const GroupHandler&)>& makeGroups,
-                        wxString* error = nullptr);
+// `adjustBody`, when given, changes the body's defaults (its page set-up) before anything is
+// written.
+[[nodiscard]] StreamedWriteResult WriteTemplateFileAsMade(
+    const wxString& path, int year, const std::function<bool(const GroupHandler&)>& makeGroups,
+    wxString* error = nullptr, const std::function<void(TemplateContent&)>& adjustBody = {});
 
 } // namespace varek

@@ -51,14 +51,17 @@ public:
 private:
     void Visit(const DocxNode& node)
     {
-        if (node.children.empty() && node.attributes.empty() && !IsElementWithoutText(node)) {
-            return; // character data outside a text element: blanks between elements
-        }
         if (node.Is(L"t")) {
             if (!node.children.empty()) {
                 line += node.children.front().name.ToStdWstring();
+            } else if (const wxString* space = node.FindAttribute(L"space");
+                       space && *space == "preserve") {
+                line += L' '; // text of blanks only, which the reader leaves out
             }
             return;
+        }
+        if (node.children.empty() && node.attributes.empty() && !IsElementWithoutText(node)) {
+            return; // character data outside a text element: blanks between elements
         }
         if (node.Is(L"del") || node.Is(L"moveFrom") || node.Is(L"oMath") || node.Is(L"oMathPara") ||
             node.Is(L"rPr") || node.Is(L"pPr") || node.Is(L"instrText") || node.Is(L"delText")) {

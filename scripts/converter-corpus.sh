@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The converter on DOCX files that other programs wrote, measured against pandoc's reading of
-# the same files: for each file, the share of pandoc's words that the template keeps, the
-# paragraphs of pandoc's text whose words are all kept, the words of the template (pandoc
-# reads no text boxes: a template may hold more), docx2kvr's exit status, wall time, peak
-# memory and messages; then how many files kept all they should.
+# the same files: for each file, the share of pandoc's words that the template keeps as
+# stored and in the finished document the program renders from it, the paragraphs of pandoc's
+# text whose words are all in the rendered document, the words of the template (pandoc reads
+# no text boxes: a template may hold more), docx2kvr's exit status, wall time, peak memory
+# and messages; then how many files kept all they should.
 #   scripts/converter-corpus.sh [BUILD_DIR] [CORPUS_DIR]   (defaults: build, and
 #   ${XDG_CACHE_HOME:-~/.cache}/varekdocs-corpus; a relative BUILD_DIR is taken from the
 #   repository's folder)
@@ -13,14 +14,17 @@
 #   lo/      LibreOffice's own letter, fax, agenda, business letter and business card
 #            templates saved as DOCX with `soffice --headless --convert-to docx`;
 #   pandoc/  DOCX files that pandoc writes from the Markdown texts below (no equations: the
-#            converter leaves them out and says so, so their words would count as lost).
+#            converter leaves them out and says so, so their words would count as lost);
+#   own/     DOCX files that LibreOffice writes from the HTML texts below: nested tables,
+#            lists in cells, merged cells, text with "<", ">" and "&", typed numbers.
 # Needs: the targets docx2kvr and kvr_text built in BUILD_DIR (kvr_text is a bench tool:
 # VAREK_BENCH=ON, the default), pandoc (the reference reading: `pandoc -t plain`), python3,
 # npm (reachable registry) and soffice (Debian: libreoffice-writer-nogui) to make the corpus.
 # A developer's tool: CI does not run it and install-deps.sh installs none of these.
 # DOCX2KVR=PATH measures another build of the converter (an older one, for a before and
 # after) with this build's kvr_text.
-# Exit code 1 when a file keeps less than 99 % of pandoc's words or loses a paragraph.
+# Exit code 1 when a file keeps less than 99.5 % of pandoc's words (stored or rendered) or its
+# rendered document loses a paragraph.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -197,19 +201,55 @@ MD
     done
 }
 
+make_own() {
+    command -v soffice >/dev/null || { echo "needs soffice to make the LibreOffice-written files" >&2; exit 1; }
+    mkdir -p "$corpus/own" "$work/html"
+    cat >"$work/html/sheet.html" <<'HTML'
+<html><body>
+<h1>Product sheet</h1>
+<table border="1">
+<tr><td>Model</td><td><table border="1"><tr><td>Inner left</td><td>Inner right</td></tr>
+<tr><td>Width 20 mm</td><td><table border="1"><tr><td>Deep cell</td></tr></table></td></tr></table></td></tr>
+<tr><td colspan="2">A cell across both columns</td></tr>
+<tr><td rowspan="2">Tall cell</td><td>First of two</td></tr>
+<tr><td>Second of two</td></tr>
+</table>
+<p>10 &lt; 20 and 20 &gt; 10; write to Ann &lt;ann@example.org&gt; today. Fish &amp; chips.</p>
+</body></html>
+HTML
+    cat >"$work/html/questions.html" <<'HTML'
+<html><body>
+<p>Answer every question in the table.</p>
+<table border="1">
+<tr><td><ol><li>What is your name?</li><li>Where do you live?</li></ol></td>
+<td><ul><li>Bullet one</li><li>Bullet two</li></ul></td></tr>
+</table>
+<ol><li>Outer one<ol><li>Inner one</li><li>Inner two</li></ol></li><li>Outer two<ol><li>Inner again</li></ol></li></ol>
+<p>6.2 Price is fixed.</p>
+<p>10.1. Delivery is free.</p>
+<p>A. Alpha clause</p><p>B. Beta clause</p><p>C. Gamma clause</p>
+<p>1. Restarted one</p><p>2. Restarted two</p>
+</body></html>
+HTML
+    HOME="$work/office" soffice --headless --convert-to 'docx:MS Word 2007 XML' --outdir "$corpus/own" \
+        "$work"/html/*.html >/dev/null 2>&1
+}
+
 [ -d "$corpus/word" ] || make_word
 [ -d "$corpus/lo" ] || make_lo
 [ -d "$corpus/pandoc" ] || make_pandoc
+[ -d "$corpus/own" ] || make_own
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-printf '%-42s %6s %7s %6s %5s %5s %4s  %s\n' file words kept% paras ours s MiB "exit, messages"
+printf '%-42s %6s %7s %7s %6s %5s %5s %4s  %s\n' file words kept% shown% paras ours s MiB \
+    "exit, messages"
 failed=0
 files=0
 good=0
-for file in "$corpus"/word/*.docx "$corpus"/lo/*.docx "$corpus"/pandoc/*.docx; do
+for file in "$corpus"/word/*.docx "$corpus"/lo/*.docx "$corpus"/pandoc/*.docx "$corpus"/own/*.docx; do
     name="$(basename "$(dirname "$file")")/$(basename "$file")"
     copy="$work/in.docx"
-    rm -f "$work/in.kvr" "$work/ours.txt"
+    rm -f "$work/in.kvr" "$work/ours.txt" "$work/shown.txt"
     cp "$file" "$copy"
     pandoc -f docx -t plain --wrap=none "$file" >"$work/pandoc.txt" 2>/dev/null || : >"$work/pandoc.txt"
     set +e
@@ -221,7 +261,10 @@ for file in "$corpus"/word/*.docx "$corpus"/lo/*.docx "$corpus"/pandoc/*.docx; d
     messages=$(printf '%s\n' "$line" | grep -v -e '^TIME ' -e '^Command exited' |
         sed "s|$copy|FILE|g" | tr '\n' ' ' || :)
     [ -f "$work/in.kvr" ] && "$dump" "$work/in.kvr" >"$work/ours.txt" || : >"$work/ours.txt"
-    result=$(python3 - "$work/pandoc.txt" "$work/ours.txt" <<'PY'
+    [ -f "$work/in.kvr" ] && HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+        XDG_DATA_HOME="$work/data" "$dump" --rendered "$work/in.kvr" >"$work/shown.txt" 2>/dev/null ||
+        : >"$work/shown.txt"
+    result=$(python3 - "$work/pandoc.txt" "$work/ours.txt" "$work/shown.txt" <<'PY'
 import re, sys, unicodedata
 from collections import Counter
 
@@ -230,22 +273,31 @@ def words(text):
 
 reference = open(sys.argv[1], encoding="utf-8").read()
 ours = open(sys.argv[2], encoding="utf-8").read()
-# The template's own commands are not words of the document.
-ours = re.sub(r"\{(?:[:]?[biu]:?|\\|:?таблица:?|строка:|[^{}]*ячейка:[^{}]*|ж:)\}", " ", ours)
+shown = open(sys.argv[3], encoding="utf-8").read()
+# The template's own commands are not words of the document, nor are the entities that
+# stand for characters its text would read as markup.
+ours = re.sub(r"\{:?[biu]:?\}", "", ours)  # formats may stand inside a word
+ours = re.sub(r"\{(?:\\|:?таблица:?|строка:|[^{}]*ячейка:[^{}]*|ж:)\}", " ", ours)
+ours = ours.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&")
 have = words(ours)
+seen = words(shown)
 want = words(reference)
 total = sum(want.values())
-kept = sum(min(n, have[w]) for w, n in want.items())
+
+def share(counts):
+    kept = sum(min(n, counts[w]) for w, n in want.items())
+    return 100.0 * kept / total if total else 100.0
+
 paragraphs = [p for p in re.split(r"\n\s*\n", reference) if words(p)]
-lost = [p for p in paragraphs if any(have[w] < n for w, n in words(p).items())]
-share = 100.0 * kept / total if total else 100.0
-print(f"{total} {share:.2f} {len(paragraphs) - len(lost)}/{len(paragraphs)} "
-      f"{sum(have.values())} {int(share >= 99.0 and not lost)}")
+lost = [p for p in paragraphs if any(seen[w] < n for w, n in words(p).items())]
+stored, rendered = share(have), share(seen)
+print(f"{total} {stored:.2f} {rendered:.2f} {len(paragraphs) - len(lost)}/{len(paragraphs)} "
+      f"{sum(have.values())} {int(stored >= 99.5 and rendered >= 99.5 and not lost)}")
 for p in lost[:3]:
     print("    lost: " + " ".join(p.split())[:100], file=sys.stderr)
 PY
     )
-    read -r total share paras ours ok <<<"$result"
+    read -r total share rshare paras ours ok <<<"$result"
     files=$((files + 1))
     if [ "$ok" = 1 ]; then
         good=$((good + 1))
@@ -255,8 +307,8 @@ PY
     seconds=${stats#TIME }
     kb=${seconds#* }
     seconds=${seconds% *}
-    printf '%-42s %6s %7s %6s %5s %5s %4s  %s\n' "$name" "$total" "$share" "$paras" "$ours" \
-        "$seconds" "$((kb / 1024))" "$status${messages:+, $messages}"
+    printf '%-42s %6s %7s %7s %6s %5s %5s %4s  %s\n' "$name" "$total" "$share" "$rshare" "$paras" \
+        "$ours" "$seconds" "$((kb / 1024))" "$status${messages:+, $messages}"
 done
-echo "$good of $files files keep at least 99 % of pandoc's words and all its paragraphs"
+echo "$good of $files files keep at least 99.5 % of pandoc's words, stored and rendered, and all its paragraphs"
 exit $failed

@@ -632,3 +632,63 @@ TEST_F(ConverterRun, MoreParagraphsThanAGroupHoldsAreAllKept)
 
 } // namespace
 } // namespace varek
+
+namespace varek {
+namespace {
+
+// The document's default header and footer fill the template's: their texts left, centred
+// and right, a page number field as the template's page number; a first-page variant is
+// named in the message.
+TEST_F(ConverterRun, HeadersAndFootersAreImported)
+{
+    const std::string r =
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    const std::string document =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:document ") +
+        testing::kWordNamespace + " " + r + "><w:body>" + Paragraph({"Body text"}) +
+        "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdH\"/>"
+        "<w:headerReference w:type=\"first\" r:id=\"rIdF\"/>"
+        "<w:footerReference w:type=\"default\" r:id=\"rIdB\"/><w:titlePg/></w:sectPr>"
+        "</w:body></w:document>";
+    const std::string relationships =
+        "<?xml version=\"1.0\"?><Relationships "
+        "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rIdH\" Type=\"header\" Target=\"header1.xml\"/>"
+        "<Relationship Id=\"rIdF\" Type=\"header\" Target=\"header2.xml\"/>"
+        "<Relationship Id=\"rIdB\" Type=\"footer\" Target=\"footer1.xml\"/></Relationships>";
+    const std::string pageField =
+        "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> "
+        "PAGE </w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
+        "<w:r><w:t>7</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+    const std::string header = testing::PartXml(
+        "hdr", "<w:p><w:r><w:t>Acme &amp; Sons</w:t><w:tab/><w:t>Lease</w:t><w:tab/></w:r>" +
+                   pageField + "</w:p>");
+    const std::string first = testing::PartXml("hdr", Paragraph({"Cover header"}));
+    const std::string footer = testing::PartXml(
+        "ftr", "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:t xml:space=\"preserve\">"
+               "Page </w:t></w:r><w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t></w:r>"
+               "</w:fldSimple><w:r><w:t xml:space=\"preserve\"> of </w:t></w:r><w:fldSimple "
+               "w:instr=\" NUMPAGES \"><w:r><w:t>3</w:t></w:r></w:fldSimple></w:p>");
+    const wxString input = temp.path + "headed.docx";
+    ASSERT_TRUE(WriteZip(input, {{"word/document.xml", document},
+                                 {"word/styles.xml", testing::StylesXml("")},
+                                 {"word/_rels/document.xml.rels", relationships},
+                                 {"word/header1.xml", header},
+                                 {"word/header2.xml", first},
+                                 {"word/footer1.xml", footer}}));
+    ASSERT_EQ(Run(input), 0);
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"The first-page header was not imported."});
+    std::unique_ptr<TemplateContent> body = Load(temp.path + "headed.kvr");
+    ASSERT_TRUE(body);
+    const TemplateItem& top = body->pageSetup.GetAt(0)->GetAt(0)->format;
+    EXPECT_EQ(top.caption, "Acme &amp; Sons");
+    EXPECT_EQ(top.text, "Lease");
+    EXPECT_EQ(top.text5, "{page number}");
+    const TemplateItem& bottom = body->pageSetup.GetAt(0)->GetAt(3)->format;
+    EXPECT_EQ(bottom.caption, "");
+    EXPECT_EQ(bottom.text, "Page {page number} of 3");
+    EXPECT_EQ(bottom.text5, "");
+}
+
+} // namespace
+} // namespace varek

@@ -235,15 +235,16 @@ TEST_F(RenderedDocument, TheConverterChecksItsOwnWords)
         {"Listed item"}, "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>");
     const std::string rich =
         Paragraph({"1. Terms of the lease"}) + Paragraph({"6.2 Price is fixed."}) + listed +
-        Paragraph({"Bold", " and ", "split"}) + Paragraph({"Fish &amp; chips &lt;b&gt;"}) +
-        "<w:tbl><w:tr><w:tc>" + listed + "<w:tbl><w:tr><w:tc>" + Paragraph({"Inner cell"}) +
+        Paragraph({"Bold", " and ", "split", " ", "apart"}) +
+        Paragraph({"Fish &amp; chips &lt;b&gt;"}) + "<w:tbl><w:tr><w:tc>" + listed +
+        "<w:tbl><w:tr><w:tc>" + Paragraph({"Inner cell"}) +
         "</w:tc></w:tr></w:tbl><w:p/></w:tc><w:sdt><w:sdtContent><w:tc>" +
         Paragraph({"Body copy"}) + "</w:tc></w:sdtContent></w:sdt></w:tr></w:tbl>" +
         Paragraph({"а) первое"}) + Paragraph({"Статья 1. Цена"});
     const wxString text = Rendered(rich, "", {{"word/numbering.xml", numbering}});
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
     for (const char* words :
-         {"Terms of the lease", "6.2 Price is fixed.", "Listed item", "Bold and split",
+         {"Terms of the lease", "6.2 Price is fixed.", "Listed item", "Bold and split apart",
           "Fish & chips <b>", "Inner cell", "Body copy", "а) первое", "Статья 1. Цена"}) {
         EXPECT_TRUE(text.Contains(wxString::FromUTF8(words))) << words << " in " << text;
     }
