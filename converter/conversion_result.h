@@ -73,6 +73,12 @@ public:
 
     std::unique_ptr<TemplatePart> section;
     std::unique_ptr<DocxXmlTree> styles;
+    // The faces of the package's theme (word/theme/theme1.xml) that run properties may name
+    // instead of a face; empty when it has none.
+    struct ThemeFonts {
+        wxString major;
+        wxString minor;
+    } themeFonts;
     ConversionContext context;
     // False when the document part could not be opened (its loader showed why).
     bool documentOpened = false;

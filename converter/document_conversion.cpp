@@ -461,6 +461,26 @@ void ConvertNotes(ConversionResult& result, const wxString& base,
     }
 }
 
+// The major and minor Latin faces of the package's theme.
+void LoadThemeFonts(ConversionResult& result, const wxString& base)
+{
+    const DocxXmlTree theme = DocxXmlTree::LoadOptionalPart(base + "word/theme/theme1.xml", false);
+    std::function<void(const DocxNode&)> find = [&](const DocxNode& node) {
+        for (const DocxNode& child : node.children) {
+            if (child.Is(L"majorFont") || child.Is(L"minorFont")) {
+                wxString face;
+                if (FindChildValue(child, L"latin", L"typeface", face)) {
+                    (child.Is(L"majorFont") ? result.themeFonts.major : result.themeFonts.minor) =
+                        face;
+                }
+            } else {
+                find(child);
+            }
+        }
+    };
+    find(theme.Root());
+}
+
 } // namespace
 
 wxString AppendParagraphBreak(const wxString& text)
@@ -500,6 +520,7 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     wxString base = folder.EndsWith("/") ? folder : folder + "/";
     result.styles = std::make_unique<DocxXmlTree>(DocxXmlTree::LoadStyles(base));
     result.numbering = ListNumbering::Load(base);
+    LoadThemeFonts(result, base);
     const StyleIndex& styles = result.StyleTable();
     // Each block is converted as soon as it is read: the document is never held whole.
     SectionBuilder builder(result, takeGroup ? &takeGroup : nullptr);

@@ -421,6 +421,70 @@ wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result)
     return text;
 }
 
+namespace {
+
+// The face a run-properties element names: its "ascii" font, else its theme font.
+bool RunPropertiesFont(const DocxNode& rPr, const ConversionResult& result, wxString& face)
+{
+    const DocxNode* fonts = FindChild(rPr, L"rFonts");
+    if (!fonts) {
+        return false;
+    }
+    if (const wxString* ascii = fonts->FindAttribute(L"ascii")) {
+        face = *ascii;
+        return !face.empty();
+    }
+    if (const wxString* theme = fonts->FindAttribute(L"asciiTheme")) {
+        face = theme->StartsWith("major") ? result.themeFonts.major : result.themeFonts.minor;
+        return !face.empty();
+    }
+    return false;
+}
+
+} // namespace
+
+wxString DefaultRunFont(const ConversionResult& result, const wxString& paragraphStyle)
+{
+    const StyleIndex& styles = result.StyleTable();
+    wxString id = paragraphStyle;
+    if (id.empty()) {
+        // The paragraph takes the document's default paragraph style.
+        for (const DocxNode& style : styles.Root().children) {
+            const wxString* type = style.FindAttribute(L"type");
+            const wxString* isDefault = style.FindAttribute(L"default");
+            const wxString* styleId = style.FindAttribute(L"styleId");
+            if (style.Is(L"style") && type && *type == "paragraph" && isDefault &&
+                (*isDefault == "1" || *isDefault == "true") && styleId) {
+                id = *styleId;
+                break;
+            }
+        }
+    }
+    wxString face;
+    for (int depth = 0; depth < 16 && !id.empty(); ++depth) {
+        const std::vector<const DocxNode*>* found = styles.Find(L"paragraph", id);
+        if (!found || found->empty()) {
+            break;
+        }
+        const DocxNode& style = *found->front();
+        if (const DocxNode* rPr = FindChild(style, L"rPr");
+            rPr && RunPropertiesFont(*rPr, result, face)) {
+            return face;
+        }
+        id.clear();
+        FindChildValue(style, L"basedOn", L"val", id);
+    }
+    for (const DocxNode* defaults : styles.Defaults()) {
+        if (const DocxNode* runDefault = FindChild(*defaults, L"rPrDefault")) {
+            if (const DocxNode* rPr = FindChild(*runDefault, L"rPr");
+                rPr && RunPropertiesFont(*rPr, result, face)) {
+                return face;
+            }
+        }
+    }
+    return result.themeFonts.minor;
+}
+
 wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
 {
     ListParagraph list;
@@ -531,6 +595,12 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         if (paragraph.italic) {
             item.italic = 1;
         }
+    }
+    if (item.fontFace.empty()) {
+        // No run names a face: the paragraph's style, else the document's default, gives it,
+        // so that every paragraph shows in the face the document shows it in.
+        item.fontFace =
+            paragraph.fontName.empty() ? DefaultRunFont(result, item.body) : paragraph.fontName;
     }
 
     item.text += ParagraphRunsText(paragraph, &result);

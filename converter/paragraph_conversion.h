@@ -87,6 +87,11 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
 void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
                        const wxString& typedText);
 
+// The face of a run that names none in a paragraph of style `paragraphStyle` (empty: the
+// default paragraph style): from the style and those it is based on, else the document's
+// defaults, theme fonts read through the package's theme.
+wxString DefaultRunFont(const ConversionResult& result, const wxString& paragraphStyle);
+
 // Removes every "{:u}{u:}", then "{:i}{i:}", then "{:b}{b:}".
 void RemoveEmptyFormatPairs(wxString& text);
 

@@ -399,6 +399,9 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
     item.text += command;
 
     item.fontFace = table.fontName;
+    if (item.fontFace.empty() && result) {
+        item.fontFace = DefaultRunFont(*result, wxString());
+    }
     item.fontSize = static_cast<std::int16_t>(table.fontSize);
     if (table.bold) {
         item.bold = 700;

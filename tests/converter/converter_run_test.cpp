@@ -692,3 +692,46 @@ TEST_F(ConverterRun, HeadersAndFootersAreImported)
 
 } // namespace
 } // namespace varek
+
+namespace varek {
+namespace {
+
+// Every paragraph, in a list or a table or not, takes the document's default face (here a
+// theme font) where its runs name none; a table of the "Table Grid" style draws its lines.
+TEST_F(ConverterRun, DefaultFaceAndTableStyleLines)
+{
+    const std::string styles =
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\"/></w:rPr>"
+        "</w:rPrDefault></w:docDefaults>"
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"/>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"ListParagraph\"><w:basedOn w:val=\"Normal\"/>"
+        "</w:style>"
+        "<w:style w:type=\"table\" w:styleId=\"TableGrid\"><w:tblPr><w:tblBorders><w:top "
+        "w:val=\"single\" w:sz=\"4\"/><w:insideV w:val=\"single\" w:sz=\"4\"/></w:tblBorders>"
+        "</w:tblPr></w:style>";
+    const std::string theme =
+        "<?xml version=\"1.0\"?><a:theme "
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:themeElements>"
+        "<a:fontScheme><a:majorFont><a:latin typeface=\"Cambria\"/></a:majorFont><a:minorFont>"
+        "<a:latin typeface=\"Calibri\"/></a:minorFont></a:fontScheme></a:themeElements>"
+        "</a:theme>";
+    const std::string body =
+        Paragraph({"Plain"}) + Paragraph({"Listed"}, "<w:pStyle w:val=\"ListParagraph\"/>") +
+        "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/></w:tblPr><w:tr><w:tc>" +
+        Paragraph({"Cell"}) + "</w:tc></w:tr></w:tbl>";
+    const wxString input = temp.path + "faces.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, body, styles, {{"word/theme/theme1.xml", theme}}));
+    ASSERT_EQ(Run(input), 0);
+    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "faces.kvr");
+    ASSERT_TRUE(template_);
+    const TemplateGroup& group = *template_->templateText.GetAt(1)->GetAt(0);
+    ASSERT_EQ(group.items.GetSize(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(group.items.GetAt(i)->fontFace, "Calibri") << i;
+    }
+    EXPECT_TRUE(group.items.GetAt(2)->text.Contains(wxString::FromUTF8("{ячейка:1,1,1,1}Cell")))
+        << group.items.GetAt(2)->text;
+}
+
+} // namespace
+} // namespace varek

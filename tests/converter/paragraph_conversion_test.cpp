@@ -231,8 +231,9 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
          "Normal Font", 14, 0, 0},
         {"run bold switched off", R("a", "<w:b w:val=\"0\"/><w:sz w:val=\"20\"/>"), true,
          "Normal Font", 10, 0, 0},
-        {"no properties: no font, the carried size", R("a", "<w:sz w:val=\"40\"/>"), false, "", 10,
-         0, 0},
+        // A paragraph shows in the document's default face even without properties.
+        {"no properties: the default font, the carried size", R("a", "<w:sz w:val=\"40\"/>"),
+         false, "Normal Font", 10, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
