@@ -119,6 +119,9 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
          {{"word/document.xml", DocumentXml("<w:sectPr/>")}},
          "Nothing to import from {}"},
         {"not a package", {{"", ""}}, "{} is not a DOCX document, or it is damaged"},
+        {"a document part cut short before its first paragraph ends",
+         {{"word/document.xml", body.substr(0, body.find("<w:t ") + 5)}},
+         "The document text of {} is damaged (word/document.xml, line 2: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +139,11 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
         ASSERT_FALSE(messages.messages.empty());
         wxString expected = wxString::FromUTF8(c.message);
         expected.Replace("{}", input);
-        EXPECT_EQ(messages.messages.back(), expected);
+        if (expected.EndsWith(": ")) {
+            EXPECT_TRUE(messages.messages.back().StartsWith(expected)) << messages.messages.back();
+        } else {
+            EXPECT_EQ(messages.messages.back(), expected);
+        }
         EXPECT_FALSE(wxFileName::Exists(temp.path + "in.kvr"));
         EXPECT_FALSE(wxFileName::Exists(temp.path + "escaped.xml"));
         EXPECT_TRUE(WorkRootIsEmpty());
