@@ -455,13 +455,7 @@ TEST_F(ConverterRun, NoBreakHyphensAndSymbolsAreKept)
 // list counts as well, and list 0 takes a paragraph out of it.
 TEST_F(ConverterRun, WordListsKeepTheirNumbers)
 {
-    const auto level = [](int ilvl, const char* format, const char* text, int left) {
-        return wxString::Format("<w:lvl w:ilvl=\"%d\"><w:start w:val=\"1\"/><w:numFmt "
-                                "w:val=\"%s\"/><w:lvlText w:val=\"%s\"/><w:pPr><w:ind "
-                                "w:left=\"%d\" w:hanging=\"360\"/></w:pPr></w:lvl>",
-                                ilvl, format, text, left)
-            .ToStdString();
-    };
+    const auto level = testing::ListLevelXml;
     const std::string numbering = testing::PartXml(
         "numbering",
         "<w:abstractNum w:abstractNumId=\"0\">" + level(0, "decimal", "%1.", 720) +
@@ -478,12 +472,7 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
     const std::string styles =
         "<w:style w:type=\"paragraph\" w:styleId=\"Clause\"><w:pPr><w:numPr><w:numId "
         "w:val=\"1\"/></w:numPr></w:pPr></w:style>";
-    const auto listed = [](const char* text, int numId, int ilvl) {
-        return Paragraph({text}, wxString::Format("<w:numPr><w:ilvl w:val=\"%d\"/><w:numId "
-                                                  "w:val=\"%d\"/></w:numPr>",
-                                                  ilvl, numId)
-                                     .ToStdString());
-    };
+    const auto listed = testing::ListedParagraph;
     const std::string body =
         listed("Subject", 1, 0) + listed("Text", 1, 1) + listed("point", 1, 2) +
         listed("bullet", 2, 0) + listed("roman", 2, 1) + listed("small roman", 2, 2) +

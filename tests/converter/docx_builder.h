@@ -58,6 +58,28 @@ inline std::string Paragraph(const std::vector<std::string>& runs, const std::st
     return xml + "</w:p>";
 }
 
+// A paragraph of one run in level `ilvl` of the word list `numId`.
+inline std::string ListedParagraph(const std::string& text, int numId, int ilvl)
+{
+    return Paragraph({text}, "<w:numPr><w:ilvl w:val=\"" + std::to_string(ilvl) +
+                                 "\"/><w:numId w:val=\"" + std::to_string(numId) +
+                                 "\"/></w:numPr>");
+}
+
+// Level `ilvl` of an abstract list (numbering part): starting at 1, with its number format
+// and label picture, and with its indent (a hanging one of 360) when `left` is not 0.
+inline std::string ListLevelXml(int ilvl, const std::string& format, const std::string& picture,
+                                int left = 0)
+{
+    std::string xml = "<w:lvl w:ilvl=\"" + std::to_string(ilvl) +
+                      "\"><w:start w:val=\"1\"/><w:numFmt w:val=\"" + format +
+                      "\"/><w:lvlText w:val=\"" + picture + "\"/>";
+    if (left != 0) {
+        xml += "<w:pPr><w:ind w:left=\"" + std::to_string(left) + "\" w:hanging=\"360\"/></w:pPr>";
+    }
+    return xml + "</w:lvl>";
+}
+
 // The namespaces of drawings, text boxes, equations and alternate content besides w:, as a
 // word processor declares them on its document element.
 inline const char* kDrawingNamespaces =

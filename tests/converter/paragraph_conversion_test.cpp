@@ -232,8 +232,8 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
         {"run bold switched off", R("a", "<w:b w:val=\"0\"/><w:sz w:val=\"20\"/>"), true,
          "Normal Font", 10, 0, 0},
         // A paragraph shows in the document's default face even without properties.
-        {"no properties: the default font, the carried size", R("a", "<w:sz w:val=\"40\"/>"),
-         false, "Normal Font", 10, 0, 0},
+        {"no properties: the default font, the carried size", R("a", "<w:sz w:val=\"40\"/>"), false,
+         "Normal Font", 10, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -147,11 +147,8 @@ TEST_F(RenderedDocument, TypedNumbersRenderAsTyped)
 // label is always text.
 TEST_F(RenderedDocument, ListLabelsRenderAsTheDocumentShowsThem)
 {
-    const auto level = [](int ilvl, const char* format, const char* text) {
-        return wxString::Format("<w:lvl w:ilvl=\"%d\"><w:start w:val=\"1\"/><w:numFmt "
-                                "w:val=\"%s\"/><w:lvlText w:val=\"%s\"/></w:lvl>",
-                                ilvl, format, text)
-            .ToStdString();
+    const auto level = [](int ilvl, const char* format, const char* picture) {
+        return testing::ListLevelXml(ilvl, format, picture);
     };
     const std::string numbering = testing::PartXml(
         "numbering",
@@ -161,12 +158,7 @@ TEST_F(RenderedDocument, ListLabelsRenderAsTheDocumentShowsThem)
             level(1, "decimal", "%1.%2.") +
             "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
             "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>");
-    const auto listed = [](const char* text, int numId, int ilvl) {
-        return Paragraph({text}, wxString::Format("<w:numPr><w:ilvl w:val=\"%d\"/><w:numId "
-                                                  "w:val=\"%d\"/></w:numPr>",
-                                                  ilvl, numId)
-                                     .ToStdString());
-    };
+    const auto listed = testing::ListedParagraph;
     const std::string body =
         listed("one", 1, 0) + listed("one one", 1, 1) + listed("one two", 1, 1) +
         listed("two", 1, 0) + listed("two one", 1, 1) + listed("two one a", 1, 2) +
