@@ -168,7 +168,7 @@ bool WorkFolders::RestoreDefaults()
           "folder_network_workspace", "name_network_library"}) {
         store.DeleteValue(kFolderKey, name);
     }
-    Init();
+    Init(false);
     // Init deployed every row; what a second pass still finds missing could not be restored.
     std::vector<wxString> missing;
     for (const char* row :

@@ -158,7 +158,7 @@ void WorkFolders::SetProgramFolderOverride(const wxString& folder)
     ProgramFolderOverride() = folder;
 }
 
-void WorkFolders::Init()
+void WorkFolders::Init(bool tellMissing)
 {
     programFolder = FindProgramFolder();
 
@@ -178,14 +178,14 @@ void WorkFolders::Init()
 
     pictureLibraryFolder = UserFolder(wxStandardPaths::Dir_Pictures, "Pictures") + "/";
 
-    ReadFolderSettings();
+    ReadFolderSettings(tellMissing);
     SelectSourceType(sourceType);
     libraryBuckets.assign(kLibraryBuckets, {});
     ScanLibraries(wxString());
 }
 
 void WorkFolders::ReadFolderPair(FolderSet& set, const wxString& localName,
-                                 const wxString& networkName)
+                                 const wxString& networkName, std::vector<wxString>& missing)
 {
     SettingsStore& store = SettingsStore::Get();
     wxString local;
@@ -199,7 +199,8 @@ void WorkFolders::ReadFolderPair(FolderSet& set, const wxString& localName,
         set.local = set.defaultFolder;
         // A default that cannot be stored is chosen again at the next start.
         static_cast<void>(SaveFolderValue(localName, set.local));
-        DeployDataFiles(localName);
+        const std::vector<wxString> notPlaced = DeployDataFiles(localName);
+        missing.insert(missing.end(), notPlaced.begin(), notPlaced.end());
     } else {
         set.local = AsFolderText(local);
     }
@@ -213,7 +214,7 @@ void WorkFolders::ReadFolderPair(FolderSet& set, const wxString& localName,
     set.network = AsFolderText(network);
 }
 
-void WorkFolders::ReadFolderSettings()
+void WorkFolders::ReadFolderSettings(bool tellMissing)
 {
     SettingsStore& store = SettingsStore::Get();
     // A fresh user has no settings file at all; the key is made here rather than leaving
@@ -221,12 +222,21 @@ void WorkFolders::ReadFolderSettings()
     if (!store.CreateKey(kFolderKey)) {
         return;
     }
-    ReadFolderPair(workspace, "folder_local_workspace", "folder_network_workspace");
-    ReadFolderPair(templates, "folder_local_templates", "folder_network_templates");
-    ReadFolderPair(databases, "folder_local_db", "folder_network_db");
-    ReadFolderPair(registers, "folder_local_reestr", "folder_network_reestr");
-    ReadFolderPair(snippets, "folder_local_fragments", "folder_network_fragments");
-    ReadFolderPair(pictures, "folder_local_pictures", "folder_network_pictures");
+    std::vector<wxString> missing;
+    ReadFolderPair(workspace, "folder_local_workspace", "folder_network_workspace", missing);
+    ReadFolderPair(templates, "folder_local_templates", "folder_network_templates", missing);
+    ReadFolderPair(databases, "folder_local_db", "folder_network_db", missing);
+    ReadFolderPair(registers, "folder_local_reestr", "folder_network_reestr", missing);
+    ReadFolderPair(snippets, "folder_local_fragments", "folder_network_fragments", missing);
+    ReadFolderPair(pictures, "folder_local_pictures", "folder_network_pictures", missing);
+    if (tellMissing && !missing.empty()) {
+        // A full disk or a file-size limit: the program goes on without them.
+        wxString text = "Data files could not be put in place:";
+        for (const wxString& path : missing) {
+            text += "\n" + path;
+        }
+        ShowMessage(text, MessageKind::Error);
+    }
 
     localLibraryName.clear();
     networkLibraryName.clear();

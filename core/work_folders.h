@@ -28,8 +28,10 @@ public:
     WorkFolders();
 
     // --- start-up and switching
-    void Init();
-    void ReadFolderSettings();
+    // Data files that a first start could not put in place are told, unless the caller tells
+    // its own outcome (`tellMissing` false).
+    void Init(bool tellMissing = true);
+    void ReadFolderSettings(bool tellMissing = true);
     void SelectSourceType(int sourceType);
     // Rebuilds (empty folder: the current templates folder, map emptied first) or extends the
     // library map.
@@ -125,7 +127,10 @@ public:
     static void SetProgramFolderOverride(const wxString& folder);
 
 private:
-    void ReadFolderPair(FolderSet& set, const wxString& localName, const wxString& networkName);
+    // A local folder with no setting yet gets its default, filled with the data files; what
+    // could not be put in place is added to `missing`.
+    void ReadFolderPair(FolderSet& set, const wxString& localName, const wxString& networkName,
+                        std::vector<wxString>& missing);
     void ScanFolder(const wxString& folder, int depth);
     void NotifyStyleGallery() const;
 

@@ -129,6 +129,24 @@ TEST_F(WorkFoldersTest, FirstRunWritesTheDefaultsAndDeploysEveryFolder)
     EXPECT_EQ(Read(work / "Databases/tables.mdb"), "mine");
 }
 
+// A first start that cannot put every data file in place (here a file stands where the
+// registers folder goes; a full disk or a file-size limit alike) tells the user what is
+// missing, once, and goes on.
+TEST_F(WorkFoldersTest, AFirstStartTellsWhatItCouldNotPutInPlace)
+{
+    Touch(home.Home() / "Documents" / "Varekdocs" / "Registers");
+    WorkFolders folders;
+    folders.Init();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].StartsWith("Data files could not be put in place:"));
+    EXPECT_TRUE(messages.messages[0].Contains("Varekdocs/Registers/")) << messages.messages[0];
+    EXPECT_TRUE(fs::exists(home.Home() / "Documents" / "Varekdocs" / "Templates"));
+    // The next start finds the folder settings made and says nothing more.
+    WorkFolders again;
+    again.Init();
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
+
 TEST_F(WorkFoldersTest, SourceTypeNeedsTheExactWordAndANetworkWorkspace)
 {
     struct Case {

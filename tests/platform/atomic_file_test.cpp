@@ -152,9 +152,11 @@ mode_t ModeOf(const fs::path& path)
     return st.st_mode & 07777;
 }
 
-// Under `ulimit -f` a save that would pass the limit fails and is told; without the start-up
-// call the kernel ends the program with SIGXFSZ. Run in a child, whose limit is its own.
-TEST_F(AtomicFileTest, ASaveBeyondTheFileSizeLimitFailsAndTheProgramGoesOn)
+// Under `ulimit -f`, in a process that ignores the limit's signal as both programs do from
+// their start (the programs' own tests check that they do), a save that would pass the limit
+// fails with its reason and leaves the old file and no temporary. Run in a child, whose limit
+// is its own.
+TEST_F(AtomicFileTest, ASaveBeyondTheFileSizeLimitFailsWithItsReasonAndLeavesTheOldFile)
 {
     const fs::path file = dir / "letter.kvr";
     std::ofstream(file, std::ios::binary) << "old";
