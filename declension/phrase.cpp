@@ -266,15 +266,15 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
 wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
                            AnimacyFlag animacy)
 {
-    // Adverbs end in -о, -е, -и; possessives in -е, -я, -и.
-    const wchar_t last = word.empty() ? 0 : ToLowerChar(word.Last());
-    if (next.length() > 1 && (last == L'о' || last == L'е' || last == L'и' || last == L'я')) {
-        const wxString lower = ToLower(word);
+    if (next.length() > 1) {
         const wxString nextLower = FirstWordLower(next);
-        if (IsAdverbBefore(View(lower), View(nextLower)))
+        const GenderCode nextGender = AdjectiveGender(View(nextLower));
+        const wxString lower = ToLower(word);
+        // An adverb stands in front of an adjective, a possessive in front of its noun.
+        if (nextGender != GenderCode::Unset && IsAdverbBefore(View(lower), View(nextLower)))
             return word;
         if (IsPossessiveAdjective(View(lower)) &&
-            AdjectiveGender(View(nextLower)) == GenderCode::Unset) {
+            (nextGender == GenderCode::Unset || nextGender == AdjectiveGender(View(lower)))) {
             const wxString declined = DeclinePossessiveAdjective(lower, caseCode, animacy);
             const bool capital = !word.empty() && IsUpperLetter(word[0]);
             return capital ? CapitalizeFirst(declined) : declined;
@@ -315,6 +315,10 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
             tailAnimacy == 1)
             tailForm = tail;
         declined = head + L"-" + tailForm;
+    } else if (View(lower).ends_with(L"ся") && AdjectiveGender(View(lower)) != GenderCode::Unset) {
+        // A reflexive participle declines as the participle before its -ся ("подписавшегося").
+        declined =
+            DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, animacyCell) + L"ся";
     } else {
         declined = DeclineNoun(lower, caseCode, gender, animacyCell);
     }

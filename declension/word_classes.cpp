@@ -38,6 +38,13 @@ constexpr std::wstring_view kPrepositions[] = {
     L"обо", L"у",  L"без", L"про", L"через", L"перед", L"между", L"среди", L"после",
 };
 
+// Adverbs of degree and time whose ending is no adverb's (-о, -е, -и).
+constexpr std::wstring_view kAdverbs[] = {
+    L"очень",  L"вновь", L"впредь", L"полностью", L"весьма", L"слишком", L"совсем",   L"чуть",
+    L"едва",   L"уже",   L"ещё",    L"еще",       L"вдвое",  L"втрое",   L"лишь",     L"сразу",
+    L"всегда", L"давно", L"вполне", L"почти",     L"более",  L"менее",   L"наиболее", L"наименее",
+};
+
 wxString Append(std::wstring_view stem, std::wstring_view ending)
 {
     wxString form(stem.data(), stem.size());
@@ -79,21 +86,49 @@ GenderCode AdjectiveGender(std::wstring_view word)
 {
     if (word.size() < 3)
         return GenderCode::Unset;
+    // A reflexive participle: подписавшийся, действующая ся.
+    if (word.size() > 5 && word.ends_with(L"ся"))
+        word.remove_suffix(2);
     if (EndsWithAny(word, {L"ый", L"ий", L"ой"}))
         return GenderCode::Masculine;
-    if (EndsWithAny(word, {L"ая", L"яя", L"ья"}))
+    if (EndsWithAny(word, {L"ая", L"яя"}))
         return GenderCode::Feminine;
-    if (EndsWithAny(word, {L"ое", L"ее", L"ье"}))
+    if (EndsWithAny(word, {L"ое", L"ее"}))
         return GenderCode::Neuter;
-    if (EndsWithAny(word, {L"ые", L"ие", L"ьи"}))
+    if (word.ends_with(L"ые"))
         return GenderCode::Plural;
+    if (word.ends_with(L"ие") && word.size() >= 4) {
+        // Plural adjectives in -ие have a stem in к, г, х, ж, ш, ч, щ or a soft н (русские,
+        // хорошие, синие, последние); nouns in -ание, -ение, -тие, -вие are no adjectives.
+        const wchar_t before = word[word.size() - 3];
+        if (IsOneOf(before, L"кгхжшчщ") ||
+            (before == L'н' && !IsOneOf(word[word.size() - 4], L"аеяё")))
+            return GenderCode::Plural;
+        return GenderCode::Unset;
+    }
+    if (IsPossessiveAdjective(word)) {
+        switch (word.back()) {
+        case L'е':
+            return GenderCode::Neuter;
+        case L'я':
+            return GenderCode::Feminine;
+        default:
+            return GenderCode::Plural;
+        }
+    }
     return GenderCode::Unset;
 }
 
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
 {
     const GenderCode nextGender = AdjectiveGender(next);
-    if (word.size() < 3 || nextGender == GenderCode::Unset || !AllRussianLowerCase(word))
+    if (word.size() < 2 || nextGender == GenderCode::Unset)
+        return false;
+    // "по-прежнему действующий", and the adverbs no ending tells ("вновь избранный").
+    if (word.starts_with(L"по-") ||
+        std::find(std::begin(kAdverbs), std::end(kAdverbs), word) != std::end(kAdverbs))
+        return true;
+    if (word.size() < 3 || !AllRussianLowerCase(word))
         return false;
     const wchar_t last = word.back();
     if (last != L'о' && last != L'е' && last != L'и')
