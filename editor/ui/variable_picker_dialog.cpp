@@ -20,6 +20,7 @@
 #include "core/text_utils.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/drag_drop_tree.h"
+#include "core/ui/text_box_height.h"
 #include "core/ui/window_placement.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "editor/view_host.h"
@@ -349,12 +350,14 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
 
     auto* valueSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Variable Value ");
     valueBox = new wxTextCtrl(valueSizer->GetStaticBox(), kIdValue, wxString(), wxDefaultPosition,
-                              wxSize(-1, 44), wxTE_READONLY | wxTE_MULTILINE);
+                              wxSize(-1, std::max(44, MultiLineBoxLeastHeight(*this))),
+                              wxTE_READONLY | wxTE_MULTILINE);
     valueSizer->Add(valueBox, 0, wxEXPAND | wxALL, 4);
     right->Add(valueSizer, 0, wxEXPAND | wxBOTTOM, 4);
     auto* promptSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Prompt ");
-    promptBox = new wxTextCtrl(promptSizer->GetStaticBox(), kIdPrompt, wxString(),
-                               wxDefaultPosition, wxSize(-1, 44), wxTE_READONLY | wxTE_MULTILINE);
+    promptBox = new wxTextCtrl(
+        promptSizer->GetStaticBox(), kIdPrompt, wxString(), wxDefaultPosition,
+        wxSize(-1, std::max(44, MultiLineBoxLeastHeight(*this))), wxTE_READONLY | wxTE_MULTILINE);
     promptSizer->Add(promptBox, 0, wxEXPAND | wxALL, 4);
     right->Add(promptSizer, 0, wxEXPAND);
 

@@ -1,5 +1,7 @@
 #include "interview/ui/dialog_window.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
@@ -12,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/ui/text_box_height.h"
 #include "interview/ui/button_images.h"
 #include "interview/ui/calculator_dialog.h"
 #include "interview/ui/calendar_dialog.h"
@@ -226,6 +229,10 @@ void EnginePageDialog::CreateControls(const DialogPlan& plan)
             }
             if (c.multiLine) {
                 style |= wxTE_MULTILINE;
+                // A box of the layout too low for a scroll bar scrolls with the caret alone.
+                if (c.height > 0 && c.height < MultiLineBoxLeastHeight(*this)) {
+                    style |= wxTE_NO_VSCROLL;
+                }
             }
             auto* edit = new wxTextCtrl(this, id, c.text, wxDefaultPosition, wxDefaultSize, style);
             edit->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {

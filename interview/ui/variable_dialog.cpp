@@ -2,6 +2,8 @@
 
 #include "interview/ui/variable_text_dialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -13,6 +15,7 @@
 #include "core/services.h"
 #include "core/text_utils.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/text_box_height.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/ui/window_placement.h"
 #include "interview/dialog_editing.h"
@@ -51,11 +54,12 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
 {
     auto* grid = new wxFlexGridSizer(3, 6, 6);
     grid->AddGrowableCol(1);
+    const int boxHeight = std::max(44, MultiLineBoxLeastHeight(*this));
     auto addRow = [&](const wxString& label, int editId, int buttonId, bool multiLine) {
         grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
         auto* edit =
             new wxTextCtrl(this, editId, wxString(), wxDefaultPosition,
-                           wxSize(300, multiLine ? 44 : -1), multiLine ? wxTE_MULTILINE : 0);
+                           wxSize(300, multiLine ? boxHeight : -1), multiLine ? wxTE_MULTILINE : 0);
         grid->Add(edit, 1, wxEXPAND);
         auto* button =
             new wxButton(this, buttonId, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);

@@ -1,9 +1,16 @@
 #include "interview/ui/variable_dialog.h"
 
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
+#include <wx/scrolbar.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "core/template_model.h"
 #include "core/text_lists.h"
@@ -11,6 +18,7 @@
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dialog_driving.h"
+#include "tests/support/event_pump.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/tree_test_util.h"
 
@@ -290,4 +298,77 @@ TEST(VariableDialog, ListOptionsAreTheEntriesOfItsList)
     }
     EXPECT_EQ(ListEntries(folder, "City"),
               (std::vector<wxString>{"Paris", "Nice", "Lyon", "Rome"}));
+}
+
+namespace {
+
+// What the program writes to its standard error while it is held: the terminal a user started
+// it from.
+class StderrCapture {
+public:
+    StderrCapture() : file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        saved = ::dup(2);
+        ::dup2(::fileno(file), 2);
+    }
+    ~StderrCapture()
+    {
+        Release();
+        std::fclose(file);
+    }
+    std::string Release()
+    {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved, 2);
+            ::close(saved);
+            saved = -1;
+        }
+        std::string text;
+        std::rewind(file);
+        for (int c; (c = std::fgetc(file)) != EOF;) {
+            text += static_cast<char>(c);
+        }
+        return text;
+    }
+
+private:
+    std::FILE* file;
+    int saved = -1;
+};
+
+} // namespace
+
+// Lines typed into the multi-line boxes grow them a scroll bar without any complaint of the
+// toolkit, and the typed lines are kept.
+TEST(VariableDialog, TypingLinesIntoTheBoxesWarnsOfNothing)
+{
+    VariableDialog dlg(MakeFields("Answer", VariableKind::RadioButtons), "", false, false, nullptr,
+                       nullptr, nullptr);
+    dlg.Show();
+    ASSERT_TRUE(varek::testing::PumpUntil([&] { return dlg.IsShownOnScreen(); }));
+    wxUIActionSimulator input;
+    for (int id : {VariableDialog::kIdOptions, VariableDialog::kIdPrompt}) {
+        auto* box = static_cast<wxTextCtrl*>(dlg.FindWindow(id));
+        dlg.Raise();
+        const wxRect area = box->GetScreenRect();
+        input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + 10);
+        input.MouseClick();
+        ASSERT_TRUE(varek::testing::PumpUntil([&] { return wxWindow::FindFocus() == box; }))
+            << "the box did not take the keyboard";
+        StderrCapture terminal;
+        for (const char* line : {"Yes", "No", "Maybe", "Later"}) {
+            input.Text(line);
+            input.Char(WXK_RETURN);
+        }
+        ASSERT_TRUE(varek::testing::PumpUntil(
+            [&] { return box->GetValue() == "Yes\nNo\nMaybe\nLater\n"; }, 10))
+            << box->GetValue();
+        varek::testing::PumpUntilSettled();
+        const std::string written = terminal.Release();
+        EXPECT_EQ(written.find("CRITICAL"), std::string::npos) << written;
+        EXPECT_EQ(written.find("WARNING"), std::string::npos) << written;
+    }
+    dlg.Hide();
 }
