@@ -28,6 +28,8 @@ std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state
     case ID_EXIT:
     case ID_DICTIONARIES:
     case ID_RIBBON_KEYS:
+    // Settings are the program's, not a document's: they are open without a document too.
+    case ID_SETTINGS:
         return true;
     case ID_RECENT:
         return state.tablesDbExists;

@@ -1,5 +1,7 @@
 #include "app/regional_settings.h"
 
+#include <wx/wxcrt.h>
+
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/program_settings.h"
@@ -22,6 +24,49 @@ wxString ComboTextForSeparator(wchar_t separator)
         return {};
     }
     return separator == L'<' ? wxString("<space>") : wxString(separator);
+}
+
+wxString SeparatorBoxText(const wxString& before, const wxString& after)
+{
+    const wxString space = ComboTextForSeparator(L'<');
+    if (after == " ") {
+        return space;
+    }
+    if (after.length() <= 1 || after == space) {
+        return after;
+    }
+    size_t prefix = 0;
+    while (prefix < before.length() && prefix < after.length() && before[prefix] == after[prefix]) {
+        ++prefix;
+    }
+    size_t suffix = 0;
+    while (suffix < before.length() - prefix && suffix < after.length() - prefix &&
+           before[before.length() - 1 - suffix] == after[after.length() - 1 - suffix]) {
+        ++suffix;
+    }
+    const wxString inserted = after.Mid(prefix, after.length() - prefix - suffix);
+    if (inserted.empty()) {
+        return wxString();
+    }
+    const wxUniChar typed = inserted.Last();
+    return typed == ' ' ? space : wxString(typed);
+}
+
+wxString SeparatorProblem(wchar_t grouping, wchar_t decimal)
+{
+    if (decimal == 0) {
+        return "The decimal symbol is empty: type or choose one.";
+    }
+    if (wxIsalnum(decimal)) {
+        return "The decimal symbol cannot be a letter or a digit.";
+    }
+    if (grouping != 0 && wxIsalnum(grouping)) {
+        return "The digit grouping symbol cannot be a letter or a digit.";
+    }
+    if (grouping == decimal) {
+        return "The digit grouping symbol and the decimal symbol must differ.";
+    }
+    return wxString();
 }
 
 NumberSamples BuildNumberSamples(const AppOptions& options, const wxString& groupingText,

@@ -18,6 +18,14 @@ class SqliteDatabase;
 wchar_t SeparatorFromComboText(const wxString& text);
 // The combo text of a stored separator: "" for none, "<space>" for '<'.
 wxString ComboTextForSeparator(wchar_t separator);
+// A separator box holds one separator: what it shows after typing changed its text from
+// `before` to `after` is the character typed last ("<space>" for a space), the text as it is
+// when it holds one character or none, and nothing when a character of "<space>" was deleted.
+wxString SeparatorBoxText(const wxString& before, const wxString& after);
+// Why the grouping and decimal separators cannot be used together, empty when they can: the
+// decimal symbol is needed, a letter or digit would read as part of the number, and the two
+// must differ.
+wxString SeparatorProblem(wchar_t grouping, wchar_t decimal);
 
 // The three amount samples and the currency line of the Settings dialog.
 struct NumberSamples {

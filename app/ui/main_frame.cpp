@@ -1481,6 +1481,14 @@ void MainFrame::RunCommand(int id)
     case ID_HELP:
         ShowHelp();
         break;
+    case ID_SETTINGS:
+        if (EditingView* view = GetActiveView()) {
+            view->RunCommand(id);
+        } else {
+            SettingsDialog settingsDialog(nullptr, this);
+            settingsDialog.ShowModal();
+        }
+        break;
     case ID_LISTS:
         if (FolderExists(g_WorkFolders.snippets.current)) {
             TextListsDialog lists(this, g_WorkFolders.snippets.current, wxString());

@@ -1,5 +1,7 @@
 #include "app/ui/settings_dialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -7,6 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wxcrt.h>
 
 #include "app/ui/currency_list_dialog.h"
 #include "app/ui/first_name_added_dialog.h"
@@ -208,19 +211,42 @@ SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
         Bind(wxEVT_TEXT, show, p.combo);
     }
     for (int id : {kIdGrouping, kIdDecimal}) {
+        separatorTexts[id] = Combo(id)->GetValue();
         Bind(
             wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateNumberSamples(); }, id);
         Bind(
-            wxEVT_TEXT, [this](wxCommandEvent&) { UpdateNumberSamples(); }, id);
+            wxEVT_TEXT, [this, id](wxCommandEvent&) { OnSeparatorTyped(id); }, id);
     }
     Bind(wxEVT_BUTTON, &SettingsDialog::OnChooseCurrency, this, kIdChooseCurrency);
     Bind(wxEVT_BUTTON, &SettingsDialog::OnAddChangeName, this, kIdAddName);
     Bind(wxEVT_BUTTON, &SettingsDialog::OnDefaults, this, kIdDefaults);
+    // The separator boxes are wide enough to click into and type, not only to open the list.
+    for (int id : {kIdGrouping, kIdDecimal}) {
+        Combo(id)->SetMinSize(wxSize(std::max(Combo(id)->GetBestSize().x, FromDIP(110)), -1));
+    }
     // The boxes take the width of their longest entry, known now that they are filled.
     GetSizer()->SetSizeHints(this);
 }
 
 SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::OnSeparatorTyped(int id)
+{
+    // A character typed beside the one shown replaces it: the box holds one separator, and
+    // what it shows is what is kept.
+    wxComboBox* combo = Combo(id);
+    const wxString value = combo->GetValue();
+    wxString kept = value;
+    if (combo->FindString(value, true) == wxNOT_FOUND) {
+        kept = SeparatorBoxText(separatorTexts[id], value);
+    }
+    if (kept != value) {
+        combo->ChangeValue(kept);
+        combo->SetInsertionPointEnd();
+    }
+    separatorTexts[id] = kept;
+    UpdateNumberSamples();
+}
 
 wxComboBox* SettingsDialog::Combo(int id) const
 {
@@ -341,6 +367,13 @@ void SettingsDialog::OnOk(wxCommandEvent&)
                 return;
             }
         }
+        const wchar_t grouping = SeparatorFromComboText(Combo(kIdGrouping)->GetValue());
+        const wchar_t decimal = SeparatorFromComboText(Combo(kIdDecimal)->GetValue());
+        if (const wxString problem = SeparatorProblem(grouping, decimal); !problem.empty()) {
+            ShowMessage(problem, MessageKind::Warning);
+            Combo(decimal == 0 || wxIsalnum(decimal) ? kIdDecimal : kIdGrouping)->SetFocus();
+            return;
+        }
         ProgramSettings reg;
         for (const auto& p : pictures) {
             *p.cache = TypedPicture(p.combo);
@@ -358,8 +391,8 @@ void SettingsDialog::OnOk(wxCommandEvent&)
             g_AppOptions.symbolPlacement = d.symbolPlacement;
             g_AppOptions.currencyId = d.currencyId;
         }
-        g_AppOptions.thousandsSeparator = SeparatorFromComboText(Combo(kIdGrouping)->GetValue());
-        g_AppOptions.decimalSeparator = SeparatorFromComboText(Combo(kIdDecimal)->GetValue());
+        g_AppOptions.thousandsSeparator = grouping;
+        g_AppOptions.decimalSeparator = decimal;
         g_AppOptions.Save();
     }
     FinishDialog(*this, wxID_OK);

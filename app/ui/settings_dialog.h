@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -74,10 +75,13 @@ private:
     void OnChooseCurrency(wxCommandEvent& event);
     void OnAddChangeName(wxCommandEvent& event);
     void OnOk(wxCommandEvent& event);
+    void OnSeparatorTyped(int id);
 
     std::unique_ptr<SqliteDatabase> serv;
     bool servicePresent = false;
     TemplateTree* interview;
+    // The grouping and decimal boxes' texts before the last typing, by box id.
+    std::map<int, wxString> separatorTexts;
     OleDateTime today;
     std::optional<AppOptions> defaultCurrency; // chosen with "Defaults", stored by OK
 };

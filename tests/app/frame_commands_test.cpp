@@ -41,6 +41,8 @@ TEST(FrameCommands, EnableRulesFollowTheViewTheTypeAndTheDataFiles)
         {ID_ZOOM_IN, none, false},
         {ID_EXPORT, all, true},
         {ID_FILE_CLOSE, none, false},
+        {ID_SETTINGS, none, true},
+        {ID_SETTINGS, stored, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -22,6 +22,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A separator box keeps the character typed last, whatever the box showed.
+TEST(SettingsNumbers, ASeparatorBoxKeepsTheCharacterTypedLast)
+{
+    const struct {
+        const char* before;
+        const char* after;
+        const char* kept;
+    } cases[] = {
+        {",", ",'", "'"},
+        {",", "',", "'"},
+        {"", ".", "."},
+        {".", "", ""},
+        {",", " ", "<space>"},
+        {",", ", ", "<space>"},
+        {"<space>", "<space>.", "."},
+        {"<space>", "<spac>", ""},
+        {"<space>", "<space>", "<space>"},
+        {".", ".abc", "c"},
+        {"'", "'\u00a0", "\u00a0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SeparatorBoxText(wxString::FromUTF8(c.before), wxString::FromUTF8(c.after)),
+                  wxString::FromUTF8(c.kept))
+            << c.before << " -> " << c.after;
+    }
+}
+
+TEST(SettingsNumbers, SeparatorsThatCannotBeUsedAreNamed)
+{
+    EXPECT_EQ(SeparatorProblem(L',', L'.'), "");
+    EXPECT_EQ(SeparatorProblem(0, L','), "");
+    EXPECT_EQ(SeparatorProblem(L'<', L','), "");
+    EXPECT_EQ(SeparatorProblem(L',', 0), "The decimal symbol is empty: type or choose one.");
+    EXPECT_EQ(SeparatorProblem(L',', L'7'), "The decimal symbol cannot be a letter or a digit.");
+    EXPECT_EQ(SeparatorProblem(L'x', L'.'),
+              "The digit grouping symbol cannot be a letter or a digit.");
+    EXPECT_EQ(SeparatorProblem(L'.', L'.'),
+              "The digit grouping symbol and the decimal symbol must differ.");
+}
+
 TEST(SettingsNumbers, SeparatorsAndSamples)
 {
     EXPECT_EQ(SeparatorFromComboText(" <space> "), L'<');

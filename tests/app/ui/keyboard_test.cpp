@@ -15,8 +15,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -24,6 +26,7 @@
 
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
+#include "app/ui/settings_dialog.h"
 #include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
 #include "core/template_file.h"
@@ -36,6 +39,7 @@
 #include "platform/messages.h"
 #include "render/ui/print_preview_window.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/dialog_driving.h"
 #include "tests/support/time_bound.h"
 #include "tests/support/tree_test_util.h"
 
@@ -335,6 +339,39 @@ TEST_F(KeyboardTest, HelpThatNothingCanShowSaysWhereItIs)
                                              wxString::FromUTF8(desktop.What()) +
                                              " in a web browser.");
     EXPECT_TRUE(desktop.What().ends_with("/help/guide.html")) << desktop.What();
+}
+
+// Settings are the program's: with no document open, a click on the Design tab's Settings
+// button shows them, and what OK keeps is in effect.
+TEST_F(KeyboardTest, SettingsOpenWithNoDocument)
+{
+    ASSERT_TRUE(g_MainFrame->GetChildFrames().empty());
+    g_MainFrame->SelectRibbonTab(1);
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(ID_SETTINGS);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return bar->IsShownOnScreen(); }));
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(ID_SETTINGS));
+    wxRect button = bar->GetItemRect(WindowIdOfCommand(ID_SETTINGS));
+    button.Offset(bar->GetScreenPosition());
+    g_MainFrame->Raise();
+    // The pointer comes from below the ribbon, so that the bar sees it arrive on the button.
+    const wxRect page = g_MainFrame->GetScreenRect();
+    input.MouseMove(page.GetLeft() + page.GetWidth() / 2, page.GetBottom() - 60);
+    ASSERT_TRUE(PumpUntil([&] { return bar->GetHoveredItem() == nullptr; }));
+    input.MouseMove(button.GetLeft() + button.width / 2, button.GetTop() + button.height / 2);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return bar->GetHoveredItem() == bar->GetItemById(WindowIdOfCommand(ID_SETTINGS)); }));
+    wxString grouping;
+    testing::WhenModal<SettingsDialog> settings([&](SettingsDialog& dialog) {
+        auto* box = static_cast<wxComboBox*>(dialog.FindWindow(SettingsDialog::kIdGrouping));
+        grouping = box->GetValue();
+        box->SetValue("<space>");
+        testing::Click(dialog, wxID_OK);
+    });
+    input.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return settings.done; }, 20)) << "no Settings were shown";
+    EXPECT_EQ(grouping, ",");
+    EXPECT_EQ(g_AppOptions.thousandsSeparator, L'<');
 }
 
 // Ctrl+S writes the document to its file; the status bar says where, and closing no longer has

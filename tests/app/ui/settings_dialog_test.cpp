@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
+#include <wx/uiaction.h>
 
 #include "core/app_options.h"
 #include "core/date_picture.h"
@@ -22,6 +23,7 @@
 #include "tests/app/ui/service_database_fixture.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dialog_driving.h"
+#include "tests/support/event_pump.h"
 
 using namespace varek;
 using varek::testing::Click;
@@ -184,6 +186,53 @@ TEST_F(SettingsDialogTest, WithoutServiceDatabaseEverySettingIsDisabled)
         EXPECT_FALSE(dlg.FindWindow(id)->IsEnabled()) << id;
     }
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongSample), "");
+}
+
+} // namespace
+
+namespace {
+
+// Separators typed into the boxes with the keyboard, as a user types them beside what a box
+// shows: the box takes the character typed, the samples follow and OK keeps it; a letter is
+// refused with the reason.
+TEST_F(SettingsDialogTest, TypedSeparatorsAreShownAndKept)
+{
+    SettingsDialog dlg(nullptr, nullptr);
+    dlg.Show();
+    wxUIActionSimulator input;
+    const auto typeInto = [&](int id, const wxString& text, const wxString& shown) {
+        auto* combo = static_cast<wxComboBox*>(dlg.FindWindow(id));
+        ASSERT_GE(combo->GetSize().GetWidth(), dlg.FromDIP(100)) << "too narrow to click into";
+        dlg.Raise();
+        const wxRect area = combo->GetScreenRect();
+        input.MouseMove(area.GetLeft() + 12, area.GetTop() + area.GetHeight() / 2);
+        input.MouseClick();
+        ASSERT_TRUE(varek::testing::PumpUntil([&] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            return focus != nullptr && (focus == combo || focus->GetParent() == combo);
+        })) << "the box did not take the keyboard";
+        input.Char(WXK_END);
+        input.Text(text.utf8_str());
+        EXPECT_TRUE(varek::testing::PumpUntil([&] { return combo->GetValue() == shown; }, 5))
+            << "the box shows " << combo->GetValue();
+    };
+    ASSERT_NO_FATAL_FAILURE(typeInto(SettingsDialog::kIdGrouping, "'", "'"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(SettingsDialog::kIdDecimal, ",", ","));
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleMillion), "$1'000'000,01");
+
+    RecordingMessageSink sink;
+    ASSERT_NO_FATAL_FAILURE(typeInto(SettingsDialog::kIdDecimal, "x", "x"));
+    Click(dlg, wxID_OK);
+    EXPECT_EQ(sink.messages,
+              std::vector<wxString>{"The decimal symbol cannot be a letter or a digit."});
+    EXPECT_EQ(g_AppOptions.decimalSeparator, L'.');
+
+    ASSERT_NO_FATAL_FAILURE(typeInto(SettingsDialog::kIdDecimal, ",", ","));
+    ASSERT_NO_FATAL_FAILURE(typeInto(SettingsDialog::kIdGrouping, " ", "<space>"));
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleMillion), "$1 000 000,01");
+    Click(dlg, wxID_OK);
+    EXPECT_EQ(g_AppOptions.thousandsSeparator, L'<');
+    EXPECT_EQ(g_AppOptions.decimalSeparator, L',');
 }
 
 } // namespace
