@@ -51,10 +51,16 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
 wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
                        AnimacyFlag animacy);
 
+// Whether a declined word is checked against the installed Russian spelling dictionary: names
+// are not (a first name or surname declines as no common noun does: Любови, Журавеля).
+enum class FormCheck { Dictionary, None };
+
 // One word, lower-cased for the engine; a leading capital is restored. Words ending in "." or
 // in a capital letter (abbreviations, words in capitals) and one-letter words are left alone.
+// With the check, a form that is no word of a typed word that is one gives way to another
+// spelling of it by sound, else to the typed word.
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
-                                   AnimacyFlag animacy);
+                                   AnimacyFlag animacy, FormCheck check = FormCheck::Dictionary);
 
 // One Russian numeral word ("пятьсот", "двадцать", "тысяча", "миллиона").
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);

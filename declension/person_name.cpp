@@ -76,12 +76,12 @@ wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
     const std::wstring_view e = view.substr(view.size() >= 2 ? view.size() - 2 : 0);
     const std::size_t space = view.find(L' ');
     if (space == std::wstring_view::npos)
-        return DeclineWordPreservingCase(q, caseCode, 0);
+        return DeclineWordPreservingCase(q, caseCode, 0, FormCheck::None);
     const wxString first = Slice(q, 0, space);
     wxString rest = Slice(q, space + 1);
     if (e == L"ич" || e == L"на")
         rest = ApplyPatronymicEnding(rest, caseCode);
-    return DeclineWordPreservingCase(first, caseCode, 0) + L" " + rest;
+    return DeclineWordPreservingCase(first, caseCode, 0, FormCheck::None) + L" " + rest;
 }
 
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,

@@ -286,7 +286,7 @@ wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCase
 } // namespace
 
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
-                                   AnimacyFlag animacy)
+                                   AnimacyFlag animacy, FormCheck check)
 {
     const wxString trimmed = TrimWhiteSpace(word);
     const std::wstring_view view = View(trimmed);
@@ -324,7 +324,8 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     }
     // A form that is no word, of a word that is one, reads as a broken program: another
     // spelling of it by sound, else the typed word, reads as a slip at worst.
-    declined = CheckDeclinedForm(View(lower), declined, caseCode, SpellingAlternative);
+    if (check == FormCheck::Dictionary)
+        declined = CheckDeclinedForm(View(lower), declined, caseCode, SpellingAlternative);
     if (declined == lower)
         return trimmed;
     return capital ? CapitalizeFirst(declined) : declined;

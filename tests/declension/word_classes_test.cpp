@@ -259,6 +259,15 @@ TEST_F(WordClassesWithDictionary, LoanWordsThatNeverChangeStay)
     });
 }
 
+TEST_F(WordClassesWithDictionary, NamesAreNotCheckedAgainstTheCommonNouns)
+{
+    EXPECT_EQ(DeclineNamePhrase(L"Любовь Ивановна", FieldCaseCode::Genitive), L"Любови Ивановны");
+    EXPECT_EQ(DeclineNamePhrase(L"Лев Николаевич", FieldCaseCode::Instrumental),
+              L"Львом Николаевичем");
+    EXPECT_EQ(DeclineFullName(L"Журавель Пётр Ильич", FieldCaseCode::Genitive),
+              L"Журавеля Петра Ильича");
+}
+
 TEST_F(WordClassesWithDictionary, ComplementsTheDictionaryTellsFromNouns)
 {
     ExpectForms({
