@@ -15,6 +15,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
+#include "render/document_renderer.h"
 
 namespace varek {
 
@@ -203,6 +204,7 @@ void InterviewDialog::LoadShell(const TemplateTree& shell)
     CopyShellInto(working, shell);
     evaluator.SetVariables(&working);
     evaluator.IndexVariables();
+    evaluator.SetNumberFormat(OptionsNumberFormat());
     ForgetConditions();
 }
 

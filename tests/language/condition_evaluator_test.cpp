@@ -191,6 +191,19 @@ TEST(ConditionTest, InterviewEvaluator)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(evaluator.Evaluate(U8(c.text)), c.result);
     }
+    // Under a decimal comma the interview reads numbers as the documents do.
+    host.AddVariable("Amount", "1.250", VariableKind::Number);
+    host.AddVariable("Price", "1.250,50", VariableKind::Number);
+    evaluator.SetVariables(&host.interview);
+    NumberFormat european;
+    european.thousandSeparator = L'<';
+    european.decimalSeparator = L',';
+    evaluator.SetNumberFormat(european);
+    for (const Case& c : {Case{"Amount > 1000", 1}, Case{"Price > 1250", 1},
+                          Case{"Price < 1251", 1}, Case{"N < 2", 1}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(evaluator.Evaluate(U8(c.text)), c.result);
+    }
 }
 
 // "Contains" between a long answer and a long literal, with needles that almost match at
