@@ -79,8 +79,18 @@ long AddCurrency(SqliteDatabase& serv, const CurrencyFormatTexts& texts)
 void UpdateCurrency(SqliteDatabase& serv, long id, const CurrencyFormatTexts& texts)
 {
     if (auto rs = OpenRow(serv, id)) {
+        // A gender kept for words that changed no longer holds: the new words decide it.
+        const bool genders = rs->GetFieldCount() >= 12;
+        const bool newUnit = genders && rs->GetText(3) != texts.unit1;
+        const bool newFraction = genders && rs->GetText(6) != texts.fraction1;
         rs->Edit();
         WriteColumns(*rs, texts);
+        if (newUnit) {
+            rs->SetValue(10, 0);
+        }
+        if (newFraction) {
+            rs->SetValue(11, 0);
+        }
         rs->Update();
     }
 }

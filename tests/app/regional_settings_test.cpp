@@ -192,6 +192,27 @@ TEST_F(ServiceDbTest, CurrencyRowsAddEditDeleteAndChoose)
     EXPECT_FALSE(ChooseCurrency(db, id, options));
 }
 
+// The genders the numerals agree with come with the chosen currency; words changed by the user
+// leave the gender to the new words.
+TEST_F(ServiceDbTest, CurrencyGendersComeWithTheCurrencyAndFollowChangedWords)
+{
+    const long rouble = 5;
+    AppOptions options;
+    ASSERT_TRUE(ChooseCurrency(db, rouble, options));
+    EXPECT_EQ(options.unitWord1, wxString::FromUTF8("рубль"));
+    EXPECT_EQ(options.unitGender, 1);
+    EXPECT_EQ(options.fractionGender, 2);
+
+    CurrencyFormatTexts t;
+    ASSERT_TRUE(ReadCurrency(db, rouble, t));
+    t.symbol = "kr";
+    t.unit1 = wxString::FromUTF8("крона");
+    UpdateCurrency(db, rouble, t);
+    ASSERT_TRUE(ChooseCurrency(db, rouble, options));
+    EXPECT_EQ(options.unitGender, 0) << "judged from the new words";
+    EXPECT_EQ(options.fractionGender, 2) << "the hundredth's words did not change";
+}
+
 TEST(SettingsNames, GendersOfInterviewVariablesAndMessages)
 {
     TemplateTree shell;
