@@ -112,19 +112,9 @@ wxString EvaluateCalculatorText(const wxString& expression, const NumberFormat& 
         return expression;
     }
     // Each number is read as typed numbers are read everywhere; other commas become points.
-    const std::wstring_view typed(expression.wc_str(), expression.length());
-    wxString text;
-    for (size_t i = 0; i < typed.size(); ++i) {
-        const size_t length = TypedNumberLength(typed, i);
-        const wxString plain =
-            length > 0 ? PlainNumber(typed.substr(i, length), format) : wxString();
-        if (!plain.empty()) {
-            text << (plain[0] == '.' ? "0" : "") << plain;
-            i += length - 1;
-        } else {
-            text << (typed[i] == L',' ? L'.' : typed[i]);
-        }
-    }
+    const wxString text =
+        WithPlainNumbers(std::wstring_view(expression.wc_str(), expression.length()), format,
+                         [](wxString& out, wchar_t c, size_t) { out += c == L',' ? L'.' : c; });
     // The evaluator reads 8-bit text; characters it cannot know stand for themselves.
     std::string bytes;
     for (wxUniChar c : text) {

@@ -526,34 +526,18 @@ namespace {
 double NumberValue(const wxString& value, bool dropQuotes, bool commaToPoint,
                    const NumberFormat& format)
 {
-    const std::wstring_view v = ViewOf(value);
-    wxString read;
-    read.reserve(v.length());
-    // Characters up to `plainEnd` belong to a number that is none of these settings and are
-    // read one by one.
-    size_t plainEnd = 0;
-    for (size_t i = 0; i < v.length(); ++i) {
-        const wchar_t c = v[i];
-        if (i >= plainEnd) {
-            const size_t length = TypedNumberLength(v, i);
-            const wxString plain = length > 0 ? PlainNumber(v.substr(i, length), format) : "";
-            if (!plain.empty()) {
-                read += plain;
-                i += length - 1;
-                continue;
+    const wxString read =
+        WithPlainNumbers(ViewOf(value), format, [&](wxString& out, wchar_t c, size_t i) {
+            if (c == L',') {
+                if (commaToPoint) {
+                    out += L'.';
+                }
+            } else if ((c == L' ' || c == L'\u00A0') && IsGroupSpaceAt(value, i)) {
+                return;
+            } else if (c != L'"' || !dropQuotes) {
+                out += c;
             }
-            plainEnd = i + length;
-        }
-        if (c == L',') {
-            if (commaToPoint) {
-                read += L'.';
-            }
-        } else if ((c == L' ' || c == L'\u00A0') && IsGroupSpaceAt(value, i)) {
-            continue;
-        } else if (c != L'"' || !dropQuotes) {
-            read += c;
-        }
-    }
+        });
     return StringToDouble(read);
 }
 

@@ -165,6 +165,39 @@ wxString PlainNumber(std::wstring_view n, const NumberFormat& format)
     return out;
 }
 
+wxString WithPlainNumbers(std::wstring_view text, const NumberFormat& format,
+                          const std::function<void(wxString& out, wchar_t c, size_t i)>& other,
+                          wchar_t opaque)
+{
+    wxString out;
+    out.reserve(text.size());
+    bool inOpaque = false;
+    // Characters up to `plainEnd` belong to a number that is none of these settings.
+    size_t plainEnd = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (opaque != 0 && c == opaque) {
+            inOpaque = !inOpaque;
+        }
+        if (!inOpaque && i >= plainEnd) {
+            const size_t length = TypedNumberLength(text, i);
+            const wxString plain =
+                length > 0 ? PlainNumber(text.substr(i, length), format) : wxString();
+            if (!plain.empty()) {
+                if (plain[0] == L'.') {
+                    out += L'0';
+                }
+                out += plain;
+                i += length - 1;
+                continue;
+            }
+            plainEnd = i + length;
+        }
+        other(out, c, i);
+    }
+    return out;
+}
+
 long long LeadingWholeNumber(const wxString& text, const NumberFormat& format)
 {
     const std::wstring_view t(text.wc_str(), text.length());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -93,6 +94,14 @@ size_t TypedNumberLength(std::wstring_view text, size_t i);
 // fraction digits ("1.250,50" gives "1250.50"). Empty when its group marks do not stand between
 // groups of three digits ("1.2.3"): such a text is no number of these settings.
 wxString PlainNumber(std::wstring_view number, const NumberFormat& format);
+
+// `text` with each typed number that PlainNumber reads written in the calculator's form ("0.5"
+// for ".5"); every other character, those of a number of other marks included, is handed to
+// `other` with its index, which appends what stands for it. Between two `opaque` marks (dates
+// marked for the arithmetic) no number begins.
+wxString WithPlainNumbers(std::wstring_view text, const NumberFormat& format,
+                          const std::function<void(wxString& out, wchar_t c, size_t i)>& other,
+                          wchar_t opaque = 0);
 
 // The whole part of the number a text begins with (after blanks and a sign), its marks read by
 // FindDecimalMark: "1.250" under a decimal comma gives 1250, "12a/2024" 12; digits where the

@@ -172,38 +172,18 @@ wxString TemplateInterpreter::EvaluateArithmetic(const wxString& textIn)
     // calculator with a point; quotes go. Blanks go too, but only after the dates between marks
     // are read, as their texts may hold blanks and commas, whose commas become points (a
     // decimal comma) or go.
-    v.reserve(textIn.length());
-    const std::wstring_view typed(textIn.wc_str(), textIn.length());
-    bool inDate = false;
-    // Characters up to `plainEnd` belong to a number that is none of these settings.
-    size_t plainEnd = 0;
-    for (size_t i = 0; i < typed.size(); ++i) {
-        const wchar_t c = typed[i];
-        if (c == kPilcrow) {
-            inDate = !inDate;
-        }
-        if (!inDate && i >= plainEnd) {
-            const size_t length = TypedNumberLength(typed, i);
-            const wxString plain =
-                length > 0 ? PlainNumber(typed.substr(i, length), format) : wxString();
-            if (!plain.empty()) {
-                if (plain[0] == '.') {
-                    v += '0';
+    v = WithPlainNumbers(
+        std::wstring_view(textIn.wc_str(), textIn.length()), format,
+        [&](wxString& out, wchar_t c, size_t) {
+            if (c == ',') {
+                if (decimalComma) {
+                    out += '.';
                 }
-                v += plain;
-                i += length - 1;
-                continue;
+            } else if (c != '"' && (dates || c != ' ')) {
+                out += c;
             }
-            plainEnd = i + length;
-        }
-        if (c == ',') {
-            if (decimalComma) {
-                v += '.';
-            }
-        } else if (c != '"' && (dates || c != ' ')) {
-            v += c;
-        }
-    }
+        },
+        kPilcrow);
     if (dates) {
         v = ReplaceDateSpans(v);
         if (Contains(v, ' ')) {
