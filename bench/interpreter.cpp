@@ -9,7 +9,7 @@
 // "contains" between two long texts, a text of assignments and a literal of 100 million
 // characters, each timed to the end of its expansion (the last two stop at the budget). The
 // last two benchmarks time one command of many numbers, statements or names, and a short
-// text that grows to the size limit.
+// text that grows to the size limit; one more times the uses of a long answer.
 
 #include <vector>
 
@@ -246,13 +246,15 @@ BENCHMARK(BM_AMillionAssignments)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A condition whose literal is state.range(0) characters long: 100 million is far past the work
 // budget, and the budget less the rest of the text is the slowest work the budget still allows.
+// With state.range(1) the literal of figures is compared with a date, the slowest kind found.
 void BM_LiteralInACondition(benchmark::State& state)
 {
     const auto length = static_cast<size_t>(state.range(0));
+    const bool date = state.range(1) != 0;
     wxString text;
     text.reserve(length + 32);
-    text << L"{IF X = \"";
-    text.append(length, L'z');
+    text << (date ? L"{IF ДатаДоговора > \"" : L"{IF X = \"");
+    text.append(length, date ? L'1' : L'z');
     text << L"\" THEN yes ELSE no}";
     BenchHost host;
     for (auto _ : state) {
@@ -261,10 +263,31 @@ void BM_LiteralInACondition(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LiteralInACondition)
-    ->Arg(100000000)
-    ->Arg(20000000 - 1000)
+    ->Args({100000000, 0})
+    ->Args({20000000 - 1000, 0})
+    ->Args({20000000 - 1000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A long answer (a million characters) named again and again for a short line of it, and
+// assignments of a word beside it: the answer is read at each use and counted, and the
+// assignment looks its word up in the answers without copying them.
+void BM_BesideALongAnswer(benchmark::State& state)
+{
+    BenchHost host;
+    const wxString answer(L'a', 1000000);
+    host.Add(L"Long", answer.wc_str());
+    wxString text;
+    for (int i = 0; i < 200000; ++i) {
+        text << (state.range(0) == 0 ? L"{Long[3ПО40]}" : L"{A = \"xy\"}");
+    }
+    for (auto _ : state) {
+        host.assigned.items.RemoveAll();
+        TemplateInterpreter parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+}
+BENCHMARK(BM_BesideALongAnswer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Commands that each do much for their length (words of an amount, a declined name, a date in
 // words, a condition), repeated until the budget stops the text (the text itself is about

@@ -617,6 +617,9 @@ InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxS
         }
         if (variable != nullptr && !VariableView(*variable).IsHidden()) {
             InterviewAnswer& answer = known.Answer(slot);
+            // The answer is read again at each use (to see whether it changed): a unit a
+            // character, as every text read.
+            CountWork(static_cast<long long>(answer.stored.length()));
             if (!MeansNothing(VariableView(*variable), answer.value)) {
                 if (!answer.hasCommands) {
                     // Counted as the expansion of the value always was.

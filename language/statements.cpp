@@ -260,7 +260,46 @@ namespace {
 
 // The NameGenderCode of the first interview variable whose value begins with `key`, searched
 // page by page, each variable before its nested fields; false when none matches.
-bool FindGenderOfValue(const TemplateTree& shell, const wxString& key, double& gender, int depth)
+// Whether GetFirstWord(value) is `key`, read where it stands (a long answer is not copied);
+// `read` grows by the characters looked at.
+bool FirstWordIs(const wxString& value, const wxString& key, size_t& read)
+{
+    const wchar_t* const p = value.wc_str();
+    const size_t n = value.length();
+    size_t begin = 0;
+    while (begin < n && IsWhiteSpace(p[begin])) {
+        ++begin;
+    }
+    read += begin + 1;
+    if (n - begin < key.length() || std::wmemcmp(p + begin, key.wc_str(), key.length()) != 0) {
+        return false;
+    }
+    read += key.length();
+    // The word ends at a blank, or at the white space that ends the answer.
+    size_t after = begin + key.length();
+    if (after == n || p[after] == L' ') {
+        return true;
+    }
+    while (after < n && IsWhiteSpace(p[after]) && p[after] != L' ') {
+        ++after;
+        ++read;
+    }
+    if (after == n) {
+        return true;
+    }
+    // A blank after the white space: the word holds that white space; else the word goes on.
+    if (p[after] != L' ') {
+        return false;
+    }
+    while (after < n && IsWhiteSpace(p[after])) {
+        ++after;
+        ++read;
+    }
+    return after == n;
+}
+
+bool FindGenderOfValue(const TemplateTree& shell, const wxString& key, double& gender, int depth,
+                       size_t& read)
 {
     if (depth > kMaxShellNesting) {
         return false;
@@ -268,11 +307,11 @@ bool FindGenderOfValue(const TemplateTree& shell, const wxString& key, double& g
     for (const auto& page : shell.parts) {
         for (const auto& group : page->groups) {
             const VariableView variable(*group);
-            if (GetFirstWord(variable.Value()) == key) {
+            if (FirstWordIs(variable.Value(), key, read)) {
                 gender = variable.NameGender();
                 return true;
             }
-            if (FindGenderOfValue(variable.NestedPages(), key, gender, depth + 1)) {
+            if (FindGenderOfValue(variable.NestedPages(), key, gender, depth + 1, read)) {
                 return true;
             }
         }
@@ -334,7 +373,11 @@ void TemplateInterpreter::AssignVariable(const wxString& nameIn, const wxString&
     // The value of a quoted literal keeps its closing quote; a one-word value must match too.
     const TemplateTree* interview = owner->GetInterviewShell();
     double gender = 0;
-    if (interview != nullptr && FindGenderOfValue(*interview, FirstWordOfValue(value), gender, 0)) {
+    size_t read = 0;
+    const bool found = interview != nullptr &&
+                       FindGenderOfValue(*interview, FirstWordOfValue(value), gender, 0, read);
+    CountWork(static_cast<long long>(read));
+    if (found) {
         item->indent = gender;
     }
 }

@@ -47,12 +47,14 @@ constexpr size_t kExpansionSizePerCharacter = 16;
 
 // The work one call of ExpandText may do, whatever the length of its text: a fixed budget of
 // units, counted as the work is taken on (before it is done), so that the count, and where a
-// text stops, is the same on every machine. A character read or built is a unit, a command or
+// text stops, is the same on every machine. A character read or built is a unit (an answer's
+// at each use), a command or
 // value expanded kExpansionStepWork (a name of an expression each time it is classified and
 // looked up, a date of a sum when it is read), an assignment kAssignmentWork more (each stores
 // a value).
 // The units are weighed by the slowest work of their kind, so that the budget runs out within
-// a few seconds of a release build on an office computer; a real text uses a small part of it
+// about a second of a release build (bench/interpreter.cpp times the hostile texts); a real
+// text uses a small part of it
 // (a template of 4 000 items expanded as one text uses about a quarter).
 constexpr long long kExpansionWorkBudget = 20'000'000;
 constexpr long long kExpansionStepWork = 16;

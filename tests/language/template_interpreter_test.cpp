@@ -710,6 +710,18 @@ TEST_F(TemplateInterpreterTest, OneExpansionStopsAfterAFixedBudgetOfWork)
         // named are looked up one at a time, not all held at once.
         EXPECT_LT(meter.PeakBytes(), 16 * bytes) << meter.PeakBytes();
     }
+    // A long answer named again and again, a short line of it each time: the answer is read
+    // at each use, and so stops within the budget too.
+    host.AddVariable("Long", wxString(L'a', 1000000));
+    wxString uses;
+    for (int i = 0; i < 2000; ++i) {
+        uses << L"{Long[3\u041F\u041E40]}";
+    }
+    {
+        TemplateInterpreter parser(&host);
+        EXPECT_TRUE(parser.ExpandText(uses).EndsWith("it needs more work than one text may "
+                                                     "take.]</FONT>"));
+    }
     // Within the budget the same kinds of text are assembled.
     host.assigned.items.RemoveAll();
     TemplateInterpreter parser(&host);
