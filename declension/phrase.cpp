@@ -242,13 +242,6 @@ void ProbeAnimacy(const wxString& probe, AnimacyFlag& found)
         found = 1;
 }
 
-// The first word of a text (up to its first space), lower case.
-wxString FirstWordLower(const wxString& text)
-{
-    const int space = text.Find(L' ');
-    return ToLower(space == wxNOT_FOUND ? text : Slice(text, 0, static_cast<std::size_t>(space)));
-}
-
 // A masculine adjective in front of a noun in -а or -я: the noun is a man's or of common
 // gender ("мировой судья", "главный староста"), a person.
 bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
@@ -266,18 +259,21 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
 wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
                            AnimacyFlag animacy)
 {
-    if (next.length() > 1) {
-        const wxString nextLower = FirstWordLower(next);
-        const GenderCode nextGender = AdjectiveGender(View(nextLower));
-        const wxString lower = ToLower(word);
-        // An adverb stands in front of an adjective, a possessive in front of its noun.
-        if (nextGender != GenderCode::Unset && IsAdverbBefore(View(lower), View(nextLower)))
-            return word;
-        if (IsPossessiveAdjective(View(lower)) &&
-            (nextGender == GenderCode::Unset || nextGender == AdjectiveGender(View(lower)))) {
-            const wxString declined = DeclinePossessiveAdjective(lower, caseCode, animacy);
-            const bool capital = !word.empty() && IsUpperLetter(word[0]);
-            return capital ? CapitalizeFirst(declined) : declined;
+    if (next.length() > 1 && !word.empty()) {
+        // The endings the tests read are lower case whatever the first letter is.
+        const std::wstring_view nextWord = View(next).substr(0, View(next).find(L' '));
+        const GenderCode nextGender = AdjectiveGender(nextWord);
+        const wchar_t last = ToLowerChar(word.Last());
+        if (nextGender != GenderCode::Unset || last == L'е' || last == L'я' || last == L'и') {
+            const wxString lower = ToLower(word);
+            // An adverb stands in front of an adjective, a possessive in front of its noun.
+            if (nextGender != GenderCode::Unset && IsAdverbBefore(View(lower), nextWord))
+                return word;
+            if (IsPossessiveAdjective(View(lower)) &&
+                (nextGender == GenderCode::Unset || nextGender == AdjectiveGender(View(lower)))) {
+                const wxString declined = DeclinePossessiveAdjective(lower, caseCode, animacy);
+                return IsUpperLetter(word[0]) ? CapitalizeFirst(declined) : declined;
+            }
         }
     }
     return DeclineWordPreservingCase(word, caseCode, animacy);
@@ -419,7 +415,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                     const wxString probe =
                         rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2) : rest;
                     ProbeAnimacy(probe, found);
-                    if (found != 1 && IsCommonGenderHead(View(ToLower(current)), probe))
+                    if (found != 1 && IsCommonGenderHead(View(current), probe))
                         found = 1;
                     if (found == 1)
                         a = 1;

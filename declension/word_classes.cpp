@@ -86,18 +86,20 @@ GenderCode AdjectiveGender(std::wstring_view word)
 {
     if (word.size() < 3)
         return GenderCode::Unset;
-    // A reflexive participle: подписавшийся, действующая ся.
+    // A reflexive participle: подписавшийся, строящаяся.
     if (word.size() > 5 && word.ends_with(L"ся"))
         word.remove_suffix(2);
-    if (EndsWithAny(word, {L"ый", L"ий", L"ой"}))
+    const wchar_t last = word.back();
+    const wchar_t before = word[word.size() - 2];
+    if (last == L'й' && (before == L'ы' || before == L'и' || before == L'о'))
         return GenderCode::Masculine;
-    if (EndsWithAny(word, {L"ая", L"яя"}))
+    if (last == L'я' && (before == L'а' || before == L'я'))
         return GenderCode::Feminine;
-    if (EndsWithAny(word, {L"ое", L"ее"}))
+    if (last == L'е' && (before == L'о' || before == L'е'))
         return GenderCode::Neuter;
-    if (word.ends_with(L"ые"))
+    if (last == L'е' && before == L'ы')
         return GenderCode::Plural;
-    if (word.ends_with(L"ие") && word.size() >= 4) {
+    if (last == L'е' && before == L'и' && word.size() >= 4) {
         // Plural adjectives in -ие have a stem in к, г, х, ж, ш, ч, щ or a soft н (русские,
         // хорошие, синие, последние); nouns in -ание, -ение, -тие, -вие are no adjectives.
         const wchar_t before = word[word.size() - 3];
@@ -143,8 +145,8 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
 {
     if (next.empty() || gender == GenderCode::Unset)
         return false;
-    if (std::find(std::begin(kPrepositions), std::end(kPrepositions), next) !=
-        std::end(kPrepositions))
+    if (next.size() <= 6 && std::find(std::begin(kPrepositions), std::end(kPrepositions), next) !=
+                                std::end(kPrepositions))
         return true;
     if (!AllRussianLowerCase(next) || next.size() < 2)
         return false;
