@@ -137,8 +137,8 @@ TEST_F(ShippedDictionary, NoGeneratedPhrasePrintsANonWordWhereTheTypedWordIsOne)
         {L"син", {L"ий", L"яя", L"ее"}},
         {L"хорош", {L"ий", L"ая", L"ее"}},
         {L"рулев", {L"ой", L"ая", L"ое"}},
-        {L"треть", {L"й", L"я", L"е"}},
-        {L"собачь", {L"й", L"я", L"е"}},
+        {L"трет", {L"ий", L"ья", L"ье"}},
+        {L"собач", {L"ий", L"ья", L"ье"}},
         {L"ранее заключённ", {L"ый", L"ая", L"ое"}},
         {L"официально назначенн", {L"ый", L"ая", L"ое"}},
         {L"особо ценн", {L"ый", L"ая", L"ое"}},
@@ -181,7 +181,8 @@ TEST_F(ShippedDictionary, NoGeneratedPhrasePrintsANonWordWhereTheTypedWordIsOne)
     const auto after = declension::GetWordCheckCounts();
     EXPECT_GT(phrases, 3000);
     std::cout << phrases << " phrases, " << words << " printed words, "
-              << after.checked - before.checked << " forms checked, " << after.kept - before.kept
+              << after.checked - before.checked << " forms checked, "
+              << after.respelled - before.respelled << " respelled, " << after.kept - before.kept
               << " typed words kept\n";
 }
 

@@ -18,6 +18,16 @@ struct FieldCase {
     const char* expected;
 };
 
+template <std::size_t N> void ExpectFields(const FieldCase (&cases)[N])
+{
+    for (const FieldCase& c : cases) {
+        FakeHost host;
+        host.AddVariable(U8(c.variable), U8(c.value));
+        TemplateInterpreter parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
+    }
+}
+
 TEST(TitleAndNameCases, FieldsDeclineTitlesAndNamesAsRussianHasThem)
 {
     const FieldCase cases[] = {
@@ -39,12 +49,7 @@ TEST(TitleAndNameCases, FieldsDeclineTitlesAndNamesAsRussianHasThem)
         {"фио", "Семёнов-Тян-Шанский Пётр Петрович", "{GEN:фио}",
          "Семёнова-Тян-Шанского Петра Петровича"},
     };
-    for (const FieldCase& c : cases) {
-        FakeHost host;
-        host.AddVariable(U8(c.variable), U8(c.value));
-        TemplateInterpreter parser(&host);
-        EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
-    }
+    ExpectFields(cases);
 }
 
 // What a contract prints through fields for words of each class, with the spelling dictionary
@@ -69,12 +74,7 @@ TEST(TitleAndNameCases, FieldsDeclineWordsByTheirClassAndPrintNoNonWord)
         {"предмет", "картридж", "{INS:предмет}", "картриджем"},
         {"фио", "Эжен Делакруа", "{DAT:фио}", "Эжену Делакруа"},
     };
-    for (const FieldCase& c : cases) {
-        FakeHost host;
-        host.AddVariable(U8(c.variable), U8(c.value));
-        TemplateInterpreter parser(&host);
-        EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
-    }
+    ExpectFields(cases);
     declension::SetRussianWordList(previous);
 }
 
