@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -255,10 +257,15 @@ protected:
     {
         saved = g_WorkFolders.databases.current;
         g_WorkFolders.databases.current = kShare + "data/";
+        // The date pictures as after a new start: another test may have left its own.
+        savedPictures = {g_LongDateFormat, g_ShortDateFormat};
+        g_LongDateFormat.clear();
+        g_ShortDateFormat.clear();
     }
     void TearDown() override
     {
         g_WorkFolders.databases.current = saved;
+        std::tie(g_LongDateFormat, g_ShortDateFormat) = savedPictures;
         SetUserLocale(DateLocale::English);
     }
 
@@ -312,6 +319,7 @@ protected:
 
     wxString html;
     wxString saved;
+    std::pair<wxString, wxString> savedPictures;
 };
 
 TEST_F(ExampleTemplatePrintTest, EachTemplatePrintsItsAnswersInCasesWordsAndTables)

@@ -10,6 +10,7 @@
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace varek::testing {
 
@@ -54,6 +55,14 @@ inline bool PumpUntil(const std::function<bool()>& done, double seconds = 20)
 inline bool DispatchUntil(const std::function<bool()>& done, double seconds = 20)
 {
     return PumpEvents(done, seconds, false);
+}
+
+// Destroys `window` and runs the events until it is deleted: a window that outlived its test
+// would get events in the next one, while the objects of the test it points to are gone.
+inline bool DestroyAndWait(wxWindow* window)
+{
+    window->Destroy();
+    return PumpUntil([window] { return !wxTheApp->IsScheduledForDestruction(window); });
 }
 
 } // namespace varek::testing

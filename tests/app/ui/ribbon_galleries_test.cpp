@@ -256,7 +256,8 @@ TEST_F(RibbonGalleriesTest, HighlightAndFaceChoicesReachTheSelection)
     // The face box shows the choice once its drop-down has closed.
     ASSERT_TRUE(PumpUntil([&] { return !box->IsPopupShown(); }));
     ASSERT_TRUE(PumpUntilSettled());
-    EXPECT_EQ(box->GetValue(), face);
+    // The box follows the page's report of the selection, which comes when the page has one.
+    EXPECT_TRUE(PumpUntil([&] { return box->GetValue() == face; })) << box->GetValue();
     EXPECT_TRUE(RunStyle("fontFamily").Contains(face)) << RunStyle("fontFamily");
 
     if (const char* folder = std::getenv("VAREK_SCREENSHOT_GALLERIES")) {

@@ -49,8 +49,7 @@ protected:
     void TearDown() override
     {
         doc.SetView(nullptr);
-        frame->Destroy();
-        PumpUntil([] { return false; }, 0.05);
+        EXPECT_TRUE(testing::DestroyAndWait(frame));
     }
 
     // Shows `page` in Edit mode and waits until the page helper has reported its status.

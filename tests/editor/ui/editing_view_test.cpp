@@ -48,7 +48,7 @@ protected:
         view = new EditingView(frame, doc);
         frame->Show();
     }
-    void TearDown() override { frame->Destroy(); }
+    void TearDown() override { EXPECT_TRUE(testing::DestroyAndWait(frame)); }
 
     testing::TempHome home;
     RecordingMessageSink messages;

@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override
     {
-        frame->Destroy();
+        EXPECT_TRUE(testing::DestroyAndWait(frame));
         hostServices.reset();
         g_WorkFolders.registers.current = savedRegisters;
     }
@@ -515,7 +515,9 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
 // replaced comes into it.
 TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainWhileItsRowsArriveHoldsEachRowOnce)
 {
-    constexpr int kRecords = 3000;
+    // Enough records for many parts: on a busy machine a few parts may come in between two
+    // looks at the page.
+    constexpr int kRecords = 12000;
     MakeRegisterOf(kRecords);
     ASSERT_TRUE(LoadPage(*view));
     const auto js = ScriptsOf(*view);

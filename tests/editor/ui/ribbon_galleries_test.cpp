@@ -41,11 +41,6 @@ wxImage ScreenOf(wxWindow* window)
 }
 
 // Runs events until the destroyed window has been deleted.
-void WaitUntilGone(wxWindow* window)
-{
-    EXPECT_TRUE(PumpUntil([&] { return !wxTheApp->IsScheduledForDestruction(window); }));
-}
-
 void SaveShot(wxWindow* window, const char* name)
 {
     if (const char* folder = std::getenv("VAREK_SCREENSHOT_GALLERIES")) {
@@ -77,8 +72,7 @@ protected:
             popup->Dismiss();
             popup->Destroy();
         }
-        frame->Destroy();
-        WaitUntilGone(frame);
+        EXPECT_TRUE(testing::DestroyAndWait(frame));
     }
 
     GalleryControl* Open(GalleryItems& items, const wxSize& size, bool undo = false)
@@ -144,8 +138,7 @@ TEST_F(GalleryWindowTest, FontColourGridShowsEveryCellsColourWhereItStands)
         const wxPoint seam = gallery->CalcScrolledPosition(wxPoint(third.x + 8, third.y));
         EXPECT_EQ(PixelAt(shot, seam), cells[22].color);
         popup->Dismiss();
-        popup->Destroy();
-        WaitUntilGone(popup);
+        EXPECT_TRUE(testing::DestroyAndWait(popup));
         popup = nullptr;
     }
 }

@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        frame->Destroy();
+        EXPECT_TRUE(testing::DestroyAndWait(frame));
         g_WorkFolders.tempFolder = savedTemp;
     }
 
