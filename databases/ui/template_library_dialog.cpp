@@ -589,10 +589,15 @@ void TemplateLibraryDialog::OnSelectionChanged(wxTreeEvent& event)
     event.Skip();
     const wxTreeItemId item = tree->GetSelectedItem();
     UpdateButtons(!item.IsOk());
-    // The folder of the chosen item, or the dialog's own name where there is none to show (an
-    // item of the library's own folder, or no selection): never an untitled window.
+    // The dialog's own name, and the name of the chosen item's folder where it lies outside the
+    // library's own folder: never a bare path, never an untitled window.
     const wxString folder = item.IsOk() ? TextsOf(item).folderText : wxString();
-    SetTitle(wxString(folder).Trim(true).Trim(false).empty() ? OwnTitle() : folder);
+    wxString folderName = wxString(folder).Trim(true).Trim(false);
+    while (folderName.EndsWith("/")) {
+        folderName.RemoveLast();
+    }
+    folderName = folderName.AfterLast('/');
+    SetTitle(folderName.empty() ? OwnTitle() : OwnTitle() + " - " + folderName);
 }
 
 // --- editing -----------------------------------------------------------------------------------
@@ -654,17 +659,41 @@ bool TemplateLibraryDialog::AddLibraryItem(int kind, const wxString& name)
 void TemplateLibraryDialog::OnBnClickedNew()
 {
     const bool registers = mode == kRegistersMode;
-    const auto name = askName(registers ? " New Register" : " New Template",
-                              registers ? " Register Name" : " Template Name", wxString());
-    if (!name || name->empty()) {
-        return;
-    }
-    const wxString refused = CheckLibraryItemName(*name, true, true);
-    if (!refused.empty()) {
-        ShowMessage(refused, MessageKind::Warning);
+    const auto name =
+        AskItemName(registers ? " New Register" : " New Template",
+                    registers ? " Register Name" : " Template Name", wxString(), true);
+    if (!name) {
         return;
     }
     AddLibraryItem(registers ? kLibraryRegister : kLibraryTemplate, *name);
+}
+
+wxString TemplateLibraryDialog::ItemNameProblem(const wxString& name, bool mustNot)
+{
+    wxString refused = CheckLibraryItemName(name, mustNot, true);
+    if (refused.empty() && !IsSafeLabel(name)) {
+        refused = kNameMayNotMessage;
+    }
+    return refused;
+}
+
+std::optional<wxString> TemplateLibraryDialog::AskItemName(const wxString& caption,
+                                                           const wxString& label,
+                                                           const wxString& value, bool mustNot)
+{
+    wxString typed = value;
+    for (;;) {
+        const std::optional<wxString> name = askName(caption, label, typed);
+        if (!name || name->empty()) {
+            return std::nullopt;
+        }
+        const wxString refused = ItemNameProblem(*name, mustNot);
+        if (refused.empty()) {
+            return name;
+        }
+        ShowMessage(refused, MessageKind::Warning);
+        typed = *name;
+    }
 }
 
 void TemplateLibraryDialog::OnBnClickedNewFolder()
@@ -687,11 +716,7 @@ bool TemplateLibraryDialog::RenameItem(const wxTreeItemId& item, const wxString&
     if (newName == oldName) {
         return true;
     }
-    wxString refused = CheckLibraryItemName(newName, mustNot, true);
-    if (refused.empty() && !IsSafeLabel(newName)) {
-        refused = kNameMayNotMessage;
-    }
-    if (!refused.empty()) {
+    if (const wxString refused = ItemNameProblem(newName, mustNot); !refused.empty()) {
         ShowMessage(refused, MessageKind::Warning);
         return false;
     }
@@ -727,7 +752,11 @@ void TemplateLibraryDialog::OnBnClickedRename()
     const wxString word = IsLibraryFolder(kind)      ? "Folder"
                           : kind == kLibraryRegister ? "Register"
                                                      : "Template";
-    const auto name = askName(" " + word, " " + word + " Name", tree->GetItemText(item));
+    const wxString caption = " " + word;
+    const wxString label = " " + word + " Name";
+    const auto name = IsLibraryFolder(kind)
+                          ? askName(caption, label, tree->GetItemText(item))
+                          : AskItemName(caption, label, tree->GetItemText(item), false);
     if (name) {
         RenameItem(item, *name, false);
     }
@@ -751,7 +780,18 @@ void TemplateLibraryDialog::OnEndLabelEdit(wxTreeEvent& event)
     event.Veto();
     const wxTreeItemId item = event.GetItem();
     const wxString label = event.GetLabel();
-    CallAfter([this, item, label] { RenameItem(item, label, false); });
+    CallAfter([this, item, label] {
+        if (RenameItem(item, label, false) || IsLibraryFolder(ItemKind(item)) ||
+            ItemNameProblem(label, false).empty()) {
+            return;
+        }
+        // A refused name goes back into the label's edit, as typed, for correction.
+        tree->EditLabel(item);
+        if (wxTextCtrl* edit = tree->GetEditControl()) {
+            edit->SetValue(label);
+            edit->SetInsertionPointEnd();
+        }
+    });
 }
 
 void TemplateLibraryDialog::OnBnClickedDelete()

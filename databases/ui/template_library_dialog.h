@@ -117,6 +117,12 @@ private:
                       const wxTreeItemId& after, bool first);
     bool AddLibraryItem(int kind, const wxString& name);
     bool RenameItem(const wxTreeItemId& item, const wxString& newName, bool mustNot);
+    // The name of a template or register asked with askName: a name refused is told, and the
+    // box comes back holding what was typed, for correction. Nothing when the user cancels.
+    std::optional<wxString> AskItemName(const wxString& caption, const wxString& label,
+                                        const wxString& value, bool mustNot);
+    // Why `name` cannot name a template or register, empty when it can.
+    static wxString ItemNameProblem(const wxString& name, bool mustNot);
     wxString ItemPath(const wxTreeItemId& item) const;
     int ItemKind(const wxTreeItemId& item) const;
     const ItemText& TextsOf(const wxTreeItemId& item) const;

@@ -10,8 +10,11 @@
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
 #include "databases/library_file.h"
 #include "platform/database.h"
@@ -190,8 +193,11 @@ TEST_F(TemplateLibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     Write("reg/Registers.ltr", LibraryTree{});
     TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kRegistersDialog);
     wxString answer;
-    dlg.askName = [&](const wxString&, const wxString&, const wxString&) {
-        return std::optional<wxString>(answer);
+    std::vector<wxString> offered; // what each box held when it opened
+    dlg.askName = [&](const wxString&, const wxString&, const wxString& value) {
+        offered.push_back(value);
+        // The user gives up when a refused name comes back.
+        return value == answer ? std::nullopt : std::optional<wxString>(answer);
     };
     dlg.Show();
     EXPECT_EQ(dlg.FindWindow(TemplateLibraryDialog::kIdNew)->GetLabel(), "New Register");
@@ -199,6 +205,7 @@ TEST_F(TemplateLibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
 
     answer = wxString('a', 65);
     dlg.OnBnClickedNew();
+    EXPECT_EQ(offered, (std::vector<wxString>{"", answer}));
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages.back(),
               "Name of an element of the library must to have less 64 symbols.");
@@ -378,4 +385,70 @@ TEST_F(TemplateLibraryDialogTest, TheKeyboardStartsInTheTree)
     EXPECT_EQ(focused, dlg.GetTree());
     EXPECT_EQ(dlg.resultKind, TemplateFileKind::Template);
     EXPECT_EQ(dlg.resultName, "Memo");
+}
+
+// A register name refused for a quote is told, and the name box comes back holding what was
+// typed: the user mends it there and the register is made under the mended name.
+TEST_F(TemplateLibraryDialogTest, ARefusedRegisterNameComesBackForCorrection)
+{
+    Write("reg/Registers.ltr", LibraryTree{});
+    TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kRegistersDialog);
+    dlg.Show();
+    std::vector<wxString> shown; // what each name box showed when it opened
+    const wxString typed[] = {"Acme's deals", "Acme deals"};
+    wxUIActionSimulator input;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* box = dynamic_cast<varek::LineEntryDialog*>(window);
+            if (box == nullptr || !box->IsModal() || !box->IsShownOnScreen() || shown.size() >= 2) {
+                continue;
+            }
+            look.Stop();
+            auto* edit =
+                static_cast<wxTextCtrl*>(box->FindWindow(varek::LineEntryDialog::kIdValue));
+            shown.push_back(edit->GetValue());
+            const wxRect area = edit->GetScreenRect();
+            input.MouseMove(area.GetLeft() + 20, area.GetTop() + area.GetHeight() / 2);
+            input.MouseClick();
+            varek::testing::PumpUntil([&] { return wxWindow::FindFocus() == edit; }, 10);
+            input.Char('a', wxMOD_CONTROL);
+            input.Text(typed[shown.size() - 1].utf8_str());
+            varek::testing::PumpUntil([&] { return edit->GetValue() == typed[shown.size() - 1]; },
+                                      10);
+            varek::testing::Click(*box, wxID_OK);
+            look.Start(50);
+            return;
+        }
+    });
+    look.Start(50);
+    dlg.OnBnClickedNew();
+    look.Stop();
+    EXPECT_EQ(shown, (std::vector<wxString>{"", "Acme's deals"}));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains("'")) << messages.messages[0];
+    EXPECT_EQ(TopLabels(dlg), (std::vector<wxString>{"Acme deals"}));
+    EXPECT_TRUE(Exists("reg/Acme deals.kvr"));
+}
+
+// A template added from a folder outside the library keeps the window named for what it is,
+// with the name of that folder, never its path.
+TEST_F(TemplateLibraryDialogTest, AddTemplateKeepsTheWindowsTitle)
+{
+    fs::create_directories(home.Root() / "elsewhere/Offers");
+    std::ofstream(home.Root() / "elsewhere/Offers/Offer.kvr") << "Offer";
+    TemplateLibraryDialog dlg(nullptr, TemplateLibraryDialog::kTemplatesDialog);
+    dlg.askTemplateFile = [&](const wxString&) {
+        return home.Text(home.Root() / "elsewhere/Offers/Offer.kvr");
+    };
+    dlg.Show();
+    varek::testing::Settle();
+    EXPECT_EQ(dlg.GetTitle(), "Template Library");
+    dlg.GetTree()->SelectItem(Find(dlg, "Cover"));
+    dlg.OnBnClickedAddTemplate();
+    ASSERT_TRUE(Find(dlg, "Offer").IsOk());
+    EXPECT_EQ(dlg.GetTree()->GetItemText(dlg.GetTree()->GetSelection()), "Offer");
+    EXPECT_EQ(dlg.GetTitle(), "Template Library - Offers");
+    dlg.GetTree()->SelectItem(Find(dlg, "Memo"));
+    EXPECT_EQ(dlg.GetTitle(), "Template Library");
 }
