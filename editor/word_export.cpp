@@ -281,7 +281,9 @@ wxString ExportDocument(ViewMode viewMode, const wxString& editorPage, const wxS
 
 wxString ExportNotOpenedMessage(const wxString& path)
 {
-    return "No program could open the exported document. It was written to " + path + ".";
+    return "No program on this computer could open the exported document. It is saved as\n" + path +
+           "\nStart a word processor (LibreOffice Writer, for one) and open that file with "
+           "File > Open, or install a word processor that opens .doc files.";
 }
 
 } // namespace varek

@@ -244,9 +244,14 @@ TEST(WordExport, ALaunchThatOpensNothingIsToldWithThePath)
                                          [](const wxString&) { return false; });
     EXPECT_EQ(path, folder + "Letter.doc");
     EXPECT_TRUE(std::filesystem::exists(ToFsPath(path)));
-    EXPECT_EQ(sink.messages, std::vector<wxString>{"No program could open the exported "
-                                                   "document. It was written to " +
-                                                   path + "."});
+    // Where the file is, on a line of its own, and how to open it.
+    EXPECT_EQ(sink.messages,
+              std::vector<wxString>{"No program on this computer could open the exported "
+                                    "document. It is saved as\n" +
+                                    path +
+                                    "\nStart a word processor (LibreOffice Writer, for one) and "
+                                    "open that file with File > Open, or install a word "
+                                    "processor that opens .doc files."});
 }
 
 namespace {

@@ -247,10 +247,14 @@ TEST_F(WordExportViewTest, AnExportThatNothingOpensIsToldWithItsPath)
     const wxString path = testing::TempHome::Text(temp / "Contract - Final 1.doc");
     EXPECT_EQ(ReadAll(bin / "asked"), path.utf8_string() + "\n");
     ASSERT_TRUE(told) << "nothing was said";
+    // Where the file is, on a line of its own, and how to open it.
     EXPECT_EQ(messages.messages,
-              std::vector<wxString>{"No program could open the exported document. It was "
-                                    "written to " +
-                                    path + "."});
+              std::vector<wxString>{"No program on this computer could open the exported "
+                                    "document. It is saved as\n" +
+                                    path +
+                                    "\nStart a word processor (LibreOffice Writer, for one) and "
+                                    "open that file with File > Open, or install a word "
+                                    "processor that opens .doc files."});
 }
 
 TEST_F(WordExportViewTest, FailedWriteLaunchesNothingAndSaysSo)
