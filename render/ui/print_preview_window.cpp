@@ -119,6 +119,16 @@ void PrintPreviewWindow::ResetParameters()
     RunPageScript("AddPageTotalToPages(); 0");
 }
 
+void PrintPreviewWindow::TakeBackKeyboard()
+{
+    // The dialogs the page opens belong to the document's window, which the desktop activates
+    // when they close: the preview takes the keyboard back, so that Escape still closes it.
+    if (IsShown()) {
+        Raise();
+        webView->SetFocus();
+    }
+}
+
 void PrintPreviewWindow::HandleCall(const wxString& message)
 {
     PreviewCall call;
@@ -133,14 +143,17 @@ void PrintPreviewWindow::HandleCall(const wxString& message)
         if (printAction) {
             printAction();
         }
+        TakeBackKeyboard();
     } else if (call.name == "NewPageSetup") {
         if (host->NewPageSetup()) {
             LoadDocument(host->ReopenHTML());
         }
         ResetParameters();
+        TakeBackKeyboard();
     } else if (call.name == "SetHeaderAndFooter") {
         host->SetHeaderAndFooter();
         ResetParameters();
+        TakeBackKeyboard();
     } else if (call.name == "ReopenHTML") {
         LoadDocument(host->ReopenHTML());
     } else if (call.name == "PutZoomNumber") {

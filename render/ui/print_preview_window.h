@@ -45,6 +45,7 @@ public:
     static const char* const kHandlerName;
 
 private:
+    void TakeBackKeyboard();
     void OnLoaded(wxWebViewEvent& event);
     void OnNavigating(wxWebViewEvent& event);
     void OnScriptMessage(wxWebViewEvent& event);

@@ -32,6 +32,7 @@
 #include "core/template_file.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
+#include "editor/ui/header_footer_dialog.h"
 #include "editor/ui/item_text_editor.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "interview/dialog_plan.h"
@@ -412,6 +413,47 @@ TEST_F(KeyboardTest, CtrlPShowsPrintPreviewAndEscapeClosesIt)
     ClickInto(*preview->GetWebView());
     ASSERT_TRUE(PumpUntil([&] { return preview->IsActive(); }))
         << "the preview did not take the keyboard";
+    input.Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([] { return ShownWindow<PrintPreviewWindow>() == nullptr; }, 20))
+        << "Escape left the preview open";
+}
+
+// Header & Footer opened from the preview's page gives the keyboard back to the preview when it
+// closes: Escape then closes the preview, as before.
+TEST_F(KeyboardTest, EscapeClosesThePreviewAfterHeaderAndFooter)
+{
+    ASSERT_NE(Open("preview-hf.kvr", "Total: {CURRENCY:Amount}."), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickIntoPage());
+    input.Char(WXK_F5);
+    PrintPreviewWindow* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        preview = ShownWindow<PrintPreviewWindow>();
+        return preview != nullptr && preview->GetPageTotal() > 0;
+    })) << "F5 showed no preview";
+    // The page's Header & Footer button, where the user sees it.
+    const wxString rect = preview->RunPageScript(
+        "(function(){var b=[].find.call(document.querySelectorAll('button'),"
+        "function(e){return e.textContent.indexOf('Header')==0;});"
+        "var r=b.getBoundingClientRect();"
+        "return Math.round(r.left+r.width/2)+','+Math.round(r.top+r.height/2);})()");
+    long x = 0;
+    long y = 0;
+    ASSERT_TRUE(rect.BeforeFirst(',').ToLong(&x) && rect.AfterFirst(',').ToLong(&y)) << rect;
+    bool shown = false;
+    testing::WhenModal<HeaderFooterDialog> headerFooter([&](HeaderFooterDialog& dialog) {
+        shown = true;
+        // A window manager gives the keyboard to the dialog's own window when the dialog
+        // goes: the test, which runs without one, does that in its place.
+        wxGetTopLevelParent(dialog.GetParent())->Raise();
+        dialog.EndModal(wxID_CANCEL);
+    });
+    const wxPoint page = preview->GetWebView()->GetScreenPosition();
+    preview->Raise();
+    input.MouseMove(page.x + x, page.y + y);
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return shown; }, 20)) << "Header & Footer did not open";
+    ASSERT_TRUE(PumpUntil([&] { return preview->IsActive(); }, 20))
+        << "the preview did not get the keyboard back";
     input.Char(WXK_ESCAPE);
     EXPECT_TRUE(PumpUntil([] { return ShownWindow<PrintPreviewWindow>() == nullptr; }, 20))
         << "Escape left the preview open";
