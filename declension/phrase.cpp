@@ -479,10 +479,13 @@ int FindPhraseSplit(const wxString& phrase)
         const wchar_t c2 = before(i, 2);
         const wchar_t c3 = before(i, 3);
         const wchar_t c4 = before(i, 4);
-        // Adjectives (-ый, -ий, -ой, -ая, -яя, but not nouns in -ция and -ль), adjectives in -е
-        // (but not nouns in -ение, -ание) and the conjunctions и, или are passed over.
+        // Adjectives (-ый, -ий, -ой, -ая, -яя, with -ся; not the nouns in -ей, -ай, -ия, -ья),
+        // adjectives in -е (but not nouns in -ение, -ание) and the conjunctions и, или are
+        // passed over.
         const bool adjectiveYa =
-            (c1 == L'й' || c1 == L'я') && !(c2 == L'и' && c3 == L'ц') && c2 != L'л';
+            (c1 == L'й' && (c2 == L'ы' || c2 == L'и' || c2 == L'о')) ||
+            (c1 == L'я' && (c2 == L'а' || c2 == L'я')) ||
+            (word.ends_with(L"ся") && AdjectiveGender(word) != GenderCode::Unset);
         const bool adjectiveE =
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
         const bool conjunctionI = c1 == L'и' && c2 == L' ';
