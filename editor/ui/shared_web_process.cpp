@@ -12,6 +12,11 @@
 // A view made while an OwnWebProcess lives gets a web process of its own instead, and no later
 // view shares it (editor/ui/shared_web_process.h).
 //
+// Every view draws its page without the engine's compositing: a page once shown keeps its
+// composited layers (tiles, surfaces, a GL context of its own) while its window's tab is
+// hidden, about 30 MB for each open template, where the drawing of a document's page has no
+// use for them.
+//
 // The engine's functions are looked up at run time: the program links the engine only
 // through the web view library. Every program linking the editor's windows gets this definition
 // (the library asks the linker for it by name).
@@ -31,6 +36,11 @@ using TypeGetter = GType (*)();
 using WeakNotify = void (*)(void* data, void* whereTheObjectWas);
 using WeakRef = void (*)(void* object, WeakNotify notify, void* data);
 using DefaultContext = void* (*)();
+using GetSettings = void* (*)(void* view);
+using SetPolicy = void (*)(void* settings, int policy);
+
+// WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER.
+constexpr int kNoCompositing = 2;
 
 template <class F> F Engine(const char* name)
 {
@@ -51,6 +61,19 @@ void ForgetView(void*, void* whereTheViewWas)
 }
 
 int ownProcessScopes = 0;
+
+void* DrawnWithoutCompositing(void* view)
+{
+    static const auto getSettings = Engine<GetSettings>("webkit_web_view_get_settings");
+    static const auto setPolicy =
+        Engine<SetPolicy>("webkit_settings_set_hardware_acceleration_policy");
+    if (view != nullptr && getSettings != nullptr && setPolicy != nullptr) {
+        if (void* settings = getSettings(view)) {
+            setPolicy(settings, kNoCompositing);
+        }
+    }
+    return view;
+}
 
 } // namespace
 
@@ -79,7 +102,8 @@ extern "C" __attribute__((visibility("default"))) void* webkit_web_view_new()
         return nullptr;
     }
     if (ownProcessScopes > 0) {
-        return newObject(viewType(), "web-context", defaultContext(), nullptr);
+        return DrawnWithoutCompositing(
+            newObject(viewType(), "web-context", defaultContext(), nullptr));
     }
     auto& views = OpenViews();
     void* view = views.empty() ? newObject(viewType(), "web-context", defaultContext(), nullptr)
@@ -88,5 +112,5 @@ extern "C" __attribute__((visibility("default"))) void* webkit_web_view_new()
         views.push_back(view);
         weakRef(view, &ForgetView, nullptr);
     }
-    return view;
+    return DrawnWithoutCompositing(view);
 }
