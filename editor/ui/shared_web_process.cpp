@@ -12,10 +12,10 @@
 // A view made while an OwnWebProcess lives gets a web process of its own instead, and no later
 // view shares it (editor/ui/shared_web_process.h).
 //
-// Every view draws its page without the engine's compositing: a page once shown keeps its
-// composited layers (tiles, surfaces, a GL context of its own) while its window's tab is
-// hidden, about 30 MB for each open template, where the drawing of a document's page has no
-// use for them.
+// A view draws its pages without the engine's compositing, unless a CompositedWebView lives
+// when it is made: a page once shown keeps its composited layers (tiles, surfaces, a GL
+// context of its own) while its window's tab is hidden, about 30 MB for each open template,
+// where the drawing of a document's page has no use for them.
 //
 // The engine's functions are looked up at run time: the program links the engine only
 // through the web view library. Every program linking the editor's windows gets this definition
@@ -61,9 +61,13 @@ void ForgetView(void*, void* whereTheViewWas)
 }
 
 int ownProcessScopes = 0;
+int compositedScopes = 0;
 
 void* DrawnWithoutCompositing(void* view)
 {
+    if (compositedScopes > 0) {
+        return view;
+    }
     static const auto getSettings = Engine<GetSettings>("webkit_web_view_get_settings");
     static const auto setPolicy =
         Engine<SetPolicy>("webkit_settings_set_hardware_acceleration_policy");
@@ -87,6 +91,16 @@ OwnWebProcess::OwnWebProcess()
 OwnWebProcess::~OwnWebProcess()
 {
     --ownProcessScopes;
+}
+
+CompositedWebView::CompositedWebView()
+{
+    ++compositedScopes;
+}
+
+CompositedWebView::~CompositedWebView()
+{
+    --compositedScopes;
 }
 
 } // namespace varek

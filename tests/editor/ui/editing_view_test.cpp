@@ -1,4 +1,4 @@
-#include <optional>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,6 +216,43 @@ TEST_F(EditingViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
     ASSERT_TRUE(PumpUntil([&] { return otherView->IsPageDirty(); }));
     EXPECT_FALSE(view->IsPageDirty());
     otherFrame->Destroy();
+}
+
+// The engine's drawing policy of a view's page: 1 with compositing, 2 without.
+int DrawingPolicy(wxWebView& webView)
+{
+    using GetSettings = void* (*)(void*);
+    using GetPolicy = int (*)(void*);
+    const auto getSettings =
+        reinterpret_cast<GetSettings>(::dlsym(RTLD_DEFAULT, "webkit_web_view_get_settings"));
+    const auto getPolicy = reinterpret_cast<GetPolicy>(
+        ::dlsym(RTLD_DEFAULT, "webkit_settings_get_hardware_acceleration_policy"));
+    if (getSettings == nullptr || getPolicy == nullptr || webView.GetNativeBackend() == nullptr) {
+        return -1;
+    }
+    return getPolicy(getSettings(webView.GetNativeBackend()));
+}
+
+// A template's page keeps no composited layers, which a page once shown holds on to while its
+// tab is hidden (tens of MB for each open template); a register's page keeps them, as loading
+// its next page beside the one shown needs.
+TEST_F(EditingViewTest, ATemplatePageIsDrawnWithoutCompositingAndARegisterPageWithIt)
+{
+    // The documents outlive their windows, which go at the next idle time.
+    std::list<TemplateDocument> documents;
+    for (const TemplateType type : {TemplateType::Document, TemplateType::StoredDocument,
+                                    TemplateType::Register, TemplateType::RegisterByNumber}) {
+        TemplateDocument& other = documents.emplace_back();
+        other.body.SetDefaults(3);
+        other.templateType = type;
+        auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "other");
+        auto* otherView = new EditingView(otherFrame, other);
+        ASSERT_NE(otherView->GetWebView(), nullptr);
+        EXPECT_EQ(DrawingPolicy(*otherView->GetWebView()), IsRegisterLike(type) ? 1 : 2)
+            << static_cast<int>(type);
+        otherFrame->Destroy();
+    }
+    PumpUntil([] { return wxTopLevelWindows.GetCount() == 1; });
 }
 
 // The web engine's page processes this program started.
