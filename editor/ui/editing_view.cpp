@@ -1,5 +1,7 @@
 #include "editor/ui/editing_view.h"
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/fdrepdlg.h>
@@ -50,6 +52,16 @@ namespace varek {
 EditingView* g_ActiveView = nullptr;
 
 namespace {
+
+// Whether the engine is still loading a page into `view`.
+bool IsStillLoading(wxWebView& view)
+{
+    using IsLoading = int (*)(void* view);
+    static const auto isLoading =
+        reinterpret_cast<IsLoading>(::dlsym(RTLD_DEFAULT, "webkit_web_view_is_loading"));
+    return isLoading != nullptr && view.GetNativeBackend() != nullptr &&
+           isLoading(view.GetNativeBackend()) != 0;
+}
 
 // Each view gets a page name of its own, so that the URL names exactly one view's page.
 int NextPageNumber()
@@ -154,6 +166,11 @@ wxWebView* EditingView::CreateWebView(const wxRect& where, bool spare)
     }
     view->Bind(wxEVT_WEBVIEW_NAVIGATING, &EditingView::OnNavigating, this);
     view->Bind(wxEVT_WEBVIEW_LOADED, [this, view](wxWebViewEvent& event) {
+        // The end of a load that another replaced (a new view ends its first empty page
+        // twice) comes with the address of the load under way: the page is not there yet.
+        if (IsStillLoading(*view)) {
+            return;
+        }
         if (view == webView) {
             OnLoaded(event);
         } else if (view == spareView && spareEmptied && event.GetURL() == "about:blank") {

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <wx/fdrepdlg.h>
 #include <wx/frame.h>
 #include <wx/log.h>
+#include <wx/weakref.h>
 #include <wx/webview.h>
 
 #include "core/template_document.h"
@@ -240,6 +242,7 @@ TEST_F(EditingViewTest, ATemplatePageIsDrawnWithoutCompositingAndARegisterPageWi
 {
     // The documents outlive their windows, which go at the next idle time.
     std::list<TemplateDocument> documents;
+    std::vector<wxWeakRef<wxFrame>> frames;
     for (const TemplateType type : {TemplateType::Document, TemplateType::StoredDocument,
                                     TemplateType::Register, TemplateType::RegisterByNumber}) {
         TemplateDocument& other = documents.emplace_back();
@@ -250,9 +253,12 @@ TEST_F(EditingViewTest, ATemplatePageIsDrawnWithoutCompositingAndARegisterPageWi
         ASSERT_NE(otherView->GetWebView(), nullptr);
         EXPECT_EQ(DrawingPolicy(*otherView->GetWebView()), IsRegisterLike(type) ? 1 : 2)
             << static_cast<int>(type);
+        frames.emplace_back(otherFrame);
         otherFrame->Destroy();
     }
-    PumpUntil([] { return wxTopLevelWindows.GetCount() == 1; });
+    EXPECT_TRUE(PumpUntil([&] {
+        return std::all_of(frames.begin(), frames.end(), [](const auto& f) { return !f; });
+    }));
 }
 
 // The web engine's page processes this program started.
