@@ -232,6 +232,8 @@ struct RussianWordList::Data {
             const std::size_t kept = word.size() - length;
             std::copy_n(word.data(), kept, stem.data());
             for (const StripGroup& group : groups->second) {
+                if (kept + group.strip.size() > stem.size())
+                    continue; // no stem is that long
                 std::copy(group.strip.begin(), group.strip.end(), stem.data() + kept);
                 const std::string_view stemView(stem.data(), kept + group.strip.size());
                 const Slot* entry = Find(stemView);

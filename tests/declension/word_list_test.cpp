@@ -71,6 +71,16 @@ TEST_F(SmallDictionary, KnowsStemsAndTheFormsTheirFlagsAndConditionsAllow)
     EXPECT_FALSE(list->IsEntry(L"коня"));
 }
 
+TEST_F(SmallDictionary, ReadsADictionaryInTheEightBitSetItsAffixFileNames)
+{
+    // стол/A and the rule adding а, in KOI8-R bytes.
+    Write("koi.aff", "SET KOI8-R\nSFX A Y 1\nSFX A 0 \xc1 .\n");
+    Write("koi.dic", "1\n\xd3\xd4\xcf\xcc/A\n");
+    const auto list = RussianWordList::Open(Path("koi.aff"), Path("koi.dic"));
+    EXPECT_TRUE(list->Knows(L"стола"));
+    EXPECT_FALSE(list->Knows(L"столу"));
+}
+
 TEST_F(SmallDictionary, MissingFilesKnowNoWordAndTheEngineDeclinesUnchecked)
 {
     const auto list = RussianWordList::Open(Path("none.aff"), Path("none.dic"));
