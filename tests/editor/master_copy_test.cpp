@@ -418,6 +418,8 @@ TEST_F(ExampleTemplatePrintTest, TheLetterKeepsItsDateUnderEveryShortDateFormat)
 {
     SetUserLocale(DateLocale::English);
     const wxString saved = g_ShortDateFormat;
+    // The long picture is cached for the locale of the first date printed: it goes too.
+    const wxString savedLong = g_LongDateFormat;
     // Day first with slashes, no year at all, month first with points.
     for (const char* picture : {"dd/MM/yyyy", "d MMM", "MM.dd.yyyy", "M/d/yyyy"}) {
         SCOPED_TRACE(picture);
@@ -427,6 +429,7 @@ TEST_F(ExampleTemplatePrintTest, TheLetterKeepsItsDateUnderEveryShortDateFormat)
         EXPECT_FALSE(text.Contains("2002")) << text.utf8_string();
     }
     g_ShortDateFormat = saved;
+    g_LongDateFormat = savedLong;
 }
 
 } // namespace
