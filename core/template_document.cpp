@@ -333,7 +333,10 @@ bool TemplateDocument::OnSaveDocument(const wxString& file)
 bool TemplateDocument::SaveModified()
 {
     // Only an Edit-mode page holds the user's edits: they are taken whatever view mode the
-    // file recorded, so that closing never drops them.
+    // file recorded, so that closing never drops them, nor the keys typed just before.
+    if (view != nullptr) {
+        view->CatchUpEdits();
+    }
     if (IsModified()) {
         if (registerBookId > 0) {
             // A store that failed keeps the Edit mode, so that the next close tries again.

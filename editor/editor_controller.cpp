@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/html_text.h"
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "editor/document_commands.h"
@@ -72,6 +73,9 @@ bool EditorController::OnActivateView()
 
 void EditorController::LoadEditor(ViewMode mode)
 {
+    if (!KeepEditsBeforeRebuild()) {
+        return;
+    }
     ForgetKeptEdits();
     LoadPage(mode);
 }
@@ -106,8 +110,13 @@ void EditorController::RefreshEditorContent(PageKind kind)
     if (loadCount == 0) {
         return;
     }
-    if (ShowsRegisterPage()) {
-        // Not put in place of the old rows in the page, which would take them all down first.
+    if (!KeepEditsBeforeRebuild()) {
+        return;
+    }
+    if (ShowsRegisterPage() || EditsDocument()) {
+        // A register's rows are not put in place of the old ones, which would take them all
+        // down first; the Edit page is the document's edited page when it has one.
+        ForgetKeptEdits();
         LoadPage(viewMode);
         return;
     }
@@ -149,27 +158,80 @@ void EditorController::CatchUpEdits()
 void EditorController::CommitEditedHtml()
 {
     GetDocument();
+    static_cast<void>(TakeEdits());
+    edited = false;
+    ForgetKeptEdits();
+    GetViewHost().SetDirectAccess(GetViewHost().GetSelectedRibbonTab() == 1 ? 1 : 0);
+}
+
+bool EditorController::TakeEdits()
+{
     CatchUpEdits();
     const bool stored = doc.templateType == TemplateType::StoredDocument;
     if (!EditsDocument() && !stored) {
         // A register's page is no document of its own: nothing was edited in it.
-    } else if (!stored) {
-        if (doc.IsModified()) {
-            doc.body.templateText.format.body = GetEditorPageHtml();
-            doc.MarkChanged();
-            editsKept = 1;
-        } else if (editsKept == 0) {
-            // Only the edit session is over: changes made before it keep the document's
-            // modified mark, so they are still saved or asked about.
-            doc.body.templateText.format.body.clear();
-        }
-    } else {
+        return true;
+    }
+    if (stored) {
         // A failed store was told to the user; the document stays modified.
-        static_cast<void>(doc.StoreTextInRegisterIfModified());
+        return doc.StoreTextInRegisterIfModified();
+    }
+    if (doc.IsModified()) {
+        doc.body.templateText.format.body = GetEditorPageHtml();
+        doc.MarkChanged();
+        editsKept = 1;
+    } else if (editsKept == 0) {
+        // Only the edit session is over: changes made before it keep the document's
+        // modified mark, so they are still saved or asked about.
+        doc.body.templateText.format.body.clear();
+    }
+    return true;
+}
+
+bool EditorController::KeepEditsBeforeRebuild()
+{
+    if (viewMode != ViewMode::Edit || pageLoaded != 1 || loadCount == 0 || restoreBody) {
+        return true;
+    }
+    GetDocument();
+    CatchUpEdits();
+    const bool stored = doc.templateType == TemplateType::StoredDocument;
+    const bool dirty = IsPageDirty();
+    if (!TakeEdits()) {
+        // The record refused them: the page keeps them rather than being built again.
+        return false;
+    }
+    wxString& kept = doc.body.templateText.format.body;
+    if (stored && dirty) {
+        // The page is built again from the record, which holds the edits now.
+        kept.clear();
+    } else if (!stored && !dirty && editsKept != 0 && FindNoCase(kept, "<DIV") != wxNOT_FOUND) {
+        // Edits kept from before take the page's width of the page set-up as it is now.
+        const wxString rewrapped = BuildEditedPageHtml(doc.body.pageSetup, BodyOfPage(kept));
+        if (rewrapped != kept) {
+            kept = rewrapped;
+            doc.MarkChanged();
+        }
     }
     edited = false;
+    return true;
+}
+
+bool EditorController::HoldsEdits()
+{
+    CatchUpEdits();
+    if (IsPageDirty()) {
+        return true;
+    }
+    return doc.templateType != TemplateType::StoredDocument && editsKept != 0 &&
+           !doc.body.templateText.format.body.empty();
+}
+
+void EditorController::DropEdits()
+{
+    edited = false;
     ForgetKeptEdits();
-    GetViewHost().SetDirectAccess(GetViewHost().GetSelectedRibbonTab() == 1 ? 1 : 0);
+    editsKept = 0;
 }
 
 bool EditorController::OnPageLoaded(bool blank)
@@ -440,23 +502,31 @@ bool EditorController::ToggleOption(int id)
     return true;
 }
 
-void EditorController::Reset()
+bool EditorController::Reset()
 {
     GetDocument();
+    if (HoldsEdits() &&
+        AskQuestion("\"" + doc.GetTitle() +
+                        "\" holds changes made on its page in the Edit tab. Build the page "
+                        "again from the template and its answers? The changes made on the page "
+                        "are then lost.",
+                    QuestionButtons::YesNo) != Answer::Yes) {
+        return false;
+    }
     const TemplateType type = doc.templateType;
     if (type != TemplateType::StoredDocument) {
         editsKept = 0;
         doc.body.templateText.format.body.clear();
         doc.modified = false;
     }
-    edited = false;
-    ForgetKeptEdits();
+    DropEdits();
     if (viewMode == ViewMode::Edit || type == TemplateType::StoredDocument ||
         type == TemplateType::Register) {
         LoadEditor(viewMode);
     } else {
         RefreshEditorContent(PageKind::Design);
     }
+    return true;
 }
 
 std::optional<CommandUi> EditorController::GetSpellCommandUi(int id) const

@@ -49,9 +49,15 @@ public:
 
     // Loads the whole page for `mode` (Edit the finished document, editable; else the design
     // page).
+    //
+    // Every rebuild of a page shown in the Edit tab (LoadEditor, RefreshEditorContent) first
+    // takes the user's edits into the document, as leaving the tab does: a template keeps them
+    // as its edited page, which the page is then built from (outdated, and said so, when the
+    // change touched its text or answers); a stored document's record takes them. When the
+    // record refuses them (the user is told) the page stays as it is.
     void LoadEditor(ViewMode mode);
-    // Renders again and replaces the body of the page in place. Messages: "Text obtaining
-    // failed" (no body), "Text changing failed." (refused).
+    // Renders again and replaces the body of the page in place (the Edit page is loaded
+    // again). Messages: "Text obtaining failed" (no body), "Text changing failed." (refused).
     void RefreshEditorContent(PageKind page);
     // Loads the empty page; the page for the view mode follows when that load completes.
     void RestartEditor();
@@ -99,7 +105,11 @@ public:
     bool ToggleOption(int id);
     // Reset: the page of the view mode is built from the template again. Edits of a template
     // are dropped and it is no longer modified; a stored document shows its stored text.
-    void Reset();
+    // Edits made in the Edit tab (on the page now, or kept by the template) go only when the
+    // user says so: false when the answer kept them, and nothing changed.
+    bool Reset();
+    // The user chose to drop the page's edits: no rebuild takes them in.
+    void DropEdits();
     // Runs a formatting command (bold, alignments, clipboard, undo, select all) when the
     // page reports it supported and enabled. False when `id` is none of them or it did not
     // run.
@@ -161,14 +171,20 @@ public:
     int GetLoadCount() const { return loadCount; }
     bool IsPageLoadPending() const { return pageLoaded == 0; }
     bool AreEditsKept() const { return editsKept != 0; }
-    // The Reset command forgets the kept edits.
-    void ClearEditsKept() { editsKept = 0; }
 
 private:
     // Loads the page for `mode` keeping the copy of the edits (LoadEditor forgets it).
     void LoadPage(ViewMode mode);
     // Forgets the page's copy of the edits and any restore waiting for the page.
     void ForgetKeptEdits();
+    // Takes the edits of the Edit page into the document (CommitEditedHtml). False when a
+    // stored document's record refused them (told to the user).
+    bool TakeEdits();
+    // Before a rebuild of the page shown in the Edit tab: its edits go into the document, so
+    // that the page built again shows them. False when they could not (the page must stay).
+    bool KeepEditsBeforeRebuild();
+    // The page or the template holds edits made in the Edit tab.
+    bool HoldsEdits();
     // A new page or body is in the page: its register rows start again with a small part.
     void StartRegisterRows();
     // The call that sends the next `rowsPart` rows the page waits for; nothing when it waits

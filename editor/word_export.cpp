@@ -168,13 +168,10 @@ ExportFieldExpander ExportFieldExpanderOf(TemplateDocument& doc)
 {
     return [&doc](const wxString& text, const wxString& pageNumberMark) {
         DocumentRenderer renderer(doc);
+        renderer.ExpandForPrint();
         TemplateInterpreter parser(&renderer);
         parser.SetPageNumberText(pageNumberMark);
-        // In the Design mode the interpreter colours what it expanded; the document is black,
-        // as its page is.
-        wxString html = parser.ExpandText(text);
-        html.Replace("color:#00007D", "color:#000000");
-        return html;
+        return parser.ExpandText(text);
     };
 }
 

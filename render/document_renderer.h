@@ -73,6 +73,10 @@ public:
     void SetGradientShadows(bool on) { gradientShadows = on; }
     // The look used by the last rendering (the view reloads when the frame's look differs).
     int GetRenderedLook() const { return renderedLook; }
+    // Texts expanded from now on are for the printed document (the headers and footers of the
+    // preview and of an export): they carry none of the Design tab's marks, whichever tab the
+    // document is shown in.
+    void ExpandForPrint() { forPrint = true; }
 
     // --- pages
     // The whole page, for the design desk or as the finished document (which may leave out its
@@ -217,6 +221,7 @@ private:
     int applicationLook = kLookBlue;
     bool gradientShadows = true;
     int renderedLook = 0;
+    bool forPrint = false;
     NumberingCounters counters{};
     CurrentParagraph current;
     int pendingSpan = 0;

@@ -449,7 +449,8 @@ wxString DocumentRenderer::GetCurrentHtml()
 
 ViewMode DocumentRenderer::GetViewMode() const
 {
-    return ShownViewMode();
+    const ViewMode shown = ShownViewMode();
+    return forPrint && shown == ViewMode::Design ? ViewMode::Home : shown;
 }
 
 TemplateTree* DocumentRenderer::GetInterviewShell()

@@ -48,6 +48,9 @@ public:
     virtual void PutZoomNumber(int zoom) = 0;
     // The Print button was pressed (the preview window then prints its pages).
     virtual void NewPrintMy() {}
+    // Why the page last taken from ReopenHTML is not the document as it is now, said to the
+    // user; empty when it is the current document.
+    virtual wxString StaleNotice() { return {}; }
 };
 
 // The page parameter `n` of GetPageParam from the page set-up shell ("%fin"); "" for an n

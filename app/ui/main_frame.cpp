@@ -955,12 +955,6 @@ void MainFrame::SelectRibbonTab(int tab)
     if (tab >= 0 && tab <= 2 && ribbon->GetActivePage() != tab) {
         ribbon->SetActivePage(static_cast<size_t>(tab));
     }
-    // Leaving Edit takes the user's edits into the document first.
-    EditingView* view = GetActiveView();
-    if (ViewModeOfRibbonTab(tab) != ViewMode::Edit && view != nullptr &&
-        view->viewMode == ViewMode::Edit) {
-        view->CommitEditedHtml();
-    }
     ribbonTab = tab;
     if (const std::optional<ViewMode> mode = ViewModeOfRibbonTab(tab)) {
         SetViewMode(*mode);
@@ -985,6 +979,11 @@ void MainFrame::SetViewMode(ViewMode mode)
     TemplateDocument& doc = *view->GetDocument();
     if (doc.viewMode == mode) {
         return;
+    }
+    // Leaving Edit takes the user's edits into the document first, whether the tab was picked
+    // in this window or in another one whose tab this window follows when it comes to the front.
+    if (view->viewMode == ViewMode::Edit) {
+        view->CommitEditedHtml();
     }
     doc.viewMode = mode;
     view->viewMode = mode;

@@ -729,7 +729,10 @@ void EditingView::TemplateChanged(Redraw redraw)
         break;
     case Redraw::Reset:
         // Reset forgets the edited text and with it the modified mark: the mark comes after.
-        OnReset();
+        // Edits the user keeps stay on the page, which then says it is outdated.
+        if (!controller->Reset()) {
+            RefreshEditorContent(PageKind::Design);
+        }
         break;
     }
     doc->MarkChanged();
@@ -910,6 +913,7 @@ void EditingView::OnOutdatedBarButton(wxCommandEvent& event)
     Layout();
     if (event.GetId() == kIdShowCurrentPage) {
         // The edited page gives way to the document made from the template and answers now.
+        controller->DropEdits();
         doc->body.templateText.format.body.clear();
         doc->body.templateText.format.text5.clear();
         TemplateChanged(Redraw::Page);

@@ -72,6 +72,8 @@ RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplat
     entry.date = doc->documentDate;
     if (const TemplatePart* page = registerTemplate.body.interview.GetAt(0)) {
         DocumentRenderer renderer(*doc);
+        // The register keeps the document's values, not the Design tab's marks on them.
+        renderer.ExpandForPrint();
         TemplateInterpreter parser(&renderer);
         const int count = std::min(page->groups.GetSize() - 2, kCardFields);
         for (int i = 0; i < count; ++i) {

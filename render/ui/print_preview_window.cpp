@@ -1,6 +1,7 @@
 #include "render/ui/print_preview_window.h"
 
 #include <wx/accel.h>
+#include <wx/infobar.h>
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
@@ -26,7 +27,14 @@ PrintPreviewWindow::PrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPr
 {
     PlaceOverParent(*this, parent, wxSize(900, 700));
     webView = wxWebView::New(this, wxID_ANY);
+    staleBar = new wxInfoBar(this);
+    staleBar->AddButton(wxID_REFRESH, "Preview Again");
+    staleBar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        LoadDocument(host->ReopenHTML());
+        ResetParameters();
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(staleBar, 0, wxEXPAND);
     sizer->Add(webView, 1, wxEXPAND);
     SetSizer(sizer);
     webView->AddScriptMessageHandler(kHandlerName);
@@ -42,6 +50,13 @@ PrintPreviewWindow::PrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPr
     SetAcceleratorTable(wxAcceleratorTable(1, &escape));
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_CLOSE);
+    // Back from the document's window, where it may have changed.
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        event.Skip();
+        if (event.GetActive() && loaded) {
+            CallAfter(&PrintPreviewWindow::UpdateStaleNotice);
+        }
+    });
     baseUrl = "file://" + page.GetFilePath();
     webView->SetPage(page.GetText(), baseUrl);
 }
@@ -102,6 +117,22 @@ void PrintPreviewWindow::ProcessPendingCalls()
 void PrintPreviewWindow::LoadDocument(const wxString& html)
 {
     RunPageScript("LoadDocument(" + JsStringLiteral(html) + "); 0");
+    UpdateStaleNotice();
+}
+
+void PrintPreviewWindow::UpdateStaleNotice()
+{
+    const wxString notice = host->StaleNotice();
+    if (notice == staleNotice) {
+        return;
+    }
+    staleNotice = notice;
+    if (notice.empty()) {
+        staleBar->Dismiss();
+    } else {
+        staleBar->ShowMessage(notice, wxICON_WARNING);
+    }
+    Layout();
 }
 
 void PrintPreviewWindow::ResetParameters()
@@ -139,6 +170,7 @@ void PrintPreviewWindow::HandleCall(const wxString& message)
         pageTotal = static_cast<int>(call.argument);
         ResetParameters();
     } else if (call.name == "NewPrintMy") {
+        UpdateStaleNotice();
         host->NewPrintMy();
         if (printAction) {
             printAction();
@@ -198,7 +230,25 @@ bool DocumentPreviewHost::NewPageSetup()
 
 wxString DocumentPreviewHost::ReopenHTML()
 {
-    return renderPage ? renderPage() : wxString();
+    wxString html = renderPage ? renderPage() : wxString();
+    takenFrom = doc.viewMode == ViewMode::Edit ? html : EditedPageSourcesStamp(doc.body);
+    return html;
+}
+
+wxString DocumentPreviewHost::StaleNotice()
+{
+    if (doc.viewMode == ViewMode::Edit && doc.editedPageOutdated) {
+        return "This is the page edited in the Edit tab. The template or its answers changed "
+               "after it was edited: what is printed does not show those changes.";
+    }
+    // In Edit the page on screen is the document: it is read again, not rendered.
+    const wxString now = doc.viewMode == ViewMode::Edit ? (renderPage ? renderPage() : wxString())
+                                                        : EditedPageSourcesStamp(doc.body);
+    if (now != takenFrom) {
+        return "The document changed after this preview was made: what is printed is the "
+               "document as it was then.";
+    }
+    return {};
 }
 
 void DocumentPreviewHost::SetHeaderAndFooter()
@@ -226,6 +276,7 @@ PrintPreviewWindow* ShowPrintPreview(wxWindow* parent, TemplateDocument& doc,
         // The header and footer texts are template text: {page number} and the like.
         expand = [&doc](const wxString& text, int pageNumber) {
             DocumentRenderer renderer(doc);
+            renderer.ExpandForPrint();
             TemplateInterpreter parser(&renderer);
             return parser.ExpandPageText(text, pageNumber);
         };

@@ -9,6 +9,7 @@
 #include "render/print_preview.h"
 #include "render/print_preview_page.h"
 
+class wxInfoBar;
 class wxWebView;
 class wxWebViewEvent;
 
@@ -37,6 +38,9 @@ public:
     wxString RunPageScript(const wxString& script);
     // Handles a call of the page on window.external ("Name:argument").
     void HandleCall(const wxString& message);
+    // What the bar above the pages says about the page printed not being the current
+    // document; empty while it is not shown.
+    const wxString& GetStaleNotice() const { return staleNotice; }
 
     // What Print... does after telling the host: the web view's print dialog. Tests put a
     // recorder here.
@@ -52,9 +56,13 @@ private:
     void ProcessPendingCalls();
     void LoadDocument(const wxString& html);
     void ResetParameters();
+    // Shows or hides the bar that says the page printed is not the current document.
+    void UpdateStaleNotice();
 
     std::unique_ptr<PrintPreviewHost> host;
     wxWebView* webView = nullptr;
+    wxInfoBar* staleBar = nullptr;
+    wxString staleNotice;
     wxString baseUrl;
     bool loaded = false;
     // Calls of the page wait while a script runs: running the script pumps events, and a
@@ -80,11 +88,17 @@ public:
     wxString ReopenHTML() override;
     void SetHeaderAndFooter() override;
     void PutZoomNumber(int zoom) override;
+    // The Edit tab's edited page when it is outdated, or a document whose text, answers or
+    // (in Edit) page changed after the page was taken.
+    wxString StaleNotice() override;
 
 private:
     wxWindow* dialogParent;
     TemplateDocument& doc;
     std::function<wxString()> renderPage;
+    // What the page last taken was made from: the Edit page itself, else the template text and
+    // answers.
+    wxString takenFrom;
     std::function<wxString(const wxString&, int)> expandPageText;
 };
 

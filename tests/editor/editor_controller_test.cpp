@@ -507,6 +507,51 @@ TEST_F(ControllerTest, DocumentCommandsFollowTheDocumentTypeAndMode)
     EXPECT_TRUE(view->GetCommandUi(808)->enabled);
 }
 
+// A command that builds the Edit page again takes its edits into the template first, so that
+// the page built again is made from them; Reset asks before it drops them.
+TEST_F(ControllerTest, ARebuildOfTheEditPageTakesItsEditsFirstAndResetAsks)
+{
+    doc.body.templateText.format.body.clear();
+    doc.modified = false;
+    auto view = OpenView(2);
+    const auto type = [&](const char* text) {
+        page.body = wxString("lead<div>") + text + "</div>";
+        view->OnPageMessage("edited");
+    };
+    const wxString& kept = doc.body.templateText.format.body;
+    type("first");
+    view->LoadEditor(ViewMode::Edit);
+    EXPECT_TRUE(kept.Contains("<div>first</div>")) << kept;
+    EXPECT_EQ(doc.modified, 1);
+    EXPECT_TRUE(view->AreEditsKept());
+    view->OnPageLoaded(false);
+
+    // A new page set-up reaches the edits kept: their page takes its width.
+    doc.body.pageSetup.GetAt(0)->format.width = 210;
+    doc.body.pageSetup.GetAt(0)->format.leftMargin = 40;
+    doc.body.pageSetup.GetAt(0)->format.alignment = 20;
+    view->LoadEditor(ViewMode::Edit);
+    EXPECT_TRUE(kept.Contains("'width:150.000000mm;'>")) << kept;
+    EXPECT_TRUE(kept.Contains("<div>first</div>")) << kept;
+    view->OnPageLoaded(false);
+
+    // In Edit the refresh loads the page again from the edits, not a body rendered anew.
+    type("second");
+    const size_t loads = page.loaded.size();
+    view->RefreshEditorContent(PageKind::Design);
+    EXPECT_TRUE(kept.Contains("<div>second</div>")) << kept;
+    EXPECT_EQ(page.loaded.size(), loads + 1);
+    view->OnPageLoaded(false);
+
+    messages.answers = {Answer::No};
+    EXPECT_FALSE(view->Reset());
+    EXPECT_EQ(messages.questions.size(), 1u);
+    EXPECT_TRUE(kept.Contains("<div>second</div>"));
+    messages.answers = {Answer::Yes};
+    EXPECT_TRUE(view->Reset());
+    EXPECT_TRUE(kept.empty());
+}
+
 // Reset drops the kept edits of a template and builds the page of the view mode again.
 TEST_F(ControllerTest, ResetDropsTheEditsAndRendersThePageOfTheMode)
 {

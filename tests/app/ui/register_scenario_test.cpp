@@ -19,12 +19,15 @@
 #include "editor/document_commands.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
+#include "editor/ui/structure_editor_dialog.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "spelling/ui/spelling_check_dialog.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/app/ui/page_typing.h"
 #include "tests/editor/ui/register_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dialog_driving.h"
@@ -83,6 +86,22 @@ protected:
         body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease for {client}";
         EXPECT_TRUE(SaveTemplateFile(path, body));
         return path;
+    }
+
+    // The program started with the lease template, the register "Contracts" made: the lease's
+    // window.
+    DocumentWindow* StartWithLease()
+    {
+        const wxString lease = MakeLeaseTemplate();
+        shell = std::make_unique<ApplicationShell>();
+        if (shell->Start({lease}, testing::QuietStartOptions()) !=
+            ApplicationShell::StartResult::Started) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        testing::MakeContractsRegister("{client}");
+        g_MainFrame->SetSize(0, 0, 1200, 860);
+        return g_MainFrame->GetActiveChildFrame();
     }
 
     // A click on a ribbon button of `command`, as the ribbon sends it.
@@ -158,13 +177,7 @@ protected:
 
 TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
 {
-    const wxString lease = MakeLeaseTemplate();
-    shell = std::make_unique<ApplicationShell>();
-    ASSERT_EQ(shell->Start({lease}, testing::QuietStartOptions()),
-              ApplicationShell::StartResult::Started);
-    testing::MakeContractsRegister("{client}");
-    g_MainFrame->SetSize(0, 0, 1200, 860);
-    DocumentWindow* leaseWindow = g_MainFrame->GetActiveChildFrame();
+    DocumentWindow* leaseWindow = StartWithLease();
     ASSERT_NE(leaseWindow, nullptr);
     EditingView& leaseView = WaitForPage(*leaseWindow);
 
@@ -292,6 +305,77 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     EXPECT_EQ(storedView.viewMode, ViewMode::Home);
     EXPECT_FALSE(storedView.GetWebView()->IsEditable());
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+}
+
+// Record 1 opened from its register, a word typed on its Edit page, the spelling checked (the
+// dictionaries chosen, Ignore All, Add in Dictionary), then the template's window, its Design
+// tab and a structure edit there, and the main window closed: the record keeps the word. (The
+// record's window came to the front while the others closed and followed the Design tab picked
+// in the template's window: that reload dropped the typed word.)
+TEST_F(RegisterScenarioTest, ARecordKeepsItsTypedWordWhenAnotherWindowsTabWasPicked)
+{
+    DocumentWindow* leaseWindow = StartWithLease();
+    ASSERT_NE(leaseWindow, nullptr);
+    EditingView& leaseView = WaitForPage(*leaseWindow);
+    {
+        testing::WhenModal<EnginePageDialog> page([](EnginePageDialog& dialog) {
+            testing::Type(dialog, ValueId(0), "Acme Ltd");
+            testing::Click(dialog, kIdOk);
+        });
+        Press(ID_INTERVIEW);
+        ASSERT_TRUE(page.done);
+    }
+    {
+        testing::WhenModal<EnginePageDialog> card(
+            [](EnginePageDialog& dialog) { testing::Click(dialog, kIdOk); });
+        Press(ID_STORE);
+        ASSERT_TRUE(card.done);
+    }
+    Press(kCmdActiveArchive);
+    DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
+    ASSERT_NE(registerWindow, leaseWindow);
+    EditingView& registerView = WaitForPage(*registerWindow);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 10));
+    ClickInPage(registerView, "td[onclick*=Direc]");
+    ASSERT_TRUE(PumpUntil([&] { return ChildTitled("Contracts: Acme Ltd") != nullptr; }, 10));
+    DocumentWindow* storedWindow = ChildTitled("Contracts: Acme Ltd");
+    EditingView& storedView = WaitForPage(*storedWindow);
+    const int loads = storedView.GetLoadCount();
+    g_MainFrame->SelectRibbonTab(2);
+    WaitForPage(*storedWindow, loads);
+    testing::TypeOnPage(storedView, "Zorbleflax");
+
+    std::unique_ptr<wxMenu> dictionaries = g_MainFrame->MakeDictionariesMenu();
+    wxCommandEvent choose(wxEVT_MENU, dictionaries->FindItem("English (United States)"));
+    choose.SetEventObject(dictionaries.get());
+    g_MainFrame->ProcessWindowEvent(choose);
+    testing::WhenModal<SpellingCheckDialog> spelling([](SpellingCheckDialog& dialog) {
+        const int buttons[] = {SpellingCheckDialog::kIgnoreAllId, SpellingCheckDialog::kAddId,
+                               wxID_CANCEL};
+        for (const int button : buttons) {
+            if (dialog.IsModal()) {
+                testing::Click(dialog, button);
+            }
+        }
+    });
+    Press(ID_SPELLCHECK);
+    ASSERT_TRUE(spelling.done);
+
+    leaseWindow->Activate();
+    ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetActiveChildFrame() == leaseWindow; }));
+    g_MainFrame->SelectRibbonTab(1);
+    {
+        testing::WhenModal<StructureEditorDialog> editor(testing::AddStructureItemAndSave);
+        leaseView.RunCommand(kCmdDocumentParts);
+        ASSERT_TRUE(editor.done);
+    }
+    ASSERT_TRUE(testing::PumpUntilSettled());
+
+    messages.answers.assign(8, Answer::No);
+    g_MainFrame->Close();
+    ASSERT_TRUE(PumpUntil([] { return g_MainFrame == nullptr; }, 20));
+    EXPECT_TRUE(StoredBody().Contains("Zorbleflax")) << StoredBody().Right(400);
 }
 
 } // namespace

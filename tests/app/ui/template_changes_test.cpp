@@ -41,6 +41,7 @@
 #include "render/ui/print_preview_window.h"
 #include "spelling/ui/spelling_check_dialog.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/app/ui/page_typing.h"
 #include "tests/support/dialog_driving.h"
 
 namespace varek {
@@ -54,18 +55,6 @@ std::string Bytes(const wxString& path)
     std::string bytes;
     EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
     return bytes;
-}
-
-// The structure editor as the user drives it: a new item after the first one, then Save.
-void AddItemAndSave(StructureEditorDialog& editor)
-{
-    StructureTree& tree = *editor.GetTree();
-    tree.SelectItem(tree.ItemOf(ItemCode(0, 0)));
-    testing::Click(editor, StructureEditorDialog::kIdNew);
-    if (tree.GetEditControl() != nullptr) {
-        tree.EndEditLabel(wxTreeItemId(), true);
-    }
-    testing::Click(editor, StructureEditorDialog::kIdSaveAndClose);
 }
 
 void TypeHeader(HeaderFooterDialog& dialog)
@@ -169,13 +158,13 @@ struct ChangeCase {
 const ChangeCase kChanges[] = {
     {"DocumentParts", 3, 1,
      [](EditingView& view) {
-         WhenModal<StructureEditorDialog> editor(AddItemAndSave);
+         WhenModal<StructureEditorDialog> editor(testing::AddStructureItemAndSave);
          view.RunCommand(kCmdDocumentParts);
          EXPECT_TRUE(editor.done);
      }},
     {"DesignPageClick", 3, 1,
      [](EditingView& view) {
-         WhenModal<StructureEditorDialog> editor(AddItemAndSave);
+         WhenModal<StructureEditorDialog> editor(testing::AddStructureItemAndSave);
          view.OnExternalCall(kExternalBing, {2113, 2002, 0});
          EXPECT_TRUE(editor.done);
      }},
@@ -389,7 +378,7 @@ TEST_F(TemplateChangesTest, QuittingSavesOrAsksAboutEveryChangedTemplate)
         DocumentWindow* parts = Open(wxString::Format("Parts%d.kvr", run), 3, 1);
         ASSERT_NE(parts, nullptr);
         {
-            WhenModal<StructureEditorDialog> editor(AddItemAndSave);
+            WhenModal<StructureEditorDialog> editor(testing::AddStructureItemAndSave);
             parts->GetView().RunCommand(kCmdDocumentParts);
             ASSERT_TRUE(editor.done);
         }
@@ -454,32 +443,8 @@ TEST_F(TemplateChangesTest, TheFirstKeyTypedInEditModeMarksTheTemplate)
     ASSERT_NE(child, nullptr);
     EditingView& view = child->GetView();
     g_MainFrame->Raise();
-    wxString box;
-    ASSERT_TRUE(view.RunScript("var r = document.body.getBoundingClientRect();"
-                               "Math.round(r.left + 40) + ' ' + Math.round(r.top + 12)",
-                               &box));
-    long x = 0;
-    long y = 0;
-    ASSERT_TRUE(box.BeforeFirst(' ').ToLong(&x) && box.AfterFirst(' ').ToLong(&y)) << box;
+    testing::ClickIntoPage(view);
     wxUIActionSimulator input;
-    input.MouseMove(
-        view.GetWebView()->ClientToScreen(wxPoint(static_cast<int>(x), static_cast<int>(y))));
-    input.MouseClick();
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            wxString focused;
-            return view.RunScript(
-                       "document.hasFocus() && getSelection().rangeCount > 0 ? 'y' : 'n'",
-                       &focused) &&
-                   focused == "y";
-        },
-        10));
-    // The caret at the end of the first paragraph, wherever the click left it, so that the
-    // key lands in the text this test reads back.
-    ASSERT_TRUE(view.RunScript("var r = document.createRange();"
-                               "r.selectNodeContents(document.querySelector('div'));"
-                               "r.collapse(false); getSelection().removeAllRanges();"
-                               "getSelection().addRange(r); 'y'"));
     input.Char('q');
     ASSERT_TRUE(PumpUntil([&] { return view.IsPageDirty(); }, 10)) << "the key made no edit";
     wxString typed;
@@ -490,6 +455,186 @@ TEST_F(TemplateChangesTest, TheFirstKeyTypedInEditModeMarksTheTemplate)
     EXPECT_TRUE(child->GetDocument().body.templateText.format.body.Contains(typed)) << typed;
     g_MainFrame->UpdateCommandStates();
     EXPECT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
+}
+
+// A command run on the Edit page after text was typed on it. `asks`: it may drop the typed text
+// and asks first (the test answers No: keep it). Without `run`, the change of kChanges of the
+// same name.
+struct RebuildCase {
+    const char* name;
+    bool asks;
+    std::function<void(EditingView& view)> run;
+};
+
+const RebuildCase kRebuilds[] = {
+    {"Interview", true, nullptr},
+    {"PageSetup", false, nullptr},
+    {"ChangeStyle", false, nullptr},
+    {"Spelling", false, nullptr},
+    {"HeaderAndFooter", false,
+     [](EditingView&) {
+         WhenModal<PageSetupDialog> setup([](PageSetupDialog& dialog) {
+             WhenModal<HeaderFooterDialog> headers(TypeHeader);
+             testing::Click(dialog, PageSetupDialog::kIdHeaderFooter);
+             EXPECT_TRUE(headers.done);
+             testing::Click(dialog, wxID_OK);
+         });
+         g_MainFrame->RunCommand(ID_PAGE_SETUP);
+         EXPECT_TRUE(setup.done);
+     }},
+    {"OpenDialogAtStartup", false, [](EditingView& view) { view.RunCommand(kCmdRunDialog); }},
+    {"ApplicationLook", false, [](EditingView&) { g_MainFrame->RunCommand(ID_LOOK_BLACK); }},
+    {"Reset", true, [](EditingView& view) { view.RunCommand(kCmdReset); }},
+};
+
+// Text typed through the keyboard on the Edit page outlives every command that builds the page
+// again: the page built again shows it (or the command asks first, and No keeps it), and
+// leaving the Edit tab takes it into the template.
+TEST_F(TemplateChangesTest, EveryCommandThatRebuildsTheEditPageKeepsWhatWasTyped)
+{
+    for (const RebuildCase& c : kRebuilds) {
+        SCOPED_TRACE(c.name);
+        std::function<void(EditingView&)> run = c.run;
+        for (const ChangeCase& change : kChanges) {
+            if (!run && std::string(change.name) == c.name) {
+                run = change.change;
+            }
+        }
+        ASSERT_TRUE(run);
+        DocumentWindow* child = Open(wxString("Rebuilt") + c.name + ".kvr", 3, 2);
+        ASSERT_NE(child, nullptr);
+        EditingView& view = child->GetView();
+        testing::TypeOnPage(view, "Keyed");
+        messages.questions.clear();
+        messages.answers = {Answer::No};
+        const int loads = view.GetLoadCount();
+        run(view);
+        // The page built again has loaded (a spelling change is put into the page as it is).
+        if (std::string(c.name) != "Spelling") {
+            static_cast<void>(PumpUntil([&] { return view.GetLoadCount() > loads; }, 10));
+        }
+        ASSERT_TRUE(testing::PumpUntilSettled());
+        EXPECT_EQ(messages.questions.size(), c.asks ? 1u : 0u);
+        wxString shown;
+        ASSERT_TRUE(view.RunScript("document.body.innerText", &shown));
+        EXPECT_TRUE(shown.Contains("Keyed")) << shown;
+        EXPECT_EQ(view.viewMode, ViewMode::Edit);
+        g_MainFrame->SelectRibbonTab(0);
+        EXPECT_TRUE(child->GetDocument().body.templateText.format.body.Contains("Keyed"));
+        child->GetDocument().modified = false;
+        child->GetDocument().body.templateText.format.body.clear();
+        child->Close();
+        ASSERT_TRUE(PumpUntil([&] { return Closed(child); }));
+        // The next template opens without its interview.
+        g_MainFrame->GetSettings().runDialog = 0;
+    }
+}
+
+// The preview, its page laid out, printing into nothing.
+PrintPreviewWindow* PreviewOf(EditingView& view)
+{
+    view.OnPrintPreview();
+    PrintPreviewWindow* preview = OpenPreview();
+    EXPECT_NE(preview, nullptr);
+    if (preview != nullptr) {
+        EXPECT_TRUE(PumpUntil([&] { return preview->GetPageTotal() > 0; }));
+        preview->printAction = [] {};
+    }
+    return preview;
+}
+
+// The interview run from the ribbon, its first answer changed.
+void AnswerInterview(EditingView& view, const wxString& answer)
+{
+    WhenModal<EnginePageDialog> page([answer](EnginePageDialog& dialog) {
+        testing::Type(dialog, ValueId(0), answer);
+        testing::Click(dialog, kIdOk);
+    });
+    view.RunCommand(kCmdInterview);
+    EXPECT_TRUE(page.done);
+}
+
+// The preview of an Edit page made before the answers changed says that it does not print the
+// current document, and prints the page as edited; a preview whose document changed after it
+// was made says so when it prints, and no longer once it is made again.
+TEST_F(TemplateChangesTest, ThePreviewSaysWhenWhatItPrintsIsNotTheCurrentDocument)
+{
+    DocumentWindow* child = Open("Stale.kvr", 3, 2);
+    ASSERT_NE(child, nullptr);
+    EditingView& view = child->GetView();
+    testing::TypeOnPage(view, "Keyed");
+    const auto select = [&](int tab) {
+        const int loads = view.GetLoadCount();
+        g_MainFrame->SelectRibbonTab(tab);
+        ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+    };
+    select(0);
+    AnswerInterview(view, "Acme Ltd");
+    select(2);
+    ASSERT_TRUE(child->GetDocument().editedPageOutdated);
+
+    PrintPreviewWindow* preview = PreviewOf(view);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->RunPageScript("document.body.innerText").Contains("Keyed"));
+    EXPECT_TRUE(preview->GetStaleNotice().Contains("does not show those changes"))
+        << preview->GetStaleNotice();
+    preview->Destroy();
+    ASSERT_TRUE(testing::PumpUntilSettled());
+
+    // From the Home tab: current when made, changed by the interview afterwards.
+    select(0);
+    preview = PreviewOf(view);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetStaleNotice(), "");
+    AnswerInterview(view, "Bolt Inc");
+    preview->HandleCall("NewPrintMy:");
+    EXPECT_TRUE(preview->GetStaleNotice().Contains("changed after this preview was made"))
+        << preview->GetStaleNotice();
+    preview->HandleCall("ReopenHTML:");
+    ASSERT_TRUE(testing::PumpUntilSettled());
+    EXPECT_EQ(preview->GetStaleNotice(), "");
+    preview->Destroy();
+    ASSERT_TRUE(testing::PumpUntilSettled());
+}
+
+// Header and footer values print in the document's colours from every tab: the Design tab's
+// blue marks stay on the design page.
+TEST_F(TemplateChangesTest, HeaderAndFooterValuesPrintInTheDocumentsColoursFromEveryTab)
+{
+    DocumentWindow* child = Open("Headed.kvr", 3, 1);
+    ASSERT_NE(child, nullptr);
+    {
+        HeaderFooterDialog dialog(nullptr, child->GetDocument());
+        dialog.GetTextEdit(0, 1)->SetValue("Page {PAGENUMBER}");
+        dialog.GetTextEdit(3, 1)->SetValue("Footer {PAGENUMBER}");
+        testing::Click(dialog, wxID_OK);
+        ASSERT_EQ(dialog.GetReturnCode(), wxID_OK);
+    }
+    EditingView& view = child->GetView();
+    for (const int tab : {1, 0, 2}) {
+        SCOPED_TRACE(tab);
+        if (static_cast<int>(view.viewMode) != tab) {
+            const int loads = view.GetLoadCount();
+            g_MainFrame->SelectRibbonTab(tab);
+            ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+        }
+        PrintPreviewWindow* preview = PreviewOf(view);
+        ASSERT_NE(preview, nullptr);
+        for (const char* id : {"myheaderi1", "myfooteri1"}) {
+            const wxString colours = preview->RunPageScript(
+                wxString::Format("Array.from(document.querySelectorAll('#%s, #%s *'))"
+                                 ".map(function (e) { return getComputedStyle(e).color; })"
+                                 ".join(';')",
+                                 id, id));
+            const wxString text = preview->RunPageScript(
+                wxString::Format("document.getElementById('%s').innerText.trim()", id));
+            EXPECT_TRUE(text.EndsWith(" 1")) << id << ": " << text;
+            EXPECT_FALSE(colours.empty()) << id;
+            EXPECT_FALSE(colours.Contains("rgb(0, 0, 125)")) << id << ": " << colours;
+        }
+        preview->Destroy();
+        ASSERT_TRUE(testing::PumpUntilSettled());
+    }
 }
 
 } // namespace
