@@ -4,7 +4,8 @@
 // program's own work, and reports the ratio of the times ("x_raw") and of the CPU times the
 // thread spent ("cpu_x_raw", with "cpu_ms" the program's CPU time per iteration): a ratio is
 // steadier than a time on a busy machine, and a CPU time steadier than a wall time. The page's
-// benchmark also reports the peak memory of a process that builds the page once ("peak_MB").
+// benchmark also reports the peak memory of a process that builds the page once ("peak_MB"),
+// and how much of it the build itself took ("page_peak_MB").
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -13,6 +14,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -233,21 +237,66 @@ size_t RawQuery(const Registers& registers, double first, double last)
     return bytes;
 }
 
-// The peak resident size, in megabytes, of a process that builds the page once.
-double PeakMegabytesOfOnePage(TemplateDocument& doc)
+// The resident size of this process in kilobytes: now ("VmRSS") or its peak since it was last
+// set back ("VmHWM").
+long OwnKilobytes(const char* field)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        DocumentRenderer renderer(doc);
-        const size_t length = renderer.RenderDocumentHtml().length();
-        ::_exit(length > 0 ? 0 : 1);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0) {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
         return -1;
     }
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    char line[256];
+    long kilobytes = -1;
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+            kilobytes = std::strtol(line + length + 1, nullptr, 10);
+        }
+    }
+    std::fclose(status);
+    return kilobytes;
+}
+
+// The peak resident size, in megabytes, of a process that builds the page once ("peak_MB",
+// from what the process held when it started), and how far the build took it above that
+// ("page_peak_MB"): what the page itself costs at its peak.
+struct PagePeak {
+    double whole = -1;
+    double page = -1;
+};
+
+PagePeak PeakMegabytesOfOnePage(TemplateDocument& doc)
+{
+    int pipes[2];
+    if (::pipe(pipes) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipes[0]);
+        // The peak counts from here: what the process holds before the build is not the
+        // build's.
+        if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", refs);
+            std::fclose(refs);
+        }
+        const long before = OwnKilobytes("VmRSS");
+        DocumentRenderer renderer(doc);
+        const size_t length = renderer.RenderDocumentHtml().length();
+        const long rise = OwnKilobytes("VmHWM") - before;
+        const bool written = ::write(pipes[1], &rise, sizeof rise) == sizeof rise;
+        ::_exit(length > 0 && written ? 0 : 1);
+    }
+    ::close(pipes[1]);
+    long rise = -1;
+    const bool read = child > 0 && ::read(pipes[0], &rise, sizeof rise) == sizeof rise;
+    ::close(pipes[0]);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0 || !read) {
+        return {};
+    }
+    return {static_cast<double>(usage.ru_maxrss) / 1024.0, static_cast<double>(rise) / 1024.0};
 }
 
 void BM_RegisterPage(benchmark::State& state)
@@ -270,7 +319,9 @@ void BM_RegisterPage(benchmark::State& state)
     }
     SetRatios(state, page, raw);
     state.counters["html_chars"] = static_cast<double>(length);
-    state.counters["peak_MB"] = PeakMegabytesOfOnePage(doc);
+    const PagePeak peak = PeakMegabytesOfOnePage(doc);
+    state.counters["peak_MB"] = peak.whole;
+    state.counters["page_peak_MB"] = peak.page;
 }
 BENCHMARK(BM_RegisterPage)
     ->Arg(1000)

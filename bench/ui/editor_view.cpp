@@ -267,8 +267,8 @@ BENCHMARK(BM_RegisterPageReload)
     ->UseRealTime();
 
 // The proportional set size of this process and of every process it started (the web
-// engine's), in megabytes.
-double ProcessTreePssMegabytes()
+// engine's), in megabytes; without this process's own with `ownToo` false.
+double ProcessTreePssMegabytes(bool ownToo = true)
 {
     std::vector<pid_t> pids{::getpid()};
     for (size_t i = 0; i < pids.size(); ++i) {
@@ -281,6 +281,9 @@ double ProcessTreePssMegabytes()
     }
     double kilobytes = 0;
     for (pid_t pid : pids) {
+        if (!ownToo && pid == ::getpid()) {
+            continue;
+        }
         std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
         std::string line;
         while (std::getline(rollup, line)) {
@@ -292,26 +295,61 @@ double ProcessTreePssMegabytes()
     return kilobytes / 1024.0;
 }
 
+// This process's resident size ("VmRSS") or its peak ("VmHWM") since the peak was last set
+// back (SetBackPeak), in megabytes.
+double OwnMegabytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+void SetBackPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // A tab of a 20 000-document register opened (every row shown) and closed, four times: the
 // memory of the program and its web process with the tab open, the first time ("open1_MB")
 // and after three rounds of closing and opening again ("open4_MB", "growth" their ratio), and
-// with the last tab closed ("closed_MB").
+// with the last tab closed ("closed_MB"). Also, in the first round, how far the program's own
+// resident size rose above where it stood before the tab opened while the page took its rows
+// ("program_peak_MB"), and what the web processes hold for each row of the open page
+// ("web_KB_per_row": their PSS with the tab open less that after it closed, per row).
 void BM_RegisterTabRounds(benchmark::State& state)
 {
-    RegisterFolder registers(static_cast<int>(state.range(0)));
+    const int records = static_cast<int>(state.range(0));
+    RegisterFolder registers(records);
     std::vector<double> open;
     double closed = 0;
+    double programPeak = 0;
+    double webOpen = 0;
+    double webClosed = 0;
     for (auto _ : state) {
         open.clear();
         for (int round = 0; round < 4; ++round) {
             {
+                const double before = OwnMegabytes("VmRSS");
+                SetBackPeak();
                 Window window(MakeRegisterTemplate);
                 WaitForAllRows(*window.view);
+                if (round == 0) {
+                    programPeak = OwnMegabytes("VmHWM") - before;
+                    webOpen = ProcessTreePssMegabytes(false);
+                }
                 open.push_back(ProcessTreePssMegabytes());
             }
             // The engine gives a closed page's memory back a moment later: three seconds of
             // its events, as a user would wait before the next open.
             PumpUntil([] { return false; }, 3);
+            if (round == 0) {
+                webClosed = ProcessTreePssMegabytes(false);
+            }
         }
         closed = ProcessTreePssMegabytes();
     }
@@ -319,6 +357,8 @@ void BM_RegisterTabRounds(benchmark::State& state)
     state.counters["open4_MB"] = open.back();
     state.counters["growth"] = open.back() / open.front();
     state.counters["closed_MB"] = closed;
+    state.counters["program_peak_MB"] = programPeak;
+    state.counters["web_KB_per_row"] = (webOpen - webClosed) * 1024.0 / records;
 }
 BENCHMARK(BM_RegisterTabRounds)
     ->Arg(20000)
