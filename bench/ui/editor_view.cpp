@@ -361,6 +361,7 @@ void BM_RegisterTabRounds(benchmark::State& state)
     state.counters["web_KB_per_row"] = (webOpen - webClosed) * 1024.0 / records;
 }
 BENCHMARK(BM_RegisterTabRounds)
+    ->Arg(1000)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
