@@ -1,5 +1,8 @@
 #include "converter/paragraph_conversion.h"
 
+#include <cwchar>
+#include <string_view>
+
 #include "converter/styles.h"
 #include "converter/typed_number.h"
 #include "converter/word_check.h"
@@ -75,16 +78,23 @@ bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wc
 // entities that show them.
 void AppendEscaped(wxString& out, const wxString& text)
 {
+    const wchar_t* const characters = text.wc_str();
+    const size_t size = text.size();
+    if (!std::wmemchr(characters, L'<', size) && !std::wmemchr(characters, L'>', size) &&
+        !std::wmemchr(characters, L'&', size)) {
+        out += text; // most text holds none of them
+        return;
+    }
     for (const wxUniChar c : text) {
         switch (c.GetValue()) {
         case '<':
-            out += "&lt;";
+            out += L"&lt;";
             break;
         case '>':
-            out += "&gt;";
+            out += L"&gt;";
             break;
         case '&':
-            out += "&amp;";
+            out += L"&amp;";
             break;
         default:
             out += c;
@@ -106,12 +116,27 @@ wxString TemplateLabel(int code, NumberingCounters& counters)
 // left out, and so is its number).
 bool ShowsText(const wxString& text)
 {
-    wxString rest = text;
-    for (const wchar_t* command : {L"{b:}", L"{:b}", L"{i:}", L"{:i}", L"{u:}", L"{:u}", L"{\\}"}) {
-        rest.Replace(command, "");
-    }
-    for (const wxUniChar c : rest) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+    const wchar_t* const begin = text.wc_str();
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i) {
+        const wchar_t c = begin[i];
+        if (c == L'{') {
+            // The format commands and line breaks the converter writes show nothing.
+            const std::wstring_view rest(begin + i, size - i);
+            bool command = false;
+            for (const std::wstring_view markup :
+                 {L"{b:}", L"{:b}", L"{i:}", L"{:i}", L"{u:}", L"{:u}", L"{\\}"}) {
+                if (rest.starts_with(markup)) {
+                    i += markup.size() - 1;
+                    command = true;
+                    break;
+                }
+            }
+            if (command) {
+                continue;
+            }
+        }
+        if (c != L' ' && c != L'\t' && c != L'\r' && c != L'\n') {
             return true;
         }
     }
@@ -129,7 +154,7 @@ wxString BulletText(const wxString& picture)
 
 } // namespace
 
-RunPiece ReadRun(const DocxNode& run, ConversionResult* result)
+RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped)
 {
     RunPiece piece;
     if (run.Is(L"oMath") || run.Is(L"oMathPara")) {
@@ -149,7 +174,11 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result)
             }
         } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
-                AppendEscaped(piece.text, child.children.front().name);
+                if (escaped) {
+                    AppendEscaped(piece.text, child.children.front().name);
+                } else {
+                    piece.text += child.children.front().name;
+                }
             } else if (const wxString* space = child.FindAttribute(L"space");
                        space && *space == "preserve") {
                 // The reader drops text that is only white space; one blank comes back
@@ -183,7 +212,7 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result)
 
 wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result)
 {
-    RunPiece piece = ReadRun(run, result);
+    RunPiece piece = ReadRun(run, result, !plain);
     if (plain || !piece.marked) {
         return piece.text;
     }
@@ -314,9 +343,12 @@ wxString MarkUpRuns(const std::vector<RunPiece>& pieces)
 
 void RemoveEmptyFormatPairs(wxString& text)
 {
-    text.Replace("{:u}{u:}", "");
-    text.Replace("{:i}{i:}", "");
-    text.Replace("{:b}{b:}", "");
+    if (text.find(L"}{") == wxString::npos) {
+        return; // no two commands meet: nothing to remove, and no text scanned three times
+    }
+    text.Replace(L"{:u}{u:}", wxEmptyString);
+    text.Replace(L"{:i}{i:}", wxEmptyString);
+    text.Replace(L"{:b}{b:}", wxEmptyString);
 }
 
 void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResult& result)
@@ -408,15 +440,8 @@ wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result)
         pieces.push_back(ReadRun(*run, result));
     }
     wxString text = MarkUpRuns(pieces);
-    if (result && text.find('{') != wxString::npos) {
-        std::vector<wxString> typed;
-        CollectTypedCommands(text, typed);
-        result->typedCommands += static_cast<int>(typed.size());
-        for (const wxString& command : typed) {
-            if (result->typedCommandExamples.size() < 3) {
-                result->typedCommandExamples.push_back(command);
-            }
-        }
+    if (result && std::wmemchr(text.wc_str(), L'{', text.size())) {
+        result->typedCommands += CountTypedCommands(text, result->typedCommandExamples, 3);
     }
     return text;
 }
@@ -500,7 +525,7 @@ wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
 }
 
 void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
-                       const wxString& typedText)
+                       const wxString& typedText, const wxString& typedWord)
 {
     result.printedLabel.clear();
     wxString shown;
@@ -513,12 +538,10 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
                                        &result.StyleTable(), list.level, shown);
         bullet = list.level.format == "bullet";
     } else if (paragraph.typedNumber) {
-        int kind = kTypedNumberNone;
-        shown = DetectTypedNumber(typedText, kind);
+        shown = typedWord;
         // "Статья 5." is read as the number 5: the word before it is part of the label.
-        wxString start = typedText;
-        start.Trim(false);
-        if (start.StartsWith(L"Статья")) {
+        const size_t start = typedText.find_first_not_of(L" \t\r\n");
+        if (start != wxString::npos && typedText.compare(start, 6, L"Статья") == 0) {
             shown = L"Статья " + shown;
         }
     }
@@ -549,7 +572,9 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     // The template would print another label (or none): the label stays text, as shown.
     item.code = 0;
     item.leftMargin = 0;
-    item.text = typedText;
+    if (paragraph.numbering != 0) {
+        item.text = typedText; // with the number that was cut from it
+    }
     if (inList && !shown.empty()) {
         wxString label;
         AppendEscaped(label, bullet ? BulletText(shown) : shown);
@@ -604,7 +629,9 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
     }
 
     item.text += ParagraphRunsText(paragraph, &result);
-    const wxString asTyped = item.text;
+    // The text before a number is cut from it (only a numbered paragraph's can be cut).
+    const wxString asTyped = paragraph.numbering != 0 ? item.text : wxString();
+    wxString typedWord; // the number typed at the start, when the paragraph has one
 
     if (item.text.size() > 5 && (item.text.StartsWith("\t") || item.text.StartsWith("    "))) {
         item.indent = carried.lastIndent;
@@ -615,12 +642,11 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         // numbering comes from elsewhere, a single letter is cut only where a list starts.
         int kind = kTypedNumberStrip;
         TypedListState noList;
-        item.text = DetectTypedNumber(item.text, kind, paragraph.typedNumber ? nullptr : &noList);
+        item.text = DetectTypedNumber(item.text, kind, paragraph.typedNumber ? nullptr : &noList,
+                                      &typedWord);
         item.code = static_cast<std::int16_t>(paragraph.numbering);
         if (paragraph.typedNumber) {
-            int typed = kTypedNumberNone;
-            const wxString word = DetectTypedNumber(asTyped, typed);
-            item.code = static_cast<std::int16_t>(TypedNumberStyle(word, typed));
+            item.code = static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind));
         }
         ListParagraph list;
         if (!paragraph.typedNumber && FindParagraphList(paragraph, result, list) &&
@@ -654,7 +680,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         }
     }
 
-    KeepLabelsAsShown(paragraph, result, item, asTyped);
+    KeepLabelsAsShown(paragraph, result, item, asTyped, typedWord);
 
     if (item.indent == 0) {
         wxString id = item.body;

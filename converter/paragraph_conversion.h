@@ -34,10 +34,12 @@ struct RunPiece {
 
 // The run's text and format. A no-break hyphen gives U+2011, a symbol its character, a note
 // reference its mark "[n]" (numbered in `result`, in the order the references are read).
-RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr);
+// The characters the item text reads as markup are escaped unless `escaped` is false (a text
+// that is only looked at, never stored).
+RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr, bool escaped = true);
 
 // The run's text, wrapped in "{b:}", "{i:}" and "{u:}" commands (underline outermost)
-// unless `plain`.
+// unless `plain`; a plain text is as typed, nothing escaped.
 wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result = nullptr);
 
 // The runs of a paragraph in reading order: its own "r" children and those inside
@@ -81,11 +83,11 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
 void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item);
 
 // Checks the numbering code `item` was given against the label the document shows on the
-// paragraph (its list's label, or the number typed at its start, `typedText` being the
-// paragraph's text before the number was cut): where the template would print another label,
-// the item gets no code and its text shows the label as the document does.
+// paragraph (its list's label, or the number `typedWord` typed at its start, `typedText`
+// being the paragraph's text before the number was cut): where the template would print
+// another label, the item gets no code and its text shows the label as the document does.
 void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
-                       const wxString& typedText);
+                       const wxString& typedText, const wxString& typedWord);
 
 // The face of a run that names none in a paragraph of style `paragraphStyle` (empty: the
 // default paragraph style): from the style and those it is based on, else the document's

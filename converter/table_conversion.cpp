@@ -324,7 +324,7 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
             }
         }
     }
-    const wxString border = HasBorders(table, result) ? "1" : "";
+    const wxString border = HasBorders(table, result) ? wxString(L"1") : wxString();
     std::vector<const DocxNode*> rows;
     CollectWrapped(table, L"tr", rows);
     // A row whose deletion is tracked is gone once the change is accepted.
@@ -372,7 +372,10 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
             }
             wxString cell = wxString(kNewLine) + L"      {ячейка:";
             for (size_t k = 0; k < used; ++k) {
-                cell << (k == 0 ? "" : ",") << parameters[k];
+                if (k > 0) {
+                    cell << L',';
+                }
+                cell << parameters[k];
             }
             cell << L"}";
             std::vector<CellLine> lines;

@@ -144,7 +144,7 @@ bool ContinuesList(wxUniChar letter, wxUniChar last)
 
 } // namespace
 
-wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list)
+wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list, wxString* number)
 {
     const bool strip = kind == kTypedNumberStrip;
     kind = kTypedNumberNone;
@@ -199,6 +199,9 @@ wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list)
 
     if (!strip) {
         return kind != kTypedNumberNone ? word : wxString();
+    }
+    if (number) {
+        *number = kind != kTypedNumberNone ? word : wxString();
     }
     if (kind == kTypedNumberNone) {
         return trimmed;

@@ -27,7 +27,9 @@ struct TypedListState {
 // On entry `kind` selects the mode: kTypedNumberStrip returns the text without its number,
 // any other value returns the number's word. On return `kind` holds the kind found (1 to 13;
 // 0 for none).
-wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list = nullptr);
+// In strip mode `word`, when given, receives the number's word as the other mode returns it.
+wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list = nullptr,
+                           wxString* word = nullptr);
 
 // The template numbering style whose labels have the form of the typed number `word` of
 // kind `kind` ("1.", "а)", "IV."); None where no style prints that form ("Б)", "-").

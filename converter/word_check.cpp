@@ -112,6 +112,10 @@ private:
 // breaks, table parts (with the alignment words it puts into them).
 bool IsConverterCommand(std::wstring_view content)
 {
+    if (content.size() == 2 && (content == L"b:" || content == L":b" || content == L"i:" ||
+                                content == L":i" || content == L"u:" || content == L":u")) {
+        return true; // the most frequent, answered without a copy
+    }
     std::wstring rest(content);
     for (const std::wstring_view word :
          {std::wstring_view(L"по центру "), std::wstring_view(L"вправо ")}) {
@@ -208,9 +212,10 @@ int MissingWords(const WordCounts& shown, const WordCounts& made)
     return missing;
 }
 
-void CollectTypedCommands(const wxString& stored, std::vector<wxString>& typed)
+int CountTypedCommands(const wxString& stored, std::vector<wxString>& examples, size_t maxExamples)
 {
-    const std::wstring text = stored.ToStdWstring();
+    int count = 0;
+    const std::wstring_view text(stored.wc_str(), stored.size());
     size_t depth = 0;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -221,10 +226,14 @@ void CollectTypedCommands(const wxString& stored, std::vector<wxString>& typed)
         } else if (text[i] == L'}' && depth > 0 && --depth == 0) {
             const std::wstring_view content(text.data() + start + 1, i - start - 1);
             if (!IsConverterCommand(content)) {
-                typed.push_back(wxString(text.substr(start, i - start + 1)));
+                ++count;
+                if (examples.size() < maxExamples) {
+                    examples.emplace_back(text.data() + start, i - start + 1);
+                }
             }
         }
     }
+    return count;
 }
 
 } // namespace varek

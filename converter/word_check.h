@@ -28,8 +28,9 @@ void CountTemplateWords(const wxString& text, WordCounts& counts);
 // How many words of `shown` `made` lacks.
 int MissingWords(const WordCounts& shown, const WordCounts& made);
 
-// Appends to `typed` the outermost brace expressions of an item's stored text that the
-// converter did not write (commands the document typed, such as "{{ name }}"), in order.
-void CollectTypedCommands(const wxString& text, std::vector<wxString>& typed);
+// The outermost brace expressions of an item's stored text that the converter did not write
+// (commands the document typed, such as "{{ name }}"): how many, with the first of them
+// appended to `examples` while it holds fewer than `maxExamples`.
+int CountTypedCommands(const wxString& text, std::vector<wxString>& examples, size_t maxExamples);
 
 } // namespace varek

@@ -1,5 +1,8 @@
 #include "core/number_label.h"
 
+#include <initializer_list>
+#include <iterator>
+
 #include "core/globals.h"
 
 namespace varek {
@@ -37,6 +40,33 @@ wxString EnglishSuffix(const wxString& number)
     return "th";
 }
 
+// The decimal digits of `value`, with `after` behind them: labels are made for every numbered
+// paragraph of every rendering, and a formatted print costs many times this.
+wxString Digits(std::initializer_list<int> values, wchar_t separator, wchar_t after)
+{
+    wchar_t buffer[64];
+    size_t at = sizeof buffer / sizeof buffer[0];
+    buffer[--at] = after;
+    bool first = true;
+    for (auto value = std::rbegin(values); value != std::rend(values); ++value) {
+        if (!first) {
+            buffer[--at] = separator;
+        }
+        first = false;
+        long long rest = *value;
+        const bool negative = rest < 0;
+        rest = negative ? -rest : rest;
+        do {
+            buffer[--at] = static_cast<wchar_t>(L'0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (negative) {
+            buffer[--at] = L'-';
+        }
+    }
+    return wxString(buffer + at, sizeof buffer / sizeof buffer[0] - at);
+}
+
 wxString Words(NumberWordsFunction words, NumberingStyle style, int value)
 {
     return words ? words(style, value) : wxString();
@@ -63,7 +93,7 @@ wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n, NumberWor
     switch (style) {
     case NumberingStyle::Decimal:
         ++n1;
-        label = wxString::Format("%d.", n1);
+        label = Digits({n1}, L'.', L'.');
         Clear(n, 2);
         break;
     case NumberingStyle::DecimalTwoLevels:
@@ -71,7 +101,7 @@ wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n, NumberWor
             n1 = 1;
         }
         ++n2;
-        label = wxString::Format("%d.%d.", n1, n2);
+        label = Digits({n1, n2}, L'.', L'.');
         Clear(n, 3);
         break;
     case NumberingStyle::DecimalThreeLevels:
@@ -82,12 +112,12 @@ wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n, NumberWor
             n2 = 1;
         }
         ++n3;
-        label = wxString::Format("%d.%d.%d.", n1, n2, n3);
+        label = Digits({n1, n2, n3}, L'.', L'.');
         Clear(n, 4);
         break;
     case NumberingStyle::DecimalParenthesis:
         ++n4;
-        label = wxString::Format("%d)", n4);
+        label = Digits({n4}, L'.', L')');
         n5 = 0;
         break;
     case NumberingStyle::UpperRoman:
@@ -119,7 +149,7 @@ wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n, NumberWor
         n5 = 0;
         break;
     case NumberingStyle::NumberWithSuffix: {
-        const wxString number = wxString::Format("%d", ++n4);
+        const wxString number = wxString::Format(L"%d", ++n4);
         label = number + EnglishSuffix(number);
         n5 = 0;
         break;

@@ -46,8 +46,10 @@ measure() {
     echo "$median s, peak $((peak / 1024)) MiB"
 }
 
+# Messages go to the error output there too: a closing note (brace expressions in the sample's
+# text are named) would wait in its box for a click that never comes.
 display_run() {
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    VAREK_MESSAGES_TO_STDERR=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
 }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
