@@ -1,7 +1,9 @@
 #include "converter/word_check.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <string_view>
 
 #include "converter/paragraph_conversion.h"
 
@@ -9,31 +11,84 @@ namespace varek {
 
 namespace {
 
+// Latin and Russian letters, the documents' own, are answered without the locale's tables.
 bool IsWordCharacter(wchar_t c)
 {
+    if (c < 0x80) {
+        return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9');
+    }
+    if (c >= 0x0400 && c <= 0x045F) {
+        return true;
+    }
     return std::iswalnum(static_cast<wint_t>(c)) != 0;
 }
 
-void CountWordsOf(std::wstring_view text, WordCounts& counts)
+wchar_t Lower(wchar_t c)
 {
-    std::wstring word;
-    for (const wchar_t c : text) {
+    if (c < 0x80) {
+        return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
+    }
+    if (c >= 0x0410 && c <= 0x042F) {
+        return static_cast<wchar_t>(c + 0x20);
+    }
+    if (c >= 0x0400 && c <= 0x040F) {
+        return static_cast<wchar_t>(c + 0x50);
+    }
+    if (c >= 0x0430 && c <= 0x045F) {
+        return c;
+    }
+    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+}
+
+// Splits the characters it is fed into words and adds each word's hash.
+class WordHasher {
+public:
+    explicit WordHasher(WordCounts& words) : words(words) {}
+    ~WordHasher() { End(); }
+    WordHasher(const WordHasher&) = delete;
+    WordHasher& operator=(const WordHasher&) = delete;
+
+    void Feed(wchar_t c)
+    {
         if (IsWordCharacter(c)) {
-            word += static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-        } else if (!word.empty()) {
-            ++counts[word];
-            word.clear();
+            hash = (hash ^ static_cast<std::uint64_t>(Lower(c))) * kPrime;
+            inWord = true;
+        } else {
+            End();
         }
     }
-    if (!word.empty()) {
-        ++counts[word];
+    void Feed(std::wstring_view text)
+    {
+        for (const wchar_t c : text) {
+            Feed(c);
+        }
     }
+    void End()
+    {
+        if (inWord) {
+            words.push_back(hash);
+            hash = kOffset;
+            inWord = false;
+        }
+    }
+
+private:
+    static constexpr std::uint64_t kOffset = 14695981039346656037ull;
+    static constexpr std::uint64_t kPrime = 1099511628211ull;
+    WordCounts& words;
+    std::uint64_t hash = kOffset;
+    bool inWord = false;
+};
+
+std::wstring_view View(const wxString& text)
+{
+    return std::wstring_view(text.wc_str(), text.size());
 }
 
 // Gathers the shown text of a subtree, paragraph by paragraph.
 class DocumentWordWalk {
 public:
-    explicit DocumentWordWalk(WordCounts& counts) : counts(counts) {}
+    explicit DocumentWordWalk(WordCounts& counts) : words(counts) {}
 
     void Walk(const DocxNode& node)
     {
@@ -42,96 +97,129 @@ public:
         }
     }
 
-    void Flush()
-    {
-        CountWordsOf(line, counts);
-        line.clear();
-    }
+    void Flush() { words.End(); }
 
 private:
     void Visit(const DocxNode& node)
     {
-        if (node.Is(L"t")) {
-            if (!node.children.empty()) {
-                line += node.children.front().name.ToStdWstring();
-            } else if (const wxString* space = node.FindAttribute(L"space");
-                       space && *space == "preserve") {
-                line += L' '; // text of blanks only, which the reader leaves out
+        // Every node of every paragraph passes here: names are told apart by their first
+        // character before they are compared.
+        const wchar_t* name = node.name.wc_str();
+        switch (name[0]) {
+        case 't':
+            if (name[1] == 0) {
+                if (!node.children.empty()) {
+                    words.Feed(View(node.children.front().name));
+                } else if (const wxString* space = node.FindAttribute(L"space");
+                           space && *space == "preserve") {
+                    words.Feed(L' '); // text of blanks only, which the reader leaves out
+                }
+                return;
             }
-            return;
-        }
-        if (node.children.empty() && node.attributes.empty() && !IsElementWithoutText(node)) {
-            return; // character data outside a text element: blanks between elements
-        }
-        if (node.Is(L"del") || node.Is(L"moveFrom") || node.Is(L"oMath") || node.Is(L"oMathPara") ||
-            node.Is(L"rPr") || node.Is(L"pPr") || node.Is(L"instrText") || node.Is(L"delText")) {
-            return;
-        }
-        if (node.Is(L"AlternateContent")) {
-            if (const DocxNode* chosen = ChosenAlternative(node)) {
-                Walk(*chosen);
+            if (node.Is(L"tab") || node.Is(L"tc")) {
+                words.Feed(L' ');
             }
-            return;
-        }
-        if (node.Is(L"sym")) {
-            line += SymbolCharacter(node).ToStdWstring();
-            return;
-        }
-        if (node.Is(L"p")) {
-            Flush();
-            Walk(node);
-            Flush();
-            return;
-        }
-        if (node.Is(L"tab") || node.Is(L"br") || node.Is(L"cr") || node.Is(L"tc")) {
-            line += L' ';
-        } else if (node.Is(L"noBreakHyphen")) {
-            line += L'-';
-        } else if (node.Is(L"rt")) {
-            // A phonetic guide stands apart from the text it guides.
-            line += L' ';
-            Walk(node);
-            line += L' ';
-            return;
+            break;
+        case 'd':
+            if (node.Is(L"del") || node.Is(L"delText")) {
+                return;
+            }
+            break;
+        case 'm':
+            if (node.Is(L"moveFrom")) {
+                return;
+            }
+            break;
+        case 'o':
+            if (node.Is(L"oMath") || node.Is(L"oMathPara")) {
+                return;
+            }
+            break;
+        case 'r':
+            if (node.Is(L"rPr")) {
+                return;
+            }
+            if (node.Is(L"rt")) {
+                // A phonetic guide stands apart from the text it guides.
+                words.Feed(L' ');
+                Walk(node);
+                words.Feed(L' ');
+                return;
+            }
+            break;
+        case 'p':
+            if (node.Is(L"pPr")) {
+                return;
+            }
+            if (name[1] == 0) {
+                Flush();
+                Walk(node);
+                Flush();
+                return;
+            }
+            break;
+        case 'i':
+            if (node.Is(L"instrText")) {
+                return;
+            }
+            break;
+        case 'A':
+            if (node.Is(L"AlternateContent")) {
+                if (const DocxNode* chosen = ChosenAlternative(node)) {
+                    Walk(*chosen);
+                }
+                return;
+            }
+            break;
+        case 's':
+            if (node.Is(L"sym")) {
+                words.Feed(View(SymbolCharacter(node)));
+                return;
+            }
+            break;
+        case 'b':
+        case 'c':
+            if (node.Is(L"br") || node.Is(L"cr")) {
+                words.Feed(L' ');
+                return;
+            }
+            break;
+        case 'n':
+            if (node.Is(L"noBreakHyphen")) {
+                words.Feed(L'-');
+                return;
+            }
+            break;
+        default:
+            break;
         }
         Walk(node);
     }
 
-    // Elements such as "tab" or "br" have neither children nor attributes, like character
-    // data; they are told apart by their names, which character data never matches.
-    static bool IsElementWithoutText(const DocxNode& node)
-    {
-        return node.Is(L"tab") || node.Is(L"br") || node.Is(L"cr") || node.Is(L"noBreakHyphen");
-    }
-
-    WordCounts& counts;
-    std::wstring line;
+    WordHasher words;
 };
 
 // Whether `content` (between the braces) is a command the converter writes: formats, line
 // breaks, table parts (with the alignment words it puts into them).
 bool IsConverterCommand(std::wstring_view content)
 {
-    if (content.size() == 2 && (content == L"b:" || content == L":b" || content == L"i:" ||
-                                content == L":i" || content == L"u:" || content == L":u")) {
-        return true; // the most frequent, answered without a copy
-    }
-    std::wstring rest(content);
+    // An alignment word stands right after the brace.
     for (const std::wstring_view word :
          {std::wstring_view(L"по центру "), std::wstring_view(L"вправо ")}) {
-        if (const size_t at = rest.find(word); at != std::wstring::npos) {
-            rest.erase(at, word.size());
+        if (content.starts_with(word)) {
+            content.remove_prefix(word.size());
+            break;
         }
     }
-    static const wchar_t* const kCommands[] = {L"b:",       L":b",       L"i:",      L":i",
-                                               L"u:",       L":u",       L"\\",      L"",
-                                               L"таблица:", L":таблица", L"строка:", L"ж:"};
-    for (const wchar_t* command : kCommands) {
-        if (rest == command) {
+    static const std::wstring_view kCommands[] = {L"b:",       L":b",       L"i:",      L":i",
+                                                  L"u:",       L":u",       L"\\",      L"",
+                                                  L"таблица:", L":таблица", L"строка:", L"ж:"};
+    for (const std::wstring_view command : kCommands) {
+        if (content == command) {
             return true;
         }
     }
-    return rest.find(L"ячейка:") != std::wstring::npos;
+    return content.find(L"ячейка:") != std::wstring_view::npos;
 }
 
 bool IsFormatCommand(std::wstring_view content)
@@ -158,7 +246,7 @@ wchar_t EntityAt(std::wstring_view text, size_t at, size_t& length)
 
 void CountWords(const wxString& text, WordCounts& counts)
 {
-    CountWordsOf(text.ToStdWstring(), counts);
+    WordHasher(counts).Feed(View(text));
 }
 
 void CountDocumentWords(const DocxNode& block, WordCounts& counts)
@@ -170,19 +258,18 @@ void CountDocumentWords(const DocxNode& block, WordCounts& counts)
 
 void CountTemplateWords(const wxString& stored, WordCounts& counts)
 {
-    const std::wstring text = stored.ToStdWstring();
-    std::wstring shown;
-    shown.reserve(text.size());
+    const std::wstring_view text = View(stored);
+    WordHasher words(counts);
     for (size_t i = 0; i < text.size(); ++i) {
         const wchar_t c = text[i];
         if (c == L'{') {
             const size_t close = text.find_first_of(L"{}", i + 1);
-            if (close != std::wstring::npos && text[close] == L'}') {
-                const std::wstring_view content(text.data() + i + 1, close - i - 1);
+            if (close != std::wstring_view::npos && text[close] == L'}') {
+                const std::wstring_view content = text.substr(i + 1, close - i - 1);
                 if (IsConverterCommand(content)) {
                     // A format command may stand inside a word; the others part words.
                     if (!IsFormatCommand(content)) {
-                        shown += L' ';
+                        words.Feed(L' ');
                     }
                     i = close;
                     continue;
@@ -191,23 +278,30 @@ void CountTemplateWords(const wxString& stored, WordCounts& counts)
         } else if (c == L'&') {
             size_t length = 0;
             if (const wchar_t character = EntityAt(text, i, length)) {
-                shown += character;
+                words.Feed(character);
                 i += length - 1;
                 continue;
             }
         }
-        shown += c;
+        words.Feed(c);
     }
-    CountWordsOf(shown, counts);
 }
 
-int MissingWords(const WordCounts& shown, const WordCounts& made)
+int MissingWords(WordCounts& shown, WordCounts& made)
 {
+    std::sort(shown.begin(), shown.end());
+    std::sort(made.begin(), made.end());
     int missing = 0;
-    for (const auto& [word, count] : shown) {
-        const auto found = made.find(word);
-        const int have = found == made.end() ? 0 : found->second;
-        missing += count > have ? count - have : 0;
+    auto have = made.begin();
+    for (const std::uint64_t word : shown) {
+        while (have != made.end() && *have < word) {
+            ++have;
+        }
+        if (have != made.end() && *have == word) {
+            ++have; // one occurrence answers one
+        } else {
+            ++missing;
+        }
     }
     return missing;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include <wx/string.h>
@@ -10,8 +9,10 @@
 
 namespace varek {
 
-// Words by their letters and digits, in lower case, with how often each occurs.
-using WordCounts = std::unordered_map<std::wstring, int>;
+// The words of a text, each as a 64-bit hash of its letters and digits in lower case, in no
+// particular order: every paragraph of a document is counted twice, and hashes cost no
+// allocation per word.
+using WordCounts = std::vector<std::uint64_t>;
 
 // Adds the words of `text` (runs of letters and digits) to `counts`.
 void CountWords(const wxString& text, WordCounts& counts);
@@ -25,8 +26,8 @@ void CountDocumentWords(const DocxNode& block, WordCounts& counts);
 // commands (format, line break, table) left out.
 void CountTemplateWords(const wxString& text, WordCounts& counts);
 
-// How many words of `shown` `made` lacks.
-int MissingWords(const WordCounts& shown, const WordCounts& made);
+// How many words of `shown` `made` lacks (counting each occurrence); both are sorted.
+int MissingWords(WordCounts& shown, WordCounts& made);
 
 // The outermost brace expressions of an item's stored text that the converter did not write
 // (commands the document typed, such as "{{ name }}"): how many, with the first of them
