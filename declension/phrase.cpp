@@ -115,6 +115,18 @@ constexpr std::wstring_view kFixedCompoundHeads[] = {
     L"топ",    L"фан",  L"фитнес",   L"фото",   L"хит",   L"член",  L"шоу",  L"экспресс",
 };
 
+// The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
+// gender it knows, then another spelling or the typed word where the form is no word.
+wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode)
+{
+    if (CurrentRussianWordList() == nullptr)
+        return declined;
+    if (std::optional<wxString> form =
+            SoftSignGenderForm(typed, declined, caseCode, IsInstalledWord))
+        return *form;
+    return CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
+}
+
 bool IsFixedPersonHead(std::wstring_view lowerHead)
 {
     return std::find(std::begin(kFixedPersonHeads), std::end(kFixedPersonHeads), lowerHead) !=
@@ -172,6 +184,22 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
         adjective)
         return false;
     return DeclinesAsNoun(head) && DeclinesAsNoun(tail);
+}
+
+// A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
+// (вице-, шеф-, интернет-, бизнес-), or an indeclinable loan ending in a vowel (кафе-бар,
+// шоу-программа, мини-отель, радио-час, эко-отель), which no noun rule declines. A declining
+// noun in -о, -е (кресло-кровать) is no such part.
+bool IsFixedFirstPart(std::wstring_view head)
+{
+    if (IsFixedPersonHead(head) ||
+        std::find(std::begin(kFixedCompoundHeads), std::end(kFixedCompoundHeads), head) !=
+            std::end(kFixedCompoundHeads))
+        return true;
+    if (head.size() < 2 ||
+        std::wstring_view(L"еиоуюэ").find(head.back()) == std::wstring_view::npos)
+        return false;
+    return !DeclinesAsNoun(head);
 }
 
 bool IsGoverningParticiple(std::wstring_view lower)
@@ -294,10 +322,21 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     const wxString lower = ToLower(trimmed);
     const std::size_t hyphen = View(lower).find(L'-');
     wxString declined;
-    if (hyphen != std::wstring_view::npos && IsFixedPersonHead(View(lower).substr(0, hyphen))) {
-        // шеф-повар, вице-президент: the first part stays, the noun declines by itself.
-        declined = Slice(lower, 0, hyphen + 1) +
-                   DeclineWord(Slice(lower, hyphen + 1), caseCode, gender, animacyCell);
+    const std::wstring_view tailView =
+        hyphen == std::wstring_view::npos ? std::wstring_view() : View(lower).substr(hyphen + 1);
+    if (hyphen != std::wstring_view::npos && tailView.size() >= 2 &&
+        tailView.find(L'-') == std::wstring_view::npos &&
+        IsFixedFirstPart(View(lower).substr(0, hyphen))) {
+        // шеф-повар, кафе-бар, шоу-программа: the first part stays, the noun behind it declines
+        // as the word it is on its own, and is checked as one.
+        const wxString tail = Slice(lower, hyphen + 1);
+        wxString tailForm = DeclineNoun(tail, caseCode, gender, animacyCell);
+        if (check == FormCheck::Dictionary)
+            tailForm = CheckedForm(tailView, tailForm, caseCode);
+        if (tailForm == tail)
+            return trimmed;
+        declined = Slice(lower, 0, hyphen + 1) + tailForm;
+        return capital ? CapitalizeFirst(declined) : declined;
     } else if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
         // The first noun is the head: its animacy is the compound's (a завод-изготовитель is a
         // thing, a водитель-экспедитор a person).
@@ -321,7 +360,7 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     // A form that is no word, of a word that is one, reads as a broken program: another
     // spelling of it by sound, else the typed word, reads as a slip at worst.
     if (check == FormCheck::Dictionary)
-        declined = CheckDeclinedForm(View(lower), declined, caseCode, SpellingAlternative);
+        declined = CheckedForm(View(lower), declined, caseCode);
     if (declined == lower)
         return trimmed;
     return capital ? CapitalizeFirst(declined) : declined;

@@ -292,4 +292,51 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
     return std::nullopt;
 }
 
+std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
+                                           FieldCaseCode caseCode,
+                                           bool (*isWord)(std::wstring_view))
+{
+    if (typed.size() < 4 || !typed.ends_with(L'ь') || !AllRussianLowerCase(typed))
+        return std::nullopt;
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c != GrammaticalCase::Genitive && c != GrammaticalCase::Dative &&
+        c != GrammaticalCase::Instrumental && c != GrammaticalCase::Prepositional)
+        return std::nullopt;
+    const std::wstring_view stem = typed.substr(0, typed.size() - 1);
+    const std::wstring_view d = View(declined);
+    if (d.size() < stem.size() || d.substr(0, stem.size()) != stem)
+        return std::nullopt;
+    const std::wstring_view ending = d.substr(stem.size());
+    const bool feminine = ending == L"и" || ending == L"ью";
+    const bool masculine =
+        ending == L"я" || ending == L"ю" || ending == L"ем" || ending == L"ём" || ending == L"е";
+    if (!feminine && !masculine)
+        return std::nullopt;
+    const wxString feminineInstrumental = Append(stem, L"ью");
+    std::wstring_view masculineInstrumental;
+    for (const std::wstring_view e : {L"ем", L"ём"}) {
+        if (isWord(View(Append(stem, e)))) {
+            masculineInstrumental = e;
+            break;
+        }
+    }
+    const bool knowsFeminine = isWord(View(feminineInstrumental));
+    const bool knowsMasculine = !masculineInstrumental.empty();
+    if (knowsFeminine == knowsMasculine || feminine == knowsFeminine)
+        return std::nullopt; // the dictionary knows both genders' forms or neither, or agrees
+    std::wstring_view other;
+    if (feminine) {
+        other = c == GrammaticalCase::Genitive       ? L"я"
+                : c == GrammaticalCase::Dative       ? L"ю"
+                : c == GrammaticalCase::Instrumental ? masculineInstrumental
+                                                     : L"е";
+    } else {
+        other = c == GrammaticalCase::Instrumental ? L"ью" : L"и";
+    }
+    wxString form = Append(stem, other);
+    if (!isWord(View(form)))
+        return std::nullopt;
+    return form;
+}
+
 } // namespace varek::declension

@@ -60,4 +60,11 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
                                             FieldCaseCode caseCode,
                                             bool (*isWord)(std::wstring_view));
 
+// A noun in -ь is masculine (отель, портфель) or feminine (модель, панель), which its ending
+// does not tell: the form of the other gender, when the dictionary knows that gender's
+// instrumental (отелем, панелью) and not this one's. nullopt when the declined form stands.
+std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
+                                           FieldCaseCode caseCode,
+                                           bool (*isWord)(std::wstring_view));
+
 } // namespace varek::declension

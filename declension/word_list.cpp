@@ -404,13 +404,13 @@ std::atomic<std::uint64_t> g_checked{0};
 std::atomic<std::uint64_t> g_respelled{0};
 std::atomic<std::uint64_t> g_kept{0};
 
+} // namespace
+
 bool IsInstalledWord(std::wstring_view word)
 {
     const RussianWordList* list = InstalledList().get();
     return list != nullptr && list->Knows(word);
 }
-
-} // namespace
 
 std::shared_ptr<const RussianWordList>
 SetRussianWordList(std::shared_ptr<const RussianWordList> list)

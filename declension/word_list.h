@@ -63,6 +63,8 @@ private:
 std::shared_ptr<const RussianWordList>
 SetRussianWordList(std::shared_ptr<const RussianWordList> list);
 const RussianWordList* CurrentRussianWordList();
+// Whether the installed list knows the word; false without a list.
+bool IsInstalledWord(std::wstring_view word);
 
 // How often the phrase declension checked a form it made, how often it printed another
 // spelling of it instead, and how often the typed word.
