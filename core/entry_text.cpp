@@ -14,7 +14,7 @@ EntryOutcome CheckFragmentText(wxString& text, bool listTitle)
         }
         for (wxUniChar c : text) {
             if (kRefusedListTitleCharacters.Find(c) != wxNOT_FOUND) {
-                ShowMessage("The name of the list cannot included the following symbols:\n\n . "
+                ShowMessage("The name of a list must not contain any of these characters:\n\n . "
                             ", : ! ? | * + - ' \" [ ] \\ / < > ");
                 return EntryOutcome::Refused;
             }

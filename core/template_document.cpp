@@ -656,7 +656,7 @@ void CopyDocumentContent(TemplateDocument& target, const TemplateDocument& sourc
         }
         target.templateType = PageSetupView(target.body.pageSetup).Type();
     } catch (const std::exception&) {
-        ShowMessage("Error on copying", MessageKind::Error);
+        ShowMessage("The template could not be copied.", MessageKind::Error);
     }
 }
 

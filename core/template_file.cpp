@@ -56,7 +56,7 @@ bool SaveTemplateFile(const wxString& path, TemplateContent& body, wxString* err
 
 wxString ObjectFileErrorText(const wxString& path, const wxString& reason)
 {
-    return "Error opening of file " + path + ": " + reason;
+    return "Cannot open the file " + path + ": " + reason;
 }
 
 bool SerializeObjectFile(CObject& object, const wxString& path, FileDirection direction)

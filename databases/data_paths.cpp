@@ -44,7 +44,7 @@ wxString AccessText(FileAccess access)
     case FileAccess::ReadWrite:
         return "Read and write";
     case FileAccess::ReadOnly:
-        return "Only Read";
+        return "Read only";
     case FileAccess::None:
         break;
     }
@@ -57,12 +57,12 @@ wxString MissingDataFilesMessage(bool databaseExists, bool registerExists)
         return {};
     }
     if (databaseExists) {
-        return wxString("This file ") + "of Registry " + "does not exist.";
+        return "The registers file does not exist.";
     }
     if (registerExists) {
-        return wxString("This file ") + "Databases " + "does not exist.";
+        return "The database file does not exist.";
     }
-    return wxString("These filse ") + "of Registry " + "and " + "Databases " + "do not exist.";
+    return "Neither the registers file nor the database file exists.";
 }
 
 } // namespace varek

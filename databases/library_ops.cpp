@@ -20,11 +20,10 @@ namespace fs = std::filesystem;
 namespace varek {
 
 const char* const kNameMustNotMessage =
-    "The name must not include follow symbols:\n\n . : ! ? | * ' \" [ ] \\ / < >";
+    "The name must not contain any of these characters:\n\n . : ! ? | * ' \" [ ] \\ / < >";
 const char* const kNameMayNotMessage =
-    "The name may not include follow symbols:\n\n . : ! ? | * ' \" [ ] \\ / < >";
-const char* const kNameTooLongMessage =
-    "Name of an element of the library must to have less 64 symbols.";
+    "The name may not contain any of these characters:\n\n . : ! ? | * ' \" [ ] \\ / < >";
+const char* const kNameTooLongMessage = "A name in the library must be shorter than 64 characters.";
 
 bool HasForbiddenNameChar(const wxString& name)
 {
@@ -344,12 +343,12 @@ wxString CreateLibrary(const wxString& templatesFolder, const wxString& requeste
     const wxString folder = AsFolder(templatesFolder) + name + "/";
     const wxString path = folder + name + ".ltr";
     if (PathExists(path)) {
-        return "The Library is already exists.";
+        return "The library already exists.";
     }
     std::error_code ec;
     fs::create_directories(ToFsPath(folder), ec);
     if (ec || !CreateLibraryFile(path)) {
-        return "Cannot to create the new library.";
+        return "Cannot create the new library.";
     }
     return {};
 }
@@ -373,7 +372,7 @@ wxString RenameLibrary(const wxString& libraryFolder, const wxString& oldName,
     const wxString from = AsFolder(libraryFolder) + oldName + ".ltr";
     const wxString to = AsFolder(libraryFolder) + newName + ".ltr";
     if (PathExists(to)) {
-        return "The Library is already exists.";
+        return "The library already exists.";
     }
     wxString error;
     if (!RenameFile(from, to, &error)) {

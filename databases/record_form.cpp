@@ -205,7 +205,7 @@ bool RecordForm::SaveRecord()
         return false;
     }
     if (FindRecordById(&rs, recordId) < 0) {
-        ShowMessage("The record is not found.", MessageKind::Error);
+        ShowMessage("The record was not found.", MessageKind::Error);
         return false;
     }
     try {

@@ -121,13 +121,13 @@ void EditorController::RefreshEditorContent(PageKind kind)
         return;
     }
     if (!page.HasBody()) {
-        ShowMessage("Text obtaining failed", MessageKind::Error);
+        ShowMessage("The text could not be read from the page.", MessageKind::Error);
         return;
     }
     renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
     StartRegisterRows();
     if (!page.SetBodyHtml(BodyOfPage(renderer.RenderDesignPage(kind)))) {
-        ShowMessage("Text changing failed.", MessageKind::Error);
+        ShowMessage("The text could not be changed in the page.", MessageKind::Error);
     }
 }
 
@@ -553,7 +553,7 @@ void EditorController::SpellCheck(const SpellChecker& check)
     GetDocument();
     const std::optional<wxString> body = page.GetBodyHtml();
     if (!body) {
-        ShowMessage("Text obtaining failed", MessageKind::Error);
+        ShowMessage("The text could not be read from the page.", MessageKind::Error);
         return;
     }
     const std::optional<wxString> checked = check(*body);
@@ -563,11 +563,11 @@ void EditorController::SpellCheck(const SpellChecker& check)
     // The dialog's text goes back whichever button closed it: unchanged, it changes nothing.
     if (!page.SetBodyHtml(*checked)) {
         if (!page.HasBody()) {
-            ShowMessage("Text obtaining failed", MessageKind::Error);
+            ShowMessage("The text could not be read from the page.", MessageKind::Error);
             return;
         }
         if (!page.SetBodyHtml(*checked)) {
-            ShowMessage("Text changing failed", MessageKind::Error);
+            ShowMessage("The text could not be changed in the page.", MessageKind::Error);
             return;
         }
     }

@@ -1110,7 +1110,7 @@ void DialogEngine::CommandOfCard(int id)
         if (bookId > 0) {
             EndPage(kIdTextOrArchive, false);
         } else {
-            ShowMessage("Text is not found");
+            ShowMessage("The text was not found.");
         }
         return;
     case kIdDelete:

@@ -80,7 +80,7 @@ std::unique_ptr<Recordset> RegisterCard::OpenRecord()
 {
     std::unique_ptr<Recordset> rs = registers.OpenTable(table, "\"BookID\" = ?", {recordId});
     if (rs->IsEmpty()) {
-        throw DatabaseError("The record of this document is not found.");
+        throw DatabaseError("The record of this document was not found.");
     }
     rs->MoveFirst();
     return rs;

@@ -52,8 +52,7 @@ wxString RussianMonth(int month, bool genitive)
 
 const wxString& FailureText()
 {
-    static const wxString text = "A table was not found. <br>Delete the appropriate element of "
-                                 "the library.";
+    static const wxString text = "A table was not found. <br>Delete its item from the library.";
     return text;
 }
 
@@ -371,7 +370,7 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     instead.clear();
     const TemplatePart* main = TemplateTextView(doc.body.templateText).MainPart();
     if (!main) {
-        ShowMessage("The table is not found", MessageKind::Error);
+        ShowMessage("The table was not found.", MessageKind::Error);
         return false;
     }
     // A column for every variable that is on the register's page at all; a header over those
@@ -391,7 +390,7 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     case RegisterTableSource::Status::Ready:
         break;
     case RegisterTableSource::Status::NoName:
-        instead = "Not defined the name of the archive.";
+        instead = "The register has no name.";
         return false;
     case RegisterTableSource::Status::NoRegisters:
         if (!plan.source.Problem().empty()) {

@@ -53,7 +53,7 @@ wxString DocumentRenderer::RenderArchivedDocument(PageKind page)
         }
     } catch (const DatabaseError& e) {
         ShowMessage(e.Description(), MessageKind::Error);
-        return "Text is not found";
+        return "The text was not found.";
     }
     name.Replace("&nbsp;", "");
     doc.SetTitle(table + ": " + name);

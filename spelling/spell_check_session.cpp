@@ -210,7 +210,7 @@ wxString SpellCheckSession::BuildPreviewTemplate() const
 wxString SpellCheckSession::GetCompletionHtml() const
 {
     wxString html = "<DIV STYLE=\"font-family:Tahoma;font-size:10pt;"
-                    "margin-top:-12px;margin-left:-4px;\">Spelling Check is complete.";
+                    "margin-top:-12px;margin-left:-4px;\">The spelling check is complete.";
     if (changedCount == 0) {
         html += "<br>";
     }

@@ -10,7 +10,8 @@ namespace varek {
 
 MissingFoldersDialog::MissingFoldersDialog(const wxString& message, const wxString& second,
                                            wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, "Change/Restore Paths to Data files"), secondText(second)
+    : wxDialog(parent, wxID_ANY, "Change or Restore the Paths to the Data Files"),
+      secondText(second)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, kIdMessage, message);

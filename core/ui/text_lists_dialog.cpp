@@ -124,7 +124,8 @@ bool TextListsDialog::ReportRefusal(TextListFolder::Result result, const wxStrin
         ShowMessage("A list named \"" + name + "\" already exists.", MessageKind::Warning);
         break;
     case TextListFolder::Result::Failed:
-        ShowMessage(error.empty() ? wxString("Error opening of file") : error, MessageKind::Error);
+        ShowMessage(error.empty() ? wxString("Cannot open the file of the list.") : error,
+                    MessageKind::Error);
         break;
     }
     return true;

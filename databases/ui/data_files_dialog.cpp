@@ -28,7 +28,7 @@ wxString StartFolder(const wxString& path)
 } // namespace
 
 DataFilesDialog::DataFilesDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, "Dialog"),
+    : wxDialog(parent, wxID_ANY, "Data Files"),
       accessFont(wxFontInfo(11).FaceName("Tahoma").Weight(wxFONTWEIGHT_NORMAL))
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -40,7 +40,7 @@ DataFilesDialog::DataFilesDialog(wxWindow* parent)
         const wxString* value;
     } rows[] = {
         {"Database Path", kIdDatabasePath, kIdBrowseDatabase, kIdDatabaseAccess, &g_PathDb},
-        {"Regestry Path", kIdRegisterPath, kIdBrowseRegister, kIdRegisterAccess, &g_PathArchive}};
+        {"Registers Path", kIdRegisterPath, kIdBrowseRegister, kIdRegisterAccess, &g_PathArchive}};
     for (const Row& row : rows) {
         auto* box = new wxStaticBoxSizer(wxVERTICAL, this, row.group);
         auto* line = new wxBoxSizer(wxHORIZONTAL);
@@ -91,9 +91,9 @@ void DataFilesDialog::CheckAccess(const wxString& path, int labelId)
 void DataFilesDialog::OnBrowse(bool database)
 {
     // The chooser on Linux tells letter case apart: both spellings of the name are offered.
-    const wxString title = database ? "Choose Database file" : "Choose Registry file";
+    const wxString title = database ? "Choose the Database File" : "Choose the Registers File";
     const wxString wildcard = database ? "Database file (tables.mdb)|tables.mdb;TABLES.MDB"
-                                       : "Registry file (ARCHIVES.MDB)|ARCHIVES.MDB;archives.mdb";
+                                       : "Registers file (archives.mdb)|ARCHIVES.MDB;archives.mdb";
     const wxString& current = database ? g_PathDb : g_PathArchive;
     const int editId = database ? kIdDatabasePath : kIdRegisterPath;
     const int labelId = database ? kIdDatabaseAccess : kIdRegisterAccess;

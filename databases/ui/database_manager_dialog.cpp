@@ -232,7 +232,7 @@ void DatabaseManagerDialog::BuildDatabaseForm()
     if (wxImageList* images = MakeTreeImages()) {
         tree->AssignImageList(images);
     } else {
-        ShowMessage("Problem in creating ImageList Control in Tree", MessageKind::Error);
+        ShowMessage("The pictures of the tree could not be made.", MessageKind::Error);
     }
     bases->GetHiddenRoot();
     if (manager->HasDatabase()) {
@@ -432,7 +432,7 @@ void DatabaseManagerDialog::OnEditRecord()
     }
     selectedRecordId = reinterpret_cast<std::intptr_t>(list->GetClientData(line));
     if (!manager->FindRecordPosition(selectedRecordId)) {
-        ShowMessage("The record is not found.", MessageKind::Warning);
+        ShowMessage("The record was not found.", MessageKind::Warning);
         return;
     }
     RunRecordEditor(selectedRecordId);

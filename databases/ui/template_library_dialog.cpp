@@ -105,7 +105,7 @@ TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode
         return dlg.deleteFlag;
     };
     askTemplateFile = [this](const wxString& folder) {
-        wxFileDialog dlg(this, "Files for Copy of Template", folder, wxString(),
+        wxFileDialog dlg(this, "Choose a Template to Add", folder, wxString(),
                          "Document Template (*.kvr)|*.kvr|Word document (*.docx)|*.docx",
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         return dlg.ShowModal() == wxID_OK ? dlg.GetPath() : wxString();
@@ -253,7 +253,7 @@ void TemplateLibraryDialog::InitTree()
             treeLoaded = true;
             storedModel = model;
         } else {
-            ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
+            ShowMessage("The library could not be opened or saved.\n" + error, MessageKind::Error);
         }
     }
     FillTree(model);
@@ -366,7 +366,7 @@ void TemplateLibraryDialog::StoreTree()
     }
     wxString error;
     if (!WriteLibraryFile(libraryFile, model, &error)) {
-        ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
+        ShowMessage("The library could not be opened or saved.\n" + error, MessageKind::Error);
         return;
     }
     storedModel = model;
@@ -489,7 +489,7 @@ void TemplateLibraryDialog::ReadAllLibraries()
         if (ReadLibraryFile(file, model, &error)) {
             AppendLibraryEntries(flatEntries, ReadLibraryEntries(model, name), AsFolder(folder));
         } else if (PathExists(file)) {
-            ShowMessage("Error on opening/saving of the library\n" + error, MessageKind::Error);
+            ShowMessage("The library could not be opened or saved.\n" + error, MessageKind::Error);
         }
     }
     OnFilterList();
@@ -889,7 +889,7 @@ bool TemplateLibraryDialog::AddExistingTemplate(const wxString& folderText, cons
     const LibraryTree model = BuildModel();
     if (FileExists(path) && FindItemByLabel(model.items, name)) {
         if (AskQuestion("The template " + name +
-                        " is already in the library. Do you want to make its copy?") !=
+                        " is already in the library. Do you want to add a copy of it?") !=
             Answer::Yes) {
             return false;
         }

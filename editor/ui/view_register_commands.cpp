@@ -113,7 +113,7 @@ StoreOutcome EditingView::StoreInRegister()
         const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
         TemplateDocument registerTemplate;
         if (!FileExists(path)) {
-            ShowMessage("Template is not linked with a register.");
+            ShowMessage("The template is not linked to a register.");
         } else if (!registerTemplate.LoadStoreFile(path, FileDirection::Load, false)) {
             // The card of an unreadable register template would write nothing sensible.
             return StoreOutcome::Failed;

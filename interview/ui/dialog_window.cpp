@@ -505,10 +505,10 @@ std::optional<wxString> WxDialogChoosers::ChoosePictureFile(const wxString& star
                                                             WindowPlacement parent)
 {
     // The patterns in both letter cases: file names on this system keep their case.
-    wxFileDialog dialog(WindowOf(parent), wxString::FromUTF8("Вставка изображений"), startFolder,
-                        wxEmptyString,
-                        wxString::FromUTF8("Файлы изображений (*.bmp, *.jpg, *.gif, *.png)|"
-                                           "*.bmp;*.BMP;*.jpg;*.JPG;*.gif;*.GIF;*.png;*.PNG"),
+    // The program's windows speak English, as every other file dialog of it does.
+    wxFileDialog dialog(WindowOf(parent), "Insert Picture", startFolder, wxEmptyString,
+                        "Pictures (*.bmp, *.jpg, *.gif, *.png)|"
+                        "*.bmp;*.BMP;*.jpg;*.JPG;*.gif;*.GIF;*.png;*.PNG",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;

@@ -13,7 +13,7 @@ VariableTextDialog::VariableTextDialog(const wxString& textIn, int mode, wxWindo
     : wxDialog(parent, wxID_ANY, wxString()), text(textIn), mode(mode)
 {
     wxString caption = "Prompt text";
-    wxString label = "Enter a prompt text for the current dialog element ";
+    wxString label = "Enter the prompt of the current dialog element ";
     wxString shown = text;
     if (mode == kOptions) {
         caption = "Options";
@@ -21,7 +21,7 @@ VariableTextDialog::VariableTextDialog(const wxString& textIn, int mode, wxWindo
         shown = OptionsToLines(text);
     } else if (mode == kCondition) {
         caption = "Condition";
-        label = "Enter a condition of hiding the current dialog element ";
+        label = "Enter the condition under which the current dialog element is hidden ";
     }
     SetTitle(caption);
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, label);

@@ -46,7 +46,7 @@ SpellingCheckDialog::SpellingCheckDialog(const wxString& text, wxWindow* parent,
                                     {kIgnoreAllId, "Ignore All"},
                                     {kChangeId, "Change"},
                                     {kChangeAllId, "Change All"},
-                                    {kAddId, "Add in Dictionary"},
+                                    {kAddId, "Add to Dictionary"},
                                     {kChooseDictionaryId, "Choose Dictionary"},
                                     {kUndoId, "Undo"},
                                     {wxID_CANCEL, "Close"}}) {

@@ -34,7 +34,7 @@ TEST(EntryText, ListTitlesAndItems)
         EXPECT_EQ(sink.messages.size(), c.outcome == EntryOutcome::Refused ? 1u : 0u) << c.text;
         if (!sink.messages.empty()) {
             EXPECT_TRUE(sink.messages[0].StartsWith(
-                "The name of the list cannot included the following symbols:"));
+                "The name of a list must not contain any of these characters:"));
         }
     }
 }

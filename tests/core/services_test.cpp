@@ -57,8 +57,8 @@ TEST(ServicesTest, WithNothingInstalledQuestionsAreAnsweredAsWithoutAMessageSink
         varek::testing::StderrCapture capture;
         EXPECT_EQ(GetServices().Ask("Save the changes?", c.buttons), c.expected);
         EXPECT_EQ(varek::AskQuestion("Replace it?", c.buttons), c.expected);
-        GetServices().Message("The table is not found", MessageKind::Error);
-        EXPECT_EQ(capture.Stop(), "Save the changes?\nReplace it?\nThe table is not found\n");
+        GetServices().Message("The table was not found.", MessageKind::Error);
+        EXPECT_EQ(capture.Stop(), "Save the changes?\nReplace it?\nThe table was not found.\n");
     }
 }
 
@@ -143,9 +143,9 @@ TEST(ServicesTest, MessagesReachTheInstalledServicesAndTheSinkBeforeComesBack)
     {
         FakeServices services;
         services.answers = {Answer::No};
-        varek::ShowMessage("Error on copying", MessageKind::Error);
+        varek::ShowMessage("The template could not be copied.", MessageKind::Error);
         EXPECT_EQ(varek::AskQuestion("Delete it?"), Answer::No);
-        EXPECT_EQ(services.messages, std::vector<wxString>{"Error on copying"});
+        EXPECT_EQ(services.messages, std::vector<wxString>{"The template could not be copied."});
         EXPECT_EQ(services.messageKinds, std::vector<MessageKind>{MessageKind::Error});
         EXPECT_EQ(services.questions, std::vector<wxString>{"Delete it?"});
         {
@@ -273,11 +273,11 @@ TEST(ServicesTest, ServicesThatLeaveMessagesAloneHandThemToTheSinkSetBefore)
     before.answers = {Answer::Ok};
     {
         varek::ScopedServices<Services> services;
-        varek::ShowMessage("The table is not found", MessageKind::Error);
+        varek::ShowMessage("The table was not found.", MessageKind::Error);
         EXPECT_EQ(varek::AskQuestion("Replace it?", QuestionButtons::ReplaceCancel), Answer::Ok);
         EXPECT_EQ(GetServices().Ask("Go on?", QuestionButtons::YesNo), Answer::Yes);
     }
-    EXPECT_EQ(before.messages, std::vector<wxString>{"The table is not found"});
+    EXPECT_EQ(before.messages, std::vector<wxString>{"The table was not found."});
     EXPECT_EQ(before.questions, (std::vector<wxString>{"Replace it?", "Go on?"}));
 }
 

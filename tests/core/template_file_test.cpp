@@ -307,7 +307,7 @@ TEST_F(TemplateFileTest, SerializeObjectFileNeedsAnExistingFile)
         EXPECT_FALSE(SerializeObjectFile(shell, PathOf("missing.lst"), direction));
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0],
-                  "Error opening of file " + PathOf("missing.lst") + ": there is no such file.");
+                  "Cannot open the file " + PathOf("missing.lst") + ": there is no such file.");
         EXPECT_EQ(shell.format.caption, "kept");
         EXPECT_FALSE(fs::exists(dir / "missing.lst"));
     }

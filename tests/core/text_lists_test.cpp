@@ -92,7 +92,7 @@ TEST_F(TextListsTest, EmptyAndDamagedFiles)
     ASSERT_TRUE(WriteFileAtomically(folder.GetListPath("Bad"), "\xFF\xFE"));
     EXPECT_FALSE(folder.Load("Bad", list));
     EXPECT_EQ(messages.messages,
-              std::vector<wxString>{"Error opening of file " + folder.GetListPath("Bad") +
+              std::vector<wxString>{"Cannot open the file " + folder.GetListPath("Bad") +
                                     ": the file is damaged."});
 }
 
@@ -126,7 +126,7 @@ TEST_F(TextListsTest, ListsThatAreNoFilesOrTooLargeAreRefusedUnread)
         EXPECT_LT(meter.PeakBytes(), size_t{1} << 20);
         ASSERT_EQ(messages.messages.size(), 1u);
         const wxString& told = messages.messages[0];
-        EXPECT_TRUE(told.StartsWith("Error opening of file " + folder.GetListPath(c.name) + ": "))
+        EXPECT_TRUE(told.StartsWith("Cannot open the file " + folder.GetListPath(c.name) + ": "))
             << told;
         EXPECT_NE(told.Find(c.reason), wxNOT_FOUND) << told;
     }

@@ -43,7 +43,7 @@ TEST(DataPathsTest, AccessIsReadWriteOnlyReadOrNone)
     // A file the user may only read (the administrator may write everything).
     if (::geteuid() != 0) {
         fs::permissions(good, fs::perms::owner_read | fs::perms::group_read);
-        EXPECT_EQ(varek::AccessText(varek::CheckAccess(home.Text(good))), "Only Read");
+        EXPECT_EQ(varek::AccessText(varek::CheckAccess(home.Text(good))), "Read only");
         fs::permissions(good, fs::perms::owner_all);
     }
 }
@@ -56,9 +56,9 @@ TEST(DataPathsTest, TheMissingFilesMessageNamesWhichFileIsMissing)
         const char* message;
     } cases[] = {
         {true, true, ""},
-        {true, false, "This file of Registry does not exist."},
-        {false, true, "This file Databases does not exist."},
-        {false, false, "These filse of Registry and Databases do not exist."},
+        {true, false, "The registers file does not exist."},
+        {false, true, "The database file does not exist."},
+        {false, false, "Neither the registers file nor the database file exists."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(varek::MissingDataFilesMessage(c.database, c.archive), c.message);

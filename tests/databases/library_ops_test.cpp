@@ -132,7 +132,7 @@ TEST(LibraryNames, RegisterAndTemplateNames)
         EXPECT_EQ(varek::CheckLibraryItemName(c.name, c.mustNot, c.limit), c.message) << c.name;
     }
     EXPECT_EQ(wxString(varek::kNameTooLongMessage),
-              "Name of an element of the library must to have less 64 symbols.");
+              "A name in the library must be shorter than 64 characters.");
     for (const char* bad : {"", "  ", "..", "a/b", "a\\b", "x:y"}) {
         EXPECT_FALSE(varek::CheckLibraryName(bad).empty()) << bad;
     }
@@ -319,7 +319,7 @@ TEST_F(LibraryOpsTest, LibrariesAreCreatedAndRenamedSafely)
     fs::create_directories(home.Root() / "tpl");
     EXPECT_TRUE(varek::CreateLibrary(templates, "Contracts").empty());
     EXPECT_EQ(fs::file_size(home.Root() / "tpl/Contracts/Contracts.ltr"), 8u);
-    EXPECT_EQ(varek::CreateLibrary(templates, "Contracts"), "The Library is already exists.");
+    EXPECT_EQ(varek::CreateLibrary(templates, "Contracts"), "The library already exists.");
     EXPECT_FALSE(varek::CreateLibrary(templates, "../up").empty());
     EXPECT_FALSE(Exists("up"));
 

@@ -173,7 +173,7 @@ TEST_F(RecordFormTest, AnUnreadableDescriptionIsToldAndNeverWrittenOver)
         RecordForm form(db, *rs, def, 1, dsc);
         EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).Width(), 500.0); // the default sizes
         ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_TRUE(messages.messages[0].StartsWith("Error opening of file " + dsc + ": "))
+        EXPECT_TRUE(messages.messages[0].StartsWith("Cannot open the file " + dsc + ": "))
             << messages.messages[0];
         EXPECT_NE(messages.messages[0].Find(c.reason), wxNOT_FOUND) << messages.messages[0];
         EXPECT_FALSE(form.SaveFormDescription());
@@ -206,7 +206,7 @@ TEST_F(RecordFormTest, SavingWritesAllFieldsAtOnceOrNothing)
     db.Execute("DELETE FROM T");
     messages.messages.clear();
     EXPECT_FALSE(form.SaveRecord());
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"The record is not found."});
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"The record was not found."});
 }
 
 TEST_F(RecordFormTest, FindRecordByIdRefusesMissingIds)

@@ -106,7 +106,8 @@ TEST_F(ControllerTest, RefreshReplacesTheBodyOrSaysWhyNot)
     page.body.reset();
     view->RefreshEditorContent(PageKind::Design);
     EXPECT_EQ(messages.messages,
-              (std::vector<wxString>{"Text changing failed.", "Text obtaining failed"}));
+              (std::vector<wxString>{"The text could not be changed in the page.",
+                                     "The text could not be read from the page."}));
     // A refresh never counts as an edit of the user.
     EXPECT_FALSE(view->IsPageDirty());
 }
@@ -443,7 +444,8 @@ TEST_F(ControllerTest, SpellCheckWithoutABodyOrRefusedSaysSo)
     });
     EXPECT_FALSE(ran);
     EXPECT_EQ(messages.messages,
-              (std::vector<wxString>{"Text changing failed", "Text obtaining failed"}));
+              (std::vector<wxString>{"The text could not be changed in the page.",
+                                     "The text could not be read from the page."}));
     EXPECT_FALSE(view->IsPageDirty());
 }
 

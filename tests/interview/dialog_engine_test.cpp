@@ -441,7 +441,7 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
     EXPECT_EQ(card.bookId, 7);
     EXPECT_FALSE(card.keep);
     EXPECT_FALSE(card.accepted);
-    EXPECT_EQ(sink.messages, (std::vector<wxString>{"Text is not found"}));
+    EXPECT_EQ(sink.messages, (std::vector<wxString>{"The text was not found."}));
 
     Card ok;
     ok.pages = card.pages;

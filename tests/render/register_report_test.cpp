@@ -154,14 +154,14 @@ TEST_F(RegisterReportTest, Failures)
     DocumentRenderer renderer(doc);
     doc.SetTitle("Missing");
     EXPECT_EQ(renderer.BuildArchiveTableHtml(),
-              "A table was not found. <br>Delete the appropriate element of the library.");
+              "A table was not found. <br>Delete its item from the library.");
     EXPECT_EQ(renderer.GetArchiveRecordCount(), "0");
     doc.SetTitle("Letters");
     doc.templateType = TemplateType::Document;
     EXPECT_EQ(renderer.BuildArchiveTableHtml(),
-              "A table was not found. <br>Delete the appropriate element of the library.");
+              "A table was not found. <br>Delete its item from the library.");
     doc.SetTitle("  ");
-    EXPECT_EQ(renderer.BuildArchiveTableHtml(), "Not defined the name of the archive.");
+    EXPECT_EQ(renderer.BuildArchiveTableHtml(), "The register has no name.");
     doc.SetTitle("Letters");
     std::filesystem::remove(root / "registers" / "archives.mdb");
     EXPECT_EQ(renderer.BuildArchiveTableHtml(), "");
@@ -170,7 +170,7 @@ TEST_F(RegisterReportTest, Failures)
     doc.body.templateText.GetAt(2)->format.code = 0;
     EXPECT_EQ(renderer.BuildArchiveTableHtml(), "");
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0], "The table is not found");
+    EXPECT_EQ(sink.messages[0], "The table was not found.");
 }
 
 // Something that is no regular file in place of the registers file (a pipe would block the

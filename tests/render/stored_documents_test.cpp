@@ -154,7 +154,7 @@ TEST_F(StoredDocumentTest, MissingFileTableAndRecord)
     EXPECT_EQ(doc.GetTitle(), "Letters: ");
 
     doc.registerTable = "Nowhere";
-    EXPECT_EQ(renderer->RenderArchivedDocument(PageKind::Document), "Text is not found");
+    EXPECT_EQ(renderer->RenderArchivedDocument(PageKind::Document), "The text was not found.");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_FALSE(sink.messages[0].empty());
 

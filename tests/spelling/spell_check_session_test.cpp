@@ -33,7 +33,7 @@ protected:
 TEST_F(SpellCheckSessionTest, CompletionTexts)
 {
     const char* head = "<DIV STYLE=\"font-family:Tahoma;font-size:10pt;margin-top:-12px;"
-                       "margin-left:-4px;\">Spelling Check is complete.";
+                       "margin-left:-4px;\">The spelling check is complete.";
     SpellCheckSession empty = Make("<p>&nbsp;</p>");
     ASSERT_TRUE(empty.HasEngines());
     EXPECT_FALSE(empty.CheckNextWord());

@@ -14,7 +14,7 @@ TEST(MissingFoldersDialog, ChangeRestoreAndClose)
 {
     MissingFoldersDialog dlg("The folder of templates is missing.", "second", nullptr);
     EXPECT_EQ(TextOf(dlg, MissingFoldersDialog::kIdMessage), "The folder of templates is missing.");
-    EXPECT_EQ(dlg.GetTitle(), "Change/Restore Paths to Data files");
+    EXPECT_EQ(dlg.GetTitle(), "Change or Restore the Paths to the Data Files");
     Click(dlg, MissingFoldersDialog::kIdRestore);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(dlg.GetChoice(), MissingFoldersDialog::kRestore);

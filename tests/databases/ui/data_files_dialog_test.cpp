@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "core/program_settings.h"
@@ -42,7 +43,7 @@ protected:
 TEST_F(DataFilesDialogTest, StartsWithNoAccessAndRefusesMissingFiles)
 {
     DataFilesDialog dlg(nullptr);
-    EXPECT_EQ(dlg.GetTitle(), "Dialog");
+    EXPECT_EQ(dlg.GetTitle(), "Data Files");
     EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdDatabaseAccess), "No Access");
     EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdRegisterAccess), "No Access");
     auto* label = static_cast<wxStaticText*>(dlg.FindWindow(DataFilesDialog::kIdDatabaseAccess));
@@ -52,7 +53,7 @@ TEST_F(DataFilesDialogTest, StartsWithNoAccessAndRefusesMissingFiles)
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), 0);
     EXPECT_EQ(messages.messages,
-              std::vector<wxString>{"These filse of Registry and Databases do not exist."});
+              std::vector<wxString>{"Neither the registers file nor the database file exists."});
 }
 
 TEST_F(DataFilesDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
@@ -67,7 +68,7 @@ TEST_F(DataFilesDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
         return answer;
     };
     Click(dlg, DataFilesDialog::kIdBrowseDatabase);
-    EXPECT_EQ(askedTitle, "Choose Database file");
+    EXPECT_EQ(askedTitle, "Choose the Database File");
     EXPECT_TRUE(askedWildcard.Contains("tables.mdb") && askedWildcard.Contains("TABLES.MDB"));
     EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdDatabasePath), tables);
     EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdDatabaseAccess), "Read and write");
@@ -75,14 +76,14 @@ TEST_F(DataFilesDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
     // A chosen name that does not exist leaves the edit but still updates the label.
     answer = tables + "-gone/ARCHIVES.MDB";
     Click(dlg, DataFilesDialog::kIdBrowseRegister);
-    EXPECT_EQ(askedTitle, "Choose Registry file");
+    EXPECT_EQ(askedTitle, "Choose the Registers File");
     EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdRegisterPath), "");
     EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdRegisterAccess), "No Access");
 
     dlg.SetReturnCode(0);
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), 0);
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"This file of Registry does not exist."});
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"The registers file does not exist."});
     EXPECT_EQ(g_PathDb, tables);
     EXPECT_EQ(ProgramSettings().GetString("PathDb"), tables);
 
@@ -104,6 +105,15 @@ TEST_F(DataFilesDialogTest, TheDialogShowsItsGroupsAndLabels)
     EXPECT_GT(rect.width, 40);
     EXPECT_GT(varek::testing::DarkPixels(image, rect), 20); // the label's text is drawn
     EXPECT_GE(dlg.GetSize().GetWidth(), 380);
+    // The window and its groups are named in plain words.
+    EXPECT_EQ(dlg.GetTitle(), "Data Files");
+    std::vector<wxString> groups;
+    for (wxWindow* child : dlg.GetChildren()) {
+        if (auto* box = dynamic_cast<wxStaticBox*>(child)) {
+            groups.push_back(box->GetLabel());
+        }
+    }
+    EXPECT_EQ(groups, (std::vector<wxString>{"Database Path", "Registers Path"}));
     dlg.Hide();
 }
 

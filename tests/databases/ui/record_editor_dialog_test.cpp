@@ -132,7 +132,7 @@ TEST_F(RecordEditorTest, AValueTooLongOrAGoneRecordKeepsTheEditorOpen)
     EXPECT_FALSE(editor.accepted);
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_TRUE(messages.messages[0].Contains("City")) << messages.messages[0];
-    EXPECT_EQ(messages.messages[1], "The record is not found.");
+    EXPECT_EQ(messages.messages[1], "The record was not found.");
 }
 
 TEST_F(RecordEditorTest, CancelKeepsTheRecordAndTheFormSize)

@@ -208,7 +208,7 @@ TEST_F(TemplateLibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     EXPECT_EQ(offered, (std::vector<wxString>{"", answer}));
     ASSERT_FALSE(messages.messages.empty());
     EXPECT_EQ(messages.messages.back(),
-              "Name of an element of the library must to have less 64 symbols.");
+              "A name in the library must be shorter than 64 characters.");
     EXPECT_TRUE(TopLabels(dlg).empty());
 
     answer = "Contracts";

@@ -21,12 +21,13 @@ TEST(VariableTextDialog, EachModeShowsItsCaptionLabelAndText)
         const char* returned;
     } cases[] = {
         {VariableTextDialog::kPrompt, "Your name", "Prompt text",
-         "Enter a prompt text for the current dialog element ", "Your name", "Line 1\nLine 2",
+         "Enter the prompt of the current dialog element ", "Your name", "Line 1\nLine 2",
          "Line 1\nLine 2"},
         {VariableTextDialog::kOptions, "a; b;c", "Options",
          "Enter the names of the options, one on a line ", "a\nb\nc", "a\n\nb\n", "a;b"},
         {VariableTextDialog::kCondition, "X>1", "Condition",
-         "Enter a condition of hiding the current dialog element ", "X>1", "Y=2\n", "Y=2\n"},
+         "Enter the condition under which the current dialog element is hidden ", "X>1", "Y=2\n",
+         "Y=2\n"},
     };
     for (const Case& c : cases) {
         VariableTextDialog dlg(c.text, c.mode, nullptr);

@@ -98,7 +98,7 @@ TEST_F(SpellingCheckDialogTest, SuggestionsChangesAndCompletion)
 
     EXPECT_EQ("<p>The mother and the father</p>", dialog.GetText());
     EXPECT_EQ("<DIV STYLE=\"font-family:Tahoma;font-size:10pt;margin-top:-12px;"
-              "margin-left:-4px;\">Spelling Check is complete.<br>The number of words "
+              "margin-left:-4px;\">The spelling check is complete.<br>The number of words "
               "checked: 5<br>The number of words changed: 2</DIV>",
               dialog.GetPreviewHtml());
     for (int id : {Ids::kIgnoreId, Ids::kIgnoreAllId, Ids::kChangeId, Ids::kChangeAllId,
