@@ -247,14 +247,9 @@ TEST_F(WordExportViewTest, AnExportThatNothingOpensIsToldWithItsPath)
     const wxString path = testing::TempHome::Text(temp / "Contract - Final 1.doc");
     EXPECT_EQ(ReadAll(bin / "asked"), path.utf8_string() + "\n");
     ASSERT_TRUE(told) << "nothing was said";
-    // Where the file is, on a line of its own, and how to open it.
-    EXPECT_EQ(messages.messages,
-              std::vector<wxString>{"No program on this computer could open the exported "
-                                    "document. It is saved as\n" +
-                                    path +
-                                    "\nStart a word processor (LibreOffice Writer, for one) and "
-                                    "open that file with File > Open, or install a word "
-                                    "processor that opens .doc files."});
+    // Where the file is and how to open it (the wording: word_export_test).
+    EXPECT_EQ(messages.messages, std::vector<wxString>{ExportNotOpenedMessage(path)});
+    EXPECT_TRUE(messages.messages[0].Contains("\n" + path + "\n"));
 }
 
 TEST_F(WordExportViewTest, FailedWriteLaunchesNothingAndSaysSo)
