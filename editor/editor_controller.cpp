@@ -329,7 +329,7 @@ void EditorController::StartRegisterRows()
     nextRows.reset();
 }
 
-std::optional<wxString> EditorController::BuildRowsCall()
+std::optional<std::string> EditorController::BuildRowsCall()
 {
     std::optional<RegisterRowsPart> part = renderer.TakeRegisterRows(rowsPart);
     if (!part) {
@@ -338,7 +338,8 @@ std::optional<wxString> EditorController::BuildRowsCall()
     // Larger parts, up to a limit, spare the page its rounds of asking; smaller ones keep it
     // answering the user while it lays each out.
     rowsPart = std::min<size_t>(rowsPart * 2, 3200);
-    return ScriptCall("addRows", {part->rows, part->notice});
+    // Kept in UTF-8 until it goes: the wide call would hold four bytes a character.
+    return ScriptCallUtf8("addRows", {part->rows, part->notice});
 }
 
 void EditorController::SendRegisterRows(bool all)
@@ -349,7 +350,8 @@ void EditorController::SendRegisterRows(bool all)
     if (all) {
         // The part already built goes first, then all the others at once.
         if (nextRows) {
-            static_cast<void>(page.RunScript(*nextRows));
+            static_cast<void>(
+                page.RunScript(wxString::FromUTF8(nextRows->data(), nextRows->size())));
             nextRows.reset();
         }
         std::optional<RegisterRowsPart> rest = renderer.TakeRegisterRows(SIZE_MAX);
@@ -358,7 +360,7 @@ void EditorController::SendRegisterRows(bool all)
         }
         return;
     }
-    std::optional<wxString> call = std::move(nextRows);
+    std::optional<std::string> call = std::move(nextRows);
     nextRows.reset();
     if (!call) {
         call = BuildRowsCall();
@@ -366,7 +368,8 @@ void EditorController::SendRegisterRows(bool all)
     if (!call) {
         return;
     }
-    page.PostScript(*call);
+    page.PostScriptUtf8(*call);
+    call.reset();
     // The page parses and lays out this part meanwhile.
     nextRows = BuildRowsCall();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <wx/string.h>
 
@@ -189,7 +190,7 @@ private:
     void StartRegisterRows();
     // The call that sends the next `rowsPart` rows the page waits for; nothing when it waits
     // for none.
-    std::optional<wxString> BuildRowsCall();
+    std::optional<std::string> BuildRowsCall();
 
     TemplateDocument& doc;
     EditorPage& page;
@@ -216,7 +217,7 @@ private:
     // The page asked for rows before its load was heard of.
     bool rowsAsked = false;
     // The call that sends the next part, built while the page lays out the part before.
-    std::optional<wxString> nextRows;
+    std::optional<std::string> nextRows;
 };
 
 } // namespace varek

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -65,6 +67,11 @@ public:
     // page's messages): it runs after every script handed over before it and before any run
     // later; same rules for its texts.
     virtual void PostScript(const wxString& script) = 0;
+    // The same for a script in UTF-8 (ScriptCallUtf8).
+    virtual void PostScriptUtf8(const std::string& script)
+    {
+        PostScript(wxString::FromUTF8(script.data(), script.size()));
+    }
 
     // Runs before anything reads or searches the page whole (its body, a search, Select All):
     // the view sends the rows of a register the page still waits for.

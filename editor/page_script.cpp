@@ -449,4 +449,32 @@ wxString ScriptCall(const wxString& function, std::initializer_list<ScriptArg> a
     return call + ")";
 }
 
+std::string ScriptCallUtf8(const wxString& function, std::initializer_list<ScriptArg> args)
+{
+    // Parts of this many characters are escaped wide, then kept in UTF-8.
+    constexpr size_t kPart = 64 * 1024;
+    std::string call = "VarekEditor." + function.utf8_string() + "(";
+    bool first = true;
+    for (const ScriptArg& arg : args) {
+        if (!first) {
+            call += ", ";
+        }
+        first = false;
+        if (const int* number = std::get_if<int>(&arg)) {
+            call += std::to_string(*number);
+            continue;
+        }
+        const wxString& text = std::get<wxString>(arg);
+        call.reserve(call.size() + text.length() + text.length() / 4 + 16);
+        call += '\'';
+        for (size_t at = 0; at < text.length(); at += kPart) {
+            // The part's literal without its quotes: no escape reaches across parts.
+            const wxString literal = JsStringLiteral(text.Mid(at, kPart));
+            call += literal.Mid(1, literal.length() - 2).utf8_string();
+        }
+        call += '\'';
+    }
+    return call + ")";
+}
+
 } // namespace varek

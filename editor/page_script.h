@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <variant>
 
 #include <wx/string.h>
@@ -25,5 +26,8 @@ wxString DragBlockingScript();
 // "</script>" made safe).
 using ScriptArg = std::variant<int, wxString>;
 wxString ScriptCall(const wxString& function, std::initializer_list<ScriptArg> args = {});
+// The same call in UTF-8, its texts escaped a part at a time: a call of megabytes (the rows of
+// a register page) takes a quarter of the memory of its wide form and is never held wide whole.
+std::string ScriptCallUtf8(const wxString& function, std::initializer_list<ScriptArg> args = {});
 
 } // namespace varek

@@ -112,15 +112,42 @@ void WebViewPage::PostScript(const wxString& script)
     if (webView == nullptr) {
         return;
     }
-    void* view = webView->GetNativeBackend();
-    if (EvaluateScript evaluate = EngineEvaluateScript();
-        evaluate != nullptr && view != nullptr && posted.empty()) {
-        // Nothing comes back: what the script has to say comes as the page's messages.
+    if (CanEvaluateNow()) {
         const wxScopedCharBuffer text = script.utf8_str();
-        evaluate(view, text.data(), static_cast<long>(text.length()), nullptr, nullptr, nullptr,
-                 nullptr, nullptr);
+        EvaluateNow(std::string_view(text.data(), text.length()));
         return;
     }
+    Queue(script);
+}
+
+void WebViewPage::PostScriptUtf8(const std::string& script)
+{
+    if (webView == nullptr) {
+        return;
+    }
+    if (CanEvaluateNow()) {
+        EvaluateNow(script);
+        return;
+    }
+    Queue(wxString::FromUTF8(script.data(), script.size()));
+}
+
+bool WebViewPage::CanEvaluateNow() const
+{
+    return EngineEvaluateScript() != nullptr && webView->GetNativeBackend() != nullptr &&
+           posted.empty();
+}
+
+void WebViewPage::EvaluateNow(std::string_view script)
+{
+    // Nothing comes back: what the script has to say comes as the page's messages.
+    EngineEvaluateScript()(webView->GetNativeBackend(), script.data(),
+                           static_cast<long>(script.size()), nullptr, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+void WebViewPage::Queue(const wxString& script)
+{
     posted.push_back(script);
     if (posted.size() == 1) {
         webView->CallAfter([this] { RunPosted(); });

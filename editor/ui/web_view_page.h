@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "editor/editor_page.h"
 
@@ -34,6 +36,7 @@ public:
     long Find(const wxString& text, int flags) override;
     bool RunScript(const wxString& script, wxString* result = nullptr) override;
     void PostScript(const wxString& script) override;
+    void PostScriptUtf8(const std::string& script) override;
 
     // Pastes the clipboard's text at the selection as plain text: for a clipboard whose owner
     // offers its text only in the desktop's older forms (as terminals and many X programs do),
@@ -62,6 +65,11 @@ private:
     bool CallAnswersOk(const wxString& call);
     // Runs the posted scripts in their order, as far as no other script is running.
     void RunPosted();
+    // A posted script goes to the engine at once when the engine's call is there and nothing
+    // posted waits before it; else it waits in `posted`.
+    bool CanEvaluateNow() const;
+    void EvaluateNow(std::string_view script);
+    void Queue(const wxString& script);
 
     static inline int waits = 0;
 

@@ -99,5 +99,22 @@ TEST(ScriptCall, EveryTextGoesThroughTheOneEscapingWrapper)
     EXPECT_EQ(ScriptCall("exec", {wxString("bold"), wxString()}), "VarekEditor.exec('bold', '')");
 }
 
+// The UTF-8 call is the wide call, byte for byte, also where the escaped characters and
+// characters outside ASCII fall on the edges of the parts it is escaped in.
+TEST(ScriptCall, TheUtf8CallIsTheWideCallInUtf8)
+{
+    const wxString special = wxString::FromUTF8("'\\\n<  ж😀");
+    for (const size_t length :
+         {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{200001}}) {
+        wxString text;
+        for (size_t i = 0; i < length; ++i) {
+            text += special[i % special.length()];
+        }
+        const std::string wide =
+            ScriptCall("addRows", {text, wxString::FromUTF8("ещё"), 3}).utf8_string();
+        EXPECT_EQ(ScriptCallUtf8("addRows", {text, wxString::FromUTF8("ещё"), 3}), wide) << length;
+    }
+}
+
 } // namespace
 } // namespace varek
