@@ -1,8 +1,8 @@
 #include "declension/declension.h"
 #include "declension/text_utils.h"
-#include "platform/text_primitives.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "platform/text_primitives.h"
 
 #include <wx/filename.h>
 

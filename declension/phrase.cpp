@@ -127,6 +127,24 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
     return CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
 }
 
+// Whether the dictionary's derivatives of a noun in -ер, -ор, -ёр that no classifier knows tell a
+// person (true) or a thing (false), in place of its agent suffix: only the accusative asks, and
+// only where a list is installed. The classifiers' own rows decide the words they know.
+std::optional<bool> PersonByDictionary(std::wstring_view word, FieldCaseCode caseCode)
+{
+    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative ||
+        CurrentRussianWordList() == nullptr || word.size() < 5 ||
+        (!word.ends_with(L"р") && !word.ends_with(L"Р")))
+        return std::nullopt;
+    const wxString lower = ToLower(wxString(word.data(), word.size()));
+    GenderCode gender = GenderCode::Unset;
+    AnimacyFlag animacy = 0;
+    if (DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy) != lower ||
+        gender != GenderCode::Unset)
+        return std::nullopt;
+    return AgentNounIsPerson(View(lower), IsInstalledWord);
+}
+
 bool IsFixedPersonHead(std::wstring_view lowerHead)
 {
     return std::find(std::begin(kFixedPersonHeads), std::end(kFixedPersonHeads), lowerHead) !=
@@ -150,6 +168,22 @@ wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& g
     if (gender == GenderCode::Unset)
         gender = before;
     return declined;
+}
+
+// The accusative of a noun whose animacy the dictionary tells: a thing's is its nominative, a
+// person's its genitive.
+wxString AccusativeByDictionary(const wxString& lowerWord, const wxString& declined,
+                                FieldCaseCode caseCode, GenderCode& gender)
+{
+    const std::optional<bool> person = PersonByDictionary(View(lowerWord), caseCode);
+    if (!person)
+        return declined;
+    if (!*person)
+        return lowerWord;
+    if (declined != lowerWord)
+        return declined;
+    AnimacyFlag animacy = 1;
+    return DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
 }
 
 // Whether a word declines as a noun of one gender: it changes in the genitive and tells its
@@ -331,8 +365,10 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         // as the word it is on its own, and is checked as one.
         const wxString tail = Slice(lower, hyphen + 1);
         wxString tailForm = DeclineNoun(tail, caseCode, gender, animacyCell);
-        if (check == FormCheck::Dictionary)
+        if (check == FormCheck::Dictionary) {
+            tailForm = AccusativeByDictionary(tail, tailForm, caseCode, gender);
             tailForm = CheckedForm(tailView, tailForm, caseCode);
+        }
         if (tailForm == tail)
             return trimmed;
         declined = Slice(lower, 0, hyphen + 1) + tailForm;
@@ -356,6 +392,8 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
             DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, animacyCell) + L"ся";
     } else {
         declined = DeclineNoun(lower, caseCode, gender, animacyCell);
+        if (check == FormCheck::Dictionary)
+            declined = AccusativeByDictionary(lower, declined, caseCode, gender);
     }
     // A form that is no word, of a word that is one, reads as a broken program: another
     // spelling of it by sound, else the typed word, reads as a slip at worst.
@@ -454,6 +492,10 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                     const wxString probe =
                         rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2) : rest;
                     ProbeAnimacy(probe, found);
+                    const std::wstring_view probeView = View(probe);
+                    if (const std::optional<bool> person = PersonByDictionary(
+                            probeView.substr(probeView.rfind(L' ') + 1), caseCode))
+                        found = *person ? 1 : 0;
                     if (found != 1 && IsCommonGenderHead(View(current), probe))
                         found = 1;
                     if (found == 1)

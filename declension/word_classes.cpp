@@ -228,6 +228,24 @@ bool HasAgentSuffix(std::wstring_view word)
                               L"щик", L"чик", L"ец", L"арь", L"ач"});
 }
 
+std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std::wstring_view))
+{
+    if (word.size() < 5 || !EndsWithAny(word, {L"ер", L"ор", L"ёр"}) || !AllRussianLowerCase(word))
+        return std::nullopt;
+    // The derivatives are spelt with е where the noun has ё (актёр -> актерский).
+    std::wstring plain(word);
+    std::replace(plain.begin(), plain.end(), L'ё', L'е');
+    const auto knows = [&](std::wstring_view suffix) {
+        return isWord(View(Append(word, suffix))) ||
+               (plain != word && isWord(View(Append(plain, suffix))));
+    };
+    const bool person = knows(L"ство") || knows(L"ский");
+    const bool thing = knows(L"ный");
+    if (person == thing)
+        return std::nullopt;
+    return person;
+}
+
 std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
                                                 AnimacyFlag& animacy)
 {

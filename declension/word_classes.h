@@ -46,6 +46,12 @@ bool IsSubstantivisedMasculine(std::wstring_view word);
 // -щик, -чик, -ец, -арь, -ач. Used for words no classifier knows.
 bool HasAgentSuffix(std::wstring_view word);
 
+// A noun in -ер, -ор, -ёр names a person or a thing alike (дизайнер, принтер); the words the
+// dictionary derives from it tell which: -ство, -ский of a person (директорство, тренерский),
+// -ный of a thing (принтерный, моторный). True for a person, false for a thing, nullopt when the
+// dictionary knows both kinds or neither. Takes a lower-case word.
+std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std::wstring_view));
+
 // A word of three letters or more ending in a consonant that no classifier knows ("коуч",
 // "копирайтер"): a masculine noun, hard, soft or hushing by its last letter, animate when its
 // suffix names an agent. nullopt for words of other shapes.

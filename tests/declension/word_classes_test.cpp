@@ -315,6 +315,38 @@ TEST_F(WordClassesWithDictionary, NounsInSoftSignTakeTheGenderTheDictionaryKnows
     });
 }
 
+// A noun in -ер, -ор, -ёр that no classifier knows is a thing where the dictionary derives an
+// adjective in -ный from it and nothing in -ский, -ство; a person otherwise.
+TEST_F(WordClassesWithDictionary, AgentSuffixNounsTheDictionaryDerivesAsThingsKeepTheNominative)
+{
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* accusative;
+    } cases[] = {
+        {L"мотор", L"мотор"},
+        {L"таймер", L"таймер"},
+        {L"ротор", L"ротор"},
+        {L"стартёр", L"стартёр"},
+        {L"трансфер", L"трансфер"},
+        {L"мощный мотор", L"мощный мотор"},
+        {L"кафе-таймер", L"кафе-таймер"},
+        {L"блогер", L"блогера"},
+        {L"опытный блогер", L"опытного блогера"},
+        {L"копирайтер", L"копирайтера"},
+        {L"геймер", L"геймера"},
+        {L"старший дилер", L"старшего дилера"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeclineFieldValue(c.typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Accusative, 0),
+                  c.accusative)
+            << c.typed;
+    }
+    EXPECT_EQ(DeclineFieldValue(L"мотор", ValueType::Phrase, NumberWordGender::Masculine,
+                                FieldCaseCode::Genitive, 0),
+              L"мотора");
+}
+
 TEST_F(WordClassesWithDictionary, NamesAreNotCheckedAgainstTheCommonNouns)
 {
     EXPECT_EQ(DeclineNamePhrase(L"Любовь Ивановна", FieldCaseCode::Genitive), L"Любови Ивановны");
