@@ -29,6 +29,7 @@
 #include "app/ui/external_dispatch.h"
 #include "app/ui/field_list_dialog.h"
 #include "app/ui/folded_group_watch.h"
+#include "app/ui/help_window.h"
 #include "app/ui/library_commands.h"
 #include "app/ui/missing_folders_dialog.h"
 #include "app/ui/ribbon_hover_reset.h"
@@ -469,9 +470,15 @@ void MainFrame::ShowHelp()
     if (help.empty()) {
         return;
     }
+    // Without a program of the desktop to show them, the help pages open in a window of the
+    // program's own.
     const auto notOpened = [help] {
-        ShowMessage("No program could show the help. Open " + help + " in a web browser.",
-                    MessageKind::Warning);
+        if (help.EndsWith(".html")) {
+            new HelpWindow(g_MainFrame, help);
+        } else {
+            ShowMessage("No program could show the help. Open " + help + " with a help viewer.",
+                        MessageKind::Warning);
+        }
     };
     if (!GetServices().OpenWithDesktop(help, notOpened)) {
         notOpened();

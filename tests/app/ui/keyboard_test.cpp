@@ -25,6 +25,7 @@
 #include <wx/webview.h>
 
 #include "app/command_ids.h"
+#include "app/ui/help_window.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/settings_dialog.h"
 #include "app/ui/varekdocs_app.h"
@@ -330,16 +331,34 @@ TEST_F(KeyboardTest, F1OpensTheShippedHelpInTheDesktopsBrowser)
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
 }
 
-// When nothing on the desktop can show the help, the user is told where it is.
-TEST_F(KeyboardTest, HelpThatNothingCanShowSaysWhereItIs)
+// When nothing on the desktop can show the help, it opens in a window of the program's own,
+// whose links lead to the template language; Escape closes it.
+TEST_F(KeyboardTest, HelpThatNoProgramCanShowOpensInAWindowOfItsOwn)
 {
     FakeDesktopOpener desktop(user.home.Root(), 3);
     g_MainFrame->RunCommand(ID_HELP);
-    ASSERT_TRUE(PumpUntil([&] { return !messages.messages.empty(); }, 20)) << "nothing was said";
-    EXPECT_EQ(messages.messages.front(), "No program could show the help. Open " +
-                                             wxString::FromUTF8(desktop.What()) +
-                                             " in a web browser.");
+    HelpWindow* help = nullptr;
+    const auto pageText = [&] {
+        wxString text;
+        help->GetWebView()->RunScript("document.body ? document.body.innerText : ''", &text);
+        return text;
+    };
+    // The window's first load may be its empty page: the guide's own text is waited for.
+    ASSERT_TRUE(PumpUntil([&] {
+        help = ShownWindow<HelpWindow>();
+        return help != nullptr && help->GetLoadCount() > 0 && pageText().Contains("The main road");
+    })) << "no help was shown";
     EXPECT_TRUE(desktop.What().ends_with("/help/guide.html")) << desktop.What();
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    EXPECT_EQ(help->GetTitle(), "Varekdocs Help");
+    help->GetWebView()->RunScript(
+        "document.querySelector('a[href=\"template-language.html\"]').click(); 0");
+    EXPECT_TRUE(PumpUntil([&] { return pageText().Contains("Braces"); })) << pageText();
+    ClickInto(*help->GetWebView());
+    ASSERT_TRUE(PumpUntil([&] { return help->IsActive(); }));
+    input.Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([] { return ShownWindow<HelpWindow>() == nullptr; }, 20))
+        << "Escape left the help open";
 }
 
 // Settings are the program's: with no document open, a click on the Design tab's Settings
