@@ -155,13 +155,17 @@ void EditorController::CatchUpEdits()
     }
 }
 
-void EditorController::CommitEditedHtml()
+bool EditorController::CommitEditedHtml()
 {
     GetDocument();
-    static_cast<void>(TakeEdits());
+    if (!TakeEdits()) {
+        // The record refused them (the user was told): the page keeps them, still to be stored.
+        return false;
+    }
     edited = false;
     ForgetKeptEdits();
     GetViewHost().SetDirectAccess(GetViewHost().GetSelectedRibbonTab() == 1 ? 1 : 0);
+    return true;
 }
 
 bool EditorController::TakeEdits()

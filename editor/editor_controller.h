@@ -63,7 +63,9 @@ public:
     // Loads the empty page; the page for the view mode follows when that load completes.
     void RestartEditor();
     // Takes the user's edits of the finished document into it when the Edit tab is left.
-    void CommitEditedHtml();
+    // False when a stored document's record refused them (told to the user): the page keeps
+    // them and the view stays in Edit.
+    bool CommitEditedHtml();
 
     // A load of the page completed: `blank` for the empty page, else the view's own page.
     // True when it was the view's own page (the page is complete: its callbacks may run).

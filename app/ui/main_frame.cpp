@@ -989,8 +989,14 @@ void MainFrame::SetViewMode(ViewMode mode)
     }
     // Leaving Edit takes the user's edits into the document first, whether the tab was picked
     // in this window or in another one whose tab this window follows when it comes to the front.
-    if (view->viewMode == ViewMode::Edit) {
-        view->CommitEditedHtml();
+    if (view->viewMode == ViewMode::Edit && !view->CommitEditedHtml()) {
+        // The edits could not be taken (the user was told why): the page stays in Edit with
+        // them, and so does the ribbon.
+        if (ribbon->GetActivePage() != 2) {
+            ribbon->SetActivePage(static_cast<size_t>(2));
+        }
+        ribbonTab = 2;
+        return;
     }
     doc.viewMode = mode;
     view->viewMode = mode;

@@ -55,7 +55,7 @@ public:
     void LoadEditor(ViewMode mode) { controller->LoadEditor(mode); }
     void RefreshEditorContent(PageKind page) { controller->RefreshEditorContent(page); }
     void RestartEditor() { controller->RestartEditor(); }
-    void CommitEditedHtml() { controller->CommitEditedHtml(); }
+    bool CommitEditedHtml() { return controller->CommitEditedHtml(); }
     bool IsPageDirty() const { return controller->IsPageDirty(); }
     wxString GetEditorPageHtml() const { return controller->GetEditorPageHtml(); }
     wxString GetEditorBodyHtml() const { return controller->GetEditorBodyHtml(); }

@@ -243,7 +243,11 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
             view->OnPageMessage("edited");
         }
         host.tab = 1;
-        view->CommitEditedHtml();
+        host.directAccess = 0;
+        // A stored document's record cannot take the edits here (there is no register): the
+        // page keeps them, still to be stored, and the view stays in Edit.
+        const bool stored = c.type == 0;
+        EXPECT_EQ(view->CommitEditedHtml(), !stored);
         const wxString& text = doc.body.templateText.format.body;
         if (c.textAfter == nullptr) {
             EXPECT_TRUE(
@@ -254,8 +258,8 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
             EXPECT_EQ(text, c.textAfter) << c.type << " " << c.keptText;
         }
         EXPECT_EQ(doc.modified, c.modifiedAfter) << c.type << " " << c.keptText;
-        EXPECT_FALSE(view->IsPageDirty());
-        EXPECT_EQ(host.directAccess, 1);
+        EXPECT_EQ(view->IsPageDirty(), stored);
+        EXPECT_EQ(host.directAccess, stored ? 0 : 1);
     }
 }
 

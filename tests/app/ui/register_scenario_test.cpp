@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -102,6 +103,44 @@ protected:
         testing::MakeContractsRegister("{client}");
         g_MainFrame->SetSize(0, 0, 1200, 860);
         return g_MainFrame->GetActiveChildFrame();
+    }
+
+    // The lease answered and stored as record 1 of "Contracts", the record opened from the
+    // register's page and shown in the Edit tab: its window (null when a step failed).
+    DocumentWindow* OpenRecordInEdit()
+    {
+        DocumentWindow* leaseWindow = StartWithLease();
+        if (leaseWindow == nullptr) {
+            return nullptr;
+        }
+        WaitForPage(*leaseWindow);
+        testing::WhenModal<EnginePageDialog> page([](EnginePageDialog& dialog) {
+            testing::Type(dialog, ValueId(0), "Acme Ltd");
+            testing::Click(dialog, kIdOk);
+        });
+        Press(ID_INTERVIEW);
+        testing::WhenModal<EnginePageDialog> card(
+            [](EnginePageDialog& dialog) { testing::Click(dialog, kIdOk); });
+        Press(ID_STORE);
+        Press(kCmdActiveArchive);
+        DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
+        if (!page.done || !card.done || registerWindow == leaseWindow) {
+            ADD_FAILURE() << "the record was not stored";
+            return nullptr;
+        }
+        EditingView& registerView = WaitForPage(*registerWindow);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 10));
+        ClickInPage(registerView, "td[onclick*=Direc]");
+        if (!PumpUntil([&] { return ChildTitled("Contracts: Acme Ltd") != nullptr; }, 10)) {
+            ADD_FAILURE() << "the record did not open";
+            return nullptr;
+        }
+        DocumentWindow* storedWindow = ChildTitled("Contracts: Acme Ltd");
+        const int loads = WaitForPage(*storedWindow).GetLoadCount();
+        g_MainFrame->SelectRibbonTab(2);
+        WaitForPage(*storedWindow, loads);
+        return storedWindow;
     }
 
     // A click on a ribbon button of `command`, as the ribbon sends it.
@@ -314,36 +353,12 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
 // in the template's window: that reload dropped the typed word.)
 TEST_F(RegisterScenarioTest, ARecordKeepsItsTypedWordWhenAnotherWindowsTabWasPicked)
 {
-    DocumentWindow* leaseWindow = StartWithLease();
+    DocumentWindow* storedWindow = OpenRecordInEdit();
+    ASSERT_NE(storedWindow, nullptr);
+    DocumentWindow* leaseWindow = ChildTitled("Lease");
     ASSERT_NE(leaseWindow, nullptr);
-    EditingView& leaseView = WaitForPage(*leaseWindow);
-    {
-        testing::WhenModal<EnginePageDialog> page([](EnginePageDialog& dialog) {
-            testing::Type(dialog, ValueId(0), "Acme Ltd");
-            testing::Click(dialog, kIdOk);
-        });
-        Press(ID_INTERVIEW);
-        ASSERT_TRUE(page.done);
-    }
-    {
-        testing::WhenModal<EnginePageDialog> card(
-            [](EnginePageDialog& dialog) { testing::Click(dialog, kIdOk); });
-        Press(ID_STORE);
-        ASSERT_TRUE(card.done);
-    }
-    Press(kCmdActiveArchive);
-    DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
-    ASSERT_NE(registerWindow, leaseWindow);
-    EditingView& registerView = WaitForPage(*registerWindow);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 10));
-    ClickInPage(registerView, "td[onclick*=Direc]");
-    ASSERT_TRUE(PumpUntil([&] { return ChildTitled("Contracts: Acme Ltd") != nullptr; }, 10));
-    DocumentWindow* storedWindow = ChildTitled("Contracts: Acme Ltd");
-    EditingView& storedView = WaitForPage(*storedWindow);
-    const int loads = storedView.GetLoadCount();
-    g_MainFrame->SelectRibbonTab(2);
-    WaitForPage(*storedWindow, loads);
+    EditingView& leaseView = leaseWindow->GetView();
+    EditingView& storedView = storedWindow->GetView();
     testing::TypeOnPage(storedView, "Zorbleflax");
 
     std::unique_ptr<wxMenu> dictionaries = g_MainFrame->MakeDictionariesMenu();
@@ -376,6 +391,32 @@ TEST_F(RegisterScenarioTest, ARecordKeepsItsTypedWordWhenAnotherWindowsTabWasPic
     g_MainFrame->Close();
     ASSERT_TRUE(PumpUntil([] { return g_MainFrame == nullptr; }, 20));
     EXPECT_TRUE(StoredBody().Contains("Zorbleflax")) << StoredBody().Right(400);
+}
+
+// A record whose register cannot take its edits when the Home tab is picked (the registers
+// file gone) stays in Edit with them, the user told; with the file back, closing stores them.
+TEST_F(RegisterScenarioTest, ARecordWhoseRegisterRefusesItsEditsStaysInEditWithThem)
+{
+    DocumentWindow* storedWindow = OpenRecordInEdit();
+    ASSERT_NE(storedWindow, nullptr);
+    EditingView& storedView = storedWindow->GetView();
+    testing::TypeOnPage(storedView, "Quillwort");
+    const wxString file = g_WorkFolders.GetArchivesDbPath();
+    ASSERT_TRUE(wxRenameFile(file, file + ".away"));
+    messages.messages.clear();
+    g_MainFrame->SelectRibbonTab(0);
+    ASSERT_TRUE(testing::PumpUntilSettled());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains("were not stored")) << messages.messages[0];
+    EXPECT_EQ(storedView.viewMode, ViewMode::Edit);
+    EXPECT_EQ(g_MainFrame->GetRibbon()->GetActivePage(), 2);
+    EXPECT_TRUE(Js(storedView, "document.body.innerText").Contains("Quillwort"));
+
+    ASSERT_TRUE(wxRenameFile(file + ".away", file));
+    messages.answers.assign(8, Answer::No);
+    g_MainFrame->Close();
+    ASSERT_TRUE(PumpUntil([] { return g_MainFrame == nullptr; }, 20));
+    EXPECT_TRUE(StoredBody().Contains("Quillwort"));
 }
 
 } // namespace
