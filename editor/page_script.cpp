@@ -431,29 +431,15 @@ wxString DragBlockingScript()
     return wxString::FromUTF8(kDragBlocking);
 }
 
-wxString ScriptCall(const wxString& function, std::initializer_list<ScriptArg> args)
-{
-    wxString call = "VarekEditor." + function + "(";
-    bool first = true;
-    for (const ScriptArg& arg : args) {
-        if (!first) {
-            call += ", ";
-        }
-        first = false;
-        if (const int* number = std::get_if<int>(&arg)) {
-            call << *number;
-        } else {
-            call += JsStringLiteral(std::get<wxString>(arg));
-        }
-    }
-    return call + ")";
-}
+namespace {
 
-std::string ScriptCallUtf8(const wxString& function, std::initializer_list<ScriptArg> args)
+// `start` followed by the arguments in brackets: numbers as they are, texts through
+// `appendText`.
+template <class Call, class AppendText>
+Call WithArguments(Call start, std::initializer_list<ScriptArg> args, AppendText appendText)
 {
-    // Parts of this many characters are escaped wide, then kept in UTF-8.
-    constexpr size_t kPart = 64 * 1024;
-    std::string call = "VarekEditor." + function.utf8_string() + "(";
+    Call call = std::move(start);
+    call += "(";
     bool first = true;
     for (const ScriptArg& arg : args) {
         if (!first) {
@@ -462,19 +448,39 @@ std::string ScriptCallUtf8(const wxString& function, std::initializer_list<Scrip
         first = false;
         if (const int* number = std::get_if<int>(&arg)) {
             call += std::to_string(*number);
-            continue;
+        } else {
+            appendText(call, std::get<wxString>(arg));
         }
-        const wxString& text = std::get<wxString>(arg);
-        call.reserve(call.size() + text.length() + text.length() / 4 + 16);
-        call += '\'';
-        for (size_t at = 0; at < text.length(); at += kPart) {
-            // The part's literal without its quotes: no escape reaches across parts.
-            const wxString literal = JsStringLiteral(text.Mid(at, kPart));
-            call += literal.Mid(1, literal.length() - 2).utf8_string();
-        }
-        call += '\'';
     }
-    return call + ")";
+    call += ")";
+    return call;
+}
+
+} // namespace
+
+wxString ScriptCall(const wxString& function, std::initializer_list<ScriptArg> args)
+{
+    return WithArguments("VarekEditor." + function, args, [](wxString& call, const wxString& text) {
+        call += JsStringLiteral(text);
+    });
+}
+
+std::string ScriptCallUtf8(const wxString& function, std::initializer_list<ScriptArg> args)
+{
+    return WithArguments("VarekEditor." + function.utf8_string(), args,
+                         [](std::string& call, const wxString& text) {
+                             // Parts of this many characters are escaped wide, then kept in UTF-8.
+                             constexpr size_t kPart = 64 * 1024;
+                             call.reserve(call.size() + text.length() + text.length() / 4 + 16);
+                             call += '\'';
+                             for (size_t at = 0; at < text.length(); at += kPart) {
+                                 // The part's literal without its quotes: no escape reaches across
+                                 // parts.
+                                 const wxString literal = JsStringLiteral(text.Mid(at, kPart));
+                                 call += literal.Mid(1, literal.length() - 2).utf8_string();
+                             }
+                             call += '\'';
+                         });
 }
 
 } // namespace varek
