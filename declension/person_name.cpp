@@ -15,28 +15,24 @@ namespace {
 constexpr std::wstring_view kPatronymicMasculine[] = {L"а", L"у", L"а", L"а", L"ем", L"е"};
 constexpr std::wstring_view kPatronymicFeminine[] = {L"ы", L"е", L"у", L"у", L"ой", L"е"};
 
-wxString ApplyPatronymicEnding(const wxString& patronymic, FieldCaseCode caseCode)
+// Appends a patronymic in a field case: the endings of -ич and -на, any other word as it is.
+void AppendPatronymic(wxString& out, std::wstring_view p, FieldCaseCode caseCode)
 {
     const int c = static_cast<int>(caseCode);
-    if (c < 2 || c > 7)
-        return patronymic;
-    const std::wstring_view p = View(patronymic);
-    if (p.ends_with(L"ич")) {
+    if (c >= 2 && c <= 7 && p.ends_with(L"ич")) {
         std::wstring_view ending = kPatronymicMasculine[c - 2];
         // Ильичом, Фомичом: the stress on the ending makes it -ом.
         if (c == 6 && IsStressedPatronymic(LowerWord(p).View()))
             ending = L"ом";
-        wxString result = patronymic;
-        result.append(ending.data(), ending.size());
-        return result;
-    }
-    if (p.ends_with(L"на")) {
+        out.append(p.data(), p.size());
+        out.append(ending.data(), ending.size());
+    } else if (c >= 2 && c <= 7 && p.ends_with(L"на")) {
         const std::wstring_view ending = kPatronymicFeminine[c - 2];
-        wxString result(p.data(), p.size() - 1);
-        result.append(ending.data(), ending.size());
-        return result;
+        out.append(p.data(), p.size() - 1);
+        out.append(ending.data(), ending.size());
+    } else {
+        out.append(p.data(), p.size());
     }
-    return patronymic;
 }
 
 } // namespace
@@ -64,24 +60,33 @@ wxString DeclinePatronymic(const wxString& patronymic, FieldCaseCode caseCode)
     const wxString p = TrimWhiteSpace(patronymic);
     if (p.length() < 2 || p[1] == L'.')
         return patronymic;
-    return ApplyPatronymicEnding(p, caseCode);
+    wxString result;
+    result.reserve(p.length() + 2);
+    AppendPatronymic(result, View(p), caseCode);
+    return result;
 }
 
 wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
 {
     if (phrase.length() < 2 || phrase[1] == L'.')
         return phrase;
-    const wxString q = TrimWhiteSpace(phrase);
-    const std::wstring_view view = View(q);
-    const std::wstring_view e = view.substr(view.size() >= 2 ? view.size() - 2 : 0);
+    std::wstring_view view = View(phrase);
+    while (!view.empty() && IsWhiteSpace(view.front()))
+        view.remove_prefix(1);
+    while (!view.empty() && IsWhiteSpace(view.back()))
+        view.remove_suffix(1);
     const std::size_t space = view.find(L' ');
     if (space == std::wstring_view::npos)
-        return DeclineWordPreservingCase(q, caseCode, 0, FormCheck::None);
-    const wxString first = Slice(q, 0, space);
-    wxString rest = Slice(q, space + 1);
-    if (e == L"ич" || e == L"на")
-        rest = ApplyPatronymicEnding(rest, caseCode);
-    return DeclineWordPreservingCase(first, caseCode, 0, FormCheck::None) + L" " + rest;
+        return DeclineWordPreservingCase(wxString(view.data(), view.size()), caseCode, 0,
+                                         FormCheck::None);
+    // The first name, a space and the patronymic with its ending, built in one text.
+    wxString result =
+        DeclineWordPreservingCase(wxString(view.data(), space), caseCode, 0, FormCheck::None);
+    const std::wstring_view rest = view.substr(space + 1);
+    result.reserve(result.length() + rest.size() + 3);
+    result += L' ';
+    AppendPatronymic(result, rest, caseCode);
+    return result;
 }
 
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,

@@ -346,11 +346,20 @@ wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCase
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
                                    AnimacyFlag animacy, FormCheck check)
 {
-    const wxString trimmed = TrimWhiteSpace(word);
+    // A word comes untrimmed only where a caller cut it out of a longer text: no copy otherwise.
+    const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
+    const wxString trimmedCopy = untrimmed ? TrimWhiteSpace(word) : wxString();
+    const wxString& trimmed = untrimmed ? trimmedCopy : word;
     const std::wstring_view view = View(trimmed);
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
         return trimmed;
     const bool capital = IsUpperLetter(view.front());
+    // The declined form is lower case: its first letter only is raised, in place.
+    const auto withCapital = [capital](wxString form) {
+        if (capital && !form.empty())
+            form[0] = ToUpperChar(form[0]);
+        return form;
+    };
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacyCell = animacy;
     const wxString lower = ToLower(trimmed);
@@ -372,7 +381,7 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         if (tailForm == tail)
             return trimmed;
         declined = Slice(lower, 0, hyphen + 1) + tailForm;
-        return capital ? CapitalizeFirst(declined) : declined;
+        return withCapital(std::move(declined));
     } else if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
         // The first noun is the head: its animacy is the compound's (a завод-изготовитель is a
         // thing, a водитель-экспедитор a person).
@@ -401,7 +410,7 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         declined = CheckedForm(View(lower), declined, caseCode);
     if (declined == lower)
         return trimmed;
-    return capital ? CapitalizeFirst(declined) : declined;
+    return withCapital(std::move(declined));
 }
 
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)

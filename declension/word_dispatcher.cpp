@@ -206,7 +206,9 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
                      AnimacyFlag& animacy)
 {
     const GrammaticalCase grammaticalCase = ToGrammaticalCase(caseCode);
-    wxString trimmed = TrimWhiteSpace(word);
+    const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
+    const wxString trimmedCopy = untrimmed ? TrimWhiteSpace(word) : wxString();
+    const wxString& trimmed = untrimmed ? trimmedCopy : word;
     const std::size_t length = trimmed.length();
     if (length < 2 || trimmed[0] == L'[')
         return trimmed;

@@ -133,6 +133,9 @@ TEST(DeclineNamePhrase, Cases)
         {L"И", 2, L"И"},
         {L"", 2, L""},
         {L"Иван на", 6, L"Иваном ной"},
+        {L"Пётр Ильич", 6, L"Петром Ильичом"},
+        {L"Ольга Фоминична", 6, L"Ольгой Фоминичной"},
+        {L" Ольга ", 3, L"Ольге"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(DeclineNamePhrase(c.text, FieldCaseCode{c.fieldCase}), c.expected) << c.text;
