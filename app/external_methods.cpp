@@ -19,10 +19,10 @@ struct MethodRow {
 
 constexpr MethodRow kMethods[] = {
     {"Bing", kExternalBing, 3},
-    {"CardKontr", kExternalCardKontr, 1},
-    {"Direc", kExternalDirec, 1},
-    {"DirRekv", kExternalDirRekv, -1},
-    {"Stolbzy", kExternalStolbzy, 1},
+    {"CardKontr", kExternalOpenRecordCard, 1},
+    {"Direc", kExternalOpenRecordDocument, 1},
+    {"DirRekv", kExternalIgnoredRecordCall, -1},
+    {"Stolbzy", kExternalOpenFieldList, 1},
     {"RunMasterOnLoad", kExternalRunMasterOnLoad, 0},
     {"TextRefresh", kExternalTextRefresh, 0},
     {"Address", kExternalAddress, -1},

@@ -9,10 +9,10 @@ namespace varek {
 // any other name 68. The editing view routes a checked call by its number.
 enum ExternalMethod : int {
     kExternalBing = 1,
-    kExternalCardKontr = 2,
-    kExternalDirec = 3,
-    kExternalDirRekv = 4,
-    kExternalStolbzy = 5,
+    kExternalOpenRecordCard = 2,
+    kExternalOpenRecordDocument = 3,
+    kExternalIgnoredRecordCall = 4,
+    kExternalOpenFieldList = 5,
     kExternalRunMasterOnLoad = 6,
     kExternalTextRefresh = 7,
     kExternalAddress = 8,

@@ -644,7 +644,7 @@ void EditingView::OnDialogEditor()
         return;
     }
     if (doc->templateType == TemplateType::Register) {
-        Stolbzy();
+        OpenFieldList();
         return;
     }
     if (doc->templateType != TemplateType::Document) {
@@ -774,7 +774,7 @@ void EditingView::OnShowContextMenu()
         break;
     }
     case ContextMenuAction::FieldList:
-        Stolbzy();
+        OpenFieldList();
         break;
     case ContextMenuAction::Dialog:
         OnDialog();

@@ -133,7 +133,7 @@ public:
     // --- page callbacks (editor/ui/page_calls.cpp) and the register's commands
     // (editor/ui/view_register_commands.cpp)
     // The Field List of a register template; OK renders the page again. True after OK.
-    bool Stolbzy();
+    bool OpenFieldList();
     // The interview once per opening, when the document asks for it and Open Dialog at
     // Startup is on.
     void RunMasterOnLoad();
@@ -146,9 +146,10 @@ public:
     wxString ReopenHTML();
     // Keeps the print preview's zoom for its next opening.
     void PutZoomNumber(std::int32_t zoom);
-    // The card (CardKontr) and the stored document (Direc) of register record `bookId`.
-    void CardKontr(std::int32_t bookId);
-    void Direc(std::int32_t bookId);
+    // The card and the stored document of register record `bookId`; pages call them as
+    // CardKontr and Direc.
+    void OpenRecordCard(std::int32_t bookId);
+    void OpenRecordDocument(std::int32_t bookId);
     // Store in Register (790, 111): the document as a new record of its register, or a
     // stored document's edits back into its own record.
     void OnStoreInRegister();

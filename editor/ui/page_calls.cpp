@@ -52,25 +52,25 @@ void Bing(EditingView& view, const std::vector<std::int32_t>& args)
 
 // The rows below take their arguments only in the count the method has; the window.external
 // object checks it too, but a row must never read past what it was given.
-void CardKontr(EditingView& view, const std::vector<std::int32_t>& args)
+void OpenRecordCard(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() == 1) {
-        view.CardKontr(args[0]);
+        view.OpenRecordCard(args[0]);
     }
 }
 
-void Direc(EditingView& view, const std::vector<std::int32_t>& args)
+void OpenRecordDocument(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() == 1) {
-        view.Direc(args[0]);
+        view.OpenRecordDocument(args[0]);
     }
 }
 
 // The column clicked is not looked at: every heading opens the same list.
-void Stolbzy(EditingView& view, const std::vector<std::int32_t>& args)
+void OpenFieldList(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() == 1) {
-        view.Stolbzy();
+        view.OpenFieldList();
     }
 }
 
@@ -120,9 +120,9 @@ void PutZoomNumber(EditingView& view, const std::vector<std::int32_t>& args)
 
 const PageCallRow kPageCalls[] = {
     {kExternalBing, &Bing},
-    {kExternalCardKontr, &CardKontr},
-    {kExternalDirec, &Direc},
-    {kExternalStolbzy, &Stolbzy},
+    {kExternalOpenRecordCard, &OpenRecordCard},
+    {kExternalOpenRecordDocument, &OpenRecordDocument},
+    {kExternalOpenFieldList, &OpenFieldList},
     {kExternalRunMasterOnLoad, &RunMasterOnLoad},
     {kExternalTextRefresh, &TextRefresh},
     {kExternalNewPageSetup, &NewPageSetup},
@@ -145,7 +145,7 @@ PageCallHandler FindPageCallHandler(int method)
 
 // --- the view's page callbacks
 
-bool EditingView::Stolbzy()
+bool EditingView::OpenFieldList()
 {
     TemplateDocument* doc = GetDocument();
     // Only a register has a field list; the card flags it sets mean nothing elsewhere.

@@ -230,7 +230,7 @@ void EditingView::OnActiveArchive()
     }
 }
 
-void EditingView::CardKontr(std::int32_t bookId)
+void EditingView::OpenRecordCard(std::int32_t bookId)
 {
     if (cardOpen) {
         return;
@@ -274,7 +274,7 @@ void EditingView::CardKontr(std::int32_t bookId)
     }
 }
 
-void EditingView::Direc(std::int32_t bookId)
+void EditingView::OpenRecordDocument(std::int32_t bookId)
 {
     TemplateDocument* doc = GetDocument();
     std::int32_t found = 0;

@@ -186,12 +186,12 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
         std::vector<std::int32_t> args;
     };
     const Case wrong[] = {
-        {kExternalStolbzy, {}},
-        {kExternalStolbzy, {0, 1}},
+        {kExternalOpenFieldList, {}},
+        {kExternalOpenFieldList, {0, 1}},
         {kExternalPutZoomNumber, {}},
         {kExternalPutZoomNumber, {150, 1}},
-        {kExternalDirec, {}},
-        {kExternalCardKontr, {1, 2}},
+        {kExternalOpenRecordDocument, {}},
+        {kExternalOpenRecordCard, {1, 2}},
         {kExternalRunMasterOnLoad, {1}},
         {kExternalTextRefresh, {3}},
     };
@@ -204,10 +204,10 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
     EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 1u); // never written: read as 1
     EXPECT_TRUE(messages.messages.empty());
 
-    view->OnExternalCall(kExternalStolbzy, {3});
+    view->OnExternalCall(kExternalOpenFieldList, {3});
     EXPECT_EQ(host.fieldLists, 0); // a document template has no field list
     doc.templateType = TemplateType::Register;
-    view->OnExternalCall(kExternalStolbzy, {3});
+    view->OnExternalCall(kExternalOpenFieldList, {3});
     EXPECT_EQ(host.fieldLists, 1);
     view->OnExternalCall(kExternalPutZoomNumber, {150});
     EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 150u);
@@ -384,7 +384,7 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
         testing::Type(*card, ValueId(2), "Bolt and Sons");
         testing::Click(*card, kIdOk);
     }});
-    view->OnExternalCall(kExternalCardKontr, {static_cast<std::int32_t>(book)});
+    view->OnExternalCall(kExternalOpenRecordCard, {static_cast<std::int32_t>(book)});
     EXPECT_EQ(player.done, 1u);
     EXPECT_EQ(client, "Bolt");
     EXPECT_EQ(doc.modified, 1);
@@ -393,11 +393,11 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Bolt and Sons");
 
     // No such record: no card, no window.
-    view->OnExternalCall(kExternalCardKontr, {999});
+    view->OnExternalCall(kExternalOpenRecordCard, {999});
     EXPECT_EQ(messages.messages.back(), wxString::FromUTF8("Карточка документа не найдена"));
-    view->OnExternalCall(kExternalDirec, {999});
+    view->OnExternalCall(kExternalOpenRecordDocument, {999});
     EXPECT_EQ(host.newDocuments, 0);
-    view->OnExternalCall(kExternalDirec, {static_cast<std::int32_t>(book)});
+    view->OnExternalCall(kExternalOpenRecordDocument, {static_cast<std::int32_t>(book)});
     EXPECT_EQ(host.newDocuments, 1);
     EXPECT_EQ(host.recordAsked, book);
     EXPECT_EQ(host.tableAsked, "Contracts");
@@ -436,7 +436,7 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
         [&] {
             ASSERT_EQ(shownCards().size(), 1u);
             wxTheApp->CallAfter([&] {
-                view->OnExternalCall(kExternalCardKontr, {book});
+                view->OnExternalCall(kExternalOpenRecordCard, {book});
                 secondClickHandled = true;
             });
         },
@@ -452,7 +452,7 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
             }
         },
     });
-    view->OnExternalCall(kExternalCardKontr, {book});
+    view->OnExternalCall(kExternalOpenRecordCard, {book});
     EXPECT_EQ(cardsSeen, 1u);
     EXPECT_TRUE(shownCards().empty());
 }
