@@ -96,7 +96,7 @@ struct IfWords {
 };
 
 const IfWords kIfWords{ConditionKeyword::If, 2, L"IF: ", ConditionKeyword::Then, 4};
-const IfWords kEsliWords{ConditionKeyword::None, 4, L"ЕСЛИ: ", ConditionKeyword::None, 2};
+const IfWords kRussianIfWords{ConditionKeyword::None, 4, L"ЕСЛИ: ", ConditionKeyword::None, 2};
 
 // What one step of an IF chain decides: a branch (`text`, after the '~' that marks it), no
 // branch, or the next IF of the chain to decide (the elsePrefix and then `text`).
@@ -330,7 +330,7 @@ ConditionPlan MakePlan(View whole, bool pieces)
         const wchar_t first = UpperLetter(prefix != nullptr ? prefix[0] : r.front());
         const IfWords* words = nullptr;
         if (first == L'Е' || first == L'И') {
-            words = &kEsliWords;
+            words = &kRussianIfWords;
         } else if (first == L'I' || first == L'E') {
             words = &kIfWords;
         } else {
@@ -615,7 +615,7 @@ wxString TemplateInterpreter::DispatchCondition(const wxString& textIn)
     }
     const wchar_t first = UpperLetter(textIn.wc_str()[0]);
     if (first == L'Е' || first == L'И') {
-        return EvaluateEsliForm(textIn);
+        return EvaluateRussianIfForm(textIn);
     }
     if (first == L'I' || first == L'E') {
         return EvaluateIfForm(textIn);
@@ -632,12 +632,12 @@ wxString TemplateInterpreter::EvaluateIfForm(const wxString& textIn)
     return StepText(DecideIf(TrimStart(ViewOf(textIn)), false, kIfWords, reduce), kIfWords);
 }
 
-wxString TemplateInterpreter::EvaluateEsliForm(const wxString& textIn)
+wxString TemplateInterpreter::EvaluateRussianIfForm(const wxString& textIn)
 {
     const auto reduce = [this](View condition) {
         return ReduceCondition(wxString(condition.data(), condition.length()));
     };
-    return StepText(DecideIf(ViewOf(textIn), false, kEsliWords, reduce), kEsliWords);
+    return StepText(DecideIf(ViewOf(textIn), false, kRussianIfWords, reduce), kRussianIfWords);
 }
 
 } // namespace varek

@@ -132,7 +132,7 @@ public:
     wxString EvaluateOperand(const wxString& text, int position, bool left, CommandKind& kind);
     wxString DispatchCondition(const wxString& text);
     wxString EvaluateIfForm(const wxString& text);
-    wxString EvaluateEsliForm(const wxString& text);
+    wxString EvaluateRussianIfForm(const wxString& text);
 
     InterpreterHost* GetOwner() const { return owner; }
     int GetPageNumber() const { return pageNumber; }
