@@ -218,7 +218,7 @@ bool DatabaseManager::ReloadRecords()
         return false;
     }
     try {
-        recordset->Requery();
+        recordset->ReadAgain();
     } catch (const DatabaseError& e) {
         ShowError(e);
         CloseRecords();

@@ -199,7 +199,7 @@ void RecordForm::OnRadioOptionClicked(int index, int option)
 bool RecordForm::SaveRecord()
 {
     try {
-        rs.Requery(); // a record deleted meanwhile must not be taken for present
+        rs.ReadAgain(); // a record deleted meanwhile must not be taken for present
     } catch (const DatabaseError& e) {
         ShowMessage(e.Description(), MessageKind::Error);
         return false;

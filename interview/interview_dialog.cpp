@@ -125,7 +125,7 @@ std::int64_t RecordIdOf(const TemplateGroup& v)
 // Looks a table up in the user database: its stored name, or nothing.
 std::optional<wxString> FindUserTable(SqliteDatabase* db, const wxString& name)
 {
-    if (!DaoTableExists(db, name)) {
+    if (!TableExistsLessTrailingDigits(db, name)) {
         return std::nullopt;
     }
     return db->FindTable(StripTrailingDigits(name));
@@ -294,7 +294,7 @@ SqliteDatabase* InterviewDialog::UserDatabase() const
 
 bool InterviewDialog::UserTableExists(const wxString& name) const
 {
-    return DaoTableExists(UserDatabase(), name);
+    return TableExistsLessTrailingDigits(UserDatabase(), name);
 }
 
 // --- queries

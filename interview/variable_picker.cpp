@@ -35,7 +35,7 @@ void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
             node.variable = variable.get();
             bool linked = false;
             if (IsDialogKind(*variable)) {
-                linked = DaoTableExists(db, variable->format.caption);
+                linked = TableExistsLessTrailingDigits(db, variable->format.caption);
             } else {
                 linked = !GetLinkedTable(db, owner, variable->format.caption).empty();
             }

@@ -503,7 +503,7 @@ void Recordset::Read()
     changed.clear();
 }
 
-void Recordset::Requery()
+void Recordset::ReadAgain()
 {
     if (!table.empty()) {
         fields = db.GetFields(table);
@@ -542,7 +542,7 @@ int Recordset::RequireField(const wxString& name) const
 
 void Recordset::RequireCurrent() const
 {
-    if (IsEOF() || IsBOF()) {
+    if (IsEOF() || IsBeforeFirst()) {
         throw DatabaseError("No current record.");
     }
 }
@@ -1170,7 +1170,7 @@ void Transaction::Commit()
     done = true;
 }
 
-bool DaoTableExists(SqliteDatabase* db, const wxString& name)
+bool TableExistsLessTrailingDigits(SqliteDatabase* db, const wxString& name)
 {
     if (db == nullptr || !db->IsOpen()) {
         return false;

@@ -143,7 +143,7 @@ public:
     long GetRecordCount() const { return static_cast<long>(rows.size()); }
     bool IsEmpty() const { return rows.empty(); }
     bool IsEOF() const { return rows.empty() || position >= static_cast<long>(rows.size()); }
-    bool IsBOF() const { return rows.empty() || position < 0; }
+    bool IsBeforeFirst() const { return rows.empty() || position < 0; }
     void MoveFirst() { position = 0; }
     void MoveLast() { position = static_cast<long>(rows.size()) - 1; }
     void MoveNext()
@@ -182,7 +182,7 @@ public:
     void Delete();
     // Runs the query again and reads its rows afresh (what other writers changed included);
     // the position returns to the first record. No statement stays open between calls.
-    void Requery();
+    void ReadAgain();
 
 private:
     friend class SqliteDatabase;
@@ -325,6 +325,6 @@ private:
 
 // True when `db` is open and holds a table named like `name` less its trailing digits
 // ("Table12" looks for "Table"); false for a null or closed database and on any error.
-bool DaoTableExists(SqliteDatabase* db, const wxString& name);
+bool TableExistsLessTrailingDigits(SqliteDatabase* db, const wxString& name);
 
 } // namespace varek

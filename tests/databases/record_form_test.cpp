@@ -212,7 +212,7 @@ TEST_F(RecordFormTest, SavingWritesAllFieldsAtOnceOrNothing)
 TEST_F(RecordFormTest, FindRecordByIdRefusesMissingIds)
 {
     db.Execute("INSERT INTO T (id) VALUES ('second')");
-    rs->Requery();
+    rs->ReadAgain();
     EXPECT_EQ(varek::FindRecordById(rs.get(), 2), 2);
     EXPECT_EQ(rs->GetText("id"), "second");
     EXPECT_EQ(varek::FindRecordById(rs.get(), 3), -1);

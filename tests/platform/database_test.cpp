@@ -285,7 +285,7 @@ TEST_F(DatabaseTest, ATextFieldKeepsItsSizeThroughRenamesAndForEveryWriter)
     EXPECT_EQ(db.GetFields("Order").size(), 2u);
 }
 
-TEST_F(DatabaseTest, RequeryReadsWhatAnotherConnectionWroteAndListsSortWithoutCase)
+TEST_F(DatabaseTest, ReadAgainReadsWhatAnotherConnectionWroteAndListsSortWithoutCase)
 {
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
@@ -300,7 +300,7 @@ TEST_F(DatabaseTest, RequeryReadsWhatAnotherConnectionWroteAndListsSortWithoutCa
         other.Execute("INSERT INTO \"x\"\"y\" (id) VALUES (?)", {DbValue(name)});
     }
     rs->MoveLast();
-    rs->Requery();
+    rs->ReadAgain();
     ASSERT_EQ(rs->GetRecordCount(), 5);
     EXPECT_EQ(rs->GetPosition(), 0);
     std::vector<wxString> order;
@@ -312,7 +312,7 @@ TEST_F(DatabaseTest, RequeryReadsWhatAnotherConnectionWroteAndListsSortWithoutCa
     EXPECT_EQ(order, expected);
     // No statement stays open: another connection can drop the table at once.
     other.DeleteTable("x\"y");
-    EXPECT_THROW(rs->Requery(), varek::DatabaseError);
+    EXPECT_THROW(rs->ReadAgain(), varek::DatabaseError);
 }
 
 TEST_F(DatabaseTest, TransactionRollsBackUnlessCommittedAndReadOnlyRefusesWrites)
@@ -483,11 +483,11 @@ TEST_F(DatabaseTest, AnImmediateTransactionKeepsOtherWritersOut)
     EXPECT_EQ(first.QueryValue("PRAGMA journal_mode").AsText(), "delete");
 }
 
-TEST_F(DatabaseTest, DaoTableExistsLooksForTheNameLessTrailingDigits)
+TEST_F(DatabaseTest, TableExistsLooksForTheNameLessTrailingDigits)
 {
     SqliteDatabase db;
-    EXPECT_FALSE(varek::DaoTableExists(nullptr, "Table"));
-    EXPECT_FALSE(varek::DaoTableExists(&db, "Table"));
+    EXPECT_FALSE(varek::TableExistsLessTrailingDigits(nullptr, "Table"));
+    EXPECT_FALSE(varek::TableExistsLessTrailingDigits(&db, "Table"));
     ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
     MakeUserTable(db, "Table");
     MakeUserTable(db, "1");
@@ -497,7 +497,7 @@ TEST_F(DatabaseTest, DaoTableExistsLooksForTheNameLessTrailingDigits)
     } cases[] = {{"Table", true}, {"Table12", true},  {"table3 ", true}, {"Tab", false},
                  {"123", true},   {"Table1x", false}, {"", false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(varek::DaoTableExists(&db, c.name), c.exists) << c.name;
+        EXPECT_EQ(varek::TableExistsLessTrailingDigits(&db, c.name), c.exists) << c.name;
     }
 }
 
