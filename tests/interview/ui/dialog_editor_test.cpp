@@ -153,12 +153,12 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
             Click(editor, DialogEditor::kIdNewVariable);
         },
         [&] {
-            auto* vvod = ShownDialog<VariableDialog>();
-            ASSERT_NE(vvod, nullptr);
-            Type(*vvod, VariableDialog::kIdName, "Method");
-            Click(*vvod, VariableDialog::kIdRadioButtons);
-            Type(*vvod, VariableDialog::kIdOptions, "Cash;Card");
-            Click(*vvod, wxID_OK);
+            auto* variableDialog = ShownDialog<VariableDialog>();
+            ASSERT_NE(variableDialog, nullptr);
+            Type(*variableDialog, VariableDialog::kIdName, "Method");
+            Click(*variableDialog, VariableDialog::kIdRadioButtons);
+            Type(*variableDialog, VariableDialog::kIdOptions, "Cash;Card");
+            Click(*variableDialog, wxID_OK);
         },
         [&] {
             // With a page selected the variable goes first on it.
@@ -176,18 +176,18 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
             Click(editor, DialogEditor::kIdNewVariable);
         },
         [&] {
-            auto* vvod = ShownDialog<VariableDialog>();
-            ASSERT_NE(vvod, nullptr);
-            Type(*vvod, VariableDialog::kIdName, " amount ");
-            Click(*vvod, wxID_OK);
+            auto* variableDialog = ShownDialog<VariableDialog>();
+            ASSERT_NE(variableDialog, nullptr);
+            Type(*variableDialog, VariableDialog::kIdName, " amount ");
+            Click(*variableDialog, wxID_OK);
             // Refused: said, the dialog stays open and the tree shows the variable of that name.
             ASSERT_EQ(messages.messages.size(), 1u);
             EXPECT_NE(messages.messages[0].Find("Amount"), wxNOT_FOUND);
-            EXPECT_EQ(ShownDialog<VariableDialog>(), vvod);
+            EXPECT_EQ(ShownDialog<VariableDialog>(), variableDialog);
             EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
-            Type(*vvod, VariableDialog::kIdName, "Due date");
-            Click(*vvod, VariableDialog::kIdDate);
-            Click(*vvod, wxID_OK);
+            Type(*variableDialog, VariableDialog::kIdName, "Due date");
+            Click(*variableDialog, VariableDialog::kIdDate);
+            Click(*variableDialog, wxID_OK);
         },
         [&] {
             EXPECT_EQ(ShownDialog<VariableDialog>(), nullptr);
@@ -300,11 +300,11 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
     StepPlayer player({
         [&] { Click(editor, DialogEditor::kIdNewVariable); },
         [&] {
-            auto* vvod = ShownDialog<VariableDialog>();
-            ASSERT_NE(vvod, nullptr);
-            Type(*vvod, VariableDialog::kIdName, "Client2");
-            Click(*vvod, VariableDialog::kIdDialog);
-            Click(*vvod, wxID_OK);
+            auto* variableDialog = ShownDialog<VariableDialog>();
+            ASSERT_NE(variableDialog, nullptr);
+            Type(*variableDialog, VariableDialog::kIdName, "Client2");
+            Click(*variableDialog, VariableDialog::kIdDialog);
+            Click(*variableDialog, wxID_OK);
         },
         [&] {
             const wxTreeItemId client = Item(tree, {"Parties", "Client2"});
@@ -318,11 +318,11 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
             Click(editor, DialogEditor::kIdEdit);
         },
         [&] {
-            auto* vvod = ShownDialog<VariableDialog>();
-            ASSERT_NE(vvod, nullptr);
-            EXPECT_EQ(varek::testing::TextOf(*vvod, VariableDialog::kIdName), "Client2");
-            Click(*vvod, VariableDialog::kIdText);
-            Click(*vvod, wxID_OK);
+            auto* variableDialog = ShownDialog<VariableDialog>();
+            ASSERT_NE(variableDialog, nullptr);
+            EXPECT_EQ(varek::testing::TextOf(*variableDialog, VariableDialog::kIdName), "Client2");
+            Click(*variableDialog, VariableDialog::kIdText);
+            Click(*variableDialog, wxID_OK);
         },
         [&] {
             const wxTreeItemId client = Item(tree, {"Parties", "Client2"});
@@ -378,12 +378,12 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
             Click(*editor, DialogEditor::kIdNewVariable);
         },
         [&] {
-            auto* vvod = ShownDialog<VariableDialog>();
-            ASSERT_NE(vvod, nullptr);
-            Type(*vvod, VariableDialog::kIdName, "Extra");
-            Type(*vvod, VariableDialog::kIdPrompt, "Extra terms");
-            Click(*vvod, VariableDialog::kIdText);
-            Click(*vvod, wxID_OK);
+            auto* variableDialog = ShownDialog<VariableDialog>();
+            ASSERT_NE(variableDialog, nullptr);
+            Type(*variableDialog, VariableDialog::kIdName, "Extra");
+            Type(*variableDialog, VariableDialog::kIdPrompt, "Extra terms");
+            Click(*variableDialog, VariableDialog::kIdText);
+            Click(*variableDialog, wxID_OK);
         },
         [&] { Click(*ShownDialog<DialogEditor>(), wxID_OK); },
         [&] {
