@@ -27,12 +27,12 @@ varek::TemplateTree PageOf(int items)
         v->format.fontFace = wxString::Format("Prompt %d", i);
         varek::VariableEdit(*v).SetKind(i % 5 == 4 ? varek::VariableKind::CheckBoxes
                                                    : varek::VariableKind::Text);
-        v->format.text5 = i % 2 == 0 ? wxString("Sum > 10") : wxString();
+        v->format.extraText = i % 2 == 0 ? wxString("Sum > 10") : wxString();
         if (varek::VariableView(*v).Kind() == varek::VariableKind::CheckBoxes) {
             for (const char* t : {"A", "B", "C"}) {
                 varek::TemplateItem* o = v->items.AddNew();
                 o->text = t;
-                o->text5 = "Sum < 100";
+                o->extraText = "Sum < 100";
             }
         }
     }
@@ -87,13 +87,13 @@ varek::TemplateTree LargeInterview(int count)
         varek::VariableEdit(*v).SetKind(i % 5 == 4 ? varek::VariableKind::CheckBoxes
                                                    : varek::VariableKind::Text);
         if (i > 0) {
-            v->format.text5 = name(i - 1) + " = \"hide\"";
+            v->format.extraText = name(i - 1) + " = \"hide\"";
         }
         if (varek::VariableView(*v).Kind() == varek::VariableKind::CheckBoxes) {
             for (const char* t : {"A", "B", "C"}) {
                 varek::TemplateItem* o = v->items.AddNew();
                 o->text = t;
-                o->text5 = name(i - 2) + " <> \"none\"";
+                o->extraText = name(i - 2) + " <> \"none\"";
             }
         }
     }

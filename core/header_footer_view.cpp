@@ -16,7 +16,7 @@ const wxString& HeaderFooterParagraphView::CentreText() const
 
 const wxString& HeaderFooterParagraphView::RightText() const
 {
-    return item.text5;
+    return item.extraText;
 }
 
 bool HeaderFooterParagraphView::IsOn() const
@@ -66,7 +66,7 @@ void HeaderFooterParagraphEdit::SetCentreText(const wxString& text)
 
 void HeaderFooterParagraphEdit::SetRightText(const wxString& text)
 {
-    item.text5 = text;
+    item.extraText = text;
 }
 
 void HeaderFooterParagraphEdit::SetOn(bool on)

@@ -21,7 +21,7 @@ enum class HeaderFooterParagraph : int {
 };
 inline constexpr int kHeaderFooterParagraphs = 6;
 
-// One paragraph's format item: the left, centre and right texts (`caption`, `text`, `text5`)
+// One paragraph's format item: the left, centre and right texts (`caption`, `text`, `extraText`)
 // and, for the first-page and even-page variants, whether the variant is used (`onOff` 1).
 // Paragraph 0 also holds the header's parameters, paragraph 1 the footer's: font (`fontFace`,
 // `fontSize`), distance from the page's edge (`topMargin`) and the separator line (`spacing`

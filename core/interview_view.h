@@ -19,7 +19,7 @@ namespace varek {
 // write 1 or 0.
 
 // An option of a check-box or radio-button variable: `text` its text, `onOff` checked,
-// `spacing` hidden, `text5` the condition that shows it, `fontSize` its row's height.
+// `spacing` hidden, `extraText` the condition that shows it, `fontSize` its row's height.
 class OptionView {
 public:
     explicit OptionView(const TemplateItem& option) : option(option) {}
@@ -29,7 +29,7 @@ public:
     bool IsHidden() const { return option.spacing == 1; }
     // The stored flag as it is, for the writers that put 1 or 0 in place of anything else.
     std::int16_t HiddenFlag() const { return option.spacing; }
-    const wxString& Condition() const { return option.text5; }
+    const wxString& Condition() const { return option.extraText; }
     std::int16_t RowHeight() const { return option.fontSize; }
 
 private:
@@ -43,7 +43,7 @@ public:
     void SetText(const wxString& text) { option.text = text; }
     void SetChecked(bool checked) { option.onOff = checked ? 1 : 0; }
     void SetHidden(bool hidden) { option.spacing = hidden ? 1 : 0; }
-    void SetCondition(const wxString& condition) { option.text5 = condition; }
+    void SetCondition(const wxString& condition) { option.extraText = condition; }
     void SetRowHeight(std::int16_t height) { option.fontSize = height; }
 
 private:
@@ -81,7 +81,7 @@ private:
 };
 
 // A variable: its group's format item (`caption` name, `text` value, `fontFace` prompt,
-// `code` kind, `body` options text, `text5` hide condition, `spacing` hidden, `bold` lines,
+// `code` kind, `body` options text, `extraText` hide condition, `spacing` hidden, `bold` lines,
 // `alignment` field position, `topMargin` top, `fontSize` height (for a register's date
 // variable: its long form), `width` the record a record variable is linked to, `onOff` on the card,
 // `indent` the NameGenderCode of the name in the answer, as the interview found it), its
@@ -95,7 +95,7 @@ public:
     const wxString& Prompt() const { return variable.format.fontFace; }
     VariableKind Kind() const { return static_cast<VariableKind>(variable.format.code); }
     const wxString& OptionsText() const { return variable.format.body; }
-    const wxString& HideCondition() const { return variable.format.text5; }
+    const wxString& HideCondition() const { return variable.format.extraText; }
     bool IsHidden() const { return variable.format.spacing == 1; }
     std::int16_t HiddenFlag() const { return variable.format.spacing; }
     std::int16_t Lines() const { return variable.format.bold; }
@@ -134,7 +134,7 @@ public:
     void SetPrompt(const wxString& prompt) { variable.format.fontFace = prompt; }
     void SetKind(VariableKind kind) { variable.format.code = static_cast<std::int16_t>(kind); }
     void SetOptionsText(const wxString& text) { variable.format.body = text; }
-    void SetHideCondition(const wxString& condition) { variable.format.text5 = condition; }
+    void SetHideCondition(const wxString& condition) { variable.format.extraText = condition; }
     void SetHidden(bool hidden) { variable.format.spacing = hidden ? 1 : 0; }
     void SetLines(std::int16_t lines) { variable.format.bold = lines; }
     void SetFieldPosition(std::int16_t position) { variable.format.alignment = position; }

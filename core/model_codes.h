@@ -68,7 +68,7 @@ inline constexpr wchar_t kUpperLetterBeforeA = L'A' - 1;    // 64
 inline constexpr wchar_t kLowerLetterBeforeA = L'a' - 1;    // 96
 inline constexpr wchar_t kCyrillicLetterBeforeA = L'а' - 1; // 1071
 
-// A stored numbering code (an item's `code`, a part's `text5` as decimal text), read as
+// A stored numbering code (an item's `code`, a part's `extraText` as decimal text), read as
 // unsigned 16 bits: style, + 100 when the numbering restarts, + 1000 for a number column (the
 // dialog's "Outline"). The 1000 is taken off first, then the 100, so 1100 and more have both.
 struct NumberingCode {

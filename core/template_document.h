@@ -22,7 +22,7 @@ class TemplateDocument;
 class TemplateContent;
 
 // What an edited page of the Edit tab is made from, as a short text: the template text and the
-// interview's answers. Kept with the edited page (the template text shell's `text5`, which
+// interview's answers. Kept with the edited page (the template text shell's `extraText`, which
 // has no other use), so that the Edit tab can tell when its page is no longer current.
 wxString EditedPageSourcesStamp(const TemplateContent& body);
 

@@ -47,7 +47,7 @@ void ReadItem(CArchive& ar, TemplateItem& p)
     p.width = ar.ReadDouble();
     p.indent = ar.ReadDouble();
     p.body = ar.ReadString();
-    p.text5 = ar.ReadString();
+    p.extraText = ar.ReadString();
 }
 
 void WriteItem(CArchive& ar, const TemplateItem& p)
@@ -67,7 +67,7 @@ void WriteItem(CArchive& ar, const TemplateItem& p)
     ar.WriteDouble(p.width);
     ar.WriteDouble(p.indent);
     ar.WriteString(p.body);
-    ar.WriteString(p.text5);
+    ar.WriteString(p.extraText);
 }
 
 void ReadPart(CArchive& ar, TemplatePart& raz, int depth);
@@ -149,7 +149,7 @@ void TemplateItem::Clear()
     text.clear();
     fontFace.clear();
     body.clear();
-    text5.clear();
+    extraText.clear();
     width = indent = 0.0;
 }
 
@@ -254,7 +254,7 @@ void CopyItem(TemplateItem& target, const TemplateItem& source)
     target.width = source.width;
     target.indent = source.indent;
     target.body = source.body;
-    target.text5 = source.text5;
+    target.extraText = source.extraText;
 }
 
 void CopyGroup(TemplateGroup& target, const TemplateGroup& source)
@@ -283,7 +283,7 @@ int CopyPart(TemplatePart& target, const TemplatePart& source)
 bool operator==(const TemplateItem& a, const TemplateItem& b)
 {
     return a.code == b.code && a.onOff == b.onOff && a.caption == b.caption && a.text == b.text &&
-           a.fontFace == b.fontFace && a.body == b.body && a.text5 == b.text5 &&
+           a.fontFace == b.fontFace && a.body == b.body && a.extraText == b.extraText &&
            a.spacing == b.spacing && a.fontSize == b.fontSize && a.italic == b.italic &&
            a.bold == b.bold && a.alignment == b.alignment && a.topMargin == b.topMargin &&
            a.leftMargin == b.leftMargin && std::memcmp(&a.width, &b.width, sizeof a.width) == 0 &&

@@ -25,7 +25,7 @@ public:
 
     // Archive form: code, onOff, spacing (int16 each); caption, text, fontFace (strings);
     // fontSize, italic, bold, alignment, topMargin, leftMargin (int16 each); width, indent
-    // (doubles); body, text5 (strings).
+    // (doubles); body, extraText (strings).
     void Serialize(CArchive& ar) override;
 
     std::int16_t code;
@@ -34,7 +34,7 @@ public:
     wxString text;
     wxString fontFace;
     wxString body;
-    wxString text5;
+    wxString extraText;
     std::int16_t spacing;
     std::int16_t fontSize;
     std::int16_t italic;

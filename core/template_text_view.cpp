@@ -40,7 +40,7 @@ NumberingCode TemplateTextView::Numbering(const TemplateItem& item)
 NumberingCode TemplateTextView::PartNumbering(const TemplatePart& part)
 {
     long value = 0;
-    part.format.text5.ToLong(&value); // a text that is not all number still gives its lead
+    part.format.extraText.ToLong(&value); // a text that is not all number still gives its lead
     return NumberingCode::FromStored(
         static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)));
 }
@@ -52,7 +52,7 @@ const wxString& TemplateTextView::EditedPage() const
 
 const wxString& TemplateTextView::EditedPageStamp() const
 {
-    return text.format.text5;
+    return text.format.extraText;
 }
 
 void TemplateTextEdit::SetMainPart(TemplatePart& part)
@@ -77,7 +77,7 @@ void TemplateTextEdit::SetNumbering(TemplateItem& item, NumberingCode numbering)
 
 void TemplateTextEdit::SetPartNumbering(TemplatePart& part, NumberingCode numbering)
 {
-    part.format.text5 = wxString::Format("%d", int{numbering.ToStored()});
+    part.format.extraText = wxString::Format("%d", int{numbering.ToStored()});
 }
 
 void TemplateTextEdit::SetEditedPage(const wxString& page)
@@ -87,7 +87,7 @@ void TemplateTextEdit::SetEditedPage(const wxString& page)
 
 void TemplateTextEdit::SetEditedPageStamp(const wxString& stamp)
 {
-    text.format.text5 = stamp;
+    text.format.extraText = stamp;
 }
 
 } // namespace varek

@@ -200,7 +200,7 @@ void SplitOptions(TemplateGroup& variable)
         const OptionPiece piece = ParseOptionCondition(pieces[i]);
         TemplateItem* option = variable.items.AddNew();
         option->text = piece.text;
-        option->text5 = piece.condition;
+        option->extraText = piece.condition;
         option->onOff = i < checked.size() ? checked[i] : 0;
         anyChecked = anyChecked || OptionView(*option).IsChecked();
     }

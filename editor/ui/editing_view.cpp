@@ -915,11 +915,11 @@ void EditingView::OnOutdatedBarButton(wxCommandEvent& event)
         // The edited page gives way to the document made from the template and answers now.
         controller->DropEdits();
         doc->body.templateText.format.body.clear();
-        doc->body.templateText.format.text5.clear();
+        doc->body.templateText.format.extraText.clear();
         TemplateChanged(Redraw::Page);
     } else if (event.GetId() == kIdKeepEditedPage) {
         // Kept knowingly: the page counts as made from what there is now.
-        doc->body.templateText.format.text5 = EditedPageSourcesStamp(doc->body);
+        doc->body.templateText.format.extraText = EditedPageSourcesStamp(doc->body);
         doc->MarkChanged();
     }
 }

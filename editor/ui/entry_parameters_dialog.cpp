@@ -167,7 +167,7 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     if (piece && (type == TemplateType::Register || type == TemplateType::Document)) {
         long numberingCode = 0;
         if (ref.kind == PieceRef::Kind::Part) {
-            piece->text5.ToLong(&numberingCode);
+            piece->extraText.ToLong(&numberingCode);
         } else {
             numberingCode = piece->code;
         }

@@ -679,11 +679,11 @@ TEST_F(ConverterRun, HeadersAndFootersAreImported)
     const TemplateItem& top = body->pageSetup.GetAt(0)->GetAt(0)->format;
     EXPECT_EQ(top.caption, "Acme &amp; Sons");
     EXPECT_EQ(top.text, "Lease");
-    EXPECT_EQ(top.text5, "{page number}");
+    EXPECT_EQ(top.extraText, "{page number}");
     const TemplateItem& bottom = body->pageSetup.GetAt(0)->GetAt(3)->format;
     EXPECT_EQ(bottom.caption, "");
     EXPECT_EQ(bottom.text, "Page {page number} of 3");
-    EXPECT_EQ(bottom.text5, "");
+    EXPECT_EQ(bottom.extraText, "");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TemplateItem Distinct()
     item.text = "text";
     item.fontFace = "fontFace";
     item.body = "body";
-    item.text5 = "text5";
+    item.extraText = "text5";
     return item;
 }
 
@@ -96,7 +96,7 @@ TEST(VariableView, EachSetterWritesOnlyItsField)
         {"SetKind", [](auto& e) { e.SetKind(VariableKind::Picture); }, [](auto& i) { i.code = 9; }},
         {"SetOptionsText", [](auto& e) { e.SetOptionsText("O"); }, [](auto& i) { i.body = "O"; }},
         {"SetHideCondition", [](auto& e) { e.SetHideCondition("C"); },
-         [](auto& i) { i.text5 = "C"; }},
+         [](auto& i) { i.extraText = "C"; }},
         {"SetHidden", [](auto& e) { e.SetHidden(true); }, [](auto& i) { i.spacing = 1; }},
         {"SetHidden false", [](auto& e) { e.SetHidden(false); }, [](auto& i) { i.spacing = 0; }},
         {"SetLines", [](auto& e) { e.SetLines(-3); }, [](auto& i) { i.bold = -3; }},
@@ -206,7 +206,7 @@ TEST(OptionView, GettersAndSetters)
         {"SetChecked", [](auto& e) { e.SetChecked(true); }, [](auto& i) { i.onOff = 1; }},
         {"SetChecked false", [](auto& e) { e.SetChecked(false); }, [](auto& i) { i.onOff = 0; }},
         {"SetHidden", [](auto& e) { e.SetHidden(true); }, [](auto& i) { i.spacing = 1; }},
-        {"SetCondition", [](auto& e) { e.SetCondition("C"); }, [](auto& i) { i.text5 = "C"; }},
+        {"SetCondition", [](auto& e) { e.SetCondition("C"); }, [](auto& i) { i.extraText = "C"; }},
         {"SetRowHeight", [](auto& e) { e.SetRowHeight(-2); }, [](auto& i) { i.fontSize = -2; }},
     };
     for (const auto& w : writes) {
@@ -343,7 +343,7 @@ TEST(TemplateTextView, NumberingOfItemsAndParts)
                  {" 5", 5}, {"-1", -1}, {"70000", 4464}, {"99999999999999999999", 0}};
     for (const auto& c : parts) {
         TemplatePart part;
-        part.format.text5 = c.text;
+        part.format.extraText = c.text;
         EXPECT_EQ(TemplateTextView::PartNumbering(part), NumberingCode::FromStored(c.code))
             << c.text;
     }
@@ -351,10 +351,10 @@ TEST(TemplateTextView, NumberingOfItemsAndParts)
     part.format = Distinct();
     TemplateTextEdit::SetPartNumbering(part, NumberingCode(NumberingStyle::Decimal, false, true));
     expected = Distinct();
-    expected.text5 = "1001";
+    expected.extraText = "1001";
     EXPECT_TRUE(part.format == expected);
     TemplateTextEdit::SetPartNumbering(part, NumberingCode::FromStored(-1));
-    EXPECT_EQ(part.format.text5, "-1");
+    EXPECT_EQ(part.format.extraText, "-1");
 }
 
 TEST(TemplateTextView, EditedPageIsTheShellsOwnItem)
@@ -369,7 +369,7 @@ TEST(TemplateTextView, EditedPageIsTheShellsOwnItem)
     edit.SetEditedPageStamp("stamp");
     TemplateItem expected = Distinct();
     expected.body = "<p>page</p>";
-    expected.text5 = "stamp";
+    expected.extraText = "stamp";
     EXPECT_TRUE(text.format == expected);
     EXPECT_EQ(text.GetAt(0)->format.body, "part body");
 }
@@ -528,7 +528,7 @@ TemplatePart HeaderFooterPart(int count)
         item = Distinct();
         item.caption = wxString::Format("L%d", g);
         item.text = wxString::Format("C%d", g);
-        item.text5 = wxString::Format("R%d", g);
+        item.extraText = wxString::Format("R%d", g);
         item.fontFace = wxString::Format("Face%d", g);
         item.topMargin = static_cast<std::int16_t>(100 + g);
     }
@@ -593,7 +593,7 @@ TEST(HeaderFooterView, EachSetterWritesOnlyItsField)
     const Write<HeaderFooterParagraphEdit> writes[] = {
         {"SetLeftText", [](auto& e) { e.SetLeftText("l"); }, [](auto& i) { i.caption = "l"; }},
         {"SetCentreText", [](auto& e) { e.SetCentreText("c"); }, [](auto& i) { i.text = "c"; }},
-        {"SetRightText", [](auto& e) { e.SetRightText("r"); }, [](auto& i) { i.text5 = "r"; }},
+        {"SetRightText", [](auto& e) { e.SetRightText("r"); }, [](auto& i) { i.extraText = "r"; }},
         {"SetOn", [](auto& e) { e.SetOn(true); }, [](auto& i) { i.onOff = 1; }},
         {"SetOn false", [](auto& e) { e.SetOn(false); }, [](auto& i) { i.onOff = 0; }},
         {"SetFace", [](auto& e) { e.SetFace("Arial"); }, [](auto& i) { i.fontFace = "Arial"; }},

@@ -46,7 +46,7 @@ const unsigned char kFixture[] = {
     0, 0, 0, 0, 0, 0, 0x6A, 0x40,                                   // width 208.0
     0, 0, 0, 0, 0, 0, 0xF8, 0x3F,                                   // indent 1.5
     0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE,                 // body: U+1F600 as a pair
-    0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8,                             // text5: a lone surrogate
+    0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8,                             // extraText: a lone surrogate
     0x01, 0x00, 0x00, 0x00,                                         // part count 1 (int32)
     // part 0
     EMPTY_PUN,              // its format item
@@ -93,7 +93,7 @@ void BuildFixtureBody(TemplateContent& body)
     f.width = 208.0;
     f.indent = 1.5;
     f.body = wxString(wxUniChar(0x1F600));
-    f.text5 = wxString(wxUniChar(0xD800));
+    f.extraText = wxString(wxUniChar(0xD800));
     TemplateGroup* group = body.pageSetup.parts.AddNew()->groups.AddNew();
     group->items.AddNew();
     TemplateItem* item = group->items.AddNew();
@@ -169,7 +169,7 @@ TEST_F(TemplateFileTest, FixtureLoadsEveryField)
     EXPECT_EQ(f.width, 208.0);
     EXPECT_EQ(f.indent, 1.5);
     EXPECT_EQ(f.body, wxString(wxUniChar(0x1F600)));
-    EXPECT_EQ(f.text5, wxString(wxUniChar(0xD800)));
+    EXPECT_EQ(f.extraText, wxString(wxUniChar(0xD800)));
     ASSERT_EQ(body.pageSetup.GetCount(), 1);
     ASSERT_EQ(body.pageSetup.GetAt(0)->GetCount(), 1);
     const TemplateGroup* group = body.pageSetup.GetAt(0)->GetAt(0);

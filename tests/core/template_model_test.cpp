@@ -41,7 +41,7 @@ void Fill(TemplateItem& p, int base)
     p.text = wxString::FromUTF8("Текст {переменная}");
     p.fontFace = "Arial";
     p.body = "<p>b</p>";
-    p.text5 = "t5";
+    p.extraText = "t5";
     p.spacing = 2;
     p.fontSize = -11;
     p.italic = 1;
@@ -93,7 +93,7 @@ TEST(TemplateModelTest, ItemFieldOrderInTheArchive)
     p.fontSize = 4;
     p.leftMargin = 9;
     p.width = 2.0;
-    p.text5 = "z";
+    p.extraText = "z";
     std::string expected = std::string("\x01\x00\x02\x00\x03\x00", 6) + // code, onOff, spacing
                            std::string("\xFF\xFE\xFF\x01\x63\x00", 6) + // caption "c"
                            std::string("\xFF\xFE\xFF\x00", 4) +         // text
@@ -104,7 +104,7 @@ TEST(TemplateModelTest, ItemFieldOrderInTheArchive)
                            std::string("\0\0\0\0\0\0\0\x40", 8) +       // width 2.0
                            std::string(8, '\0') +                       // indent
                            std::string("\xFF\xFE\xFF\x00", 4) +         // body
-                           std::string("\xFF\xFE\xFF\x01\x7A\x00", 6);  // text5 "z"
+                           std::string("\xFF\xFE\xFF\x01\x7A\x00", 6);  // extraText "z"
     EXPECT_EQ(Store(p), expected);
 }
 

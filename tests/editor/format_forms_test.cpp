@@ -14,7 +14,7 @@ TemplateTree SixParagraphs()
         TemplateItem& p = part->groups.AddNew()->format;
         p.caption = wxString::Format("L%d", i);
         p.text = wxString::Format("C%d", i);
-        p.text5 = wxString::Format("R%d", i);
+        p.extraText = wxString::Format("R%d", i);
         p.onOff = i == 1 || i == 5 ? 1 : 0;
     }
     TemplateItem& header = part->GetAt(0)->format;

@@ -64,7 +64,7 @@ void SetUpDocument(TemplateDocument& doc, const char* headerLeft, const char* he
     if (headerCentre != nullptr) {
         header.text = headerCentre;
     }
-    header.text5 = headerRight;
+    header.extraText = headerRight;
     page->GetAt(3)->format.text = footerCentre;
 }
 

@@ -69,8 +69,8 @@ TEST(DialogEditing, OptionConditionIsReadFromItsBraces)
     SplitOptions(v);
     ASSERT_EQ(v.GetCount(), 2);
     EXPECT_EQ(v.GetAt(1)->text, "many");
-    EXPECT_EQ(v.GetAt(1)->text5, "N>1");
-    EXPECT_EQ(v.GetAt(0)->text5, "");
+    EXPECT_EQ(v.GetAt(1)->extraText, "N>1");
+    EXPECT_EQ(v.GetAt(0)->extraText, "");
 }
 
 TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
@@ -266,7 +266,7 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
     EXPECT_EQ(made->format.caption, "Pay");
     EXPECT_EQ(made->format.fontFace, "How to pay");
     EXPECT_EQ(made->format.body, "Cash;Card");
-    EXPECT_EQ(made->format.text5, "X>1");
+    EXPECT_EQ(made->format.extraText, "X>1");
     EXPECT_EQ(VariableView(*made).Kind(), VariableKind::RadioButtons);
     EXPECT_EQ(made->format.bold, 3);
     const VariableFields back = ReadVariableFields(*made);

@@ -21,7 +21,7 @@ inline TemplateItem* AddOption(TemplateGroup* v, const char* text, bool checked 
     TemplateItem* o = v->items.AddNew();
     o->text = wxString::FromUTF8(text);
     o->onOff = checked ? 1 : 0;
-    o->text5 = wxString::FromUTF8(showCondition);
+    o->extraText = wxString::FromUTF8(showCondition);
     return o;
 }
 

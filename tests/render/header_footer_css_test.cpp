@@ -96,7 +96,7 @@ TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
     for (int g = 0; g < 6; ++g) {
         Group(shell, g).caption = tricky[k++ % 6];
         Group(shell, g).text = tricky[k++ % 6];
-        Group(shell, g).text5 = tricky[k++ % 6];
+        Group(shell, g).extraText = tricky[k++ % 6];
     }
     Group(shell, 1).onOff = 1;
     Group(shell, 4).onOff = 1;
@@ -112,7 +112,7 @@ TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
         SCOPED_TRACE(g);
         EXPECT_EQ(Group(restored, g).caption, Group(shell, g).caption);
         EXPECT_EQ(Group(restored, g).text, Group(shell, g).text);
-        EXPECT_EQ(Group(restored, g).text5, Group(shell, g).text5);
+        EXPECT_EQ(Group(restored, g).extraText, Group(shell, g).extraText);
     }
     EXPECT_EQ(Group(restored, 1).onOff, 1);
     EXPECT_EQ(Group(restored, 4).onOff, 1);
@@ -243,7 +243,7 @@ TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
     for (int g = 0; g < 6; ++g) {
         Group(shell, g).caption = texts[g][0];
         Group(shell, g).text = texts[g][1];
-        Group(shell, g).text5 = texts[g][2];
+        Group(shell, g).extraText = texts[g][2];
     }
     Group(shell, 0).spacing = 1;
     Group(shell, 1).onOff = 1;
@@ -267,7 +267,7 @@ TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
         SCOPED_TRACE(g);
         EXPECT_EQ(Group(restored, g).caption, texts[g][0]);
         EXPECT_EQ(Group(restored, g).text, texts[g][1]);
-        EXPECT_EQ(Group(restored, g).text5, texts[g][2]);
+        EXPECT_EQ(Group(restored, g).extraText, texts[g][2]);
     }
     EXPECT_EQ(Group(restored, 0).spacing, 1);
     EXPECT_EQ(Group(restored, 1).onOff, 1);

@@ -64,7 +64,7 @@ TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
     part.GetAt(1)->format.onOff = 1;
     part.GetAt(1)->format.text = "First";
     part.GetAt(2)->format.onOff = 1;
-    part.GetAt(2)->format.text5 = "Even";
+    part.GetAt(2)->format.extraText = "Even";
     part.GetAt(0)->format.spacing = 1;
     part.GetAt(3)->format.caption = "L";
     part.GetAt(3)->format.text = "C";

@@ -73,7 +73,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     page.GetAt(0)->format.caption = "<DIV>Head; left";
     page.GetAt(1)->format.onOff = 1;
     page.GetAt(1)->format.text = "First page: centre";
-    page.GetAt(5)->format.text5 = "even; right";
+    page.GetAt(5)->format.extraText = "even; right";
     const std::int64_t id = AddRecord("", "First");
 
     std::optional<ScopedServices<RenderingHost>> host(std::in_place);
@@ -102,7 +102,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     EXPECT_EQ(restored.GetAt(0)->format.caption, "<DIV>Head; left");
     EXPECT_EQ(restored.GetAt(1)->format.onOff, 1);
     EXPECT_EQ(restored.GetAt(1)->format.text, "First page: centre");
-    EXPECT_EQ(restored.GetAt(5)->format.text5, "even; right");
+    EXPECT_EQ(restored.GetAt(5)->format.extraText, "even; right");
     // The page is built with the rebuilt page: 200 - 25 - 19 mm wide.
     EXPECT_TRUE(html.Contains("width:156.000000mm;'><TBODY>"));
 }

@@ -49,7 +49,7 @@ inline TemplateGroup* AddInterviewVariable(TemplatePart* page, VariableKind kind
                                            const BuilderText& hideCondition = "")
 {
     TemplateGroup* v = AddVariable(*page, name, kind, value, name);
-    v->format.text5 = hideCondition.text;
+    v->format.extraText = hideCondition.text;
     v->format.width = -1;
     return v;
 }

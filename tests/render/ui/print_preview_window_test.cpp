@@ -61,7 +61,7 @@ public:
             g->format.spacing = 1;
         }
         part->GetAt(0)->format.caption = "Contract of sale";
-        part->GetAt(3)->format.text5 = "page <SPAN CLASS='hfPageTotal'></SPAN>";
+        part->GetAt(3)->format.extraText = "page <SPAN CLASS='hfPageTotal'></SPAN>";
     }
     wxString GetPageParam(int n) override { return varek::GetPageParam(shell, n); }
     wxString GetMyHeader(int page) override { return BuildHeaderFooterDiv(shell, page, false); }
