@@ -152,7 +152,7 @@ void FormatDateField(benchmark::State& state)
     settings.longPicture = DefaultDatePicture(DateLocale::Russian, true);
     const wxString text = wxString::FromUTF8("1 февраля 2012 г.");
     for (auto _ : state) {
-        wxString out = FormatDate(text, 3, settings);
+        wxString out = FormatDate(text, DatePictureForm::Long, settings);
         benchmark::DoNotOptimize(out);
     }
     state.SetItemsProcessed(state.iterations());

@@ -95,7 +95,7 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
     };
     if (is(L"ДАТАСОСТАВЛЕНИЯ"sv) || is(L"ДАТАДОКУМЕНТА"sv)) {
         giveDate(date);
-        return formats::FormatDate(date, c.formatCode, *owner);
+        return formats::FormatDate(date, PictureFormOf(c.formatCode), *owner);
     }
     if (is(L"ВЕРСИЯФОРМАТА"sv)) {
         return L"40955";
@@ -105,14 +105,20 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
     }
     if (is(L"DATEOFDOCUMENT"sv) || is(L"TODAY"sv)) {
         giveDate(date);
-        return formats::FormatDate(date, c.formatCode == 0 ? -1 : c.formatCode, *owner);
+        return formats::FormatDate(date,
+                                   c.formatCode == FormatCode::AsTyped
+                                       ? DatePictureForm::Chosen
+                                       : PictureFormOf(c.formatCode),
+                                   *owner);
     }
     if (is(L"STARTDATE"sv) || is(L"ENDDATE"sv)) {
         const RegisterPeriod period = owner->GetRegisterPeriod();
         const OleDateTime day(is(L"STARTDATE"sv) ? period.first : period.last);
         giveDate(day);
-        return FormatDatePicture(day, owner->GetDatePicture(period.longForm),
-                                 owner->GetUserDateLocale());
+        return FormatDatePicture(
+            day,
+            owner->GetDatePicture(period.longForm ? DatePictureForm::Long : DatePictureForm::Short),
+            owner->GetUserDateLocale());
     }
     if (is(L"НОМЕРДОКУМЕНТА"sv) || is(L"NUMBEROFDOCUMENT"sv) || is(L"DOCUMENTNUMBER"sv)) {
         return owner->GetNextNumberText();
@@ -121,10 +127,11 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
         return L"0";
     }
     if (is(L"DAY"sv)) {
-        return c.formatCode == 1 ? formats::FormatDay(date, 2) : FormatDocumentDate(L"%d");
+        return c.formatCode == FormatCode::InWords ? formats::FormatDay(date, 2)
+                                                   : FormatDocumentDate(L"%d");
     }
     if (is(L"DAYTH"sv)) {
-        return formats::FormatDay(date, c.formatCode == 1 ? 2 : 1);
+        return formats::FormatDay(date, c.formatCode == FormatCode::InWords ? 2 : 1);
     }
     if (is(L"DAYINWORDS"sv)) {
         return formats::FormatDay(date, 2);
@@ -133,10 +140,11 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
         return formats::DateVariable(date, L"DAYOFWEEK");
     }
     if (is(L"MONTH"sv)) {
-        return c.formatCode == 1 ? formats::MonthName(date) : FormatDocumentDate(L"%m");
+        return c.formatCode == FormatCode::InWords ? formats::MonthName(date)
+                                                   : FormatDocumentDate(L"%m");
     }
     if (is(L"YEAR"sv)) {
-        if (c.formatCode == 1) {
+        if (c.formatCode == FormatCode::InWords) {
             const wxString y = FormatDocumentDate(L"%Y");
             const wxString head = Left(y, 2) == L"20" ? wxString(L"2000") : Left(y, 2);
             return formats::EnglishYearWords(head, *owner) + L" " +

@@ -139,9 +139,10 @@ void Append(wxString& out, wxString&& value)
 // Whether a field's result depends on nothing but the answer, the command and the formats
 // of the rendering: pronouns and a surname in a case also read the genders kept with the
 // interview and the assignments, and a date field whose answer is no date reads the clock.
-bool KeepsItsResult(const TemplateCommand& c, CommandKind kind, int formatCode, bool readAsDate)
+bool KeepsItsResult(const TemplateCommand& c, CommandKind kind, FormatCode formatCode,
+                    bool readAsDate)
 {
-    if (formatCode >= 79 && formatCode <= 82) {
+    if (IsPronoun(formatCode)) {
         return false;
     }
     if (kind == CommandKind::Date && !readAsDate) {
@@ -171,10 +172,24 @@ bool IsBlankValue(const wxString& value)
 
 // The format codes that print a part or a form of a date: "INWORDS:", "SHORT:", "LONG:",
 // "DAY:" to "YEAR:" and "FORMAT:".
-bool AsksForADate(int formatCode)
+bool AsksForADate(FormatCode formatCode)
 {
-    return (formatCode >= 1 && formatCode <= 3) || (formatCode >= 25 && formatCode <= 31) ||
-           formatCode == 38;
+    switch (formatCode) {
+    case FormatCode::InWords:
+    case FormatCode::ShortDate:
+    case FormatCode::LongDate:
+    case FormatCode::Day:
+    case FormatCode::DayInWords:
+    case FormatCode::DayOfWeek:
+    case FormatCode::DayTh:
+    case FormatCode::Month:
+    case FormatCode::MonthInWords:
+    case FormatCode::Year:
+    case FormatCode::Fixed:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Forms of one answer kept at most; a template asks for a few.
@@ -298,20 +313,20 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
     if (c.grammaticalCase != 0 && t.kind == CommandKind::Number) {
         // A number asked for in a case is written in words, which are then declined.
         switch (t.formatCode) {
-        case 4:
-            t.formatCode = 10;
+        case FormatCode::Fraction:
+            t.formatCode = FormatCode::FractionInWords;
             break;
-        case 9:
-            t.formatCode = 11;
+        case FormatCode::Aliquot:
+            t.formatCode = FormatCode::AliquotInWords;
             break;
-        case 10:
-        case 11:
-        case 14:
-        case 17:
-        case 18:
+        case FormatCode::FractionInWords:
+        case FormatCode::AliquotInWords:
+        case FormatCode::CurrencyInWords:
+        case FormatCode::Ordinal:
+        case FormatCode::OrdinalInWords:
             break;
         default:
-            t.formatCode = 1;
+            t.formatCode = FormatCode::InWords;
             break;
         }
     }
@@ -393,7 +408,7 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
         return true;
     };
     switch (t.formatCode) {
-    case 0:
+    case FormatCode::AsTyped:
         if (t.kind == CommandKind::LegalPerson) {
             return write(owner->ArrangeNameParts(Trim(value), 0));
         }
@@ -415,7 +430,7 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
             return write(std::move(v));
         }
         return false;
-    case 1:
+    case FormatCode::InWords:
         if (isDate && fieldCase != 0) {
             return write(formats::RussianDateInWords(t.date.dateTime, fieldCase, *owner));
         }
@@ -423,69 +438,72 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
             return write(formats::DateInWords(t.date.dateTime, c.transformation));
         }
         return isNumber && write(formats::NumberInWords(value, russian, *owner, fieldCase));
-    case 2:
-    case 3:
+    case FormatCode::ShortDate:
+    case FormatCode::LongDate:
         if (isDate && fieldCase != 0) {
             // A case asks for Russian words: the date is written the Russian way.
-            return write(formats::RussianDate(t.date.dateTime, t.formatCode, *owner));
+            return write(
+                formats::RussianDate(t.date.dateTime, PictureFormOf(t.formatCode), *owner));
         }
-        return isDate && write(formats::FormatDate(t.date.dateTime, t.formatCode, *owner));
-    case 4:
+        return isDate &&
+               write(formats::FormatDate(t.date.dateTime, PictureFormOf(t.formatCode), *owner));
+    case FormatCode::Fraction:
         return isNumber && write(formats::FractionPart(value, *owner));
-    case 9:
+    case FormatCode::Aliquot:
         return isNumber && write(formats::IntegerPart(value, *owner));
-    case 10:
+    case FormatCode::FractionInWords:
         return isNumber && write(formats::NumberInWords(formats::FractionPart(value, *owner),
                                                         russian, *owner, fieldCase));
-    case 11:
+    case FormatCode::AliquotInWords:
         return isNumber && write(formats::NumberInWords(formats::IntegerPart(value, *owner),
                                                         russian, *owner, fieldCase));
-    case 12:
-    case 13:
+    case FormatCode::Currency:
+    case FormatCode::Dollars:
         return isNumber && write(formats::Currency(value, *owner));
-    case 14:
+    case FormatCode::CurrencyInWords:
         return isNumber && write(formats::AmountInWords(value, russian, *owner, fieldCase));
-    case 17:
+    case FormatCode::Ordinal:
         return isNumber && write(formats::OrdinalWithSuffix(value, russian, *owner, fieldCase));
-    case 18:
+    case FormatCode::OrdinalInWords:
         return isNumber && write(formats::OrdinalInWords(value, russian, *owner, fieldCase));
-    case 25:
+    case FormatCode::Day:
         return isDate && write(formats::FormatDay(t.date.dateTime, 0));
-    case 26:
+    case FormatCode::DayInWords:
         return isDate && write(formats::FormatDay(t.date.dateTime, 2));
-    case 27:
+    case FormatCode::DayOfWeek:
         if (isDate && fieldCase != 0) {
             return write(formats::RussianWeekdayName(t.date.dateTime, fieldCase));
         }
         return isDate && write(formats::WeekdayName(t.date.dateTime));
-    case 28:
+    case FormatCode::DayTh:
         return isDate && write(formats::FormatDay(t.date.dateTime, 1));
-    case 29:
+    case FormatCode::Month:
         return isDate && write(formats::DateVariable(t.date.dateTime, L"MONTH"));
-    case 30:
+    case FormatCode::MonthInWords:
         if (isDate && fieldCase != 0) {
             return write(formats::RussianMonthName(t.date.dateTime, fieldCase));
         }
         return isDate && write(formats::MonthName(t.date.dateTime));
-    case 31:
+    case FormatCode::Year:
         return isDate && write(formats::DateVariable(t.date.dateTime, L"year"));
-    case 34:
-    case 35:
-    case 36:
+    case FormatCode::FirstWord:
+    case FormatCode::MiddleWords:
+    case FormatCode::LastWord:
         if (isDate) {
             return false;
         }
         if (t.kind == CommandKind::FullName) {
             wxString v = formats::NamePart(value, t.formatCode);
-            return write(t.formatCode == 34 ? TrimRightChar(v, '.') : std::move(v));
+            return write(t.formatCode == FormatCode::FirstWord ? TrimRightChar(v, '.')
+                                                               : std::move(v));
         }
         return write(formats::WordOf(value, t.formatCode));
-    case 38:
+    case FormatCode::Fixed:
         return write(formats::FixedFormat(value, t.kind, t.date.dateTime, *owner));
-    case 79:
-    case 80:
-    case 81:
-    case 82: {
+    case FormatCode::He:
+    case FormatCode::His:
+    case FormatCode::Him:
+    case FormatCode::Himself: {
         const auto interviewGender = [this](const wxString& key) {
             return static_cast<int>(GetInterviewValueGender(key, owner->GetInterviewShell()));
         };
@@ -511,7 +529,9 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
         // Only words are declined; figures stay as they are. Russian words were written in
         // the case already.
         if (!c.russian &&
-            (t.formatCode == 1 || t.formatCode == 10 || t.formatCode == 11 || t.formatCode == 14)) {
+            (t.formatCode == FormatCode::InWords || t.formatCode == FormatCode::FractionInWords ||
+             t.formatCode == FormatCode::AliquotInWords ||
+             t.formatCode == FormatCode::CurrencyInWords)) {
             return owner->DeclineFieldValue(value, 4, 1, fieldCase);
         }
         return value;
@@ -531,7 +551,8 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
     }
     case CommandKind::LegalPerson:
         return owner->DeclineFieldValue(
-            t.formatCode == 0 ? value : owner->ArrangeNameParts(value, 0), 0, 0, fieldCase);
+            t.formatCode == FormatCode::AsTyped ? value : owner->ArrangeNameParts(value, 0), 0, 0,
+            fieldCase);
     default:
         return owner->DeclineFieldValue(value, 0, 0, fieldCase);
     }

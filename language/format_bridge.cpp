@@ -22,8 +22,8 @@ DateSettings SettingsOf(const InterpreterHost& host)
 {
     DateSettings settings;
     settings.locale = host.GetUserDateLocale();
-    settings.shortPicture = host.GetDatePicture(false);
-    settings.longPicture = host.GetDatePicture(true);
+    settings.shortPicture = host.GetDatePicture(DatePictureForm::Short);
+    settings.longPicture = host.GetDatePicture(DatePictureForm::Long);
     settings.defaultLong = host.GetDefaultDateIsLong();
     return settings;
 }
@@ -107,14 +107,14 @@ OleDateTime DateFromText(const wxString& value, const InterpreterHost& host)
     return TemplateDate(value, host.GetDateReading()).dateTime;
 }
 
-wxString FormatDate(const wxString& value, int style, const InterpreterHost& host)
+wxString FormatDate(const wxString& value, DatePictureForm form, const InterpreterHost& host)
 {
-    return varek::FormatDate(value, style, SettingsOf(host));
+    return varek::FormatDate(value, form, SettingsOf(host));
 }
 
-wxString FormatDate(const OleDateTime& date, int style, const InterpreterHost& host)
+wxString FormatDate(const OleDateTime& date, DatePictureForm form, const InterpreterHost& host)
 {
-    return varek::FormatDate(date, style, SettingsOf(host));
+    return varek::FormatDate(date, form, SettingsOf(host));
 }
 
 wxString DateInWords(const OleDateTime& date, Transformation transformation)
@@ -122,9 +122,9 @@ wxString DateInWords(const OleDateTime& date, Transformation transformation)
     return varek::DateInWords(date, transformation);
 }
 
-wxString RussianDate(const OleDateTime& date, int style, const InterpreterHost& host)
+wxString RussianDate(const OleDateTime& date, DatePictureForm form, const InterpreterHost& host)
 {
-    return FormatRussianDate(date, style, SettingsOf(host));
+    return FormatRussianDate(date, form, SettingsOf(host));
 }
 
 namespace {
@@ -214,12 +214,12 @@ wxString Transform(const wxString& value, Transformation transformation, Command
     return ApplyTransformation(value, transformation, kind, name, firstIndex);
 }
 
-wxString NamePart(const wxString& value, int code)
+wxString NamePart(const wxString& value, FormatCode code)
 {
     return PersonNamePart(value, code);
 }
 
-wxString WordOf(const wxString& value, int code)
+wxString WordOf(const wxString& value, FormatCode code)
 {
     return WordOfValue(value, code);
 }
@@ -230,7 +230,7 @@ wxString FixedFormat(const wxString& value, CommandKind kind, const OleDateTime&
     return FormatValue(value, kind, DateOf(date), host.GetNumberFormat());
 }
 
-wxString Pronoun(int code, const wxString& variableName, const wxString& value,
+wxString Pronoun(FormatCode code, const wxString& variableName, const wxString& value,
                  const std::function<int(const wxString&)>& interviewGender,
                  const std::function<int(const wxString&)>& assignedGender)
 {

@@ -4,7 +4,9 @@
 
 #include <wx/string.h>
 
+#include "core/date_picture.h"
 #include "language/command_codes.h"
+#include "language/format_code.h"
 #include "platform/ole_date.h"
 
 namespace varek {
@@ -41,9 +43,9 @@ wxString OrdinalInWords(const wxString& value, bool russian, const InterpreterHo
 // --- dates ----------------------------------------------------------------------------------
 // The date a text names ("13th day of May 2012", "1 февраля 2012 г."); invalid when none.
 OleDateTime DateFromText(const wxString& value, const InterpreterHost& host);
-// style 3 long picture, -1 the user's default choice, other short picture.
-wxString FormatDate(const wxString& value, int style, const InterpreterHost& host);
-wxString FormatDate(const OleDateTime& date, int style, const InterpreterHost& host);
+// The long picture, the short one, or (Chosen) the user's default choice.
+wxString FormatDate(const wxString& value, DatePictureForm form, const InterpreterHost& host);
+wxString FormatDate(const OleDateTime& date, DatePictureForm form, const InterpreterHost& host);
 wxString DateInWords(const wxString& value, Transformation transformation,
                      const InterpreterHost& host);
 wxString DateInWords(const OleDateTime& date, Transformation transformation);
@@ -54,9 +56,9 @@ wxString DateToDayNumber(const wxString& value, const InterpreterHost& host);
 wxString FormatDay(const OleDateTime& date, int type);
 wxString WeekdayName(const OleDateTime& date);
 wxString MonthName(const OleDateTime& date);
-// A date in Russian, as a field in a grammatical case prints it: style as FormatDate; the
+// A date in Russian, as a field in a grammatical case prints it: the picture as FormatDate; the
 // user's pictures when the user's locale is Russian, else the Russian defaults.
-wxString RussianDate(const OleDateTime& date, int style, const InterpreterHost& host);
+wxString RussianDate(const OleDateTime& date, DatePictureForm form, const InterpreterHost& host);
 // A date in Russian words in a field's case: the day's ordinal (neuter) in the case, the month
 // in the genitive, the year's ordinal in the genitive and "года": "первое марта две тысячи
 // двадцать седьмого года", in the genitive "первого марта ...". An invalid date gives "".
@@ -71,15 +73,15 @@ wxString DateVariable(const OleDateTime& date, const wxString& name);
 // Letter case, initials and abbreviations of a value.
 wxString Transform(const wxString& value, Transformation transformation, CommandKind kind,
                    const wxString& name, int firstIndex);
-// code 34 first, 35 second, 36 third word of a person's name.
-wxString NamePart(const wxString& value, int code);
-// code 34 first, 35 middle, 36 last word of any value.
-wxString WordOf(const wxString& value, int code);
+// FirstWord, MiddleWords, LastWord: the first, second, third word of a person's name.
+wxString NamePart(const wxString& value, FormatCode code);
+// FirstWord, MiddleWords, LastWord: the first, middle, last words of any value.
+wxString WordOf(const wxString& value, FormatCode code);
 // FORMAT: numbers grouped, dates "05 March 2010".
 wxString FixedFormat(const wxString& value, CommandKind kind, const OleDateTime& date,
                      const InterpreterHost& host);
-// code 79 to 82; the genders asked by the upper-cased variable name without spaces.
-wxString Pronoun(int code, const wxString& variableName, const wxString& value,
+// He to Himself; the genders asked by the upper-cased variable name without spaces.
+wxString Pronoun(FormatCode code, const wxString& variableName, const wxString& value,
                  const std::function<int(const wxString&)>& interviewGender,
                  const std::function<int(const wxString&)>& assignedGender);
 wxString WrappedLine(const wxString& value, int line, int width);

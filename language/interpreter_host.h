@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include "core/date_picture.h"
 #include "core/model_codes.h"
 #include "core/page_setup_view.h"
 #include "language/number_parts.h"
@@ -58,14 +59,14 @@ public:
     // The user's locale: reads all-numeric dates and names months and weekdays.
     virtual DateLocale GetUserDateLocale() const;
     // The user's long or short date picture ("d MMMM yyyy", "dd.MM.yyyy").
-    virtual wxString GetDatePicture(bool longForm) const
+    virtual wxString GetDatePicture(DatePictureForm form) const
     {
-        return DefaultDatePicture(GetUserDateLocale(), longForm);
+        return DefaultDatePicture(GetUserDateLocale(), form == DatePictureForm::Long);
     }
     // How dates in figures are read: in the order the short picture writes them.
     DateReading GetDateReading() const
     {
-        return DateReading(GetUserDateLocale(), GetDatePicture(false));
+        return DateReading(GetUserDateLocale(), GetDatePicture(DatePictureForm::Short));
     }
     // Whether the user's default date form is the long one.
     virtual bool GetDefaultDateIsLong() const { return false; }

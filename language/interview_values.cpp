@@ -89,8 +89,8 @@ void InterviewValues::Check(const TemplateTree* shellIn, const InterpreterHost& 
     const DateLocale hostLocale = host.GetUserDateLocale();
     const NumberFormat number = host.GetNumberFormat();
     CurrencyFormat currency = host.GetCurrencyFormat();
-    wxString shortPicture = host.GetDatePicture(false);
-    wxString longPicture = host.GetDatePicture(true);
+    wxString shortPicture = host.GetDatePicture(DatePictureForm::Short);
+    wxString longPicture = host.GetDatePicture(DatePictureForm::Long);
     const bool defaultLong = host.GetDefaultDateIsLong();
     bool sameFormats =
         built && hostLocale == formats.date.locale && userLocale == formats.userLocale &&

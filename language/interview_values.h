@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "language/command_codes.h"
+#include "language/format_code.h"
 #include "language/interpreter_host.h"
 #include "language/short_text_map.h"
 #include "language/template_date.h"
@@ -31,7 +32,7 @@ inline bool SameText(const wxString& a, const wxString& b)
 // made it: the same field over the same answer gives the same text for the whole rendering.
 struct FormattedField {
     CommandKind kind = CommandKind::Variable;
-    int formatCode = 0;
+    FormatCode formatCode = FormatCode::AsTyped;
     Transformation transformation = Transformation::None;
     int grammaticalCase = 0;
     IndexForm indexForm = IndexForm::None;

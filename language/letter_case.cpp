@@ -100,7 +100,7 @@ wxString Abbreviate(const wxString& value, Transformation mode, const wxString& 
     return out.Mid(dots);
 }
 
-wxString PersonNamePart(const wxString& value, int code)
+wxString PersonNamePart(const wxString& value, FormatCode code)
 {
     wxString words[3];
     size_t i = 0;
@@ -118,11 +118,11 @@ wxString PersonNamePart(const wxString& value, int code)
         words[1] = words[1].Left(2);
     }
     switch (code) {
-    case 34:
+    case FormatCode::FirstWord:
         return words[0];
-    case 35:
+    case FormatCode::MiddleWords:
         return words[1];
-    case 36:
+    case FormatCode::LastWord:
         return words[2];
     default:
         return wxString();
@@ -158,9 +158,9 @@ wxString ApplyTransformation(const wxString& value, Transformation transformatio
     if (!value.StartsWith(L"[")) {
         wxString full = value;
         full.Replace(L"&nbsp;", L" ");
-        const wxString a = PersonNamePart(full, 34);
-        const wxString b = PersonNamePart(full, 35);
-        const wxString c = PersonNamePart(full, 36);
+        const wxString a = PersonNamePart(full, FormatCode::FirstWord);
+        const wxString b = PersonNamePart(full, FormatCode::MiddleWords);
+        const wxString c = PersonNamePart(full, FormatCode::LastWord);
         if (!c.empty())
             result = a + L" " + Abbreviate(b, Transformation::Initials, name) + L"&nbsp;" +
                      Abbreviate(c, Transformation::Initials, name);

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include "language/command_codes.h"
+#include "language/format_code.h"
 
 namespace varek {
 
@@ -23,8 +24,8 @@ wxString Abbreviate(const wxString& value, Transformation mode, const wxString& 
 // "" otherwise. The keys are the system's own spellings (see the table).
 wxString UsStateCode(const wxString& name, const wxString& value);
 
-// A word of a person's name: code 34 the first, 35 the second, 36 the third; "Петров П.С."
-// gives "П." and "С." as the second and third.
-wxString PersonNamePart(const wxString& value, int code);
+// A word of a person's name: FirstWord the first, MiddleWords the second, LastWord the third;
+// "Петров П.С." gives "П." and "С." as the second and third. Any other code gives "".
+wxString PersonNamePart(const wxString& value, FormatCode code);
 
 } // namespace varek

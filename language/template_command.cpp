@@ -4,6 +4,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,40 +20,40 @@ namespace {
 
 struct PrefixRow {
     const wchar_t* prefix;
-    int formatCode; // -1: unchanged
+    std::optional<FormatCode> formatCode; // none: unchanged
     Transformation transformation;
     bool english;
 };
 
 // Tried in this order; the first found wins.
 const PrefixRow kPrefixes[] = {
-    {L"CURRENCYINWORDS:", 14, Transformation::None, true},
-    {L"DOLLARSINWORDS:", 14, Transformation::None, true},
-    {L"CURRENCY:", 12, Transformation::None, true},
-    {L"FORMAT:", 38, Transformation::None, true},
-    {L"DOLLARS:", 13, Transformation::None, true},
-    {L"ORDINAL:", 17, Transformation::None, true},
-    {L"ORDINALINWORDS:", 18, Transformation::None, true},
-    {L"LONG:", 3, Transformation::None, false},
-    {L"SHORT:", 2, Transformation::None, false},
-    {L"CUSTOMDATE:", 33, Transformation::None, false},
-    {L"DAY:", 25, Transformation::None, false},
-    {L"DAYINWORDS:", 26, Transformation::None, false},
-    {L"DAYTH:", 28, Transformation::None, false},
-    {L"DAYOFWEEK:", 27, Transformation::None, false},
-    {L"MONTHINWORDS:", 30, Transformation::None, false},
-    {L"MONTH:", 29, Transformation::None, false},
-    {L"YEAR:", 31, Transformation::None, false},
-    {L"YEARINWORDS:", 32, Transformation::None, false},
-    {L"FIRST:", 34, Transformation::None, false},
-    {L"MIDDLE:", 35, Transformation::None, false},
-    {L"LAST:", 36, Transformation::None, false},
-    {L"INITIALS:", -1, Transformation::Initials, false},
-    {L"ABBREVIATION:", -1, Transformation::Abbreviation, false},
-    {L"ABBR:", -1, Transformation::Abbreviation, false},
-    {L"INWORDS:", 1, Transformation::None, true},
-    {L"ALIQUOT:", 9, Transformation::None, false},
-    {L"FRACTION:", 4, Transformation::None, false},
+    {L"CURRENCYINWORDS:", FormatCode::CurrencyInWords, Transformation::None, true},
+    {L"DOLLARSINWORDS:", FormatCode::CurrencyInWords, Transformation::None, true},
+    {L"CURRENCY:", FormatCode::Currency, Transformation::None, true},
+    {L"FORMAT:", FormatCode::Fixed, Transformation::None, true},
+    {L"DOLLARS:", FormatCode::Dollars, Transformation::None, true},
+    {L"ORDINAL:", FormatCode::Ordinal, Transformation::None, true},
+    {L"ORDINALINWORDS:", FormatCode::OrdinalInWords, Transformation::None, true},
+    {L"LONG:", FormatCode::LongDate, Transformation::None, false},
+    {L"SHORT:", FormatCode::ShortDate, Transformation::None, false},
+    {L"CUSTOMDATE:", FormatCode::CustomDate, Transformation::None, false},
+    {L"DAY:", FormatCode::Day, Transformation::None, false},
+    {L"DAYINWORDS:", FormatCode::DayInWords, Transformation::None, false},
+    {L"DAYTH:", FormatCode::DayTh, Transformation::None, false},
+    {L"DAYOFWEEK:", FormatCode::DayOfWeek, Transformation::None, false},
+    {L"MONTHINWORDS:", FormatCode::MonthInWords, Transformation::None, false},
+    {L"MONTH:", FormatCode::Month, Transformation::None, false},
+    {L"YEAR:", FormatCode::Year, Transformation::None, false},
+    {L"YEARINWORDS:", FormatCode::YearInWords, Transformation::None, false},
+    {L"FIRST:", FormatCode::FirstWord, Transformation::None, false},
+    {L"MIDDLE:", FormatCode::MiddleWords, Transformation::None, false},
+    {L"LAST:", FormatCode::LastWord, Transformation::None, false},
+    {L"INITIALS:", std::nullopt, Transformation::Initials, false},
+    {L"ABBREVIATION:", std::nullopt, Transformation::Abbreviation, false},
+    {L"ABBR:", std::nullopt, Transformation::Abbreviation, false},
+    {L"INWORDS:", FormatCode::InWords, Transformation::None, true},
+    {L"ALIQUOT:", FormatCode::Aliquot, Transformation::None, false},
+    {L"FRACTION:", FormatCode::Fraction, Transformation::None, false},
 };
 
 struct CaseWord {
@@ -157,7 +158,7 @@ void TemplateCommand::Reset()
 {
     kind = CommandKind::Variable;
     transformation = Transformation::None;
-    formatCode = 0;
+    formatCode = FormatCode::AsTyped;
     evaluationFlag = false;
     grammaticalCase = 0;
     indexForm = IndexForm::None;
@@ -323,8 +324,8 @@ void TemplateCommand::ParseFormatPrefix()
             continue;
         }
         formatPart = Remove(formatPart, row.prefix);
-        if (row.formatCode >= 0) {
-            formatCode = row.formatCode;
+        if (row.formatCode) {
+            formatCode = *row.formatCode;
         }
         if (row.transformation != Transformation::None) {
             transformation = row.transformation;
@@ -332,21 +333,27 @@ void TemplateCommand::ParseFormatPrefix()
         if (row.english) {
             russian = false;
         }
-        if (row.formatCode == 1) {
+        if (row.formatCode == FormatCode::InWords) {
             if (Contains(formatPart, L"FRACTION:")) {
-                formatCode = 10;
+                formatCode = FormatCode::FractionInWords;
                 formatPart = Remove(formatPart, L"FRACTION:");
             } else if (Contains(formatPart, L"ALIQUOT:")) {
-                formatCode = 11;
+                formatCode = FormatCode::AliquotInWords;
                 formatPart = Remove(formatPart, L"ALIQUOT:");
             }
         }
         break;
     }
-    static const wchar_t* const kPronouns[] = {L"HE:", L"HIS:", L"HIM:", L"HIMSELF:"};
-    for (int i = 0; i < 4; ++i) {
-        if (formatPart == kPronouns[i]) {
-            formatCode = 79 + i;
+    static const struct {
+        const wchar_t* prefix;
+        FormatCode code;
+    } kPronouns[] = {{L"HE:", FormatCode::He},
+                     {L"HIS:", FormatCode::His},
+                     {L"HIM:", FormatCode::Him},
+                     {L"HIMSELF:", FormatCode::Himself}};
+    for (const auto& pronoun : kPronouns) {
+        if (formatPart == pronoun.prefix) {
+            formatCode = pronoun.code;
             formatPart.clear();
             break;
         }
@@ -457,9 +464,9 @@ private:
 bool TemplateCommand::IsUnclassified() const
 {
     if (kind != CommandKind::Variable || transformation != Transformation::None ||
-        formatCode != 0 || evaluationFlag || grammaticalCase != 0 || indexForm != IndexForm::None ||
-        firstIndex != 0 || lastIndex != 0 || hasFixedOutput || !russian || !name.empty() ||
-        !commandText.empty() || !formatPart.empty()) {
+        formatCode != FormatCode::AsTyped || evaluationFlag || grammaticalCase != 0 ||
+        indexForm != IndexForm::None || firstIndex != 0 || lastIndex != 0 || hasFixedOutput ||
+        !russian || !name.empty() || !commandText.empty() || !formatPart.empty()) {
         return false;
     }
     for (const wxString& p : cellParameters) {

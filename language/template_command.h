@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "language/command_codes.h"
+#include "language/format_code.h"
 #include "language/template_date.h"
 
 namespace varek {
@@ -70,7 +71,7 @@ public:
     bool hasFixedOutput = false;
     CommandKind kind = CommandKind::Variable;
     Transformation transformation = Transformation::None;
-    int formatCode = 0;
+    FormatCode formatCode = FormatCode::AsTyped;
     // Set by no classification step; when set, the variable lookup gives nothing.
     bool evaluationFlag = false;
     // FieldCaseCode 1 to 7 (4 and 5 both accusative) asked for by a case prefix; 0 none.

@@ -134,18 +134,29 @@ wxString TemplateDate::GetDateVariable(const wxString& name) const
     return wxString();
 }
 
-wxString FormatDate(const OleDateTime& date, int style, const DateSettings& settings)
+namespace {
+
+// Whether `form` is the long picture, Chosen as settings.defaultLong says.
+bool UsesLongPicture(DatePictureForm form, const DateSettings& settings)
 {
-    const bool useLong = style == 3 || (style == -1 && settings.defaultLong);
+    return form == DatePictureForm::Long ||
+           (form == DatePictureForm::Chosen && settings.defaultLong);
+}
+
+} // namespace
+
+wxString FormatDate(const OleDateTime& date, DatePictureForm form, const DateSettings& settings)
+{
+    const bool useLong = UsesLongPicture(form, settings);
     return FormatDatePicture(date, useLong ? settings.longPicture : settings.shortPicture,
                              settings.locale);
 }
 
-wxString FormatDate(const wxString& text, int style, const DateSettings& settings)
+wxString FormatDate(const wxString& text, DatePictureForm form, const DateSettings& settings)
 {
     const OleDateTime date = ParseDateTime(CleanDateText(text), settings.Reading());
     if (date.IsValid()) {
-        return FormatDate(date, style, settings);
+        return FormatDate(date, form, settings);
     }
     if (TrimWhiteSpace(text).empty()) {
         return wxString();
@@ -153,9 +164,10 @@ wxString FormatDate(const wxString& text, int style, const DateSettings& setting
     return L"<FONT COLOR=RED>" + text + L"</FONT>";
 }
 
-wxString FormatRussianDate(const OleDateTime& date, int style, const DateSettings& settings)
+wxString FormatRussianDate(const OleDateTime& date, DatePictureForm form,
+                           const DateSettings& settings)
 {
-    const bool useLong = style == 3 || (style == -1 && settings.defaultLong);
+    const bool useLong = UsesLongPicture(form, settings);
     const bool russianPictures = settings.locale == DateLocale::Russian;
     const wxString& picture =
         useLong ? (russianPictures ? settings.longPicture
@@ -256,17 +268,19 @@ bool ReadFigureDate(const wchar_t* p, size_t n, OleDateTime& date)
 // Appends the moved date as FormatDate formats it from its text in "%Y-%m-%d". A date of the
 // years 1000 to 9999 reads back from that text as itself, at midnight, and is formatted
 // straight away.
-void AppendMovedDate(wxString& out, const OleDateTime& moved, int style,
+void AppendMovedDate(wxString& out, const OleDateTime& moved, DatePictureForm form,
                      const DateSettings& settings)
 {
     const int year = moved.IsValid() ? moved.GetYear() : -1;
     if (year >= 1000 && year <= 9999) {
         const OleDateTime midnight(year, moved.GetMonth(), moved.GetDay());
-        AppendDatePicture(out, midnight, style == 3 ? settings.longPicture : settings.shortPicture,
+        AppendDatePicture(out, midnight,
+                          UsesLongPicture(form, settings) ? settings.longPicture
+                                                          : settings.shortPicture,
                           settings.locale);
         return;
     }
-    out += FormatDate(moved.Format(L"%Y-%m-%d"), style, settings);
+    out += FormatDate(moved.Format(L"%Y-%m-%d"), form, settings);
 }
 
 } // namespace
@@ -320,7 +334,8 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
 
     const wchar_t* const dateText = p + first + 1;
     const size_t dateLength = second - first - 1;
-    const int style = HasLetterIn(dateText, dateLength) ? 3 : 2;
+    const DatePictureForm form =
+        HasLetterIn(dateText, dateLength) ? DatePictureForm::Long : DatePictureForm::Short;
     OleDateTime date;
     const DateReading reading = settings.Reading();
     if (!reading.pointDayFirst || !ReadFigureDate(dateText, dateLength, date)) {
@@ -349,7 +364,7 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
         return out;
     }
     out += kDateMark;
-    AppendMovedDate(out, moved, style, settings);
+    AppendMovedDate(out, moved, form, settings);
     out += kDateMark;
     out.append(p + i, n - i);
     return out;

@@ -4,8 +4,10 @@
 
 #include <wx/string.h>
 
+#include "core/date_picture.h"
 #include "core/text_utils.h"
 #include "language/command_codes.h"
+#include "language/format_code.h"
 #include "platform/date_format.h"
 #include "platform/ole_date.h"
 
@@ -55,17 +57,24 @@ struct DateSettings {
     DateReading Reading() const { return DateReading(locale, shortPicture); }
 };
 
-// The date formatted with a picture: style 3 the long one, -1 the default choice, any other
-// style the short one. An invalid date gives "".
-wxString FormatDate(const OleDateTime& date, int style, const DateSettings& settings);
+// The picture a date format code asks for: LongDate the long one, any other the short one.
+constexpr DatePictureForm PictureFormOf(FormatCode code)
+{
+    return code == FormatCode::LongDate ? DatePictureForm::Long : DatePictureForm::Short;
+}
+
+// The date formatted with a picture: the long one, the short one, or (Chosen) the one
+// settings.defaultLong chooses. An invalid date gives "".
+wxString FormatDate(const OleDateTime& date, DatePictureForm form, const DateSettings& settings);
 // The date a text names, formatted so. No day is made up: a blank text gives "", a text that
 // names no date comes back as a failing expression shows ("<FONT COLOR=RED>soon</FONT>").
-wxString FormatDate(const wxString& text, int style, const DateSettings& settings);
+wxString FormatDate(const wxString& text, DatePictureForm form, const DateSettings& settings);
 
 // The date in Russian whatever the user's locale, as a field in a grammatical case prints it:
-// style as FormatDate; the user's pictures when the user's locale is Russian, else the Russian
-// defaults ("1 марта 2027 г.", "01.03.2027"). An invalid date gives "".
-wxString FormatRussianDate(const OleDateTime& date, int style, const DateSettings& settings);
+// the picture as FormatDate; the user's pictures when the user's locale is Russian, else the
+// Russian defaults ("1 марта 2027 г.", "01.03.2027"). An invalid date gives "".
+wxString FormatRussianDate(const OleDateTime& date, DatePictureForm form,
+                           const DateSettings& settings);
 
 // Russian month (1 to 12) and weekday (1 Sunday to 7) names, lower case, in a field's case
 // (1 nominative, 2 genitive, 3 dative, 4 and 5 accusative, 6 instrumental, 7 prepositional;

@@ -170,7 +170,7 @@ private:
     // from the value), the format code that follows from it, and the date read.
     struct FieldType {
         CommandKind kind;
-        int formatCode;
+        FormatCode formatCode;
         TemplateDate date;
     };
     // ExpandItem on a text it may change, written into `into`.

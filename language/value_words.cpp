@@ -14,6 +14,7 @@ struct Pronouns {
     const wchar_t* female;
     const wchar_t* male;
 };
+// In the order of the codes He, His, Him, Himself.
 const Pronouns kPronouns[] = {
     {L"it", L"she", L"he"},
     {L"its", L"her", L"his"},
@@ -32,7 +33,7 @@ wxString FirstLine(const wxString& text, int width)
 
 } // namespace
 
-wxString WordOfValue(const wxString& value, int code)
+wxString WordOfValue(const wxString& value, FormatCode code)
 {
     wxString w = value;
     w.Trim(true).Trim(false);
@@ -46,17 +47,17 @@ wxString WordOfValue(const wxString& value, int code)
         return wxString();
     const int space = w.Find(' ');
     if (space == wxNOT_FOUND)
-        return code == 34 ? w : wxString();
-    if (code == 34)
+        return code == FormatCode::FirstWord ? w : wxString();
+    if (code == FormatCode::FirstWord)
         return w.Left(static_cast<size_t>(space));
     wxString rest = w.Mid(static_cast<size_t>(space) + 1);
     rest.Trim(false);
     const int last = rest.Find(' ', true);
     if (last == wxNOT_FOUND)
-        return code == 36 ? rest : wxString();
-    if (code == 36)
+        return code == FormatCode::LastWord ? rest : wxString();
+    if (code == FormatCode::LastWord)
         return rest.Mid(static_cast<size_t>(last) + 1);
-    if (code == 35) {
+    if (code == FormatCode::MiddleWords) {
         wxString middle = rest.Left(static_cast<size_t>(last));
         middle.Trim(false);
         return middle;
@@ -64,12 +65,13 @@ wxString WordOfValue(const wxString& value, int code)
     return wxString();
 }
 
-wxString FormatPronoun(int formatCode, const wxString& variableName, const wxString& value,
+wxString FormatPronoun(FormatCode formatCode, const wxString& variableName, const wxString& value,
                        const GenderLookup& interviewGender, const GenderLookup& assignedGender)
 {
-    if (formatCode < 79 || formatCode > 82)
+    if (!IsPronoun(formatCode))
         return wxString();
-    const Pronouns& words = kPronouns[formatCode - 79];
+    const Pronouns& words =
+        kPronouns[static_cast<int>(formatCode) - static_cast<int>(FormatCode::He)];
     wxString key = variableName;
     key.Replace(L" ", L"");
     key.MakeUpper();

@@ -5,24 +5,25 @@
 #include <wx/string.h>
 
 #include "language/command_codes.h"
+#include "language/format_code.h"
 #include "language/number_parts.h"
 #include "language/template_date.h"
 
 namespace varek {
 
-// A word of a value that is no person's name and no date: code 34 the first word, 35 the
-// middle words, 36 the last word ("Alpha Beta Gamma Delta": "Alpha", "Beta Gamma", "Delta").
-// A value of only blanks and punctuation gives "".
-wxString WordOfValue(const wxString& value, int code);
+// A word of a value that is no person's name and no date: FirstWord the first word, MiddleWords
+// the middle words, LastWord the last word ("Alpha Beta Gamma Delta": "Alpha", "Beta Gamma",
+// "Delta"). A value of only blanks and punctuation gives "".
+wxString WordOfValue(const wxString& value, FormatCode code);
 
 // The NameGenderCode (1 female, 2 male, 3 unisex, anything else unset) kept for a variable,
 // asked by the upper-cased variable name without spaces.
 using GenderLookup = std::function<int(const wxString& key)>;
 
-// The English pronoun of a format code (79 "HE:", 80 "HIS:", 81 "HIM:", 82 "HIMSELF:") that
+// The English pronoun of a format code (He "HE:", His "HIS:", Him "HIM:", Himself "HIMSELF:") that
 // agrees with the person the variable holds: the interview variable's gender, else the gender
 // kept with an assignment; a unisex name is female when written like "SAsha" (two capitals).
-wxString FormatPronoun(int formatCode, const wxString& variableName, const wxString& value,
+wxString FormatPronoun(FormatCode formatCode, const wxString& variableName, const wxString& value,
                        const GenderLookup& interviewGender, const GenderLookup& assignedGender);
 
 // The fixed format "FORMAT:": a Number grouped, a Date as "05 March 2010" from `date`,

@@ -155,7 +155,7 @@ public:
     wxString ResolvePicturePath(const wxString& name) override;
     NumberFormat GetNumberFormat() const override;
     CurrencyFormat GetCurrencyFormat() const override;
-    wxString GetDatePicture(bool longForm) const override;
+    wxString GetDatePicture(DatePictureForm form) const override;
     // The long or short form the user chose last (Date and Number, Settings).
     bool GetDefaultDateIsLong() const override;
     // The options cannot change while a parser of a renderer lives: every parser is made for

@@ -532,9 +532,9 @@ CurrencyFormat DocumentRenderer::GetCurrencyFormat() const
     return currency;
 }
 
-wxString DocumentRenderer::GetDatePicture(bool longForm) const
+wxString DocumentRenderer::GetDatePicture(DatePictureForm form) const
 {
-    return GetDateFormatPicture(longForm ? DatePictureForm::Long : DatePictureForm::Short);
+    return GetDateFormatPicture(form);
 }
 
 bool DocumentRenderer::GetDefaultDateIsLong() const

@@ -467,7 +467,7 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
             break;
         }
     }
-    plan.datePicture = GetDatePicture(false);
+    plan.datePicture = GetDatePicture(DatePictureForm::Short);
     plan.locale = GetUserDateLocale();
     const wxString firstCellStyle =
         " STYLE='cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-"

@@ -54,8 +54,9 @@ public:
     NumberFormat GetNumberFormat() const override { return numberFormat; }
     CurrencyFormat GetCurrencyFormat() const override { return currency; }
     DateLocale GetUserDateLocale() const override { return locale; }
-    wxString GetDatePicture(bool longForm) const override
+    wxString GetDatePicture(DatePictureForm form) const override
     {
+        const bool longForm = form == DatePictureForm::Long;
         const wxString& picture = longForm ? longPicture : shortPicture;
         return picture.empty() ? DefaultDatePicture(locale, longForm) : picture;
     }

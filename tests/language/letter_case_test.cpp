@@ -83,20 +83,21 @@ TEST(LetterCaseTest, PersonNameParts)
 {
     const struct {
         const char* value;
-        int code;
+        FormatCode code;
         const char* expected;
     } cases[] = {
-        {"  Петров   Пётр ", 34, "Петров"},
-        {"  Петров   Пётр ", 35, "Пётр"},
-        {"  Петров   Пётр ", 36, ""},
-        {"Петров П.С.", 35, "П."},
-        {"Петров П.С.", 36, "С."},
-        {"Петров Пётр Сергеевич", 36, "Сергеевич"},
-        {"Петров", 37, ""},
-        {"", 34, ""},
+        {"  Петров   Пётр ", FormatCode::FirstWord, "Петров"},
+        {"  Петров   Пётр ", FormatCode::MiddleWords, "Пётр"},
+        {"  Петров   Пётр ", FormatCode::LastWord, ""},
+        {"Петров П.С.", FormatCode::MiddleWords, "П."},
+        {"Петров П.С.", FormatCode::LastWord, "С."},
+        {"Петров Пётр Сергеевич", FormatCode::LastWord, "Сергеевич"},
+        {"Петров", FormatCode{37}, ""},
+        {"", FormatCode::FirstWord, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PersonNamePart(U(c.value), c.code), U(c.expected)) << c.value << c.code;
+        EXPECT_EQ(PersonNamePart(U(c.value), c.code), U(c.expected))
+            << c.value << StoredNumber(c.code);
 }
 
 } // namespace

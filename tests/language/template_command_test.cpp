@@ -113,7 +113,7 @@ TEST(TemplateCommandTest, ClassifiesCommands)
         command.Classify(U8(c.text));
         EXPECT_EQ(command.kind, c.kind);
         EXPECT_EQ(command.name, U8(c.name));
-        EXPECT_EQ(command.formatCode, c.formatCode);
+        EXPECT_EQ(StoredNumber(command.formatCode), c.formatCode);
         EXPECT_EQ(command.transformation, c.transformation);
         EXPECT_EQ(command.russian, c.russian);
         EXPECT_EQ(command.firstIndex, c.firstIndex);

@@ -94,25 +94,25 @@ TEST(TemplateDateTest, FormatDateWithThePictures)
     ruLongDefault.defaultLong = true;
     const struct {
         const char* text;
-        int style;
+        DatePictureForm form;
         const DateSettings* settings;
         const char* expected;
     } cases[] = {
-        {"01.05.2012", 0, &ru, "01.05.2012"},
-        {"01.05.2012", 3, &ru, "1 мая 2012 г."},
-        {"1 февраля 2012 г.", 3, &ru, "1 февраля 2012 г."},
-        {"01.05.2012", -1, &ru, "01.05.2012"},
-        {"01.05.2012", -1, &ruLongDefault, "1 мая 2012 г."},
-        {"13th day of May 2012", 3, &en, "Sunday, May 13, 2012"},
-        {"13th day of May 2012", 1, &en, "5/13/2012"},
+        {"01.05.2012", DatePictureForm::Short, &ru, "01.05.2012"},
+        {"01.05.2012", DatePictureForm::Long, &ru, "1 мая 2012 г."},
+        {"1 февраля 2012 г.", DatePictureForm::Long, &ru, "1 февраля 2012 г."},
+        {"01.05.2012", DatePictureForm::Chosen, &ru, "01.05.2012"},
+        {"01.05.2012", DatePictureForm::Chosen, &ruLongDefault, "1 мая 2012 г."},
+        {"13th day of May 2012", DatePictureForm::Long, &en, "Sunday, May 13, 2012"},
+        {"13th day of May 2012", DatePictureForm::Short, &en, "5/13/2012"},
         // No day is made up for a text that names none.
-        {"", 0, &en, ""},
-        {" ", 3, &ru, ""},
-        {"soon", 3, &en, "<FONT COLOR=RED>soon</FONT>"},
-        {"15/12/2026", 0, &en, "<FONT COLOR=RED>15/12/2026</FONT>"},
+        {"", DatePictureForm::Short, &en, ""},
+        {" ", DatePictureForm::Long, &ru, ""},
+        {"soon", DatePictureForm::Long, &en, "<FONT COLOR=RED>soon</FONT>"},
+        {"15/12/2026", DatePictureForm::Short, &en, "<FONT COLOR=RED>15/12/2026</FONT>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatDate(U(c.text), c.style, *c.settings), U(c.expected)) << c.text;
+        EXPECT_EQ(FormatDate(U(c.text), c.form, *c.settings), U(c.expected)) << c.text;
 }
 
 TEST(TemplateDateTest, DateArithmetic)

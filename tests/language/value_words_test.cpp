@@ -25,9 +25,9 @@ TEST(ValueWordsTest, WordOfValue)
         {" - . ", "", "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WordOfValue(c.value, 34), c.first) << c.value;
-        EXPECT_EQ(WordOfValue(c.value, 35), c.middle) << c.value;
-        EXPECT_EQ(WordOfValue(c.value, 36), c.last) << c.value;
+        EXPECT_EQ(WordOfValue(c.value, FormatCode::FirstWord), c.first) << c.value;
+        EXPECT_EQ(WordOfValue(c.value, FormatCode::MiddleWords), c.middle) << c.value;
+        EXPECT_EQ(WordOfValue(c.value, FormatCode::LastWord), c.last) << c.value;
     }
 }
 
@@ -42,32 +42,32 @@ TEST(ValueWordsTest, PronounsAgreeWithTheGender)
         };
     };
     const struct {
-        int code;
+        FormatCode code;
         const char* name;
         const char* value;
         const char* expected;
     } cases[] = {
-        {80, "Client Name", "Anna", "her"},
-        {80, "Boss", "Ivan", "his"},
-        {80, "Nobody", "X", "its"},
-        {80, "partner", "Oleg", "his"},
-        {80, "Friend", "SAsha", "her"},
-        {80, "Friend", "\"SAsha\"", "her"},
-        {80, "Friend", "Sasha", "his"},
-        {80, "Friend", "SASHA", "his"},
-        {80, "Friend", "sasha", "his"},
-        {79, "Boss", "", "he"},
-        {79, "Client Name", "", "she"},
-        {79, "Nobody", "", "it"},
-        {81, "Boss", "", "him"},
-        {81, "Client Name", "", "her"},
-        {82, "Client Name", "", "herself"},
-        {82, "Nobody", "", "itself"},
+        {FormatCode::His, "Client Name", "Anna", "her"},
+        {FormatCode::His, "Boss", "Ivan", "his"},
+        {FormatCode::His, "Nobody", "X", "its"},
+        {FormatCode::His, "partner", "Oleg", "his"},
+        {FormatCode::His, "Friend", "SAsha", "her"},
+        {FormatCode::His, "Friend", "\"SAsha\"", "her"},
+        {FormatCode::His, "Friend", "Sasha", "his"},
+        {FormatCode::His, "Friend", "SASHA", "his"},
+        {FormatCode::His, "Friend", "sasha", "his"},
+        {FormatCode::He, "Boss", "", "he"},
+        {FormatCode::He, "Client Name", "", "she"},
+        {FormatCode::He, "Nobody", "", "it"},
+        {FormatCode::Him, "Boss", "", "him"},
+        {FormatCode::Him, "Client Name", "", "her"},
+        {FormatCode::Himself, "Client Name", "", "herself"},
+        {FormatCode::Himself, "Nobody", "", "itself"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatPronoun(c.code, c.name, c.value, lookIn(interview), lookIn(assigned)),
                   c.expected)
-            << c.code << " " << c.name << " " << c.value;
+            << StoredNumber(c.code) << " " << c.name << " " << c.value;
 }
 
 TEST(ValueWordsTest, FixedFormat)

@@ -269,8 +269,10 @@ TEST_F(PageRenderingTest, DatesTakeThePicturesStoredInTheSettings)
         TemplateDocument doc;
         MakeTemplate(doc, 0);
         DocumentRenderer renderer(doc);
-        EXPECT_EQ(renderer.GetDatePicture(false), wxString::FromUTF8(c.shortPicture));
-        EXPECT_EQ(renderer.GetDatePicture(true), wxString::FromUTF8(c.longPicture));
+        EXPECT_EQ(renderer.GetDatePicture(DatePictureForm::Short),
+                  wxString::FromUTF8(c.shortPicture));
+        EXPECT_EQ(renderer.GetDatePicture(DatePictureForm::Long),
+                  wxString::FromUTF8(c.longPicture));
     }
 }
 
@@ -282,12 +284,12 @@ TEST_F(PageRenderingTest, DefaultDateFormFollowsTheUsersChoice)
     DocumentRenderer renderer(doc);
     const bool saved = g_UseLongDates;
     g_UseLongDates = false;
-    const wxString shortForm = formats::FormatDate("05.06.2013", -1, renderer);
+    const wxString shortForm = formats::FormatDate("05.06.2013", DatePictureForm::Chosen, renderer);
     g_UseLongDates = true;
-    const wxString longForm = formats::FormatDate("05.06.2013", -1, renderer);
+    const wxString longForm = formats::FormatDate("05.06.2013", DatePictureForm::Chosen, renderer);
     g_UseLongDates = saved;
-    EXPECT_EQ(shortForm, formats::FormatDate("05.06.2013", 0, renderer));
-    EXPECT_EQ(longForm, formats::FormatDate("05.06.2013", 3, renderer));
+    EXPECT_EQ(shortForm, formats::FormatDate("05.06.2013", DatePictureForm::Short, renderer));
+    EXPECT_EQ(longForm, formats::FormatDate("05.06.2013", DatePictureForm::Long, renderer));
     EXPECT_NE(shortForm, longForm);
     EXPECT_TRUE(longForm.Contains("2013")) << longForm;
 }
