@@ -18,7 +18,7 @@ struct MethodRow {
 };
 
 constexpr MethodRow kMethods[] = {
-    {"Bing", kExternalBing, 3},
+    {"Bing", kExternalDesignPageClick, 3},
     {"CardKontr", kExternalOpenRecordCard, 1},
     {"Direc", kExternalOpenRecordDocument, 1},
     {"DirRekv", kExternalIgnoredRecordCall, -1},
@@ -255,7 +255,7 @@ std::optional<ExternalCall> ParseExternalCall(const wxString& message)
         // The raw 32-bit word of the number, as the page's caller passed it.
         auto word = static_cast<std::int32_t>(
             static_cast<std::uint32_t>(static_cast<std::int64_t>(*number) & 0xFFFFFFFF));
-        if (row->number == kExternalBing && i < 3) {
+        if (row->number == kExternalDesignPageClick && i < 3) {
             word = static_cast<std::int16_t>(word & 0xFFFF);
         }
         call.args.push_back(word);

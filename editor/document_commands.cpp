@@ -149,32 +149,32 @@ int DialogStartPage(int lastShown, int pageCount)
     return lastShown >= 0 && lastShown < pageCount ? lastShown : pageCount - 1;
 }
 
-std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_t flag,
-                                     TemplateType templateType, bool directTextAccess,
-                                     std::int32_t registerBookId)
+std::optional<StructureEditorTarget> StructureEditorTargetOfClick(std::int32_t a, std::int32_t b,
+                                                                  std::int32_t flag,
+                                                                  TemplateType templateType,
+                                                                  bool directTextAccess,
+                                                                  std::int32_t registerBookId)
 {
-    constexpr std::int32_t kNone = 777;
-    constexpr std::int32_t kSectionMark = 2002;
-    constexpr std::int32_t kFirstSection = 2113;
+    constexpr std::int32_t kNoPiece = PageCallNumber(PageCallCode::NoPiece);
     if (!directTextAccess) {
         return std::nullopt;
     }
-    if (b == kSectionMark) {
-        const std::int32_t section = a - kFirstSection;
+    if (b == PageCallNumber(PageCallCode::SectionHeading)) {
+        const std::int32_t section = a - PageCallNumber(PageCallCode::FirstSection);
         if (section < 0 || section > 0x7FFF) {
             return std::nullopt;
         }
-        return BingTarget{section == 0 ? kNone : (section << 16) + kNone, true};
+        return StructureEditorTarget{section == 0 ? kNoPiece : (section << 16) + kNoPiece, true};
     }
     if (templateType != TemplateType::Document || registerBookId != 0 || a < 0 || a > 0xFFFF ||
         b < 0 || b > 0x7FFF) {
         return std::nullopt;
     }
     if (flag == 1) {
-        return BingTarget{(b << 16) | a, false};
+        return StructureEditorTarget{(b << 16) | a, false};
     }
     if (flag == 0) {
-        return BingTarget{(kNone << 16) | a, false};
+        return StructureEditorTarget{(kNoPiece << 16) | a, false};
     }
     return std::nullopt;
 }

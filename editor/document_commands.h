@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "core/model_codes.h"
+#include "core/page_call_codes.h"
 #include "core/window_placement.h"
 #include "editor/editor_commands.h"
 #include "platform/date_format.h"
@@ -93,15 +94,17 @@ inline constexpr const char* kDialogUndefinedQuestion =
 
 // The structure editor a click on the design page opens: the entry code to select and
 // whether the view's window owns the editor.
-struct BingTarget {
-    std::int32_t code = 777;
+struct StructureEditorTarget {
+    std::int32_t code = PageCallNumber(PageCallCode::NoPiece);
     bool ownedByView = false;
 };
-// A click (a, b, flag) on the design page of a document of `templateType` with register
-// record `registerBookId`; nothing when the click opens nothing.
-std::optional<BingTarget> DecideBing(std::int32_t a, std::int32_t b, std::int32_t flag,
-                                     TemplateType templateType, bool directTextAccess,
-                                     std::int32_t registerBookId);
+// A click (a, b, flag) on the design page (PageCallCode) of a document of `templateType` with
+// register record `registerBookId`; nothing when the click opens nothing.
+std::optional<StructureEditorTarget> StructureEditorTargetOfClick(std::int32_t a, std::int32_t b,
+                                                                  std::int32_t flag,
+                                                                  TemplateType templateType,
+                                                                  bool directTextAccess,
+                                                                  std::int32_t registerBookId);
 
 // The run-interview-on-load flag of a document: true when the interview is to run now (the
 // flag set, Open Dialog at Startup on, a document template); the flag ends cleared in every

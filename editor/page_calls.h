@@ -8,7 +8,9 @@ namespace varek {
 // "ReopenHTML" 14, "PutZoomNumber" 15, "GetMyHeader" 16, "GetMyFooter" 17, "GetPageParam" 18;
 // any other name 68. The editing view routes a checked call by its number.
 enum ExternalMethod : int {
-    kExternalBing = 1,
+    // A click on the design page (window.external.Bing, arguments in PageCallCode): opens
+    // the structure editor at the piece clicked.
+    kExternalDesignPageClick = 1,
     kExternalOpenRecordCard = 2,
     kExternalOpenRecordDocument = 3,
     kExternalIgnoredRecordCall = 4,

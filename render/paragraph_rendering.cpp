@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/model_codes.h"
+#include "core/page_call_codes.h"
 #include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/template_text_view.h"
@@ -330,7 +331,9 @@ wxString DocumentRenderer::RenderSection(int s)
                          : "<DIV " + BuildSectionStyle(s);
     const bool link = type == TemplateType::Document && ShownViewMode() == ViewMode::Design;
     if (link) {
-        out += wxString::Format("<A onClick='window.external.Bing(%d,2002,0)';>", s + 2113);
+        out += wxString::Format("<A onClick='window.external.Bing(%d,%d,0)';>",
+                                s + PageCallNumber(PageCallCode::FirstSection),
+                                PageCallNumber(PageCallCode::SectionHeading));
     }
     out += text;
     if (pendingSpan) {

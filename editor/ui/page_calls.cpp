@@ -30,15 +30,15 @@ struct PageCallRow {
 
 // A click on a section heading, group caption or item of the design page opens the structure
 // editor at it; OK shows the changed text.
-void Bing(EditingView& view, const std::vector<std::int32_t>& args)
+void OpenStructureEditorAtClick(EditingView& view, const std::vector<std::int32_t>& args)
 {
     if (args.size() != 3) {
         return;
     }
     TemplateDocument* doc = view.GetDocument();
-    const std::optional<BingTarget> target =
-        DecideBing(args[0], args[1], args[2], doc->templateType,
-                   GetViewHost().GetDirectTextAccess(), doc->registerBookId);
+    const std::optional<StructureEditorTarget> target =
+        StructureEditorTargetOfClick(args[0], args[1], args[2], doc->templateType,
+                                     GetViewHost().GetDirectTextAccess(), doc->registerBookId);
     if (!target) {
         return;
     }
@@ -119,7 +119,7 @@ void PutZoomNumber(EditingView& view, const std::vector<std::int32_t>& args)
 }
 
 const PageCallRow kPageCalls[] = {
-    {kExternalBing, &Bing},
+    {kExternalDesignPageClick, &OpenStructureEditorAtClick},
     {kExternalOpenRecordCard, &OpenRecordCard},
     {kExternalOpenRecordDocument, &OpenRecordDocument},
     {kExternalOpenFieldList, &OpenFieldList},

@@ -120,7 +120,7 @@ TEST(DialogStartPage, LastShownOrTheLastPage)
     EXPECT_EQ(DialogStartPage(0, 0), 0);
 }
 
-TEST(Bing, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)
+TEST(StructureEditorTargetOfClick, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)
 {
     struct Case {
         std::int32_t a, b, flag;
@@ -146,8 +146,8 @@ TEST(Bing, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.a << "," << c.b << "," << c.flag << " type " << c.type);
-        std::optional<BingTarget> target =
-            DecideBing(c.a, c.b, c.flag, static_cast<TemplateType>(c.type), c.direct, c.bookId);
+        std::optional<StructureEditorTarget> target = StructureEditorTargetOfClick(
+            c.a, c.b, c.flag, static_cast<TemplateType>(c.type), c.direct, c.bookId);
         ASSERT_EQ(target.has_value(), c.code.has_value());
         if (target) {
             EXPECT_EQ(target->code, *c.code);
