@@ -13,28 +13,28 @@ namespace {
 
 struct MethodRow {
     const char* name;
-    int number;
+    ExternalMethod method;
     int argCount; // -1: the method does nothing, its arguments are not looked at
 };
 
 constexpr MethodRow kMethods[] = {
-    {"Bing", kExternalDesignPageClick, 3},
-    {"CardKontr", kExternalOpenRecordCard, 1},
-    {"Direc", kExternalOpenRecordDocument, 1},
-    {"DirRekv", kExternalIgnoredRecordCall, -1},
-    {"Stolbzy", kExternalOpenFieldList, 1},
-    {"RunMasterOnLoad", kExternalRunMasterOnLoad, 0},
-    {"TextRefresh", kExternalTextRefresh, 0},
-    {"Address", kExternalAddress, -1},
-    {"NewPageSetup", kExternalNewPageSetup, 0},
-    {"NewPrintMy", kExternalNewPrintMy, 0},
-    {"SetHeaderAndFooter", kExternalSetHeaderAndFooter, 0},
-    {"CountNewPage", kExternalCountNewPage, -1},
-    {"ReopenHTML", kExternalReopenHtml, 0},
-    {"PutZoomNumber", kExternalPutZoomNumber, 1},
-    {"GetMyHeader", kExternalGetMyHeader, 1},
-    {"GetMyFooter", kExternalGetMyFooter, 1},
-    {"GetPageParam", kExternalGetPageParam, 1},
+    {"Bing", ExternalMethod::DesignPageClick, 3},
+    {"CardKontr", ExternalMethod::OpenRecordCard, 1},
+    {"Direc", ExternalMethod::OpenRecordDocument, 1},
+    {"DirRekv", ExternalMethod::IgnoredRecordCall, -1},
+    {"Stolbzy", ExternalMethod::OpenFieldList, 1},
+    {"RunMasterOnLoad", ExternalMethod::RunMasterOnLoad, 0},
+    {"TextRefresh", ExternalMethod::TextRefresh, 0},
+    {"Address", ExternalMethod::Address, -1},
+    {"NewPageSetup", ExternalMethod::NewPageSetup, 0},
+    {"NewPrintMy", ExternalMethod::NewPrintMy, 0},
+    {"SetHeaderAndFooter", ExternalMethod::SetHeaderAndFooter, 0},
+    {"CountNewPage", ExternalMethod::CountNewPage, -1},
+    {"ReopenHTML", ExternalMethod::ReopenHtml, 0},
+    {"PutZoomNumber", ExternalMethod::PutZoomNumber, 1},
+    {"GetMyHeader", ExternalMethod::GetMyHeader, 1},
+    {"GetMyFooter", ExternalMethod::GetMyFooter, 1},
+    {"GetPageParam", ExternalMethod::GetPageParam, 1},
 };
 
 // A page posts a few short values; anything longer is not one of our calls.
@@ -218,10 +218,10 @@ const MethodRow* FindMethod(const wxString& name)
 
 } // namespace
 
-int ExternalMethodNumber(const wxString& name)
+ExternalMethod ExternalMethodOf(const wxString& name)
 {
     const MethodRow* row = FindMethod(name);
-    return row ? row->number : kExternalUnknown;
+    return row ? row->method : ExternalMethod::Unknown;
 }
 
 std::optional<ExternalCall> ParseExternalCall(const wxString& message)
@@ -244,7 +244,7 @@ std::optional<ExternalCall> ParseExternalCall(const wxString& message)
         return std::nullopt;
     }
     ExternalCall call;
-    call.method = row->number;
+    call.method = row->method;
     call.name = row->name;
     for (size_t i = 1; i < values.size(); ++i) {
         const double* number = std::get_if<double>(&values[i]);
@@ -255,7 +255,7 @@ std::optional<ExternalCall> ParseExternalCall(const wxString& message)
         // The raw 32-bit word of the number, as the page's caller passed it.
         auto word = static_cast<std::int32_t>(
             static_cast<std::uint32_t>(static_cast<std::int64_t>(*number) & 0xFFFFFFFF));
-        if (row->number == kExternalDesignPageClick && i < 3) {
+        if (row->method == ExternalMethod::DesignPageClick && i < 3) {
             word = static_cast<std::int16_t>(word & 0xFFFF);
         }
         call.args.push_back(word);

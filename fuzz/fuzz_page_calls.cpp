@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] & 1) {
         const std::optional<varek::ExternalCall> call = varek::ParseExternalCall(text);
         if (call) {
-            if (call->method != varek::ExternalMethodNumber(call->name) ||
-                call->method == varek::kExternalUnknown) {
+            if (call->method != varek::ExternalMethodOf(call->name) ||
+                call->method == varek::ExternalMethod::Unknown) {
                 varek::fuzz::Fail("a call gets through under another method's number");
             }
             if (call->args.size() > 3) {

@@ -825,7 +825,7 @@ void EditingView::ExportToWord()
     }
 }
 
-void EditingView::OnExternalCall(int method, const std::vector<std::int32_t>& args)
+void EditingView::OnExternalCall(ExternalMethod method, const std::vector<std::int32_t>& args)
 {
     GetDocument();
     if (externalCallHook) {
@@ -877,7 +877,7 @@ void EditingView::OnLoaded(wxWebViewEvent& event)
         }
     }
     // A completed page runs its on-load callback, when the view has one.
-    if (PageCallHandler handler = FindPageCallHandler(kExternalRunMasterOnLoad)) {
+    if (PageCallHandler handler = FindPageCallHandler(ExternalMethod::RunMasterOnLoad)) {
         CallAfter([this, handler] { handler(*this, {}); });
     }
 }

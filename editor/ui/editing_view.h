@@ -12,6 +12,7 @@
 #include "core/template_document.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_controller.h"
+#include "editor/page_calls.h"
 #include "editor/register_store.h"
 
 class wxInfoBar;
@@ -165,9 +166,9 @@ public:
 
     // A call a page made through window.external, its arguments checked by the program:
     // run by its row of the page-call table (editor/ui/page_calls.h).
-    void OnExternalCall(int method, const std::vector<std::int32_t>& args);
+    void OnExternalCall(ExternalMethod method, const std::vector<std::int32_t>& args);
     // Run for every call before its handler (tests).
-    std::function<void(EditingView&, int method, const std::vector<std::int32_t>& args)>
+    std::function<void(EditingView&, ExternalMethod method, const std::vector<std::int32_t>& args)>
         externalCallHook;
 
     EditorController& GetController() const { return *controller; }

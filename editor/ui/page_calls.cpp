@@ -20,13 +20,13 @@ namespace varek {
 namespace {
 
 struct PageCallRow {
-    int method;
+    ExternalMethod method;
     PageCallHandler handler;
 };
 
-// One row per page callback of the view. Methods 4, 8, 10, 12 and unknown names never reach
-// the view; the header, footer and page measures of the print preview are served by the
-// preview itself.
+// One row per page callback of the view. IgnoredRecordCall, Address, NewPrintMy, CountNewPage
+// and unknown names have none; the header, footer and page measures of the print preview are
+// served by the preview itself.
 
 // A click on a section heading, group caption or item of the design page opens the structure
 // editor at it; OK shows the changed text.
@@ -119,21 +119,21 @@ void PutZoomNumber(EditingView& view, const std::vector<std::int32_t>& args)
 }
 
 const PageCallRow kPageCalls[] = {
-    {kExternalDesignPageClick, &OpenStructureEditorAtClick},
-    {kExternalOpenRecordCard, &OpenRecordCard},
-    {kExternalOpenRecordDocument, &OpenRecordDocument},
-    {kExternalOpenFieldList, &OpenFieldList},
-    {kExternalRunMasterOnLoad, &RunMasterOnLoad},
-    {kExternalTextRefresh, &TextRefresh},
-    {kExternalNewPageSetup, &NewPageSetup},
-    {kExternalSetHeaderAndFooter, &SetHeaderAndFooter},
-    {kExternalReopenHtml, &ReopenHtml},
-    {kExternalPutZoomNumber, &PutZoomNumber},
+    {ExternalMethod::DesignPageClick, &OpenStructureEditorAtClick},
+    {ExternalMethod::OpenRecordCard, &OpenRecordCard},
+    {ExternalMethod::OpenRecordDocument, &OpenRecordDocument},
+    {ExternalMethod::OpenFieldList, &OpenFieldList},
+    {ExternalMethod::RunMasterOnLoad, &RunMasterOnLoad},
+    {ExternalMethod::TextRefresh, &TextRefresh},
+    {ExternalMethod::NewPageSetup, &NewPageSetup},
+    {ExternalMethod::SetHeaderAndFooter, &SetHeaderAndFooter},
+    {ExternalMethod::ReopenHtml, &ReopenHtml},
+    {ExternalMethod::PutZoomNumber, &PutZoomNumber},
 };
 
 } // namespace
 
-PageCallHandler FindPageCallHandler(int method)
+PageCallHandler FindPageCallHandler(ExternalMethod method)
 {
     for (const PageCallRow& row : kPageCalls) {
         if (row.method == method) {
@@ -149,8 +149,7 @@ bool EditingView::OpenFieldList()
 {
     TemplateDocument* doc = GetDocument();
     // Only a register has a field list; the card flags it sets mean nothing elsewhere.
-    if (!IsRegisterLike(doc->templateType) ||
-        !GetViewHost().RunFieldList(*doc, PlaceOver(this))) {
+    if (!IsRegisterLike(doc->templateType) || !GetViewHost().RunFieldList(*doc, PlaceOver(this))) {
         return false;
     }
     TemplateChanged();

@@ -13,9 +13,8 @@ class EditingView;
 // arguments are already checked (their count and range) by the window.external object.
 using PageCallHandler = void (*)(EditingView& view, const std::vector<std::int32_t>& args);
 
-// The one table of the view's page calls: the handler of method number `method`
-// (ExternalMethod), or null when the view does nothing with it. A page callback becomes
+// The one table of the view's page calls: the handler of `method`, or null when the view does nothing with it. A page callback becomes
 // reachable by adding its row in page_calls.cpp.
-PageCallHandler FindPageCallHandler(int method);
+PageCallHandler FindPageCallHandler(ExternalMethod method);
 
 } // namespace varek

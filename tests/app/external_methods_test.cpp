@@ -10,32 +10,35 @@ TEST(ExternalMethods, NamesMapToTheirNumbersExactly)
 {
     struct Case {
         const char* name;
+        ExternalMethod method;
+        // The method's number, which stays as it was.
         int number;
     };
     const Case cases[] = {
-        {"Bing", 1},
-        {"CardKontr", 2},
-        {"Direc", 3},
-        {"DirRekv", 4},
-        {"Stolbzy", 5},
-        {"RunMasterOnLoad", 6},
-        {"TextRefresh", 7},
-        {"Address", 8},
-        {"NewPageSetup", 9},
-        {"NewPrintMy", 10},
-        {"SetHeaderAndFooter", 11},
-        {"CountNewPage", 12},
-        {"ReopenHTML", 14},
-        {"PutZoomNumber", 15},
-        {"GetMyHeader", 16},
-        {"GetMyFooter", 17},
-        {"GetPageParam", 18},
-        {"InitPreviewData", 68},
-        {"bing", 68},
-        {"", 68},
+        {"Bing", ExternalMethod::DesignPageClick, 1},
+        {"CardKontr", ExternalMethod::OpenRecordCard, 2},
+        {"Direc", ExternalMethod::OpenRecordDocument, 3},
+        {"DirRekv", ExternalMethod::IgnoredRecordCall, 4},
+        {"Stolbzy", ExternalMethod::OpenFieldList, 5},
+        {"RunMasterOnLoad", ExternalMethod::RunMasterOnLoad, 6},
+        {"TextRefresh", ExternalMethod::TextRefresh, 7},
+        {"Address", ExternalMethod::Address, 8},
+        {"NewPageSetup", ExternalMethod::NewPageSetup, 9},
+        {"NewPrintMy", ExternalMethod::NewPrintMy, 10},
+        {"SetHeaderAndFooter", ExternalMethod::SetHeaderAndFooter, 11},
+        {"CountNewPage", ExternalMethod::CountNewPage, 12},
+        {"ReopenHTML", ExternalMethod::ReopenHtml, 14},
+        {"PutZoomNumber", ExternalMethod::PutZoomNumber, 15},
+        {"GetMyHeader", ExternalMethod::GetMyHeader, 16},
+        {"GetMyFooter", ExternalMethod::GetMyFooter, 17},
+        {"GetPageParam", ExternalMethod::GetPageParam, 18},
+        {"InitPreviewData", ExternalMethod::Unknown, 68},
+        {"bing", ExternalMethod::Unknown, 68},
+        {"", ExternalMethod::Unknown, 68},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ExternalMethodNumber(c.name), c.number) << c.name;
+        EXPECT_EQ(ExternalMethodOf(c.name), c.method) << c.name;
+        EXPECT_EQ(static_cast<int>(ExternalMethodOf(c.name)), c.number) << c.name;
     }
 }
 
@@ -44,35 +47,35 @@ TEST(ExternalMethods, OnlyCallsWithTheArgumentsAMethodTakesGetThrough)
     struct Case {
         const char* message;
         bool accepted;
-        int method;
+        ExternalMethod method;
         std::vector<std::int32_t> args;
     };
     const Case cases[] = {
-        {R"(["Bing",3,5,1])", true, 1, {3, 5, 1}},
+        {R"(["Bing",3,5,1])", true, ExternalMethod::DesignPageClick, {3, 5, 1}},
         // Bing keeps the low 16 bits of its first two arguments.
-        {R"(["Bing",65539,70000,1])", true, 1, {3, 4464, 1}},
-        {R"(["Bing", 3 , 5 , 100000 ])", true, 1, {3, 5, 100000}},
-        {R"(["Direc",-7])", true, 3, {-7}},
-        {R"(["Direc",4294967295])", true, 3, {-1}},
-        {R"(["RunMasterOnLoad"])", true, 6, {}},
-        {R"(["GetPageParam",6])", true, 18, {6}},
-        {R"(["Bing",3,5])", false, 0, {}},
-        {R"(["Bing",3,5,1,9])", false, 0, {}},
-        {R"(["Bing","3",5,1])", false, 0, {}},
-        {R"(["Bing",3.5,5,1])", false, 0, {}},
-        {R"(["Direc",1e400])", false, 0, {}},
-        {R"(["Direc",99999999999])", false, 0, {}},
-        {R"(["Direc",[1]])", false, 0, {}},
-        {R"(["Direc",null])", false, 0, {}},
-        {R"(["DirRekv",1])", false, 0, {}},
-        {R"(["InitPreviewData"])", false, 0, {}},
-        {R"(["bing",3,5,1])", false, 0, {}},
-        {R"([3,5,1])", false, 0, {}},
-        {R"({"Bing":1})", false, 0, {}},
-        {R"(["Bing",3,5,1]x)", false, 0, {}},
-        {R"(["Bing)", false, 0, {}},
-        {"", false, 0, {}},
-        {R"(["Bi\u006eg",3,5,1])", true, 1, {3, 5, 1}},
+        {R"(["Bing",65539,70000,1])", true, ExternalMethod::DesignPageClick, {3, 4464, 1}},
+        {R"(["Bing", 3 , 5 , 100000 ])", true, ExternalMethod::DesignPageClick, {3, 5, 100000}},
+        {R"(["Direc",-7])", true, ExternalMethod::OpenRecordDocument, {-7}},
+        {R"(["Direc",4294967295])", true, ExternalMethod::OpenRecordDocument, {-1}},
+        {R"(["RunMasterOnLoad"])", true, ExternalMethod::RunMasterOnLoad, {}},
+        {R"(["GetPageParam",6])", true, ExternalMethod::GetPageParam, {6}},
+        {R"(["Bing",3,5])", false, ExternalMethod::Unknown, {}},
+        {R"(["Bing",3,5,1,9])", false, ExternalMethod::Unknown, {}},
+        {R"(["Bing","3",5,1])", false, ExternalMethod::Unknown, {}},
+        {R"(["Bing",3.5,5,1])", false, ExternalMethod::Unknown, {}},
+        {R"(["Direc",1e400])", false, ExternalMethod::Unknown, {}},
+        {R"(["Direc",99999999999])", false, ExternalMethod::Unknown, {}},
+        {R"(["Direc",[1]])", false, ExternalMethod::Unknown, {}},
+        {R"(["Direc",null])", false, ExternalMethod::Unknown, {}},
+        {R"(["DirRekv",1])", false, ExternalMethod::Unknown, {}},
+        {R"(["InitPreviewData"])", false, ExternalMethod::Unknown, {}},
+        {R"(["bing",3,5,1])", false, ExternalMethod::Unknown, {}},
+        {R"([3,5,1])", false, ExternalMethod::Unknown, {}},
+        {R"({"Bing":1})", false, ExternalMethod::Unknown, {}},
+        {R"(["Bing",3,5,1]x)", false, ExternalMethod::Unknown, {}},
+        {R"(["Bing)", false, ExternalMethod::Unknown, {}},
+        {"", false, ExternalMethod::Unknown, {}},
+        {R"(["Bi\u006eg",3,5,1])", true, ExternalMethod::DesignPageClick, {3, 5, 1}},
     };
     for (const Case& c : cases) {
         auto call = ParseExternalCall(wxString::FromUTF8(c.message));

@@ -658,8 +658,9 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
     wxString path = user.MakeTemplate("Calls.kvr");
     ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
     EditingView& view = WaitForPage(*Frame().GetChildFrames().at(0));
-    std::vector<std::pair<int, std::vector<std::int32_t>>> calls;
-    view.externalCallHook = [&](EditingView&, int method, const std::vector<std::int32_t>& args) {
+    std::vector<std::pair<ExternalMethod, std::vector<std::int32_t>>> calls;
+    view.externalCallHook = [&](EditingView&, ExternalMethod method,
+                                const std::vector<std::int32_t>& args) {
         calls.emplace_back(method, args);
     };
 
@@ -672,9 +673,9 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
     ASSERT_TRUE(PumpUntil([&] { return calls.size() >= 2; }, 10));
     ASSERT_TRUE(PumpUntilSettled());
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].first, 1);
+    EXPECT_EQ(calls[0].first, ExternalMethod::DesignPageClick);
     EXPECT_EQ(calls[0].second, (std::vector<std::int32_t>{3, 5, 1}));
-    EXPECT_EQ(calls[1].first, 5);
+    EXPECT_EQ(calls[1].first, ExternalMethod::OpenFieldList);
     EXPECT_EQ(calls[1].second, (std::vector<std::int32_t>{7}));
 
     // A foreign page is refused; the view keeps its own.

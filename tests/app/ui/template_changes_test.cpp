@@ -165,7 +165,7 @@ const ChangeCase kChanges[] = {
     {"DesignPageClick", 3, 1,
      [](EditingView& view) {
          WhenModal<StructureEditorDialog> editor(testing::AddStructureItemAndSave);
-         view.OnExternalCall(kExternalDesignPageClick, {2113, 2002, 0});
+         view.OnExternalCall(ExternalMethod::DesignPageClick, {2113, 2002, 0});
          EXPECT_TRUE(editor.done);
      }},
     {"HeaderFooterThenPageSetupCancel", 3, 0,

@@ -410,7 +410,7 @@ TEST_F(EditingViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     // A closer is queued before each call, so a wrongly opened editor is closed and counted.
     auto call = [&](std::vector<std::int32_t> args) {
         queueEditorCloser();
-        view->OnExternalCall(kExternalDesignPageClick, args);
+        view->OnExternalCall(ExternalMethod::DesignPageClick, args);
         wxTheApp->ProcessPendingEvents();
     };
     call({2113, 2002, 0});

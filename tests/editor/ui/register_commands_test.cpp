@@ -182,18 +182,14 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
     struct Case {
-        int method;
+        ExternalMethod method;
         std::vector<std::int32_t> args;
     };
     const Case wrong[] = {
-        {kExternalOpenFieldList, {}},
-        {kExternalOpenFieldList, {0, 1}},
-        {kExternalPutZoomNumber, {}},
-        {kExternalPutZoomNumber, {150, 1}},
-        {kExternalOpenRecordDocument, {}},
-        {kExternalOpenRecordCard, {1, 2}},
-        {kExternalRunMasterOnLoad, {1}},
-        {kExternalTextRefresh, {3}},
+        {ExternalMethod::OpenFieldList, {}},      {ExternalMethod::OpenFieldList, {0, 1}},
+        {ExternalMethod::PutZoomNumber, {}},      {ExternalMethod::PutZoomNumber, {150, 1}},
+        {ExternalMethod::OpenRecordDocument, {}}, {ExternalMethod::OpenRecordCard, {1, 2}},
+        {ExternalMethod::RunMasterOnLoad, {1}},   {ExternalMethod::TextRefresh, {3}},
     };
     for (const Case& c : wrong) {
         view->OnExternalCall(c.method, c.args);
@@ -204,12 +200,12 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
     EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 1u); // never written: read as 1
     EXPECT_TRUE(messages.messages.empty());
 
-    view->OnExternalCall(kExternalOpenFieldList, {3});
+    view->OnExternalCall(ExternalMethod::OpenFieldList, {3});
     EXPECT_EQ(host.fieldLists, 0); // a document template has no field list
     doc.templateType = TemplateType::Register;
-    view->OnExternalCall(kExternalOpenFieldList, {3});
+    view->OnExternalCall(ExternalMethod::OpenFieldList, {3});
     EXPECT_EQ(host.fieldLists, 1);
-    view->OnExternalCall(kExternalPutZoomNumber, {150});
+    view->OnExternalCall(ExternalMethod::PutZoomNumber, {150});
     EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 150u);
 }
 
@@ -229,7 +225,7 @@ TEST_F(RegisterCommandsTest, TheInterviewRunsOnceAfterOpening)
     };
     host.SetOptionSwitch(kCmdRunDialog, false);
     closeInterview();
-    view->OnExternalCall(kExternalRunMasterOnLoad, {});
+    view->OnExternalCall(ExternalMethod::RunMasterOnLoad, {});
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(doc.runInterviewOnLoad); // the request is used up even so
 
@@ -237,7 +233,7 @@ TEST_F(RegisterCommandsTest, TheInterviewRunsOnceAfterOpening)
     host.SetOptionSwitch(kCmdRunDialog, true);
     for (int i = 0; i < 2; ++i) {
         closeInterview();
-        view->OnExternalCall(kExternalRunMasterOnLoad, {});
+        view->OnExternalCall(ExternalMethod::RunMasterOnLoad, {});
         wxTheApp->ProcessPendingEvents();
     }
     EXPECT_EQ(shown, 1);
@@ -384,7 +380,7 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
         testing::Type(*card, ValueId(2), "Bolt and Sons");
         testing::Click(*card, kIdOk);
     }});
-    view->OnExternalCall(kExternalOpenRecordCard, {static_cast<std::int32_t>(book)});
+    view->OnExternalCall(ExternalMethod::OpenRecordCard, {static_cast<std::int32_t>(book)});
     EXPECT_EQ(player.done, 1u);
     EXPECT_EQ(client, "Bolt");
     EXPECT_EQ(doc.modified, 1);
@@ -393,11 +389,11 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Bolt and Sons");
 
     // No such record: no card, no window.
-    view->OnExternalCall(kExternalOpenRecordCard, {999});
+    view->OnExternalCall(ExternalMethod::OpenRecordCard, {999});
     EXPECT_EQ(messages.messages.back(), wxString::FromUTF8("Карточка документа не найдена"));
-    view->OnExternalCall(kExternalOpenRecordDocument, {999});
+    view->OnExternalCall(ExternalMethod::OpenRecordDocument, {999});
     EXPECT_EQ(host.newDocuments, 0);
-    view->OnExternalCall(kExternalOpenRecordDocument, {static_cast<std::int32_t>(book)});
+    view->OnExternalCall(ExternalMethod::OpenRecordDocument, {static_cast<std::int32_t>(book)});
     EXPECT_EQ(host.newDocuments, 1);
     EXPECT_EQ(host.recordAsked, book);
     EXPECT_EQ(host.tableAsked, "Contracts");
@@ -436,7 +432,7 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
         [&] {
             ASSERT_EQ(shownCards().size(), 1u);
             wxTheApp->CallAfter([&] {
-                view->OnExternalCall(kExternalOpenRecordCard, {book});
+                view->OnExternalCall(ExternalMethod::OpenRecordCard, {book});
                 secondClickHandled = true;
             });
         },
@@ -452,7 +448,7 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
             }
         },
     });
-    view->OnExternalCall(kExternalOpenRecordCard, {book});
+    view->OnExternalCall(ExternalMethod::OpenRecordCard, {book});
     EXPECT_EQ(cardsSeen, 1u);
     EXPECT_TRUE(shownCards().empty());
 }
