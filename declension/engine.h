@@ -206,4 +206,8 @@ bool IsLongVowelFinal(wchar_t letter);
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                      AnimacyFlag& animacy);
 
+// Whether the word (lower case) is one of the nouns the word engine lists as persons
+// ("сотрудник", "промоутер") or has a listed person suffix ("трейдер").
+bool IsListedPersonNoun(std::wstring_view word);
+
 } // namespace varek::declension

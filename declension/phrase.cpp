@@ -127,22 +127,33 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
     return CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
 }
 
-// Whether the dictionary's derivatives of a noun in -ер, -ор, -ёр that no classifier knows tell a
-// person (true) or a thing (false), in place of its agent suffix: only the accusative asks, and
-// only where a list is installed. The classifiers' own rows decide the words they know.
+// Whether what the dictionary derives from a noun in -ер, -ор, -ёр, -тель, -ник tells a person
+// (true) or a thing (false) where the classifiers' rows tell otherwise or nothing: only the
+// accusative asks, and only where a list is installed. A person by a stressed -ёр stays one
+// (сапёр, гравёр), and so does a noun listed as a person.
 std::optional<bool> PersonByDictionary(std::wstring_view word, FieldCaseCode caseCode)
 {
     if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative ||
-        CurrentRussianWordList() == nullptr || word.size() < 5 ||
-        (!word.ends_with(L"р") && !word.ends_with(L"Р")))
+        CurrentRussianWordList() == nullptr || word.size() < 5)
+        return std::nullopt;
+    const wchar_t last = word.back();
+    if (last != L'р' && last != L'Р' && last != L'ь' && last != L'Ь' && last != L'к' &&
+        last != L'К')
         return std::nullopt;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
+    const std::wstring_view view = View(lower);
+    if (!IsAgentNounOfDerivedKind(view))
+        return std::nullopt;
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacy = 0;
-    if (DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy) != lower ||
-        gender != GenderCode::Unset)
+    const bool known = DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy) != lower ||
+                       gender != GenderCode::Unset;
+    const std::optional<bool> person = AgentNounIsPerson(view, IsInstalledWord);
+    if (!known || !person || *person == (animacy == 1))
+        return person;
+    if (!*person && (IsListedPersonNoun(view) || IsStressedYoNoun(view, IsInstalledWord)))
         return std::nullopt;
-    return AgentNounIsPerson(View(lower), IsInstalledWord);
+    return person;
 }
 
 bool IsFixedPersonHead(std::wstring_view lowerHead)
@@ -182,8 +193,10 @@ wxString AccusativeByDictionary(const wxString& lowerWord, const wxString& decli
         return lowerWord;
     if (declined != lowerWord)
         return declined;
+    // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
     AnimacyFlag animacy = 1;
-    return DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
+    const wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
+    return CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive);
 }
 
 // Whether a word declines as a noun of one gender: it changes in the genitive and tells its

@@ -1,5 +1,6 @@
 #include "declension/word_classes.h"
 
+#include "declension/engine.h"
 #include "declension/paradigms.h"
 #include "declension/text_utils.h"
 #include "declension/word_list.h"
@@ -228,22 +229,93 @@ bool HasAgentSuffix(std::wstring_view word)
                               L"щик", L"чик", L"ец", L"арь", L"ач"});
 }
 
-std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std::wstring_view))
+namespace {
+
+// What the dictionary derives from an agent noun: a feminine or an abstract noun or a -ский
+// adjective of a person, or a relational adjective or diminutive of a thing.
+struct AgentEvidence {
+    bool person = false;
+    bool thing = false;
+};
+
+AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstring_view))
 {
-    if (word.size() < 5 || !EndsWithAny(word, {L"ер", L"ор", L"ёр"}) || !AllRussianLowerCase(word))
-        return std::nullopt;
     // The derivatives are spelt with е where the noun has ё (актёр -> актерский).
     std::wstring plain(word);
     std::replace(plain.begin(), plain.end(), L'ё', L'е');
-    const auto knows = [&](std::wstring_view suffix) {
-        return isWord(View(Append(word, suffix))) ||
-               (plain != word && isWord(View(Append(plain, suffix))));
+    const auto knows = [&](std::size_t cut, std::initializer_list<std::wstring_view> suffixes) {
+        for (const std::wstring_view suffix : suffixes) {
+            if (isWord(View(Append(word.substr(0, word.size() - cut), suffix))) ||
+                (plain != word &&
+                 isWord(
+                     View(Append(std::wstring_view(plain).substr(0, plain.size() - cut), suffix)))))
+                return true;
+        }
+        return false;
     };
-    const bool person = knows(L"ство") || knows(L"ский");
-    const bool thing = knows(L"ный");
-    if (person == thing)
+    AgentEvidence evidence;
+    if (word.ends_with(L"ник")) {
+        // работница, сотрудничество, подвижнический, охотничий, дворничиха; чайничек, праздничный.
+        evidence.person = knows(1, {L"ца", L"чество", L"ческий", L"чий", L"чиха"});
+        evidence.thing = knows(1, {L"чный", L"ковый", L"чек", L"чок"});
+    } else if (word.ends_with(L"тель")) {
+        // учительница, покупательский, попечительство; двигательный.
+        evidence.person = knows(0, {L"ница", L"ский", L"ство"});
+        evidence.thing = knows(0, {L"ный"});
+    } else {
+        // тренерша, директорский, авторство; принтерный, but not an adjective of a noun in -ия
+        // (парфюмерный from парфюмерия).
+        evidence.person = knows(0, {L"ша", L"ский", L"ство"});
+        evidence.thing = knows(0, {L"ный"}) && !knows(0, {L"ия"});
+    }
+    return evidence;
+}
+
+} // namespace
+
+bool IsAgentNounOfDerivedKind(std::wstring_view word)
+{
+    return word.size() >= 5 && EndsWithAny(word, {L"ер", L"ор", L"ёр", L"тель", L"ник"}) &&
+           AllRussianLowerCase(word);
+}
+
+std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std::wstring_view))
+{
+    if (!IsAgentNounOfDerivedKind(word))
         return std::nullopt;
-    return person;
+    const AgentEvidence own = DerivedEvidence(word, isWord);
+    if (own.person)
+        return own.thing ? std::nullopt : std::optional<bool>(true);
+    // A compound tells by its last noun (судостроитель by строитель, электродвигатель by
+    // двигатель): the longest one the dictionary knows and tells of, behind a first part of
+    // four letters or more in a linking vowel.
+    std::optional<bool> byTail;
+    for (std::size_t start = 4; start + 5 <= word.size() && !byTail; ++start) {
+        const std::wstring_view tail = word.substr(start);
+        if (!IsOneOf(word[start - 1], L"оеа") || !isWord(tail))
+            continue;
+        if (IsListedPersonNoun(tail)) {
+            byTail = true;
+            break;
+        }
+        const AgentEvidence evidence = DerivedEvidence(tail, isWord);
+        if (evidence.person || evidence.thing)
+            byTail = evidence.person;
+    }
+    if (own.thing)
+        return byTail.value_or(false) ? std::nullopt : std::optional<bool>(false);
+    return byTail;
+}
+
+bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view))
+{
+    if (word.ends_with(L"ёр"))
+        return true;
+    if (!word.ends_with(L"ер"))
+        return false;
+    std::wstring yo(word);
+    yo[yo.size() - 2] = L'ё';
+    return isWord(yo);
 }
 
 std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,

@@ -46,11 +46,21 @@ bool IsSubstantivisedMasculine(std::wstring_view word);
 // -щик, -чик, -ец, -арь, -ач. Used for words no classifier knows.
 bool HasAgentSuffix(std::wstring_view word);
 
-// A noun in -ер, -ор, -ёр names a person or a thing alike (дизайнер, принтер); the words the
-// dictionary derives from it tell which: -ство, -ский of a person (директорство, тренерский),
-// -ный of a thing (принтерный, моторный). True for a person, false for a thing, nullopt when the
-// dictionary knows both kinds or neither. Takes a lower-case word.
+// Nouns in -ер, -ор, -ёр, -тель, -ник (lower case, five letters or more) name a person or a thing
+// alike (тренер, принтер; водитель, двигатель; работник, чайник).
+bool IsAgentNounOfDerivedKind(std::wstring_view word);
+
+// Whether such a noun names a person (true) or a thing (false) by what the dictionary derives
+// from it: a feminine (тренерша, учительница, работница), a -ский adjective or an abstract noun
+// (директорский, авторство, сотрудничество) of a person; a relational adjective or a diminutive
+// (принтерный, двигательный, праздничный, чайничек) of a thing. A noun the dictionary derives
+// nothing from tells by the noun it ends in (судостроитель by строитель). nullopt when the
+// dictionary tells both kinds or neither.
 std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std::wstring_view));
+
+// A noun in a stressed -ёр (сапёр, гравёр, also spelt -ер): the adjective in -ный of such a
+// person is as common as a thing's (сапёрный), so it tells nothing.
+bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view));
 
 // A word of three letters or more ending in a consonant that no classifier knows ("коуч",
 // "копирайтер"): a masculine noun, hard, soft or hushing by its last letter, animate when its

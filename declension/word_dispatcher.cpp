@@ -84,6 +84,7 @@ constexpr PersonNoun kPersonNouns[] = {
     {L"наладчик"},
     {L"наследник"},
     {L"практикант", Paradigm::DeclSgMascAnim_0_a_Iom},
+    {L"производитель"},
     {L"промоутер"},
     {L"рекрутер"},
     {L"сотрудник"},
@@ -201,6 +202,11 @@ ChosenClassifier ChooseClassifier(std::size_t length, wchar_t finalLetter)
 }
 
 } // namespace
+
+bool IsListedPersonNoun(std::wstring_view word)
+{
+    return FindPersonNoun(word) != nullptr;
+}
 
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                      AnimacyFlag& animacy)

@@ -347,6 +347,57 @@ TEST_F(WordClassesWithDictionary, AgentSuffixNounsTheDictionaryDerivesAsThingsKe
               L"мотора");
 }
 
+// The same holds for the nouns the classifiers' rows know, and for -тель and -ник: what the
+// dictionary derives outweighs the row (a feminine, -ский or -ство of a person; -ный or a
+// diminutive of a thing), a compound tells by its last noun, and a row's person in a stressed
+// -ёр stays one.
+TEST_F(WordClassesWithDictionary, AgentNounsArePersonsOrThingsByWhatTheDictionaryDerives)
+{
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* accusative;
+    } cases[] = {
+        // -ер, -ор, -ёр
+        {L"пейджер", L"пейджер"},
+        {L"индуктор", L"индуктор"},
+        {L"глетчер", L"глетчер"},
+        {L"электромотор", L"электромотор"},
+        {L"красный пейджер", L"красный пейджер"},
+        {L"диктатор", L"диктатора"},
+        {L"маклер", L"маклера"},
+        {L"минёр", L"минёра"},
+        {L"ретушер", L"ретушера"},
+        // -тель
+        {L"усилитель", L"усилитель"},
+        {L"указатель", L"указатель"},
+        {L"электродвигатель", L"электродвигатель"},
+        {L"водонагреватель", L"водонагреватель"},
+        {L"покупатель", L"покупателя"},
+        {L"свидетель", L"свидетеля"},
+        {L"главный свидетель", L"главного свидетеля"},
+        {L"судостроитель", L"судостроителя"},
+        {L"товаропроизводитель", L"товаропроизводителя"},
+        // -ник
+        {L"заложник", L"заложника"},
+        {L"сторонник", L"сторонника"},
+        {L"надёжный сторонник", L"надёжного сторонника"},
+        {L"ровесник", L"ровесника"},
+        {L"школьник", L"школьника"},
+        {L"понедельник", L"понедельник"},
+        {L"треугольник", L"треугольник"},
+        {L"справочник", L"справочник"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeclineFieldValue(c.typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Accusative, 0),
+                  c.accusative)
+            << c.typed;
+    }
+    ExpectForms({
+        {L"свидетель", {L"свидетеля", L"свидетелю", L"свидетеля", L"свидетелем", L"свидетеле"}},
+    });
+}
+
 TEST_F(WordClassesWithDictionary, NamesAreNotCheckedAgainstTheCommonNouns)
 {
     EXPECT_EQ(DeclineNamePhrase(L"Любовь Ивановна", FieldCaseCode::Genitive), L"Любови Ивановны");
