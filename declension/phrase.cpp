@@ -79,6 +79,10 @@ constexpr std::wstring_view kFixedPersonHeads[] = {
     L"лейб",    L"контр", L"премьер", L"гвардии", L"фельд", L"шеф",
 };
 
+// First parts that stand only in front of a person: экс-коуч, вице-мэр, обер-мастер.
+constexpr std::wstring_view kPersonOnlyHeads[] = {L"экс",   L"вице",  L"обер",
+                                                  L"унтер", L"штабс", L"лейб"};
+
 // Participles used as nouns that govern the word after them: that word stays as it is
 // ("заведующий складом", "исполняющий обязанности"). In front of the noun they qualify they
 // are adjectives ("управляющий партнёр", "управляющая компания").
@@ -127,22 +131,55 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
     return CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
 }
 
-// Whether what the dictionary derives from a noun in -ер, -ор, -ёр, -тель, -ник tells a person
-// (true) or a thing (false) where the classifiers' rows tell otherwise or nothing: only the
-// accusative asks, and only where a list is installed. A person by a stressed -ёр stays one
-// (сапёр, гравёр), and so does a noun listed as a person.
-std::optional<bool> PersonByDictionary(std::wstring_view word, FieldCaseCode caseCode)
+bool IsFixedCompoundHead(std::wstring_view lowerHead)
 {
-    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative ||
-        CurrentRussianWordList() == nullptr || word.size() < 5)
+    return std::find(std::begin(kFixedCompoundHeads), std::end(kFixedCompoundHeads), lowerHead) !=
+           std::end(kFixedCompoundHeads);
+}
+
+bool IsPersonOnlyHead(std::wstring_view lowerHead)
+{
+    return std::find(std::begin(kPersonOnlyHeads), std::end(kPersonOnlyHeads), lowerHead) !=
+           std::end(kPersonOnlyHeads);
+}
+
+// A loan noun in -мен, the English "-man", names a person: its first part is a fixed one or,
+// by the dictionary, a word of its own (шоумен, шоу-мен, бизнесмен, спортсмен, конгрессмен);
+// домен, феномен and обмен have no such part.
+bool IsLoanManNoun(std::wstring_view lower)
+{
+    if (!lower.ends_with(L"мен"))
+        return false;
+    std::wstring_view first = lower.substr(0, lower.size() - 3);
+    if (first.ends_with(L'-'))
+        first.remove_suffix(1);
+    if (IsFixedCompoundHead(first))
+        return true;
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr || first.size() < 5)
+        return false;
+    return list->IsEntry(first) ||
+           (first.ends_with(L'с') && list->IsEntry(first.substr(0, first.size() - 1)));
+}
+
+// Whether a noun names a person (true) or a thing (false) by its class where the classifiers'
+// rows tell otherwise or nothing; only the accusative asks. A loan in -мен is a person; of a
+// noun in -ер, -ор, -ёр, -тель, -ник, what the dictionary derives from it tells, where a list is
+// installed. A person by a stressed -ёр stays one (сапёр, гравёр), and so does a noun listed as
+// a person.
+std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode)
+{
+    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative || word.size() < 5)
         return std::nullopt;
     const wchar_t last = word.back();
     if (last != L'р' && last != L'Р' && last != L'ь' && last != L'Ь' && last != L'к' &&
-        last != L'К')
+        last != L'К' && last != L'н' && last != L'Н')
         return std::nullopt;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view view = View(lower);
-    if (!IsAgentNounOfDerivedKind(view))
+    if (IsLoanManNoun(view))
+        return true;
+    if (CurrentRussianWordList() == nullptr || !IsAgentNounOfDerivedKind(view))
         return std::nullopt;
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacy = 0;
@@ -181,12 +218,12 @@ wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& g
     return declined;
 }
 
-// The accusative of a noun whose animacy the dictionary tells: a thing's is its nominative, a
+// The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
 // person's its genitive.
-wxString AccusativeByDictionary(const wxString& lowerWord, const wxString& declined,
-                                FieldCaseCode caseCode, GenderCode& gender)
+wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declined,
+                               FieldCaseCode caseCode, GenderCode& gender)
 {
-    const std::optional<bool> person = PersonByDictionary(View(lowerWord), caseCode);
+    const std::optional<bool> person = PersonByWordClass(View(lowerWord), caseCode);
     if (!person)
         return declined;
     if (!*person)
@@ -236,17 +273,29 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
 // (вице-, шеф-, интернет-, бизнес-), or an indeclinable loan ending in a vowel (кафе-бар,
 // шоу-программа, мини-отель, радио-час, эко-отель), which no noun rule declines. A declining
-// noun in -о, -е (кресло-кровать) is no such part.
-bool IsFixedFirstPart(std::wstring_view head)
+// noun in -о, -е (кресло-кровать) is no such part. Of a common noun (not a name), a clipped
+// modifier stays too: a first part of three letters in a consonant (тур-агент, ген-директор,
+// мед-сестра), one the dictionary does not know (лайф-коуч), or one it writes solid with the
+// noun behind it (строй-материал, as стройматериал).
+bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commonNoun)
 {
-    if (IsFixedPersonHead(head) ||
-        std::find(std::begin(kFixedCompoundHeads), std::end(kFixedCompoundHeads), head) !=
-            std::end(kFixedCompoundHeads))
+    if (IsFixedPersonHead(head) || IsFixedCompoundHead(head))
         return true;
-    if (head.size() < 2 ||
-        std::wstring_view(L"еиоуюэ").find(head.back()) == std::wstring_view::npos)
+    if (head.size() < 2)
         return false;
-    return !DeclinesAsNoun(head);
+    if (std::wstring_view(L"еиоуюэ").find(head.back()) != std::wstring_view::npos)
+        return !DeclinesAsNoun(head);
+    if (!commonNoun ||
+        std::wstring_view(L"бвгджзйклмнпрстфхцчшщ").find(head.back()) == std::wstring_view::npos)
+        return false;
+    if (head.size() <= 3)
+        return true;
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return false;
+    std::wstring solid(head);
+    solid.append(tail);
+    return !list->Knows(head) || list->Knows(solid);
 }
 
 bool IsGoverningParticiple(std::wstring_view lower)
@@ -282,16 +331,19 @@ bool IsPersonAdjective(std::wstring_view lower)
 }
 
 // Whether a word that no noun follows names a person: an adjective or participle used as a
-// noun, or a title with a fixed first part whose noun is animate ("обер-мастер").
+// noun, a loan in -мен, or a title with a first part that only a person takes ("экс-коуч") or
+// with a fixed first part whose noun is animate ("генерал-майор").
 bool NamesPerson(const wxString& word)
 {
     const wxString lower = ToLower(TrimWhiteSpace(word));
     const std::wstring_view w = View(lower);
-    if (IsPersonAdjective(w) || IsSubstantivisedMasculine(w))
+    if (IsPersonAdjective(w) || IsSubstantivisedMasculine(w) || IsLoanManNoun(w))
         return true;
     const std::size_t hyphen = w.find(L'-');
     if (hyphen == std::wstring_view::npos || !IsFixedPersonHead(w.substr(0, hyphen)))
         return false;
+    if (IsPersonOnlyHead(w.substr(0, hyphen)))
+        return hyphen + 2 < w.size();
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacy = 0;
     DeclineWord(Slice(lower, hyphen + 1), FieldCaseCode{0}, gender, animacy);
@@ -367,34 +419,52 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
         return trimmed;
     const bool capital = IsUpperLetter(view.front());
-    // The declined form is lower case: its first letter only is raised, in place.
-    const auto withCapital = [capital](wxString form) {
-        if (capital && !form.empty())
+    const wxString lower = ToLower(trimmed);
+    // The declined form is lower case: a word typed with a capital gets its typed letters back
+    // where the form keeps them (Кафе-бара, IT-директора), in place.
+    const auto withCapital = [capital, &trimmed, &lower](wxString form) {
+        if (!capital || form.empty())
+            return form;
+        const std::size_t common = std::min(form.length(), lower.length());
+        std::size_t i = 0;
+        for (; i < common && form[i] == lower[i]; ++i)
+            form[i] = trimmed[i];
+        if (i == 0)
             form[0] = ToUpperChar(form[0]);
         return form;
     };
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacyCell = animacy;
-    const wxString lower = ToLower(trimmed);
     const std::size_t hyphen = View(lower).find(L'-');
     wxString declined;
     const std::wstring_view tailView =
         hyphen == std::wstring_view::npos ? std::wstring_view() : View(lower).substr(hyphen + 1);
     if (hyphen != std::wstring_view::npos && tailView.size() >= 2 &&
         tailView.find(L'-') == std::wstring_view::npos &&
-        IsFixedFirstPart(View(lower).substr(0, hyphen))) {
+        IsFixedFirstPart(View(lower).substr(0, hyphen), tailView, check == FormCheck::Dictionary)) {
         // шеф-повар, кафе-бар, шоу-программа: the first part stays, the noun behind it declines
         // as the word it is on its own, and is checked as one.
         const wxString tail = Slice(lower, hyphen + 1);
-        wxString tailForm = DeclineNoun(tail, caseCode, gender, animacyCell);
-        if (check == FormCheck::Dictionary) {
-            tailForm = AccusativeByDictionary(tail, tailForm, caseCode, gender);
+        // Behind экс-, вице-, and as the -мен of a loan, the noun is a person's: its accusative
+        // is the genitive (экс-коуча, шоу-мена).
+        const bool person =
+            IsPersonOnlyHead(View(lower).substr(0, hyphen)) || IsLoanManNoun(View(lower));
+        const bool asGenitive =
+            person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
+        if (person)
+            animacyCell = 1;
+        wxString tailForm =
+            DeclineNoun(tail, asGenitive ? FieldCaseCode::Genitive : caseCode, gender, animacyCell);
+        if (asGenitive) {
+            if (check == FormCheck::Dictionary)
+                tailForm = CheckedForm(tailView, tailForm, FieldCaseCode::Genitive);
+        } else if (check == FormCheck::Dictionary) {
+            tailForm = AccusativeByWordClass(tail, tailForm, caseCode, gender);
             tailForm = CheckedForm(tailView, tailForm, caseCode);
         }
         if (tailForm == tail)
             return trimmed;
-        declined = Slice(lower, 0, hyphen + 1) + tailForm;
-        return withCapital(std::move(declined));
+        return withCapital(Slice(lower, 0, hyphen + 1) + tailForm);
     } else if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
         // The first noun is the head: its animacy is the compound's (a завод-изготовитель is a
         // thing, a водитель-экспедитор a person).
@@ -415,7 +485,7 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     } else {
         declined = DeclineNoun(lower, caseCode, gender, animacyCell);
         if (check == FormCheck::Dictionary)
-            declined = AccusativeByDictionary(lower, declined, caseCode, gender);
+            declined = AccusativeByWordClass(lower, declined, caseCode, gender);
     }
     // A form that is no word, of a word that is one, reads as a broken program: another
     // spelling of it by sound, else the typed word, reads as a slip at worst.
@@ -515,7 +585,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                         rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2) : rest;
                     ProbeAnimacy(probe, found);
                     const std::wstring_view probeView = View(probe);
-                    if (const std::optional<bool> person = PersonByDictionary(
+                    if (const std::optional<bool> person = PersonByWordClass(
                             probeView.substr(probeView.rfind(L' ') + 1), caseCode))
                         found = *person ? 1 : 0;
                     if (found != 1 && IsCommonGenderHead(View(current), probe))

@@ -226,7 +226,7 @@ bool HasAgentSuffix(std::wstring_view word)
 {
     return word.size() >= 4 &&
            EndsWithAny(word, {L"тель", L"ер", L"ёр", L"ор", L"ист", L"лог", L"ант", L"ент", L"ник",
-                              L"щик", L"чик", L"ец", L"арь", L"ач"});
+                              L"щик", L"чик", L"ец", L"арь", L"ач", L"оуч"});
 }
 
 namespace {

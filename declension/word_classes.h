@@ -43,7 +43,8 @@ wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode
 bool IsSubstantivisedMasculine(std::wstring_view word);
 
 // Nouns of persons by their agent suffix: -тель, -ер, -ёр, -ор, -ист, -лог, -ант, -ент, -ник,
-// -щик, -чик, -ец, -арь, -ач. Used for words no classifier knows.
+// -щик, -чик, -ец, -арь, -ач, and the English "coach" (коуч, бизнес-коуч). Used for words no
+// classifier knows.
 bool HasAgentSuffix(std::wstring_view word);
 
 // Nouns in -ер, -ор, -ёр, -тель, -ник (lower case, five letters or more) name a person or a thing
