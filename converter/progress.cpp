@@ -1,6 +1,6 @@
 #include "converter/progress.h"
 
-#include "core/services.h"
+#include "core/progress_display.h"
 
 namespace varek {
 
@@ -15,7 +15,7 @@ void AdvanceProgress(int step)
 void SetProgressPosition(int position)
 {
     g_ProgressPos = position;
-    GetServices().ShowProgress(position);
+    GetProgress().Show(position);
 }
 
 void ResetProgressCounters()

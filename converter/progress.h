@@ -7,7 +7,7 @@ extern int g_BlockCounter;
 // Current position of the progress bar.
 extern int g_ProgressPos;
 
-// Moves the bar by `step` and shows it (Services::ShowProgress).
+// Moves the bar by `step` and shows it (ProgressDisplay::Show).
 void AdvanceProgress(int step);
 // Sets the bar to `position` and shows it.
 void SetProgressPosition(int position);

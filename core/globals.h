@@ -23,7 +23,7 @@ extern std::vector<wxString> g_SystemDateFormats;
 extern wxString g_LongDateFormat;
 extern wxString g_ShortDateFormat;
 // The monospaced font of the editor's windows, chosen at start-up (the installed families
-// are one of the services' screen facts).
+// are among the screen facts, core/screen_facts.h).
 extern wxString g_MonospaceFontName;
 // The database paths chosen in the data file paths dialog.
 extern wxString g_PathDb;

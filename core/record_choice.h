@@ -11,7 +11,7 @@ namespace varek {
 class TemplateTree;
 class TemplateDocument;
 
-// What the interview asks of the Database Manager's record list (Services::ChooseRecord): a
+// What the interview asks of the Database Manager's record list (DataChoosers::ChooseRecord): a
 // record of a user table for a record variable.
 struct RecordChoiceRequest {
     wxString tableName;          // the user table (the variable's name less trailing digits)

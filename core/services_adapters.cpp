@@ -4,12 +4,12 @@ namespace varek {
 
 void ServicesMessageSink::Message(const wxString& text, MessageKind kind)
 {
-    GetServices().Message(text, kind);
+    GetMessages().Message(text, kind);
 }
 
 Answer ServicesMessageSink::Ask(const wxString& text, QuestionButtons buttons)
 {
-    return GetServices().Ask(text, buttons);
+    return GetMessages().Ask(text, buttons);
 }
 
 } // namespace varek

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/services.h"
+#include "core/user_messages.h"
 #include "platform/messages.h"
 
 namespace varek {
 
-// The platform's message sink while services are installed (InstallServices sets it): every
-// message and question goes to GetServices() at the time of the call.
+// The platform's message sink while messages are installed (installing them sets it): every
+// message and question goes to GetMessages() at the time of the call.
 class ServicesMessageSink : public MessageSink {
 public:
     void Message(const wxString& text, MessageKind kind) override;

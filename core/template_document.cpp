@@ -4,11 +4,11 @@
 
 #include <wx/filename.h>
 
+#include "core/application_host.h"
 #include "core/html_text.h"
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/register_numbers.h"
-#include "core/services.h"
 #include "core/work_folders.h"
 #include "platform/archive.h"
 #include "platform/database.h"
@@ -46,7 +46,7 @@ wxString SaveQuestion(const wxString& pathName)
 TemplateDocument::TemplateDocument()
 {
     // The ribbon's first three tabs are Home, Design and Edit.
-    switch (GetServices().CurrentRibbonTab()) {
+    switch (GetApplication().CurrentRibbonTab()) {
     case 1:
         viewMode = ViewMode::Design;
         break;
@@ -155,7 +155,7 @@ void TemplateDocument::SetPathName(const wxString& newPath, bool addToRecentList
     pathName = newPath;
     title = FileNameOfPath(newPath);
     if (addToRecentList) {
-        GetServices().AddToRecentFiles(newPath);
+        GetApplication().AddToRecentFiles(newPath);
     }
 }
 
@@ -395,7 +395,7 @@ bool TemplateDocument::OnCloseDocument()
         view->CatchUpEdits();
     }
     if (IsModified() && !SaveModified()) {
-        GetServices().CancelClose();
+        GetApplication().CancelClose();
         return false;
     }
     if (templateType != TemplateType::StoredDocument) {
@@ -406,14 +406,14 @@ bool TemplateDocument::OnCloseDocument()
             // A save that was refused (a read-only file) has been reported: then the user
             // decides, so that such a file can still be closed without its changes.
             bool saved = false;
-            if (GetServices().IsAutosaveOn() && !pathName.Contains(kTemporaryInternet) &&
+            if (GetApplication().IsAutosaveOn() && !pathName.Contains(kTemporaryInternet) &&
                 CanReadFile(pathName)) {
                 saved = OnSaveDocument(pathName) || SaveWithQuestion();
             } else {
                 saved = SaveWithQuestion();
             }
             if (!saved) {
-                GetServices().CancelClose();
+                GetApplication().CancelClose();
                 return false;
             }
         }
@@ -548,7 +548,7 @@ bool TemplateDocument::StoreTextInRegister(std::int32_t bookId, const wxString& 
                 html = html.Left(static_cast<size_t>(last) + 6);
             }
         }
-        wxString text = GetServices().PageCssBlock(*this) + "\r\n" + html;
+        wxString text = GetApplication().PageCssBlock(*this) + "\r\n" + html;
         int bodyField = rs->FindField("Body");
         rs->Edit();
         rs->SetValue(bodyField >= 0 ? bodyField : 4, text);

@@ -9,8 +9,8 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "core/application_host.h"
 #include "core/program_settings.h"
-#include "core/services.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -273,7 +273,7 @@ void WorkFolders::SelectSourceType(int type)
 void WorkFolders::NotifyStyleGallery() const
 {
     if (PathExists(GetStyleGalleryPath())) {
-        GetServices().StyleGalleryChanged(GetStyleGalleryPath());
+        GetApplication().StyleGalleryChanged(GetStyleGalleryPath());
     }
 }
 

@@ -1,5 +1,5 @@
 #include "editor/view_host.h"
-#include "core/services.h"
+#include "core/service_slot.h"
 
 namespace varek {
 
@@ -44,7 +44,7 @@ void ViewHost::SetOptionSwitch(int command, bool on)
 
 ViewHost& GetViewHost()
 {
-    ViewHost* host = GetServices().EditingHost();
+    ViewHost* host = ServiceSlot<ViewHost>::Installed();
     return host != nullptr ? *host : g_defaultViewHost;
 }
 

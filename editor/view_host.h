@@ -74,7 +74,7 @@ private:
     bool switches[3] = {false, false, false};
 };
 
-// The host the installed services give (Services::EditingHost), else a default one.
+// The installed host (the main frame), else a default one.
 ViewHost& GetViewHost();
 
 } // namespace varek

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "core/service_slot.h"
 #include "core/template_model.h"
 #include "core/window_placement.h"
 
@@ -17,8 +18,8 @@ struct DefineOutcome {
     bool pageDeleted = false; // a page was deleted: the interview restarts at its first page
 };
 
-// How the interview opens the dialog editor without depending on it: the program's services
-// give one (Services::DefineEditor); without one, Define stays off.
+// How the interview opens the dialog editor without depending on it: the program installs
+// one; without one, Define stays off.
 class InterviewDefineEditor {
 public:
     virtual ~InterviewDefineEditor() = default;
@@ -39,7 +40,10 @@ public:
     }
 };
 
-// The editor the installed services give, or nullptr.
-InterviewDefineEditor* GetInterviewDefineEditor();
+// The installed editor, or nullptr: Define is off.
+inline InterviewDefineEditor* GetInterviewDefineEditor()
+{
+    return ServiceSlot<InterviewDefineEditor>::Installed();
+}
 
 } // namespace varek

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "core/data_choosers.h"
 #include "core/dialog_metrics.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
 #include "interview/value_lists.h"
@@ -98,7 +99,7 @@ bool HasOptions(ItemKind kind)
 DialogEngine::Lengths DialogEngine::CurrentLengths() const
 {
     if (form == EngineForm::Interview) {
-        const auto& m = GetServices().Metrics().lengths;
+        const auto& m = GetScreen().Metrics().lengths;
         return {TruncateToInt(m[DialogMetrics::kMargin]),
                 TruncateToInt(m[DialogMetrics::kSmallButton]),
                 TruncateToInt(m[DialogMetrics::kTextLine]),
@@ -106,7 +107,7 @@ DialogEngine::Lengths DialogEngine::CurrentLengths() const
                 TruncateToInt(m[DialogMetrics::kOneLine]),
                 TruncateToInt(m[DialogMetrics::kBottomButton])};
     }
-    const float s = GetServices().ScreenScale();
+    const float s = GetScreen().Scale();
     return {23,
             TruncateToInt(22 * s),
             TruncateToInt(17 * s),
@@ -228,7 +229,7 @@ void DialogEngine::AddBottomButtons()
         add(kIdDefine, "Define", true);
         PlannedControl* text = add(kIdTextOrArchive, archiveMode ? "Register" : "Text", true);
         // Choosing a register from the card needs the library dialog of the program.
-        text->enabled = !archiveMode || GetServices().Offers(ServiceDialog::Register);
+        text->enabled = !archiveMode || GetChoosers().Offers(DataChooser::Register);
         if (!archiveMode) {
             add(kIdDelete, "Delete", true);
         }
@@ -580,7 +581,7 @@ void DialogEngine::LayoutInterviewOrRecord()
 
 void DialogEngine::LayoutCard()
 {
-    const float s = GetServices().ScreenScale();
+    const float s = GetScreen().Scale();
     const int b = TruncateToInt(22 * s);
     const int row = TruncateToInt(24 * s);
     const int buttonHeight = TruncateToInt(27 * s);
@@ -1096,8 +1097,8 @@ void DialogEngine::CommandOfCard(int id)
         return;
     case kIdTextOrArchive:
         if (archiveMode) {
-            if (GetServices().Offers(ServiceDialog::Register)) {
-                if (std::optional<wxString> name = GetServices().ChooseRegister(parent)) {
+            if (GetChoosers().Offers(DataChooser::Register)) {
+                if (std::optional<wxString> name = GetChoosers().ChooseRegister(parent)) {
                     SetArchiveName(*name);
                     keep = true;
                     EndPage(2, false);

@@ -5,9 +5,10 @@
 
 #include <wx/filefn.h>
 
+#include "core/data_choosers.h"
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -23,7 +24,7 @@ namespace {
 
 bool LargeDialogs()
 {
-    return GetServices().Metrics().fontSize > 8;
+    return GetScreen().Metrics().fontSize > 8;
 }
 
 wxString WithoutSpacesUpper(const wxString& text)
@@ -168,11 +169,6 @@ std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
 }
 
 } // namespace
-
-InterviewDefineEditor* GetInterviewDefineEditor()
-{
-    return GetServices().DefineEditor();
-}
 
 InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& levelName,
                                  const TemplateTree& shell, int startPage, WindowPlacement parent)
@@ -455,7 +451,7 @@ void InterviewDialog::PrepareHeader()
     const InterviewPageView form(*page);
     title = form.Name();
     fontFace = "Tahoma";
-    fontSize = GetServices().Metrics().fontSize;
+    fontSize = GetScreen().Metrics().fontSize;
     itemCount = page->groups.GetSize();
     width = static_cast<int>(form.Width());
     labelWidth = form.LabelWidth();
@@ -535,7 +531,7 @@ void InterviewDialog::Layout()
         const InterviewPageView form(*page);
         title = form.Name();
         fontFace = "Tahoma";
-        fontSize = GetServices().Metrics().fontSize;
+        fontSize = GetScreen().Metrics().fontSize;
         itemCount = page->groups.GetSize();
         width = static_cast<int>(form.Width());
         labelWidth = form.LabelWidth();
@@ -1017,7 +1013,7 @@ void InterviewDialog::OnRecordChosen(int i)
 wxString InterviewDialog::ChooseRecord(int i)
 {
     TemplateGroup* v = Variable(i);
-    if (v == nullptr || !GetServices().Offers(ServiceDialog::Record) ||
+    if (v == nullptr || !GetChoosers().Offers(DataChooser::Record) ||
         !UserTableExists(v->format.caption)) {
         return {};
     }
@@ -1030,7 +1026,7 @@ wxString InterviewDialog::ChooseRecord(int i)
     request.document = document;
     request.workingShell = &working;
     request.parent = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
-    const std::optional<RecordChoice> choice = GetServices().ChooseRecord(request);
+    const std::optional<RecordChoice> choice = GetChoosers().ChooseRecord(request);
     if (!choice) {
         OnRecordChosen(i);
         return {};

@@ -6,7 +6,7 @@
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/register_numbers.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "language/number_parts.h"
@@ -125,7 +125,7 @@ void RegisterCard::PrepareHeader()
         width = 450;
         labelWidth = 150;
     }
-    const float s = GetServices().ScreenScale();
+    const float s = GetScreen().Scale();
     lineHeight = TruncateToInt(24 * s);
     lineGap = 1;
     const int least = archiveMode ? TruncateToInt(6 * 27 * s) + 22 : TruncateToInt(7 * 27 * s) + 30;

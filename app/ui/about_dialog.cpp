@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "core/desktop_launcher.h"
 #include "core/globals.h"
-#include "core/services.h"
 #include "core/ui/drawn_button.h"
 
 #ifndef VAREK_VERSION
@@ -69,7 +69,7 @@ AboutDialog::AboutDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About V
         wxEVT_BUTTON,
         [](wxCommandEvent&) {
             // The browser reports its own failures; there is nothing more to say here.
-            (void)GetServices().OpenInBrowser(SiteAddress());
+            (void)GetDesktop().OpenAddress(SiteAddress());
         },
         ID_SITE_LINK);
     Bind(

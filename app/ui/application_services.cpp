@@ -20,7 +20,21 @@
 
 namespace varek {
 
-void ApplicationServices::LoadInstalledFonts(const std::vector<wxString>& families)
+void ApplicationMessages::Message(const wxString& text, MessageKind kind)
+{
+    if (messageBoxes) {
+        MessageBoxMessages::Message(text, kind);
+    } else {
+        UserMessages::Message(text, kind);
+    }
+}
+
+Answer ApplicationMessages::Ask(const wxString& text, QuestionButtons buttons)
+{
+    return messageBoxes ? MessageBoxMessages::Ask(text, buttons) : UserMessages::Ask(text, buttons);
+}
+
+void ApplicationScreen::LoadInstalledFonts(const std::vector<wxString>& families)
 {
     fontFaces = families;
     const bool consolas =
@@ -28,88 +42,69 @@ void ApplicationServices::LoadInstalledFonts(const std::vector<wxString>& famili
     g_MonospaceFontName = consolas ? "Consolas" : "Courier New";
 }
 
-void ApplicationServices::Message(const wxString& text, MessageKind kind)
+float ApplicationScreen::Scale() const
 {
-    if (messageBoxes) {
-        GuiServices::Message(text, kind);
-    } else {
-        Services::Message(text, kind);
-    }
+    return g_MainFrame != nullptr ? g_MainFrame->GetScreenScale() : ScreenFacts::Scale();
 }
 
-Answer ApplicationServices::Ask(const wxString& text, QuestionButtons buttons)
+const DialogMetrics& ApplicationScreen::Metrics() const
 {
-    return messageBoxes ? GuiServices::Ask(text, buttons) : Services::Ask(text, buttons);
+    return g_MainFrame != nullptr ? g_MainFrame->GetDialogMetrics() : ScreenFacts::Metrics();
 }
 
-float ApplicationServices::ScreenScale() const
-{
-    return g_MainFrame != nullptr ? g_MainFrame->GetScreenScale() : Services::ScreenScale();
-}
-
-const DialogMetrics& ApplicationServices::Metrics() const
-{
-    return g_MainFrame != nullptr ? g_MainFrame->GetDialogMetrics() : Services::Metrics();
-}
-
-int ApplicationServices::CurrentRibbonTab() const
+int MainWindowApplication::CurrentRibbonTab() const
 {
     return g_MainFrame != nullptr ? g_MainFrame->GetCurrentRibbonTab()
-                                  : Services::CurrentRibbonTab();
+                                  : ApplicationHost::CurrentRibbonTab();
 }
 
-bool ApplicationServices::IsAutosaveOn() const
+bool MainWindowApplication::IsAutosaveOn() const
 {
-    return g_MainFrame != nullptr ? g_MainFrame->IsAutosaveOn() : Services::IsAutosaveOn();
+    return g_MainFrame != nullptr ? g_MainFrame->IsAutosaveOn() : ApplicationHost::IsAutosaveOn();
 }
 
-void ApplicationServices::CancelClose()
+void MainWindowApplication::CancelClose()
 {
     if (g_MainFrame != nullptr) {
         g_MainFrame->SetCancelClose();
     }
 }
 
-void ApplicationServices::AddToRecentFiles(const wxString& path)
+void MainWindowApplication::AddToRecentFiles(const wxString& path)
 {
     if (g_MainFrame != nullptr) {
         g_MainFrame->AddToRecentFileList(path);
     }
 }
 
-wxString ApplicationServices::PageCssBlock(const TemplateDocument& doc) const
+wxString MainWindowApplication::PageCssBlock(const TemplateDocument& doc) const
 {
-    return g_MainFrame != nullptr ? g_MainFrame->GetPageCssBlock(doc) : Services::PageCssBlock(doc);
+    return g_MainFrame != nullptr ? g_MainFrame->GetPageCssBlock(doc)
+                                  : ApplicationHost::PageCssBlock(doc);
 }
 
-void ApplicationServices::StyleGalleryChanged(const wxString& path)
+void MainWindowApplication::StyleGalleryChanged(const wxString& path)
 {
     if (g_MainFrame != nullptr) {
         g_MainFrame->LoadStyleSets(path);
     }
 }
 
-ViewHost* ApplicationServices::EditingHost()
-{
-    return g_MainFrame;
-}
-
-void ApplicationServices::TemplateMoved(const wxString& oldPath, const wxString& newPath,
-                                        const wxString& newName)
+void MainWindowTemplates::TemplateMoved(const TemplateMove& move)
 {
     if (g_MainFrame == nullptr) {
         return;
     }
     for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
-        if (child->GetDocument().GetPathName() == ToSlashPath(oldPath)) {
-            child->GetDocument().SetPathName(ToSlashPath(newPath));
-            child->GetDocument().SetTitle(newName);
-            child->SetTitle(newName);
+        if (child->GetDocument().GetPathName() == ToSlashPath(move.oldPath)) {
+            child->GetDocument().SetPathName(ToSlashPath(move.newPath));
+            child->GetDocument().SetTitle(move.newName);
+            child->SetTitle(move.newName);
         }
     }
 }
 
-bool ApplicationServices::CloseTemplateWindow(const wxString& path)
+bool MainWindowTemplates::CloseTemplateWindow(const wxString& path)
 {
     if (g_MainFrame == nullptr) {
         return true;
@@ -125,24 +120,20 @@ bool ApplicationServices::CloseTemplateWindow(const wxString& path)
     return true;
 }
 
-bool ApplicationServices::Offers(ServiceDialog dialog) const
+bool ApplicationChoosers::Offers(DataChooser chooser) const
 {
-    switch (dialog) {
-    case ServiceDialog::Settings:
-    case ServiceDialog::WindowFonts:
-    case ServiceDialog::Record:
+    switch (chooser) {
+    case DataChooser::Record:
         return g_MainFrame != nullptr;
-    case ServiceDialog::Register:
-    case ServiceDialog::Database:
-    case ServiceDialog::DatabaseField:
-    case ServiceDialog::HeaderFooter:
-    case ServiceDialog::LargeDialogs:
+    case DataChooser::Register:
+    case DataChooser::Database:
+    case DataChooser::DatabaseField:
         return true;
     }
     return false;
 }
 
-std::optional<wxString> ApplicationServices::ChooseRegister(WindowPlacement over)
+std::optional<wxString> ApplicationChoosers::ChooseRegister(WindowPlacement over)
 {
     TemplateLibraryDialog dlg(WindowOf(over), TemplateLibraryDialog::kRegistersMode);
     if (dlg.ShowModal() == wxID_OK && dlg.resultKind == TemplateFileKind::RegisterTemplate) {
@@ -151,33 +142,51 @@ std::optional<wxString> ApplicationServices::ChooseRegister(WindowPlacement over
     return std::nullopt;
 }
 
-std::optional<wxString> ApplicationServices::ChooseDatabase(const wxString& table,
+std::optional<wxString> ApplicationChoosers::ChooseDatabase(const wxString& table,
                                                             WindowPlacement over)
 {
     const DatabaseManagerResult r = varek::ChooseDatabase(table, WindowOf(over));
     return r.ok && !r.item.empty() ? std::optional<wxString>(r.item) : std::nullopt;
 }
 
-std::optional<wxString> ApplicationServices::ChooseDatabaseField(const wxString& table,
+std::optional<wxString> ApplicationChoosers::ChooseDatabaseField(const wxString& table,
                                                                  WindowPlacement over)
 {
     const DatabaseManagerResult r = varek::ChooseDatabaseField(table, WindowOf(over));
     return r.ok && !r.item.empty() ? std::optional<wxString>(r.item) : std::nullopt;
 }
 
-void ApplicationServices::RunHeaderFooterDialog(TemplateDocument& doc, WindowPlacement over)
+std::optional<RecordChoice> ApplicationChoosers::ChooseRecord(const RecordChoiceRequest& request)
+{
+    return g_MainFrame != nullptr ? ChooseRecordInRecordList(request) : std::nullopt;
+}
+
+bool ApplicationDialogs::Offers(ProgramDialog dialog) const
+{
+    switch (dialog) {
+    case ProgramDialog::Settings:
+    case ProgramDialog::WindowFonts:
+        return g_MainFrame != nullptr;
+    case ProgramDialog::HeaderFooter:
+    case ProgramDialog::LargeDialogs:
+        return true;
+    }
+    return false;
+}
+
+void ApplicationDialogs::RunHeaderFooterDialog(TemplateDocument& doc, WindowPlacement over)
 {
     HeaderFooterDialog dialog(WindowOf(over), doc);
     dialog.ShowModal();
 }
 
-bool ApplicationServices::RunWindowFontsDialog(WindowPlacement over)
+bool ApplicationDialogs::RunWindowFontsDialog(WindowPlacement over)
 {
     WindowFontsDialog fonts(WindowOf(over), g_AppOptions);
     return fonts.ShowModal() == wxID_OK;
 }
 
-bool ApplicationServices::RunSettingsDialog(TemplateDocument& doc, WindowPlacement over)
+bool ApplicationDialogs::RunSettingsDialog(TemplateDocument& doc, WindowPlacement over)
 {
     if (g_MainFrame == nullptr) {
         return false;
@@ -193,16 +202,27 @@ bool ApplicationServices::RunSettingsDialog(TemplateDocument& doc, WindowPlaceme
     return true;
 }
 
-std::optional<RecordChoice> ApplicationServices::ChooseRecord(const RecordChoiceRequest& request)
-{
-    return g_MainFrame != nullptr ? ChooseRecordInRecordList(request) : std::nullopt;
-}
-
-void ApplicationServices::ApplyLargeDialogs(int value)
+void ApplicationDialogs::ApplyLargeDialogs(DialogSize size)
 {
     if (g_MainFrame != nullptr) {
-        g_MainFrame->ApplyLargeDialogSetting(value);
+        g_MainFrame->ApplyLargeDialogSetting(static_cast<int>(size));
     }
+}
+
+void ApplicationServices::Install()
+{
+    if (installed) {
+        return;
+    }
+    installed.emplace();
+    installed->Install<UserMessages>(&messages);
+    installed->Install<DesktopLauncher>(&desktop);
+    installed->Install<ScreenFacts>(&screen);
+    installed->Install<ApplicationHost>(&application);
+    installed->Install<TemplateWindows>(&templateWindows);
+    installed->Install<DataChoosers>(&choosers);
+    installed->Install<ProgramDialogs>(&dialogs);
+    installed->Install<InterviewDefineEditor>(&defineEditor);
 }
 
 } // namespace varek

@@ -37,8 +37,9 @@
 #include "app/ui/window_fonts_dialog.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
+#include "core/desktop_launcher.h"
 #include "core/program_settings.h"
-#include "core/services.h"
+#include "core/service_slot.h"
 #include "core/text_utils.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/ui/window_placement.h"
@@ -310,6 +311,7 @@ MainFrame::MainFrame()
     settings.Read();
     settings.autosaveTemplates = static_cast<int>(ProgramSettings().GetDword("AutosaveTemplate"));
     g_MainFrame = this;
+    hostBefore = InstallService<ViewHost>(this);
     LoadStyleSets(g_WorkFolders.GetStyleGalleryPath());
     styleSets.styleEditor = [this](TemplateGroup& style) {
         StyleParametersDialog dialog(style, this);
@@ -480,7 +482,7 @@ void MainFrame::ShowHelp()
                         MessageKind::Warning);
         }
     };
-    if (!GetServices().OpenWithDesktop(help, notOpened)) {
+    if (!GetDesktop().OpenFile(help, notOpened)) {
         notOpened();
     }
 }
@@ -559,6 +561,9 @@ MainFrame::~MainFrame()
     styleSets.StoreGallery(g_WorkFolders.GetStyleGalleryPath());
     if (g_MainFrame == this) {
         g_MainFrame = nullptr;
+    }
+    if (ServiceSlot<ViewHost>::Installed() == this) {
+        InstallService<ViewHost>(hostBefore);
     }
 }
 

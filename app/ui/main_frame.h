@@ -260,6 +260,8 @@ private:
         wxTimer altWatch;
     };
     DialogCloseWatch dialogCloseWatch{*this};
+    // The editing host installed before this frame installed itself.
+    ViewHost* hostBefore = nullptr;
     wxRibbonBar* ribbon = nullptr;
     // Closes a folded group's drop-down when the user turns elsewhere.
     std::unique_ptr<FoldedGroupWatch> foldedGroups;

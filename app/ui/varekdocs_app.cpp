@@ -81,9 +81,7 @@ ApplicationShell::ApplicationShell() = default;
 
 ApplicationShell::~ApplicationShell()
 {
-    if (servicesInstalled) {
-        InstallServices(servicesBefore);
-    }
+    services.Remove();
 }
 
 ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString>& files,
@@ -91,11 +89,8 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
 {
     steps.clear();
     stepTimes.clear();
-    services.messageBoxes = options.messageBoxes;
-    if (!servicesInstalled) {
-        servicesBefore = InstallServices(&services);
-        servicesInstalled = true;
-    }
+    services.messages.messageBoxes = options.messageBoxes;
+    services.Install();
     StepDone("messages");
 
     // Our files go to the program that is running. One that is closing stops listening and
@@ -124,7 +119,7 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     }
     StepDone("single instance");
 
-    services.LoadInstalledFonts(EnumerateFontFamilies());
+    services.screen.LoadInstalledFonts(EnumerateFontFamilies());
     StepDone("fonts");
     g_WorkFolders.Init();
     StepDone("work folders");

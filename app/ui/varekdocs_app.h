@@ -56,8 +56,6 @@ private:
 
     // Installed by the start, for the program's whole life.
     ApplicationServices services;
-    Services* servicesBefore = nullptr;
-    bool servicesInstalled = false;
     std::unique_ptr<SingleInstance> instance;
     MainFrame* frame = nullptr;
     std::vector<wxString> steps;

@@ -11,7 +11,7 @@
 #include "app/window_fonts.h"
 #include "core/app_options.h"
 #include "core/globals.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "core/ui/dialog_buttons.h"
 
 namespace varek {
@@ -23,7 +23,7 @@ wxSizer* FontGroup(wxWindow* parent, const wxString& title, int faceId, int size
 {
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, title);
     wxArrayString names;
-    for (const wxString& n : GetServices().InstalledFontFaces()) {
+    for (const wxString& n : GetScreen().InstalledFontFaces()) {
         names.Add(n);
     }
     auto* combo =

@@ -114,7 +114,7 @@ private:
 // The converter's services: message boxes, with the toolkit started for the first one (the
 // error output when it cannot start, or when boxes are not wanted); and the progress window,
 // shown once a conversion has run for kProgressDelay and then given every position.
-class LazyConverterServices : public Services {
+class LazyConverterServices : public UserMessages, public ProgressDisplay {
 public:
     LazyConverterServices(LazyGui& gui, bool boxes) : gui(gui), boxes(boxes) {}
     ~LazyConverterServices() override { CloseProgress(); }
@@ -126,7 +126,7 @@ public:
         if (const Docx2kvrGui* module = boxes ? gui.Start() : nullptr) {
             module->message(text.utf8_str(), static_cast<int>(kind));
         } else {
-            Services::Message(text, kind);
+            UserMessages::Message(text, kind);
         }
     }
     Answer Ask(const wxString& text, QuestionButtons buttons) override
@@ -134,7 +134,7 @@ public:
         if (const Docx2kvrGui* module = boxes ? gui.Start() : nullptr) {
             return static_cast<Answer>(module->ask(text.utf8_str(), static_cast<int>(buttons)));
         }
-        return Services::Ask(text, buttons);
+        return UserMessages::Ask(text, buttons);
     }
 
     // The conversion of `inputPath` starts: its progress is watched from now on.
@@ -145,7 +145,7 @@ public:
         watching = true;
     }
 
-    void ShowProgress(int position) override
+    void Show(int position) override
     {
         if (window) {
             progressModule->setProgress(window, position);

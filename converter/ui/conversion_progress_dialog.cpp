@@ -13,29 +13,22 @@ namespace {
 
 constexpr int kRange = 1000;
 
-// The converter's progress goes to the dialog; messages and questions go on to the services
-// installed before it.
-class DialogProgress : public Services {
+// The converter's progress goes to the dialog.
+class DialogProgress : public ProgressDisplay {
 public:
     explicit DialogProgress(ConversionProgressDialog& dialog)
-        : dialog(dialog), before(GetServices()), previous(InstallServices(this))
+        : dialog(dialog), previous(InstallService<ProgressDisplay>(this))
     {
     }
-    ~DialogProgress() override { InstallServices(previous); }
+    ~DialogProgress() override { InstallService<ProgressDisplay>(previous); }
     DialogProgress(const DialogProgress&) = delete;
     DialogProgress& operator=(const DialogProgress&) = delete;
 
-    void Message(const wxString& text, MessageKind kind) override { before.Message(text, kind); }
-    Answer Ask(const wxString& text, QuestionButtons buttons) override
-    {
-        return before.Ask(text, buttons);
-    }
-    void ShowProgress(int position) override { dialog.SetPosition(position); }
+    void Show(int position) override { dialog.SetPosition(position); }
 
 private:
     ConversionProgressDialog& dialog;
-    Services& before;
-    Services* previous;
+    ProgressDisplay* previous;
 };
 
 void DestroyDialog(ConversionProgressDialog* dialog)
@@ -59,7 +52,7 @@ ConversionProgressDialog::ConversionProgressDialog()
     m_progress = new wxGauge(this, wxID_ANY, kRange, ConvertDialogToPixels(wxPoint(7, 25)),
                              ConvertDialogToPixels(wxSize(375, 10)),
                              wxGA_HORIZONTAL | wxGA_SMOOTH | wxBORDER_SIMPLE);
-    m_progressServices = std::make_unique<DialogProgress>(*this);
+    m_progressDisplay = std::make_unique<DialogProgress>(*this);
 }
 
 ConversionProgressDialog::~ConversionProgressDialog() = default;

@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "core/services.h"
+#include "core/progress_display.h"
 
 class wxEventLoopBase;
 class wxGauge;
@@ -36,8 +36,8 @@ public:
 private:
     wxStaticText* m_text = nullptr;
     wxGauge* m_progress = nullptr;
-    std::unique_ptr<Services> m_progressServices; // installed while the dialog exists
-    std::unique_ptr<wxEventLoopBase> m_loop;      // for handling UI events while none runs
+    std::unique_ptr<ProgressDisplay> m_progressDisplay; // installed while the dialog exists
+    std::unique_ptr<wxEventLoopBase> m_loop;            // for handling UI events while none runs
 };
 
 // Creates and shows the progress dialog for `path` ("DOCX to KVR", "Importing" + path, the

@@ -6,22 +6,22 @@
 
 namespace varek {
 
-void GuiServices::Message(const wxString& text, MessageKind kind)
+void MessageBoxMessages::Message(const wxString& text, MessageKind kind)
 {
     boxes.Message(text, kind);
 }
 
-Answer GuiServices::Ask(const wxString& text, QuestionButtons buttons)
+Answer MessageBoxMessages::Ask(const wxString& text, QuestionButtons buttons)
 {
     return boxes.Ask(text, buttons);
 }
 
-bool GuiServices::OpenWithDesktop(const wxString& path, std::function<void()> notOpened)
+bool SystemDesktop::OpenFile(const wxString& path, std::function<void()> notOpened)
 {
-    return varek::OpenWithDesktop(path, std::move(notOpened));
+    return OpenWithDesktop(path, std::move(notOpened));
 }
 
-bool GuiServices::OpenInBrowser(const wxString& address)
+bool SystemDesktop::OpenAddress(const wxString& address)
 {
     return wxLaunchDefaultBrowser(address);
 }

@@ -4,7 +4,7 @@
 
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "core/work_folders.h"
 #include "databases/table_definition.h"
 #include "interview/dialog_plan.h"
@@ -51,7 +51,7 @@ void RecordEditorDialog::OnInitDialog()
 
 int RecordEditorDialog::PlaceItems(int top)
 {
-    const float s = GetServices().ScreenScale();
+    const float s = GetScreen().Scale();
     double total = top;
     for (int i = 0; i < form.GetItemCount(); ++i) {
         VariableEdit field(*form.GetField(i));
@@ -132,7 +132,7 @@ void RecordEditorDialog::Layout()
     if (form.GetPage() == nullptr) {
         return;
     }
-    const float s = GetServices().ScreenScale();
+    const float s = GetScreen().Scale();
     const bool unit = s == 1.0f;
     const int last = PlaceItems(20);
     const int H = TruncateToInt(96 * s) + last;

@@ -15,8 +15,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "core/services.h"
 #include "core/template_document.h"
+#include "core/template_windows.h"
 #include "core/ui/line_entry_dialog.h"
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
@@ -737,7 +737,7 @@ bool TemplateLibraryDialog::RenameItem(const wxTreeItemId& item, const wxString&
         ShowMessage(error, MessageKind::Error);
         return false;
     }
-    GetServices().TemplateMoved(oldPath, newPath, newName);
+    GetTemplateWindows().TemplateMoved({oldPath, newPath, newName});
     tree->SetItemText(item, newName);
     return true;
 }
@@ -822,7 +822,7 @@ void TemplateLibraryDialog::OnBnClickedDelete()
         if (path.empty()) {
             return;
         }
-        if (!GetServices().CloseTemplateWindow(path)) {
+        if (!GetTemplateWindows().CloseTemplateWindow(path)) {
             return; // the user kept the window and its changes
         }
         wxString error;

@@ -14,9 +14,10 @@
 #include <wx/utils.h>
 #include <wx/webview.h>
 
+#include "core/desktop_launcher.h"
 #include "core/globals.h"
 #include "core/page_setup_view.h"
-#include "core/services.h"
+#include "core/program_dialogs.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
@@ -705,8 +706,8 @@ void EditingView::OnVariables()
 void EditingView::OnSettings()
 {
     TemplateDocument* doc = GetDocument();
-    if (!GetServices().Offers(ServiceDialog::Settings) ||
-        !GetServices().RunSettingsDialog(*doc, PlaceOver(this))) {
+    if (!GetDialogs().Offers(ProgramDialog::Settings) ||
+        !GetDialogs().RunSettingsDialog(*doc, PlaceOver(this))) {
         return;
     }
     TemplateChanged();
@@ -816,7 +817,7 @@ void EditingView::ExportToWord()
         editing ? ViewMode::Edit : ViewMode::Home, editorPage, rendered, g_WorkFolders.tempFolder,
         doc->GetTitle(),
         [](const wxString& path) {
-            return GetServices().OpenWithDesktop(
+            return GetDesktop().OpenFile(
                 path, [path] { ShowMessage(ExportNotOpenedMessage(path), MessageKind::Warning); });
         },
         HeaderFooterOfBlock(BuildPageCssBlock(*doc)), ExportFieldExpanderOf(*doc));

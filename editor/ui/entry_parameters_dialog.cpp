@@ -13,7 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/template_text_view.h"
@@ -105,7 +105,7 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     wxWindow* fontBox = font->GetStaticBox();
     fontGrid->Add(new wxStaticText(fontBox, wxID_ANY, "Font"), 0, wxALIGN_CENTER_VERTICAL);
     wxArrayString faces;
-    for (const wxString& face : GetServices().InstalledFontFaces()) {
+    for (const wxString& face : GetScreen().InstalledFontFaces()) {
         faces.Add(face);
     }
     fontFamily = new wxComboBox(fontBox, kIdFontFamily, wxString(), wxDefaultPosition,

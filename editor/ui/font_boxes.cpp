@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "editor/ui/editing_view.h"
 #include "editor/ui/ribbon_galleries.h"
 
@@ -80,7 +80,7 @@ FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     // at the caret shows whole; a longer name scrolls, as the Font group must stay unfolded
     // in a window as wide as a common screen.
     int widest = face->GetTextExtent("Times New Roman").x;
-    for (const wxString& name : GetServices().InstalledFontFaces()) {
+    for (const wxString& name : GetScreen().InstalledFontFaces()) {
         widest = std::max(widest, face->GetTextExtent(name).x);
     }
     widest = std::min(widest, FromDIP(kWidestFaceText));

@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "platform/messages.h"
 
@@ -22,7 +22,7 @@ namespace {
 wxArrayString FontChoices()
 {
     wxArrayString names;
-    for (const wxString& name : GetServices().InstalledFontFaces()) {
+    for (const wxString& name : GetScreen().InstalledFontFaces()) {
         names.Add(name);
     }
     names.Sort();

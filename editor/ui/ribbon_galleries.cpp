@@ -8,7 +8,7 @@
 #include <wx/sizer.h>
 
 #include "core/globals.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 
 namespace varek {
 
@@ -36,7 +36,7 @@ int ClampSet(int set)
 const std::vector<wxString>& InstalledFaces()
 {
     static const std::vector<wxString> faces = [] {
-        std::vector<wxString> installed = GetServices().InstalledFontFaces();
+        std::vector<wxString> installed = GetScreen().InstalledFontFaces();
         if (!installed.empty()) {
             return installed;
         }

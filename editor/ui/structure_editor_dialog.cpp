@@ -9,8 +9,8 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/piece_clipboard.h"
+#include "core/program_dialogs.h"
 #include "core/program_settings.h"
-#include "core/services.h"
 #include "core/template_document.h"
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
@@ -496,8 +496,8 @@ void StructureEditorDialog::OnCharHook(wxKeyEvent& event)
 
 void StructureEditorDialog::OnWindowFonts()
 {
-    if (!GetServices().Offers(ServiceDialog::WindowFonts) ||
-        !GetServices().RunWindowFontsDialog(PlaceOver(this))) {
+    if (!GetDialogs().Offers(ProgramDialog::WindowFonts) ||
+        !GetDialogs().RunWindowFontsDialog(PlaceOver(this))) {
         return;
     }
     g_MonospaceFontName = g_AppOptions.editorFontFace;
@@ -539,7 +539,7 @@ void StructureEditorDialog::ShowMenu(int which)
         menu.Append(kIdSelectAll, "Select All\tCtrl+A");
         menu.AppendSeparator();
         menu.Append(kIdWindowFonts, "Window Fonts...")
-            ->Enable(GetServices().Offers(ServiceDialog::WindowFonts));
+            ->Enable(GetDialogs().Offers(ProgramDialog::WindowFonts));
     }
     wxWindow* button = FindWindow(which);
     PopupMenu(&menu, button->GetPosition() + wxPoint(0, button->GetSize().y));

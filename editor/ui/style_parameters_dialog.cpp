@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
-#include "core/services.h"
+#include "core/screen_facts.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -19,7 +19,7 @@ StyleParametersDialog::StyleParametersDialog(TemplateGroup& editedStyle, wxWindo
 {
     const StyleForm form = ReadStyleForm(style);
     wxArrayString faces;
-    for (const wxString& face : GetServices().InstalledFontFaces()) {
+    for (const wxString& face : GetScreen().InstalledFontFaces()) {
         faces.Add(face);
     }
 

@@ -15,7 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "core/interview_view.h"
-#include "core/services.h"
+#include "core/program_dialogs.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dialog_buttons.h"
@@ -369,7 +369,7 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
     editButton = new wxButton(this, kIdEdit, "Edit...");
     buttons->Add(editButton, 0, wxRIGHT, 6);
     auto* settings = new wxButton(this, kIdSettings, "Settings");
-    settings->Enable(GetServices().Offers(ServiceDialog::Settings));
+    settings->Enable(GetDialogs().Offers(ProgramDialog::Settings));
     buttons->Add(settings);
     buttons->AddStretchSpacer();
     okButton = new wxButton(this, wxID_OK, mode == kInsertMode ? "Insert" : "OK");
@@ -602,8 +602,8 @@ void VariablePickerDialog::MarkDocumentChanged()
 
 void VariablePickerDialog::OnSettings()
 {
-    if (!GetServices().Offers(ServiceDialog::Settings) ||
-        !GetServices().RunSettingsDialog(*doc, PlaceOver(this))) {
+    if (!GetDialogs().Offers(ProgramDialog::Settings) ||
+        !GetDialogs().RunSettingsDialog(*doc, PlaceOver(this))) {
         return;
     }
     OnSelectVariable();

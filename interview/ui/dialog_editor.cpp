@@ -12,7 +12,8 @@
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/piece_clipboard.h"
-#include "core/services.h"
+#include "core/program_dialogs.h"
+#include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/ui/dialog_buttons.h"
@@ -92,7 +93,7 @@ wxImageList* MakeItemImages()
 // The "larger interview dialogs" choice has an effect only on an unscaled screen.
 bool OffersDefaultFontSize()
 {
-    return GetServices().ScreenScale() <= 1.0f && GetServices().Offers(ServiceDialog::LargeDialogs);
+    return GetScreen().Scale() <= 1.0f && GetDialogs().Offers(ProgramDialog::LargeDialogs);
 }
 
 } // namespace
@@ -125,7 +126,7 @@ void DialogEditor::Build(TemplateDocument* document, const TemplateTree& shell)
     working = CopyInterviewShell(shell);
 
     // The larger tree goes with a scaled screen, where the font-size choice has no effect.
-    const bool small = GetServices().ScreenScale() <= 1.0f;
+    const bool small = GetScreen().Scale() <= 1.0f;
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
     group->GetStaticBox()->SetId(kIdGroup);
     tree = new InterviewTree(group->GetStaticBox(), kIdTree, wxDefaultPosition,
@@ -162,7 +163,7 @@ void DialogEditor::Build(TemplateDocument* document, const TemplateTree& shell)
         new wxCheckBox(this, kIdDefaultFontSize, "Use the default font size for the dialog boxes");
     top->Add(defaultFontSize, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
     if (OffersDefaultFontSize()) {
-        defaultFontSize->SetValue(GetServices().Metrics().fontSize <= 8);
+        defaultFontSize->SetValue(GetScreen().Metrics().fontSize <= 8);
     } else {
         defaultFontSize->Hide();
     }
@@ -644,8 +645,9 @@ void DialogEditor::OnPaste()
 
 void DialogEditor::OnOk()
 {
-    if (defaultFontSize->IsShown() && GetServices().Offers(ServiceDialog::LargeDialogs)) {
-        GetServices().ApplyLargeDialogs(defaultFontSize->GetValue() ? 0 : 1);
+    if (defaultFontSize->IsShown() && GetDialogs().Offers(ProgramDialog::LargeDialogs)) {
+        GetDialogs().ApplyLargeDialogs(defaultFontSize->GetValue() ? DialogSize::Larger
+                                                                   : DialogSize::Normal);
     }
     FinishDialog(*this, wxID_OK);
 }

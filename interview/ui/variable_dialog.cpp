@@ -12,7 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/services.h"
+#include "core/data_choosers.h"
 #include "core/text_utils.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/text_box_height.h"
@@ -242,11 +242,11 @@ wxString VariableDialog::NumberName(const wxString& chosen) const
 
 void VariableDialog::ChooseName()
 {
-    // The database and field choosers are the Database Manager's, through the services.
-    Services& db = GetServices();
+    // The database and field choosers are the Database Manager's, through the data choosers.
+    DataChoosers& db = GetChoosers();
     std::optional<wxString> chosen;
     if (fields.kind == VariableKind::Record) {
-        if (db.Offers(ServiceDialog::Database) &&
+        if (db.Offers(DataChooser::Database) &&
             (chosen = db.ChooseDatabase(linkedTable, PlaceOver(this)))) {
             chosen = NumberName(*chosen);
         }
@@ -254,7 +254,7 @@ void VariableDialog::ChooseName()
         if (chooseList && (chosen = chooseList(nameEdit->GetValue()))) {
             chosen = NumberName(*chosen);
         }
-    } else if (!linkedTable.empty() && db.Offers(ServiceDialog::DatabaseField)) {
+    } else if (!linkedTable.empty() && db.Offers(DataChooser::DatabaseField)) {
         chosen = db.ChooseDatabaseField(linkedTable, PlaceOver(this));
     }
     if (chosen) {

@@ -12,7 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "core/page_setup_view.h"
-#include "core/services.h"
+#include "core/program_dialogs.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/ui/window_placement.h"
@@ -44,11 +44,11 @@ wxBitmap SheetPicture(PageOrientation orientation)
 // The program's header and footer dialog, when the services offer one.
 std::function<void(wxWindow*, TemplateDocument&)> HeaderFooterRunner()
 {
-    if (!GetServices().Offers(ServiceDialog::HeaderFooter)) {
+    if (!GetDialogs().Offers(ProgramDialog::HeaderFooter)) {
         return nullptr;
     }
     return [](wxWindow* parent, TemplateDocument& doc) {
-        GetServices().RunHeaderFooterDialog(doc, PlaceOver(parent));
+        GetDialogs().RunHeaderFooterDialog(doc, PlaceOver(parent));
     };
 }
 

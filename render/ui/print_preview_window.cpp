@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
+#include "core/program_dialogs.h"
 #include "core/program_settings.h"
-#include "core/services.h"
 #include "core/template_document.h"
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
@@ -253,8 +253,8 @@ wxString DocumentPreviewHost::StaleNotice()
 
 void DocumentPreviewHost::SetHeaderAndFooter()
 {
-    if (GetServices().Offers(ServiceDialog::HeaderFooter)) {
-        GetServices().RunHeaderFooterDialog(doc, PlaceOver(dialogParent));
+    if (GetDialogs().Offers(ProgramDialog::HeaderFooter)) {
+        GetDialogs().RunHeaderFooterDialog(doc, PlaceOver(dialogParent));
     }
 }
 
@@ -268,7 +268,7 @@ PrintPreviewWindow* ShowPrintPreview(wxWindow* parent, TemplateDocument& doc,
                                      std::function<wxString(const wxString&, int)> expand)
 {
     const PrintPreviewPage page(&doc.body.pageSetup, ReadPreviewZoom(), g_WorkFolders.tempFolder,
-                                GetServices().Offers(ServiceDialog::HeaderFooter));
+                                GetDialogs().Offers(ProgramDialog::HeaderFooter));
     if (!page.WriteTemplateFile()) {
         return nullptr;
     }

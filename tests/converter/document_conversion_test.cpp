@@ -20,11 +20,11 @@ namespace {
 using testing::DocumentXml;
 using testing::Paragraph;
 
-// Records the progress the converter shows; messages go on to the sink set before.
-class RecordedProgressServices : public Services {
+// Records the progress the converter shows.
+class RecordedProgressServices : public ProgressDisplay {
 public:
     RecordedProgressServices() { ResetProgressCounters(); }
-    void ShowProgress(int position) override { positions.push_back(position); }
+    void Show(int position) override { positions.push_back(position); }
     std::vector<int> positions;
 };
 using RecordedProgress = ScopedServices<RecordedProgressServices>;

@@ -15,11 +15,11 @@ namespace {
 
 using testing::DocumentXml;
 
-// Records the progress the converter shows; messages go on to the sink set before.
-class RecordingProgressServices : public Services {
+// Records the progress the converter shows.
+class RecordingProgressServices : public ProgressDisplay {
 public:
     RecordingProgressServices() { ResetProgressCounters(); }
-    void ShowProgress(int position) override { positions.push_back(position); }
+    void Show(int position) override { positions.push_back(position); }
     std::vector<int> positions;
 };
 using RecordingProgress = ScopedServices<RecordingProgressServices>;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,12 +14,13 @@
 #include "tests/support/stderr_capture.h"
 
 using varek::Answer;
-using varek::GetServices;
-using varek::InstallServices;
+using varek::DataChooser;
+using varek::GetMessages;
+using varek::InstallService;
 using varek::MessageKind;
+using varek::ProgramDialog;
 using varek::QuestionButtons;
-using varek::ServiceDialog;
-using varek::Services;
+using varek::UserMessages;
 using varek::WindowPlacement;
 using varek::testing::FakeServices;
 
@@ -34,10 +36,17 @@ struct ServicesOtherWindow {
 using ServicesWindowAccess = varek::WindowPlacementAccess<ServicesWindow>;
 using ServicesOtherWindowAccess = varek::WindowPlacementAccess<ServicesOtherWindow>;
 
-constexpr ServiceDialog kEveryServiceDialog[] = {
-    ServiceDialog::Register,     ServiceDialog::Database,    ServiceDialog::DatabaseField,
-    ServiceDialog::HeaderFooter, ServiceDialog::WindowFonts, ServiceDialog::Settings,
-    ServiceDialog::LargeDialogs, ServiceDialog::Record,
+constexpr DataChooser kEveryChooser[] = {
+    DataChooser::Register,
+    DataChooser::Database,
+    DataChooser::DatabaseField,
+    DataChooser::Record,
+};
+constexpr ProgramDialog kEveryDialog[] = {
+    ProgramDialog::HeaderFooter,
+    ProgramDialog::WindowFonts,
+    ProgramDialog::Settings,
+    ProgramDialog::LargeDialogs,
 };
 
 TEST(ServicesTest, WithNothingInstalledQuestionsAreAnsweredAsWithoutAMessageSink)
@@ -55,86 +64,103 @@ TEST(ServicesTest, WithNothingInstalledQuestionsAreAnsweredAsWithoutAMessageSink
     };
     for (const QuestionCase& c : cases) {
         varek::testing::StderrCapture capture;
-        EXPECT_EQ(GetServices().Ask("Save the changes?", c.buttons), c.expected);
+        EXPECT_EQ(GetMessages().Ask("Save the changes?", c.buttons), c.expected);
         EXPECT_EQ(varek::AskQuestion("Replace it?", c.buttons), c.expected);
-        GetServices().Message("The table was not found.", MessageKind::Error);
+        GetMessages().Message("The table was not found.", MessageKind::Error);
         EXPECT_EQ(capture.Stop(), "Save the changes?\nReplace it?\nThe table was not found.\n");
     }
 }
 
 TEST(ServicesTest, WithNothingInstalledTheApplicationDefaultsHold)
 {
-    Services& services = GetServices();
+    varek::ApplicationHost& application = varek::GetApplication();
     varek::TemplateDocument doc;
 
-    EXPECT_EQ(services.CurrentRibbonTab(), 0);
-    EXPECT_FALSE(services.IsAutosaveOn());
-    EXPECT_TRUE(services.PageCssBlock(doc).empty());
-    services.CancelClose();
-    services.AddToRecentFiles("/tmp/a.kvr");
-    services.StyleGalleryChanged("/tmp/stylesgallery.dat");
+    EXPECT_EQ(application.CurrentRibbonTab(), 0);
+    EXPECT_FALSE(application.IsAutosaveOn());
+    EXPECT_TRUE(application.PageCssBlock(doc).empty());
+    application.CancelClose();
+    application.AddToRecentFiles("/tmp/a.kvr");
+    application.StyleGalleryChanged("/tmp/stylesgallery.dat");
 }
 
 TEST(ServicesTest, WithNothingInstalledNoDialogIsOfferedAndNoneChooses)
 {
-    Services& services = GetServices();
-    for (ServiceDialog dialog : kEveryServiceDialog) {
-        EXPECT_FALSE(services.Offers(dialog)) << static_cast<int>(dialog);
+    varek::DataChoosers& choosers = varek::GetChoosers();
+    varek::ProgramDialogs& dialogs = varek::GetDialogs();
+    for (DataChooser chooser : kEveryChooser) {
+        EXPECT_FALSE(choosers.Offers(chooser)) << static_cast<int>(chooser);
+    }
+    for (ProgramDialog dialog : kEveryDialog) {
+        EXPECT_FALSE(dialogs.Offers(dialog)) << static_cast<int>(dialog);
     }
     varek::TemplateDocument doc;
-    EXPECT_EQ(services.ChooseRegister({}), std::nullopt);
-    EXPECT_EQ(services.ChooseDatabase("Clients", {}), std::nullopt);
-    EXPECT_EQ(services.ChooseDatabaseField("Clients", {}), std::nullopt);
-    EXPECT_FALSE(services.ChooseRecord(varek::RecordChoiceRequest{}).has_value());
-    EXPECT_FALSE(services.RunWindowFontsDialog({}));
-    EXPECT_FALSE(services.RunSettingsDialog(doc, {}));
-    services.RunHeaderFooterDialog(doc, {});
-    services.ApplyLargeDialogs(0);
+    EXPECT_EQ(choosers.ChooseRegister({}), std::nullopt);
+    EXPECT_EQ(choosers.ChooseDatabase("Clients", {}), std::nullopt);
+    EXPECT_EQ(choosers.ChooseDatabaseField("Clients", {}), std::nullopt);
+    EXPECT_FALSE(choosers.ChooseRecord(varek::RecordChoiceRequest{}).has_value());
+    EXPECT_FALSE(dialogs.RunWindowFontsDialog({}));
+    EXPECT_FALSE(dialogs.RunSettingsDialog(doc, {}));
+    dialogs.RunHeaderFooterDialog(doc, {});
+    dialogs.ApplyLargeDialogs(varek::DialogSize::Larger);
     // The library goes on deleting when no window of the template could object.
-    EXPECT_TRUE(services.CloseTemplateWindow("/tmp/a.kvr"));
-    services.TemplateMoved("/tmp/a.kvr", "/tmp/b.kvr", "b");
+    varek::TemplateWindows& windows = varek::GetTemplateWindows();
+    EXPECT_TRUE(windows.CloseTemplateWindow("/tmp/a.kvr"));
+    windows.TemplateMoved({"/tmp/a.kvr", "/tmp/b.kvr", "b"});
 }
 
 TEST(ServicesTest, WithNothingInstalledTheScreenIsNormalAndNothingOpens)
 {
-    Services& services = GetServices();
-    EXPECT_EQ(services.ScreenScale(), 1.0f);
-    EXPECT_EQ(services.ScreenScale(), varek::ScreenScaleOf(96));
+    const varek::ScreenFacts& screen = varek::GetScreen();
+    EXPECT_EQ(screen.Scale(), 1.0f);
+    EXPECT_EQ(screen.Scale(), varek::ScreenScaleOf(96));
     const varek::DialogMetrics normal = varek::ComputeDialogMetrics(1.0f, false);
-    EXPECT_EQ(services.Metrics().fontSize, normal.fontSize);
-    EXPECT_EQ(services.Metrics().lengths, normal.lengths);
-    EXPECT_TRUE(services.InstalledFontFaces().empty());
-    EXPECT_FALSE(services.OpenWithDesktop("/tmp/export.doc"));
-    EXPECT_FALSE(services.OpenInBrowser("https://example.org"));
-    services.ShowProgress(500);
+    EXPECT_EQ(screen.Metrics().fontSize, normal.fontSize);
+    EXPECT_EQ(screen.Metrics().lengths, normal.lengths);
+    EXPECT_TRUE(screen.InstalledFontFaces().empty());
+    EXPECT_FALSE(varek::GetDesktop().OpenFile("/tmp/export.doc"));
+    EXPECT_FALSE(varek::GetDesktop().OpenAddress("https://example.org"));
+    varek::GetProgress().Show(500);
 }
 
 TEST(ServicesTest, InstallReturnsThePreviousAndNullptrPutsTheDefaultsBack)
 {
-    Services& defaults = GetServices();
-    Services mine;
-    EXPECT_EQ(InstallServices(&mine), nullptr);
-    EXPECT_EQ(&GetServices(), &mine);
-    EXPECT_EQ(InstallServices(nullptr), &mine);
-    EXPECT_EQ(&GetServices(), &defaults);
+    UserMessages& defaults = GetMessages();
+    UserMessages mine;
+    EXPECT_EQ(InstallService(&mine), nullptr);
+    EXPECT_EQ(&GetMessages(), &mine);
+    EXPECT_EQ(InstallService<UserMessages>(nullptr), &mine);
+    EXPECT_EQ(&GetMessages(), &defaults);
+
+    varek::DesktopLauncher& defaultDesktop = varek::GetDesktop();
+    varek::DesktopLauncher desktop;
+    EXPECT_EQ(InstallService(&desktop), nullptr);
+    EXPECT_EQ(&varek::GetDesktop(), &desktop);
+    EXPECT_EQ(InstallService<varek::DesktopLauncher>(nullptr), &desktop);
+    EXPECT_EQ(&varek::GetDesktop(), &defaultDesktop);
 }
 
 TEST(ServicesTest, NestedScopesPutBackWhatWasInstalledBefore)
 {
-    Services& defaults = GetServices();
+    UserMessages& defaults = GetMessages();
+    varek::ScreenFacts& defaultScreen = varek::GetScreen();
     {
         FakeServices outer;
-        EXPECT_EQ(&GetServices(), &outer);
+        EXPECT_EQ(&GetMessages(), &outer);
+        EXPECT_EQ(&varek::GetScreen(), &outer);
         {
             FakeServices inner;
-            EXPECT_EQ(&GetServices(), &inner);
+            EXPECT_EQ(&GetMessages(), &inner);
+            EXPECT_EQ(&varek::GetScreen(), &inner);
             varek::ShowMessage("inner");
         }
-        EXPECT_EQ(&GetServices(), &outer);
+        EXPECT_EQ(&GetMessages(), &outer);
+        EXPECT_EQ(&varek::GetScreen(), &outer);
         varek::ShowMessage("outer");
         EXPECT_EQ(outer.messages, std::vector<wxString>{"outer"});
     }
-    EXPECT_EQ(&GetServices(), &defaults);
+    EXPECT_EQ(&GetMessages(), &defaults);
+    EXPECT_EQ(&varek::GetScreen(), &defaultScreen);
 }
 
 TEST(ServicesTest, MessagesReachTheInstalledServicesAndTheSinkBeforeComesBack)
@@ -185,37 +211,37 @@ TEST(ServicesTest, TheFakeRecordsTheDialogsAskedAndAnswersFromTheTest)
     const WindowPlacement over = ServicesWindowAccess::PlaceOver(&window);
     varek::TemplateDocument doc;
 
-    EXPECT_FALSE(services.Offers(ServiceDialog::Register));
-    EXPECT_EQ(GetServices().ChooseRegister(over), std::nullopt);
+    EXPECT_FALSE(services.Offers(DataChooser::Register));
+    EXPECT_EQ(varek::GetChoosers().ChooseRegister(over), std::nullopt);
     services.chooseRegister = [](WindowPlacement) { return wxString("Contracts"); };
     services.chooseDatabaseField = [](const wxString& table, WindowPlacement) {
         return table + ".Name";
     };
     services.runSettings = [](varek::TemplateDocument&, WindowPlacement) { return true; };
-    EXPECT_TRUE(services.Offers(ServiceDialog::Register));
-    EXPECT_TRUE(services.Offers(ServiceDialog::DatabaseField));
-    EXPECT_TRUE(services.Offers(ServiceDialog::Settings));
-    EXPECT_FALSE(services.Offers(ServiceDialog::WindowFonts));
+    EXPECT_TRUE(services.Offers(DataChooser::Register));
+    EXPECT_TRUE(services.Offers(DataChooser::DatabaseField));
+    EXPECT_TRUE(services.Offers(ProgramDialog::Settings));
+    EXPECT_FALSE(services.Offers(ProgramDialog::WindowFonts));
 
-    EXPECT_EQ(GetServices().ChooseRegister(over), wxString("Contracts"));
-    EXPECT_EQ(GetServices().ChooseDatabaseField("Clients", {}), wxString("Clients.Name"));
-    EXPECT_TRUE(GetServices().RunSettingsDialog(doc, over));
-    EXPECT_FALSE(GetServices().RunWindowFontsDialog(over));
-    GetServices().ApplyLargeDialogs(1);
+    EXPECT_EQ(varek::GetChoosers().ChooseRegister(over), wxString("Contracts"));
+    EXPECT_EQ(varek::GetChoosers().ChooseDatabaseField("Clients", {}), wxString("Clients.Name"));
+    EXPECT_TRUE(varek::GetDialogs().RunSettingsDialog(doc, over));
+    EXPECT_FALSE(varek::GetDialogs().RunWindowFontsDialog(over));
+    varek::GetDialogs().ApplyLargeDialogs(varek::DialogSize::Normal);
 
     struct Asked {
-        ServiceDialog dialog;
+        std::variant<DataChooser, ProgramDialog> dialog;
         wxString table;
         bool overWindow;
         bool ofDocument;
     };
     const Asked expected[] = {
-        {ServiceDialog::Register, "", true, false},
-        {ServiceDialog::Register, "", true, false},
-        {ServiceDialog::DatabaseField, "Clients", false, false},
-        {ServiceDialog::Settings, "", true, true},
-        {ServiceDialog::WindowFonts, "", true, false},
-        {ServiceDialog::LargeDialogs, "", false, false},
+        {DataChooser::Register, "", true, false},
+        {DataChooser::Register, "", true, false},
+        {DataChooser::DatabaseField, "Clients", false, false},
+        {ProgramDialog::Settings, "", true, true},
+        {ProgramDialog::WindowFonts, "", true, false},
+        {ProgramDialog::LargeDialogs, "", false, false},
     };
     ASSERT_EQ(services.dialogs.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -236,16 +262,16 @@ TEST(ServicesTest, TheFakeRecordsTheApplicationAndDesktopCalls)
     services.ribbonTab = 2;
     services.templateWindowsClose = false;
     services.desktopOpens = false;
-    Services& installed = GetServices();
+    varek::ApplicationHost& application = varek::GetApplication();
 
-    EXPECT_EQ(installed.CurrentRibbonTab(), 2);
-    installed.CancelClose();
-    installed.AddToRecentFiles("/tmp/a.kvr");
-    installed.ShowProgress(10);
-    installed.ShowProgress(1000);
-    EXPECT_FALSE(installed.CloseTemplateWindow("/tmp/a.kvr"));
-    installed.TemplateMoved("/tmp/a.kvr", "/tmp/lib/a.kvr", "a");
-    EXPECT_FALSE(installed.OpenWithDesktop("/tmp/export.doc"));
+    EXPECT_EQ(application.CurrentRibbonTab(), 2);
+    application.CancelClose();
+    application.AddToRecentFiles("/tmp/a.kvr");
+    varek::GetProgress().Show(10);
+    varek::GetProgress().Show(1000);
+    EXPECT_FALSE(varek::GetTemplateWindows().CloseTemplateWindow("/tmp/a.kvr"));
+    varek::GetTemplateWindows().TemplateMoved({"/tmp/a.kvr", "/tmp/lib/a.kvr", "a"});
+    EXPECT_FALSE(varek::GetDesktop().OpenFile("/tmp/export.doc"));
 
     EXPECT_EQ(services.cancelledCloses, 1);
     EXPECT_EQ(services.recentFiles, std::vector<wxString>{"/tmp/a.kvr"});
@@ -272,10 +298,10 @@ TEST(ServicesTest, ServicesThatLeaveMessagesAloneHandThemToTheSinkSetBefore)
     varek::RecordingMessageSink before;
     before.answers = {Answer::Ok};
     {
-        varek::ScopedServices<Services> services;
+        varek::ScopedServices<UserMessages> services;
         varek::ShowMessage("The table was not found.", MessageKind::Error);
         EXPECT_EQ(varek::AskQuestion("Replace it?", QuestionButtons::ReplaceCancel), Answer::Ok);
-        EXPECT_EQ(GetServices().Ask("Go on?", QuestionButtons::YesNo), Answer::Yes);
+        EXPECT_EQ(GetMessages().Ask("Go on?", QuestionButtons::YesNo), Answer::Yes);
     }
     EXPECT_EQ(before.messages, std::vector<wxString>{"The table was not found."});
     EXPECT_EQ(before.questions, (std::vector<wxString>{"Replace it?", "Go on?"}));

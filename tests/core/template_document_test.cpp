@@ -28,8 +28,8 @@ public:
     wxString bodyHtml;
 };
 
-// The application around the documents; messages and questions go on to the test's sink.
-class FakeHost : public Services {
+// The application around the documents.
+class FakeHost : public ApplicationHost {
 public:
     bool IsAutosaveOn() const override { return autosave; }
     void CancelClose() override { cancelled = true; }

@@ -130,7 +130,7 @@ public:
 
 // A main frame: its tab, zoom, look and direct-access switch; installed while it lives.
 class FakeViewHost : public ViewHost {
-    ScopedServices<testing::ViewHostServices> installed;
+    ScopedService<ViewHost> installed;
 
 public:
     FakeViewHost() : installed(this) {}

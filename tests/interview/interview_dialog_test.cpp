@@ -465,10 +465,10 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
 }
 
 // A record list that answers with one record; messages go on to the test's sink.
-struct FixedChooser : Services {
+struct FixedChooser : DataChoosers {
     std::optional<RecordChoice> answer;
     RecordChoiceRequest asked;
-    bool Offers(ServiceDialog dialog) const override { return dialog == ServiceDialog::Record; }
+    bool Offers(DataChooser chooser) const override { return chooser == DataChooser::Record; }
     std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request) override
     {
         asked = request;
@@ -678,7 +678,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     AddInterviewVariable(AddPage(shell, "Two"), VariableKind::Text, "B");
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) { s.parts.RemoveAll(); };
-    std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
+    std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &editor);
     InterviewDialog dlg(&doc, {}, shell, 1, {});
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_FALSE(page.disabled.count(kIdDefine));
@@ -711,7 +711,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
         VariableEdit(*added).SetPrompt("Deposit paid");
         VariableEdit(*s.GetAt(0)->GetAt(0)).SetPrompt("Client name"); // the prompt
     };
-    std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
+    std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &editor);
     InterviewDialog dlg(&doc, {}, shell, 0, {});
     ScriptedRunner runner({[&dlg](DialogEngine& e, TestPage&) {
                                dlg.SetItemValue(0, "Typed Ltd");

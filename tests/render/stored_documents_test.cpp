@@ -26,7 +26,7 @@ public:
 };
 
 // The application's routing of the register link to the renderer's block.
-class RenderingHost : public Services {
+class RenderingHost : public ApplicationHost {
 public:
     wxString PageCssBlock(const TemplateDocument& doc) const override
     {

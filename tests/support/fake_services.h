@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <wx/string.h>
@@ -16,19 +17,22 @@ namespace varek::testing {
 
 // One dialog the program asked for, in the order asked.
 struct AskedDialog {
-    ServiceDialog dialog;
+    std::variant<DataChooser, ProgramDialog> dialog;
     wxString table; // the table of a database or field chooser
     WindowPlacement over;
     const TemplateDocument* doc = nullptr; // of the document dialogs
-    int value = 0;                         // of the larger dialogs choice
+    int value = 0;                         // of the larger dialogs choice (a DialogSize)
 };
 
-struct MovedTemplate {
-    wxString oldPath, newPath, newName;
-};
-
-// Records every call in order and answers from the members the test sets.
-class RecordingServices : public Services {
+// Every door of core: records every call in order and answers from the members the test sets.
+class RecordingServices : public UserMessages,
+                          public ProgressDisplay,
+                          public DesktopLauncher,
+                          public ScreenFacts,
+                          public ApplicationHost,
+                          public TemplateWindows,
+                          public DataChoosers,
+                          public ProgramDialogs {
 public:
     // --- records, in order
     std::vector<wxString> messages;
@@ -39,13 +43,13 @@ public:
     int cancelledCloses = 0;
     std::vector<wxString> recentFiles;
     std::vector<wxString> styleGalleries;
-    std::vector<MovedTemplate> movedTemplates;
+    std::vector<TemplateMove> movedTemplates;
     std::vector<wxString> closedTemplates;
     std::vector<AskedDialog> dialogs;
 
     // --- answers
     std::deque<Answer> answers; // taken from the front; Yes when empty
-    bool desktopOpens = true;   // what OpenWithDesktop and OpenInBrowser answer
+    bool desktopOpens = true;   // what OpenFile and OpenAddress answer
     // False: the desktop later says that nothing opened the file; what the program asked to
     // run then is kept in notOpenedCalls.
     bool desktopOpened = true;
@@ -56,9 +60,7 @@ public:
     int ribbonTab = 0;
     bool autosave = false;
     wxString pageCss;
-    ViewHost* viewHost = nullptr;                  // what EditingHost gives
-    InterviewDefineEditor* defineEditor = nullptr; // what DefineEditor gives
-    bool templateWindowsClose = true;              // what CloseTemplateWindow answers
+    bool templateWindowsClose = true; // what CloseTemplateWindow answers
     // The dialogs: unset, the dialog is not offered and choosers give nothing.
     std::function<std::optional<wxString>(WindowPlacement)> chooseRegister;
     std::function<std::optional<wxString>(const wxString& table, WindowPlacement)> chooseDatabase;
@@ -67,7 +69,7 @@ public:
     std::function<void(TemplateDocument&, WindowPlacement)> runHeaderFooter;
     std::function<bool(WindowPlacement)> runWindowFonts;
     std::function<bool(TemplateDocument&, WindowPlacement)> runSettings;
-    std::function<void(int value)> applyLargeDialogs;
+    std::function<void(DialogSize size)> applyLargeDialogs;
     std::function<std::optional<RecordChoice>(const RecordChoiceRequest&)> chooseRecord;
     std::vector<RecordChoiceRequest> recordRequests; // every ChooseRecord, in order
 
@@ -86,8 +88,8 @@ public:
         answers.pop_front();
         return answer;
     }
-    void ShowProgress(int position) override { progress.push_back(position); }
-    bool OpenWithDesktop(const wxString& path, std::function<void()> notOpened = {}) override
+    void Show(int position) override { progress.push_back(position); }
+    bool OpenFile(const wxString& path, std::function<void()> notOpened = {}) override
     {
         openedPaths.push_back(path);
         if (!desktopOpened) {
@@ -95,12 +97,12 @@ public:
         }
         return desktopOpens;
     }
-    bool OpenInBrowser(const wxString& address) override
+    bool OpenAddress(const wxString& address) override
     {
         openedAddresses.push_back(address);
         return desktopOpens;
     }
-    float ScreenScale() const override { return screenScale; }
+    float Scale() const override { return screenScale; }
     const DialogMetrics& Metrics() const override { return metrics; }
     std::vector<wxString> InstalledFontFaces() const override { return fontFaces; }
     int CurrentRibbonTab() const override { return ribbonTab; }
@@ -108,114 +110,92 @@ public:
     void CancelClose() override { ++cancelledCloses; }
     void AddToRecentFiles(const wxString& path) override { recentFiles.push_back(path); }
     wxString PageCssBlock(const TemplateDocument&) const override { return pageCss; }
-    ViewHost* EditingHost() override { return viewHost; }
-    InterviewDefineEditor* DefineEditor() override { return defineEditor; }
     void StyleGalleryChanged(const wxString& path) override { styleGalleries.push_back(path); }
-    void TemplateMoved(const wxString& oldPath, const wxString& newPath,
-                       const wxString& newName) override
-    {
-        movedTemplates.push_back({oldPath, newPath, newName});
-    }
+    void TemplateMoved(const TemplateMove& move) override { movedTemplates.push_back(move); }
     bool CloseTemplateWindow(const wxString& path) override
     {
         closedTemplates.push_back(path);
         return templateWindowsClose;
     }
 
-    bool Offers(ServiceDialog dialog) const override
+    bool Offers(DataChooser chooser) const override
+    {
+        switch (chooser) {
+        case DataChooser::Register:
+            return static_cast<bool>(chooseRegister);
+        case DataChooser::Database:
+            return static_cast<bool>(chooseDatabase);
+        case DataChooser::DatabaseField:
+            return static_cast<bool>(chooseDatabaseField);
+        case DataChooser::Record:
+            return static_cast<bool>(chooseRecord);
+        }
+        return false;
+    }
+    bool Offers(ProgramDialog dialog) const override
     {
         switch (dialog) {
-        case ServiceDialog::Register:
-            return static_cast<bool>(chooseRegister);
-        case ServiceDialog::Database:
-            return static_cast<bool>(chooseDatabase);
-        case ServiceDialog::DatabaseField:
-            return static_cast<bool>(chooseDatabaseField);
-        case ServiceDialog::HeaderFooter:
+        case ProgramDialog::HeaderFooter:
             return static_cast<bool>(runHeaderFooter);
-        case ServiceDialog::WindowFonts:
+        case ProgramDialog::WindowFonts:
             return static_cast<bool>(runWindowFonts);
-        case ServiceDialog::Settings:
+        case ProgramDialog::Settings:
             return static_cast<bool>(runSettings);
-        case ServiceDialog::LargeDialogs:
+        case ProgramDialog::LargeDialogs:
             return static_cast<bool>(applyLargeDialogs);
-        case ServiceDialog::Record:
-            return static_cast<bool>(chooseRecord);
         }
         return false;
     }
     std::optional<wxString> ChooseRegister(WindowPlacement over) override
     {
-        dialogs.push_back({ServiceDialog::Register, {}, over});
+        dialogs.push_back({DataChooser::Register, {}, over});
         return chooseRegister ? chooseRegister(over) : std::nullopt;
     }
     std::optional<wxString> ChooseDatabase(const wxString& table, WindowPlacement over) override
     {
-        dialogs.push_back({ServiceDialog::Database, table, over});
+        dialogs.push_back({DataChooser::Database, table, over});
         return chooseDatabase ? chooseDatabase(table, over) : std::nullopt;
     }
     std::optional<wxString> ChooseDatabaseField(const wxString& table,
                                                 WindowPlacement over) override
     {
-        dialogs.push_back({ServiceDialog::DatabaseField, table, over});
+        dialogs.push_back({DataChooser::DatabaseField, table, over});
         return chooseDatabaseField ? chooseDatabaseField(table, over) : std::nullopt;
     }
     void RunHeaderFooterDialog(TemplateDocument& doc, WindowPlacement over) override
     {
-        dialogs.push_back({ServiceDialog::HeaderFooter, {}, over, &doc});
+        dialogs.push_back({ProgramDialog::HeaderFooter, {}, over, &doc});
         if (runHeaderFooter) {
             runHeaderFooter(doc, over);
         }
     }
     bool RunWindowFontsDialog(WindowPlacement over) override
     {
-        dialogs.push_back({ServiceDialog::WindowFonts, {}, over});
+        dialogs.push_back({ProgramDialog::WindowFonts, {}, over});
         return runWindowFonts && runWindowFonts(over);
     }
     bool RunSettingsDialog(TemplateDocument& doc, WindowPlacement over) override
     {
-        dialogs.push_back({ServiceDialog::Settings, {}, over, &doc});
+        dialogs.push_back({ProgramDialog::Settings, {}, over, &doc});
         return runSettings && runSettings(doc, over);
     }
     std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request) override
     {
         dialogs.push_back(
-            {ServiceDialog::Record, request.tableName, request.parent, request.document});
+            {DataChooser::Record, request.tableName, request.parent, request.document});
         recordRequests.push_back(request);
         return chooseRecord ? chooseRecord(request) : std::nullopt;
     }
-    void ApplyLargeDialogs(int value) override
+    void ApplyLargeDialogs(DialogSize size) override
     {
-        dialogs.push_back({ServiceDialog::LargeDialogs, {}, {}, nullptr, value});
+        dialogs.push_back({ProgramDialog::LargeDialogs, {}, {}, nullptr, static_cast<int>(size)});
         if (applyLargeDialogs) {
-            applyLargeDialogs(value);
+            applyLargeDialogs(size);
         }
     }
 };
 
 // The fake, installed for its lifetime.
 using FakeServices = ScopedServices<RecordingServices>;
-
-// Services that give an editor test's view host (nullptr: the views' default host) and leave
-// everything else to the defaults: messages and questions go on to the sink set before.
-class ViewHostServices : public Services {
-public:
-    ViewHostServices() = default;
-    explicit ViewHostServices(ViewHost* host) : host(host) {}
-    ViewHost* EditingHost() override { return host; }
-
-    ViewHost* host = nullptr;
-};
-
-// Services that give an interview test's dialog editor (nullptr: Define is off) and leave
-// everything else to the defaults.
-class DefineEditorServices : public Services {
-public:
-    DefineEditorServices() = default;
-    explicit DefineEditorServices(InterviewDefineEditor* editor) : editor(editor) {}
-    InterviewDefineEditor* DefineEditor() override { return editor; }
-
-    InterviewDefineEditor* editor = nullptr;
-};
 
 } // namespace varek::testing

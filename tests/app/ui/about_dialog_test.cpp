@@ -54,9 +54,9 @@ void ClickAt(DrawnButton& button, wxPoint at)
 }
 
 // Records the addresses the program asks the desktop's browser to open.
-class AddressRecorder : public Services {
+class AddressRecorder : public DesktopLauncher {
 public:
-    bool OpenInBrowser(const wxString& address) override
+    bool OpenAddress(const wxString& address) override
     {
         opened.push_back(address);
         return true;

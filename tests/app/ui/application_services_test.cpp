@@ -19,10 +19,10 @@ TEST(InstalledFonts, ConsolasOnlyByItsExactName)
         {{}, "Courier New"},
     };
     for (const Case& c : cases) {
-        ApplicationServices services;
-        services.LoadInstalledFonts(c.families);
+        ApplicationScreen screen;
+        screen.LoadInstalledFonts(c.families);
         EXPECT_EQ(g_MonospaceFontName, c.monospace);
-        EXPECT_EQ(services.InstalledFontFaces(), c.families);
+        EXPECT_EQ(screen.InstalledFontFaces(), c.families);
     }
 }
 

@@ -99,7 +99,7 @@ void ExpectTextShownWhole(wxWindow& box, wxTextEntry& entry, const wxString& tex
 wxString LongestFace(wxWindow& window)
 {
     wxString longest;
-    for (const wxString& name : GetServices().InstalledFontFaces()) {
+    for (const wxString& name : GetScreen().InstalledFontFaces()) {
         if (window.GetTextExtent(name).x > window.GetTextExtent(longest).x) {
             longest = name;
         }
@@ -119,7 +119,7 @@ protected:
         child = g_MainFrame->GetActiveChildFrame();
         ASSERT_NE(child, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return child->GetView().GetLoadCount() > 0; }));
-        ASSERT_FALSE(GetServices().InstalledFontFaces().empty());
+        ASSERT_FALSE(GetScreen().InstalledFontFaces().empty());
     }
 
     void TearDown() override

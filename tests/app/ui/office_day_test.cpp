@@ -308,7 +308,7 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
         deposit->format.code = 3;
         deposit->format.fontFace = "Deposit paid";
     };
-    InterviewDefineEditor* previous = std::exchange(shell->GetServices().defineEditor, &define);
+    std::optional<ScopedService<InterviewDefineEditor>> scripted(std::in_place, &define);
     int pages = 0;
     std::vector<wxString> prompts;
     std::function<void()> watch;
@@ -325,7 +325,7 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
         testing::Click(page, kIdDefine);
     });
     view.RunCommand(kCmdInterview);
-    shell->GetServices().defineEditor = previous;
+    scripted.reset();
     ASSERT_TRUE(first.done);
     EXPECT_EQ(pages, 2);
     const TemplateTree& interview = child->GetDocument().body.interview;

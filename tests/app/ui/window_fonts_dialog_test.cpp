@@ -20,7 +20,7 @@ class WindowFontsDialogTest : public varek::testing::ServiceDatabaseFixture {};
 TEST_F(WindowFontsDialogTest, WindowFonts)
 {
     // The installed families the font boxes list.
-    struct TwoFonts : Services {
+    struct TwoFonts : ScreenFacts {
         std::vector<wxString> InstalledFontFaces() const override
         {
             return {"DejaVu Sans", "DejaVu Serif"};

@@ -388,7 +388,7 @@ TEST_F(EditingViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
         bool direct = false;
         bool GetDirectTextAccess() const override { return direct; }
     } host;
-    std::optional<ScopedServices<testing::ViewHostServices>> hostServices(std::in_place, &host);
+    std::optional<ScopedService<ViewHost>> installedHost(std::in_place, &host);
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
     int opened = 0;
@@ -418,7 +418,7 @@ TEST_F(EditingViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
     call({2113, 2002});
     EXPECT_EQ(opened, 0);
     call({2113, 2002, 0});
-    hostServices.reset();
+    installedHost.reset();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(mode, StructureEditorMode::Structure); // section 0: the structure, nothing selected
     EXPECT_TRUE(owned);
@@ -483,7 +483,7 @@ TEST_F(EditingViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegiste
     } host;
     host.doc = &doc;
     host.view = view;
-    std::optional<ScopedServices<testing::ViewHostServices>> hostServices(std::in_place, &host);
+    std::optional<ScopedService<ViewHost>> installedHost(std::in_place, &host);
     int& fieldLists = host.shown;
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -508,7 +508,7 @@ TEST_F(EditingViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegiste
     rightClick();
     EXPECT_EQ(fieldLists, 1);
     EXPECT_EQ(messages.questions.size(), 1u);
-    hostServices.reset();
+    installedHost.reset();
 }
 
 } // namespace

@@ -91,7 +91,7 @@ protected:
     {
         savedRegisters = g_WorkFolders.registers.current;
         g_WorkFolders.registers.current = testing::TempHome::Text(home.Home()) + "/";
-        hostServices.emplace(&host);
+        installedHost.emplace(&host);
         frame = new wxFrame(nullptr, wxID_ANY, "view");
         view = new EditingView(frame, doc);
         frame->Show();
@@ -99,7 +99,7 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(testing::DestroyAndWait(frame));
-        hostServices.reset();
+        installedHost.reset();
         g_WorkFolders.registers.current = savedRegisters;
     }
 
@@ -168,7 +168,7 @@ protected:
     testing::TempHome home;
     RecordingMessageSink messages;
     RecordingHost host;
-    std::optional<ScopedServices<testing::ViewHostServices>> hostServices;
+    std::optional<ScopedService<ViewHost>> installedHost;
     wxString savedRegisters;
     TemplateDocument doc;
     wxFrame* frame = nullptr;

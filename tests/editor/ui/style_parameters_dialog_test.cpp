@@ -17,7 +17,7 @@ using testing::PressOk;
 TEST(StyleParametersDialog, RoundTripKeepsMarginAndStoresWholeIndent)
 {
     // The installed families the font boxes list.
-    struct TwoFonts : Services {
+    struct TwoFonts : ScreenFacts {
         std::vector<wxString> InstalledFontFaces() const override
         {
             return {"DejaVu Sans", "DejaVu Serif"};

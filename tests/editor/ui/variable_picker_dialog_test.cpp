@@ -519,7 +519,7 @@ TEST_F(VariablePickerDialogTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
 
     doc.modified = false;
     AddingDefineEditor editor;
-    std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &editor);
+    std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &editor);
     Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Signed"});
     ASSERT_TRUE(Enabled(VariablePickerDialog::kIdEdit));
@@ -536,7 +536,7 @@ TEST_F(VariablePickerDialogTest, EditJumpsToTheDialogEditorOrTheStructureEditor)
 TEST_F(VariablePickerDialogTest, TheProgramsDialogEditorStartsAtThePickedVariable)
 {
     DefineButtonEditor program;
-    std::optional<ScopedServices<testing::DefineEditorServices>> define(std::in_place, &program);
+    std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &program);
     Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Client", "total"});
     wxString startedAt;

@@ -34,12 +34,10 @@ std::string ReadAll(const std::filesystem::path& path)
     return text.str();
 }
 
-// Records the files the program asks the desktop to open; gives the test's view host.
-class ExportLaunches : public Services {
+// Records the files the program asks the desktop to open.
+class ExportLaunches : public DesktopLauncher {
 public:
-    ViewHost* EditingHost() override { return viewHost; }
-    ViewHost* viewHost = nullptr;
-    bool OpenWithDesktop(const wxString& path, std::function<void()>) override
+    bool OpenFile(const wxString& path, std::function<void()>) override
     {
         launched.push_back(path);
         return true;
@@ -110,7 +108,7 @@ TEST_F(WordExportViewTest, EachExportIsKeptAndTheStatusBarSaysWhere)
         void ShowStatusText(const wxString& text) override { shown.push_back(text); }
         std::vector<wxString> shown;
     } host;
-    launches.viewHost = &host;
+    std::optional<ScopedService<ViewHost>> installedHost(std::in_place, &host);
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     view->ExportToWord();
@@ -119,7 +117,7 @@ TEST_F(WordExportViewTest, EachExportIsKeptAndTheStatusBarSaysWhere)
     std::ofstream(first, std::ios::binary | std::ios::trunc) << "saved in the word processor";
     view->ExportToWord();
     view->ExportToWord();
-    launches.viewHost = nullptr;
+    installedHost.reset();
 
     EXPECT_EQ(ReadAll(first), "saved in the word processor");
     const std::filesystem::path second = temp / "Contract - Final 1 (2).doc";
@@ -219,18 +217,7 @@ TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
 TEST_F(WordExportViewTest, AnExportThatNothingOpensIsToldWithItsPath)
 {
     // The program's own desktop opener, its messages to the test's sink.
-    struct DesktopOpener : GuiServices {
-        DesktopOpener() : GuiServices("Varekdocs") {}
-        void Message(const wxString& text, MessageKind kind) override
-        {
-            Services::Message(text, kind);
-        }
-        Answer Ask(const wxString& text, QuestionButtons buttons) override
-        {
-            return Services::Ask(text, buttons);
-        }
-    };
-    ScopedServices<DesktopOpener> desktop;
+    ScopedServices<SystemDesktop> desktop;
     const std::filesystem::path bin = home.Root() / "bin";
     std::filesystem::create_directories(bin);
     std::ofstream(bin / "xdg-open")

@@ -87,16 +87,14 @@ TemplateTree TwoPages()
 }
 
 // Records the "larger interview dialogs" choices the editor's OK writes.
-class LargeDialogChoices : public Services {
+class LargeDialogChoices : public ProgramDialogs {
 public:
-    bool Offers(ServiceDialog dialog) const override
+    bool Offers(ProgramDialog dialog) const override
     {
-        return dialog == ServiceDialog::LargeDialogs;
+        return dialog == ProgramDialog::LargeDialogs;
     }
-    void ApplyLargeDialogs(int value) override { applied.push_back(value); }
-    InterviewDefineEditor* DefineEditor() override { return defineEditor; }
+    void ApplyLargeDialogs(DialogSize size) override { applied.push_back(static_cast<int>(size)); }
     std::vector<int> applied;
-    InterviewDefineEditor* defineEditor = nullptr;
 };
 
 class DialogEditorTest : public ::testing::Test {
@@ -356,7 +354,7 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
 TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
 {
     DefineButtonEditor program;
-    largeDialogs.defineEditor = &program;
+    std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &program);
     TemplateDocument doc;
     doc.viewMode = ViewMode::Design;
     doc.body.interview = TwoPages();
@@ -397,7 +395,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
         },
     });
     dlg.DoModal();
-    largeDialogs.defineEditor = nullptr;
+    define.reset();
     EXPECT_EQ(player.done, 5u);
     ASSERT_TRUE(dlg.accepted);
     EXPECT_EQ(Names(*dlg.GetShell().GetAt(0)),

@@ -43,8 +43,8 @@ inline void Look(DialogEngine& engine, const char* name)
 }
 
 // A record list that answers with one record; messages go on to the test's sink.
-struct FixedChooser : Services {
-    bool Offers(ServiceDialog dialog) const override { return dialog == ServiceDialog::Record; }
+struct FixedChooser : DataChoosers {
+    bool Offers(DataChooser chooser) const override { return chooser == DataChooser::Record; }
     std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest&) override
     {
         return RecordChoice{"Acme", 12};
