@@ -287,20 +287,26 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std
     if (own.person)
         return own.thing ? std::nullopt : std::optional<bool>(true);
     // A compound tells by its last noun (судостроитель by строитель, электродвигатель by
-    // двигатель): the longest one the dictionary knows and tells of, behind a first part of
-    // four letters or more in a linking vowel.
+    // двигатель): the longest word it ends in, behind a first part of four letters or more in a
+    // linking vowel (not преселектор by лектор). Of a noun in -тель, a person's derivatives
+    // outweigh the -ный adjective that its verb gives (строительный).
     std::optional<bool> byTail;
-    for (std::size_t start = 4; start + 5 <= word.size() && !byTail; ++start) {
+    for (std::size_t start = 2; start + 5 <= word.size(); ++start) {
         const std::wstring_view tail = word.substr(start);
-        if (!IsOneOf(word[start - 1], L"оеа") || !isWord(tail))
+        if (!isWord(tail))
             continue;
+        if (start < 4 || !IsOneOf(word[start - 1], L"оеа"))
+            break;
         if (IsListedPersonNoun(tail)) {
             byTail = true;
             break;
         }
         const AgentEvidence evidence = DerivedEvidence(tail, isWord);
-        if (evidence.person || evidence.thing)
-            byTail = evidence.person;
+        if (evidence.person && (!evidence.thing || tail.ends_with(L"тель")))
+            byTail = true;
+        else if (evidence.thing && !evidence.person)
+            byTail = false;
+        break;
     }
     if (own.thing)
         return byTail.value_or(false) ? std::nullopt : std::optional<bool>(false);
