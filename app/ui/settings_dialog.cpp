@@ -53,14 +53,7 @@ wxString ComboChoice(wxComboBox* combo)
 SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Settings"), interview(shell)
 {
-    const wxString servPath = g_WorkFolders.GetServDbPath();
-    if (wxFileExists(servPath)) {
-        servicePresent = true;
-        serv = std::make_unique<SqliteDatabase>();
-        if (!serv->Open(servPath, SqliteDatabase::OpenMode::ReadWrite)) {
-            ShowMessage("Can't open the database.", MessageKind::Error);
-        }
-    }
+    OpenServiceDatabase();
     chooseCurrency = [this](const wxString& sample) {
         if (!serv || !serv->IsOpen()) {
             ShowMessage("Can't open the database.", MessageKind::Error);
@@ -73,7 +66,52 @@ SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
         FirstNameAddedDialog(key, outcome, gender, this).ShowModal();
     };
 
-    // Date
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(MakeDateBox(), 0, wxEXPAND | wxALL, 8);
+    column->Add(MakeCurrencyBox(), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    column->Add(MakeGenderBox(), 0, wxEXPAND | wxALL, 8);
+    column->Add(MakeButtonRow(), 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(column);
+
+    Bind(wxEVT_BUTTON, &SettingsDialog::OnOk, this, wxID_OK);
+    if (!servicePresent) {
+        DisableSettings();
+        return;
+    }
+    ShowSeparators();
+    ShowDatePictures();
+    for (int id : {kIdGrouping, kIdDecimal}) {
+        separatorTexts[id] = Combo(id)->GetValue();
+        Bind(
+            wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateNumberSamples(); }, id);
+        Bind(
+            wxEVT_TEXT, [this, id](wxCommandEvent&) { OnSeparatorTyped(id); }, id);
+    }
+    Bind(wxEVT_BUTTON, &SettingsDialog::OnChooseCurrency, this, kIdChooseCurrency);
+    Bind(wxEVT_BUTTON, &SettingsDialog::OnAddChangeName, this, kIdAddName);
+    Bind(wxEVT_BUTTON, &SettingsDialog::OnDefaults, this, kIdDefaults);
+    // The separator boxes are wide enough to click into and type, not only to open the list.
+    for (int id : {kIdGrouping, kIdDecimal}) {
+        Combo(id)->SetMinSize(wxSize(std::max(Combo(id)->GetBestSize().x, FromDIP(110)), -1));
+    }
+    // The boxes take the width of their longest entry, known now that they are filled.
+    GetSizer()->SetSizeHints(this);
+}
+
+void SettingsDialog::OpenServiceDatabase()
+{
+    const wxString servPath = g_WorkFolders.GetServDbPath();
+    if (wxFileExists(servPath)) {
+        servicePresent = true;
+        serv = std::make_unique<SqliteDatabase>();
+        if (!serv->Open(servPath, SqliteDatabase::OpenMode::ReadWrite)) {
+            ShowMessage("Can't open the database.", MessageKind::Error);
+        }
+    }
+}
+
+wxSizer* SettingsDialog::MakeDateBox()
+{
     auto* date = new wxStaticBoxSizer(wxVERTICAL, this, " Date ");
     auto* dateGrid = new wxFlexGridSizer(3, 4, 8);
     const struct {
@@ -92,8 +130,11 @@ SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
                       0, wxALIGN_CENTER_VERTICAL);
     }
     date->Add(dateGrid, 0, wxALL, 4);
+    return date;
+}
 
-    // Currency
+wxSizer* SettingsDialog::MakeCurrencyBox()
+{
     auto* currency = new wxStaticBoxSizer(wxVERTICAL, this, " Currency ");
     auto* currencyRow = new wxBoxSizer(wxHORIZONTAL);
     currencyRow->Add(new wxTextCtrl(currency->GetStaticBox(), kIdCurrencyLine, "",
@@ -125,8 +166,11 @@ SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
                      0, wxRIGHT, 8);
     }
     currency->Add(samples, 0, wxALL, 4);
+    return currency;
+}
 
-    // Gender
+wxSizer* SettingsDialog::MakeGenderBox()
+{
     auto* gender = new wxStaticBoxSizer(wxVERTICAL, this, " Gender ");
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     nameRow->Add(new wxStaticText(gender->GetStaticBox(), wxID_ANY, " Name"), 0,
@@ -150,32 +194,32 @@ SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
                     0, wxRIGHT, 10);
     }
     gender->Add(radios, 0, wxALL, 4);
+    return gender;
+}
 
+wxSizer* SettingsDialog::MakeButtonRow()
+{
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* paths = new wxButton(this, kIdPaths, "Paths");
     paths->Hide();
     buttons->Add(paths);
     buttons->Add(new wxButton(this, kIdDefaults, "&Defaults"), 0, wxRIGHT, 24);
     AddOkCancel(this, buttons);
+    return buttons;
+}
 
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(date, 0, wxEXPAND | wxALL, 8);
-    column->Add(currency, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    column->Add(gender, 0, wxEXPAND | wxALL, 8);
-    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(column);
-
-    Bind(wxEVT_BUTTON, &SettingsDialog::OnOk, this, wxID_OK);
-    if (!servicePresent) {
-        for (int id : {kIdShortDate, kIdLongDate, kIdCurrencyLine, kIdChooseCurrency, kIdGrouping,
-                       kIdDecimal, kIdName, kIdAddName, kIdDefaults}) {
-            FindWindow(id)->Disable();
-        }
-        static_cast<wxStaticText*>(FindWindow(kIdShortSample))->SetLabel("");
-        static_cast<wxStaticText*>(FindWindow(kIdLongSample))->SetLabel("");
-        return;
+void SettingsDialog::DisableSettings()
+{
+    for (int id : {kIdShortDate, kIdLongDate, kIdCurrencyLine, kIdChooseCurrency, kIdGrouping,
+                   kIdDecimal, kIdName, kIdAddName, kIdDefaults}) {
+        FindWindow(id)->Disable();
     }
+    static_cast<wxStaticText*>(FindWindow(kIdShortSample))->SetLabel("");
+    static_cast<wxStaticText*>(FindWindow(kIdLongSample))->SetLabel("");
+}
 
+void SettingsDialog::ShowSeparators()
+{
     wxComboBox* grouping = Combo(kIdGrouping);
     for (const char* item : {"", ".", ",", "<space>"}) {
         grouping->Append(item);
@@ -187,7 +231,10 @@ SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
     SelectOrAddComboText(decimal, ComboTextForSeparator(g_AppOptions.decimalSeparator));
     UpdateNumberSamples();
     static_cast<wxRadioButton*>(FindWindow(kIdUnspecified))->SetValue(true);
+}
 
+void SettingsDialog::ShowDatePictures()
+{
     const DateLocale locale = GetUserLocale();
     for (const wxString& p : LocaleDatePictures(locale, true)) {
         Combo(kIdLongDate)->Append(p);
@@ -210,22 +257,6 @@ SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
         Bind(wxEVT_COMBOBOX, show, p.combo);
         Bind(wxEVT_TEXT, show, p.combo);
     }
-    for (int id : {kIdGrouping, kIdDecimal}) {
-        separatorTexts[id] = Combo(id)->GetValue();
-        Bind(
-            wxEVT_COMBOBOX, [this](wxCommandEvent&) { UpdateNumberSamples(); }, id);
-        Bind(
-            wxEVT_TEXT, [this, id](wxCommandEvent&) { OnSeparatorTyped(id); }, id);
-    }
-    Bind(wxEVT_BUTTON, &SettingsDialog::OnChooseCurrency, this, kIdChooseCurrency);
-    Bind(wxEVT_BUTTON, &SettingsDialog::OnAddChangeName, this, kIdAddName);
-    Bind(wxEVT_BUTTON, &SettingsDialog::OnDefaults, this, kIdDefaults);
-    // The separator boxes are wide enough to click into and type, not only to open the list.
-    for (int id : {kIdGrouping, kIdDecimal}) {
-        Combo(id)->SetMinSize(wxSize(std::max(Combo(id)->GetBestSize().x, FromDIP(110)), -1));
-    }
-    // The boxes take the width of their longest entry, known now that they are filled.
-    GetSizer()->SetSizeHints(this);
 }
 
 SettingsDialog::~SettingsDialog() = default;

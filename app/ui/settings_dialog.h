@@ -12,6 +12,7 @@
 #include "platform/ole_date.h"
 
 class wxComboBox;
+class wxSizer;
 
 namespace varek {
 
@@ -66,6 +67,17 @@ public:
     void UpdateNumberSamples();
 
 private:
+    // Without "serv.mdb" the dialog shows its boxes disabled.
+    void OpenServiceDatabase();
+    wxSizer* MakeDateBox();
+    wxSizer* MakeCurrencyBox();
+    wxSizer* MakeGenderBox();
+    wxSizer* MakeButtonRow();
+    void DisableSettings();
+    // The separator boxes' lists and the stored separators, with the amount samples.
+    void ShowSeparators();
+    // The locale's date pictures and the stored ones, each with its sample for today.
+    void ShowDatePictures();
     wxComboBox* Combo(int id) const;
     void ShowDateSample(int comboId, int sampleId);
     wxString TypedPicture(int comboId) const;

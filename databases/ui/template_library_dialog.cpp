@@ -89,6 +89,23 @@ TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode
     templatesFolderExists = FolderExists(g_WorkFolders.templates.current);
     const bool registers = mode == kRegistersMode;
 
+    InstallDefaultPrompts();
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(MakeTreeColumn(registers), 1, wxEXPAND | wxALL, 8);
+    top->Add(MakeButtonColumn(registers), 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
+    SetSizerAndFit(top);
+    SetUpTreeImagesAndDrops();
+    BindCommands();
+    OpenLibraryOrDisable();
+    ShowTreeMode();
+    // The first fit counted the list mode's controls, hidden now, as well: the window takes
+    // the size of what it shows before it is placed, or it is centred as a taller window.
+    GetSizer()->SetSizeHints(this);
+    PlaceOverParent(*this, parent, GetSize());
+}
+
+void TemplateLibraryDialog::InstallDefaultPrompts()
+{
     askName = [this](const wxString& caption, const wxString& label,
                      const wxString& value) -> std::optional<wxString> {
         LineEntryDialog dlg(caption, label, value, this);
@@ -110,8 +127,10 @@ TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         return dlg.ShowModal() == wxID_OK ? dlg.GetPath() : wxString();
     };
+}
 
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
+wxSizer* TemplateLibraryDialog::MakeTreeColumn(bool registers)
+{
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, registers ? "Registers" : "Library");
     tree = new DragDropTree(frame->GetStaticBox(), kIdTree, wxDefaultPosition, wxSize(380, 380),
@@ -150,8 +169,11 @@ TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode
         });
     }
     left->Add(nameRow, 0, wxEXPAND | wxTOP, 4);
-    top->Add(left, 1, wxEXPAND | wxALL, 8);
+    return left;
+}
 
+wxSizer* TemplateLibraryDialog::MakeButtonColumn(bool registers)
+{
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto addButton = [&](int id, const wxString& label) {
         auto* b = new wxButton(this, id, label);
@@ -174,9 +196,11 @@ TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode
         column->AddSpacer(10);
         addButton(kIdList, "Find");
     }
-    top->Add(column, 0, wxTOP | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
+    return column;
+}
 
+void TemplateLibraryDialog::SetUpTreeImagesAndDrops()
+{
     auto* images = new wxImageList(16, 16, true, 4);
     for (const char* art :
          {wxART_FOLDER, wxART_FOLDER_OPEN, wxART_NORMAL_FILE, wxART_REPORT_VIEW}) {
@@ -185,7 +209,10 @@ TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode
     tree->AssignImageList(images);
     dropTarget = std::make_unique<DropTarget>(*this);
     tree->RegisterDropTarget(dropTarget.get());
+}
 
+void TemplateLibraryDialog::BindCommands()
+{
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedOk(); }, wxID_OK);
     Bind(
@@ -213,10 +240,13 @@ TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode
     tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &TemplateLibraryDialog::OnBeginLabelEdit, this);
     tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &TemplateLibraryDialog::OnEndLabelEdit, this);
     tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &TemplateLibraryDialog::OnActivated, this);
+}
 
-    if (templatesFolderExists || registers) {
-        libraryFile = registers ? g_WorkFolders.FindFirstLibraryFile()
-                                : g_WorkFolders.GetLibraryFilePath(wxString());
+void TemplateLibraryDialog::OpenLibraryOrDisable()
+{
+    if (templatesFolderExists || mode == kRegistersMode) {
+        libraryFile = mode == kRegistersMode ? g_WorkFolders.FindFirstLibraryFile()
+                                             : g_WorkFolders.GetLibraryFilePath(wxString());
         InitTree();
     } else {
         for (int id : {kIdNew, kIdNewFolder, kIdDelete, kIdRename, kIdAddTemplate, kIdList, kIdCopy,
@@ -226,11 +256,6 @@ TemplateLibraryDialog::TemplateLibraryDialog(wxWindow* parent, int requestedMode
             }
         }
     }
-    ShowTreeMode();
-    // The first fit counted the list mode's controls, hidden now, as well: the window takes
-    // the size of what it shows before it is placed, or it is centred as a taller window.
-    GetSizer()->SetSizeHints(this);
-    PlaceOverParent(*this, parent, GetSize());
 }
 
 TemplateLibraryDialog::~TemplateLibraryDialog()

@@ -106,6 +106,15 @@ private:
         wxString extraText;
     };
 
+    // askName, askRemoveOrDelete and askTemplateFile as the program asks them.
+    void InstallDefaultPrompts();
+    // The tree (with the list mode's search box, list and count) and the library's name.
+    wxSizer* MakeTreeColumn(bool registers);
+    wxSizer* MakeButtonColumn(bool registers);
+    void SetUpTreeImagesAndDrops();
+    void BindCommands();
+    // Without a templates folder only the library's choice and OK/Cancel stay enabled.
+    void OpenLibraryOrDisable();
     void InitTree();
     void ShowTreeMode();
     void ShowListMode();
