@@ -3,6 +3,7 @@
 #include "declension/short_words.h"
 #include "declension/text_utils.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -84,7 +85,6 @@ constexpr PersonNoun kPersonNouns[] = {
     {L"наладчик"},
     {L"наследник"},
     {L"практикант", Paradigm::DeclSgMascAnim_0_a_Iom},
-    {L"производитель"},
     {L"промоутер"},
     {L"рекрутер"},
     {L"сотрудник"},
@@ -203,9 +203,15 @@ ChosenClassifier ChooseClassifier(std::size_t length, wchar_t finalLetter)
 
 } // namespace
 
+// Persons the classifiers' rows decline as such, whose -ный adjective (of the verb) reads as a
+// thing's: a party of a contract.
+constexpr std::wstring_view kPersonsByRow[] = {L"производитель"};
+
 bool IsListedPersonNoun(std::wstring_view word)
 {
-    return FindPersonNoun(word) != nullptr;
+    return FindPersonNoun(word) != nullptr ||
+           std::find(std::begin(kPersonsByRow), std::end(kPersonsByRow), word) !=
+               std::end(kPersonsByRow);
 }
 
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
