@@ -30,6 +30,22 @@ void ExpectForms(std::initializer_list<Forms> rows)
     }
 }
 
+// A phrase with its accusative.
+struct Accusative {
+    const wchar_t* typed;
+    const wchar_t* accusative;
+};
+
+void ExpectAccusatives(std::initializer_list<Accusative> rows)
+{
+    for (const Accusative& row : rows) {
+        EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Accusative, 0),
+                  row.accusative)
+            << row.typed;
+    }
+}
+
 // The rules by word class hold without the dictionary; the fixture below adds it.
 class WordClasses : public ::testing::Test {
 protected:
@@ -360,10 +376,7 @@ TEST_F(WordClassesWithDictionary, NounsInSoftSignTakeTheGenderTheDictionaryKnows
 // adjective in -ный from it and nothing in -ский, -ство; a person otherwise.
 TEST_F(WordClassesWithDictionary, AgentSuffixNounsTheDictionaryDerivesAsThingsKeepTheNominative)
 {
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* accusative;
-    } cases[] = {
+    ExpectAccusatives({
         {L"мотор", L"мотор"},
         {L"таймер", L"таймер"},
         {L"ротор", L"ротор"},
@@ -376,13 +389,7 @@ TEST_F(WordClassesWithDictionary, AgentSuffixNounsTheDictionaryDerivesAsThingsKe
         {L"копирайтер", L"копирайтера"},
         {L"геймер", L"геймера"},
         {L"старший дилер", L"старшего дилера"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DeclineFieldValue(c.typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Accusative, 0),
-                  c.accusative)
-            << c.typed;
-    }
+    });
     EXPECT_EQ(DeclineFieldValue(L"мотор", ValueType::Phrase, NumberWordGender::Masculine,
                                 FieldCaseCode::Genitive, 0),
               L"мотора");
@@ -394,10 +401,7 @@ TEST_F(WordClassesWithDictionary, AgentSuffixNounsTheDictionaryDerivesAsThingsKe
 // -ёр stays one.
 TEST_F(WordClassesWithDictionary, AgentNounsArePersonsOrThingsByWhatTheDictionaryDerives)
 {
-    const struct {
-        const wchar_t* typed;
-        const wchar_t* accusative;
-    } cases[] = {
+    ExpectAccusatives({
         // -ер, -ор, -ёр
         {L"пейджер", L"пейджер"},
         {L"индуктор", L"индуктор"},
@@ -427,13 +431,7 @@ TEST_F(WordClassesWithDictionary, AgentNounsArePersonsOrThingsByWhatTheDictionar
         {L"понедельник", L"понедельник"},
         {L"треугольник", L"треугольник"},
         {L"справочник", L"справочник"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DeclineFieldValue(c.typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Accusative, 0),
-                  c.accusative)
-            << c.typed;
-    }
+    });
     ExpectForms({
         {L"свидетель", {L"свидетеля", L"свидетелю", L"свидетеля", L"свидетелем", L"свидетеле"}},
     });
