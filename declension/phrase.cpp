@@ -343,7 +343,7 @@ bool NamesPerson(const wxString& word)
     if (hyphen == std::wstring_view::npos || !IsFixedPersonHead(w.substr(0, hyphen)))
         return false;
     if (IsPersonOnlyHead(w.substr(0, hyphen)))
-        return hyphen + 2 < w.size();
+        return hyphen + 2 < w.size() && AdjectiveGender(w.substr(hyphen + 1)) == GenderCode::Unset;
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacy = 0;
     DeclineWord(Slice(lower, hyphen + 1), FieldCaseCode{0}, gender, animacy);
@@ -447,8 +447,9 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         const wxString tail = Slice(lower, hyphen + 1);
         // Behind экс-, вице-, and as the -мен of a loan, the noun is a person's: its accusative
         // is the genitive (экс-коуча, шоу-мена).
-        const bool person =
-            IsPersonOnlyHead(View(lower).substr(0, hyphen)) || IsLoanManNoun(View(lower));
+        const bool person = (IsPersonOnlyHead(View(lower).substr(0, hyphen)) &&
+                             AdjectiveGender(tailView) == GenderCode::Unset) ||
+                            IsLoanManNoun(View(lower));
         const bool asGenitive =
             person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
         if (person)
