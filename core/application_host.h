@@ -8,13 +8,11 @@ namespace varek {
 
 class TemplateDocument;
 
-// What an open document asks of the application around it. The defaults: the Home tab, no
+// What an open document and its views ask of the application around them. The defaults: no
 // autosave, nothing recorded.
 class ApplicationHost {
 public:
     virtual ~ApplicationHost() = default;
-    // The ribbon tab shown: 0 Home, 1 Design, 2 Edit.
-    virtual int CurrentRibbonTab() const { return 0; }
     // The "AutosaveTemplate" setting.
     virtual bool IsAutosaveOn() const { return false; }
     // The user cancelled closing.
@@ -25,6 +23,9 @@ public:
     virtual wxString PageCssBlock(const TemplateDocument& /*doc*/) const { return {}; }
     // The style gallery file at `path` was written.
     virtual void StyleGalleryChanged(const wxString& /*path*/) {}
+    // A data folder a command needs is missing: the program says so and offers to restore
+    // the folders or choose others.
+    virtual void ReportMissingFolder(const wxString& /*folder*/) {}
 };
 
 inline ApplicationHost& GetApplication()

@@ -13,6 +13,7 @@ enum class ProgramDialog {
     WindowFonts,  // the fonts of the program's windows
     Settings,     // the program's settings (formats, currency, first names)
     LargeDialogs, // the "larger interview dialogs" choice
+    FieldList,    // the Field List of a register template
 };
 
 // The "larger interview dialogs" choice, as the settings store it.
@@ -30,6 +31,8 @@ public:
     {
         return false;
     }
+    // The register's Field List on the register template `doc`; true after OK.
+    virtual bool RunFieldList(TemplateDocument& /*doc*/, WindowPlacement /*over*/) { return false; }
     // Stores the "larger interview dialogs" choice.
     virtual void ApplyLargeDialogs(DialogSize /*size*/) {}
 };

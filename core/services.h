@@ -14,28 +14,34 @@
 #include "core/service_slot.h"
 #include "core/template_windows.h"
 #include "core/user_messages.h"
+#include "core/view_frame.h"
 
 // Where the doors to the windows are installed: the program's start-up, the converter's
 // main and the tests. Code that uses a door includes that door's header alone.
 
 namespace varek {
 
-// The doors of the layers above core that code below them reaches (declared here only so
-// that ScopedServices can install an implementation of them).
-class ViewHost;
+// The doors of the layers above core (declared here only so that a scope can install an
+// implementation of them).
+class OptionSwitches;
+class EditingHost;
+struct SpellLanguages;
 class InterviewDefineEditor;
 
 template <class... Doors> struct DoorList {
 };
 using EveryDoor =
     DoorList<UserMessages, ProgressDisplay, DesktopLauncher, ScreenFacts, ApplicationHost,
-             TemplateWindows, DataChoosers, ProgramDialogs, ViewHost, InterviewDefineEditor>;
+             TemplateWindows, DataChoosers, ProgramDialogs, ViewFrame, OptionSwitches, EditingHost,
+             SpellLanguages, InterviewDefineEditor>;
 
-// Doors installed one by one, each put back as it was when the scope ends (in the reverse
-// order).
+// Doors installed for the scope's lifetime, each put back as it was when the scope ends (in
+// the reverse order).
 class ServiceScope {
 public:
     ServiceScope() = default;
+    // `object` (borrowed) installed as every door it implements.
+    template <class T> explicit ServiceScope(T* object) { InstallEvery(object); }
     ~ServiceScope()
     {
         while (!undo.empty()) {
@@ -51,8 +57,20 @@ public:
         Door* previous = InstallService<Door>(door);
         undo.push_back([previous] { InstallService<Door>(previous); });
     }
+    template <class T> void InstallEvery(T* object) { InstallAs(object, EveryDoor{}); }
 
 private:
+    template <class T, class... Doors> void InstallAs(T* object, DoorList<Doors...>)
+    {
+        (InstallIfImplemented<Doors>(object), ...);
+    }
+    template <class Door, class T> void InstallIfImplemented(T* object)
+    {
+        if constexpr (std::is_base_of_v<Door, T>) {
+            Install<Door>(static_cast<Door*>(object));
+        }
+    }
+
     std::vector<std::function<void()>> undo;
 };
 
@@ -63,21 +81,10 @@ public:
     template <class... Args>
     explicit ScopedServices(Args&&... args) : T(std::forward<Args>(args)...)
     {
-        InstallAs(EveryDoor{});
+        scope.InstallEvery<T>(this);
     }
 
 private:
-    template <class... Doors> void InstallAs(DoorList<Doors...>)
-    {
-        (InstallIfImplemented<Doors>(), ...);
-    }
-    template <class Door> void InstallIfImplemented()
-    {
-        if constexpr (std::is_base_of_v<Door, T>) {
-            scope.Install<Door>(static_cast<Door*>(this));
-        }
-    }
-
     ServiceScope scope;
 };
 

@@ -9,6 +9,7 @@
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/register_numbers.h"
+#include "core/view_frame.h"
 #include "core/work_folders.h"
 #include "platform/archive.h"
 #include "platform/database.h"
@@ -46,7 +47,7 @@ wxString SaveQuestion(const wxString& pathName)
 TemplateDocument::TemplateDocument()
 {
     // The ribbon's first three tabs are Home, Design and Edit.
-    switch (GetApplication().CurrentRibbonTab()) {
+    switch (GetViewFrame().GetSelectedRibbonTab()) {
     case 1:
         viewMode = ViewMode::Design;
         break;

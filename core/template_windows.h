@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <wx/string.h>
 
 #include "core/service_slot.h"
@@ -13,9 +15,16 @@ struct TemplateMove {
     wxString newName;
 };
 
-// The open windows of templates, for the template library. Open windows are matched by
-// their full path: two libraries may hold templates of the same name. The defaults: no
-// window is open.
+// A register template to show: its window, found by its file name, or else its file opened
+// in a new one.
+struct TemplateToShow {
+    wxString name; // the file name
+    wxString path;
+};
+
+// The open windows of templates and stored documents. Open windows are matched by their full
+// path: two libraries may hold templates of the same name. The defaults: no window is open
+// and none opens.
 class TemplateWindows {
 public:
     virtual ~TemplateWindows() = default;
@@ -25,6 +34,13 @@ public:
     // Closes an open window of the template at `path` with its own handling of unsaved
     // changes: false when the user kept it open (true without one).
     virtual bool CloseTemplateWindow(const wxString& /*path*/) { return true; }
+    // The window of the register template is activated, or its file opens in a new one.
+    virtual void OpenTemplateWindow(const TemplateToShow& /*shown*/) {}
+    // A new window showing the text stored as record `recordId` of the register table
+    // `table`.
+    virtual void OpenStoredDocument(const wxString& /*table*/, std::int32_t /*recordId*/) {}
+    // Every open view whose document is titled `title` renders its page again.
+    virtual void RefreshViewsOfDocument(const wxString& /*title*/) {}
 };
 
 inline TemplateWindows& GetTemplateWindows()

@@ -6,13 +6,14 @@
 #include "core/html_text.h"
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
+#include "core/view_frame.h"
 #include "editor/document_commands.h"
 #include "editor/edited_page.h"
 #include "editor/editor_page.h"
+#include "editor/option_switches.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
 #include "editor/spell_languages.h"
-#include "editor/view_host.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -20,7 +21,7 @@ namespace varek {
 EditorController::EditorController(TemplateDocument& doc, EditorPage& page, PageRenderer& renderer)
     : doc(doc), page(page), renderer(renderer)
 {
-    viewMode = ViewModeOfRibbonTab(GetViewHost().GetSelectedRibbonTab()).value_or(ViewMode::Home);
+    viewMode = ViewModeOfRibbonTab(GetViewFrame().GetSelectedRibbonTab()).value_or(ViewMode::Home);
     doc.SetView(this);
     page.SetBeforeWholePage([this] { SendRegisterRows(true); });
 }
@@ -46,7 +47,7 @@ void EditorController::OnInitialUpdate()
         editsKept = 1;
     }
     if (const std::optional<ViewMode> mode =
-            ViewModeOfRibbonTab(GetViewHost().GetSelectedRibbonTab())) {
+            ViewModeOfRibbonTab(GetViewFrame().GetSelectedRibbonTab())) {
         doc.viewMode = *mode;
         viewMode = *mode;
     }
@@ -57,14 +58,14 @@ void EditorController::OnInitialUpdate()
     }
     pageLoaded = 0;
     page.LoadBlank();
-    SetZoom(GetViewHost().GetZoom());
+    SetZoom(GetViewFrame().GetZoom());
 }
 
 bool EditorController::OnActivateView()
 {
     GetDocument();
     if (pageLoaded == 1 && loadCount > 0 &&
-        renderer.GetRenderedLook() != GetViewHost().GetApplicationLook()) {
+        renderer.GetRenderedLook() != GetViewFrame().GetApplicationLook()) {
         LoadEditor(viewMode);
         return true;
     }
@@ -83,7 +84,7 @@ void EditorController::LoadEditor(ViewMode mode)
 void EditorController::LoadPage(ViewMode mode)
 {
     GetDocument();
-    renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
+    renderer.SetApplicationLook(GetViewFrame().GetApplicationLook());
     const bool aside = ShowsRegisterPage();
     wxString html;
     if (mode == ViewMode::Edit && EditsDocument()) {
@@ -124,7 +125,7 @@ void EditorController::RefreshEditorContent(PageKind kind)
         ShowMessage("The text could not be read from the page.", MessageKind::Error);
         return;
     }
-    renderer.SetApplicationLook(GetViewHost().GetApplicationLook());
+    renderer.SetApplicationLook(GetViewFrame().GetApplicationLook());
     StartRegisterRows();
     if (!page.SetBodyHtml(BodyOfPage(renderer.RenderDesignPage(kind)))) {
         ShowMessage("The text could not be changed in the page.", MessageKind::Error);
@@ -164,7 +165,7 @@ bool EditorController::CommitEditedHtml()
     }
     edited = false;
     ForgetKeptEdits();
-    GetViewHost().SetDirectAccess(GetViewHost().GetSelectedRibbonTab() == 1 ? 1 : 0);
+    GetOptionSwitches().SetDirectAccess(GetViewFrame().GetSelectedRibbonTab() == 1 ? 1 : 0);
     return true;
 }
 
@@ -450,28 +451,28 @@ void EditorController::SetZoom(int percent)
 
 void EditorController::OnZoomIn()
 {
-    int zoom = GetViewHost().GetZoom();
+    int zoom = GetViewFrame().GetZoom();
     if (zoom < 200) {
         ++zoom;
     }
-    GetViewHost().SetZoom(zoom);
+    GetViewFrame().SetZoom(zoom);
     SetZoom(zoom);
 }
 
 void EditorController::OnZoomOut()
 {
-    int zoom = GetViewHost().GetZoom();
+    int zoom = GetViewFrame().GetZoom();
     if (zoom > 50) {
         --zoom;
     }
-    GetViewHost().SetZoom(zoom);
+    GetViewFrame().SetZoom(zoom);
     SetZoom(zoom);
 }
 
 void EditorController::OnZoomNormal()
 {
     SetZoom(100);
-    GetViewHost().SetZoom(100);
+    GetViewFrame().SetZoom(100);
 }
 
 std::optional<CommandUi> EditorController::GetCommandUi(int id) const
@@ -479,14 +480,14 @@ std::optional<CommandUi> EditorController::GetCommandUi(int id) const
     if (std::optional<CommandUi> spelling = GetSpellCommandUi(id)) {
         return spelling;
     }
-    const ViewHost& host = GetViewHost();
+    const OptionSwitches& switches = GetOptionSwitches();
     DocumentState state;
     state.templateType = doc.templateType;
     state.viewMode = viewMode;
     state.modified = doc.IsModified();
-    state.directTextAccess = host.GetOptionSwitch(kCmdDirectAccess);
-    state.runDialog = host.GetOptionSwitch(kCmdRunDialog);
-    state.autosave = host.GetOptionSwitch(kCmdAutosave);
+    state.directTextAccess = switches.GetOptionSwitch(kCmdDirectAccess);
+    state.runDialog = switches.GetOptionSwitch(kCmdRunDialog);
+    state.autosave = switches.GetOptionSwitch(kCmdAutosave);
     if (std::optional<DocumentCommandUi> command = GetDocumentCommandUi(id, state)) {
         return CommandUi{command->enabled, command->checked, command->shown, command->label};
     }
@@ -500,10 +501,10 @@ bool EditorController::ToggleOption(int id)
         return false;
     }
     GetDocument();
-    ViewHost& host = GetViewHost();
-    const bool on = !host.GetOptionSwitch(id);
+    OptionSwitches& switches = GetOptionSwitches();
+    const bool on = !switches.GetOptionSwitch(id);
     // Direct Access to Text also sets the current state, so the page is drawn with it.
-    host.SetOptionSwitch(id, on);
+    switches.SetOptionSwitch(id, on);
     RefreshEditorContent(PageKind::Design);
     ProgramSettings().SetDword(setting, on ? 1 : 0);
     return true;
@@ -541,8 +542,7 @@ std::optional<CommandUi> EditorController::GetSpellCommandUi(int id) const
     if (id == kCmdSpellCheck) {
         return CommandUi{};
     }
-    if (std::optional<bool> checked =
-            IsSpellLanguageChecked(id, GetViewHost().GetSpellLanguages())) {
+    if (std::optional<bool> checked = IsSpellLanguageChecked(id, GetSpellLanguages())) {
         CommandUi ui;
         ui.checked = *checked;
         return ui;
@@ -552,7 +552,7 @@ std::optional<CommandUi> EditorController::GetSpellCommandUi(int id) const
 
 bool EditorController::ChooseSpellLanguage(int id)
 {
-    return ApplySpellLanguageCommand(id, GetViewHost().GetSpellLanguages());
+    return ApplySpellLanguageCommand(id, GetSpellLanguages());
 }
 
 void EditorController::SpellCheck(const SpellChecker& check)

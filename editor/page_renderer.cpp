@@ -1,21 +1,24 @@
 #include "editor/page_renderer.h"
 
 #include "core/template_document.h"
-#include "editor/view_host.h"
+#include "editor/option_switches.h"
 #include "render/document_renderer.h"
 
 namespace varek {
 
 namespace {
 
-// The renderer of a view: the main frame's direct-access switches come from the view host.
+// The renderer of a view: the direct-access switches are the main frame's.
 class ViewDocumentRenderer : public DocumentRenderer {
 public:
     using DocumentRenderer::DocumentRenderer;
 
-    int GetDirectAccessState() const override { return GetViewHost().GetDirectAccessState(); }
-    void SetDirectAccessState(int state) override { GetViewHost().SetDirectAccessState(state); }
-    bool GetDirectTextAccess() const override { return GetViewHost().GetDirectTextAccess(); }
+    int GetDirectAccessState() const override { return GetOptionSwitches().GetDirectAccessState(); }
+    void SetDirectAccessState(int state) override
+    {
+        GetOptionSwitches().SetDirectAccessState(state);
+    }
+    bool GetDirectTextAccess() const override { return GetOptionSwitches().GetDirectTextAccess(); }
 };
 
 // The document renderer's pages, adapted for the web view.

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include "core/service_slot.h"
+
 namespace varek {
 
 // The two spelling languages the main frame holds: codes ("en_GB"; empty: none) and the code
@@ -25,6 +27,12 @@ struct SpellLanguageItem {
     const char* code;
     int codePage;
 };
+
+// The languages in use: the main frame's while it is up, else the defaults.
+inline SpellLanguages& GetSpellLanguages()
+{
+    return InstalledOrDefault<SpellLanguages>();
+}
 
 enum : int { kCmdSpellCheck = 112, kCmdSpellLanguageFirst = 32945, kCmdSpellLanguageLast = 32976 };
 

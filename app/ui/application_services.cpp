@@ -52,12 +52,6 @@ const DialogMetrics& ApplicationScreen::Metrics() const
     return g_MainFrame != nullptr ? g_MainFrame->GetDialogMetrics() : ScreenFacts::Metrics();
 }
 
-int MainWindowApplication::CurrentRibbonTab() const
-{
-    return g_MainFrame != nullptr ? g_MainFrame->GetCurrentRibbonTab()
-                                  : ApplicationHost::CurrentRibbonTab();
-}
-
 bool MainWindowApplication::IsAutosaveOn() const
 {
     return g_MainFrame != nullptr ? g_MainFrame->IsAutosaveOn() : ApplicationHost::IsAutosaveOn();
@@ -90,6 +84,13 @@ void MainWindowApplication::StyleGalleryChanged(const wxString& path)
     }
 }
 
+void MainWindowApplication::ReportMissingFolder(const wxString& folder)
+{
+    if (g_MainFrame != nullptr) {
+        g_MainFrame->ReportMissingFolder(folder);
+    }
+}
+
 void MainWindowTemplates::TemplateMoved(const TemplateMove& move)
 {
     if (g_MainFrame == nullptr) {
@@ -118,6 +119,27 @@ bool MainWindowTemplates::CloseTemplateWindow(const wxString& path)
         }
     }
     return true;
+}
+
+void MainWindowTemplates::OpenTemplateWindow(const TemplateToShow& shown)
+{
+    if (g_MainFrame != nullptr) {
+        g_MainFrame->OpenTemplateWindow(shown);
+    }
+}
+
+void MainWindowTemplates::OpenStoredDocument(const wxString& table, std::int32_t recordId)
+{
+    if (g_MainFrame != nullptr) {
+        g_MainFrame->OpenStoredDocument(table, recordId);
+    }
+}
+
+void MainWindowTemplates::RefreshViewsOfDocument(const wxString& title)
+{
+    if (g_MainFrame != nullptr) {
+        g_MainFrame->RefreshViewsOfDocument(title);
+    }
 }
 
 bool ApplicationChoosers::Offers(DataChooser chooser) const
@@ -166,6 +188,7 @@ bool ApplicationDialogs::Offers(ProgramDialog dialog) const
     switch (dialog) {
     case ProgramDialog::Settings:
     case ProgramDialog::WindowFonts:
+    case ProgramDialog::FieldList:
         return g_MainFrame != nullptr;
     case ProgramDialog::HeaderFooter:
     case ProgramDialog::LargeDialogs:
@@ -200,6 +223,11 @@ bool ApplicationDialogs::RunSettingsDialog(TemplateDocument& doc, WindowPlacemen
     }
     g_MainFrame->KeepAnswerValues(before, datesBefore, doc);
     return true;
+}
+
+bool ApplicationDialogs::RunFieldList(TemplateDocument& doc, WindowPlacement over)
+{
+    return g_MainFrame != nullptr && g_MainFrame->RunFieldList(doc, over);
 }
 
 void ApplicationDialogs::ApplyLargeDialogs(DialogSize size)

@@ -42,16 +42,16 @@ private:
     std::vector<wxString> fontFaces;
 };
 
-// What the main window knows of the application: the ribbon tab, autosave, the recent
-// files, the page CSS, the style sets.
+// What the main window knows of the application: autosave, the recent files, the page CSS,
+// the style sets, the data folders.
 class MainWindowApplication : public ApplicationHost {
 public:
-    int CurrentRibbonTab() const override;
     bool IsAutosaveOn() const override;
     void CancelClose() override;
     void AddToRecentFiles(const wxString& path) override;
     wxString PageCssBlock(const TemplateDocument& doc) const override;
     void StyleGalleryChanged(const wxString& path) override;
+    void ReportMissingFolder(const wxString& folder) override;
 };
 
 // The main window's document windows.
@@ -59,6 +59,9 @@ class MainWindowTemplates : public TemplateWindows {
 public:
     void TemplateMoved(const TemplateMove& move) override;
     bool CloseTemplateWindow(const wxString& path) override;
+    void OpenTemplateWindow(const TemplateToShow& shown) override;
+    void OpenStoredDocument(const wxString& table, std::int32_t recordId) override;
+    void RefreshViewsOfDocument(const wxString& title) override;
 };
 
 // Every chooser; records while the main window is up.
@@ -75,7 +78,7 @@ public:
     std::optional<RecordChoice> ChooseRecord(const RecordChoiceRequest& request) override;
 };
 
-// Every dialog; Settings and Window Fonts while the main window is up.
+// Every dialog; Settings, Window Fonts and the Field List while the main window is up.
 class ApplicationDialogs : public ProgramDialogs {
 public:
     bool Offers(ProgramDialog dialog) const override;
@@ -83,6 +86,8 @@ public:
     bool RunWindowFontsDialog(WindowPlacement over) override;
     // After OK the number answers of every open document keep their values.
     bool RunSettingsDialog(TemplateDocument& doc, WindowPlacement over) override;
+    // The register's Field List, while the main window is up.
+    bool RunFieldList(TemplateDocument& doc, WindowPlacement over) override;
     void ApplyLargeDialogs(DialogSize size) override;
 };
 

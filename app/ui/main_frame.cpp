@@ -39,7 +39,6 @@
 #include "core/date_picture.h"
 #include "core/desktop_launcher.h"
 #include "core/program_settings.h"
-#include "core/service_slot.h"
 #include "core/text_utils.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/ui/window_placement.h"
@@ -311,7 +310,8 @@ MainFrame::MainFrame()
     settings.Read();
     settings.autosaveTemplates = static_cast<int>(ProgramSettings().GetDword("AutosaveTemplate"));
     g_MainFrame = this;
-    hostBefore = InstallService<ViewHost>(this);
+    installedDoors.emplace(this);
+    installedDoors->Install<SpellLanguages>(&spellLanguages);
     LoadStyleSets(g_WorkFolders.GetStyleGalleryPath());
     styleSets.styleEditor = [this](TemplateGroup& style) {
         StyleParametersDialog dialog(style, this);
@@ -562,9 +562,7 @@ MainFrame::~MainFrame()
     if (g_MainFrame == this) {
         g_MainFrame = nullptr;
     }
-    if (ServiceSlot<ViewHost>::Installed() == this) {
-        InstallService<ViewHost>(hostBefore);
-    }
+    installedDoors.reset();
 }
 
 void MainFrame::LoadStyleSets(const wxString& path)
@@ -1063,10 +1061,10 @@ bool MainFrame::RunFieldList(TemplateDocument& doc, WindowPlacement parent)
     return fields.ShowModal() == wxID_OK;
 }
 
-void MainFrame::OpenTemplateWindow(const wxString& name, const wxString& path)
+void MainFrame::OpenTemplateWindow(const TemplateToShow& shown)
 {
-    if (!FindTemplateWindow(name, false)) {
-        OpenDocumentFile(path);
+    if (!FindTemplateWindow(shown.name, false)) {
+        OpenDocumentFile(shown.path);
     }
 }
 

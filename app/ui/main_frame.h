@@ -18,9 +18,13 @@
 #include "app/frame_settings.h"
 #include "app/recent_file_list.h"
 #include "core/model_codes.h"
+#include "core/services.h"
 #include "core/style_sets.h"
 #include "core/template_document.h"
-#include "editor/view_host.h"
+#include "core/view_frame.h"
+#include "editor/editing_host.h"
+#include "editor/option_switches.h"
+#include "editor/spell_languages.h"
 #include "language/number_parts.h"
 #include "platform/date_format.h"
 
@@ -47,7 +51,10 @@ class GalleryDropDowns;
 // tabbed workspace of document windows and the status bar. It keeps the window's settings,
 // the recent-file list and the paragraph style sets, answers the window, library, data and
 // settings commands and runs the close sequence.
-class MainFrame : public wxAuiMDIParentFrame, public ViewHost {
+class MainFrame : public wxAuiMDIParentFrame,
+                  public ViewFrame,
+                  public OptionSwitches,
+                  public EditingHost {
 public:
     // A window manager places a new window where it likes, whatever position it was given
     // before it was shown: the stored position is given again once the window is up.
@@ -78,7 +85,7 @@ public:
     // An open template whose file name (".kvr" removed, case ignored) equals `name`: its
     // window is closed (closeFlag) or activated. False when none.
     bool FindTemplateWindow(const wxString& name, bool closeFlag);
-    void RefreshViewsOfDocument(const wxString& title) override;
+    void RefreshViewsOfDocument(const wxString& title);
     void ShowStatusText(const wxString& text) override { SetStatusText(text); }
     void ApplyLargeDialogSetting(int value)
     {
@@ -139,13 +146,12 @@ public:
                           TemplateDocument& settingsDocument);
 
     // --- what the documents ask of the application (through the services)
-    int GetCurrentRibbonTab() const { return ribbonTab; }
     bool IsAutosaveOn() const { return settings.autosaveTemplates != 0; }
     void SetCancelClose() { closeCancelled = true; }
     void AddToRecentFileList(const wxString& path);
     wxString GetPageCssBlock(const TemplateDocument& doc) const;
 
-    // --- ViewHost
+    // --- ViewFrame, OptionSwitches, EditingHost
     int GetSelectedRibbonTab() const override { return ribbonTab; }
     int GetZoom() const override { return settings.zoom; }
     void SetZoom(int percent) override { settings.zoom = percent; }
@@ -164,10 +170,12 @@ public:
     void OnExternalMessage(EditingView& view, const wxString& message) override;
     void OnViewActivated(EditingView& view) override;
     void OnPageStatusChanged(EditingView& view) override;
-    void ReportMissingFolder(const wxString& folder) override;
-    bool RunFieldList(TemplateDocument& doc, WindowPlacement parent) override;
-    void OpenStoredDocument(const wxString& table, std::int32_t bookId) override;
-    void OpenTemplateWindow(const wxString& name, const wxString& path) override;
+    // --- what the application's doors ask of the frame (app/ui/application_services.h)
+    void ReportMissingFolder(const wxString& folder);
+    bool RunFieldList(TemplateDocument& doc, WindowPlacement parent);
+    void OpenStoredDocument(const wxString& table, std::int32_t bookId);
+    void OpenTemplateWindow(const TemplateToShow& shown);
+    SpellLanguages& GetSpellLanguages() { return spellLanguages; }
 
     // Run once the close sequence has gone through and the window is about to go.
     std::function<void()> onClosing;
@@ -260,8 +268,11 @@ private:
         wxTimer altWatch;
     };
     DialogCloseWatch dialogCloseWatch{*this};
-    // The editing host installed before this frame installed itself.
-    ViewHost* hostBefore = nullptr;
+    // The languages the views spell with (read from the settings at start-up).
+    SpellLanguages spellLanguages;
+    // The frame installed as the views' frame, option switches, editing host and spelling
+    // languages while it lives.
+    std::optional<ServiceScope> installedDoors;
     wxRibbonBar* ribbon = nullptr;
     // Closes a folded group's drop-down when the user turns elsewhere.
     std::unique_ptr<FoldedGroupWatch> foldedGroups;

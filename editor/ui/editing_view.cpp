@@ -14,17 +14,22 @@
 #include <wx/utils.h>
 #include <wx/webview.h>
 
+#include "core/application_host.h"
 #include "core/desktop_launcher.h"
 #include "core/globals.h"
 #include "core/page_setup_view.h"
 #include "core/program_dialogs.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/ui/window_placement.h"
+#include "core/view_frame.h"
 #include "core/work_folders.h"
 #include "databases/ui/database_manager_dialog.h"
 #include "editor/document_commands.h"
+#include "editor/editing_host.h"
+#include "editor/option_switches.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
+#include "editor/spell_languages.h"
 #include "editor/ui/clause_library_dialog.h"
 #include "editor/ui/date_and_number_dialog.h"
 #include "editor/ui/page_calls.h"
@@ -34,7 +39,6 @@
 #include "editor/ui/variable_picker_dialog.h"
 #include "editor/ui/web_process_watch.h"
 #include "editor/ui/web_view_page.h"
-#include "editor/view_host.h"
 #include "editor/word_export.h"
 #include "interview/define_editor.h"
 #include "interview/ui/interview_window.h"
@@ -160,7 +164,7 @@ wxWebView* EditingView::CreateWebView(const wxRect& where, bool spare)
     };
     addHandler(kEditorHandlerName);
     view->AddUserScript(EditorPageScript());
-    wxString script = GetViewHost().GetExternalScript();
+    wxString script = GetEditingHost().GetExternalScript();
     if (!script.empty()) {
         addHandler(kScriptHandlerName);
         view->AddUserScript(script);
@@ -320,13 +324,13 @@ void EditingView::OnActivateView()
 {
     g_ActiveView = this;
     GetDocument();
-    GetViewHost().OnViewActivated(*this);
+    GetEditingHost().OnViewActivated(*this);
     controller->OnActivateView();
 }
 
 void EditingView::OnSpellCheck()
 {
-    SpellLanguages& languages = GetViewHost().GetSpellLanguages();
+    SpellLanguages& languages = GetSpellLanguages();
     // Without the library or any dictionary the dialog could do nothing: say what is missing.
     if (std::optional<wxString> missing =
             DescribeMissingSpellEngine(languages.language1, languages.language2)) {
@@ -520,7 +524,7 @@ void EditingView::OnInsertFromList()
     }
     const wxString folder = g_WorkFolders.snippets.current;
     if (!FolderExists(folder)) {
-        GetViewHost().ReportMissingFolder(folder);
+        GetApplication().ReportMissingFolder(folder);
         return;
     }
     TextListsDialog lists(this, folder, wxString());
@@ -537,7 +541,7 @@ void EditingView::OnInsertFromDatabase()
     }
     const wxString folder = g_WorkFolders.databases.current;
     if (!FolderExists(folder)) {
-        GetViewHost().ReportMissingFolder(folder);
+        GetApplication().ReportMissingFolder(folder);
         return;
     }
     const DatabaseManagerResult chosen = RunDatabaseManager(this);
@@ -745,7 +749,7 @@ void EditingView::OnEditDocument()
     if (doc->templateType != TemplateType::StoredDocument) {
         return;
     }
-    GetViewHost().SetDirectAccess(0);
+    GetOptionSwitches().SetDirectAccess(0);
     if (viewMode != ViewMode::Edit) {
         doc->viewMode = ViewMode::Edit;
         viewMode = ViewMode::Edit;
@@ -822,7 +826,7 @@ void EditingView::ExportToWord()
         },
         HeaderFooterOfBlock(BuildPageCssBlock(*doc)), ExportFieldExpanderOf(*doc));
     if (!path.empty()) {
-        GetViewHost().ShowStatusText("The document was exported to " + path);
+        GetViewFrame().ShowStatusText("The document was exported to " + path);
     }
 }
 
@@ -949,12 +953,12 @@ void EditingView::OnScriptMessage(wxWebViewEvent& event)
     }
     if (!message.StartsWith("[")) {
         if (controller->OnPageMessage(message)) {
-            GetViewHost().OnPageStatusChanged(*this);
+            GetEditingHost().OnPageStatusChanged(*this);
         }
         return;
     }
     // Run after the page's script has returned, never inside it.
-    CallAfter([this, message] { GetViewHost().OnExternalMessage(*this, message); });
+    CallAfter([this, message] { GetEditingHost().OnExternalMessage(*this, message); });
 }
 
 void EditingView::PasteClipboardText()

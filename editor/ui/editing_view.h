@@ -33,7 +33,7 @@ class WebViewPage;
 // view mode, 0 Home and 1 Design the design page, 2 Edit the finished document editable in
 // place. Its decisions are the EditorController's (GetController); the view adds the web
 // view, the dialogs of its commands and the page's calls. Pages reach the program through
-// window.external (the view host's script and handler); the view refuses navigation to any
+// window.external (the editing host's script and handler); the view refuses navigation to any
 // page but its own.
 class EditingView : public wxPanel {
 public:

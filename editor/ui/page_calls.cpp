@@ -6,14 +6,15 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/weakref.h>
 
+#include "core/program_dialogs.h"
 #include "core/program_settings.h"
 #include "core/ui/window_placement.h"
 #include "editor/document_commands.h"
+#include "editor/option_switches.h"
 #include "editor/page_renderer.h"
 #include "editor/ui/editing_view.h"
 #include "editor/ui/header_footer_dialog.h"
 #include "editor/ui/structure_editor_dialog.h"
-#include "editor/view_host.h"
 
 namespace varek {
 
@@ -36,9 +37,9 @@ void OpenStructureEditorAtClick(EditingView& view, const std::vector<std::int32_
         return;
     }
     TemplateDocument* doc = view.GetDocument();
-    const std::optional<StructureEditorTarget> target =
-        StructureEditorTargetOfClick(args[0], args[1], args[2], doc->templateType,
-                                     GetViewHost().GetDirectTextAccess(), doc->registerBookId);
+    const std::optional<StructureEditorTarget> target = StructureEditorTargetOfClick(
+        args[0], args[1], args[2], doc->templateType, GetOptionSwitches().GetDirectTextAccess(),
+        doc->registerBookId);
     if (!target) {
         return;
     }
@@ -149,7 +150,7 @@ bool EditingView::OpenFieldList()
 {
     TemplateDocument* doc = GetDocument();
     // Only a register has a field list; the card flags it sets mean nothing elsewhere.
-    if (!IsRegisterLike(doc->templateType) || !GetViewHost().RunFieldList(*doc, PlaceOver(this))) {
+    if (!IsRegisterLike(doc->templateType) || !GetDialogs().RunFieldList(*doc, PlaceOver(this))) {
         return false;
     }
     TemplateChanged();
@@ -160,7 +161,7 @@ void EditingView::RunMasterOnLoad()
 {
     TemplateDocument* doc = GetDocument();
     // A template without an interview has nothing to ask when it opens.
-    if (TakeRunOnLoad(doc->runInterviewOnLoad, GetViewHost().GetOptionSwitch(kCmdRunDialog),
+    if (TakeRunOnLoad(doc->runInterviewOnLoad, GetOptionSwitches().GetOptionSwitch(kCmdRunDialog),
                       doc->templateType) &&
         doc->body.interview.GetCount() > 0) {
         RunInterviewInTurn();
@@ -216,12 +217,12 @@ int EditingView::SetHeaderAndFooter()
 wxString EditingView::ReopenHTML()
 {
     GetDocument();
-    ViewHost& host = GetViewHost();
+    OptionSwitches& switches = GetOptionSwitches();
     // The preview shows the document as printed: no direct-access marks in it.
-    const int state = host.GetDirectAccessState();
-    host.SetDirectAccessState(0);
+    const int state = switches.GetDirectAccessState();
+    switches.SetDirectAccessState(0);
     wxString text = PrintedPageHtml();
-    host.SetDirectAccessState(state);
+    switches.SetDirectAccessState(state);
     return text;
 }
 

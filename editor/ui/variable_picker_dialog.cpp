@@ -22,8 +22,8 @@
 #include "core/ui/drag_drop_tree.h"
 #include "core/ui/text_box_height.h"
 #include "core/ui/window_placement.h"
+#include "editor/option_switches.h"
 #include "editor/ui/structure_editor_dialog.h"
-#include "editor/view_host.h"
 #include "interview/define_editor.h"
 #include "language/template_interpreter.h"
 #include "render/document_renderer.h"
@@ -117,11 +117,11 @@ bool UsesLargeFont()
 // expansion ends.
 class DirectAccessOff {
 public:
-    DirectAccessOff() : saved(GetViewHost().GetDirectAccessState())
+    DirectAccessOff() : saved(GetOptionSwitches().GetDirectAccessState())
     {
-        GetViewHost().SetDirectAccessState(0);
+        GetOptionSwitches().SetDirectAccessState(0);
     }
-    ~DirectAccessOff() { GetViewHost().SetDirectAccessState(saved); }
+    ~DirectAccessOff() { GetOptionSwitches().SetDirectAccessState(saved); }
     DirectAccessOff(const DirectAccessOff&) = delete;
     DirectAccessOff& operator=(const DirectAccessOff&) = delete;
 

@@ -1,14 +1,18 @@
 #include <wx/filefn.h>
 
+#include "core/application_host.h"
 #include "core/globals.h"
 #include "core/html_text.h"
 #include "core/page_setup_view.h"
+#include "core/program_dialogs.h"
+#include "core/template_windows.h"
 #include "core/ui/window_placement.h"
+#include "core/view_frame.h"
 #include "core/work_folders.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/document_commands.h"
+#include "editor/option_switches.h"
 #include "editor/ui/editing_view.h"
-#include "editor/view_host.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/register_card_window.h"
 #include "language/template_interpreter.h"
@@ -64,9 +68,9 @@ wxString RecordBodyOf(const wxString& html, const TemplateDocument& doc)
 RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplate)
 {
     TemplateDocument* doc = GetDocument();
-    ViewHost& host = GetViewHost();
-    const int state = host.GetDirectAccessState();
-    host.SetDirectAccessState(0);
+    OptionSwitches& switches = GetOptionSwitches();
+    const int state = switches.GetDirectAccessState();
+    switches.SetDirectAccessState(0);
     RegisterEntry entry;
     entry.numberText = doc->nextNumberText;
     entry.date = doc->documentDate;
@@ -81,7 +85,7 @@ RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplat
                 CleanCardValue(parser.ExpandText(page->GetAt(i + 2)->format.text)));
         }
     }
-    host.SetDirectAccessState(state);
+    switches.SetDirectAccessState(state);
     return entry;
 }
 
@@ -128,7 +132,7 @@ StoreOutcome EditingView::StoreInRegister()
             dialog.SetArchiveName(name);
             dialog.accept = accept;
             dialog.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
-                return GetViewHost().RunFieldList(fields, parent);
+                return GetDialogs().RunFieldList(fields, parent);
             };
             dialog.DoModal();
             if (dialog.accepted) {
@@ -146,7 +150,7 @@ StoreOutcome EditingView::StoreInRegister()
         }
         switch (stored.outcome) {
         case StoreOutcome::Stored:
-            GetViewHost().RefreshViewsOfDocument(name);
+            GetTemplateWindows().RefreshViewsOfDocument(name);
             return StoreOutcome::Stored;
         case StoreOutcome::Failed:
             ShowMessage(stored.error, MessageKind::Error);
@@ -175,7 +179,7 @@ void EditingView::OnStoreInRegister()
     }
     const wxString folder = g_WorkFolders.registers.current;
     if (!FolderExists(folder)) {
-        GetViewHost().ReportMissingFolder(folder);
+        GetApplication().ReportMissingFolder(folder);
         return;
     }
     if (doc->templateType == TemplateType::StoredDocument && viewMode == ViewMode::Edit) {
@@ -186,7 +190,7 @@ void EditingView::OnStoreInRegister()
         doc->viewMode = ViewMode::Home;
         viewMode = ViewMode::Home;
         doc->body.templateText.format.body.clear();
-        GetViewHost().SelectRibbonTab(0);
+        GetViewFrame().SelectRibbonTab(0);
         LoadEditor(ViewMode::Home);
         return;
     }
@@ -210,7 +214,7 @@ void EditingView::OnActiveArchive()
         const wxString name = RegisterOfTitle(doc->GetTitle());
         const wxString path = g_WorkFolders.GetRegisterTemplatePath(name);
         if (FileExists(path)) {
-            GetViewHost().OpenTemplateWindow(name, path);
+            GetTemplateWindows().OpenTemplateWindow({name, path});
         }
         return;
     }
@@ -218,7 +222,7 @@ void EditingView::OnActiveArchive()
         const wxString name = PageSetupView(doc->body.pageSetup).RegisterName();
         const wxString path = g_WorkFolders.GetRegisterTemplatePath(name);
         if (FileExists(path)) {
-            GetViewHost().OpenTemplateWindow(name, path);
+            GetTemplateWindows().OpenTemplateWindow({name, path});
             return;
         }
         bool cancelled = false;
@@ -258,7 +262,7 @@ void EditingView::OpenRecordCard(std::int32_t bookId)
         }
         RegisterCardWindow card(db, *table, bookId, *doc, false, this);
         card.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
-            return GetViewHost().RunFieldList(fields, parent);
+            return GetDialogs().RunFieldList(fields, parent);
         };
         code = card.DoModal();
         accepted = card.accepted;
@@ -270,7 +274,7 @@ void EditingView::OpenRecordCard(std::int32_t bookId)
     if (accepted) {
         TemplateChanged();
     } else if (code == kIdTextOrArchive && cardBookId > 0) {
-        GetViewHost().OpenStoredDocument(doc->GetTitle(), cardBookId);
+        GetTemplateWindows().OpenStoredDocument(doc->GetTitle(), cardBookId);
     }
 }
 
@@ -297,7 +301,7 @@ void EditingView::OpenRecordDocument(std::int32_t bookId)
         return;
     }
     if (found != 0) {
-        GetViewHost().OpenStoredDocument(doc->GetTitle(), found);
+        GetTemplateWindows().OpenStoredDocument(doc->GetTitle(), found);
     }
 }
 

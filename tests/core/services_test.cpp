@@ -43,10 +43,8 @@ constexpr DataChooser kEveryChooser[] = {
     DataChooser::Record,
 };
 constexpr ProgramDialog kEveryDialog[] = {
-    ProgramDialog::HeaderFooter,
-    ProgramDialog::WindowFonts,
-    ProgramDialog::Settings,
-    ProgramDialog::LargeDialogs,
+    ProgramDialog::HeaderFooter, ProgramDialog::WindowFonts, ProgramDialog::Settings,
+    ProgramDialog::LargeDialogs, ProgramDialog::FieldList,
 };
 
 TEST(ServicesTest, WithNothingInstalledQuestionsAreAnsweredAsWithoutAMessageSink)
@@ -76,7 +74,7 @@ TEST(ServicesTest, WithNothingInstalledTheApplicationDefaultsHold)
     varek::ApplicationHost& application = varek::GetApplication();
     varek::TemplateDocument doc;
 
-    EXPECT_EQ(application.CurrentRibbonTab(), 0);
+    EXPECT_EQ(varek::GetViewFrame().GetSelectedRibbonTab(), 0);
     EXPECT_FALSE(application.IsAutosaveOn());
     EXPECT_TRUE(application.PageCssBlock(doc).empty());
     application.CancelClose();
@@ -101,6 +99,7 @@ TEST(ServicesTest, WithNothingInstalledNoDialogIsOfferedAndNoneChooses)
     EXPECT_FALSE(choosers.ChooseRecord(varek::RecordChoiceRequest{}).has_value());
     EXPECT_FALSE(dialogs.RunWindowFontsDialog({}));
     EXPECT_FALSE(dialogs.RunSettingsDialog(doc, {}));
+    EXPECT_FALSE(dialogs.RunFieldList(doc, {}));
     dialogs.RunHeaderFooterDialog(doc, {});
     dialogs.ApplyLargeDialogs(varek::DialogSize::Larger);
     // The library goes on deleting when no window of the template could object.
@@ -264,7 +263,7 @@ TEST(ServicesTest, TheFakeRecordsTheApplicationAndDesktopCalls)
     services.desktopOpens = false;
     varek::ApplicationHost& application = varek::GetApplication();
 
-    EXPECT_EQ(application.CurrentRibbonTab(), 2);
+    EXPECT_EQ(varek::GetViewFrame().GetSelectedRibbonTab(), 2);
     application.CancelClose();
     application.AddToRecentFiles("/tmp/a.kvr");
     varek::GetProgress().Show(10);

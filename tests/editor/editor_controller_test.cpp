@@ -15,8 +15,8 @@ namespace varek {
 namespace {
 
 using testing::FakeEditorPage;
+using testing::FakeMainFrame;
 using testing::FakePageRenderer;
-using testing::FakeViewHost;
 
 class ControllerTest : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
 
     testing::TempHome home;
     RecordingMessageSink messages;
-    FakeViewHost host;
+    FakeMainFrame host;
     TemplateDocument doc;
     FakeEditorPage page;
     FakePageRenderer renderer;

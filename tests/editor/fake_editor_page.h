@@ -6,9 +6,13 @@
 
 #include <wx/string.h>
 
+#include "core/application_host.h"
+#include "core/services.h"
+#include "core/view_frame.h"
 #include "editor/editor_page.h"
+#include "editor/option_switches.h"
 #include "editor/page_renderer.h"
-#include "editor/view_host.h"
+#include "editor/spell_languages.h"
 #include "tests/support/fake_services.h"
 
 namespace varek::testing {
@@ -128,14 +132,16 @@ public:
     size_t rowsSent = 0;
 };
 
-// A main frame: its tab, zoom, look and direct-access switch; installed while it lives.
-class FakeViewHost : public ViewHost {
-    ScopedService<ViewHost> installed;
+// A main frame: its tab, zoom, look, option switches, spelling languages and missing-folder
+// reports; installed while it lives.
+class FakeMainFrame : public ViewFrame, public OptionSwitches, public ApplicationHost {
+    SpellLanguages spellLanguages;
+    ServiceScope installed{this};
 
 public:
-    FakeViewHost() : installed(this) {}
-    FakeViewHost(const FakeViewHost&) = delete;
-    FakeViewHost& operator=(const FakeViewHost&) = delete;
+    FakeMainFrame() { installed.Install<SpellLanguages>(&spellLanguages); }
+    FakeMainFrame(const FakeMainFrame&) = delete;
+    FakeMainFrame& operator=(const FakeMainFrame&) = delete;
 
     int GetSelectedRibbonTab() const override { return tab; }
     int GetZoom() const override { return zoom; }
@@ -143,6 +149,7 @@ public:
     int GetApplicationLook() const override { return look; }
     void SetDirectAccess(int value) override { directAccess = value; }
     void ReportMissingFolder(const wxString& folder) override { missingFolders.push_back(folder); }
+    SpellLanguages& GetSpellLanguages() { return spellLanguages; }
 
     int tab = 0;
     int zoom = 100;

@@ -32,7 +32,8 @@ class RecordingServices : public UserMessages,
                           public ApplicationHost,
                           public TemplateWindows,
                           public DataChoosers,
-                          public ProgramDialogs {
+                          public ProgramDialogs,
+                          public ViewFrame {
 public:
     // --- records, in order
     std::vector<wxString> messages;
@@ -45,6 +46,10 @@ public:
     std::vector<wxString> styleGalleries;
     std::vector<TemplateMove> movedTemplates;
     std::vector<wxString> closedTemplates;
+    std::vector<TemplateToShow> shownTemplates;
+    std::vector<std::pair<wxString, std::int32_t>> storedDocuments; // table, record
+    std::vector<wxString> refreshedDocuments;
+    std::vector<wxString> missingFolders;
     std::vector<AskedDialog> dialogs;
 
     // --- answers
@@ -69,6 +74,7 @@ public:
     std::function<void(TemplateDocument&, WindowPlacement)> runHeaderFooter;
     std::function<bool(WindowPlacement)> runWindowFonts;
     std::function<bool(TemplateDocument&, WindowPlacement)> runSettings;
+    std::function<bool(TemplateDocument&, WindowPlacement)> runFieldList;
     std::function<void(DialogSize size)> applyLargeDialogs;
     std::function<std::optional<RecordChoice>(const RecordChoiceRequest&)> chooseRecord;
     std::vector<RecordChoiceRequest> recordRequests; // every ChooseRecord, in order
@@ -105,17 +111,30 @@ public:
     float Scale() const override { return screenScale; }
     const DialogMetrics& Metrics() const override { return metrics; }
     std::vector<wxString> InstalledFontFaces() const override { return fontFaces; }
-    int CurrentRibbonTab() const override { return ribbonTab; }
+    int GetSelectedRibbonTab() const override { return ribbonTab; }
     bool IsAutosaveOn() const override { return autosave; }
     void CancelClose() override { ++cancelledCloses; }
     void AddToRecentFiles(const wxString& path) override { recentFiles.push_back(path); }
     wxString PageCssBlock(const TemplateDocument&) const override { return pageCss; }
     void StyleGalleryChanged(const wxString& path) override { styleGalleries.push_back(path); }
+    void ReportMissingFolder(const wxString& folder) override { missingFolders.push_back(folder); }
     void TemplateMoved(const TemplateMove& move) override { movedTemplates.push_back(move); }
     bool CloseTemplateWindow(const wxString& path) override
     {
         closedTemplates.push_back(path);
         return templateWindowsClose;
+    }
+    void OpenTemplateWindow(const TemplateToShow& shown) override
+    {
+        shownTemplates.push_back(shown);
+    }
+    void OpenStoredDocument(const wxString& table, std::int32_t recordId) override
+    {
+        storedDocuments.emplace_back(table, recordId);
+    }
+    void RefreshViewsOfDocument(const wxString& title) override
+    {
+        refreshedDocuments.push_back(title);
     }
 
     bool Offers(DataChooser chooser) const override
@@ -143,6 +162,8 @@ public:
             return static_cast<bool>(runSettings);
         case ProgramDialog::LargeDialogs:
             return static_cast<bool>(applyLargeDialogs);
+        case ProgramDialog::FieldList:
+            return static_cast<bool>(runFieldList);
         }
         return false;
     }
@@ -185,6 +206,11 @@ public:
             {DataChooser::Record, request.tableName, request.parent, request.document});
         recordRequests.push_back(request);
         return chooseRecord ? chooseRecord(request) : std::nullopt;
+    }
+    bool RunFieldList(TemplateDocument& doc, WindowPlacement over) override
+    {
+        dialogs.push_back({ProgramDialog::FieldList, {}, over, &doc});
+        return runFieldList && runFieldList(doc, over);
     }
     void ApplyLargeDialogs(DialogSize size) override
     {

@@ -23,15 +23,17 @@
 #include <wx/weakref.h>
 #include <wx/webview.h>
 
+#include "core/program_dialogs.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/ui/window_placement.h"
 #include "editor/document_commands.h"
 #include "editor/editor_commands.h"
+#include "editor/option_switches.h"
 #include "editor/page_calls.h"
 #include "editor/ui/editing_view.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "editor/ui/variable_picker_dialog.h"
-#include "editor/view_host.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
@@ -384,11 +386,11 @@ TEST_F(EditingViewTest, APageWhoseWebProcessDiesIsShownAgain)
 // view, only while Direct Access to Text is on; a call with the wrong arguments does nothing.
 TEST_F(EditingViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
 {
-    struct DirectHost : ViewHost {
+    struct DirectHost : OptionSwitches {
         bool direct = false;
         bool GetDirectTextAccess() const override { return direct; }
     } host;
-    std::optional<ScopedService<ViewHost>> installedHost(std::in_place, &host);
+    std::optional<ServiceScope> installedHost(std::in_place, &host);
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
     int opened = 0;
@@ -469,7 +471,7 @@ TEST_F(EditingViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegiste
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
     doc.body.interview = TemplateTree();
-    struct FieldListHost : ViewHost {
+    struct FieldListHost : ProgramDialogs {
         TemplateDocument* doc = nullptr;
         wxWindow* view = nullptr;
         int shown = 0;
@@ -483,7 +485,7 @@ TEST_F(EditingViewTest, RightClickRunsDialogOnATemplateAndTheFieldListOnARegiste
     } host;
     host.doc = &doc;
     host.view = view;
-    std::optional<ScopedService<ViewHost>> installedHost(std::in_place, &host);
+    std::optional<ServiceScope> installedHost(std::in_place, &host);
     int& fieldLists = host.shown;
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));

@@ -13,18 +13,23 @@
 #include <wx/webview.h>
 
 #include "core/html_text.h"
+#include "core/program_dialogs.h"
 #include "core/program_settings.h"
+#include "core/services.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
+#include "core/template_windows.h"
+#include "core/view_frame.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
+#include "editor/editing_host.h"
 #include "editor/editor_page.h"
+#include "editor/option_switches.h"
 #include "editor/page_calls.h"
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
 #include "editor/ui/editing_view.h"
-#include "editor/view_host.h"
 #include "interview/dialog_plan.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/database.h"
@@ -53,7 +58,7 @@ EnginePageDialog* ShownEnginePage()
 }
 
 // What the main frame would do for the view, counted.
-struct RecordingHost : ViewHost {
+struct RecordingHost : ViewFrame, OptionSwitches, ProgramDialogs, TemplateWindows, EditingHost {
     int tab = 0;
     int GetSelectedRibbonTab() const override { return tab; }
     int fieldLists = 0;
@@ -62,11 +67,11 @@ struct RecordingHost : ViewHost {
     wxString tableAsked;
     std::vector<wxString> refreshed;
     bool RunFieldList(TemplateDocument&, WindowPlacement) override { return ++fieldLists, true; }
-    void OpenStoredDocument(const wxString& table, std::int32_t bookId) override
+    void OpenStoredDocument(const wxString& table, std::int32_t recordId) override
     {
         ++newDocuments;
         tableAsked = table;
-        recordAsked = bookId;
+        recordAsked = recordId;
     }
     void RefreshViewsOfDocument(const wxString& title) override { refreshed.push_back(title); }
     // A page's calls of window.external (CardKontr only), as the page posts them.
@@ -168,7 +173,7 @@ protected:
     testing::TempHome home;
     RecordingMessageSink messages;
     RecordingHost host;
-    std::optional<ScopedService<ViewHost>> installedHost;
+    std::optional<ServiceScope> installedHost;
     wxString savedRegisters;
     TemplateDocument doc;
     wxFrame* frame = nullptr;

@@ -13,9 +13,9 @@
 #include "core/services.h"
 #include "core/template_document.h"
 #include "core/ui/gui_services.h"
+#include "core/view_frame.h"
 #include "core/work_folders.h"
 #include "editor/ui/editing_view.h"
-#include "editor/view_host.h"
 #include "editor/word_export.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
@@ -104,11 +104,11 @@ TEST_F(WordExportViewTest, WritesTheDocumentUnderItsCleanedTitleAndOpensIt)
 // file beside it, and the status bar says where each went.
 TEST_F(WordExportViewTest, EachExportIsKeptAndTheStatusBarSaysWhere)
 {
-    struct StatusHost : ViewHost {
+    struct StatusHost : ViewFrame {
         void ShowStatusText(const wxString& text) override { shown.push_back(text); }
         std::vector<wxString> shown;
     } host;
-    std::optional<ScopedService<ViewHost>> installedHost(std::in_place, &host);
+    std::optional<ServiceScope> installedHost(std::in_place, &host);
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     view->ExportToWord();

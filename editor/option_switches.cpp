@@ -1,11 +1,8 @@
-#include "editor/view_host.h"
-#include "core/service_slot.h"
+#include "editor/option_switches.h"
 
 namespace varek {
 
 namespace {
-
-ViewHost g_defaultViewHost;
 
 // The slot of an option switch's command; -1 for any other command.
 int SwitchSlot(int command)
@@ -24,13 +21,13 @@ int SwitchSlot(int command)
 
 } // namespace
 
-bool ViewHost::GetOptionSwitch(int command) const
+bool OptionSwitches::GetOptionSwitch(int command) const
 {
     const int slot = SwitchSlot(command);
     return slot >= 0 && switches[slot];
 }
 
-void ViewHost::SetOptionSwitch(int command, bool on)
+void OptionSwitches::SetOptionSwitch(int command, bool on)
 {
     const int slot = SwitchSlot(command);
     if (slot < 0) {
@@ -40,12 +37,6 @@ void ViewHost::SetOptionSwitch(int command, bool on)
     if (slot == 0) {
         SetDirectAccess(on ? 1 : 0);
     }
-}
-
-ViewHost& GetViewHost()
-{
-    ViewHost* host = ServiceSlot<ViewHost>::Installed();
-    return host != nullptr ? *host : g_defaultViewHost;
 }
 
 } // namespace varek

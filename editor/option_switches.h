@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/service_slot.h"
+
+namespace varek {
+
+// The main window's option switches (commands kCmdDirectAccess, kCmdRunDialog, kCmdAutosave)
+// and the direct-access state the page is drawn with. Without the main window installed the
+// defaults keep the switches themselves.
+class OptionSwitches {
+public:
+    virtual ~OptionSwitches() = default;
+    // Both direct-access switches: the current one and Direct Access to Text.
+    virtual void SetDirectAccess(int /*value*/) {}
+    // The current direct-access state (the renderer saves, clears and restores it).
+    virtual int GetDirectAccessState() const { return 0; }
+    virtual void SetDirectAccessState(int /*state*/) {}
+    // Direct Access to Text.
+    virtual bool GetDirectTextAccess() const { return false; }
+    // The switch of `command`: Direct Access to Text (820), Open Dialog at Startup (810),
+    // Auto Save Templates (811); false for any other command. Setting Direct Access to Text
+    // also sets the current direct-access state.
+    virtual bool GetOptionSwitch(int command) const;
+    virtual void SetOptionSwitch(int command, bool on);
+
+private:
+    bool switches[3] = {false, false, false};
+};
+
+inline OptionSwitches& GetOptionSwitches()
+{
+    return InstalledOrDefault<OptionSwitches>();
+}
+
+} // namespace varek
