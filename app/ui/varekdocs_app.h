@@ -44,8 +44,6 @@ public:
     void Exit();
 
     MainFrame* GetMainFrame() const { return frame; }
-    // The services the start installed.
-    ApplicationServices& GetServices() { return services; }
     // The steps of the last start-up, in the order they ran.
     const std::vector<wxString>& GetStartupSteps() const { return steps; }
     // When each of those steps ended, in milliseconds since the program's code began.
