@@ -171,9 +171,20 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
 {
     if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative || word.size() < 5)
         return std::nullopt;
-    const wchar_t last = word.back();
-    if (last != L'р' && last != L'Р' && last != L'ь' && last != L'Ь' && last != L'к' &&
-        last != L'К' && last != L'н' && last != L'Н')
+    const wchar_t last = ToLowerChar(word.back());
+    if (last == L'ы' || last == L'и') {
+        // A plural tells as its singular does (принтеры, водители, работники, шоумены).
+        const wxString lower = ToLower(wxString(word.data(), word.size()));
+        const std::wstring_view view = View(lower);
+        std::wstring singular(view.substr(0, view.size() - 1));
+        if (view.ends_with(L"тели"))
+            singular += L'ь';
+        else if (!view.ends_with(L"ники") && !view.ends_with(L"еры") && !view.ends_with(L"оры") &&
+                 !view.ends_with(L"ёры") && !view.ends_with(L"мены"))
+            return std::nullopt;
+        return PersonByWordClass(singular, caseCode);
+    }
+    if (last != L'р' && last != L'ь' && last != L'к' && last != L'н')
         return std::nullopt;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view view = View(lower);
