@@ -281,6 +281,27 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
     return DeclinesAsNoun(head) && DeclinesAsNoun(tail);
 }
 
+// A masculine noun of a thing in front of a loan agent noun in -ер is what the agent works on,
+// in the English order (офис-менеджер, контент-менеджер, сервис-инженер): it stays. A thing in
+// apposition to an agent comes with other agents (завод-изготовитель, банк-кредитор,
+// город-миллионер).
+bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
+{
+    if (tail.size() < 5 || !tail.ends_with(L"ер") || tail.ends_with(L"онер"))
+        return false;
+    GenderCode gender = GenderCode::Unset;
+    AnimacyFlag animacy = 0;
+    const wxString agent(tail.data(), tail.size());
+    DeclineNoun(agent, FieldCaseCode::Genitive, gender, animacy);
+    if (animacy != 1)
+        return false; // two things: вагон-контейнер
+    gender = GenderCode::Unset;
+    animacy = 0;
+    const wxString text(head.data(), head.size());
+    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+           gender == GenderCode::Masculine && animacy == 0;
+}
+
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
 // (вице-, шеф-, интернет-, бизнес-), or an indeclinable loan ending in a vowel (кафе-бар,
 // шоу-программа, мини-отель, радио-час, эко-отель), which no noun rule declines. A declining
@@ -299,7 +320,7 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
     if (!commonNoun ||
         std::wstring_view(L"бвгджзйклмнпрстфхцчшщ").find(head.back()) == std::wstring_view::npos)
         return false;
-    if (head.size() <= 3)
+    if (head.size() <= 3 || IsThingBeforeLoanAgent(head, tail))
         return true;
     const RussianWordList* list = CurrentRussianWordList();
     if (list == nullptr)
