@@ -100,7 +100,7 @@ public:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         g_WorkFolders.registers.current = wxString::FromUTF8(folder.string() + "/");
-        path = g_WorkFolders.GetArchivesDbPath();
+        path = g_WorkFolders.GetRegistersDbPath();
         {
             SqliteDatabase db;
             db.Open(path, SqliteDatabase::OpenMode::Create);

@@ -27,7 +27,7 @@ extern wxString g_ShortDateFormat;
 extern wxString g_MonospaceFontName;
 // The database paths chosen in the data file paths dialog.
 extern wxString g_PathDb;
-extern wxString g_PathArchive;
+extern wxString g_PathRegisters;
 // The names of the methods pages call on window.external, in method-number order from 1
 // ("InitPreviewData", the 13th, has no handler of its own).
 extern const std::array<wxString, 18> g_ExternalMethodNames;

@@ -71,7 +71,7 @@ wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumberi
     for (size_t i = 0; i < shown; ++i) {
         const RegisterNumbering::Stray& stray = numbering.strays[i];
         names += wxString::Format("%s record %lld (number \"%s\")", i == 0 ? "" : ",",
-                                  static_cast<long long>(stray.bookId), stray.value);
+                                  static_cast<long long>(stray.recordId), stray.value);
     }
     if (numbering.strays.size() > shown) {
         names += " and more";
@@ -83,19 +83,19 @@ wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumberi
 }
 
 std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString& table,
-                                             std::int64_t number, std::int64_t exceptBookId)
+                                             std::int64_t number, std::int64_t exceptRecordId)
 {
     auto rs = db.OpenRecordset("SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\" FROM " +
                                    Quoted(table) +
                                    " WHERE \"Number\" = ? AND \"BookID\" <> ? "
                                    "ORDER BY \"BookID\" LIMIT 1",
-                               {DbValue(number), DbValue(exceptBookId)});
+                               {DbValue(number), DbValue(exceptRecordId)});
     if (rs->IsEmpty()) {
         return std::nullopt;
     }
     rs->MoveFirst();
     NumberHolder holder;
-    holder.bookId = rs->GetLong(0);
+    holder.recordId = rs->GetLong(0);
     holder.numberText = rs->GetText(1);
     holder.date = rs->GetValue(2).AsDouble();
     holder.firstField = rs->GetText(3);
@@ -105,7 +105,7 @@ std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString&
 wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,
                             const NumberHolder& holder, std::optional<std::int64_t> next)
 {
-    wxString record = wxString::Format("record %lld", static_cast<long long>(holder.bookId));
+    wxString record = wxString::Format("record %lld", static_cast<long long>(holder.recordId));
     wxString details;
     if (!holder.numberText.empty()) {
         details += "No. " + holder.numberText;

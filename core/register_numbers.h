@@ -18,7 +18,7 @@ struct RegisterNumbering {
     std::int64_t highest = 0;       // the highest whole number; 0 for none
     std::optional<std::int64_t> next; // highest + 1; none when the numbers have run out
     struct Stray {
-        std::int64_t bookId = 0;
+        std::int64_t recordId = 0;
         wxString value;
     };
     std::vector<Stray> strays; // the first few records whose number is not a whole number
@@ -34,15 +34,15 @@ RegisterNumbering ReadRegisterNumbering(SqliteDatabase& db, const wxString& tabl
 // The warning about the strays of `numbering` (empty when there are none).
 wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumbering& numbering);
 
-// The record of `table` other than `exceptBookId` that holds `number`, if any.
+// The record of `table` other than `exceptRecordId` that holds `number`, if any.
 struct NumberHolder {
-    std::int64_t bookId = 0;
+    std::int64_t recordId = 0;
     wxString numberText;
     double date = 0; // OLE day number; 0 when the record has none
     wxString firstField; // "f1", the card's first field
 };
 std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString& table,
-                                             std::int64_t number, std::int64_t exceptBookId);
+                                             std::int64_t number, std::int64_t exceptRecordId);
 
 // The refusal of a taken number: names the record that holds it and the next free number.
 wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,

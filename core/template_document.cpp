@@ -253,11 +253,11 @@ bool TemplateDocument::OnOpenDocument(const wxString& givenPath)
     return true;
 }
 
-void TemplateDocument::ShowStoredDocument(const wxString& table, std::int32_t bookId)
+void TemplateDocument::ShowStoredDocument(const wxString& table, std::int32_t recordId)
 {
     templateType = TemplateType::StoredDocument;
     registerTable = table;
-    registerBookId = bookId;
+    registerRecordId = recordId;
 }
 
 bool TemplateDocument::OnNewDocument()
@@ -276,8 +276,8 @@ bool TemplateDocument::OnNewDocument()
     if (!FileExists(file)) {
         return false;
     }
-    bool underArchives = file.Contains("/Archives/");
-    return LoadStoreFile(file, FileDirection::Load, !underArchives);
+    bool underRegisterFolder = file.Contains("/Archives/");
+    return LoadStoreFile(file, FileDirection::Load, !underRegisterFolder);
 }
 
 bool TemplateDocument::LoadStoreFile(const wxString& file, FileDirection direction,
@@ -339,7 +339,7 @@ bool TemplateDocument::SaveModified()
         view->CatchUpEdits();
     }
     if (IsModified()) {
-        if (registerBookId > 0) {
+        if (registerRecordId > 0) {
             // A store that failed keeps the Edit mode, so that the next close tries again.
             if (!StoreTextInRegisterIfModified()) {
                 return false;
@@ -361,7 +361,7 @@ bool TemplateDocument::Save()
     if (IsModified() && !SaveModified()) {
         return false;
     }
-    if (templateType == TemplateType::StoredDocument || registerBookId > 0) {
+    if (templateType == TemplateType::StoredDocument || registerRecordId > 0) {
         return true; // a stored document was written back by SaveModified
     }
     PageSetupEdit setup(body.pageSetup);
@@ -487,7 +487,7 @@ void TemplateDocument::SetPageSection3Values(double number, const wxString& text
 
 void TemplateDocument::ComputeNextDocumentNumber()
 {
-    wxString file = g_WorkFolders.GetArchivesDbPath();
+    wxString file = g_WorkFolders.GetRegistersDbPath();
     if (!FileExists(file)) {
         return;
     }
@@ -516,10 +516,10 @@ void TemplateDocument::ComputeNextDocumentNumber()
     nextNumberText = wxString::Format("%lld", static_cast<long long>(nextNumber));
 }
 
-bool TemplateDocument::StoreTextInRegister(std::int32_t bookId, const wxString& table)
+bool TemplateDocument::StoreTextInRegister(std::int32_t recordId, const wxString& table)
 {
     const wxString kNotStored = " The edits were not stored; the document stays open.";
-    wxString file = g_WorkFolders.GetArchivesDbPath();
+    wxString file = g_WorkFolders.GetRegistersDbPath();
     if (!FileExists(file)) {
         ShowMessage("The register file " + file + " is missing." + kNotStored, MessageKind::Error);
         return false;
@@ -530,7 +530,7 @@ bool TemplateDocument::StoreTextInRegister(std::int32_t bookId, const wxString& 
         return false;
     }
     try {
-        auto rs = db.OpenTable(table, QuoteIdentifier("BOOKID") + " = ?", {bookId},
+        auto rs = db.OpenTable(table, QuoteIdentifier("BOOKID") + " = ?", {recordId},
                                QuoteIdentifier("BOOKID"));
         if (rs->IsEmpty()) {
             ShowMessage("The record of this document is no longer in the register \"" + table +
@@ -568,7 +568,7 @@ bool TemplateDocument::StoreTextInRegisterIfModified()
     }
     int colon = title.Find(':');
     wxString table = colon == wxNOT_FOUND ? wxString() : title.Left(static_cast<size_t>(colon));
-    return StoreTextInRegister(registerBookId, table);
+    return StoreTextInRegister(registerRecordId, table);
 }
 
 bool TemplateDocument::HasVisibleContent(const wxString& html)

@@ -61,9 +61,9 @@ public:
     // A new document: the waiting register record, else the last document when
     // "LoadLastDocument" is set; false when no document is created.
     bool OnNewDocument();
-    // Becomes the window's document for the text stored as record `bookId` of the register
+    // Becomes the window's document for the text stored as record `recordId` of the register
     // table `table`; the renderer reads it from there.
-    void ShowStoredDocument(const wxString& table, std::int32_t bookId);
+    void ShowStoredDocument(const wxString& table, std::int32_t recordId);
     // Asked before closing: takes the Edit-mode text from the view, or stores a register
     // document's edits; false when that store failed.
     [[nodiscard]] bool SaveModified();
@@ -100,9 +100,9 @@ public:
     void SetPageSection3Values(double number, const wxString& text, double fraction);
     // Next number := highest Number of the register table + 1 (when "archives.mdb" exists).
     void ComputeNextDocumentNumber();
-    // Writes the edited text of the view into the record BOOKID = `bookId` of `table`; false
+    // Writes the edited text of the view into the record BOOKID = `recordId` of `table`; false
     // (with a message) when the register file, the record or the write fails.
-    [[nodiscard]] bool StoreTextInRegister(std::int32_t bookId, const wxString& table);
+    [[nodiscard]] bool StoreTextInRegister(std::int32_t recordId, const wxString& table);
     // Stores the edited text when the document is modified; false (with a message) when that
     // failed: the document then stays modified.
     [[nodiscard]] bool StoreTextInRegisterIfModified();
@@ -136,7 +136,7 @@ public:
     bool modified = false;           // changes not yet saved (set by the editing view)
     wxString nextNumberText;         // next document number as text
     std::int64_t nextNumber = 0;     // next document number
-    std::int32_t registerBookId = 0; // BOOKID of the stored document shown; 0 none
+    std::int32_t registerRecordId = 0; // BOOKID of the stored document shown; 0 none
     wxString registerTable;          // the register table it is stored in
     bool runInterviewOnLoad = true;  // the interview runs once the page has loaded
     // Set by the renderer when the edited page of the Edit tab was made from another template

@@ -2,7 +2,7 @@
 
 #include <wx/string.h>
 
-// g_PathDb and g_PathArchive: the two data files the paths dialog keeps.
+// g_PathDb and g_PathRegisters: the two data files the paths dialog keeps.
 #include "core/globals.h"
 
 namespace varek {

@@ -71,7 +71,7 @@ void SetError(wxString* error, const wxString& text)
     }
 }
 
-bool OpenArchives(SqliteDatabase& db, const wxString& dbPath, bool create, wxString* error)
+bool OpenRegisters(SqliteDatabase& db, const wxString& dbPath, bool create, wxString* error)
 {
     wxString reason;
     if (!db.Open(dbPath,
@@ -108,11 +108,11 @@ bool RenameFile(const wxString& from, const wxString& to, wxString* error)
 
 } // namespace
 
-bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString& templatePath,
+bool CreateRegister(const wxString& dbPath, const wxString& name, const wxString& templatePath,
                    wxString* error)
 {
     SqliteDatabase db;
-    if (!OpenArchives(db, dbPath, true, error)) {
+    if (!OpenRegisters(db, dbPath, true, error)) {
         return false;
     }
     try {
@@ -139,14 +139,14 @@ bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString&
     return true;
 }
 
-bool RenameArchive(const wxString& dbPath, const wxString& oldName, const wxString& newName,
+bool RenameRegister(const wxString& dbPath, const wxString& oldName, const wxString& newName,
                    const wxString& oldPath, const wxString& newPath, wxString* error)
 {
     if (oldName == newName && oldPath == newPath) {
         return true;
     }
     SqliteDatabase db;
-    if (!OpenArchives(db, dbPath, false, error)) {
+    if (!OpenRegisters(db, dbPath, false, error)) {
         return false;
     }
     try {
@@ -171,12 +171,12 @@ bool RenameArchive(const wxString& dbPath, const wxString& oldName, const wxStri
     return true;
 }
 
-bool DeleteArchive(const wxString& dbPath, const wxString& name, const wxString& templatePath,
+bool DeleteRegister(const wxString& dbPath, const wxString& name, const wxString& templatePath,
                    wxString* error)
 {
     SqliteDatabase db;
     const bool haveDb = FileExists(dbPath);
-    if (haveDb && !OpenArchives(db, dbPath, false, error)) {
+    if (haveDb && !OpenRegisters(db, dbPath, false, error)) {
         return false;
     }
     try {

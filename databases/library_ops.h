@@ -33,16 +33,16 @@ wxString CheckLibraryName(const wxString& name);
 // file at `templatePath`, in one transaction: when the file cannot be written the table is
 // not kept. An existing table of the register layout stays as it is; one without it is refused
 // (nothing is made). False with the reason in `error`.
-bool CreateArchive(const wxString& dbPath, const wxString& name, const wxString& templatePath,
+bool CreateRegister(const wxString& dbPath, const wxString& name, const wxString& templatePath,
                    wxString* error = nullptr);
 // Renames the register: refused before anything moves when the new name is taken (a table or
 // a file of that name); the table is renamed first, the file moved inside the same
 // transaction, and a failed move leaves both as they were.
-bool RenameArchive(const wxString& dbPath, const wxString& oldName, const wxString& newName,
+bool RenameRegister(const wxString& dbPath, const wxString& oldName, const wxString& newName,
                    const wxString& oldPath, const wxString& newPath, wxString* error = nullptr);
 // Deletes the register's table and template file together; a missing file or table is no
 // obstacle, a file that cannot be removed keeps the table.
-bool DeleteArchive(const wxString& dbPath, const wxString& name, const wxString& templatePath,
+bool DeleteRegister(const wxString& dbPath, const wxString& name, const wxString& templatePath,
                    wxString* error = nullptr);
 
 // --- template files

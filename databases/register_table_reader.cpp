@@ -35,7 +35,7 @@ RegisterTableReader::~RegisterTableReader()
 void RegisterTableReader::Run(const wxString& orderField, RegisterQuery query,
                               const wxString& where, const DbParams& params)
 {
-    path = g_WorkFolders.GetArchivesDbPath();
+    path = g_WorkFolders.GetRegistersDbPath();
     if (!wxFileExists(path)) {
         return;
     }
@@ -150,7 +150,7 @@ NumberedRecord AddNumberedRecordOnce(SqliteDatabase& db, const wxString& table,
         rs->SetValue(name, value);
     }
     rs->Update();
-    record.bookId = rs->GetLong(0);
+    record.recordId = rs->GetLong(0);
     transaction.Commit();
     return record;
 }

@@ -61,7 +61,7 @@ bool CreateRegisterTable(SqliteDatabase& db, const wxString& name);
 void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table);
 
 struct NumberedRecord {
-    std::int64_t bookId = 0;
+    std::int64_t recordId = 0;
     std::int64_t number = 0;
 };
 

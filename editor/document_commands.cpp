@@ -60,7 +60,7 @@ std::optional<DocumentCommandUi> GetDocumentCommandUi(int id, const DocumentStat
         // A stored document goes back into its own record, and only when it was edited.
         ui.enabled = stored ? editMode && state.modified : !registerTemplate;
         break;
-    case kCmdActiveArchive:
+    case kCmdActiveRegister:
         ui.enabled = type != TemplateType::Register;
         break;
     default:
@@ -153,7 +153,7 @@ std::optional<StructureEditorTarget> StructureEditorTargetOfClick(std::int32_t a
                                                                   std::int32_t flag,
                                                                   TemplateType templateType,
                                                                   bool directTextAccess,
-                                                                  std::int32_t registerBookId)
+                                                                  std::int32_t registerRecordId)
 {
     constexpr std::int32_t kNoPiece = PageCallNumber(PageCallCode::NoPiece);
     if (!directTextAccess) {
@@ -166,7 +166,7 @@ std::optional<StructureEditorTarget> StructureEditorTargetOfClick(std::int32_t a
         }
         return StructureEditorTarget{section == 0 ? kNoPiece : (section << 16) + kNoPiece, true};
     }
-    if (templateType != TemplateType::Document || registerBookId != 0 || a < 0 || a > 0xFFFF ||
+    if (templateType != TemplateType::Document || registerRecordId != 0 || a < 0 || a > 0xFFFF ||
         b < 0 || b > 0x7FFF) {
         return std::nullopt;
     }

@@ -18,7 +18,7 @@ namespace varek {
 enum DocumentCommandId : int {
     kCmdReset = 103,
     kCmdStoreInRegisterMenu = 111,
-    kCmdActiveArchive = 788,
+    kCmdActiveRegister = 788,
     kCmdStoreInRegister = 790,
     kCmdEditDocument = 798,
     kCmdDate = 804,
@@ -99,12 +99,12 @@ struct StructureEditorTarget {
     bool ownedByView = false;
 };
 // A click (a, b, flag) on the design page (PageCallCode) of a document of `templateType` with
-// register record `registerBookId`; nothing when the click opens nothing.
+// register record `registerRecordId`; nothing when the click opens nothing.
 std::optional<StructureEditorTarget> StructureEditorTargetOfClick(std::int32_t a, std::int32_t b,
                                                                   std::int32_t flag,
                                                                   TemplateType templateType,
                                                                   bool directTextAccess,
-                                                                  std::int32_t registerBookId);
+                                                                  std::int32_t registerRecordId);
 
 // The run-interview-on-load flag of a document: true when the interview is to run now (the
 // flag set, Open Dialog at Startup on, a document template); the flag ends cleared in every

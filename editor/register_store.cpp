@@ -32,7 +32,7 @@ wxString RunOutMessage(const wxString& table)
 // The pending record of the card: a table of the register's layout in a database in memory.
 struct PendingRecord {
     SqliteDatabase db;
-    std::int64_t bookId = 0;
+    std::int64_t recordId = 0;
 };
 
 void MakePending(PendingRecord& pending, SqliteDatabase& registers, const wxString& table,
@@ -48,7 +48,7 @@ void MakePending(PendingRecord& pending, SqliteDatabase& registers, const wxStri
         rs->SetValue(name, value);
     }
     rs->Update();
-    pending.bookId = rs->GetLong("BookID");
+    pending.recordId = rs->GetLong("BookID");
 }
 
 class RegisterWriter {
@@ -82,13 +82,13 @@ public:
     }
 
     bool written = false;
-    std::int64_t bookId = 0;
+    std::int64_t recordId = 0;
     std::int64_t number = 0;
 
 private:
     wxString WriteOnce()
     {
-        auto card = pending.db.OpenTable(table, "\"BookID\" = ?", {DbValue(pending.bookId)});
+        auto card = pending.db.OpenTable(table, "\"BookID\" = ?", {DbValue(pending.recordId)});
         if (card->IsEmpty()) {
             throw DatabaseError("The card's record is lost.");
         }
@@ -131,7 +131,7 @@ private:
         rs->SetValue("NumberS", numberText);
         rs->SetValue("Body", body);
         rs->Update();
-        bookId = rs->GetLong("BookID");
+        recordId = rs->GetLong("BookID");
         transaction.Commit();
         number = chosen;
         written = true;
@@ -201,7 +201,7 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
     RegisterWriter writer(db, stored, pending, proposed, entry, body);
     const RegisterCardAccept accept = [&writer] { return writer.Write(); };
     try {
-        if (!card(pending.db, stored, pending.bookId, accept)) {
+        if (!card(pending.db, stored, pending.recordId, accept)) {
             result.outcome = StoreOutcome::Cancelled;
             return result;
         }
@@ -216,7 +216,7 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
         result.error = refusal;
         return result;
     }
-    result.bookId = writer.bookId;
+    result.recordId = writer.recordId;
     result.number = writer.number;
     result.outcome = StoreOutcome::Stored;
     return result;

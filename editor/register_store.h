@@ -28,7 +28,7 @@ enum class StoreOutcome {
 
 struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Failed;
-    std::int64_t bookId = 0;
+    std::int64_t recordId = 0;
     std::int64_t number = 0;
     wxString error;  // for Failed: what to tell the user
     wxString notice; // a warning about the register found on the way (numbers that are not)
@@ -40,12 +40,12 @@ struct StoreResult {
 using RegisterCardAccept = std::function<wxString()>;
 
 // The card of the new record. While it is open the record lives only in `pending`, a copy of
-// the register's table in memory that holds it alone (record `bookId`), so that a card left
+// the register's table in memory that holds it alone (record `recordId`), so that a card left
 // open by a program that ends leaves nothing in the register. The card may write the record's
 // fields there, and calls `accept` on OK; true when the user accepted the card (a card that
 // never called `accept` has it called after it returns).
 using RegisterCardRun = std::function<bool(SqliteDatabase& pending, const wxString& table,
-                                           std::int64_t bookId, const RegisterCardAccept& accept)>;
+                                           std::int64_t recordId, const RegisterCardAccept& accept)>;
 
 // Stores a document in the register `table` of the registers file `dbPath`: the card runs on
 // the proposed record (the next number, the entry's date and fields), and on acceptance the

@@ -227,10 +227,10 @@ void DialogEngine::AddBottomButtons()
         add(kIdOk, "OK", true)->defaultButton = true;
         add(kIdCancel, "Cancel", true);
         add(kIdDefine, "Define", true);
-        PlannedControl* text = add(kIdTextOrArchive, archiveMode ? "Register" : "Text", true);
+        PlannedControl* text = add(kIdTextOrRegister, registerMode ? "Register" : "Text", true);
         // Choosing a register from the card needs the library dialog of the program.
-        text->enabled = !archiveMode || GetChoosers().Offers(DataChooser::Register);
-        if (!archiveMode) {
+        text->enabled = !registerMode || GetChoosers().Offers(DataChooser::Register);
+        if (!registerMode) {
             add(kIdDelete, "Delete", true);
         }
         return;
@@ -595,7 +595,7 @@ void DialogEngine::LayoutCard()
     Place(plan.Find(kIdOk), buttonsX, 10, 82, buttonHeight, true);
     Place(plan.Find(kIdCancel), buttonsX, buttonHeight + 12, 82, buttonHeight, true);
     Place(plan.Find(kIdDefine), buttonsX, TruncateToInt(54 * s) + 20, 82, buttonHeight, true);
-    Place(plan.Find(kIdTextOrArchive), buttonsX, TruncateToInt(81 * s) + 22, 82, buttonHeight,
+    Place(plan.Find(kIdTextOrRegister), buttonsX, TruncateToInt(81 * s) + 22, 82, buttonHeight,
           true);
     Place(plan.Find(kIdDelete), buttonsX, TruncateToInt(108 * s) + 30, 82, buttonHeight, true);
 
@@ -1095,11 +1095,11 @@ void DialogEngine::CommandOfCard(int id)
             EndPage(kIdDefine, true);
         }
         return;
-    case kIdTextOrArchive:
-        if (archiveMode) {
+    case kIdTextOrRegister:
+        if (registerMode) {
             if (GetChoosers().Offers(DataChooser::Register)) {
                 if (std::optional<wxString> name = GetChoosers().ChooseRegister(parent)) {
-                    SetArchiveName(*name);
+                    SetRegisterName(*name);
                     keep = true;
                     EndPage(2, false);
                 }
@@ -1107,9 +1107,9 @@ void DialogEngine::CommandOfCard(int id)
             return;
         }
         keep = false;
-        bookId = GetBookId();
-        if (bookId > 0) {
-            EndPage(kIdTextOrArchive, false);
+        textRecordId = GetRecordId();
+        if (textRecordId > 0) {
+            EndPage(kIdTextOrRegister, false);
         } else {
             ShowMessage("The text was not found.");
         }

@@ -187,9 +187,9 @@ public:
     virtual bool AcceptCard() { return true; }
     virtual bool ShowFieldList() { return false; }
     virtual int DeleteRecord() { return 2; }
-    virtual int GetBookId() { return 0; }
-    virtual void SetArchiveName(const wxString&) {}
-    virtual wxString GetArchiveName() { return {}; }
+    virtual int GetRecordId() { return 0; }
+    virtual void SetRegisterName(const wxString&) {}
+    virtual wxString GetRegisterName() { return {}; }
     // --- state (the names of the engine's fields; pixels unless said otherwise)
     DialogChoosers* choosers = nullptr; // borrowed; none: the "..." of dates, lists, numbers
                                         // and pictures do nothing
@@ -225,8 +225,8 @@ public:
     int leftmostButtonEdge = 0;
     int lastFocusedId = 0;
     // Register card.
-    bool archiveMode = false;
-    int bookId = 0;
+    bool registerMode = false;
+    int textRecordId = 0;
     bool keep = true;
     int lineHeight = 13;
     int lineGap = 1;

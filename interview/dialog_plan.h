@@ -28,7 +28,7 @@ enum DialogControlId : int {
     kIdNext = 2182,
     kIdPrevious = 2183,
     kIdDefine = 2186,
-    kIdTextOrArchive = 2187,
+    kIdTextOrRegister = 2187,
     kIdDelete = 2188,
 };
 constexpr int LabelId(int i)

@@ -54,12 +54,12 @@ wxString WithoutMarkup(const wxString& text)
 
 } // namespace
 
-RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
-                           TemplateDocument& document, bool archiveMode, WindowPlacement parent)
-    : DialogEngine(EngineForm::Card, parent), registers(registers), table(table), recordId(bookId),
+RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t recordId,
+                           TemplateDocument& document, bool registerMode, WindowPlacement parent)
+    : DialogEngine(EngineForm::Card, parent), registers(registers), table(table), recordId(recordId),
       document(document)
 {
-    this->archiveMode = archiveMode;
+    this->registerMode = registerMode;
 }
 
 RegisterCard::~RegisterCard() = default;
@@ -95,7 +95,7 @@ void RegisterCard::OnInitDialog()
 void RegisterCard::PrepareHeader()
 {
     DialogEngine::PrepareHeader();
-    title = archiveMode ? "   Keep in '" + archiveName + "'" : wxString("   Document Card");
+    title = registerMode ? "   Keep in '" + registerName + "'" : wxString("   Document Card");
     fontFace = "Tahoma";
     fontSize = 8;
     positions.clear();
@@ -107,7 +107,7 @@ void RegisterCard::PrepareHeader()
         }
     }
     itemCount = CardItemCount();
-    controlCount = 5 + (archiveMode ? 0 : 1) + 3 * itemCount;
+    controlCount = 5 + (registerMode ? 0 : 1) + 3 * itemCount;
     for (int k = 0; k < itemCount; ++k) {
         controlCount += GetItemType(k) != VariableKind::Text ? 1 : 0;
     }
@@ -128,7 +128,7 @@ void RegisterCard::PrepareHeader()
     const float s = GetScreen().Scale();
     lineHeight = TruncateToInt(24 * s);
     lineGap = 1;
-    const int least = archiveMode ? TruncateToInt(6 * 27 * s) + 22 : TruncateToInt(7 * 27 * s) + 30;
+    const int least = registerMode ? TruncateToInt(6 * 27 * s) + 22 : TruncateToInt(7 * 27 * s) + 30;
     height = std::max(itemCount * (lineHeight + 1) + 73 + TruncateToInt(12 * s), least);
 }
 
@@ -302,7 +302,7 @@ int RegisterCard::DeleteRecord()
     return 1;
 }
 
-int RegisterCard::GetBookId()
+int RegisterCard::GetRecordId()
 {
     try {
         std::unique_ptr<Recordset> rs = OpenRecord();

@@ -18,13 +18,13 @@ class SqliteDatabase;
 
 // The register card of a stored document, without windows: the variables of the interview's
 // first page that are marked for the card (their onOff flag), shown and edited beside the
-// record `bookId` of a register table. The variable's position i on the page (the first 30
+// record `recordId` of a register table. The variable's position i on the page (the first 30
 // only) decides its column: 0 "NumberS" (and its leading integer in "Number"), 1 "Date",
 // 2 to 29 "f1" to "f28".
 class RegisterCard : public DialogEngine {
 public:
-    RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
-                 TemplateDocument& document, bool archiveMode, WindowPlacement parent);
+    RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t recordId,
+                 TemplateDocument& document, bool registerMode, WindowPlacement parent);
     ~RegisterCard() override;
 
     // Position on the first page of card item k, -1 when there is none.
@@ -48,10 +48,10 @@ public:
     bool SaveValues(const std::vector<wxString>& texts);
     // Asks, then deletes this card's record: 1 when deleted (the run ends), 2 otherwise.
     int DeleteRecord() override;
-    int GetBookId() override;
+    int GetRecordId() override;
     bool ShowFieldList() override;
-    void SetArchiveName(const wxString& name) override { archiveName = name; }
-    wxString GetArchiveName() override { return archiveName; }
+    void SetRegisterName(const wxString& name) override { registerName = name; }
+    wxString GetRegisterName() override { return registerName; }
     void StoreWidths(int newWidth, int newLabelWidth) override;
 
     bool AcceptCard() override;
@@ -72,7 +72,7 @@ private:
     wxString table;
     std::int64_t recordId;
     TemplateDocument& document;
-    wxString archiveName;
+    wxString registerName;
     std::vector<int> positions;
 };
 

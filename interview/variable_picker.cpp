@@ -487,12 +487,12 @@ constexpr std::uint32_t kNoIndexHalf = 777;
 std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
                                                        const wxString& name,
                                                        TemplateType templateType,
-                                                       int registerBookId)
+                                                       int registerRecordId)
 {
     wxString key = ToLower(name);
     key.Replace(" ", "");
     key += "=";
-    const bool mainPartOpens = templateType == TemplateType::Document && registerBookId == 0;
+    const bool mainPartOpens = templateType == TemplateType::Document && registerRecordId == 0;
     for (int p = text.parts.GetSize() - 1; p >= 0; --p) {
         const TemplatePart& part = *text.parts.GetAt(p);
         if (TemplateTextView::IsMainPart(part)) {

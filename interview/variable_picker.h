@@ -136,7 +136,7 @@ void WritePickerState(TemplateTree& pageSetup, const PickerTreeState& state);
 std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
                                                        const wxString& name,
                                                        TemplateType templateType,
-                                                       int registerBookId);
+                                                       int registerRecordId);
 
 // The picker's field text as the item editor inserts it before the caret text `before`: "#1",
 // "#2", "#3" and then every "#" removed, and the outer braces trimmed when `before` leaves a

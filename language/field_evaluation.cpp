@@ -230,16 +230,16 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         // A register's table is as long as the register is: its records are data to show, not
         // a text the template multiplies, so the size limit grows with it (for each time the
         // table is passed on).
-        wxString table = owner->BuildArchiveTableHtml();
+        wxString table = owner->BuildRegisterTableHtml();
         AllowBuilt(table.length() * kExpansionSizePerCharacter);
         Append(out, std::move(table));
         return;
     }
     case CommandKind::RegisterCount:
-        Append(out, owner->GetArchiveRecordCount());
+        Append(out, owner->GetRegisterRecordCount());
         return;
     case CommandKind::RegisterPeriod:
-        Append(out, c.russian ? owner->GetArchivePeriodRu() : owner->GetArchivePeriodEn());
+        Append(out, c.russian ? owner->GetRegisterPeriodRu() : owner->GetRegisterPeriodEn());
         return;
     case CommandKind::PageNumber:
         Append(out, pageNumberText.empty() ? wxString::Format(L"%d", pageNumber) : pageNumberText);

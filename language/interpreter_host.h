@@ -84,15 +84,15 @@ public:
     virtual bool GetDirectTextAccess() const { return false; }
 
     // --- register reports ------------------------------------------------------------------
-    virtual wxString BuildArchiveTableHtml() { return wxString(); }
-    // BuildArchiveTableHtml for a table command standing on its own in the template text: the
+    virtual wxString BuildRegisterTableHtml() { return wxString(); }
+    // BuildRegisterTableHtml for a table command standing on its own in the template text: the
     // host may leave a marker in place of the rows and write them into the finished page
     // itself, each row having passed through the cleaning of an expanded command and
     // through the passes the page goes through after.
-    virtual wxString BuildArchiveTableRowsLater() { return BuildArchiveTableHtml(); }
-    virtual wxString GetArchiveRecordCount() { return wxString(); }
-    virtual wxString GetArchivePeriodRu() { return wxString(); }
-    virtual wxString GetArchivePeriodEn() { return wxString(); }
+    virtual wxString BuildRegisterTableRowsLater() { return BuildRegisterTableHtml(); }
+    virtual wxString GetRegisterRecordCount() { return wxString(); }
+    virtual wxString GetRegisterPeriodRu() { return wxString(); }
+    virtual wxString GetRegisterPeriodEn() { return wxString(); }
 
     // --- Russian declension ------------------------------------------------------------------
     // The parts of a legal person's name arranged by `mode` (0 to 3), abbreviations expanded.

@@ -484,7 +484,7 @@ void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
         if (standalone) {
             // The rows of a register table standing on its own are written by the host
             // straight into the finished page: they would be copied here whole at every pass.
-            wxString table = owner->BuildArchiveTableRowsLater();
+            wxString table = owner->BuildRegisterTableRowsLater();
             AllowBuilt(table.length() * kExpansionSizePerCharacter);
             Take(into, Quoted(table));
             return;

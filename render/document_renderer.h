@@ -20,7 +20,7 @@ class TemplateDocument;
 class TemplateItem;
 // A register table's head, query and row parts, and its rows still to be written into a page
 // (render/register_report.cpp).
-struct ArchiveTablePlan;
+struct RegisterTablePlan;
 struct RegisterRows;
 struct RegisterRowFeed;
 
@@ -124,8 +124,8 @@ public:
     NumberingCounters& GetCounters() { return counters; }
 
     // --- stored documents
-    // The page of the document's stored record (registerBookId of registerTable).
-    wxString RenderArchivedDocument(PageKind page);
+    // The page of the document's stored record (registerRecordId of registerTable).
+    wxString RenderRecordDocument(PageKind page);
     // Splits a stored text into the block and the page, rebuilds the page set-up from the
     // block and frames the page.
     wxString BuildPageFromStoredHtml(const wxString& stored, PageKind page);
@@ -134,13 +134,13 @@ public:
     const wxString& GetStoredRecordText() const { return storedRecordText; }
 
     // --- register report
-    wxString GetArchivePeriodRu() override;
-    wxString GetArchivePeriodEn() override;
-    wxString GetArchiveRecordCount() override;
-    wxString BuildArchiveTableHtml() override;
+    wxString GetRegisterPeriodRu() override;
+    wxString GetRegisterPeriodEn() override;
+    wxString GetRegisterRecordCount() override;
+    wxString BuildRegisterTableHtml() override;
     // While a page is rendered: the table with a marker in place of its rows, which are
-    // written into the finished page (BuildArchiveTableHtml otherwise).
-    wxString BuildArchiveTableRowsLater() override;
+    // written into the finished page (BuildRegisterTableHtml otherwise).
+    wxString BuildRegisterTableRowsLater() override;
 
     // --- the interpreter's host
     ViewMode GetViewMode() const override;
@@ -201,7 +201,7 @@ private:
     // finished page at the end, each row put through the passes the page went through.
     // The table's head, query and row parts, or false with the text that stands for the table
     // instead.
-    bool PlanArchiveTable(ArchiveTablePlan& plan, wxString& instead);
+    bool PlanRegisterTable(RegisterTablePlan& plan, wxString& instead);
     // RenderHtml and RenderDocumentHtml with their register rows still left out.
     wxString RenderHtmlText(PageKind page, ContentTable table);
     wxString DocumentHtmlText(ContentTable table);

@@ -114,8 +114,8 @@ wxString DocumentRenderer::RenderHtmlText(PageKind page, ContentTable table)
     if (ShownViewMode() == ViewMode::Edit) {
         page = PageKind::Document;
     }
-    if (doc.registerBookId != 0) {
-        return RenderArchivedDocument(page);
+    if (doc.registerRecordId != 0) {
+        return RenderRecordDocument(page);
     }
     wxString title = doc.GetTitle();
     title.Replace(".kvr", "");

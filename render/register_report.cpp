@@ -58,7 +58,7 @@ const wxString& FailureText()
 
 } // namespace
 
-wxString DocumentRenderer::GetArchivePeriodRu()
+wxString DocumentRenderer::GetRegisterPeriodRu()
 {
     const auto [first, last] = PeriodOf(doc);
     const wxString year = wxString::FromUTF8(" г.");
@@ -81,7 +81,7 @@ wxString DocumentRenderer::GetArchivePeriodRu()
     return text;
 }
 
-wxString DocumentRenderer::GetArchivePeriodEn()
+wxString DocumentRenderer::GetRegisterPeriodEn()
 {
     const auto [first, last] = PeriodOf(doc);
     const auto month = [](const OleDateTime& d) {
@@ -100,9 +100,9 @@ wxString DocumentRenderer::GetArchivePeriodEn()
     return text;
 }
 
-wxString DocumentRenderer::GetArchiveRecordCount()
+wxString DocumentRenderer::GetRegisterRecordCount()
 {
-    if (!wxFileExists(g_WorkFolders.GetArchivesDbPath())) {
+    if (!wxFileExists(g_WorkFolders.GetRegistersDbPath())) {
         return wxString();
     }
     const auto [first, last] = PeriodOf(doc);
@@ -113,7 +113,7 @@ wxString DocumentRenderer::GetArchiveRecordCount()
 
 // What a register table is made of: its head (the table's start and the column captions), the
 // query of its rows and the parts each row is built from.
-struct ArchiveTablePlan {
+struct RegisterTablePlan {
     wxString head;
     RegisterTableSource source;
     wxString rowStarts[2];
@@ -144,7 +144,7 @@ const wchar_t* const kLaterRowsEnd = L"</TD></TR>";
 
 // A register row as it is built: the row's start, then a cell per shown column linked to the
 // record's document (the first) or its card (the others).
-wxString BuildRow(const ArchiveTablePlan& plan, int colour, const wxString& id,
+wxString BuildRow(const RegisterTablePlan& plan, int colour, const wxString& id,
                   const std::vector<wxString>& values)
 {
     wxString out = plan.rowStarts[colour];
@@ -172,7 +172,7 @@ wxString BuildRow(const ArchiveTablePlan& plan, int colour, const wxString& id,
 // reaches from a value into the mark-up around it).
 class RowWriter {
 public:
-    RowWriter(const ArchiveTablePlan& planIn, const std::vector<PagePass>& passesIn)
+    RowWriter(const RegisterTablePlan& planIn, const std::vector<PagePass>& passesIn)
         : plan(planIn), passes(passesIn), lastRaw(plan.source.Columns().size()),
           lastMade(plan.source.Columns().size())
     {
@@ -324,7 +324,7 @@ private:
         value = lastMade[c];
     }
 
-    const ArchiveTablePlan& plan;
+    const RegisterTablePlan& plan;
     const std::vector<PagePass>& passes;
     std::vector<Piece> pieces[2];
     wxString nbsp;
@@ -338,7 +338,7 @@ private:
 // A register table's rows still to be written into the page, and the passes the page took
 // after they were left out.
 struct RegisterRows {
-    ArchiveTablePlan plan;
+    RegisterTablePlan plan;
     std::vector<PagePass> passes;
 };
 
@@ -365,7 +365,7 @@ DocumentRenderer::DocumentRenderer(TemplateDocument& document) : doc(document) {
 
 DocumentRenderer::~DocumentRenderer() = default;
 
-bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instead)
+bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& instead)
 {
     instead.clear();
     const TemplatePart* main = TemplateTextView(doc.body.templateText).MainPart();
@@ -385,7 +385,7 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     }
     const TemplateType type = Type();
     const auto [first, last] = PeriodOf(doc);
-    switch (plan.source.Open(g_WorkFolders.GetArchivesDbPath(), doc.GetTitle(), type,
+    switch (plan.source.Open(g_WorkFolders.GetRegistersDbPath(), doc.GetTitle(), type,
                              shownVariables, first.GetValue(), last.GetValue())) {
     case RegisterTableSource::Status::Ready:
         break;
@@ -490,11 +490,11 @@ bool DocumentRenderer::PlanArchiveTable(ArchiveTablePlan& plan, wxString& instea
     return true;
 }
 
-wxString DocumentRenderer::BuildArchiveTableHtml()
+wxString DocumentRenderer::BuildRegisterTableHtml()
 {
-    ArchiveTablePlan plan;
+    RegisterTablePlan plan;
     wxString instead;
-    if (!PlanArchiveTable(plan, instead)) {
+    if (!PlanRegisterTable(plan, instead)) {
         return instead;
     }
     wxString out = plan.head;
@@ -507,21 +507,21 @@ wxString DocumentRenderer::BuildArchiveTableHtml()
     return out;
 }
 
-wxString DocumentRenderer::BuildArchiveTableRowsLater()
+wxString DocumentRenderer::BuildRegisterTableRowsLater()
 {
     if (!rowsMayWait) {
-        return BuildArchiveTableHtml();
+        return BuildRegisterTableHtml();
     }
     auto rows = std::make_unique<RegisterRows>();
     wxString instead;
-    if (!PlanArchiveTable(rows->plan, instead)) {
+    if (!PlanRegisterTable(rows->plan, instead)) {
         return instead;
     }
     // A table without rows is short; and rows left out must not decide whether the paragraph
     // shows at all, which its head then decides.
     if (rows->plan.source.ExpectedRows() == 0 ||
         !TemplateDocument::HasVisibleContent(rows->plan.head)) {
-        return BuildArchiveTableHtml();
+        return BuildRegisterTableHtml();
     }
     // The command's text goes into the page cleaned, as the rows will be.
     rows->passes.push_back(

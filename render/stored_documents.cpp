@@ -25,12 +25,12 @@ wxString FieldText(const Recordset& rs, const wxString& name, int index)
 
 } // namespace
 
-wxString DocumentRenderer::RenderArchivedDocument(PageKind page)
+wxString DocumentRenderer::RenderRecordDocument(PageKind page)
 {
     doc.templateType = TemplateType::StoredDocument;
     const wxString table = doc.registerTable;
 
-    const wxString file = g_WorkFolders.GetArchivesDbPath();
+    const wxString file = g_WorkFolders.GetRegistersDbPath();
     if (!wxFileExists(file)) {
         return wxString();
     }
@@ -41,7 +41,7 @@ wxString DocumentRenderer::RenderArchivedDocument(PageKind page)
     }
     wxString name;
     try {
-        auto rs = db.OpenTable(table, QuoteIdentifier("BookID") + " = ?", {doc.registerBookId},
+        auto rs = db.OpenTable(table, QuoteIdentifier("BookID") + " = ?", {doc.registerRecordId},
                                QuoteIdentifier("BookID"));
         if (!rs->IsEmpty()) {
             rs->MoveFirst();

@@ -906,11 +906,11 @@ DocumentWindow* MainFrame::OpenDocumentFile(const wxString& path)
     return ShowInNewWindow(std::move(doc));
 }
 
-void MainFrame::OpenStoredDocument(const wxString& table, std::int32_t bookId)
+void MainFrame::OpenStoredDocument(const wxString& table, std::int32_t recordId)
 {
     CompleteRibbon();
     auto doc = std::make_unique<TemplateDocument>();
-    doc->ShowStoredDocument(table, bookId);
+    doc->ShowStoredDocument(table, recordId);
     ShowInNewWindow(std::move(doc));
 }
 

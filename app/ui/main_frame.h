@@ -173,7 +173,7 @@ public:
     // --- what the application's doors ask of the frame (app/ui/application_services.h)
     void ReportMissingFolder(const wxString& folder);
     bool RunFieldList(TemplateDocument& doc, WindowPlacement parent);
-    void OpenStoredDocument(const wxString& table, std::int32_t bookId);
+    void OpenStoredDocument(const wxString& table, std::int32_t recordId);
     void OpenTemplateWindow(const TemplateToShow& shown);
     SpellLanguages& GetSpellLanguages() { return spellLanguages; }
 

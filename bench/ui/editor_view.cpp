@@ -132,7 +132,7 @@ public:
         saved = g_WorkFolders.registers.current;
         g_WorkFolders.registers.current = wxString::FromUTF8(folder.string() + "/");
         SqliteDatabase db;
-        db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create);
+        db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::Create);
         CreateRegisterTable(db, "Letters");
         const wxString body(' ', 8 * 1024);
         Transaction transaction(db);

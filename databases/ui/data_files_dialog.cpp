@@ -40,7 +40,7 @@ DataFilesDialog::DataFilesDialog(wxWindow* parent)
         const wxString* value;
     } rows[] = {
         {"Database Path", kIdDatabasePath, kIdBrowseDatabase, kIdDatabaseAccess, &g_PathDb},
-        {"Registers Path", kIdRegisterPath, kIdBrowseRegister, kIdRegisterAccess, &g_PathArchive}};
+        {"Registers Path", kIdRegisterPath, kIdBrowseRegister, kIdRegisterAccess, &g_PathRegisters}};
     for (const Row& row : rows) {
         auto* box = new wxStaticBoxSizer(wxVERTICAL, this, row.group);
         auto* line = new wxBoxSizer(wxHORIZONTAL);
@@ -65,7 +65,7 @@ DataFilesDialog::DataFilesDialog(wxWindow* parent)
     SetSizerAndFit(column);
 
     CheckAccess(g_PathDb, kIdDatabaseAccess);
-    CheckAccess(g_PathArchive, kIdRegisterAccess);
+    CheckAccess(g_PathRegisters, kIdRegisterAccess);
 
     chooseFile = [this](const wxString& title, const wxString& wildcard, const wxString& folder) {
         wxFileDialog dialog(this, title, folder, wxString(), wildcard, wxFD_OPEN);
@@ -94,7 +94,7 @@ void DataFilesDialog::OnBrowse(bool database)
     const wxString title = database ? "Choose the Database File" : "Choose the Registers File";
     const wxString wildcard = database ? "Database file (tables.mdb)|tables.mdb;TABLES.MDB"
                                        : "Registers file (archives.mdb)|ARCHIVES.MDB;archives.mdb";
-    const wxString& current = database ? g_PathDb : g_PathArchive;
+    const wxString& current = database ? g_PathDb : g_PathRegisters;
     const int editId = database ? kIdDatabasePath : kIdRegisterPath;
     const int labelId = database ? kIdDatabaseAccess : kIdRegisterAccess;
     const wxString chosen = chooseFile(title, wildcard, StartFolder(current));
@@ -116,13 +116,13 @@ void DataFilesDialog::OnOK()
         g_PathDb = database;
         settings.SetString("PathDb", database);
     }
-    const wxString archive = static_cast<wxTextCtrl*>(FindWindow(kIdRegisterPath))->GetValue();
-    const bool archiveExists = FileExists(archive);
-    if (archiveExists) {
-        g_PathArchive = archive;
-        settings.SetString("PathArchive", archive);
+    const wxString registersPath = static_cast<wxTextCtrl*>(FindWindow(kIdRegisterPath))->GetValue();
+    const bool registersFileExists = FileExists(registersPath);
+    if (registersFileExists) {
+        g_PathRegisters = registersPath;
+        settings.SetString("PathArchive", registersPath);
     }
-    if (databaseExists && archiveExists) {
+    if (databaseExists && registersFileExists) {
         if (IsModal()) {
             EndModal(wxID_OK);
         } else {
@@ -130,7 +130,7 @@ void DataFilesDialog::OnOK()
         }
         return;
     }
-    ShowMessage(MissingDataFilesMessage(databaseExists, archiveExists), MessageKind::Warning);
+    ShowMessage(MissingDataFilesMessage(databaseExists, registersFileExists), MessageKind::Warning);
 }
 
 } // namespace varek

@@ -12,7 +12,7 @@ namespace varek {
 
 // The data file paths dialog: a database file and a register file, each with the access the
 // program has to it ("Read and write", "Only Read", "No Access"). OK stores each path that
-// exists in g_PathDb / g_PathArchive and in the settings "PathDb" / "PathArchive", and closes
+// exists in g_PathDb / g_PathRegisters and in the settings "PathDb" / "PathArchive", and closes
 // only when both exist.
 class DataFilesDialog : public wxDialog {
 public:

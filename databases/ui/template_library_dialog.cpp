@@ -666,7 +666,7 @@ bool TemplateLibraryDialog::AddLibraryItem(int kind, const wxString& name)
         }
         if (registers) {
             wxString error;
-            if (!CreateArchive(g_WorkFolders.GetArchivesDbPath(), name, path, &error)) {
+            if (!CreateRegister(g_WorkFolders.GetRegistersDbPath(), name, path, &error)) {
                 ShowMessage(error, MessageKind::Error);
                 return false;
             }
@@ -755,7 +755,7 @@ bool TemplateLibraryDialog::RenameItem(const wxTreeItemId& item, const wxString&
     }
     wxString error;
     const bool moved = kind == kLibraryRegister
-                           ? RenameArchive(g_WorkFolders.GetArchivesDbPath(), oldName, newName,
+                           ? RenameRegister(g_WorkFolders.GetRegistersDbPath(), oldName, newName,
                                            oldPath, newPath, &error)
                            : MoveTemplateFile(oldPath, newPath, &error);
     if (!moved) {
@@ -852,7 +852,7 @@ void TemplateLibraryDialog::OnBnClickedDelete()
         }
         wxString error;
         const bool deleted = kind == kLibraryRegister
-                                 ? DeleteArchive(g_WorkFolders.GetArchivesDbPath(),
+                                 ? DeleteRegister(g_WorkFolders.GetRegistersDbPath(),
                                                  tree->GetItemText(item), path, &error)
                                  : (!FileExists(path) || wxRemoveFile(path));
         if (!deleted) {

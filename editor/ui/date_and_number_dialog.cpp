@@ -66,7 +66,7 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
         }
         return CalculatorDialog::GetExpressionText();
     };
-    chooseArchive = [this]() -> std::optional<wxString> {
+    chooseRegister = [this]() -> std::optional<wxString> {
         TemplateLibraryDialog chooser(this, TemplateLibraryDialog::kRegistersMode);
         if (chooser.ShowModal() != wxID_OK ||
             chooser.resultKind != TemplateFileKind::RegisterTemplate) {
@@ -88,8 +88,8 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
     dateEdit = new wxTextCtrl(box, kIdDate, FormatCalendarDate(doc.documentDate, g_UseLongDates),
                               wxDefaultPosition, editSize);
     numberEdit = new wxTextCtrl(box, kIdNumber, doc.nextNumberText, wxDefaultPosition, editSize);
-    archiveEdit =
-        new wxTextCtrl(box, kIdArchive, registerName, wxDefaultPosition, editSize, wxTE_READONLY);
+    registerEdit =
+        new wxTextCtrl(box, kIdRegister, registerName, wxDefaultPosition, editSize, wxTE_READONLY);
 
     auto* grid = new wxFlexGridSizer(4, FromDIP(4), FromDIP(8));
     grid->AddGrowableCol(1);
@@ -103,7 +103,7 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
     };
     addRow("Date of Document", dateEdit, kIdCalendar, ButtonImage::Calendar, kIdClearDate);
     addRow("Document Number", numberEdit, kIdCalculator, ButtonImage::Calculator, kIdClearNumber);
-    addRow("Document Register", archiveEdit, kIdChooseArchive, ButtonImage::List, kIdClearArchive);
+    addRow("Document Register", registerEdit, kIdChooseRegister, ButtonImage::List, kIdClearRegister);
     frame->Add(grid, 1, wxEXPAND | wxALL, FromDIP(8));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -117,8 +117,8 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnCalculator(); }, kIdCalculator);
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnChooseArchive(); }, kIdChooseArchive);
-    for (int id : {kIdClearDate, kIdClearNumber, kIdClearArchive}) {
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnChooseRegister(); }, kIdChooseRegister);
+    for (int id : {kIdClearDate, kIdClearNumber, kIdClearRegister}) {
         Bind(
             wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnClear(id); }, id);
     }
@@ -147,19 +147,19 @@ void DateAndNumberDialog::OnCalculator()
     }
 }
 
-void DateAndNumberDialog::OnChooseArchive()
+void DateAndNumberDialog::OnChooseRegister()
 {
-    if (!chooseArchive) {
+    if (!chooseRegister) {
         return;
     }
-    std::optional<wxString> name = chooseArchive();
+    std::optional<wxString> name = chooseRegister();
     if (!name || name->empty()) {
         return;
     }
-    archiveEdit->ChangeValue(*name);
+    registerEdit->ChangeValue(*name);
     PageSetupEdit(doc.body.pageSetup).SetRegisterName(*name);
     if (std::optional<wxString> proposal =
-            ProposeRegisterNumber(g_WorkFolders.GetArchivesDbPath(), *name)) {
+            ProposeRegisterNumber(g_WorkFolders.GetRegistersDbPath(), *name)) {
         numberEdit->ChangeValue(*proposal);
     }
 }
@@ -173,8 +173,8 @@ void DateAndNumberDialog::OnClear(int id)
     case kIdClearNumber:
         numberEdit->Clear();
         break;
-    case kIdClearArchive:
-        archiveEdit->Clear();
+    case kIdClearRegister:
+        registerEdit->Clear();
         PageSetupEdit(doc.body.pageSetup).SetRegisterName(wxString());
         break;
     default:
@@ -200,7 +200,7 @@ void DateAndNumberDialog::OnOk(wxCommandEvent&)
     doc.documentDate = *date;
     doc.nextNumberText = numberEdit->GetValue();
     doc.nextNumber = LeadingNumber(doc.nextNumberText);
-    PageSetupEdit(doc.body.pageSetup).SetRegisterName(archiveEdit->GetValue());
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName(registerEdit->GetValue());
     doc.modified = true;
     FinishDialog(*this, wxID_OK);
 }

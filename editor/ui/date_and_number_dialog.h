@@ -30,9 +30,9 @@ public:
         kIdNumber = 1169,
         kIdCalculator = 1245,
         kIdClearNumber = 1248,
-        kIdArchive = 1188,
-        kIdChooseArchive = 1243,
-        kIdClearArchive = 1249,
+        kIdRegister = 1188,
+        kIdChooseRegister = 1243,
+        kIdClearRegister = 1249,
         kIdFrame = 1263,
     };
 
@@ -40,20 +40,20 @@ public:
 
     // The choosers behind the buttons (the program's dialogs; tests replace them). The
     // calendar gets the date text and gives the chosen text and whether the long form was
-    // chosen; the calculator gets the number text and gives its result; the archive chooser
+    // chosen; the calculator gets the number text and gives its result; the register chooser
     // gives the name of a register. False or nothing when cancelled.
     std::function<bool(const wxString& text, wxString& chosen, bool& longForm)> pickDate;
     std::function<std::optional<wxString>(const wxString& text)> calculate;
-    std::function<std::optional<wxString>()> chooseArchive;
+    std::function<std::optional<wxString>()> chooseRegister;
 
     wxTextCtrl* GetDateEdit() const { return dateEdit; }
     wxTextCtrl* GetNumberEdit() const { return numberEdit; }
-    wxTextCtrl* GetArchiveEdit() const { return archiveEdit; }
+    wxTextCtrl* GetRegisterEdit() const { return registerEdit; }
 
     // What the buttons do.
     void OnCalendar();
     void OnCalculator();
-    void OnChooseArchive();
+    void OnChooseRegister();
     void OnClear(int id);
 
 private:
@@ -62,7 +62,7 @@ private:
     TemplateDocument& doc;
     wxTextCtrl* dateEdit = nullptr;
     wxTextCtrl* numberEdit = nullptr;
-    wxTextCtrl* archiveEdit = nullptr;
+    wxTextCtrl* registerEdit = nullptr;
 };
 
 } // namespace varek

@@ -416,8 +416,8 @@ void EditingView::RunCommand(int id)
     case kCmdStoreInRegisterMenu:
         OnStoreInRegister();
         break;
-    case kCmdActiveArchive:
-        OnActiveArchive();
+    case kCmdActiveRegister:
+        OnActiveRegister();
         break;
     default:
         if (controller->ChooseSpellLanguage(id)) {

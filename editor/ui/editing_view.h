@@ -147,10 +147,10 @@ public:
     wxString ReopenHTML();
     // Keeps the print preview's zoom for its next opening.
     void PutZoomNumber(std::int32_t zoom);
-    // The card and the stored document of register record `bookId`; pages call them as
+    // The card and the stored document of register record `recordId`; pages call them as
     // CardKontr and Direc.
-    void OpenRecordCard(std::int32_t bookId);
-    void OpenRecordDocument(std::int32_t bookId);
+    void OpenRecordCard(std::int32_t recordId);
+    void OpenRecordDocument(std::int32_t recordId);
     // Store in Register (790, 111): the document as a new record of its register, or a
     // stored document's edits back into its own record.
     void OnStoreInRegister();
@@ -161,8 +161,8 @@ public:
     // and date, and the card fields as the register template's first interview page computes
     // them from the document.
     RegisterEntry WriteRegisterRecord(TemplateDocument& registerTemplate);
-    // Active Archive (788): the window of the document's register.
-    void OnActiveArchive();
+    // Active Register (788): the window of the document's register.
+    void OnActiveRegister();
 
     // A call a page made through window.external, its arguments checked by the program:
     // run by its row of the page-call table (editor/ui/page_calls.h).

@@ -39,7 +39,7 @@ void OpenStructureEditorAtClick(EditingView& view, const std::vector<std::int32_
     TemplateDocument* doc = view.GetDocument();
     const std::optional<StructureEditorTarget> target = StructureEditorTargetOfClick(
         args[0], args[1], args[2], doc->templateType, GetOptionSwitches().GetDirectTextAccess(),
-        doc->registerBookId);
+        doc->registerRecordId);
     if (!target) {
         return;
     }

@@ -558,7 +558,7 @@ void VariablePickerDialog::OnEditVariable()
 void VariablePickerDialog::EditComputationVariable(const wxString& name)
 {
     const std::optional<std::uint32_t> code = FindComputationDefinition(
-        doc->body.templateText, name, doc->templateType, doc->registerBookId);
+        doc->body.templateText, name, doc->templateType, doc->registerRecordId);
     if (!code) {
         return;
     }

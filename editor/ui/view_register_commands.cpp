@@ -94,7 +94,7 @@ StoreOutcome EditingView::StoreInRegister()
     TemplateDocument* doc = GetDocument();
     PageSetupEdit own(doc->body.pageSetup);
     if (own.Type() == TemplateType::StoredDocument) {
-        return doc->StoreTextInRegister(doc->registerBookId, RegisterOfTitle(doc->GetTitle()))
+        return doc->StoreTextInRegister(doc->registerRecordId, RegisterOfTitle(doc->GetTitle()))
                    ? StoreOutcome::Stored
                    : StoreOutcome::Failed;
     }
@@ -127,9 +127,9 @@ StoreOutcome EditingView::StoreInRegister()
 
         wxString otherRegister;
         const RegisterCardRun card = [&](SqliteDatabase& db, const wxString& table,
-                                         std::int64_t bookId, const RegisterCardAccept& accept) {
-            RegisterCardWindow dialog(db, table, bookId, registerTemplate, true, this);
-            dialog.SetArchiveName(name);
+                                         std::int64_t recordId, const RegisterCardAccept& accept) {
+            RegisterCardWindow dialog(db, table, recordId, registerTemplate, true, this);
+            dialog.SetRegisterName(name);
             dialog.accept = accept;
             dialog.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
                 return GetDialogs().RunFieldList(fields, parent);
@@ -139,11 +139,11 @@ StoreOutcome EditingView::StoreInRegister()
                 return true;
             }
             if (dialog.keep) {
-                otherRegister = dialog.GetArchiveName();
+                otherRegister = dialog.GetRegisterName();
             }
             return false;
         };
-        const StoreResult stored = StoreInRegisterTable(g_WorkFolders.GetArchivesDbPath(), name,
+        const StoreResult stored = StoreInRegisterTable(g_WorkFolders.GetRegistersDbPath(), name,
                                                         entry, card, RecordBodyOf(html, *doc));
         if (!stored.notice.empty()) {
             ShowMessage(stored.notice, MessageKind::Warning);
@@ -156,7 +156,7 @@ StoreOutcome EditingView::StoreInRegister()
             ShowMessage(stored.error, MessageKind::Error);
             return StoreOutcome::Failed;
         case StoreOutcome::Cancelled:
-            // The card's Archive button: the same document goes into the register chosen there.
+            // The card's Register button: the same document goes into the register chosen there.
             if (otherRegister.empty()) {
                 return StoreOutcome::Cancelled;
             }
@@ -203,7 +203,7 @@ void EditingView::OnStoreInRegister()
     }
 }
 
-void EditingView::OnActiveArchive()
+void EditingView::OnActiveRegister()
 {
     TemplateDocument* doc = GetDocument();
     const TemplateType type = doc->templateType;
@@ -234,7 +234,7 @@ void EditingView::OnActiveArchive()
     }
 }
 
-void EditingView::OpenRecordCard(std::int32_t bookId)
+void EditingView::OpenRecordCard(std::int32_t recordId)
 {
     if (cardOpen) {
         return;
@@ -247,43 +247,43 @@ void EditingView::OpenRecordCard(std::int32_t bookId)
     TemplateDocument* doc = GetDocument();
     const wxString kNotFound = wxString::FromUTF8("Карточка документа не найдена");
     SqliteDatabase db;
-    if (!db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadWrite)) {
+    if (!db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::ReadWrite)) {
         ShowMessage("Database failed", MessageKind::Error);
         return;
     }
     int code = 0;
     bool accepted = false;
-    int cardBookId = 0;
+    int cardRecordId = 0;
     try {
         const std::optional<wxString> table = db.FindTable(doc->GetTitle());
-        if (!table || db.OpenTable(*table, "\"BookID\" = ?", {bookId})->IsEmpty()) {
+        if (!table || db.OpenTable(*table, "\"BookID\" = ?", {recordId})->IsEmpty()) {
             ShowMessage(kNotFound);
             return;
         }
-        RegisterCardWindow card(db, *table, bookId, *doc, false, this);
+        RegisterCardWindow card(db, *table, recordId, *doc, false, this);
         card.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
             return GetDialogs().RunFieldList(fields, parent);
         };
         code = card.DoModal();
         accepted = card.accepted;
-        cardBookId = card.bookId;
+        cardRecordId = card.textRecordId;
     } catch (const std::exception&) {
         ShowMessage(kNotFound);
         return;
     }
     if (accepted) {
         TemplateChanged();
-    } else if (code == kIdTextOrArchive && cardBookId > 0) {
-        GetTemplateWindows().OpenStoredDocument(doc->GetTitle(), cardBookId);
+    } else if (code == kIdTextOrRegister && cardRecordId > 0) {
+        GetTemplateWindows().OpenStoredDocument(doc->GetTitle(), cardRecordId);
     }
 }
 
-void EditingView::OpenRecordDocument(std::int32_t bookId)
+void EditingView::OpenRecordDocument(std::int32_t recordId)
 {
     TemplateDocument* doc = GetDocument();
     std::int32_t found = 0;
     SqliteDatabase db;
-    if (!db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly)) {
+    if (!db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::ReadOnly)) {
         ShowMessage("Database failed", MessageKind::Error);
         return;
     }
@@ -292,7 +292,7 @@ void EditingView::OpenRecordDocument(std::int32_t bookId)
         if (!table) {
             return;
         }
-        auto rs = db.OpenTable(*table, "\"BookID\" = ?", {bookId});
+        auto rs = db.OpenTable(*table, "\"BookID\" = ?", {recordId});
         if (!rs->IsEmpty()) {
             rs->MoveFirst();
             found = static_cast<std::int32_t>(rs->GetLong(0));

@@ -6,8 +6,8 @@ class wxWindow;
 
 namespace varek {
 
-// The register card: a column of OK, Cancel, Define, Text (Archive in archive mode) and
-// Delete (not in archive mode) beside the card's fields; run as InterviewFormWindow is.
+// The register card: a column of OK, Cancel, Define, Text (Register in register mode) and
+// Delete (not in register mode) beside the card's fields; run as InterviewFormWindow is.
 class CardFormWindow : public DialogEngine {
 public:
     explicit CardFormWindow(wxWindow* parent);

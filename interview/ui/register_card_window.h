@@ -6,16 +6,16 @@
 namespace varek {
 
 // The register card of a stored document in a window. The caller reads `accepted` (true after
-// OK or a deletion), the code DoModal returned (2187: open the stored text of `bookId`) and
+// OK or a deletion), the code DoModal returned (2187: open the stored text of `recordId`) and
 // `keep`.
 //
-//     RegisterCardWindow card(registers, "Contracts", bookId, doc, false, parentWindow);
+//     RegisterCardWindow card(registers, "Contracts", recordId, doc, false, parentWindow);
 //     card.DoModal();
 class RegisterCardWindow : public RegisterCard {
 public:
-    RegisterCardWindow(SqliteDatabase& registers, const wxString& table, std::int64_t bookId,
-                       TemplateDocument& document, bool archiveMode, wxWindow* parent)
-        : RegisterCard(registers, table, bookId, document, archiveMode, PlaceOver(parent))
+    RegisterCardWindow(SqliteDatabase& registers, const wxString& table, std::int64_t recordId,
+                       TemplateDocument& document, bool registerMode, wxWindow* parent)
+        : RegisterCard(registers, table, recordId, document, registerMode, PlaceOver(parent))
     {
     }
     int DoModal();

@@ -203,7 +203,7 @@ TEST_F(TemplateDocumentTest, NewDocumentReopensTheLastFileAndReportsAFailedLoad)
     EXPECT_FALSE(off.OnNewDocument());
 }
 
-TEST_F(TemplateDocumentTest, LastFileUnderArchivesIsNotAddedToTheRecentList)
+TEST_F(TemplateDocumentTest, LastFileUnderTheRegisterFolderIsNotAddedToTheRecentList)
 {
     fs::create_directories(root / "Archives");
     wxString file = WriteTemplate("Archives/rec.kvr", 3);
@@ -219,7 +219,7 @@ TEST_F(TemplateDocumentTest, ARegisterRecordOpensAsAStoredDocumentOfItsRegister)
     TemplateDocument doc;
     doc.ShowStoredDocument("Contracts", 12);
     EXPECT_EQ(doc.templateType, TemplateType::StoredDocument);
-    EXPECT_EQ(doc.registerBookId, 12);
+    EXPECT_EQ(doc.registerRecordId, 12);
     EXPECT_EQ(doc.registerTable, "Contracts");
 }
 
@@ -420,7 +420,7 @@ protected:
     void MakeRegister(std::initializer_list<int> numbers)
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::Create));
         db.Execute("CREATE TABLE \"Contracts\" (BOOKID INTEGER PRIMARY KEY AUTOINCREMENT, "
                    "\"Number\" INTEGER, NumberS TEXT, \"Date\" REAL, Body TEXT)");
         for (int n : numbers) {
@@ -458,11 +458,11 @@ TEST_F(TemplateDocumentRegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
     doc.SetView(&view);
     view.dirty = true;
     view.bodyHtml = "lead<div class=\"page\">text</div>tail";
-    doc.registerBookId = 1;
+    doc.registerRecordId = 1;
     doc.SetTitle("Contracts: No. 5");
     EXPECT_TRUE(doc.StoreTextInRegisterIfModified());
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::ReadOnly));
     EXPECT_EQ(db.QueryValue("SELECT Body FROM Contracts WHERE BOOKID = 1").AsText(),
               "<STYLE>css</STYLE>\r\n<div class=\"page\">text</div>");
     EXPECT_EQ(doc.body.templateText.format.body, view.bodyHtml);
@@ -478,7 +478,7 @@ TEST_F(TemplateDocumentRegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock
     view.bodyHtml = "<p>plain text</p>";
     EXPECT_TRUE(doc.StoreTextInRegister(1, "Contracts"));
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::ReadOnly));
     EXPECT_EQ(db.QueryValue("SELECT Body FROM Contracts WHERE BOOKID = 1").AsText(),
               "<STYLE>css</STYLE>\r\n<p>plain text</p>");
 }
@@ -492,7 +492,7 @@ TEST_F(TemplateDocumentRegisterTest, HostileTableNameIsRefusedWithAMessage)
     EXPECT_FALSE(doc.StoreTextInRegister(1, "Contracts] ; DROP TABLE Contracts; --"));
     EXPECT_EQ(messages.messages.size(), 1u);
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::ReadOnly));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::ReadOnly));
     EXPECT_TRUE(db.TableExists("Contracts"));
 }
 
@@ -503,7 +503,7 @@ TEST_F(TemplateDocumentRegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
     struct Case {
         const char* name;
         bool registerFile;
-        std::int32_t bookId;
+        std::int32_t recordId;
         const char* told;
     };
     const Case cases[] = {
@@ -512,7 +512,7 @@ TEST_F(TemplateDocumentRegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(g_WorkFolders.GetArchivesDbPath().utf8_string());
+        fs::remove(g_WorkFolders.GetRegistersDbPath().utf8_string());
         if (c.registerFile) {
             MakeRegister({5});
         }
@@ -523,7 +523,7 @@ TEST_F(TemplateDocumentRegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
         doc.SetView(&view);
         view.dirty = true;
         view.bodyHtml = "<div>edited</div>";
-        doc.registerBookId = c.bookId;
+        doc.registerRecordId = c.recordId;
         doc.SetTitle("Contracts: No. 5");
         doc.body.pageSetup.format.leftMargin = 2;
 

@@ -52,7 +52,7 @@ TEST(DataPathsTest, TheMissingFilesMessageNamesWhichFileIsMissing)
 {
     struct Case {
         bool database;
-        bool archive;
+        bool registersFile;
         const char* message;
     } cases[] = {
         {true, true, ""},
@@ -61,7 +61,7 @@ TEST(DataPathsTest, TheMissingFilesMessageNamesWhichFileIsMissing)
         {false, false, "Neither the registers file nor the database file exists."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(varek::MissingDataFilesMessage(c.database, c.archive), c.message);
+        EXPECT_EQ(varek::MissingDataFilesMessage(c.database, c.registersFile), c.message);
     }
 }
 

@@ -66,14 +66,14 @@ TEST(InitialDataTest, NamesAndAbbreviationsAreThere)
 
 TEST(InitialDataTest, RegistersAndUserTablesHaveTheirLayouts)
 {
-    SqliteDatabase archives;
-    ASSERT_TRUE(archives.Open(kData + "archives/archives.mdb", SqliteDatabase::OpenMode::ReadOnly));
-    for (const wxString& table : archives.GetTableNames()) {
-        const auto fields = archives.GetFields(table);
+    SqliteDatabase registers;
+    ASSERT_TRUE(registers.Open(kData + "archives/archives.mdb", SqliteDatabase::OpenMode::ReadOnly));
+    for (const wxString& table : registers.GetTableNames()) {
+        const auto fields = registers.GetFields(table);
         ASSERT_EQ(fields.size(), 33u) << table;
         EXPECT_TRUE(fields[0].autoIncrement);
         EXPECT_EQ(
-            archives.QueryValue("SELECT count(*) FROM " + varek::QuoteIdentifier(table)).AsLong(),
+            registers.QueryValue("SELECT count(*) FROM " + varek::QuoteIdentifier(table)).AsLong(),
             0);
     }
     SqliteDatabase tables;

@@ -38,7 +38,7 @@ TEST_F(LibraryOpsTest, ANewRegisterHasItsTableAndTemplate)
 {
     const wxString db = Path("reg/archives.mdb");
     wxString error;
-    ASSERT_TRUE(varek::CreateArchive(db, "Contracts", Path("reg/Contracts.kvr"), &error)) << error;
+    ASSERT_TRUE(varek::CreateRegister(db, "Contracts", Path("reg/Contracts.kvr"), &error)) << error;
     EXPECT_TRUE(Exists("reg/Contracts.kvr"));
     SqliteDatabase sql;
     ASSERT_TRUE(sql.Open(db));
@@ -52,25 +52,25 @@ TEST_F(LibraryOpsTest, ANewRegisterHasItsTableAndTemplate)
 TEST_F(LibraryOpsTest, ANewRegisterOverATableThatIsNotOneIsRefused)
 {
     const wxString db = Path("reg/archives.mdb");
-    ASSERT_TRUE(varek::CreateArchive(db, "Contracts", Path("reg/Contracts.kvr")));
+    ASSERT_TRUE(varek::CreateRegister(db, "Contracts", Path("reg/Contracts.kvr")));
     {
         SqliteDatabase sql;
         ASSERT_TRUE(sql.Open(db));
         sql.Execute("CREATE TABLE Notes (Remark TEXT)");
     }
     wxString error;
-    EXPECT_FALSE(varek::CreateArchive(db, "notes", Path("reg/notes.kvr"), &error));
+    EXPECT_FALSE(varek::CreateRegister(db, "notes", Path("reg/notes.kvr"), &error));
     EXPECT_TRUE(error.Contains("\"Notes\"")) << error;
     EXPECT_TRUE(error.Contains(db)) << error;
     EXPECT_TRUE(error.Contains("\"Number\"")) << error;
     EXPECT_FALSE(Exists("reg/notes.kvr"));
-    EXPECT_TRUE(varek::CreateArchive(db, "contracts", Path("reg/contracts.kvr"), &error)) << error;
+    EXPECT_TRUE(varek::CreateRegister(db, "contracts", Path("reg/contracts.kvr"), &error)) << error;
 }
 
 TEST_F(LibraryOpsTest, ARegisterWhoseTemplateCannotBeWrittenLeavesNoTable)
 {
     const wxString db = Path("reg/archives.mdb");
-    EXPECT_FALSE(varek::CreateArchive(db, "Lost", Path("reg/missing/folder/Lost.kvr")));
+    EXPECT_FALSE(varek::CreateRegister(db, "Lost", Path("reg/missing/folder/Lost.kvr")));
     SqliteDatabase sql;
     ASSERT_TRUE(sql.Open(db));
     EXPECT_FALSE(sql.TableExists("Lost"));
@@ -79,19 +79,19 @@ TEST_F(LibraryOpsTest, ARegisterWhoseTemplateCannotBeWrittenLeavesNoTable)
 TEST_F(LibraryOpsTest, RenamingARegisterMovesFileAndTableOrNothing)
 {
     const wxString db = Path("reg/archives.mdb");
-    ASSERT_TRUE(varek::CreateArchive(db, "Contracts", Path("reg/Contracts.kvr")));
-    ASSERT_TRUE(varek::CreateArchive(db, "Taken", Path("reg/Taken.kvr")));
+    ASSERT_TRUE(varek::CreateRegister(db, "Contracts", Path("reg/Contracts.kvr")));
+    ASSERT_TRUE(varek::CreateRegister(db, "Taken", Path("reg/Taken.kvr")));
     Touch("reg/OnlyFile.kvr");
 
     // Taken names, as a table or as a file, are refused before anything moves.
     for (const char* taken : {"Taken", "OnlyFile"}) {
         wxString error;
-        EXPECT_FALSE(varek::RenameArchive(db, "Contracts", taken, Path("reg/Contracts.kvr"),
+        EXPECT_FALSE(varek::RenameRegister(db, "Contracts", taken, Path("reg/Contracts.kvr"),
                                           Path("reg/" + std::string(taken) + ".kvr"), &error));
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(Exists("reg/Contracts.kvr")) << taken;
     }
-    ASSERT_TRUE(varek::RenameArchive(db, "Contracts", "Leases", Path("reg/Contracts.kvr"),
+    ASSERT_TRUE(varek::RenameRegister(db, "Contracts", "Leases", Path("reg/Contracts.kvr"),
                                      Path("reg/Leases.kvr")));
     EXPECT_TRUE(Exists("reg/Leases.kvr"));
     EXPECT_FALSE(Exists("reg/Contracts.kvr"));
@@ -104,8 +104,8 @@ TEST_F(LibraryOpsTest, RenamingARegisterMovesFileAndTableOrNothing)
 TEST_F(LibraryOpsTest, DeletingARegisterRemovesBothParts)
 {
     const wxString db = Path("reg/archives.mdb");
-    ASSERT_TRUE(varek::CreateArchive(db, "Contracts", Path("reg/Contracts.kvr")));
-    ASSERT_TRUE(varek::DeleteArchive(db, "Contracts", Path("reg/Contracts.kvr")));
+    ASSERT_TRUE(varek::CreateRegister(db, "Contracts", Path("reg/Contracts.kvr")));
+    ASSERT_TRUE(varek::DeleteRegister(db, "Contracts", Path("reg/Contracts.kvr")));
     EXPECT_FALSE(Exists("reg/Contracts.kvr"));
     SqliteDatabase sql;
     ASSERT_TRUE(sql.Open(db));

@@ -26,7 +26,7 @@ protected:
         saved = varek::g_WorkFolders.registers.current;
         fs::create_directories(home.Root() / "reg");
         varek::g_WorkFolders.registers.current = home.Text(home.Root() / "reg") + "/";
-        path = varek::g_WorkFolders.GetArchivesDbPath();
+        path = varek::g_WorkFolders.GetRegistersDbPath();
     }
     void TearDown() override { varek::g_WorkFolders.registers.current = saved; }
 
@@ -127,8 +127,8 @@ TEST_F(RegisterTableReaderTest, NumberingAddsTheNextNumberWithItsText)
     const auto record = varek::AddNumberedRecord(
         db, "Contracts", {{"f1", DbValue("Robert'); DROP TABLE Contracts;--")}, {"DATE", 45001.0}});
     EXPECT_EQ(record.number, 42);
-    EXPECT_EQ(record.bookId, 2);
-    auto rs = db.OpenTable("Contracts", "BookID = ?", {record.bookId});
+    EXPECT_EQ(record.recordId, 2);
+    auto rs = db.OpenTable("Contracts", "BookID = ?", {record.recordId});
     ASSERT_EQ(rs->GetRecordCount(), 1);
     EXPECT_EQ(rs->GetText("NumberS"), "42");
     EXPECT_EQ(rs->GetText("f1"), "Robert'); DROP TABLE Contracts;--");

@@ -48,8 +48,8 @@ TEST(DocumentCommandUi, FollowsTypeModeAndSwitches)
         {kCmdStoreInRegister, 0, 0, true, false, false, true, ""},
         {kCmdStoreInRegisterMenu, 4, 0, false, false, false, true, ""},
         {kCmdStoreInRegister, 1, 2, false, true, false, true, ""},
-        {kCmdActiveArchive, 2, 0, false, false, false, true, ""},
-        {kCmdActiveArchive, 4, 0, false, true, false, true, ""},
+        {kCmdActiveRegister, 2, 0, false, false, false, true, ""},
+        {kCmdActiveRegister, 4, 0, false, true, false, true, ""},
         {kCmdPrintPreview, 0, 2, false, true, false, true, ""},
     };
     for (const Case& c : cases) {
@@ -126,7 +126,7 @@ TEST(StructureEditorTargetOfClick, OpensTheStructureEditorOnlyWhereTheClickMayCh
         std::int32_t a, b, flag;
         int type;
         bool direct;
-        std::int32_t bookId;
+        std::int32_t recordId;
         std::optional<std::int32_t> code;
         bool owned;
     };
@@ -147,7 +147,7 @@ TEST(StructureEditorTargetOfClick, OpensTheStructureEditorOnlyWhereTheClickMayCh
         SCOPED_TRACE(::testing::Message()
                      << c.a << "," << c.b << "," << c.flag << " type " << c.type);
         std::optional<StructureEditorTarget> target = StructureEditorTargetOfClick(
-            c.a, c.b, c.flag, static_cast<TemplateType>(c.type), c.direct, c.bookId);
+            c.a, c.b, c.flag, static_cast<TemplateType>(c.type), c.direct, c.recordId);
         ASSERT_EQ(target.has_value(), c.code.has_value());
         if (target) {
             EXPECT_EQ(target->code, *c.code);

@@ -83,7 +83,7 @@ TEST_F(RegisterStoreTest, AcceptedCardKeepsTheNumberedRecordWithItsPage)
     EXPECT_EQ(result.number, 8);
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(path));
-    auto rs = db.OpenTable("Contracts", "BookID = ?", {DbValue(result.bookId)});
+    auto rs = db.OpenTable("Contracts", "BookID = ?", {DbValue(result.recordId)});
     ASSERT_EQ(rs->GetRecordCount(), 1);
     EXPECT_EQ(rs->GetLong("Number"), 8);
     EXPECT_EQ(rs->GetText("NumberS"), "008");
@@ -170,7 +170,7 @@ TEST_F(RegisterStoreTest, NumberingReadsWholeNumbersOfAnySizeAndNamesTheOthers)
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(path));
         EXPECT_EQ(db.QueryValue("SELECT NumberS FROM Contracts WHERE BookID = ?",
-                                {DbValue(second.bookId)})
+                                {DbValue(second.recordId)})
                       .AsText(),
                   wxString::Format("%lld", static_cast<long long>(c.first + 1)));
     }
@@ -226,12 +226,12 @@ TEST_F(RegisterStoreTest, TheNumberingReadsTheIndexesNotTheRecords)
     const RegisterNumbering numbering = ReadRegisterNumbering(db, "Contracts");
     EXPECT_EQ(numbering.highest, kRecords);
     ASSERT_EQ(numbering.strays.size(), 2u);
-    EXPECT_EQ(numbering.strays[0].bookId, 700);
+    EXPECT_EQ(numbering.strays[0].recordId, 700);
     EXPECT_EQ(numbering.strays[0].value, "12a");
-    EXPECT_EQ(numbering.strays[1].bookId, 900);
+    EXPECT_EQ(numbering.strays[1].recordId, 900);
     const auto holder = FindNumberHolder(db, "Contracts", 1500, 0);
     ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->bookId, 1500);
+    EXPECT_EQ(holder->recordId, 1500);
     // The records fill some 1 600 pages and the number index some 60; the look-ups read the
     // few pages of the indexes' paths to the values they want and of the two strays.
     EXPECT_LT(pagesRead() - before, 30);

@@ -377,10 +377,10 @@ TEST(DialogEngineVariants, RecordEditorButtonsAndReadOnlyRecords)
     EXPECT_TRUE(saver.accepted);
 }
 
-TEST(DialogEngineVariants, CardButtonsFollowTheArchiveMode)
+TEST(DialogEngineVariants, CardButtonsFollowTheRegisterMode)
 {
     struct Case {
-        bool archive;
+        bool registerMode;
         const char* text;
         bool textEnabled;
         bool deleteButton;
@@ -388,14 +388,14 @@ TEST(DialogEngineVariants, CardButtonsFollowTheArchiveMode)
     const Case cases[] = {{true, "Register", false, false}, {false, "Text", true, true}};
     for (const Case& c : cases) {
         TestOwner card(EngineForm::Card);
-        card.archiveMode = c.archive;
+        card.registerMode = c.registerMode;
         card.pages = {{{VariableKind::Text, "No", "No", "12"},
                        {VariableKind::Date, "Date", "Date", ""},
                        {VariableKind::Nested, "N", "N", ""}}};
         ASSERT_TRUE(card.BuildTemplate());
         const DialogPlan& plan = card.GetPlan();
-        EXPECT_EQ(plan.Find(kIdTextOrArchive)->text, c.text);
-        EXPECT_EQ(plan.Find(kIdTextOrArchive)->enabled, c.textEnabled);
+        EXPECT_EQ(plan.Find(kIdTextOrRegister)->text, c.text);
+        EXPECT_EQ(plan.Find(kIdTextOrRegister)->enabled, c.textEnabled);
         EXPECT_EQ(plan.Find(kIdDelete) != nullptr, c.deleteButton);
         EXPECT_TRUE(plan.Find(kIdOk)->defaultButton);
         EXPECT_EQ(plan.Find(kIdNext), nullptr);
@@ -412,21 +412,21 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
 {
     struct Card : TestOwner {
         Card() : TestOwner(EngineForm::Card) {}
-        int GetBookId() override { return book; }
+        int GetRecordId() override { return recordId; }
         int DeleteRecord() override { return deleteAnswer; }
         bool SaveCard() override
         {
             calls.push_back("SaveCard");
             return true;
         }
-        int book = 0;
+        int recordId = 0;
         int deleteAnswer = 2;
     };
     RecordingMessageSink sink;
     Card card;
     card.pages = {{{VariableKind::Text, "No", "No", "12"}}};
     ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
-        e.OnCommand(kIdTextOrArchive, ControlEvent::Clicked);
+        e.OnCommand(kIdTextOrRegister, ControlEvent::Clicked);
         EXPECT_FALSE(page.ended);
         e.OnCommand(kIdDelete, ControlEvent::Clicked);
         EXPECT_FALSE(page.ended);
@@ -434,11 +434,11 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
         e.OnCommand(ClearId(0), ControlEvent::Clicked);
         EXPECT_EQ(page.texts[ValueId(0)], "");
         EXPECT_TRUE(card.calls.empty());
-        card.book = 7;
-        e.OnCommand(kIdTextOrArchive, ControlEvent::Clicked);
+        card.recordId = 7;
+        e.OnCommand(kIdTextOrRegister, ControlEvent::Clicked);
     }});
-    EXPECT_EQ(card.RunPages(runner), kIdTextOrArchive);
-    EXPECT_EQ(card.bookId, 7);
+    EXPECT_EQ(card.RunPages(runner), kIdTextOrRegister);
+    EXPECT_EQ(card.textRecordId, 7);
     EXPECT_FALSE(card.keep);
     EXPECT_FALSE(card.accepted);
     EXPECT_EQ(sink.messages, (std::vector<wxString>{"The text was not found."}));

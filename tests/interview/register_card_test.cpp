@@ -27,8 +27,8 @@ protected:
         ASSERT_TRUE(db.Open(TempHome::Text(home.Root() / "archives.mdb"),
                             SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
-        first = AddNumberedRecord(db, "Contracts", {{"f1", wxString("first")}}).bookId;
-        second = AddNumberedRecord(db, "Contracts", {{"f1", wxString("<b>Acme</b>")}}).bookId;
+        first = AddNumberedRecord(db, "Contracts", {{"f1", wxString("first")}}).recordId;
+        second = AddNumberedRecord(db, "Contracts", {{"f1", wxString("<b>Acme</b>")}}).recordId;
         TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
         for (const char* name : {"Number", "Date", "Client{/}{}Name", "Notes"}) {
             AddInterviewVariable(page, VariableKind::Text, name)->format.onOff = 1;
@@ -66,10 +66,10 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
     EXPECT_EQ(card.GetItemPrompt(2), "Client Name");
     EXPECT_EQ(card.GetItemTop(2), 2 * (card.lineHeight + 1) + 9);
     EXPECT_EQ(card.GetItemValue(2), "Acme"); // markup removed
-    EXPECT_EQ(card.GetBookId(), second);
+    EXPECT_EQ(card.GetRecordId(), second);
 
     RegisterCard keep(db, "Contracts", second, doc, true, {});
-    keep.SetArchiveName("Letters");
+    keep.SetRegisterName("Letters");
     keep.PrepareHeader();
     EXPECT_EQ(keep.title, "   Keep in 'Letters'");
     EXPECT_EQ(keep.controlCount, 5 + 3 * 3 + 1);

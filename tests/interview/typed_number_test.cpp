@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(db.Open(testing::TempHome::Text(home.Root() / "archives.mdb"),
                             SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
-        record = AddNumberedRecord(db, "Contracts", {}).bookId;
+        record = AddNumberedRecord(db, "Contracts", {}).recordId;
         TemplatePart* page = testing::AddPage(doc.body.interview, "Card", 0, 0);
         testing::AddInterviewVariable(page, VariableKind::Text, "Number")->format.onOff = 1;
     }

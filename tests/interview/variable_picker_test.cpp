@@ -306,7 +306,7 @@ TEST(VariablePicker, ComputationVariableIsFoundWhereItIsAssigned)
         const char* what;
         std::function<void(TemplateTree&)> change;
         int type;
-        int bookId;
+        int recordId;
         std::optional<std::uint32_t> expected;
     } cases[] = {
         {"only the title", [](TemplateTree&) {}, 3, 0, kTitle},
@@ -351,7 +351,7 @@ TEST(VariablePicker, ComputationVariableIsFoundWhereItIsAssigned)
         makeText(text);
         c.change(text);
         EXPECT_EQ(FindComputationDefinition(text, "grand total", static_cast<TemplateType>(c.type),
-                                            c.bookId),
+                                            c.recordId),
                   c.expected)
             << c.what;
     }

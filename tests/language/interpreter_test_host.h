@@ -65,8 +65,8 @@ public:
     void SetDirectAccessState(int state) override { directAccess = state; }
     bool GetDirectTextAccess() const override { return directTextAccess; }
     wxString FormatCurrentItemNumber() override { return "2.1."; }
-    wxString GetArchivePeriodRu() override { return wxString::FromUTF8("январь"); }
-    wxString GetArchivePeriodEn() override { return "January"; }
+    wxString GetRegisterPeriodRu() override { return wxString::FromUTF8("январь"); }
+    wxString GetRegisterPeriodEn() override { return "January"; }
 
     TemplateTree interview;
     // Another interview handed to the interpreter instead of `interview`, when set.

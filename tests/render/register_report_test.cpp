@@ -29,7 +29,7 @@ protected:
         MakeTemplate(doc, 2);
         doc.SetTitle("Letters");
         ASSERT_NO_FATAL_FAILURE(varek::testing::WriteLettersRegister(
-            ArchivesPath(), {
+            RegistersPath(), {
                                 {"1", Day(2010, 3, 2), "Lease <draft> & notes", "  Smith&nbsp;J."},
                                 {"0", Day(2010, 1, 15), "Order", ""},
                                 {"", Day(2011, 1, 1), "Next year", "x"},
@@ -54,17 +54,17 @@ protected:
 TEST_F(RegisterReportTest, TableOfARegisterTemplate)
 {
     DocumentRenderer renderer(doc);
-    const wxString table = renderer.BuildArchiveTableHtml();
+    const wxString table = renderer.BuildRegisterTableHtml();
     ExpectGolden(table, "register_table_type2.html");
     EXPECT_FALSE(table.Contains("Next year"));
-    EXPECT_EQ(renderer.GetArchiveRecordCount(), "3");
+    EXPECT_EQ(renderer.GetRegisterRecordCount(), "3");
 }
 
 TEST_F(RegisterReportTest, TypeFourOrdersByNumberInHoneydewRows)
 {
     doc.templateType = TemplateType::RegisterByNumber;
     DocumentRenderer renderer(doc);
-    const wxString table = renderer.BuildArchiveTableHtml();
+    const wxString table = renderer.BuildRegisterTableHtml();
     EXPECT_TRUE(table.Contains("BGCOLOR='#9ACFBB'"));
     EXPECT_TRUE(table.Contains("background-color:honeydew;"));
     const int lease = table.Find("Lease");
@@ -80,7 +80,7 @@ TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
     card.GetAt(2)->format.onOff = 2; // cells without a header
     card.GetAt(3)->format.caption = "Con{/}tact{}<x>";
     DocumentRenderer renderer(doc);
-    const wxString table = renderer.BuildArchiveTableHtml();
+    const wxString table = renderer.BuildRegisterTableHtml();
     EXPECT_FALSE(table.Contains(">Date</TH>"));
     EXPECT_FALSE(table.Contains(">Document</TH>"));
     EXPECT_TRUE(table.Contains(">Con<br>tact&nbsp;&lt;x&gt;</TH>"));
@@ -89,7 +89,7 @@ TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
     for (int k = 0; k < card.groups.GetSize(); ++k) {
         card.GetAt(k)->format.onOff = 0;
     }
-    const wxString bare = renderer.BuildArchiveTableHtml();
+    const wxString bare = renderer.BuildRegisterTableHtml();
     EXPECT_TRUE(bare.Contains("<A onClick='window.external.Stolbzy(0)';></A></THEAD><TR"));
     EXPECT_TRUE(bare.Contains("vertical-align:top;'></A></TR>"));
 }
@@ -99,7 +99,7 @@ TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
 TEST_F(RegisterReportTest, PlacesTheTableLacksAreEmptyCells)
 {
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(ArchivesPath()));
+    ASSERT_TRUE(db.Open(RegistersPath()));
     db.CreateTable("Short", {{"BookID", FieldType::Long, 0, true},
                              {"Number", FieldType::Long, 0, false},
                              {"NumberS", FieldType::Text, 10, false},
@@ -111,13 +111,13 @@ TEST_F(RegisterReportTest, PlacesTheTableLacksAreEmptyCells)
     db.Close();
     doc.SetTitle("Short");
     DocumentRenderer renderer(doc);
-    const wxString table = renderer.BuildArchiveTableHtml();
+    const wxString table = renderer.BuildRegisterTableHtml();
     EXPECT_TRUE(table.Contains(">12</TD>"));
     EXPECT_TRUE(table.Contains(">Deed</TD>"));
     wxString cells = table;
     EXPECT_EQ(cells.Replace("<TD", ""), 5u);
     EXPECT_EQ(cells.Replace(">&nbsp;</TD>", ""), 2u);
-    EXPECT_EQ(renderer.GetArchiveRecordCount(), "1");
+    EXPECT_EQ(renderer.GetRegisterRecordCount(), "1");
 }
 
 // A register of some thousands of records makes a table of millions of characters: the page
@@ -126,7 +126,7 @@ TEST_F(RegisterReportTest, PlacesTheTableLacksAreEmptyCells)
 TEST_F(RegisterReportTest, ALargeRegisterIsListedWhole)
 {
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(ArchivesPath()));
+    ASSERT_TRUE(db.Open(RegistersPath()));
     {
         Transaction transaction(db);
         for (int i = 0; i < 6000; ++i) {
@@ -153,22 +153,22 @@ TEST_F(RegisterReportTest, Failures)
     RecordingMessageSink sink;
     DocumentRenderer renderer(doc);
     doc.SetTitle("Missing");
-    EXPECT_EQ(renderer.BuildArchiveTableHtml(),
+    EXPECT_EQ(renderer.BuildRegisterTableHtml(),
               "A table was not found. <br>Delete its item from the library.");
-    EXPECT_EQ(renderer.GetArchiveRecordCount(), "0");
+    EXPECT_EQ(renderer.GetRegisterRecordCount(), "0");
     doc.SetTitle("Letters");
     doc.templateType = TemplateType::Document;
-    EXPECT_EQ(renderer.BuildArchiveTableHtml(),
+    EXPECT_EQ(renderer.BuildRegisterTableHtml(),
               "A table was not found. <br>Delete its item from the library.");
     doc.SetTitle("  ");
-    EXPECT_EQ(renderer.BuildArchiveTableHtml(), "The register has no name.");
+    EXPECT_EQ(renderer.BuildRegisterTableHtml(), "The register has no name.");
     doc.SetTitle("Letters");
     std::filesystem::remove(root / "registers" / "archives.mdb");
-    EXPECT_EQ(renderer.BuildArchiveTableHtml(), "");
-    EXPECT_EQ(renderer.GetArchiveRecordCount(), "");
+    EXPECT_EQ(renderer.BuildRegisterTableHtml(), "");
+    EXPECT_EQ(renderer.GetRegisterRecordCount(), "");
     EXPECT_TRUE(sink.messages.empty());
     doc.body.templateText.GetAt(2)->format.code = 0;
-    EXPECT_EQ(renderer.BuildArchiveTableHtml(), "");
+    EXPECT_EQ(renderer.BuildRegisterTableHtml(), "");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0], "The table was not found.");
 }
@@ -182,14 +182,14 @@ TEST_F(RegisterReportTest, ARegistersFileThatCannotBeReadIsNamedWithTheReason)
     std::filesystem::remove(file);
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     DocumentRenderer renderer(doc);
-    wxString table = renderer.BuildArchiveTableHtml();
+    wxString table = renderer.BuildRegisterTableHtml();
     EXPECT_TRUE(table.Contains(EscapeHtmlText(path))) << table;
     EXPECT_TRUE(table.Contains("not a regular file")) << table;
-    EXPECT_EQ(renderer.GetArchiveRecordCount(), "");
+    EXPECT_EQ(renderer.GetRegisterRecordCount(), "");
 
     std::filesystem::remove(file);
     std::ofstream(file) << "not a registers file at all, but long enough to be looked at";
-    table = renderer.BuildArchiveTableHtml();
+    table = renderer.BuildRegisterTableHtml();
     EXPECT_TRUE(table.Contains("file is not a database")) << table;
 }
 
@@ -216,8 +216,8 @@ TEST_F(RegisterReportTest, PeriodTexts)
     for (const Case& c : cases) {
         SetPeriod(c.first, c.last);
         DocumentRenderer renderer(doc);
-        EXPECT_EQ(renderer.GetArchivePeriodRu(), wxString::FromUTF8(c.russian));
-        EXPECT_EQ(renderer.GetArchivePeriodEn(), wxString::FromUTF8(c.english));
+        EXPECT_EQ(renderer.GetRegisterPeriodRu(), wxString::FromUTF8(c.russian));
+        EXPECT_EQ(renderer.GetRegisterPeriodEn(), wxString::FromUTF8(c.english));
     }
 }
 
@@ -263,7 +263,7 @@ const char* const kAwkwardValues[] = {
 TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
 {
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(ArchivesPath()));
+    ASSERT_TRUE(db.Open(RegistersPath()));
     int n = 0;
     for (const char* value : kAwkwardValues) {
         ++n;
@@ -317,7 +317,7 @@ namespace {
 class WholeTableRenderer : public DocumentRenderer {
 public:
     using DocumentRenderer::DocumentRenderer;
-    wxString BuildArchiveTableRowsLater() override { return BuildArchiveTableHtml(); }
+    wxString BuildRegisterTableRowsLater() override { return BuildRegisterTableHtml(); }
 };
 
 std::unique_ptr<DocumentRenderer> RegisterReportTest::MakeRenderer(bool rowsLast)
@@ -332,10 +332,10 @@ std::unique_ptr<DocumentRenderer> RegisterReportTest::MakeRenderer(bool rowsLast
 class CountingRenderer : public DocumentRenderer {
 public:
     using DocumentRenderer::DocumentRenderer;
-    wxString BuildArchiveTableHtml() override
+    wxString BuildRegisterTableHtml() override
     {
         ++wholeTables;
-        return DocumentRenderer::BuildArchiveTableHtml();
+        return DocumentRenderer::BuildRegisterTableHtml();
     }
     int wholeTables = 0;
 };
@@ -347,7 +347,7 @@ public:
 TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
 {
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(ArchivesPath()));
+    ASSERT_TRUE(db.Open(RegistersPath()));
     {
         Transaction transaction(db);
         const size_t awkward = std::size(kAwkwardValues);
@@ -410,7 +410,7 @@ TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
 TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
 {
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(ArchivesPath()));
+    ASSERT_TRUE(db.Open(RegistersPath()));
     {
         Transaction transaction(db);
         for (int i = 0; i < 300; ++i) {
@@ -492,7 +492,7 @@ TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
     DocumentRenderer renderer(doc);
     const wxString whole = renderer.RenderHtmlForView(PageKind::Design);
     long count = 0;
-    ASSERT_TRUE(renderer.GetArchiveRecordCount().ToLong(&count));
+    ASSERT_TRUE(renderer.GetRegisterRecordCount().ToLong(&count));
     ASSERT_GT(count, 1);
     const size_t rows = static_cast<size_t>(count);
     struct Case {

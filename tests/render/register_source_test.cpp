@@ -28,7 +28,7 @@ protected:
     {
         RenderFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(varek::testing::WriteLettersRegister(
-            ArchivesPath(), {
+            RegistersPath(), {
                                 {"1", Day(2010, 3, 2), "Lease", "Smith"},
                                 {"2", Day(2010, 1, 15), "Order", ""},
                                 {"3", Day(2011, 1, 1), "Next year", "x"},
@@ -39,7 +39,7 @@ protected:
     Status Open(RegisterTableSource& source, const wxString& name, TemplateType type,
                 const std::vector<int>& shown = {0, 1, 2, 3})
     {
-        return source.Open(ArchivesPath(), name, type, shown, Day(2010, 1, 1), Day(2010, 12, 31));
+        return source.Open(RegistersPath(), name, type, shown, Day(2010, 1, 1), Day(2010, 12, 31));
     }
 
     // The rows the statement reads, each as its values joined by '|'.
@@ -67,7 +67,7 @@ TEST_F(RegisterSourceTest, ReadsTheShownColumnsOfThePeriod)
 {
     RegisterTableSource source;
     ASSERT_EQ(Open(source, "  Letters", TemplateType::Register), Status::Ready);
-    EXPECT_EQ(source.File(), ArchivesPath());
+    EXPECT_EQ(source.File(), RegistersPath());
     EXPECT_EQ(source.RowsQuery(),
               "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\", \"f2\" FROM \"Letters\" WHERE "
               "\"Date\" >= ? AND \"Date\" <= ? ORDER BY \"Date\", \"Number\"");
@@ -111,7 +111,7 @@ TEST_F(RegisterSourceTest, ColumnsFollowTheShownVariables)
     EXPECT_EQ(source.Columns()[0].place, 3u);
 
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(ArchivesPath()));
+    ASSERT_TRUE(db.Open(RegistersPath()));
     db.CreateTable("Short", {{"BookID", FieldType::Long, 0, true},
                              {"Number", FieldType::Long, 0, false},
                              {"NumberS", FieldType::Text, 10, false},

@@ -95,7 +95,7 @@ protected:
         g_ShortDateFormat.clear();
         std::filesystem::remove_all(root);
     }
-    wxString ArchivesPath() const { return g_WorkFolders.GetArchivesDbPath(); }
+    wxString RegistersPath() const { return g_WorkFolders.GetRegistersDbPath(); }
 
     // The document of a new template of `type`, for the year 2010, dated 5 March 2013.
     void MakeTemplate(TemplateDocument& doc, int type)

@@ -40,20 +40,20 @@ protected:
     {
         RenderFixture::SetUp();
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(ArchivesPath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(db.Open(RegistersPath(), SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, "Letters"));
     }
     std::int64_t AddRecord(const wxString& body, const wxString& f1 = "Smith")
     {
         SqliteDatabase db;
-        EXPECT_TRUE(db.Open(ArchivesPath()));
-        return AddNumberedRecord(db, "Letters", {{"Body", body}, {"f1", f1}}).bookId;
+        EXPECT_TRUE(db.Open(RegistersPath()));
+        return AddNumberedRecord(db, "Letters", {{"Body", body}, {"f1", f1}}).recordId;
     }
     // Opens the record in a new window's document, as the register's link does, and renders it.
-    wxString Open(TemplateDocument& doc, std::int64_t bookId, PageKind page = PageKind::Document,
+    wxString Open(TemplateDocument& doc, std::int64_t recordId, PageKind page = PageKind::Document,
                   const wxString& table = "Letters")
     {
-        doc.ShowStoredDocument(table, static_cast<std::int32_t>(bookId));
+        doc.ShowStoredDocument(table, static_cast<std::int32_t>(recordId));
         renderer = std::make_unique<DocumentRenderer>(doc);
         return renderer->RenderHtml(page);
     }
@@ -86,7 +86,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
 
     TemplateDocument doc;
     const wxString html = Open(doc, id);
-    EXPECT_EQ(doc.registerBookId, id);
+    EXPECT_EQ(doc.registerRecordId, id);
     EXPECT_EQ(doc.templateType, TemplateType::StoredDocument);
     EXPECT_EQ(doc.GetTitle(), "Letters: First");
     EXPECT_TRUE(html.Contains("<TBODY><TR><TD><DIV class=a>Dear Sir,</DIV><DIV>Regards</DIV>"
@@ -149,17 +149,17 @@ TEST_F(StoredDocumentTest, MissingFileTableAndRecord)
     EXPECT_EQ(doc.GetTitle(), "Letters: AB");
 
     // No such record: the last text stays, the title changes.
-    doc.registerBookId = 12345;
+    doc.registerRecordId = 12345;
     EXPECT_TRUE(renderer->RenderHtml(PageKind::Document).Contains("<DIV>one</DIV>"));
     EXPECT_EQ(doc.GetTitle(), "Letters: ");
 
     doc.registerTable = "Nowhere";
-    EXPECT_EQ(renderer->RenderArchivedDocument(PageKind::Document), "The text was not found.");
+    EXPECT_EQ(renderer->RenderRecordDocument(PageKind::Document), "The text was not found.");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_FALSE(sink.messages[0].empty());
 
     std::filesystem::remove(root / "registers" / "archives.mdb");
-    EXPECT_EQ(renderer->RenderArchivedDocument(PageKind::Document), "");
+    EXPECT_EQ(renderer->RenderRecordDocument(PageKind::Document), "");
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
@@ -170,11 +170,11 @@ TEST_F(StoredDocumentTest, AStoredDocumentRendersItsOwnRecordAfterAnotherOpens)
     const std::int64_t letter = AddRecord("<DIV>letter text</DIV>", "Smith");
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(ArchivesPath()));
+        ASSERT_TRUE(db.Open(RegistersPath()));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
         ASSERT_EQ(AddNumberedRecord(db, "Contracts",
                                     {{"Body", "<DIV>contract text</DIV>"}, {"f1", "Acme"}})
-                      .bookId,
+                      .recordId,
                   letter);
     }
     TemplateDocument first;

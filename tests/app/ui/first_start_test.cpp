@@ -247,7 +247,7 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
     EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
     EXPECT_EQ(counterparty, U("АО «Юг»"));
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 1);
     EXPECT_TRUE(db.QueryValue("SELECT Body FROM Contracts")
                     .AsText()

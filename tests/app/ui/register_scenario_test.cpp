@@ -122,7 +122,7 @@ protected:
         testing::WhenModal<EnginePageDialog> card(
             [](EnginePageDialog& dialog) { testing::Click(dialog, kIdOk); });
         Press(ID_STORE);
-        Press(kCmdActiveArchive);
+        Press(kCmdActiveRegister);
         DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
         if (!page.done || !card.done || registerWindow == leaseWindow) {
             ADD_FAILURE() << "the record was not stored";
@@ -198,14 +198,14 @@ protected:
     wxString StoredBody()
     {
         SqliteDatabase db;
-        EXPECT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        EXPECT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
         return db.QueryValue("SELECT Body FROM Contracts").AsText();
     }
 
     long RecordCount()
     {
         SqliteDatabase db;
-        EXPECT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        EXPECT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
         return db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong();
     }
 
@@ -241,7 +241,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
         EnginePageDialog* card = ShownEnginePage();
         ASSERT_NE(card, nullptr);
         cardTitle = card->GetTitle();
-        if (wxWindow* button = card->FindWindow(kIdTextOrArchive)) {
+        if (wxWindow* button = card->FindWindow(kIdTextOrRegister)) {
             cardRegisterButton = button->GetLabel();
         }
         cardClient = testing::TextOf(*card, ValueId(2));
@@ -257,8 +257,8 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     EXPECT_TRUE(StoredBody().Contains("Lease for Acme Ltd"));
     EXPECT_EQ(leaseWindow->GetDocument().nextNumber, 2);
 
-    // Active Archive: the register's window with its table of records.
-    Press(kCmdActiveArchive);
+    // Active Register: the register's window with its table of records.
+    Press(kCmdActiveRegister);
     DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
     ASSERT_NE(registerWindow, leaseWindow);
     EditingView& registerView = WaitForPage(*registerWindow);
@@ -401,7 +401,7 @@ TEST_F(RegisterScenarioTest, ARecordWhoseRegisterRefusesItsEditsStaysInEditWithT
     ASSERT_NE(storedWindow, nullptr);
     EditingView& storedView = storedWindow->GetView();
     testing::TypeOnPage(storedView, "Quillwort");
-    const wxString file = g_WorkFolders.GetArchivesDbPath();
+    const wxString file = g_WorkFolders.GetRegistersDbPath();
     ASSERT_TRUE(wxRenameFile(file, file + ".away"));
     messages.messages.clear();
     g_MainFrame->SelectRibbonTab(0);

@@ -202,7 +202,7 @@ const ChangeCase kChanges[] = {
     {"DateAndNumber", 3, 0,
      [](EditingView& view) {
          WhenModal<DateAndNumberDialog> date([](DateAndNumberDialog& dialog) {
-             dialog.GetArchiveEdit()->SetValue("Contracts");
+             dialog.GetRegisterEdit()->SetValue("Contracts");
              testing::Click(dialog, wxID_OK);
          });
          view.RunCommand(kCmdDate);

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         g_PathDb.clear();
-        g_PathArchive.clear();
+        g_PathRegisters.clear();
         tables = varek::testing::TempHome::Text(home.Root() / "tables.mdb");
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(tables, SqliteDatabase::OpenMode::Create));
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         g_PathDb.clear();
-        g_PathArchive.clear();
+        g_PathRegisters.clear();
     }
 
     varek::testing::TempHome home;

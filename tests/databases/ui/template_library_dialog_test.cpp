@@ -220,7 +220,7 @@ TEST_F(TemplateLibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     EXPECT_TRUE(Exists("reg/Contracts.kvr"));
     {
         varek::SqliteDatabase db;
-        ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetArchivesDbPath()));
+        ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetRegistersDbPath()));
         EXPECT_EQ(db.GetFields("Contracts").size(), 33u);
     }
     answer = "Leases";
@@ -231,7 +231,7 @@ TEST_F(TemplateLibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     dlg.OnBnClickedDelete();
     EXPECT_FALSE(Exists("reg/Leases.kvr"));
     varek::SqliteDatabase db;
-    ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetRegistersDbPath()));
     EXPECT_FALSE(db.TableExists("Leases"));
 }
 

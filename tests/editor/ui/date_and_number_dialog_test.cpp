@@ -31,7 +31,7 @@ protected:
         g_UseLongDates = false;
         g_WorkFolders.registers.current = home.Text(home.Root()) + "/";
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
         db.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (?, ?)", {7, "007"});
         std::ofstream(home.Root() / "Contracts.kvr") << "x";
@@ -59,7 +59,7 @@ protected:
 TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWritesOnOk)
 {
     DateAndNumberDialog dialog(doc, nullptr);
-    dialog.chooseArchive = [] { return std::optional<wxString>("Contracts"); };
+    dialog.chooseRegister = [] { return std::optional<wxString>("Contracts"); };
     dialog.pickDate = [](const wxString&, wxString& chosen, bool& longForm) {
         chosen = "2 March 2015";
         longForm = true;
@@ -68,7 +68,7 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
     dialog.Show();
     EXPECT_TRUE(dialog.GetDateEdit()->GetValue().Contains("2015"));
     EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "5");
-    EXPECT_TRUE(dialog.GetArchiveEdit()->GetValue().empty());
+    EXPECT_TRUE(dialog.GetRegisterEdit()->GetValue().empty());
 
     // What the user sees: the three labelled boxes in a dialog of a usable size, the pictures
     // drawn on the small buttons.
@@ -76,7 +76,7 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
     EXPECT_GE(dialog.GetClientSize().x, 300);
     EXPECT_GE(dialog.GetClientSize().y, 110);
     for (int id : {DateAndNumberDialog::kIdCalendar, DateAndNumberDialog::kIdClearDate,
-                   DateAndNumberDialog::kIdCalculator, DateAndNumberDialog::kIdChooseArchive}) {
+                   DateAndNumberDialog::kIdCalculator, DateAndNumberDialog::kIdChooseRegister}) {
         SCOPED_TRACE(id);
         wxWindow* button = dialog.FindWindow(id);
         ASSERT_NE(button, nullptr);
@@ -92,8 +92,8 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
                       wxBITMAP_TYPE_PNG);
     }
 
-    testing::Click(dialog, DateAndNumberDialog::kIdChooseArchive);
-    EXPECT_EQ(dialog.GetArchiveEdit()->GetValue(), "Contracts");
+    testing::Click(dialog, DateAndNumberDialog::kIdChooseRegister);
+    EXPECT_EQ(dialog.GetRegisterEdit()->GetValue(), "Contracts");
     EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "008");
     // The register changes at once; the number waits for OK.
     EXPECT_EQ(doc.body.pageSetup.format.caption, "Contracts");
@@ -130,12 +130,12 @@ TEST_F(DateAndNumberTest, ARegisterWithoutItsTemplateIsDroppedAndClearingIsAtOnc
     {
         DateAndNumberDialog dialog(doc, nullptr);
         EXPECT_TRUE(doc.body.pageSetup.format.caption.empty());
-        EXPECT_TRUE(dialog.GetArchiveEdit()->GetValue().empty());
+        EXPECT_TRUE(dialog.GetRegisterEdit()->GetValue().empty());
     }
     doc.body.pageSetup.format.caption = "Contracts";
     DateAndNumberDialog dialog(doc, nullptr);
-    EXPECT_EQ(dialog.GetArchiveEdit()->GetValue(), "Contracts");
-    testing::Click(dialog, DateAndNumberDialog::kIdClearArchive);
+    EXPECT_EQ(dialog.GetRegisterEdit()->GetValue(), "Contracts");
+    testing::Click(dialog, DateAndNumberDialog::kIdClearRegister);
     testing::Click(dialog, DateAndNumberDialog::kIdClearNumber);
     EXPECT_TRUE(doc.body.pageSetup.format.caption.empty());
     EXPECT_TRUE(dialog.GetNumberEdit()->GetValue().empty());

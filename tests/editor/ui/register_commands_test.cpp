@@ -153,7 +153,7 @@ protected:
         doc.templateType = TemplateType::Register;
         doc.SetTitle("Contracts");
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
         Transaction transaction(db);
         for (int i = 1; i <= records; ++i) {
             db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
@@ -166,7 +166,7 @@ protected:
     long RecordCount()
     {
         SqliteDatabase db;
-        EXPECT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        EXPECT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
         return db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong();
     }
 
@@ -265,7 +265,7 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
     EXPECT_EQ(client, "Acme");
 
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
     EXPECT_EQ(db.QueryValue("SELECT Number FROM Contracts").AsLong(), 1);
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
     const wxString body = db.QueryValue("SELECT Body FROM Contracts").AsText();
@@ -295,7 +295,7 @@ TEST_F(RegisterCommandsTest, ACardFieldCalculatedFromUnansweredValuesStaysEmpty)
     EXPECT_EQ(player.done, 1u);
     EXPECT_EQ(shown, "");
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
     EXPECT_EQ(db.QueryValue("SELECT Number FROM Contracts").AsLong(), 1);
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "");
 }
@@ -311,7 +311,7 @@ TEST_F(RegisterCommandsTest, AStoredDocumentKeepsAFaceOfSeveralWords)
     ASSERT_EQ(player.done, 1u);
 
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
     const wxString body = db.QueryValue("SELECT Body FROM Contracts").AsText();
     const int lease = FindNoCase(body, "Lease of the warehouse");
     ASSERT_NE(lease, wxNOT_FOUND);
@@ -346,12 +346,12 @@ TEST_F(RegisterCommandsTest, CancelAndFailureChangeNothing)
     doc.nextNumber = 41;
     EXPECT_EQ(doc.modified, 0);
 
-    ASSERT_TRUE(wxRemoveFile(g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(wxRemoveFile(g_WorkFolders.GetRegistersDbPath()));
     view->RunCommand(kCmdStoreInRegister);
-    EXPECT_FALSE(FileExists(g_WorkFolders.GetArchivesDbPath()));
+    EXPECT_FALSE(FileExists(g_WorkFolders.GetRegistersDbPath()));
     EXPECT_EQ(doc.modified, 0);
     ASSERT_FALSE(messages.messages.empty());
-    EXPECT_TRUE(messages.messages.back().Contains(g_WorkFolders.GetArchivesDbPath()))
+    EXPECT_TRUE(messages.messages.back().Contains(g_WorkFolders.GetRegistersDbPath()))
         << messages.messages.back();
     EXPECT_TRUE(host.refreshed.empty());
 }
@@ -364,14 +364,14 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
                                   FileDirection::Load, false));
     doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
-    std::int64_t book = 0;
+    std::int64_t recordId = 0;
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
-        book = AddNumberedRecord(
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        recordId = AddNumberedRecord(
                    db, "Contracts",
                    {{"Date", DbValue(OleDateTime(2026, 3, 5).GetValue())}, {"f1", DbValue("Bolt")}})
-                   .bookId;
+                   .recordId;
     }
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -385,12 +385,12 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
         testing::Type(*card, ValueId(2), "Bolt and Sons");
         testing::Click(*card, kIdOk);
     }});
-    view->OnExternalCall(ExternalMethod::OpenRecordCard, {static_cast<std::int32_t>(book)});
+    view->OnExternalCall(ExternalMethod::OpenRecordCard, {static_cast<std::int32_t>(recordId)});
     EXPECT_EQ(player.done, 1u);
     EXPECT_EQ(client, "Bolt");
     EXPECT_EQ(doc.modified, 1);
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Bolt and Sons");
 
     // No such record: no card, no window.
@@ -398,9 +398,9 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     EXPECT_EQ(messages.messages.back(), wxString::FromUTF8("Карточка документа не найдена"));
     view->OnExternalCall(ExternalMethod::OpenRecordDocument, {999});
     EXPECT_EQ(host.newDocuments, 0);
-    view->OnExternalCall(ExternalMethod::OpenRecordDocument, {static_cast<std::int32_t>(book)});
+    view->OnExternalCall(ExternalMethod::OpenRecordDocument, {static_cast<std::int32_t>(recordId)});
     EXPECT_EQ(host.newDocuments, 1);
-    EXPECT_EQ(host.recordAsked, book);
+    EXPECT_EQ(host.recordAsked, recordId);
     EXPECT_EQ(host.tableAsked, "Contracts");
 }
 
@@ -413,11 +413,11 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
                                   FileDirection::Load, false));
     doc.templateType = TemplateType::Register;
     doc.SetTitle("Contracts");
-    std::int32_t book = 0;
+    std::int32_t recordId = 0;
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
-        book = static_cast<std::int32_t>(AddNumberedRecord(db, "Contracts").bookId);
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        recordId = static_cast<std::int32_t>(AddNumberedRecord(db, "Contracts").recordId);
     }
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -437,7 +437,7 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
         [&] {
             ASSERT_EQ(shownCards().size(), 1u);
             wxTheApp->CallAfter([&] {
-                view->OnExternalCall(ExternalMethod::OpenRecordCard, {book});
+                view->OnExternalCall(ExternalMethod::OpenRecordCard, {recordId});
                 secondClickHandled = true;
             });
         },
@@ -453,7 +453,7 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
             }
         },
     });
-    view->OnExternalCall(ExternalMethod::OpenRecordCard, {book});
+    view->OnExternalCall(ExternalMethod::OpenRecordCard, {recordId});
     EXPECT_EQ(cardsSeen, 1u);
     EXPECT_TRUE(shownCards().empty());
 }
@@ -471,7 +471,7 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
     constexpr int kRecords = 3000;
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
         Transaction transaction(db);
         for (int i = 1; i <= kRecords; ++i) {
             db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
@@ -505,7 +505,7 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
     js(rows + "[" + wxString::Format("%d", kRecords - 1) + "].click(); 1");
     ASSERT_TRUE(PumpUntil([&] { return !host.pageCalls.empty(); }, 20));
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
     const long lastId =
         db.QueryValue("SELECT BookID FROM Contracts WHERE Number = ?", {kRecords}).AsLong();
     EXPECT_EQ(host.pageCalls.back(), wxString::Format("[\"CardKontr\",%ld]", lastId));
@@ -555,7 +555,7 @@ TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
     const wxString typed = "cursor:hand; filter:progid:DXImageTransform.Microsoft.Gradient(x)";
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
         Transaction transaction(db);
         for (int i = 1; i <= records; ++i) {
             db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
@@ -658,7 +658,7 @@ TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainIsTheOneSeenAndClicked)
     const auto js = ScriptsOf(*pageView);
     const wxString cells = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath()));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
     wxWebView* first = pageView->GetWebView();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);

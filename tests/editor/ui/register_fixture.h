@@ -20,7 +20,7 @@ inline void MakeContractsRegister(const wxString& clientText)
 {
     std::filesystem::create_directories(ToFsPath(g_WorkFolders.registers.current));
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetArchivesDbPath(), SqliteDatabase::OpenMode::Create));
+    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::Create));
     // The program's own start-up may have made the table already.
     CreateRegisterTable(db, "Contracts");
     TemplateContent body;

@@ -301,7 +301,7 @@ TEST_F(EnginePageDialogTest, CardAndRecordFormsAsTheUserSeesThem)
 {
     struct Case {
         EngineForm form;
-        bool archive;
+        bool registerMode;
         const char* name;
     };
     const Case cases[] = {{EngineForm::Card, false, "card"},
@@ -309,7 +309,7 @@ TEST_F(EnginePageDialogTest, CardAndRecordFormsAsTheUserSeesThem)
                           {EngineForm::RecordEditor, false, "record"}};
     for (const Case& c : cases) {
         TestOwner owner(c.form);
-        owner.archiveMode = c.archive;
+        owner.registerMode = c.registerMode;
         owner.pages = {{{VariableKind::Text, "NumberS", "Number", "12/A"},
                         {VariableKind::Date, "Date", "Date", "5 March 2012"},
                         {VariableKind::List, "City", "City", "Paris"},
@@ -331,10 +331,10 @@ TEST_F(EnginePageDialogTest, CardAndRecordFormsAsTheUserSeesThem)
                 // The buttons stand in a column right of the fields.
                 EXPECT_GT(rectOf(kIdOk).GetLeft(), rectOf(ClearId(0)).GetRight()) << c.name;
                 EXPECT_GT(rectOf(kIdCancel).GetTop(), rectOf(kIdOk).GetBottom()) << c.name;
-                EXPECT_EQ(Control(owner, kIdTextOrArchive)->GetLabel(),
-                          c.archive ? "Register" : "Text");
-                EXPECT_EQ(Control(owner, kIdTextOrArchive)->IsEnabled(), !c.archive);
-                EXPECT_EQ(Control(owner, kIdDelete) != nullptr, !c.archive);
+                EXPECT_EQ(Control(owner, kIdTextOrRegister)->GetLabel(),
+                          c.registerMode ? "Register" : "Text");
+                EXPECT_EQ(Control(owner, kIdTextOrRegister)->IsEnabled(), !c.registerMode);
+                EXPECT_EQ(Control(owner, kIdDelete) != nullptr, !c.registerMode);
                 EXPECT_EQ(Control(owner, SecondButtonId(3))->GetLabel(), "...");
             } else {
                 EXPECT_TRUE(static_cast<wxTextCtrl*>(Control(owner, ValueId(4)))->IsEditable() ==

@@ -33,14 +33,14 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
     ASSERT_TRUE(registers.Open(g_WorkFolders.databases.current + "archives.mdb",
                                SqliteDatabase::OpenMode::Create));
     ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
-    const std::int64_t book = AddNumberedRecord(registers, "Contracts").bookId;
+    const std::int64_t recordId = AddNumberedRecord(registers, "Contracts").recordId;
     TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
     for (const char* name : {"Number", "Date", "Client Name"}) {
         AddInterviewVariable(page, VariableKind::Text, name)->format.onOff = 1;
     }
     VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
 
-    RegisterCardWindow card(registers, "Contracts", book, doc, false, nullptr);
+    RegisterCardWindow card(registers, "Contracts", recordId, doc, false, nullptr);
     StepPlayer player(
         {[&] {
              EnginePageDialog* window = PageOf(card);
@@ -63,7 +63,7 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
 
     RecordingMessageSink sink;
     sink.answers.push_back(Answer::Yes);
-    RegisterCardWindow again(registers, "Contracts", book, doc, false, nullptr);
+    RegisterCardWindow again(registers, "Contracts", recordId, doc, false, nullptr);
     StepPlayer deleting({[&] {
         EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(2)), "Acme");
         varek::testing::Click(*PageOf(again), kIdDelete);
