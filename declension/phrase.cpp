@@ -452,17 +452,18 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         return trimmed;
     const bool capital = IsUpperLetter(view.front());
     const wxString lower = ToLower(trimmed);
-    // The declined form is lower case: a word typed with a capital gets its typed letters back
-    // where the form keeps them (Кафе-бара, IT-директора), in place.
-    const auto withCapital = [capital, &trimmed, &lower](wxString form) {
+    // The declined form is lower case: its first letter is raised, in place, and a word typed
+    // with capitals up front (IT-директор) gets its typed letters back where the form keeps them.
+    const bool capitals = capital && IsUpperLetter(view[1]);
+    const auto withCapital = [capital, capitals, &trimmed, &lower](wxString form) {
         if (!capital || form.empty())
             return form;
-        const std::size_t common = std::min(form.length(), lower.length());
-        std::size_t i = 0;
-        for (; i < common && form[i] == lower[i]; ++i)
-            form[i] = trimmed[i];
-        if (i == 0)
-            form[0] = ToUpperChar(form[0]);
+        form[0] = ToUpperChar(form[0]);
+        if (capitals) {
+            const std::size_t common = std::min(form.length(), lower.length());
+            for (std::size_t i = 1; i < common && form[i] == lower[i]; ++i)
+                form[i] = trimmed[i];
+        }
         return form;
     };
     GenderCode gender = GenderCode::Unset;
