@@ -46,18 +46,7 @@ wxString SaveQuestion(const wxString& pathName)
 
 TemplateDocument::TemplateDocument()
 {
-    // The ribbon's first three tabs are Home, Design and Edit.
-    switch (GetViewFrame().GetSelectedRibbonTab()) {
-    case 1:
-        viewMode = ViewMode::Design;
-        break;
-    case 2:
-        viewMode = ViewMode::Edit;
-        break;
-    default:
-        viewMode = ViewMode::Home;
-        break;
-    }
+    viewMode = GetViewFrame().GetSelectedViewMode().value_or(ViewMode::Home);
     documentDate = OleDateTime::Now();
     OpenDatabaseFile();
     templateType = PageSetupView(body.pageSetup).Type();

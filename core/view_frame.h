@@ -1,20 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include <wx/string.h>
 
+#include "core/model_codes.h"
 #include "core/service_slot.h"
 
 namespace varek {
 
 // The main window around the editing views: its ribbon tab, zoom, colour scheme and status
-// bar. The defaults: the Home tab, 100 percent, the first scheme, no status bar.
+// bar. The ribbon's first three tabs are the view modes Home, Design and Edit. The defaults:
+// the Home tab, 100 percent, the first scheme, no status bar.
 class ViewFrame {
 public:
     virtual ~ViewFrame() = default;
-    // 0 Home, 1 Design, 2 Edit.
-    virtual int GetSelectedRibbonTab() const { return 0; }
-    // Shows the ribbon tab of a view mode (0 Home, 1 Design, 2 Edit).
-    virtual void SelectRibbonTab(int /*tab*/) {}
+    // The view mode of the ribbon tab shown; nothing when the tab shown is another.
+    virtual std::optional<ViewMode> GetSelectedViewMode() const { return ViewMode::Home; }
+    // Shows the ribbon tab of `mode`.
+    virtual void SelectViewMode(ViewMode /*mode*/) {}
     // Percent, 50..200.
     virtual int GetZoom() const { return 100; }
     virtual void SetZoom(int /*percent*/) {}

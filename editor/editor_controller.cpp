@@ -21,7 +21,7 @@ namespace varek {
 EditorController::EditorController(TemplateDocument& doc, EditorPage& page, PageRenderer& renderer)
     : doc(doc), page(page), renderer(renderer)
 {
-    viewMode = ViewModeOfRibbonTab(GetViewFrame().GetSelectedRibbonTab()).value_or(ViewMode::Home);
+    viewMode = GetViewFrame().GetSelectedViewMode().value_or(ViewMode::Home);
     doc.SetView(this);
     page.SetBeforeWholePage([this] { SendRegisterRows(true); });
 }
@@ -46,8 +46,7 @@ void EditorController::OnInitialUpdate()
     if (!doc.body.templateText.format.body.empty()) {
         editsKept = 1;
     }
-    if (const std::optional<ViewMode> mode =
-            ViewModeOfRibbonTab(GetViewFrame().GetSelectedRibbonTab())) {
+    if (const std::optional<ViewMode> mode = GetViewFrame().GetSelectedViewMode()) {
         doc.viewMode = *mode;
         viewMode = *mode;
     }
@@ -165,7 +164,8 @@ bool EditorController::CommitEditedHtml()
     }
     edited = false;
     ForgetKeptEdits();
-    GetOptionSwitches().SetDirectAccess(GetViewFrame().GetSelectedRibbonTab() == 1 ? 1 : 0);
+    GetOptionSwitches().SetDirectAccess(
+        GetViewFrame().GetSelectedViewMode() == ViewMode::Design ? 1 : 0);
     return true;
 }
 

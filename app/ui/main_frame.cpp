@@ -959,6 +959,11 @@ void MainFrame::AddToRecentFileList(const wxString& path)
     recentFiles.Save();
 }
 
+std::optional<ViewMode> MainFrame::GetSelectedViewMode() const
+{
+    return ViewModeOfRibbonTab(ribbonTab);
+}
+
 void MainFrame::SelectRibbonTab(int tab)
 {
     CompleteRibbon();

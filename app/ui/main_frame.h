@@ -81,7 +81,7 @@ public:
     void SetViewMode(ViewMode mode);
     void SyncViewModeWithRibbon();
     // The ribbon tab chosen by the user (or a test).
-    void SelectRibbonTab(int tab) override;
+    void SelectRibbonTab(int tab);
     // An open template whose file name (".kvr" removed, case ignored) equals `name`: its
     // window is closed (closeFlag) or activated. False when none.
     bool FindTemplateWindow(const wxString& name, bool closeFlag);
@@ -152,7 +152,9 @@ public:
     wxString GetPageCssBlock(const TemplateDocument& doc) const;
 
     // --- ViewFrame, OptionSwitches, EditingHost
-    int GetSelectedRibbonTab() const override { return ribbonTab; }
+    int GetSelectedRibbonTab() const { return ribbonTab; }
+    std::optional<ViewMode> GetSelectedViewMode() const override;
+    void SelectViewMode(ViewMode mode) override { SelectRibbonTab(static_cast<int>(mode)); }
     int GetZoom() const override { return settings.zoom; }
     void SetZoom(int percent) override { settings.zoom = percent; }
     int GetApplicationLook() const override { return settings.applicationLook; }

@@ -190,7 +190,7 @@ void EditingView::OnStoreInRegister()
         doc->viewMode = ViewMode::Home;
         viewMode = ViewMode::Home;
         doc->body.templateText.format.body.clear();
-        GetViewFrame().SelectRibbonTab(0);
+        GetViewFrame().SelectViewMode(ViewMode::Home);
         LoadEditor(ViewMode::Home);
         return;
     }

@@ -74,7 +74,7 @@ TEST(ServicesTest, WithNothingInstalledTheApplicationDefaultsHold)
     varek::ApplicationHost& application = varek::GetApplication();
     varek::TemplateDocument doc;
 
-    EXPECT_EQ(varek::GetViewFrame().GetSelectedRibbonTab(), 0);
+    EXPECT_EQ(varek::GetViewFrame().GetSelectedViewMode(), varek::ViewMode::Home);
     EXPECT_FALSE(application.IsAutosaveOn());
     EXPECT_TRUE(application.PageCssBlock(doc).empty());
     application.CancelClose();
@@ -258,12 +258,12 @@ TEST(ServicesTest, TheFakeRecordsTheDialogsAskedAndAnswersFromTheTest)
 TEST(ServicesTest, TheFakeRecordsTheApplicationAndDesktopCalls)
 {
     FakeServices services;
-    services.ribbonTab = 2;
+    services.viewMode = varek::ViewMode::Edit;
     services.templateWindowsClose = false;
     services.desktopOpens = false;
     varek::ApplicationHost& application = varek::GetApplication();
 
-    EXPECT_EQ(varek::GetViewFrame().GetSelectedRibbonTab(), 2);
+    EXPECT_EQ(varek::GetViewFrame().GetSelectedViewMode(), varek::ViewMode::Edit);
     application.CancelClose();
     application.AddToRecentFiles("/tmp/a.kvr");
     varek::GetProgress().Show(10);

@@ -9,6 +9,7 @@
 #include "core/application_host.h"
 #include "core/services.h"
 #include "core/view_frame.h"
+#include "editor/document_commands.h"
 #include "editor/editor_page.h"
 #include "editor/option_switches.h"
 #include "editor/page_renderer.h"
@@ -143,7 +144,10 @@ public:
     FakeMainFrame(const FakeMainFrame&) = delete;
     FakeMainFrame& operator=(const FakeMainFrame&) = delete;
 
-    int GetSelectedRibbonTab() const override { return tab; }
+    std::optional<ViewMode> GetSelectedViewMode() const override
+    {
+        return ViewModeOfRibbonTab(tab);
+    }
     int GetZoom() const override { return zoom; }
     void SetZoom(int percent) override { zoom = percent; }
     int GetApplicationLook() const override { return look; }

@@ -62,7 +62,7 @@ public:
     float screenScale = 1.0f;
     DialogMetrics metrics;
     std::vector<wxString> fontFaces;
-    int ribbonTab = 0;
+    std::optional<ViewMode> viewMode = ViewMode::Home; // of the ribbon tab shown
     bool autosave = false;
     wxString pageCss;
     bool templateWindowsClose = true; // what CloseTemplateWindow answers
@@ -111,7 +111,7 @@ public:
     float Scale() const override { return screenScale; }
     const DialogMetrics& Metrics() const override { return metrics; }
     std::vector<wxString> InstalledFontFaces() const override { return fontFaces; }
-    int GetSelectedRibbonTab() const override { return ribbonTab; }
+    std::optional<ViewMode> GetSelectedViewMode() const override { return viewMode; }
     bool IsAutosaveOn() const override { return autosave; }
     void CancelClose() override { ++cancelledCloses; }
     void AddToRecentFiles(const wxString& path) override { recentFiles.push_back(path); }

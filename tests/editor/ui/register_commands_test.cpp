@@ -60,7 +60,10 @@ EnginePageDialog* ShownEnginePage()
 // What the main frame would do for the view, counted.
 struct RecordingHost : ViewFrame, OptionSwitches, ProgramDialogs, TemplateWindows, EditingHost {
     int tab = 0;
-    int GetSelectedRibbonTab() const override { return tab; }
+    std::optional<ViewMode> GetSelectedViewMode() const override
+    {
+        return ViewModeOfRibbonTab(tab);
+    }
     int fieldLists = 0;
     int newDocuments = 0;
     std::int32_t recordAsked = 0;
