@@ -17,6 +17,9 @@ enum class PageCallCode : std::int32_t {
     FirstSection = 2113,
 };
 
+// NoPiece as one 16-bit half of a piece code, where it stands for "no index".
+inline constexpr std::uint16_t kNoIndexHalf = static_cast<std::uint16_t>(PageCallCode::NoPiece);
+
 // The number of `code` as a page sends it.
 constexpr std::int32_t PageCallNumber(PageCallCode code)
 {

@@ -18,10 +18,10 @@ PieceRef DecodePiece(PieceCode code)
     if (code == kBothHalvesCode) {
         ref.kind = PieceRef::Kind::Part;
         ref.part = 0;
-    } else if (low == kNoIndex) {
+    } else if (low == kNoIndexHalf) {
         ref.kind = PieceRef::Kind::Part;
         ref.part = high;
-    } else if (high == kNoIndex) {
+    } else if (high == kNoIndexHalf) {
         ref.kind = PieceRef::Kind::Group;
         ref.group = low;
     } else {

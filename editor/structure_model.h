@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "core/model_codes.h"
+#include "core/page_call_codes.h"
 
 namespace varek {
 
@@ -16,23 +17,24 @@ class TemplateTree;
 
 // The template text as the structure editor shows it: its parts, and the groups and items of
 // the main part. A piece is named by a 32-bit code, always relative to the main part:
-//   part p:          (p << 16) | 777
-//   group g:         0x0309 << 16 | g   (777 in the high half)
+//   part p:          (p << 16) | kNoIndexHalf
+//   group g:         (kNoIndexHalf << 16) | g
 //   item i of g:     (i << 16) | g
+// kNoIndexHalf is the number a design-page click passes for "no piece" (PageCallCode).
 using PieceCode = std::uint32_t;
 
-inline constexpr std::uint16_t kNoIndex = 777;
-inline constexpr PieceCode kStructureModeCode = kNoIndex;
-// 777 in both halves: stands for part 0.
-inline constexpr PieceCode kBothHalvesCode = 0x03090309u;
+// No piece: the editor opens in structure mode.
+inline constexpr PieceCode kStructureModeCode = static_cast<PieceCode>(PageCallCode::NoPiece);
+// kNoIndexHalf in both halves: stands for part 0.
+inline constexpr PieceCode kBothHalvesCode = (PieceCode{kNoIndexHalf} << 16) | kNoIndexHalf;
 
 constexpr PieceCode PartCode(int p)
 {
-    return (static_cast<PieceCode>(p) << 16) | kNoIndex;
+    return (static_cast<PieceCode>(p) << 16) | kNoIndexHalf;
 }
 constexpr PieceCode GroupCode(int g)
 {
-    return (PieceCode{kNoIndex} << 16) | static_cast<PieceCode>(g);
+    return (PieceCode{kNoIndexHalf} << 16) | static_cast<PieceCode>(g);
 }
 constexpr PieceCode ItemCode(int g, int i)
 {
@@ -61,7 +63,8 @@ bool ShowsGroups(TemplateType templateType);
 // The format item of the piece (its caption, text and on flag), or null.
 TemplateItem* FindPiece(const TemplateTree& text, PieceCode code);
 
-// How the editor opens for a code: structure mode for 777, else text mode on the code.
+// How the editor opens for a code: structure mode for kStructureModeCode, else text mode on
+// the code.
 // The structure editor shows the tree of pieces, or the text of one piece.
 enum class StructureEditorMode { Structure, Text };
 

@@ -2,6 +2,7 @@
 
 #include "core/html_text.h"
 #include "core/interview_view.h"
+#include "core/page_call_codes.h"
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "core/text_utils.h"
@@ -480,8 +481,6 @@ bool HoldsAssignment(const TemplateItem& piece, const wxString& key)
     return text.Contains(key);
 }
 
-constexpr std::uint32_t kNoIndexHalf = 777;
-
 } // namespace
 
 std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
@@ -503,7 +502,7 @@ std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
                 const TemplateGroup& group = *part.groups.GetAt(g);
                 if (TemplateTextView::IsIncluded(group.format) &&
                     HoldsAssignment(group.format, key)) {
-                    return (kNoIndexHalf << 16) | static_cast<std::uint32_t>(g);
+                    return (std::uint32_t{kNoIndexHalf} << 16) | static_cast<std::uint32_t>(g);
                 }
                 for (int i = group.items.GetSize() - 1; i >= 0; --i) {
                     const TemplateItem& item = *group.items.GetAt(i);
@@ -514,8 +513,9 @@ std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
                 }
             }
         } else if (TemplateTextView::IsIncluded(part.format) && HoldsAssignment(part.format, key)) {
-            // Part 0 gives 777 in both halves, a code that opens no piece.
-            const std::uint32_t high = p == 0 ? kNoIndexHalf : static_cast<std::uint32_t>(p);
+            // Part 0 gives kNoIndexHalf in both halves, a code that opens no piece.
+            const std::uint32_t high =
+                p == 0 ? std::uint32_t{kNoIndexHalf} : static_cast<std::uint32_t>(p);
             return (high << 16) | kNoIndexHalf;
         }
     }

@@ -129,10 +129,10 @@ void WritePickerState(TemplateTree& pageSetup, const PickerTreeState& state);
 
 // Where the computation variable `name` (as the picker shows it) is assigned in the template
 // text: the structure editor's code of the last switched-on piece whose text holds the name,
-// blanks removed, followed by "=" (part index high and 777 low; a group 777 high and its index
-// low; an item its index high and its group low). Parts are searched from the last; in the
-// main part groups and then their items from the last, and only for a document template
-// (type 3) that shows no register record. Nothing when no piece assigns it.
+// blanks removed, followed by "=" (part index high and kNoIndexHalf low; a group kNoIndexHalf
+// high and its index low; an item its index high and its group low). Parts are searched from the
+// last; in the main part groups and then their items from the last, and only for a document
+// template (type 3) that shows no register record. Nothing when no piece assigns it.
 std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
                                                        const wxString& name,
                                                        TemplateType templateType,

@@ -41,8 +41,9 @@ private:
 // one piece in the item editor (text mode). Structural commands change the document's model at
 // once; Cancel (Esc, the close box) puts back the text as it was at opening.
 //
-//     if (StructureEditorDialog::Run(parent, &doc, 777, false) == wxID_OK) { /* render the view
-//     again */ }
+//     if (StructureEditorDialog::Run(parent, &doc, kStructureModeCode, false) == wxID_OK) {
+//         // render the view again
+//     }
 class StructureEditorDialog : public wxDialog {
 public:
     // Prepares and runs the dialog; the window is gone by the time the result comes back. A
@@ -86,8 +87,8 @@ public:
     explicit StructureEditorDialog(wxWindow* parent);
     ~StructureEditorDialog() override;
 
-    // Before showing: the document, the piece to open (777: structure mode), and whether the
-    // variables picker opened the dialog.
+    // Before showing: the document, the piece to open (kStructureModeCode: structure mode), and
+    // whether the variables picker opened the dialog.
     void Prepare(TemplateDocument* doc, PieceCode code, bool picker);
 
     void BuildTree();

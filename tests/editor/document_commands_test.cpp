@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/page_call_codes.h"
 #include "core/template_document.h"
 #include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
@@ -130,11 +131,13 @@ TEST(StructureEditorTargetOfClick, OpensTheStructureEditorOnlyWhereTheClickMayCh
         std::optional<std::int32_t> code;
         bool owned;
     };
+    constexpr std::int32_t kFirstSection = PageCallNumber(PageCallCode::FirstSection);
+    constexpr std::int32_t kSectionHeading = PageCallNumber(PageCallCode::SectionHeading);
     const Case cases[] = {
-        {2113, 2002, 0, 3, true, 0, 777, true},
-        {2115, 2002, 0, 3, true, 0, (2 << 16) + 777, true},
-        {2115, 2002, 0, 2, true, 0, (2 << 16) + 777, true},
-        {2113, 2002, 0, 3, false, 0, std::nullopt, false},
+        {kFirstSection, kSectionHeading, 0, 3, true, 0, 777, true},
+        {kFirstSection + 2, kSectionHeading, 0, 3, true, 0, (2 << 16) + 777, true},
+        {kFirstSection + 2, kSectionHeading, 0, 2, true, 0, (2 << 16) + 777, true},
+        {kFirstSection, kSectionHeading, 0, 3, false, 0, std::nullopt, false},
         {4, 3, 1, 3, true, 0, (3 << 16) | 4, false},
         {4, 3, 0, 3, true, 0, (777 << 16) | 4, false},
         {4, 3, 1, 2, true, 0, std::nullopt, false},

@@ -70,7 +70,7 @@ TEST(StructureModel, CodesNameParts_GroupsAndItems)
         PieceCode code;
         StructureEditorMode mode;
         PieceCode current;
-    } cases[] = {{777, StructureEditorMode::Structure, 777},
+    } cases[] = {{kStructureModeCode, StructureEditorMode::Structure, 777},
                  {kBothHalvesCode, StructureEditorMode::Text, PartCode(0)},
                  {ItemCode(2, 0), StructureEditorMode::Text, ItemCode(2, 0)}};
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "app/ui/field_list_dialog.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/varekdocs_app.h"
+#include "core/page_call_codes.h"
 #include "core/style_sets.h"
 #include "core/template_file.h"
 #include "core/ui/drag_drop_tree.h"
@@ -165,7 +166,9 @@ const ChangeCase kChanges[] = {
     {"DesignPageClick", 3, 1,
      [](EditingView& view) {
          WhenModal<StructureEditorDialog> editor(testing::AddStructureItemAndSave);
-         view.OnExternalCall(ExternalMethod::DesignPageClick, {2113, 2002, 0});
+         view.OnExternalCall(ExternalMethod::DesignPageClick,
+                             {PageCallNumber(PageCallCode::FirstSection),
+                              PageCallNumber(PageCallCode::SectionHeading), 0});
          EXPECT_TRUE(editor.done);
      }},
     {"HeaderFooterThenPageSetupCancel", 3, 0,

@@ -23,6 +23,7 @@
 #include <wx/weakref.h>
 #include <wx/webview.h>
 
+#include "core/page_call_codes.h"
 #include "core/program_dialogs.h"
 #include "core/services.h"
 #include "core/template_document.h"
@@ -415,11 +416,13 @@ TEST_F(EditingViewTest, SectionClickOpensTheStructureEditorOnlyWithDirectAccess)
         view->OnExternalCall(ExternalMethod::DesignPageClick, args);
         wxTheApp->ProcessPendingEvents();
     };
-    call({2113, 2002, 0});
+    const std::int32_t section0 = PageCallNumber(PageCallCode::FirstSection);
+    const std::int32_t heading = PageCallNumber(PageCallCode::SectionHeading);
+    call({section0, heading, 0});
     host.direct = true;
-    call({2113, 2002});
+    call({section0, heading});
     EXPECT_EQ(opened, 0);
-    call({2113, 2002, 0});
+    call({section0, heading, 0});
     installedHost.reset();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(mode, StructureEditorMode::Structure); // section 0: the structure, nothing selected

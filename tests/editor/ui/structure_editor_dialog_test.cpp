@@ -56,7 +56,7 @@ protected:
             Pump();
         }
     }
-    void Open(PieceCode code = 777)
+    void Open(PieceCode code = kStructureModeCode)
     {
         dlg = new StructureEditorDialog(nullptr);
         dlg->Prepare(&doc, code, false);
