@@ -4,6 +4,7 @@
 
 #include "core/app_options.h"
 #include "core/globals.h"
+#include "core/interview_view.h"
 #include "core/program_settings.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
@@ -145,8 +146,8 @@ void SetVariableGenders(TemplateTree& shell, const wxString& key, NameGenderCode
 {
     for (const auto& part : shell.parts) {
         for (const auto& group : part->groups) {
-            if (GetFirstWord(group->format.text).Upper() == key) {
-                group->format.indent = static_cast<double>(gender);
+            if (GetFirstWord(VariableView(*group).Value()).Upper() == key) {
+                VariableEdit(*group).SetNameGender(static_cast<double>(gender));
             }
             if (!group->nested.parts.IsEmpty()) {
                 SetVariableGenders(group->nested, key, gender);

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "language/calculator.h"
 #include "language/template_interpreter.h"
@@ -39,8 +40,8 @@ public:
     void Add(const wchar_t* name, const wchar_t* value)
     {
         TemplateGroup* variable = interview.GetAt(0)->groups.AddNew();
-        variable->format.caption = name;
-        variable->format.text = value;
+        VariableEdit(*variable).SetName(name);
+        VariableEdit(*variable).SetValue(value);
     }
     TemplateTree* GetInterviewShell() override { return &interview; }
     TemplateGroup* GetAssignedVariables() override { return &assigned; }

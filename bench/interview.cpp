@@ -18,25 +18,25 @@ varek::TemplateTree PageOf(int items)
 {
     varek::TemplateTree shell;
     varek::TemplatePart* page = shell.parts.AddNew();
-    page->format.caption = "Page";
-    page->format.width = 500;
-    page->format.leftMargin = 150;
+    varek::InterviewPageEdit(*page).SetName("Page");
+    varek::InterviewPageEdit(*page).SetWidth(500);
+    varek::InterviewPageEdit(*page).SetLabelWidth(150);
     for (int i = 0; i < items; ++i) {
         varek::TemplateGroup* v = page->groups.AddNew();
-        v->format.caption = wxString::Format("Var%d", i);
-        v->format.fontFace = wxString::Format("Prompt %d", i);
+        varek::VariableEdit(*v).SetName(wxString::Format("Var%d", i));
+        varek::VariableEdit(*v).SetPrompt(wxString::Format("Prompt %d", i));
         varek::VariableEdit(*v).SetKind(i % 5 == 4 ? varek::VariableKind::CheckBoxes
                                                    : varek::VariableKind::Text);
-        v->format.extraText = i % 2 == 0 ? wxString("Sum > 10") : wxString();
+        varek::VariableEdit(*v).SetHideCondition(i % 2 == 0 ? wxString("Sum > 10") : wxString());
         if (varek::VariableView(*v).Kind() == varek::VariableKind::CheckBoxes) {
             for (const char* t : {"A", "B", "C"}) {
                 varek::TemplateItem* o = v->items.AddNew();
-                o->text = t;
-                o->extraText = "Sum < 100";
+                varek::OptionEdit(*o).SetText(t);
+                varek::OptionEdit(*o).SetCondition("Sum < 100");
             }
         }
     }
-    page->groups.GetAt(0)->format.caption = "Sum";
+    varek::VariableEdit(*page->groups.GetAt(0)).SetName("Sum");
     return shell;
 }
 
@@ -77,23 +77,23 @@ varek::TemplateTree LargeInterview(int count)
     for (int i = 0; i < count; ++i) {
         if (i % 50 == 0) {
             page = shell.parts.AddNew();
-            page->format.caption = wxString::Format("Page %d", i / 50 + 1);
-            page->format.width = 500;
-            page->format.leftMargin = 150;
+            varek::InterviewPageEdit(*page).SetName(wxString::Format("Page %d", i / 50 + 1));
+            varek::InterviewPageEdit(*page).SetWidth(500);
+            varek::InterviewPageEdit(*page).SetLabelWidth(150);
         }
         varek::TemplateGroup* v = page->groups.AddNew();
-        v->format.caption = name(i);
-        v->format.fontFace = "Prompt " + name(i);
+        varek::VariableEdit(*v).SetName(name(i));
+        varek::VariableEdit(*v).SetPrompt("Prompt " + name(i));
         varek::VariableEdit(*v).SetKind(i % 5 == 4 ? varek::VariableKind::CheckBoxes
                                                    : varek::VariableKind::Text);
         if (i > 0) {
-            v->format.extraText = name(i - 1) + " = \"hide\"";
+            varek::VariableEdit(*v).SetHideCondition(name(i - 1) + " = \"hide\"");
         }
         if (varek::VariableView(*v).Kind() == varek::VariableKind::CheckBoxes) {
             for (const char* t : {"A", "B", "C"}) {
                 varek::TemplateItem* o = v->items.AddNew();
-                o->text = t;
-                o->extraText = name(i - 2) + " <> \"none\"";
+                varek::OptionEdit(*o).SetText(t);
+                varek::OptionEdit(*o).SetCondition(name(i - 2) + " <> \"none\"");
             }
         }
     }

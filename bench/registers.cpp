@@ -305,8 +305,9 @@ void BM_RegisterPage(benchmark::State& state)
     Registers registers(records);
     TemplateDocument doc;
     MakeRegisterTemplate(doc);
-    const double first = doc.body.pageSetup.format.width;
-    const double last = doc.body.pageSetup.format.indent;
+    const RegisterPeriod period = PageSetupView(doc.body.pageSetup).Period();
+    const double first = period.first;
+    const double last = period.last;
     Spent page;
     Spent raw;
     size_t length = 0;

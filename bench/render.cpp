@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/contract_template.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "render/document_renderer.h"
 
@@ -14,22 +15,22 @@ namespace {
 void BuildTemplate(TemplateDocument& doc, int pages)
 {
     bench::BuildContractTemplate(doc, pages, [](TemplateItem& item, int i) {
-        item.code = static_cast<std::int16_t>(i == 3 ? 1004 : 2);
-        item.leftMargin = static_cast<std::int16_t>(i == 2 ? 10 : 0);
-        item.alignment = 3;
-        item.indent = 12.5;
-        item.text = wxString::FromUTF8(
+        ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(i == 3 ? 1004 : 2));
+        ParagraphEdit(item).SetLeftIndent(static_cast<std::int16_t>(i == 2 ? 10 : 0));
+        ParagraphEdit(item).SetAlignmentValue(3);
+        ParagraphEdit(item).SetFirstLineIndent(12.5);
+        ParagraphEdit(item).SetText(wxString::FromUTF8(
             "Покупатель {ФИО покупателя} обязуется оплатить {сумма} рублей в срок, "
-            "указанный в пункте {номерпункта} настоящего договора, и принять товар.");
+            "указанный в пункте {номерпункта} настоящего договора, и принять товар."));
     });
     doc.documentDate = OleDateTime(2026, 3, 5);
     TemplatePart& card = *doc.body.interview.GetAt(0);
     TemplateItem& buyer = card.GetAt(0)->format;
-    buyer.caption = wxString::FromUTF8("ФИО покупателя");
-    buyer.text = wxString::FromUTF8("Иванов Иван Иванович");
+    ParagraphEdit(buyer).SetName(wxString::FromUTF8("ФИО покупателя"));
+    ParagraphEdit(buyer).SetText(wxString::FromUTF8("Иванов Иван Иванович"));
     TemplateItem& sum = card.groups.AddNew()->format;
-    sum.caption = wxString::FromUTF8("сумма");
-    sum.text = "12500";
+    ParagraphEdit(sum).SetName(wxString::FromUTF8("сумма"));
+    ParagraphEdit(sum).SetText("12500");
 }
 
 void BM_RenderDesignPage(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 
 #include "bench/support/contract_template.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "render/document_renderer.h"
 #include "spelling/spell_check_session.h"
@@ -24,13 +25,13 @@ const wxString& ContractPage()
     static const wxString html = [] {
         TemplateDocument doc;
         bench::BuildContractTemplate(doc, kPages, [](TemplateItem& item, int i) {
-            item.text = wxString::FromUTF8(
+            ParagraphEdit(item).SetText(wxString::FromUTF8(
                 i % 2 == 0 ? "Покупатель обязуется оплатить товар в срок, указанный в пункте "
                              "настоящего договора, и принять товар по акту приёма-передачи "
                              "в течение десяти рабочих дней со дня его поставки."
                            : "The buyer shall pay for the goods within the period stated in "
                              "this agreement and accept them under a signed delivery note "
-                             "within ten working days.");
+                             "within ten working days."));
         });
         return DocumentRenderer(doc).RenderDocumentHtml();
     }();

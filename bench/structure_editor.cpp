@@ -3,6 +3,7 @@
 // tree of a template text with 10 000 items.
 #include <benchmark/benchmark.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "editor/structure_model.h"
 #include "editor/syntax_colourer.h"
@@ -38,13 +39,13 @@ void BuildStructureTree(benchmark::State& state)
 {
     TemplateTree text;
     TemplatePart* main = text.parts.AddNew();
-    main->format.code = 1;
+    ParagraphEdit(main->format).SetPartKindValue(1);
     const int items = static_cast<int>(state.range(0));
     for (int g = 0; g < items / 10; ++g) {
         TemplateGroup* group = main->groups.AddNew();
-        group->format.caption = wxString::Format("Group %d", g);
+        ParagraphEdit(group->format).SetName(wxString::Format("Group %d", g));
         for (int i = 0; i < 10; ++i) {
-            group->items.AddNew()->caption = wxString::Format("Item %d", i);
+            ParagraphEdit(*group->items.AddNew()).SetName(wxString::Format("Item %d", i));
         }
     }
     for (auto _ : state) {

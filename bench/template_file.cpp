@@ -1,6 +1,7 @@
 // Loading and storing a large template: 10 000 items in 100 groups of 100.
 #include <benchmark/benchmark.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "platform/archive.h"
 
@@ -15,16 +16,16 @@ void BuildLargeBody(TemplateContent& body)
     main->groups.RemoveAll();
     for (int g = 0; g < 100; ++g) {
         TemplateGroup* group = main->groups.AddNew();
-        group->format.caption = wxString::Format("Group %d", g);
+        ParagraphEdit(group->format).SetName(wxString::Format("Group %d", g));
         for (int i = 0; i < 100; ++i) {
             TemplateItem* item = group->items.AddNew();
-            item->caption = wxString::Format(wxString::FromUTF8("Пункт %d"), i);
-            item->text = wxString::FromUTF8(
+            ParagraphEdit(*item).SetName(wxString::Format(wxString::FromUTF8("Пункт %d"), i));
+            ParagraphEdit(*item).SetText(wxString::FromUTF8(
                 "<P>Покупатель {ФИО покупателя} обязуется оплатить {сумма:ПРОПИСЬЮ} "
-                "в срок до {дата оплаты}.</P>");
-            item->fontFace = "Times New Roman";
-            item->fontSize = 11;
-            item->width = 640;
+                "в срок до {дата оплаты}.</P>"));
+            ParagraphEdit(*item).SetFontFace("Times New Roman");
+            ParagraphEdit(*item).SetFontSize(11);
+            ParagraphEdit(*item).SetWidth(640);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "converter/table_conversion.h"
 #include "converter/typed_number.h"
 #include "converter/word_check.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -331,7 +332,7 @@ public:
                     TemplateItem* last = current->items.IsEmpty()
                                              ? &current->format
                                              : current->items.GetAt(current->items.GetSize() - 1);
-                    last->text = AppendParagraphBreak(last->text);
+                    ParagraphEdit(*last).SetText(AppendParagraphBreak(ParagraphView(*last).Text()));
                     centredRun = false;
                 }
                 return nullptr;
@@ -344,7 +345,7 @@ public:
                 current = section.groups.AddNew();
                 ConvertParagraph(block, result, current->format);
                 if (previous && previous->items.IsEmpty()) {
-                    previous->items.AddNew()->onOff = 1;
+                    ParagraphEdit(*previous->items.AddNew()).SetIncludedValue(1);
                 }
                 HandOverFinished();
                 return &current->format;
@@ -366,7 +367,7 @@ public:
     void Finish()
     {
         if (current && current->items.IsEmpty()) {
-            current->items.AddNew()->onOff = 1;
+            ParagraphEdit(*current->items.AddNew()).SetIncludedValue(1);
         }
         current = nullptr;
         HandOverFinished();
@@ -404,7 +405,7 @@ private:
     void OpenFirstGroup(TemplatePart& section)
     {
         current = section.groups.AddNew();
-        current->format.onOff = 1;
+        ParagraphEdit(current->format).SetIncludedValue(1);
         centredRun = false;
     }
 
@@ -533,7 +534,7 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
         AnnotateBlock(block, styles, result);
         result.printedLabel.clear();
         if (const TemplateItem* item = builder.Add(block)) {
-            CountTemplateWords(item->text, made);
+            CountTemplateWords(ParagraphView(*item).Text(), made);
             CountWords(result.printedLabel, made);
         }
         // A text box's paragraphs follow the paragraph that anchors it.

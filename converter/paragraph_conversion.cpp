@@ -8,6 +8,7 @@
 #include "converter/word_check.h"
 #include "core/model_codes.h"
 #include "core/number_label.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -545,40 +546,42 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
             shown = L"Статья " + shown;
         }
     }
-    if (item.code == 0 && shown.empty()) {
+    if (ParagraphView(item).NumberingValue() == 0 && shown.empty()) {
         return;
     }
     const auto prints = [&](int code, NumberingCounters& counters) {
-        const wxString printed =
-            code != 0 && ShowsText(item.text) ? TemplateLabel(code, counters) : wxString();
+        const wxString printed = code != 0 && ShowsText(ParagraphView(item).Text())
+                                     ? TemplateLabel(code, counters)
+                                     : wxString();
         return bullet ? printed.StartsWith("&bull;") : !known || printed == shown;
     };
     NumberingCounters counters = result.templateCounters;
-    if (prints(item.code, counters)) {
+    if (prints(ParagraphView(item).NumberingValue(), counters)) {
         result.templateCounters = counters;
         result.printedLabel = paragraph.typedNumber ? shown : wxString();
         return;
     }
     // A typed series that starts again ("1." after "3.") restarts the template's numbering.
-    const NumberingCode stored = NumberingCode::FromStored(item.code);
+    const NumberingCode stored = NumberingCode::FromStored(ParagraphView(item).NumberingValue());
     counters = result.templateCounters;
-    if (paragraph.typedNumber && item.code != 0 && !stored.restart &&
-        prints(item.code + NumberingCode::kRestart, counters)) {
-        item.code = static_cast<std::int16_t>(item.code + NumberingCode::kRestart);
+    if (paragraph.typedNumber && ParagraphView(item).NumberingValue() != 0 && !stored.restart &&
+        prints(ParagraphView(item).NumberingValue() + NumberingCode::kRestart, counters)) {
+        ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(
+            ParagraphView(item).NumberingValue() + NumberingCode::kRestart));
         result.templateCounters = counters;
         result.printedLabel = shown;
         return;
     }
     // The template would print another label (or none): the label stays text, as shown.
-    item.code = 0;
-    item.leftMargin = 0;
+    ParagraphEdit(item).SetNumberingValue(0);
+    ParagraphEdit(item).SetLeftIndent(0);
     if (paragraph.numbering != 0) {
-        item.text = typedText; // with the number that was cut from it
+        ParagraphEdit(item).SetText(typedText); // with the number that was cut from it
     }
     if (inList && !shown.empty()) {
         wxString label;
         AppendEscaped(label, bullet ? BulletText(shown) : shown);
-        item.text = label + " " + item.text;
+        ParagraphEdit(item).SetText(label + " " + ParagraphView(item).Text());
     }
 }
 
@@ -592,49 +595,57 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         }
         wxString value;
         if (FindChildValue(pPr, L"jc", L"val", value)) {
-            item.alignment = value == "center" ? 1 : value == "right" ? 2 : value == "both" ? 3 : 0;
+            ParagraphEdit(item).SetAlignmentValue(value == "center"  ? 1
+                                                  : value == "right" ? 2
+                                                  : value == "both"  ? 3
+                                                                     : 0);
         }
-        FindChildValue(pPr, L"pStyle", L"val", item.body);
+        wxString styleId = ParagraphView(item).StyleId();
+        FindChildValue(pPr, L"pStyle", L"val", styleId);
+        ParagraphEdit(item).SetStyleId(styleId);
         bool found = false;
         long firstLine = Attribute(pPr, L"ind", L"firstLine", found);
         if (found) {
-            item.indent = static_cast<double>(firstLine / 50);
+            ParagraphEdit(item).SetFirstLineIndent(static_cast<double>(firstLine / 50));
         }
         long line = Attribute(pPr, L"spacing", L"line", found);
         if (found) {
-            item.spacing = static_cast<std::int16_t>(line / 48);
+            ParagraphEdit(item).SetLineSpacing(static_cast<std::int16_t>(line / 48));
         }
         long before = Attribute(pPr, L"spacing", L"before", found);
         if (found) {
-            item.topMargin = static_cast<std::int16_t>(before / 48 + carried.previousSpacingAfter);
+            ParagraphEdit(item).SetSpaceBefore(
+                static_cast<std::int16_t>(before / 48 + carried.previousSpacingAfter));
             carried.previousSpacingAfter = 0;
         }
         long after = Attribute(pPr, L"spacing", L"after", found);
         carried.previousSpacingAfter = found ? static_cast<int>(after / 48) : 0;
 
-        item.fontFace = paragraph.fontName;
-        item.fontSize = static_cast<std::int16_t>(paragraph.fontSize);
+        ParagraphEdit(item).SetFontFace(paragraph.fontName);
+        ParagraphEdit(item).SetFontSize(static_cast<std::int16_t>(paragraph.fontSize));
         if (paragraph.bold) {
-            item.bold = 700;
+            ParagraphEdit(item).SetBold(700);
         }
         if (paragraph.italic) {
-            item.italic = 1;
+            ParagraphEdit(item).SetItalic(1);
         }
     }
-    if (item.fontFace.empty()) {
+    if (ParagraphView(item).FontFace().empty()) {
         // No run names a face: the paragraph's style, else the document's default, gives it,
         // so that every paragraph shows in the face the document shows it in.
-        item.fontFace =
-            paragraph.fontName.empty() ? DefaultRunFont(result, item.body) : paragraph.fontName;
+        ParagraphEdit(item).SetFontFace(paragraph.fontName.empty()
+                                            ? DefaultRunFont(result, ParagraphView(item).StyleId())
+                                            : paragraph.fontName);
     }
 
-    item.text += ParagraphRunsText(paragraph, &result);
+    ParagraphEdit(item).EditText() += ParagraphRunsText(paragraph, &result);
     // The text before a number is cut from it (only a numbered paragraph's can be cut).
-    const wxString asTyped = paragraph.numbering != 0 ? item.text : wxString();
+    const wxString asTyped = paragraph.numbering != 0 ? ParagraphView(item).Text() : wxString();
     wxString typedWord; // the number typed at the start, when the paragraph has one
 
-    if (item.text.size() > 5 && (item.text.StartsWith("\t") || item.text.StartsWith("    "))) {
-        item.indent = carried.lastIndent;
+    if (ParagraphView(item).Text().size() > 5 && (ParagraphView(item).Text().StartsWith("\t") ||
+                                                  ParagraphView(item).Text().StartsWith("    "))) {
+        ParagraphEdit(item).SetFirstLineIndent(carried.lastIndent);
     }
 
     if (paragraph.numbering != 0) {
@@ -642,11 +653,13 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         // numbering comes from elsewhere, a single letter is cut only where a list starts.
         int kind = kTypedNumberStrip;
         TypedListState noList;
-        item.text = DetectTypedNumber(item.text, kind, paragraph.typedNumber ? nullptr : &noList,
-                                      &typedWord);
-        item.code = static_cast<std::int16_t>(paragraph.numbering);
+        ParagraphEdit(item).SetText(DetectTypedNumber(ParagraphView(item).Text(), kind,
+                                                      paragraph.typedNumber ? nullptr : &noList,
+                                                      &typedWord));
+        ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(paragraph.numbering));
         if (paragraph.typedNumber) {
-            item.code = static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind));
+            ParagraphEdit(item).SetNumberingValue(
+                static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind)));
         }
         ListParagraph list;
         if (!paragraph.typedNumber && FindParagraphList(paragraph, result, list) &&
@@ -665,53 +678,56 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
                     }
                 }
             }
-            item.leftMargin = static_cast<std::int16_t>(left > hanging ? (left - hanging) / 50 : 0);
+            ParagraphEdit(item).SetLeftIndent(
+                static_cast<std::int16_t>(left > hanging ? (left - hanging) / 50 : 0));
             // The first paragraph of a list starts its numbers afresh, unless the list goes
             // on from an earlier one.
             if (result.listsStarted.insert(list.numId).second &&
                 list.level.code != NumberingStyle::Bullet && list.level.start <= 1) {
-                item.code = static_cast<std::int16_t>(item.code + NumberingCode::kRestart);
+                ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(
+                    ParagraphView(item).NumberingValue() + NumberingCode::kRestart));
             }
         }
     } else {
-        wxString id = item.body;
+        wxString id = ParagraphView(item).StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"numId", L"val", id)) {
-            item.code = static_cast<std::int16_t>(LeadingInt(id));
+            ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(LeadingInt(id)));
         }
     }
 
     KeepLabelsAsShown(paragraph, result, item, asTyped, typedWord);
 
-    if (item.indent == 0) {
-        wxString id = item.body;
+    if (ParagraphView(item).FirstLineIndent() == 0) {
+        wxString id = ParagraphView(item).StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"ind", L"firstLine", id)) {
-            item.indent = static_cast<std::uint16_t>(LeadingInt(id) / 50);
+            ParagraphEdit(item).SetFirstLineIndent(static_cast<std::uint16_t>(LeadingInt(id) / 50));
         }
     }
-    if (item.topMargin == 0) {
-        wxString id = item.body;
+    if (ParagraphView(item).SpaceBefore() == 0) {
+        wxString id = ParagraphView(item).StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"before", id)) {
-            item.topMargin = static_cast<std::int16_t>(LeadingInt(id) / 50);
+            ParagraphEdit(item).SetSpaceBefore(static_cast<std::int16_t>(LeadingInt(id) / 50));
         }
-        id = item.body;
+        id = ParagraphView(item).StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"after", id)) {
-            item.topMargin = static_cast<std::int16_t>(item.topMargin + LeadingInt(id) / 50);
+            ParagraphEdit(item).SetSpaceBefore(
+                static_cast<std::int16_t>(ParagraphView(item).SpaceBefore() + LeadingInt(id) / 50));
         }
     }
 
-    item.onOff = 1;
-    if (item.fontSize != 0) {
-        carried.lastFontSize = item.fontSize;
+    ParagraphEdit(item).SetIncludedValue(1);
+    if (ParagraphView(item).FontSize() != 0) {
+        carried.lastFontSize = ParagraphView(item).FontSize();
     } else {
-        item.fontSize = static_cast<std::int16_t>(carried.lastFontSize);
+        ParagraphEdit(item).SetFontSize(static_cast<std::int16_t>(carried.lastFontSize));
     }
-    if (item.indent != 0) {
-        carried.lastIndent = static_cast<int>(item.indent);
+    if (ParagraphView(item).FirstLineIndent() != 0) {
+        carried.lastIndent = static_cast<int>(ParagraphView(item).FirstLineIndent());
     }
-    RemoveEmptyFormatPairs(item.text);
+    RemoveEmptyFormatPairs(ParagraphEdit(item).EditText());
     // The text was built by appending and is kept until the whole template is written:
     // whatever spare room it grew is given back.
-    item.text.Shrink();
+    ParagraphEdit(item).EditText().Shrink();
 }
 
 } // namespace varek

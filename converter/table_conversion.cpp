@@ -6,6 +6,7 @@
 
 #include "converter/paragraph_conversion.h"
 #include "converter/styles.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 
 namespace varek {
@@ -399,21 +400,21 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
         }
     }
     command << kNewLine << L"{:таблица}";
-    item.text += command;
+    ParagraphEdit(item).EditText() += command;
 
-    item.fontFace = table.fontName;
-    if (item.fontFace.empty() && result) {
-        item.fontFace = DefaultRunFont(*result, wxString());
+    ParagraphEdit(item).SetFontFace(table.fontName);
+    if (ParagraphView(item).FontFace().empty() && result) {
+        ParagraphEdit(item).SetFontFace(DefaultRunFont(*result, wxString()));
     }
-    item.fontSize = static_cast<std::int16_t>(table.fontSize);
+    ParagraphEdit(item).SetFontSize(static_cast<std::int16_t>(table.fontSize));
     if (table.bold) {
-        item.bold = 700;
+        ParagraphEdit(item).SetBold(700);
     }
     if (table.italic) {
-        item.italic = 1;
+        ParagraphEdit(item).SetItalic(1);
     }
-    item.onOff = 1;
-    RemoveEmptyFormatPairs(item.text);
+    ParagraphEdit(item).SetIncludedValue(1);
+    RemoveEmptyFormatPairs(ParagraphEdit(item).EditText());
 }
 
 } // namespace varek

@@ -9,8 +9,11 @@
 
 #include <wx/datetime.h>
 
+#include "core/header_footer_view.h"
+#include "core/interview_view.h"
 #include "core/page_geometry.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "core/template_text_view.h"
 #include "platform/archive.h"
@@ -31,53 +34,52 @@ void SetDefaultBody(TemplateContent& body, int year)
     TemplateTree& page = body.pageSetup;
     PageSetupEdit pageSetup(page);
     pageSetup.SetType(TemplateType::Document);
-    page.format.onOff = 0;
-    page.format.bold = 1;
+    pageSetup.SetSwitchValue(0);
+    pageSetup.SetBoldValue(1);
     pageSetup.SetStoredViewMode(ViewMode::Design);
     pageSetup.SetPeriod({static_cast<double>(OleDayNumber(year, 1, 1)),
                          static_cast<double>(OleDayNumber(year, 12, 31)), true});
 
     TemplatePart& setup = *page.parts.AddNew();
-    setup.format.caption = "PageSetup";
+    PageItemEdit(setup.format).SetName("PageSetup");
     // An A4 page, in millimetres.
     StorePageGeometry(setup.format,
                       {210.0, 297, {.top = 10, .bottom = 15, .left = 19, .right = 15}});
     for (int i = 0; i < 6; ++i) {
         setup.groups.AddNew();
     }
-    TemplateItem& header = setup.GetAt(0)->format;
-    header.fontFace = "Arial";
-    header.fontSize = 8;
-    header.topMargin = 3;
-    header.spacing = 0;
-    header.text = "{page number}";
-    TemplateItem& footer = setup.GetAt(1)->format;
-    footer.fontFace = "Arial";
-    footer.fontSize = 8;
-    footer.topMargin = 12;
-    footer.spacing = 0;
+    HeaderFooterParagraphEdit header(setup.GetAt(0)->format);
+    header.SetFace("Arial");
+    header.SetSize(8);
+    header.SetDistance(3);
+    header.SetSeparatorValue(0);
+    header.SetCentreText("{page number}");
+    HeaderFooterParagraphEdit footer(setup.GetAt(1)->format);
+    footer.SetFace("Arial");
+    footer.SetSize(8);
+    footer.SetDistance(12);
+    footer.SetSeparatorValue(0);
 
     page.parts.AddNew()->groups.AddNew();
     TemplatePart& third = *page.parts.AddNew();
     for (int i = 0; i < 3; ++i) {
         third.groups.AddNew();
     }
-    TemplatePart& fourth = *page.parts.AddNew();
-    fourth.format.width = -1.0;
-    fourth.format.indent = 0.0;
+    pageSetup.SetKeptValues({-1.0, wxString(), 0.0});
 
     TemplatePart& interviewPage = *body.interview.parts.AddNew();
-    interviewPage.format.caption = "Document Details";
-    interviewPage.format.fontFace = "Tahoma";
-    interviewPage.format.fontSize = 8;
-    interviewPage.format.width = 500.0;
-    interviewPage.format.leftMargin = 150;
-    TemplateItem& variable = interviewPage.groups.AddNew()->format;
-    variable.code = 0;
-    variable.caption = "new variable1";
-    variable.fontFace = "New Data";
-    variable.fontSize = 14;
-    variable.topMargin = 0;
+    InterviewPageEdit details(interviewPage);
+    details.SetName("Document Details");
+    details.SetFontFace("Tahoma");
+    details.SetFontSize(8);
+    details.SetWidth(500.0);
+    details.SetLabelWidth(150);
+    VariableEdit variable(*interviewPage.groups.AddNew());
+    variable.SetKind(VariableKind::Text);
+    variable.SetName("new variable1");
+    variable.SetPrompt("New Data");
+    variable.SetHeight(14);
+    variable.SetTop(0);
 }
 
 namespace {
@@ -92,21 +94,23 @@ void BuildTemplateText(TemplateContent& body, int year, FillMain&& fillMain)
     SetDefaultBody(body, year);
 
     TemplatePart& variables = *body.templateText.parts.AddNew();
-    variables.format.caption = wxString::FromUTF8("[переменные/алгоритмы]");
-    variables.format.onOff = 1;
-    variables.format.fontFace = "Tahoma";
-    variables.format.fontSize = 10;
+    ParagraphEdit variablesFormat(variables.format);
+    variablesFormat.SetName(wxString::FromUTF8("[переменные/алгоритмы]"));
+    variablesFormat.SetIncludedValue(1);
+    variablesFormat.SetFontFace("Tahoma");
+    variablesFormat.SetFontSize(10);
 
     TemplatePart& main = *body.templateText.parts.AddNew();
     TemplateTextEdit::SetMainPart(main);
-    main.format.caption = wxString::FromUTF8("Основной текст");
+    ParagraphEdit(main.format).SetName(wxString::FromUTF8("Основной текст"));
     fillMain(main);
 
     TemplatePart& information = *body.templateText.parts.AddNew();
-    information.format.caption = wxString::FromUTF8("[информация]");
-    information.format.onOff = 1;
-    information.format.fontFace = "Tahoma";
-    information.format.fontSize = 10;
+    ParagraphEdit informationFormat(information.format);
+    informationFormat.SetName(wxString::FromUTF8("[информация]"));
+    informationFormat.SetIncludedValue(1);
+    informationFormat.SetFontFace("Tahoma");
+    informationFormat.SetFontSize(10);
 }
 
 } // namespace

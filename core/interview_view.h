@@ -26,6 +26,8 @@ public:
 
     const wxString& Text() const { return option.text; }
     bool IsChecked() const { return option.onOff != 0; }
+    // The stored flag as it is, for the writers that keep it unchanged.
+    std::int16_t CheckedFlag() const { return option.onOff; }
     bool IsHidden() const { return option.spacing == 1; }
     // The stored flag as it is, for the writers that put 1 or 0 in place of anything else.
     std::int16_t HiddenFlag() const { return option.spacing; }
@@ -42,7 +44,9 @@ public:
 
     void SetText(const wxString& text) { option.text = text; }
     void SetChecked(bool checked) { option.onOff = checked ? 1 : 0; }
+    void SetCheckedFlag(std::int16_t flag) { option.onOff = flag; }
     void SetHidden(bool hidden) { option.spacing = hidden ? 1 : 0; }
+    void SetHiddenFlag(std::int16_t flag) { option.spacing = flag; }
     void SetCondition(const wxString& condition) { option.extraText = condition; }
     void SetRowHeight(std::int16_t height) { option.fontSize = height; }
 
@@ -94,6 +98,7 @@ public:
     const wxString& Value() const { return variable.format.text; }
     const wxString& Prompt() const { return variable.format.fontFace; }
     VariableKind Kind() const { return static_cast<VariableKind>(variable.format.code); }
+    std::int16_t KindValue() const { return variable.format.code; }
     const wxString& OptionsText() const { return variable.format.body; }
     const wxString& HideCondition() const { return variable.format.extraText; }
     bool IsHidden() const { return variable.format.spacing == 1; }
@@ -107,6 +112,8 @@ public:
     // The id of the record a record variable is linked to; below 1 none.
     double RecordLink() const { return variable.format.width; }
     bool IsOnCard() const { return variable.format.onOff == 1; }
+    // The stored card and table flag as it is.
+    std::int16_t OnCardFlag() const { return variable.format.onOff; }
     double NameGender() const { return variable.format.indent; }
     // A column of the register's table: any value but 0 (only 1 gives it a header).
     bool IsInRegisterTable() const { return variable.format.onOff != 0; }
@@ -133,14 +140,17 @@ public:
     void SetValue(const wxString& value) { variable.format.text = value; }
     void SetPrompt(const wxString& prompt) { variable.format.fontFace = prompt; }
     void SetKind(VariableKind kind) { variable.format.code = static_cast<std::int16_t>(kind); }
+    void SetKindValue(std::int16_t kind) { variable.format.code = kind; }
     void SetOptionsText(const wxString& text) { variable.format.body = text; }
     void SetHideCondition(const wxString& condition) { variable.format.extraText = condition; }
     void SetHidden(bool hidden) { variable.format.spacing = hidden ? 1 : 0; }
+    void SetHiddenFlag(std::int16_t flag) { variable.format.spacing = flag; }
     void SetLines(std::int16_t lines) { variable.format.bold = lines; }
     void SetFieldPosition(std::int16_t position) { variable.format.alignment = position; }
     void SetTop(std::int16_t top) { variable.format.topMargin = top; }
     void SetHeight(std::int16_t height) { variable.format.fontSize = height; }
     void SetOnCard(bool onCard) { variable.format.onOff = onCard ? 1 : 0; }
+    void SetOnCardFlag(std::int16_t flag) { variable.format.onOff = flag; }
     void SetRecordLink(double recordId) { variable.format.width = recordId; }
     void ClearRecordLink() { variable.format.width = kNoRecordLink; }
     static constexpr double kNoRecordLink = -1;
@@ -186,6 +196,62 @@ public:
 
 private:
     TemplatePart& page;
+};
+
+// A value the template assigned to a name while it was read (an item of the assigned variables'
+// group): `caption` the name, `text` the value, `indent` the NameGenderCode of a name in it.
+class AssignedValueView {
+public:
+    explicit AssignedValueView(const TemplateItem& assigned) : assigned(assigned) {}
+
+    const wxString& Name() const { return assigned.caption; }
+    const wxString& Value() const { return assigned.text; }
+    double NameGender() const { return assigned.indent; }
+
+private:
+    const TemplateItem& assigned;
+};
+
+class AssignedValueEdit : public AssignedValueView {
+public:
+    explicit AssignedValueEdit(TemplateItem& assigned)
+        : AssignedValueView(assigned), assigned(assigned)
+    {
+    }
+
+    void SetName(const wxString& name) { assigned.caption = name; }
+    void SetValue(const wxString& value) { assigned.text = value; }
+    void SetNameGender(double gender) { assigned.indent = gender; }
+
+private:
+    TemplateItem& assigned;
+};
+
+// A node of the variable picker's tree as part 2 of the page set-up keeps it: `leftMargin`
+// expanded, `topMargin` selected, `fontSize` visible. The interview's layout writes tops and
+// heights into the same fields, so only 1 counts; setters write 1 or 0.
+class PickerNodeView {
+public:
+    explicit PickerNodeView(const TemplateItem& node) : node(node) {}
+
+    bool IsExpanded() const { return node.leftMargin == 1; }
+    bool IsSelected() const { return node.topMargin == 1; }
+    bool IsVisible() const { return node.fontSize == 1; }
+
+private:
+    const TemplateItem& node;
+};
+
+class PickerNodeEdit : public PickerNodeView {
+public:
+    explicit PickerNodeEdit(TemplateItem& node) : PickerNodeView(node), node(node) {}
+
+    void SetExpanded(bool expanded) { node.leftMargin = expanded ? 1 : 0; }
+    void SetSelected(bool selected) { node.topMargin = selected ? 1 : 0; }
+    void SetVisible(bool visible) { node.fontSize = visible ? 1 : 0; }
+
+private:
+    TemplateItem& node;
 };
 
 } // namespace varek

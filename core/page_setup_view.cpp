@@ -1,8 +1,75 @@
 #include "core/page_setup_view.h"
 
+#include <cstdint>
+
 #include "core/template_model.h"
 
 namespace varek {
+
+namespace {
+
+std::int16_t Field(int value)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
+
+} // namespace
+
+PageGeometry PageItemView::Geometry() const
+{
+    return {
+        page.width, page.fontSize, {page.topMargin, page.bold, page.leftMargin, page.alignment}};
+}
+
+void PageItemEdit::SetGeometry(const PageGeometry& geometry)
+{
+    page.width = geometry.width;
+    page.fontSize = Field(geometry.height);
+    page.topMargin = Field(geometry.margins.top);
+    page.bold = Field(geometry.margins.bottom);
+    page.leftMargin = Field(geometry.margins.left);
+    page.alignment = Field(geometry.margins.right);
+}
+
+const wxString& PageItemView::FontFace() const
+{
+    return page.fontFace;
+}
+
+const wxString& PageItemView::FontText() const
+{
+    return page.text;
+}
+
+const wxString& PageItemView::Name() const
+{
+    return page.caption;
+}
+
+std::int16_t PageItemView::KindValue() const
+{
+    return page.code;
+}
+
+void PageItemEdit::SetKindValue(std::int16_t kind)
+{
+    page.code = kind;
+}
+
+void PageItemEdit::SetName(const wxString& name)
+{
+    page.caption = name;
+}
+
+void PageItemEdit::SetFontFace(const wxString& face)
+{
+    page.fontFace = face;
+}
+
+void PageItemEdit::SetFontText(const wxString& text)
+{
+    page.text = text;
+}
 
 TemplateType PageSetupView::Type() const
 {
@@ -33,6 +100,25 @@ RegisterPeriod PageSetupView::Period() const
 std::int16_t PageSetupView::PeriodFormValue() const
 {
     return pageSetup.format.spacing;
+}
+
+std::int16_t PageSetupView::SwitchValue() const
+{
+    return pageSetup.format.onOff;
+}
+
+std::int16_t PageSetupView::BoldValue() const
+{
+    return pageSetup.format.bold;
+}
+
+std::optional<KeptInterviewValues> PageSetupView::KeptValues() const
+{
+    const TemplatePart* part = pageSetup.GetAt(3);
+    if (!part) {
+        return std::nullopt;
+    }
+    return KeptInterviewValues{part->format.width, part->format.caption, part->format.indent};
 }
 
 const TemplateItem* PageSetupView::PageItem() const
@@ -83,6 +169,27 @@ void PageSetupEdit::SetPeriod(const RegisterPeriod& period)
     own.width = period.first;
     own.indent = period.last;
     own.spacing = period.longForm ? 1 : 0;
+}
+
+void PageSetupEdit::SetSwitchValue(std::int16_t value)
+{
+    pageSetup.format.onOff = value;
+}
+
+void PageSetupEdit::SetBoldValue(std::int16_t value)
+{
+    pageSetup.format.bold = value;
+}
+
+void PageSetupEdit::SetKeptValues(const KeptInterviewValues& values)
+{
+    while (pageSetup.GetCount() < 4) {
+        pageSetup.parts.AddNew();
+    }
+    TemplateItem& format = pageSetup.GetAt(3)->format;
+    format.width = values.number;
+    format.caption = values.text;
+    format.indent = values.fraction;
 }
 
 TemplateItem& PageSetupEdit::PageItem()

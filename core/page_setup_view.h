@@ -14,6 +14,15 @@ class TemplateItem;
 class TemplatePart;
 class TemplateTree;
 
+// Three values of the interview kept in part 3's format item: `width` a whole number, `caption`
+// a text, `indent` a fraction.
+struct KeptInterviewValues {
+    double number = 0;
+    wxString text;
+    double fraction = 0;
+    bool operator==(const KeptInterviewValues&) const = default;
+};
+
 // A register's period on the OLE day scale, and whether it is shown in the long date form.
 struct RegisterPeriod {
     double first = 0;
@@ -28,6 +37,38 @@ struct RegisterPeriod {
 // reader that takes any other value for it too reads PeriodFormValue()). Part 0:
 // the page (its format item) and the header and footer (its groups). Part 2: the state of the
 // variable picker's tree.
+// The page item (part 0's format item) read as the page's geometry (core/page_geometry.h says
+// which field holds what).
+class PageItemView {
+public:
+    explicit PageItemView(const TemplateItem& page) : page(page) {}
+    PageGeometry Geometry() const;
+    // The page's font as a new template writes it, in `fontFace` and again in `text`.
+    const wxString& FontFace() const;
+    const wxString& FontText() const;
+    // The part's name ("PageSetup" in a converted template).
+    const wxString& Name() const;
+    // The part's `code`, 0 for the page.
+    std::int16_t KindValue() const;
+
+private:
+    const TemplateItem& page;
+};
+
+class PageItemEdit : public PageItemView {
+public:
+    explicit PageItemEdit(TemplateItem& page) : PageItemView(page), page(page) {}
+    // Each number cut to the 16 bits of its field; the rest of the item stays.
+    void SetGeometry(const PageGeometry& geometry);
+    void SetFontFace(const wxString& face);
+    void SetFontText(const wxString& text);
+    void SetName(const wxString& name);
+    void SetKindValue(std::int16_t kind);
+
+private:
+    TemplateItem& page;
+};
+
 class PageSetupView {
 public:
     explicit PageSetupView(const TemplateTree& pageSetup) : pageSetup(pageSetup) {}
@@ -38,6 +79,12 @@ public:
     ViewMode StoredViewMode() const;
     RegisterPeriod Period() const;
     std::int16_t PeriodFormValue() const;
+    // The own item's `onOff` and `bold` as stored: a new template writes 0 and 1, nothing reads
+    // them.
+    std::int16_t SwitchValue() const;
+    std::int16_t BoldValue() const;
+    // Nullopt when the shell has no part 3.
+    std::optional<KeptInterviewValues> KeptValues() const;
 
     // Null, or nullopt, when the shell has no part 0: each reader has its own page then.
     const TemplateItem* PageItem() const;
@@ -60,6 +107,10 @@ public:
     void SetLastInterviewPage(std::uint16_t page);
     void SetStoredViewMode(ViewMode mode);
     void SetPeriod(const RegisterPeriod& period);
+    void SetSwitchValue(std::int16_t value);
+    void SetBoldValue(std::int16_t value);
+    // Adds parts up to part 3 first.
+    void SetKeptValues(const KeptInterviewValues& values);
 
     using PageSetupView::PageItem;
     // The page item, after adding part 0 to a shell without parts, so that every document can

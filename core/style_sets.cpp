@@ -4,6 +4,7 @@
 
 #include "core/model_codes.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "platform/archive.h"
@@ -25,14 +26,15 @@ wxString WithoutBlanksUpper(const wxString& text)
 
 bool IsCentredOrRight(const TemplateItem& p)
 {
-    const auto alignment = static_cast<Alignment>(p.alignment);
+    const auto alignment = static_cast<Alignment>(ParagraphView(p).AlignmentValue());
     return alignment == Alignment::Centred || alignment == Alignment::Right;
 }
 
 void SetTopMargin(TemplateItem& p, const TemplateItem& style)
 {
-    if (p.topMargin != 0) {
-        p.topMargin = style.topMargin != 0 ? style.topMargin : 1;
+    if (ParagraphView(p).SpaceBefore() != 0) {
+        ParagraphEdit(p).SetSpaceBefore(
+            ParagraphView(style).SpaceBefore() != 0 ? ParagraphView(style).SpaceBefore() : 1);
     }
 }
 
@@ -66,7 +68,8 @@ void StyleSets::RememberNumbering(const TemplateItem& paragraph)
     if (code.style == NumberingStyle::None || b >= numbering.size() || numbering[b].used) {
         return;
     }
-    numbering[b] = {true, code.numberColumn, paragraph.indent, paragraph.leftMargin};
+    numbering[b] = {true, code.numberColumn, ParagraphView(paragraph).FirstLineIndent(),
+                    ParagraphView(paragraph).LeftIndent()};
 }
 
 void StyleSets::ApplyNumbering(TemplateItem& paragraph) const
@@ -77,8 +80,8 @@ void StyleSets::ApplyNumbering(TemplateItem& paragraph) const
         return;
     }
     const NumberingRow& row = numbering[b];
-    paragraph.indent = row.indent;
-    paragraph.leftMargin = static_cast<std::int16_t>(row.leftMargin);
+    ParagraphEdit(paragraph).SetFirstLineIndent(row.indent);
+    ParagraphEdit(paragraph).SetLeftIndent(static_cast<std::int16_t>(row.leftMargin));
     TemplateTextEdit::SetNumbering(paragraph,
                                    NumberingCode(code.style, code.restart, row.numberColumn));
 }
@@ -90,15 +93,16 @@ void StyleSets::SetSizesFrom(int size)
     if (!main || !main->GetAt(0) || !main->GetAt(0)->GetAt(0)) {
         return;
     }
-    main->GetAt(0)->GetAt(0)->fontSize = static_cast<std::int16_t>(size);
+    ParagraphEdit(*main->GetAt(0)->GetAt(0)).SetFontSize(static_cast<std::int16_t>(size));
     for (const auto& part : text.parts) {
-        part->format.onOff = 1;
-        part->format.fontSize = static_cast<std::int16_t>(size);
+        ParagraphEdit(part->format).SetIncludedValue(1);
+        ParagraphEdit(part->format).SetFontSize(static_cast<std::int16_t>(size));
     }
     for (const auto& group : main->groups) {
-        group->format.fontSize = static_cast<std::int16_t>(size);
-        group->format.alignment = static_cast<std::int16_t>(Alignment::Centred);
-        group->format.bold = 1;
+        ParagraphEdit(group->format).SetFontSize(static_cast<std::int16_t>(size));
+        ParagraphEdit(group->format)
+            .SetAlignmentValue(static_cast<std::int16_t>(Alignment::Centred));
+        ParagraphEdit(group->format).SetBold(1);
     }
 }
 
@@ -121,13 +125,13 @@ void StyleSets::Apply(int n)
     // part has no first item has no base; its sizes are then taken as they are.
     int base = 0;
     if (t == 1) {
-        base = main ? main->format.fontSize : 0;
+        base = main ? ParagraphView(main->format).FontSize() : 0;
     } else {
         TemplateItem* first = main && main->GetAt(0) ? main->GetAt(0)->GetAt(0) : nullptr;
-        if (first && first->fontSize == 0 && s) {
-            SetSizesFrom(s->fontSize);
+        if (first && ParagraphView(*first).FontSize() == 0 && s) {
+            SetSizesFrom(ParagraphView(*s).FontSize());
         }
-        base = first ? first->fontSize : (s ? s->fontSize : 0);
+        base = first ? ParagraphView(*first).FontSize() : (s ? ParagraphView(*s).FontSize() : 0);
     }
     if (n == -1 || !s) {
         return;
@@ -135,47 +139,50 @@ void StyleSets::Apply(int n)
 
     for (const auto& partPtr : text.parts) {
         TemplateItem& p = partPtr->format;
-        p.spacing = s->spacing;
-        p.fontFace = s->fontFace;
-        p.width = s->width;
-        wxString upper = WithoutBlanksUpper(p.text);
+        ParagraphEdit(p).SetLineSpacing(ParagraphView(*s).LineSpacing());
+        ParagraphEdit(p).SetFontFace(ParagraphView(*s).FontFace());
+        ParagraphEdit(p).SetWidth(ParagraphView(*s).Width());
+        wxString upper = WithoutBlanksUpper(ParagraphView(p).Text());
         bool block =
             upper.Contains("{БЛОК") || upper.Contains("{ТАБЛИЦА") || upper.Contains("{BLOCK");
-        p.indent = !block && !IsCentredOrRight(p) ? s->indent : 0;
+        ParagraphEdit(p).SetFirstLineIndent(
+            !block && !IsCentredOrRight(p) ? ParagraphView(*s).FirstLineIndent() : 0);
         if (t == 1 && partPtr.get() == main) {
-            p.fontSize = s->fontSize;
+            ParagraphEdit(p).SetFontSize(ParagraphView(*s).FontSize());
         } else {
-            p.fontSize = static_cast<std::int16_t>(p.fontSize + s->fontSize - base);
+            ParagraphEdit(p).SetFontSize(static_cast<std::int16_t>(
+                ParagraphView(p).FontSize() + ParagraphView(*s).FontSize() - base));
         }
     }
     if (t != 0 || !main) {
         return;
     }
     auto indentFor = [s](const TemplateItem& p) {
-        wxString upper = WithoutBlanksUpper(p.text);
+        wxString upper = WithoutBlanksUpper(ParagraphView(p).Text());
         bool block = upper.Contains("БЛОК:") || upper.Contains("{ТАБЛИЦА");
-        return !block && !IsCentredOrRight(p) ? s->indent : 0.0;
+        return !block && !IsCentredOrRight(p) ? ParagraphView(*s).FirstLineIndent() : 0.0;
     };
     for (const auto& groupPtr : main->groups) {
         TemplateItem& g = groupPtr->format;
         RememberNumbering(g);
         SetTopMargin(g, *s);
-        g.spacing = s->spacing;
-        g.fontFace = s->fontFace;
-        g.fontSize = static_cast<std::int16_t>(g.fontSize + s->fontSize - base);
-        g.width = s->width;
-        g.indent = indentFor(g);
+        ParagraphEdit(g).SetLineSpacing(ParagraphView(*s).LineSpacing());
+        ParagraphEdit(g).SetFontFace(ParagraphView(*s).FontFace());
+        ParagraphEdit(g).SetFontSize(static_cast<std::int16_t>(
+            ParagraphView(g).FontSize() + ParagraphView(*s).FontSize() - base));
+        ParagraphEdit(g).SetWidth(ParagraphView(*s).Width());
+        ParagraphEdit(g).SetFirstLineIndent(indentFor(g));
         ApplyNumbering(g);
         for (const auto& itemPtr : groupPtr->items) {
             TemplateItem& i = *itemPtr;
             RememberNumbering(i);
             SetTopMargin(i, *s);
-            i.spacing = s->spacing;
-            i.fontFace = s->fontFace;
-            i.fontSize = s->fontSize;
-            i.width = s->width;
-            i.alignment = s->alignment;
-            i.indent = indentFor(i);
+            ParagraphEdit(i).SetLineSpacing(ParagraphView(*s).LineSpacing());
+            ParagraphEdit(i).SetFontFace(ParagraphView(*s).FontFace());
+            ParagraphEdit(i).SetFontSize(ParagraphView(*s).FontSize());
+            ParagraphEdit(i).SetWidth(ParagraphView(*s).Width());
+            ParagraphEdit(i).SetAlignmentValue(ParagraphView(*s).AlignmentValue());
+            ParagraphEdit(i).SetFirstLineIndent(indentFor(i));
             ApplyNumbering(i);
         }
     }

@@ -2,9 +2,11 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/header_footer_view.h"
 #include "core/interview_view.h"
 #include "core/page_geometry.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "core/template_text_view.h"
 
@@ -50,20 +52,21 @@ struct TextPart {
 
 void SetTextFormat(TemplateItem& p, const TextPart& t)
 {
-    p.caption = t.caption;
+    ParagraphEdit paragraph(p);
+    paragraph.SetName(t.caption);
     // An ordinary part, or an item without a number.
-    p.code = 0;
-    p.onOff = 1;
-    p.text = t.text;
-    p.fontFace = t.fontFace;
-    p.fontSize = t.fontSize;
-    p.italic = t.italic;
-    p.bold = t.bold;
-    p.alignment = static_cast<std::int16_t>(t.alignment);
-    p.leftMargin = 0;
-    p.topMargin = t.topMargin;
-    p.indent = 0;
-    p.width = 640;
+    paragraph.SetNumberingValue(0);
+    paragraph.SetIncludedValue(1);
+    paragraph.SetText(t.text);
+    paragraph.SetFontFace(t.fontFace);
+    paragraph.SetFontSize(t.fontSize);
+    paragraph.SetItalic(t.italic);
+    paragraph.SetBold(t.bold);
+    paragraph.SetAlignmentValue(static_cast<std::int16_t>(t.alignment));
+    paragraph.SetLeftIndent(0);
+    paragraph.SetSpaceBefore(t.topMargin);
+    paragraph.SetFirstLineIndent(0);
+    paragraph.SetWidth(640);
 }
 
 void AddTextParts(TemplateTree& shell, const TextPart* parts, int count)
@@ -102,30 +105,29 @@ void TemplateContent::SetDefaults(int type, int year)
     // Page set-up: the template type, view mode Design and this year as the register period.
     PageSetupEdit setup(pageSetup);
     setup.SetType(made);
-    pageSetup.format.onOff = 0;
     setup.SetStoredViewMode(ViewMode::Design);
     setup.SetPeriod({DaySerial(year, 1, 1), DaySerial(year, 12, 31), true});
 
     // Part 0: an A4 page (210 x 297 mm; margins top 12, bottom 19, left 19, right 19) and
     // its header and footer groups.
     TemplatePart* page = pageSetup.parts.InsertNew(0);
-    page->format.fontFace = "Arial";
-    page->format.text = "Arial";
+    PageItemEdit(page->format).SetFontFace("Arial");
+    PageItemEdit(page->format).SetFontText("Arial");
     StorePageGeometry(page->format, {210, 297, {.top = 12, .bottom = 19, .left = 19, .right = 19}});
     for (int g = 0; g < 6; ++g) {
         page->groups.InsertNew(g);
     }
-    TemplateItem& header = page->GetAt(0)->format;
-    header.fontFace = "Arial";
-    header.fontSize = 8;
-    header.topMargin = 3;
-    header.spacing = 0;
-    header.text = "{page number}";
-    TemplateItem& footer = page->GetAt(1)->format;
-    footer.fontFace = "Arial";
-    footer.fontSize = 8;
-    footer.topMargin = 12;
-    footer.spacing = 0;
+    HeaderFooterParagraphEdit header(page->GetAt(0)->format);
+    header.SetFace("Arial");
+    header.SetSize(8);
+    header.SetDistance(3);
+    header.SetSeparatorValue(0);
+    header.SetCentreText("{page number}");
+    HeaderFooterParagraphEdit footer(page->GetAt(1)->format);
+    footer.SetFace("Arial");
+    footer.SetSize(8);
+    footer.SetDistance(12);
+    footer.SetSeparatorValue(0);
     pageSetup.parts.InsertNew(1)->groups.InsertNew(0);
     TemplatePart* part2 = pageSetup.parts.InsertNew(2);
     for (int g = 0; g < 3; ++g) {
@@ -134,11 +136,12 @@ void TemplateContent::SetDefaults(int type, int year)
 
     // Interview: one page with one variable.
     TemplatePart* details = interview.parts.InsertNew(0);
-    details->format.caption = "Document Details";
-    details->format.fontFace = "Tahoma";
-    details->format.fontSize = 8;
-    details->format.width = 500;
-    details->format.leftMargin = 150;
+    InterviewPageEdit detailsPage(*details);
+    detailsPage.SetName("Document Details");
+    detailsPage.SetFontFace("Tahoma");
+    detailsPage.SetFontSize(8);
+    detailsPage.SetWidth(500);
+    detailsPage.SetLabelWidth(150);
     VariableEdit variable(*details->groups.InsertNew(0));
     variable.SetName("new variable1");
     variable.SetPrompt("New Data");

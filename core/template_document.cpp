@@ -6,9 +6,11 @@
 
 #include "core/application_host.h"
 #include "core/html_text.h"
+#include "core/interview_view.h"
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/register_numbers.h"
+#include "core/template_text_view.h"
 #include "core/view_frame.h"
 #include "core/work_folders.h"
 #include "platform/archive.h"
@@ -99,10 +101,10 @@ void WriteAnswers(CArchive& ar, const TemplateTree& shell)
 {
     for (const auto& page : shell.parts) {
         for (const auto& v : page->groups) {
-            ar.WriteString(v->format.caption);
-            ar.WriteString(v->format.text);
+            ar.WriteString(VariableView(*v).Name());
+            ar.WriteString(VariableView(*v).Value());
             for (const auto& option : v->items) {
-                ar.WriteInt16(option->onOff);
+                ar.WriteInt16(OptionView(*option).CheckedFlag());
             }
             WriteAnswers(ar, v->nested);
         }
@@ -336,7 +338,7 @@ bool TemplateDocument::SaveModified()
             PageSetupEdit(body.pageSetup).SetStoredViewMode(ViewMode::Home);
             return true;
         }
-        body.templateText.format.body = view->GetEditorPageHtml();
+        TemplateTextEdit(body.templateText).SetEditedPage(view->GetEditorPageHtml());
         modified = true;
     }
     return true;
@@ -465,13 +467,8 @@ void TemplateDocument::DeleteTempCopy()
 
 void TemplateDocument::SetPageSection3Values(double number, const wxString& text, double fraction)
 {
-    while (body.pageSetup.GetCount() < 4) {
-        body.pageSetup.parts.AddNew();
-    }
-    TemplateItem& format = body.pageSetup.GetAt(3)->format;
-    format.width = static_cast<double>(static_cast<std::int64_t>(number));
-    format.caption = text;
-    format.indent = fraction;
+    PageSetupEdit(body.pageSetup)
+        .SetKeptValues({static_cast<double>(static_cast<std::int64_t>(number)), text, fraction});
 }
 
 void TemplateDocument::ComputeNextDocumentNumber()
@@ -488,7 +485,7 @@ void TemplateDocument::ComputeNextDocumentNumber()
     }
     std::int64_t next = 1;
     try {
-        const wxString name = body.pageSetup.format.caption;
+        const wxString name = PageSetupView(body.pageSetup).RegisterName();
         const std::optional<wxString> table = db.FindTable(name);
         if (!table) {
             ShowMessage("The register \"" + name + "\" is not in the registers file \"" + file +
@@ -529,7 +526,7 @@ bool TemplateDocument::StoreTextInRegister(std::int32_t recordId, const wxString
         }
         rs->MoveFirst();
         wxString html = view ? view->GetEditorBodyHtml() : wxString();
-        body.templateText.format.body = html;
+        TemplateTextEdit(body.templateText).SetEditedPage(html);
         int first = FindNoCase(html, "<DIV");
         if (first != wxNOT_FOUND) {
             html = html.Mid(static_cast<size_t>(first));

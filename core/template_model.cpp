@@ -30,7 +30,16 @@ void CheckCount(const CArchive& ar, std::int64_t count, std::size_t minBytes)
     }
 }
 
-void ReadItem(CArchive& ar, TemplateItem& p)
+} // namespace
+
+// The archive form of one item; the tree's readers and writers below go through it.
+class ItemArchive {
+public:
+    static void Read(CArchive& ar, TemplateItem& p);
+    static void Write(CArchive& ar, const TemplateItem& p);
+};
+
+void ItemArchive::Read(CArchive& ar, TemplateItem& p)
 {
     p.code = ar.ReadInt16();
     p.onOff = ar.ReadInt16();
@@ -50,7 +59,7 @@ void ReadItem(CArchive& ar, TemplateItem& p)
     p.extraText = ar.ReadString();
 }
 
-void WriteItem(CArchive& ar, const TemplateItem& p)
+void ItemArchive::Write(CArchive& ar, const TemplateItem& p)
 {
     ar.WriteInt16(p.code);
     ar.WriteInt16(p.onOff);
@@ -68,6 +77,18 @@ void WriteItem(CArchive& ar, const TemplateItem& p)
     ar.WriteDouble(p.indent);
     ar.WriteString(p.body);
     ar.WriteString(p.extraText);
+}
+
+namespace {
+
+void ReadItem(CArchive& ar, TemplateItem& p)
+{
+    ItemArchive::Read(ar, p);
+}
+
+void WriteItem(CArchive& ar, const TemplateItem& p)
+{
+    ItemArchive::Write(ar, p);
 }
 
 void ReadPart(CArchive& ar, TemplatePart& raz, int depth);

@@ -28,6 +28,40 @@ public:
     // (doubles); body, extraText (strings).
     void Serialize(CArchive& ar) override;
 
+    // Every field copied, and every field compared (the doubles bit for bit).
+    friend void CopyItem(TemplateItem& target, const TemplateItem& source);
+    friend bool operator==(const TemplateItem& a, const TemplateItem& b);
+
+private:
+    // The fields mean something only where the item sits: they are read and written through
+    // the views named here, and otherwise only by the archive code and the whole-item
+    // operations above.
+    friend class ItemArchive;
+    friend class TemplateTextView;
+    friend class TemplateTextEdit;
+    friend class PageSetupView;
+    friend class PageSetupEdit;
+    friend class HeaderFooterParagraphView;
+    friend class HeaderFooterParagraphEdit;
+    friend class OptionView;
+    friend class OptionEdit;
+    friend class VariableView;
+    friend class VariableEdit;
+    friend class InterviewPageView;
+    friend class InterviewPageEdit;
+    friend class AssignedValueView;
+    friend class AssignedValueEdit;
+    friend class PickerNodeView;
+    friend class PickerNodeEdit;
+    friend class PageItemView;
+    friend class PageItemEdit;
+    friend class ParagraphView;
+    friend class ParagraphEdit;
+    friend class TextListEntryView;
+    friend class TextListEntryEdit;
+    friend class ClauseView;
+    friend class ClauseEdit;
+
     std::int16_t code;
     std::int16_t onOff;
     wxString caption;

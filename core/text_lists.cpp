@@ -131,22 +131,22 @@ std::vector<wxString> GetEntryTexts(const TemplateTree& entries)
 {
     std::vector<wxString> texts;
     for (const auto& part : entries.parts) {
-        texts.push_back(part->format.caption);
+        texts.push_back(TextListEntryView(*part).Text());
     }
     return texts;
 }
 
 void AppendEntry(TemplateTree& entries, const wxString& text)
 {
-    entries.parts.AddNew()->format.caption = text;
+    TextListEntryEdit(*entries.parts.AddNew()).SetText(text);
 }
 
 int ReplaceEntryText(TemplateTree& entries, const wxString& oldText, const wxString& newText)
 {
     int changed = 0;
     for (const auto& part : entries.parts) {
-        if (part->format.caption == oldText) {
-            part->format.caption = newText;
+        if (TextListEntryView(*part).Text() == oldText) {
+            TextListEntryEdit(*part).SetText(newText);
             ++changed;
         }
     }
@@ -156,7 +156,7 @@ int ReplaceEntryText(TemplateTree& entries, const wxString& oldText, const wxStr
 bool RemoveFirstEntry(TemplateTree& entries, const wxString& text)
 {
     for (int i = 0; i < entries.GetCount(); ++i) {
-        if (entries.GetAt(i)->format.caption == text) {
+        if (TextListEntryView(*entries.GetAt(i)).Text() == text) {
             entries.parts.RemoveAt(i);
             return true;
         }

@@ -41,6 +41,25 @@ private:
     wxString folder;
 };
 
+// An entry of a text list: its part's `caption` is the entry's text.
+class TextListEntryView {
+public:
+    explicit TextListEntryView(const TemplatePart& entry) : entry(entry) {}
+    const wxString& Text() const { return entry.format.caption; }
+
+private:
+    const TemplatePart& entry;
+};
+
+class TextListEntryEdit : public TextListEntryView {
+public:
+    explicit TextListEntryEdit(TemplatePart& entry) : TextListEntryView(entry), entry(entry) {}
+    void SetText(const wxString& text) { entry.format.caption = text; }
+
+private:
+    TemplatePart& entry;
+};
+
 // Entry operations on a list's shell. Texts compare exactly (letter case counts).
 std::vector<wxString> GetEntryTexts(const TemplateTree& entries);
 void AppendEntry(TemplateTree& entries, const wxString& text);

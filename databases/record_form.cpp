@@ -78,11 +78,11 @@ void RecordForm::CreateDefaultForm(TableDefinition& def)
     const bool found = FindRecordById(&rs, recordId) > 0;
     form.parts.RemoveAll();
     TemplatePart& part = *form.parts.AddNew();
-    part.format.fontFace = "Tahoma";
-    part.format.fontSize = 8;
+    InterviewPageEdit(part).SetFontFace("Tahoma");
+    InterviewPageEdit(part).SetFontSize(8);
     TemplateGroup& group = *part.groups.AddNew();
     TemplatePart& page = *group.nested.parts.AddNew();
-    page.format.caption = " " + TitleCaseEnglish(table);
+    InterviewPageEdit(page).SetName(" " + TitleCaseEnglish(table));
     for (int i = 1; i < def.GetFieldCount(); ++i) {
         const wxString name = def.GetFieldInfo(i).name;
         VariableEdit field(*page.groups.AddNew());

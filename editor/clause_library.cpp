@@ -65,7 +65,7 @@ namespace {
 TemplateGroup* NewClause(TemplatePart& group, int at)
 {
     TemplateGroup* clause = group.groups.InsertNew(at);
-    clause->format.caption = kNewClauseCaption;
+    ClauseEdit(clause->format).SetName(kNewClauseCaption);
     return clause;
 }
 
@@ -93,7 +93,7 @@ ClauseRef AddGroup(TemplateTree& library, const ClauseRef& selected)
 {
     const int at = library.GetAt(selected.group) ? selected.group + 1 : 0;
     TemplatePart* group = library.parts.InsertNew(at);
-    group->format.caption = kNewGroupCaption;
+    ClauseEdit(group->format).SetName(kNewGroupCaption);
     SetGroupOpen(*group, false);
     return {at, -1};
 }

@@ -22,15 +22,40 @@ struct ClauseRef {
     bool operator==(const ClauseRef&) const = default;
 };
 
-// Whether the library window shows a group expanded (its format item's `onOff`, kept in the
-// file between sessions: any value but 0).
+// A group of the library (a part) or a clause (a group) by its format item: `caption` its name,
+// `text` a clause's text, `onOff` whether the library window shows a group expanded (kept in
+// the file between sessions: any value but 0).
+class ClauseView {
+public:
+    explicit ClauseView(const TemplateItem& clause) : clause(clause) {}
+
+    const wxString& Name() const { return clause.caption; }
+    const wxString& Text() const { return clause.text; }
+    bool IsOpen() const { return clause.onOff != 0; }
+
+private:
+    const TemplateItem& clause;
+};
+
+class ClauseEdit : public ClauseView {
+public:
+    explicit ClauseEdit(TemplateItem& clause) : ClauseView(clause), clause(clause) {}
+
+    void SetName(const wxString& name) { clause.caption = name; }
+    void SetText(const wxString& text) { clause.text = text; }
+    void SetOpen(bool open) { clause.onOff = open ? 1 : 0; }
+
+private:
+    TemplateItem& clause;
+};
+
 inline bool IsGroupOpen(const TemplatePart& group)
 {
-    return group.format.onOff != 0;
+    return ClauseView(group.format).IsOpen();
 }
 inline void SetGroupOpen(TemplatePart& group, bool open)
 {
-    group.format.onOff = open ? 1 : 0;
+    ClauseEdit(group.format).SetOpen(open);
 }
 
 // Reads "clauses.lst": a missing or empty file is an empty library (true). False, with the

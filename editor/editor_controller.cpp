@@ -6,6 +6,7 @@
 #include "core/html_text.h"
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
+#include "core/template_text_view.h"
 #include "core/view_frame.h"
 #include "editor/document_commands.h"
 #include "editor/edited_page.h"
@@ -43,7 +44,7 @@ TemplateDocument* EditorController::GetDocument()
 void EditorController::OnInitialUpdate()
 {
     GetDocument();
-    if (!doc.body.templateText.format.body.empty()) {
+    if (!TemplateTextView(doc.body.templateText).EditedPage().empty()) {
         editsKept = 1;
     }
     if (const std::optional<ViewMode> mode = GetViewFrame().GetSelectedViewMode()) {
@@ -182,13 +183,13 @@ bool EditorController::TakeEdits()
         return doc.StoreTextInRegisterIfModified();
     }
     if (doc.IsModified()) {
-        doc.body.templateText.format.body = GetEditorPageHtml();
+        TemplateTextEdit(doc.body.templateText).SetEditedPage(GetEditorPageHtml());
         doc.MarkChanged();
         editsKept = 1;
     } else if (editsKept == 0) {
         // Only the edit session is over: changes made before it keep the document's
         // modified mark, so they are still saved or asked about.
-        doc.body.templateText.format.body.clear();
+        TemplateTextEdit(doc.body.templateText).SetEditedPage(wxString());
     }
     return true;
 }
@@ -206,15 +207,16 @@ bool EditorController::KeepEditsBeforeRebuild()
         // The record refused them: the page keeps them rather than being built again.
         return false;
     }
-    wxString& kept = doc.body.templateText.format.body;
+    TemplateTextEdit text(doc.body.templateText);
+    const wxString& kept = text.EditedPage();
     if (stored && dirty) {
         // The page is built again from the record, which holds the edits now.
-        kept.clear();
+        text.SetEditedPage(wxString());
     } else if (!stored && !dirty && editsKept != 0 && FindNoCase(kept, "<DIV") != wxNOT_FOUND) {
         // Edits kept from before take the page's width of the page set-up as it is now.
         const wxString rewrapped = BuildEditedPageHtml(doc.body.pageSetup, BodyOfPage(kept));
         if (rewrapped != kept) {
-            kept = rewrapped;
+            text.SetEditedPage(rewrapped);
             doc.MarkChanged();
         }
     }
@@ -229,7 +231,7 @@ bool EditorController::HoldsEdits()
         return true;
     }
     return doc.templateType != TemplateType::StoredDocument && editsKept != 0 &&
-           !doc.body.templateText.format.body.empty();
+           !TemplateTextView(doc.body.templateText).EditedPage().empty();
 }
 
 void EditorController::DropEdits()
@@ -524,7 +526,7 @@ bool EditorController::Reset()
     const TemplateType type = doc.templateType;
     if (type != TemplateType::StoredDocument) {
         editsKept = 0;
-        doc.body.templateText.format.body.clear();
+        TemplateTextEdit(doc.body.templateText).SetEditedPage(wxString());
         doc.modified = false;
     }
     DropEdits();

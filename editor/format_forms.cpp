@@ -8,6 +8,7 @@
 #include "core/header_footer_view.h"
 #include "core/model_codes.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 
 namespace varek {
 
@@ -115,13 +116,19 @@ StyleForm ReadStyleForm(const TemplateGroup& style)
     if (!p) {
         return form;
     }
-    form.face = p->fontFace;
-    form.fontSize = p->fontSize;
-    form.lineSpacing = p->spacing;
-    form.paragraphSpacing = p->topMargin;
-    form.indent = std::isfinite(p->indent) ? static_cast<int>(std::clamp(p->indent, -1e6, 1e6)) : 0;
-    form.alignment = IsOfferedAlignment(p->alignment) ? p->alignment : -1;
-    form.width = std::isfinite(p->width) ? static_cast<int>(std::clamp(p->width, -1e6, 1e6)) : 0;
+    form.face = ParagraphView(*p).FontFace();
+    form.fontSize = ParagraphView(*p).FontSize();
+    form.lineSpacing = ParagraphView(*p).LineSpacing();
+    form.paragraphSpacing = ParagraphView(*p).SpaceBefore();
+    form.indent = std::isfinite(ParagraphView(*p).FirstLineIndent())
+                      ? static_cast<int>(std::clamp(ParagraphView(*p).FirstLineIndent(), -1e6, 1e6))
+                      : 0;
+    form.alignment = IsOfferedAlignment(ParagraphView(*p).AlignmentValue())
+                         ? ParagraphView(*p).AlignmentValue()
+                         : -1;
+    form.width = std::isfinite(ParagraphView(*p).Width())
+                     ? static_cast<int>(std::clamp(ParagraphView(*p).Width(), -1e6, 1e6))
+                     : 0;
     return form;
 }
 
@@ -131,13 +138,13 @@ void ApplyStyleForm(const StyleForm& form, TemplateGroup& style)
         style.items.AddNew();
     }
     TemplateItem& p = *style.GetAt(1);
-    p.fontFace = form.face.Left(255);
-    p.fontSize = ToInt16(form.fontSize);
-    p.spacing = ToInt16(form.lineSpacing);
-    p.topMargin = ToInt16(form.paragraphSpacing);
-    p.indent = static_cast<double>(form.indent);
+    ParagraphEdit(p).SetFontFace(form.face.Left(255));
+    ParagraphEdit(p).SetFontSize(ToInt16(form.fontSize));
+    ParagraphEdit(p).SetLineSpacing(ToInt16(form.lineSpacing));
+    ParagraphEdit(p).SetSpaceBefore(ToInt16(form.paragraphSpacing));
+    ParagraphEdit(p).SetFirstLineIndent(static_cast<double>(form.indent));
     if (IsOfferedAlignment(form.alignment)) {
-        p.alignment = static_cast<std::int16_t>(form.alignment);
+        ParagraphEdit(p).SetAlignmentValue(static_cast<std::int16_t>(form.alignment));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/paragraph_view.h"
 #include "core/piece_clipboard.h"
 #include "core/template_model.h"
 #include "core/template_text_view.h"
@@ -67,24 +68,25 @@ int GroupCount(const TemplateTree& text)
 void MakeNew(TemplateItem& item, const wxString& caption)
 {
     item.Clear();
-    item.caption = caption;
+    ParagraphEdit(item).SetName(caption);
 }
 
 // The format fields a new piece takes from its neighbour.
 void CopyFormat(TemplateItem& target, const TemplateItem& source, bool all)
 {
-    target.fontFace = source.fontFace;
-    target.fontSize = source.fontSize;
-    target.italic = source.italic;
-    target.bold = source.bold;
-    target.alignment = source.alignment;
-    target.leftMargin = source.leftMargin;
-    target.topMargin = source.topMargin == 0 ? 1 : source.topMargin;
-    target.indent = source.indent;
-    target.width = source.width;
+    ParagraphEdit(target).SetFontFace(ParagraphView(source).FontFace());
+    ParagraphEdit(target).SetFontSize(ParagraphView(source).FontSize());
+    ParagraphEdit(target).SetItalic(ParagraphView(source).Italic());
+    ParagraphEdit(target).SetBold(ParagraphView(source).Bold());
+    ParagraphEdit(target).SetAlignmentValue(ParagraphView(source).AlignmentValue());
+    ParagraphEdit(target).SetLeftIndent(ParagraphView(source).LeftIndent());
+    ParagraphEdit(target).SetSpaceBefore(
+        ParagraphView(source).SpaceBefore() == 0 ? 1 : ParagraphView(source).SpaceBefore());
+    ParagraphEdit(target).SetFirstLineIndent(ParagraphView(source).FirstLineIndent());
+    ParagraphEdit(target).SetWidth(ParagraphView(source).Width());
     if (all) {
-        target.spacing = source.spacing;
-        target.code = source.code;
+        ParagraphEdit(target).SetLineSpacing(ParagraphView(source).LineSpacing());
+        ParagraphEdit(target).SetNumberingValue(ParagraphView(source).NumberingValue());
     }
     TemplateTextEdit::SetIncluded(target, true);
 }
@@ -145,12 +147,12 @@ std::vector<StructureNode> BuildStructure(const TemplateTree& text, TemplateType
         StructureNode node;
         node.code = PartCode(p);
         if (p != main) {
-            node.label = part.format.caption;
+            node.label = ParagraphView(part.format).Name();
             node.checked = TemplateTextView::IsIncluded(part.format);
             nodes.push_back(std::move(node));
             continue;
         }
-        node.label = MainPartLabel(part.format.caption);
+        node.label = MainPartLabel(ParagraphView(part.format).Name());
         if (!ShowsGroups(templateType)) {
             node.checked = TemplateTextView::IsIncluded(part.format);
             nodes.push_back(std::move(node));
@@ -160,13 +162,15 @@ std::vector<StructureNode> BuildStructure(const TemplateTree& text, TemplateType
         for (int g = 0; g < part.groups.GetSize(); ++g) {
             const TemplateGroup& group = *part.groups.GetAt(g);
             StructureNode groupNode;
-            groupNode.label = group.format.caption;
+            groupNode.label = ParagraphView(group.format).Name();
             groupNode.code = GroupCode(g);
             for (int i = 0; i < group.items.GetSize(); ++i) {
                 const TemplateItem& item = *group.items.GetAt(i);
                 groupNode.checked = groupNode.checked || TemplateTextView::IsIncluded(item);
-                groupNode.children.push_back(
-                    {item.caption, ItemCode(g, i), TemplateTextView::IsIncluded(item), {}});
+                groupNode.children.push_back({ParagraphView(item).Name(),
+                                              ItemCode(g, i),
+                                              TemplateTextView::IsIncluded(item),
+                                              {}});
             }
             node.children.push_back(std::move(groupNode));
         }
@@ -497,7 +501,7 @@ MoveResult PastePiece(TemplateTree& text, PieceCode code, const PieceClipboard& 
 {
     const PieceRef ref = DecodePiece(code);
     auto empty = [](const TemplateItem& piece) {
-        return piece.caption.empty() && piece.text.empty();
+        return ParagraphView(piece).Name().empty() && ParagraphView(piece).Text().empty();
     };
     switch (ref.kind) {
     case PieceRef::Kind::Part: {
@@ -684,9 +688,10 @@ bool RefreshCaptions(TemplateTree& text, TemplateType templateType,
         return false;
     }
     for (const auto& group : main->groups) {
-        group->format.caption = MakeCaption(group->format.text, true, expand);
+        ParagraphEdit(group->format)
+            .SetName(MakeCaption(ParagraphView(group->format).Text(), true, expand));
         for (const auto& item : group->items) {
-            item->caption = MakeCaption(item->text, false, expand);
+            ParagraphEdit(*item).SetName(MakeCaption(ParagraphView(*item).Text(), false, expand));
         }
     }
     return true;
@@ -704,13 +709,15 @@ bool FillEmptyCaptions(TemplateTree& text, TemplateType templateType,
     };
     bool filled = false;
     for (const auto& group : main->groups) {
-        if (blank(group->format.caption)) {
-            group->format.caption = MakeCaption(group->format.text, true, expand);
+        if (blank(ParagraphView(group->format).Name())) {
+            ParagraphEdit(group->format)
+                .SetName(MakeCaption(ParagraphView(group->format).Text(), true, expand));
             filled = true;
         }
         for (const auto& item : group->items) {
-            if (blank(item->caption)) {
-                item->caption = MakeCaption(item->text, false, expand);
+            if (blank(ParagraphView(*item).Name())) {
+                ParagraphEdit(*item).SetName(
+                    MakeCaption(ParagraphView(*item).Text(), false, expand));
                 filled = true;
             }
         }

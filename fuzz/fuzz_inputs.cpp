@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "core/text_lists.h"
 #include "databases/library_file.h"
@@ -52,10 +53,11 @@ std::vector<std::string> Templates()
     TemplateContent body;
     body.SetDefaults(3, 2024);
     TemplatePart* part = body.templateText.parts.AddNew();
-    part->format.caption = wxString::FromUTF8("Договор");
+    ParagraphEdit(part->format).SetName(wxString::FromUTF8("Договор"));
     TemplateGroup* group = part->groups.AddNew();
-    group->format.text = wxString::FromUTF8("{ФИО} обязуется {IF X = 1 THEN оплатить ELSE нет}");
-    group->items.AddNew()->text = "{Party.Name}";
+    ParagraphEdit(group->format)
+        .SetText(wxString::FromUTF8("{ФИО} обязуется {IF X = 1 THEN оплатить ELSE нет}"));
+    ParagraphEdit(*group->items.AddNew()).SetText("{Party.Name}");
     inputs.push_back(Stored(body));
     return inputs;
 }
@@ -153,9 +155,9 @@ std::vector<std::string> Galleries()
     CArchive ar;
     ar.WriteInt32(1);
     TemplateGroup style;
-    style.format.caption = wxString::FromUTF8("Заголовок");
+    ParagraphEdit(style.format).SetName(wxString::FromUTF8("Заголовок"));
     style.items.AddNew();
-    style.items.AddNew()->fontSize = 14;
+    ParagraphEdit(*style.items.AddNew()).SetFontSize(14);
     style.Serialize(ar);
     ar.WriteInt32(0);
     std::string one = ar.TakeBytes();

@@ -1,5 +1,6 @@
 // The interpreter on any template text, in every view mode, with an interview whose values
 // refer to each other and to themselves: no crash, no hang, no unbounded memory.
+#include "core/interview_view.h"
 #include "fuzz/fuzz_support.h"
 #include "language/calculator.h"
 #include "language/template_interpreter.h"
@@ -17,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         h->AddVariable(wxString::FromUTF8("Дата"), "01.02.2013");
         h->AddVariable(wxString::FromUTF8("ФИО"), wxString::FromUTF8("Петров Пётр Петрович"));
         h->AddVariable("Loop", "{Loop}{X}");
-        h->AddVariable("Choice", "two", varek::VariableKind::RadioButtons).items.AddNew()->text =
-            "one";
+        varek::OptionEdit(
+            *h->AddVariable("Choice", "two", varek::VariableKind::RadioButtons).items.AddNew())
+            .SetText("one");
         varek::TemplateGroup& party = h->AddVariable("Party", "");
         varek::testing::FakeHost::AddField(party, "Name", "{Party.Name}");
         return h;

@@ -2,6 +2,7 @@
 // body of a page, the edited page built around a body, the page adapted for the web view and a
 // stored body made into a page. No crash, no hang; the body of a page is a part of it. The
 // first byte chooses the page's width and margins and the view mode.
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "editor/edited_page.h"
 #include "fuzz/fuzz_support.h"
@@ -22,10 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     varek::TemplateTree pageSetup;
     if (choice & 1) {
-        varek::TemplateItem& page = pageSetup.parts.AddNew()->format;
-        page.width = (choice >> 1) * 7.5 - 300;
-        page.leftMargin = static_cast<std::int16_t>(choice * 3);
-        page.alignment = static_cast<std::int16_t>(-choice);
+        varek::PageGeometry geometry;
+        geometry.width = (choice >> 1) * 7.5 - 300;
+        geometry.margins.left = static_cast<std::int16_t>(choice * 3);
+        geometry.margins.right = static_cast<std::int16_t>(-choice);
+        varek::PageItemEdit(pageSetup.parts.AddNew()->format).SetGeometry(geometry);
     }
     const wxString page = varek::BuildEditedPageHtml(pageSetup, body);
     if (varek::BodyOfPage(page).empty()) {

@@ -73,7 +73,7 @@ VariablePlace FindVariableOnLevel(const TemplateTree& level, const wxString& nam
     for (int p = 0; p < level.parts.GetSize(); ++p) {
         const TemplatePart* page = level.parts.GetAt(p);
         for (int v = 0; v < page->groups.GetSize(); ++v) {
-            if (VariableNameKey(page->groups.GetAt(v)->format.caption) == key) {
+            if (VariableNameKey(VariableView(*page->groups.GetAt(v)).Name()) == key) {
                 return {p, v};
             }
         }
@@ -191,17 +191,17 @@ void SplitOptions(TemplateGroup& variable)
 {
     std::vector<std::int16_t> checked;
     for (const auto& option : variable.items) {
-        checked.push_back(option->onOff);
+        checked.push_back(OptionView(*option).CheckedFlag());
     }
     variable.items.RemoveAll();
-    const std::vector<wxString> pieces = SplitOptionsText(variable.format.body);
+    const std::vector<wxString> pieces = SplitOptionsText(VariableView(variable).OptionsText());
     bool anyChecked = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const OptionPiece piece = ParseOptionCondition(pieces[i]);
         TemplateItem* option = variable.items.AddNew();
-        option->text = piece.text;
-        option->extraText = piece.condition;
-        option->onOff = i < checked.size() ? checked[i] : 0;
+        OptionEdit(*option).SetText(piece.text);
+        OptionEdit(*option).SetCondition(piece.condition);
+        OptionEdit(*option).SetCheckedFlag(i < checked.size() ? checked[i] : 0);
         anyChecked = anyChecked || OptionView(*option).IsChecked();
     }
     VariableEdit edit(variable);
@@ -233,7 +233,7 @@ bool BuildNestedDialogFromTable(TemplateGroup& variable, SqliteDatabase* db)
     }
     std::vector<wxString> names;
     try {
-        const auto table = db->FindTable(StripTrailingDigits(variable.format.caption));
+        const auto table = db->FindTable(StripTrailingDigits(VariableView(variable).Name()));
         if (!table) {
             return false;
         }
@@ -287,7 +287,7 @@ wxString NumberChosenName(const TemplateTree& level, const wxString& chosen,
     int highest = 0;
     for (const auto& page : level.parts) {
         for (const auto& variable : page->groups) {
-            const wxString& name = variable->format.caption;
+            const wxString& name = VariableView(*variable).Name();
             if (name == nameAtOpening || StripTrailingDigits(name) != base) {
                 continue;
             }
@@ -393,7 +393,7 @@ void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
     if (depth > kMaxShellNesting) {
         return;
     }
-    const bool hasTable = HasTableFor(db, variable.format.caption);
+    const bool hasTable = HasTableFor(db, VariableView(variable).Name());
     int linked = 0;
     int unlinked = 0;
     int variables = 0;
@@ -405,7 +405,8 @@ void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
                 RefreshNested(*nested, db, depth + 1);
             } else if (kind != VariableKind::Separator && hasTable) {
                 const bool isField =
-                    !GetLinkedTable(db, variable.format.caption, nested->format.caption).empty();
+                    !GetLinkedTable(db, VariableView(variable).Name(), VariableView(*nested).Name())
+                         .empty();
                 ++(isField ? linked : unlinked);
             }
         }
@@ -436,7 +437,7 @@ wxString UniqueNameOnLevel(const TemplateTree& level, const wxString& name,
     for (const auto& page : level.parts) {
         for (const auto& variable : page->groups) {
             if (variable.get() != self) {
-                others.push_back(VariableNameKey(variable->format.caption));
+                others.push_back(VariableNameKey(VariableView(*variable).Name()));
             }
         }
     }
@@ -452,7 +453,7 @@ wxString UniqueNameOnLevel(const TemplateTree& level, const wxString& name,
     int highest = ParseTrailingNumber(name);
     for (const auto& page : level.parts) {
         for (const auto& variable : page->groups) {
-            const wxString& other = variable->format.caption;
+            const wxString& other = VariableView(*variable).Name();
             if (VariableNameKey(StripTrailingDigits(other)) == stemKey) {
                 highest = std::max(highest, ParseTrailingNumber(other));
             }
@@ -471,7 +472,7 @@ TemplateGroup* PasteVariable(TemplateTree& level, TemplatePart& page, int index,
     auto copy = std::make_unique<TemplateGroup>();
     CopyGroup(*copy, source);
     TemplateGroup* pasted = page.groups.InsertAt(index, std::move(copy));
-    pasted->format.caption = UniqueNameOnLevel(level, pasted->format.caption, pasted);
+    VariableEdit(*pasted).SetName(UniqueNameOnLevel(level, VariableView(*pasted).Name(), pasted));
     return pasted;
 }
 
@@ -481,8 +482,8 @@ TemplatePart* PastePage(TemplateTree& level, int index, const TemplatePart& sour
     CopyPart(*copy, source);
     TemplatePart* pasted = level.parts.InsertAt(index, std::move(copy));
     for (const auto& variable : pasted->groups) {
-        variable->format.caption =
-            UniqueNameOnLevel(level, variable->format.caption, variable.get());
+        VariableEdit(*variable).SetName(
+            UniqueNameOnLevel(level, VariableView(*variable).Name(), variable.get()));
     }
     return pasted;
 }

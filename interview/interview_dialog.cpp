@@ -82,7 +82,7 @@ const TemplateGroup* FindVariableOnLevel(const TemplateTree& shell, const wxStri
 {
     for (const auto& page : shell.parts) {
         for (const auto& v : page->groups) {
-            if (v->format.caption.CmpNoCase(name) == 0) {
+            if (VariableView(*v).Name().CmpNoCase(name) == 0) {
                 return v.get();
             }
         }
@@ -96,18 +96,18 @@ void RestoreAnswers(TemplateTree& definition, const TemplateTree& answers)
 {
     for (const auto& page : definition.parts) {
         for (const auto& v : page->groups) {
-            const TemplateGroup* old = FindVariableOnLevel(answers, v->format.caption);
+            const TemplateGroup* old = FindVariableOnLevel(answers, VariableView(*v).Name());
             if (old == nullptr) {
                 continue;
             }
-            v->format.text = old->format.text;
-            v->format.width = old->format.width;
-            v->format.indent = old->format.indent;
+            VariableEdit(*v).SetValue(VariableView(*old).Value());
+            VariableEdit(*v).SetRecordLink(VariableView(*old).RecordLink());
+            VariableEdit(*v).SetNameGender(VariableView(*old).NameGender());
             for (const auto& option : v->items) {
-                option->onOff = 0;
+                OptionEdit(*option).SetCheckedFlag(0);
                 for (const auto& was : old->items) {
-                    if (was->text == option->text) {
-                        option->onOff = was->onOff;
+                    if (OptionView(*was).Text() == OptionView(*option).Text()) {
+                        OptionEdit(*option).SetCheckedFlag(OptionView(*was).CheckedFlag());
                         break;
                     }
                 }
@@ -637,8 +637,8 @@ void InterviewDialog::SetItemValue(int i, const wxString& text)
     if (v == nullptr) {
         return;
     }
-    v->format.text = text;
-    AfterValueChange(v->format.caption);
+    VariableEdit(*v).SetValue(text);
+    AfterValueChange(VariableView(*v).Name());
 }
 
 void InterviewDialog::OnNestedItemChanged(int i, const wxString& text)
@@ -647,11 +647,11 @@ void InterviewDialog::OnNestedItemChanged(int i, const wxString& text)
     if (v == nullptr) {
         return;
     }
-    v->format.text = text;
+    VariableEdit(*v).SetValue(text);
     if (TemplateGroup* first = FirstVariable(v->nested)) {
-        first->format.text = text;
+        VariableEdit(*first).SetValue(text);
     }
-    AfterValueChange(v->format.caption);
+    AfterValueChange(VariableView(*v).Name());
 }
 
 void InterviewDialog::OnRadioOptionClicked(int i, int j)
@@ -797,17 +797,17 @@ wxString InterviewDialog::EditNestedDialog(int i)
     }
     nestedOpen = true;
     OnRecordChosen(i);
-    std::unique_ptr<InterviewDialog> inner = CreateNested(v->format.caption, v->nested);
+    std::unique_ptr<InterviewDialog> inner = CreateNested(VariableView(*v).Name(), v->nested);
     RunNested(*inner);
     wxString answer;
     if (inner->accepted) {
         CopyShellInto(v->nested, inner->GetShell());
         SaveRecord(i);
         if (const TemplateGroup* first = FirstVariable(inner->GetShell())) {
-            answer = first->format.text;
+            answer = VariableView(*first).Value();
         }
     } else {
-        answer = GetPage() != nullptr ? GetPage()->GetText(ValueId(i)) : v->format.text;
+        answer = GetPage() != nullptr ? GetPage()->GetText(ValueId(i)) : VariableView(*v).Value();
     }
     nestedOpen = false;
     return answer;
@@ -855,7 +855,7 @@ bool InterviewDialog::DefineFocusedVariable()
     }
     TemplatePart* page = CurrentPage();
     for (int k = 0; page != nullptr && k < page->groups.GetSize(); ++k) {
-        if (UpdateHiddenItems(page->GetAt(k)->format.caption) > 0) {
+        if (UpdateHiddenItems(VariableView(*page->GetAt(k)).Name()) > 0) {
             Layout();
             Relayout();
         }
@@ -943,7 +943,7 @@ void InterviewDialog::ClearShellValues(TemplateTree& shell)
             const VariableKind kind = VariableView(*v).Kind();
             if (kind != VariableKind::CheckBoxes && kind != VariableKind::RadioButtons &&
                 kind != VariableKind::Separator) {
-                v->format.text.clear();
+                VariableEdit(*v).SetValue(wxString());
             }
             if (HasPages(*v)) {
                 VariableEdit(*v).ClearRecordLink();
@@ -972,28 +972,32 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, Te
     }
     for (const auto& page : shell.parts) {
         for (const auto& v : page->groups) {
-            const int field = rs->FindField(v->format.caption);
+            const int field = rs->FindField(VariableView(*v).Name());
             if (field >= 0) {
-                v->format.text = rs->GetValue(field).IsNull() ? wxString() : rs->GetText(field);
+                VariableEdit(*v).SetValue(rs->GetValue(field).IsNull() ? wxString()
+                                                                       : rs->GetText(field));
                 const VariableKind kind = VariableView(*v).Kind();
                 if (checkOptions && kind == VariableKind::CheckBoxes) {
                     for (const auto& o : v->items) {
-                        OptionEdit(*o).SetChecked(v->format.text.Contains(o->text));
+                        OptionEdit(*o).SetChecked(
+                            VariableView(*v).Value().Contains(OptionView(*o).Text()));
                     }
                 } else if (checkOptions && kind == VariableKind::RadioButtons) {
                     for (const auto& o : v->items) {
-                        OptionEdit(*o).SetChecked(v->format.text == o->text);
+                        OptionEdit(*o).SetChecked(VariableView(*v).Value() ==
+                                                  OptionView(*o).Text());
                     }
                 }
             } else if (HasPages(*v)) {
-                const std::int64_t link = ReadRecordLink(*name, v->format.caption, id);
+                const std::int64_t link = ReadRecordLink(*name, VariableView(*v).Name(), id);
                 if (link < 1) {
-                    v->format.text.clear();
+                    VariableEdit(*v).SetValue(wxString());
                     VariableEdit(*v).ClearRecordLink();
                 } else {
-                    LoadRecordShell(v->format.caption, link, v->nested);
+                    LoadRecordShell(VariableView(*v).Name(), link, v->nested);
                     const TemplateGroup* first = FirstVariable(v->nested);
-                    v->format.text = first != nullptr ? first->format.text : wxString();
+                    VariableEdit(*v).SetValue(first != nullptr ? VariableView(*first).Value()
+                                                               : wxString());
                     VariableEdit(*v).SetRecordLink(static_cast<double>(link));
                 }
             }
@@ -1004,21 +1008,21 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, Te
 void InterviewDialog::OnRecordChosen(int i)
 {
     TemplateGroup* v = Variable(i);
-    if (v == nullptr || !UserTableExists(v->format.caption)) {
+    if (v == nullptr || !UserTableExists(VariableView(*v).Name())) {
         return;
     }
-    LoadRecordShell(v->format.caption, RecordIdOf(*v), v->nested, true);
+    LoadRecordShell(VariableView(*v).Name(), RecordIdOf(*v), v->nested, true);
 }
 
 wxString InterviewDialog::ChooseRecord(int i)
 {
     TemplateGroup* v = Variable(i);
     if (v == nullptr || !GetChoosers().Offers(DataChooser::Record) ||
-        !UserTableExists(v->format.caption)) {
+        !UserTableExists(VariableView(*v).Name())) {
         return {};
     }
     RecordChoiceRequest request;
-    request.tableName = StripTrailingDigits(v->format.caption);
+    request.tableName = StripTrailingDigits(VariableView(*v).Name());
     request.title = VariableView(*v).Prompt();
     request.currentId = static_cast<std::int32_t>(RecordIdOf(*v));
     request.pageIndex = pageIndex;
@@ -1043,9 +1047,9 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
     if (v == nullptr) {
         return;
     }
-    v->format.text = text;
+    VariableEdit(*v).SetValue(text);
     SqliteDatabase* db = UserDatabase();
-    const std::optional<wxString> table = FindUserTable(db, v->format.caption);
+    const std::optional<wxString> table = FindUserTable(db, VariableView(*v).Name());
     if (table) {
         if (!text.empty()) {
             try {
@@ -1057,7 +1061,7 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
                     rs->Update();
                     transaction.Commit();
                     if (TemplateGroup* first = FirstVariable(v->nested)) {
-                        first->format.text = text;
+                        VariableEdit(*first).SetValue(text);
                     }
                 }
             } catch (const DatabaseError& e) {
@@ -1066,13 +1070,13 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
         } else {
             for (const auto& page : v->nested.parts) {
                 for (const auto& inner : page->groups) {
-                    inner->format.text.clear();
+                    VariableEdit(*inner).SetValue(wxString());
                 }
             }
             VariableEdit(*v).ClearRecordLink();
         }
     }
-    AfterValueChange(v->format.caption);
+    AfterValueChange(VariableView(*v).Name());
 }
 
 void InterviewDialog::ClearItem(int i)
@@ -1092,7 +1096,7 @@ void InterviewDialog::SaveRecord(int i)
         return;
     }
     SqliteDatabase* db = UserDatabase();
-    const std::optional<wxString> table = FindUserTable(db, v->format.caption);
+    const std::optional<wxString> table = FindUserTable(db, VariableView(*v).Name());
     if (!table) {
         return;
     }
@@ -1107,13 +1111,13 @@ void InterviewDialog::SaveRecord(int i)
             for (const auto& inner : page->groups) {
                 // A variable named like a field writes that field; one with nested pages and
                 // no field of its name is a linked record, of which only the link is kept.
-                const int field = rs->FindField(inner->format.caption);
+                const int field = rs->FindField(VariableView(*inner).Name());
                 if (field > 0) {
                     rs->Edit();
-                    rs->SetValue(field, inner->format.text);
+                    rs->SetValue(field, VariableView(*inner).Value());
                     rs->Update();
                 } else if (field < 0 && HasPages(*inner)) {
-                    WriteRecordLink(*table, inner->format.caption, id, RecordIdOf(*inner));
+                    WriteRecordLink(*table, VariableView(*inner).Name(), id, RecordIdOf(*inner));
                 }
             }
         }

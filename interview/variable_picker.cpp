@@ -3,6 +3,7 @@
 #include "core/html_text.h"
 #include "core/interview_view.h"
 #include "core/page_call_codes.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "core/text_utils.h"
@@ -32,16 +33,16 @@ void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
                 continue;
             }
             PickerNode node;
-            node.text = variable->format.caption;
+            node.text = VariableView(*variable).Name();
             node.variable = variable.get();
             bool linked = false;
             if (IsDialogKind(*variable)) {
-                linked = TableExistsLessTrailingDigits(db, variable->format.caption);
+                linked = TableExistsLessTrailingDigits(db, VariableView(*variable).Name());
             } else {
-                linked = !GetLinkedTable(db, owner, variable->format.caption).empty();
+                linked = !GetLinkedTable(db, owner, VariableView(*variable).Name()).empty();
             }
             node.image = linked ? PickerImage::LinkedVariable : PickerImage::DialogVariable;
-            AddVariableNodes(node.children, variable->nested, variable->format.caption, db,
+            AddVariableNodes(node.children, variable->nested, VariableView(*variable).Name(), db,
                              depth + 1);
             out.push_back(std::move(node));
         }
@@ -81,7 +82,7 @@ std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, SqliteDatabase* d
     }
     PickerNode computation{"Computation Variables", PickerImage::ComputationGroup, nullptr, {}};
     for (const auto& item : doc.body.assignedVariables.items) {
-        wxString name = item->caption;
+        wxString name = AssignedValueView(*item).Name();
         name.Replace("|", " ");
         computation.children.push_back({ToLower(name), PickerImage::ComputationItem, nullptr, {}});
     }
@@ -295,7 +296,7 @@ const TemplateGroup* FindInterviewVariable(const TemplateTree& interview,
         const TemplateGroup* found = nullptr;
         for (const auto& page : level->parts) {
             for (const auto& variable : page->groups) {
-                if (RemoveBlanksUpper(variable->format.caption) == part) {
+                if (RemoveBlanksUpper(VariableView(*variable).Name()) == part) {
                     found = variable.get();
                     break;
                 }
@@ -398,15 +399,16 @@ wxString PreviewBoxText(const wxString& preview, bool afterListChange)
 
 PickerFlags ReadPickerFlags(const TemplateItem& format)
 {
-    // The interview's layout writes tops and heights into the same fields: only 1 counts.
-    return {format.leftMargin == 1, format.topMargin == 1, format.fontSize == 1};
+    const PickerNodeView node(format);
+    return {node.IsExpanded(), node.IsSelected(), node.IsVisible()};
 }
 
 void WritePickerFlags(TemplateItem& format, const PickerFlags& flags)
 {
-    format.leftMargin = flags.expanded ? 1 : 0;
-    format.topMargin = flags.selected ? 1 : 0;
-    format.fontSize = flags.visible ? 1 : 0;
+    PickerNodeEdit node(format);
+    node.SetExpanded(flags.expanded);
+    node.SetSelected(flags.selected);
+    node.SetVisible(flags.visible);
 }
 
 TemplatePart& EnsurePickerStateSection(TemplateTree& pageSetup)
@@ -449,8 +451,9 @@ void WritePickerState(TemplateTree& pageSetup, const PickerTreeState& state)
         record.items.RemoveAll();
         for (const PickerFlags& child : state[r].children) {
             TemplateItem* item = record.items.AddNew();
-            item->topMargin = child.selected ? 1 : 0;
-            item->fontSize = child.visible ? 1 : 0;
+            PickerNodeEdit node(*item);
+            node.SetSelected(child.selected);
+            node.SetVisible(child.visible);
         }
     }
 }
@@ -476,7 +479,7 @@ namespace {
 
 bool HoldsAssignment(const TemplateItem& piece, const wxString& key)
 {
-    wxString text = ToLower(piece.text);
+    wxString text = ToLower(ParagraphView(piece).Text());
     text.Replace(" ", "");
     return text.Contains(key);
 }

@@ -1,5 +1,6 @@
 #include "language/assigned_names.h"
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "language/text_clip.h"
 
@@ -10,7 +11,7 @@ void AssignedNames::Follow(TemplateGroup& store)
     const int size = store.items.GetSize();
     if (&store == indexed && size == count &&
         (size == 0 || (store.items.GetAt(size - 1) == last &&
-                       store.items.GetAt(size - 1)->caption == lastCaption))) {
+                       AssignedValueView(*store.items.GetAt(size - 1)).Name() == lastCaption))) {
         return;
     }
     indexed = &store;
@@ -19,11 +20,11 @@ void AssignedNames::Follow(TemplateGroup& store)
     exact.clear();
     keys.clear();
     for (int i = 0; i < size; ++i) {
-        Index(i, store.items.GetAt(i)->caption);
+        Index(i, AssignedValueView(*store.items.GetAt(i)).Name());
     }
     count = size;
     last = size > 0 ? store.items.GetAt(size - 1) : nullptr;
-    lastCaption = last != nullptr ? last->caption : wxString();
+    lastCaption = last != nullptr ? AssignedValueView(*last).Name() : wxString();
 }
 
 void AssignedNames::Index(int position, const wxString& caption)
@@ -57,7 +58,7 @@ TemplateItem* AssignedNames::Add(TemplateGroup& store, const wxString& caption)
 {
     Follow(store);
     TemplateItem* item = store.items.AddNew();
-    item->caption = caption;
+    AssignedValueEdit(*item).SetName(caption);
     Index(count, caption);
     ++count;
     last = item;

@@ -720,7 +720,7 @@ wxString TemplateInterpreter::LookUpAssignedValue(const wxString& name)
         return wxString();
     }
     // Without the quotes at either end, then without white space: one copy.
-    const wxString& text = item->text;
+    const wxString& text = AssignedValueView(*item).Value();
     const auto [begin, end] = UnquotedTrimmedRange(text);
     CountBuilt(end - begin);
     return text.substr(begin, end - begin);
@@ -758,7 +758,7 @@ double TemplateInterpreter::GetAssignedValueGender(const wxString& nameIn)
     const wxString name = Upper(nameIn);
     const TemplateItem* item =
         Assigned().FindKey(*store, std::wstring_view(name.wc_str(), name.length()));
-    return item != nullptr ? item->indent : 0;
+    return item != nullptr ? AssignedValueView(*item).NameGender() : 0;
 }
 
 double TemplateInterpreter::GetVariableGenderCode(const TemplateCommand& c)

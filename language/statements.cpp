@@ -366,7 +366,7 @@ void TemplateInterpreter::AssignVariable(const wxString& nameIn, const wxString&
     if (item == nullptr) {
         item = Assigned().Add(*store, name);
     }
-    item->text = value;
+    AssignedValueEdit(*item).SetValue(value);
     if (Contains(value, '<') || FindNumberEnd(value, 0) != -1 || IsDateText(value)) {
         return;
     }
@@ -378,7 +378,7 @@ void TemplateInterpreter::AssignVariable(const wxString& nameIn, const wxString&
                        FindGenderOfValue(*interview, FirstWordOfValue(value), gender, 0, read);
     CountWork(static_cast<long long>(read));
     if (found) {
-        item->indent = gender;
+        AssignedValueEdit(*item).SetNameGender(gender);
     }
 }
 

@@ -297,7 +297,7 @@ void RestorePageSettingsFromCss(TemplateTree& pageSetup, const wxString& styleTe
     page.margins.bottom = orDefault(readInt("marginBottomi:"), 19);
     page.margins.right = orDefault(readInt("marginRighti:"), 19);
     StorePageGeometry(part->format, page);
-    part->format.code = 0;
+    PageItemEdit(part->format).SetKindValue(0);
 
     readTexts(*headerFooter.Paragraph(Header), "headerComLi:", "headerComCi:", "headerComRi:");
     HeaderFooterParagraphEdit firstHeader = *headerFooter.Paragraph(FirstPageHeader);

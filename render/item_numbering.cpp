@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/model_codes.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/number_words_en.h"
@@ -68,8 +69,8 @@ wxString DocumentRenderer::LabelWithLayout(NumberingStyle style, bool numberColu
                                            int i, const wxString& label)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
-    const std::uint16_t leftMargin = static_cast<std::uint16_t>(item.leftMargin);
-    const auto alignment = static_cast<Alignment>(item.alignment);
+    const std::uint16_t leftMargin = static_cast<std::uint16_t>(ParagraphView(item).LeftIndent());
+    const auto alignment = static_cast<Alignment>(ParagraphView(item).AlignmentValue());
     const bool aside = alignment == Alignment::Centred || alignment == Alignment::Right;
     const wxString head = "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";
     if (numberColumn) {

@@ -8,6 +8,7 @@
 #include "core/model_codes.h"
 #include "core/page_geometry.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "core/work_folders.h"
@@ -163,12 +164,12 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, PageKind kind, 
             fontItem = firstGroup->GetAt(0) ? firstGroup->GetAt(0) : &firstGroup->format;
         }
         wxString family;
-        for (wxUniChar c : fontItem->fontFace) {
+        for (wxUniChar c : ParagraphView(*fontItem).FontFace()) {
             if (c != '\'' && c != '"' && c != '<' && c != '>' && c != ';') {
                 family += c;
             }
         }
-        const unsigned size = static_cast<std::uint16_t>(fontItem->fontSize);
+        const unsigned size = static_cast<std::uint16_t>(ParagraphView(*fontItem).FontSize());
         pageStyle = "'font-family:" + family + ";font-size:" + wxString::Format("%u.0pt", size) +
                     ";width:" + contentWidthText + ";'";
         styleFontFace = family;
@@ -217,7 +218,8 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, PageKind kind, 
                 }
             } else if (IsRegisterLike(type)) {
                 if (TemplateTextView::IsIncluded(part.format) ||
-                    static_cast<PartKind>(part.format.code) != PartKind::Ordinary) {
+                    static_cast<PartKind>(ParagraphView(part.format).PartKindValue()) !=
+                        PartKind::Ordinary) {
                     out += RenderSection(s);
                 }
             }

@@ -4,6 +4,7 @@
 #include "core/model_codes.h"
 #include "core/page_call_codes.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "language/template_interpreter.h"
@@ -31,7 +32,7 @@ long long WholeIndent(double indent)
 
 Alignment AlignmentOf(const TemplateItem& item)
 {
-    return static_cast<Alignment>(item.alignment);
+    return static_cast<Alignment>(ParagraphView(item).AlignmentValue());
 }
 
 // Centred and right-aligned paragraphs stand apart from the margin's indents and numbers.
@@ -105,19 +106,19 @@ const TemplateItem& DocumentRenderer::ParagraphItem(int s, int g, int i) const
 wxString DocumentRenderer::BuildFontTags(int s, int g, int i)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
-    styleFontFace = FontFamily(item.fontFace);
-    styleFontSize = wxString::Format("%u.0", U16(item.fontSize));
-    styleFontWeight = item.bold != 0 ? "700" : "400";
-    styleFontStyle = item.italic != 0 ? "italic" : "normal";
+    styleFontFace = FontFamily(ParagraphView(item).FontFace());
+    styleFontSize = wxString::Format("%u.0", U16(ParagraphView(item).FontSize()));
+    styleFontWeight = ParagraphView(item).Bold() != 0 ? "700" : "400";
+    styleFontStyle = ParagraphView(item).Italic() != 0 ? "italic" : "normal";
     // The face is quoted: a face of several words ("Times New Roman") would otherwise end at its
     // first blank. Without a face the tag names none, so that no reader takes "" for a font.
     wxString out =
         styleFontFace.empty() ? wxString("<font>") : "<font face='" + styleFontFace + "'>";
     out += "<font style='font-size: " + styleFontSize + "pt;'>";
-    if (item.bold != 0) {
+    if (ParagraphView(item).Bold() != 0) {
         out += "<b>";
     }
-    if (item.italic != 0) {
+    if (ParagraphView(item).Italic() != 0) {
         out += "<i>";
     }
     return out;
@@ -127,10 +128,10 @@ wxString DocumentRenderer::BuildFontCloseTags(int s, int g, int i) const
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     wxString out;
-    if (item.italic != 0) {
+    if (ParagraphView(item).Italic() != 0) {
         out += "</i>";
     }
-    if (item.bold != 0) {
+    if (ParagraphView(item).Bold() != 0) {
         out += "</b>";
     }
     out += "</font></font>";
@@ -140,8 +141,8 @@ wxString DocumentRenderer::BuildFontCloseTags(int s, int g, int i) const
 wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
-    const wxString family = FontFamily(item.fontFace);
-    const unsigned spacing = U16(item.spacing);
+    const wxString family = FontFamily(ParagraphView(item).FontFace());
+    const unsigned spacing = U16(ParagraphView(item).LineSpacing());
     styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
     styleAlignment = AlignmentDeclaration(AlignmentOf(item));
@@ -151,9 +152,11 @@ wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
         out += "line-height:" + styleLineHeight + "in;";
     }
     out += ShownViewMode() == ViewMode::Design ? "cursor:hand;" : "cursor:default;";
-    out += "margin-top:" + FixedDecimalText(U16(item.topMargin)) + "mm;";
-    if (!StandsAside(item) && !HasNumberColumn(item) && static_cast<float>(item.indent) > 0) {
-        out += "text-indent:" + FixedDecimalText(item.indent) + (i >= 0 ? "mm; " : "mm;");
+    out += "margin-top:" + FixedDecimalText(U16(ParagraphView(item).SpaceBefore())) + "mm;";
+    if (!StandsAside(item) && !HasNumberColumn(item) &&
+        static_cast<float>(ParagraphView(item).FirstLineIndent()) > 0) {
+        out += "text-indent:" + FixedDecimalText(ParagraphView(item).FirstLineIndent()) +
+               (i >= 0 ? "mm; " : "mm;");
     }
     out += styleAlignment + "'>";
     out += BuildFontTags(s, g, i);
@@ -163,8 +166,8 @@ wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
 wxString DocumentRenderer::BuildSectionStyle(int s)
 {
     const TemplateItem& item = ParagraphItem(s, -1, -1);
-    const wxString family = FontFamily(item.fontFace);
-    const unsigned spacing = U16(item.spacing);
+    const wxString family = FontFamily(ParagraphView(item).FontFace());
+    const unsigned spacing = U16(ParagraphView(item).LineSpacing());
     styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
     styleAlignment = AlignmentDeclaration(AlignmentOf(item));
@@ -174,9 +177,9 @@ wxString DocumentRenderer::BuildSectionStyle(int s)
         out += "line-height:" + styleLineHeight + "in";
     }
     out += ShownViewMode() == ViewMode::Design ? ";cursor:hand;" : ";cursor:default;";
-    out += "margin-top:" + FixedDecimalText(U16(item.topMargin)) + "mm;";
-    if (!HasNumberColumn(item) && static_cast<float>(item.indent) > 0) {
-        out += "text-indent:" + FixedDecimalText(item.indent) + "mm; ";
+    out += "margin-top:" + FixedDecimalText(U16(ParagraphView(item).SpaceBefore())) + "mm;";
+    if (!HasNumberColumn(item) && static_cast<float>(ParagraphView(item).FirstLineIndent()) > 0) {
+        out += "text-indent:" + FixedDecimalText(ParagraphView(item).FirstLineIndent()) + "mm; ";
     }
     out += styleAlignment + "'>";
     out += BuildFontTags(s, -1, -1);
@@ -185,13 +188,14 @@ wxString DocumentRenderer::BuildSectionStyle(int s)
 
 wxString DocumentRenderer::TableRowStart(const TemplateItem& item)
 {
-    const unsigned spacing = U16(item.spacing);
-    styleFontFace = FontFamily(item.fontFace);
+    const unsigned spacing = U16(ParagraphView(item).LineSpacing());
+    styleFontFace = FontFamily(ParagraphView(item).FontFace());
     wxString out = "style='font-family:" + styleFontFace + ";";
     if (spacing > 0) {
         out += "line-height:" + FixedFloatText(spacing * kInchesPerMm) + "in;";
     }
-    out += "margin-top:" + FixedFloatText(U16(item.topMargin) * kTableFactor) + "mm;'><TR>";
+    out += "margin-top:" + FixedFloatText(U16(ParagraphView(item).SpaceBefore()) * kTableFactor) +
+           "mm;'><TR>";
     return out;
 }
 
@@ -199,13 +203,14 @@ wxString DocumentRenderer::BuildIndentedRow(int s, const wxString& extra, int g,
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     wxString out = TableRowStart(item);
-    out += "<TD STYLE='width:" + FixedFloatText(U16(item.leftMargin) * kTableFactor) +
-           "mm;'>&nbsp;</TD>";
+    out +=
+        "<TD STYLE='width:" + FixedFloatText(U16(ParagraphView(item).LeftIndent()) * kTableFactor) +
+        "mm;'>&nbsp;</TD>";
     out += "<TD STYLE='vertical-align:top; ";
     out += ShownViewMode() == ViewMode::Design ? "cursor:hand; " : "cursor:default; ";
     out +=
         AlignmentOf(item) == Alignment::Justified ? "text-align:justify;'>" : "text-align:left;'>";
-    const long long indent = WholeIndent(item.indent);
+    const long long indent = WholeIndent(ParagraphView(item).FirstLineIndent());
     if (indent != 0) {
         out += "<SPAN style='text-indent:" +
                FixedFloatText(static_cast<double>(indent) * kTableFactor) + "mm'>&nbsp;</SPAN>";
@@ -219,11 +224,12 @@ wxString DocumentRenderer::BuildNumberedRow(int s, const wxString& number, int g
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     wxString out = TableRowStart(item);
-    if (item.leftMargin != 0) {
-        out += "<TD STYLE='width:" + FixedFloatText(U16(item.leftMargin) * kTableFactor) +
+    if (ParagraphView(item).LeftIndent() != 0) {
+        out += "<TD STYLE='width:" +
+               FixedFloatText(U16(ParagraphView(item).LeftIndent()) * kTableFactor) +
                "mm;'>&nbsp;</TD>";
     }
-    const long long indent = WholeIndent(item.indent);
+    const long long indent = WholeIndent(ParagraphView(item).FirstLineIndent());
     out += "<TD STYLE='vertical-align:top;width:";
     out += indent == 0 ? wxString("3mm;'>")
                        : FixedFloatText(static_cast<double>(indent) * kTableFactor) + "mm;'>";
@@ -241,15 +247,15 @@ void DocumentRenderer::RenderParagraph(wxString& out, TemplateInterpreter& parse
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     const wxString style = BuildParagraphStyle(s, g, i);
-    current = {s, g, i, item.code};
-    wxString text = parser.ExpandText(ItemLineEndsAsBreaks(item.text));
+    current = {s, g, i, ParagraphView(item).NumberingValue()};
+    wxString text = parser.ExpandText(ItemLineEndsAsBreaks(ParagraphView(item).Text()));
     text.Trim(false);
     if (!TemplateDocument::HasVisibleContent(text)) {
         pendingSpan = 0;
         return;
     }
     text = BalanceTableMarkup(text);
-    const wxString number = FormatParagraphNumber(item.code, g, i, s);
+    const wxString number = FormatParagraphNumber(ParagraphView(item).NumberingValue(), g, i, s);
     const bool table = number.StartsWith("<TABLE");
     if (!table) {
         out += "<DIV ";
@@ -307,7 +313,7 @@ wxString DocumentRenderer::RenderSection(int s)
     BuildSectionStyle(s);
     TemplateInterpreter parser(this);
     const size_t rowsBefore = laterRows.size();
-    wxString text = parser.ExpandText(item.text);
+    wxString text = parser.ExpandText(ParagraphView(item).Text());
     ApplyPagePass(text,
                   {[](wxString& html) {
                        html.Replace("<SPAN STYLE=color:#0000BD></SPAN>", "");
@@ -325,7 +331,7 @@ wxString DocumentRenderer::RenderSection(int s)
     }
     const bool table =
         (AlignmentOf(item) == Alignment::Left || AlignmentOf(item) == Alignment::Justified) &&
-        U16(item.leftMargin) > 0;
+        U16(ParagraphView(item).LeftIndent()) > 0;
     wxString out = table ? "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% " +
                                BuildIndentedRow(s, wxString(), -1, -1)
                          : "<DIV " + BuildSectionStyle(s);

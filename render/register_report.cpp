@@ -10,6 +10,7 @@
 #include "core/interview_view.h"
 #include "core/model_codes.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "core/work_folders.h"
@@ -403,10 +404,10 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
     }
 
     const TemplateItem& font = main->format;
-    const unsigned fontSize = static_cast<std::uint16_t>(font.fontSize);
+    const unsigned fontSize = static_cast<std::uint16_t>(ParagraphView(font).FontSize());
     const wxString size = wxString::Format("%u.0pt", fontSize);
     wxString family;
-    for (wxUniChar c : font.fontFace) {
+    for (wxUniChar c : ParagraphView(font).FontFace()) {
         if (c != '"' && c != '\'' && c != '<' && c != '>' && c != ';') {
             family += c;
         }
@@ -417,12 +418,14 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
     // prints, and a style with blanks in it would end at its first blank.
     out = "<TABLE CELLPADDING='5' CELLSPACING='0' WIDTH='100%' STYLE='font-family:" + family +
           ";font-size:" + wxString::Format("%u.0", fontSize) +
-          "pt;font-weight:" + (font.bold != 0 ? "700" : "400") +
-          ";font-style:" + (font.italic != 0 ? "italic" : "normal") +
+          "pt;font-weight:" + (ParagraphView(font).Bold() != 0 ? "700" : "400") +
+          ";font-style:" + (ParagraphView(font).Italic() != 0 ? "italic" : "normal") +
           "; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
           "border-color:black;margin-top:" +
-          FixedDecimalText(font.topMargin * kInchesPerMm) + "in;margin-left:" +
-          FixedFloatText(font.leftMargin * kInchesPerMm + font.indent * kInchesPerMm) + "in;'>";
+          FixedDecimalText(ParagraphView(font).SpaceBefore() * kInchesPerMm) + "in;margin-left:" +
+          FixedFloatText(ParagraphView(font).LeftIndent() * kInchesPerMm +
+                         ParagraphView(font).FirstLineIndent() * kInchesPerMm) +
+          "in;'>";
     out += type == TemplateType::Register ? "<THEAD ALIGN='center' BGCOLOR='lightsteelblue'>"
                                           : "<THEAD ALIGN='center' BGCOLOR='#9ACFBB'>";
     out += "<A onClick='window.external.Stolbzy(0)';>";
@@ -453,7 +456,8 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
                                  type == TemplateType::RegisterByNumber ? "honeydew" : "aliceblue"};
     wxString alignment = "left;";
     if (variables && variables->GetAt(0)) {
-        switch (static_cast<Alignment>(variables->GetAt(0)->format.alignment)) {
+        switch (
+            static_cast<Alignment>(ParagraphView(variables->GetAt(0)->format).AlignmentValue())) {
         case Alignment::Centred:
             alignment = "center;";
             break;

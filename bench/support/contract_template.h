@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 
 namespace varek::bench {
@@ -23,18 +24,19 @@ BuildContractTemplate(TemplateDocument& doc, int pages,
     main->groups.RemoveAll();
     for (int g = 0; g < pages * kItemsPerPage / 5; ++g) {
         TemplateGroup* group = main->groups.AddNew();
-        group->format.onOff = 1;
-        group->format.code = g == 0 ? 101 : 1;
-        group->format.text = wxString::Format(wxString::FromUTF8("Раздел %d"), g + 1);
-        group->format.fontFace = "Times New Roman";
-        group->format.fontSize = 12;
-        group->format.bold = 1;
+        ParagraphEdit(group->format).SetIncludedValue(1);
+        ParagraphEdit(group->format).SetNumberingValue(g == 0 ? 101 : 1);
+        ParagraphEdit(group->format)
+            .SetText(wxString::Format(wxString::FromUTF8("Раздел %d"), g + 1));
+        ParagraphEdit(group->format).SetFontFace("Times New Roman");
+        ParagraphEdit(group->format).SetFontSize(12);
+        ParagraphEdit(group->format).SetBold(1);
         for (int i = 0; i < 4; ++i) {
             TemplateItem* item = group->items.AddNew();
-            item->onOff = 1;
-            item->code = 2;
-            item->fontFace = "Times New Roman";
-            item->fontSize = 11;
+            ParagraphEdit(*item).SetIncludedValue(1);
+            ParagraphEdit(*item).SetNumberingValue(2);
+            ParagraphEdit(*item).SetFontFace("Times New Roman");
+            ParagraphEdit(*item).SetFontSize(11);
             fillItem(*item, i);
         }
     }

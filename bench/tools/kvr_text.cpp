@@ -14,6 +14,7 @@
 #include <wx/init.h>
 
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
@@ -55,7 +56,8 @@ int main(int argc, char** argv)
         wxString label = varek::FormatNumberLabel(numbering.style, counters);
         label.Replace("&bull;", "-");
         label.Replace("&nbsp;", "");
-        const wxString text = label.empty() ? item.text : label + " " + item.text;
+        const wxString text = label.empty() ? varek::ParagraphView(item).Text()
+                                            : label + " " + varek::ParagraphView(item).Text();
         if (!text.empty()) {
             std::printf("%s\n\n", text.utf8_str().data());
         }

@@ -21,7 +21,9 @@
 
 #include "bench/support/contract_template.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
 #include "editor/page_script.h"
@@ -37,14 +39,14 @@ namespace {
 void BuildTemplate(TemplateDocument& doc, int pages)
 {
     bench::BuildContractTemplate(doc, pages, [](TemplateItem& item, int) {
-        item.alignment = 3;
-        item.text = wxString::FromUTF8(
+        ParagraphEdit(item).SetAlignmentValue(3);
+        ParagraphEdit(item).SetText(wxString::FromUTF8(
             "Покупатель {ФИО покупателя} обязуется оплатить товар в срок, указанный в "
-            "пункте настоящего договора, и принять товар по акту приёма-передачи.");
+            "пункте настоящего договора, и принять товар по акту приёма-передачи."));
     });
     TemplateItem& buyer = doc.body.interview.GetAt(0)->GetAt(0)->format;
-    buyer.caption = wxString::FromUTF8("ФИО покупателя");
-    buyer.text = wxString::FromUTF8("Иванов Иван Иванович");
+    ParagraphEdit(buyer).SetName(wxString::FromUTF8("ФИО покупателя"));
+    ParagraphEdit(buyer).SetText(wxString::FromUTF8("Иванов Иван Иванович"));
 }
 
 // A window with the view of a template (by default one of 100 pages), its first page loaded.
@@ -94,7 +96,8 @@ void BM_PageLoadEdit(benchmark::State& state)
 {
     Window window;
     for (auto _ : state) {
-        window.doc.body.templateText.format.body.clear(); // the finished document is rebuilt
+        TemplateTextEdit(window.doc.body.templateText)
+            .SetEditedPage(wxString()); // the finished document is rebuilt
         window.Load(ViewMode::Edit);
     }
 }

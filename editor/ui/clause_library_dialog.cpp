@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "core/work_folders.h"
+#include "editor/clause_library.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -145,10 +146,10 @@ void ClauseTree::RebindItemData(const ClauseRef& select)
         const TemplatePart& group = *library.GetAt(g);
         const bool open = IsGroupOpen(group);
         const int image = open ? kOpenGroupImage : kClosedGroupImage;
-        const wxTreeItemId item =
-            InsertTreeItem(*this, {}, group.format.caption, {}, image, image, {kGroup, g, nullptr});
+        const wxTreeItemId item = InsertTreeItem(*this, {}, ClauseView(group.format).Name(), {},
+                                                 image, image, {kGroup, g, nullptr});
         for (int c = 0; c < group.groups.GetSize(); ++c) {
-            InsertTreeItem(*this, item, group.GetAt(c)->format.caption, {}, kClauseImage,
+            InsertTreeItem(*this, item, ClauseView(group.GetAt(c)->format).Name(), {}, kClauseImage,
                            kClauseImage,
                            {kClause, (static_cast<std::int64_t>(g) << 16) | c, group.GetAt(c)});
         }
@@ -275,15 +276,15 @@ void ClauseLibraryDialog::StoreEditorText(const wxTreeItemId& item)
         return;
     }
     TemplateItem& format = ref.IsGroup() ? group->format : group->GetAt(ref.clause)->format;
-    format.text = editor->GetValue();
+    ClauseEdit(format).SetText(editor->GetValue());
 }
 
 void ClauseLibraryDialog::ShowSelectedText()
 {
     const ClauseRef ref = tree->GetSelectedRef();
     const TemplatePart* group = tree->GetLibrary().GetAt(ref.group);
-    editor->ChangeValue(group && ref.IsClause() ? group->GetAt(ref.clause)->format.text
-                                                : wxString());
+    editor->ChangeValue(
+        group && ref.IsClause() ? ClauseView(group->GetAt(ref.clause)->format).Text() : wxString());
 }
 
 void ClauseLibraryDialog::UpdateButtons()
@@ -330,7 +331,8 @@ void ClauseLibraryDialog::OnEndLabelEdit(wxTreeEvent& event)
     }
     const ClauseRef ref = tree->RefOf(event.GetItem());
     if (TemplatePart* group = tree->GetLibrary().GetAt(ref.group)) {
-        (ref.IsGroup() ? group->format : group->GetAt(ref.clause)->format).caption = text;
+        ClauseEdit((ref.IsGroup() ? group->format : group->GetAt(ref.clause)->format))
+            .SetName(text);
     }
     event.Veto();
     tree->SetItemText(event.GetItem(), text);

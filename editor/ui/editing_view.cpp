@@ -19,6 +19,7 @@
 #include "core/globals.h"
 #include "core/page_setup_view.h"
 #include "core/program_dialogs.h"
+#include "core/template_text_view.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/ui/window_placement.h"
 #include "core/view_frame.h"
@@ -919,12 +920,13 @@ void EditingView::OnOutdatedBarButton(wxCommandEvent& event)
     if (event.GetId() == kIdShowCurrentPage) {
         // The edited page gives way to the document made from the template and answers now.
         controller->DropEdits();
-        doc->body.templateText.format.body.clear();
-        doc->body.templateText.format.extraText.clear();
+        TemplateTextEdit(doc->body.templateText).SetEditedPage(wxString());
+        TemplateTextEdit(doc->body.templateText).SetEditedPageStamp(wxString());
         TemplateChanged(Redraw::Page);
     } else if (event.GetId() == kIdKeepEditedPage) {
         // Kept knowingly: the page counts as made from what there is now.
-        doc->body.templateText.format.extraText = EditedPageSourcesStamp(doc->body);
+        TemplateTextEdit(doc->body.templateText)
+            .SetEditedPageStamp(EditedPageSourcesStamp(doc->body));
         doc->MarkChanged();
     }
 }

@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
+#include "core/paragraph_view.h"
 #include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
@@ -90,7 +91,7 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     : wxDialog(parent, wxID_ANY, "Entry Parameters"), doc(document), code(pieceCode)
 {
     const TemplateItem* piece = FindPiece(doc.body.templateText, code);
-    caption = piece ? piece->caption : wxString();
+    caption = piece ? ParagraphView(*piece).Name() : wxString();
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* description = new wxStaticBoxSizer(wxVERTICAL, this, "Description");
@@ -167,9 +168,9 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     if (piece && (type == TemplateType::Register || type == TemplateType::Document)) {
         long numberingCode = 0;
         if (ref.kind == PieceRef::Kind::Part) {
-            piece->extraText.ToLong(&numberingCode);
+            ParagraphView(*piece).NumberingText().ToLong(&numberingCode);
         } else {
-            numberingCode = piece->code;
+            numberingCode = ParagraphView(*piece).NumberingValue();
         }
         Load(*piece, static_cast<int>(numberingCode));
     }
@@ -201,17 +202,19 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
 
 void EntryParametersDialog::Load(const TemplateItem& format, int numbering)
 {
-    fontFamily->SetValue(format.fontFace);
-    effect->SetSelection((format.italic ? 1 : 0) + (format.bold ? 2 : 0));
-    fontSize->SetValue(Clamp(format.fontSize, kFontSize));
+    fontFamily->SetValue(ParagraphView(format).FontFace());
+    effect->SetSelection((ParagraphView(format).Italic() ? 1 : 0) +
+                         (ParagraphView(format).Bold() ? 2 : 0));
+    fontSize->SetValue(Clamp(ParagraphView(format).FontSize(), kFontSize));
     // The list holds left to justified; any other stored value shows as left.
-    const bool listed = format.alignment >= static_cast<std::int16_t>(Alignment::Left) &&
-                        format.alignment <= static_cast<std::int16_t>(Alignment::Justified);
-    alignment->SetSelection(listed ? format.alignment : 0);
-    lineSpacing->SetValue(Clamp(format.spacing, kSpacing));
-    topMargin->SetValue(Clamp(format.topMargin, kTopMargin));
-    indent->SetValue(Clamp(format.indent, kIndent));
-    leftMargin->SetValue(Clamp(format.leftMargin, kLeftMargin));
+    const bool listed =
+        ParagraphView(format).AlignmentValue() >= static_cast<std::int16_t>(Alignment::Left) &&
+        ParagraphView(format).AlignmentValue() <= static_cast<std::int16_t>(Alignment::Justified);
+    alignment->SetSelection(listed ? ParagraphView(format).AlignmentValue() : 0);
+    lineSpacing->SetValue(Clamp(ParagraphView(format).LineSpacing(), kSpacing));
+    topMargin->SetValue(Clamp(ParagraphView(format).SpaceBefore(), kTopMargin));
+    indent->SetValue(Clamp(ParagraphView(format).FirstLineIndent(), kIndent));
+    leftMargin->SetValue(Clamp(ParagraphView(format).LeftIndent(), kLeftMargin));
     const NumberingCode parts = ReadEntryNumbering(numbering);
     const auto style = static_cast<unsigned>(parts.style);
     numberStyle->SetSelection(
@@ -233,17 +236,18 @@ void EntryParametersDialog::OnOk(wxCommandEvent&)
     const TemplateType type = doc.templateType;
     if (piece && (type == TemplateType::Register || type == TemplateType::Document)) {
         const TemplateItem before = *piece;
-        piece->caption = caption;
-        piece->fontFace = fontFamily->GetValue().Left(256);
-        piece->fontSize = static_cast<std::int16_t>(fontSize->GetValue());
+        ParagraphEdit(*piece).SetName(caption);
+        ParagraphEdit(*piece).SetFontFace(fontFamily->GetValue().Left(256));
+        ParagraphEdit(*piece).SetFontSize(static_cast<std::int16_t>(fontSize->GetValue()));
         const int chosen = std::max(0, effect->GetSelection());
-        piece->italic = static_cast<std::int16_t>(chosen & 1);
-        piece->bold = static_cast<std::int16_t>(chosen & 2);
-        piece->alignment = static_cast<std::int16_t>(std::max(0, alignment->GetSelection()));
-        piece->topMargin = static_cast<std::int16_t>(topMargin->GetValue());
-        piece->leftMargin = static_cast<std::int16_t>(leftMargin->GetValue());
-        piece->indent = indent->GetValue(); // the width is kept as it was
-        piece->spacing = static_cast<std::int16_t>(lineSpacing->GetValue());
+        ParagraphEdit(*piece).SetItalic(static_cast<std::int16_t>(chosen & 1));
+        ParagraphEdit(*piece).SetBold(static_cast<std::int16_t>(chosen & 2));
+        ParagraphEdit(*piece).SetAlignmentValue(
+            static_cast<std::int16_t>(std::max(0, alignment->GetSelection())));
+        ParagraphEdit(*piece).SetSpaceBefore(static_cast<std::int16_t>(topMargin->GetValue()));
+        ParagraphEdit(*piece).SetLeftIndent(static_cast<std::int16_t>(leftMargin->GetValue()));
+        ParagraphEdit(*piece).SetFirstLineIndent(indent->GetValue()); // the width is kept as it was
+        ParagraphEdit(*piece).SetLineSpacing(static_cast<std::int16_t>(lineSpacing->GetValue()));
         const NumberingCode numbering(
             static_cast<NumberingStyle>(std::max(0, numberStyle->GetSelection())),
             restart->GetValue(), outline->GetValue());

@@ -3,6 +3,7 @@
 #include <wx/dcmemory.h>
 #include <wx/ribbon/buttonbar.h>
 
+#include "core/paragraph_view.h"
 #include "core/style_sets.h"
 #include "core/template_document.h"
 #include "editor/ui/editing_view.h"
@@ -208,7 +209,7 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
         styleSets.Attach(view != nullptr ? view->GetDocument() : nullptr);
         const OwnedList<TemplateGroup>& list = styleSets.lists[styleSets.listSelector % 2];
         for (int n = 0; n < list.GetSize() && n < 16; ++n) {
-            wxString caption = list.GetAt(n)->format.caption;
+            wxString caption = ParagraphView(list.GetAt(n)->format).Name();
             if (caption.empty()) {
                 caption = wxString::Format("Style %d", n + 1);
             }

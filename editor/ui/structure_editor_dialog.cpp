@@ -8,6 +8,7 @@
 
 #include "core/app_options.h"
 #include "core/globals.h"
+#include "core/paragraph_view.h"
 #include "core/piece_clipboard.h"
 #include "core/program_dialogs.h"
 #include "core/program_settings.h"
@@ -385,16 +386,16 @@ void StructureEditorDialog::ShowItemText(bool always)
         editor->LoadText(wxString(), false);
         return;
     }
-    SetTitle(piece->caption);
-    const bool colour = always || piece->text.length() < kColourOnOpenLimit;
+    SetTitle(ParagraphView(*piece).Name());
+    const bool colour = always || ParagraphView(*piece).Text().length() < kColourOnOpenLimit;
     colourAlways = colour;
-    editor->LoadText(piece->text, colour);
+    editor->LoadText(ParagraphView(*piece).Text(), colour);
 }
 
 void StructureEditorDialog::SaveItemText()
 {
     if (TemplateItem* piece = FindPiece(GetText(), currentCode)) {
-        piece->text = editor->GetText();
+        ParagraphEdit(*piece).SetText(editor->GetText());
     }
 }
 
@@ -660,8 +661,8 @@ void StructureEditorDialog::OnClose()
 {
     const TemplateItem* piece =
         mode == StructureEditorMode::Text ? FindPiece(GetText(), currentCode) : nullptr;
-    if (piece != nullptr && editor->GetText() != piece->text) {
-        switch (AskQuestion("Save the changes to \"" + piece->caption + "\"?",
+    if (piece != nullptr && editor->GetText() != ParagraphView(*piece).Text()) {
+        switch (AskQuestion("Save the changes to \"" + ParagraphView(*piece).Name() + "\"?",
                             QuestionButtons::YesNoCancel)) {
         case Answer::Yes:
         case Answer::Ok:
@@ -867,10 +868,10 @@ void StructureEditorDialog::OnInsertClause()
     const wxString name = editor->InsertClause();
     ReturnToText();
     TemplateItem* piece = FindPiece(GetText(), currentCode);
-    if (name.empty() || !piece || !IsDefaultCaption(piece->caption)) {
+    if (name.empty() || !piece || !IsDefaultCaption(ParagraphView(*piece).Name())) {
         return;
     }
-    piece->caption = name;
+    ParagraphEdit(*piece).SetName(name);
     SetTitle(name);
     SetTreeLabel(currentCode, name);
 }
@@ -1003,7 +1004,7 @@ void StructureEditorDialog::OnEndLabelEdit(wxTreeEvent& event)
         return;
     }
     if (TemplateItem* piece = FindPiece(GetText(), tree->CodeOf(event.GetItem()))) {
-        piece->caption = event.GetLabel();
+        ParagraphEdit(*piece).SetName(event.GetLabel());
     }
     event.Skip();
 }

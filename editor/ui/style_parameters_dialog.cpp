@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
+#include "core/paragraph_view.h"
 #include "core/screen_facts.h"
 #include "core/template_model.h"
 
@@ -72,7 +73,7 @@ StyleParametersDialog::StyleParametersDialog(TemplateGroup& editedStyle, wxWindo
     // carried through unchanged.
     width = new wxTextCtrl(this, ID_WIDTH, wxString::Format("%d", form.width));
     width->Hide();
-    name = new wxTextCtrl(this, ID_NAME, style.format.caption);
+    name = new wxTextCtrl(this, ID_NAME, ParagraphView(style.format).Name());
     name->Hide();
     name->Disable();
 
@@ -103,7 +104,7 @@ void StyleParametersDialog::OnOK()
     form.indent = indent->GetValue();
     form.alignment = alignment->GetSelection();
     ApplyStyleForm(form, style);
-    style.format.caption = name->GetValue();
+    ParagraphEdit(style.format).SetName(name->GetValue());
     if (IsModal()) {
         EndModal(wxID_OK);
     } else {

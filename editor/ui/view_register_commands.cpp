@@ -3,8 +3,10 @@
 #include "core/application_host.h"
 #include "core/globals.h"
 #include "core/html_text.h"
+#include "core/interview_view.h"
 #include "core/page_setup_view.h"
 #include "core/program_dialogs.h"
+#include "core/template_text_view.h"
 #include "core/template_windows.h"
 #include "core/ui/window_placement.h"
 #include "core/view_frame.h"
@@ -82,7 +84,7 @@ RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplat
         const int count = std::min(page->groups.GetSize() - 2, kCardFields);
         for (int i = 0; i < count; ++i) {
             entry.cardFields.push_back(
-                CleanCardValue(parser.ExpandText(page->GetAt(i + 2)->format.text)));
+                CleanCardValue(parser.ExpandText(VariableView(*page->GetAt(i + 2)).Value())));
         }
     }
     switches.SetDirectAccessState(state);
@@ -189,7 +191,7 @@ void EditingView::OnStoreInRegister()
         }
         doc->viewMode = ViewMode::Home;
         viewMode = ViewMode::Home;
-        doc->body.templateText.format.body.clear();
+        TemplateTextEdit(doc->body.templateText).SetEditedPage(wxString());
         GetViewFrame().SelectViewMode(ViewMode::Home);
         LoadEditor(ViewMode::Home);
         return;

@@ -256,10 +256,11 @@ wxTreeItemId DialogEditor::AddPageItems(const wxTreeItemId& parent, const wxTree
                                         bool first, TemplatePart& page)
 {
     const TreeItemInfo info{InterviewTree::kPage, 0, &page};
-    const wxTreeItemId item = first ? InsertTreeItemFirst(*tree, parent, page.format.caption,
-                                                          kImagePage, kImagePage, info)
-                                    : InsertTreeItem(*tree, parent, page.format.caption, after,
-                                                     kImagePage, kImagePage, info);
+    const wxTreeItemId item =
+        first ? InsertTreeItemFirst(*tree, parent, InterviewPageView(page).Name(), kImagePage,
+                                    kImagePage, info)
+              : InsertTreeItem(*tree, parent, InterviewPageView(page).Name(), after, kImagePage,
+                               kImagePage, info);
     AddVariableItems(item, page);
     return item;
 }
@@ -287,7 +288,7 @@ void DialogEditor::ShowVariable(const wxTreeItemId& item, TemplateGroup& variabl
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
     const bool separator =
         variable.nested.GetCount() == 0 && VariableView(variable).Kind() == VariableKind::Separator;
-    tree->SetItemText(item, separator ? kSeparatorText : variable.format.caption);
+    tree->SetItemText(item, separator ? kSeparatorText : VariableView(variable).Name());
     const int image = GetVariableImage(pageItem, variable);
     tree->SetItemImage(item, image, wxTreeItemIcon_Normal);
     tree->SetItemImage(item, image, wxTreeItemIcon_Selected);
@@ -301,12 +302,12 @@ int DialogEditor::GetVariableImage(const wxTreeItemId& pageItem,
                                    const TemplateGroup& variable) const
 {
     if (variable.nested.GetCount() > 0) {
-        return HasTableFor(Database(), variable.format.caption) ? kImageLinked : kImagePlain;
+        return HasTableFor(Database(), VariableView(variable).Name()) ? kImageLinked : kImagePlain;
     }
     if (VariableView(variable).Kind() == VariableKind::Separator) {
         return kImageSeparator;
     }
-    return GetLinkedTable(Database(), OwnerOfPage(pageItem), variable.format.caption).empty()
+    return GetLinkedTable(Database(), OwnerOfPage(pageItem), VariableView(variable).Name()).empty()
                ? kImagePlain
                : kImageLinked;
 }
@@ -315,7 +316,7 @@ wxString DialogEditor::OwnerOfPage(const wxTreeItemId& pageItem) const
 {
     const wxTreeItemId parent = GetParentItem(*tree, pageItem);
     const TemplateGroup* owner = parent.IsOk() ? VariableOf(parent) : nullptr;
-    return owner ? owner->format.caption : rootTable;
+    return owner ? VariableView(*owner).Name() : rootTable;
 }
 
 TemplateTree* DialogEditor::LevelOfPage(const wxTreeItemId& pageItem)
@@ -367,10 +368,11 @@ bool DialogEditor::RefuseTakenName(const wxTreeItemId& pageItem, const wxString&
         tree->SelectItem(existing);
         tree->EnsureVisible(existing);
     }
-    ShowMessage(wxString::Format("There is already a variable named \"%s\" in these dialogs. "
-                                 "Choose another name.",
-                                 level->GetAt(place.page)->GetAt(place.index)->format.caption),
-                MessageKind::Warning);
+    ShowMessage(
+        wxString::Format("There is already a variable named \"%s\" in these dialogs. "
+                         "Choose another name.",
+                         VariableView(*level->GetAt(place.page)->GetAt(place.index)).Name()),
+        MessageKind::Warning);
     return false;
 }
 
@@ -427,7 +429,7 @@ void DialogEditor::OnNewVariable()
     }
     const int index = context ? GetSiblingIndex(*tree, selected) + 1 : 0;
     const wxString linkedTable =
-        context ? GetLinkedTable(Database(), OwnerOfPage(pageItem), context->format.caption)
+        context ? GetLinkedTable(Database(), OwnerOfPage(pageItem), VariableView(*context).Name())
                 : wxString();
 
     VariableDialog dialog(VariableFields{}, linkedTable, true, !linkedTable.empty(), &working,
@@ -477,12 +479,12 @@ void DialogEditor::OnEdit()
 void DialogEditor::RenameDialog(const wxTreeItemId& item)
 {
     TemplatePart* page = PageOf(item);
-    LineEntryDialog dialog(" Dialog", " Dialog Name", page->format.caption, this);
+    LineEntryDialog dialog(" Dialog", " Dialog Name", InterviewPageView(*page).Name(), this);
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
-    page->format.caption = dialog.GetValue();
-    tree->SetItemText(item, page->format.caption);
+    InterviewPageEdit(*page).SetName(dialog.GetValue());
+    tree->SetItemText(item, InterviewPageView(*page).Name());
 }
 
 void DialogEditor::EditVariable(const wxTreeItemId& item)
@@ -490,11 +492,11 @@ void DialogEditor::EditVariable(const wxTreeItemId& item)
     TemplateGroup* variable = VariableOf(item);
     const wxTreeItemId pageItem = GetParentItem(*tree, item);
     const wxString linkedTable =
-        GetLinkedTable(Database(), OwnerOfPage(pageItem), variable->format.caption);
+        GetLinkedTable(Database(), OwnerOfPage(pageItem), VariableView(*variable).Name());
     const wxString offered = VariableView(*variable).Kind() == VariableKind::Record
-                                 ? StripTrailingDigits(variable->format.caption)
+                                 ? StripTrailingDigits(VariableView(*variable).Name())
                                  : linkedTable;
-    const wxString oldKey = VariableNameKey(variable->format.caption);
+    const wxString oldKey = VariableNameKey(VariableView(*variable).Name());
 
     VariableDialog dialog(ReadVariableFields(*variable), offered, false, !linkedTable.empty(),
                           &working, nullptr, this);

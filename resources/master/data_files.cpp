@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/interview_view.h"
+#include "core/paragraph_view.h"
+#include "core/text_lists.h"
+#include "editor/clause_library.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -86,16 +90,16 @@ struct Style {
 void AddStyle(OwnedList<TemplateGroup>& list, const Style& s)
 {
     TemplateGroup* style = list.AddNew();
-    style->format.caption = U(s.name);
+    ParagraphEdit(style->format).SetName(U(s.name));
     style->items.AddNew(); // item 0 is kept in the file but never applied
     TemplateItem* values = style->items.AddNew();
-    values->fontFace = U(s.fontFace);
-    values->fontSize = static_cast<std::int16_t>(s.fontSize);
-    values->spacing = static_cast<std::int16_t>(s.spacing);
-    values->width = 640;
-    values->indent = s.indent;
-    values->alignment = static_cast<std::int16_t>(s.alignment);
-    values->topMargin = static_cast<std::int16_t>(s.topMargin);
+    ParagraphEdit(*values).SetFontFace(U(s.fontFace));
+    ParagraphEdit(*values).SetFontSize(static_cast<std::int16_t>(s.fontSize));
+    ParagraphEdit(*values).SetLineSpacing(static_cast<std::int16_t>(s.spacing));
+    ParagraphEdit(*values).SetWidth(640);
+    ParagraphEdit(*values).SetFirstLineIndent(s.indent);
+    ParagraphEdit(*values).SetAlignmentValue(static_cast<std::int16_t>(s.alignment));
+    ParagraphEdit(*values).SetSpaceBefore(static_cast<std::int16_t>(s.topMargin));
 }
 
 bool MakeFolder(const wxString& folder, wxString& error)
@@ -134,11 +138,11 @@ TemplateTree MakeClauses()
     TemplateTree library;
     for (const ClauseGroup& g : ClauseGroups()) {
         TemplatePart* group = library.parts.AddNew();
-        group->format.caption = U(g.caption);
+        ClauseEdit(group->format).SetName(U(g.caption));
         for (const Clause& c : g.clauses) {
             TemplateGroup* clause = group->groups.AddNew();
-            clause->format.caption = U(c.caption);
-            clause->format.text = U(c.text);
+            ClauseEdit(clause->format).SetName(U(c.caption));
+            ClauseEdit(clause->format).SetText(U(c.text));
         }
     }
     return library;
@@ -173,7 +177,7 @@ TemplateTree ListShell(const TextList& list)
 {
     TemplateTree shell;
     for (const wxString& entry : list.entries) {
-        shell.parts.AddNew()->format.caption = entry;
+        TextListEntryEdit(*shell.parts.AddNew()).SetText(entry);
     }
     return shell;
 }
@@ -212,9 +216,9 @@ std::vector<FormDescription> MakeFormDescriptions()
 TemplateTree FormDescriptionShell(const FormDescription& form)
 {
     TemplateTree shell;
-    TemplateItem& format = shell.parts.AddNew()->format;
-    format.width = form.width;
-    format.leftMargin = static_cast<std::int16_t>(form.labelWidth);
+    InterviewPageEdit page(*shell.parts.AddNew());
+    page.SetWidth(form.width);
+    page.SetLabelWidth(static_cast<std::int16_t>(form.labelWidth));
     return shell;
 }
 

@@ -5,6 +5,9 @@
 
 #include <initializer_list>
 
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "resources/master/master_copy.h"
 
 #include "interview/dialog_plan.h"
@@ -31,11 +34,11 @@ std::unique_ptr<TemplateContent> NewDocumentTemplate()
 TemplatePart* AddPage(TemplateContent& body, const char* caption)
 {
     TemplatePart* page = body.interview.parts.AddNew();
-    page->format.caption = U(caption);
-    page->format.fontFace = "Tahoma";
-    page->format.fontSize = 8;
-    page->format.width = 500;
-    page->format.leftMargin = 170;
+    InterviewPageEdit(*page).SetName(U(caption));
+    InterviewPageEdit(*page).SetFontFace("Tahoma");
+    InterviewPageEdit(*page).SetFontSize(8);
+    InterviewPageEdit(*page).SetWidth(500);
+    InterviewPageEdit(*page).SetLabelWidth(170);
     return page;
 }
 
@@ -43,11 +46,11 @@ TemplateGroup* AddQuestion(TemplatePart* page, VariableKind kind, const char* na
                            const char* prompt, const char* answer = "")
 {
     TemplateGroup* v = page->groups.AddNew();
-    v->format.code = static_cast<std::int16_t>(kind);
-    v->format.caption = U(name);
-    v->format.fontFace = U(prompt);
-    v->format.text = U(answer);
-    v->format.fontSize = 14;
+    VariableEdit(*v).SetKindValue(static_cast<std::int16_t>(kind));
+    VariableEdit(*v).SetName(U(name));
+    VariableEdit(*v).SetPrompt(U(prompt));
+    VariableEdit(*v).SetValue(U(answer));
+    VariableEdit(*v).SetHeight(14);
     return v;
 }
 
@@ -58,16 +61,17 @@ TemplateGroup* AddChoice(TemplatePart* page, const char* name, const char* promp
     TemplateGroup* v = AddQuestion(page, VariableKind::RadioButtons, name, prompt, answer);
     for (const char* text : options) {
         TemplateItem* option = v->items.AddNew();
-        option->text = U(text);
-        option->onOff = option->text == v->format.text ? 1 : 0;
-        option->fontSize = 16;
+        OptionEdit(*option).SetText(U(text));
+        OptionEdit(*option).SetCheckedFlag(
+            OptionView(*option).Text() == VariableView(*v).Value() ? 1 : 0);
+        OptionEdit(*option).SetRowHeight(16);
     }
     return v;
 }
 
 void SetPartText(TemplateContent& body, int part, const char* text)
 {
-    body.templateText.GetAt(part)->format.text = U(text);
+    ParagraphEdit(body.templateText.GetAt(part)->format).SetText(U(text));
 }
 
 // A heading of the main part and its paragraphs.
@@ -76,15 +80,15 @@ TemplateGroup* AddSection(TemplateContent& body, const char* heading, const char
     TemplatePart* main = body.templateText.GetAt(body.GetMainSectionIndex());
     TemplateGroup* group = main->groups.AddNew();
     TemplateItem& f = group->format;
-    f.caption = heading[0] != '\0' ? U(heading) : wxString("[part]");
-    f.text = U(heading);
-    f.onOff = 1;
-    f.fontFace = U(fontFace);
-    f.fontSize = 11;
-    f.bold = 1;
-    f.alignment = 1;
-    f.topMargin = heading[0] != '\0' ? 4 : 0;
-    f.width = 640;
+    ParagraphEdit(f).SetName(heading[0] != '\0' ? U(heading) : wxString("[part]"));
+    ParagraphEdit(f).SetText(U(heading));
+    ParagraphEdit(f).SetIncludedValue(1);
+    ParagraphEdit(f).SetFontFace(U(fontFace));
+    ParagraphEdit(f).SetFontSize(11);
+    ParagraphEdit(f).SetBold(1);
+    ParagraphEdit(f).SetAlignmentValue(1);
+    ParagraphEdit(f).SetSpaceBefore(heading[0] != '\0' ? 4 : 0);
+    ParagraphEdit(f).SetWidth(640);
     return group;
 }
 
@@ -92,15 +96,15 @@ TemplateItem* AddParagraph(TemplateGroup* section, const char* caption, const ch
                            const char* fontFace, int alignment = 3, double indent = 10)
 {
     TemplateItem* item = section->items.AddNew();
-    item->caption = U(caption);
-    item->text = U(text);
-    item->onOff = 1;
-    item->fontFace = U(fontFace);
-    item->fontSize = 11;
-    item->alignment = static_cast<std::int16_t>(alignment);
-    item->topMargin = 1;
-    item->indent = indent;
-    item->width = 640;
+    ParagraphEdit(*item).SetName(U(caption));
+    ParagraphEdit(*item).SetText(U(text));
+    ParagraphEdit(*item).SetIncludedValue(1);
+    ParagraphEdit(*item).SetFontFace(U(fontFace));
+    ParagraphEdit(*item).SetFontSize(11);
+    ParagraphEdit(*item).SetAlignmentValue(static_cast<std::int16_t>(alignment));
+    ParagraphEdit(*item).SetSpaceBefore(1);
+    ParagraphEdit(*item).SetFirstLineIndent(indent);
+    ParagraphEdit(*item).SetWidth(640);
     return item;
 }
 
@@ -111,7 +115,7 @@ ExampleTemplate ContractOfSale()
 {
     std::unique_ptr<TemplateContent> made = NewDocumentTemplate();
     TemplateContent& body = *made;
-    body.pageSetup.format.caption = kShippedRegister;
+    PageSetupEdit(body.pageSetup).SetRegisterName(kShippedRegister);
 
     TemplatePart* parties = AddPage(body, "Продавец");
     AddQuestion(parties, VariableKind::List, "Город", "Город", "Москва");
@@ -190,7 +194,7 @@ ExampleTemplate ContractOfSale()
                 "{\\}{Должность1}{\\}{\\}_______________ {INITIALS:фио1}"
                 "{ЯЧЕЙКА:0,0,0,0,50%}{B:}Покупатель{:B}{\\}{покупатель}{\\}{Должность2}{\\}{\\}"
                 "_______________ {INITIALS:фио2}{:ТАБЛИЦА}");
-    body.templateText.GetAt(2)->format.italic = 0;
+    ParagraphEdit(body.templateText.GetAt(2)->format).SetItalic(0);
     return {U("Договор купли-продажи"), "Contracts", std::move(made)};
 }
 
@@ -239,8 +243,8 @@ ExampleTemplate PowerOfAttorney()
                  "\"с правом\" ELSE \"без права\"} передоверия.",
                  kSerif);
     SetPartText(body, 2, "Подпись доверителя _______________ {INITIALS:доверительфио}");
-    body.templateText.GetAt(2)->format.italic = 0;
-    body.templateText.GetAt(2)->format.topMargin = 8;
+    ParagraphEdit(body.templateText.GetAt(2)->format).SetItalic(0);
+    ParagraphEdit(body.templateText.GetAt(2)->format).SetSpaceBefore(8);
     return {U("Доверенность"), "Powers of Attorney", std::move(made)};
 }
 
@@ -296,10 +300,10 @@ ExampleTemplate OutgoingLetter()
                  "payment has already been made please disregard this letter.",
                  kSans, 3, 0);
     SetPartText(body, 2, "Yours sincerely,{\\}{\\}{\\}{sender}{\\}{position2}");
-    body.templateText.GetAt(2)->format.italic = 0;
-    body.templateText.GetAt(2)->format.topMargin = 4;
-    body.templateText.GetAt(2)->format.fontFace = kSans;
-    body.templateText.GetAt(0)->format.fontFace = kSans;
+    ParagraphEdit(body.templateText.GetAt(2)->format).SetItalic(0);
+    ParagraphEdit(body.templateText.GetAt(2)->format).SetSpaceBefore(4);
+    ParagraphEdit(body.templateText.GetAt(2)->format).SetFontFace(kSans);
+    ParagraphEdit(body.templateText.GetAt(0)->format).SetFontFace(kSans);
     return {"Outgoing Letter", "Letters", std::move(made)};
 }
 
@@ -338,8 +342,8 @@ std::unique_ptr<TemplateContent> MakeRegisterTemplate(int year)
     auto made = std::make_unique<TemplateContent>();
     TemplateContent& body = *made;
     body.SetDefaults(2, year);
-    body.pageSetup.format.caption = kShippedRegister;
-    body.templateText.GetAt(0)->format.text = "REGISTER OF CONTRACTS";
+    PageSetupEdit(body.pageSetup).SetRegisterName(kShippedRegister);
+    ParagraphEdit(body.templateText.GetAt(0)->format).SetText("REGISTER OF CONTRACTS");
     // The card: number and date, then what the contracts of the library tell about themselves.
     struct Field {
         const char* caption;
@@ -360,12 +364,12 @@ std::unique_ptr<TemplateContent> MakeRegisterTemplate(int year)
     }
     int i = 0;
     for (const Field& f : kCard) {
-        TemplateItem& v = card->GetAt(i++)->format;
-        v.caption = f.caption;
-        v.fontFace = f.caption;
-        v.text = wxString::FromUTF8(f.text);
-        v.code = static_cast<std::int16_t>(f.kind);
-        v.onOff = 1;
+        VariableEdit v(*card->GetAt(i++));
+        v.SetName(f.caption);
+        v.SetPrompt(f.caption);
+        v.SetValue(wxString::FromUTF8(f.text));
+        v.SetKindValue(static_cast<std::int16_t>(f.kind));
+        v.SetOnCardFlag(1);
     }
     return made;
 }

@@ -22,7 +22,7 @@ TEST(FieldList, FieldsNamesAndAtomicSave)
     EXPECT_TRUE(RegisterFields(doc).empty()); // no interview page: no field read
     TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 32; ++i) {
-        page->groups.AddNew()->format.caption = wxString::Format("Field{/}%d", i);
+        VariableEdit(*page->groups.AddNew()).SetName(wxString::Format("Field{/}%d", i));
     }
     ASSERT_EQ(RegisterFields(doc).size(), 30u);
     EXPECT_EQ(FieldListText("Date{/}of {}birth{\\}x"), "Date of birth x");
@@ -36,7 +36,7 @@ TEST(FieldList, FieldsNamesAndAtomicSave)
     ASSERT_TRUE(SaveFieldListDocument(doc));
     TemplateContent reread;
     ASSERT_EQ(LoadTemplateFile(path, reread), TemplateFileResult::Loaded);
-    EXPECT_EQ(reread.interview.GetAt(0)->GetAt(3)->format.onOff, 1);
+    EXPECT_EQ(VariableView(*reread.interview.GetAt(0)->GetAt(3)).OnCardFlag(), 1);
 
     // A file that cannot be written is reported and the old one stays whole.
     RecordingMessageSink sink;

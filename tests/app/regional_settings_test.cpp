@@ -9,6 +9,7 @@
 #include "app/currency_formats.h"
 #include "core/app_options.h"
 #include "core/globals.h"
+#include "core/interview_view.h"
 #include "core/program_settings.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
@@ -218,15 +219,15 @@ TEST(SettingsNames, GendersOfInterviewVariablesAndMessages)
     TemplateTree shell;
     TemplatePart* part = shell.parts.AddNew();
     TemplateGroup* a = part->groups.AddNew();
-    a->format.text = "sasha Petrov";
+    VariableEdit(*a).SetValue("sasha Petrov");
     TemplateGroup* b = part->groups.AddNew();
-    b->format.text = "Sashenka";
+    VariableEdit(*b).SetValue("Sashenka");
     TemplateGroup* nested = b->nested.parts.AddNew()->groups.AddNew();
-    nested->format.text = "SASHA";
+    VariableEdit(*nested).SetValue("SASHA");
     SetVariableGenders(shell, "SASHA", NameGenderCode::Male);
-    EXPECT_EQ(a->format.indent, 2.0);
-    EXPECT_EQ(b->format.indent, 0.0);
-    EXPECT_EQ(nested->format.indent, 2.0);
+    EXPECT_EQ(VariableView(*a).NameGender(), 2.0);
+    EXPECT_EQ(VariableView(*b).NameGender(), 0.0);
+    EXPECT_EQ(VariableView(*nested).NameGender(), 2.0);
 
     EXPECT_EQ(AddNameMessage("SASHA", NameOutcome::Added, NameGenderCode::Unisex),
               "Sasha (unisex) was added. Use this name in Dialog Box as Sasha (male) or SAsha "

@@ -4,6 +4,8 @@
 #include <wx/dir.h>
 
 #include "converter/progress.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
 #include "docx_builder.h"
@@ -91,7 +93,7 @@ TEST_F(ConverterRun, WritesTheTemplateBesideTheInput)
     ASSERT_TRUE(body);
     const TemplatePart& main = *body->templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 1);
-    EXPECT_EQ(main.GetAt(0)->format.text, wxString::FromUTF8("Общие"));
+    EXPECT_EQ(ParagraphView(main.GetAt(0)->format).Text(), wxString::FromUTF8("Общие"));
     EXPECT_TRUE(WorkRootIsEmpty());
 }
 
@@ -262,28 +264,29 @@ TEST_F(ConverterRun, ConvertedTemplateEqualsTheGoldenFile)
     ASSERT_EQ(main.groups.GetSize(), 3);
     // The centred title opens a group; the numbered clause after it leaves it one empty item.
     const TemplateGroup& title = *main.GetAt(0);
-    EXPECT_EQ(title.format.text, wxString::FromUTF8("ДОГОВОР АРЕНДЫ"));
-    EXPECT_EQ(title.format.alignment, 1);
-    EXPECT_EQ(title.format.fontFace, "Times New Roman");
-    EXPECT_EQ(title.format.fontSize, 12);
+    EXPECT_EQ(ParagraphView(title.format).Text(), wxString::FromUTF8("ДОГОВОР АРЕНДЫ"));
+    EXPECT_EQ(ParagraphView(title.format).AlignmentValue(), 1);
+    EXPECT_EQ(ParagraphView(title.format).FontFace(), "Times New Roman");
+    EXPECT_EQ(ParagraphView(title.format).FontSize(), 12);
     ASSERT_EQ(title.GetCount(), 1);
-    EXPECT_EQ(title.GetAt(0)->onOff, 1);
+    EXPECT_EQ(ParagraphView(*title.GetAt(0)).IncludedValue(), 1);
     const TemplateGroup& clause = *main.GetAt(1);
-    EXPECT_EQ(clause.format.code, 1);
-    EXPECT_EQ(clause.format.text, wxString::FromUTF8("Предмет договора"));
+    EXPECT_EQ(ParagraphView(clause.format).NumberingValue(), 1);
+    EXPECT_EQ(ParagraphView(clause.format).Text(), wxString::FromUTF8("Предмет договора"));
     ASSERT_EQ(clause.GetCount(), 1);
     const TemplateItem& item = *clause.GetAt(0);
-    EXPECT_EQ(item.text,
+    EXPECT_EQ(ParagraphView(item).Text(),
               wxString::FromUTF8("Плата составляет {сумма}{b:} рублей{:b}\r\n\r\n{\\}{}"));
-    EXPECT_EQ(item.code, 2);
-    EXPECT_EQ(item.alignment, 3);
-    EXPECT_EQ(item.topMargin, 2);
-    EXPECT_EQ(item.indent, 14);
+    EXPECT_EQ(ParagraphView(item).NumberingValue(), 2);
+    EXPECT_EQ(ParagraphView(item).AlignmentValue(), 3);
+    EXPECT_EQ(ParagraphView(item).SpaceBefore(), 2);
+    EXPECT_EQ(ParagraphView(item).FirstLineIndent(), 14);
     const TemplateGroup& signatures = *main.GetAt(2);
-    EXPECT_EQ(signatures.format.text, wxString::FromUTF8("Подписи"));
+    EXPECT_EQ(ParagraphView(signatures.format).Text(), wxString::FromUTF8("Подписи"));
     ASSERT_EQ(signatures.GetCount(), 1);
-    EXPECT_TRUE(signatures.GetAt(0)->text.StartsWith(wxString::FromUTF8("{таблица:}")));
-    EXPECT_EQ(template_->pageSetup.format.width, 46023.0);
+    EXPECT_TRUE(
+        ParagraphView(*signatures.GetAt(0)).Text().StartsWith(wxString::FromUTF8("{таблица:}")));
+    EXPECT_EQ(PageSetupView(template_->pageSetup).Period().first, 46023.0);
 }
 
 // The main text of a converted template in short: one line per group, "own item text |
@@ -292,9 +295,9 @@ std::vector<wxString> Outline(const TemplateContent& body)
 {
     std::vector<wxString> lines;
     for (const auto& group : body.templateText.GetAt(1)->groups) {
-        wxString line = group->format.text;
+        wxString line = ParagraphView(group->format).Text();
         for (const auto& item : group->items) {
-            line += " | " + item->text;
+            line += " | " + ParagraphView(*item).Text();
         }
         lines.push_back(line);
     }
@@ -329,11 +332,11 @@ TEST_F(ConverterRun, TypedNumbersNeverCutWords)
                      "12/15/26",
                      "Общие положения | первое | второе", "Статья 5. Цена | etc. Item. Конец"}));
     const TemplateGroup& clauses = *body->templateText.GetAt(1)->GetAt(1);
-    EXPECT_EQ(clauses.format.code, 1);
-    EXPECT_EQ(clauses.GetAt(0)->code, 20);
+    EXPECT_EQ(ParagraphView(clauses.format).NumberingValue(), 1);
+    EXPECT_EQ(ParagraphView(*clauses.GetAt(0)).NumberingValue(), 20);
     // "Статья 5." would print as "2.": it stays as typed.
-    EXPECT_EQ(body->templateText.GetAt(1)->GetAt(2)->format.code, 0);
-    EXPECT_EQ(body->templateText.GetAt(1)->GetAt(0)->GetAt(0)->code, 0);
+    EXPECT_EQ(ParagraphView(body->templateText.GetAt(1)->GetAt(2)->format).NumberingValue(), 0);
+    EXPECT_EQ(ParagraphView(*body->templateText.GetAt(1)->GetAt(0)->GetAt(0)).NumberingValue(), 0);
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -521,8 +524,8 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
         SCOPED_TRACE(wxString::Format("group %d item %d", e.group, e.item).ToStdString());
         const TemplateGroup& group = *main.GetAt(e.group);
         const TemplateItem& item = e.item < 0 ? group.format : *group.GetAt(e.item);
-        EXPECT_EQ(item.code, e.code);
-        EXPECT_EQ(item.leftMargin, e.leftMargin);
+        EXPECT_EQ(ParagraphView(item).NumberingValue(), e.code);
+        EXPECT_EQ(ParagraphView(item).LeftIndent(), e.leftMargin);
     }
 }
 
@@ -623,7 +626,8 @@ TEST_F(ConverterRun, MoreParagraphsThanAGroupHoldsAreAllKept)
     ASSERT_EQ(main.groups.GetSize(), 2);
     EXPECT_EQ(main.GetAt(0)->items.GetSize(), 0xFFFF);
     EXPECT_EQ(main.GetAt(1)->items.GetSize(), 10);
-    EXPECT_EQ(main.GetAt(1)->items.GetAt(9)->text, wxString::Format("p%d", paragraphs - 1));
+    EXPECT_EQ(ParagraphView(*main.GetAt(1)->items.GetAt(9)).Text(),
+              wxString::Format("p%d", paragraphs - 1));
 }
 
 } // namespace
@@ -677,13 +681,13 @@ TEST_F(ConverterRun, HeadersAndFootersAreImported)
     std::unique_ptr<TemplateContent> body = Load(temp.path + "headed.kvr");
     ASSERT_TRUE(body);
     const TemplateItem& top = body->pageSetup.GetAt(0)->GetAt(0)->format;
-    EXPECT_EQ(top.caption, "Acme &amp; Sons");
-    EXPECT_EQ(top.text, "Lease");
-    EXPECT_EQ(top.extraText, "{page number}");
+    EXPECT_EQ(ParagraphView(top).Name(), "Acme &amp; Sons");
+    EXPECT_EQ(ParagraphView(top).Text(), "Lease");
+    EXPECT_EQ(ParagraphView(top).NumberingText(), "{page number}");
     const TemplateItem& bottom = body->pageSetup.GetAt(0)->GetAt(3)->format;
-    EXPECT_EQ(bottom.caption, "");
-    EXPECT_EQ(bottom.text, "Page {page number} of 3");
-    EXPECT_EQ(bottom.extraText, "");
+    EXPECT_EQ(ParagraphView(bottom).Name(), "");
+    EXPECT_EQ(ParagraphView(bottom).Text(), "Page {page number} of 3");
+    EXPECT_EQ(ParagraphView(bottom).NumberingText(), "");
 }
 
 } // namespace
@@ -723,10 +727,12 @@ TEST_F(ConverterRun, DefaultFaceAndTableStyleLines)
     const TemplateGroup& group = *template_->templateText.GetAt(1)->GetAt(0);
     ASSERT_EQ(group.items.GetSize(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(group.items.GetAt(i)->fontFace, "Calibri") << i;
+        EXPECT_EQ(ParagraphView(*group.items.GetAt(i)).FontFace(), "Calibri") << i;
     }
-    EXPECT_TRUE(group.items.GetAt(2)->text.Contains(wxString::FromUTF8("{ячейка:1,1,1,1}Cell")))
-        << group.items.GetAt(2)->text;
+    EXPECT_TRUE(ParagraphView(*group.items.GetAt(2))
+                    .Text()
+                    .Contains(wxString::FromUTF8("{ячейка:1,1,1,1}Cell")))
+        << ParagraphView(*group.items.GetAt(2)).Text();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "converter/document_conversion.h"
+#include "core/paragraph_view.h"
 #include "core/services.h"
 
 #include <algorithm>
@@ -45,9 +46,9 @@ std::vector<wxString> Outline(const TemplatePart& section)
 {
     std::vector<wxString> lines;
     for (const auto& group : section.groups) {
-        wxString line = group->format.text;
+        wxString line = ParagraphView(group->format).Text();
         for (const auto& item : group->items) {
-            line += " | " + item->text;
+            line += " | " + ParagraphView(*item).Text();
         }
         lines.push_back(line);
     }
@@ -121,13 +122,13 @@ TEST(ConvertDocument, NumberingCodesAndOnOff)
         progress);
     ASSERT_EQ(section->groups.GetSize(), 1);
     const TemplateGroup& group = *section->GetAt(0);
-    EXPECT_EQ(group.format.code, 1);
-    EXPECT_EQ(group.items.GetAt(0)->code, 2);
+    EXPECT_EQ(ParagraphView(group.format).NumberingValue(), 1);
+    EXPECT_EQ(ParagraphView(*group.items.GetAt(0)).NumberingValue(), 2);
     // "а)" is printed by the Cyrillic letters with a parenthesis, as typed.
-    EXPECT_EQ(group.items.GetAt(1)->code, 20);
-    EXPECT_EQ(group.items.GetAt(1)->text, wxString::FromUTF8("пункт"));
-    EXPECT_EQ(group.format.onOff, 1);
-    EXPECT_EQ(group.items.GetAt(0)->onOff, 1);
+    EXPECT_EQ(ParagraphView(*group.items.GetAt(1)).NumberingValue(), 20);
+    EXPECT_EQ(ParagraphView(*group.items.GetAt(1)).Text(), wxString::FromUTF8("пункт"));
+    EXPECT_EQ(ParagraphView(group.format).IncludedValue(), 1);
+    EXPECT_EQ(ParagraphView(*group.items.GetAt(0)).IncludedValue(), 1);
 }
 
 TEST(ConvertDocument, ProgressSteps)

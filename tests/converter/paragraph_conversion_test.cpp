@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "converter/styles.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "docx_builder.h"
 
@@ -126,7 +127,7 @@ TEST(ConvertParagraph, JoinsRunsAndKeepsCommandsWhole)
         ConversionResult result;
         TemplateItem item;
         ConvertParagraph(tree.Root().children.at(0), result, item);
-        EXPECT_EQ(item.text, wxString::FromUTF8(c.text));
+        EXPECT_EQ(ParagraphView(item).Text(), wxString::FromUTF8(c.text));
     }
 }
 
@@ -181,14 +182,14 @@ TEST(ConvertParagraph, FormatNumbersAndCarriedValues)
         p.typedNumber = c.numbering != 0; // as the first pass marks a number typed at the start
         TemplateItem item;
         ConvertParagraph(p, result, item);
-        EXPECT_EQ(item.alignment, c.alignment);
-        EXPECT_EQ(item.body, c.style);
-        EXPECT_EQ(item.indent, c.indent);
-        EXPECT_EQ(item.spacing, c.spacing);
-        EXPECT_EQ(item.topMargin, c.topMargin);
-        EXPECT_EQ(item.code, c.code);
-        EXPECT_EQ(item.onOff, 1);
-        EXPECT_EQ(item.text, wxString::FromUTF8(c.resultText));
+        EXPECT_EQ(ParagraphView(item).AlignmentValue(), c.alignment);
+        EXPECT_EQ(ParagraphView(item).StyleId(), c.style);
+        EXPECT_EQ(ParagraphView(item).FirstLineIndent(), c.indent);
+        EXPECT_EQ(ParagraphView(item).LineSpacing(), c.spacing);
+        EXPECT_EQ(ParagraphView(item).SpaceBefore(), c.topMargin);
+        EXPECT_EQ(ParagraphView(item).NumberingValue(), c.code);
+        EXPECT_EQ(ParagraphView(item).IncludedValue(), 1);
+        EXPECT_EQ(ParagraphView(item).Text(), wxString::FromUTF8(c.resultText));
     }
 }
 
@@ -250,13 +251,13 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
         }
         TemplateItem item;
         ConvertParagraph(p, result, item);
-        EXPECT_EQ(item.fontFace, c.font);
-        EXPECT_EQ(item.fontSize, c.size);
-        EXPECT_EQ(item.bold, c.bold);
-        EXPECT_EQ(item.italic, c.italic);
+        EXPECT_EQ(ParagraphView(item).FontFace(), c.font);
+        EXPECT_EQ(ParagraphView(item).FontSize(), c.size);
+        EXPECT_EQ(ParagraphView(item).Bold(), c.bold);
+        EXPECT_EQ(ParagraphView(item).Italic(), c.italic);
         // No style of its own: "Normal" gives the indent and both spacings (/50).
-        EXPECT_EQ(item.indent, 14);
-        EXPECT_EQ(item.topMargin, 5);
+        EXPECT_EQ(ParagraphView(item).FirstLineIndent(), 14);
+        EXPECT_EQ(ParagraphView(item).SpaceBefore(), 5);
     }
 
     DocxXmlTree listed = Read("<w:p><w:pPr><w:pStyle w:val=\"List\"/></w:pPr>" + R("x") + "</w:p>");
@@ -264,8 +265,8 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
     ConvertParagraph(listed.Root().children.at(0), result, item);
     // A list id outside a list's properties shows no number in the document: the template
     // prints none either.
-    EXPECT_EQ(item.code, 0);
-    EXPECT_EQ(item.text, "x");
+    EXPECT_EQ(ParagraphView(item).NumberingValue(), 0);
+    EXPECT_EQ(ParagraphView(item).Text(), "x");
 }
 
 TEST(ConvertParagraph, FirstParagraphWithoutPropertiesGetsTwelvePoints)
@@ -274,8 +275,8 @@ TEST(ConvertParagraph, FirstParagraphWithoutPropertiesGetsTwelvePoints)
     DocxXmlTree tree = Read("<w:p>" + R("a", "<w:sz w:val=\"40\"/>") + "</w:p>");
     TemplateItem item;
     ConvertParagraph(tree.Root().children.at(0), result, item);
-    EXPECT_EQ(item.fontSize, 12);
-    EXPECT_EQ(item.fontFace, "");
+    EXPECT_EQ(ParagraphView(item).FontSize(), 12);
+    EXPECT_EQ(ParagraphView(item).FontFace(), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "docx_builder.h"
 #include "tests/support/wx_printing.h"
@@ -155,12 +156,12 @@ TEST(ConvertTable, WritesTableRowAndCellCommands)
         table.bold = true;
         TemplateItem item;
         ConvertTable(table, item);
-        EXPECT_EQ(item.text, c.text);
-        EXPECT_EQ(item.fontFace, "Arial");
-        EXPECT_EQ(item.fontSize, 11);
-        EXPECT_EQ(item.bold, 700);
-        EXPECT_EQ(item.italic, 0);
-        EXPECT_EQ(item.onOff, 1);
+        EXPECT_EQ(ParagraphView(item).Text(), c.text);
+        EXPECT_EQ(ParagraphView(item).FontFace(), "Arial");
+        EXPECT_EQ(ParagraphView(item).FontSize(), 11);
+        EXPECT_EQ(ParagraphView(item).Bold(), 700);
+        EXPECT_EQ(ParagraphView(item).Italic(), 0);
+        EXPECT_EQ(ParagraphView(item).IncludedValue(), 1);
     }
 }
 

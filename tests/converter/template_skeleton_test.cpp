@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "docx_builder.h"
 #include "platform/archive.h"
@@ -22,20 +25,20 @@ TemplatePart MakeSection()
 {
     TemplatePart section;
     TemplateGroup& group = *section.groups.AddNew();
-    group.format.text = "Heading";
-    group.format.code = 1;
-    group.format.onOff = 1;
+    ParagraphEdit(group.format).SetText("Heading");
+    ParagraphEdit(group.format).SetNumberingValue(1);
+    ParagraphEdit(group.format).SetIncludedValue(1);
     TemplateItem& first = *group.items.AddNew();
-    first.text = wxString::FromUTF8("{b:}Первый{:b}");
-    first.fontFace = "Times New Roman";
-    first.fontSize = 12;
-    first.bold = 700;
-    first.indent = 14;
-    first.body = "Body";
-    group.items.AddNew()->text = "Second";
+    ParagraphEdit(first).SetText(wxString::FromUTF8("{b:}Первый{:b}"));
+    ParagraphEdit(first).SetFontFace("Times New Roman");
+    ParagraphEdit(first).SetFontSize(12);
+    ParagraphEdit(first).SetBold(700);
+    ParagraphEdit(first).SetFirstLineIndent(14);
+    ParagraphEdit(first).SetStyleId("Body");
+    ParagraphEdit(*group.items.AddNew()).SetText("Second");
     TemplatePart& nested = *group.nested.parts.AddNew();
-    nested.format.caption = "nested";
-    nested.groups.AddNew()->format.text = "inner";
+    ParagraphEdit(nested.format).SetName("nested");
+    ParagraphEdit(nested.groups.AddNew()->format).SetText("inner");
     return section;
 }
 
@@ -46,13 +49,14 @@ TEST(BuildSkeleton, CopiesTheSectionIntoTheMainText)
     document.BuildSkeleton(section, 2026);
     const TemplateContent& body = document.body;
     ASSERT_EQ(body.templateText.GetCount(), 3);
-    EXPECT_EQ(body.templateText.GetAt(0)->format.caption,
+    EXPECT_EQ(ParagraphView(body.templateText.GetAt(0)->format).Name(),
               wxString::FromUTF8("[переменные/алгоритмы]"));
-    EXPECT_EQ(body.templateText.GetAt(2)->format.caption, wxString::FromUTF8("[информация]"));
+    EXPECT_EQ(ParagraphView(body.templateText.GetAt(2)->format).Name(),
+              wxString::FromUTF8("[информация]"));
     const TemplatePart& main = *body.templateText.GetAt(1);
-    EXPECT_EQ(main.format.code, 1);
-    EXPECT_EQ(main.format.onOff, 0);
-    EXPECT_EQ(main.format.caption, wxString::FromUTF8("Основной текст"));
+    EXPECT_EQ(ParagraphView(main.format).PartKindValue(), 1);
+    EXPECT_EQ(ParagraphView(main.format).IncludedValue(), 0);
+    EXPECT_EQ(ParagraphView(main.format).Name(), wxString::FromUTF8("Основной текст"));
     ASSERT_EQ(main.groups.GetSize(), 1);
     EXPECT_TRUE(*main.GetAt(0) == *section.GetAt(0));
     EXPECT_NE(main.GetAt(0)->items.GetAt(0), section.GetAt(0)->items.GetAt(0));
@@ -60,16 +64,16 @@ TEST(BuildSkeleton, CopiesTheSectionIntoTheMainText)
 
     // Page set-up: four parts, six header/footer groups, the year's date range.
     ASSERT_EQ(body.pageSetup.GetCount(), 4);
-    EXPECT_EQ(body.pageSetup.format.code, 3);
-    EXPECT_EQ(body.pageSetup.format.width, 46023.0);
-    EXPECT_EQ(body.pageSetup.format.indent, 46387.0);
+    EXPECT_EQ(static_cast<int>(PageSetupView(body.pageSetup).Type()), 3);
+    EXPECT_EQ(PageSetupView(body.pageSetup).Period().first, 46023.0);
+    EXPECT_EQ(PageSetupView(body.pageSetup).Period().last, 46387.0);
     EXPECT_EQ(body.pageSetup.GetAt(0)->groups.GetSize(), 6);
-    EXPECT_EQ(body.pageSetup.GetAt(0)->GetAt(0)->format.text, "{page number}");
+    EXPECT_EQ(ParagraphView(body.pageSetup.GetAt(0)->GetAt(0)->format).Text(), "{page number}");
     EXPECT_EQ(body.pageSetup.GetAt(1)->groups.GetSize(), 1);
     EXPECT_EQ(body.pageSetup.GetAt(2)->groups.GetSize(), 3);
-    EXPECT_EQ(body.pageSetup.GetAt(3)->format.width, -1.0);
+    EXPECT_EQ(ParagraphView(body.pageSetup.GetAt(3)->format).Width(), -1.0);
     ASSERT_EQ(body.interview.GetCount(), 1);
-    EXPECT_EQ(body.interview.GetAt(0)->GetAt(0)->format.caption, "new variable1");
+    EXPECT_EQ(VariableView(*body.interview.GetAt(0)->GetAt(0)).Name(), "new variable1");
 }
 
 TEST(WriteTemplateFile, WritesTheGoldenFileThatReloads)
@@ -100,11 +104,11 @@ TEST(BuildSkeleton, TakingTheSectionOverWritesTheSameFileAsCopyingIt)
 {
     testing::TempFolder temp;
     TemplatePart section = MakeSection();
-    section.groups.AddNew()->format.text = "second group";
-    section.groups.AddNew()->format.text = "third group";
+    ParagraphEdit(section.groups.AddNew()->format).SetText("second group");
+    ParagraphEdit(section.groups.AddNew()->format).SetText("third group");
     // A copy leaves the nested shell's own format item empty.
-    section.GetAt(0)->nested.format.caption = "not copied";
-    section.GetAt(0)->nested.format.code = 9;
+    ParagraphEdit(section.GetAt(0)->nested.format).SetName("not copied");
+    ParagraphEdit(section.GetAt(0)->nested.format).SetNumberingValue(9);
 
     ConvertedTemplate copied;
     copied.BuildSkeleton(section, 2026);
@@ -113,8 +117,8 @@ TEST(BuildSkeleton, TakingTheSectionOverWritesTheSameFileAsCopyingIt)
     EXPECT_TRUE(section.groups.IsEmpty());
     const TemplatePart& main = *taken.body.templateText.GetAt(1);
     ASSERT_EQ(main.groups.GetSize(), 3);
-    EXPECT_EQ(main.GetAt(0)->format.text, "Heading");
-    EXPECT_EQ(main.GetAt(2)->format.text, "third group");
+    EXPECT_EQ(ParagraphView(main.GetAt(0)->format).Text(), "Heading");
+    EXPECT_EQ(ParagraphView(main.GetAt(2)->format).Text(), "third group");
 
     ASSERT_TRUE(WriteTemplateFile(temp.path + "copied.kvr", copied));
     ASSERT_TRUE(WriteTemplateFile(temp.path + "taken.kvr", taken));
@@ -165,11 +169,12 @@ TEST(WriteTemplateFile, MissingFolderWritesNothing)
 TemplatePart MakeLongSection(int count)
 {
     TemplatePart section = MakeSection();
-    section.GetAt(0)->nested.format.caption = "not copied";
+    ParagraphEdit(section.GetAt(0)->nested.format).SetName("not copied");
     for (int i = 1; i < count; ++i) {
         TemplateGroup& group = *section.groups.AddNew();
-        group.format.text = wxString::Format("%d. Heading", i);
-        group.items.AddNew()->text = wxString('x', 100) + wxString::Format(" %d", i);
+        ParagraphEdit(group.format).SetText(wxString::Format("%d. Heading", i));
+        ParagraphEdit(*group.items.AddNew())
+            .SetText(wxString('x', 100) + wxString::Format(" %d", i));
     }
     return section;
 }

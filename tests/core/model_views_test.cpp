@@ -7,8 +7,12 @@
 #include "core/interview_view.h"
 #include "core/page_geometry.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "core/template_text_view.h"
+#include "core/text_lists.h"
+#include "editor/clause_library.h"
+#include "tests/support/stored_item.h"
 
 using namespace varek;
 
@@ -18,7 +22,7 @@ namespace model_views_test {
 // setter which fields it writes.
 TemplateItem Distinct()
 {
-    TemplateItem item;
+    varek::testing::StoredItem item;
     item.code = 11;
     item.onOff = 12;
     item.spacing = 13;
@@ -35,7 +39,9 @@ TemplateItem Distinct()
     item.fontFace = "fontFace";
     item.body = "body";
     item.extraText = "text5";
-    return item;
+    TemplateItem distinct;
+    item.StoreInto(distinct);
+    return distinct;
 }
 
 wxString Text(double value)
@@ -54,7 +60,7 @@ template <class View> struct Read {
 template <class Edit> struct Write {
     const char* setter;
     std::function<void(Edit&)> write;
-    std::function<void(TemplateItem&)> expected;
+    std::function<void(varek::testing::StoredItem&)> expected;
 };
 
 // Flags read at the values around their rule.
@@ -113,14 +119,16 @@ TEST(VariableView, EachSetterWritesOnlyItsField)
     for (const auto& w : writes) {
         TemplateGroup variable;
         variable.format = Distinct();
-        variable.items.AddNew()->text = "option";
+        varek::testing::ChangeStored(*variable.items.AddNew(),
+                                     [&](varek::testing::StoredItem& f) { f.text = "option"; });
         VariableEdit edit(variable);
         w.write(edit);
         TemplateItem expected = Distinct();
-        w.expected(expected);
+        varek::testing::ChangeStored(expected, w.expected);
         EXPECT_TRUE(variable.format == expected) << w.setter;
         ASSERT_EQ(variable.items.GetSize(), 1) << w.setter;
-        EXPECT_EQ(variable.items.GetAt(0)->text, "option") << w.setter;
+        EXPECT_EQ(varek::testing::StoredItem::Of(*variable.items.GetAt(0)).text, "option")
+            << w.setter;
     }
 }
 
@@ -130,8 +138,10 @@ TEST(VariableView, FlagsFollowTheReadersRules)
     const FlagCase exactlyOne[] = {{-1, false}, {0, false}, {1, true}, {2, false}};
     for (const FlagCase& c : exactlyOne) {
         TemplateGroup variable;
-        variable.format.spacing = c.stored;
-        variable.format.onOff = c.stored;
+        varek::testing::ChangeStored(variable.format,
+                                     [&](varek::testing::StoredItem& f) { f.spacing = c.stored; });
+        varek::testing::ChangeStored(variable.format,
+                                     [&](varek::testing::StoredItem& f) { f.onOff = c.stored; });
         const VariableView view(variable);
         EXPECT_EQ(view.IsHidden(), c.expected) << c.stored;
         EXPECT_EQ(view.IsOnCard(), c.expected) << c.stored;
@@ -141,13 +151,15 @@ TEST(VariableView, FlagsFollowTheReadersRules)
     const FlagCase notZero[] = {{-1, true}, {0, false}, {1, true}, {2, true}};
     for (const FlagCase& c : notZero) {
         TemplateGroup variable;
-        variable.format.onOff = c.stored;
+        varek::testing::ChangeStored(variable.format,
+                                     [&](varek::testing::StoredItem& f) { f.onOff = c.stored; });
         EXPECT_EQ(VariableView(variable).IsInRegisterTable(), c.expected) << c.stored;
     }
     // The register's date in the long form at any height but 0.
     for (const FlagCase& c : notZero) {
         TemplateGroup variable;
-        variable.format.fontSize = c.stored;
+        varek::testing::ChangeStored(variable.format,
+                                     [&](varek::testing::StoredItem& f) { f.fontSize = c.stored; });
         EXPECT_EQ(VariableView(variable).IsLongDate(), c.expected) << c.stored;
     }
 }
@@ -156,10 +168,11 @@ TEST(VariableView, UnknownKindsPassThrough)
 {
     for (const std::int16_t code : {-1, 11, 4, 5, 32767}) {
         TemplateGroup variable;
-        variable.format.code = code;
+        varek::testing::ChangeStored(variable.format,
+                                     [&](varek::testing::StoredItem& f) { f.code = code; });
         EXPECT_EQ(static_cast<int>(VariableView(variable).Kind()), code);
         VariableEdit(variable).SetKind(static_cast<VariableKind>(code));
-        EXPECT_EQ(variable.format.code, code);
+        EXPECT_EQ(varek::testing::StoredItem::Of(variable.format).code, code);
     }
 }
 
@@ -167,9 +180,11 @@ TEST(VariableView, OptionsAndNestedPagesAreTheGroupsOwn)
 {
     TemplateGroup variable;
     for (const char* text : {"first", "second"}) {
-        variable.items.AddNew()->text = text;
+        varek::testing::ChangeStored(*variable.items.AddNew(),
+                                     [&](varek::testing::StoredItem& f) { f.text = text; });
     }
-    variable.nested.parts.AddNew()->format.caption = "nested";
+    varek::testing::ChangeStored(variable.nested.parts.AddNew()->format,
+                                 [&](varek::testing::StoredItem& f) { f.caption = "nested"; });
     const VariableView view(variable);
     wxString texts;
     for (const OptionView option : view.Options()) {
@@ -185,7 +200,7 @@ TEST(VariableView, OptionsAndNestedPagesAreTheGroupsOwn)
 
     VariableEdit edit(variable);
     edit.OptionAt(0)->SetText("changed");
-    EXPECT_EQ(variable.items.GetAt(0)->text, "changed");
+    EXPECT_EQ(varek::testing::StoredItem::Of(*variable.items.GetAt(0)).text, "changed");
     EXPECT_FALSE(edit.OptionAt(2));
     EXPECT_EQ(&edit.NestedPages(), &variable.nested);
 }
@@ -214,7 +229,7 @@ TEST(OptionView, GettersAndSetters)
         OptionEdit edit(option);
         w.write(edit);
         TemplateItem expected = Distinct();
-        w.expected(expected);
+        varek::testing::ChangeStored(expected, w.expected);
         EXPECT_TRUE(option == expected) << w.setter;
     }
 }
@@ -227,8 +242,10 @@ TEST(OptionView, CheckedIsAnyNonZeroHiddenOnlyOne)
     } cases[] = {{-1, true, false}, {0, false, false}, {1, true, true}, {2, true, false}};
     for (const auto& c : cases) {
         TemplateItem option;
-        option.onOff = c.stored;
-        option.spacing = c.stored;
+        varek::testing::ChangeStored(option,
+                                     [&](varek::testing::StoredItem& f) { f.onOff = c.stored; });
+        varek::testing::ChangeStored(option,
+                                     [&](varek::testing::StoredItem& f) { f.spacing = c.stored; });
         EXPECT_EQ(OptionView(option).IsChecked(), c.checked) << c.stored;
         EXPECT_EQ(OptionView(option).IsHidden(), c.hidden) << c.stored;
         EXPECT_EQ(OptionView(option).HiddenFlag(), c.stored);
@@ -263,7 +280,7 @@ TEST(InterviewPageView, GettersAndSetters)
         InterviewPageEdit edit(edited);
         w.write(edit);
         TemplateItem expected = Distinct();
-        w.expected(expected);
+        varek::testing::ChangeStored(expected, w.expected);
         EXPECT_TRUE(edited.format == expected) << w.setter;
     }
 }
@@ -273,7 +290,8 @@ TemplateTree TextWithParts(std::initializer_list<std::int16_t> codes)
 {
     TemplateTree text;
     for (const std::int16_t code : codes) {
-        text.parts.AddNew()->format.code = code;
+        varek::testing::ChangeStored(text.parts.AddNew()->format,
+                                     [&](varek::testing::StoredItem& f) { f.code = code; });
     }
     return text;
 }
@@ -295,17 +313,18 @@ TEST(TemplateTextView, MainPartIsTheFirstWithCodeOne)
     const FlagCase isMain[] = {{-1, false}, {0, false}, {1, true}, {2, false}};
     for (const FlagCase& c : isMain) {
         TemplatePart part;
-        part.format.code = c.stored;
+        varek::testing::ChangeStored(part.format,
+                                     [&](varek::testing::StoredItem& f) { f.code = c.stored; });
         EXPECT_EQ(TemplateTextView::IsMainPart(part), c.expected) << c.stored;
     }
     TemplatePart part;
     part.format = Distinct();
     TemplateTextEdit::SetMainPart(part);
     TemplateItem expected = Distinct();
-    expected.code = 1;
+    varek::testing::ChangeStored(expected, [&](varek::testing::StoredItem& f) { f.code = 1; });
     EXPECT_TRUE(part.format == expected);
     TemplateTextEdit::MakeOrdinary(part);
-    expected.code = 0;
+    varek::testing::ChangeStored(expected, [&](varek::testing::StoredItem& f) { f.code = 0; });
     EXPECT_TRUE(part.format == expected);
 }
 
@@ -314,14 +333,16 @@ TEST(TemplateTextView, IncludedIsAnyNonZeroAndWritesOneOrZero)
     const FlagCase included[] = {{-1, true}, {0, false}, {1, true}, {2, true}};
     for (const FlagCase& c : included) {
         TemplateItem entry;
-        entry.onOff = c.stored;
+        varek::testing::ChangeStored(entry,
+                                     [&](varek::testing::StoredItem& f) { f.onOff = c.stored; });
         EXPECT_EQ(TemplateTextView::IsIncluded(entry), c.expected) << c.stored;
     }
     for (const bool on : {true, false}) {
         TemplateItem entry = Distinct();
         TemplateTextEdit::SetIncluded(entry, on);
         TemplateItem expected = Distinct();
-        expected.onOff = on ? 1 : 0;
+        varek::testing::ChangeStored(expected,
+                                     [&](varek::testing::StoredItem& f) { f.onOff = on ? 1 : 0; });
         EXPECT_TRUE(entry == expected) << on;
     }
 }
@@ -329,11 +350,11 @@ TEST(TemplateTextView, IncludedIsAnyNonZeroAndWritesOneOrZero)
 TEST(TemplateTextView, NumberingOfItemsAndParts)
 {
     TemplateItem item = Distinct();
-    item.code = 1118;
+    varek::testing::ChangeStored(item, [&](varek::testing::StoredItem& f) { f.code = 1118; });
     EXPECT_EQ(TemplateTextView::Numbering(item), NumberingCode(NumberingStyle::Bullet, true, true));
     TemplateTextEdit::SetNumbering(item, NumberingCode(NumberingStyle::UpperRoman, true));
     TemplateItem expected = Distinct();
-    expected.code = 105;
+    varek::testing::ChangeStored(expected, [&](varek::testing::StoredItem& f) { f.code = 105; });
     EXPECT_TRUE(item == expected);
 
     const struct {
@@ -343,7 +364,8 @@ TEST(TemplateTextView, NumberingOfItemsAndParts)
                  {" 5", 5}, {"-1", -1}, {"70000", 4464}, {"99999999999999999999", 0}};
     for (const auto& c : parts) {
         TemplatePart part;
-        part.format.extraText = c.text;
+        varek::testing::ChangeStored(part.format,
+                                     [&](varek::testing::StoredItem& f) { f.extraText = c.text; });
         EXPECT_EQ(TemplateTextView::PartNumbering(part), NumberingCode::FromStored(c.code))
             << c.text;
     }
@@ -351,27 +373,31 @@ TEST(TemplateTextView, NumberingOfItemsAndParts)
     part.format = Distinct();
     TemplateTextEdit::SetPartNumbering(part, NumberingCode(NumberingStyle::Decimal, false, true));
     expected = Distinct();
-    expected.extraText = "1001";
+    varek::testing::ChangeStored(expected,
+                                 [&](varek::testing::StoredItem& f) { f.extraText = "1001"; });
     EXPECT_TRUE(part.format == expected);
     TemplateTextEdit::SetPartNumbering(part, NumberingCode::FromStored(-1));
-    EXPECT_EQ(part.format.extraText, "-1");
+    EXPECT_EQ(varek::testing::StoredItem::Of(part.format).extraText, "-1");
 }
 
 TEST(TemplateTextView, EditedPageIsTheShellsOwnItem)
 {
     TemplateTree text;
     text.format = Distinct();
-    text.parts.AddNew()->format.body = "part body";
+    varek::testing::ChangeStored(text.parts.AddNew()->format,
+                                 [&](varek::testing::StoredItem& f) { f.body = "part body"; });
     EXPECT_EQ(TemplateTextView(text).EditedPage(), "body");
     EXPECT_EQ(TemplateTextView(text).EditedPageStamp(), "text5");
     TemplateTextEdit edit(text);
     edit.SetEditedPage("<p>page</p>");
     edit.SetEditedPageStamp("stamp");
     TemplateItem expected = Distinct();
-    expected.body = "<p>page</p>";
-    expected.extraText = "stamp";
+    varek::testing::ChangeStored(expected,
+                                 [&](varek::testing::StoredItem& f) { f.body = "<p>page</p>"; });
+    varek::testing::ChangeStored(expected,
+                                 [&](varek::testing::StoredItem& f) { f.extraText = "stamp"; });
     EXPECT_TRUE(text.format == expected);
-    EXPECT_EQ(text.GetAt(0)->format.body, "part body");
+    EXPECT_EQ(varek::testing::StoredItem::Of(text.GetAt(0)->format).body, "part body");
 }
 
 TEST(PageSetupView, OwnItemGettersAndSetters)
@@ -425,7 +451,7 @@ TEST(PageSetupView, OwnItemGettersAndSetters)
         PageSetupEdit edit(edited);
         w.write(edit);
         TemplateItem expected = Distinct();
-        w.expected(expected);
+        varek::testing::ChangeStored(expected, w.expected);
         EXPECT_TRUE(edited.format == expected) << w.setter;
         EXPECT_EQ(edited.GetCount(), 0) << w.setter;
     }
@@ -440,10 +466,14 @@ TEST(PageSetupView, StoredValuesPassThrough)
     } cases[] = {{-1, 65535, false}, {0, 0, false}, {1, 1, true}, {2, 2, false}};
     for (const auto& c : cases) {
         TemplateTree pageSetup;
-        pageSetup.format.code = c.stored;
-        pageSetup.format.leftMargin = c.stored;
-        pageSetup.format.fontSize = c.stored;
-        pageSetup.format.spacing = c.stored;
+        varek::testing::ChangeStored(pageSetup.format,
+                                     [&](varek::testing::StoredItem& f) { f.code = c.stored; });
+        varek::testing::ChangeStored(
+            pageSetup.format, [&](varek::testing::StoredItem& f) { f.leftMargin = c.stored; });
+        varek::testing::ChangeStored(pageSetup.format,
+                                     [&](varek::testing::StoredItem& f) { f.fontSize = c.stored; });
+        varek::testing::ChangeStored(pageSetup.format,
+                                     [&](varek::testing::StoredItem& f) { f.spacing = c.stored; });
         const PageSetupView view(pageSetup);
         EXPECT_EQ(static_cast<int>(view.Type()), c.stored);
         EXPECT_EQ(static_cast<int>(view.StoredViewMode()), c.stored);
@@ -454,8 +484,8 @@ TEST(PageSetupView, StoredValuesPassThrough)
     TemplateTree pageSetup;
     PageSetupEdit(pageSetup).SetType(static_cast<TemplateType>(77));
     PageSetupEdit(pageSetup).SetStoredViewMode(static_cast<ViewMode>(-5));
-    EXPECT_EQ(pageSetup.format.code, 77);
-    EXPECT_EQ(pageSetup.format.leftMargin, -5);
+    EXPECT_EQ(varek::testing::StoredItem::Of(pageSetup.format).code, 77);
+    EXPECT_EQ(varek::testing::StoredItem::Of(pageSetup.format).leftMargin, -5);
 }
 
 TEST(PageSetupView, PartsByIndex)
@@ -468,7 +498,9 @@ TEST(PageSetupView, PartsByIndex)
     EXPECT_EQ(view.PickerStatePart(), nullptr);
 
     for (int p = 0; p < 3; ++p) {
-        pageSetup.parts.AddNew()->format.caption = wxString::Format("part %d", p);
+        varek::testing::ChangeStored(
+            pageSetup.parts.AddNew()->format,
+            [&](varek::testing::StoredItem& f) { f.caption = wxString::Format("part %d", p); });
     }
     EXPECT_EQ(view.PageItem(), &pageSetup.GetAt(0)->format);
     EXPECT_EQ(view.HeaderFooterPart(), pageSetup.GetAt(0));
@@ -491,7 +523,9 @@ TEST(PageSetupView, EditAddsPartZeroOnlyWhenMissing)
 TEST(PageGeometry, ReadsAndStoresTheSixFields)
 {
     TemplateItem page = Distinct();
-    page.fontSize = -3; // the reader decides; the geometry keeps the sign
+    varek::testing::ChangeStored(page, [&](varek::testing::StoredItem& f) {
+        f.fontSize = -3;
+    }); // the reader decides; the geometry keeps the sign
     const PageGeometry read = ReadPageGeometry(page);
     EXPECT_EQ(read, (PageGeometry{20.5, -3, {18, 16, 19, 17}}));
 
@@ -499,19 +533,23 @@ TEST(PageGeometry, ReadsAndStoresTheSixFields)
     TemplateItem stored = Distinct();
     StorePageGeometry(stored, a4);
     TemplateItem expected = Distinct();
-    expected.width = 210;
-    expected.fontSize = 297;
-    expected.topMargin = 12;
-    expected.bold = 19;
-    expected.leftMargin = 19;
-    expected.alignment = 21;
+    varek::testing::ChangeStored(expected, [&](varek::testing::StoredItem& f) { f.width = 210; });
+    varek::testing::ChangeStored(expected,
+                                 [&](varek::testing::StoredItem& f) { f.fontSize = 297; });
+    varek::testing::ChangeStored(expected,
+                                 [&](varek::testing::StoredItem& f) { f.topMargin = 12; });
+    varek::testing::ChangeStored(expected, [&](varek::testing::StoredItem& f) { f.bold = 19; });
+    varek::testing::ChangeStored(expected,
+                                 [&](varek::testing::StoredItem& f) { f.leftMargin = 19; });
+    varek::testing::ChangeStored(expected,
+                                 [&](varek::testing::StoredItem& f) { f.alignment = 21; });
     EXPECT_TRUE(stored == expected);
     EXPECT_EQ(ReadPageGeometry(stored), a4);
 
     StorePageGeometry(stored, {0, 65535, {-1, 70000, 0, 0}});
-    EXPECT_EQ(stored.fontSize, -1);
-    EXPECT_EQ(stored.topMargin, -1);
-    EXPECT_EQ(stored.bold, 4464);
+    EXPECT_EQ(varek::testing::StoredItem::Of(stored).fontSize, -1);
+    EXPECT_EQ(varek::testing::StoredItem::Of(stored).topMargin, -1);
+    EXPECT_EQ(varek::testing::StoredItem::Of(stored).bold, 4464);
 
     TemplateTree pageSetup;
     PageSetupEdit(pageSetup).SetGeometry(a4);
@@ -526,11 +564,18 @@ TemplatePart HeaderFooterPart(int count)
     for (int g = 0; g < count; ++g) {
         TemplateItem& item = part.groups.AddNew()->format;
         item = Distinct();
-        item.caption = wxString::Format("L%d", g);
-        item.text = wxString::Format("C%d", g);
-        item.extraText = wxString::Format("R%d", g);
-        item.fontFace = wxString::Format("Face%d", g);
-        item.topMargin = static_cast<std::int16_t>(100 + g);
+        varek::testing::ChangeStored(
+            item, [&](varek::testing::StoredItem& f) { f.caption = wxString::Format("L%d", g); });
+        varek::testing::ChangeStored(
+            item, [&](varek::testing::StoredItem& f) { f.text = wxString::Format("C%d", g); });
+        varek::testing::ChangeStored(
+            item, [&](varek::testing::StoredItem& f) { f.extraText = wxString::Format("R%d", g); });
+        varek::testing::ChangeStored(item, [&](varek::testing::StoredItem& f) {
+            f.fontFace = wxString::Format("Face%d", g);
+        });
+        varek::testing::ChangeStored(item, [&](varek::testing::StoredItem& f) {
+            f.topMargin = static_cast<std::int16_t>(100 + g);
+        });
     }
     return part;
 }
@@ -578,8 +623,10 @@ TEST(HeaderFooterView, LineAndVariantOnlyAtOne)
     const FlagCase cases[] = {{-1, false}, {0, false}, {1, true}, {2, false}};
     for (const FlagCase& c : cases) {
         TemplateItem item;
-        item.spacing = c.stored;
-        item.onOff = c.stored;
+        varek::testing::ChangeStored(item,
+                                     [&](varek::testing::StoredItem& f) { f.spacing = c.stored; });
+        varek::testing::ChangeStored(item,
+                                     [&](varek::testing::StoredItem& f) { f.onOff = c.stored; });
         const HeaderFooterParagraphView view(item);
         EXPECT_EQ(view.HasLine(), c.expected) << c.stored;
         EXPECT_EQ(view.IsOn(), c.expected) << c.stored;
@@ -614,7 +661,7 @@ TEST(HeaderFooterView, EachSetterWritesOnlyItsField)
         ASSERT_TRUE(footer);
         w.write(*footer);
         TemplateItem expected = Distinct();
-        w.expected(expected);
+        varek::testing::ChangeStored(expected, w.expected);
         EXPECT_TRUE(part.GetAt(1)->format == expected) << w.setter;
         EXPECT_TRUE(part.GetAt(0)->format == Distinct()) << w.setter;
     }
@@ -638,6 +685,189 @@ TEST(HeaderFooterView, EditAddsMissingParagraphsOnly)
             EXPECT_TRUE(part.GetAt(5)->format == TemplateItem()) << c.before;
         }
     }
+}
+
+// A view over an item: each getter reads its field of an item with distinct fields, and each
+// setter of its edit changes that field only.
+template <class View, class Edit>
+void CheckItemView(std::initializer_list<Read<View>> reads,
+                   std::initializer_list<Write<Edit>> writes)
+{
+    const TemplateItem distinct = Distinct();
+    for (const auto& r : reads) {
+        EXPECT_EQ(r.read(View(distinct)), r.expected) << r.getter;
+    }
+    for (const auto& w : writes) {
+        TemplateItem item = Distinct();
+        Edit edit(item);
+        w.write(edit);
+        TemplateItem expected = Distinct();
+        varek::testing::ChangeStored(expected, w.expected);
+        EXPECT_TRUE(item == expected) << w.setter;
+    }
+}
+
+TEST(ParagraphView, GettersAndSetters)
+{
+    CheckItemView<ParagraphView, ParagraphEdit>(
+        {
+            {"Name", [](auto& v) { return v.Name(); }, "caption"},
+            {"Text", [](auto& v) { return v.Text(); }, "text"},
+            {"FontFace", [](auto& v) { return v.FontFace(); }, "fontFace"},
+            {"FontSize", [](auto& v) { return Text(v.FontSize()); }, "14"},
+            {"Italic", [](auto& v) { return Text(v.Italic()); }, "15"},
+            {"Bold", [](auto& v) { return Text(v.Bold()); }, "16"},
+            {"AlignmentValue", [](auto& v) { return Text(v.AlignmentValue()); }, "17"},
+            {"LineSpacing", [](auto& v) { return Text(v.LineSpacing()); }, "13"},
+            {"SpaceBefore", [](auto& v) { return Text(v.SpaceBefore()); }, "18"},
+            {"LeftIndent", [](auto& v) { return Text(v.LeftIndent()); }, "19"},
+            {"FirstLineIndent", [](auto& v) { return Text(v.FirstLineIndent()); }, "21.5"},
+            {"Width", [](auto& v) { return Text(v.Width()); }, "20.5"},
+            {"NumberingValue", [](auto& v) { return Text(v.NumberingValue()); }, "11"},
+            {"PartKindValue", [](auto& v) { return Text(v.PartKindValue()); }, "11"},
+            {"IncludedValue", [](auto& v) { return Text(v.IncludedValue()); }, "12"},
+            {"StyleId", [](auto& v) { return v.StyleId(); }, "body"},
+            {"NumberingText", [](auto& v) { return v.NumberingText(); }, "text5"},
+        },
+        {
+            {"SetName", [](auto& e) { e.SetName("N"); }, [](auto& i) { i.caption = "N"; }},
+            {"SetText", [](auto& e) { e.SetText("T"); }, [](auto& i) { i.text = "T"; }},
+            {"EditText", [](auto& e) { e.EditText() += "!"; }, [](auto& i) { i.text = "text!"; }},
+            {"SetFontFace", [](auto& e) { e.SetFontFace("F"); }, [](auto& i) { i.fontFace = "F"; }},
+            {"SetFontSize", [](auto& e) { e.SetFontSize(-9); }, [](auto& i) { i.fontSize = -9; }},
+            {"SetItalic", [](auto& e) { e.SetItalic(2); }, [](auto& i) { i.italic = 2; }},
+            {"SetBold", [](auto& e) { e.SetBold(700); }, [](auto& i) { i.bold = 700; }},
+            {"SetAlignmentValue", [](auto& e) { e.SetAlignmentValue(3); },
+             [](auto& i) { i.alignment = 3; }},
+            {"SetLineSpacing", [](auto& e) { e.SetLineSpacing(4); },
+             [](auto& i) { i.spacing = 4; }},
+            {"SetSpaceBefore", [](auto& e) { e.SetSpaceBefore(5); },
+             [](auto& i) { i.topMargin = 5; }},
+            {"SetLeftIndent", [](auto& e) { e.SetLeftIndent(6); },
+             [](auto& i) { i.leftMargin = 6; }},
+            {"SetFirstLineIndent", [](auto& e) { e.SetFirstLineIndent(-1.5); },
+             [](auto& i) { i.indent = -1.5; }},
+            {"SetWidth", [](auto& e) { e.SetWidth(640); }, [](auto& i) { i.width = 640; }},
+            {"SetNumberingValue", [](auto& e) { e.SetNumberingValue(1004); },
+             [](auto& i) { i.code = 1004; }},
+            {"SetPartKindValue", [](auto& e) { e.SetPartKindValue(1); },
+             [](auto& i) { i.code = 1; }},
+            {"SetIncludedValue", [](auto& e) { e.SetIncludedValue(0); },
+             [](auto& i) { i.onOff = 0; }},
+            {"SetStyleId", [](auto& e) { e.SetStyleId("S"); }, [](auto& i) { i.body = "S"; }},
+            {"SetNumberingText", [](auto& e) { e.SetNumberingText("7"); },
+             [](auto& i) { i.extraText = "7"; }},
+        });
+}
+
+TEST(SmallItemViews, GettersAndSetters)
+{
+    CheckItemView<AssignedValueView, AssignedValueEdit>(
+        {
+            {"Name", [](auto& v) { return v.Name(); }, "caption"},
+            {"Value", [](auto& v) { return v.Value(); }, "text"},
+            {"NameGender", [](auto& v) { return Text(v.NameGender()); }, "21.5"},
+        },
+        {
+            {"SetName", [](auto& e) { e.SetName("N"); }, [](auto& i) { i.caption = "N"; }},
+            {"SetValue", [](auto& e) { e.SetValue("V"); }, [](auto& i) { i.text = "V"; }},
+            {"SetNameGender", [](auto& e) { e.SetNameGender(2); }, [](auto& i) { i.indent = 2; }},
+        });
+    CheckItemView<ClauseView, ClauseEdit>(
+        {
+            {"Name", [](auto& v) { return v.Name(); }, "caption"},
+            {"Text", [](auto& v) { return v.Text(); }, "text"},
+            {"IsOpen", [](auto& v) { return Text(v.IsOpen()); }, "1"},
+        },
+        {
+            {"SetName", [](auto& e) { e.SetName("N"); }, [](auto& i) { i.caption = "N"; }},
+            {"SetText", [](auto& e) { e.SetText("T"); }, [](auto& i) { i.text = "T"; }},
+            {"SetOpen", [](auto& e) { e.SetOpen(false); }, [](auto& i) { i.onOff = 0; }},
+        });
+    CheckItemView<PageItemView, PageItemEdit>(
+        {
+            {"Name", [](auto& v) { return v.Name(); }, "caption"},
+            {"FontFace", [](auto& v) { return v.FontFace(); }, "fontFace"},
+            {"FontText", [](auto& v) { return v.FontText(); }, "text"},
+            {"KindValue", [](auto& v) { return Text(v.KindValue()); }, "11"},
+        },
+        {
+            {"SetName", [](auto& e) { e.SetName("N"); }, [](auto& i) { i.caption = "N"; }},
+            {"SetFontFace", [](auto& e) { e.SetFontFace("F"); }, [](auto& i) { i.fontFace = "F"; }},
+            {"SetFontText", [](auto& e) { e.SetFontText("T"); }, [](auto& i) { i.text = "T"; }},
+            {"SetKindValue", [](auto& e) { e.SetKindValue(0); }, [](auto& i) { i.code = 0; }},
+        });
+    CheckItemView<OptionView, OptionEdit>(
+        {{"CheckedFlag", [](auto& v) { return Text(v.CheckedFlag()); }, "12"}},
+        {
+            {"SetCheckedFlag", [](auto& e) { e.SetCheckedFlag(-3); },
+             [](auto& i) { i.onOff = -3; }},
+            {"SetHiddenFlag", [](auto& e) { e.SetHiddenFlag(2); }, [](auto& i) { i.spacing = 2; }},
+        });
+}
+
+TEST(PickerNodeView, FlagsAreOneOnlyAndSettersWriteOneOrZero)
+{
+    const FlagCase exactlyOne[] = {{-1, false}, {0, false}, {1, true}, {2, false}};
+    for (const FlagCase& c : exactlyOne) {
+        TemplateItem node;
+        varek::testing::ChangeStored(node, [&](varek::testing::StoredItem& f) {
+            f.leftMargin = c.stored;
+            f.topMargin = c.stored;
+            f.fontSize = c.stored;
+        });
+        const PickerNodeView view(node);
+        EXPECT_EQ(view.IsExpanded(), c.expected) << c.stored;
+        EXPECT_EQ(view.IsSelected(), c.expected) << c.stored;
+        EXPECT_EQ(view.IsVisible(), c.expected) << c.stored;
+    }
+    CheckItemView<PickerNodeView, PickerNodeEdit>(
+        {},
+        {
+            {"SetExpanded", [](auto& e) { e.SetExpanded(true); },
+             [](auto& i) { i.leftMargin = 1; }},
+            {"SetSelected", [](auto& e) { e.SetSelected(false); },
+             [](auto& i) { i.topMargin = 0; }},
+            {"SetVisible", [](auto& e) { e.SetVisible(true); }, [](auto& i) { i.fontSize = 1; }},
+        });
+}
+
+TEST(TextListEntryView, TheEntrysTextIsItsPartsCaption)
+{
+    TemplatePart entry;
+    entry.format = Distinct();
+    EXPECT_EQ(TextListEntryView(entry).Text(), "caption");
+    TextListEntryEdit(entry).SetText("E");
+    TemplateItem expected = Distinct();
+    varek::testing::ChangeStored(expected, [](varek::testing::StoredItem& f) { f.caption = "E"; });
+    EXPECT_TRUE(entry.format == expected);
+}
+
+TEST(PageSetupView, OwnFlagsAndKeptInterviewValues)
+{
+    TemplateTree pageSetup;
+    pageSetup.format = Distinct();
+    EXPECT_EQ(PageSetupView(pageSetup).SwitchValue(), 12);
+    EXPECT_EQ(PageSetupView(pageSetup).BoldValue(), 16);
+    EXPECT_FALSE(PageSetupView(pageSetup).KeptValues());
+    PageSetupEdit edit(pageSetup);
+    edit.SetSwitchValue(0);
+    edit.SetBoldValue(1);
+    TemplateItem expected = Distinct();
+    varek::testing::ChangeStored(expected, [](varek::testing::StoredItem& f) {
+        f.onOff = 0;
+        f.bold = 1;
+    });
+    EXPECT_TRUE(pageSetup.format == expected);
+
+    edit.SetKeptValues({-1, "kept", 0.25});
+    ASSERT_EQ(pageSetup.GetCount(), 4);
+    const varek::testing::StoredItem part3 =
+        varek::testing::StoredItem::Of(pageSetup.GetAt(3)->format);
+    EXPECT_EQ(part3.width, -1);
+    EXPECT_EQ(part3.caption, "kept");
+    EXPECT_EQ(part3.indent, 0.25);
+    EXPECT_EQ(PageSetupView(pageSetup).KeptValues(), (KeptInterviewValues{-1, "kept", 0.25}));
 }
 
 } // namespace model_views_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 
 using namespace varek;
@@ -24,27 +25,28 @@ TEST(PieceClipboard, HoldsDeepCopiesInSeparateSlots)
 {
     PieceClipboard clipboard;
     TemplateGroup group;
-    group.format.caption = "group";
-    group.items.AddNew()->text = "item";
-    group.nested.parts.AddNew()->groups.AddNew()->format.caption = "nested";
+    ParagraphEdit(group.format).SetName("group");
+    ParagraphEdit(*group.items.AddNew()).SetText("item");
+    ParagraphEdit(group.nested.parts.AddNew()->groups.AddNew()->format).SetName("nested");
     clipboard.SetParagraph(group);
-    group.items.GetAt(0)->text = "changed";
-    group.nested.GetAt(0)->GetAt(0)->format.caption = "changed";
+    ParagraphEdit(*group.items.GetAt(0)).SetText("changed");
+    ParagraphEdit(group.nested.GetAt(0)->GetAt(0)->format).SetName("changed");
 
     TemplateItem item;
-    item.text = "first";
+    ParagraphEdit(item).SetText("first");
     clipboard.SetItem(item);
-    item.text = "second";
+    ParagraphEdit(item).SetText("second");
     clipboard.SetItem(item);
 
-    EXPECT_EQ(clipboard.GetParagraph()->GetAt(0)->text, "item");
-    EXPECT_EQ(clipboard.GetParagraph()->nested.GetAt(0)->GetAt(0)->format.caption, "nested");
-    EXPECT_EQ(clipboard.GetItem()->text, "second");
+    EXPECT_EQ(ParagraphView(*clipboard.GetParagraph()->GetAt(0)).Text(), "item");
+    EXPECT_EQ(ParagraphView(clipboard.GetParagraph()->nested.GetAt(0)->GetAt(0)->format).Name(),
+              "nested");
+    EXPECT_EQ(ParagraphView(*clipboard.GetItem()).Text(), "second");
     EXPECT_TRUE(clipboard.GetDialogParagraph()->items.IsEmpty());
 
     // Copying the held piece onto itself keeps it.
     clipboard.SetItem(*clipboard.GetItem());
-    EXPECT_EQ(clipboard.GetItem()->text, "second");
+    EXPECT_EQ(ParagraphView(*clipboard.GetItem()).Text(), "second");
 }
 
 TEST(PieceClipboard, HeldDocumentIsMadeOnceAndReplaced)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
@@ -21,16 +23,16 @@ namespace {
 std::unique_ptr<TemplateGroup> MakeStyle(const wxString& name, int size, double indent, int top = 0)
 {
     auto style = std::make_unique<TemplateGroup>();
-    style->format.caption = name;
+    ParagraphEdit(style->format).SetName(name);
     style->items.AddNew();
     TemplateItem* s = style->items.AddNew();
-    s->fontFace = "Arial";
-    s->fontSize = static_cast<std::int16_t>(size);
-    s->spacing = 2;
-    s->width = 600;
-    s->indent = indent;
-    s->alignment = 3;
-    s->topMargin = static_cast<std::int16_t>(top);
+    ParagraphEdit(*s).SetFontFace("Arial");
+    ParagraphEdit(*s).SetFontSize(static_cast<std::int16_t>(size));
+    ParagraphEdit(*s).SetLineSpacing(2);
+    ParagraphEdit(*s).SetWidth(600);
+    ParagraphEdit(*s).SetFirstLineIndent(indent);
+    ParagraphEdit(*s).SetAlignmentValue(3);
+    ParagraphEdit(*s).SetSpaceBefore(static_cast<std::int16_t>(top));
     return style;
 }
 
@@ -38,19 +40,19 @@ std::unique_ptr<TemplateGroup> MakeStyle(const wxString& name, int size, double 
 void MakeDocument(TemplateDocument& doc,
                   std::initializer_list<std::pair<int, double>> itemCodesAndIndents)
 {
-    doc.body.pageSetup.format.code = 3;
+    PageSetupEdit(doc.body.pageSetup).SetType(static_cast<TemplateType>(3));
     TemplatePart* main = doc.body.templateText.parts.AddNew();
-    main->format.code = 1;
-    main->format.fontSize = 12;
+    ParagraphEdit(main->format).SetPartKindValue(1);
+    ParagraphEdit(main->format).SetFontSize(12);
     TemplateGroup* group = main->groups.AddNew();
-    group->format.fontSize = 14;
+    ParagraphEdit(group->format).SetFontSize(14);
     for (auto [code, indent] : itemCodesAndIndents) {
         TemplateItem* item = group->items.AddNew();
-        item->code = static_cast<std::int16_t>(code);
-        item->indent = indent;
-        item->leftMargin = static_cast<std::int16_t>(indent * 2);
-        item->fontSize = 12;
-        item->topMargin = 5;
+        ParagraphEdit(*item).SetNumberingValue(static_cast<std::int16_t>(code));
+        ParagraphEdit(*item).SetFirstLineIndent(indent);
+        ParagraphEdit(*item).SetLeftIndent(static_cast<std::int16_t>(indent * 2));
+        ParagraphEdit(*item).SetFontSize(12);
+        ParagraphEdit(*item).SetSpaceBefore(5);
     }
 }
 
@@ -78,15 +80,16 @@ TEST(StyleSets, NumberingOfTheFirstParagraphOfEachStyleWins)
     };
     for (const Case& c : cases) {
         const TemplateItem* item = group->GetAt(c.index);
-        EXPECT_EQ(item->code, c.code) << c.index;
-        EXPECT_DOUBLE_EQ(item->indent, c.indent) << c.index;
-        EXPECT_EQ(item->leftMargin, c.leftMargin) << c.index;
-        EXPECT_EQ(item->fontSize, 11);
-        EXPECT_EQ(item->fontFace, "Arial");
-        EXPECT_EQ(item->topMargin, 1); // style without top margin: a set margin becomes 1
+        EXPECT_EQ(ParagraphView(*item).NumberingValue(), c.code) << c.index;
+        EXPECT_DOUBLE_EQ(ParagraphView(*item).FirstLineIndent(), c.indent) << c.index;
+        EXPECT_EQ(ParagraphView(*item).LeftIndent(), c.leftMargin) << c.index;
+        EXPECT_EQ(ParagraphView(*item).FontSize(), 11);
+        EXPECT_EQ(ParagraphView(*item).FontFace(), "Arial");
+        EXPECT_EQ(ParagraphView(*item).SpaceBefore(),
+                  1); // style without top margin: a set margin becomes 1
     }
     // The group's size moves by the style's size less the base (the first item's 12).
-    EXPECT_EQ(group->format.fontSize, 14 + 11 - 12);
+    EXPECT_EQ(ParagraphView(group->format).FontSize(), 14 + 11 - 12);
 }
 
 TEST(StyleSets, NumberColumnFollowsTheFirstParagraphOfTheStyle)
@@ -100,14 +103,14 @@ TEST(StyleSets, NumberColumnFollowsTheFirstParagraphOfTheStyle)
     sets.Attach(&doc);
     sets.Apply(0);
     const TemplateGroup* group = doc.body.templateText.GetAt(0)->GetAt(0);
-    EXPECT_EQ(group->GetAt(0)->code, 5);
-    EXPECT_EQ(group->GetAt(1)->code, 105);
-    EXPECT_DOUBLE_EQ(group->GetAt(1)->indent, 3);
+    EXPECT_EQ(ParagraphView(*group->GetAt(0)).NumberingValue(), 5);
+    EXPECT_EQ(ParagraphView(*group->GetAt(1)).NumberingValue(), 105);
+    EXPECT_DOUBLE_EQ(ParagraphView(*group->GetAt(1)).FirstLineIndent(), 3);
 
     // The memory is cleared at every application: applying again starts from the new values.
-    group->GetAt(0)->indent = 1;
+    ParagraphEdit(*group->GetAt(0)).SetFirstLineIndent(1);
     sets.Apply(0);
-    EXPECT_DOUBLE_EQ(group->GetAt(1)->indent, 1);
+    EXPECT_DOUBLE_EQ(ParagraphView(*group->GetAt(1)).FirstLineIndent(), 1);
 }
 
 TEST(StyleSets, BlocksAndCentredParagraphsGetNoIndent)
@@ -115,16 +118,16 @@ TEST(StyleSets, BlocksAndCentredParagraphsGetNoIndent)
     TemplateDocument doc;
     MakeDocument(doc, {{0, 0}, {0, 0}});
     TemplatePart* main = doc.body.templateText.GetAt(0);
-    main->format.text = "{ блок: x}";
-    main->GetAt(0)->GetAt(1)->text = "centred";
+    ParagraphEdit(main->format).SetText("{ блок: x}");
+    ParagraphEdit(*main->GetAt(0)->GetAt(1)).SetText("centred");
     StyleSets sets;
     auto style = MakeStyle("S", 12, 9);
-    style->GetAt(1)->alignment = 1;
+    ParagraphEdit(*style->GetAt(1)).SetAlignmentValue(1);
     sets.lists[0].Add(std::move(style));
     sets.Attach(&doc);
     sets.Apply(0);
-    EXPECT_DOUBLE_EQ(main->format.indent, 0);
-    EXPECT_DOUBLE_EQ(main->GetAt(0)->GetAt(1)->indent, 0);
+    EXPECT_DOUBLE_EQ(ParagraphView(main->format).FirstLineIndent(), 0);
+    EXPECT_DOUBLE_EQ(ParagraphView(*main->GetAt(0)->GetAt(1)).FirstLineIndent(), 0);
 }
 
 TEST(StyleSets, OutOfRangeStyleIsReported)
@@ -166,7 +169,8 @@ TEST(StyleSets, FileRoundTripAndByteLayout)
     loaded.LoadStore(FileDirection::Load, file);
     ASSERT_EQ(loaded.lists[0].GetSize(), 1);
     ASSERT_EQ(loaded.lists[1].GetSize(), 2);
-    EXPECT_EQ(loaded.lists[0].GetAt(0)->format.caption, wxString::FromUTF8("Классика"));
+    EXPECT_EQ(ParagraphView(loaded.lists[0].GetAt(0)->format).Name(),
+              wxString::FromUTF8("Классика"));
     EXPECT_TRUE(*loaded.lists[1].GetAt(1) == *sets.lists[1].GetAt(1));
 
     // A count that the file cannot hold is damage, not an allocation.
@@ -258,7 +262,7 @@ TEST_F(GalleryTest, AStyleChangedAfterADamagedLoadIsStoredAfterABackup)
     ASSERT_TRUE(WriteFileAtomically(file, damaged));
     sets.LoadGallery(file); // the file was damaged since; the lists stay
     sets.styleEditor = [](TemplateGroup& style) {
-        style.format.caption = "Changed";
+        ParagraphEdit(style.format).SetName("Changed");
         return true;
     };
     ASSERT_TRUE(sets.EditStyle(1));
@@ -269,7 +273,7 @@ TEST_F(GalleryTest, AStyleChangedAfterADamagedLoadIsStoredAfterABackup)
     StyleSets reread;
     reread.LoadGallery(file);
     ASSERT_EQ(reread.lists[1].GetSize(), 2);
-    EXPECT_EQ(reread.lists[1].GetAt(1)->format.caption, "Changed");
+    EXPECT_EQ(ParagraphView(reread.lists[1].GetAt(1)->format).Name(), "Changed");
 }
 
 TEST_F(GalleryTest, AGoodGalleryIsStoredBackWhole)
@@ -287,7 +291,7 @@ TEST_F(GalleryTest, AGallerySavedElsewhereIsReplacedOnlyWhenTheUserAgrees)
 {
     auto rename = [](const char* caption) {
         return [caption](TemplateGroup& style) {
-            style.format.caption = caption;
+            ParagraphEdit(style.format).SetName(caption);
             return true;
         };
     };
@@ -322,7 +326,7 @@ TEST_F(GalleryTest, AGallerySavedElsewhereIsReplacedOnlyWhenTheUserAgrees)
         StyleSets reread;
         reread.LoadGallery(file);
         ASSERT_EQ(reread.lists[1].GetSize(), 2);
-        EXPECT_EQ(reread.lists[1].GetAt(1)->format.caption, c.kept);
+        EXPECT_EQ(ParagraphView(reread.lists[1].GetAt(1)->format).Name(), c.kept);
     }
     EXPECT_TRUE(messages.messages.empty());
 }

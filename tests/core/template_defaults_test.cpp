@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "platform/archive.h"
 
@@ -55,7 +57,7 @@ TEST(TemplateDefaultsTest, EachTypeRoundTripsWithItsShape)
         EXPECT_EQ(GroupCounts(loaded.pageSetup), c.pageSetupGroups);
         EXPECT_EQ(GroupCounts(loaded.templateText), c.textGroups);
         EXPECT_EQ(GroupCounts(loaded.interview), c.interviewGroups);
-        EXPECT_EQ(loaded.pageSetup.format.code, c.type);
+        EXPECT_EQ(static_cast<int>(PageSetupView(loaded.pageSetup).Type()), c.type);
     }
 }
 
@@ -64,31 +66,33 @@ TEST(TemplateDefaultsTest, PageSetup)
     TemplateContent body;
     body.SetDefaults(3, 2026);
     const TemplateItem& own = body.pageSetup.format;
-    EXPECT_EQ(own.spacing, 1);
-    EXPECT_EQ(own.leftMargin, 1);
-    EXPECT_EQ(own.onOff, 0);
-    EXPECT_EQ(own.width, 46023.0);  // 1 January 2026
-    EXPECT_EQ(own.indent, 46387.0); // 31 December 2026
+    EXPECT_EQ(ParagraphView(own).LineSpacing(), 1);
+    EXPECT_EQ(ParagraphView(own).LeftIndent(), 1);
+    EXPECT_EQ(ParagraphView(own).IncludedValue(), 0);
+    EXPECT_EQ(ParagraphView(own).Width(), 46023.0);           // 1 January 2026
+    EXPECT_EQ(ParagraphView(own).FirstLineIndent(), 46387.0); // 31 December 2026
     const TemplatePart& page = *body.pageSetup.GetAt(0);
-    EXPECT_EQ(page.format.width, 210.0);
-    EXPECT_EQ(page.format.fontSize, 297);
-    EXPECT_EQ(page.format.topMargin, 12);
-    EXPECT_EQ(page.format.bold, 19);
-    EXPECT_EQ(page.format.alignment, 19);
-    EXPECT_EQ(page.format.leftMargin, 19);
-    EXPECT_EQ(page.format.fontFace, "Arial");
-    EXPECT_EQ(page.format.text, "Arial");
+    EXPECT_EQ(ParagraphView(page.format).Width(), 210.0);
+    EXPECT_EQ(ParagraphView(page.format).FontSize(), 297);
+    EXPECT_EQ(ParagraphView(page.format).SpaceBefore(), 12);
+    EXPECT_EQ(ParagraphView(page.format).Bold(), 19);
+    EXPECT_EQ(ParagraphView(page.format).AlignmentValue(), 19);
+    EXPECT_EQ(ParagraphView(page.format).LeftIndent(), 19);
+    EXPECT_EQ(ParagraphView(page.format).FontFace(), "Arial");
+    EXPECT_EQ(ParagraphView(page.format).Text(), "Arial");
     const TemplateItem& header = page.GetAt(0)->format;
-    EXPECT_EQ(header.text, "{page number}");
-    EXPECT_EQ(header.fontSize, 8);
-    EXPECT_EQ(header.topMargin, 3);
+    EXPECT_EQ(ParagraphView(header).Text(), "{page number}");
+    EXPECT_EQ(ParagraphView(header).FontSize(), 8);
+    EXPECT_EQ(ParagraphView(header).SpaceBefore(), 3);
     const TemplateItem& footer = page.GetAt(1)->format;
-    EXPECT_EQ(footer.fontFace, "Arial");
-    EXPECT_EQ(footer.topMargin, 12);
+    EXPECT_EQ(ParagraphView(footer).FontFace(), "Arial");
+    EXPECT_EQ(ParagraphView(footer).SpaceBefore(), 12);
     EXPECT_EQ(page.GetAt(2)->format, TemplateItem());
     // A leap year ends on day 366.
     body.SetDefaults(3, 2024);
-    EXPECT_EQ(body.pageSetup.format.indent - body.pageSetup.format.width, 365.0);
+    EXPECT_EQ(PageSetupView(body.pageSetup).Period().last -
+                  PageSetupView(body.pageSetup).Period().first,
+              365.0);
 }
 
 TEST(TemplateDefaultsTest, DocumentText)
@@ -97,30 +101,30 @@ TEST(TemplateDefaultsTest, DocumentText)
     body.SetDefaults(3, 2026);
     EXPECT_EQ(body.GetMainSectionIndex(), 1);
     const TemplateItem& title = body.templateText.GetAt(0)->format;
-    EXPECT_EQ(title.caption, "Title");
-    EXPECT_EQ(title.fontFace, "Times New Roman");
-    EXPECT_EQ(title.fontSize, 13);
-    EXPECT_EQ(title.bold, 1);
-    EXPECT_EQ(title.alignment, 1);
-    EXPECT_EQ(title.width, 640.0);
-    EXPECT_EQ(body.templateText.GetAt(2)->format.italic, 1);
+    EXPECT_EQ(ParagraphView(title).Name(), "Title");
+    EXPECT_EQ(ParagraphView(title).FontFace(), "Times New Roman");
+    EXPECT_EQ(ParagraphView(title).FontSize(), 13);
+    EXPECT_EQ(ParagraphView(title).Bold(), 1);
+    EXPECT_EQ(ParagraphView(title).AlignmentValue(), 1);
+    EXPECT_EQ(ParagraphView(title).Width(), 640.0);
+    EXPECT_EQ(ParagraphView(body.templateText.GetAt(2)->format).Italic(), 1);
     const TemplateGroup& group = *body.templateText.GetAt(1)->GetAt(0);
-    EXPECT_EQ(group.format.caption, "[part]");
-    EXPECT_EQ(group.format.fontSize, 12);
+    EXPECT_EQ(ParagraphView(group.format).Name(), "[part]");
+    EXPECT_EQ(ParagraphView(group.format).FontSize(), 12);
     ASSERT_EQ(group.GetCount(), 1);
-    EXPECT_EQ(group.GetAt(0)->caption, "New item");
-    EXPECT_EQ(group.GetAt(0)->text,
+    EXPECT_EQ(ParagraphView(*group.GetAt(0)).Name(), "New item");
+    EXPECT_EQ(ParagraphView(*group.GetAt(0)).Text(),
               "To change this text, go to the 'Design' tab and click this text.");
-    EXPECT_EQ(group.GetAt(0)->alignment, 3);
-    EXPECT_EQ(group.GetAt(0)->onOff, 1);
+    EXPECT_EQ(ParagraphView(*group.GetAt(0)).AlignmentValue(), 3);
+    EXPECT_EQ(ParagraphView(*group.GetAt(0)).IncludedValue(), 1);
     const TemplatePart& details = *body.interview.GetAt(0);
-    EXPECT_EQ(details.format.caption, "Document Details");
-    EXPECT_EQ(details.format.fontFace, "Tahoma");
-    EXPECT_EQ(details.format.width, 500.0);
-    EXPECT_EQ(details.format.leftMargin, 150);
-    EXPECT_EQ(details.GetAt(0)->format.caption, "new variable1");
-    EXPECT_EQ(details.GetAt(0)->format.fontFace, "New Data");
-    EXPECT_EQ(details.GetAt(0)->format.fontSize, 14);
+    EXPECT_EQ(ParagraphView(details.format).Name(), "Document Details");
+    EXPECT_EQ(ParagraphView(details.format).FontFace(), "Tahoma");
+    EXPECT_EQ(ParagraphView(details.format).Width(), 500.0);
+    EXPECT_EQ(ParagraphView(details.format).LeftIndent(), 150);
+    EXPECT_EQ(ParagraphView(details.GetAt(0)->format).Name(), "new variable1");
+    EXPECT_EQ(ParagraphView(details.GetAt(0)->format).FontFace(), "New Data");
+    EXPECT_EQ(ParagraphView(details.GetAt(0)->format).FontSize(), 14);
 }
 
 TEST(TemplateDefaultsTest, RegisterTextAndCard)
@@ -141,24 +145,24 @@ TEST(TemplateDefaultsTest, RegisterTextAndCard)
     };
     for (int i = 0; i < 4; ++i) {
         const TemplateItem& f = body.templateText.GetAt(i)->format;
-        EXPECT_EQ(f.caption, parts[i].caption);
-        EXPECT_EQ(f.code, parts[i].code);
-        EXPECT_EQ(f.text, parts[i].text);
-        EXPECT_EQ(f.fontSize, parts[i].fontSize);
-        EXPECT_EQ(f.topMargin, parts[i].topMargin);
-        EXPECT_EQ(f.fontFace, "Tahoma");
-        EXPECT_EQ(f.onOff, 1);
+        EXPECT_EQ(ParagraphView(f).Name(), parts[i].caption);
+        EXPECT_EQ(ParagraphView(f).NumberingValue(), parts[i].code);
+        EXPECT_EQ(ParagraphView(f).Text(), parts[i].text);
+        EXPECT_EQ(ParagraphView(f).FontSize(), parts[i].fontSize);
+        EXPECT_EQ(ParagraphView(f).SpaceBefore(), parts[i].topMargin);
+        EXPECT_EQ(ParagraphView(f).FontFace(), "Tahoma");
+        EXPECT_EQ(ParagraphView(f).IncludedValue(), 1);
     }
     const TemplatePart& card = *body.interview.GetAt(0);
     EXPECT_EQ(card.format, TemplateItem());
     const char* captions[] = {"No.", "Date", "Document", "Contact", "Notes"};
     const int codes[] = {3, 1, 2, 2, 2};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(card.GetAt(i)->format.caption, captions[i]);
-        EXPECT_EQ(card.GetAt(i)->format.code, codes[i]);
-        EXPECT_EQ(card.GetAt(i)->format.onOff, 1);
+        EXPECT_EQ(ParagraphView(card.GetAt(i)->format).Name(), captions[i]);
+        EXPECT_EQ(ParagraphView(card.GetAt(i)->format).NumberingValue(), codes[i]);
+        EXPECT_EQ(ParagraphView(card.GetAt(i)->format).IncludedValue(), 1);
     }
-    EXPECT_EQ(card.GetAt(1)->format.text, "{today}");
+    EXPECT_EQ(ParagraphView(card.GetAt(1)->format).Text(), "{today}");
     EXPECT_EQ(card.GetAt(5)->format, TemplateItem());
     EXPECT_EQ(card.GetAt(29)->format, TemplateItem());
 }
@@ -166,7 +170,7 @@ TEST(TemplateDefaultsTest, RegisterTextAndCard)
 TEST(TemplateDefaultsTest, UnknownTypeIsADocumentAndOldContentGoes)
 {
     TemplateContent seven;
-    seven.templateText.parts.AddNew()->format.caption = "old";
+    ParagraphEdit(seven.templateText.parts.AddNew()->format).SetName("old");
     seven.SetDefaults(7, 2026);
     TemplateContent three;
     three.SetDefaults(3, 2026);
@@ -179,8 +183,8 @@ TEST(TemplateDefaultsTest, CurrentYearIsTheRegisterPeriod)
 {
     TemplateContent body;
     body.SetDefaults(0);
-    double first = body.pageSetup.format.width;
-    double last = body.pageSetup.format.indent;
+    double first = PageSetupView(body.pageSetup).Period().first;
+    double last = PageSetupView(body.pageSetup).Period().last;
     EXPECT_TRUE(last - first == 364.0 || last - first == 365.0);
     EXPECT_GT(first, 46000.0);
 }

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/services.h"
+#include "core/template_text_view.h"
 #include "core/work_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "tests/support/stored_item.h"
 
 namespace fs = std::filesystem;
 using namespace varek;
@@ -150,7 +154,7 @@ TEST_F(TemplateDocumentTest, EmptyFileBecomesADocumentTemplateWrittenToTheFile)
     EXPECT_EQ(doc.templateType, TemplateType::Document);
     TemplateContent reread;
     EXPECT_EQ(LoadTemplateFile(file, reread), TemplateFileResult::Loaded);
-    EXPECT_EQ(reread.pageSetup.format.code, 3);
+    EXPECT_EQ(static_cast<int>(PageSetupView(reread.pageSetup).Type()), 3);
 }
 
 TEST_F(TemplateDocumentTest, UnreadableVersionDoesNotOpenAndTheFileSurvives)
@@ -252,7 +256,8 @@ TEST_P(TemplateDocumentCloseTest, ChangedTemplateIsSavedOrAskedAbout)
     host.autosave = c.autosave;
     messages.answers.assign(c.answers.begin(), c.answers.end());
     doc.modified = true;
-    doc.body.templateText.format.caption = "changed";
+    varek::testing::ChangeStored(doc.body.templateText.format,
+                                 [](varek::testing::StoredItem& f) { f.caption = "changed"; });
 
     EXPECT_EQ(doc.OnCloseDocument(), c.expectClosed);
     EXPECT_EQ(host.cancelled, !c.expectClosed);
@@ -262,7 +267,7 @@ TEST_P(TemplateDocumentCloseTest, ChangedTemplateIsSavedOrAskedAbout)
     }
     TemplateContent reread;
     bool saved = LoadTemplateFile(file, reread) == TemplateFileResult::Loaded &&
-                 reread.templateText.format.caption == "changed";
+                 varek::testing::StoredItem::Of(reread.templateText.format).caption == "changed";
     EXPECT_EQ(saved, c.expectSaved);
     // Every refused save names the file.
     for (const wxString& message : messages.messages) {
@@ -314,14 +319,14 @@ TEST_F(TemplateDocumentTest, EditModeTextIsTakenFromTheViewBeforeClosing)
     FakeView view;
     doc.SetView(&view);
     ASSERT_TRUE(doc.OnOpenDocument(file));
-    doc.body.pageSetup.format.leftMargin = 2;
+    PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(static_cast<ViewMode>(2));
     view.dirty = true;
     host.autosave = true;
     EXPECT_TRUE(doc.OnCloseDocument());
     TemplateContent reread;
     ASSERT_EQ(LoadTemplateFile(file, reread), TemplateFileResult::Loaded);
-    EXPECT_EQ(reread.templateText.format.body, view.page);
-    EXPECT_EQ(reread.pageSetup.format.leftMargin, 1);
+    EXPECT_EQ(TemplateTextView(reread.templateText).EditedPage(), view.page);
+    EXPECT_EQ(static_cast<int>(PageSetupView(reread.pageSetup).StoredViewMode()), 1);
 }
 
 // A document deep in folders with long Cyrillic names still gets its copy; a copy that cannot
@@ -361,7 +366,8 @@ TEST_F(TemplateDocumentTest, RecoveryCopyIsWrittenRestoredAndDeleted)
     wxString file = WriteTemplate("templates/r.kvr", 3);
     TemplateDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(file));
-    doc.body.templateText.format.caption = "unsaved work";
+    varek::testing::ChangeStored(doc.body.templateText.format,
+                                 [](varek::testing::StoredItem& f) { f.caption = "unsaved work"; });
     doc.SaveTempCopy();
     wxString copy = g_WorkFolders.GetRecoveryCopyPath(file);
     ASSERT_TRUE(fs::exists(copy.utf8_string()));
@@ -369,7 +375,8 @@ TEST_F(TemplateDocumentTest, RecoveryCopyIsWrittenRestoredAndDeleted)
     // The next load brings the unsaved work back.
     TemplateDocument again;
     ASSERT_TRUE(again.LoadStoreFile(file, FileDirection::Load, false));
-    EXPECT_EQ(again.body.templateText.format.caption, "unsaved work");
+    EXPECT_EQ(varek::testing::StoredItem::Of(again.body.templateText.format).caption,
+              "unsaved work");
 
     again.modified = true;
     host.autosave = true;
@@ -406,13 +413,13 @@ TEST_F(TemplateDocumentTest, PageSection3Values)
     ASSERT_EQ(doc.body.pageSetup.GetCount(), 3);
     doc.SetPageSection3Values(7.9, "text", 0.5);
     ASSERT_EQ(doc.body.pageSetup.GetCount(), 4);
-    EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.width, 7.0);
-    EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.caption, "text");
-    EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.indent, 0.5);
+    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(3)->format).Width(), 7.0);
+    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(3)->format).Name(), "text");
+    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(3)->format).FirstLineIndent(), 0.5);
     doc.body.pageSetup.parts.AddNew();
     doc.SetPageSection3Values(1, "b", 0);
     EXPECT_EQ(doc.body.pageSetup.GetCount(), 5);
-    EXPECT_EQ(doc.body.pageSetup.GetAt(3)->format.caption, "b");
+    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(3)->format).Name(), "b");
 }
 
 class TemplateDocumentRegisterTest : public TemplateDocumentTest {
@@ -433,7 +440,7 @@ TEST_F(TemplateDocumentRegisterTest, NextNumberIsHighestPlusOne)
 {
     MakeRegister({1, 2, 7});
     TemplateDocument doc;
-    doc.body.pageSetup.format.caption = "contracts";
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName("contracts");
     doc.ComputeNextDocumentNumber();
     EXPECT_EQ(doc.nextNumber, 8);
     EXPECT_EQ(doc.nextNumberText, "8");
@@ -442,7 +449,7 @@ TEST_F(TemplateDocumentRegisterTest, NextNumberIsHighestPlusOne)
 TEST_F(TemplateDocumentRegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNothing)
 {
     TemplateDocument doc;
-    doc.body.pageSetup.format.caption = "Contracts";
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName("Contracts");
     doc.ComputeNextDocumentNumber();
     EXPECT_EQ(doc.nextNumber, 0);
     MakeRegister({});
@@ -465,7 +472,7 @@ TEST_F(TemplateDocumentRegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
     ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::ReadOnly));
     EXPECT_EQ(db.QueryValue("SELECT Body FROM Contracts WHERE BOOKID = 1").AsText(),
               "<STYLE>css</STYLE>\r\n<div class=\"page\">text</div>");
-    EXPECT_EQ(doc.body.templateText.format.body, view.bodyHtml);
+    EXPECT_EQ(TemplateTextView(doc.body.templateText).EditedPage(), view.bodyHtml);
 }
 
 TEST_F(TemplateDocumentRegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
@@ -525,13 +532,13 @@ TEST_F(TemplateDocumentRegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
         view.bodyHtml = "<div>edited</div>";
         doc.registerRecordId = c.recordId;
         doc.SetTitle("Contracts: No. 5");
-        doc.body.pageSetup.format.leftMargin = 2;
+        PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(static_cast<ViewMode>(2));
 
         EXPECT_FALSE(doc.StoreTextInRegisterIfModified());
         EXPECT_FALSE(doc.OnCloseDocument());
         EXPECT_TRUE(host.cancelled);
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(doc.body.pageSetup.format.leftMargin, 2);
+        EXPECT_EQ(static_cast<int>(PageSetupView(doc.body.pageSetup).StoredViewMode()), 2);
         ASSERT_EQ(messages.messages.size(), 2u);
         EXPECT_TRUE(messages.messages[0].Contains(c.told)) << messages.messages[0];
         doc.SetView(nullptr);
@@ -562,7 +569,7 @@ TEST_F(TemplateDocumentTest, CopyDocumentContentIsDeep)
     CopyDocumentContent(target, source);
     EXPECT_EQ(target.templateType, TemplateType::Register);
     EXPECT_TRUE(target.body.templateText == source.body.templateText);
-    source.body.templateText.GetAt(0)->format.caption = "changed";
+    ParagraphEdit(source.body.templateText.GetAt(0)->format).SetName("changed");
     EXPECT_FALSE(target.body.templateText == source.body.templateText);
 }
 

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "tests/support/allocation_meter.h"
+#include "tests/support/stored_item.h"
 
 namespace fs = std::filesystem;
 using namespace varek;
@@ -79,27 +82,28 @@ std::string FixtureBytes()
 void BuildFixtureBody(TemplateContent& body)
 {
     TemplateItem& f = body.pageSetup.format;
-    f.code = 3;
-    f.onOff = 1;
-    f.spacing = 1;
-    f.caption = wxString::FromUTF8("Т");
-    f.fontFace = "Arial";
-    f.fontSize = 12;
-    f.italic = 1;
-    f.bold = 2;
-    f.alignment = 3;
-    f.topMargin = -5;
-    f.leftMargin = 19;
-    f.width = 208.0;
-    f.indent = 1.5;
-    f.body = wxString(wxUniChar(0x1F600));
-    f.extraText = wxString(wxUniChar(0xD800));
+    ParagraphEdit(f).SetNumberingValue(3);
+    ParagraphEdit(f).SetIncludedValue(1);
+    ParagraphEdit(f).SetLineSpacing(1);
+    ParagraphEdit(f).SetName(wxString::FromUTF8("Т"));
+    ParagraphEdit(f).SetFontFace("Arial");
+    ParagraphEdit(f).SetFontSize(12);
+    ParagraphEdit(f).SetItalic(1);
+    ParagraphEdit(f).SetBold(2);
+    ParagraphEdit(f).SetAlignmentValue(3);
+    ParagraphEdit(f).SetSpaceBefore(-5);
+    ParagraphEdit(f).SetLeftIndent(19);
+    ParagraphEdit(f).SetWidth(208.0);
+    ParagraphEdit(f).SetFirstLineIndent(1.5);
+    ParagraphEdit(f).SetStyleId(wxString(wxUniChar(0x1F600)));
+    ParagraphEdit(f).SetNumberingText(wxString(wxUniChar(0xD800)));
     TemplateGroup* group = body.pageSetup.parts.AddNew()->groups.AddNew();
     group->items.AddNew();
     TemplateItem* item = group->items.AddNew();
-    item->code = -1;
-    item->text = wxString::FromUTF8("б");
-    body.interview.format.caption = "A";
+    ParagraphEdit(*item).SetNumberingValue(-1);
+    ParagraphEdit(*item).SetText(wxString::FromUTF8("б"));
+    varek::testing::ChangeStored(body.interview.format,
+                                 [](varek::testing::StoredItem& f) { f.caption = "A"; });
 }
 
 std::string Store(TemplateContent& body)
@@ -154,32 +158,32 @@ TEST_F(TemplateFileTest, FixtureLoadsEveryField)
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(body.GetLoadResult(), BodyLoadResult::Loaded);
     const TemplateItem& f = body.pageSetup.format;
-    EXPECT_EQ(f.code, 3);
-    EXPECT_EQ(f.onOff, 1);
-    EXPECT_EQ(f.spacing, 1);
-    EXPECT_EQ(f.caption, wxString::FromUTF8("Т"));
-    EXPECT_EQ(f.text, "");
-    EXPECT_EQ(f.fontFace, "Arial");
-    EXPECT_EQ(f.fontSize, 12);
-    EXPECT_EQ(f.italic, 1);
-    EXPECT_EQ(f.bold, 2);
-    EXPECT_EQ(f.alignment, 3);
-    EXPECT_EQ(f.topMargin, -5);
-    EXPECT_EQ(f.leftMargin, 19);
-    EXPECT_EQ(f.width, 208.0);
-    EXPECT_EQ(f.indent, 1.5);
-    EXPECT_EQ(f.body, wxString(wxUniChar(0x1F600)));
-    EXPECT_EQ(f.extraText, wxString(wxUniChar(0xD800)));
+    EXPECT_EQ(ParagraphView(f).NumberingValue(), 3);
+    EXPECT_EQ(ParagraphView(f).IncludedValue(), 1);
+    EXPECT_EQ(ParagraphView(f).LineSpacing(), 1);
+    EXPECT_EQ(ParagraphView(f).Name(), wxString::FromUTF8("Т"));
+    EXPECT_EQ(ParagraphView(f).Text(), "");
+    EXPECT_EQ(ParagraphView(f).FontFace(), "Arial");
+    EXPECT_EQ(ParagraphView(f).FontSize(), 12);
+    EXPECT_EQ(ParagraphView(f).Italic(), 1);
+    EXPECT_EQ(ParagraphView(f).Bold(), 2);
+    EXPECT_EQ(ParagraphView(f).AlignmentValue(), 3);
+    EXPECT_EQ(ParagraphView(f).SpaceBefore(), -5);
+    EXPECT_EQ(ParagraphView(f).LeftIndent(), 19);
+    EXPECT_EQ(ParagraphView(f).Width(), 208.0);
+    EXPECT_EQ(ParagraphView(f).FirstLineIndent(), 1.5);
+    EXPECT_EQ(ParagraphView(f).StyleId(), wxString(wxUniChar(0x1F600)));
+    EXPECT_EQ(ParagraphView(f).NumberingText(), wxString(wxUniChar(0xD800)));
     ASSERT_EQ(body.pageSetup.GetCount(), 1);
     ASSERT_EQ(body.pageSetup.GetAt(0)->GetCount(), 1);
     const TemplateGroup* group = body.pageSetup.GetAt(0)->GetAt(0);
     ASSERT_EQ(group->GetCount(), 2);
     EXPECT_EQ(*group->GetAt(0), TemplateItem());
-    EXPECT_EQ(group->GetAt(1)->code, -1);
-    EXPECT_EQ(group->GetAt(1)->text, wxString::FromUTF8("б"));
+    EXPECT_EQ(ParagraphView(*group->GetAt(1)).NumberingValue(), -1);
+    EXPECT_EQ(ParagraphView(*group->GetAt(1)).Text(), wxString::FromUTF8("б"));
     EXPECT_EQ(group->nested.GetCount(), 0);
     EXPECT_EQ(body.templateText.GetCount(), 0);
-    EXPECT_EQ(body.interview.format.caption, "A");
+    EXPECT_EQ(varek::testing::StoredItem::Of(body.interview.format).caption, "A");
     TemplateContent expected;
     BuildFixtureBody(expected);
     EXPECT_EQ(body.pageSetup, expected.pageSetup);
@@ -218,12 +222,13 @@ TEST_F(TemplateFileTest, OtherVersionsShowTheirMessageAndReadNothing)
         std::string bytes = FixtureBytes();
         bytes.replace(0, 16, VersionBytes(c.version));
         TemplateContent body;
-        body.interview.format.caption = "kept";
+        varek::testing::ChangeStored(body.interview.format,
+                                     [](varek::testing::StoredItem& f) { f.caption = "kept"; });
         CArchive in(bytes);
         body.Serialize(in);
         EXPECT_EQ(body.GetLoadResult(), c.result);
         EXPECT_EQ(body.pageSetup.GetCount(), 0);
-        EXPECT_EQ(body.interview.format.caption, "kept");
+        EXPECT_EQ(varek::testing::StoredItem::Of(body.interview.format).caption, "kept");
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_TRUE(messages.messages[0].StartsWith(wxString::FromUTF8(c.messageStart)));
     }
@@ -234,10 +239,11 @@ TEST_F(TemplateFileTest, TruncatedFileFailsAndLeavesTheBodyAlone)
     std::string bytes = FixtureBytes();
     for (size_t n = 1; n < bytes.size(); ++n) {
         TemplateContent body;
-        body.templateText.format.caption = "kept";
+        varek::testing::ChangeStored(body.templateText.format,
+                                     [](varek::testing::StoredItem& f) { f.caption = "kept"; });
         CArchive in(bytes.substr(0, n));
         EXPECT_THROW(body.Serialize(in), CArchiveException) << n;
-        EXPECT_EQ(body.templateText.format.caption, "kept");
+        EXPECT_EQ(varek::testing::StoredItem::Of(body.templateText.format).caption, "kept");
         EXPECT_EQ(body.pageSetup.GetCount(), 0);
     }
 }
@@ -303,12 +309,12 @@ TEST_F(TemplateFileTest, SerializeObjectFileNeedsAnExistingFile)
     for (const FileDirection direction : {FileDirection::Store, FileDirection::Load}) {
         messages.messages.clear();
         TemplateTree shell;
-        shell.format.caption = "kept";
+        ParagraphEdit(shell.format).SetName("kept");
         EXPECT_FALSE(SerializeObjectFile(shell, PathOf("missing.lst"), direction));
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0],
                   "Cannot open the file " + PathOf("missing.lst") + ": there is no such file.");
-        EXPECT_EQ(shell.format.caption, "kept");
+        EXPECT_EQ(ParagraphView(shell.format).Name(), "kept");
         EXPECT_FALSE(fs::exists(dir / "missing.lst"));
     }
 }
@@ -317,8 +323,8 @@ TEST_F(TemplateFileTest, SerializeObjectFileRoundTripsAShell)
 {
     wxString path = WriteFile("list.lst", std::string(1000, 'x')); // longer than the content
     TemplateTree shell;
-    shell.format.caption = wxString::FromUTF8("Список");
-    shell.parts.AddNew()->groups.AddNew()->items.AddNew()->text = "one";
+    ParagraphEdit(shell.format).SetName(wxString::FromUTF8("Список"));
+    ParagraphEdit(*shell.parts.AddNew()->groups.AddNew()->items.AddNew()).SetText("one");
     ASSERT_TRUE(SerializeObjectFile(shell, path, FileDirection::Store));
     EXPECT_LT(fs::file_size(dir / "list.lst"), 1000u);
     TemplateTree loaded;
@@ -344,7 +350,8 @@ TEST_F(TemplateFileTest, MainSectionIndex)
     for (const Case& c : cases) {
         TemplateContent body;
         for (int code : c.codes) {
-            body.templateText.parts.AddNew()->format.code = static_cast<std::int16_t>(code);
+            ParagraphEdit(body.templateText.parts.AddNew()->format)
+                .SetNumberingValue(static_cast<std::int16_t>(code));
         }
         EXPECT_EQ(body.GetMainSectionIndex(), c.expected);
     }

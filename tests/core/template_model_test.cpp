@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
 #include "platform/archive.h"
+#include "tests/support/stored_item.h"
 
 using namespace varek;
 
@@ -33,24 +35,98 @@ std::string EmptyPunBytes()
     return s;
 }
 
+// Outside the model and its views nothing reaches an item's stored fields: a use of any of them
+// does not compile.
+template <class T>
+concept ReachesAStoredField = requires(T& t)
+{
+    t.code;
+}
+|| requires(T& t)
+{
+    t.onOff;
+}
+|| requires(T& t)
+{
+    t.caption;
+}
+|| requires(T& t)
+{
+    t.text;
+}
+|| requires(T& t)
+{
+    t.fontFace;
+}
+|| requires(T& t)
+{
+    t.body;
+}
+|| requires(T& t)
+{
+    t.extraText;
+}
+|| requires(T& t)
+{
+    t.spacing;
+}
+|| requires(T& t)
+{
+    t.fontSize;
+}
+|| requires(T& t)
+{
+    t.italic;
+}
+|| requires(T& t)
+{
+    t.bold;
+}
+|| requires(T& t)
+{
+    t.alignment;
+}
+|| requires(T& t)
+{
+    t.topMargin;
+}
+|| requires(T& t)
+{
+    t.leftMargin;
+}
+|| requires(T& t)
+{
+    t.width;
+}
+|| requires(T& t)
+{
+    t.indent;
+};
+static_assert(!ReachesAStoredField<TemplateItem>);
+static_assert(!ReachesAStoredField<const TemplateItem>);
+// The check itself sees fields that are there to be seen.
+static_assert(ReachesAStoredField<varek::testing::StoredItem>);
+
 void Fill(TemplateItem& p, int base)
 {
-    p.code = static_cast<std::int16_t>(base);
-    p.onOff = 1;
-    p.caption = wxString::Format("caption %d", base);
-    p.text = wxString::FromUTF8("Текст {переменная}");
-    p.fontFace = "Arial";
-    p.body = "<p>b</p>";
-    p.extraText = "t5";
-    p.spacing = 2;
-    p.fontSize = -11;
-    p.italic = 1;
-    p.bold = 700;
-    p.alignment = 3;
-    p.topMargin = 4;
-    p.leftMargin = 5;
-    p.width = 640.25;
-    p.indent = -1.5;
+    varek::testing::StoredItem f;
+    f.code = static_cast<std::int16_t>(base);
+    f.onOff = 1;
+    f.caption = wxString::Format("caption %d", base);
+    f.text = wxString::FromUTF8("Текст {переменная}");
+    f.fontFace = "Arial";
+    f.body = "<p>b</p>";
+    f.extraText = "t5";
+    f.spacing = 2;
+    f.fontSize = -11;
+    f.italic = 1;
+    f.bold = 700;
+    f.alignment = 3;
+    f.topMargin = 4;
+    f.leftMargin = 5;
+    f.width = 640.25;
+    f.indent = -1.5;
+    f.StoreInto(p);
 }
 
 // A small tree: shell > 2 parts > groups with items and a nested shell with one part.
@@ -86,14 +162,16 @@ TEST(TemplateModelTest, NewItemIsCleared)
 TEST(TemplateModelTest, ItemFieldOrderInTheArchive)
 {
     TemplateItem p;
-    p.code = 1;
-    p.onOff = 2;
-    p.spacing = 3;
-    p.caption = "c";
-    p.fontSize = 4;
-    p.leftMargin = 9;
-    p.width = 2.0;
-    p.extraText = "z";
+    // Written through a view, so that the bytes show where each named field is stored.
+    ParagraphEdit paragraph(p);
+    paragraph.SetNumberingValue(1);
+    paragraph.SetIncludedValue(2);
+    paragraph.SetLineSpacing(3);
+    paragraph.SetName("c");
+    paragraph.SetFontSize(4);
+    paragraph.SetLeftIndent(9);
+    paragraph.SetWidth(2.0);
+    paragraph.SetNumberingText("z");
     std::string expected = std::string("\x01\x00\x02\x00\x03\x00", 6) + // code, onOff, spacing
                            std::string("\xFF\xFE\xFF\x01\x63\x00", 6) + // caption "c"
                            std::string("\xFF\xFE\xFF\x00", 4) +         // text
@@ -136,7 +214,8 @@ TEST(TemplateModelTest, TreeRoundTrips)
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(loaded, shell);
     EXPECT_EQ(Store(loaded), bytes);
-    EXPECT_EQ(loaded.GetAt(1)->GetAt(1)->GetAt(2)->caption, "caption 1002");
+    EXPECT_EQ(varek::testing::StoredItem::Of(*loaded.GetAt(1)->GetAt(1)->GetAt(2)).caption,
+              "caption 1002");
 }
 
 TEST(TemplateModelTest, AccessorsReturnNullOutOfRange)
@@ -161,14 +240,15 @@ TEST(TemplateModelTest, GroupItemCountIsSixteenBits)
     for (int i = 0; i < 0xFFFF; ++i) {
         par.items.AddNew();
     }
-    par.items.GetAt(0xFFFE)->code = 5;
+    varek::testing::ChangeStored(*par.items.GetAt(0xFFFE),
+                                 [&](varek::testing::StoredItem& f) { f.code = 5; });
     std::string bytes = Store(par);
     EXPECT_EQ(bytes.substr(EmptyPunBytes().size(), 2), std::string("\xFF\xFF", 2));
     TemplateGroup loaded;
     CArchive in(bytes);
     loaded.Serialize(in);
     EXPECT_EQ(loaded.GetCount(), 0xFFFF);
-    EXPECT_EQ(loaded.GetAt(0xFFFE)->code, 5);
+    EXPECT_EQ(varek::testing::StoredItem::Of(*loaded.GetAt(0xFFFE)).code, 5);
     // One more would not read back: storing refuses instead of writing a broken file.
     par.items.AddNew();
     CArchive out;
@@ -184,7 +264,7 @@ TEST(TemplateModelTest, CopyParReproducesTheSubtreeWithoutSharing)
     CopyGroup(copy, source);
     EXPECT_EQ(copy.format, source.format);
     ASSERT_EQ(copy.GetCount(), 3);
-    EXPECT_EQ(copy.items.GetAt(2)->caption, "caption 1002");
+    EXPECT_EQ(varek::testing::StoredItem::Of(*copy.items.GetAt(2)).caption, "caption 1002");
     EXPECT_NE(copy.items.GetAt(0), source.items.GetAt(0));
     ASSERT_EQ(copy.nested.GetCount(), 1);
     EXPECT_EQ(*copy.nested.GetAt(0), *source.nested.GetAt(0));
@@ -196,8 +276,9 @@ TEST(TemplateModelTest, CopyParReproducesTheSubtreeWithoutSharing)
     TemplatePart razCopy;
     EXPECT_EQ(CopyPart(razCopy, *shell.GetAt(1)), 2);
     EXPECT_EQ(razCopy, *shell.GetAt(1));
-    razCopy.GetAt(0)->GetAt(0)->text = "changed";
-    EXPECT_NE(shell.GetAt(1)->GetAt(0)->GetAt(0)->text, "changed");
+    varek::testing::ChangeStored(*razCopy.GetAt(0)->GetAt(0),
+                                 [&](varek::testing::StoredItem& f) { f.text = "changed"; });
+    EXPECT_NE(varek::testing::StoredItem::Of(*shell.GetAt(1)->GetAt(0)->GetAt(0)).text, "changed");
 }
 
 TEST(TemplateModelTest, ClassesAreCreatedByName)
@@ -236,7 +317,8 @@ TEST(TemplateModelTest, HostileCountsAndNestingFailCleanly)
         Fill(shell.format, 1);
         CArchive in(c.bytes);
         EXPECT_THROW(shell.Serialize(in), CArchiveException) << c.what;
-        EXPECT_EQ(shell.format.caption, "caption 1") << c.what; // left as it was
+        EXPECT_EQ(varek::testing::StoredItem::Of(shell.format).caption, "caption 1")
+            << c.what; // left as it was
     }
 }
 

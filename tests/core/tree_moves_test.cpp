@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 
 using namespace varek;
@@ -14,9 +16,9 @@ TemplateTree MakeInterview(std::initializer_list<std::pair<const char*, int>> pa
     TemplateTree shell;
     for (const auto& [name, count] : pages) {
         TemplatePart* page = shell.parts.AddNew();
-        page->format.caption = name;
+        ParagraphEdit(page->format).SetName(name);
         for (int i = 0; i < count; ++i) {
-            page->groups.AddNew()->format.caption = wxString::Format("%s%d", name, i);
+            ParagraphEdit(page->groups.AddNew()->format).SetName(wxString::Format("%s%d", name, i));
         }
     }
     return shell;
@@ -26,7 +28,7 @@ wxString Names(const TemplatePart& page)
 {
     wxString names;
     for (const auto& variable : page.groups) {
-        names += (names.empty() ? "" : " ") + variable->format.caption;
+        names += (names.empty() ? "" : " ") + VariableView(*variable).Name();
     }
     return names;
 }
@@ -35,7 +37,7 @@ wxString PageNames(const TemplateTree& shell)
 {
     wxString names;
     for (const auto& page : shell.parts) {
-        names += (names.empty() ? "" : " ") + page->format.caption;
+        names += (names.empty() ? "" : " ") + ParagraphView(page->format).Name();
     }
     return names;
 }
@@ -66,11 +68,12 @@ TEST(TreeMoves, VariableAfterAnotherOnTheSameOrAnotherPage)
 TEST(TreeMoves, VariableBecomesFirstOfAPage)
 {
     TemplateTree shell = MakeInterview({{"A", 3}, {"B", 1}});
-    shell.GetAt(0)->GetAt(2)->nested.parts.AddNew()->format.caption = "nested";
+    ParagraphEdit(shell.GetAt(0)->GetAt(2)->nested.parts.AddNew()->format).SetName("nested");
     ASSERT_TRUE(MoveVariableIntoPage(*shell.GetAt(1), *shell.GetAt(0), 2));
     EXPECT_EQ(Names(*shell.GetAt(0)), "A0 A1");
     EXPECT_EQ(Names(*shell.GetAt(1)), "A2 B0");
-    EXPECT_EQ(shell.GetAt(1)->GetAt(0)->nested.GetAt(0)->format.caption, "nested"); // deep copy
+    EXPECT_EQ(ParagraphView(shell.GetAt(1)->GetAt(0)->nested.GetAt(0)->format).Name(),
+              "nested"); // deep copy
 
     ASSERT_TRUE(MoveVariableIntoPage(*shell.GetAt(0), *shell.GetAt(0), 1));
     EXPECT_EQ(Names(*shell.GetAt(0)), "A1 A0");

@@ -13,6 +13,7 @@
 #include "platform/archive.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/stored_item.h"
 
 namespace fs = std::filesystem;
 using varek::DbValue;
@@ -88,7 +89,7 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
     varek::SetUserLocale(saved);
 
     ASSERT_NE(form.GetPage(), nullptr);
-    EXPECT_EQ(form.GetPage()->format.caption, " T");
+    EXPECT_EQ(varek::InterviewPageView(*form.GetPage()).Name(), " T");
     EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).FontFace(), "Tahoma");
     EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).FontSize(), 8);
     struct Item {
@@ -111,8 +112,8 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
     ASSERT_TRUE(fs::exists(home.Root() / "T.dsc"));
     auto stored = ReadDescription();
     ASSERT_EQ(stored->GetCount(), 1);
-    EXPECT_EQ(stored->GetAt(0)->format.width, 500.0);
-    EXPECT_EQ(stored->GetAt(0)->format.leftMargin, 150);
+    EXPECT_EQ(varek::InterviewPageView(*stored->GetAt(0)).Width(), 500.0);
+    EXPECT_EQ(varek::InterviewPageView(*stored->GetAt(0)).LabelWidth(), 150);
     EXPECT_EQ(stored->GetAt(0)->groups.GetSize(), 0);
     EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).Width(), 500.0);
     EXPECT_EQ(varek::InterviewPageView(form.GetFormPart()).LabelWidth(), 150);
@@ -122,10 +123,12 @@ TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
 {
     {
         TemplateTree shell;
-        shell.format.caption = "kept";
-        shell.parts.AddNew()->format.width = 640.0;
-        shell.GetAt(0)->format.leftMargin = 210;
-        shell.parts.AddNew()->format.text = "second part";
+        varek::testing::ChangeStored(shell.format,
+                                     [](varek::testing::StoredItem& f) { f.caption = "kept"; });
+        varek::InterviewPageEdit(*shell.parts.AddNew()).SetWidth(640.0);
+        varek::InterviewPageEdit(*shell.GetAt(0)).SetLabelWidth(210);
+        varek::testing::ChangeStored(shell.parts.AddNew()->format,
+                                     [](varek::testing::StoredItem& f) { f.text = "second part"; });
         std::ofstream(home.Root() / "T.dsc").flush();
         ASSERT_TRUE(varek::SerializeObjectFile(shell, dsc, varek::FileDirection::Store));
     }
@@ -139,16 +142,16 @@ TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
     }
     auto stored = ReadDescription();
     ASSERT_EQ(stored->GetCount(), 2);
-    EXPECT_EQ(stored->format.caption, "kept");
-    EXPECT_EQ(stored->GetAt(0)->format.width, 700.0);
-    EXPECT_EQ(stored->GetAt(0)->format.leftMargin, 180);
-    EXPECT_EQ(stored->GetAt(1)->format.text, "second part");
+    EXPECT_EQ(varek::testing::StoredItem::Of(stored->format).caption, "kept");
+    EXPECT_EQ(varek::InterviewPageView(*stored->GetAt(0)).Width(), 700.0);
+    EXPECT_EQ(varek::InterviewPageView(*stored->GetAt(0)).LabelWidth(), 180);
+    EXPECT_EQ(varek::testing::StoredItem::Of(stored->GetAt(1)->format).text, "second part");
 
     // An empty file counts as missing: it is made again with the default sizes.
     std::ofstream(home.Root() / "T.dsc", std::ios::trunc).flush();
     RecordForm again(db, *rs, def, 1, dsc);
     EXPECT_EQ(varek::InterviewPageView(again.GetFormPart()).Width(), 500.0);
-    EXPECT_EQ(ReadDescription()->GetAt(0)->format.leftMargin, 150);
+    EXPECT_EQ(varek::InterviewPageView(*ReadDescription()->GetAt(0)).LabelWidth(), 150);
     EXPECT_TRUE(messages.messages.empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "platform/archive.h"
 
@@ -21,11 +22,11 @@ TemplateTree MakeLibrary()
     const std::pair<const char*, int> groups[] = {{"A", 4}, {"B", 2}};
     for (const auto& [name, count] : groups) {
         TemplatePart* group = library.parts.AddNew();
-        group->format.caption = name;
+        ParagraphEdit(group->format).SetName(name);
         for (int i = 0; i < count; ++i) {
             TemplateGroup* clause = group->groups.AddNew();
-            clause->format.caption = wxString::Format("%c%d", name[0] + 32, i);
-            clause->format.text = "text of " + clause->format.caption;
+            ClauseEdit(clause->format).SetName(wxString::Format("%c%d", name[0] + 32, i));
+            ClauseEdit(clause->format).SetText("text of " + ClauseView(clause->format).Name());
         }
     }
     return library;
@@ -35,9 +36,9 @@ wxString Outline(const TemplateTree& library)
 {
     wxString out;
     for (const auto& group : library.parts) {
-        out += (out.empty() ? "" : " ") + group->format.caption + "(";
+        out += (out.empty() ? "" : " ") + ParagraphView(group->format).Name() + "(";
         for (const auto& clause : group->groups) {
-            out += (out.EndsWith("(") ? "" : " ") + clause->format.caption;
+            out += (out.EndsWith("(") ? "" : " ") + ClauseView(clause->format).Name();
         }
         out += ")";
     }
@@ -71,24 +72,24 @@ TEST(ClauseLibrary, Moves)
 TEST(ClauseLibrary, DroppingOnAGroupOpensIt)
 {
     TemplateTree library = MakeLibrary();
-    ASSERT_EQ(library.GetAt(1)->format.onOff, 0);
+    ASSERT_EQ(ParagraphView(library.GetAt(1)->format).IncludedValue(), 0);
     MoveClauseOrGroup(library, {0, 0}, {1, -1});
-    EXPECT_EQ(library.GetAt(1)->format.onOff, 1);
-    EXPECT_EQ(library.GetAt(1)->GetAt(0)->format.text, "text of a0");
+    EXPECT_EQ(ParagraphView(library.GetAt(1)->format).IncludedValue(), 1);
+    EXPECT_EQ(ParagraphView(library.GetAt(1)->GetAt(0)->format).Text(), "text of a0");
 }
 
 TEST(ClauseLibrary, NewAndDelete)
 {
     TemplateTree library = MakeLibrary();
     EXPECT_EQ(AddClause(library, {1, -1}), (ClauseRef{1, 0}));
-    EXPECT_EQ(library.GetAt(1)->format.onOff, 1);
+    EXPECT_EQ(ParagraphView(library.GetAt(1)->format).IncludedValue(), 1);
     EXPECT_EQ(AddClause(library, {0, 1}), (ClauseRef{0, 2}));
     EXPECT_EQ(AddClause(library, {}), (ClauseRef{}));
     EXPECT_EQ(AddGroup(library, {}), (ClauseRef{0, -1}));
     EXPECT_EQ(AddGroup(library, {1, 2}), (ClauseRef{2, -1}));
     EXPECT_EQ(Outline(library),
               "New group() A(a0 a1 New clause a2 a3) New group() B(New clause b0 b1)");
-    EXPECT_EQ(library.GetAt(2)->format.onOff, 0);
+    EXPECT_EQ(ParagraphView(library.GetAt(2)->format).IncludedValue(), 0);
     EXPECT_TRUE(RemoveClauseOrGroup(library, {3, -1}));
     EXPECT_TRUE(RemoveClauseOrGroup(library, {1, 2}));
     EXPECT_FALSE(RemoveClauseOrGroup(library, {}));
@@ -106,11 +107,12 @@ TEST(ClauseLibrary, FileRoundTripAndAMissingFileIsCreated)
     EXPECT_EQ(library.GetCount(), 0);
 
     TemplateTree made = MakeLibrary();
-    made.GetAt(0)->format.onOff = 1;
+    ParagraphEdit(made.GetAt(0)->format).SetIncludedValue(1);
     ASSERT_TRUE(SaveClauses(path, made));
     ASSERT_TRUE(LoadClauses(path, library));
     EXPECT_TRUE(library == made);
-    EXPECT_EQ(library.GetAt(0)->format.onOff, 1); // the expanded flag is kept
+    EXPECT_EQ(ParagraphView(library.GetAt(0)->format).IncludedValue(),
+              1); // the expanded flag is kept
 
     // The file is the library's shell archive.
     CArchive ar;

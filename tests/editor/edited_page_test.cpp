@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "editor/edited_page.h"
 
@@ -11,9 +12,9 @@ TEST(EditedPage, WrapsTheBodyFromItsFirstDivWhateverTheLetterCase)
     TemplateTree pageSetup;
     pageSetup.parts.AddNew();
     TemplateItem& page = pageSetup.GetAt(0)->format;
-    page.width = 210;
-    page.leftMargin = 19;
-    page.alignment = 19;
+    ParagraphEdit(page).SetWidth(210);
+    ParagraphEdit(page).SetLeftIndent(19);
+    ParagraphEdit(page).SetAlignmentValue(19);
     const wxString head = "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 "
                           "STYLE='width:172.000000mm;'><TBODY><TR><TD>";
     const wxString tail = "</TD></TR></TBODY></TABLE></BODY></HTML>";

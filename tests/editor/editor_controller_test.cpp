@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "editor/editor_controller.h"
 #include "editor/spell_languages.h"
 #include "platform/messages.h"
@@ -235,7 +237,7 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
     };
     for (const Case& c : cases) {
         doc.templateType = static_cast<TemplateType>(c.type);
-        doc.body.templateText.format.body = c.keptText;
+        TemplateTextEdit(doc.body.templateText).SetEditedPage(c.keptText);
         doc.modified = c.modifiedBefore;
         auto view = OpenView(2);
         page.body = "lead<div>typed</div>";
@@ -248,7 +250,7 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
         // page keeps them, still to be stored, and the view stays in Edit.
         const bool stored = c.type == 0;
         EXPECT_EQ(view->CommitEditedHtml(), !stored);
-        const wxString& text = doc.body.templateText.format.body;
+        const wxString& text = TemplateTextView(doc.body.templateText).EditedPage();
         if (c.textAfter == nullptr) {
             EXPECT_TRUE(
                 text.EndsWith("<TD><div>typed</div></TD></TR></TBODY></TABLE></BODY></HTML>"))
@@ -268,14 +270,14 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
 TEST_F(ControllerTest, KeysTypedJustBeforeLeavingEditAreKept)
 {
     for (const bool pageTyped : {true, false}) {
-        doc.body.templateText.format.body.clear();
+        TemplateTextEdit(doc.body.templateText).SetEditedPage(wxString());
         doc.modified = false;
         auto view = OpenView(2);
         page.body = "lead<div><h1>Heading</h1></div>";
         page.scriptAnswer = pageTyped ? "yes" : "no";
         host.tab = 1;
         view->CommitEditedHtml();
-        const wxString& text = doc.body.templateText.format.body;
+        const wxString& text = TemplateTextView(doc.body.templateText).EditedPage();
         EXPECT_EQ(text.Contains("<h1>Heading</h1>"), pageTyped) << text;
         EXPECT_EQ(doc.modified, pageTyped ? 1 : 0);
     }
@@ -430,7 +432,7 @@ TEST_F(ControllerTest, SpellCheckPutsTheCheckedBodyBackAndCountsEditsOnlyInEditM
     auto view = OpenView(2);
     view->SpellCheck([](const wxString&) { return std::optional<wxString>("<p>mother</p>"); });
     view->CommitEditedHtml();
-    EXPECT_TRUE(doc.body.templateText.format.body.Contains("<p>mother</p>"));
+    EXPECT_TRUE(TemplateTextView(doc.body.templateText).EditedPage().Contains("<p>mother</p>"));
     EXPECT_EQ(1, doc.modified);
 }
 
@@ -517,14 +519,14 @@ TEST_F(ControllerTest, DocumentCommandsFollowTheDocumentTypeAndMode)
 // the page built again is made from them; Reset asks before it drops them.
 TEST_F(ControllerTest, ARebuildOfTheEditPageTakesItsEditsFirstAndResetAsks)
 {
-    doc.body.templateText.format.body.clear();
+    TemplateTextEdit(doc.body.templateText).SetEditedPage(wxString());
     doc.modified = false;
     auto view = OpenView(2);
     const auto type = [&](const char* text) {
         page.body = wxString("lead<div>") + text + "</div>";
         view->OnPageMessage("edited");
     };
-    const wxString& kept = doc.body.templateText.format.body;
+    const wxString& kept = TemplateTextView(doc.body.templateText).EditedPage();
     type("first");
     view->LoadEditor(ViewMode::Edit);
     EXPECT_TRUE(kept.Contains("<div>first</div>")) << kept;
@@ -533,9 +535,9 @@ TEST_F(ControllerTest, ARebuildOfTheEditPageTakesItsEditsFirstAndResetAsks)
     view->OnPageLoaded(false);
 
     // A new page set-up reaches the edits kept: their page takes its width.
-    doc.body.pageSetup.GetAt(0)->format.width = 210;
-    doc.body.pageSetup.GetAt(0)->format.leftMargin = 40;
-    doc.body.pageSetup.GetAt(0)->format.alignment = 20;
+    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetWidth(210);
+    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetLeftIndent(40);
+    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetAlignmentValue(20);
     view->LoadEditor(ViewMode::Edit);
     EXPECT_TRUE(kept.Contains("'width:150.000000mm;'>")) << kept;
     EXPECT_TRUE(kept.Contains("<div>first</div>")) << kept;
@@ -573,14 +575,14 @@ TEST_F(ControllerTest, ResetDropsTheEditsAndRendersThePageOfTheMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.type << " " << c.tab);
         doc.templateType = static_cast<TemplateType>(c.type);
-        doc.body.templateText.format.body = "<p>kept edits</p>";
+        TemplateTextEdit(doc.body.templateText).SetEditedPage("<p>kept edits</p>");
         doc.modified = true;
         auto view = OpenView(c.tab);
         EXPECT_TRUE(view->AreEditsKept());
         const size_t loads = page.loaded.size();
         view->Reset();
         EXPECT_FALSE(view->AreEditsKept());
-        EXPECT_TRUE(doc.body.templateText.format.body.empty());
+        EXPECT_TRUE(TemplateTextView(doc.body.templateText).EditedPage().empty());
         EXPECT_EQ(doc.modified, 0);
         EXPECT_EQ(page.loaded.size(), loads + (c.reload ? 1 : 0));
         EXPECT_EQ(page.body, wxString(c.body));

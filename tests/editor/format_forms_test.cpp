@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
+
 using namespace varek;
 
 namespace {
@@ -12,20 +14,20 @@ TemplateTree SixParagraphs()
     TemplatePart* part = shell.parts.AddNew();
     for (int i = 0; i < 6; ++i) {
         TemplateItem& p = part->groups.AddNew()->format;
-        p.caption = wxString::Format("L%d", i);
-        p.text = wxString::Format("C%d", i);
-        p.extraText = wxString::Format("R%d", i);
-        p.onOff = i == 1 || i == 5 ? 1 : 0;
+        ParagraphEdit(p).SetName(wxString::Format("L%d", i));
+        ParagraphEdit(p).SetText(wxString::Format("C%d", i));
+        ParagraphEdit(p).SetNumberingText(wxString::Format("R%d", i));
+        ParagraphEdit(p).SetIncludedValue(i == 1 || i == 5 ? 1 : 0);
     }
     TemplateItem& header = part->GetAt(0)->format;
-    header.fontFace = "Arial";
-    header.fontSize = 9;
-    header.spacing = 1;
-    header.topMargin = 12;
+    ParagraphEdit(header).SetFontFace("Arial");
+    ParagraphEdit(header).SetFontSize(9);
+    ParagraphEdit(header).SetLineSpacing(1);
+    ParagraphEdit(header).SetSpaceBefore(12);
     TemplateItem& footer = part->GetAt(1)->format;
-    footer.fontFace = "Courier";
-    footer.fontSize = 7;
-    footer.topMargin = 8;
+    ParagraphEdit(footer).SetFontFace("Courier");
+    ParagraphEdit(footer).SetFontSize(7);
+    ParagraphEdit(footer).SetSpaceBefore(8);
     return shell;
 }
 
@@ -53,12 +55,12 @@ TEST(HeaderFooterForm, RoundTripCutsDistancesAndKeepsVariantTexts)
     wxString error;
     ASSERT_TRUE(ApplyHeaderFooterForm(form, shell, error));
     const TemplatePart& part = *shell.GetAt(0);
-    EXPECT_EQ(part.GetAt(0)->format.topMargin, 12);
-    EXPECT_EQ(part.GetAt(1)->format.topMargin, 99);
-    EXPECT_EQ(part.GetAt(1)->format.onOff, 0);
-    EXPECT_EQ(part.GetAt(1)->format.caption, "First left");
-    EXPECT_EQ(part.GetAt(1)->format.text, "C1");
-    EXPECT_EQ(part.GetAt(1)->format.spacing, 1);
+    EXPECT_EQ(ParagraphView(part.GetAt(0)->format).SpaceBefore(), 12);
+    EXPECT_EQ(ParagraphView(part.GetAt(1)->format).SpaceBefore(), 99);
+    EXPECT_EQ(ParagraphView(part.GetAt(1)->format).IncludedValue(), 0);
+    EXPECT_EQ(ParagraphView(part.GetAt(1)->format).Name(), "First left");
+    EXPECT_EQ(ParagraphView(part.GetAt(1)->format).Text(), "C1");
+    EXPECT_EQ(ParagraphView(part.GetAt(1)->format).LineSpacing(), 1);
     EXPECT_EQ(ReadHeaderFooterForm(shell).texts, form.texts);
 }
 
@@ -75,8 +77,8 @@ TEST(HeaderFooterForm, ADistanceOutOfRangeWritesNothing)
             wxString error;
             EXPECT_FALSE(ApplyHeaderFooterForm(form, shell, error)) << d;
             EXPECT_NE(error.Find(footer ? "Bottom Margin" : "Top Margin"), wxNOT_FOUND);
-            EXPECT_EQ(shell.GetAt(0)->GetAt(0)->format.caption, "L0");
-            EXPECT_EQ(shell.GetAt(0)->GetAt(0)->format.fontFace, "Arial");
+            EXPECT_EQ(ParagraphView(shell.GetAt(0)->GetAt(0)->format).Name(), "L0");
+            EXPECT_EQ(ParagraphView(shell.GetAt(0)->GetAt(0)->format).FontFace(), "Arial");
         }
     }
     // The ends of the range are accepted.
@@ -98,8 +100,8 @@ TEST(HeaderFooterForm, AnEmptyShellGetsItsSixParagraphs)
     wxString error;
     ASSERT_TRUE(ApplyHeaderFooterForm(form, shell, error));
     ASSERT_EQ(shell.GetAt(0)->GetCount(), 6);
-    EXPECT_EQ(shell.GetAt(0)->GetAt(5)->format.text, "page {page number}");
-    EXPECT_EQ(shell.GetAt(0)->GetAt(5)->format.onOff, 1);
+    EXPECT_EQ(ParagraphView(shell.GetAt(0)->GetAt(5)->format).Text(), "page {page number}");
+    EXPECT_EQ(ParagraphView(shell.GetAt(0)->GetAt(5)->format).IncludedValue(), 1);
 }
 
 TEST(StyleForm, RoundTripKeepsMarginAndWidth)
@@ -107,14 +109,14 @@ TEST(StyleForm, RoundTripKeepsMarginAndWidth)
     TemplateGroup style;
     style.items.AddNew();
     TemplateItem& p = *style.items.AddNew();
-    p.fontFace = "Times";
-    p.fontSize = 12;
-    p.spacing = 4;
-    p.topMargin = 3;
-    p.leftMargin = 5;
-    p.indent = 7.6;
-    p.alignment = 3;
-    p.width = 170.9;
+    ParagraphEdit(p).SetFontFace("Times");
+    ParagraphEdit(p).SetFontSize(12);
+    ParagraphEdit(p).SetLineSpacing(4);
+    ParagraphEdit(p).SetSpaceBefore(3);
+    ParagraphEdit(p).SetLeftIndent(5);
+    ParagraphEdit(p).SetFirstLineIndent(7.6);
+    ParagraphEdit(p).SetAlignmentValue(3);
+    ParagraphEdit(p).SetWidth(170.9);
 
     StyleForm form = ReadStyleForm(style);
     EXPECT_EQ(form.indent, 7);
@@ -128,15 +130,15 @@ TEST(StyleForm, RoundTripKeepsMarginAndWidth)
     form.paragraphSpacing = -40000;
     form.face = "Serif";
     ApplyStyleForm(form, style);
-    EXPECT_EQ(p.leftMargin, 5);
-    EXPECT_DOUBLE_EQ(p.indent, 7.0);
-    EXPECT_DOUBLE_EQ(p.width, 170.9);
-    EXPECT_EQ(p.alignment, 3);
-    EXPECT_EQ(p.fontSize, 32767);
-    EXPECT_EQ(p.topMargin, -32768);
-    EXPECT_EQ(p.fontFace, "Serif");
+    EXPECT_EQ(ParagraphView(p).LeftIndent(), 5);
+    EXPECT_DOUBLE_EQ(ParagraphView(p).FirstLineIndent(), 7.0);
+    EXPECT_DOUBLE_EQ(ParagraphView(p).Width(), 170.9);
+    EXPECT_EQ(ParagraphView(p).AlignmentValue(), 3);
+    EXPECT_EQ(ParagraphView(p).FontSize(), 32767);
+    EXPECT_EQ(ParagraphView(p).SpaceBefore(), -32768);
+    EXPECT_EQ(ParagraphView(p).FontFace(), "Serif");
 
     form.alignment = 1;
     ApplyStyleForm(form, style);
-    EXPECT_EQ(p.alignment, 1);
+    EXPECT_EQ(ParagraphView(p).AlignmentValue(), 1);
 }

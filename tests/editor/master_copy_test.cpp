@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/interview_view.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/style_sets.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
@@ -79,8 +81,8 @@ TEST(MasterCopyTest, TemplatesAndTheirLibraryReadBackWhole)
         EXPECT_TRUE(body.templateText == made[i].body->templateText);
         EXPECT_TRUE(body.interview == made[i].body->interview);
         EXPECT_EQ(Stored(body), FileBytes(folder + entries[i].name + ".kvr"));
-        EXPECT_EQ(body.pageSetup.format.code, 3); // a document template
-        EXPECT_GE(body.interview.GetCount(), 3);  // an interview of several pages
+        EXPECT_EQ(static_cast<int>(PageSetupView(body.pageSetup).Type()), 3); // a document template
+        EXPECT_GE(body.interview.GetCount(), 3); // an interview of several pages
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -98,8 +100,8 @@ TEST(MasterCopyTest, RegisterLibraryNamesTheShippedRegisterWithItsTableAndTempla
     TemplateContent body;
     ASSERT_EQ(LoadTemplateFile(folder + master::kShippedRegister + ".kvr", body),
               TemplateFileResult::Loaded);
-    EXPECT_EQ(body.pageSetup.format.code, 2);
-    const int year = OleDateTime(body.pageSetup.format.width).GetYear();
+    EXPECT_EQ(static_cast<int>(PageSetupView(body.pageSetup).Type()), 2);
+    const int year = OleDateTime(PageSetupView(body.pageSetup).Period().first).GetYear();
     const std::unique_ptr<TemplateContent> made = master::MakeRegisterTemplate(year);
     EXPECT_TRUE(body.interview == made->interview);
     EXPECT_TRUE(body.templateText == made->templateText);
@@ -135,10 +137,11 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
     EXPECT_TRUE(clauses == master::MakeClauses());
     EXPECT_GE(clauses.GetCount(), 4);
     for (const auto& group : clauses.parts) {
-        EXPECT_FALSE(group->format.caption.empty());
+        EXPECT_FALSE(ParagraphView(group->format).Name().empty());
         ASSERT_GE(group->groups.GetSize(), 1);
         for (const auto& clause : group->groups) {
-            EXPECT_GT(clause->format.text.length(), 60u) << clause->format.caption;
+            EXPECT_GT(ParagraphView(clause->format).Text().length(), 60u)
+                << ParagraphView(clause->format).Name();
         }
     }
     TemplateTree clausesAgain;
@@ -157,9 +160,9 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
                 const TemplateGroup& style = *sets.lists[t].GetAt(n);
                 EXPECT_TRUE(style == *made.lists[t].GetAt(n));
                 ASSERT_EQ(style.GetCount(), 2);
-                EXPECT_FALSE(style.format.caption.empty());
-                EXPECT_FALSE(style.GetAt(1)->fontFace.empty());
-                EXPECT_GT(style.GetAt(1)->fontSize, 7);
+                EXPECT_FALSE(ParagraphView(style.format).Name().empty());
+                EXPECT_FALSE(ParagraphView(*style.GetAt(1)).FontFace().empty());
+                EXPECT_GT(ParagraphView(*style.GetAt(1)).FontSize(), 7);
             }
         }
         std::string again;
@@ -184,8 +187,8 @@ TEST(MasterCopyTest, ListsClausesStylesAndFormsReadBackWhole)
         TemplateTree read;
         ExpectReadsBackWhole(data + form.table + ".dsc", read);
         ASSERT_EQ(read.GetCount(), 1);
-        EXPECT_EQ(read.GetAt(0)->format.width, form.width);
-        EXPECT_EQ(read.GetAt(0)->format.leftMargin, form.labelWidth);
+        EXPECT_EQ(ParagraphView(read.GetAt(0)->format).Width(), form.width);
+        EXPECT_EQ(ParagraphView(read.GetAt(0)->format).LeftIndent(), form.labelWidth);
     }
     for (const wxString& table : tables.GetTableNames()) {
         if (!table.StartsWith("MSys")) {
@@ -284,8 +287,8 @@ protected:
             bool found = false;
             for (const auto& page : doc.body.interview.parts) {
                 for (const auto& v : page->groups) {
-                    if (v->format.caption == variable) {
-                        v->format.text = value;
+                    if (VariableView(*v).Name() == variable) {
+                        VariableEdit(*v).SetValue(value);
                         found = true;
                     }
                 }

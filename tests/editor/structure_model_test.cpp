@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
 #include "core/piece_clipboard.h"
 #include "core/template_model.h"
 
@@ -14,22 +15,22 @@ namespace {
 TemplateTree MakeText()
 {
     TemplateTree text;
-    text.parts.AddNew()->format.caption = "P0";
+    ParagraphEdit(text.parts.AddNew()->format).SetName("P0");
     TemplatePart* main = text.parts.AddNew();
-    main->format.caption = "Main";
-    main->format.code = 1;
+    ParagraphEdit(main->format).SetName("Main");
+    ParagraphEdit(main->format).SetPartKindValue(1);
     const std::pair<const char*, int> groups[] = {{"a", 4}, {"b", 2}};
     for (const auto& [prefix, count] : groups) {
         TemplateGroup* group = main->groups.AddNew();
-        group->format.caption = wxString("G") + (prefix[0] == 'a' ? "0" : "1");
+        ParagraphEdit(group->format).SetName(wxString("G") + (prefix[0] == 'a' ? "0" : "1"));
         for (int i = 0; i < count; ++i) {
             TemplateItem* item = group->items.AddNew();
-            item->caption = wxString::Format("%s%d", prefix, i);
-            item->text = "text of " + item->caption;
-            item->onOff = 1;
+            ParagraphEdit(*item).SetName(wxString::Format("%s%d", prefix, i));
+            ParagraphEdit(*item).SetText("text of " + ParagraphView(*item).Name());
+            ParagraphEdit(*item).SetIncludedValue(1);
         }
     }
-    text.parts.AddNew()->format.caption = "P2";
+    ParagraphEdit(text.parts.AddNew()->format).SetName("P2");
     return text;
 }
 
@@ -38,14 +39,14 @@ wxString Outline(const TemplateTree& text)
 {
     wxString out;
     for (const auto& part : text.parts) {
-        out += (out.empty() ? "" : " | ") + part->format.caption;
+        out += (out.empty() ? "" : " | ") + ParagraphView(part->format).Name();
         if (!part->groups.IsEmpty()) {
             out += ":";
         }
         for (const auto& group : part->groups) {
-            out += " " + group->format.caption + "(";
+            out += " " + ParagraphView(group->format).Name() + "(";
             for (const auto& item : group->items) {
-                out += (out.EndsWith("(") ? "" : " ") + item->caption;
+                out += (out.EndsWith("(") ? "" : " ") + ParagraphView(*item).Name();
             }
             out += ")";
         }
@@ -60,10 +61,10 @@ TEST(StructureModel, CodesNameParts_GroupsAndItems)
     EXPECT_EQ(ItemCode(1, 3), 0x00030001u);
     const TemplateTree text = MakeText();
     EXPECT_EQ(FindMainPart(text), 1);
-    EXPECT_EQ(FindPiece(text, ItemCode(1, 1))->caption, "b1");
-    EXPECT_EQ(FindPiece(text, GroupCode(0))->caption, "G0");
-    EXPECT_EQ(FindPiece(text, PartCode(2))->caption, "P2");
-    EXPECT_EQ(FindPiece(text, kBothHalvesCode)->caption, "P0");
+    EXPECT_EQ(ParagraphView(*FindPiece(text, ItemCode(1, 1))).Name(), "b1");
+    EXPECT_EQ(ParagraphView(*FindPiece(text, GroupCode(0))).Name(), "G0");
+    EXPECT_EQ(ParagraphView(*FindPiece(text, PartCode(2))).Name(), "P2");
+    EXPECT_EQ(ParagraphView(*FindPiece(text, kBothHalvesCode)).Name(), "P0");
     EXPECT_EQ(FindPiece(text, ItemCode(1, 5)), nullptr);
 
     struct Case {
@@ -95,9 +96,9 @@ TEST(StructureModel, WindowSizeFromStoredValues)
 TEST(StructureModel, TreeShowsPartsAndTheMainPartsGroups)
 {
     TemplateTree text = MakeText();
-    text.GetAt(1)->GetAt(1)->GetAt(0)->onOff = 0;
-    text.GetAt(1)->GetAt(1)->GetAt(1)->onOff = 0;
-    text.GetAt(2)->format.onOff = 1;
+    ParagraphEdit(*text.GetAt(1)->GetAt(1)->GetAt(0)).SetIncludedValue(0);
+    ParagraphEdit(*text.GetAt(1)->GetAt(1)->GetAt(1)).SetIncludedValue(0);
+    ParagraphEdit(text.GetAt(2)->format).SetIncludedValue(1);
     const auto tree = BuildStructure(text, TemplateType::Document);
     ASSERT_EQ(tree.size(), 3u);
     EXPECT_EQ(tree[1].label, wxString::FromUTF8(" • Main • "));
@@ -120,16 +121,16 @@ TEST(StructureModel, ChecksFollowTheTree)
 {
     TemplateTree text = MakeText();
     ApplyCheck(text, PartCode(1), false); // the main part stays on
-    EXPECT_EQ(text.GetAt(1)->format.onOff, 1);
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->format).IncludedValue(), 1);
     ApplyCheck(text, GroupCode(1), false);
-    EXPECT_EQ(text.GetAt(1)->GetAt(1)->GetAt(0)->onOff, 0);
-    EXPECT_EQ(text.GetAt(1)->GetAt(1)->GetAt(1)->onOff, 0);
+    EXPECT_EQ(ParagraphView(*text.GetAt(1)->GetAt(1)->GetAt(0)).IncludedValue(), 0);
+    EXPECT_EQ(ParagraphView(*text.GetAt(1)->GetAt(1)->GetAt(1)).IncludedValue(), 0);
     ApplyCheck(text, ItemCode(1, 1), true);
-    EXPECT_EQ(text.GetAt(1)->GetAt(1)->format.onOff, 1);
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->GetAt(1)->format).IncludedValue(), 1);
     ApplyCheck(text, ItemCode(1, 1), false); // the last one off switches the group off
-    EXPECT_EQ(text.GetAt(1)->GetAt(1)->format.onOff, 0);
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->GetAt(1)->format).IncludedValue(), 0);
     ApplyCheck(text, PartCode(2), true);
-    EXPECT_EQ(text.GetAt(2)->format.onOff, 1);
+    EXPECT_EQ(ParagraphView(text.GetAt(2)->format).IncludedValue(), 1);
 }
 
 TEST(StructureModel, MovePiece)
@@ -192,16 +193,16 @@ TEST(StructureModel, MovePiece)
 TEST(StructureModel, MovedItemBecomesAnOrdinaryPartWithItsText)
 {
     TemplateTree text = MakeText();
-    text.GetAt(1)->GetAt(0)->GetAt(2)->code = 1105;
+    ParagraphEdit(*text.GetAt(1)->GetAt(0)->GetAt(2)).SetNumberingValue(1105);
     ASSERT_TRUE(MovePiece(text, TemplateType::Document, PartCode(2), ItemCode(0, 2)).moved);
-    EXPECT_EQ(text.GetAt(3)->format.caption, "a2");
-    EXPECT_EQ(text.GetAt(3)->format.text, "text of a2");
-    EXPECT_EQ(text.GetAt(3)->format.code, 0);
+    EXPECT_EQ(ParagraphView(text.GetAt(3)->format).Name(), "a2");
+    EXPECT_EQ(ParagraphView(text.GetAt(3)->format).Text(), "text of a2");
+    EXPECT_EQ(ParagraphView(text.GetAt(3)->format).NumberingValue(), 0);
     EXPECT_EQ(FindMainPart(text), 1);
 
     // A group without items moves as a group.
     TemplateTree empty = MakeText();
-    empty.GetAt(1)->groups.AddNew()->format.caption = "E";
+    ParagraphEdit(empty.GetAt(1)->groups.AddNew()->format).SetName("E");
     ASSERT_TRUE(MovePiece(empty, TemplateType::Document, PartCode(0), GroupCode(2)).moved);
     EXPECT_EQ(Outline(empty), "P0 | Main: E() G0(a0 a1 a2 a3) G1(b0 b1) | P2");
 }
@@ -210,47 +211,49 @@ TEST(StructureModel, NewPiecesInheritTheFormat)
 {
     TemplateTree text = MakeText();
     TemplateItem& last = *text.GetAt(1)->GetAt(0)->GetAt(3);
-    last.fontFace = "Arial";
-    last.fontSize = 12;
-    last.italic = 1;
-    last.bold = 2;
-    last.alignment = 3;
-    last.leftMargin = 5;
-    last.topMargin = 0;
-    last.indent = 7;
-    last.width = 120;
-    last.spacing = 4;
-    last.code = 1105;
-    last.onOff = 0;
+    ParagraphEdit(last).SetFontFace("Arial");
+    ParagraphEdit(last).SetFontSize(12);
+    ParagraphEdit(last).SetItalic(1);
+    ParagraphEdit(last).SetBold(2);
+    ParagraphEdit(last).SetAlignmentValue(3);
+    ParagraphEdit(last).SetLeftIndent(5);
+    ParagraphEdit(last).SetSpaceBefore(0);
+    ParagraphEdit(last).SetFirstLineIndent(7);
+    ParagraphEdit(last).SetWidth(120);
+    ParagraphEdit(last).SetLineSpacing(4);
+    ParagraphEdit(last).SetNumberingValue(1105);
+    ParagraphEdit(last).SetIncludedValue(0);
     EXPECT_EQ(NewPiece(text, TemplateType::Document, true, ItemCode(0, 3)), ItemCode(0, 4));
     const TemplateItem& added = *text.GetAt(1)->GetAt(0)->GetAt(4);
-    EXPECT_EQ(added.caption, "[item]");
-    EXPECT_EQ(added.text, "");
-    EXPECT_EQ(added.fontFace, "Arial");
-    EXPECT_EQ(added.fontSize, 12);
-    EXPECT_EQ(added.italic, 1);
-    EXPECT_EQ(added.bold, 2);
-    EXPECT_EQ(added.alignment, 3);
-    EXPECT_EQ(added.leftMargin, 5);
-    EXPECT_EQ(added.topMargin, 1); // a top margin of 0 becomes 1
-    EXPECT_EQ(added.indent, 7);
-    EXPECT_EQ(added.width, 120);
-    EXPECT_EQ(added.spacing, 4);
-    EXPECT_EQ(added.code, 1105);
-    EXPECT_EQ(added.onOff, 1);
+    EXPECT_EQ(ParagraphView(added).Name(), "[item]");
+    EXPECT_EQ(ParagraphView(added).Text(), "");
+    EXPECT_EQ(ParagraphView(added).FontFace(), "Arial");
+    EXPECT_EQ(ParagraphView(added).FontSize(), 12);
+    EXPECT_EQ(ParagraphView(added).Italic(), 1);
+    EXPECT_EQ(ParagraphView(added).Bold(), 2);
+    EXPECT_EQ(ParagraphView(added).AlignmentValue(), 3);
+    EXPECT_EQ(ParagraphView(added).LeftIndent(), 5);
+    EXPECT_EQ(ParagraphView(added).SpaceBefore(), 1); // a top margin of 0 becomes 1
+    EXPECT_EQ(ParagraphView(added).FirstLineIndent(), 7);
+    EXPECT_EQ(ParagraphView(added).Width(), 120);
+    EXPECT_EQ(ParagraphView(added).LineSpacing(), 4);
+    EXPECT_EQ(ParagraphView(added).NumberingValue(), 1105);
+    EXPECT_EQ(ParagraphView(added).IncludedValue(), 1);
 
     EXPECT_EQ(NewPiece(text, TemplateType::Document, true, GroupCode(0)), ItemCode(1, 0));
-    EXPECT_EQ(text.GetAt(1)->GetAt(1)->format.caption, "[item/group caption]");
-    EXPECT_EQ(text.GetAt(1)->GetAt(1)->GetAt(0)->fontFace, "Arial"); // from the last item before
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->GetAt(1)->format).Name(), "[item/group caption]");
+    EXPECT_EQ(ParagraphView(*text.GetAt(1)->GetAt(1)->GetAt(0)).FontFace(),
+              "Arial"); // from the last item before
 
-    text.GetAt(0)->format.code = 1; // the main part is the first part with kind code 1
+    ParagraphEdit(text.GetAt(0)->format)
+        .SetNumberingValue(1); // the main part is the first part with kind code 1
     EXPECT_EQ(NewPiece(text, TemplateType::Document, true, PartCode(0)), PartCode(1));
-    EXPECT_EQ(text.GetAt(1)->format.caption, "[part]");
-    EXPECT_EQ(text.GetAt(1)->format.code, 0); // never a second main part
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->format).Name(), "[part]");
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->format).NumberingValue(), 0); // never a second main part
 
     TemplateTree none;
     EXPECT_EQ(NewPiece(none, TemplateType::Document, false, 0), PartCode(0));
-    EXPECT_EQ(none.GetAt(0)->format.caption, "[part]");
+    EXPECT_EQ(ParagraphView(none.GetAt(0)->format).Name(), "[part]");
 }
 
 TEST(StructureModel, DeleteReplacesAnOnlyItemOrGroup)
@@ -298,8 +301,8 @@ TEST(StructureModel, CopyAndPastePieces)
     ASSERT_TRUE(CopyPiece(text, ItemCode(0, 2), clipboard));
     EXPECT_EQ(PastePiece(text, PartCode(0), clipboard).code, PartCode(1));
     EXPECT_EQ(Outline(text), "P0 | a1 | Main: G0(a0 P2 a1 a2 a3) G1(b0 b1) G1(b0 b1) | P2");
-    EXPECT_EQ(text.GetAt(1)->format.code, 0);
-    EXPECT_EQ(text.GetAt(1)->format.text, "text of a1");
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->format).NumberingValue(), 0);
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->format).Text(), "text of a1");
 }
 
 TEST(StructureModel, NextAndPreviousWalkTheDocument)
@@ -370,12 +373,12 @@ TEST(StructureModel, CaptionsFromTexts)
     EXPECT_FALSE(IsDefaultCaption("Price"));
 
     TemplateTree text = MakeText();
-    text.GetAt(1)->GetAt(0)->GetAt(0)->text.clear();
+    ParagraphEdit(*text.GetAt(1)->GetAt(0)->GetAt(0)).SetText(wxString());
     EXPECT_FALSE(RefreshCaptions(text, TemplateType::Register, expand));
     ASSERT_TRUE(RefreshCaptions(text, TemplateType::Document, expand));
-    EXPECT_EQ(text.GetAt(1)->GetAt(0)->GetAt(0)->caption, "[item]");
-    EXPECT_EQ(text.GetAt(1)->GetAt(0)->format.caption, "[item/group caption]");
-    EXPECT_EQ(text.GetAt(1)->GetAt(0)->GetAt(1)->caption, "text of a1 \"x\"");
+    EXPECT_EQ(ParagraphView(*text.GetAt(1)->GetAt(0)->GetAt(0)).Name(), "[item]");
+    EXPECT_EQ(ParagraphView(text.GetAt(1)->GetAt(0)->format).Name(), "[item/group caption]");
+    EXPECT_EQ(ParagraphView(*text.GetAt(1)->GetAt(0)->GetAt(1)).Name(), "text of a1 \"x\"");
 }
 
 TEST(StructureModel, BlankCaptionsOfConvertedTextsAreMadeFromTheirTexts)
@@ -383,11 +386,11 @@ TEST(StructureModel, BlankCaptionsOfConvertedTextsAreMadeFromTheirTexts)
     const auto expand = [](const wxString& s) { return "<P>" + s + "</P>"; };
     TemplateTree text = MakeText();
     TemplatePart* main = text.GetAt(1);
-    main->GetAt(0)->format.caption.clear();
-    main->GetAt(0)->format.text = wxString::FromUTF8("Предмет договора");
-    main->GetAt(0)->GetAt(1)->caption = "  ";
-    main->GetAt(1)->GetAt(0)->caption.clear();
-    main->GetAt(1)->GetAt(0)->text.clear();
+    ParagraphEdit(main->GetAt(0)->format).SetName(wxString());
+    ParagraphEdit(main->GetAt(0)->format).SetText(wxString::FromUTF8("Предмет договора"));
+    ParagraphEdit(*main->GetAt(0)->GetAt(1)).SetName("  ");
+    ParagraphEdit(*main->GetAt(1)->GetAt(0)).SetName(wxString());
+    ParagraphEdit(*main->GetAt(1)->GetAt(0)).SetText(wxString());
     EXPECT_FALSE(
         FillEmptyCaptions(text, TemplateType::Register, expand)); // no groups in this template type
     ASSERT_TRUE(FillEmptyCaptions(text, TemplateType::Document, expand));
@@ -402,8 +405,9 @@ TEST(StructureModel, BlankCaptionsOfConvertedTextsAreMadeFromTheirTexts)
         {1, -1, "G1"}, // written captions stay
     };
     for (const Case& c : cases) {
-        const wxString caption = c.item < 0 ? main->GetAt(c.group)->format.caption
-                                            : main->GetAt(c.group)->GetAt(c.item)->caption;
+        const wxString caption = c.item < 0
+                                     ? ParagraphView(main->GetAt(c.group)->format).Name()
+                                     : ParagraphView(*main->GetAt(c.group)->GetAt(c.item)).Name();
         EXPECT_EQ(caption, wxString::FromUTF8(c.caption)) << c.group << "/" << c.item;
     }
     EXPECT_FALSE(FillEmptyCaptions(text, TemplateType::Document, expand)); // nothing blank is left

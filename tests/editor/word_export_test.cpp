@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -60,12 +61,12 @@ void SetUpDocument(TemplateDocument& doc, const char* headerLeft, const char* he
     doc.templateType = TemplateType::Document;
     TemplatePart* page = doc.body.pageSetup.GetAt(0);
     TemplateItem& header = page->GetAt(0)->format;
-    header.caption = headerLeft;
+    ParagraphEdit(header).SetName(headerLeft);
     if (headerCentre != nullptr) {
-        header.text = headerCentre;
+        ParagraphEdit(header).SetText(headerCentre);
     }
-    header.extraText = headerRight;
-    page->GetAt(3)->format.text = footerCentre;
+    ParagraphEdit(header).SetNumberingText(headerRight);
+    ParagraphEdit(page->GetAt(3)->format).SetText(footerCentre);
 }
 
 } // namespace
@@ -146,12 +147,12 @@ TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
     TemplateGroup* group = doc.body.templateText.GetAt(1)->GetAt(0);
-    group->GetAt(0)->fontFace = "Times New Roman";
-    group->GetAt(0)->text = "Named face";
+    ParagraphEdit(*group->GetAt(0)).SetFontFace("Times New Roman");
+    ParagraphEdit(*group->GetAt(0)).SetText("Named face");
     TemplateItem* faceless = group->items.AddNew();
-    faceless->onOff = 1;
-    faceless->fontSize = 10;
-    faceless->text = "No face";
+    ParagraphEdit(*faceless).SetIncludedValue(1);
+    ParagraphEdit(*faceless).SetFontSize(10);
+    ParagraphEdit(*faceless).SetText("No face");
     const wxString page = BuildExportPage(
         ExportSourceText(ViewMode::Home, wxString(), DocumentRenderer(doc).RenderDocumentHtml()),
         HeaderFooterOfBlock(BuildPageCssBlock(doc)));

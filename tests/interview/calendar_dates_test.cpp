@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
@@ -44,7 +45,7 @@ TEST(CalendarDates, PeriodLivesInThePageSetupItem)
 {
     TemplateDocument doc;
     WriteDocumentPeriod(doc, {OleDateTime(2011, 1, 1), OleDateTime(2011, 12, 31), true});
-    EXPECT_EQ(doc.body.pageSetup.format.spacing, 1);
+    EXPECT_EQ(PageSetupView(doc.body.pageSetup).PeriodFormValue(), 1);
     const DocumentPeriod p = ReadDocumentPeriod(doc);
     EXPECT_EQ(p.start, OleDateTime(2011, 1, 1));
     EXPECT_EQ(p.end, OleDateTime(2011, 12, 31));

@@ -5,6 +5,7 @@
 #include "core/interview_view.h"
 #include "platform/database.h"
 #include "tests/support/model_builders.h"
+#include "tests/support/stored_item.h"
 
 using namespace varek;
 using varek::testing::AddVariable;
@@ -15,7 +16,7 @@ std::vector<wxString> OptionTexts(const TemplateGroup& v)
 {
     std::vector<wxString> texts;
     for (const auto& o : v.items) {
-        texts.push_back(o->text);
+        texts.push_back(OptionView(*o).Text());
     }
     return texts;
 }
@@ -37,7 +38,7 @@ TEST(DialogEditing, OptionsTextCutsAtSemicolonsAndDropsOnlyAnEmptyLastPiece)
     for (const Case& c : cases) {
         TemplateGroup v;
         VariableEdit(v).SetKind(VariableKind::CheckBoxes);
-        v.format.body = wxString::FromUTF8(c.options);
+        VariableEdit(v).SetOptionsText(wxString::FromUTF8(c.options));
         SplitOptions(v);
         EXPECT_EQ(OptionTexts(v), c.expected) << c.options;
     }
@@ -65,48 +66,49 @@ TEST(DialogEditing, OptionConditionIsReadFromItsBraces)
 
     TemplateGroup v;
     VariableEdit(v).SetKind(VariableKind::CheckBoxes);
-    v.format.body = wxString::FromUTF8("one;{если N>1 то \"many\"}");
+    VariableEdit(v).SetOptionsText(wxString::FromUTF8("one;{если N>1 то \"many\"}"));
     SplitOptions(v);
     ASSERT_EQ(v.GetCount(), 2);
-    EXPECT_EQ(v.GetAt(1)->text, "many");
-    EXPECT_EQ(v.GetAt(1)->extraText, "N>1");
-    EXPECT_EQ(v.GetAt(0)->extraText, "");
+    EXPECT_EQ(OptionView(*v.GetAt(1)).Text(), "many");
+    EXPECT_EQ(OptionView(*v.GetAt(1)).Condition(), "N>1");
+    EXPECT_EQ(OptionView(*v.GetAt(0)).Condition(), "");
 }
 
 TEST(DialogEditing, CheckedFlagsFollowPositionsAndRadioGetsADefault)
 {
     TemplateGroup boxes;
     VariableEdit(boxes).SetKind(VariableKind::CheckBoxes);
-    boxes.format.body = "a;b";
+    VariableEdit(boxes).SetOptionsText("a;b");
     SplitOptions(boxes);
-    boxes.GetAt(1)->onOff = 1;
-    boxes.format.body = "c;d";
+    OptionEdit(*boxes.GetAt(1)).SetCheckedFlag(1);
+    VariableEdit(boxes).SetOptionsText("c;d");
     SplitOptions(boxes);
     EXPECT_EQ(OptionTexts(boxes), (std::vector<wxString>{"c", "d"}));
-    EXPECT_EQ(boxes.GetAt(0)->onOff, 0);
-    EXPECT_EQ(boxes.GetAt(1)->onOff, 1);
+    EXPECT_EQ(OptionView(*boxes.GetAt(0)).CheckedFlag(), 0);
+    EXPECT_EQ(OptionView(*boxes.GetAt(1)).CheckedFlag(), 1);
 
     TemplateGroup radio;
     VariableEdit(radio).SetKind(VariableKind::RadioButtons);
-    radio.format.body = "x;y";
+    VariableEdit(radio).SetOptionsText("x;y");
     SplitOptions(radio);
-    EXPECT_EQ(radio.GetAt(0)->onOff, 1);
-    EXPECT_EQ(radio.GetAt(1)->onOff, 0);
-    EXPECT_EQ(radio.format.text, "x");
+    EXPECT_EQ(OptionView(*radio.GetAt(0)).CheckedFlag(), 1);
+    EXPECT_EQ(OptionView(*radio.GetAt(1)).CheckedFlag(), 0);
+    EXPECT_EQ(VariableView(radio).Value(), "x");
 
     TemplateGroup single;
     VariableEdit(single).SetKind(VariableKind::RadioButtons);
-    single.format.body = "x";
+    VariableEdit(single).SetOptionsText("x");
     SplitOptions(single);
-    EXPECT_EQ(single.GetAt(0)->onOff, 0);
-    EXPECT_EQ(single.format.text, "");
+    EXPECT_EQ(OptionView(*single.GetAt(0)).CheckedFlag(), 0);
+    EXPECT_EQ(VariableView(single).Value(), "");
 
     // Check boxes never get a default.
     TemplateGroup none;
     VariableEdit(none).SetKind(VariableKind::CheckBoxes);
-    none.format.body = "x;y";
+    VariableEdit(none).SetOptionsText("x;y");
     SplitOptions(none);
-    EXPECT_EQ(none.GetAt(0)->onOff + none.GetAt(1)->onOff, 0);
+    EXPECT_EQ(OptionView(*none.GetAt(0)).CheckedFlag() + OptionView(*none.GetAt(1)).CheckedFlag(),
+              0);
 }
 
 TEST(DialogEditing, AnEmptiedPageAlwaysKeepsASeparator)
@@ -116,7 +118,7 @@ TEST(DialogEditing, AnEmptiedPageAlwaysKeepsASeparator)
     EXPECT_TRUE(RemoveVariable(page, 0));
     ASSERT_EQ(page.groups.GetSize(), 1);
     EXPECT_EQ(VariableView(*page.GetAt(0)).Kind(), VariableKind::Separator);
-    EXPECT_EQ(page.GetAt(0)->format.caption, "");
+    EXPECT_EQ(VariableView(*page.GetAt(0)).Name(), "");
     EXPECT_TRUE(RemoveVariable(page, 0));
     ASSERT_EQ(page.groups.GetSize(), 1);
     EXPECT_EQ(VariableView(*page.GetAt(0)).Kind(), VariableKind::Separator);
@@ -124,7 +126,7 @@ TEST(DialogEditing, AnEmptiedPageAlwaysKeepsASeparator)
     AddVariable(page, "B");
     EXPECT_FALSE(RemoveVariable(page, 0));
     ASSERT_EQ(page.groups.GetSize(), 1);
-    EXPECT_EQ(page.GetAt(0)->format.caption, "B");
+    EXPECT_EQ(VariableView(*page.GetAt(0)).Name(), "B");
 }
 
 TEST(DialogEditing, DuplicateNamesAreFoundOnTheSameLevelOnly)
@@ -154,14 +156,14 @@ TEST(DialogEditing, DuplicateNamesAreFoundOnTheSameLevelOnly)
 TEST(DialogEditing, NewPagesAndDefaultNestedPagesHoldOneNewVariable)
 {
     const auto page = MakeNewPage("Parties");
-    EXPECT_EQ(page->format.caption, "Parties");
-    EXPECT_EQ(page->format.fontFace, "Tahoma");
-    EXPECT_EQ(page->format.fontSize, 8);
-    EXPECT_EQ(page->format.width, 500.0);
-    EXPECT_EQ(page->format.leftMargin, 150);
+    EXPECT_EQ(InterviewPageView(*page).Name(), "Parties");
+    EXPECT_EQ(InterviewPageView(*page).FontFace(), "Tahoma");
+    EXPECT_EQ(InterviewPageView(*page).FontSize(), 8);
+    EXPECT_EQ(InterviewPageView(*page).Width(), 500.0);
+    EXPECT_EQ(InterviewPageView(*page).LabelWidth(), 150);
     ASSERT_EQ(page->groups.GetSize(), 1);
-    EXPECT_EQ(page->GetAt(0)->format.caption, "new variable");
-    EXPECT_EQ(page->GetAt(0)->format.fontFace, "New Data");
+    EXPECT_EQ(VariableView(*page->GetAt(0)).Name(), "new variable");
+    EXPECT_EQ(VariableView(*page->GetAt(0)).Prompt(), "New Data");
     EXPECT_EQ(VariableView(*page->GetAt(0)).Kind(), VariableKind::Text);
 
     TemplateGroup dialog;
@@ -169,8 +171,8 @@ TEST(DialogEditing, NewPagesAndDefaultNestedPagesHoldOneNewVariable)
     dialog.nested.parts.AddNew();
     CreateDefaultNestedDialog(dialog);
     ASSERT_EQ(dialog.nested.GetCount(), 1);
-    EXPECT_EQ(dialog.nested.GetAt(0)->format.caption, "New Dialog");
-    EXPECT_EQ(dialog.nested.GetAt(0)->GetAt(0)->format.caption, "new variable");
+    EXPECT_EQ(InterviewPageView(*dialog.nested.GetAt(0)).Name(), "New Dialog");
+    EXPECT_EQ(VariableView(*dialog.nested.GetAt(0)->GetAt(0)).Name(), "new variable");
 }
 
 TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
@@ -181,14 +183,14 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
                    {{"uuid", FieldType::Long, 0, true}, {"full name"}, {"town"}, {"Phone"}});
 
     TemplateGroup v;
-    v.format.caption = "Clients2";
+    VariableEdit(v).SetName("Clients2");
     VariableEdit(v).SetKind(VariableKind::Record);
     ASSERT_TRUE(BuildNestedDialogFromTable(v, &db));
     ASSERT_EQ(v.nested.GetCount(), 1);
     const TemplatePart& page = *v.nested.GetAt(0);
-    EXPECT_EQ(page.format.caption, "New Dialog");
-    EXPECT_EQ(page.format.leftMargin, 100);
-    EXPECT_EQ(page.format.width, 500.0);
+    EXPECT_EQ(InterviewPageView(page).Name(), "New Dialog");
+    EXPECT_EQ(InterviewPageView(page).LabelWidth(), 100);
+    EXPECT_EQ(InterviewPageView(page).Width(), 500.0);
     struct Expect {
         const char* name;
         const char* prompt;
@@ -206,10 +208,10 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
     }
 
     TemplateGroup missing;
-    missing.format.caption = "Nowhere";
+    VariableEdit(missing).SetName("Nowhere");
     CreateDefaultNestedDialog(missing);
     EXPECT_FALSE(BuildNestedDialogFromTable(missing, &db));
-    EXPECT_EQ(missing.nested.GetAt(0)->GetAt(0)->format.caption, "new variable");
+    EXPECT_EQ(VariableView(*missing.nested.GetAt(0)->GetAt(0)).Name(), "new variable");
     EXPECT_FALSE(BuildNestedDialogFromTable(missing, nullptr));
 
     EXPECT_EQ(GetLinkedTable(&db, "Clients3", "town"), "Clients");
@@ -263,12 +265,12 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
     fields.kind = VariableKind::RadioButtons;
     fields.lines = 3;
     const auto made = MakeVariable(fields);
-    EXPECT_EQ(made->format.caption, "Pay");
-    EXPECT_EQ(made->format.fontFace, "How to pay");
-    EXPECT_EQ(made->format.body, "Cash;Card");
-    EXPECT_EQ(made->format.extraText, "X>1");
+    EXPECT_EQ(VariableView(*made).Name(), "Pay");
+    EXPECT_EQ(VariableView(*made).Prompt(), "How to pay");
+    EXPECT_EQ(VariableView(*made).OptionsText(), "Cash;Card");
+    EXPECT_EQ(VariableView(*made).HideCondition(), "X>1");
     EXPECT_EQ(VariableView(*made).Kind(), VariableKind::RadioButtons);
-    EXPECT_EQ(made->format.bold, 3);
+    EXPECT_EQ(VariableView(*made).Lines(), 3);
     const VariableFields back = ReadVariableFields(*made);
     EXPECT_EQ(back.name, "Pay");
     EXPECT_EQ(back.options, "Cash;Card");
@@ -291,7 +293,7 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
     for (const Case& c : cases) {
         TemplateGroup v;
         VariableEdit(v).SetKind(c.from);
-        v.format.spacing = 1;
+        VariableEdit(v).SetHiddenFlag(1);
         v.items.AddNew();
         v.nested.parts.AddNew();
         VariableFields f = ReadVariableFields(v);
@@ -303,7 +305,7 @@ TEST(DialogEditing, EditedFieldsAreStoredAndAKindChangeDropsWhatNoLongerFits)
         EXPECT_EQ(VariableView(v).Kind(), c.to);
         EXPECT_EQ(v.items.GetSize(), c.optionsKept ? 1 : 0) << from << "->" << to;
         EXPECT_EQ(v.nested.GetCount(), c.pagesKept ? 1 : 0) << from << "->" << to;
-        EXPECT_EQ(v.format.spacing, c.hidden) << from << "->" << to;
+        EXPECT_EQ(VariableView(v).HiddenFlag(), c.hidden) << from << "->" << to;
     }
 }
 
@@ -337,11 +339,11 @@ TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
     // A variable pasted beside itself is numbered; on a nested level it keeps its name.
     TemplateGroup* pasted = PasteVariable(level, *second, 1, *amount);
     EXPECT_EQ(second->GetAt(1), pasted);
-    EXPECT_EQ(pasted->format.caption, "Amount3");
-    EXPECT_EQ(amount->format.caption, "Amount");
+    EXPECT_EQ(VariableView(*pasted).Name(), "Amount3");
+    EXPECT_EQ(VariableView(*amount).Name(), "Amount");
     TemplateGroup* nested =
         PasteVariable(client->nested, *client->nested.GetAt(0), 1, *second->GetAt(0));
-    EXPECT_EQ(nested->format.caption, "Total");
+    EXPECT_EQ(VariableView(*nested).Name(), "Total");
 
     // A pasted page numbers every variable it shares with the level, separators left alone.
     TemplatePart copied;
@@ -351,10 +353,10 @@ TEST(DialogEditing, PastedNamesAreNumberedOnTheirLevel)
     TemplatePart* page = PastePage(level, 1, copied);
     EXPECT_EQ(level.GetAt(1), page);
     ASSERT_EQ(page->groups.GetSize(), 3);
-    EXPECT_EQ(page->GetAt(0)->format.caption, "Total2");
-    EXPECT_EQ(page->GetAt(1)->format.caption, "");
-    EXPECT_EQ(page->GetAt(2)->format.caption, "Total1");
-    EXPECT_EQ(copied.GetAt(0)->format.caption, "Total"); // the clipboard's page is untouched
+    EXPECT_EQ(VariableView(*page->GetAt(0)).Name(), "Total2");
+    EXPECT_EQ(VariableView(*page->GetAt(1)).Name(), "");
+    EXPECT_EQ(VariableView(*page->GetAt(2)).Name(), "Total1");
+    EXPECT_EQ(VariableView(*copied.GetAt(0)).Name(), "Total"); // the clipboard's page is untouched
 }
 
 TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
@@ -365,49 +367,49 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
 
     // A table and no fields of it on the page: rebuilt from the table.
     TemplateGroup fresh;
-    fresh.format.caption = "Clients2";
+    VariableEdit(fresh).SetName("Clients2");
     VariableEdit(fresh).SetKind(VariableKind::Record);
     RefreshNestedDialog(fresh, &db);
     ASSERT_EQ(fresh.nested.GetCount(), 1);
-    EXPECT_EQ(fresh.nested.GetAt(0)->format.leftMargin, 100);
-    EXPECT_EQ(fresh.nested.GetAt(0)->GetAt(0)->format.caption, "Name");
+    EXPECT_EQ(InterviewPageView(*fresh.nested.GetAt(0)).LabelWidth(), 100);
+    EXPECT_EQ(VariableView(*fresh.nested.GetAt(0)->GetAt(0)).Name(), "Name");
 
     // Fields of the table outnumber the others: the author's pages stay.
     TemplateGroup kept;
-    kept.format.caption = "Clients";
+    VariableEdit(kept).SetName("Clients");
     VariableEdit(kept).SetKind(VariableKind::Record);
     TemplatePart* page = kept.nested.parts.AddNew();
-    page->format.caption = "Mine";
+    InterviewPageEdit(*page).SetName("Mine");
     AddVariable(*page, "Name");
     AddVariable(*page, "Town");
     AddVariable(*page, "Note");
     RefreshNestedDialog(kept, &db);
-    EXPECT_EQ(kept.nested.GetAt(0)->format.caption, "Mine");
+    EXPECT_EQ(InterviewPageView(*kept.nested.GetAt(0)).Name(), "Mine");
     EXPECT_EQ(kept.nested.GetAt(0)->groups.GetSize(), 3);
 
     // Half and half is not outnumbering: rebuilt.
     page->groups.RemoveAt(1);
     RefreshNestedDialog(kept, &db);
-    EXPECT_EQ(kept.nested.GetAt(0)->format.caption, "New Dialog");
+    EXPECT_EQ(InterviewPageView(*kept.nested.GetAt(0)).Name(), "New Dialog");
 
     // No such table: empty pages get the default page, pages with variables stay, and a
     // nested Dialog variable is refreshed too.
     for (SqliteDatabase* database : {&db, static_cast<SqliteDatabase*>(nullptr)}) {
         TemplateGroup outer;
-        outer.format.caption = "Parties";
+        VariableEdit(outer).SetName("Parties");
         VariableEdit(outer).SetKind(VariableKind::Record);
         TemplateGroup* inner =
             AddVariable(*outer.nested.parts.AddNew(), "Clients", VariableKind::Record);
         RefreshNestedDialog(outer, database);
         EXPECT_EQ(outer.nested.GetAt(0)->GetAt(0), inner);
         ASSERT_EQ(inner->nested.GetCount(), 1);
-        EXPECT_EQ(inner->nested.GetAt(0)->GetAt(0)->format.caption,
+        EXPECT_EQ(VariableView(*inner->nested.GetAt(0)->GetAt(0)).Name(),
                   database ? "Name" : "new variable");
         TemplateGroup empty;
-        empty.format.caption = "Parties";
+        VariableEdit(empty).SetName("Parties");
         empty.nested.parts.AddNew();
         RefreshNestedDialog(empty, database);
-        EXPECT_EQ(empty.nested.GetAt(0)->GetAt(0)->format.caption, "new variable");
+        EXPECT_EQ(VariableView(*empty.nested.GetAt(0)->GetAt(0)).Name(), "new variable");
     }
     EXPECT_TRUE(HasTableFor(&db, "Clients12"));
     EXPECT_FALSE(HasTableFor(&db, "Parties"));
@@ -417,12 +419,13 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
 TEST(DialogEditing, TheWorkingCopyIsDeepAndLeavesTheOriginalAlone)
 {
     TemplateTree shell;
-    shell.format.caption = "interview";
+    varek::testing::ChangeStored(shell.format,
+                                 [](varek::testing::StoredItem& f) { f.caption = "interview"; });
     TemplatePart* page = shell.parts.AddNew();
     TemplateGroup* v = AddVariable(*page, "A", VariableKind::Record);
     AddVariable(*v->nested.parts.AddNew(), "B");
     TemplateTree copy = CopyInterviewShell(shell);
     EXPECT_TRUE(copy == shell);
-    copy.GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)->format.caption = "changed";
-    EXPECT_EQ(v->nested.GetAt(0)->GetAt(0)->format.caption, "B");
+    VariableEdit(*copy.GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)).SetName("changed");
+    EXPECT_EQ(VariableView(*v->nested.GetAt(0)->GetAt(0)).Name(), "B");
 }

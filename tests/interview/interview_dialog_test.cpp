@@ -90,7 +90,7 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
         SCOPED_TRACE(c.name);
         for (int i = 0; i < page->groups.GetSize(); ++i) {
             if (dlg.GetItemName(i) == c.name) {
-                dlg.GetShell().GetAt(0)->GetAt(i)->format.text = c.value;
+                VariableEdit(*dlg.GetShell().GetAt(0)->GetAt(i)).SetValue(c.value);
             }
         }
         EXPECT_EQ(dlg.UpdateHiddenItems(c.name), c.changed);
@@ -113,7 +113,7 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
     AddOption(radio, "Y");
     InterviewDialog dlg(nullptr, {}, shell, 0, {});
     TemplateTree& w = dlg.GetShell();
-    auto value = [&](int i) { return w.GetAt(0)->GetAt(i)->format.text; };
+    auto value = [&](int i) { return VariableView(*w.GetAt(0)->GetAt(i)).Value(); };
 
     dlg.OnCheckOptionClicked(0, 2);
     dlg.OnCheckOptionClicked(0, 1);
@@ -130,7 +130,7 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
     EXPECT_TRUE(dlg.IsOptionChecked(2, 1));
     EXPECT_EQ(dlg.GetItemLines(0), 3);
     // The given shell is a copy's source only.
-    EXPECT_EQ(shell.GetAt(0)->GetAt(0)->format.text, "");
+    EXPECT_EQ(VariableView(*shell.GetAt(0)->GetAt(0)).Value(), "");
 }
 
 TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
@@ -149,7 +149,7 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
 
     InterviewDialog dlg(nullptr, {}, shell, 0, {});
     TemplateTree& w = dlg.GetShell();
-    auto hidden = [&](int p, int i) { return w.GetAt(p)->GetAt(i)->format.spacing; };
+    auto hidden = [&](int p, int i) { return VariableView(*w.GetAt(p)->GetAt(i)).HiddenFlag(); };
     dlg.Layout();
     const int tallHeight = dlg.height;
     const int topOfClientName = dlg.GetItemTop(3);
@@ -159,7 +159,7 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     // "Summary > 1" holds the key SUM: it is evaluated when Sum changes, and Big hides.
     dlg.SetItemValue(0, "20");
     EXPECT_EQ(hidden(0, 2), 1);
-    EXPECT_EQ(w.GetAt(0)->GetAt(2)->format.text, "kept");
+    EXPECT_EQ(VariableView(*w.GetAt(0)->GetAt(2)).Value(), "kept");
     // The option's show condition now holds; the other page's flag follows too.
     EXPECT_FALSE(dlg.IsOptionHidden(5, 0));
     EXPECT_EQ(hidden(1, 0), 1);
@@ -203,12 +203,12 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
             AddInterviewVariable(page, VariableKind::Number, "Сумма", "20");
         }
         for (const Case& c : cases) {
-            AddInterviewVariable(page, VariableKind::Text, c.name, "", c.condition)
-                ->format.spacing = c.stored;
+            VariableEdit(*AddInterviewVariable(page, VariableKind::Text, c.name, "", c.condition))
+                .SetHiddenFlag(c.stored);
         }
         TemplateGroup* options = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
-        AddOption(options, "Gift", false, "Скидка")->spacing = 0;
-        AddOption(options, "Card", false, "")->spacing = 1;
+        OptionEdit(*AddOption(options, "Gift", false, "Скидка")).SetHiddenFlag(0);
+        OptionEdit(*AddOption(options, "Card", false, "")).SetHiddenFlag(1);
     }
     InterviewDialog dlg(nullptr, {}, shell, 0, {});
     std::vector<std::vector<int>> seen;
@@ -244,12 +244,13 @@ TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Page");
     AddInterviewVariable(page, VariableKind::Number, "Сумма", "5");
-    AddInterviewVariable(page, VariableKind::Text, "Plain")->format.spacing = 2;
+    VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Plain")).SetHiddenFlag(2);
     TemplateGroup* options = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
     TemplateItem* card = AddOption(options, "Card");
-    card->spacing = 2;
-    card->onOff = 2;
-    AddInterviewVariable(page, VariableKind::Text, "Big", "", "Сумма > 10")->format.spacing = 2;
+    OptionEdit(*card).SetHiddenFlag(2);
+    OptionEdit(*card).SetCheckedFlag(2);
+    VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Big", "", "Сумма > 10"))
+        .SetHiddenFlag(2);
     InterviewDialog dlg(nullptr, {}, shell, 0, {});
     EXPECT_FALSE(dlg.IsItemHidden(1));
     EXPECT_FALSE(dlg.IsOptionHidden(2, 0));
@@ -257,13 +258,13 @@ TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
     EXPECT_FALSE(dlg.IsItemHidden(3));
 
     EXPECT_EQ(dlg.UpdateHiddenItems("Сумма"), 1);
-    EXPECT_EQ(dlg.Variable(3)->format.spacing, 0);
-    EXPECT_EQ(dlg.Variable(1)->format.spacing, 2); // no condition names Сумма there
+    EXPECT_EQ(VariableView(*dlg.Variable(3)).HiddenFlag(), 0);
+    EXPECT_EQ(VariableView(*dlg.Variable(1)).HiddenFlag(), 2); // no condition names Сумма there
 
     EXPECT_EQ(dlg.EvaluatePageConditions(), 2);
-    EXPECT_EQ(dlg.Variable(1)->format.spacing, 0);
-    EXPECT_EQ(dlg.Option(2, 0)->spacing, 0);
-    EXPECT_EQ(dlg.Option(2, 0)->onOff, 2);
+    EXPECT_EQ(VariableView(*dlg.Variable(1)).HiddenFlag(), 0);
+    EXPECT_EQ(OptionView(*dlg.Option(2, 0)).HiddenFlag(), 0);
+    EXPECT_EQ(OptionView(*dlg.Option(2, 0)).CheckedFlag(), 2);
     EXPECT_EQ(dlg.EvaluatePageConditions(), 0);
 }
 
@@ -283,11 +284,11 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
     for (const Case& c : cases) {
         TemplateTree shell;
         TemplatePart* page = AddPage(shell, "Page", 400, 150);
-        AddInterviewVariable(page, VariableKind::Text, "Name")->format.fontFace =
-            wxString::FromUTF8(c.prompt);
+        VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Name"))
+            .SetPrompt(wxString::FromUTF8(c.prompt));
         TemplateGroup* notes = AddInterviewVariable(page, VariableKind::Text, "Notes");
         VariableEdit(*notes).SetPrompt(wxString('x', 200)); // several lines: wraps, not measured
-        notes->format.bold = 3;
+        VariableEdit(*notes).SetLines(3);
         InterviewDialog dlg(nullptr, {}, shell, 0, {});
         ScriptedRunner runner(
             {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdOk, ControlEvent::Clicked); }});
@@ -295,9 +296,9 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
         runner.screenWidth = c.screen;
         dlg.RunPages(runner);
         const TemplatePart* stored = dlg.GetShell().GetAt(0);
-        EXPECT_EQ(stored->format.leftMargin, c.expectedLabel) << c.prompt;
+        EXPECT_EQ(InterviewPageView(*stored).LabelWidth(), c.expectedLabel) << c.prompt;
         // The value column keeps its width: the page grows with the labels.
-        EXPECT_EQ(stored->format.width, 400 + c.expectedLabel - 150) << c.prompt;
+        EXPECT_EQ(InterviewPageView(*stored).Width(), 400 + c.expectedLabel - 150) << c.prompt;
         EXPECT_EQ(dlg.labelWidth, c.expectedLabel) << c.prompt;
     }
 }
@@ -310,7 +311,7 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Client data", 300, 120);
     AddInterviewVariable(page, VariableKind::Text, "Name");
-    AddInterviewVariable(page, VariableKind::Text, "Notes")->format.bold = 3;
+    VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Notes")).SetLines(3);
     AddInterviewVariable(page, VariableKind::Record, "Client");
     TemplateGroup* boxes = AddInterviewVariable(page, VariableKind::CheckBoxes, "Boxes");
     for (const char* t : {"A", "B", "C"}) {
@@ -350,7 +351,7 @@ TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
     AddInterviewVariable(page, VariableKind::Text, "Name");
     TemplateGroup* boxes = AddInterviewVariable(page, VariableKind::RadioButtons, "Radio");
     AddOption(boxes, "A");
-    AddOption(boxes, "B", false)->spacing = 1; // hidden option
+    OptionEdit(*AddOption(boxes, "B", false)).SetHiddenFlag(1); // hidden option
     AddInterviewVariable(page, VariableKind::Separator, "Caption");
     AddInterviewVariable(page, VariableKind::List, "City");
     InterviewDialog dlg(nullptr, {}, shell, 0, {});
@@ -399,7 +400,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
         InterviewDialog dlg(&doc, {}, shell, 0, {});
         dlg.Layout();
         EXPECT_EQ(dlg.width, c.expected) << c.pages << " " << c.viewMode;
-        EXPECT_EQ(dlg.GetShell().GetAt(0)->format.width, c.expected);
+        EXPECT_EQ(InterviewPageView(*dlg.GetShell().GetAt(0)).Width(), c.expected);
     }
 }
 
@@ -424,8 +425,8 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
     EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
     EXPECT_TRUE(runner.disabledSeen[2].count(kIdNext));
     for (int p = 0; p < 3; ++p) {
-        EXPECT_EQ(dlg.GetShell().GetAt(p)->GetAt(0)->format.text,
-                  "answer " + shell.GetAt(p)->format.caption);
+        EXPECT_EQ(VariableView(*dlg.GetShell().GetAt(p)->GetAt(0)).Value(),
+                  "answer " + InterviewPageView(*shell.GetAt(p)).Name());
     }
 }
 
@@ -454,13 +455,13 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         dlg.AttachPage(nullptr);
         const TemplateGroup* street = dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0);
         EXPECT_EQ(answer, accept ? "new street" : "typed");
-        EXPECT_EQ(street->format.text, accept ? "new street" : "old street");
+        EXPECT_EQ(VariableView(*street).Value(), accept ? "new street" : "old street");
         EXPECT_FALSE(dlg.nestedOpen);
     }
     // The value of a nested interview is mirrored into its first variable.
     InterviewDialog dlg(nullptr, {}, shell, 0, {});
     dlg.OnNestedItemChanged(0, "Main road");
-    EXPECT_EQ(dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)->format.text,
+    EXPECT_EQ(VariableView(*dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)).Value(),
               "Main road");
 }
 
@@ -515,30 +516,30 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
     EXPECT_EQ(asked.tableName, "Client");
     EXPECT_EQ(asked.title, "Our client");
     const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
-    EXPECT_EQ(client->format.width, 12);
+    EXPECT_EQ(VariableView(*client).RecordLink(), 12);
     const TemplatePart* fields = client->nested.GetAt(0);
-    EXPECT_EQ(fields->GetAt(0)->format.text, "Acme");
-    EXPECT_EQ(fields->GetAt(1)->format.text, "Maria Ivanova");
-    EXPECT_EQ(fields->GetAt(2)->format.text, "Paris");
+    EXPECT_EQ(VariableView(*fields->GetAt(0)).Value(), "Acme");
+    EXPECT_EQ(VariableView(*fields->GetAt(1)).Value(), "Maria Ivanova");
+    EXPECT_EQ(VariableView(*fields->GetAt(2)).Value(), "Paris");
     // The check boxes follow the loaded value "B C".
-    EXPECT_EQ(fields->GetAt(3)->GetAt(0)->onOff, 0);
-    EXPECT_EQ(fields->GetAt(3)->GetAt(1)->onOff, 1);
-    EXPECT_EQ(fields->GetAt(3)->GetAt(2)->onOff, 1);
+    EXPECT_EQ(OptionView(*fields->GetAt(3)->GetAt(0)).CheckedFlag(), 0);
+    EXPECT_EQ(OptionView(*fields->GetAt(3)->GetAt(1)).CheckedFlag(), 1);
+    EXPECT_EQ(OptionView(*fields->GetAt(3)->GetAt(2)).CheckedFlag(), 1);
     // No field of that name: kept.
-    EXPECT_EQ(fields->GetAt(4)->format.text, "own note");
+    EXPECT_EQ(VariableView(*fields->GetAt(4)).Value(), "own note");
     // The linked bank through MSysl column 5.
-    EXPECT_EQ(fields->GetAt(5)->format.width, 7);
-    EXPECT_EQ(fields->GetAt(5)->format.text, "FBXX");
+    EXPECT_EQ(VariableView(*fields->GetAt(5)).RecordLink(), 7);
+    EXPECT_EQ(VariableView(*fields->GetAt(5)).Value(), "FBXX");
     // Genders of the loaded names.
-    EXPECT_EQ(fields->GetAt(1)->format.indent, 1);
-    EXPECT_EQ(fields->GetAt(2)->format.indent, 0);
+    EXPECT_EQ(VariableView(*fields->GetAt(1)).NameGender(), 1);
+    EXPECT_EQ(VariableView(*fields->GetAt(2)).NameGender(), 0);
 
     // A record that is gone empties the nested values, but not the check boxes'.
-    dlg.GetShell().GetAt(0)->GetAt(0)->format.width = 99;
+    VariableEdit(*dlg.GetShell().GetAt(0)->GetAt(0)).SetRecordLink(99);
     dlg.OnRecordChosen(0);
-    EXPECT_EQ(fields->GetAt(1)->format.text, "");
-    EXPECT_EQ(fields->GetAt(3)->format.text, "B C");
-    EXPECT_EQ(fields->GetAt(5)->format.width, -1);
+    EXPECT_EQ(VariableView(*fields->GetAt(1)).Value(), "");
+    EXPECT_EQ(VariableView(*fields->GetAt(3)).Value(), "B C");
+    EXPECT_EQ(VariableView(*fields->GetAt(5)).RecordLink(), -1);
 
     // Cancel in the list answers nothing.
     chooser.emplace();
@@ -562,11 +563,11 @@ TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
     doc.ReopenDatabase();
     TemplateTree shell = ClientShell();
     TemplateGroup* client = shell.GetAt(0)->GetAt(0);
-    client->format.width = 13;
+    VariableEdit(*client).SetRecordLink(13);
     TemplatePart* fields = client->nested.GetAt(0);
-    fields->GetAt(1)->format.text = "Jane Roe";
-    fields->GetAt(2)->format.text = "Oslo";
-    fields->GetAt(5)->format.width = 7;
+    VariableEdit(*fields->GetAt(1)).SetValue("Jane Roe");
+    VariableEdit(*fields->GetAt(2)).SetValue("Oslo");
+    VariableEdit(*fields->GetAt(5)).SetRecordLink(7);
     InterviewDialog dlg(&doc, {}, shell, 0, {});
     dlg.SaveRecord(0);
     auto db = folder.OpenTables();
@@ -605,30 +606,30 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     TemplateDocument doc;
     doc.ReopenDatabase();
     TemplateTree shell = ClientShell();
-    shell.GetAt(0)->GetAt(0)->format.width = 12;
+    VariableEdit(*shell.GetAt(0)->GetAt(0)).SetRecordLink(12);
     InterviewDialog dlg(&doc, {}, shell, 0, {});
     dlg.OnRecordEditKillFocus(0, "Acme Ltd");
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
     const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
-    EXPECT_EQ(client->nested.GetAt(0)->GetAt(0)->format.text, "Acme Ltd");
+    EXPECT_EQ(VariableView(*client->nested.GetAt(0)->GetAt(0)).Value(), "Acme Ltd");
 
     dlg.OnRecordEditKillFocus(0, "");
-    EXPECT_EQ(client->format.width, -1);
-    EXPECT_EQ(client->nested.GetAt(0)->GetAt(1)->format.text, "");
+    EXPECT_EQ(VariableView(*client).RecordLink(), -1);
+    EXPECT_EQ(VariableView(*client->nested.GetAt(0)->GetAt(1)).Value(), "");
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
 
     // The clear button forgets the record and the gender but keeps the nested values.
     TemplateTree again = ClientShell();
     TemplateGroup* v = again.GetAt(0)->GetAt(0);
-    v->format.width = 12;
-    v->format.indent = 2;
+    VariableEdit(*v).SetRecordLink(12);
+    VariableEdit(*v).SetNameGender(2);
     InterviewDialog other(&doc, {}, again, 0, {});
     other.ClearItem(0);
     const TemplateGroup* cleared = other.GetShell().GetAt(0)->GetAt(0);
-    EXPECT_EQ(cleared->format.width, -1);
-    EXPECT_EQ(cleared->format.indent, 0);
-    EXPECT_EQ(cleared->nested.GetAt(0)->GetAt(1)->format.text, "stale");
+    EXPECT_EQ(VariableView(*cleared).RecordLink(), -1);
+    EXPECT_EQ(VariableView(*cleared).NameGender(), 0);
+    EXPECT_EQ(VariableView(*cleared->nested.GetAt(0)->GetAt(1)).Value(), "stale");
 }
 
 TEST_F(InterviewTest, GenderOfNames)
@@ -645,8 +646,8 @@ TEST_F(InterviewTest, GenderOfNames)
     for (const auto& [value, gender] : cases) {
         dlg.LookUpNameGender(wxString::FromUTF8(value), 0);
         const TemplateGroup* v = dlg.GetShell().GetAt(0)->GetAt(0);
-        EXPECT_EQ(v->format.indent, gender) << value;
-        EXPECT_EQ(v->nested.GetAt(0)->GetAt(0)->format.indent, gender) << value;
+        EXPECT_EQ(VariableView(*v).NameGender(), gender) << value;
+        EXPECT_EQ(VariableView(*v->nested.GetAt(0)->GetAt(0)).NameGender(), gender) << value;
     }
 }
 
@@ -732,14 +733,14 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     ASSERT_EQ(kept.GetCount(), 1);
     ASSERT_EQ(kept.GetAt(0)->GetCount(), 3);
     const TemplateGroup* client = kept.GetAt(0)->GetAt(0);
-    EXPECT_EQ(client->format.fontFace, "Client name");
-    EXPECT_EQ(client->format.text, "Acme");
+    EXPECT_EQ(VariableView(*client).Prompt(), "Client name");
+    EXPECT_EQ(VariableView(*client).Value(), "Acme");
     const TemplateGroup* keptExtras = kept.GetAt(0)->GetAt(1);
-    EXPECT_EQ(keptExtras->GetAt(0)->onOff, 1);
-    EXPECT_EQ(keptExtras->GetAt(1)->onOff, 0);
+    EXPECT_EQ(OptionView(*keptExtras->GetAt(0)).CheckedFlag(), 1);
+    EXPECT_EQ(OptionView(*keptExtras->GetAt(1)).CheckedFlag(), 0);
     const TemplateGroup* deposit = kept.GetAt(0)->GetAt(2);
-    EXPECT_EQ(deposit->format.caption, "Deposit");
-    EXPECT_EQ(deposit->format.text, "");
+    EXPECT_EQ(VariableView(*deposit).Name(), "Deposit");
+    EXPECT_EQ(VariableView(*deposit).Value(), "");
 
     // Without Define, Cancel keeps nothing of the run.
     InterviewDialog plain(&doc, {}, shell, 0, {});
@@ -776,8 +777,8 @@ TEST_F(InterviewTest, ResizingWritesTheWidthsIntoThePage)
     AddInterviewVariable(AddPage(shell, "One", 400, 150), VariableKind::Text, "A");
     InterviewDialog dlg(nullptr, {}, shell, 0, {});
     dlg.StoreWidths(520, 190);
-    EXPECT_EQ(dlg.GetShell().GetAt(0)->format.width, 520);
-    EXPECT_EQ(dlg.GetShell().GetAt(0)->format.leftMargin, 190);
+    EXPECT_EQ(InterviewPageView(*dlg.GetShell().GetAt(0)).Width(), 520);
+    EXPECT_EQ(InterviewPageView(*dlg.GetShell().GetAt(0)).LabelWidth(), 190);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/interview_view.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/work_folders.h"
@@ -19,9 +20,9 @@ inline TemplateItem* AddOption(TemplateGroup* v, const char* text, bool checked 
                                const char* showCondition = "")
 {
     TemplateItem* o = v->items.AddNew();
-    o->text = wxString::FromUTF8(text);
-    o->onOff = checked ? 1 : 0;
-    o->extraText = wxString::FromUTF8(showCondition);
+    OptionEdit(*o).SetText(wxString::FromUTF8(text));
+    OptionEdit(*o).SetCheckedFlag(checked ? 1 : 0);
+    OptionEdit(*o).SetCondition(wxString::FromUTF8(showCondition));
     return o;
 }
 

@@ -31,10 +31,10 @@ protected:
         second = AddNumberedRecord(db, "Contracts", {{"f1", wxString("<b>Acme</b>")}}).recordId;
         TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
         for (const char* name : {"Number", "Date", "Client{/}{}Name", "Notes"}) {
-            AddInterviewVariable(page, VariableKind::Text, name)->format.onOff = 1;
+            VariableEdit(*AddInterviewVariable(page, VariableKind::Text, name)).SetOnCardFlag(1);
         }
         VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
-        page->GetAt(3)->format.onOff = 0;
+        VariableEdit(*page->GetAt(3)).SetOnCardFlag(0);
     }
     void TearDown() override { SetUserLocale(static_cast<DateLocale>(-1)); }
 
@@ -61,8 +61,8 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
     EXPECT_EQ(card.controlCount, 5 + 1 + 3 * 3 + 1); // the date has its "..."
     EXPECT_EQ(card.width, 450);
     EXPECT_EQ(card.labelWidth, 150);
-    EXPECT_EQ(doc.body.interview.GetAt(0)->format.width, 450);
-    EXPECT_EQ(doc.body.interview.GetAt(0)->format.leftMargin, 150);
+    EXPECT_EQ(InterviewPageView(*doc.body.interview.GetAt(0)).Width(), 450);
+    EXPECT_EQ(InterviewPageView(*doc.body.interview.GetAt(0)).LabelWidth(), 150);
     EXPECT_EQ(card.GetItemPrompt(2), "Client Name");
     EXPECT_EQ(card.GetItemTop(2), 2 * (card.lineHeight + 1) + 9);
     EXPECT_EQ(card.GetItemValue(2), "Acme"); // markup removed
@@ -80,8 +80,8 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
 TEST_F(RegisterCardTest, AnyCardFlagCountsAndUnknownKindsAreText)
 {
     TemplatePart* page = doc.body.interview.GetAt(0);
-    page->GetAt(3)->format.onOff = 2;
-    page->GetAt(3)->format.code = 11;
+    VariableEdit(*page->GetAt(3)).SetOnCardFlag(2);
+    VariableEdit(*page->GetAt(3)).SetKindValue(11);
     RegisterCard card(db, "Contracts", second, doc, false, {});
     card.PrepareHeader();
     EXPECT_EQ(card.itemCount, 4);

@@ -33,7 +33,8 @@ protected:
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
         record = AddNumberedRecord(db, "Contracts", {}).recordId;
         TemplatePart* page = testing::AddPage(doc.body.interview, "Card", 0, 0);
-        testing::AddInterviewVariable(page, VariableKind::Text, "Number")->format.onOff = 1;
+        VariableEdit(*testing::AddInterviewVariable(page, VariableKind::Text, "Number"))
+            .SetOnCardFlag(1);
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "interview/dialog_editing.h"
@@ -14,6 +15,7 @@
 #include "platform/database.h"
 #include "tests/language/interpreter_test_host.h"
 #include "tests/support/model_builders.h"
+#include "tests/support/stored_item.h"
 
 using namespace varek;
 using varek::testing::AddVariable;
@@ -159,7 +161,7 @@ TEST(VariablePicker, UnansweredVariablesTakeTheirDeclaredKind)
     AddVariable(*page, "Amount", VariableKind::Number);
     AddVariable(*page, "Signed", VariableKind::Date);
     AddVariable(*page, "Name", VariableKind::Text);
-    AddVariable(*page, "Paid", VariableKind::Number)->format.text = "yes";
+    VariableEdit(*AddVariable(*page, "Paid", VariableKind::Number)).SetValue("yes");
     TemplateGroup* client = AddVariable(*page, "Client", VariableKind::Record);
     AddVariable(*client->nested.parts.AddNew(), "Total", VariableKind::Number);
     struct Case {
@@ -190,7 +192,7 @@ TEST(VariablePicker, GroupsFollowTheTemplateType)
     TemplateGroup* client = AddVariable(*page, "Client2", VariableKind::Record);
     AddVariable(*client->nested.parts.AddNew(), "town");
     AddVariable(*client->nested.GetAt(0), "note");
-    doc.body.assignedVariables.items.AddNew()->caption = "Grand|Total";
+    AssignedValueEdit(*doc.body.assignedVariables.items.AddNew()).SetName("Grand|Total");
 
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(":memory:", SqliteDatabase::OpenMode::Create));
@@ -227,7 +229,7 @@ TEST(VariablePicker, TreeStateRoundTripsThroughThePageSetUp)
     for (int sections : {0, 1, 2, 3, 5}) {
         TemplateTree pageSetup;
         for (int i = 0; i < sections; ++i) {
-            pageSetup.parts.AddNew()->format.caption = wxString::Format("s%d", i);
+            InterviewPageEdit(*pageSetup.parts.AddNew()).SetName(wxString::Format("s%d", i));
         }
         PickerTreeState state;
         state[0].flags = {true, false, true};
@@ -237,10 +239,10 @@ TEST(VariablePicker, TreeStateRoundTripsThroughThePageSetUp)
         EXPECT_EQ(pageSetup.GetCount(), std::max(3, sections)) << sections;
         // Sections the document had keep their places, apart from the inserted one at 2.
         if (sections >= 1) {
-            EXPECT_EQ(pageSetup.GetAt(0)->format.caption, "s0");
+            EXPECT_EQ(InterviewPageView(*pageSetup.GetAt(0)).Name(), "s0");
         }
         if (sections >= 3) {
-            EXPECT_EQ(pageSetup.GetAt(2)->format.caption, "s2");
+            EXPECT_EQ(InterviewPageView(*pageSetup.GetAt(2)).Name(), "s2");
         }
         const PickerTreeState back = ReadPickerState(pageSetup);
         for (int r = 0; r < 3; ++r) {
@@ -265,10 +267,11 @@ TEST(VariablePicker, LaidOutVariablesDoNotReadAsSelected)
     TemplateGroup* c = AddVariable(*page, "C", VariableKind::Record);
     TemplateGroup* nested = AddVariable(*c->nested.parts.AddNew(), "n");
     // The layout writes tops and heights into the flag fields.
-    a->format.topMargin = 25;
-    a->format.fontSize = 17;
-    a->format.leftMargin = 3;
-    b->format.topMargin = 52;
+    VariableEdit(*a).SetTop(25);
+    VariableEdit(*a).SetHeight(17);
+    varek::testing::ChangeStored(a->format,
+                                 [](varek::testing::StoredItem& f) { f.leftMargin = 3; });
+    VariableEdit(*b).SetTop(52);
     EXPECT_FALSE(ReadPickerFlags(a->format).selected);
     EXPECT_FALSE(ReadPickerFlags(a->format).visible);
     EXPECT_FALSE(ReadPickerFlags(a->format).expanded);
@@ -285,20 +288,20 @@ TEST(VariablePicker, ComputationVariableIsFoundWhereItIsAssigned)
     // Parts "title" (0), the main part (1: groups 0 and 1) and "closing" (2).
     const auto makeText = [](TemplateTree& text) {
         TemplatePart* title = text.parts.AddNew();
-        title->format.onOff = 1;
-        title->format.text = "{Grand Total = 1}";
+        ParagraphEdit(title->format).SetIncludedValue(1);
+        ParagraphEdit(title->format).SetText("{Grand Total = 1}");
         TemplatePart* main = text.parts.AddNew();
-        main->format.code = 1;
-        main->format.onOff = 1;
+        ParagraphEdit(main->format).SetPartKindValue(1);
+        ParagraphEdit(main->format).SetIncludedValue(1);
         for (int g = 0; g < 2; ++g) {
             TemplateGroup* group = main->groups.AddNew();
-            group->format.onOff = 1;
+            ParagraphEdit(group->format).SetIncludedValue(1);
             for (int i = 0; i < 3; ++i) {
-                group->items.AddNew()->onOff = 1;
+                ParagraphEdit(*group->items.AddNew()).SetIncludedValue(1);
             }
         }
         TemplatePart* closing = text.parts.AddNew();
-        closing->format.onOff = 1;
+        ParagraphEdit(closing->format).SetIncludedValue(1);
     };
     constexpr std::uint32_t kTitle = 0x03090309u;
     constexpr std::uint32_t kClosing = (2u << 16) | 777u;
@@ -311,40 +314,47 @@ TEST(VariablePicker, ComputationVariableIsFoundWhereItIsAssigned)
     } cases[] = {
         {"only the title", [](TemplateTree&) {}, 3, 0, kTitle},
         {"an item, blanks and case ignored",
-         [](TemplateTree& t) { t.GetAt(1)->GetAt(0)->GetAt(2)->text = "{ GRAND TOTAL= 2 }"; }, 3, 0,
-         (2u << 16) | 0u},
+         [](TemplateTree& t) {
+             ParagraphEdit(*t.GetAt(1)->GetAt(0)->GetAt(2)).SetText("{ GRAND TOTAL= 2 }");
+         },
+         3, 0, (2u << 16) | 0u},
         {"the last item wins",
          [](TemplateTree& t) {
-             t.GetAt(1)->GetAt(0)->GetAt(2)->text = "{grandtotal=2}";
-             t.GetAt(1)->GetAt(1)->GetAt(1)->text = "{grandtotal=3}";
+             ParagraphEdit(*t.GetAt(1)->GetAt(0)->GetAt(2)).SetText("{grandtotal=2}");
+             ParagraphEdit(*t.GetAt(1)->GetAt(1)->GetAt(1)).SetText("{grandtotal=3}");
          },
          3, 0, (1u << 16) | 1u},
         {"a group's own text before its items",
          [](TemplateTree& t) {
-             t.GetAt(1)->GetAt(1)->format.text = "{grandtotal=4}";
-             t.GetAt(1)->GetAt(1)->GetAt(2)->text = "{grandtotal=3}";
+             VariableEdit(*t.GetAt(1)->GetAt(1)).SetValue("{grandtotal=4}");
+             ParagraphEdit(*t.GetAt(1)->GetAt(1)->GetAt(2)).SetText("{grandtotal=3}");
          },
          3, 0, (777u << 16) | 1u},
         {"a switched-off item is passed over",
          [](TemplateTree& t) {
              TemplateItem* item = t.GetAt(1)->GetAt(1)->GetAt(1);
-             item->text = "{grandtotal=3}";
-             item->onOff = 0;
+             ParagraphEdit(*item).SetText("{grandtotal=3}");
+             ParagraphEdit(*item).SetIncludedValue(0);
          },
          3, 0, kTitle},
         {"a later part before the main part",
          [](TemplateTree& t) {
-             t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}";
-             t.GetAt(2)->format.text = "{grandtotal=5}";
+             ParagraphEdit(*t.GetAt(1)->GetAt(0)->GetAt(0)).SetText("{grandtotal=3}");
+             ParagraphEdit(t.GetAt(2)->format).SetText("{grandtotal=5}");
          },
          3, 0, kClosing},
         {"the main part only for a plain document template",
-         [](TemplateTree& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 2, 0,
-         kTitle},
+         [](TemplateTree& t) {
+             ParagraphEdit(*t.GetAt(1)->GetAt(0)->GetAt(0)).SetText("{grandtotal=3}");
+         },
+         2, 0, kTitle},
         {"nor while a register record is shown",
-         [](TemplateTree& t) { t.GetAt(1)->GetAt(0)->GetAt(0)->text = "{grandtotal=3}"; }, 3, 7,
-         kTitle},
-        {"nowhere", [](TemplateTree& t) { t.GetAt(0)->format.onOff = 0; }, 3, 0, std::nullopt},
+         [](TemplateTree& t) {
+             ParagraphEdit(*t.GetAt(1)->GetAt(0)->GetAt(0)).SetText("{grandtotal=3}");
+         },
+         3, 7, kTitle},
+        {"nowhere", [](TemplateTree& t) { ParagraphEdit(t.GetAt(0)->format).SetIncludedValue(0); },
+         3, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         TemplateTree text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
 #include "tests/support/allocation_meter.h"
@@ -143,10 +144,10 @@ TEST(ConditionTest, InterviewEvaluator)
     host.AddVariable("Z", "05");
     host.AddVariable("Blank", "___");
     host.AddVariable("Old", "01.01.1900");
-    host.AddVariable("Hidden", "yes").format.spacing = 1;
+    VariableEdit(host.AddVariable("Hidden", "yes")).SetHiddenFlag(1);
     TemplateGroup& radio = host.AddVariable("R", "none", VariableKind::CheckBoxes);
-    radio.items.AddNew()->text = "none";
-    radio.items.GetAt(0)->spacing = 1;
+    OptionEdit(*radio.items.AddNew()).SetText("none");
+    OptionEdit(*radio.items.GetAt(0)).SetHiddenFlag(1);
     host.AddVariable("One", "1");
     host.AddVariable("Two", "2");
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 
 using namespace varek;
@@ -54,21 +55,21 @@ TEST(DateAnswers, OnlyDateVariablesOfEveryLevelChange)
     TemplateTree interview;
     TemplatePart* page = interview.parts.AddNew();
     TemplateGroup* due = page->groups.AddNew();
-    due->format.code = 1;
-    due->format.text = "01/03/2027";
+    VariableEdit(*due).SetKindValue(1);
+    VariableEdit(*due).SetValue("01/03/2027");
     TemplateGroup* note = page->groups.AddNew();
-    note->format.code = 0;
-    note->format.text = "01/03/2027";
+    VariableEdit(*note).SetKindValue(0);
+    VariableEdit(*note).SetValue("01/03/2027");
     TemplateGroup* nested = page->groups.AddNew();
-    nested->format.code = 4;
+    VariableEdit(*nested).SetKindValue(4);
     TemplateGroup* inner = nested->nested.parts.AddNew()->groups.AddNew();
-    inner->format.code = 1;
-    inner->format.text = "12/31/2026";
+    VariableEdit(*inner).SetKindValue(1);
+    VariableEdit(*inner).SetValue("12/31/2026");
 
     EXPECT_EQ(ConvertDateAnswers(interview, kUsual, kDayFirst), 2);
-    EXPECT_EQ(due->format.text, "03/01/2027");
-    EXPECT_EQ(note->format.text, "01/03/2027");
-    EXPECT_EQ(inner->format.text, "31/12/2026");
+    EXPECT_EQ(VariableView(*due).Value(), "03/01/2027");
+    EXPECT_EQ(VariableView(*note).Value(), "01/03/2027");
+    EXPECT_EQ(VariableView(*inner).Value(), "31/12/2026");
 }
 
 } // namespace

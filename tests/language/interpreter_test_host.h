@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/interview_view.h"
 #include "core/model_codes.h"
 #include "core/template_model.h"
 #include "language/interpreter_host.h"
@@ -19,10 +20,10 @@ public:
                                VariableKind kind = VariableKind::Text, double gender = 0)
     {
         TemplateGroup* variable = interview.GetAt(0)->groups.AddNew();
-        variable->format.caption = name;
-        variable->format.text = value;
-        variable->format.code = static_cast<std::int16_t>(kind);
-        variable->format.indent = gender;
+        VariableEdit(*variable).SetName(name);
+        VariableEdit(*variable).SetValue(value);
+        VariableEdit(*variable).SetKindValue(static_cast<std::int16_t>(kind));
+        VariableEdit(*variable).SetNameGender(gender);
         return *variable;
     }
     static TemplateGroup& AddField(TemplateGroup& variable, const wxString& name,
@@ -32,8 +33,8 @@ public:
             variable.nested.parts.AddNew();
         }
         TemplateGroup* field = variable.nested.GetAt(0)->groups.AddNew();
-        field->format.caption = name;
-        field->format.text = value;
+        VariableEdit(*field).SetName(name);
+        VariableEdit(*field).SetValue(value);
         return *field;
     }
 

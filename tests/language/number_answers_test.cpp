@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 
 using namespace varek;
@@ -67,21 +68,21 @@ TEST(NumberAnswers, OnlyNumberVariablesOfEveryLevelChange)
     TemplateTree interview;
     TemplatePart* page = interview.parts.AddNew();
     TemplateGroup* amount = page->groups.AddNew();
-    amount->format.code = 3;
-    amount->format.text = "1,250.50";
+    VariableEdit(*amount).SetKindValue(3);
+    VariableEdit(*amount).SetValue("1,250.50");
     TemplateGroup* note = page->groups.AddNew();
-    note->format.code = 0;
-    note->format.text = "1,250.50";
+    VariableEdit(*note).SetKindValue(0);
+    VariableEdit(*note).SetValue("1,250.50");
     TemplateGroup* nested = page->groups.AddNew();
-    nested->format.code = 4;
+    VariableEdit(*nested).SetKindValue(4);
     TemplateGroup* inner = nested->nested.parts.AddNew()->groups.AddNew();
-    inner->format.code = 3;
-    inner->format.text = "7.5";
+    VariableEdit(*inner).SetKindValue(3);
+    VariableEdit(*inner).SetValue("7.5");
 
     EXPECT_EQ(ConvertNumberAnswers(interview, Marks(L',', L'.'), Marks(L'<', L',')), 2);
-    EXPECT_EQ(amount->format.text, "1 250,50");
-    EXPECT_EQ(note->format.text, "1,250.50");
-    EXPECT_EQ(inner->format.text, "7,5");
+    EXPECT_EQ(VariableView(*amount).Value(), "1 250,50");
+    EXPECT_EQ(VariableView(*note).Value(), "1,250.50");
+    EXPECT_EQ(VariableView(*inner).Value(), "7,5");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/interview_view.h"
 #include "language/calculator.h"
 #include "language/condition_evaluator.h"
 #include "tests/language/interpreter_test_host.h"
@@ -43,7 +44,7 @@ protected:
         host.AddVariable(U8("Пять"), "5");
         host.AddVariable("Code", "AB CD");
         host.AddVariable("Quote", "say \"hi\"");
-        host.AddVariable("Secret", "yes").format.spacing = 1;
+        VariableEdit(host.AddVariable("Secret", "yes")).SetHiddenFlag(1);
         host.AddVariable("Nested", U8("{Фамилия} и {Имя}"));
         host.AddVariable(U8("должность"), U8("генеральный директор"));
         host.AddVariable(U8("фио"), U8("Иванов Иван Иванович"));
@@ -130,7 +131,7 @@ TEST_F(TemplateInterpreterTest, RepeatedConditionsFollowTheirValues)
     TemplateInterpreter parser(&host);
     const wxString text = U8("{IF Ответ = 1 AND Т < 3 THEN \"a\" ELSE \"b\"}");
     EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text + U8("{Т=5}") + text), "ab");
-    answer.format.text = "2";
+    VariableEdit(answer).SetValue("2");
     EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + text), "b");
     const wxString chain = U8("{IF Ответ = 3 THEN \"a\" IF (Т > 3) THEN \"b\" ELSE \"c\"}");
     EXPECT_EQ(parser.ExpandText(U8("{Т=1}") + chain + U8("{Т=5}") + chain), "cb");
@@ -241,8 +242,8 @@ TEST_F(TemplateInterpreterTest, AssignmentNameIsTheTextBeforeTheLastEquals)
     TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("{X=Y=3}"), "");
     ASSERT_EQ(host.assigned.GetCount(), 1);
-    EXPECT_EQ(host.assigned.GetAt(0)->caption, "X=Y");
-    EXPECT_EQ(host.assigned.GetAt(0)->text, "\"3\"");
+    EXPECT_EQ(AssignedValueView(*host.assigned.GetAt(0)).Name(), "X=Y");
+    EXPECT_EQ(OptionView(*host.assigned.GetAt(0)).Text(), "\"3\"");
 }
 
 // The parser keeps an index of the assigned names; it must follow the group when someone else
@@ -252,17 +253,17 @@ TEST_F(TemplateInterpreterTest, AssignedNamesFollowTheGroupChangedOutside)
     TemplateInterpreter parser(&host);
     EXPECT_EQ(parser.ExpandText("{Grand total = \"7\"}{Grand total = \"8\"}{Grand total}"), "8");
     ASSERT_EQ(host.assigned.GetCount(), 1);
-    EXPECT_EQ(host.assigned.GetAt(0)->caption, "GRAND|TOTAL");
+    EXPECT_EQ(AssignedValueView(*host.assigned.GetAt(0)).Name(), "GRAND|TOTAL");
     host.assigned.items.RemoveAll();
     EXPECT_EQ(parser.ExpandText("[{Grand total}]"), "[]");
     TemplateItem* added = host.assigned.items.AddNew();
-    added->caption = "GRAND|TOTAL";
-    added->text = "\"9\"";
+    AssignedValueEdit(*added).SetName("GRAND|TOTAL");
+    OptionEdit(*added).SetText("\"9\"");
     EXPECT_EQ(parser.ExpandText("{Grand total}"), "9");
     EXPECT_EQ(parser.ExpandText("{Grand total = \"10\"}{Grand total}"), "10");
     EXPECT_EQ(host.assigned.GetCount(), 1);
     // The first of two captions that differ only in their bars is the one read.
-    host.assigned.items.AddNew()->caption = "GRANDTOTAL";
+    AssignedValueEdit(*host.assigned.items.AddNew()).SetName("GRANDTOTAL");
     EXPECT_EQ(parser.ExpandText("{GrandTotal = \"11\"}{Grand total}"), "10");
     EXPECT_EQ(host.assigned.GetCount(), 2);
 }
@@ -275,7 +276,7 @@ TEST_F(TemplateInterpreterTest, AssignmentTakesTheGenderOfAMatchingAnswer)
     EXPECT_EQ(parser.ExpandText(U8("{кто=\"Сидорова Анна\"}{HIS:кто}")), "her");
     EXPECT_EQ(parser.ExpandText(U8("{кто2=\"Кузнецов\"}{HIM:кто2}")), "him");
     EXPECT_EQ(parser.ExpandText("{who=\"Nobody\"}{HIS:who}"), "its");
-    EXPECT_EQ(host.assigned.GetAt(0)->indent, 1);
+    EXPECT_EQ(AssignedValueView(*host.assigned.GetAt(0)).NameGender(), 1);
 }
 
 TEST_F(TemplateInterpreterTest, FieldsAndFormats)
@@ -805,13 +806,13 @@ TEST_F(TemplateInterpreterTest, RadioOrCheckAnswerMeaningNothingPrintsNothing)
     for (const VariableKind kind : {VariableKind::CheckBoxes, VariableKind::RadioButtons}) {
         const wxString name = wxString::Format("Choice%d", static_cast<int>(kind));
         TemplateGroup& choice = host.AddVariable(name, "none", kind);
-        choice.items.AddNew()->text = "none";
-        choice.items.GetAt(0)->spacing = 1;
-        choice.items.AddNew()->text = "some";
+        OptionEdit(*choice.items.AddNew()).SetText("none");
+        OptionEdit(*choice.items.GetAt(0)).SetHiddenFlag(1);
+        OptionEdit(*choice.items.AddNew()).SetText("some");
         TemplateInterpreter parser(&host);
         const wxString field = "[{" + name.Lower() + "}]";
         EXPECT_EQ(parser.ExpandText(field), "[]") << name;
-        choice.format.text = "some";
+        VariableEdit(choice).SetValue("some");
         EXPECT_EQ(parser.ExpandText(field), "[some]") << name;
     }
 }
@@ -838,15 +839,15 @@ TEST(TemplateInterpreterHiddenAnswers, OnlyAStoredOneHides)
                                           << " " << c.optionSpacing);
         FakeHost host;
         const auto add = [&](TemplateGroup& variable) {
-            variable.format.spacing = c.variableSpacing;
+            VariableEdit(variable).SetHiddenFlag(c.variableSpacing);
             TemplateItem* option = variable.items.AddNew();
-            option->text = "yes";
-            option->spacing = c.optionSpacing;
+            OptionEdit(*option).SetText("yes");
+            OptionEdit(*option).SetHiddenFlag(c.optionSpacing);
         };
         add(host.AddVariable("answer", "yes", c.kind));
         TemplateGroup& party = host.AddVariable("party", "");
         TemplateGroup& field = FakeHost::AddField(party, "answer", "yes");
-        field.format.code = static_cast<std::int16_t>(c.kind);
+        VariableEdit(field).SetKindValue(static_cast<std::int16_t>(c.kind));
         add(field);
         TemplateInterpreter parser(&host);
         EXPECT_EQ(parser.ExpandText("[{answer}]"), c.shown ? "[yes]" : "[]");
@@ -865,8 +866,8 @@ TEST_F(TemplateInterpreterTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
     TemplateTree otherInterview;
     otherInterview.parts.AddNew();
     TemplateGroup* other = otherInterview.GetAt(0)->groups.AddNew();
-    other->format.caption = U8("Фамилия");
-    other->format.text = U8("Сидоров");
+    VariableEdit(*other).SetName(U8("Фамилия"));
+    VariableEdit(*other).SetValue(U8("Сидоров"));
     TemplateGroup& surname = *host.interview.GetAt(0)->GetAt(3);
     TemplateGroup& date = *host.interview.GetAt(0)->GetAt(6);
     host.AddVariable("Link", U8("{TOTAL}-{сумма}"));
@@ -878,18 +879,21 @@ TEST_F(TemplateInterpreterTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
     const Step steps[] = {
         {[] {}, "{Фамилия} {LONG:датаа} {LONG:датаб} {CURRENCY:ЦЕНА}",
          "Петров 1 февраля 2013 г. 15 февраля 2013 г. $1,000.00"},
-        {[&] { surname.format.text = U8("кузнецов"); }, "{фамилия} {Фамилия}", "кузнецов Кузнецов"},
+        {[&] { VariableEdit(surname).SetValue(U8("кузнецов")); }, "{фамилия} {Фамилия}",
+         "кузнецов Кузнецов"},
         {[&] { host.numberFormat.thousandSeparator = ' '; }, "{CURRENCY:ЦЕНА}", "$1 000.00"},
         {[&] { host.locale = DateLocale::English; }, "{LONG:датаб}", "Friday, February 15, 2013"},
         {[&] {
-             date.format.text = "15.03.2014";
+             VariableEdit(date).SetValue("15.03.2014");
              host.locale = DateLocale::Russian;
          },
          "{LONG:датаа} {датаа+1}", "15 марта 2014 г. 16.03.2014"},
         // A date field whose answer is no date has no date to print: never a stand-in day.
-        {[&] { date.format.text = "soon"; }, "[{LONG:датаа}]", "[<FONT COLOR=RED>soon</FONT>]"},
-        {[&] { surname.format.caption = "Surname"; }, "[{Фамилия}] [{Surname}]", "[] [Кузнецов]"},
-        {[&] { host.interview.GetAt(0)->groups.InsertNew(0)->format.caption = "Surname"; },
+        {[&] { VariableEdit(date).SetValue("soon"); }, "[{LONG:датаа}]",
+         "[<FONT COLOR=RED>soon</FONT>]"},
+        {[&] { VariableEdit(surname).SetName("Surname"); }, "[{Фамилия}] [{Surname}]",
+         "[] [Кузнецов]"},
+        {[&] { VariableEdit(*host.interview.GetAt(0)->groups.InsertNew(0)).SetName("Surname"); },
          "[{Surname}]", "[]"},
         {[] {}, "{TOTAL=1}{Link} {TOTAL=2}{Link}", "1-15 2-15"},
         {[&] { host.interviewShell = &otherInterview; }, "{Фамилия}", "Сидоров"},
@@ -901,7 +905,7 @@ TEST_F(TemplateInterpreterTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
         EXPECT_EQ(parser.ExpandText(U8(step.text)), U8(step.html));
     }
     // Called on its own, outside a text.
-    other->format.caption = "Other";
+    VariableEdit(*other).SetName("Other");
     EXPECT_EQ(parser.SubstituteFieldReferences(U8("Фамилия")), "\"\"");
 }
 
@@ -925,7 +929,8 @@ TEST_F(TemplateInterpreterTest, CountedFormatChangesShowAtTheNextText)
              ++host.formatsVersion;
          },
          "{CURRENCY:ЦЕНА} {LONG:датаб} {датаб+1}", "$1 000.00 Friday, February 15, 2013 2/16/2013"},
-        {[&] { surname.format.caption = "Surname"; }, "[{Фамилия}] [{Surname}]", "[] [Петров]"},
+        {[&] { VariableEdit(surname).SetName("Surname"); }, "[{Фамилия}] [{Surname}]",
+         "[] [Петров]"},
         {[&] {
              host.numberFormat.thousandSeparator = ',';
              ++host.formatsVersion;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/header_footer_view.h"
+#include "core/page_setup_view.h"
 #include "core/template_model.h"
 #include "render_test_support.h"
 
@@ -45,18 +47,20 @@ TEST(HeaderFooterCssTest, WriterReplacesValuesOutOfRange)
 {
     TemplateTree shell = NewPageSetup();
     TemplateItem& page = shell.GetAt(0)->format;
-    page.width = 215.9;
-    page.fontSize = 0;
-    page.topMargin = -5; // read unsigned: above the range
-    page.bold = 0;
-    page.alignment = 1001;
-    Group(shell, 0).fontSize = 72;
-    Group(shell, 0).topMargin = 0;
-    Group(shell, 0).spacing = 2;
-    Group(shell, 0).fontFace.clear();
-    Group(shell, 1).topMargin = 101;
-    Group(shell, 1).spacing = 1;
-    Group(shell, 5).onOff = -1;
+    PageGeometry geometry = PageItemView(page).Geometry();
+    geometry.width = 215.9;
+    geometry.height = 0;
+    geometry.margins.top = -5; // read unsigned: above the range
+    geometry.margins.bottom = 0;
+    geometry.margins.right = 1001;
+    PageItemEdit(page).SetGeometry(geometry);
+    HeaderFooterParagraphEdit(Group(shell, 0)).SetSize(72);
+    HeaderFooterParagraphEdit(Group(shell, 0)).SetDistance(0);
+    HeaderFooterParagraphEdit(Group(shell, 0)).SetSeparatorValue(2);
+    HeaderFooterParagraphEdit(Group(shell, 0)).SetFace(wxString());
+    HeaderFooterParagraphEdit(Group(shell, 1)).SetDistance(101);
+    HeaderFooterParagraphEdit(Group(shell, 1)).SetSeparatorValue(1);
+    HeaderFooterParagraphEdit(Group(shell, 5)).SetSwitchValue(-1);
     const wxString block = BuildHeaderFooterCss(shell);
     const struct {
         const char* key;
@@ -68,7 +72,8 @@ TEST(HeaderFooterCssTest, WriterReplacesValuesOutOfRange)
     for (const auto& c : cases) {
         EXPECT_EQ(GetHeaderFooterValue(block, c.key), c.value) << c.key;
     }
-    page.width = 5000;
+    geometry.width = 5000;
+    PageItemEdit(page).SetGeometry(geometry);
     EXPECT_EQ(GetHeaderFooterValue(BuildHeaderFooterCss(shell), "pageWidthi:"), "210");
     // A shell without its header and footer groups still writes a whole block.
     EXPECT_TRUE(BuildHeaderFooterCss(TemplateTree()).EndsWith("footerEvenRi:; }\r\n"));
@@ -94,12 +99,12 @@ TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
                                "&amp; &lt;",       wxString::FromUTF8("Договор № 5: «копия»")};
     int k = 0;
     for (int g = 0; g < 6; ++g) {
-        Group(shell, g).caption = tricky[k++ % 6];
-        Group(shell, g).text = tricky[k++ % 6];
-        Group(shell, g).extraText = tricky[k++ % 6];
+        HeaderFooterParagraphEdit(Group(shell, g)).SetLeftText(tricky[k++ % 6]);
+        HeaderFooterParagraphEdit(Group(shell, g)).SetCentreText(tricky[k++ % 6]);
+        HeaderFooterParagraphEdit(Group(shell, g)).SetRightText(tricky[k++ % 6]);
     }
-    Group(shell, 1).onOff = 1;
-    Group(shell, 4).onOff = 1;
+    HeaderFooterParagraphEdit(Group(shell, 1)).SetSwitchValue(1);
+    HeaderFooterParagraphEdit(Group(shell, 4)).SetSwitchValue(1);
     const wxString block = BuildHeaderFooterCss(shell);
     EXPECT_EQ(block.Find("<DIV"), wxNOT_FOUND);
     EXPECT_EQ(GetHeaderFooterInt(block, "footerSizei:"), 8);
@@ -110,15 +115,18 @@ TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
     ASSERT_EQ(restored.GetAt(0)->groups.GetSize(), 6);
     for (int g = 0; g < 6; ++g) {
         SCOPED_TRACE(g);
-        EXPECT_EQ(Group(restored, g).caption, Group(shell, g).caption);
-        EXPECT_EQ(Group(restored, g).text, Group(shell, g).text);
-        EXPECT_EQ(Group(restored, g).extraText, Group(shell, g).extraText);
+        EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).LeftText(),
+                  HeaderFooterParagraphView(Group(shell, g)).LeftText());
+        EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).CentreText(),
+                  HeaderFooterParagraphView(Group(shell, g)).CentreText());
+        EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).RightText(),
+                  HeaderFooterParagraphView(Group(shell, g)).RightText());
     }
-    EXPECT_EQ(Group(restored, 1).onOff, 1);
-    EXPECT_EQ(Group(restored, 4).onOff, 1);
-    EXPECT_EQ(restored.GetAt(0)->format.width, 210);
-    EXPECT_EQ(restored.GetAt(0)->format.topMargin, 12);
-    EXPECT_EQ(Group(restored, 1).topMargin, 12);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 1)).SwitchValue(), 1);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 4)).SwitchValue(), 1);
+    EXPECT_EQ(PageItemView(restored.GetAt(0)->format).Geometry().width, 210);
+    EXPECT_EQ(PageItemView(restored.GetAt(0)->format).Geometry().margins.top, 12);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 1)).Distance(), 12);
 }
 
 TEST(HeaderFooterCssTest, OldBlocksWithRawTextsStillRead)
@@ -139,23 +147,23 @@ TEST(HeaderFooterCssTest, RestoreOnlyWhenTheHeaderGroupsAreMissing)
     RestorePageSettingsFromCss(empty, block);
     ASSERT_EQ(empty.GetCount(), 1);
     const TemplateItem& page = empty.GetAt(0)->format;
-    EXPECT_EQ(page.width, 210);
-    EXPECT_EQ(page.fontSize, 297);
-    EXPECT_EQ(page.topMargin, 12);
-    EXPECT_EQ(page.bold, 19);
-    EXPECT_EQ(page.alignment, 19);
-    EXPECT_EQ(page.leftMargin, 19);
-    EXPECT_EQ(Group(empty, 0).fontFace, "Arial");
-    EXPECT_EQ(Group(empty, 0).topMargin, 3);
-    EXPECT_EQ(Group(empty, 1).fontSize, 10);
-    EXPECT_EQ(Group(empty, 1).topMargin, 6);
+    EXPECT_EQ(PageItemView(page).Geometry().width, 210);
+    EXPECT_EQ(PageItemView(page).Geometry().height, 297);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.top, 12);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.bottom, 19);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.right, 19);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.left, 19);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(empty, 0)).Face(), "Arial");
+    EXPECT_EQ(HeaderFooterParagraphView(Group(empty, 0)).Distance(), 3);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(empty, 1)).Size(), 10);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(empty, 1)).Distance(), 6);
 
     TemplateTree oneGroup;
-    oneGroup.parts.AddNew()->groups.AddNew()->format.caption = "old";
+    HeaderFooterParagraphEdit(oneGroup.parts.AddNew()->groups.AddNew()->format).SetLeftText("old");
     RestorePageSettingsFromCss(oneGroup, block);
     ASSERT_EQ(oneGroup.GetCount(), 2);
     EXPECT_EQ(oneGroup.GetAt(0)->groups.GetSize(), 6);
-    EXPECT_EQ(oneGroup.GetAt(1)->GetAt(0)->format.caption, "old");
+    EXPECT_EQ(HeaderFooterParagraphView(oneGroup.GetAt(1)->GetAt(0)->format).LeftText(), "old");
 
     TemplateTree full = NewPageSetup();
     const int parts = full.GetCount();
@@ -181,30 +189,30 @@ TEST(HeaderFooterCssTest, RestoreKeepsTheStoredNumbers)
         const char* field;
         int actual, expected;
     } cases[] = {
-        {"height", page.fontSize, 70000 - 65536},
-        {"top", page.topMargin, -7},
-        {"left", page.leftMargin, 19},
-        {"bottom", page.bold, 5},
-        {"right", page.alignment, 66},
-        {"code", page.code, 0},
-        {"header size", Group(restored, 0).fontSize, -2},
-        {"header distance", Group(restored, 0).topMargin, 3},
-        {"header line", Group(restored, 0).spacing, 5},
-        {"first header", Group(restored, 1).onOff, 2},
-        {"even header", Group(restored, 2).onOff, -1},
-        {"footer size", Group(restored, 1).fontSize, 9},
-        {"footer distance", Group(restored, 1).topMargin, 4},
-        {"footer line", Group(restored, 1).spacing, -1},
-        {"first footer", Group(restored, 4).onOff, 3},
-        {"even footer", Group(restored, 5).onOff, 1},
-        {"ordinary footer", Group(restored, 3).onOff, 0},
+        {"height", PageItemView(page).Geometry().height, 70000 - 65536},
+        {"top", PageItemView(page).Geometry().margins.top, -7},
+        {"left", PageItemView(page).Geometry().margins.left, 19},
+        {"bottom", PageItemView(page).Geometry().margins.bottom, 5},
+        {"right", PageItemView(page).Geometry().margins.right, 66},
+        {"code", PageItemView(page).KindValue(), 0},
+        {"header size", HeaderFooterParagraphView(Group(restored, 0)).Size(), -2},
+        {"header distance", HeaderFooterParagraphView(Group(restored, 0)).Distance(), 3},
+        {"header line", HeaderFooterParagraphView(Group(restored, 0)).SeparatorValue(), 5},
+        {"first header", HeaderFooterParagraphView(Group(restored, 1)).SwitchValue(), 2},
+        {"even header", HeaderFooterParagraphView(Group(restored, 2)).SwitchValue(), -1},
+        {"footer size", HeaderFooterParagraphView(Group(restored, 1)).Size(), 9},
+        {"footer distance", HeaderFooterParagraphView(Group(restored, 1)).Distance(), 4},
+        {"footer line", HeaderFooterParagraphView(Group(restored, 1)).SeparatorValue(), -1},
+        {"first footer", HeaderFooterParagraphView(Group(restored, 4)).SwitchValue(), 3},
+        {"even footer", HeaderFooterParagraphView(Group(restored, 5)).SwitchValue(), 1},
+        {"ordinary footer", HeaderFooterParagraphView(Group(restored, 3)).SwitchValue(), 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.actual, c.expected) << c.field;
     }
-    EXPECT_EQ(page.width, 210);
-    EXPECT_EQ(Group(restored, 0).fontFace, "Times");
-    EXPECT_EQ(Group(restored, 1).fontFace, "Mono");
+    EXPECT_EQ(PageItemView(page).Geometry().width, 210);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 0)).Face(), "Times");
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 1)).Face(), "Mono");
     // Written again, a line is a line only at 1, and a switch as its unsigned number.
     const wxString again = BuildHeaderFooterCss(restored);
     EXPECT_EQ(GetHeaderFooterValue(again, "headerSepi:"), "0");
@@ -241,15 +249,15 @@ TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
                                {"", "", "First footer"},
                                {"Even footer", "", ""}};
     for (int g = 0; g < 6; ++g) {
-        Group(shell, g).caption = texts[g][0];
-        Group(shell, g).text = texts[g][1];
-        Group(shell, g).extraText = texts[g][2];
+        HeaderFooterParagraphEdit(Group(shell, g)).SetLeftText(texts[g][0]);
+        HeaderFooterParagraphEdit(Group(shell, g)).SetCentreText(texts[g][1]);
+        HeaderFooterParagraphEdit(Group(shell, g)).SetRightText(texts[g][2]);
     }
-    Group(shell, 0).spacing = 1;
-    Group(shell, 1).onOff = 1;
-    Group(shell, 2).onOff = 1;
-    Group(shell, 4).onOff = 0;
-    Group(shell, 5).onOff = 1;
+    HeaderFooterParagraphEdit(Group(shell, 0)).SetSeparatorValue(1);
+    HeaderFooterParagraphEdit(Group(shell, 1)).SetSwitchValue(1);
+    HeaderFooterParagraphEdit(Group(shell, 2)).SetSwitchValue(1);
+    HeaderFooterParagraphEdit(Group(shell, 4)).SetSwitchValue(0);
+    HeaderFooterParagraphEdit(Group(shell, 5)).SetSwitchValue(1);
     const wxString block = BuildHeaderFooterCss(shell);
     EXPECT_EQ(block,
               ".HEADERFOOTERI { pageWidthi:210; pageHeighti:297; marginTopi:12; marginLefti:19; "
@@ -265,13 +273,13 @@ TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
     RestorePageSettingsFromCss(restored, block);
     for (int g = 0; g < 6; ++g) {
         SCOPED_TRACE(g);
-        EXPECT_EQ(Group(restored, g).caption, texts[g][0]);
-        EXPECT_EQ(Group(restored, g).text, texts[g][1]);
-        EXPECT_EQ(Group(restored, g).extraText, texts[g][2]);
+        EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).LeftText(), texts[g][0]);
+        EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).CentreText(), texts[g][1]);
+        EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).RightText(), texts[g][2]);
     }
-    EXPECT_EQ(Group(restored, 0).spacing, 1);
-    EXPECT_EQ(Group(restored, 1).onOff, 1);
-    EXPECT_EQ(Group(restored, 2).onOff, 1);
-    EXPECT_EQ(Group(restored, 4).onOff, 0);
-    EXPECT_EQ(Group(restored, 5).onOff, 1);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 0)).SeparatorValue(), 1);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 1)).SwitchValue(), 1);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 2)).SwitchValue(), 1);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 4)).SwitchValue(), 0);
+    EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 5)).SwitchValue(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "render/document_renderer.h"
 #include "render_test_support.h"
@@ -40,12 +41,12 @@ protected:
         group.items.RemoveAll();
         for (int code : codes) {
             TemplateItem& item = *group.items.AddNew();
-            item.onOff = 1;
-            item.code = static_cast<std::int16_t>(code);
-            item.text = "x";
-            item.fontFace = "Arial";
-            item.fontSize = 10;
-            item.alignment = alignment;
+            ParagraphEdit(item).SetIncludedValue(1);
+            ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(code));
+            ParagraphEdit(item).SetText("x");
+            ParagraphEdit(item).SetFontFace("Arial");
+            ParagraphEdit(item).SetFontSize(10);
+            ParagraphEdit(item).SetAlignmentValue(alignment);
         }
     }
 };
@@ -165,8 +166,8 @@ TEST_F(NumberingTest, ParagraphTextNamesItsOwnNumber)
 {
     TemplateDocument doc;
     AddItems(doc, {1, 1});
-    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(1)->text =
-        wxString::FromUTF8("item {номерпункта}");
+    ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(1))
+        .SetText(wxString::FromUTF8("item {номерпункта}"));
     DocumentRenderer renderer(doc);
     EXPECT_TRUE(renderer.RenderMainSection(1).Contains("2.&nbsp;item 2."));
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/date_picture.h"
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "language/format_bridge.h"
 #include "render/document_renderer.h"
 #include "render_test_support.h"
@@ -53,18 +57,18 @@ TEST_F(PageRenderingTest, PageWithoutWidthGetsA4DefaultsInTheModel)
     TemplateDocument doc;
     MakeTemplate(doc, 3);
     TemplatePart& page = *doc.body.pageSetup.GetAt(0);
-    page.format.width = 0;
+    ParagraphEdit(page.format).SetWidth(0);
     DocumentRenderer renderer(doc);
     const wxString html = renderer.RenderHtml(PageKind::Document);
-    EXPECT_EQ(page.format.width, 210);
-    EXPECT_EQ(page.format.fontSize, 297);
-    EXPECT_EQ(page.format.leftMargin, 19);
-    EXPECT_EQ(page.format.alignment, 19);
-    EXPECT_EQ(page.format.topMargin, 10);
-    EXPECT_EQ(page.format.bold, 19);
-    EXPECT_EQ(page.GetAt(0)->format.topMargin, 2);
-    EXPECT_EQ(page.GetAt(1)->format.topMargin, 12);
-    EXPECT_EQ(page.GetAt(1)->format.fontFace, "Arial");
+    EXPECT_EQ(ParagraphView(page.format).Width(), 210);
+    EXPECT_EQ(ParagraphView(page.format).FontSize(), 297);
+    EXPECT_EQ(ParagraphView(page.format).LeftIndent(), 19);
+    EXPECT_EQ(ParagraphView(page.format).AlignmentValue(), 19);
+    EXPECT_EQ(ParagraphView(page.format).SpaceBefore(), 10);
+    EXPECT_EQ(ParagraphView(page.format).Bold(), 19);
+    EXPECT_EQ(ParagraphView(page.GetAt(0)->format).SpaceBefore(), 2);
+    EXPECT_EQ(ParagraphView(page.GetAt(1)->format).SpaceBefore(), 12);
+    EXPECT_EQ(ParagraphView(page.GetAt(1)->format).FontFace(), "Arial");
     EXPECT_TRUE(html.Contains("width:172.000000mm;'><TBODY><TR><TD>"));
 }
 
@@ -128,11 +132,11 @@ TEST_F(PageRenderingTest, EditTabKeepsItsHtmlAndGetCurrentHtmlAsksTheView)
     DocumentRenderer renderer(doc);
     const wxString first = renderer.RenderDocumentHtml();
     EXPECT_FALSE(first.Contains("<A "));
-    EXPECT_EQ(doc.body.templateText.format.body, first);
-    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Changed";
+    EXPECT_EQ(TemplateTextView(doc.body.templateText).EditedPage(), first);
+    ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText("Changed");
     EXPECT_EQ(renderer.RenderDocumentHtml(), first);
 
-    doc.body.pageSetup.format.leftMargin = 2;
+    PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(static_cast<ViewMode>(2));
     EXPECT_EQ(renderer.GetCurrentHtml(), "");
     FakeView view;
     doc.SetView(&view);
@@ -146,7 +150,7 @@ TEST_F(PageRenderingTest, DesignPageNamesTheRegisterInACommentThatCannotEndEarly
     MakeTemplate(doc, 0);
     DocumentRenderer renderer(doc);
     EXPECT_TRUE(renderer.RenderHtml(PageKind::Design).Contains("<!--ARCHIVE=--> <script>"));
-    doc.body.pageSetup.format.caption = "Letters-->x";
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName("Letters-->x");
     EXPECT_TRUE(renderer.RenderHtml(PageKind::Design).Contains("<!--ARCHIVE=Letters- -&gt;x--> "));
 }
 
@@ -158,8 +162,8 @@ TEST_F(PageRenderingTest, SectionsByTemplateType)
         TemplateDocument doc;
         MakeTemplate(doc, 3);
         doc.templateType = static_cast<TemplateType>(type);
-        doc.body.templateText.GetAt(0)->format.onOff = 1;
-        doc.body.templateText.GetAt(0)->format.text = "TITLE TEXT";
+        ParagraphEdit(doc.body.templateText.GetAt(0)->format).SetIncludedValue(1);
+        ParagraphEdit(doc.body.templateText.GetAt(0)->format).SetText("TITLE TEXT");
         const wxString html = DocumentRenderer(doc).RenderHtml(PageKind::Document);
         EXPECT_FALSE(html.Contains("TITLE TEXT"));
         EXPECT_EQ(html.Contains("To change this text"), type == 1);
@@ -170,7 +174,7 @@ TEST_F(PageRenderingTest, AssignedVariablesAreEmptiedBeforeEachRendering)
 {
     TemplateDocument doc;
     MakeTemplate(doc, 3);
-    doc.body.assignedVariables.items.AddNew()->caption = "OLD";
+    AssignedValueEdit(*doc.body.assignedVariables.items.AddNew()).SetName("OLD");
     DocumentRenderer(doc).RenderHtml(PageKind::Document);
     EXPECT_EQ(doc.body.assignedVariables.GetCount(), 0);
 }
@@ -184,7 +188,7 @@ TEST_F(PageRenderingTest, WrapPageFramesAStoredBody)
     EXPECT_FALSE(design.Contains("<script>"));
     EXPECT_FALSE(design.Contains("<BODY"));
     EXPECT_TRUE(design.Contains("STYLE=\"vertical-align:top;\"><DIV>x</DIV></TD>"));
-    doc.body.pageSetup.format.leftMargin = 2;
+    PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(static_cast<ViewMode>(2));
     const wxString document = renderer.WrapPageHtml("<DIV>x</DIV>", PageKind::Design);
     EXPECT_TRUE(document.Contains(
         "<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE></HEAD>"));
@@ -222,16 +226,16 @@ TEST_F(PageRenderingTest, NumberedItemsAndParagraphTablesMatchGoldenPage)
         TemplateGroup& par = *main.groups.AddNew();
         for (int i = 0; i < 4; ++i) {
             TemplateItem& item = i == 0 ? par.format : *par.items.AddNew();
-            item.onOff = 1;
-            item.code = static_cast<std::int16_t>(group[i].code);
-            item.leftMargin = group[i].leftMargin;
-            item.alignment = group[i].alignment;
-            item.indent = group[i].indent;
-            item.spacing = group[i].spacing;
-            item.text = group[i].text;
-            item.fontFace = "Times New Roman";
-            item.fontSize = static_cast<std::int16_t>(i == 0 ? 12 : 11);
-            item.bold = i == 0 ? 1 : 0;
+            ParagraphEdit(item).SetIncludedValue(1);
+            ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(group[i].code));
+            ParagraphEdit(item).SetLeftIndent(group[i].leftMargin);
+            ParagraphEdit(item).SetAlignmentValue(group[i].alignment);
+            ParagraphEdit(item).SetFirstLineIndent(group[i].indent);
+            ParagraphEdit(item).SetLineSpacing(group[i].spacing);
+            ParagraphEdit(item).SetText(group[i].text);
+            ParagraphEdit(item).SetFontFace("Times New Roman");
+            ParagraphEdit(item).SetFontSize(static_cast<std::int16_t>(i == 0 ? 12 : 11));
+            ParagraphEdit(item).SetBold(i == 0 ? 1 : 0);
         }
     }
     DocumentRenderer renderer(doc);

@@ -13,12 +13,7 @@ TemplateItem Page(double width, int height, int top = 0, int left = 0, int botto
                   int right = 0)
 {
     TemplateItem p;
-    p.width = width;
-    p.fontSize = static_cast<std::int16_t>(height);
-    p.topMargin = static_cast<std::int16_t>(top);
-    p.leftMargin = static_cast<std::int16_t>(left);
-    p.bold = static_cast<std::int16_t>(bottom);
-    p.alignment = static_cast<std::int16_t>(right);
+    PageItemEdit(p).SetGeometry({width, height, {top, bottom, left, right}});
     return p;
 }
 
@@ -75,17 +70,17 @@ TEST(PageSetup, OkStoresDefaultsAndReportsChanges)
     TemplateItem page = Page(210.0, 297);
     // Margins of 0 open as 19: storing them is a change.
     EXPECT_TRUE(StorePageSetup(page, ReadPageSetupForDialog(page)));
-    EXPECT_EQ(page.topMargin, 19);
-    EXPECT_EQ(page.alignment, 19);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.top, 19);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.right, 19);
     // As opened: unchanged.
     EXPECT_FALSE(StorePageSetup(page, ReadPageSetupForDialog(page)));
 
     EXPECT_TRUE(StorePageSetup(page, {5, 0, 0, -3, 7, 19}));
-    EXPECT_EQ(page.width, 210.0);
-    EXPECT_EQ(page.fontSize, 297);
-    EXPECT_EQ(page.topMargin, 19);
-    EXPECT_EQ(page.leftMargin, 19);
-    EXPECT_EQ(page.bold, 7);
+    EXPECT_EQ(PageItemView(page).Geometry().width, 210.0);
+    EXPECT_EQ(PageItemView(page).Geometry().height, 297);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.top, 19);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.left, 19);
+    EXPECT_EQ(PageItemView(page).Geometry().margins.bottom, 7);
 
     const struct {
         const char* text;
@@ -100,9 +95,9 @@ TEST(PageSetup, ShellWithoutPartGetsOne)
 {
     TemplateTree shell;
     EXPECT_EQ(PageSetupView(shell).PageItem(), nullptr);
-    PageSetupEdit(shell).PageItem().width = 100;
+    PageItemEdit(PageSetupEdit(shell).PageItem()).SetGeometry({100, 0, {}});
     ASSERT_NE(PageSetupView(shell).PageItem(), nullptr);
-    EXPECT_EQ(PageSetupView(shell).PageItem()->width, 100);
+    EXPECT_EQ(PageItemView(*PageSetupView(shell).PageItem()).Geometry().width, 100);
 }
 
 } // namespace

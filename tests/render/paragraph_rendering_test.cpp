@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "render/document_renderer.h"
 #include "render_test_support.h"
@@ -20,21 +22,21 @@ protected:
     TemplateGroup& AddGroup(const char* caption, int code = 0)
     {
         TemplateGroup& group = *main->groups.AddNew();
-        group.format.onOff = 1;
-        group.format.text = caption;
-        group.format.code = static_cast<std::int16_t>(code);
-        group.format.fontFace = "Arial";
-        group.format.fontSize = 12;
+        ParagraphEdit(group.format).SetIncludedValue(1);
+        ParagraphEdit(group.format).SetText(caption);
+        ParagraphEdit(group.format).SetNumberingValue(static_cast<std::int16_t>(code));
+        ParagraphEdit(group.format).SetFontFace("Arial");
+        ParagraphEdit(group.format).SetFontSize(12);
         return group;
     }
     static TemplateItem& AddItem(TemplateGroup& group, const char* text, int code = 0)
     {
         TemplateItem& item = *group.items.AddNew();
-        item.onOff = 1;
-        item.text = text;
-        item.code = static_cast<std::int16_t>(code);
-        item.fontFace = "Times New Roman";
-        item.fontSize = 11;
+        ParagraphEdit(item).SetIncludedValue(1);
+        ParagraphEdit(item).SetText(text);
+        ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(code));
+        ParagraphEdit(item).SetFontFace("Times New Roman");
+        ParagraphEdit(item).SetFontSize(11);
         return item;
     }
 
@@ -56,15 +58,15 @@ TEST_F(ParagraphTest, EnterInAnItemShowsAsALineBreak)
 TEST_F(ParagraphTest, ItemAndCaptionStyles)
 {
     TemplateGroup& group = AddGroup("Caption");
-    group.format.spacing = 2; // a caption's spacing of 2 writes no line height
-    group.format.indent = 5;
+    ParagraphEdit(group.format).SetLineSpacing(2); // a caption's spacing of 2 writes no line height
+    ParagraphEdit(group.format).SetFirstLineIndent(5);
     TemplateItem& item = AddItem(group, "Item");
-    item.spacing = 5;
-    item.topMargin = 3;
-    item.indent = 7.5;
-    item.bold = 1;
-    item.italic = 1;
-    item.alignment = 3;
+    ParagraphEdit(item).SetLineSpacing(5);
+    ParagraphEdit(item).SetSpaceBefore(3);
+    ParagraphEdit(item).SetFirstLineIndent(7.5);
+    ParagraphEdit(item).SetBold(1);
+    ParagraphEdit(item).SetItalic(1);
+    ParagraphEdit(item).SetAlignmentValue(3);
     doc.viewMode = ViewMode::Design;
     DocumentRenderer renderer(doc);
     EXPECT_EQ(renderer.BuildParagraphStyle(1, 0, -1),
@@ -84,24 +86,24 @@ TEST_F(ParagraphTest, ItemAndCaptionStyles)
     EXPECT_EQ(texts.lineHeight, "0.196850");
 
     // Centred text and number columns have no first-line indent.
-    item.alignment = 1;
+    ParagraphEdit(item).SetAlignmentValue(1);
     EXPECT_FALSE(renderer.BuildParagraphStyle(1, 0, 0).Contains("text-indent"));
-    item.alignment = 0;
-    item.code = 1001;
+    ParagraphEdit(item).SetAlignmentValue(0);
+    ParagraphEdit(item).SetNumberingValue(1001);
     EXPECT_FALSE(renderer.BuildParagraphStyle(1, 0, 0).Contains("text-indent"));
 }
 
 TEST_F(ParagraphTest, SectionStyleAndTableRows)
 {
     TemplateItem& section = doc.body.templateText.GetAt(2)->format;
-    section.fontFace = "Arial";
-    section.fontSize = 10;
-    section.spacing = 4;
-    section.topMargin = 2;
-    section.leftMargin = 10;
-    section.indent = 3.7;
-    section.alignment = 3;
-    section.italic = 0;
+    ParagraphEdit(section).SetFontFace("Arial");
+    ParagraphEdit(section).SetFontSize(10);
+    ParagraphEdit(section).SetLineSpacing(4);
+    ParagraphEdit(section).SetSpaceBefore(2);
+    ParagraphEdit(section).SetLeftIndent(10);
+    ParagraphEdit(section).SetFirstLineIndent(3.7);
+    ParagraphEdit(section).SetAlignmentValue(3);
+    ParagraphEdit(section).SetItalic(0);
     DocumentRenderer renderer(doc);
     EXPECT_EQ(renderer.BuildSectionStyle(2),
               "style='font-family:Arial;line-height:0.157480in;cursor:default;margin-top:"
@@ -118,7 +120,7 @@ TEST_F(ParagraphTest, SectionStyleAndTableRows)
               "3.003000mm;'><font face='Arial'><font style='font-size: 10.0pt;'>1.&nbsp;</font>"
               "</font></TD><TD STYLE='vertical-align:top; cursor:default; text-align:justify;'>"
               "<font face='Arial'><font style='font-size: 10.0pt;'>");
-    section.spacing = 0;
+    ParagraphEdit(section).SetLineSpacing(0);
     EXPECT_TRUE(renderer.BuildSectionStyle(2).StartsWith("style='font-family:Arial;;cursor"));
 }
 
@@ -127,9 +129,9 @@ TEST_F(ParagraphTest, SectionStyleAndTableRows)
 TEST_F(ParagraphTest, FontTagsQuoteTheFace)
 {
     TemplateItem& section = doc.body.templateText.GetAt(2)->format;
-    section.fontSize = 10;
-    section.italic = 0;
-    section.bold = 0;
+    ParagraphEdit(section).SetFontSize(10);
+    ParagraphEdit(section).SetItalic(0);
+    ParagraphEdit(section).SetBold(0);
     const struct {
         const char* face;
         const char* tags;
@@ -140,7 +142,7 @@ TEST_F(ParagraphTest, FontTagsQuoteTheFace)
         {"Bad' face=\"x", "<font face='Bad face=x'><font style='font-size: 10.0pt;'>"},
     };
     for (const auto& c : cases) {
-        section.fontFace = c.face;
+        ParagraphEdit(section).SetFontFace(c.face);
         DocumentRenderer renderer(doc);
         EXPECT_EQ(renderer.BuildFontTags(2, -1, -1), c.tags) << c.face;
         EXPECT_EQ(renderer.BuildFontCloseTags(2, -1, -1), "</font></font>");
@@ -150,14 +152,15 @@ TEST_F(ParagraphTest, FontTagsQuoteTheFace)
 TEST_F(ParagraphTest, SwitchedOffAndEmptyParagraphs)
 {
     TemplateGroup& off = AddGroup("Hidden", 1);
-    off.format.onOff = 0;
+    ParagraphEdit(off.format).SetIncludedValue(0);
     AddItem(off, "hidden item", 1);
     AddGroup("<B> &nbsp; </B>", 1); // shows nothing: takes no number
     TemplateGroup& shown = AddGroup("Shown", 1);
     TemplateItem& offItem = AddItem(shown, "off item", 2);
-    offItem.onOff = 0;
+    ParagraphEdit(offItem).SetIncludedValue(0);
     AddItem(shown, "on item", 2);
-    doc.body.pageSetup.format.leftMargin = 0; // no design links
+    PageSetupEdit(doc.body.pageSetup)
+        .SetStoredViewMode(static_cast<ViewMode>(0)); // no design links
     DocumentRenderer renderer(doc);
     const wxString html = renderer.RenderMainSection(1);
     EXPECT_FALSE(html.Contains("hidden"));
@@ -195,30 +198,30 @@ TEST_F(ParagraphTest, OtherSections)
     while (doc.body.templateText.GetCount() < 5) {
         doc.body.templateText.parts.AddNew();
     }
-    section(4).text = "Fourth";
-    section(4).fontFace = "Arial";
-    section(4).fontSize = 9;
-    section(4).alignment = 1;
-    section(4).leftMargin = 5;
+    ParagraphEdit(section(4)).SetText("Fourth");
+    ParagraphEdit(section(4)).SetFontFace("Arial");
+    ParagraphEdit(section(4)).SetFontSize(9);
+    ParagraphEdit(section(4)).SetAlignmentValue(1);
+    ParagraphEdit(section(4)).SetLeftIndent(5);
     DocumentRenderer renderer(doc);
     // Centred with a left margin: a DIV, linked in Design.
     EXPECT_EQ(renderer.RenderSection(4),
               "<DIV style='font-family:Arial;;cursor:hand;margin-top:0.000000mm;"
               "text-align:center;'><font face='Arial'><font style='font-size: 9.0pt;'><A "
               "onClick='window.external.Bing(2117,2002,0)';>Fourth</A></font></font></DIV>");
-    section(4).alignment = 0;
+    ParagraphEdit(section(4)).SetAlignmentValue(0);
     EXPECT_TRUE(renderer.RenderSection(4).StartsWith(
         "<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;"));
 
     // Register templates: sections switched off but with a code render, unrepaired.
     doc.templateType = TemplateType::Register;
-    section(4).text = "<TR><TD>x";
-    section(4).alignment = 1;
+    ParagraphEdit(section(4)).SetText("<TR><TD>x");
+    ParagraphEdit(section(4)).SetAlignmentValue(1);
     EXPECT_TRUE(renderer.RenderSection(4).Contains("'><TR><TD>x</font>"));
     doc.templateType = TemplateType::Document;
     EXPECT_TRUE(renderer.RenderSection(4).Contains("<TABLE WIDTH=100%><TR><TD>x</TD></TR>"));
     // A clause block left open by the text is closed before the link and the font tags.
-    section(4).text = "{BLOCK:30}x";
+    ParagraphEdit(section(4)).SetText("{BLOCK:30}x");
     EXPECT_TRUE(renderer.RenderSection(4).Contains(">x</SPAN></A></font></font>"));
     doc.templateType = TemplateType::StoredDocument;
     EXPECT_EQ(renderer.RenderSection(4), "");

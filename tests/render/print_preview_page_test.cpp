@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -18,13 +20,10 @@ TemplateTree A4Setup()
 {
     TemplateTree shell;
     TemplatePart* part = shell.parts.AddNew();
-    part->format.width = 210;
-    part->format.fontSize = 297;
-    part->format.topMargin = part->format.leftMargin = part->format.bold = part->format.alignment =
-        19;
+    PageItemEdit(part->format).SetGeometry({210, 297, {19, 19, 19, 19}});
     TemplateGroup* header = part->groups.AddNew();
-    header->format.fontFace = "Arial";
-    header->format.fontSize = 8;
+    ParagraphEdit(header->format).SetFontFace("Arial");
+    ParagraphEdit(header->format).SetFontSize(8);
     return shell;
 }
 

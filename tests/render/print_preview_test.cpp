@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/header_footer_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/template_model.h"
 #include "tests/platform/temp_home.h"
@@ -15,15 +18,12 @@ TemplateTree A4Setup()
 {
     TemplateTree shell;
     TemplatePart* part = shell.parts.AddNew();
-    part->format.width = 210;
-    part->format.fontSize = 297;
-    part->format.topMargin = part->format.leftMargin = part->format.bold = part->format.alignment =
-        19;
+    PageItemEdit(part->format).SetGeometry({210, 297, {19, 19, 19, 19}});
     for (int i = 0; i < 6; ++i) {
         TemplateGroup* group = part->groups.AddNew();
-        group->format.fontFace = "Arial";
-        group->format.fontSize = 8;
-        group->format.topMargin = i == 0 ? 10 : 6;
+        HeaderFooterParagraphEdit(group->format).SetFace("Arial");
+        HeaderFooterParagraphEdit(group->format).SetSize(8);
+        HeaderFooterParagraphEdit(group->format).SetDistance(i == 0 ? 10 : 6);
     }
     return shell;
 }
@@ -60,14 +60,14 @@ TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
 {
     TemplateTree shell = A4Setup();
     TemplatePart& part = *shell.GetAt(0);
-    part.GetAt(0)->format.caption = "Left";
-    part.GetAt(1)->format.onOff = 1;
-    part.GetAt(1)->format.text = "First";
-    part.GetAt(2)->format.onOff = 1;
-    part.GetAt(2)->format.extraText = "Even";
-    part.GetAt(0)->format.spacing = 1;
-    part.GetAt(3)->format.caption = "L";
-    part.GetAt(3)->format.text = "C";
+    ParagraphEdit(part.GetAt(0)->format).SetName("Left");
+    ParagraphEdit(part.GetAt(1)->format).SetIncludedValue(1);
+    ParagraphEdit(part.GetAt(1)->format).SetText("First");
+    ParagraphEdit(part.GetAt(2)->format).SetIncludedValue(1);
+    ParagraphEdit(part.GetAt(2)->format).SetNumberingText("Even");
+    ParagraphEdit(part.GetAt(0)->format).SetLineSpacing(1);
+    ParagraphEdit(part.GetAt(3)->format).SetName("L");
+    ParagraphEdit(part.GetAt(3)->format).SetText("C");
 
     const wxString first = BuildHeaderFooterDiv(shell, 1, false);
     EXPECT_TRUE(first.StartsWith("<DIV ID='myheaderi1' STYLE='position:absolute;font-family:"
@@ -89,7 +89,7 @@ TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
     EXPECT_EQ(BuildHeaderFooterDiv(TemplateTree(), 1, false), "");
 
     // Three blank texts: the left-only table with an empty cell and no separator, even on.
-    part.GetAt(0)->format.caption = "   ";
+    ParagraphEdit(part.GetAt(0)->format).SetName("   ");
     const wxString blank = BuildHeaderFooterDiv(shell, 3, false);
     EXPECT_EQ(blank.Find("border-bottom"), wxNOT_FOUND);
     EXPECT_TRUE(blank.EndsWith("<TD STYLE='width:98%;text-align:left;'>   </TD><TD "

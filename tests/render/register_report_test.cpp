@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "core/html_text.h"
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -38,8 +42,8 @@ protected:
     }
     void SetPeriod(double first, double last)
     {
-        doc.body.pageSetup.format.width = first;
-        doc.body.pageSetup.format.indent = last;
+        PageSetupEdit(doc.body.pageSetup)
+            .SetPeriod({first, last, PageSetupView(doc.body.pageSetup).Period().longForm});
     }
 
     TemplateDocument doc;
@@ -76,9 +80,9 @@ TEST_F(RegisterReportTest, TypeFourOrdersByNumberInHoneydewRows)
 TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
 {
     TemplatePart& card = *doc.body.interview.GetAt(0);
-    card.GetAt(1)->format.onOff = 0; // no date column
-    card.GetAt(2)->format.onOff = 2; // cells without a header
-    card.GetAt(3)->format.caption = "Con{/}tact{}<x>";
+    ParagraphEdit(card.GetAt(1)->format).SetIncludedValue(0); // no date column
+    ParagraphEdit(card.GetAt(2)->format).SetIncludedValue(2); // cells without a header
+    ParagraphEdit(card.GetAt(3)->format).SetName("Con{/}tact{}<x>");
     DocumentRenderer renderer(doc);
     const wxString table = renderer.BuildRegisterTableHtml();
     EXPECT_FALSE(table.Contains(">Date</TH>"));
@@ -87,7 +91,7 @@ TEST_F(RegisterReportTest, ColumnsFollowTheSwitchesOfTheVariables)
     EXPECT_TRUE(table.Contains(">Order</TD>"));
 
     for (int k = 0; k < card.groups.GetSize(); ++k) {
-        card.GetAt(k)->format.onOff = 0;
+        ParagraphEdit(card.GetAt(k)->format).SetIncludedValue(0);
     }
     const wxString bare = renderer.BuildRegisterTableHtml();
     EXPECT_TRUE(bare.Contains("<A onClick='window.external.Stolbzy(0)';></A></THEAD><TR"));
@@ -167,7 +171,7 @@ TEST_F(RegisterReportTest, Failures)
     EXPECT_EQ(renderer.BuildRegisterTableHtml(), "");
     EXPECT_EQ(renderer.GetRegisterRecordCount(), "");
     EXPECT_TRUE(sink.messages.empty());
-    doc.body.templateText.GetAt(2)->format.code = 0;
+    ParagraphEdit(doc.body.templateText.GetAt(2)->format).SetPartKindValue(0);
     EXPECT_EQ(renderer.BuildRegisterTableHtml(), "");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0], "The table was not found.");
@@ -275,7 +279,7 @@ TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
     }
     db.Close();
     TemplatePart& card = *doc.body.interview.GetAt(0);
-    card.GetAt(4)->format.onOff = 1; // the notes column shown too
+    ParagraphEdit(card.GetAt(4)->format).SetIncludedValue(1); // the notes column shown too
     struct Form {
         int viewMode;
         int page; // 0 design page, 1 document page, 2 the document page's text
@@ -294,7 +298,7 @@ TEST_F(RegisterReportTest, TheRegisterPageInEveryForm)
     for (const Form& form : forms) {
         SCOPED_TRACE(form.golden);
         doc.viewMode = static_cast<ViewMode>(form.viewMode);
-        doc.body.templateText.format.body.clear();
+        TemplateTextEdit(doc.body.templateText).SetEditedPage(wxString());
         DocumentRenderer renderer(doc);
         wxString html;
         if (form.page == 2) {
@@ -364,13 +368,13 @@ TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
         transaction.Commit();
     }
     db.Close();
-    doc.body.interview.GetAt(0)->GetAt(4)->format.onOff = 1;
+    VariableEdit(*doc.body.interview.GetAt(0)->GetAt(4)).SetOnCardFlag(1);
     for (int viewMode : {0, 1, 2}) {
         for (int form = 0; form < 5; ++form) {
             SCOPED_TRACE(::testing::Message() << "view mode " << viewMode << ", form " << form);
             doc.viewMode = static_cast<ViewMode>(viewMode);
             const auto render = [&form, this](DocumentRenderer& renderer) {
-                doc.body.templateText.format.body.clear();
+                TemplateTextEdit(doc.body.templateText).SetEditedPage(wxString());
                 switch (form) {
                 case 0:
                     return renderer.RenderHtml(PageKind::Design);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
 #include "core/services.h"
 
 #include "core/globals.h"
@@ -68,12 +69,12 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     TemplateDocument source;
     MakeTemplate(source, 3);
     TemplatePart& page = *source.body.pageSetup.GetAt(0);
-    page.format.width = 200;
-    page.format.leftMargin = 25;
-    page.GetAt(0)->format.caption = "<DIV>Head; left";
-    page.GetAt(1)->format.onOff = 1;
-    page.GetAt(1)->format.text = "First page: centre";
-    page.GetAt(5)->format.extraText = "even; right";
+    ParagraphEdit(page.format).SetWidth(200);
+    ParagraphEdit(page.format).SetLeftIndent(25);
+    ParagraphEdit(page.GetAt(0)->format).SetName("<DIV>Head; left");
+    ParagraphEdit(page.GetAt(1)->format).SetIncludedValue(1);
+    ParagraphEdit(page.GetAt(1)->format).SetText("First page: centre");
+    ParagraphEdit(page.GetAt(5)->format).SetNumberingText("even; right");
     const std::int64_t id = AddRecord("", "First");
 
     std::optional<ScopedServices<RenderingHost>> host(std::in_place);
@@ -97,12 +98,12 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     // The page set-up is rebuilt from the block, texts intact.
     const TemplatePart& restored = *doc.body.pageSetup.GetAt(0);
     ASSERT_EQ(restored.groups.GetSize(), 6);
-    EXPECT_EQ(restored.format.width, 200);
-    EXPECT_EQ(restored.format.leftMargin, 25);
-    EXPECT_EQ(restored.GetAt(0)->format.caption, "<DIV>Head; left");
-    EXPECT_EQ(restored.GetAt(1)->format.onOff, 1);
-    EXPECT_EQ(restored.GetAt(1)->format.text, "First page: centre");
-    EXPECT_EQ(restored.GetAt(5)->format.extraText, "even; right");
+    EXPECT_EQ(ParagraphView(restored.format).Width(), 200);
+    EXPECT_EQ(ParagraphView(restored.format).LeftIndent(), 25);
+    EXPECT_EQ(ParagraphView(restored.GetAt(0)->format).Name(), "<DIV>Head; left");
+    EXPECT_EQ(ParagraphView(restored.GetAt(1)->format).IncludedValue(), 1);
+    EXPECT_EQ(ParagraphView(restored.GetAt(1)->format).Text(), "First page: centre");
+    EXPECT_EQ(ParagraphView(restored.GetAt(5)->format).NumberingText(), "even; right");
     // The page is built with the rebuilt page: 200 - 25 - 19 mm wide.
     EXPECT_TRUE(html.Contains("width:156.000000mm;'><TBODY>"));
 }
@@ -119,7 +120,7 @@ TEST_F(StoredDocumentTest, RecordsStoredTheOldWayStillRead)
     EXPECT_EQ(renderer->GetStoredStyleText(), old + "\r\n");
     EXPECT_TRUE(html.Contains("<TD><DIV STYLE=\"WIDTH: 2in; WIDTH-OFF: 5cm\">\"q\" "
                               "\u2018s\u2019</DIV></TD>"));
-    EXPECT_EQ(doc.body.pageSetup.GetAt(0)->GetAt(0)->format.caption, "<DIV>x");
+    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(0)->GetAt(0)->format).Name(), "<DIV>x");
 }
 
 TEST_F(StoredDocumentTest, StyleSheetsAndParagraphPages)

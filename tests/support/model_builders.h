@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include "core/interview_view.h"
 #include "core/model_codes.h"
 #include "core/template_model.h"
 
@@ -23,9 +24,9 @@ inline TemplatePart* AddPage(TemplateTree& shell, const BuilderText& name, doubl
                              int labelWidth = 150)
 {
     TemplatePart* page = shell.parts.AddNew();
-    page->format.caption = name.text;
-    page->format.width = width;
-    page->format.leftMargin = static_cast<std::int16_t>(labelWidth);
+    InterviewPageEdit(*page).SetName(name.text);
+    InterviewPageEdit(*page).SetWidth(width);
+    InterviewPageEdit(*page).SetLabelWidth(static_cast<std::int16_t>(labelWidth));
     return page;
 }
 
@@ -35,10 +36,10 @@ inline TemplateGroup* AddVariable(TemplatePart& page, const BuilderText& name,
                                   const BuilderText& value = "", const BuilderText& prompt = "")
 {
     TemplateGroup* v = page.groups.AddNew();
-    v->format.caption = name.text;
-    v->format.code = static_cast<std::int16_t>(kind);
-    v->format.text = value.text;
-    v->format.fontFace = prompt.text;
+    VariableEdit(*v).SetName(name.text);
+    VariableEdit(*v).SetKindValue(static_cast<std::int16_t>(kind));
+    VariableEdit(*v).SetValue(value.text);
+    VariableEdit(*v).SetPrompt(prompt.text);
     return v;
 }
 
@@ -49,8 +50,8 @@ inline TemplateGroup* AddInterviewVariable(TemplatePart* page, VariableKind kind
                                            const BuilderText& hideCondition = "")
 {
     TemplateGroup* v = AddVariable(*page, name, kind, value, name);
-    v->format.extraText = hideCondition.text;
-    v->format.width = -1;
+    VariableEdit(*v).SetHideCondition(hideCondition.text);
+    VariableEdit(*v).SetRecordLink(-1);
     return v;
 }
 

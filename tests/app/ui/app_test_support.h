@@ -24,6 +24,7 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
+#include "core/interview_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
@@ -123,7 +124,7 @@ public:
         TemplateContent body;
         body.SetDefaults(3);
         body.version = kTemplateVersion;
-        body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = text;
+        OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
         EXPECT_TRUE(SaveTemplateFile(path, body));
         return path;
     }

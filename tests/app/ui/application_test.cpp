@@ -30,7 +30,9 @@
 #include "app/ui/varekdocs_app.h"
 #include "app/ui/window_fonts_dialog.h"
 #include "core/app_options.h"
+#include "core/interview_view.h"
 #include "core/program_settings.h"
+#include "core/template_text_view.h"
 #include "databases/ui/template_library_dialog.h"
 #include "editor/ui/date_and_number_dialog.h"
 #include "editor/ui/document_window.h"
@@ -318,12 +320,12 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
     body.SetDefaults(3);
     body.version = kTemplateVersion;
     TemplateGroup& group = *body.templateText.GetAt(1)->GetAt(0);
-    group.GetAt(0)->caption = "First";
-    group.GetAt(0)->text = "The first item";
+    AssignedValueEdit(*group.GetAt(0)).SetName("First");
+    OptionEdit(*group.GetAt(0)).SetText("The first item");
     TemplateItem& second = *group.items.AddNew();
     CopyItem(second, *group.GetAt(0));
-    second.caption = "Second";
-    second.text = "The second item";
+    AssignedValueEdit(second).SetName("Second");
+    OptionEdit(second).SetText("The second item");
     const wxString path = testing::TempHome::Text(user.home.Home() / "Two items.kvr");
     ASSERT_TRUE(SaveTemplateFile(path, body));
 
@@ -648,7 +650,8 @@ TEST_F(ApplicationTest, RibbonTabsSwitchTheViewMode)
                                "'added'); 1"));
     ASSERT_TRUE(PumpUntil([&] { return view.IsPageDirty(); }));
     Frame().SelectRibbonTab(0);
-    EXPECT_TRUE(child.GetDocument().body.templateText.format.body.Contains("added"));
+    EXPECT_TRUE(
+        TemplateTextView(child.GetDocument().body.templateText).EditedPage().Contains("added"));
     EXPECT_EQ(child.GetDocument().modified, 1);
     child.GetDocument().modified = false;
 }

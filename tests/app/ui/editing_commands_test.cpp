@@ -17,6 +17,7 @@
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/varekdocs_app.h"
+#include "core/page_setup_view.h"
 #include "editor/editor_commands.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
@@ -52,7 +53,8 @@ protected:
         if (g_MainFrame != nullptr) {
             for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
                 frame->GetDocument().modified = false;
-                frame->GetDocument().body.pageSetup.format.leftMargin = 0;
+                PageSetupEdit(frame->GetDocument().body.pageSetup)
+                    .SetStoredViewMode(static_cast<ViewMode>(0));
             }
             g_MainFrame->Close();
             PumpUntil([] { return g_MainFrame == nullptr; }, 10);

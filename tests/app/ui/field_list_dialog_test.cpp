@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/interview_view.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
 #include "core/template_model.h"
@@ -32,9 +33,9 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
     TemplateDocument doc;
     TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 3; ++i) {
-        page->groups.AddNew()->format.caption = wxString::Format("Field{/}%d", i);
+        VariableEdit(*page->groups.AddNew()).SetName(wxString::Format("Field{/}%d", i));
     }
-    page->GetAt(1)->format.onOff = 1;
+    VariableEdit(*page->GetAt(1)).SetOnCardFlag(1);
     ASSERT_TRUE(SaveTemplateFile(path, doc.body));
     doc.SetPathName(path, false);
 
@@ -58,8 +59,8 @@ TEST(FieldListDialog, ChecksAreSavedAtOnceAndAFailedSaveIsShown)
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     TemplateContent saved;
     ASSERT_EQ(LoadTemplateFile(path, saved), TemplateFileResult::Loaded);
-    EXPECT_EQ(saved.interview.GetAt(0)->GetAt(2)->format.onOff, 1);
-    EXPECT_EQ(saved.interview.GetAt(0)->GetAt(0)->format.caption, "Renamed");
+    EXPECT_EQ(VariableView(*saved.interview.GetAt(0)->GetAt(2)).OnCardFlag(), 1);
+    EXPECT_EQ(VariableView(*saved.interview.GetAt(0)->GetAt(0)).Name(), "Renamed");
 
     RecordingMessageSink sink;
     doc.SetPathName(wxString::FromUTF8((dir / "gone" / "x.kvr").string()), false);
@@ -76,12 +77,12 @@ TEST(FieldListDialog, DraggedFieldsMoveAndCancelPutsThemBack)
     TemplateDocument doc;
     TemplatePart* page = doc.body.interview.parts.AddNew();
     for (int i = 0; i < 4; ++i) {
-        page->groups.AddNew()->format.caption = wxString::Format("F%d", i);
+        VariableEdit(*page->groups.AddNew()).SetName(wxString::Format("F%d", i));
     }
     auto captions = [&] {
         wxString all;
         for (const auto& field : doc.body.interview.GetAt(0)->groups) {
-            all += field->format.caption + " ";
+            all += VariableView(*field).Name() + " ";
         }
         return all;
     };

@@ -30,6 +30,7 @@
 #include "app/ui/settings_dialog.h"
 #include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
+#include "core/interview_view.h"
 #include "core/template_file.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
@@ -168,11 +169,11 @@ protected:
         body.SetDefaults(3);
         body.version = kTemplateVersion;
         TemplateGroup* amount = body.interview.GetAt(0)->GetAt(0);
-        amount->format.caption = "Amount";
-        amount->format.fontFace = "Amount due";
-        amount->format.code = 3;
-        amount->format.text = "120";
-        body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = text;
+        VariableEdit(*amount).SetName("Amount");
+        VariableEdit(*amount).SetPrompt("Amount due");
+        VariableEdit(*amount).SetKindValue(3);
+        VariableEdit(*amount).SetValue("120");
+        OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
         EXPECT_TRUE(SaveTemplateFile(path, body));
         DocumentWindow* child = g_MainFrame->OpenDocumentFile(path);
         EXPECT_NE(child, nullptr);
@@ -401,7 +402,7 @@ TEST_F(KeyboardTest, CtrlSSavesTheDocument)
     DocumentWindow* child = Open("saved.kvr", "Total: {CURRENCY:Amount}.");
     ASSERT_NE(child, nullptr);
     TemplateDocument& doc = child->GetDocument();
-    doc.body.interview.GetAt(0)->GetAt(0)->format.text = "4500";
+    VariableEdit(*doc.body.interview.GetAt(0)->GetAt(0)).SetValue("4500");
     doc.MarkChanged();
     view->TemplateChanged();
     ASSERT_TRUE(PumpUntil([&] { return Js("document.body.innerText").Contains("4,500.00"); }));
@@ -412,7 +413,7 @@ TEST_F(KeyboardTest, CtrlSSavesTheDocument)
     EXPECT_EQ(g_MainFrame->GetStatusBar()->GetStatusText(), "Saved " + path);
     TemplateContent written;
     ASSERT_EQ(LoadTemplateFile(path, written), TemplateFileResult::Loaded);
-    EXPECT_EQ(written.interview.GetAt(0)->GetAt(0)->format.text, "4500");
+    EXPECT_EQ(VariableView(*written.interview.GetAt(0)->GetAt(0)).Value(), "4500");
 }
 
 // Ctrl+P shows the document in Print Preview; Escape there closes the preview.

@@ -18,6 +18,7 @@
 #include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
 #include "core/globals.h"
+#include "core/interview_view.h"
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "editor/document_commands.h"
@@ -75,11 +76,11 @@ void AmountTemplate(TemplateContent& body, const wxString& answer)
     body.SetDefaults(3);
     body.interview.parts.RemoveAll();
     TemplateGroup* amount = body.interview.parts.AddNew()->groups.AddNew();
-    amount->format.caption = "Amount";
-    amount->format.code = 3;
-    amount->format.text = answer;
-    body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
-        "Total: {CURRENCY:Amount} ({CURRENCYINWORDS:Amount}).";
+    VariableEdit(*amount).SetName("Amount");
+    VariableEdit(*amount).SetKindValue(3);
+    VariableEdit(*amount).SetValue(answer);
+    OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        .SetText("Total: {CURRENCY:Amount} ({CURRENCYINWORDS:Amount}).");
 }
 
 TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
@@ -118,10 +119,11 @@ TEST_F(OfficeDayTest, AnswersKeepTheirValueWhenTheSeparatorsChange)
             << PageText(view);
         EXPECT_TRUE(PageText(view).Lower().Contains(words)) << PageText(view);
         const TemplateGroup* amount = letter->GetDocument().body.interview.GetAt(0)->GetAt(0);
-        EXPECT_EQ(amount->format.text, step.answer);
+        EXPECT_EQ(VariableView(*amount).Value(), step.answer);
     }
     // The other open template kept its value too.
-    EXPECT_EQ(other->GetDocument().body.interview.GetAt(0)->GetAt(0)->format.text, "99.5");
+    EXPECT_EQ(VariableView(*other->GetDocument().body.interview.GetAt(0)->GetAt(0)).Value(),
+              "99.5");
     EXPECT_TRUE(PumpUntil([&] {
         return PageText(other->GetView()).Lower().Contains("dollars and fifty cents");
     })) << PageText(other->GetView());
@@ -150,8 +152,8 @@ TEST_F(OfficeDayTest, TypedAmountsKeepTheirValueThroughDefaults)
         g_AppOptions.decimalSeparator = L',';
         TemplateContent body;
         AmountTemplate(body, c.typed);
-        body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
-            "Total: {CURRENCY:Amount} / {Amount*2} ({CURRENCYINWORDS:Amount}).";
+        OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+            .SetText("Total: {CURRENCY:Amount} / {Amount*2} ({CURRENCYINWORDS:Amount}).");
         DocumentWindow* letter = Open(wxString::Format("amount%d.kvr", n++), body);
         ASSERT_NE(letter, nullptr);
         EditingView& view = letter->GetView();
@@ -166,7 +168,8 @@ TEST_F(OfficeDayTest, TypedAmountsKeepTheirValueThroughDefaults)
         ASSERT_TRUE(settings.done);
         ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains(c.after); })) << PageText(view);
         EXPECT_TRUE(PageText(view).Lower().Contains(c.words)) << PageText(view);
-        EXPECT_EQ(letter->GetDocument().body.interview.GetAt(0)->GetAt(0)->format.text, c.answer);
+        EXPECT_EQ(VariableView(*letter->GetDocument().body.interview.GetAt(0)->GetAt(0)).Value(),
+                  c.answer);
     }
 }
 
@@ -179,12 +182,13 @@ TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
     body.SetDefaults(3);
     body.interview.parts.RemoveAll();
     TemplateGroup* due = body.interview.parts.AddNew()->groups.AddNew();
-    due->format.caption = "Due";
-    due->format.code = 1;
-    due->format.text = "01/03/2027"; // 3 January, month first
-    body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
-        "Dated {DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} {YEAR:dateofdocument}; "
-        "due {LONG:due} ({SHORT:due}).";
+    VariableEdit(*due).SetName("Due");
+    VariableEdit(*due).SetKindValue(1);
+    VariableEdit(*due).SetValue("01/03/2027"); // 3 January, month first
+    OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        .SetText(
+            "Dated {DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} {YEAR:dateofdocument}; "
+            "due {LONG:due} ({SHORT:due}).");
     DocumentWindow* letter = Open("dated.kvr", body);
     ASSERT_NE(letter, nullptr);
     EditingView& view = letter->GetView();
@@ -208,7 +212,8 @@ TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
     EXPECT_TRUE(text.Contains(dated)) << text;
     EXPECT_TRUE(text.Contains(dueText)) << text;
     EXPECT_FALSE(text.Contains("2002")) << text;
-    EXPECT_EQ(letter->GetDocument().body.interview.GetAt(0)->GetAt(0)->format.text, "03/01/2027");
+    EXPECT_EQ(VariableView(*letter->GetDocument().body.interview.GetAt(0)->GetAt(0)).Value(),
+              "03/01/2027");
     g_ShortDateFormat = savedShort;
 }
 
@@ -225,7 +230,7 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
 {
     TemplateContent body;
     body.SetDefaults(3);
-    body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "The rent is due monthly.";
+    OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText("The rent is due monthly.");
     DocumentWindow* child = Open("lease.kvr", body);
     ASSERT_NE(child, nullptr);
     const wxString path = child->GetDocument().GetPathName();
@@ -236,8 +241,8 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
         TypeAtEnd(view, " Signed by both.");
         PickTab(view, 1);
         // The template changes under the edited page, and is saved with it.
-        child->GetDocument().body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
-            "The rent is due weekly.";
+        OptionEdit(*child->GetDocument().body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+            .SetText("The rent is due weekly.");
         view.TemplateChanged();
         ASSERT_TRUE(child->GetDocument().Save());
     }
@@ -304,9 +309,9 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
     ScriptedDefine define;
     define.edit = [](TemplateTree& shell) {
         TemplateGroup* deposit = shell.GetAt(0)->groups.AddNew();
-        deposit->format.caption = "Deposit";
-        deposit->format.code = 3;
-        deposit->format.fontFace = "Deposit paid";
+        VariableEdit(*deposit).SetName("Deposit");
+        VariableEdit(*deposit).SetKindValue(3);
+        VariableEdit(*deposit).SetPrompt("Deposit paid");
     };
     std::optional<ScopedService<InterviewDefineEditor>> scripted(std::in_place, &define);
     int pages = 0;
@@ -330,8 +335,8 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
     EXPECT_EQ(pages, 2);
     const TemplateTree& interview = child->GetDocument().body.interview;
     ASSERT_EQ(interview.GetAt(0)->GetCount(), 2);
-    EXPECT_EQ(interview.GetAt(0)->GetAt(1)->format.caption, "Deposit");
-    EXPECT_EQ(interview.GetAt(0)->GetAt(0)->format.text, "1,250.50");
+    EXPECT_EQ(VariableView(*interview.GetAt(0)->GetAt(1)).Name(), "Deposit");
+    EXPECT_EQ(VariableView(*interview.GetAt(0)->GetAt(0)).Value(), "1,250.50");
     EXPECT_EQ(prompts, std::vector<wxString>{"Deposit paid"});
     EXPECT_NE(child->GetDocument().modified, 0); // saved or asked about on closing
 }

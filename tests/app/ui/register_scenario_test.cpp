@@ -14,6 +14,8 @@
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/varekdocs_app.h"
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
@@ -80,11 +82,11 @@ protected:
         const wxString path = user.home.Text(user.home.Home() / "Lease.kvr");
         TemplateContent body;
         body.SetDefaults(3);
-        body.pageSetup.format.caption = "Contracts";
-        TemplateItem& client = body.interview.GetAt(0)->GetAt(0)->format;
-        client.caption = "client";
-        client.fontFace = "Client";
-        body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease for {client}";
+        PageSetupEdit(body.pageSetup).SetRegisterName("Contracts");
+        VariableEdit client(*body.interview.GetAt(0)->GetAt(0));
+        client.SetName("client");
+        client.SetPrompt("Client");
+        OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText("Lease for {client}");
         EXPECT_TRUE(SaveTemplateFile(path, body));
         return path;
     }

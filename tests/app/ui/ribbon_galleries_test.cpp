@@ -14,6 +14,8 @@
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/varekdocs_app.h"
+#include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/style_sets.h"
 #include "core/work_folders.h"
 #include "editor/ribbon_colors.h"
@@ -275,9 +277,9 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
         list.RemoveAll();
         for (const char* name : {"Plain Letter", "Wide Margins"}) {
             TemplateGroup* style = list.AddNew();
-            style->format.caption = name;
+            VariableEdit(*style).SetName(name);
             style->items.AddNew();
-            style->items.AddNew()->fontFace = "DejaVu Serif";
+            ParagraphEdit(*style->items.AddNew()).SetFontFace("DejaVu Serif");
         }
     }
     g_MainFrame->SelectRibbonTab(0);

@@ -12,6 +12,7 @@
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
+#include "core/interview_view.h"
 #include "core/program_settings.h"
 #include "core/services.h"
 #include "core/template_model.h"
@@ -39,7 +40,7 @@ TEST_F(SettingsDialogTest, SettingsShowSamplesStoreNamesAndSave)
 {
     TemplateTree interview;
     TemplateGroup* variable = interview.parts.AddNew()->groups.AddNew();
-    variable->format.text = "Sasha Petrova";
+    VariableEdit(*variable).SetValue("Sasha Petrova");
     g_AppOptions.currencySymbol = "$";
     g_AppOptions.unitWord1 = "dollar";
     g_AppOptions.symbolPlacement = 2;
@@ -83,7 +84,7 @@ TEST_F(SettingsDialogTest, SettingsShowSamplesStoreNamesAndSave)
     Click(dlg, SettingsDialog::kIdAddName);
     EXPECT_EQ(outcomes, (std::vector<NameOutcome>{NameOutcome::Added, NameOutcome::AlreadyThere,
                                                   NameOutcome::Changed}));
-    EXPECT_EQ(variable->format.indent, 2.0);
+    EXPECT_EQ(VariableView(*variable).NameGender(), 2.0);
 
     auto* shortDates = static_cast<wxComboBox*>(dlg.FindWindow(SettingsDialog::kIdShortDate));
     const wxString lastShort = LocaleDatePictures(DateLocale::English, false).back();

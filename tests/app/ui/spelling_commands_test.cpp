@@ -16,6 +16,7 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/varekdocs_app.h"
 #include "core/program_settings.h"
+#include "core/template_text_view.h"
 #include "core/work_folders.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
@@ -287,9 +288,10 @@ TEST_F(SpellingCommandsTest, SpellcheckCorrectsTheEditedPageAndTheCorrectionIsKe
 
     // Leaving the Edit tab keeps the correction as an edit of the document.
     SelectTab(0);
-    EXPECT_NE(
-        child->GetDocument().body.templateText.format.body.Find(wxString::FromUTF8("арендатором")),
-        wxNOT_FOUND);
+    EXPECT_NE(TemplateTextView(child->GetDocument().body.templateText)
+                  .EditedPage()
+                  .Find(wxString::FromUTF8("арендатором")),
+              wxNOT_FOUND);
     SelectTab(2);
     EXPECT_NE(PageText().Find(corrected), wxNOT_FOUND) << PageText();
 }

@@ -14,9 +14,12 @@
 #include "app/ui/field_list_dialog.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/varekdocs_app.h"
+#include "core/interview_view.h"
 #include "core/page_call_codes.h"
+#include "core/paragraph_view.h"
 #include "core/style_sets.h"
 #include "core/template_file.h"
+#include "core/template_text_view.h"
 #include "core/ui/drag_drop_tree.h"
 #include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
@@ -101,7 +104,7 @@ protected:
         if (g_MainFrame != nullptr) {
             for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
                 frame->GetDocument().modified = false;
-                frame->GetDocument().body.templateText.format.body.clear();
+                TemplateTextEdit(frame->GetDocument().body.templateText).SetEditedPage(wxString());
             }
             messages.answers.assign(8, Answer::No);
             g_MainFrame->Close();
@@ -118,7 +121,8 @@ protected:
         body.SetDefaults(type);
         body.version = kTemplateVersion;
         if (type == 3) {
-            body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "The tenent pays the rent.";
+            OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+                .SetText("The tenent pays the rent.");
         }
         EXPECT_TRUE(SaveTemplateFile(path, body));
         g_MainFrame->SelectRibbonTab(0);
@@ -233,9 +237,9 @@ const ChangeCase kChanges[] = {
          for (auto& list : g_MainFrame->GetStyleSets().lists) {
              list.RemoveAll();
              TemplateGroup* style = list.AddNew();
-             style->format.caption = "Plain Letter";
+             VariableEdit(*style).SetName("Plain Letter");
              style->items.AddNew();
-             style->items.AddNew()->fontFace = "DejaVu Serif";
+             ParagraphEdit(*style->items.AddNew()).SetFontFace("DejaVu Serif");
          }
          WhenModal<StyleParametersDialog> style(
              [](StyleParametersDialog& dialog) { testing::Click(dialog, wxID_OK); });
@@ -246,10 +250,10 @@ const ChangeCase kChanges[] = {
      [](EditingView& view) {
          TemplateTree library;
          TemplatePart* group = library.parts.AddNew();
-         group->format.caption = "Payment";
+         InterviewPageEdit(*group).SetName("Payment");
          TemplateGroup* clause = group->groups.AddNew();
-         clause->format.caption = "Advance";
-         clause->format.text = "The buyer pays in advance.";
+         VariableEdit(*clause).SetName("Advance");
+         VariableEdit(*clause).SetValue("The buyer pays in advance.");
          ASSERT_TRUE(SaveClauses(g_WorkFolders.GetClausesPath(), library));
          ASSERT_TRUE(view.RunScript("var s = getSelection(); s.selectAllChildren(document.body);"
                                     "s.collapseToEnd(); 1"));
@@ -410,7 +414,8 @@ TEST_F(TemplateChangesTest, QuittingSavesOrAsksAboutEveryChangedTemplate)
             EXPECT_TRUE(Bytes(typedPath) != typedBefore);
             TemplateContent saved;
             ASSERT_EQ(LoadTemplateFile(typedPath, saved), TemplateFileResult::Loaded);
-            EXPECT_TRUE(saved.templateText.format.body.Contains("Rent is due monthly."));
+            EXPECT_TRUE(
+                TemplateTextView(saved.templateText).EditedPage().Contains("Rent is due monthly."));
             EXPECT_FALSE(FileExists(copy)) << "the recovery copy outlived the save";
         } else {
             EXPECT_TRUE(Bytes(partsPath) == partsBefore);
@@ -455,7 +460,9 @@ TEST_F(TemplateChangesTest, TheFirstKeyTypedInEditModeMarksTheTemplate)
     ASSERT_NE(typed, "The tenent pays the rent.");
     g_MainFrame->SelectRibbonTab(0);
     EXPECT_EQ(child->GetDocument().modified, 1);
-    EXPECT_TRUE(child->GetDocument().body.templateText.format.body.Contains(typed)) << typed;
+    EXPECT_TRUE(
+        TemplateTextView(child->GetDocument().body.templateText).EditedPage().Contains(typed))
+        << typed;
     g_MainFrame->UpdateCommandStates();
     EXPECT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
 }
@@ -523,9 +530,11 @@ TEST_F(TemplateChangesTest, EveryCommandThatRebuildsTheEditPageKeepsWhatWasTyped
         EXPECT_TRUE(shown.Contains("Keyed")) << shown;
         EXPECT_EQ(view.viewMode, ViewMode::Edit);
         g_MainFrame->SelectRibbonTab(0);
-        EXPECT_TRUE(child->GetDocument().body.templateText.format.body.Contains("Keyed"));
+        EXPECT_TRUE(TemplateTextView(child->GetDocument().body.templateText)
+                        .EditedPage()
+                        .Contains("Keyed"));
         child->GetDocument().modified = false;
-        child->GetDocument().body.templateText.format.body.clear();
+        TemplateTextEdit(child->GetDocument().body.templateText).SetEditedPage(wxString());
         child->Close();
         ASSERT_TRUE(PumpUntil([&] { return Closed(child); }));
         // The next template opens without its interview.

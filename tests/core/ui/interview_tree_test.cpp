@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 
+#include "core/interview_view.h"
 #include "core/piece_clipboard.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
@@ -19,17 +20,17 @@ protected:
     void SetUp() override
     {
         TemplatePart* a = shell.parts.AddNew();
-        a->format.caption = "A";
+        InterviewPageEdit(*a).SetName("A");
         for (int i = 0; i < 3; ++i) {
-            a->groups.AddNew()->format.caption = wxString::Format("A%d", i);
+            VariableEdit(*a->groups.AddNew()).SetName(wxString::Format("A%d", i));
         }
         TemplatePart* n = a->GetAt(1)->nested.parts.AddNew();
-        n->format.caption = "N";
-        n->groups.AddNew()->format.caption = "N0";
-        n->groups.AddNew()->format.caption = "N1";
+        InterviewPageEdit(*n).SetName("N");
+        VariableEdit(*n->groups.AddNew()).SetName("N0");
+        VariableEdit(*n->groups.AddNew()).SetName("N1");
         TemplatePart* b = shell.parts.AddNew();
-        b->format.caption = "B";
-        b->groups.AddNew()->format.caption = "B0";
+        InterviewPageEdit(*b).SetName("B");
+        VariableEdit(*b->groups.AddNew()).SetName("B0");
         Fill(tree().GetRootItem(), shell);
         tree().SetData(&doc, &shell);
         tree().RebindItemData();
@@ -40,10 +41,10 @@ protected:
     {
         for (const auto& page : pages.parts) {
             const wxTreeItemId pageItem =
-                InsertTreeItem(tree(), parent, page->format.caption, {}, -1, -1, {});
+                InsertTreeItem(tree(), parent, InterviewPageView(*page).Name(), {}, -1, -1, {});
             for (const auto& variable : page->groups) {
-                const wxTreeItemId item =
-                    InsertTreeItem(tree(), pageItem, variable->format.caption, {}, -1, -1, {});
+                const wxTreeItemId item = InsertTreeItem(
+                    tree(), pageItem, VariableView(*variable).Name(), {}, -1, -1, {});
                 Fill(item, variable->nested);
             }
         }
@@ -71,7 +72,8 @@ protected:
                           shell.GetAt(static_cast<int>(p))->GetAt(static_cast<int>(v)));
                 EXPECT_EQ(
                     tree().GetItemText(variables[v]),
-                    shell.GetAt(static_cast<int>(p))->GetAt(static_cast<int>(v))->format.caption);
+                    VariableView(*shell.GetAt(static_cast<int>(p))->GetAt(static_cast<int>(v)))
+                        .Name());
             }
         }
     }
@@ -125,7 +127,7 @@ TEST_F(InterviewTreeTest, RefusedDrops)
     EXPECT_TRUE(DragOnto(tree(), At({0}), ItemPoint(tree(), At({1}))));
     EXPECT_EQ(Labels(tree(), tree().GetRootItem()), (std::vector<wxString>{"B", "A"}));
     EXPECT_EQ(Labels(tree(), At({1})), (std::vector<wxString>{"A0", "A1", "A2"}));
-    EXPECT_EQ(shell.GetAt(1)->format.caption, "A");
+    EXPECT_EQ(InterviewPageView(*shell.GetAt(1)).Name(), "A");
     ExpectBound();
 }
 
@@ -140,15 +142,15 @@ TEST_F(InterviewTreeTest, SelectionSetsTheOwnersButtons)
     EXPECT_FALSE(paste->IsEnabled()); // the copied page holds no variable
 
     TemplateGroup variable;
-    variable.format.caption = "Name";
+    VariableEdit(variable).SetName("Name");
     g_PieceClipboard.SetDialogParagraph(variable);
     tree().SelectItem(At({0, 0}));
     EXPECT_TRUE(paste->IsEnabled());
-    variable.format.caption.clear();
+    VariableEdit(variable).SetName(wxString());
     g_PieceClipboard.SetDialogParagraph(variable);
     tree().SelectItem(At({0, 2}));
     EXPECT_FALSE(paste->IsEnabled());
-    variable.format.code = 10; // a separator leaves Paste as it is
+    VariableEdit(variable).SetKindValue(10); // a separator leaves Paste as it is
     g_PieceClipboard.SetDialogParagraph(variable);
     paste->Enable();
     tree().SelectItem(At({0, 0}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 
+#include "core/interview_view.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "tests/core/ui/tree_frame.h"
@@ -18,7 +19,7 @@ protected:
     {
         TemplatePart* page = doc.body.interview.parts.AddNew();
         for (int i = 0; i < 5; ++i) {
-            page->groups.AddNew()->format.caption = wxString::Format("F%d", i);
+            VariableEdit(*page->groups.AddNew()).SetName(wxString::Format("F%d", i));
         }
         tree().SetDocument(&doc);
         for (int i = 0; i < 5; ++i) {

@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "tests/support/tree_test_util.h"
 
@@ -49,7 +50,7 @@ inline std::vector<wxString> Captions(const TemplatePart& page)
 {
     std::vector<wxString> captions;
     for (const auto& variable : page.groups) {
-        captions.push_back(variable->format.caption);
+        captions.push_back(VariableView(*variable).Name());
     }
     return captions;
 }

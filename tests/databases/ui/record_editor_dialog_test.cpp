@@ -6,6 +6,7 @@
 #include <wx/listbox.h>
 #include <wx/treectrl.h>
 
+#include "core/interview_view.h"
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
@@ -99,7 +100,7 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
     TemplateTree stored;
     ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"),
                                     FileDirection::Load));
-    EXPECT_EQ(stored.GetAt(0)->format.leftMargin, 150);
+    EXPECT_EQ(InterviewPageView(*stored.GetAt(0)).LabelWidth(), 150);
     EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -149,7 +150,7 @@ TEST_F(RecordEditorTest, CancelKeepsTheRecordAndTheFormSize)
     TemplateTree stored;
     ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"),
                                     FileDirection::Load));
-    EXPECT_EQ(stored.GetAt(0)->format.width, 500.0);
+    EXPECT_EQ(InterviewPageView(*stored.GetAt(0)).Width(), 500.0);
 }
 
 TEST_F(RecordEditorTest, TheManagerAddsAndEditsRecordsInTheEditor)

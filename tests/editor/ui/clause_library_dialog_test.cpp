@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "platform/messages.h"
 #include "tests/support/tree_test_util.h"
@@ -123,7 +124,7 @@ TEST_F(ClauseLibraryDialogTest, CancelLeavesTheFileAndDeleteAsks)
 {
     {
         TemplateTree library;
-        library.parts.AddNew()->format.caption = "Kept";
+        ParagraphEdit(library.parts.AddNew()->format).SetName("Kept");
         ASSERT_TRUE(SaveClauses(path, library));
     }
     const std::string before = FileBytes();
@@ -163,8 +164,9 @@ TEST_F(ClauseLibraryDialogTest, ALibraryThatCannotBeReadIsShownReadOnlyAndNeverW
              TemplateTree library;
              for (const char* caption : {"Payment", "Delivery", "Penalties"}) {
                  TemplatePart* group = library.parts.AddNew();
-                 group->format.caption = caption;
-                 group->groups.AddNew()->format.text = "Clause of " + wxString(caption);
+                 ParagraphEdit(group->format).SetName(caption);
+                 ParagraphEdit(group->groups.AddNew()->format)
+                     .SetText("Clause of " + wxString(caption));
              }
              ASSERT_TRUE(SaveClauses(path, library));
              fs::resize_file(file, fs::file_size(file) / 2); // cut short by a lost copy

@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "core/date_picture.h"
+#include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
@@ -96,7 +97,7 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
     EXPECT_EQ(dialog.GetRegisterEdit()->GetValue(), "Contracts");
     EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "008");
     // The register changes at once; the number waits for OK.
-    EXPECT_EQ(doc.body.pageSetup.format.caption, "Contracts");
+    EXPECT_EQ(PageSetupView(doc.body.pageSetup).RegisterName(), "Contracts");
     EXPECT_EQ(doc.nextNumberText, "5");
 
     testing::Click(dialog, DateAndNumberDialog::kIdCalendar);
@@ -126,18 +127,18 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
 
 TEST_F(DateAndNumberTest, ARegisterWithoutItsTemplateIsDroppedAndClearingIsAtOnce)
 {
-    doc.body.pageSetup.format.caption = "Letters";
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName("Letters");
     {
         DateAndNumberDialog dialog(doc, nullptr);
-        EXPECT_TRUE(doc.body.pageSetup.format.caption.empty());
+        EXPECT_TRUE(PageSetupView(doc.body.pageSetup).RegisterName().empty());
         EXPECT_TRUE(dialog.GetRegisterEdit()->GetValue().empty());
     }
-    doc.body.pageSetup.format.caption = "Contracts";
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName("Contracts");
     DateAndNumberDialog dialog(doc, nullptr);
     EXPECT_EQ(dialog.GetRegisterEdit()->GetValue(), "Contracts");
     testing::Click(dialog, DateAndNumberDialog::kIdClearRegister);
     testing::Click(dialog, DateAndNumberDialog::kIdClearNumber);
-    EXPECT_TRUE(doc.body.pageSetup.format.caption.empty());
+    EXPECT_TRUE(PageSetupView(doc.body.pageSetup).RegisterName().empty());
     EXPECT_TRUE(dialog.GetNumberEdit()->GetValue().empty());
     EXPECT_EQ(doc.nextNumberText, "5");
 }

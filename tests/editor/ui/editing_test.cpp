@@ -12,7 +12,9 @@
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
+#include "core/template_text_view.h"
 #include "core/text_lists.h"
 #include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
@@ -56,7 +58,7 @@ protected:
     void OpenInEdit(const wxString& page)
     {
         doc.viewMode = ViewMode::Edit;
-        doc.body.templateText.format.body = page;
+        TemplateTextEdit(doc.body.templateText).SetEditedPage(page);
         view->viewMode = ViewMode::Edit;
         int loads = view->GetLoadCount();
         view->RestartEditor();
@@ -225,7 +227,7 @@ TEST_F(EditingTest, EditsSurviveLeavingTheEditTab)
     Js("getSelection().collapseToEnd(); document.execCommand('insertText', false, ' typed'); 1");
     ASSERT_TRUE(PumpUntil([&] { return view->IsPageDirty(); }, 5));
     view->CommitEditedHtml();
-    EXPECT_TRUE(doc.body.templateText.format.body.Contains("start typed"));
+    EXPECT_TRUE(TemplateTextView(doc.body.templateText).EditedPage().Contains("start typed"));
     EXPECT_EQ(doc.modified, 1);
 
     // Home, then Edit again: the page shows the edits, and they count as kept.
@@ -242,7 +244,7 @@ TEST_F(EditingTest, EditsSurviveLeavingTheEditTab)
     EXPECT_TRUE(Js("document.body.textContent").Contains("start typed"));
     // Leaving without new edits keeps them.
     view->CommitEditedHtml();
-    EXPECT_TRUE(doc.body.templateText.format.body.Contains("start typed"));
+    EXPECT_TRUE(TemplateTextView(doc.body.templateText).EditedPage().Contains("start typed"));
 }
 
 TEST_F(EditingTest, FromListInsertsTheChosenItem)
@@ -301,10 +303,10 @@ TEST_F(EditingTest, FromClauseLibraryInsertsTheChosenClause)
     g_WorkFolders.databases.current = folder;
     TemplateTree library;
     TemplatePart* group = library.parts.AddNew();
-    group->format.caption = "Payment";
+    ParagraphEdit(group->format).SetName("Payment");
     TemplateGroup* clause = group->groups.AddNew();
-    clause->format.caption = "Advance";
-    clause->format.text = "The buyer pays <in advance>.";
+    ParagraphEdit(clause->format).SetName("Advance");
+    ParagraphEdit(clause->format).SetText("The buyer pays <in advance>.");
     ASSERT_TRUE(SaveClauses(g_WorkFolders.GetClausesPath(), library));
 
     OpenInEdit("<html><body><p id=p>[here]</p></body></html>");

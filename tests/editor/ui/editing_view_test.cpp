@@ -24,6 +24,7 @@
 #include <wx/webview.h>
 
 #include "core/page_call_codes.h"
+#include "core/paragraph_view.h"
 #include "core/program_dialogs.h"
 #include "core/services.h"
 #include "core/template_document.h"
@@ -68,9 +69,9 @@ TEST_F(EditingViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
-    doc.body.pageSetup.GetAt(0)->format.width = 210;
-    doc.body.pageSetup.GetAt(0)->format.leftMargin = 20;
-    doc.body.pageSetup.GetAt(0)->format.alignment = 15;
+    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetWidth(210);
+    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetLeftIndent(20);
+    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetAlignmentValue(15);
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     // WebKit hands tags back in lower case: the cut must not depend on it.
@@ -113,7 +114,8 @@ TEST_F(EditingViewTest, FindTellsWhenTheTextIsNotInThePage)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
-    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Payment within thirty days.";
+    ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        .SetText("Payment within thirty days.");
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     view->RunCommand(kCmdFind);
@@ -302,7 +304,8 @@ TEST_F(EditingViewTest, APageWhoseWebProcessDiesIsShownAgain)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
-    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Payment within thirty days.";
+    ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        .SetText("Payment within thirty days.");
     view->viewMode = ViewMode::Edit;
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "core/globals.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "platform/messages.h"
 #include "tests/support/dialog_driving.h"
@@ -45,11 +46,11 @@ void FillPageSetup(TemplateDocument& doc)
     TemplatePart* part = doc.body.pageSetup.parts.AddNew();
     for (int i = 0; i < 6; ++i) {
         TemplateItem& p = part->groups.AddNew()->format;
-        p.caption = wxString::Format("left %d", i);
-        p.onOff = i == 1 ? 1 : 0;
+        ParagraphEdit(p).SetName(wxString::Format("left %d", i));
+        ParagraphEdit(p).SetIncludedValue(i == 1 ? 1 : 0);
     }
-    part->GetAt(0)->format.fontFace = "no such face";
-    part->GetAt(0)->format.topMargin = 10;
+    ParagraphEdit(part->GetAt(0)->format).SetFontFace("no such face");
+    ParagraphEdit(part->GetAt(0)->format).SetSpaceBefore(10);
 }
 
 TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedTexts)
@@ -88,8 +89,8 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_NE(sink.messages[0].Find("Top Margin"), wxNOT_FOUND);
     const TemplatePart& part = *doc.body.pageSetup.GetAt(0);
-    EXPECT_EQ(part.GetAt(0)->format.text, "");
-    EXPECT_EQ(part.GetAt(0)->format.topMargin, 10);
+    EXPECT_EQ(ParagraphView(part.GetAt(0)->format).Text(), "");
+    EXPECT_EQ(ParagraphView(part.GetAt(0)->format).SpaceBefore(), 10);
 
     // Unticking the first page's own header disables its edits but keeps their texts.
     Click(dialog.GetVariantBox(1), false);
@@ -98,12 +99,12 @@ TEST(HeaderFooterDialog, StoresCutDistancesRefusesOutOfRangeAndKeepsUntickedText
     dialog.GetDistance(false)->SetValue(12.7);
     PressOk(dialog);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(part.GetAt(0)->format.topMargin, 12);
-    EXPECT_EQ(part.GetAt(0)->format.text, "centre");
-    EXPECT_EQ(part.GetAt(1)->format.onOff, 0);
-    EXPECT_EQ(part.GetAt(1)->format.caption, "typed before");
+    EXPECT_EQ(ParagraphView(part.GetAt(0)->format).SpaceBefore(), 12);
+    EXPECT_EQ(ParagraphView(part.GetAt(0)->format).Text(), "centre");
+    EXPECT_EQ(ParagraphView(part.GetAt(1)->format).IncludedValue(), 0);
+    EXPECT_EQ(ParagraphView(part.GetAt(1)->format).Name(), "typed before");
     // OK without touching the face keeps it.
-    EXPECT_EQ(part.GetAt(0)->format.fontFace, "no such face");
+    EXPECT_EQ(ParagraphView(part.GetAt(0)->format).FontFace(), "no such face");
     dialog.Hide();
 }
 

@@ -13,6 +13,9 @@
 #include <wx/webview.h>
 
 #include "core/html_text.h"
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/program_dialogs.h"
 #include "core/program_settings.h"
 #include "core/services.h"
@@ -134,13 +137,14 @@ protected:
     {
         doc.body.SetDefaults(3);
         doc.templateType = TemplateType::Document;
-        doc.body.pageSetup.format.caption = "Contracts";
+        PageSetupEdit(doc.body.pageSetup).SetRegisterName("Contracts");
         TemplateItem& client = doc.body.interview.GetAt(0)->GetAt(0)->format;
-        client.caption = "client";
-        client.text = "Acme";
-        doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text = "Lease of the warehouse";
+        ParagraphEdit(client).SetName("client");
+        ParagraphEdit(client).SetText("Acme");
+        ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+            .SetText("Lease of the warehouse");
         if (!face.empty()) {
-            doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->fontFace = face;
+            ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetFontFace(face);
         }
         view->OnInitialUpdate();
         ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -286,7 +290,7 @@ TEST_F(RegisterCommandsTest, ACardFieldCalculatedFromUnansweredValuesStaysEmpty)
 {
     testing::MakeContractsRegister("{client*2}");
     LoadDocumentTemplate();
-    doc.body.interview.GetAt(0)->GetAt(0)->format.text.clear();
+    VariableEdit(*doc.body.interview.GetAt(0)->GetAt(0)).SetValue(wxString());
     wxString shown = "(no card)";
     StepPlayer player({[&] {
         EnginePageDialog* card = ShownEnginePage();

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
@@ -29,12 +30,12 @@ inline void MakeContractsRegister(const wxString& clientText)
     page->groups.RemoveAll();
     for (const char* name : {"Number", "Date", "Client"}) {
         TemplateItem& field = page->groups.AddNew()->format;
-        field.caption = name;
-        field.fontFace = name;
-        field.onOff = 1;
+        ParagraphEdit(field).SetName(name);
+        ParagraphEdit(field).SetFontFace(name);
+        ParagraphEdit(field).SetIncludedValue(1);
     }
     VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
-    page->GetAt(2)->format.text = clientText;
+    ParagraphEdit(page->GetAt(2)->format).SetText(clientText);
     ASSERT_TRUE(SaveTemplateFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"), body));
 }
 

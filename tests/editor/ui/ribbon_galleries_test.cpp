@@ -17,6 +17,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "core/paragraph_view.h"
 #include "core/style_sets.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
@@ -305,7 +306,7 @@ TEST_F(GalleryWindowTest, StyleSetsAreListedByNameAndTheChosenOneIsApplied)
 {
     StyleSets styles;
     for (const char* name : {"Formal", "", "Compact"}) {
-        styles.lists[1].AddNew()->format.caption = name;
+        ParagraphEdit(styles.lists[1].AddNew()->format).SetName(name);
     }
     int applied = -1;
     GalleryDropDowns dropDowns(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "editor/syntax_colourer.h"
@@ -24,22 +25,23 @@ using testing::Pump;
 void MakeText(TemplateTree& text)
 {
     text.parts.RemoveAll();
-    text.parts.AddNew()->format.caption = "P0";
+    ParagraphEdit(text.parts.AddNew()->format).SetName("P0");
     TemplatePart* main = text.parts.AddNew();
-    main->format.caption = "Main";
-    main->format.code = 1;
+    ParagraphEdit(main->format).SetName("Main");
+    ParagraphEdit(main->format).SetPartKindValue(1);
     const std::pair<const char*, int> groups[] = {{"a", 4}, {"b", 2}};
     for (const auto& [prefix, count] : groups) {
         TemplateGroup* group = main->groups.AddNew();
-        group->format.caption = wxString("G") + (prefix[0] == 'a' ? "0" : "1");
+        ParagraphEdit(group->format).SetName(wxString("G") + (prefix[0] == 'a' ? "0" : "1"));
         for (int i = 0; i < count; ++i) {
             TemplateItem* item = group->items.AddNew();
-            item->caption = wxString::Format("%s%d", prefix, i);
-            item->text = "Buyer {Buyer Name:ASWORDS} pays {IF Sum THEN \"now\" ELSE \"later\"}.";
-            item->onOff = 1;
+            ParagraphEdit(*item).SetName(wxString::Format("%s%d", prefix, i));
+            ParagraphEdit(*item).SetText(
+                "Buyer {Buyer Name:ASWORDS} pays {IF Sum THEN \"now\" ELSE \"later\"}.");
+            ParagraphEdit(*item).SetIncludedValue(1);
         }
     }
-    text.parts.AddNew()->format.caption = "P2";
+    ParagraphEdit(text.parts.AddNew()->format).SetName("P2");
 }
 
 class StructureEditorDialogTest : public ::testing::Test {
@@ -82,7 +84,7 @@ protected:
     {
         std::vector<wxString> captions;
         for (const auto& item : doc.body.templateText.GetAt(1)->GetAt(g)->items) {
-            captions.push_back(item->caption);
+            captions.push_back(ParagraphView(*item).Name());
         }
         return captions;
     }
@@ -173,11 +175,12 @@ TEST_F(StructureEditorDialogTest, ShowsTheStructureAndEditsIt)
 
     // Unchecking G1 switches its items off; the main part cannot be switched off.
     testing::ClickCheckBox(Tree(), Tree().ItemOf(GroupCode(1)));
-    EXPECT_EQ(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(1)->onOff, 0);
+    EXPECT_EQ(ParagraphView(*doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(1)).IncludedValue(),
+              0);
     EXPECT_FALSE(IsItemChecked(Tree(), Tree().ItemOf(ItemCode(1, 0))));
     testing::ClickCheckBox(Tree(), Tree().ItemOf(PartCode(1)));
     EXPECT_TRUE(IsItemChecked(Tree(), Tree().ItemOf(PartCode(1))));
-    EXPECT_EQ(doc.body.templateText.GetAt(1)->format.onOff, 1);
+    EXPECT_EQ(ParagraphView(doc.body.templateText.GetAt(1)->format).IncludedValue(), 1);
 
     // Format renames the tree label (the main part with its bullets).
     dlg->runFormat = [](TemplateDocument&, PieceCode, wxString& caption) {
@@ -208,7 +211,7 @@ TEST_F(StructureEditorDialogTest, NothingSelectedMeansNoCopyCutPasteOrDelete)
     }
     EXPECT_EQ(doc.body.templateText.GetCount(), 0);
     Run(StructureEditorDialog::kIdNew); // New on an empty tree makes the first part
-    EXPECT_EQ(doc.body.templateText.GetAt(0)->format.caption, "[part]");
+    EXPECT_EQ(ParagraphView(doc.body.templateText.GetAt(0)->format).Name(), "[part]");
 }
 
 TEST_F(StructureEditorDialogTest, TextModeShowsTheColouredItemText)
@@ -221,7 +224,7 @@ TEST_F(StructureEditorDialogTest, TextModeShowsTheColouredItemText)
     EXPECT_FALSE(Tree().IsShown());
     EXPECT_EQ(Tree().GetSelectedItem(), Tree().ItemOf(ItemCode(1, 0))); // selected, hidden
     const wxString text = editor.GetText();
-    EXPECT_EQ(text, doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text);
+    EXPECT_EQ(text, ParagraphView(*doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)).Text());
     // Styles on the control's bytes follow the colourer's characters.
     const std::vector<TextStyle> styles = ColourTemplateText(text);
     for (size_t k = 0; k < styles.size(); ++k) {
@@ -258,7 +261,9 @@ TEST_F(StructureEditorDialogTest, TextModeShowsTheColouredItemText)
     // Save and Close keeps the typed text; Next moves on to the next item's text.
     Run(StructureEditorDialog::kIdNext);
     EXPECT_EQ(dlg->GetCurrentCode(), ItemCode(1, 1));
-    EXPECT_TRUE(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text.StartsWith("{{Price"));
+    EXPECT_TRUE(ParagraphView(*doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0))
+                    .Text()
+                    .StartsWith("{{Price"));
     Run(StructureEditorDialog::kIdTextStructure);
     EXPECT_EQ(dlg->GetMode(), StructureEditorMode::Structure);
 }
@@ -268,7 +273,8 @@ TEST_F(StructureEditorDialogTest, TextModeShowsTheColouredItemText)
 TEST_F(StructureEditorDialogTest, CloseAsksAboutTextTypedIntoTheItem)
 {
     RecordingMessageSink sink;
-    const wxString before = doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text;
+    const wxString before =
+        ParagraphView(*doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)).Text();
     const wxString question = "Save the changes to \"b0\"?";
     struct Case {
         Answer answer;
@@ -282,7 +288,7 @@ TEST_F(StructureEditorDialogTest, CloseAsksAboutTextTypedIntoTheItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "answer " << static_cast<int>(c.answer));
-        doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text = before;
+        ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)).SetText(before);
         sink.questions.clear();
         Open(ItemCode(1, 0));
         ItemTextEditor& editor = *dlg->GetEditor();
@@ -295,7 +301,7 @@ TEST_F(StructureEditorDialogTest, CloseAsksAboutTextTypedIntoTheItem)
         Run(StructureEditorDialog::kIdClose);
         EXPECT_EQ(sink.questions, std::vector<wxString>{question});
         EXPECT_EQ(dlg->GetReturnCode(), c.closes ? wxID_OK : 0);
-        EXPECT_EQ(doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)->text,
+        EXPECT_EQ(ParagraphView(*doc.body.templateText.GetAt(1)->GetAt(1)->GetAt(0)).Text(),
                   c.kept ? before + " Typed." : before);
         if (!c.closes) {
             EXPECT_EQ(editor.GetText(), before + " Typed.");
@@ -314,8 +320,8 @@ TEST_F(StructureEditorDialogTest, CloseAsksAboutTextTypedIntoTheItem)
 TEST_F(StructureEditorDialogTest, EntryParametersReadAndWriteTheFormat)
 {
     TemplateItem& item = *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(2);
-    item.code = 1105;
-    item.indent = -5;
+    ParagraphEdit(item).SetNumberingValue(1105);
+    ParagraphEdit(item).SetFirstLineIndent(-5);
     EntryParametersDialog dialog(doc, ItemCode(0, 2), nullptr);
     auto* style = static_cast<wxChoice*>(dialog.FindWindow(EntryParametersDialog::kIdNumberStyle));
     EXPECT_EQ(style->GetSelection(), 5);
@@ -335,10 +341,10 @@ TEST_F(StructureEditorDialogTest, EntryParametersReadAndWriteTheFormat)
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     dialog.OnOk(ok);
     EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-    EXPECT_EQ(item.italic, 1);
-    EXPECT_EQ(item.bold, 2);
-    EXPECT_EQ(item.code, 1005);
-    EXPECT_EQ(item.indent, -5);
+    EXPECT_EQ(ParagraphView(item).Italic(), 1);
+    EXPECT_EQ(ParagraphView(item).Bold(), 2);
+    EXPECT_EQ(ParagraphView(item).NumberingValue(), 1005);
+    EXPECT_EQ(ParagraphView(item).FirstLineIndent(), -5);
 }
 
 } // namespace

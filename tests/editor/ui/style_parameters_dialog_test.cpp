@@ -5,6 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/spinctrl.h>
 
+#include "core/paragraph_view.h"
 #include "core/services.h"
 #include "core/template_model.h"
 #include "tests/support/dialog_driving.h"
@@ -25,15 +26,15 @@ TEST(StyleParametersDialog, RoundTripKeepsMarginAndStoresWholeIndent)
     };
     ScopedServices<TwoFonts> fonts;
     TemplateGroup style;
-    style.format.caption = "Heading";
+    ParagraphEdit(style.format).SetName("Heading");
     style.items.AddNew();
     TemplateItem& p = *style.items.AddNew();
-    p.fontFace = "dejavu serif";
-    p.fontSize = 14;
-    p.leftMargin = 5;
-    p.indent = 7.6;
-    p.alignment = 2;
-    p.width = 160;
+    ParagraphEdit(p).SetFontFace("dejavu serif");
+    ParagraphEdit(p).SetFontSize(14);
+    ParagraphEdit(p).SetLeftIndent(5);
+    ParagraphEdit(p).SetFirstLineIndent(7.6);
+    ParagraphEdit(p).SetAlignmentValue(2);
+    ParagraphEdit(p).SetWidth(160);
     {
         StyleParametersDialog dialog(style, nullptr);
         dialog.Show();
@@ -54,13 +55,13 @@ TEST(StyleParametersDialog, RoundTripKeepsMarginAndStoresWholeIndent)
         EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
         dialog.Hide();
     }
-    EXPECT_EQ(p.leftMargin, 5);
-    EXPECT_DOUBLE_EQ(p.indent, 7.0);
-    EXPECT_EQ(p.fontSize, 11);
-    EXPECT_EQ(p.alignment, 2);
-    EXPECT_DOUBLE_EQ(p.width, 160);
-    EXPECT_EQ(p.fontFace, "DejaVu Serif");
-    EXPECT_EQ(style.format.caption, "Heading");
+    EXPECT_EQ(ParagraphView(p).LeftIndent(), 5);
+    EXPECT_DOUBLE_EQ(ParagraphView(p).FirstLineIndent(), 7.0);
+    EXPECT_EQ(ParagraphView(p).FontSize(), 11);
+    EXPECT_EQ(ParagraphView(p).AlignmentValue(), 2);
+    EXPECT_DOUBLE_EQ(ParagraphView(p).Width(), 160);
+    EXPECT_EQ(ParagraphView(p).FontFace(), "DejaVu Serif");
+    EXPECT_EQ(ParagraphView(style.format).Name(), "Heading");
 }
 
 } // namespace

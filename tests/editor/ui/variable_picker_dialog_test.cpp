@@ -10,6 +10,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "editor/ui/item_text_editor.h"
 #include "editor/ui/structure_editor_dialog.h"
@@ -42,10 +45,10 @@ using testing::TextOf;
 void MakeTemplate(TemplateDocument& doc)
 {
     doc.templateType = TemplateType::Document;
-    doc.body.pageSetup.format.code = 3;
+    PageSetupEdit(doc.body.pageSetup).SetType(static_cast<TemplateType>(3));
     TemplateTree& interview = doc.body.interview;
     TemplatePart* first = interview.parts.AddNew();
-    first->format.caption = "First";
+    ParagraphEdit(first->format).SetName("First");
     AddVariable(*first, "Amount", VariableKind::Number, "1500", "Sum to pay");
     AddVariable(*first, "Signed", VariableKind::Date, "12.03.2025", "Date of signing");
     AddVariable(*first, "", VariableKind::Separator, "", "");
@@ -57,21 +60,21 @@ void MakeTemplate(TemplateDocument& doc)
     AddVariable(*second, "Note", VariableKind::Text, "Paid in full", "A note");
 
     TemplateTree& text = doc.body.templateText;
-    text.parts.AddNew()->format.onOff = 1;
+    ParagraphEdit(text.parts.AddNew()->format).SetIncludedValue(1);
     TemplatePart* main = text.parts.AddNew();
-    main->format.code = 1;
-    main->format.onOff = 1;
+    ParagraphEdit(main->format).SetPartKindValue(1);
+    ParagraphEdit(main->format).SetIncludedValue(1);
     TemplateGroup* group = main->groups.AddNew();
-    group->format.onOff = 1;
-    group->format.caption = "Terms";
+    ParagraphEdit(group->format).SetIncludedValue(1);
+    ParagraphEdit(group->format).SetName("Terms");
     for (const char* body : {"The buyer pays {Amount}.", "{grand total = Amount + 1}"}) {
         TemplateItem* item = group->items.AddNew();
-        item->onOff = 1;
-        item->caption = "term";
-        item->text = body;
+        ParagraphEdit(*item).SetIncludedValue(1);
+        ParagraphEdit(*item).SetName("term");
+        ParagraphEdit(*item).SetText(body);
     }
     TemplateItem* computed = doc.body.assignedVariables.items.AddNew();
-    computed->caption = "Grand|Total";
+    ParagraphEdit(*computed).SetName("Grand|Total");
 }
 
 wxListBox& List(wxWindow& dlg, int id)
@@ -250,9 +253,9 @@ TEST_F(VariablePickerDialogTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsT
 {
     TemplateDocument named;
     named.templateType = TemplateType::Document;
-    named.body.pageSetup.format.code = 3;
+    PageSetupEdit(named.body.pageSetup).SetType(static_cast<TemplateType>(3));
     TemplatePart* page = named.body.interview.parts.AddNew();
-    page->format.caption = "Parties";
+    ParagraphEdit(page->format).SetName("Parties");
     const struct {
         const char* name;
         const char* value;
@@ -297,9 +300,9 @@ TEST_F(VariablePickerDialogTest, CasesAndRussianWordsWriteTheFieldThePreviewShow
 {
     TemplateDocument russian;
     russian.templateType = TemplateType::Document;
-    russian.body.pageSetup.format.code = 3;
+    PageSetupEdit(russian.body.pageSetup).SetType(static_cast<TemplateType>(3));
     TemplatePart* page = russian.body.interview.parts.AddNew();
-    page->format.caption = "Parties";
+    ParagraphEdit(page->format).SetName("Parties");
     AddVariable(*page, "Сумма", VariableKind::Number, "1500", "Amount");
     AddVariable(*page, "ФИО", VariableKind::Text, "Иванов Иван Иванович", "Who signs");
     AddVariable(*page, "Должность", VariableKind::Text, "генеральный директор", "Position");
@@ -407,7 +410,7 @@ TEST_F(VariablePickerDialogTest, TreeStateSurvivesCancelAndSavingTheTemplate)
     ASSERT_TRUE(doc.OnSaveDocument(path));
     TemplateDocument reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(path));
-    reopened.body.assignedVariables.items.AddNew()->caption = "grand total";
+    AssignedValueEdit(*reopened.body.assignedVariables.items.AddNew()).SetName("grand total");
     Open(VariablePickerDialog::kBrowseMode, &reopened);
     VariablePickerTree& tree = *picker->GetTree();
     EXPECT_TRUE(tree.IsExpanded(Item({"Dialog Variables"})));
@@ -564,8 +567,8 @@ TEST_F(VariablePickerDialogTest, SettingsRecomputeThePreview)
         testing::FakeServices services;
         services.runSettings = [&](TemplateDocument& d, WindowPlacement) {
             ++runs;
-            d.body.interview.GetAt(0)->GetAt(0)->format.text = "2500";
-            d.body.interview.GetAt(0)->GetAt(0)->format.fontFace = "Sum due";
+            VariableEdit(*d.body.interview.GetAt(0)->GetAt(0)).SetValue("2500");
+            VariableEdit(*d.body.interview.GetAt(0)->GetAt(0)).SetPrompt("Sum due");
             return true;
         };
         Open(VariablePickerDialog::kBrowseMode);
@@ -581,8 +584,8 @@ TEST_F(VariablePickerDialogTest, SettingsRecomputeThePreview)
 // the field and the reason as plain text, in whichever case the mark is written.
 TEST_F(VariablePickerDialogTest, APreviewThatCannotBePrintedShowsTheFieldAndItsReason)
 {
-    doc.body.interview.GetAt(0)->GetAt(0)->format.text = "10000000000000";
-    doc.body.interview.GetAt(1)->GetAt(0)->format.text = "{Note}";
+    VariableEdit(*doc.body.interview.GetAt(0)->GetAt(0)).SetValue("10000000000000");
+    VariableEdit(*doc.body.interview.GetAt(1)->GetAt(0)).SetValue("{Note}");
     Open(VariablePickerDialog::kBrowseMode);
     Select({"Dialog Variables", "Amount"});
     Choose(*picker, VariablePickerDialog::kIdModification, "Currency in Words");
@@ -630,7 +633,8 @@ TEST_F(VariablePickerDialogTest, InsertVariablePutsTheFieldIntoTheItemText)
     text.GotoPos(text.GetLength());
     pickAmountInWords();
     EXPECT_EQ(text.GetText(), "The buyer pays {in words: amount}");
-    EXPECT_EQ(doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text, "The buyer pays ");
+    EXPECT_EQ(ParagraphView(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).Text(),
+              "The buyer pays ");
 
     // Inside an open command the field goes in without its braces.
     text.SetText("{IF ");

@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 
 #include "core/html_text.h"
+#include "core/paragraph_view.h"
 #include "core/services.h"
 #include "core/template_document.h"
 #include "core/ui/gui_services.h"
@@ -57,8 +58,8 @@ protected:
         g_WorkFolders.tempFolder = testing::TempHome::Text(temp) + "/";
         doc.body.SetDefaults(3);
         doc.templateType = TemplateType::Document;
-        doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->text =
-            wxString::FromUTF8("Оплата в течение тридцати дней.");
+        ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+            .SetText(wxString::FromUTF8("Оплата в течение тридцати дней."));
         doc.SetTitle("Contract: Final, {1}");
         frame = new wxFrame(nullptr, wxID_ANY, "view");
         view = new EditingView(frame, doc);
@@ -161,7 +162,8 @@ TEST_F(WordExportViewTest, EditModeExportsThePageAsEdited)
 // included) and in both exports.
 TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
 {
-    doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)->fontFace = "Times New Roman";
+    ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        .SetFontFace("Times New Roman");
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     wxString face;

@@ -3,6 +3,7 @@
 
 #include "core/app_options.h"
 #include "core/dialog_metrics.h"
+#include "core/interview_view.h"
 #include "core/text_utils.h"
 #include "interview/ui/dialog_window.h"
 #include "interview/ui/interview_window.h"
@@ -44,8 +45,8 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     // The size of the example contract's pages.
     TemplatePart* terms = AddPage(shell, "Delivery", 500, 170);
     AddInterviewVariable(terms, VariableKind::Text, "Goods", "laptop");
-    AddInterviewVariable(terms, VariableKind::Date, "DeliveryDate")->format.fontFace =
-        "Delivery by";
+    VariableEdit(*AddInterviewVariable(terms, VariableKind::Date, "DeliveryDate"))
+        .SetPrompt("Delivery by");
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
 
@@ -92,7 +93,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     EXPECT_EQ(player.done, 1u);
     EXPECT_TRUE(dlg.accepted);
     doc.CopyDialogFrom(dlg.GetShell());
-    EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "1.3.27");
+    EXPECT_EQ(VariableView(*doc.body.interview.GetAt(0)->GetAt(1)).Value(), "1.3.27");
 }
 
 // A page opened on an answer given before shows its note at once.
@@ -126,7 +127,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedNumberShowsTheNumberItIsReadAs)
     TemplateTree shell;
     TemplatePart* terms = AddPage(shell, "Price", 500, 170);
     AddInterviewVariable(terms, VariableKind::Text, "Goods", "laptop");
-    AddInterviewVariable(terms, VariableKind::Number, "Amount")->format.fontFace = "Amount";
+    VariableEdit(*AddInterviewVariable(terms, VariableKind::Number, "Amount")).SetPrompt("Amount");
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     const auto noteShown = [&] { return ControlOf(dlg, DateNoteId(1))->IsShown(); };
@@ -166,7 +167,8 @@ TEST_F(DateNoteTest, AnAmbiguousTypedNumberShowsTheNumberItIsReadAs)
     g_AppOptions.decimalSeparator = decimal;
     EXPECT_EQ(player.done, 1u);
     doc.CopyDialogFrom(dlg.GetShell());
-    EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "1.250") << "kept as typed";
+    EXPECT_EQ(VariableView(*doc.body.interview.GetAt(0)->GetAt(1)).Value(), "1.250")
+        << "kept as typed";
 }
 
 } // namespace

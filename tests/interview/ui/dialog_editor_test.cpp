@@ -71,7 +71,7 @@ std::vector<wxString> Names(const TemplatePart& page)
 {
     std::vector<wxString> names;
     for (const auto& v : page.groups) {
-        names.push_back(v->format.caption);
+        names.push_back(VariableView(*v).Name());
     }
     return names;
 }
@@ -236,14 +236,14 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
     ASSERT_EQ(result.GetAt(1)->groups.GetSize(), 1);
     EXPECT_EQ(VariableView(*result.GetAt(1)->GetAt(0)).Kind(), VariableKind::Separator);
     const TemplatePart& payment = *result.GetAt(2);
-    EXPECT_EQ(payment.format.caption, "Payment");
-    EXPECT_EQ(payment.format.leftMargin, 150);
+    EXPECT_EQ(InterviewPageView(payment).Name(), "Payment");
+    EXPECT_EQ(InterviewPageView(payment).LabelWidth(), 150);
     EXPECT_EQ(Names(payment),
               (std::vector<wxString>{"Method", "Due date", "Amount1", "new variable"}));
     const TemplateGroup& method = *payment.GetAt(0);
     EXPECT_EQ(VariableView(method).Kind(), VariableKind::RadioButtons);
     ASSERT_EQ(method.items.GetSize(), 2);
-    EXPECT_EQ(method.format.text, "Cash"); // the first radio option is the default
+    EXPECT_EQ(VariableView(method).Value(), "Cash"); // the first radio option is the default
     EXPECT_EQ(VariableView(*payment.GetAt(1)).Kind(), VariableKind::Date);
     EXPECT_EQ(VariableView(*payment.GetAt(2)).Kind(), VariableKind::Number);
     EXPECT_FALSE(editor.IsPageDeleted());
@@ -344,9 +344,9 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
     });
     ASSERT_EQ(editor.ShowModal(), wxID_OK);
     EXPECT_EQ(player.done, 7u);
-    EXPECT_EQ(editor.GetShell().GetAt(1)->format.caption, "Terms of payment ");
+    EXPECT_EQ(InterviewPageView(*editor.GetShell().GetAt(1)).Name(), "Terms of payment ");
     const TemplateGroup* client = editor.GetShell().GetAt(0)->GetAt(1);
-    EXPECT_EQ(client->format.caption, "Client2");
+    EXPECT_EQ(VariableView(*client).Name(), "Client2");
     EXPECT_EQ(VariableView(*client).Kind(), VariableKind::Text);
     EXPECT_EQ(client->nested.GetCount(), 0);
 }

@@ -129,18 +129,18 @@ TEST_F(InterviewWindowTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
     // The view takes the working shell after OK.
     doc.CopyDialogFrom(dlg.GetShell());
     const TemplateTree& answers = doc.body.interview;
-    EXPECT_EQ(answers.GetAt(0)->GetAt(0)->format.text, "20");
-    EXPECT_EQ(answers.GetAt(0)->GetAt(1)->format.spacing, 1);
-    EXPECT_EQ(answers.GetAt(0)->GetAt(1)->format.text, "kept");
-    EXPECT_EQ(answers.GetAt(0)->GetAt(2)->format.text, "Ann");
+    EXPECT_EQ(VariableView(*answers.GetAt(0)->GetAt(0)).Value(), "20");
+    EXPECT_EQ(VariableView(*answers.GetAt(0)->GetAt(1)).HiddenFlag(), 1);
+    EXPECT_EQ(VariableView(*answers.GetAt(0)->GetAt(1)).Value(), "kept");
+    EXPECT_EQ(VariableView(*answers.GetAt(0)->GetAt(2)).Value(), "Ann");
     const TemplateGroup* address = answers.GetAt(1)->GetAt(0);
-    EXPECT_EQ(address->format.text, "Main road 1");
-    EXPECT_EQ(address->nested.GetAt(0)->GetAt(0)->format.text, "Main road 1");
+    EXPECT_EQ(VariableView(*address).Value(), "Main road 1");
+    EXPECT_EQ(VariableView(*address->nested.GetAt(0)->GetAt(0)).Value(), "Main road 1");
     const TemplateGroup* client = answers.GetAt(2)->GetAt(0);
-    EXPECT_EQ(client->format.text, "Acme");
-    EXPECT_EQ(client->format.width, 12);
-    EXPECT_EQ(client->nested.GetAt(0)->GetAt(1)->format.text, "Maria Ivanova");
-    EXPECT_EQ(client->nested.GetAt(0)->GetAt(2)->format.text, "Paris");
+    EXPECT_EQ(VariableView(*client).Value(), "Acme");
+    EXPECT_EQ(VariableView(*client).RecordLink(), 12);
+    EXPECT_EQ(VariableView(*client->nested.GetAt(0)->GetAt(1)).Value(), "Maria Ivanova");
+    EXPECT_EQ(VariableView(*client->nested.GetAt(0)->GetAt(2)).Value(), "Paris");
 }
 
 // A page as an author leaves it: a check box whose unticked state hides a value (the stored
@@ -151,11 +151,11 @@ TEST_F(InterviewWindowTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
     TemplateTree shell;
     TemplatePart* page = AddPage(shell, "Договор", 420, 150);
     AddOption(AddInterviewVariable(page, VariableKind::CheckBoxes, "Скидка"), "");
-    AddInterviewVariable(page, VariableKind::Number, "Процент", "", "NOT Скидка")->format.fontFace =
-        wxString::FromUTF8("Сумма скидки в процентах");
+    VariableEdit(*AddInterviewVariable(page, VariableKind::Number, "Процент", "", "NOT Скидка"))
+        .SetPrompt(wxString::FromUTF8("Сумма скидки в процентах"));
     TemplateGroup* name = AddInterviewVariable(page, VariableKind::Text,
                                                "ФИО"); // its condition was removed, its flag stayed
-    name->format.spacing = 1;
+    VariableEdit(*name).SetHiddenFlag(1);
     VariableEdit(*name).SetPrompt(wxString::FromUTF8("Фамилия, имя, отчество покупателя"));
     doc.CopyDialogFrom(shell);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
@@ -313,8 +313,8 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
     EXPECT_TRUE(dlg.accepted);
     EXPECT_EQ(sink.messages.size(), 2u);
     doc.CopyDialogFrom(dlg.GetShell());
-    EXPECT_EQ(doc.body.interview.GetAt(0)->GetAt(1)->format.text, "29.02.2024");
-    EXPECT_EQ(doc.body.interview.GetAt(1)->GetAt(0)->format.text, "1.3.23");
+    EXPECT_EQ(VariableView(*doc.body.interview.GetAt(0)->GetAt(1)).Value(), "29.02.2024");
+    EXPECT_EQ(VariableView(*doc.body.interview.GetAt(1)->GetAt(0)).Value(), "1.3.23");
     SetUserLocale(static_cast<DateLocale>(-1));
 }
 

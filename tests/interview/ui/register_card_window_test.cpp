@@ -36,7 +36,7 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
     const std::int64_t recordId = AddNumberedRecord(registers, "Contracts").recordId;
     TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
     for (const char* name : {"Number", "Date", "Client Name"}) {
-        AddInterviewVariable(page, VariableKind::Text, name)->format.onOff = 1;
+        VariableEdit(*AddInterviewVariable(page, VariableKind::Text, name)).SetOnCardFlag(1);
     }
     VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
 
@@ -59,7 +59,7 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
     EXPECT_EQ(registers.QueryValue("SELECT Number FROM Contracts").AsLong(), 12);
     EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
     // The width the first page lacked is kept in the template.
-    EXPECT_EQ(page->format.width, 450);
+    EXPECT_EQ(InterviewPageView(*page).Width(), 450);
 
     RecordingMessageSink sink;
     sink.answers.push_back(Answer::Yes);

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/text_lists.h"
 #include "interview/dialog_editing.h"
@@ -132,12 +133,12 @@ TEST(VariableDialog, ChosenNamesAreNumberedOnTheirLevel)
 {
     TemplateTree working;
     TemplatePart* page = working.parts.AddNew();
-    page->groups.AddNew()->format.caption = "Client";
-    page->groups.AddNew()->format.caption = "Client2";
+    VariableEdit(*page->groups.AddNew()).SetName("Client");
+    VariableEdit(*page->groups.AddNew()).SetName("Client2");
     TemplateGroup* owner = page->groups.AddNew();
-    owner->format.caption = "Bank";
+    VariableEdit(*owner).SetName("Bank");
     TemplateGroup* nested = owner->nested.parts.AddNew()->groups.AddNew();
-    nested->format.caption = "Client";
+    VariableEdit(*nested).SetName("Client");
 
     std::vector<wxString> asked;
     varek::testing::FakeServices services;

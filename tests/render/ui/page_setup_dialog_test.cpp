@@ -51,8 +51,7 @@ protected:
 
 TEST_F(PageSetupDialogTest, OpensWithDefaultsAndStoresThemOnOk)
 {
-    Page().width = 210.0;
-    Page().fontSize = 297;
+    PageItemEdit(Page()).SetGeometry({210.0, 297, PageItemView(Page()).Geometry().margins});
     PageSetupDialog dlg(nullptr, doc);
     EXPECT_EQ(Paper(dlg), 8);
     EXPECT_TRUE(Checked(dlg, PageSetupDialog::kIdPortrait));
@@ -64,7 +63,7 @@ TEST_F(PageSetupDialogTest, OpensWithDefaultsAndStoresThemOnOk)
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_TRUE(dlg.IsChanged()); // 0 differs from 19
-    EXPECT_EQ(Page().bold, 19);
+    EXPECT_EQ(PageItemView(Page()).Geometry().margins.bottom, 19);
     EXPECT_EQ(doc.modified, 1);
 
     PageSetupDialog again(nullptr, doc);
@@ -76,8 +75,7 @@ TEST_F(PageSetupDialogTest, OpensWithDefaultsAndStoresThemOnOk)
 
 TEST_F(PageSetupDialogTest, PaperListSizeBoxesAndOrientation)
 {
-    Page().width = 297;
-    Page().fontSize = 210;
+    PageItemEdit(Page()).SetGeometry({297, 210, PageItemView(Page()).Geometry().margins});
     PageSetupDialog dlg(nullptr, doc);
     EXPECT_EQ(Paper(dlg), 8);
     EXPECT_TRUE(Checked(dlg, PageSetupDialog::kIdLandscape));
@@ -109,15 +107,14 @@ TEST_F(PageSetupDialogTest, PaperListSizeBoxesAndOrientation)
     Type(dlg, PageSetupDialog::kIdHeight, "");
     Type(dlg, PageSetupDialog::kIdTop, "0");
     Click(dlg, wxID_OK);
-    EXPECT_EQ(Page().width, 210.0);
-    EXPECT_EQ(Page().fontSize, 297);
-    EXPECT_EQ(Page().topMargin, 19);
+    EXPECT_EQ(PageItemView(Page()).Geometry().width, 210.0);
+    EXPECT_EQ(PageItemView(Page()).Geometry().height, 297);
+    EXPECT_EQ(PageItemView(Page()).Geometry().margins.top, 19);
 }
 
 TEST_F(PageSetupDialogTest, HeaderFooterButtonRunsTheDialogAndCancelKeepsThePage)
 {
-    Page().width = 148;
-    Page().fontSize = 210;
+    PageItemEdit(Page()).SetGeometry({148, 210, PageItemView(Page()).Geometry().margins});
     int runs = 0;
     PageSetupDialog dlg(nullptr, doc);
     dlg.runHeaderFooter = [&runs](wxWindow*, TemplateDocument&) { ++runs; };
@@ -126,7 +123,7 @@ TEST_F(PageSetupDialogTest, HeaderFooterButtonRunsTheDialogAndCancelKeepsThePage
     Type(dlg, PageSetupDialog::kIdWidth, "300");
     doc.modified = false;
     // Cancel is the dialog's own: nothing is stored.
-    EXPECT_EQ(Page().width, 148);
+    EXPECT_EQ(PageItemView(Page()).Geometry().width, 148);
     EXPECT_EQ(doc.modified, 0);
 }
 

@@ -19,6 +19,7 @@
 #include <wx/webview.h>
 
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/template_model.h"
@@ -49,19 +50,17 @@ public:
     FakeHost()
     {
         TemplatePart* part = shell.parts.AddNew();
-        part->format.width = 210;
-        part->format.fontSize = 297;
-        part->format.topMargin = part->format.leftMargin = part->format.bold =
-            part->format.alignment = 19;
+        PageItemEdit(part->format).SetGeometry({210, 297, {19, 19, 19, 19}});
         for (int i = 0; i < 6; ++i) {
             TemplateGroup* g = part->groups.AddNew();
-            g->format.fontFace = "Arial";
-            g->format.fontSize = 10;
-            g->format.topMargin = 8;
-            g->format.spacing = 1;
+            ParagraphEdit(g->format).SetFontFace("Arial");
+            ParagraphEdit(g->format).SetFontSize(10);
+            ParagraphEdit(g->format).SetSpaceBefore(8);
+            ParagraphEdit(g->format).SetLineSpacing(1);
         }
-        part->GetAt(0)->format.caption = "Contract of sale";
-        part->GetAt(3)->format.extraText = "page <SPAN CLASS='hfPageTotal'></SPAN>";
+        ParagraphEdit(part->GetAt(0)->format).SetName("Contract of sale");
+        ParagraphEdit(part->GetAt(3)->format)
+            .SetNumberingText("page <SPAN CLASS='hfPageTotal'></SPAN>");
     }
     wxString GetPageParam(int n) override { return varek::GetPageParam(shell, n); }
     wxString GetMyHeader(int page) override { return BuildHeaderFooterDiv(shell, page, false); }
@@ -70,8 +69,8 @@ public:
     {
         ++pageSetups;
         TemplateItem& page = PageSetupEdit(shell).PageItem();
-        page.width = 297;
-        page.fontSize = 210;
+        ParagraphEdit(page).SetWidth(297);
+        ParagraphEdit(page).SetFontSize(210);
         return true;
     }
     wxString ReopenHTML() override
@@ -92,7 +91,7 @@ public:
     void SetHeaderAndFooter() override
     {
         ++headerDialogs;
-        shell.GetAt(0)->GetAt(0)->format.caption = "Changed header";
+        ParagraphEdit(shell.GetAt(0)->GetAt(0)->format).SetName("Changed header");
     }
     void PutZoomNumber(int z) override { zoom = z; }
     void NewPrintMy() override { ++printCalls; }
@@ -272,12 +271,12 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     g_WorkFolders.tempFolder = varek::testing::TempHome::Text(home.Root()) + "/";
     TemplateDocument doc;
     TemplatePart* part = doc.body.pageSetup.parts.AddNew();
-    part->format.width = 148;
-    part->format.fontSize = 210;
+    ParagraphEdit(part->format).SetWidth(148);
+    ParagraphEdit(part->format).SetFontSize(210);
     for (int i = 0; i < 6; ++i) {
-        part->groups.AddNew()->format.fontSize = 9;
+        ParagraphEdit(part->groups.AddNew()->format).SetFontSize(9);
     }
-    part->GetAt(3)->format.text = "{page}";
+    ParagraphEdit(part->GetAt(3)->format).SetText("{page}");
     int renders = 0;
     PrintPreviewWindow* window = ShowPrintPreview(
         nullptr, doc,
