@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 
+#include "core/header_footer_view.h"
 #include "core/interview_view.h"
 #include "core/page_setup_view.h"
 #include "core/paragraph_view.h"
@@ -68,10 +69,11 @@ TEST(BuildSkeleton, CopiesTheSectionIntoTheMainText)
     EXPECT_EQ(PageSetupView(body.pageSetup).Period().first, 46023.0);
     EXPECT_EQ(PageSetupView(body.pageSetup).Period().last, 46387.0);
     EXPECT_EQ(body.pageSetup.GetAt(0)->groups.GetSize(), 6);
-    EXPECT_EQ(ParagraphView(body.pageSetup.GetAt(0)->GetAt(0)->format).Text(), "{page number}");
+    EXPECT_EQ(HeaderFooterParagraphView(body.pageSetup.GetAt(0)->GetAt(0)->format).CentreText(),
+              "{page number}");
     EXPECT_EQ(body.pageSetup.GetAt(1)->groups.GetSize(), 1);
     EXPECT_EQ(body.pageSetup.GetAt(2)->groups.GetSize(), 3);
-    EXPECT_EQ(ParagraphView(body.pageSetup.GetAt(3)->format).Width(), -1.0);
+    EXPECT_EQ(PageSetupView(body.pageSetup).KeptValues()->number, -1.0);
     ASSERT_EQ(body.interview.GetCount(), 1);
     EXPECT_EQ(VariableView(*body.interview.GetAt(0)->GetAt(0)).Name(), "new variable1");
 }

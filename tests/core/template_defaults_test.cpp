@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/header_footer_view.h"
 #include "core/page_setup_view.h"
 #include "core/paragraph_view.h"
 #include "core/template_file.h"
@@ -81,12 +82,12 @@ TEST(TemplateDefaultsTest, PageSetup)
     EXPECT_EQ(ParagraphView(page.format).FontFace(), "Arial");
     EXPECT_EQ(ParagraphView(page.format).Text(), "Arial");
     const TemplateItem& header = page.GetAt(0)->format;
-    EXPECT_EQ(ParagraphView(header).Text(), "{page number}");
-    EXPECT_EQ(ParagraphView(header).FontSize(), 8);
-    EXPECT_EQ(ParagraphView(header).SpaceBefore(), 3);
+    EXPECT_EQ(HeaderFooterParagraphView(header).CentreText(), "{page number}");
+    EXPECT_EQ(HeaderFooterParagraphView(header).Size(), 8);
+    EXPECT_EQ(HeaderFooterParagraphView(header).Distance(), 3);
     const TemplateItem& footer = page.GetAt(1)->format;
-    EXPECT_EQ(ParagraphView(footer).FontFace(), "Arial");
-    EXPECT_EQ(ParagraphView(footer).SpaceBefore(), 12);
+    EXPECT_EQ(HeaderFooterParagraphView(footer).Face(), "Arial");
+    EXPECT_EQ(HeaderFooterParagraphView(footer).Distance(), 12);
     EXPECT_EQ(page.GetAt(2)->format, TemplateItem());
     // A leap year ends on day 366.
     body.SetDefaults(3, 2024);

@@ -413,13 +413,13 @@ TEST_F(TemplateDocumentTest, PageSection3Values)
     ASSERT_EQ(doc.body.pageSetup.GetCount(), 3);
     doc.SetPageSection3Values(7.9, "text", 0.5);
     ASSERT_EQ(doc.body.pageSetup.GetCount(), 4);
-    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(3)->format).Width(), 7.0);
-    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(3)->format).Name(), "text");
-    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(3)->format).FirstLineIndent(), 0.5);
+    EXPECT_EQ(PageSetupView(doc.body.pageSetup).KeptValues()->number, 7.0);
+    EXPECT_EQ(PageSetupView(doc.body.pageSetup).KeptValues()->text, "text");
+    EXPECT_EQ(PageSetupView(doc.body.pageSetup).KeptValues()->fraction, 0.5);
     doc.body.pageSetup.parts.AddNew();
     doc.SetPageSection3Values(1, "b", 0);
     EXPECT_EQ(doc.body.pageSetup.GetCount(), 5);
-    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(3)->format).Name(), "b");
+    EXPECT_EQ(PageSetupView(doc.body.pageSetup).KeptValues()->text, "b");
 }
 
 class TemplateDocumentRegisterTest : public TemplateDocumentTest {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/page_setup_view.h"
 #include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
@@ -535,9 +536,11 @@ TEST_F(ControllerTest, ARebuildOfTheEditPageTakesItsEditsFirstAndResetAsks)
     view->OnPageLoaded(false);
 
     // A new page set-up reaches the edits kept: their page takes its width.
-    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetWidth(210);
-    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetLeftIndent(40);
-    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetAlignmentValue(20);
+    PageGeometry geometry = PageItemView(doc.body.pageSetup.GetAt(0)->format).Geometry();
+    geometry.width = 210;
+    geometry.margins.left = 40;
+    geometry.margins.right = 20;
+    PageItemEdit(doc.body.pageSetup.GetAt(0)->format).SetGeometry(geometry);
     view->LoadEditor(ViewMode::Edit);
     EXPECT_TRUE(kept.Contains("'width:150.000000mm;'>")) << kept;
     EXPECT_TRUE(kept.Contains("<div>first</div>")) << kept;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/header_footer_view.h"
 #include "core/paragraph_view.h"
 
 using namespace varek;
@@ -14,20 +15,21 @@ TemplateTree SixParagraphs()
     TemplatePart* part = shell.parts.AddNew();
     for (int i = 0; i < 6; ++i) {
         TemplateItem& p = part->groups.AddNew()->format;
-        ParagraphEdit(p).SetName(wxString::Format("L%d", i));
-        ParagraphEdit(p).SetText(wxString::Format("C%d", i));
-        ParagraphEdit(p).SetNumberingText(wxString::Format("R%d", i));
-        ParagraphEdit(p).SetIncludedValue(i == 1 || i == 5 ? 1 : 0);
+        HeaderFooterParagraphEdit paragraph(p);
+        paragraph.SetLeftText(wxString::Format("L%d", i));
+        paragraph.SetCentreText(wxString::Format("C%d", i));
+        paragraph.SetRightText(wxString::Format("R%d", i));
+        paragraph.SetSwitchValue(i == 1 || i == 5 ? 1 : 0);
     }
     TemplateItem& header = part->GetAt(0)->format;
-    ParagraphEdit(header).SetFontFace("Arial");
-    ParagraphEdit(header).SetFontSize(9);
-    ParagraphEdit(header).SetLineSpacing(1);
-    ParagraphEdit(header).SetSpaceBefore(12);
+    HeaderFooterParagraphEdit(header).SetFace("Arial");
+    HeaderFooterParagraphEdit(header).SetSize(9);
+    HeaderFooterParagraphEdit(header).SetSeparatorValue(1);
+    HeaderFooterParagraphEdit(header).SetDistance(12);
     TemplateItem& footer = part->GetAt(1)->format;
-    ParagraphEdit(footer).SetFontFace("Courier");
-    ParagraphEdit(footer).SetFontSize(7);
-    ParagraphEdit(footer).SetSpaceBefore(8);
+    HeaderFooterParagraphEdit(footer).SetFace("Courier");
+    HeaderFooterParagraphEdit(footer).SetSize(7);
+    HeaderFooterParagraphEdit(footer).SetDistance(8);
     return shell;
 }
 

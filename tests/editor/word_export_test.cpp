@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 
+#include "core/header_footer_view.h"
 #include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "platform/atomic_file.h"
@@ -61,11 +62,11 @@ void SetUpDocument(TemplateDocument& doc, const char* headerLeft, const char* he
     doc.templateType = TemplateType::Document;
     TemplatePart* page = doc.body.pageSetup.GetAt(0);
     TemplateItem& header = page->GetAt(0)->format;
-    ParagraphEdit(header).SetName(headerLeft);
+    HeaderFooterParagraphEdit(header).SetLeftText(headerLeft);
     if (headerCentre != nullptr) {
-        ParagraphEdit(header).SetText(headerCentre);
+        HeaderFooterParagraphEdit(header).SetCentreText(headerCentre);
     }
-    ParagraphEdit(header).SetNumberingText(headerRight);
+    HeaderFooterParagraphEdit(header).SetRightText(headerRight);
     ParagraphEdit(page->GetAt(3)->format).SetText(footerCentre);
 }
 

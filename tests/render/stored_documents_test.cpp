@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/header_footer_view.h"
 #include "core/paragraph_view.h"
 #include "core/services.h"
 
@@ -120,7 +121,8 @@ TEST_F(StoredDocumentTest, RecordsStoredTheOldWayStillRead)
     EXPECT_EQ(renderer->GetStoredStyleText(), old + "\r\n");
     EXPECT_TRUE(html.Contains("<TD><DIV STYLE=\"WIDTH: 2in; WIDTH-OFF: 5cm\">\"q\" "
                               "\u2018s\u2019</DIV></TD>"));
-    EXPECT_EQ(ParagraphView(doc.body.pageSetup.GetAt(0)->GetAt(0)->format).Name(), "<DIV>x");
+    EXPECT_EQ(HeaderFooterParagraphView(doc.body.pageSetup.GetAt(0)->GetAt(0)->format).LeftText(),
+              "<DIV>x");
 }
 
 TEST_F(StoredDocumentTest, StyleSheetsAndParagraphPages)

@@ -24,6 +24,7 @@
 #include <wx/webview.h>
 
 #include "core/page_call_codes.h"
+#include "core/page_setup_view.h"
 #include "core/paragraph_view.h"
 #include "core/program_dialogs.h"
 #include "core/services.h"
@@ -69,9 +70,11 @@ TEST_F(EditingViewTest, EditedPageIsWrappedFromItsFirstDivWithTheTableEndCut)
 {
     doc.body.SetDefaults(3);
     doc.templateType = TemplateType::Document;
-    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetWidth(210);
-    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetLeftIndent(20);
-    ParagraphEdit(doc.body.pageSetup.GetAt(0)->format).SetAlignmentValue(15);
+    PageGeometry geometry = PageItemView(doc.body.pageSetup.GetAt(0)->format).Geometry();
+    geometry.width = 210;
+    geometry.margins.left = 20;
+    geometry.margins.right = 15;
+    PageItemEdit(doc.body.pageSetup.GetAt(0)->format).SetGeometry(geometry);
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     // WebKit hands tags back in lower case: the cut must not depend on it.
