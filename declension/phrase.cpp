@@ -223,6 +223,13 @@ wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& g
             gender = GenderCode::Masculine;
             return *form;
         }
+        if (const RussianWordList* list = CurrentRussianWordList()) {
+            if (std::optional<wxString> form =
+                    DeclineUnknownFeminine(word, caseCode, animacy, *list)) {
+                gender = GenderCode::Feminine;
+                return *form;
+            }
+        }
     }
     if (gender == GenderCode::Unset)
         gender = before;
@@ -302,13 +309,40 @@ bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
            gender == GenderCode::Masculine && animacy == 0;
 }
 
+// Whether a short first part is a noun in apposition with the noun behind it, which declines
+// with it (кит-убийца, бал-маскарад, лук-порей, дом-музей, вор-рецидивист), rather than a
+// clipped adjective (тур-агент, ген-директор, мед-сестра, жар-птица, сон-трава, тех-паспорт): a
+// dictionary entry that declines into a dictionary form as a noun of the tail's animacy and
+// gender, where a masculine person
+// takes a person of common gender in -а (кит-убийца).
+bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const RussianWordList& list)
+{
+    if (!list.IsEntry(head))
+        return false;
+    GenderCode headGender = GenderCode::Unset;
+    GenderCode tailGender = GenderCode::Unset;
+    AnimacyFlag headAnimacy = 0;
+    AnimacyFlag tailAnimacy = 0;
+    const wxString headText(head.data(), head.size());
+    const wxString tailText(tail.data(), tail.size());
+    const wxString headGenitive =
+        DeclineNoun(headText, FieldCaseCode::Genitive, headGender, headAnimacy);
+    if (headGenitive == headText || !list.Knows(View(headGenitive)) ||
+        DeclineNoun(tailText, FieldCaseCode::Genitive, tailGender, tailAnimacy) == tailText ||
+        headAnimacy != tailAnimacy)
+        return false;
+    return headGender == tailGender ||
+           (headGender == GenderCode::Masculine && headAnimacy == 1 && tail.ends_with(L'а'));
+}
+
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
 // (вице-, шеф-, интернет-, бизнес-), or an indeclinable loan ending in a vowel (кафе-бар,
 // шоу-программа, мини-отель, радио-час, эко-отель), which no noun rule declines. A declining
 // noun in -о, -е (кресло-кровать) is no such part. Of a common noun (not a name), a clipped
-// modifier stays too: a first part of three letters in a consonant (тур-агент, ген-директор,
-// мед-сестра), one the dictionary does not know (лайф-коуч), or one it writes solid with the
-// noun behind it (строй-материал, as стройматериал).
+// modifier stays too: a first part of three letters in a consonant that is no noun in
+// apposition (тур-агент, ген-директор, мед-сестра), one the dictionary does not know
+// (лайф-коуч), or one it writes solid with the noun behind it (строй-материал, as
+// стройматериал).
 bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commonNoun)
 {
     if (IsFixedPersonHead(head) || IsFixedCompoundHead(head))
@@ -320,14 +354,16 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
     if (!commonNoun ||
         std::wstring_view(L"бвгджзйклмнпрстфхцчшщ").find(head.back()) == std::wstring_view::npos)
         return false;
-    if (head.size() <= 3 || IsThingBeforeLoanAgent(head, tail))
+    if (IsThingBeforeLoanAgent(head, tail))
         return true;
     const RussianWordList* list = CurrentRussianWordList();
     if (list == nullptr)
-        return false;
+        return head.size() <= 3;
     std::wstring solid(head);
     solid.append(tail);
-    return !list->Knows(head) || list->Knows(solid);
+    if (!list->Knows(head) || list->Knows(solid))
+        return true;
+    return head.size() <= 3 && !IsNounInApposition(head, tail, *list);
 }
 
 bool IsGoverningParticiple(std::wstring_view lower)

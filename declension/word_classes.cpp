@@ -342,6 +342,33 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
     return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), animacy);
 }
 
+std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
+                                               AnimacyFlag& animacy, const RussianWordList& list)
+{
+    const std::wstring_view w = View(word);
+    if (w.size() < 4 || w.back() != L'а' || !IsOneOf(w[w.size() - 2], kConsonants) ||
+        !AllRussianLowerCase(w))
+        return std::nullopt;
+    const std::wstring_view stem = w.substr(0, w.size() - 1);
+    const bool velarOrHushing = IsOneOf(stem.back(), L"гкхжшчщ");
+    const auto knows = [&](std::wstring_view ending) {
+        return list.Knows(View(Append(stem, ending)));
+    };
+    if (!knows(velarOrHushing ? L"и" : L"ы") || !knows(L"у") || knows(L"ого") || knows(L"его") ||
+        !list.IsEntry(w))
+        return std::nullopt;
+    // -ой under the stress, -ей unstressed after ж, ш, ч, щ, ц: the one the dictionary knows.
+    const bool ey = IsOneOf(stem.back(), kHushingAndTse) && knows(L"ей");
+    if (!ey && !knows(L"ой"))
+        return std::nullopt;
+    const Paradigm paradigm =
+        velarOrHushing ? (ey ? Paradigm::DeclSgFem_a_i_Iey : Paradigm::DeclSgFem_a_i_Ioy)
+                       : (ey ? Paradigm::DeclSgFem_a_y_Iey : Paradigm::DeclSgFem_a_y_Ioy);
+    if (w.ends_with(L"йца"))
+        animacy = 1;
+    return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), 0);
+}
+
 std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,
                                             FieldCaseCode caseCode,
                                             bool (*isWord)(std::wstring_view))

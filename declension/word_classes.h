@@ -15,6 +15,8 @@
 
 namespace varek::declension {
 
+class RussianWordList;
+
 // The gender an adjective's or participle's nominative ending shows: -ый, -ий, -ой masculine,
 // -ая, -яя, -ья feminine, -ое, -ее, -ье neuter, -ые, -ие, -ьи plural; Unset for other words.
 GenderCode AdjectiveGender(std::wstring_view word);
@@ -68,6 +70,15 @@ bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view))
 // suffix names an agent. nullopt for words of other shapes.
 std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
                                                 AnimacyFlag& animacy);
+
+// A noun in -а after a consonant that the classifiers' rows keep as typed, because the same
+// letters end a genitive (купца, зайца) or an indeclinable loan ("экспертиза", "франшиза",
+// "добыча", "убийца"): declined as a feminine of the а-declension where the dictionary holds it
+// as an entry with that declension's forms (-ы or -и, -у, -ой or -ей) and no adjective's (наша,
+// нашего). The agent -ца of a verb in -й (убийца, кровопийца, пропойца) names a person of
+// common gender: `animacy` becomes 1. nullopt otherwise.
+std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
+                                               AnimacyFlag& animacy, const RussianWordList& list);
 
 // The other spellings a declined form may have by the sound before its ending, tried when the
 // rules' form is no word: -ем, -ей for -ом, -ой after ж, ш, ч, щ, ц (unstressed), and the

@@ -484,6 +484,84 @@ TEST_F(WordClassesWithDictionary, FirstPartsAndLoansInManTheDictionaryTells)
     });
 }
 
+// A short first part that is a dictionary noun of the animacy and gender of the noun behind it
+// stands in apposition and declines with it; a clipped one stays, also where it is a noun of
+// its own (тур, ген, мед) that does not agree, or where the dictionary writes the two solid.
+TEST_F(WordClassesWithDictionary, ShortFirstPartsDeclineInAppositionAndStayWhenClipped)
+{
+    ExpectForms({
+        {L"кит-убийца",
+         {L"кита-убийцы", L"киту-убийце", L"кита-убийцу", L"китом-убийцей", L"ките-убийце"}},
+        {L"бал-маскарад",
+         {L"бала-маскарада", L"балу-маскараду", L"бал-маскарад", L"балом-маскарадом",
+          L"бале-маскараде"}},
+        {L"дом-интернат",
+         {L"дома-интерната", L"дому-интернату", L"дом-интернат", L"домом-интернатом",
+          L"доме-интернате"}},
+        {L"жук-носорог",
+         {L"жука-носорога", L"жуку-носорогу", L"жука-носорога", L"жуком-носорогом",
+          L"жуке-носороге"}},
+        {L"сон-трава", {L"сон-травы", L"сон-траве", L"сон-траву", L"сон-травой", L"сон-траве"}},
+        {L"тур-оператор",
+         {L"тур-оператора", L"тур-оператору", L"тур-оператора", L"тур-оператором",
+          L"тур-операторе"}},
+    });
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* genitive;
+    } rows[] = {
+        {L"лук-порей", L"лука-порея"},
+        {L"вор-рецидивист", L"вора-рецидивиста"},
+        {L"рак-отшельник", L"рака-отшельника"},
+        {L"сом-гигант", L"сома-гиганта"},
+        {L"бар-ресторан", L"бара-ресторана"},
+        {L"жар-птица", L"жар-птицы"},
+        {L"тур-агент", L"тур-агента"},
+        {L"тур-фирма", L"тур-фирмы"},
+        {L"арт-директор", L"арт-директора"},
+        {L"ген-директор", L"ген-директора"},
+        {L"ген-план", L"ген-плана"},
+        {L"тех-директор", L"тех-директора"},
+        {L"тех-паспорт", L"тех-паспорта"},
+        {L"мед-сестра", L"мед-сестры"},
+        {L"мед-брат", L"мед-брата"},
+        {L"веб-дизайнер", L"веб-дизайнера"},
+        {L"поп-звезда", L"поп-звезды"},
+        {L"хоз-магазин", L"хоз-магазина"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Genitive, 0),
+                  row.genitive)
+            << row.typed;
+    }
+}
+
+// A noun in -а that the classifiers' rows keep because the same letters end a genitive or a
+// loan declines where the dictionary holds it as a noun of the а-declension; genitives, short
+// adjectives, gerunds and pronouns stay.
+TEST_F(WordClassesWithDictionary, NounsInATheRowsKeepDeclineByTheDictionary)
+{
+    ExpectForms({
+        {L"экспертиза",
+         {L"экспертизы", L"экспертизе", L"экспертизу", L"экспертизой", L"экспертизе"}},
+        {L"независимая экспертиза",
+         {L"независимой экспертизы", L"независимой экспертизе", L"независимую экспертизу",
+          L"независимой экспертизой", L"независимой экспертизе"}},
+        {L"франшиза", {L"франшизы", L"франшизе", L"франшизу", L"франшизой", L"франшизе"}},
+        {L"добыча", {L"добычи", L"добыче", L"добычу", L"добычей", L"добыче"}},
+        {L"мышца", {L"мышцы", L"мышце", L"мышцу", L"мышцей", L"мышце"}},
+        {L"берёза", {L"берёзы", L"берёзе", L"берёзу", L"берёзой", L"берёзе"}},
+        {L"убийца", {L"убийцы", L"убийце", L"убийцу", L"убийцей", L"убийце"}},
+    });
+    for (const wchar_t* kept :
+         {L"купца", L"зайца", L"угла", L"наша", L"ваша", L"больна", L"бормоча"}) {
+        EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Genitive, 0),
+                  kept);
+    }
+}
+
 TEST_F(WordClassesWithDictionary, NamesAreNotCheckedAgainstTheCommonNouns)
 {
     EXPECT_EQ(DeclineNamePhrase(L"Любовь Ивановна", FieldCaseCode::Genitive), L"Любови Ивановны");
