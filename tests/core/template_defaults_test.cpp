@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/header_footer_view.h"
+#include "core/interview_view.h"
 #include "core/page_setup_view.h"
 #include "core/paragraph_view.h"
 #include "core/template_file.h"
@@ -66,21 +67,20 @@ TEST(TemplateDefaultsTest, PageSetup)
 {
     TemplateContent body;
     body.SetDefaults(3, 2026);
-    const TemplateItem& own = body.pageSetup.format;
-    EXPECT_EQ(ParagraphView(own).LineSpacing(), 1);
-    EXPECT_EQ(ParagraphView(own).LeftIndent(), 1);
-    EXPECT_EQ(ParagraphView(own).IncludedValue(), 0);
-    EXPECT_EQ(ParagraphView(own).Width(), 46023.0);           // 1 January 2026
-    EXPECT_EQ(ParagraphView(own).FirstLineIndent(), 46387.0); // 31 December 2026
+    EXPECT_EQ(PageSetupView(body.pageSetup).PeriodFormValue(), 1);
+    EXPECT_EQ(static_cast<int>(PageSetupView(body.pageSetup).StoredViewMode()), 1);
+    EXPECT_EQ(PageSetupView(body.pageSetup).SwitchValue(), 0);
+    EXPECT_EQ(PageSetupView(body.pageSetup).Period().first, 46023.0); // 1 January 2026
+    EXPECT_EQ(PageSetupView(body.pageSetup).Period().last, 46387.0);  // 31 December 2026
     const TemplatePart& page = *body.pageSetup.GetAt(0);
-    EXPECT_EQ(ParagraphView(page.format).Width(), 210.0);
-    EXPECT_EQ(ParagraphView(page.format).FontSize(), 297);
-    EXPECT_EQ(ParagraphView(page.format).SpaceBefore(), 12);
-    EXPECT_EQ(ParagraphView(page.format).Bold(), 19);
-    EXPECT_EQ(ParagraphView(page.format).AlignmentValue(), 19);
-    EXPECT_EQ(ParagraphView(page.format).LeftIndent(), 19);
-    EXPECT_EQ(ParagraphView(page.format).FontFace(), "Arial");
-    EXPECT_EQ(ParagraphView(page.format).Text(), "Arial");
+    EXPECT_EQ(PageItemView(page.format).Geometry().width, 210.0);
+    EXPECT_EQ(PageItemView(page.format).Geometry().height, 297);
+    EXPECT_EQ(PageItemView(page.format).Geometry().margins.top, 12);
+    EXPECT_EQ(PageItemView(page.format).Geometry().margins.bottom, 19);
+    EXPECT_EQ(PageItemView(page.format).Geometry().margins.right, 19);
+    EXPECT_EQ(PageItemView(page.format).Geometry().margins.left, 19);
+    EXPECT_EQ(PageItemView(page.format).FontFace(), "Arial");
+    EXPECT_EQ(PageItemView(page.format).FontText(), "Arial");
     const TemplateItem& header = page.GetAt(0)->format;
     EXPECT_EQ(HeaderFooterParagraphView(header).CentreText(), "{page number}");
     EXPECT_EQ(HeaderFooterParagraphView(header).Size(), 8);
@@ -119,13 +119,13 @@ TEST(TemplateDefaultsTest, DocumentText)
     EXPECT_EQ(ParagraphView(*group.GetAt(0)).AlignmentValue(), 3);
     EXPECT_EQ(ParagraphView(*group.GetAt(0)).IncludedValue(), 1);
     const TemplatePart& details = *body.interview.GetAt(0);
-    EXPECT_EQ(ParagraphView(details.format).Name(), "Document Details");
-    EXPECT_EQ(ParagraphView(details.format).FontFace(), "Tahoma");
-    EXPECT_EQ(ParagraphView(details.format).Width(), 500.0);
-    EXPECT_EQ(ParagraphView(details.format).LeftIndent(), 150);
-    EXPECT_EQ(ParagraphView(details.GetAt(0)->format).Name(), "new variable1");
-    EXPECT_EQ(ParagraphView(details.GetAt(0)->format).FontFace(), "New Data");
-    EXPECT_EQ(ParagraphView(details.GetAt(0)->format).FontSize(), 14);
+    EXPECT_EQ(InterviewPageView(details).Name(), "Document Details");
+    EXPECT_EQ(InterviewPageView(details).FontFace(), "Tahoma");
+    EXPECT_EQ(InterviewPageView(details).Width(), 500.0);
+    EXPECT_EQ(InterviewPageView(details).LabelWidth(), 150);
+    EXPECT_EQ(VariableView(*details.GetAt(0)).Name(), "new variable1");
+    EXPECT_EQ(VariableView(*details.GetAt(0)).Prompt(), "New Data");
+    EXPECT_EQ(VariableView(*details.GetAt(0)).Height(), 14);
 }
 
 TEST(TemplateDefaultsTest, RegisterTextAndCard)
@@ -159,11 +159,11 @@ TEST(TemplateDefaultsTest, RegisterTextAndCard)
     const char* captions[] = {"No.", "Date", "Document", "Contact", "Notes"};
     const int codes[] = {3, 1, 2, 2, 2};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(ParagraphView(card.GetAt(i)->format).Name(), captions[i]);
-        EXPECT_EQ(ParagraphView(card.GetAt(i)->format).NumberingValue(), codes[i]);
-        EXPECT_EQ(ParagraphView(card.GetAt(i)->format).IncludedValue(), 1);
+        EXPECT_EQ(VariableView(*card.GetAt(i)).Name(), captions[i]);
+        EXPECT_EQ(VariableView(*card.GetAt(i)).KindValue(), codes[i]);
+        EXPECT_EQ(VariableView(*card.GetAt(i)).OnCardFlag(), 1);
     }
-    EXPECT_EQ(ParagraphView(card.GetAt(1)->format).Text(), "{today}");
+    EXPECT_EQ(VariableView(*card.GetAt(1)).Value(), "{today}");
     EXPECT_EQ(card.GetAt(5)->format, TemplateItem());
     EXPECT_EQ(card.GetAt(29)->format, TemplateItem());
 }

@@ -243,7 +243,7 @@ TEST_F(TemplateInterpreterTest, AssignmentNameIsTheTextBeforeTheLastEquals)
     EXPECT_EQ(parser.ExpandText("{X=Y=3}"), "");
     ASSERT_EQ(host.assigned.GetCount(), 1);
     EXPECT_EQ(AssignedValueView(*host.assigned.GetAt(0)).Name(), "X=Y");
-    EXPECT_EQ(OptionView(*host.assigned.GetAt(0)).Text(), "\"3\"");
+    EXPECT_EQ(AssignedValueView(*host.assigned.GetAt(0)).Value(), "\"3\"");
 }
 
 // The parser keeps an index of the assigned names; it must follow the group when someone else
@@ -258,7 +258,7 @@ TEST_F(TemplateInterpreterTest, AssignedNamesFollowTheGroupChangedOutside)
     EXPECT_EQ(parser.ExpandText("[{Grand total}]"), "[]");
     TemplateItem* added = host.assigned.items.AddNew();
     AssignedValueEdit(*added).SetName("GRAND|TOTAL");
-    OptionEdit(*added).SetText("\"9\"");
+    AssignedValueEdit(*added).SetValue("\"9\"");
     EXPECT_EQ(parser.ExpandText("{Grand total}"), "9");
     EXPECT_EQ(parser.ExpandText("{Grand total = \"10\"}{Grand total}"), "10");
     EXPECT_EQ(host.assigned.GetCount(), 1);

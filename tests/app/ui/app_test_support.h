@@ -25,6 +25,7 @@
 #include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
 #include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
@@ -124,7 +125,7 @@ public:
         TemplateContent body;
         body.SetDefaults(3);
         body.version = kTemplateVersion;
-        OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
+        ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
         EXPECT_TRUE(SaveTemplateFile(path, body));
         return path;
     }

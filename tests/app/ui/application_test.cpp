@@ -31,6 +31,7 @@
 #include "app/ui/window_fonts_dialog.h"
 #include "core/app_options.h"
 #include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/program_settings.h"
 #include "core/template_text_view.h"
 #include "databases/ui/template_library_dialog.h"
@@ -320,12 +321,12 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
     body.SetDefaults(3);
     body.version = kTemplateVersion;
     TemplateGroup& group = *body.templateText.GetAt(1)->GetAt(0);
-    AssignedValueEdit(*group.GetAt(0)).SetName("First");
-    OptionEdit(*group.GetAt(0)).SetText("The first item");
+    ParagraphEdit(*group.GetAt(0)).SetName("First");
+    ParagraphEdit(*group.GetAt(0)).SetText("The first item");
     TemplateItem& second = *group.items.AddNew();
     CopyItem(second, *group.GetAt(0));
-    AssignedValueEdit(second).SetName("Second");
-    OptionEdit(second).SetText("The second item");
+    ParagraphEdit(second).SetName("Second");
+    ParagraphEdit(second).SetText("The second item");
     const wxString path = testing::TempHome::Text(user.home.Home() / "Two items.kvr");
     ASSERT_TRUE(SaveTemplateFile(path, body));
 

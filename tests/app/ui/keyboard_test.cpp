@@ -31,6 +31,7 @@
 #include "app/ui/varekdocs_app.h"
 #include "core/app_options.h"
 #include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
@@ -173,7 +174,7 @@ protected:
         VariableEdit(*amount).SetPrompt("Amount due");
         VariableEdit(*amount).SetKindValue(3);
         VariableEdit(*amount).SetValue("120");
-        OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
+        ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
         EXPECT_TRUE(SaveTemplateFile(path, body));
         DocumentWindow* child = g_MainFrame->OpenDocumentFile(path);
         EXPECT_NE(child, nullptr);

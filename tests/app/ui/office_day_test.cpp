@@ -19,6 +19,7 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "editor/document_commands.h"
@@ -79,7 +80,7 @@ void AmountTemplate(TemplateContent& body, const wxString& answer)
     VariableEdit(*amount).SetName("Amount");
     VariableEdit(*amount).SetKindValue(3);
     VariableEdit(*amount).SetValue(answer);
-    OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+    ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
         .SetText("Total: {CURRENCY:Amount} ({CURRENCYINWORDS:Amount}).");
 }
 
@@ -152,7 +153,7 @@ TEST_F(OfficeDayTest, TypedAmountsKeepTheirValueThroughDefaults)
         g_AppOptions.decimalSeparator = L',';
         TemplateContent body;
         AmountTemplate(body, c.typed);
-        OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
             .SetText("Total: {CURRENCY:Amount} / {Amount*2} ({CURRENCYINWORDS:Amount}).");
         DocumentWindow* letter = Open(wxString::Format("amount%d.kvr", n++), body);
         ASSERT_NE(letter, nullptr);
@@ -185,7 +186,7 @@ TEST_F(OfficeDayTest, DatesKeepTheirDayWhenTheShortDateFormatChanges)
     VariableEdit(*due).SetName("Due");
     VariableEdit(*due).SetKindValue(1);
     VariableEdit(*due).SetValue("01/03/2027"); // 3 January, month first
-    OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+    ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
         .SetText(
             "Dated {DAYTH:dateofdocument} {MONTHINWORDS:dateofdocument} {YEAR:dateofdocument}; "
             "due {LONG:due} ({SHORT:due}).");
@@ -230,7 +231,8 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
 {
     TemplateContent body;
     body.SetDefaults(3);
-    OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText("The rent is due monthly.");
+    ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        .SetText("The rent is due monthly.");
     DocumentWindow* child = Open("lease.kvr", body);
     ASSERT_NE(child, nullptr);
     const wxString path = child->GetDocument().GetPathName();
@@ -241,7 +243,7 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
         TypeAtEnd(view, " Signed by both.");
         PickTab(view, 1);
         // The template changes under the edited page, and is saved with it.
-        OptionEdit(*child->GetDocument().body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        ParagraphEdit(*child->GetDocument().body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
             .SetText("The rent is due weekly.");
         view.TemplateChanged();
         ASSERT_TRUE(child->GetDocument().Save());

@@ -16,6 +16,7 @@
 #include "app/ui/varekdocs_app.h"
 #include "core/interview_view.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
 #include "databases/register_table_reader.h"
@@ -86,7 +87,8 @@ protected:
         VariableEdit client(*body.interview.GetAt(0)->GetAt(0));
         client.SetName("client");
         client.SetPrompt("Client");
-        OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText("Lease for {client}");
+        ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+            .SetText("Lease for {client}");
         EXPECT_TRUE(SaveTemplateFile(path, body));
         return path;
     }

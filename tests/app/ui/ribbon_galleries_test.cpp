@@ -277,7 +277,7 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
         list.RemoveAll();
         for (const char* name : {"Plain Letter", "Wide Margins"}) {
             TemplateGroup* style = list.AddNew();
-            VariableEdit(*style).SetName(name);
+            ParagraphEdit(style->format).SetName(name);
             style->items.AddNew();
             ParagraphEdit(*style->items.AddNew()).SetFontFace("DejaVu Serif");
         }

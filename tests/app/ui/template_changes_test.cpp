@@ -121,7 +121,7 @@ protected:
         body.SetDefaults(type);
         body.version = kTemplateVersion;
         if (type == 3) {
-            OptionEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+            ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
                 .SetText("The tenent pays the rent.");
         }
         EXPECT_TRUE(SaveTemplateFile(path, body));
@@ -237,7 +237,7 @@ const ChangeCase kChanges[] = {
          for (auto& list : g_MainFrame->GetStyleSets().lists) {
              list.RemoveAll();
              TemplateGroup* style = list.AddNew();
-             VariableEdit(*style).SetName("Plain Letter");
+             ParagraphEdit(style->format).SetName("Plain Letter");
              style->items.AddNew();
              ParagraphEdit(*style->items.AddNew()).SetFontFace("DejaVu Serif");
          }
