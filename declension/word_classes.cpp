@@ -256,10 +256,15 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
     AgentEvidence evidence;
     if (word.ends_with(L"ник")) {
         // работница, сотрудничество, подвижнический, охотничий, дворничиха; чайничек, праздничный.
+        // The -ница of a vessel is a vessel too (салатница, соусница), yet it is all that most
+        // persons' nouns have (участница, наследница): it counts for a person.
         evidence.person = knows(1, {L"ца", L"чество", L"ческий", L"чий", L"чиха"});
         evidence.thing = knows(1, {L"чный", L"ковый", L"чек", L"чок"});
     } else if (word.ends_with(L"тель")) {
-        // учительница, покупательский, попечительство; двигательный.
+        // учительница, покупательский, попечительство. The -тельный adjective comes from the
+        // verb, of a person's noun too (обвинительный, спасательный); where it is all there is,
+        // it stands for a thing, as for about 72 of the dictionary's 105 such agent nouns (a
+        // person's noun has a feminine or an abstract noun far more often than a thing's).
         evidence.person = knows(0, {L"ница", L"ский", L"ство"});
         evidence.thing = knows(0, {L"ный"});
     } else {
