@@ -142,9 +142,9 @@ std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString&
     }
 }
 
-void SetVariableGenders(TemplateTree& shell, const wxString& key, NameGenderCode gender)
+void SetVariableGenders(TemplateTree& tree, const wxString& key, NameGenderCode gender)
 {
-    for (const auto& part : shell.parts) {
+    for (const auto& part : tree.parts) {
         for (const auto& group : part->groups) {
             if (GetFirstWord(VariableView(*group).Value()).Upper() == key) {
                 VariableEdit(*group).SetNameGender(static_cast<double>(gender));

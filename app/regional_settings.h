@@ -54,8 +54,8 @@ wxString FirstNameKey(const wxString& typed);
 std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString& key,
                                            NameGenderCode gender);
 
-// Every interview variable of `shell` (nested shells included) whose value's first word is
+// Every interview variable of `tree` (nested trees included) whose value's first word is
 // `key` (letter case ignored) takes `gender` as the gender of its value.
-void SetVariableGenders(TemplateTree& shell, const wxString& key, NameGenderCode gender);
+void SetVariableGenders(TemplateTree& tree, const wxString& key, NameGenderCode gender);
 
 } // namespace varek

@@ -43,7 +43,7 @@ public:
         VariableEdit(*variable).SetName(name);
         VariableEdit(*variable).SetValue(value);
     }
-    TemplateTree* GetInterviewShell() override { return &interview; }
+    TemplateTree* GetInterviewTemplateTree() override { return &interview; }
     TemplateGroup* GetAssignedVariables() override { return &assigned; }
     OleDateTime GetDocumentDate() const override { return OleDateTime(2013, 3, 5); }
     ParagraphFormatTexts GetParagraphFormat() const override

@@ -16,8 +16,8 @@ namespace {
 
 varek::TemplateTree PageOf(int items)
 {
-    varek::TemplateTree shell;
-    varek::TemplatePart* page = shell.parts.AddNew();
+    varek::TemplateTree tree;
+    varek::TemplatePart* page = tree.parts.AddNew();
     varek::InterviewPageEdit(*page).SetName("Page");
     varek::InterviewPageEdit(*page).SetWidth(500);
     varek::InterviewPageEdit(*page).SetLabelWidth(150);
@@ -37,14 +37,14 @@ varek::TemplateTree PageOf(int items)
         }
     }
     varek::VariableEdit(*page->groups.GetAt(0)).SetName("Sum");
-    return shell;
+    return tree;
 }
 
 void BM_OpenPage(benchmark::State& state)
 {
-    const varek::TemplateTree shell = PageOf(static_cast<int>(state.range(0)));
+    const varek::TemplateTree tree = PageOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        varek::InterviewDialog dlg(nullptr, {}, shell, 0, {});
+        varek::InterviewDialog dlg(nullptr, {}, tree, 0, {});
         dlg.BuildTemplate();
         dlg.OnInitDialog();
         benchmark::DoNotOptimize(dlg.height);
@@ -54,8 +54,8 @@ BENCHMARK(BM_OpenPage)->Arg(10)->Arg(50);
 
 void BM_ChangeAndRelayout(benchmark::State& state)
 {
-    const varek::TemplateTree shell = PageOf(static_cast<int>(state.range(0)));
-    varek::InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    const varek::TemplateTree tree = PageOf(static_cast<int>(state.range(0)));
+    varek::InterviewDialog dlg(nullptr, {}, tree, 0, {});
     dlg.BuildTemplate();
     dlg.OnInitDialog();
     int n = 0;
@@ -71,12 +71,12 @@ BENCHMARK(BM_ChangeAndRelayout)->Arg(10)->Arg(50);
 // variable two before it is not "none".
 varek::TemplateTree LargeInterview(int count)
 {
-    varek::TemplateTree shell;
+    varek::TemplateTree tree;
     varek::TemplatePart* page = nullptr;
     const auto name = [](int i) { return wxString::Format("Var%04d", i + 1); };
     for (int i = 0; i < count; ++i) {
         if (i % 50 == 0) {
-            page = shell.parts.AddNew();
+            page = tree.parts.AddNew();
             varek::InterviewPageEdit(*page).SetName(wxString::Format("Page %d", i / 50 + 1));
             varek::InterviewPageEdit(*page).SetWidth(500);
             varek::InterviewPageEdit(*page).SetLabelWidth(150);
@@ -97,14 +97,14 @@ varek::TemplateTree LargeInterview(int count)
             }
         }
     }
-    return shell;
+    return tree;
 }
 
 void BM_Keystroke(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    const varek::TemplateTree shell = LargeInterview(count);
-    varek::InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    const varek::TemplateTree tree = LargeInterview(count);
+    varek::InterviewDialog dlg(nullptr, {}, tree, 0, {});
     dlg.pageIndex = count / 50 / 2; // a page in the middle
     dlg.BuildTemplate();
     dlg.OnInitDialog();
@@ -126,10 +126,10 @@ BENCHMARK(BM_Keystroke)
 void BM_FillInterview(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    const varek::TemplateTree shell = LargeInterview(count);
+    const varek::TemplateTree tree = LargeInterview(count);
     for (auto _ : state) {
         state.PauseTiming();
-        auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), shell, 0,
+        auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), tree, 0,
                                                             varek::WindowPlacement());
         state.ResumeTiming();
         for (int p = 0; p * 50 < count; ++p) {

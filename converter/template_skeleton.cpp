@@ -134,7 +134,7 @@ void ConvertedTemplate::BuildSkeleton(TemplatePart&& section, int year)
             taken.push_back(section.groups.Detach(section.groups.GetSize() - 1));
         }
         for (auto group = taken.rbegin(); group != taken.rend(); ++group) {
-            // A copy would leave the nested shell's own format item empty; so does the move.
+            // A copy would leave the nested tree's own format item empty; so does the move.
             (*group)->nested.format.Clear();
             main.groups.Add(std::move(*group));
         }

@@ -46,7 +46,7 @@ enum class StreamedWriteResult {
 
 // Writes the converted template of BuildSkeleton while its main text is still being made,
 // so that the groups are never held all at once: `makeGroups` hands the main text's groups
-// in order to the handler it is given, each stored and dropped at once (the nested shell's
+// in order to the handler it is given, each stored and dropped at once (the nested tree's
 // format item cleared, as a moved section has it). It returns false when there is nothing to
 // write. The group count before the groups is written over a placeholder at the end. Only a
 // whole file replaces the old one; a failure or an abandoned write leaves the old file as

@@ -89,7 +89,7 @@ private:
 // `alignment` field position, `topMargin` top, `fontSize` height (for a register's date
 // variable: its long form), `width` the record a record variable is linked to, `onOff` on the card,
 // `indent` the NameGenderCode of the name in the answer, as the interview found it), its
-// items (the options) and its nested shell (the pages of a nested interview).
+// items (the options) and its nested tree (the pages of a nested interview).
 class VariableView {
 public:
     explicit VariableView(const TemplateGroup& variable) : variable(variable) {}

@@ -9,7 +9,7 @@ namespace varek {
 // unchanged. Nothing here validates or clamps; a reader that needs a fallback switches with a
 // default.
 
-// The page set-up shell's own `code`.
+// The page set-up tree's own `code`.
 enum class TemplateType : std::int16_t {
     StoredDocument = 0,   // a document kept in a register and reopened from it; a new object
     DocumentVariant = 1,  // read as Document everywhere
@@ -28,7 +28,7 @@ constexpr bool IsRegisterLike(TemplateType type)
     return type == TemplateType::Register || type == TemplateType::RegisterByNumber;
 }
 
-// The page set-up shell's own `leftMargin`: the tab the document was left on.
+// The page set-up tree's own `leftMargin`: the tab the document was left on.
 enum class ViewMode : std::int16_t { Home = 0, Design = 1, Edit = 2 };
 
 // A template text part's `code`: only 1 marks the main part.

@@ -4,7 +4,7 @@ namespace varek {
 
 class TemplateItem;
 
-// The page as stored in the format item of part 0 of the page set-up shell, in millimetres:
+// The page as stored in the format item of part 0 of the page set-up tree, in millimetres:
 // width in `width`, height in `fontSize`, margins top `topMargin`, bottom `bold`, left
 // `leftMargin`, right `alignment`. The numbers are the stored ones (signed 16 bits but the
 // width); what a reader does with 0, negative or huge values is its own rule.

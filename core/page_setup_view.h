@@ -31,7 +31,7 @@ struct RegisterPeriod {
     bool operator==(const RegisterPeriod&) const = default;
 };
 
-// What the page set-up shell's fields mean. Its own item: `code` the template type, `caption`
+// What the page set-up tree's fields mean. Its own item: `code` the template type, `caption`
 // the register's name, `fontSize` the interview page last shown (unsigned), `leftMargin` the
 // view mode, `width` and `indent` the register period, `spacing` 1 for its long form (a
 // reader that takes any other value for it too reads PeriodFormValue()). Part 0:
@@ -83,10 +83,10 @@ public:
     // them.
     std::int16_t SwitchValue() const;
     std::int16_t BoldValue() const;
-    // Nullopt when the shell has no part 3.
+    // Nullopt when the template tree has no part 3.
     std::optional<KeptInterviewValues> KeptValues() const;
 
-    // Null, or nullopt, when the shell has no part 0: each reader has its own page then.
+    // Null, or nullopt, when the template tree has no part 0: each reader has its own page then.
     const TemplateItem* PageItem() const;
     std::optional<PageGeometry> Geometry() const;
     const TemplatePart* HeaderFooterPart() const;
@@ -113,8 +113,8 @@ public:
     void SetKeptValues(const KeptInterviewValues& values);
 
     using PageSetupView::PageItem;
-    // The page item, after adding part 0 to a shell without parts, so that every document can
-    // be set up.
+    // The page item, after adding part 0 to a template tree without parts, so that every document
+    // can be set up.
     TemplateItem& PageItem();
     void SetGeometry(const PageGeometry& geometry);
 

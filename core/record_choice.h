@@ -20,7 +20,7 @@ struct RecordChoiceRequest {
     int pageIndex = 0;           // the page and variable asking
     int itemIndex = 0;
     TemplateDocument* document = nullptr; // its open user database holds the table
-    TemplateTree* workingShell = nullptr;
+    TemplateTree* workingTree = nullptr;
     WindowPlacement parent;
 };
 

@@ -27,9 +27,9 @@ void TemplateContent::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         version = kTemplateVersion;
         ar.WriteString(version);
-        WriteShell(ar, pageSetup);
-        WriteShell(ar, templateText);
-        WriteShell(ar, interview);
+        WriteTemplateTree(ar, pageSetup);
+        WriteTemplateTree(ar, templateText);
+        WriteTemplateTree(ar, interview);
         version = kTemplateVersion;
         return;
     }
@@ -43,12 +43,12 @@ void TemplateContent::Serialize(CArchive& ar)
         TemplateTree newPageSetup;
         TemplateTree newText;
         TemplateTree newInterview;
-        ReadShell(ar, newPageSetup);
-        ReadShell(ar, newText);
-        ReadShell(ar, newInterview);
+        ReadTemplateTree(ar, newPageSetup);
+        ReadTemplateTree(ar, newText);
+        ReadTemplateTree(ar, newInterview);
         if (!ar.AtEnd()) {
-            // A template is the three shells and nothing else: more bytes mean damage (or a
-            // file of zeros that would read as empty shells).
+            // A template is the three template trees and nothing else: more bytes mean damage (or a
+            // file of zeros that would read as empty trees).
             throw CArchiveException(CArchiveException::genericException);
         }
         pageSetup = std::move(newPageSetup);

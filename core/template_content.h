@@ -16,27 +16,27 @@ inline constexpr const char* kTemplateVersion = "KVR4.0";
 
 // What the last load of a TemplateContent found in the file's version text.
 enum class BodyLoadResult {
-    Loaded,            // "KVR4.0" or "KVR4.5": the three shells were read
+    Loaded,            // "KVR4.0" or "KVR4.5": the three template trees were read
     Outdated,          // "KVR3.0": "Outdated format" was shown
     NeedsNewerProgram, // "KVR5.0": the update message was shown
     UnknownFormat,     // anything else: "Unknown format" was shown
 };
 
-// The content of one template: a version text and three shell trees. The template file
+// The content of one template: a version text and three template trees. The template file
 // (".kvr") is its archive form: the version string, then the page set-up, template text
-// and interview shells, nothing before or after.
+// and interview trees, nothing before or after.
 class TemplateContent : public CObject {
     VAREK_DECLARE_SERIAL(TemplateContent)
 public:
     TemplateContent();
     ~TemplateContent() override;
 
-    // Storing writes "KVR4.0" and the three shells. Loading reads the version and, for
-    // "KVR4.0" and "KVR4.5", the three shells; other versions show their message and leave
-    // the shells as they were. Truncated or malformed data raises CArchiveException and
-    // leaves the shells as they were, as do bytes after the three shells. GetLoadResult tells what
-    // the load found: a caller must not later store into a file whose load was not Loaded (it would
-    // destroy a template of another version).
+    // Storing writes "KVR4.0" and the three template trees. Loading reads the version and, for
+    // "KVR4.0" and "KVR4.5", the three template trees; other versions show their message and leave
+    // the template trees as they were. Truncated or malformed data raises CArchiveException and
+    // leaves the template trees as they were, as do bytes after the three template trees.
+    // GetLoadResult tells what the load found: a caller must not later store into a file whose load
+    // was not Loaded (it would destroy a template of another version).
     void Serialize(CArchive& ar) override;
     BodyLoadResult GetLoadResult() const { return loadResult; }
 
@@ -62,11 +62,11 @@ public:
     OwnedList<TemplateGroup> workGroups; // one empty group
     TemplateTree interview;              // persistent
     TemplateGroup workGroupA;
-    TemplateTree partiesShell; // read by the party-slot names; nothing fills it
+    TemplateTree partiesTree; // read by the party-slot names; nothing fills it
     TemplateGroup workGroupB;
-    TemplateTree workShellB;
+    TemplateTree workTreeB;
     std::array<TemplateGroup, 4> groupArray;
-    std::array<TemplateTree, 3> workShells;
+    std::array<TemplateTree, 3> workTrees;
 
 private:
     BodyLoadResult loadResult = BodyLoadResult::Loaded;

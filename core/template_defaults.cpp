@@ -32,10 +32,10 @@ int CurrentYear()
     return local.tm_year + 1900;
 }
 
-void ResetShell(TemplateTree& shell)
+void ResetTemplateTree(TemplateTree& tree)
 {
-    shell.parts.RemoveAll();
-    shell.format.Clear();
+    tree.parts.RemoveAll();
+    tree.format.Clear();
 }
 
 struct TextPart {
@@ -69,10 +69,10 @@ void SetTextFormat(TemplateItem& p, const TextPart& t)
     paragraph.SetWidth(640);
 }
 
-void AddTextParts(TemplateTree& shell, const TextPart* parts, int count)
+void AddTextParts(TemplateTree& tree, const TextPart* parts, int count)
 {
     for (int i = 0; i < count; ++i) {
-        TemplatePart* part = shell.parts.InsertNew(i);
+        TemplatePart* part = tree.parts.InsertNew(i);
         SetTextFormat(part->format, parts[i]);
         if (parts[i].main) {
             TemplateTextEdit::SetMainPart(*part);
@@ -98,9 +98,9 @@ void TemplateContent::SetDefaults(int type, int year)
             made = own;
         }
     }
-    ResetShell(pageSetup);
-    ResetShell(templateText);
-    ResetShell(interview);
+    ResetTemplateTree(pageSetup);
+    ResetTemplateTree(templateText);
+    ResetTemplateTree(interview);
 
     // Page set-up: the template type, view mode Design and this year as the register period.
     PageSetupEdit setup(pageSetup);

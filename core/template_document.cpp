@@ -97,9 +97,9 @@ void TemplateDocument::Serialize(CArchive& ar)
 namespace {
 
 // The answers of an interview, level by level, as the archive writes texts.
-void WriteAnswers(CArchive& ar, const TemplateTree& shell)
+void WriteAnswers(CArchive& ar, const TemplateTree& tree)
 {
-    for (const auto& page : shell.parts) {
+    for (const auto& page : tree.parts) {
         for (const auto& v : page->groups) {
             ar.WriteString(VariableView(*v).Name());
             ar.WriteString(VariableView(*v).Value());
@@ -420,14 +420,14 @@ bool TemplateDocument::OnCloseDocument()
     return true;
 }
 
-void TemplateDocument::CopyDialogFrom(const TemplateTree& shell)
+void TemplateDocument::CopyDialogFrom(const TemplateTree& tree)
 {
-    if (&shell == &body.interview) {
+    if (&tree == &body.interview) {
         return;
     }
     body.interview.parts.RemoveAll();
-    for (int i = 0; i < shell.GetCount(); ++i) {
-        CopyPart(*body.interview.parts.InsertNew(i), *shell.GetAt(i));
+    for (int i = 0; i < tree.GetCount(); ++i) {
+        CopyPart(*body.interview.parts.InsertNew(i), *tree.GetAt(i));
     }
 }
 
@@ -632,8 +632,8 @@ void CopyDocumentContent(TemplateDocument& target, const TemplateDocument& sourc
                                    &target.body.interview};
         const TemplateTree* sources[] = {&source.body.pageSetup, &source.body.templateText,
                                          &source.body.interview};
-        for (TemplateTree* shell : targets) {
-            shell->parts.RemoveAll();
+        for (TemplateTree* tree : targets) {
+            tree->parts.RemoveAll();
         }
         for (int s = 0; s < 3; ++s) {
             CopyItem(targets[s]->format, sources[s]->format);

@@ -22,7 +22,7 @@ class TemplateDocument;
 class TemplateContent;
 
 // What an edited page of the Edit tab is made from, as a short text: the template text and the
-// interview's answers. Kept with the edited page (the template text shell's `extraText`, which
+// interview's answers. Kept with the edited page (the template text tree's `extraText`, which
 // has no other use), so that the Edit tab can tell when its page is no longer current.
 wxString EditedPageSourcesStamp(const TemplateContent& body);
 
@@ -88,8 +88,8 @@ public:
     // Fills the body with the defaults of `type` and writes them into a new file at `path`;
     // false (with a message) when the file cannot be written.
     [[nodiscard]] bool CreateTemplateFile(TemplateType type, const wxString& path);
-    // Replaces every part of the interview by a deep copy of the parts of `shell`.
-    void CopyDialogFrom(const TemplateTree& shell);
+    // Replaces every part of the interview by a deep copy of the parts of `tree`.
+    void CopyDialogFrom(const TemplateTree& tree);
     void ReopenDatabase();
     void CloseDatabase();
 
@@ -131,14 +131,14 @@ public:
     ViewMode viewMode = ViewMode::Home;
     TemplateContent body; // page set-up, template text, interview
     TemplateType templateType = TemplateType::StoredDocument;
-    OleDateTime documentDate;        // the date of the document
-    wxString path;                   // the path given to the last open, load or store
-    bool modified = false;           // changes not yet saved (set by the editing view)
-    wxString nextNumberText;         // next document number as text
-    std::int64_t nextNumber = 0;     // next document number
+    OleDateTime documentDate;          // the date of the document
+    wxString path;                     // the path given to the last open, load or store
+    bool modified = false;             // changes not yet saved (set by the editing view)
+    wxString nextNumberText;           // next document number as text
+    std::int64_t nextNumber = 0;       // next document number
     std::int32_t registerRecordId = 0; // BOOKID of the stored document shown; 0 none
-    wxString registerTable;          // the register table it is stored in
-    bool runInterviewOnLoad = true;  // the interview runs once the page has loaded
+    wxString registerTable;            // the register table it is stored in
+    bool runInterviewOnLoad = true;    // the interview runs once the page has loaded
     // Set by the renderer when the edited page of the Edit tab was made from another template
     // text or other answers than the document has now (see EditedPageSourcesStamp).
     bool editedPageOutdated = false;
@@ -162,8 +162,8 @@ private:
 
 namespace varek {
 
-// Replaces the whole content of `target` by a deep copy of `source`'s three shells, then sets
-// the target's template type from the copied page set-up. "Error on copying" on failure.
+// Replaces the whole content of `target` by a deep copy of `source`'s three template trees, then
+// sets the target's template type from the copied page set-up. "Error on copying" on failure.
 void CopyDocumentContent(TemplateDocument& target, const TemplateDocument& source);
 
 } // namespace varek

@@ -16,9 +16,9 @@ namespace {
 // Fewest bytes each object can take in an archive (every string at least its length byte),
 // used to refuse a count that the rest of the data cannot hold before creating anything.
 constexpr std::size_t kMinItemBytes = 3 * 2 + 3 * 1 + 6 * 2 + 2 * 8 + 2 * 1;
-constexpr std::size_t kMinShellBytes = kMinItemBytes + 4;
+constexpr std::size_t kMinTemplateTreeBytes = kMinItemBytes + 4;
 constexpr std::size_t kMinPartBytes = kMinItemBytes + 4;
-constexpr std::size_t kMinParBytes = kMinItemBytes + 2 + kMinShellBytes;
+constexpr std::size_t kMinParBytes = kMinItemBytes + 2 + kMinTemplateTreeBytes;
 
 void CheckCount(const CArchive& ar, std::int64_t count, std::size_t minBytes)
 {
@@ -101,7 +101,7 @@ void ReadPar(CArchive& ar, TemplateGroup& par, int depth)
     for (int i = 0; i < count; ++i) {
         ReadItem(ar, *par.items.AddNew());
     }
-    ReadShell(ar, par.nested, depth + 1);
+    ReadTemplateTree(ar, par.nested, depth + 1);
 }
 
 void ReadPart(CArchive& ar, TemplatePart& raz, int depth)
@@ -136,29 +136,29 @@ void WritePar(CArchive& ar, const TemplateGroup& par)
     for (const auto& item : par.items) {
         WriteItem(ar, *item);
     }
-    WriteShell(ar, par.nested);
+    WriteTemplateTree(ar, par.nested);
 }
 
 } // namespace
 
-void ReadShell(CArchive& ar, TemplateTree& shell, int depth)
+void ReadTemplateTree(CArchive& ar, TemplateTree& tree, int depth)
 {
-    if (depth > kMaxShellNesting) {
+    if (depth > kMaxTemplateTreeNesting) {
         throw CArchiveException(CArchiveException::genericException);
     }
-    ReadItem(ar, shell.format);
+    ReadItem(ar, tree.format);
     std::int32_t count = ar.ReadInt32();
     CheckCount(ar, count, kMinPartBytes);
     for (int i = 0; i < count; ++i) {
-        ReadPart(ar, *shell.parts.AddNew(), depth);
+        ReadPart(ar, *tree.parts.AddNew(), depth);
     }
 }
 
-void WriteShell(CArchive& ar, const TemplateTree& shell)
+void WriteTemplateTree(CArchive& ar, const TemplateTree& tree)
 {
-    WriteItem(ar, shell.format);
-    ar.WriteInt32(shell.parts.GetSize());
-    for (const auto& part : shell.parts) {
+    WriteItem(ar, tree.format);
+    ar.WriteInt32(tree.parts.GetSize());
+    for (const auto& part : tree.parts) {
         WritePart(ar, *part);
     }
 }
@@ -203,10 +203,10 @@ TemplatePart* TemplateTree::GetAt(int index) const
 void TemplateTree::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        WriteShell(ar, *this);
+        WriteTemplateTree(ar, *this);
     } else {
         TemplateTree loaded;
-        ReadShell(ar, loaded, 0);
+        ReadTemplateTree(ar, loaded, 0);
         *this = std::move(loaded);
     }
 }

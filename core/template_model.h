@@ -144,7 +144,7 @@ public:
     TemplatePart* GetAt(int index) const;
 
     // Archive form: format item, part count (int32), each part. Loading replaces the
-    // content only when the whole shell was read; on CArchiveException it stays unchanged.
+    // content only when the whole tree was read; on CArchiveException it stays unchanged.
     void Serialize(CArchive& ar) override;
 
     TemplateItem format;
@@ -196,20 +196,20 @@ public:
     TemplateTree nested;
 };
 
-// Deepest nesting of shells (through groups) that a loader accepts.
-constexpr int kMaxShellNesting = 64;
+// Deepest nesting of template trees (through groups) that a loader accepts.
+constexpr int kMaxTemplateTreeNesting = 64;
 
-// Reads a shell with a given nesting depth (0 for a shell read on its own). Used by readers
-// that embed shells in their own files; raises CArchiveException like Serialize.
-void ReadShell(CArchive& ar, TemplateTree& shell, int depth = 0);
-void WriteShell(CArchive& ar, const TemplateTree& shell);
+// Reads a template tree with a given nesting depth (0 for a template tree read on its own). Used by
+// readers that embed template trees in their own files; raises CArchiveException like Serialize.
+void ReadTemplateTree(CArchive& ar, TemplateTree& tree, int depth = 0);
+void WriteTemplateTree(CArchive& ar, const TemplateTree& tree);
 
 // Deep copies; the target exists and is normally empty.
 // Copies every field of `source` into `target`.
 void CopyItem(TemplateItem& target, const TemplateItem& source);
 // Copies the format item, inserts a copy of each item at the same index, and a copy of each
-// part of the nested shell at the same index of the target's nested shell (the nested
-// shell's own format item is not copied).
+// part of the nested tree at the same index of the target's nested tree (the nested
+// template tree's own format item is not copied).
 void CopyGroup(TemplateGroup& target, const TemplateGroup& source);
 // Copies the format item and inserts a copy of each group at the same index; returns the
 // number of groups copied.

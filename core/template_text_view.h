@@ -12,9 +12,10 @@ class TemplateItem;
 class TemplatePart;
 class TemplateTree;
 
-// What the template text shell's fields mean, read through names. A part whose `code` is 1 is
+// What the template text tree's fields mean, read through names. A part whose `code` is 1 is
 // a main part (there may be none, or several); an item's numbering is its `code`, a part's is
-// the decimal text in its `extraText`; the shell's own item keeps the page the user edited by hand
+// the decimal text in its `extraText`; the template tree's own item keeps the page the user edited
+// by hand
 // (`body`) and the stamp of what it was made from (`extraText`). Which part to use when none is
 // main stays each caller's choice.
 class TemplateTextView {

@@ -8,7 +8,7 @@
 
 namespace varek {
 
-// The text lists of one snippets folder: each list is a file "<name>.lst" holding one shell
+// The text lists of one snippets folder: each list is a file "<name>.lst" holding one template tree
 // whose parts are the entries; an entry's text is its part's caption.
 class TextListFolder {
 public:
@@ -60,7 +60,7 @@ private:
     TemplatePart& entry;
 };
 
-// Entry operations on a list's shell. Texts compare exactly (letter case counts).
+// Entry operations on a list's template tree. Texts compare exactly (letter case counts).
 std::vector<wxString> GetEntryTexts(const TemplateTree& entries);
 void AppendEntry(TemplateTree& entries, const wxString& text);
 // Every entry whose text is `oldText` gets `newText`; returns how many changed.

@@ -8,10 +8,10 @@ namespace varek {
 
 namespace {
 
-// True when `page` is one of the parts of `shell` or lies deeper inside it.
-bool ContainsPart(const TemplateTree& shell, const TemplatePart& page)
+// True when `page` is one of the parts of `tree` or lies deeper inside it.
+bool ContainsPart(const TemplateTree& tree, const TemplatePart& page)
 {
-    for (const auto& part : shell.parts) {
+    for (const auto& part : tree.parts) {
         if (part.get() == &page) {
             return true;
         }
@@ -26,14 +26,14 @@ bool ContainsPart(const TemplateTree& shell, const TemplatePart& page)
 
 } // namespace
 
-bool IsShellInside(const TemplateTree& shell, const TemplatePart& part)
+bool IsTemplateTreeInside(const TemplateTree& tree, const TemplatePart& part)
 {
     for (const auto& group : part.groups) {
-        if (&group->nested == &shell) {
+        if (&group->nested == &tree) {
             return true;
         }
         for (const auto& nested : group->nested.parts) {
-            if (IsShellInside(shell, *nested)) {
+            if (IsTemplateTreeInside(tree, *nested)) {
                 return true;
             }
         }
@@ -68,18 +68,18 @@ bool MoveVariableIntoPage(TemplatePart& targetPage, TemplatePart& sourcePage, in
     return true;
 }
 
-bool MovePageAfter(TemplateTree& targetShell, int targetIndex, TemplateTree& sourceShell,
+bool MovePageAfter(TemplateTree& targetTree, int targetIndex, TemplateTree& sourceTree,
                    int sourceIndex)
 {
-    TemplatePart* source = sourceShell.GetAt(sourceIndex);
-    if (!targetShell.GetAt(targetIndex) || !source || IsShellInside(targetShell, *source)) {
+    TemplatePart* source = sourceTree.GetAt(sourceIndex);
+    if (!targetTree.GetAt(targetIndex) || !source || IsTemplateTreeInside(targetTree, *source)) {
         return false;
     }
     const int from =
-        &targetShell == &sourceShell && targetIndex < sourceIndex ? sourceIndex + 1 : sourceIndex;
-    TemplatePart* copy = targetShell.parts.InsertNew(targetIndex + 1);
-    CopyPart(*copy, *sourceShell.GetAt(from));
-    sourceShell.parts.RemoveAt(from);
+        &targetTree == &sourceTree && targetIndex < sourceIndex ? sourceIndex + 1 : sourceIndex;
+    TemplatePart* copy = targetTree.parts.InsertNew(targetIndex + 1);
+    CopyPart(*copy, *sourceTree.GetAt(from));
+    sourceTree.parts.RemoveAt(from);
     return true;
 }
 

@@ -17,15 +17,16 @@ bool MoveVariableAfter(TemplatePart& targetPage, int targetIndex, TemplatePart& 
                        int sourceIndex);
 // The variable at `sourceIndex` of `sourcePage` becomes the first variable of `targetPage`.
 bool MoveVariableIntoPage(TemplatePart& targetPage, TemplatePart& sourcePage, int sourceIndex);
-// The page at `sourceIndex` of `sourceShell` goes right after page `targetIndex` of
-// `targetShell` (the shells may be the same).
-bool MovePageAfter(TemplateTree& targetShell, int targetIndex, TemplateTree& sourceShell,
+// The page at `sourceIndex` of `sourceTree` goes right after page `targetIndex` of
+// `targetTree` (the template trees may be the same).
+bool MovePageAfter(TemplateTree& targetTree, int targetIndex, TemplateTree& sourceTree,
                    int sourceIndex);
 // The register field (variable of page 0 of the interview) at `sourceIndex` goes right after
 // the field at `targetIndex`.
 bool MoveField(TemplateTree& interview, int targetIndex, int sourceIndex);
 
-// True when `shell` is `part`'s own nested content (a shell of one of its groups, at any depth).
-bool IsShellInside(const TemplateTree& shell, const TemplatePart& part);
+// True when `tree` is `part`'s own nested content (a template tree of one of its groups, at any
+// depth).
+bool IsTemplateTreeInside(const TemplateTree& tree, const TemplatePart& part);
 
 } // namespace varek

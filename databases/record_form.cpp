@@ -23,13 +23,13 @@ bool IsEmptyFile(const wxString& path)
     return std::filesystem::file_size(ToFsPath(path), error) == 0 && !error;
 }
 
-// Part 0 of a shell, made when the shell has none.
-TemplatePart& FirstPart(TemplateTree& shell)
+// Part 0 of a template tree, made when the template tree has none.
+TemplatePart& FirstPart(TemplateTree& tree)
 {
-    if (shell.GetCount() == 0) {
-        shell.parts.AddNew();
+    if (tree.GetCount() == 0) {
+        tree.parts.AddNew();
     }
-    return *shell.GetAt(0);
+    return *tree.GetAt(0);
 }
 
 } // namespace

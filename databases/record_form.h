@@ -30,7 +30,7 @@ constexpr std::int16_t kDefaultLabelWidth = 150;
 // opening, and the table's form description file that keeps the form's width and label width.
 //
 // The working form: part 0 (font "Tahoma" 8, width, label width in the left-margin field),
-// its group 0, whose nested shell holds one page named " " + the table name in title case; one
+// its group 0, whose nested tree holds one page named " " + the table name in title case; one
 // field (a group of the page, read as an interview variable) per field after "uuid", in table
 // order: its name and prompt the field name, its value the record's, its kind guessed from it.
 class RecordForm {

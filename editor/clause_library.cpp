@@ -56,7 +56,7 @@ bool SaveClauses(const wxString& path, const TemplateTree& library, wxString* er
         return false;
     }
     CArchive ar;
-    const_cast<TemplateTree&>(library).Serialize(ar); // storing leaves the shell as it is
+    const_cast<TemplateTree&>(library).Serialize(ar); // storing leaves the template tree as it is
     return WriteFileAtomically(path, ar.Bytes(), error);
 }
 

@@ -6,9 +6,9 @@
 
 namespace varek {
 
-// The clause library: one shell whose parts are the groups and whose groups are the clauses.
-// A group's caption is its format item's caption and its on/off field is 1 while it is shown
-// expanded; a clause's caption is its format item's caption and its text the format item's
+// The clause library: one template tree whose parts are the groups and whose groups are the
+// clauses. A group's caption is its format item's caption and its on/off field is 1 while it is
+// shown expanded; a clause's caption is its format item's caption and its text the format item's
 // text.
 inline const wxString kNewClauseCaption = "New clause";
 inline const wxString kNewGroupCaption = "New group";

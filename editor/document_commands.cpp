@@ -135,7 +135,7 @@ DefinePagesOutcome DefineMissingPages(TemplateDocument& doc, const wxString& que
         if (!defined) {
             return DefinePagesOutcome::Declined;
         }
-        doc.CopyDialogFrom(defined->shell);
+        doc.CopyDialogFrom(defined->tree);
         doc.MarkChanged();
     }
     return DefinePagesOutcome::Ready;

@@ -25,12 +25,12 @@ struct HeaderFooterForm {
 
 inline constexpr double kMaxEdgeDistance = 100;
 
-// The form of the shell's header and footer paragraphs; an empty form when the shell has
-// no section with six paragraphs.
+// The form of the template tree's header and footer paragraphs; an empty form when the template
+// tree has no section with six paragraphs.
 HeaderFooterForm ReadHeaderFooterForm(const TemplateTree& pageSetup);
 
 // Checks the form before anything is written: false, with `error` naming the field, when a
-// distance is not from 0 to 100. Only then writes every field into the shell, creating the
+// distance is not from 0 to 100. Only then writes every field into the template tree, creating the
 // section and its six paragraphs when missing. Distances are cut toward zero.
 [[nodiscard]] bool ApplyHeaderFooterForm(const HeaderFooterForm& form, TemplateTree& pageSetup,
                                          wxString& error);

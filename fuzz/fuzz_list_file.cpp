@@ -1,26 +1,26 @@
-// A text list file (one shell) on any bytes: no crash, and a list that loads stores the same
-// bytes after one more load.
+// A text list file (one template tree) on any bytes: no crash, and a list that loads stores the
+// same bytes after one more load.
 #include "core/template_model.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/archive.h"
 
 namespace {
 
-bool Load(const std::string& bytes, varek::TemplateTree& shell)
+bool Load(const std::string& bytes, varek::TemplateTree& tree)
 {
     try {
         varek::CArchive ar(bytes);
-        shell.Serialize(ar);
+        tree.Serialize(ar);
     } catch (const varek::CArchiveException&) {
         return false;
     }
     return true;
 }
 
-std::string Store(varek::TemplateTree& shell)
+std::string Store(varek::TemplateTree& tree)
 {
     varek::CArchive ar;
-    shell.Serialize(ar);
+    tree.Serialize(ar);
     return ar.TakeBytes();
 }
 
@@ -28,11 +28,11 @@ std::string Store(varek::TemplateTree& shell)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    varek::TemplateTree shell;
-    if (!Load(std::string(reinterpret_cast<const char*>(data), size), shell)) {
+    varek::TemplateTree tree;
+    if (!Load(std::string(reinterpret_cast<const char*>(data), size), tree)) {
         return 0;
     }
-    const std::string first = Store(shell);
+    const std::string first = Store(tree);
     varek::TemplateTree again;
     if (!Load(first, again)) {
         varek::fuzz::Fail("a stored list does not load back");

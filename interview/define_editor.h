@@ -14,7 +14,7 @@ class TemplateDocument;
 
 // What the dialog editor gives back to the interview's Define button.
 struct DefineOutcome {
-    TemplateTree shell;       // the edited interview
+    TemplateTree tree;        // the edited interview
     bool pageDeleted = false; // a page was deleted: the interview restarts at its first page
 };
 
@@ -23,20 +23,19 @@ struct DefineOutcome {
 class InterviewDefineEditor {
 public:
     virtual ~InterviewDefineEditor() = default;
-    // Edits a copy of `shell`, selecting the variable `selectName`; `rootTable` is the linked
+    // Edits a copy of `tree`, selecting the variable `selectName`; `rootTable` is the linked
     // table of the level. Nothing when the user cancelled.
     virtual std::optional<DefineOutcome> Edit(TemplateDocument* document,
                                               const wxString& selectName, const wxString& rootTable,
-                                              const TemplateTree& shell,
-                                              WindowPlacement parent) = 0;
-    // The variables picker's form: edits a copy of the interview `shell`, starting at the first
+                                              const TemplateTree& tree, WindowPlacement parent) = 0;
+    // The variables picker's form: edits a copy of the interview `tree`, starting at the first
     // variable whose picker flags say selected (`selectName` is that variable's name).
     virtual std::optional<DefineOutcome> EditFromPicker(TemplateDocument* document,
                                                         const wxString& selectName,
-                                                        const TemplateTree& shell,
+                                                        const TemplateTree& tree,
                                                         WindowPlacement parent)
     {
-        return Edit(document, selectName, wxString(), shell, parent);
+        return Edit(document, selectName, wxString(), tree, parent);
     }
 };
 

@@ -35,7 +35,7 @@ void AddNewVariable(TemplatePart& page)
 TemplateTree* FindLevel(TemplateTree& root, const TemplateGroup* variable, const TemplatePart* page,
                         int depth)
 {
-    if (depth > kMaxShellNesting) {
+    if (depth > kMaxTemplateTreeNesting) {
         return nullptr;
     }
     for (const auto& p : root.parts) {
@@ -390,7 +390,7 @@ namespace {
 
 void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
 {
-    if (depth > kMaxShellNesting) {
+    if (depth > kMaxTemplateTreeNesting) {
         return;
     }
     const bool hasTable = HasTableFor(db, VariableView(variable).Name());
@@ -488,11 +488,11 @@ TemplatePart* PastePage(TemplateTree& level, int index, const TemplatePart& sour
     return pasted;
 }
 
-TemplateTree CopyInterviewShell(const TemplateTree& shell)
+TemplateTree CopyInterviewTemplateTree(const TemplateTree& tree)
 {
     TemplateTree copy;
-    CopyItem(copy.format, shell.format);
-    for (const auto& page : shell.parts) {
+    CopyItem(copy.format, tree.format);
+    for (const auto& page : tree.parts) {
         auto pageCopy = std::make_unique<TemplatePart>();
         try {
             CopyPart(*pageCopy, *page);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The dialog editor's and the variable dialog's decisions on an interview shell, apart from
+// The dialog editor's and the variable dialog's decisions on an interview tree, apart from
 // any window: where things go, the duplicate-name rule, separators, options with conditions,
 // nested pages built from a table, and the texts the variable and options dialogs read back.
 // Pages, variables and options are read and written through their views
@@ -58,10 +58,10 @@ VariablePlace FindVariableOnLevel(const TemplateTree& level, const wxString& nam
 // The place of `variable` within `level` (its own pages only).
 VariablePlace FindVariableInLevel(const TemplateTree& level, const TemplateGroup* variable);
 
-// The shell whose pages hold `variable`, searched through every nested level of `root`; null
-// when it is not there.
+// The template tree whose pages hold `variable`, searched through every nested level of `root`;
+// null when it is not there.
 TemplateTree* FindLevelOf(TemplateTree& root, const TemplateGroup* variable);
-// The shell whose pages include `page`, searched the same way; null when not there.
+// The template tree whose pages include `page`, searched the same way; null when not there.
 TemplateTree* FindLevelOfPage(TemplateTree& root, const TemplatePart* page);
 
 // A new page as New Dialog makes it: the name, "Tahoma" 8, width 500, label width 150, and one
@@ -141,9 +141,9 @@ TemplateGroup* PasteVariable(TemplateTree& level, TemplatePart& page, int index,
 // way.
 TemplatePart* PastePage(TemplateTree& level, int index, const TemplatePart& source);
 
-// The working copy of an interview: the shell's own format item and a deep copy of every page;
-// a page whose copy fails is left out.
-TemplateTree CopyInterviewShell(const TemplateTree& shell);
+// The working copy of an interview: the template tree's own format item and a deep copy of every
+// page; a page whose copy fails is left out.
+TemplateTree CopyInterviewTemplateTree(const TemplateTree& tree);
 
 // The variable dialog's name on OK: trimmed, no two blanks in a row.
 wxString NormalizeTypedName(const wxString& name);

@@ -56,14 +56,14 @@ template <typename Edit> bool StoreHidden(Edit edit, bool hidden)
     return true;
 }
 
-// The first variable of the first page of a shell, null when there is none.
-TemplateGroup* FirstVariable(const TemplateTree& shell)
+// The first variable of the first page of a template tree, null when there is none.
+TemplateGroup* FirstVariable(const TemplateTree& tree)
 {
-    const TemplatePart* page = shell.GetAt(0);
+    const TemplatePart* page = tree.GetAt(0);
     return page != nullptr ? page->GetAt(0) : nullptr;
 }
 
-void CopyShellInto(TemplateTree& target, const TemplateTree& source)
+void CopyTemplateTreeInto(TemplateTree& target, const TemplateTree& source)
 {
     target.parts.RemoveAll();
     CopyItem(target.format, source.format);
@@ -77,10 +77,10 @@ void CopyShellInto(TemplateTree& target, const TemplateTree& source)
     }
 }
 
-// The variable of one level of `shell` named `name` (as names are compared), or null.
-const TemplateGroup* FindVariableOnLevel(const TemplateTree& shell, const wxString& name)
+// The variable of one level of `tree` named `name` (as names are compared), or null.
+const TemplateGroup* FindVariableOnLevel(const TemplateTree& tree, const wxString& name)
 {
-    for (const auto& page : shell.parts) {
+    for (const auto& page : tree.parts) {
         for (const auto& v : page->groups) {
             if (VariableView(*v).Name().CmpNoCase(name) == 0) {
                 return v.get();
@@ -171,7 +171,7 @@ std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
 } // namespace
 
 InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& levelName,
-                                 const TemplateTree& shell, int startPage, WindowPlacement parent)
+                                 const TemplateTree& tree, int startPage, WindowPlacement parent)
     : DialogEngine(EngineForm::Interview, parent), document(document)
 {
     ownerName = levelName;
@@ -185,7 +185,7 @@ InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& lev
             ShowMessage("Can't open the database.");
         }
     }
-    LoadShell(shell);
+    LoadTemplateTree(tree);
 }
 
 InterviewDialog::~InterviewDialog() = default;
@@ -195,9 +195,9 @@ void InterviewDialog::SetServiceDatabase(std::unique_ptr<SqliteDatabase> db)
     serviceDb = std::move(db);
 }
 
-void InterviewDialog::LoadShell(const TemplateTree& shell)
+void InterviewDialog::LoadTemplateTree(const TemplateTree& tree)
 {
-    CopyShellInto(working, shell);
+    CopyTemplateTreeInto(working, tree);
     evaluator.SetVariables(&working);
     evaluator.IndexVariables();
     evaluator.SetNumberFormat(OptionsNumberFormat());
@@ -773,10 +773,10 @@ int InterviewDialog::EvaluateNaming(const wxString& key, bool cascade)
 // --- nested interviews
 
 std::unique_ptr<InterviewDialog> InterviewDialog::CreateNested(const wxString& name,
-                                                               const TemplateTree& shell)
+                                                               const TemplateTree& tree)
 {
     const WindowPlacement owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
-    auto nestedDialog = std::make_unique<InterviewDialog>(document, name, shell, 0, owner);
+    auto nestedDialog = std::make_unique<InterviewDialog>(document, name, tree, 0, owner);
     nestedDialog->choosers = choosers;
     nestedDialog->nestedRunner = nestedRunner;
     return nestedDialog;
@@ -801,9 +801,9 @@ wxString InterviewDialog::EditNestedDialog(int i)
     RunNested(*inner);
     wxString answer;
     if (inner->accepted) {
-        CopyShellInto(v->nested, inner->GetShell());
+        CopyTemplateTreeInto(v->nested, inner->GetTemplateTree());
         SaveRecord(i);
-        if (const TemplateGroup* first = FirstVariable(inner->GetShell())) {
+        if (const TemplateGroup* first = FirstVariable(inner->GetTemplateTree())) {
             answer = VariableView(*first).Value();
         }
     } else {
@@ -843,9 +843,9 @@ bool InterviewDialog::DefineFocusedVariable()
     if (!outcome) {
         return false;
     }
-    LoadShell(outcome->shell);
+    LoadTemplateTree(outcome->tree);
     defined = std::make_unique<TemplateTree>();
-    CopyShellInto(*defined, working);
+    CopyTemplateTreeInto(*defined, working);
     if (working.GetCount() == 0) {
         pageIndex = -1;
         return true;
@@ -866,10 +866,10 @@ bool InterviewDialog::DefineFocusedVariable()
 void InterviewDialog::DefinitionWithAnswersOf(const TemplateTree& before, TemplateTree& out) const
 {
     if (defined == nullptr) {
-        CopyShellInto(out, before);
+        CopyTemplateTreeInto(out, before);
         return;
     }
-    CopyShellInto(out, *defined);
+    CopyTemplateTreeInto(out, *defined);
     RestoreAnswers(out, before);
 }
 
@@ -936,9 +936,9 @@ void InterviewDialog::FitLabelColumn()
 
 // --- records
 
-void InterviewDialog::ClearShellValues(TemplateTree& shell)
+void InterviewDialog::ClearTemplateTreeValues(TemplateTree& tree)
 {
-    for (const auto& page : shell.parts) {
+    for (const auto& page : tree.parts) {
         for (const auto& v : page->groups) {
             const VariableKind kind = VariableView(*v).Kind();
             if (kind != VariableKind::CheckBoxes && kind != VariableKind::RadioButtons &&
@@ -952,8 +952,8 @@ void InterviewDialog::ClearShellValues(TemplateTree& shell)
     }
 }
 
-void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, TemplateTree& shell,
-                                      bool checkOptions)
+void InterviewDialog::LoadRecordTemplateTree(const wxString& table, std::int64_t id,
+                                             TemplateTree& tree, bool checkOptions)
 {
     SqliteDatabase* db = UserDatabase();
     const std::optional<wxString> name = FindUserTable(db, table);
@@ -967,10 +967,10 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, Te
         return;
     }
     if (FindRecordById(rs.get(), id) == -1) {
-        ClearShellValues(shell);
+        ClearTemplateTreeValues(tree);
         return;
     }
-    for (const auto& page : shell.parts) {
+    for (const auto& page : tree.parts) {
         for (const auto& v : page->groups) {
             const int field = rs->FindField(VariableView(*v).Name());
             if (field >= 0) {
@@ -994,7 +994,7 @@ void InterviewDialog::LoadRecordShell(const wxString& table, std::int64_t id, Te
                     VariableEdit(*v).SetValue(wxString());
                     VariableEdit(*v).ClearRecordLink();
                 } else {
-                    LoadRecordShell(VariableView(*v).Name(), link, v->nested);
+                    LoadRecordTemplateTree(VariableView(*v).Name(), link, v->nested);
                     const TemplateGroup* first = FirstVariable(v->nested);
                     VariableEdit(*v).SetValue(first != nullptr ? VariableView(*first).Value()
                                                                : wxString());
@@ -1011,7 +1011,7 @@ void InterviewDialog::OnRecordChosen(int i)
     if (v == nullptr || !UserTableExists(VariableView(*v).Name())) {
         return;
     }
-    LoadRecordShell(VariableView(*v).Name(), RecordIdOf(*v), v->nested, true);
+    LoadRecordTemplateTree(VariableView(*v).Name(), RecordIdOf(*v), v->nested, true);
 }
 
 wxString InterviewDialog::ChooseRecord(int i)
@@ -1028,7 +1028,7 @@ wxString InterviewDialog::ChooseRecord(int i)
     request.pageIndex = pageIndex;
     request.itemIndex = i;
     request.document = document;
-    request.workingShell = &working;
+    request.workingTree = &working;
     request.parent = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
     const std::optional<RecordChoice> choice = GetChoosers().ChooseRecord(request);
     if (!choice) {
@@ -1239,9 +1239,9 @@ void InterviewDialog::LookUpNameGender(const wxString& value, int i)
     }
 }
 
-void InterviewDialog::LookUpRecordGenders(int i, TemplateTree& shell)
+void InterviewDialog::LookUpRecordGenders(int i, TemplateTree& tree)
 {
-    const TemplatePart* page = shell.GetAt(pageIndex);
+    const TemplatePart* page = tree.GetAt(pageIndex);
     TemplateGroup* v = page != nullptr ? page->GetAt(i) : nullptr;
     if (v == nullptr) {
         return;

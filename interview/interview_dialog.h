@@ -19,7 +19,7 @@ class Recordset;
 class SqliteDatabase;
 
 // The interview of a template, without windows: the pages, variables and options of a working
-// copy of the interview shell answered to the dialog engine, the page form (tops, heights,
+// copy of the interview tree answered to the dialog engine, the page form (tops, heights,
 // widths), the hide conditions, nested interviews, and the variables that stand for records of
 // the user's databases (their fields, their links in "MSysl", the gender of a name).
 //
@@ -28,18 +28,18 @@ class SqliteDatabase;
 //
 // Writes to the databases (a record's first field on typing, a record's fields after its
 // nested interview, the links) happen at once, each in one transaction, whatever the run's
-// outcome; the working shell reaches the template only when the caller takes it after OK.
+// outcome; the working tree reaches the template only when the caller takes it after OK.
 class InterviewDialog : public DialogEngine {
 public:
     // `document` (may be null) gives the view mode and the user database; `levelName` is the
     // name of the variable whose nested pages are shown (empty for a document's interview).
-    InterviewDialog(TemplateDocument* document, const wxString& levelName,
-                    const TemplateTree& shell, int startPage, WindowPlacement parent);
+    InterviewDialog(TemplateDocument* document, const wxString& levelName, const TemplateTree& tree,
+                    int startPage, WindowPlacement parent);
     ~InterviewDialog() override;
 
-    // Replaces the working shell by a deep copy of `shell`.
-    void LoadShell(const TemplateTree& shell);
-    TemplateTree& GetShell() { return working; }
+    // Replaces the working tree by a deep copy of `tree`.
+    void LoadTemplateTree(const TemplateTree& tree);
+    TemplateTree& GetTemplateTree() { return working; }
     // Whether Define changed the interview's definition in this run. Cancel drops the answers
     // given in the run, not the definition: the caller then keeps DefinitionWithAnswersOf.
     bool DefinitionChanged() const { return defined != nullptr; }
@@ -119,13 +119,13 @@ public:
     // Writes the nested values of record variable i into its record (and its links).
     void SaveRecord(int i);
     void LookUpNameGender(const wxString& value, int i) override;
-    void LookUpRecordGenders(int i, TemplateTree& shell);
+    void LookUpRecordGenders(int i, TemplateTree& tree);
 
-    // Loads the variables of `shell` from the record `id` of `table` (less trailing digits);
+    // Loads the variables of `tree` from the record `id` of `table` (less trailing digits);
     // `checkOptions` also sets the check boxes and radio buttons from the loaded values.
-    void LoadRecordShell(const wxString& table, std::int64_t id, TemplateTree& shell,
-                         bool checkOptions = false);
-    static void ClearShellValues(TemplateTree& shell);
+    void LoadRecordTemplateTree(const wxString& table, std::int64_t id, TemplateTree& tree,
+                                bool checkOptions = false);
+    static void ClearTemplateTreeValues(TemplateTree& tree);
     std::int64_t ReadRecordLink(const wxString& owner, const wxString& satellite,
                                 std::int64_t ownerId);
     void WriteRecordLink(const wxString& owner, const wxString& satellite, std::int64_t ownerId,
@@ -147,7 +147,7 @@ protected:
     // A nested interview of the same kind (the windowed interview makes windowed ones) and its
     // run; the headless run uses `nestedRunner` and ends with Cancel without one.
     virtual std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,
-                                                          const TemplateTree& shell);
+                                                          const TemplateTree& tree);
     virtual void RunNested(InterviewDialog& nested);
 
 public:
@@ -180,7 +180,7 @@ private:
 
     TemplateDocument* document;
     TemplateTree working;
-    std::unique_ptr<TemplateTree> defined; // the shell as the last Define left it
+    std::unique_ptr<TemplateTree> defined; // the template tree as the last Define left it
     ConditionEvaluator evaluator;
     std::vector<ConditionSlot> conditionSlots;    // in the order of the pages, variables, options
     KeyMatcher variableKeys;                      // the names of the variables, as keys

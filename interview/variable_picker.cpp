@@ -24,7 +24,7 @@ bool IsDialogKind(const TemplateGroup& variable)
 void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
                       const wxString& owner, SqliteDatabase* db, int depth)
 {
-    if (depth > kMaxShellNesting) {
+    if (depth > kMaxTemplateTreeNesting) {
         return;
     }
     for (const auto& page : level.parts) {
@@ -289,7 +289,7 @@ const TemplateGroup* FindInterviewVariable(const TemplateTree& interview,
     const wxString wanted = RemoveBlanksUpper(dottedName);
     const TemplateTree* level = &interview;
     size_t start = 0;
-    for (int depth = 0; depth <= kMaxShellNesting; ++depth) {
+    for (int depth = 0; depth <= kMaxTemplateTreeNesting; ++depth) {
         const size_t dot = wanted.find('.', start);
         const wxString part =
             wanted.substr(start, dot == wxString::npos ? wxString::npos : dot - start);
@@ -528,7 +528,7 @@ std::optional<std::uint32_t> FindComputationDefinition(const TemplateTree& text,
 namespace {
 TemplateGroup* FindSelectedIn(const TemplateTree& level, int depth)
 {
-    if (depth > kMaxShellNesting) {
+    if (depth > kMaxTemplateTreeNesting) {
         return nullptr;
     }
     for (const auto& page : level.parts) {

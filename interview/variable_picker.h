@@ -112,7 +112,7 @@ struct PickerFlags {
 PickerFlags ReadPickerFlags(const TemplateItem& format);
 void WritePickerFlags(TemplateItem& format, const PickerFlags& flags);
 
-// The state of the three root positions, kept in section 2 of the page set-up shell: one group
+// The state of the three root positions, kept in section 2 of the page set-up tree: one group
 // per root position, its format item the root's flags, its items one per child (selected and
 // visible only).
 struct PickerRootState {

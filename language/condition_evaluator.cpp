@@ -656,9 +656,9 @@ int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wx
 
 } // namespace condition
 
-TemplateTree* ConditionEvaluator::SetVariables(TemplateTree* shell)
+TemplateTree* ConditionEvaluator::SetVariables(TemplateTree* tree)
 {
-    variables = shell;
+    variables = tree;
     index.clear();
     indexed = false;
     return variables;

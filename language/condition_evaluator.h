@@ -105,16 +105,16 @@ int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wx
 } // namespace condition
 
 // The interview's copy of the condition evaluator: operands are interview variables, read
-// straight from the variable shell.
+// straight from the variable tree.
 class ConditionEvaluator {
 public:
     ConditionEvaluator() = default;
 
     // Also forgets the index of IndexVariables.
-    TemplateTree* SetVariables(TemplateTree* shell);
-    // Finds variables through an index of their names (made here, from the shell as it is)
-    // instead of walking the shell at each look-up. The shell's pages and variables must then
-    // stay as they are until SetVariables is called again; values and flags may change.
+    TemplateTree* SetVariables(TemplateTree* tree);
+    // Finds variables through an index of their names (made here, from the template tree as it is)
+    // instead of walking the template tree at each look-up. The template tree's pages and variables
+    // must then stay as they are until SetVariables is called again; values and flags may change.
     void IndexVariables();
     // A variable's name as look-ups compare it: without spaces, in capitals.
     static wxString NameKey(const wxString& name);

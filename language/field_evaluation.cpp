@@ -505,7 +505,8 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
     case FormatCode::Him:
     case FormatCode::Himself: {
         const auto interviewGender = [this](const wxString& key) {
-            return static_cast<int>(GetInterviewValueGender(key, owner->GetInterviewShell()));
+            return static_cast<int>(
+                GetInterviewValueGender(key, owner->GetInterviewTemplateTree()));
         };
         const auto assignedGender = [this](const wxString& key) {
             return static_cast<int>(GetAssignedValueGender(key));
@@ -583,7 +584,7 @@ const DateReading& TemplateInterpreter::DateReadingOfHost()
     return *dateReading;
 }
 
-InterviewValues& TemplateInterpreter::Values(const TemplateTree* shell)
+InterviewValues& TemplateInterpreter::Values(const TemplateTree* tree)
 {
     if (values == nullptr) {
         values = std::make_unique<InterviewValues>();
@@ -591,7 +592,7 @@ InterviewValues& TemplateInterpreter::Values(const TemplateTree* shell)
     // Once per expanded text; a call from outside an expansion checks every time, since the
     // interview may change between two such calls.
     if (!valuesChecked || depth == 0) {
-        values->Check(shell, *owner);
+        values->Check(tree, *owner);
         valuesChecked = depth != 0;
     }
     return *values;
@@ -619,12 +620,12 @@ InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxS
             return nullptr;
         }
     }
-    const TemplateTree* shell = owner->GetInterviewShell();
-    if (shell == nullptr || c.name.find(L'.') != wxString::npos) {
+    const TemplateTree* tree = owner->GetInterviewTemplateTree();
+    if (tree == nullptr || c.name.find(L'.') != wxString::npos) {
         // Nested fields are looked up the long way.
-        Take(made, LookUpInterviewValue(c.name, shell));
+        Take(made, LookUpInterviewValue(c.name, tree));
     } else {
-        InterviewValues& known = Values(shell);
+        InterviewValues& known = Values(tree);
         size_t slot = 0;
         const TemplateGroup* variable = nullptr;
         if (hint != nullptr && hint->reading == known.Reading()) {
@@ -664,18 +665,18 @@ InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxS
 wxString TemplateInterpreter::LookUpInterviewVariable(const TemplateCommand& c)
 {
     // The name is compared in capitals letter by letter; no capitalised copy is made.
-    return LookUpInterviewValue(c.name, owner->GetInterviewShell());
+    return LookUpInterviewValue(c.name, owner->GetInterviewTemplateTree());
 }
 
-wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const TemplateTree* shell)
+wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const TemplateTree* tree)
 {
-    if (shell == nullptr) {
+    if (tree == nullptr) {
         return wxString();
     }
     // The part before a dot is compared where it stands.
     const int dot = Find(name, '.');
     const size_t keyLength = dot < 0 ? name.length() : static_cast<size_t>(dot);
-    for (const auto& page : shell->parts) {
+    for (const auto& page : tree->parts) {
         for (const auto& group : page->groups) {
             const VariableView variable(*group);
             if (!CaptionIs(variable.Name(), L' ', name.wc_str(), keyLength, true)) {
@@ -726,14 +727,14 @@ wxString TemplateInterpreter::LookUpAssignedValue(const wxString& name)
     return text.substr(begin, end - begin);
 }
 
-double TemplateInterpreter::GetInterviewValueGender(const wxString& name, const TemplateTree* shell)
+double TemplateInterpreter::GetInterviewValueGender(const wxString& name, const TemplateTree* tree)
 {
-    if (shell == nullptr) {
+    if (tree == nullptr) {
         return 0;
     }
     const int dot = Find(name, '.');
     const size_t keyLength = dot < 0 ? name.length() : static_cast<size_t>(dot);
-    for (const auto& page : shell->parts) {
+    for (const auto& page : tree->parts) {
         for (const auto& group : page->groups) {
             const VariableView variable(*group);
             if (!CaptionIs(variable.Name(), L' ', name.wc_str(), keyLength)) {
@@ -763,7 +764,8 @@ double TemplateInterpreter::GetAssignedValueGender(const wxString& nameIn)
 
 double TemplateInterpreter::GetVariableGenderCode(const TemplateCommand& c)
 {
-    return GetInterviewValueGender(Upper(RemoveChar(c.name, ' ')), owner->GetInterviewShell());
+    return GetInterviewValueGender(Upper(RemoveChar(c.name, ' ')),
+                                   owner->GetInterviewTemplateTree());
 }
 
 } // namespace varek

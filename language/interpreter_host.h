@@ -34,8 +34,8 @@ public:
     // --- the document -------------------------------------------------------------------
     // 0 Home, 1 Design, 2 Edit. In Design results are coloured.
     virtual ViewMode GetViewMode() const { return ViewMode::Home; }
-    // The interview shell (the third shell of the body); null when there is none.
-    virtual TemplateTree* GetInterviewShell() { return nullptr; }
+    // The interview tree (the third template tree of the body); null when there is none.
+    virtual TemplateTree* GetInterviewTemplateTree() { return nullptr; }
     // The group whose items are the variables assigned in template text; null when there is
     // none (assignments are then dropped).
     virtual TemplateGroup* GetAssignedVariables() { return nullptr; }

@@ -30,16 +30,16 @@ std::wstring NameKey(const wxString& caption)
 
 } // namespace
 
-bool InterviewValues::SameVariables(const TemplateTree* shellIn) const
+bool InterviewValues::SameVariables(const TemplateTree* treeIn) const
 {
-    if (!built || shellIn != shell) {
+    if (!built || treeIn != tree) {
         return false;
     }
-    if (shellIn == nullptr) {
+    if (treeIn == nullptr) {
         return true;
     }
     size_t i = 0;
-    for (const auto& page : shellIn->parts) {
+    for (const auto& page : treeIn->parts) {
         for (const auto& variable : page->groups) {
             if (i == slots.size() || slots[i].variable != variable.get() ||
                 !SameText(slots[i].caption, VariableView(*variable).Name())) {
@@ -51,9 +51,9 @@ bool InterviewValues::SameVariables(const TemplateTree* shellIn) const
     return i == slots.size();
 }
 
-void InterviewValues::Rebuild(const TemplateTree* shellIn)
+void InterviewValues::Rebuild(const TemplateTree* treeIn)
 {
-    shell = shellIn;
+    tree = treeIn;
     built = true;
     reading = ++readings;
     slots.clear();
@@ -61,10 +61,10 @@ void InterviewValues::Rebuild(const TemplateTree* shellIn)
     for (Recent& r : recent) {
         r.used = false;
     }
-    if (shellIn == nullptr) {
+    if (treeIn == nullptr) {
         return;
     }
-    for (const auto& page : shellIn->parts) {
+    for (const auto& page : treeIn->parts) {
         for (const auto& variable : page->groups) {
             const wxString& caption = VariableView(*variable).Name();
             slots.push_back(Slot{variable.get(), caption, {}, false});
@@ -74,13 +74,13 @@ void InterviewValues::Rebuild(const TemplateTree* shellIn)
     }
 }
 
-void InterviewValues::Check(const TemplateTree* shellIn, const InterpreterHost& host)
+void InterviewValues::Check(const TemplateTree* treeIn, const InterpreterHost& host)
 {
     const unsigned long version = host.GetFormatsVersion();
     const DateLocale userLocale = GetUserLocale();
     if (built && version != 0 && version == formats.version && userLocale == formats.userLocale) {
-        if (!SameVariables(shellIn)) {
-            Rebuild(shellIn);
+        if (!SameVariables(treeIn)) {
+            Rebuild(treeIn);
         }
         return;
     }
@@ -116,8 +116,8 @@ void InterviewValues::Check(const TemplateTree* shellIn, const InterpreterHost& 
         formats.date.defaultLong = defaultLong;
     }
     formats.version = version;
-    if (!SameVariables(shellIn)) {
-        Rebuild(shellIn);
+    if (!SameVariables(treeIn)) {
+        Rebuild(treeIn);
     } else if (!sameFormats) {
         for (Slot& slot : slots) {
             slot.read = false;

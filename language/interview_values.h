@@ -89,7 +89,7 @@ class InterviewValues {
 public:
     // Re-reads the interview's variables when they or their captions changed, and forgets
     // every answer read when the formats that shape results changed.
-    void Check(const TemplateTree* shell, const InterpreterHost& host);
+    void Check(const TemplateTree* tree, const InterpreterHost& host);
     // The top-level variable whose caption, without its blanks and in capitals, is `name` in
     // capitals; the first of several. Null when none.
     const TemplateGroup* Find(std::wstring_view name, size_t& slot);
@@ -117,11 +117,11 @@ private:
         // The host's count of format changes when they were read; 0 when it keeps none.
         unsigned long version = 0;
     };
-    bool SameVariables(const TemplateTree* shell) const;
-    void Rebuild(const TemplateTree* shell);
+    bool SameVariables(const TemplateTree* tree) const;
+    void Rebuild(const TemplateTree* tree);
     void Read(Slot& slot) const;
 
-    const TemplateTree* shell = nullptr;
+    const TemplateTree* tree = nullptr;
     bool built = false;
     unsigned long reading = 0;
     unsigned long readings = 0;

@@ -155,7 +155,8 @@ wxString TemplateInterpreter::EvaluateArithmetic(const wxString& textIn)
     // Most expressions hold no marked date: the date settings are not looked at then.
     const bool dates = Contains(textIn, kPilcrow);
     if (dates) {
-        Take(v, formats::ApplyDateArithmetic(textIn, Values(owner->GetInterviewShell()).Dates()));
+        Take(v, formats::ApplyDateArithmetic(textIn,
+                                             Values(owner->GetInterviewTemplateTree()).Dates()));
         if (!v.empty()) {
             return v;
         }
@@ -298,13 +299,13 @@ bool FirstWordIs(const wxString& value, const wxString& key, size_t& read)
     return after == n;
 }
 
-bool FindGenderOfValue(const TemplateTree& shell, const wxString& key, double& gender, int depth,
+bool FindGenderOfValue(const TemplateTree& tree, const wxString& key, double& gender, int depth,
                        size_t& read)
 {
-    if (depth > kMaxShellNesting) {
+    if (depth > kMaxTemplateTreeNesting) {
         return false;
     }
-    for (const auto& page : shell.parts) {
+    for (const auto& page : tree.parts) {
         for (const auto& group : page->groups) {
             const VariableView variable(*group);
             if (FirstWordIs(variable.Value(), key, read)) {
@@ -371,7 +372,7 @@ void TemplateInterpreter::AssignVariable(const wxString& nameIn, const wxString&
         return;
     }
     // The value of a quoted literal keeps its closing quote; a one-word value must match too.
-    const TemplateTree* interview = owner->GetInterviewShell();
+    const TemplateTree* interview = owner->GetInterviewTemplateTree();
     double gender = 0;
     size_t read = 0;
     const bool found = interview != nullptr &&

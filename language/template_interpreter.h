@@ -98,9 +98,9 @@ public:
     wxString EvaluateField(TemplateCommand command);
     wxString GetVariableValue(const TemplateCommand& command);
     wxString LookUpInterviewVariable(const TemplateCommand& command);
-    wxString LookUpInterviewValue(const wxString& name, const TemplateTree* shell);
+    wxString LookUpInterviewValue(const wxString& name, const TemplateTree* tree);
     wxString LookUpAssignedValue(const wxString& name);
-    double GetInterviewValueGender(const wxString& name, const TemplateTree* shell);
+    double GetInterviewValueGender(const wxString& name, const TemplateTree* tree);
     double GetAssignedValueGender(const wxString& name);
     // The NameGenderCode of the interview variable the command names.
     double GetVariableGenderCode(const TemplateCommand& command);
@@ -200,7 +200,7 @@ private:
     // The host's date reading, asked of it again only when its formats may have changed.
     const DateReading& DateReadingOfHost();
     // The answers read before, checked against the interview when they may be out of date.
-    InterviewValues& Values(const TemplateTree* shell);
+    InterviewValues& Values(const TemplateTree* tree);
     // The value formatted as the format code asks, written into `out`; false when the value
     // stays as it is.
     bool ApplyFormatCode(const wxString& value, const TemplateCommand& command,

@@ -144,7 +144,7 @@ public:
 
     // --- the interpreter's host
     ViewMode GetViewMode() const override;
-    TemplateTree* GetInterviewShell() override;
+    TemplateTree* GetInterviewTemplateTree() override;
     TemplateGroup* GetAssignedVariables() override;
     OleDateTime GetDocumentDate() const override;
     wxString GetNextNumberText() const override;

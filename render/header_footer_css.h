@@ -9,7 +9,7 @@ class TemplateDocument;
 
 // The page and header/footer block that is stored in front of a document kept in a register:
 // ".HEADERFOOTERI { key:value; ... }\r\n" with the page size, margins, header and footer fonts,
-// offsets, separators, texts and switches of the page set-up shell (part 0's format item and
+// offsets, separators, texts and switches of the page set-up tree (part 0's format item and
 // its groups 0 to 5).
 //
 // Header and footer texts are written with '&', '<', '>', ';', ':' and line breaks as
@@ -17,7 +17,7 @@ class TemplateDocument;
 // stored page short. Readers decode those entities; blocks written before, with raw texts,
 // still read.
 
-// The block of the page set-up shell. A shell without part 0 or its six groups writes the
+// The block of the page set-up tree. A template tree without part 0 or its six groups writes the
 // defaults for what is missing.
 wxString BuildHeaderFooterCss(const TemplateTree& pageSetup);
 // The block of a document: what the application gives DocumentHost::GetPageCssBlock.

@@ -455,7 +455,7 @@ ViewMode DocumentRenderer::GetViewMode() const
     return forPrint && shown == ViewMode::Design ? ViewMode::Home : shown;
 }
 
-TemplateTree* DocumentRenderer::GetInterviewShell()
+TemplateTree* DocumentRenderer::GetInterviewTemplateTree()
 {
     return &doc.body.interview;
 }

@@ -53,14 +53,14 @@ public:
     virtual wxString StaleNotice() { return {}; }
 };
 
-// The page parameter `n` of GetPageParam from the page set-up shell ("%fin"); "" for an n
-// outside 1 to 6 or a shell without a page item.
+// The page parameter `n` of GetPageParam from the page set-up tree ("%fin"); "" for an n
+// outside 1 to 6 or a template tree without a page item.
 wxString GetPageParam(const TemplateTree& pageSetup, int n);
 
 // The header (or footer) element of page `page` before the template language in it is
 // expanded: the variant paragraph of the page (first page, even page or the ordinary one),
 // the parameters of header paragraph 0 or footer paragraph 1, a one-row table of its left,
-// centre and right texts. "" when the shell has no part with six paragraphs.
+// centre and right texts. "" when the template tree has no part with six paragraphs.
 wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool footer);
 
 // A JavaScript string literal of `text` in single quotes, safe inside a script block.

@@ -10,7 +10,7 @@ class TemplateTree;
 // page's styles, the toolbar, and the script that lays the document out in page boxes.
 class PrintPreviewPage {
 public:
-    // Computes the values from the page set-up shell and builds the page. A shell without a
+    // Computes the values from the page set-up tree and builds the page. A template tree without a
     // page item shows "Document failed." and builds the page with an A4 page.
     // `headerFooterDialog`: whether the Header & Footer button has a dialog to open (it is
     // disabled otherwise).

@@ -50,8 +50,8 @@ wxString ComboChoice(wxComboBox* combo)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(TemplateTree* shell, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, "Settings"), interview(shell)
+SettingsDialog::SettingsDialog(TemplateTree* tree, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "Settings"), interview(tree)
 {
     OpenServiceDatabase();
     chooseCurrency = [this](const wxString& sample) {

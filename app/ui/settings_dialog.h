@@ -22,7 +22,7 @@ class SqliteDatabase;
 // "Settings": the long and short date pictures, the digit grouping and decimal symbols, the
 // currency (through the currency list) and the gender of first names in "serv.mdb".
 //
-//     SettingsDialog dlg(interviewShellOrNull, parent);
+//     SettingsDialog dlg(interviewTreeOrNull, parent);
 //     if (dlg.ShowModal() == wxID_OK) { /* refresh what depends on the settings */ }
 //
 // OK stores the pictures (g_LongDateFormat, g_ShortDateFormat and the settings) and the

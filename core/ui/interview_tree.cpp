@@ -122,7 +122,7 @@ InterviewTree::~InterviewTree()
 void InterviewTree::SetData(TemplateDocument* document, TemplateTree* pages)
 {
     doc = document;
-    shell = pages;
+    templateTree = pages;
 }
 
 int InterviewTree::GetItemKind(const wxTreeItemId& item) const
@@ -133,7 +133,7 @@ int InterviewTree::GetItemKind(const wxTreeItemId& item) const
 
 namespace {
 
-void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const TemplateTree& shell);
+void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const TemplateTree& templateTree);
 
 void BindVariables(wxTreeCtrl& tree, const wxTreeItemId& pageItem, const TemplatePart& page)
 {
@@ -147,11 +147,11 @@ void BindVariables(wxTreeCtrl& tree, const wxTreeItemId& pageItem, const Templat
     }
 }
 
-void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const TemplateTree& shell)
+void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const TemplateTree& templateTree)
 {
     const std::vector<wxTreeItemId> items = GetChildItems(tree, parent);
-    for (size_t k = 0; k < items.size() && static_cast<int>(k) < shell.GetCount(); ++k) {
-        TemplatePart* page = shell.GetAt(static_cast<int>(k));
+    for (size_t k = 0; k < items.size() && static_cast<int>(k) < templateTree.GetCount(); ++k) {
+        TemplatePart* page = templateTree.GetAt(static_cast<int>(k));
         SetTreeItemInfo(tree, items[k], {InterviewTree::kPage, 0, page});
         BindVariables(tree, items[k], *page);
     }
@@ -161,16 +161,16 @@ void BindPages(wxTreeCtrl& tree, const wxTreeItemId& parent, const TemplateTree&
 
 void InterviewTree::RebindItemData()
 {
-    if (shell) {
-        BindPages(*this, GetRootItem(), *shell);
+    if (templateTree) {
+        BindPages(*this, GetRootItem(), *templateTree);
     }
 }
 
-TemplateTree* InterviewTree::ShellOfPage(const wxTreeItemId& item) const
+TemplateTree* InterviewTree::TemplateTreeOfPage(const wxTreeItemId& item) const
 {
     const wxTreeItemId parent = GetParentItem(*this, item);
     if (!parent.IsOk()) {
-        return shell;
+        return templateTree;
     }
     auto* variable = static_cast<TemplateGroup*>(GetTreeItemInfo(*this, parent).object);
     return variable ? &variable->nested : nullptr;
@@ -198,10 +198,10 @@ bool InterviewTree::MoveVariableIntoPage(const wxTreeItemId& page, const wxTreeI
 
 bool InterviewTree::MovePageAfter(const wxTreeItemId& targetItem, const wxTreeItemId& dragged)
 {
-    TemplateTree* targetShell = ShellOfPage(targetItem);
-    TemplateTree* sourceShell = ShellOfPage(dragged);
-    return targetShell && sourceShell &&
-           varek::MovePageAfter(*targetShell, GetSiblingIndex(*this, targetItem), *sourceShell,
+    TemplateTree* targetTree = TemplateTreeOfPage(targetItem);
+    TemplateTree* sourceTree = TemplateTreeOfPage(dragged);
+    return targetTree && sourceTree &&
+           varek::MovePageAfter(*targetTree, GetSiblingIndex(*this, targetItem), *sourceTree,
                                 GetSiblingIndex(*this, dragged));
 }
 

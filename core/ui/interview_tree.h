@@ -31,9 +31,9 @@ public:
                   const wxSize& size = wxDefaultSize, long style = kDefaultStyle);
     ~InterviewTree() override;
 
-    // `doc` and `shell` (the editor's working copy of the interview) are borrowed.
-    void SetData(TemplateDocument* doc, TemplateTree* shell);
-    TemplateTree* GetShell() const { return shell; }
+    // `doc` and `templateTree` (the editor's working copy of the interview) are borrowed.
+    void SetData(TemplateDocument* doc, TemplateTree* templateTree);
+    TemplateTree* GetTemplateTree() const { return templateTree; }
     // kPage for a page, kVariable for a variable or separator, kNone otherwise.
     int GetItemKind(const wxTreeItemId& item) const;
     // Binds every item to the model object at its place, from the root down.
@@ -46,14 +46,14 @@ public:
 
 private:
     class DropTarget;
-    // The shell that holds the page of `item`: the tree's own for a top-level page, else the
-    // nested shell of the variable above it.
-    TemplateTree* ShellOfPage(const wxTreeItemId& item) const;
+    // The template tree that holds the page of `item`: the tree's own for a top-level page, else
+    // the nested tree of the variable above it.
+    TemplateTree* TemplateTreeOfPage(const wxTreeItemId& item) const;
     void OnSelChanged(wxTreeEvent& event);
     void OnActivated(wxTreeEvent& event);
 
     TemplateDocument* doc = nullptr;
-    TemplateTree* shell = nullptr;
+    TemplateTree* templateTree = nullptr;
     std::unique_ptr<DropTarget> target;
 };
 

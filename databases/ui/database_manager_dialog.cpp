@@ -58,14 +58,15 @@ wxFont MakeListFont()
 DatabaseManagerDialog::DatabaseManagerDialog(int pageIndex, int variableIndex,
                                              const wxString& table, std::int64_t recordId,
                                              const wxString&, int number, int mode,
-                                             TemplateDocument*, TemplateTree* shell,
+                                             TemplateDocument*, TemplateTree* templateTree,
                                              wxWindow* parent)
     : wxDialog(parent, wxID_ANY, mode == kRecordListMode ? " Record List" : " Database Manager",
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mode(mode == kDatabaseMode || mode == kDatabaseChoice || mode == kFieldChoice
                ? mode
                : kRecordListMode),
-      pageIndex(pageIndex), variableIndex(variableIndex), number(number), shell(shell),
+      pageIndex(pageIndex), variableIndex(variableIndex), number(number),
+      templateTree(templateTree),
       manager(std::make_unique<DatabaseManager>(g_WorkFolders.GetTablesDbPath())),
       currentTable(table), selectedRecordId(recordId), listFont(MakeListFont())
 {
@@ -173,7 +174,7 @@ void DatabaseManagerDialog::InitRecordList()
     if (!manager->OpenRecords(currentTable, wxString(), "Can't open the database.")) {
         return;
     }
-    const TemplatePart* page = shell != nullptr ? shell->GetAt(pageIndex) : nullptr;
+    const TemplatePart* page = templateTree != nullptr ? templateTree->GetAt(pageIndex) : nullptr;
     const TemplateGroup* variable = page != nullptr ? page->GetAt(variableIndex) : nullptr;
     if (variable != nullptr) {
         SetTitle(VariableView(*variable).Prompt());
@@ -394,7 +395,7 @@ void DatabaseManagerDialog::OnSelectRecord()
 
 void DatabaseManagerDialog::OnRecordDoubleClick()
 {
-    if (shell != nullptr) {
+    if (templateTree != nullptr) {
         OnOK();
     } else {
         OnEditRecord();
@@ -631,11 +632,12 @@ DatabaseManagerResult ChooseDatabaseField(const wxString& table, wxWindow* paren
 }
 
 DatabaseManagerResult ChooseDatabaseRecord(const wxString& table, std::int64_t recordId,
-                                           int pageIndex, int variableIndex, TemplateTree* shell,
-                                           wxWindow* parent)
+                                           int pageIndex, int variableIndex,
+                                           TemplateTree* templateTree, wxWindow* parent)
 {
     DatabaseManagerDialog dlg(pageIndex, variableIndex, table, recordId, wxString(), -1,
-                              DatabaseManagerDialog::kRecordListMode, nullptr, shell, parent);
+                              DatabaseManagerDialog::kRecordListMode, nullptr, templateTree,
+                              parent);
     return Run(dlg);
 }
 

@@ -58,10 +58,10 @@ public:
     // Arguments as the callers pass them: the page and variable of the interview asking (the
     // record-list mode's title and double click), the table, the record to select (-1 none),
     // a text (not used), a number handed back unchanged, the mode (2 is the record-list mode,
-    // kept as 1), the document (not used), the interview shell and the parent window.
+    // kept as 1), the document (not used), the interview tree and the parent window.
     DatabaseManagerDialog(int pageIndex, int variableIndex, const wxString& table,
                           std::int64_t recordId, const wxString& text, int number, int mode,
-                          TemplateDocument* doc, TemplateTree* shell, wxWindow* parent);
+                          TemplateDocument* doc, TemplateTree* templateTree, wxWindow* parent);
     ~DatabaseManagerDialog() override;
 
     // Results after OK.
@@ -118,7 +118,7 @@ private:
     int pageIndex;
     int variableIndex;
     int number;
-    TemplateTree* shell;
+    TemplateTree* templateTree;
     std::unique_ptr<DatabaseManager> manager;
     wxString currentTable;
     std::int64_t selectedRecordId;
@@ -154,9 +154,9 @@ DatabaseManagerResult ChooseDatabase(const wxString& table, wxWindow* parent);
 // A field of `table` (mode 4).
 DatabaseManagerResult ChooseDatabaseField(const wxString& table, wxWindow* parent);
 // A record of `table` (mode 2), titled by the prompt of variable `variableIndex` of page
-// `pageIndex` of `shell` (may be null), with the record of `recordId` selected.
+// `pageIndex` of `templateTree` (may be null), with the record of `recordId` selected.
 DatabaseManagerResult ChooseDatabaseRecord(const wxString& table, std::int64_t recordId,
-                                           int pageIndex, int variableIndex, TemplateTree* shell,
-                                           wxWindow* parent);
+                                           int pageIndex, int variableIndex,
+                                           TemplateTree* templateTree, wxWindow* parent);
 
 } // namespace varek

@@ -9,7 +9,7 @@ std::optional<RecordChoice> ChooseRecordInRecordList(const RecordChoiceRequest& 
 {
     const DatabaseManagerResult chosen =
         ChooseDatabaseRecord(request.tableName, request.currentId, request.pageIndex,
-                             request.itemIndex, request.workingShell, WindowOf(request.parent));
+                             request.itemIndex, request.workingTree, WindowOf(request.parent));
     if (!chosen.ok || !chosen.recordChosen || chosen.recordId < 1) {
         return std::nullopt;
     }

@@ -593,7 +593,7 @@ void EditingView::OnInterview()
     InterviewWindow interview(doc, wxString(), doc->body.interview, 0, this);
     interview.DoModal();
     if (interview.accepted) {
-        doc->CopyDialogFrom(interview.GetShell());
+        doc->CopyDialogFrom(interview.GetTemplateTree());
         // In Edit mode the finished document is rebuilt from the new answers; the answers
         // belong to the template in every mode, so they are saved or asked about.
         TemplateChanged(viewMode == ViewMode::Edit ? Redraw::Reset : Redraw::Body);
@@ -622,7 +622,7 @@ void EditingView::OnDialog()
     InterviewWindow interview(doc, wxString(), doc->body.interview, start, this);
     interview.DoModal();
     if (interview.accepted) {
-        doc->CopyDialogFrom(interview.GetShell());
+        doc->CopyDialogFrom(interview.GetTemplateTree());
         TemplateChanged();
     } else if (KeepDefinition(interview)) {
         TemplateChanged();
@@ -670,7 +670,7 @@ void EditingView::OnDialogEditor()
     if (!defined) {
         return;
     }
-    doc->CopyDialogFrom(defined->shell);
+    doc->CopyDialogFrom(defined->tree);
     TemplateChanged();
 }
 

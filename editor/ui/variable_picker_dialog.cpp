@@ -588,7 +588,7 @@ void VariablePickerDialog::EditDialogVariable(TemplateGroup& variable)
     if (!outcome) {
         return;
     }
-    doc->CopyDialogFrom(outcome->shell);
+    doc->CopyDialogFrom(outcome->tree);
     MarkDocumentChanged();
     BuildTree();
 }

@@ -99,31 +99,32 @@ bool OffersDefaultFontSize()
 } // namespace
 
 DialogEditor::DialogEditor(TemplateDocument* doc, const wxString& selectName,
-                           const wxString& rootTable, const TemplateTree& shell, wxWindow* parent)
+                           const wxString& rootTable, const TemplateTree& templateTree,
+                           wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       rootTable(rootTable)
 {
-    Build(doc, shell);
+    Build(doc, templateTree);
     FillTree(selectName, false);
 }
 
-DialogEditor::DialogEditor(TemplateDocument* doc, StartFrom, const TemplateTree& shell,
+DialogEditor::DialogEditor(TemplateDocument* doc, StartFrom, const TemplateTree& templateTree,
                            wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Dialog Editor", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
-    Build(doc, shell);
+    Build(doc, templateTree);
     FillTree(wxString(), true);
 }
 
 DialogEditor::~DialogEditor() = default;
 
-void DialogEditor::Build(TemplateDocument* document, const TemplateTree& shell)
+void DialogEditor::Build(TemplateDocument* document, const TemplateTree& templateTree)
 {
     doc = document;
     ReopenDatabase();
-    working = CopyInterviewShell(shell);
+    working = CopyInterviewTemplateTree(templateTree);
 
     // The larger tree goes with a scaled screen, where the font-size choice has no effect.
     const bool small = GetScreen().Scale() <= 1.0f;
@@ -665,7 +666,7 @@ std::optional<DefineOutcome> RunEditor(DialogEditor& editor)
     }
     DefineOutcome outcome;
     outcome.pageDeleted = editor.IsPageDeleted();
-    outcome.shell = editor.TakeShell();
+    outcome.tree = editor.TakeTemplateTree();
     return outcome;
 }
 
@@ -674,19 +675,19 @@ std::optional<DefineOutcome> RunEditor(DialogEditor& editor)
 std::optional<DefineOutcome> DefineButtonEditor::Edit(TemplateDocument* document,
                                                       const wxString& selectName,
                                                       const wxString& rootTable,
-                                                      const TemplateTree& shell,
+                                                      const TemplateTree& templateTree,
                                                       WindowPlacement parent)
 {
-    DialogEditor editor(document, selectName, rootTable, shell, WindowOf(parent));
+    DialogEditor editor(document, selectName, rootTable, templateTree, WindowOf(parent));
     return RunEditor(editor);
 }
 
 std::optional<DefineOutcome> DefineButtonEditor::EditFromPicker(TemplateDocument* document,
                                                                 const wxString&,
-                                                                const TemplateTree& shell,
+                                                                const TemplateTree& templateTree,
                                                                 WindowPlacement parent)
 {
-    DialogEditor editor(document, DialogEditor::kFromPicker, shell, WindowOf(parent));
+    DialogEditor editor(document, DialogEditor::kFromPicker, templateTree, WindowOf(parent));
     return RunEditor(editor);
 }
 

@@ -20,10 +20,10 @@ class SqliteDatabase;
 
 // The dialog editor: the pages of an interview, their variables, separators and the pages
 // nested in Dialog variables, as a tree over a working copy of the interview. The caller takes
-// the working copy after OK; Cancel leaves the given shell as it was.
+// the working copy after OK; Cancel leaves the given tree as it was.
 //
 //     DialogEditor editor(&doc, wxString(), wxString(), doc.body.interview, parent);
-//     if (editor.ShowModal() == wxID_OK) doc.CopyDialogFrom(editor.GetShell());
+//     if (editor.ShowModal() == wxID_OK) doc.CopyDialogFrom(editor.GetTemplateTree());
 class DialogEditor : public wxDialog {
 public:
     enum {
@@ -47,16 +47,17 @@ public:
     // the start (on a top-level page), `rootTable` the table the top-level variables may be
     // fields of (the interview's owner; empty for a document's interview).
     DialogEditor(TemplateDocument* doc, const wxString& selectName, const wxString& rootTable,
-                 const TemplateTree& shell, wxWindow* parent);
+                 const TemplateTree& templateTree, wxWindow* parent);
     // The variables picker's form: the first page or variable (in tree order) that the picker
     // marked selected is selected at the start.
     enum StartFrom { kFromPicker };
-    DialogEditor(TemplateDocument* doc, StartFrom, const TemplateTree& shell, wxWindow* parent);
+    DialogEditor(TemplateDocument* doc, StartFrom, const TemplateTree& templateTree,
+                 wxWindow* parent);
     ~DialogEditor() override;
 
     // The working copy (what OK gives back).
-    const TemplateTree& GetShell() const { return working; }
-    TemplateTree TakeShell() { return std::move(working); }
+    const TemplateTree& GetTemplateTree() const { return working; }
+    TemplateTree TakeTemplateTree() { return std::move(working); }
     // A page was deleted during the run.
     bool IsPageDeleted() const { return pageDeleted; }
     InterviewTree& GetTree() const { return *tree; }
@@ -74,7 +75,7 @@ public:
     // screen) and only when the services offer it.
 
 private:
-    void Build(TemplateDocument* doc, const TemplateTree& shell);
+    void Build(TemplateDocument* doc, const TemplateTree& templateTree);
     SqliteDatabase* Database() const;
     void ReopenDatabase();
 
@@ -93,7 +94,7 @@ private:
     // The linked-table owner of the level that the page item belongs to: the root table for a
     // top-level page, else the name of the Dialog variable above it.
     wxString OwnerOfPage(const wxTreeItemId& pageItem) const;
-    // The shell whose pages include the page item.
+    // The template tree whose pages include the page item.
     TemplateTree* LevelOfPage(const wxTreeItemId& pageItem);
     TemplatePart* PageOf(const wxTreeItemId& item) const;
     TemplateGroup* VariableOf(const wxTreeItemId& item) const;
@@ -125,12 +126,12 @@ private:
 class DefineButtonEditor : public InterviewDefineEditor {
 public:
     std::optional<DefineOutcome> Edit(TemplateDocument* document, const wxString& selectName,
-                                      const wxString& rootTable, const TemplateTree& shell,
+                                      const wxString& rootTable, const TemplateTree& templateTree,
                                       WindowPlacement parent) override;
     // The picker's form: starts at what the picker marked selected.
     std::optional<DefineOutcome> EditFromPicker(TemplateDocument* document,
                                                 const wxString& selectName,
-                                                const TemplateTree& shell,
+                                                const TemplateTree& templateTree,
                                                 WindowPlacement parent) override;
 };
 

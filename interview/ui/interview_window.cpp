@@ -5,8 +5,8 @@
 namespace varek {
 
 InterviewWindow::InterviewWindow(TemplateDocument* document, const wxString& levelName,
-                                 const TemplateTree& shell, int startPage, wxWindow* parent)
-    : InterviewDialog(document, levelName, shell, startPage, PlaceOver(parent))
+                                 const TemplateTree& tree, int startPage, wxWindow* parent)
+    : InterviewDialog(document, levelName, tree, startPage, PlaceOver(parent))
 {
 }
 
@@ -16,10 +16,10 @@ int InterviewWindow::DoModal()
 }
 
 std::unique_ptr<InterviewDialog> InterviewWindow::CreateNested(const wxString& name,
-                                                               const TemplateTree& shell)
+                                                               const TemplateTree& tree)
 {
     const WindowPlacement owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
-    auto inner = std::make_unique<InterviewWindow>(GetDocument(), name, shell, 0, WindowOf(owner));
+    auto inner = std::make_unique<InterviewWindow>(GetDocument(), name, tree, 0, WindowOf(owner));
     inner->choosers = choosers;
     return inner;
 }

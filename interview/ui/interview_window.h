@@ -11,16 +11,16 @@ namespace varek {
 //
 //     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, parentWindow);
 //     dlg.DoModal();
-//     if (dlg.accepted) { doc.CopyDialogFrom(dlg.GetShell()); ... }
+//     if (dlg.accepted) { doc.CopyDialogFrom(dlg.GetTemplateTree()); ... }
 class InterviewWindow : public InterviewDialog {
 public:
-    InterviewWindow(TemplateDocument* document, const wxString& levelName,
-                    const TemplateTree& shell, int startPage, wxWindow* parent);
+    InterviewWindow(TemplateDocument* document, const wxString& levelName, const TemplateTree& tree,
+                    int startPage, wxWindow* parent);
     int DoModal();
 
 protected:
     std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,
-                                                  const TemplateTree& shell) override;
+                                                  const TemplateTree& tree) override;
     void RunNested(InterviewDialog& nested) override;
 };
 

@@ -16,7 +16,7 @@ namespace varek {
 class TemplateDocument;
 
 // The "Page Setup" dialog: paper size, orientation and the four margins of a document, in
-// millimetres, read from and stored into part 0 of its page set-up shell.
+// millimetres, read from and stored into part 0 of its page set-up tree.
 //
 //     PageSetupDialog dlg(parent, doc);
 //     if (dlg.ShowModal() == wxID_OK && dlg.IsChanged()) { /* render the page again */ }

@@ -216,15 +216,15 @@ TEST_F(ServiceDbTest, CurrencyGendersComeWithTheCurrencyAndFollowChangedWords)
 
 TEST(SettingsNames, GendersOfInterviewVariablesAndMessages)
 {
-    TemplateTree shell;
-    TemplatePart* part = shell.parts.AddNew();
+    TemplateTree tree;
+    TemplatePart* part = tree.parts.AddNew();
     TemplateGroup* a = part->groups.AddNew();
     VariableEdit(*a).SetValue("sasha Petrov");
     TemplateGroup* b = part->groups.AddNew();
     VariableEdit(*b).SetValue("Sashenka");
     TemplateGroup* nested = b->nested.parts.AddNew()->groups.AddNew();
     VariableEdit(*nested).SetValue("SASHA");
-    SetVariableGenders(shell, "SASHA", NameGenderCode::Male);
+    SetVariableGenders(tree, "SASHA", NameGenderCode::Male);
     EXPECT_EQ(VariableView(*a).NameGender(), 2.0);
     EXPECT_EQ(VariableView(*b).NameGender(), 0.0);
     EXPECT_EQ(VariableView(*nested).NameGender(), 2.0);

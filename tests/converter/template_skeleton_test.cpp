@@ -21,7 +21,7 @@
 namespace varek {
 namespace {
 
-// A converted section: one group with two items, the group's nested shell holding a part.
+// A converted section: one group with two items, the group's nested tree holding a part.
 TemplatePart MakeSection()
 {
     TemplatePart section;
@@ -108,7 +108,7 @@ TEST(BuildSkeleton, TakingTheSectionOverWritesTheSameFileAsCopyingIt)
     TemplatePart section = MakeSection();
     ParagraphEdit(section.groups.AddNew()->format).SetText("second group");
     ParagraphEdit(section.groups.AddNew()->format).SetText("third group");
-    // A copy leaves the nested shell's own format item empty.
+    // A copy leaves the nested tree's own format item empty.
     ParagraphEdit(section.GetAt(0)->nested.format).SetName("not copied");
     ParagraphEdit(section.GetAt(0)->nested.format).SetNumberingValue(9);
 

@@ -380,7 +380,7 @@ TEST(TemplateTextView, NumberingOfItemsAndParts)
     EXPECT_EQ(varek::testing::StoredItem::Of(part.format).extraText, "-1");
 }
 
-TEST(TemplateTextView, EditedPageIsTheShellsOwnItem)
+TEST(TemplateTextView, EditedPageIsTheTemplateTreesOwnItem)
 {
     TemplateTree text;
     text.format = Distinct();

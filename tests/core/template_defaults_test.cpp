@@ -30,10 +30,10 @@ void RoundTrip(TemplateContent& body, TemplateContent& loaded)
     EXPECT_EQ(again.Bytes(), out.Bytes());
 }
 
-std::vector<int> GroupCounts(const TemplateTree& shell)
+std::vector<int> GroupCounts(const TemplateTree& tree)
 {
     std::vector<int> counts;
-    for (const auto& part : shell.parts) {
+    for (const auto& part : tree.parts) {
         counts.push_back(part->groups.GetSize());
     }
     return counts;

@@ -109,7 +109,7 @@ TEST_F(TemplateDocumentTest, OpenFailuresNameTheFileAndTheReason)
     // A version string other than the template's, and a template cut off after it.
     ASSERT_TRUE(WriteFileAtomically(Path("letter.kvr"), std::string("\x06XYZ1.0\x01\x02")));
     ASSERT_TRUE(WriteFileAtomically(Path("cut.kvr"), std::string("\x06KVR4.0\x01")));
-    // The version followed by zeros reads as three empty shells and then more zeros.
+    // The version followed by zeros reads as three empty trees and then more zeros.
     ASSERT_TRUE(WriteFileAtomically(Path("zeros.kvr"), "\x06KVR4.0" + std::string(4096, '\0')));
     // A file past the bound, made without writing its bytes.
     ASSERT_TRUE(WriteFileAtomically(Path("huge.kvr"), std::string("\x06KVR4.0")));

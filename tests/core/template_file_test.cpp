@@ -33,7 +33,7 @@ namespace {
 const unsigned char kFixture[] = {
     // version "KVR4.0": tag, length 6, six UTF-16LE units
     0xFF, 0xFE, 0xFF, 0x06, 'K', 0, 'V', 0, 'R', 0, '4', 0, '.', 0, '0', 0,
-    // page set-up shell, format item
+    // page set-up tree, format item
     0x03, 0x00,                                                     // code 3 (document)
     0x01, 0x00,                                                     // onOff 1
     0x01, 0x00,                                                     // spacing 1
@@ -65,11 +65,11 @@ const unsigned char kFixture[] = {
     0xFF, 0xFE, 0xFF, 0x01, 0x31, 0x04, // text "б" (U+0431)
     EMPTY_STR,                          // fontFace
     I16_0, I16_0, I16_0, I16_0, I16_0, I16_0, DBL_0, DBL_0, EMPTY_STR, EMPTY_STR,
-    // group 0's nested shell: format item, part count 0
+    // group 0's nested tree: format item, part count 0
     EMPTY_PUN, 0x00, 0x00, 0x00, 0x00,
-    // template text shell: format item, no parts
+    // template text tree: format item, no parts
     EMPTY_PUN, 0x00, 0x00, 0x00, 0x00,
-    // interview shell: format item with caption "A", no parts
+    // interview tree: format item with caption "A", no parts
     I16_0, I16_0, I16_0, 0xFF, 0xFE, 0xFF, 0x01, 'A', 0x00, EMPTY_STR, EMPTY_STR, I16_0, I16_0,
     I16_0, I16_0, I16_0, I16_0, DBL_0, DBL_0, EMPTY_STR, EMPTY_STR, 0x00, 0x00, 0x00, 0x00};
 
@@ -308,35 +308,35 @@ TEST_F(TemplateFileTest, SerializeObjectFileNeedsAnExistingFile)
 {
     for (const FileDirection direction : {FileDirection::Store, FileDirection::Load}) {
         messages.messages.clear();
-        TemplateTree shell;
-        ParagraphEdit(shell.format).SetName("kept");
-        EXPECT_FALSE(SerializeObjectFile(shell, PathOf("missing.lst"), direction));
+        TemplateTree tree;
+        ParagraphEdit(tree.format).SetName("kept");
+        EXPECT_FALSE(SerializeObjectFile(tree, PathOf("missing.lst"), direction));
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0],
                   "Cannot open the file " + PathOf("missing.lst") + ": there is no such file.");
-        EXPECT_EQ(ParagraphView(shell.format).Name(), "kept");
+        EXPECT_EQ(ParagraphView(tree.format).Name(), "kept");
         EXPECT_FALSE(fs::exists(dir / "missing.lst"));
     }
 }
 
-TEST_F(TemplateFileTest, SerializeObjectFileRoundTripsAShell)
+TEST_F(TemplateFileTest, SerializeObjectFileRoundTripsATemplateTree)
 {
     wxString path = WriteFile("list.lst", std::string(1000, 'x')); // longer than the content
-    TemplateTree shell;
-    ParagraphEdit(shell.format).SetName(wxString::FromUTF8("Список"));
-    ParagraphEdit(*shell.parts.AddNew()->groups.AddNew()->items.AddNew()).SetText("one");
-    ASSERT_TRUE(SerializeObjectFile(shell, path, FileDirection::Store));
+    TemplateTree tree;
+    ParagraphEdit(tree.format).SetName(wxString::FromUTF8("Список"));
+    ParagraphEdit(*tree.parts.AddNew()->groups.AddNew()->items.AddNew()).SetText("one");
+    ASSERT_TRUE(SerializeObjectFile(tree, path, FileDirection::Store));
     EXPECT_LT(fs::file_size(dir / "list.lst"), 1000u);
     TemplateTree loaded;
     ASSERT_TRUE(SerializeObjectFile(loaded, path, FileDirection::Load));
-    EXPECT_EQ(loaded, shell);
+    EXPECT_EQ(loaded, tree);
     EXPECT_TRUE(messages.messages.empty());
     // A damaged file raises to the caller and leaves the object as it was.
     WriteFile("bad.lst", "\xFF\xFE");
     EXPECT_THROW(
         static_cast<void>(SerializeObjectFile(loaded, PathOf("bad.lst"), FileDirection::Load)),
         CArchiveException);
-    EXPECT_EQ(loaded, shell);
+    EXPECT_EQ(loaded, tree);
 }
 
 TEST_F(TemplateFileTest, MainSectionIndex)

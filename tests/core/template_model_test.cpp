@@ -129,12 +129,12 @@ void Fill(TemplateItem& p, int base)
     f.StoreInto(p);
 }
 
-// A small tree: shell > 2 parts > groups with items and a nested shell with one part.
-void BuildTree(TemplateTree& shell)
+// A small tree: template tree > 2 parts > groups with items and a nested tree with one part.
+void BuildTree(TemplateTree& tree)
 {
-    Fill(shell.format, 1);
+    Fill(tree.format, 1);
     for (int r = 0; r < 2; ++r) {
-        TemplatePart* raz = shell.parts.AddNew();
+        TemplatePart* raz = tree.parts.AddNew();
         Fill(raz->format, 10 + r);
         for (int g = 0; g < 2; ++g) {
             TemplateGroup* par = raz->groups.AddNew();
@@ -188,11 +188,11 @@ TEST(TemplateModelTest, ItemFieldOrderInTheArchive)
 
 TEST(TemplateModelTest, EmptyContainersWriteFormatAndZeroCount)
 {
-    TemplateTree shell;
-    EXPECT_EQ(Store(shell), EmptyPunBytes() + std::string(4, '\0'));
+    TemplateTree tree;
+    EXPECT_EQ(Store(tree), EmptyPunBytes() + std::string(4, '\0'));
     TemplatePart raz;
     EXPECT_EQ(Store(raz), EmptyPunBytes() + std::string(4, '\0'));
-    // A group: 16-bit item count, then the nested shell even with no items.
+    // A group: 16-bit item count, then the nested tree even with no items.
     TemplateGroup par;
     std::string parBytes =
         EmptyPunBytes() + std::string(2, '\0') + EmptyPunBytes() + std::string(4, '\0');
@@ -205,14 +205,14 @@ TEST(TemplateModelTest, EmptyContainersWriteFormatAndZeroCount)
 
 TEST(TemplateModelTest, TreeRoundTrips)
 {
-    TemplateTree shell;
-    BuildTree(shell);
-    std::string bytes = Store(shell);
+    TemplateTree tree;
+    BuildTree(tree);
+    std::string bytes = Store(tree);
     TemplateTree loaded;
     CArchive in(bytes);
     loaded.Serialize(in);
     EXPECT_TRUE(in.AtEnd());
-    EXPECT_EQ(loaded, shell);
+    EXPECT_EQ(loaded, tree);
     EXPECT_EQ(Store(loaded), bytes);
     EXPECT_EQ(varek::testing::StoredItem::Of(*loaded.GetAt(1)->GetAt(1)->GetAt(2)).caption,
               "caption 1002");
@@ -220,12 +220,12 @@ TEST(TemplateModelTest, TreeRoundTrips)
 
 TEST(TemplateModelTest, AccessorsReturnNullOutOfRange)
 {
-    TemplateTree shell;
-    BuildTree(shell);
-    EXPECT_EQ(shell.GetCount(), 2);
-    EXPECT_EQ(shell.GetAt(-1), nullptr);
-    EXPECT_EQ(shell.GetAt(2), nullptr);
-    TemplatePart* raz = shell.GetAt(0);
+    TemplateTree tree;
+    BuildTree(tree);
+    EXPECT_EQ(tree.GetCount(), 2);
+    EXPECT_EQ(tree.GetAt(-1), nullptr);
+    EXPECT_EQ(tree.GetAt(2), nullptr);
+    TemplatePart* raz = tree.GetAt(0);
     EXPECT_EQ(raz->GetCount(), 2);
     EXPECT_EQ(raz->GetAt(-1), nullptr);
     EXPECT_EQ(raz->GetAt(2), nullptr);
@@ -257,9 +257,9 @@ TEST(TemplateModelTest, GroupItemCountIsSixteenBits)
 
 TEST(TemplateModelTest, CopyParReproducesTheSubtreeWithoutSharing)
 {
-    TemplateTree shell;
-    BuildTree(shell);
-    const TemplateGroup& source = *shell.GetAt(0)->GetAt(1);
+    TemplateTree tree;
+    BuildTree(tree);
+    const TemplateGroup& source = *tree.GetAt(0)->GetAt(1);
     TemplateGroup copy;
     CopyGroup(copy, source);
     EXPECT_EQ(copy.format, source.format);
@@ -270,15 +270,15 @@ TEST(TemplateModelTest, CopyParReproducesTheSubtreeWithoutSharing)
     EXPECT_EQ(*copy.nested.GetAt(0), *source.nested.GetAt(0));
     EXPECT_NE(copy.nested.GetAt(0), source.nested.GetAt(0));
     EXPECT_NE(copy.nested.GetAt(0)->GetAt(0), source.nested.GetAt(0)->GetAt(0));
-    // The nested shell's own format item is not copied.
+    // The nested tree's own format item is not copied.
     EXPECT_EQ(copy.nested.format, TemplateItem());
 
     TemplatePart razCopy;
-    EXPECT_EQ(CopyPart(razCopy, *shell.GetAt(1)), 2);
-    EXPECT_EQ(razCopy, *shell.GetAt(1));
+    EXPECT_EQ(CopyPart(razCopy, *tree.GetAt(1)), 2);
+    EXPECT_EQ(razCopy, *tree.GetAt(1));
     varek::testing::ChangeStored(*razCopy.GetAt(0)->GetAt(0),
                                  [&](varek::testing::StoredItem& f) { f.text = "changed"; });
-    EXPECT_NE(varek::testing::StoredItem::Of(*shell.GetAt(1)->GetAt(0)->GetAt(0)).text, "changed");
+    EXPECT_NE(varek::testing::StoredItem::Of(*tree.GetAt(1)->GetAt(0)->GetAt(0)).text, "changed");
 }
 
 TEST(TemplateModelTest, ClassesAreCreatedByName)
@@ -301,7 +301,7 @@ TEST(TemplateModelTest, HostileCountsAndNestingFailCleanly)
     };
     std::string pun = EmptyPunBytes();
     std::string deep;
-    for (int i = 0; i < 200; ++i) { // shell > part > group > shell ... 200 levels
+    for (int i = 0; i < 200; ++i) { // template tree > part > group > template tree ... 200 levels
         deep += pun + std::string("\x01\0\0\0", 4) + pun + std::string("\x01\0\0\0", 4) + pun +
                 std::string(2, '\0');
     }
@@ -313,20 +313,20 @@ TEST(TemplateModelTest, HostileCountsAndNestingFailCleanly)
         {"nesting too deep", deep},
     };
     for (const Case& c : cases) {
-        TemplateTree shell;
-        Fill(shell.format, 1);
+        TemplateTree tree;
+        Fill(tree.format, 1);
         CArchive in(c.bytes);
-        EXPECT_THROW(shell.Serialize(in), CArchiveException) << c.what;
-        EXPECT_EQ(varek::testing::StoredItem::Of(shell.format).caption, "caption 1")
+        EXPECT_THROW(tree.Serialize(in), CArchiveException) << c.what;
+        EXPECT_EQ(varek::testing::StoredItem::Of(tree.format).caption, "caption 1")
             << c.what; // left as it was
     }
 }
 
 TEST(TemplateModelTest, EveryTruncationAndRandomDamageFailsCleanly)
 {
-    TemplateTree shell;
-    BuildTree(shell);
-    std::string bytes = Store(shell);
+    TemplateTree tree;
+    BuildTree(tree);
+    std::string bytes = Store(tree);
     for (size_t n = 0; n < bytes.size(); ++n) {
         TemplateTree loaded;
         CArchive in(bytes.substr(0, n));

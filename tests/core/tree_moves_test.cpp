@@ -13,15 +13,15 @@ namespace {
 // Pages named by letter, variables "<page><index>": page A holds A0 A1 A2 A3.
 TemplateTree MakeInterview(std::initializer_list<std::pair<const char*, int>> pages)
 {
-    TemplateTree shell;
+    TemplateTree tree;
     for (const auto& [name, count] : pages) {
-        TemplatePart* page = shell.parts.AddNew();
+        TemplatePart* page = tree.parts.AddNew();
         ParagraphEdit(page->format).SetName(name);
         for (int i = 0; i < count; ++i) {
             ParagraphEdit(page->groups.AddNew()->format).SetName(wxString::Format("%s%d", name, i));
         }
     }
-    return shell;
+    return tree;
 }
 
 wxString Names(const TemplatePart& page)
@@ -33,10 +33,10 @@ wxString Names(const TemplatePart& page)
     return names;
 }
 
-wxString PageNames(const TemplateTree& shell)
+wxString PageNames(const TemplateTree& tree)
 {
     wxString names;
-    for (const auto& page : shell.parts) {
+    for (const auto& page : tree.parts) {
         names += (names.empty() ? "" : " ") + ParagraphView(page->format).Name();
     }
     return names;
@@ -57,26 +57,26 @@ TEST(TreeMoves, VariableAfterAnotherOnTheSameOrAnotherPage)
         {0, 3, 1, 1, "A0 A1 A2 A3 B1", "B0"},
     };
     for (const Case& c : cases) {
-        TemplateTree shell = MakeInterview({{"A", 4}, {"B", 2}});
-        ASSERT_TRUE(MoveVariableAfter(*shell.GetAt(c.targetPage), c.target,
-                                      *shell.GetAt(c.sourcePage), c.source));
-        EXPECT_EQ(Names(*shell.GetAt(0)), c.pageA) << c.target << " " << c.source;
-        EXPECT_EQ(Names(*shell.GetAt(1)), c.pageB) << c.target << " " << c.source;
+        TemplateTree tree = MakeInterview({{"A", 4}, {"B", 2}});
+        ASSERT_TRUE(MoveVariableAfter(*tree.GetAt(c.targetPage), c.target,
+                                      *tree.GetAt(c.sourcePage), c.source));
+        EXPECT_EQ(Names(*tree.GetAt(0)), c.pageA) << c.target << " " << c.source;
+        EXPECT_EQ(Names(*tree.GetAt(1)), c.pageB) << c.target << " " << c.source;
     }
 }
 
 TEST(TreeMoves, VariableBecomesFirstOfAPage)
 {
-    TemplateTree shell = MakeInterview({{"A", 3}, {"B", 1}});
-    ParagraphEdit(shell.GetAt(0)->GetAt(2)->nested.parts.AddNew()->format).SetName("nested");
-    ASSERT_TRUE(MoveVariableIntoPage(*shell.GetAt(1), *shell.GetAt(0), 2));
-    EXPECT_EQ(Names(*shell.GetAt(0)), "A0 A1");
-    EXPECT_EQ(Names(*shell.GetAt(1)), "A2 B0");
-    EXPECT_EQ(ParagraphView(shell.GetAt(1)->GetAt(0)->nested.GetAt(0)->format).Name(),
+    TemplateTree tree = MakeInterview({{"A", 3}, {"B", 1}});
+    ParagraphEdit(tree.GetAt(0)->GetAt(2)->nested.parts.AddNew()->format).SetName("nested");
+    ASSERT_TRUE(MoveVariableIntoPage(*tree.GetAt(1), *tree.GetAt(0), 2));
+    EXPECT_EQ(Names(*tree.GetAt(0)), "A0 A1");
+    EXPECT_EQ(Names(*tree.GetAt(1)), "A2 B0");
+    EXPECT_EQ(ParagraphView(tree.GetAt(1)->GetAt(0)->nested.GetAt(0)->format).Name(),
               "nested"); // deep copy
 
-    ASSERT_TRUE(MoveVariableIntoPage(*shell.GetAt(0), *shell.GetAt(0), 1));
-    EXPECT_EQ(Names(*shell.GetAt(0)), "A1 A0");
+    ASSERT_TRUE(MoveVariableIntoPage(*tree.GetAt(0), *tree.GetAt(0), 1));
+    EXPECT_EQ(Names(*tree.GetAt(0)), "A1 A0");
 }
 
 TEST(TreeMoves, PageAfterAnotherPage)
@@ -91,14 +91,14 @@ TEST(TreeMoves, PageAfterAnotherPage)
         {3, 2, "A B D C"},
     };
     for (const Case& c : cases) {
-        TemplateTree shell = MakeInterview({{"A", 1}, {"B", 2}, {"C", 0}, {"D", 1}});
-        ASSERT_TRUE(MovePageAfter(shell, c.target, shell, c.source));
-        EXPECT_EQ(PageNames(shell), c.order) << c.target << " " << c.source;
+        TemplateTree tree = MakeInterview({{"A", 1}, {"B", 2}, {"C", 0}, {"D", 1}});
+        ASSERT_TRUE(MovePageAfter(tree, c.target, tree, c.source));
+        EXPECT_EQ(PageNames(tree), c.order) << c.target << " " << c.source;
     }
-    // Pages keep their variables; a page moves between two nested shells.
-    TemplateTree shell = MakeInterview({{"A", 2}});
-    TemplateTree& first = shell.GetAt(0)->GetAt(0)->nested;
-    TemplateTree& second = shell.GetAt(0)->GetAt(1)->nested;
+    // Pages keep their variables; a page moves between two nested trees.
+    TemplateTree tree = MakeInterview({{"A", 2}});
+    TemplateTree& first = tree.GetAt(0)->GetAt(0)->nested;
+    TemplateTree& second = tree.GetAt(0)->GetAt(1)->nested;
     first = MakeInterview({{"X", 2}});
     second = MakeInterview({{"Y", 1}});
     ASSERT_TRUE(MovePageAfter(second, 0, first, 0));
@@ -109,20 +109,20 @@ TEST(TreeMoves, PageAfterAnotherPage)
 
 TEST(TreeMoves, RefusesBadIndexesAndMovesIntoItself)
 {
-    TemplateTree shell = MakeInterview({{"A", 2}, {"B", 1}});
-    TemplateTree& nested = shell.GetAt(0)->GetAt(0)->nested;
+    TemplateTree tree = MakeInterview({{"A", 2}, {"B", 1}});
+    TemplateTree& nested = tree.GetAt(0)->GetAt(0)->nested;
     nested = MakeInterview({{"N", 1}});
     const TemplateTree before = MakeInterview({{"A", 2}, {"B", 1}});
 
-    EXPECT_FALSE(MoveVariableAfter(*shell.GetAt(0), 5, *shell.GetAt(0), 0));
-    EXPECT_FALSE(MoveVariableAfter(*shell.GetAt(0), 0, *shell.GetAt(1), -1));
-    EXPECT_FALSE(MoveVariableIntoPage(*shell.GetAt(1), *shell.GetAt(1), 3));
-    EXPECT_FALSE(MovePageAfter(shell, 7, shell, 0));
-    // A variable into a page of its own nested dialog, a page into a shell it holds.
-    EXPECT_FALSE(MoveVariableIntoPage(*nested.GetAt(0), *shell.GetAt(0), 0));
-    EXPECT_FALSE(MovePageAfter(nested, 0, shell, 0));
-    EXPECT_EQ(Names(*shell.GetAt(0)), "A0 A1");
-    EXPECT_EQ(PageNames(shell), "A B");
+    EXPECT_FALSE(MoveVariableAfter(*tree.GetAt(0), 5, *tree.GetAt(0), 0));
+    EXPECT_FALSE(MoveVariableAfter(*tree.GetAt(0), 0, *tree.GetAt(1), -1));
+    EXPECT_FALSE(MoveVariableIntoPage(*tree.GetAt(1), *tree.GetAt(1), 3));
+    EXPECT_FALSE(MovePageAfter(tree, 7, tree, 0));
+    // A variable into a page of its own nested dialog, a page into a template tree it holds.
+    EXPECT_FALSE(MoveVariableIntoPage(*nested.GetAt(0), *tree.GetAt(0), 0));
+    EXPECT_FALSE(MovePageAfter(nested, 0, tree, 0));
+    EXPECT_EQ(Names(*tree.GetAt(0)), "A0 A1");
+    EXPECT_EQ(PageNames(tree), "A B");
     EXPECT_EQ(nested.GetCount(), 1);
 }
 
@@ -137,10 +137,10 @@ TEST(TreeMoves, FieldsMoveOnTheFirstPage)
         {1, 3, "A0 A1 A3 A2 A4"},
     };
     for (const Case& c : cases) {
-        TemplateTree shell = MakeInterview({{"A", 5}, {"B", 1}});
-        ASSERT_TRUE(MoveField(shell, c.target, c.source));
-        EXPECT_EQ(Names(*shell.GetAt(0)), c.order);
-        EXPECT_EQ(Names(*shell.GetAt(1)), "B0");
+        TemplateTree tree = MakeInterview({{"A", 5}, {"B", 1}});
+        ASSERT_TRUE(MoveField(tree, c.target, c.source));
+        EXPECT_EQ(Names(*tree.GetAt(0)), c.order);
+        EXPECT_EQ(Names(*tree.GetAt(1)), "B0");
     }
     TemplateTree empty;
     EXPECT_FALSE(MoveField(empty, 0, 1));

@@ -45,9 +45,9 @@ protected:
 
     std::unique_ptr<TemplateTree> ReadDescription()
     {
-        auto shell = std::make_unique<TemplateTree>();
-        EXPECT_TRUE(varek::SerializeObjectFile(*shell, dsc, varek::FileDirection::Load));
-        return shell;
+        auto tree = std::make_unique<TemplateTree>();
+        EXPECT_TRUE(varek::SerializeObjectFile(*tree, dsc, varek::FileDirection::Load));
+        return tree;
     }
 
     varek::testing::TempHome home;
@@ -122,15 +122,15 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
 TEST_F(RecordFormTest, TheDescriptionKeepsTheSizesAndWhatElseItHolds)
 {
     {
-        TemplateTree shell;
-        varek::testing::ChangeStored(shell.format,
+        TemplateTree tree;
+        varek::testing::ChangeStored(tree.format,
                                      [](varek::testing::StoredItem& f) { f.caption = "kept"; });
-        varek::InterviewPageEdit(*shell.parts.AddNew()).SetWidth(640.0);
-        varek::InterviewPageEdit(*shell.GetAt(0)).SetLabelWidth(210);
-        varek::testing::ChangeStored(shell.parts.AddNew()->format,
+        varek::InterviewPageEdit(*tree.parts.AddNew()).SetWidth(640.0);
+        varek::InterviewPageEdit(*tree.GetAt(0)).SetLabelWidth(210);
+        varek::testing::ChangeStored(tree.parts.AddNew()->format,
                                      [](varek::testing::StoredItem& f) { f.text = "second part"; });
         std::ofstream(home.Root() / "T.dsc").flush();
-        ASSERT_TRUE(varek::SerializeObjectFile(shell, dsc, varek::FileDirection::Store));
+        ASSERT_TRUE(varek::SerializeObjectFile(tree, dsc, varek::FileDirection::Store));
     }
     {
         RecordForm form(db, *rs, def, 1, dsc);

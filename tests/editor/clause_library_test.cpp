@@ -114,7 +114,7 @@ TEST(ClauseLibrary, FileRoundTripAndAMissingFileIsCreated)
     EXPECT_EQ(ParagraphView(library.GetAt(0)->format).IncludedValue(),
               1); // the expanded flag is kept
 
-    // The file is the library's shell archive.
+    // The file is the library's template tree in archive form.
     CArchive ar;
     made.Serialize(ar);
     std::string bytes;

@@ -257,7 +257,7 @@ public:
         }
         DefineOutcome outcome;
         if (step == OkWithPage) {
-            outcome.shell.parts.AddNew();
+            outcome.tree.parts.AddNew();
         }
         return outcome;
     }

@@ -11,8 +11,8 @@ namespace {
 
 TemplateTree SixParagraphs()
 {
-    TemplateTree shell;
-    TemplatePart* part = shell.parts.AddNew();
+    TemplateTree tree;
+    TemplatePart* part = tree.parts.AddNew();
     for (int i = 0; i < 6; ++i) {
         TemplateItem& p = part->groups.AddNew()->format;
         HeaderFooterParagraphEdit paragraph(p);
@@ -30,15 +30,15 @@ TemplateTree SixParagraphs()
     HeaderFooterParagraphEdit(footer).SetFace("Courier");
     HeaderFooterParagraphEdit(footer).SetSize(7);
     HeaderFooterParagraphEdit(footer).SetDistance(8);
-    return shell;
+    return tree;
 }
 
 } // namespace
 
 TEST(HeaderFooterForm, RoundTripCutsDistancesAndKeepsVariantTexts)
 {
-    TemplateTree shell = SixParagraphs();
-    HeaderFooterForm form = ReadHeaderFooterForm(shell);
+    TemplateTree tree = SixParagraphs();
+    HeaderFooterForm form = ReadHeaderFooterForm(tree);
     EXPECT_EQ(form.headerFace, "Arial");
     EXPECT_EQ(form.footerFace, "Courier");
     EXPECT_EQ(form.headerSize, 9);
@@ -55,15 +55,15 @@ TEST(HeaderFooterForm, RoundTripCutsDistancesAndKeepsVariantTexts)
     form.texts[1][0] = "First left";
     form.footerSeparator = true;
     wxString error;
-    ASSERT_TRUE(ApplyHeaderFooterForm(form, shell, error));
-    const TemplatePart& part = *shell.GetAt(0);
+    ASSERT_TRUE(ApplyHeaderFooterForm(form, tree, error));
+    const TemplatePart& part = *tree.GetAt(0);
     EXPECT_EQ(ParagraphView(part.GetAt(0)->format).SpaceBefore(), 12);
     EXPECT_EQ(ParagraphView(part.GetAt(1)->format).SpaceBefore(), 99);
     EXPECT_EQ(ParagraphView(part.GetAt(1)->format).IncludedValue(), 0);
     EXPECT_EQ(ParagraphView(part.GetAt(1)->format).Name(), "First left");
     EXPECT_EQ(ParagraphView(part.GetAt(1)->format).Text(), "C1");
     EXPECT_EQ(ParagraphView(part.GetAt(1)->format).LineSpacing(), 1);
-    EXPECT_EQ(ReadHeaderFooterForm(shell).texts, form.texts);
+    EXPECT_EQ(ReadHeaderFooterForm(tree).texts, form.texts);
 }
 
 TEST(HeaderFooterForm, ADistanceOutOfRangeWritesNothing)
@@ -71,39 +71,39 @@ TEST(HeaderFooterForm, ADistanceOutOfRangeWritesNothing)
     const double bad[] = {-0.5, 100.5, 150, std::numeric_limits<double>::quiet_NaN()};
     for (double d : bad) {
         for (bool footer : {false, true}) {
-            TemplateTree shell = SixParagraphs();
-            HeaderFooterForm form = ReadHeaderFooterForm(shell);
+            TemplateTree tree = SixParagraphs();
+            HeaderFooterForm form = ReadHeaderFooterForm(tree);
             form.texts[0][0] = "changed";
             form.headerFace = "Changed";
             (footer ? form.footerDistance : form.headerDistance) = d;
             wxString error;
-            EXPECT_FALSE(ApplyHeaderFooterForm(form, shell, error)) << d;
+            EXPECT_FALSE(ApplyHeaderFooterForm(form, tree, error)) << d;
             EXPECT_NE(error.Find(footer ? "Bottom Margin" : "Top Margin"), wxNOT_FOUND);
-            EXPECT_EQ(ParagraphView(shell.GetAt(0)->GetAt(0)->format).Name(), "L0");
-            EXPECT_EQ(ParagraphView(shell.GetAt(0)->GetAt(0)->format).FontFace(), "Arial");
+            EXPECT_EQ(ParagraphView(tree.GetAt(0)->GetAt(0)->format).Name(), "L0");
+            EXPECT_EQ(ParagraphView(tree.GetAt(0)->GetAt(0)->format).FontFace(), "Arial");
         }
     }
     // The ends of the range are accepted.
-    TemplateTree shell = SixParagraphs();
-    HeaderFooterForm form = ReadHeaderFooterForm(shell);
+    TemplateTree tree = SixParagraphs();
+    HeaderFooterForm form = ReadHeaderFooterForm(tree);
     form.headerDistance = 0;
     form.footerDistance = 100;
     wxString error;
-    EXPECT_TRUE(ApplyHeaderFooterForm(form, shell, error));
+    EXPECT_TRUE(ApplyHeaderFooterForm(form, tree, error));
 }
 
-TEST(HeaderFooterForm, AnEmptyShellGetsItsSixParagraphs)
+TEST(HeaderFooterForm, AnEmptyTemplateTreeGetsItsSixParagraphs)
 {
-    TemplateTree shell;
-    HeaderFooterForm form = ReadHeaderFooterForm(shell);
+    TemplateTree tree;
+    HeaderFooterForm form = ReadHeaderFooterForm(tree);
     EXPECT_TRUE(form.headerFace.empty());
     form.texts[5][1] = "page {page number}";
     form.variantOn[5] = true;
     wxString error;
-    ASSERT_TRUE(ApplyHeaderFooterForm(form, shell, error));
-    ASSERT_EQ(shell.GetAt(0)->GetCount(), 6);
-    EXPECT_EQ(ParagraphView(shell.GetAt(0)->GetAt(5)->format).Text(), "page {page number}");
-    EXPECT_EQ(ParagraphView(shell.GetAt(0)->GetAt(5)->format).IncludedValue(), 1);
+    ASSERT_TRUE(ApplyHeaderFooterForm(form, tree, error));
+    ASSERT_EQ(tree.GetAt(0)->GetCount(), 6);
+    EXPECT_EQ(ParagraphView(tree.GetAt(0)->GetAt(5)->format).Text(), "page {page number}");
+    EXPECT_EQ(ParagraphView(tree.GetAt(0)->GetAt(5)->format).IncludedValue(), 1);
 }
 
 TEST(StyleForm, RoundTripKeepsMarginAndWidth)

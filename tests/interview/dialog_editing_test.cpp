@@ -418,14 +418,14 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
 
 TEST(DialogEditing, TheWorkingCopyIsDeepAndLeavesTheOriginalAlone)
 {
-    TemplateTree shell;
-    varek::testing::ChangeStored(shell.format,
+    TemplateTree tree;
+    varek::testing::ChangeStored(tree.format,
                                  [](varek::testing::StoredItem& f) { f.caption = "interview"; });
-    TemplatePart* page = shell.parts.AddNew();
+    TemplatePart* page = tree.parts.AddNew();
     TemplateGroup* v = AddVariable(*page, "A", VariableKind::Record);
     AddVariable(*v->nested.parts.AddNew(), "B");
-    TemplateTree copy = CopyInterviewShell(shell);
-    EXPECT_TRUE(copy == shell);
+    TemplateTree copy = CopyInterviewTemplateTree(tree);
+    EXPECT_TRUE(copy == tree);
     VariableEdit(*copy.GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)).SetName("changed");
     EXPECT_EQ(VariableView(*v->nested.GetAt(0)->GetAt(0)).Name(), "B");
 }

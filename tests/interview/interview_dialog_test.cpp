@@ -33,8 +33,8 @@ protected:
 TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
 {
     DatabaseFolder folder;
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "Page");
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "Page");
     AddInterviewVariable(page, VariableKind::Record, "Client2");
     AddInterviewVariable(page, VariableKind::Nested, "Supplier");
     // 11 is no kind a variable can have: the interview takes the stored code as a text.
@@ -44,7 +44,7 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
         TemplateDocument doc;
         doc.ReopenDatabase();
         ASSERT_NE(doc.GetDatabase(), nullptr);
-        InterviewDialog dlg(&doc, {}, shell, 0, {});
+        InterviewDialog dlg(&doc, {}, tree, 0, {});
         EXPECT_EQ(dlg.GetItemType(0), VariableKind::Record);
         EXPECT_EQ(dlg.GetItemType(1), VariableKind::Nested);
         EXPECT_EQ(dlg.GetItemType(2), VariableKind::Text);
@@ -53,7 +53,7 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
         EXPECT_EQ(dlg.GetOptionCount(9), 1);
         EXPECT_EQ(dlg.GetItemHeight(9), 14);
     }
-    InterviewDialog withoutDatabase(nullptr, {}, shell, 0, {});
+    InterviewDialog withoutDatabase(nullptr, {}, tree, 0, {});
     EXPECT_EQ(withoutDatabase.GetItemType(0), VariableKind::Nested);
 }
 
@@ -61,8 +61,8 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
 // naming a variable it hid; the others are left alone, however many there are.
 TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
 {
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "Page");
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "Page");
     AddInterviewVariable(page, VariableKind::Text, "Sum", "0");
     AddInterviewVariable(page, VariableKind::Text, "Note", "", "Sum > 10");
     AddInterviewVariable(page, VariableKind::Text, "Remark", "", "Note = \"x\"");
@@ -85,12 +85,12 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
         {"Other7", "1", 2, 1}, // Other6 hides: then Other5, once more
         {"Nothing", "", 0, 0},
     };
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < page->groups.GetSize(); ++i) {
             if (dlg.GetItemName(i) == c.name) {
-                VariableEdit(*dlg.GetShell().GetAt(0)->GetAt(i)).SetValue(c.value);
+                VariableEdit(*dlg.GetTemplateTree().GetAt(0)->GetAt(i)).SetValue(c.value);
             }
         }
         EXPECT_EQ(dlg.UpdateHiddenItems(c.name), c.changed);
@@ -100,8 +100,8 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
 
 TEST_F(InterviewTest, OptionsMakeTheValue)
 {
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "Page");
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "Page");
     TemplateGroup* boxes = AddInterviewVariable(page, VariableKind::CheckBoxes, "Boxes");
     for (const char* t : {"A", "B", "C"}) {
         AddOption(boxes, t);
@@ -111,8 +111,8 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
     TemplateGroup* radio = AddInterviewVariable(page, VariableKind::RadioButtons, "Radio", "X");
     AddOption(radio, "X", true);
     AddOption(radio, "Y");
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
-    TemplateTree& w = dlg.GetShell();
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    TemplateTree& w = dlg.GetTemplateTree();
     auto value = [&](int i) { return VariableView(*w.GetAt(0)->GetAt(i)).Value(); };
 
     dlg.OnCheckOptionClicked(0, 2);
@@ -129,14 +129,14 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
     EXPECT_FALSE(dlg.IsOptionChecked(2, 0));
     EXPECT_TRUE(dlg.IsOptionChecked(2, 1));
     EXPECT_EQ(dlg.GetItemLines(0), 3);
-    // The given shell is a copy's source only.
-    EXPECT_EQ(VariableView(*shell.GetAt(0)->GetAt(0)).Value(), "");
+    // The given tree is a copy's source only.
+    EXPECT_EQ(VariableView(*tree.GetAt(0)->GetAt(0)).Value(), "");
 }
 
 TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
 {
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "Page");
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "Page");
     AddInterviewVariable(page, VariableKind::Number, "Sum", "0");
     AddInterviewVariable(page, VariableKind::Number, "Summary", "5");
     AddInterviewVariable(page, VariableKind::Text, "Big", "kept", "Summary > 1");
@@ -144,11 +144,11 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     AddInterviewVariable(page, VariableKind::Text, "ForX", "", "Client Name = \"x\"");
     TemplateGroup* choice = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
     AddOption(choice, "Gift", false, "Sum > 10");
-    TemplatePart* other = AddPage(shell, "Other");
+    TemplatePart* other = AddPage(tree, "Other");
     AddInterviewVariable(other, VariableKind::Text, "Elsewhere", "", "Sum > 10");
 
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
-    TemplateTree& w = dlg.GetShell();
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    TemplateTree& w = dlg.GetTemplateTree();
     auto hidden = [&](int p, int i) { return VariableView(*w.GetAt(p)->GetAt(i)).HiddenFlag(); };
     dlg.Layout();
     const int tallHeight = dlg.height;
@@ -195,10 +195,10 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
         {"Без условия", "", 1, 0},
         {"Всегда", "Сумма > 10", 0, 1},
     };
-    TemplateTree shell;
+    TemplateTree tree;
     for (const char* pageName : {"One", "Two"}) {
-        TemplatePart* page = AddPage(shell, pageName);
-        if (shell.GetCount() == 1) {
+        TemplatePart* page = AddPage(tree, pageName);
+        if (tree.GetCount() == 1) {
             AddOption(AddInterviewVariable(page, VariableKind::CheckBoxes, "Скидка"), "");
             AddInterviewVariable(page, VariableKind::Number, "Сумма", "20");
         }
@@ -210,7 +210,7 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
         OptionEdit(*AddOption(options, "Gift", false, "Скидка")).SetHiddenFlag(0);
         OptionEdit(*AddOption(options, "Card", false, "")).SetHiddenFlag(1);
     }
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
     std::vector<std::vector<int>> seen;
     auto look = [&](int first, int nextId) {
         return [&seen, first, nextId](DialogEngine& e, TestPage&) {
@@ -241,8 +241,8 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
 // conditions write a hidden flag back as 1 or 0 and count the 2 as a change.
 TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
 {
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "Page");
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "Page");
     AddInterviewVariable(page, VariableKind::Number, "Сумма", "5");
     VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Plain")).SetHiddenFlag(2);
     TemplateGroup* options = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
@@ -251,7 +251,7 @@ TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
     OptionEdit(*card).SetCheckedFlag(2);
     VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Big", "", "Сумма > 10"))
         .SetHiddenFlag(2);
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
     EXPECT_FALSE(dlg.IsItemHidden(1));
     EXPECT_FALSE(dlg.IsOptionHidden(2, 0));
     EXPECT_TRUE(dlg.IsOptionChecked(2, 0));
@@ -282,20 +282,20 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
         {"Сумма договора прописью с копейками и НДС", 400, 160}, // capped at 40% of 400
     };
     for (const Case& c : cases) {
-        TemplateTree shell;
-        TemplatePart* page = AddPage(shell, "Page", 400, 150);
+        TemplateTree tree;
+        TemplatePart* page = AddPage(tree, "Page", 400, 150);
         VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Name"))
             .SetPrompt(wxString::FromUTF8(c.prompt));
         TemplateGroup* notes = AddInterviewVariable(page, VariableKind::Text, "Notes");
         VariableEdit(*notes).SetPrompt(wxString('x', 200)); // several lines: wraps, not measured
         VariableEdit(*notes).SetLines(3);
-        InterviewDialog dlg(nullptr, {}, shell, 0, {});
+        InterviewDialog dlg(nullptr, {}, tree, 0, {});
         ScriptedRunner runner(
             {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdOk, ControlEvent::Clicked); }});
         runner.charWidth = 7;
         runner.screenWidth = c.screen;
         dlg.RunPages(runner);
-        const TemplatePart* stored = dlg.GetShell().GetAt(0);
+        const TemplatePart* stored = dlg.GetTemplateTree().GetAt(0);
         EXPECT_EQ(InterviewPageView(*stored).LabelWidth(), c.expectedLabel) << c.prompt;
         // The value column keeps its width: the page grows with the labels.
         EXPECT_EQ(InterviewPageView(*stored).Width(), 400 + c.expectedLabel - 150) << c.prompt;
@@ -308,8 +308,8 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     DatabaseFolder folder;
     TemplateDocument doc;
     doc.ReopenDatabase();
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "Client data", 300, 120);
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "Client data", 300, 120);
     AddInterviewVariable(page, VariableKind::Text, "Name");
     VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Notes")).SetLines(3);
     AddInterviewVariable(page, VariableKind::Record, "Client");
@@ -319,9 +319,9 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     }
     AddInterviewVariable(page, VariableKind::Separator, "Separator");
     AddInterviewVariable(page, VariableKind::Date, "When");
-    AddPage(shell, "Second");
+    AddPage(tree, "Second");
 
-    InterviewDialog dlg(&doc, {}, shell, 0, {});
+    InterviewDialog dlg(&doc, {}, tree, 0, {});
     dlg.PrepareHeader();
     EXPECT_EQ(dlg.title, "Client data");
     EXPECT_EQ(dlg.groupCaption, "1 of 2");
@@ -346,15 +346,15 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
 
 TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
 {
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "Page", 400, 150);
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "Page", 400, 150);
     AddInterviewVariable(page, VariableKind::Text, "Name");
     TemplateGroup* boxes = AddInterviewVariable(page, VariableKind::RadioButtons, "Radio");
     AddOption(boxes, "A");
     OptionEdit(*AddOption(boxes, "B", false)).SetHiddenFlag(1); // hidden option
     AddInterviewVariable(page, VariableKind::Separator, "Caption");
     AddInterviewVariable(page, VariableKind::List, "City");
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
     TestPage window; // measures every text 16 high
     dlg.AttachPage(&window);
     dlg.Layout();
@@ -393,24 +393,24 @@ TEST_F(InterviewTest, MinimumPageWidths)
     for (const Case& c : cases) {
         TemplateDocument doc;
         doc.viewMode = static_cast<ViewMode>(c.viewMode);
-        TemplateTree shell;
+        TemplateTree tree;
         for (int p = 0; p < c.pages; ++p) {
-            AddInterviewVariable(AddPage(shell, "P", c.width), VariableKind::Text, "A");
+            AddInterviewVariable(AddPage(tree, "P", c.width), VariableKind::Text, "A");
         }
-        InterviewDialog dlg(&doc, {}, shell, 0, {});
+        InterviewDialog dlg(&doc, {}, tree, 0, {});
         dlg.Layout();
         EXPECT_EQ(dlg.width, c.expected) << c.pages << " " << c.viewMode;
-        EXPECT_EQ(InterviewPageView(*dlg.GetShell().GetAt(0)).Width(), c.expected);
+        EXPECT_EQ(InterviewPageView(*dlg.GetTemplateTree().GetAt(0)).Width(), c.expected);
     }
 }
 
 TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
 {
-    TemplateTree shell;
+    TemplateTree tree;
     for (const char* name : {"One", "Two", "Three"}) {
-        AddInterviewVariable(AddPage(shell, name), VariableKind::Text, name);
+        AddInterviewVariable(AddPage(tree, name), VariableKind::Text, name);
     }
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
     auto type = [](int id) {
         return [id](DialogEngine& e, TestPage& page) {
             page.texts[ValueId(0)] = "answer " + e.title;
@@ -425,22 +425,22 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
     EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
     EXPECT_TRUE(runner.disabledSeen[2].count(kIdNext));
     for (int p = 0; p < 3; ++p) {
-        EXPECT_EQ(VariableView(*dlg.GetShell().GetAt(p)->GetAt(0)).Value(),
-                  "answer " + InterviewPageView(*shell.GetAt(p)).Name());
+        EXPECT_EQ(VariableView(*dlg.GetTemplateTree().GetAt(p)->GetAt(0)).Value(),
+                  "answer " + InterviewPageView(*tree.GetAt(p)).Name());
     }
 }
 
 TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
 {
-    TemplateTree shell;
+    TemplateTree tree;
     TemplateGroup* address =
-        AddInterviewVariable(AddPage(shell, "Main"), VariableKind::Nested, "Address", "old street");
+        AddInterviewVariable(AddPage(tree, "Main"), VariableKind::Nested, "Address", "old street");
     TemplatePart* inner = AddPage(address->nested, "Address");
     AddInterviewVariable(inner, VariableKind::Text, "Street", "old street");
     AddInterviewVariable(inner, VariableKind::Text, "Town", "Lyon");
 
     for (const bool accept : {true, false}) {
-        InterviewDialog dlg(nullptr, {}, shell, 0, {});
+        InterviewDialog dlg(nullptr, {}, tree, 0, {});
         ScriptedRunner runner({[accept](DialogEngine& e, TestPage& page) {
             EXPECT_EQ(e.ownerName, "Address");
             page.texts[ValueId(0)] = "new street";
@@ -453,16 +453,18 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         dlg.AttachPage(&outer);
         const wxString answer = dlg.EditNestedDialog(0);
         dlg.AttachPage(nullptr);
-        const TemplateGroup* street = dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0);
+        const TemplateGroup* street =
+            dlg.GetTemplateTree().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0);
         EXPECT_EQ(answer, accept ? "new street" : "typed");
         EXPECT_EQ(VariableView(*street).Value(), accept ? "new street" : "old street");
         EXPECT_FALSE(dlg.nestedOpen);
     }
     // The value of a nested interview is mirrored into its first variable.
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
     dlg.OnNestedItemChanged(0, "Main road");
-    EXPECT_EQ(VariableView(*dlg.GetShell().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)).Value(),
-              "Main road");
+    EXPECT_EQ(
+        VariableView(*dlg.GetTemplateTree().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)).Value(),
+        "Main road");
 }
 
 // A record list that answers with one record; messages go on to the test's sink.
@@ -477,11 +479,11 @@ struct FixedChooser : DataChoosers {
     }
 };
 
-TemplateTree ClientShell()
+TemplateTree ClientTemplateTree()
 {
-    TemplateTree shell;
+    TemplateTree tree;
     TemplateGroup* client =
-        AddInterviewVariable(AddPage(shell, "Main"), VariableKind::Record, "Client2");
+        AddInterviewVariable(AddPage(tree, "Main"), VariableKind::Record, "Client2");
     VariableEdit(*client).SetPrompt("Our client");
     TemplatePart* fields = AddPage(client->nested, "Client");
     AddInterviewVariable(fields, VariableKind::Text, "id");
@@ -494,7 +496,7 @@ TemplateTree ClientShell()
     AddInterviewVariable(fields, VariableKind::Text, "Remark", "own note");
     TemplateGroup* bank = AddInterviewVariable(fields, VariableKind::Record, "Bank2");
     AddInterviewVariable(AddPage(bank->nested, "Bank"), VariableKind::Text, "Swift", "stale");
-    return shell;
+    return tree;
 }
 
 TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
@@ -508,14 +510,14 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
     }
     std::optional<ScopedServices<FixedChooser>> chooser(std::in_place);
     chooser->answer = RecordChoice{"Acme", 12};
-    InterviewDialog dlg(&doc, {}, ClientShell(), 0, {});
+    InterviewDialog dlg(&doc, {}, ClientTemplateTree(), 0, {});
     EXPECT_EQ(dlg.ChooseRecord(0), "Acme");
     const RecordChoiceRequest asked = chooser->asked;
     chooser.reset();
 
     EXPECT_EQ(asked.tableName, "Client");
     EXPECT_EQ(asked.title, "Our client");
-    const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
+    const TemplateGroup* client = dlg.GetTemplateTree().GetAt(0)->GetAt(0);
     EXPECT_EQ(VariableView(*client).RecordLink(), 12);
     const TemplatePart* fields = client->nested.GetAt(0);
     EXPECT_EQ(VariableView(*fields->GetAt(0)).Value(), "Acme");
@@ -535,7 +537,7 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
     EXPECT_EQ(VariableView(*fields->GetAt(2)).NameGender(), 0);
 
     // A record that is gone empties the nested values, but not the check boxes'.
-    VariableEdit(*dlg.GetShell().GetAt(0)->GetAt(0)).SetRecordLink(99);
+    VariableEdit(*dlg.GetTemplateTree().GetAt(0)->GetAt(0)).SetRecordLink(99);
     dlg.OnRecordChosen(0);
     EXPECT_EQ(VariableView(*fields->GetAt(1)).Value(), "");
     EXPECT_EQ(VariableView(*fields->GetAt(3)).Value(), "B C");
@@ -561,14 +563,14 @@ TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
     DatabaseFolder folder;
     TemplateDocument doc;
     doc.ReopenDatabase();
-    TemplateTree shell = ClientShell();
-    TemplateGroup* client = shell.GetAt(0)->GetAt(0);
+    TemplateTree tree = ClientTemplateTree();
+    TemplateGroup* client = tree.GetAt(0)->GetAt(0);
     VariableEdit(*client).SetRecordLink(13);
     TemplatePart* fields = client->nested.GetAt(0);
     VariableEdit(*fields->GetAt(1)).SetValue("Jane Roe");
     VariableEdit(*fields->GetAt(2)).SetValue("Oslo");
     VariableEdit(*fields->GetAt(5)).SetRecordLink(7);
-    InterviewDialog dlg(&doc, {}, shell, 0, {});
+    InterviewDialog dlg(&doc, {}, tree, 0, {});
     dlg.SaveRecord(0);
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT Name FROM Client WHERE uuid = 13").AsText(), "Jane Roe");
@@ -594,7 +596,7 @@ TEST_F(InterviewTest, LinksWithoutTheLinkTableReadAsNone)
     DatabaseFolder folder(false);
     TemplateDocument doc;
     doc.ReopenDatabase();
-    InterviewDialog dlg(&doc, {}, ClientShell(), 0, {});
+    InterviewDialog dlg(&doc, {}, ClientTemplateTree(), 0, {});
     dlg.WriteRecordLink("Client", "Bank2", 12, 7);
     EXPECT_EQ(dlg.ReadRecordLink("Client", "Bank2", 12), -1);
     EXPECT_TRUE(sink.messages.empty());
@@ -605,13 +607,13 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     DatabaseFolder folder;
     TemplateDocument doc;
     doc.ReopenDatabase();
-    TemplateTree shell = ClientShell();
-    VariableEdit(*shell.GetAt(0)->GetAt(0)).SetRecordLink(12);
-    InterviewDialog dlg(&doc, {}, shell, 0, {});
+    TemplateTree tree = ClientTemplateTree();
+    VariableEdit(*tree.GetAt(0)->GetAt(0)).SetRecordLink(12);
+    InterviewDialog dlg(&doc, {}, tree, 0, {});
     dlg.OnRecordEditKillFocus(0, "Acme Ltd");
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
-    const TemplateGroup* client = dlg.GetShell().GetAt(0)->GetAt(0);
+    const TemplateGroup* client = dlg.GetTemplateTree().GetAt(0)->GetAt(0);
     EXPECT_EQ(VariableView(*client->nested.GetAt(0)->GetAt(0)).Value(), "Acme Ltd");
 
     dlg.OnRecordEditKillFocus(0, "");
@@ -620,13 +622,13 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
 
     // The clear button forgets the record and the gender but keeps the nested values.
-    TemplateTree again = ClientShell();
+    TemplateTree again = ClientTemplateTree();
     TemplateGroup* v = again.GetAt(0)->GetAt(0);
     VariableEdit(*v).SetRecordLink(12);
     VariableEdit(*v).SetNameGender(2);
     InterviewDialog other(&doc, {}, again, 0, {});
     other.ClearItem(0);
-    const TemplateGroup* cleared = other.GetShell().GetAt(0)->GetAt(0);
+    const TemplateGroup* cleared = other.GetTemplateTree().GetAt(0)->GetAt(0);
     EXPECT_EQ(VariableView(*cleared).RecordLink(), -1);
     EXPECT_EQ(VariableView(*cleared).NameGender(), 0);
     EXPECT_EQ(VariableView(*cleared->nested.GetAt(0)->GetAt(1)).Value(), "stale");
@@ -635,17 +637,17 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
 TEST_F(InterviewTest, GenderOfNames)
 {
     DatabaseFolder folder;
-    TemplateTree shell;
+    TemplateTree tree;
     TemplateGroup* person =
-        AddInterviewVariable(AddPage(shell, "P"), VariableKind::Nested, "Person");
+        AddInterviewVariable(AddPage(tree, "P"), VariableKind::Nested, "Person");
     AddInterviewVariable(AddPage(person->nested, "Person"), VariableKind::Text, "Full name");
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
     const std::vector<std::pair<const char*, int>> cases{
         {"Maria Ivanova", 1}, {"  Maria", 1}, {"maria", 0}, {"Al", 0},     {"Smith, John", 0},
         {"Uid Smith", 0},     {"Maria's", 0}, {"MARIA", 1}, {"Mariana", 0}};
     for (const auto& [value, gender] : cases) {
         dlg.LookUpNameGender(wxString::FromUTF8(value), 0);
-        const TemplateGroup* v = dlg.GetShell().GetAt(0)->GetAt(0);
+        const TemplateGroup* v = dlg.GetTemplateTree().GetAt(0)->GetAt(0);
         EXPECT_EQ(VariableView(*v).NameGender(), gender) << value;
         EXPECT_EQ(VariableView(*v->nested.GetAt(0)->GetAt(0)).NameGender(), gender) << value;
     }
@@ -656,15 +658,15 @@ struct ScriptedEditor : InterviewDefineEditor {
     bool pageDeleted = false;
     wxString selected;
     std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString& selectName,
-                                      const wxString&, const TemplateTree& shell,
+                                      const wxString&, const TemplateTree& tree,
                                       WindowPlacement) override
     {
         selected = selectName;
         DefineOutcome outcome;
-        for (const auto& page : shell.parts) {
-            CopyPart(*outcome.shell.parts.AddNew(), *page);
+        for (const auto& page : tree.parts) {
+            CopyPart(*outcome.tree.parts.AddNew(), *page);
         }
-        edit(outcome.shell);
+        edit(outcome.tree);
         outcome.pageDeleted = pageDeleted;
         return outcome;
     }
@@ -674,13 +676,13 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
 {
     TemplateDocument doc;
     doc.viewMode = ViewMode::Design;
-    TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "One"), VariableKind::Text, "A");
-    AddInterviewVariable(AddPage(shell, "Two"), VariableKind::Text, "B");
+    TemplateTree tree;
+    AddInterviewVariable(AddPage(tree, "One"), VariableKind::Text, "A");
+    AddInterviewVariable(AddPage(tree, "Two"), VariableKind::Text, "B");
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) { s.parts.RemoveAll(); };
     std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &editor);
-    InterviewDialog dlg(&doc, {}, shell, 1, {});
+    InterviewDialog dlg(&doc, {}, tree, 1, {});
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_FALSE(page.disabled.count(kIdDefine));
         e.RememberFocus(ValueId(0));
@@ -691,7 +693,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     EXPECT_EQ(editor.selected, "B");
     EXPECT_TRUE(dlg.accepted);
     EXPECT_EQ(dlg.pageIndex, -1);
-    EXPECT_EQ(dlg.GetShell().GetCount(), 0);
+    EXPECT_EQ(dlg.GetTemplateTree().GetCount(), 0);
 }
 
 // Interview, Define, a new variable, OK, then Cancel: the answers of the run go, the new
@@ -700,8 +702,8 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
 {
     TemplateDocument doc;
     doc.viewMode = ViewMode::Design;
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "One");
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "One");
     AddInterviewVariable(page, VariableKind::Text, "Client", "Acme");
     TemplateGroup* extras = AddInterviewVariable(page, VariableKind::CheckBoxes, "Extras");
     AddOption(extras, "Gift", true);
@@ -713,7 +715,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
         VariableEdit(*s.GetAt(0)->GetAt(0)).SetPrompt("Client name"); // the prompt
     };
     std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &editor);
-    InterviewDialog dlg(&doc, {}, shell, 0, {});
+    InterviewDialog dlg(&doc, {}, tree, 0, {});
     ScriptedRunner runner({[&dlg](DialogEngine& e, TestPage&) {
                                dlg.SetItemValue(0, "Typed Ltd");
                                dlg.OnCheckOptionClicked(1, 1);
@@ -729,7 +731,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     EXPECT_FALSE(dlg.accepted);
     ASSERT_TRUE(dlg.DefinitionChanged());
     TemplateTree kept;
-    dlg.DefinitionWithAnswersOf(shell, kept);
+    dlg.DefinitionWithAnswersOf(tree, kept);
     ASSERT_EQ(kept.GetCount(), 1);
     ASSERT_EQ(kept.GetAt(0)->GetCount(), 3);
     const TemplateGroup* client = kept.GetAt(0)->GetAt(0);
@@ -743,7 +745,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     EXPECT_EQ(VariableView(*deposit).Value(), "");
 
     // Without Define, Cancel keeps nothing of the run.
-    InterviewDialog plain(&doc, {}, shell, 0, {});
+    InterviewDialog plain(&doc, {}, tree, 0, {});
     EXPECT_FALSE(plain.DefinitionChanged());
 }
 
@@ -751,9 +753,9 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 {
     TemplateDocument doc;
     doc.viewMode = ViewMode::Design;
-    TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "One"), VariableKind::Text, "A");
-    InterviewDialog dlg(&doc, {}, shell, 0, {});
+    TemplateTree tree;
+    AddInterviewVariable(AddPage(tree, "One"), VariableKind::Text, "A");
+    InterviewDialog dlg(&doc, {}, tree, 0, {});
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_TRUE(page.disabled.count(kIdDefine));
         e.OnCommand(kIdCancel, ControlEvent::Clicked);
@@ -773,12 +775,12 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
 
 TEST_F(InterviewTest, ResizingWritesTheWidthsIntoThePage)
 {
-    TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "One", 400, 150), VariableKind::Text, "A");
-    InterviewDialog dlg(nullptr, {}, shell, 0, {});
+    TemplateTree tree;
+    AddInterviewVariable(AddPage(tree, "One", 400, 150), VariableKind::Text, "A");
+    InterviewDialog dlg(nullptr, {}, tree, 0, {});
     dlg.StoreWidths(520, 190);
-    EXPECT_EQ(InterviewPageView(*dlg.GetShell().GetAt(0)).Width(), 520);
-    EXPECT_EQ(InterviewPageView(*dlg.GetShell().GetAt(0)).LabelWidth(), 190);
+    EXPECT_EQ(InterviewPageView(*dlg.GetTemplateTree().GetAt(0)).Width(), 520);
+    EXPECT_EQ(InterviewPageView(*dlg.GetTemplateTree().GetAt(0)).LabelWidth(), 190);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// Interview shells built in code, and a folder with a user database "tables.mdb" (tables
+// Interview template trees built in code, and a folder with a user database "tables.mdb" (tables
 // Client and Bank and the link table) and a service database "serv.mdb" holding one name.
 
 #include <cstdint>

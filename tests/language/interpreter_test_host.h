@@ -39,9 +39,9 @@ public:
     }
 
     ViewMode GetViewMode() const override { return viewMode; }
-    TemplateTree* GetInterviewShell() override
+    TemplateTree* GetInterviewTemplateTree() override
     {
-        return interviewShell != nullptr ? interviewShell : &interview;
+        return interviewTree != nullptr ? interviewTree : &interview;
     }
     TemplateGroup* GetAssignedVariables() override { return &assigned; }
     OleDateTime GetDocumentDate() const override { return documentDate; }
@@ -71,7 +71,7 @@ public:
 
     TemplateTree interview;
     // Another interview handed to the interpreter instead of `interview`, when set.
-    TemplateTree* interviewShell = nullptr;
+    TemplateTree* interviewTree = nullptr;
     TemplateGroup assigned;
     ViewMode viewMode = ViewMode::Home;
     OleDateTime documentDate{2013, 3, 5};

@@ -896,7 +896,7 @@ TEST_F(TemplateInterpreterTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
         {[&] { VariableEdit(*host.interview.GetAt(0)->groups.InsertNew(0)).SetName("Surname"); },
          "[{Surname}]", "[]"},
         {[] {}, "{TOTAL=1}{Link} {TOTAL=2}{Link}", "1-15 2-15"},
-        {[&] { host.interviewShell = &otherInterview; }, "{Фамилия}", "Сидоров"},
+        {[&] { host.interviewTree = &otherInterview; }, "{Фамилия}", "Сидоров"},
     };
     TemplateInterpreter parser(&host);
     for (const Step& step : steps) {

@@ -15,17 +15,17 @@ TemplateTree NewPageSetup()
 {
     TemplateContent body;
     body.SetDefaults(3, 2010);
-    TemplateTree shell;
-    CopyItem(shell.format, body.pageSetup.format);
+    TemplateTree tree;
+    CopyItem(tree.format, body.pageSetup.format);
     for (int i = 0; i < body.pageSetup.GetCount(); ++i) {
-        CopyPart(*shell.parts.InsertNew(i), *body.pageSetup.GetAt(i));
+        CopyPart(*tree.parts.InsertNew(i), *body.pageSetup.GetAt(i));
     }
-    return shell;
+    return tree;
 }
 
-TemplateItem& Group(TemplateTree& shell, int g)
+TemplateItem& Group(TemplateTree& tree, int g)
 {
-    return shell.GetAt(0)->GetAt(g)->format;
+    return tree.GetAt(0)->GetAt(g)->format;
 }
 
 } // namespace
@@ -45,8 +45,8 @@ TEST(HeaderFooterCssTest, BlockOfANewTemplate)
 
 TEST(HeaderFooterCssTest, WriterReplacesValuesOutOfRange)
 {
-    TemplateTree shell = NewPageSetup();
-    TemplateItem& page = shell.GetAt(0)->format;
+    TemplateTree tree = NewPageSetup();
+    TemplateItem& page = tree.GetAt(0)->format;
     PageGeometry geometry = PageItemView(page).Geometry();
     geometry.width = 215.9;
     geometry.height = 0;
@@ -54,14 +54,14 @@ TEST(HeaderFooterCssTest, WriterReplacesValuesOutOfRange)
     geometry.margins.bottom = 0;
     geometry.margins.right = 1001;
     PageItemEdit(page).SetGeometry(geometry);
-    HeaderFooterParagraphEdit(Group(shell, 0)).SetSize(72);
-    HeaderFooterParagraphEdit(Group(shell, 0)).SetDistance(0);
-    HeaderFooterParagraphEdit(Group(shell, 0)).SetSeparatorValue(2);
-    HeaderFooterParagraphEdit(Group(shell, 0)).SetFace(wxString());
-    HeaderFooterParagraphEdit(Group(shell, 1)).SetDistance(101);
-    HeaderFooterParagraphEdit(Group(shell, 1)).SetSeparatorValue(1);
-    HeaderFooterParagraphEdit(Group(shell, 5)).SetSwitchValue(-1);
-    const wxString block = BuildHeaderFooterCss(shell);
+    HeaderFooterParagraphEdit(Group(tree, 0)).SetSize(72);
+    HeaderFooterParagraphEdit(Group(tree, 0)).SetDistance(0);
+    HeaderFooterParagraphEdit(Group(tree, 0)).SetSeparatorValue(2);
+    HeaderFooterParagraphEdit(Group(tree, 0)).SetFace(wxString());
+    HeaderFooterParagraphEdit(Group(tree, 1)).SetDistance(101);
+    HeaderFooterParagraphEdit(Group(tree, 1)).SetSeparatorValue(1);
+    HeaderFooterParagraphEdit(Group(tree, 5)).SetSwitchValue(-1);
+    const wxString block = BuildHeaderFooterCss(tree);
     const struct {
         const char* key;
         const char* value;
@@ -74,8 +74,8 @@ TEST(HeaderFooterCssTest, WriterReplacesValuesOutOfRange)
     }
     geometry.width = 5000;
     PageItemEdit(page).SetGeometry(geometry);
-    EXPECT_EQ(GetHeaderFooterValue(BuildHeaderFooterCss(shell), "pageWidthi:"), "210");
-    // A shell without its header and footer groups still writes a whole block.
+    EXPECT_EQ(GetHeaderFooterValue(BuildHeaderFooterCss(tree), "pageWidthi:"), "210");
+    // A template tree without its header and footer groups still writes a whole block.
     EXPECT_TRUE(BuildHeaderFooterCss(TemplateTree()).EndsWith("footerEvenRi:; }\r\n"));
 }
 
@@ -93,19 +93,19 @@ TEST(HeaderFooterCssTest, Readers)
 
 TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
 {
-    TemplateTree shell = NewPageSetup();
+    TemplateTree tree = NewPageSetup();
     const wxString tricky[] = {"<DIV class=x>",    "a; b",
                                "footerSizei:99; ", "line\r\nbreak",
                                "&amp; &lt;",       wxString::FromUTF8("Договор № 5: «копия»")};
     int k = 0;
     for (int g = 0; g < 6; ++g) {
-        HeaderFooterParagraphEdit(Group(shell, g)).SetLeftText(tricky[k++ % 6]);
-        HeaderFooterParagraphEdit(Group(shell, g)).SetCentreText(tricky[k++ % 6]);
-        HeaderFooterParagraphEdit(Group(shell, g)).SetRightText(tricky[k++ % 6]);
+        HeaderFooterParagraphEdit(Group(tree, g)).SetLeftText(tricky[k++ % 6]);
+        HeaderFooterParagraphEdit(Group(tree, g)).SetCentreText(tricky[k++ % 6]);
+        HeaderFooterParagraphEdit(Group(tree, g)).SetRightText(tricky[k++ % 6]);
     }
-    HeaderFooterParagraphEdit(Group(shell, 1)).SetSwitchValue(1);
-    HeaderFooterParagraphEdit(Group(shell, 4)).SetSwitchValue(1);
-    const wxString block = BuildHeaderFooterCss(shell);
+    HeaderFooterParagraphEdit(Group(tree, 1)).SetSwitchValue(1);
+    HeaderFooterParagraphEdit(Group(tree, 4)).SetSwitchValue(1);
+    const wxString block = BuildHeaderFooterCss(tree);
     EXPECT_EQ(block.Find("<DIV"), wxNOT_FOUND);
     EXPECT_EQ(GetHeaderFooterInt(block, "footerSizei:"), 8);
 
@@ -116,11 +116,11 @@ TEST(HeaderFooterCssTest, TextsThatLookLikeTheBlockRoundTrip)
     for (int g = 0; g < 6; ++g) {
         SCOPED_TRACE(g);
         EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).LeftText(),
-                  HeaderFooterParagraphView(Group(shell, g)).LeftText());
+                  HeaderFooterParagraphView(Group(tree, g)).LeftText());
         EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).CentreText(),
-                  HeaderFooterParagraphView(Group(shell, g)).CentreText());
+                  HeaderFooterParagraphView(Group(tree, g)).CentreText());
         EXPECT_EQ(HeaderFooterParagraphView(Group(restored, g)).RightText(),
-                  HeaderFooterParagraphView(Group(shell, g)).RightText());
+                  HeaderFooterParagraphView(Group(tree, g)).RightText());
     }
     EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 1)).SwitchValue(), 1);
     EXPECT_EQ(HeaderFooterParagraphView(Group(restored, 4)).SwitchValue(), 1);
@@ -241,7 +241,7 @@ TEST(HeaderFooterCssTest, TrimAfterLastDiv)
 // Common, first-page and even-page headers and footers with their switches.
 TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
 {
-    TemplateTree shell = NewPageSetup();
+    TemplateTree tree = NewPageSetup();
     const char* texts[6][3] = {{"Left", "Page {page number}", "Right"},
                                {"First left", "", "First right"},
                                {"", "Even centre", ""},
@@ -249,16 +249,16 @@ TEST(HeaderFooterCssTest, HeaderAndFooterVariants)
                                {"", "", "First footer"},
                                {"Even footer", "", ""}};
     for (int g = 0; g < 6; ++g) {
-        HeaderFooterParagraphEdit(Group(shell, g)).SetLeftText(texts[g][0]);
-        HeaderFooterParagraphEdit(Group(shell, g)).SetCentreText(texts[g][1]);
-        HeaderFooterParagraphEdit(Group(shell, g)).SetRightText(texts[g][2]);
+        HeaderFooterParagraphEdit(Group(tree, g)).SetLeftText(texts[g][0]);
+        HeaderFooterParagraphEdit(Group(tree, g)).SetCentreText(texts[g][1]);
+        HeaderFooterParagraphEdit(Group(tree, g)).SetRightText(texts[g][2]);
     }
-    HeaderFooterParagraphEdit(Group(shell, 0)).SetSeparatorValue(1);
-    HeaderFooterParagraphEdit(Group(shell, 1)).SetSwitchValue(1);
-    HeaderFooterParagraphEdit(Group(shell, 2)).SetSwitchValue(1);
-    HeaderFooterParagraphEdit(Group(shell, 4)).SetSwitchValue(0);
-    HeaderFooterParagraphEdit(Group(shell, 5)).SetSwitchValue(1);
-    const wxString block = BuildHeaderFooterCss(shell);
+    HeaderFooterParagraphEdit(Group(tree, 0)).SetSeparatorValue(1);
+    HeaderFooterParagraphEdit(Group(tree, 1)).SetSwitchValue(1);
+    HeaderFooterParagraphEdit(Group(tree, 2)).SetSwitchValue(1);
+    HeaderFooterParagraphEdit(Group(tree, 4)).SetSwitchValue(0);
+    HeaderFooterParagraphEdit(Group(tree, 5)).SetSwitchValue(1);
+    const wxString block = BuildHeaderFooterCss(tree);
     EXPECT_EQ(block,
               ".HEADERFOOTERI { pageWidthi:210; pageHeighti:297; marginTopi:12; marginLefti:19; "
               "marginBottomi:19; marginRighti:19; headerFacei:Arial; headerSizei:8; "

@@ -91,13 +91,13 @@ TEST(PageSetup, OkStoresDefaultsAndReportsChanges)
     }
 }
 
-TEST(PageSetup, ShellWithoutPartGetsOne)
+TEST(PageSetup, TemplateTreeWithoutPartGetsOne)
 {
-    TemplateTree shell;
-    EXPECT_EQ(PageSetupView(shell).PageItem(), nullptr);
-    PageItemEdit(PageSetupEdit(shell).PageItem()).SetGeometry({100, 0, {}});
-    ASSERT_NE(PageSetupView(shell).PageItem(), nullptr);
-    EXPECT_EQ(PageItemView(*PageSetupView(shell).PageItem()).Geometry().width, 100);
+    TemplateTree tree;
+    EXPECT_EQ(PageSetupView(tree).PageItem(), nullptr);
+    PageItemEdit(PageSetupEdit(tree).PageItem()).SetGeometry({100, 0, {}});
+    ASSERT_NE(PageSetupView(tree).PageItem(), nullptr);
+    EXPECT_EQ(PageItemView(*PageSetupView(tree).PageItem()).Geometry().width, 100);
 }
 
 } // namespace

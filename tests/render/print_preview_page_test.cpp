@@ -18,20 +18,20 @@ namespace print_preview_page_test {
 // A4 with margins of 19 mm, and the header's font in its first paragraph.
 TemplateTree A4Setup()
 {
-    TemplateTree shell;
-    TemplatePart* part = shell.parts.AddNew();
+    TemplateTree tree;
+    TemplatePart* part = tree.parts.AddNew();
     PageItemEdit(part->format).SetGeometry({210, 297, {19, 19, 19, 19}});
     TemplateGroup* header = part->groups.AddNew();
     ParagraphEdit(header->format).SetFontFace("Arial");
     ParagraphEdit(header->format).SetFontSize(8);
-    return shell;
+    return tree;
 }
 
 TEST(PrintPreviewPage, TemplateValuesOfAnA4Page)
 {
     varek::testing::TempHome home;
-    const TemplateTree shell = A4Setup();
-    PrintPreviewPage t(&shell, 100, "/tmp");
+    const TemplateTree tree = A4Setup();
+    PrintPreviewPage t(&tree, 100, "/tmp");
     EXPECT_EQ(t.pageWidth, "8.267700");
     EXPECT_EQ(t.pageHeight, "12.692890");
     EXPECT_EQ(t.top, "0.748030");
@@ -49,15 +49,15 @@ TEST(PrintPreviewPage, TemplateValuesOfAnA4Page)
 TEST(PrintPreviewPage, WritesTheFileWithoutByteOrderMarkAndReportsFailure)
 {
     varek::testing::TempHome home;
-    const TemplateTree shell = A4Setup();
-    PrintPreviewPage t(&shell, 100, varek::testing::TempHome::Text(home.Root()));
+    const TemplateTree tree = A4Setup();
+    PrintPreviewPage t(&tree, 100, varek::testing::TempHome::Text(home.Root()));
     ASSERT_TRUE(t.WriteTemplateFile());
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(t.GetFilePath(), bytes));
     EXPECT_EQ(bytes.substr(0, 6), "\n<HTML");
 
     RecordingMessageSink sink;
-    PrintPreviewPage bad(&shell, 100, "/nonexistent/folder/");
+    PrintPreviewPage bad(&tree, 100, "/nonexistent/folder/");
     EXPECT_FALSE(bad.WriteTemplateFile());
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].StartsWith("Can't write the file"));

@@ -16,8 +16,8 @@ namespace {
 // A4 with margins of 19 mm and six header/footer paragraphs.
 TemplateTree A4Setup()
 {
-    TemplateTree shell;
-    TemplatePart* part = shell.parts.AddNew();
+    TemplateTree tree;
+    TemplatePart* part = tree.parts.AddNew();
     PageItemEdit(part->format).SetGeometry({210, 297, {19, 19, 19, 19}});
     for (int i = 0; i < 6; ++i) {
         TemplateGroup* group = part->groups.AddNew();
@@ -25,7 +25,7 @@ TemplateTree A4Setup()
         HeaderFooterParagraphEdit(group->format).SetSize(8);
         HeaderFooterParagraphEdit(group->format).SetDistance(i == 0 ? 10 : 6);
     }
-    return shell;
+    return tree;
 }
 
 TEST(PrintPreview, ZoomFromTheSettings)
@@ -44,22 +44,22 @@ TEST(PrintPreview, ZoomFromTheSettings)
 
 TEST(PrintPreview, PageParameters)
 {
-    const TemplateTree shell = A4Setup();
+    const TemplateTree tree = A4Setup();
     const struct {
         int n;
         const char* text;
     } cases[] = {{1, "8.267700in"},  {3, "0.748030in"}, {5, "6.811010in"},
                  {6, "10.196830in"}, {0, ""},           {7, ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(GetPageParam(shell, c.n), c.text) << c.n;
+        EXPECT_EQ(GetPageParam(tree, c.n), c.text) << c.n;
     }
     EXPECT_EQ(GetPageParam(TemplateTree(), 1), "");
 }
 
 TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
 {
-    TemplateTree shell = A4Setup();
-    TemplatePart& part = *shell.GetAt(0);
+    TemplateTree tree = A4Setup();
+    TemplatePart& part = *tree.GetAt(0);
     ParagraphEdit(part.GetAt(0)->format).SetName("Left");
     ParagraphEdit(part.GetAt(1)->format).SetIncludedValue(1);
     ParagraphEdit(part.GetAt(1)->format).SetText("First");
@@ -69,19 +69,19 @@ TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
     ParagraphEdit(part.GetAt(3)->format).SetName("L");
     ParagraphEdit(part.GetAt(3)->format).SetText("C");
 
-    const wxString first = BuildHeaderFooterDiv(shell, 1, false);
+    const wxString first = BuildHeaderFooterDiv(tree, 1, false);
     EXPECT_TRUE(first.StartsWith("<DIV ID='myheaderi1' STYLE='position:absolute;font-family:"
                                  "Arial;font-size:8.0pt;color:gray;\nborder-bottom:1 solid "
                                  "gray;\ntop:0.393700in; width:6.771640in; left:0.748030in;'>"))
         << first;
     EXPECT_NE(first.Find("<TD STYLE='width:98%;text-align:center;'>First</TD>"), wxNOT_FOUND);
-    EXPECT_NE(BuildHeaderFooterDiv(shell, 2, false)
+    EXPECT_NE(BuildHeaderFooterDiv(tree, 2, false)
                   .Find("<TD STYLE='width:98%;text-align:right;'>Even</TD</TR></TABLE></DIV>"),
               wxNOT_FOUND);
-    EXPECT_NE(BuildHeaderFooterDiv(shell, 3, false)
+    EXPECT_NE(BuildHeaderFooterDiv(tree, 3, false)
                   .Find("<TD STYLE='width:98%;text-align:left;'>Left</TD>"),
               wxNOT_FOUND);
-    const wxString footer = BuildHeaderFooterDiv(shell, 3, true);
+    const wxString footer = BuildHeaderFooterDiv(tree, 3, true);
     EXPECT_TRUE(footer.StartsWith("<DIV ID='myfooteri3'"));
     EXPECT_NE(footer.Find("top:null;bottom:0.236220in; "), wxNOT_FOUND);
     EXPECT_NE(footer.Find("width:33%;text-align:left;'>L</TD><TD STYLE='width:34%;"), wxNOT_FOUND);
@@ -90,7 +90,7 @@ TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
 
     // Three blank texts: the left-only table with an empty cell and no separator, even on.
     ParagraphEdit(part.GetAt(0)->format).SetName("   ");
-    const wxString blank = BuildHeaderFooterDiv(shell, 3, false);
+    const wxString blank = BuildHeaderFooterDiv(tree, 3, false);
     EXPECT_EQ(blank.Find("border-bottom"), wxNOT_FOUND);
     EXPECT_TRUE(blank.EndsWith("<TD STYLE='width:98%;text-align:left;'>   </TD><TD "
                                "STYLE='width:1%;'></TD><TD STYLE='width:1%;'></TD</TR></TABLE>"

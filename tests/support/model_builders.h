@@ -19,11 +19,11 @@ struct BuilderText {
     wxString text;
 };
 
-// A page at the end of `shell`'s parts, `width` wide with labels `labelWidth` wide.
-inline TemplatePart* AddPage(TemplateTree& shell, const BuilderText& name, double width = 400,
+// A page at the end of `tree`'s parts, `width` wide with labels `labelWidth` wide.
+inline TemplatePart* AddPage(TemplateTree& tree, const BuilderText& name, double width = 400,
                              int labelWidth = 150)
 {
-    TemplatePart* page = shell.parts.AddNew();
+    TemplatePart* page = tree.parts.AddNew();
     InterviewPageEdit(*page).SetName(name.text);
     InterviewPageEdit(*page).SetWidth(width);
     InterviewPageEdit(*page).SetLabelWidth(static_cast<std::int16_t>(labelWidth));

@@ -287,13 +287,13 @@ TEST_F(OfficeDayTest, TheEditTabSaysWhenItsPageIsNoLongerCurrent)
 struct ScriptedDefine : InterviewDefineEditor {
     std::function<void(TemplateTree&)> edit;
     std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString&, const wxString&,
-                                      const TemplateTree& shell, WindowPlacement) override
+                                      const TemplateTree& tree, WindowPlacement) override
     {
         DefineOutcome outcome;
-        for (const auto& page : shell.parts) {
-            CopyPart(*outcome.shell.parts.AddNew(), *page);
+        for (const auto& page : tree.parts) {
+            CopyPart(*outcome.tree.parts.AddNew(), *page);
         }
-        edit(outcome.shell);
+        edit(outcome.tree);
         return outcome;
     }
 };
@@ -309,8 +309,8 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
     PickTab(view, 1); // Define is offered in the Design tab
     child->GetDocument().modified = false;
     ScriptedDefine define;
-    define.edit = [](TemplateTree& shell) {
-        TemplateGroup* deposit = shell.GetAt(0)->groups.AddNew();
+    define.edit = [](TemplateTree& tree) {
+        TemplateGroup* deposit = tree.GetAt(0)->groups.AddNew();
         VariableEdit(*deposit).SetName("Deposit");
         VariableEdit(*deposit).SetKindValue(3);
         VariableEdit(*deposit).SetPrompt("Deposit paid");

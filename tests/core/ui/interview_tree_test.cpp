@@ -19,7 +19,7 @@ protected:
     // Pages A (A0 A1 A2, A1 holding a nested dialog with page N: N0 N1) and B (B0).
     void SetUp() override
     {
-        TemplatePart* a = shell.parts.AddNew();
+        TemplatePart* a = templateTree.parts.AddNew();
         InterviewPageEdit(*a).SetName("A");
         for (int i = 0; i < 3; ++i) {
             VariableEdit(*a->groups.AddNew()).SetName(wxString::Format("A%d", i));
@@ -28,11 +28,11 @@ protected:
         InterviewPageEdit(*n).SetName("N");
         VariableEdit(*n->groups.AddNew()).SetName("N0");
         VariableEdit(*n->groups.AddNew()).SetName("N1");
-        TemplatePart* b = shell.parts.AddNew();
+        TemplatePart* b = templateTree.parts.AddNew();
         InterviewPageEdit(*b).SetName("B");
         VariableEdit(*b->groups.AddNew()).SetName("B0");
-        Fill(tree().GetRootItem(), shell);
-        tree().SetData(&doc, &shell);
+        Fill(tree().GetRootItem(), templateTree);
+        tree().SetData(&doc, &templateTree);
         tree().RebindItemData();
         tree().ExpandAll();
         Pump();
@@ -64,36 +64,37 @@ protected:
     {
         for (size_t p = 0; p < GetTopItems(tree()).size(); ++p) {
             const wxTreeItemId page = GetTopItems(tree())[p];
-            EXPECT_EQ(GetTreeItemInfo(tree(), page).object, shell.GetAt(static_cast<int>(p)));
+            EXPECT_EQ(GetTreeItemInfo(tree(), page).object,
+                      templateTree.GetAt(static_cast<int>(p)));
             EXPECT_EQ(tree().GetItemKind(page), InterviewTree::kPage);
             const auto variables = GetChildItems(tree(), page);
             for (size_t v = 0; v < variables.size(); ++v) {
                 EXPECT_EQ(GetTreeItemInfo(tree(), variables[v]).object,
-                          shell.GetAt(static_cast<int>(p))->GetAt(static_cast<int>(v)));
-                EXPECT_EQ(
-                    tree().GetItemText(variables[v]),
-                    VariableView(*shell.GetAt(static_cast<int>(p))->GetAt(static_cast<int>(v)))
-                        .Name());
+                          templateTree.GetAt(static_cast<int>(p))->GetAt(static_cast<int>(v)));
+                EXPECT_EQ(tree().GetItemText(variables[v]),
+                          VariableView(
+                              *templateTree.GetAt(static_cast<int>(p))->GetAt(static_cast<int>(v)))
+                              .Name());
             }
         }
     }
 
     TemplateDocument doc;
-    TemplateTree shell;
+    TemplateTree templateTree;
     TreeFrame<InterviewTree> frame{wxSize(300, 500)};
 };
 
 TEST_F(InterviewTreeTest, VariableOntoVariableOfAnotherPageAndOntoAPage)
 {
     EXPECT_TRUE(DragOnto(tree(), At({0, 1}), ItemPoint(tree(), At({1, 0}))));
-    EXPECT_EQ(Captions(*shell.GetAt(0)), (std::vector<wxString>{"A0", "A2"}));
-    EXPECT_EQ(Captions(*shell.GetAt(1)), (std::vector<wxString>{"B0", "A1"}));
+    EXPECT_EQ(Captions(*templateTree.GetAt(0)), (std::vector<wxString>{"A0", "A2"}));
+    EXPECT_EQ(Captions(*templateTree.GetAt(1)), (std::vector<wxString>{"B0", "A1"}));
     EXPECT_EQ(Labels(tree(), At({1, 1})), std::vector<wxString>{"N"}); // its nested page came along
     EXPECT_EQ(tree().GetSelection(), At({1, 1}));
     ExpectBound();
 
     EXPECT_TRUE(DragOnto(tree(), At({0, 1}), ItemPoint(tree(), At({1}))));
-    EXPECT_EQ(Captions(*shell.GetAt(1)), (std::vector<wxString>{"A2", "B0", "A1"}));
+    EXPECT_EQ(Captions(*templateTree.GetAt(1)), (std::vector<wxString>{"A2", "B0", "A1"}));
     EXPECT_EQ(Labels(tree(), At({1})), (std::vector<wxString>{"A2", "B0", "A1"}));
     ExpectBound();
 }
@@ -101,7 +102,7 @@ TEST_F(InterviewTreeTest, VariableOntoVariableOfAnotherPageAndOntoAPage)
 TEST_F(InterviewTreeTest, VariableMovesDownItsOwnPage)
 {
     EXPECT_TRUE(DragOnto(tree(), At({0, 0}), ItemPoint(tree(), At({0, 2})), true));
-    EXPECT_EQ(Captions(*shell.GetAt(0)), (std::vector<wxString>{"A1", "A2", "A0"}));
+    EXPECT_EQ(Captions(*templateTree.GetAt(0)), (std::vector<wxString>{"A1", "A2", "A0"}));
     EXPECT_EQ(Labels(tree(), At({0})), (std::vector<wxString>{"A1", "A2", "A0"}));
     ExpectBound();
 }
@@ -121,13 +122,13 @@ TEST_F(InterviewTreeTest, RefusedDrops)
         EXPECT_EQ(TreeDragContext::Get().GetEffect(), DropEffect::None);
         EXPECT_FALSE(tree().FinishDrag(ItemPoint(tree(), At(c.onto)), false));
     }
-    EXPECT_EQ(Captions(*shell.GetAt(0)), (std::vector<wxString>{"A0", "A1", "A2"}));
+    EXPECT_EQ(Captions(*templateTree.GetAt(0)), (std::vector<wxString>{"A0", "A1", "A2"}));
     EXPECT_EQ(Labels(tree(), tree().GetRootItem()), (std::vector<wxString>{"A", "B"}));
     // A page onto a page moves, with its variables.
     EXPECT_TRUE(DragOnto(tree(), At({0}), ItemPoint(tree(), At({1}))));
     EXPECT_EQ(Labels(tree(), tree().GetRootItem()), (std::vector<wxString>{"B", "A"}));
     EXPECT_EQ(Labels(tree(), At({1})), (std::vector<wxString>{"A0", "A1", "A2"}));
-    EXPECT_EQ(InterviewPageView(*shell.GetAt(1)).Name(), "A");
+    EXPECT_EQ(InterviewPageView(*templateTree.GetAt(1)).Name(), "A");
     ExpectBound();
 }
 

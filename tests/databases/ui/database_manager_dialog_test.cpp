@@ -250,10 +250,10 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
             db.Execute("INSERT INTO Clients (id) VALUES (?)", {id});
         }
     }
-    TemplateTree shell;
-    VariableEdit(*shell.parts.AddNew()->groups.AddNew()).SetPrompt("Choose the client");
+    TemplateTree templateTree;
+    VariableEdit(*templateTree.parts.AddNew()->groups.AddNew()).SetPrompt("Choose the client");
     DatabaseManagerDialog dlg(0, 0, "clients", 1, "", 7, DatabaseManagerDialog::kRecordListMode,
-                              nullptr, &shell, nullptr);
+                              nullptr, &templateTree, nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Choose the client");
     EXPECT_EQ(dlg.GetMode(), DatabaseManagerDialog::kRecordListMode);
     EXPECT_EQ(dlg.GetTree(), nullptr);
@@ -267,7 +267,7 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
     EXPECT_EQ(dlg.GetNumber(), 7);
 
     DatabaseManagerDialog missing(0, 0, "Gone", -1, "", -1, DatabaseManagerDialog::kRecordListMode,
-                                  nullptr, &shell, nullptr);
+                                  nullptr, &templateTree, nullptr);
     EXPECT_EQ(messages.messages, std::vector<wxString>{"Can't open the database."});
     EXPECT_EQ(missing.GetRecordList()->GetCount(), 0u);
     EXPECT_FALSE(missing.FindWindow(DatabaseManagerDialog::kIdNewRecord)->IsEnabled());

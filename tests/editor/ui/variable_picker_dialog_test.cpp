@@ -474,15 +474,15 @@ TEST_F(VariablePickerDialogTest, ShowsTheGroupsWithTheirImages)
 class AddingDefineEditor : public InterviewDefineEditor {
 public:
     std::optional<DefineOutcome> Edit(TemplateDocument*, const wxString& selectName,
-                                      const wxString&, const TemplateTree& shell,
+                                      const wxString&, const TemplateTree& templateTree,
                                       WindowPlacement) override
     {
         selected = selectName;
         DefineOutcome outcome;
-        for (const auto& page : shell.parts) {
-            CopyPart(*outcome.shell.parts.AddNew(), *page);
+        for (const auto& page : templateTree.parts) {
+            CopyPart(*outcome.tree.parts.AddNew(), *page);
         }
-        AddVariable(*outcome.shell.GetAt(0), "Deposit", VariableKind::Number, "20", "Deposit paid");
+        AddVariable(*outcome.tree.GetAt(0), "Deposit", VariableKind::Number, "20", "Deposit paid");
         return outcome;
     }
     wxString selected;

@@ -41,13 +41,13 @@ protected:
 // nothing there. What is typed is kept as typed.
 TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
 {
-    TemplateTree shell;
+    TemplateTree tree;
     // The size of the example contract's pages.
-    TemplatePart* terms = AddPage(shell, "Delivery", 500, 170);
+    TemplatePart* terms = AddPage(tree, "Delivery", 500, 170);
     AddInterviewVariable(terms, VariableKind::Text, "Goods", "laptop");
     VariableEdit(*AddInterviewVariable(terms, VariableKind::Date, "DeliveryDate"))
         .SetPrompt("Delivery by");
-    doc.CopyDialogFrom(shell);
+    doc.CopyDialogFrom(tree);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
 
     // The note as the user sees it: shown, its text, beside the edit and inside the window,
@@ -92,17 +92,17 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     dlg.DoModal();
     EXPECT_EQ(player.done, 1u);
     EXPECT_TRUE(dlg.accepted);
-    doc.CopyDialogFrom(dlg.GetShell());
+    doc.CopyDialogFrom(dlg.GetTemplateTree());
     EXPECT_EQ(VariableView(*doc.body.interview.GetAt(0)->GetAt(1)).Value(), "1.3.27");
 }
 
 // A page opened on an answer given before shows its note at once.
 TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
 {
-    TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "Delivery", 500, 170), VariableKind::Date, "DeliveryDate",
+    TemplateTree tree;
+    AddInterviewVariable(AddPage(tree, "Delivery", 500, 170), VariableKind::Date, "DeliveryDate",
                          "02.03.2027");
-    doc.CopyDialogFrom(shell);
+    doc.CopyDialogFrom(tree);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({[&] {
         wxWindow* note = ControlOf(dlg, DateNoteId(0));
@@ -124,11 +124,11 @@ TEST_F(DateNoteTest, AnAmbiguousTypedNumberShowsTheNumberItIsReadAs)
     const wchar_t decimal = g_AppOptions.decimalSeparator;
     g_AppOptions.thousandsSeparator = L'<';
     g_AppOptions.decimalSeparator = L',';
-    TemplateTree shell;
-    TemplatePart* terms = AddPage(shell, "Price", 500, 170);
+    TemplateTree tree;
+    TemplatePart* terms = AddPage(tree, "Price", 500, 170);
     AddInterviewVariable(terms, VariableKind::Text, "Goods", "laptop");
     VariableEdit(*AddInterviewVariable(terms, VariableKind::Number, "Amount")).SetPrompt("Amount");
-    doc.CopyDialogFrom(shell);
+    doc.CopyDialogFrom(tree);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     const auto noteShown = [&] { return ControlOf(dlg, DateNoteId(1))->IsShown(); };
     StepPlayer player({[&] {
@@ -166,7 +166,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedNumberShowsTheNumberItIsReadAs)
     g_AppOptions.thousandsSeparator = grouping;
     g_AppOptions.decimalSeparator = decimal;
     EXPECT_EQ(player.done, 1u);
-    doc.CopyDialogFrom(dlg.GetShell());
+    doc.CopyDialogFrom(dlg.GetTemplateTree());
     EXPECT_EQ(VariableView(*doc.body.interview.GetAt(0)->GetAt(1)).Value(), "1.250")
         << "kept as typed";
 }

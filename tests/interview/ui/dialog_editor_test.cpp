@@ -78,12 +78,12 @@ std::vector<wxString> Names(const TemplatePart& page)
 
 TemplateTree TwoPages()
 {
-    TemplateTree shell;
-    TemplatePart* parties = AddPage(shell, "Parties");
+    TemplateTree templateTree;
+    TemplatePart* parties = AddPage(templateTree, "Parties");
     AddInterviewVariable(parties, VariableKind::Text, "Client");
     AddInterviewVariable(parties, VariableKind::Number, "Amount");
-    AddInterviewVariable(AddPage(shell, "Terms"), VariableKind::Date, "Date");
-    return shell;
+    AddInterviewVariable(AddPage(templateTree, "Terms"), VariableKind::Date, "Date");
+    return templateTree;
 }
 
 // Records the "larger interview dialogs" choices the editor's OK writes.
@@ -230,7 +230,7 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
     ASSERT_EQ(editor.ShowModal(), wxID_OK);
     EXPECT_EQ(player.done, 8u);
 
-    const TemplateTree& result = editor.GetShell();
+    const TemplateTree& result = editor.GetTemplateTree();
     ASSERT_EQ(result.GetCount(), 3);
     EXPECT_EQ(Names(*result.GetAt(0)), (std::vector<wxString>{"Client", "Amount"}));
     ASSERT_EQ(result.GetAt(1)->groups.GetSize(), 1);
@@ -344,8 +344,8 @@ TEST_F(DialogEditorTest, ADialogVariableShowsThePagesOfItsTableAndAPageIsRenamed
     });
     ASSERT_EQ(editor.ShowModal(), wxID_OK);
     EXPECT_EQ(player.done, 7u);
-    EXPECT_EQ(InterviewPageView(*editor.GetShell().GetAt(1)).Name(), "Terms of payment ");
-    const TemplateGroup* client = editor.GetShell().GetAt(0)->GetAt(1);
+    EXPECT_EQ(InterviewPageView(*editor.GetTemplateTree().GetAt(1)).Name(), "Terms of payment ");
+    const TemplateGroup* client = editor.GetTemplateTree().GetAt(0)->GetAt(1);
     EXPECT_EQ(VariableView(*client).Name(), "Client2");
     EXPECT_EQ(VariableView(*client).Kind(), VariableKind::Text);
     EXPECT_EQ(client->nested.GetCount(), 0);
@@ -398,19 +398,19 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
     define.reset();
     EXPECT_EQ(player.done, 5u);
     ASSERT_TRUE(dlg.accepted);
-    EXPECT_EQ(Names(*dlg.GetShell().GetAt(0)),
+    EXPECT_EQ(Names(*dlg.GetTemplateTree().GetAt(0)),
               (std::vector<wxString>{"Client", "Amount", "Extra"}));
 }
 
 TEST_F(DialogEditorTest, FromThePickerTheMarkedVariableIsSelectedWithItsPagesOpen)
 {
-    TemplateTree shell = TwoPages();
-    TemplateGroup* bank = AddInterviewVariable(shell.GetAt(1), VariableKind::Record, "Bank");
+    TemplateTree templateTree = TwoPages();
+    TemplateGroup* bank = AddInterviewVariable(templateTree.GetAt(1), VariableKind::Record, "Bank");
     TemplatePart* nested = AddPage(bank->nested, "Bank page");
     AddInterviewVariable(nested, VariableKind::Text, "Swift");
     TemplateGroup* account = AddInterviewVariable(nested, VariableKind::Text, "Account");
     WritePickerFlags(account->format, {false, true, true});
-    DialogEditor editor(nullptr, DialogEditor::kFromPicker, shell, nullptr);
+    DialogEditor editor(nullptr, DialogEditor::kFromPicker, templateTree, nullptr);
     InterviewTree& tree = editor.GetTree();
     const wxTreeItemId selected = tree.GetSelectedItem();
     ASSERT_TRUE(selected.IsOk());

@@ -44,8 +44,8 @@ EnginePageDialog* ShownPage(const wxString& title)
 // the table Client on the third.
 TemplateTree ThreePages()
 {
-    TemplateTree shell;
-    TemplatePart* terms = AddPage(shell, "Terms", 420, 150);
+    TemplateTree tree;
+    TemplatePart* terms = AddPage(tree, "Terms", 420, 150);
     AddInterviewVariable(terms, VariableKind::Number, "Sum", "0");
     AddInterviewVariable(terms, VariableKind::Text, "Big", "kept", "Sum > 10");
     AddInterviewVariable(terms, VariableKind::Text, "Name");
@@ -53,16 +53,16 @@ TemplateTree ThreePages()
     AddOption(pay, "Cash");
     AddOption(pay, "Card");
     TemplateGroup* address =
-        AddInterviewVariable(AddPage(shell, "Delivery", 420, 150), VariableKind::Nested, "Address");
+        AddInterviewVariable(AddPage(tree, "Delivery", 420, 150), VariableKind::Nested, "Address");
     AddInterviewVariable(AddPage(address->nested, "Street address", 300, 120), VariableKind::Text,
                          "Street");
     TemplateGroup* client =
-        AddInterviewVariable(AddPage(shell, "Client", 420, 150), VariableKind::Record, "Client2");
+        AddInterviewVariable(AddPage(tree, "Client", 420, 150), VariableKind::Record, "Client2");
     TemplatePart* fields = AddPage(client->nested, "Client fields");
     AddInterviewVariable(fields, VariableKind::Text, "id");
     AddInterviewVariable(fields, VariableKind::Text, "Name");
     AddInterviewVariable(fields, VariableKind::Text, "City");
-    return shell;
+    return tree;
 }
 
 class InterviewWindowTest : public varek::testing::InterviewWindowFixture {};
@@ -126,8 +126,8 @@ TEST_F(InterviewWindowTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
     ASSERT_EQ(player.done, 9u);
     ASSERT_TRUE(dlg.accepted);
 
-    // The view takes the working shell after OK.
-    doc.CopyDialogFrom(dlg.GetShell());
+    // The view takes the working tree after OK.
+    doc.CopyDialogFrom(dlg.GetTemplateTree());
     const TemplateTree& answers = doc.body.interview;
     EXPECT_EQ(VariableView(*answers.GetAt(0)->GetAt(0)).Value(), "20");
     EXPECT_EQ(VariableView(*answers.GetAt(0)->GetAt(1)).HiddenFlag(), 1);
@@ -148,8 +148,8 @@ TEST_F(InterviewWindowTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
 // prompts.
 TEST_F(InterviewWindowTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
 {
-    TemplateTree shell;
-    TemplatePart* page = AddPage(shell, "Договор", 420, 150);
+    TemplateTree tree;
+    TemplatePart* page = AddPage(tree, "Договор", 420, 150);
     AddOption(AddInterviewVariable(page, VariableKind::CheckBoxes, "Скидка"), "");
     VariableEdit(*AddInterviewVariable(page, VariableKind::Number, "Процент", "", "NOT Скидка"))
         .SetPrompt(wxString::FromUTF8("Сумма скидки в процентах"));
@@ -157,7 +157,7 @@ TEST_F(InterviewWindowTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
                                                "ФИО"); // its condition was removed, its flag stayed
     VariableEdit(*name).SetHiddenFlag(1);
     VariableEdit(*name).SetPrompt(wxString::FromUTF8("Фамилия, имя, отчество покупателя"));
-    doc.CopyDialogFrom(shell);
+    doc.CopyDialogFrom(tree);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({
         [&] {
@@ -204,14 +204,14 @@ TEST_F(InterviewWindowTest, CancelLeavesTheTemplateAsItWas)
 // stay under the mouse from page to page.
 TEST_F(InterviewWindowTest, EveryPageShowsInTheSizeOfTheLargest)
 {
-    TemplateTree shell;
-    AddInterviewVariable(AddPage(shell, "Short", 300, 150), VariableKind::Text, "Name");
-    TemplatePart* tall = AddPage(shell, "Tall", 420, 150);
+    TemplateTree tree;
+    AddInterviewVariable(AddPage(tree, "Short", 300, 150), VariableKind::Text, "Name");
+    TemplatePart* tall = AddPage(tree, "Tall", 420, 150);
     for (const char* name : {"Street", "City", "Post code", "Country", "Telephone", "E-mail"}) {
         AddInterviewVariable(tall, VariableKind::Text, name);
     }
-    AddInterviewVariable(AddPage(shell, "Middle", 380, 150), VariableKind::Text, "Remark");
-    doc.CopyDialogFrom(shell);
+    AddInterviewVariable(AddPage(tree, "Middle", 380, 150), VariableKind::Text, "Remark");
+    doc.CopyDialogFrom(tree);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     std::vector<wxSize> sizes;
     std::vector<wxPoint> okAt;
@@ -257,15 +257,15 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
 {
     SetUserLocale(DateLocale::Russian);
     RecordingMessageSink sink;
-    TemplateTree shell;
-    TemplatePart* terms = AddPage(shell, "Договор", 420, 150);
+    TemplateTree tree;
+    TemplatePart* terms = AddPage(tree, "Договор", 420, 150);
     AddInterviewVariable(terms, VariableKind::Text, "Покупатель");
     VariableEdit(*AddInterviewVariable(terms, VariableKind::Date, "ДатаДоговора"))
         .SetPrompt(wxString::FromUTF8("Дата договора:"));
     VariableEdit(
-        *AddInterviewVariable(AddPage(shell, "Оплата", 420, 150), VariableKind::Date, "СрокОплаты"))
+        *AddInterviewVariable(AddPage(tree, "Оплата", 420, 150), VariableKind::Date, "СрокОплаты"))
         .SetPrompt(wxString::FromUTF8("Срок оплаты"));
-    doc.CopyDialogFrom(shell);
+    doc.CopyDialogFrom(tree);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     const auto focusIn = [&](int id) {
         return varek::testing::PumpUntil(
@@ -312,7 +312,7 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
     EXPECT_EQ(player.done, 4u);
     EXPECT_TRUE(dlg.accepted);
     EXPECT_EQ(sink.messages.size(), 2u);
-    doc.CopyDialogFrom(dlg.GetShell());
+    doc.CopyDialogFrom(dlg.GetTemplateTree());
     EXPECT_EQ(VariableView(*doc.body.interview.GetAt(0)->GetAt(1)).Value(), "29.02.2024");
     EXPECT_EQ(VariableView(*doc.body.interview.GetAt(1)->GetAt(0)).Value(), "1.3.23");
     SetUserLocale(static_cast<DateLocale>(-1));

@@ -49,7 +49,7 @@ class FakeHost : public PrintPreviewHost {
 public:
     FakeHost()
     {
-        TemplatePart* part = shell.parts.AddNew();
+        TemplatePart* part = tree.parts.AddNew();
         PageItemEdit(part->format).SetGeometry({210, 297, {19, 19, 19, 19}});
         for (int i = 0; i < 6; ++i) {
             TemplateGroup* g = part->groups.AddNew();
@@ -62,13 +62,13 @@ public:
         ParagraphEdit(part->GetAt(3)->format)
             .SetNumberingText("page <SPAN CLASS='hfPageTotal'></SPAN>");
     }
-    wxString GetPageParam(int n) override { return varek::GetPageParam(shell, n); }
-    wxString GetMyHeader(int page) override { return BuildHeaderFooterDiv(shell, page, false); }
-    wxString GetMyFooter(int page) override { return BuildHeaderFooterDiv(shell, page, true); }
+    wxString GetPageParam(int n) override { return varek::GetPageParam(tree, n); }
+    wxString GetMyHeader(int page) override { return BuildHeaderFooterDiv(tree, page, false); }
+    wxString GetMyFooter(int page) override { return BuildHeaderFooterDiv(tree, page, true); }
     bool NewPageSetup() override
     {
         ++pageSetups;
-        TemplateItem& page = PageSetupEdit(shell).PageItem();
+        TemplateItem& page = PageSetupEdit(tree).PageItem();
         ParagraphEdit(page).SetWidth(297);
         ParagraphEdit(page).SetFontSize(210);
         return true;
@@ -91,12 +91,12 @@ public:
     void SetHeaderAndFooter() override
     {
         ++headerDialogs;
-        ParagraphEdit(shell.GetAt(0)->GetAt(0)->format).SetName("Changed header");
+        ParagraphEdit(tree.GetAt(0)->GetAt(0)->format).SetName("Changed header");
     }
     void PutZoomNumber(int z) override { zoom = z; }
     void NewPrintMy() override { ++printCalls; }
 
-    TemplateTree shell;
+    TemplateTree tree;
     wxString document; // the document shown when not empty
     int paragraphs = 40;
     int pageSetups = 0, reopens = 0, headerDialogs = 0, printCalls = 0, zoom = 0;
@@ -108,7 +108,7 @@ protected:
     {
         auto fake = std::make_unique<FakeHost>();
         host = fake.get();
-        PrintPreviewPage page(&host->shell, 100, "/tmp/");
+        PrintPreviewPage page(&host->tree, 100, "/tmp/");
         window = new PrintPreviewWindow(nullptr, std::move(fake), page);
         window->printAction = [this] { ++printed; };
         window->Show();
@@ -174,7 +174,7 @@ TEST(PrintPreviewPages, ALongItemBreaksBetweenItsParagraphs)
     html << "</DIV></TD></TR></TBODY></TABLE>\n<DIV>After the long item.</DIV></BODY></HTML>";
     auto fake = std::make_unique<FakeHost>();
     fake->document = html;
-    PrintPreviewPage page(&fake->shell, 100, "/tmp/");
+    PrintPreviewPage page(&fake->tree, 100, "/tmp/");
     auto* window = new PrintPreviewWindow(nullptr, std::move(fake), page);
     window->printAction = [] {};
     window->SetSize(0, 0, 900, 1000);
@@ -246,7 +246,7 @@ TEST(PrintPreviewCalls, UnknownOrMalformedCallsAreIgnored)
 {
     auto fake = std::make_unique<FakeHost>();
     FakeHost* host = fake.get();
-    PrintPreviewPage page(&host->shell, 100, "/tmp/");
+    PrintPreviewPage page(&host->tree, 100, "/tmp/");
     auto* window = new PrintPreviewWindow(nullptr, std::move(fake), page);
     int printed = 0;
     window->printAction = [&printed] { ++printed; };
