@@ -113,7 +113,7 @@ bool MakeFolder(const wxString& folder, wxString& error)
     return true;
 }
 
-// The program's archive writers store only into existing files: each file is made empty first.
+// The program's serializers store only into existing files: each file is made empty first.
 bool MakeEmptyFile(const wxString& path, wxString& error)
 {
     return WriteFileAtomically(path, std::string_view(), &error);
@@ -173,13 +173,13 @@ std::vector<TextList> MakeTextLists()
     };
 }
 
-TemplateTree ListShell(const TextList& list)
+TemplateTree ListTemplateTree(const TextList& list)
 {
-    TemplateTree shell;
+    TemplateTree tree;
     for (const wxString& entry : list.entries) {
-        TextListEntryEdit(*shell.parts.AddNew()).SetText(entry);
+        TextListEntryEdit(*tree.parts.AddNew()).SetText(entry);
     }
-    return shell;
+    return tree;
 }
 
 void FillStyleSets(StyleSets& sets)
@@ -213,23 +213,23 @@ std::vector<FormDescription> MakeFormDescriptions()
     return {{"Client", 560.0, 130}, {"Bank", 500.0, 150}};
 }
 
-TemplateTree FormDescriptionShell(const FormDescription& form)
+TemplateTree FormDescriptionTemplateTree(const FormDescription& form)
 {
-    TemplateTree shell;
-    InterviewPageEdit page(*shell.parts.AddNew());
+    TemplateTree tree;
+    InterviewPageEdit page(*tree.parts.AddNew());
     page.SetWidth(form.width);
     page.SetLabelWidth(static_cast<std::int16_t>(form.labelWidth));
-    return shell;
+    return tree;
 }
 
 bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
 {
     const wxString folder = AsFolder(folderIn);
     const wxString data = folder + "data/";
-    const wxString archives = folder + "archives/";
+    const wxString registerFolder = folder + "archives/";
     const wxString templates = folder + "templates/";
     const wxString snippets = folder + "snippets/";
-    for (const wxString& f : {data, archives, templates, snippets}) {
+    for (const wxString& f : {data, registerFolder, templates, snippets}) {
         if (!MakeFolder(f, error)) {
             return false;
         }
@@ -250,19 +250,19 @@ bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
         styles.LoadStore(FileDirection::Store, data + name);
     }
     for (const FormDescription& form : MakeFormDescriptions()) {
-        TemplateTree shell = FormDescriptionShell(form);
-        if (!WriteObject(shell, data + form.table + ".dsc", error)) {
+        TemplateTree tree = FormDescriptionTemplateTree(form);
+        if (!WriteObject(tree, data + form.table + ".dsc", error)) {
             return false;
         }
     }
 
     // archives/: the register library keeps the name it has always had on disk.
-    if (!WriteFileAtomically(archives + "ARCHIVES.LTR", StoreLibrary(MakeRegisterLibrary()),
+    if (!WriteFileAtomically(registerFolder + "ARCHIVES.LTR", StoreLibrary(MakeRegisterLibrary()),
                              &error)) {
         return false;
     }
     std::unique_ptr<TemplateContent> registerTemplate = MakeRegisterTemplate(year);
-    if (!SaveTemplateFile(archives + kShippedRegister + ".kvr", *registerTemplate, &error)) {
+    if (!SaveTemplateFile(registerFolder + kShippedRegister + ".kvr", *registerTemplate, &error)) {
         return false;
     }
 
@@ -280,8 +280,8 @@ bool WriteMasterCopy(const wxString& folderIn, int year, wxString& error)
 
     // snippets/
     for (const TextList& list : MakeTextLists()) {
-        TemplateTree shell = ListShell(list);
-        if (!WriteObject(shell, snippets + list.name + ".lst", error)) {
+        TemplateTree tree = ListTemplateTree(list);
+        if (!WriteObject(tree, snippets + list.name + ".lst", error)) {
             return false;
         }
     }

@@ -45,7 +45,7 @@ struct TextList {
     std::vector<wxString> entries;
 };
 std::vector<TextList> MakeTextLists();
-TemplateTree ListShell(const TextList& list);
+TemplateTree ListTemplateTree(const TextList& list);
 
 // Both lists of paragraph style sets.
 void FillStyleSets(StyleSets& sets);
@@ -58,7 +58,7 @@ struct FormDescription {
     int labelWidth;
 };
 std::vector<FormDescription> MakeFormDescriptions();
-TemplateTree FormDescriptionShell(const FormDescription& form);
+TemplateTree FormDescriptionTemplateTree(const FormDescription& form);
 
 // Writes the whole master copy below `folder` (ending with '/'): data/, archives/,
 // templates/ and snippets/. False, with the reason in `error`, when a file cannot be written.
