@@ -247,6 +247,161 @@ wchar_t FirstSeparator(const std::vector<Token>& tokens)
     return 0;
 }
 
+// The tokens of a date text by what they are: the numbers in order, and at most one month
+// name, one time and one AM/PM mark (after the time).
+struct DateTokens {
+    std::vector<const Token*> numbers;
+    const Token* month = nullptr;
+    const Token* time = nullptr;
+    const Token* ampm = nullptr;
+};
+
+// False when a month name, a time or an AM/PM mark comes twice, or a mark without a time.
+bool SortTokens(const std::vector<Token>& tokens, DateTokens& parts)
+{
+    parts.numbers.reserve(tokens.size());
+    for (const Token& t : tokens) {
+        switch (t.kind) {
+        case Token::Number:
+            parts.numbers.push_back(&t);
+            break;
+        case Token::Month:
+            if (parts.month)
+                return false;
+            parts.month = &t;
+            break;
+        case Token::Time:
+            if (parts.time)
+                return false;
+            parts.time = &t;
+            break;
+        case Token::AmPm:
+            if (!parts.time || parts.ampm)
+                return false;
+            parts.ampm = &t;
+            break;
+        case Token::Separator:
+            break;
+        }
+    }
+    return true;
+}
+
+struct TimeOfDay {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Midnight without a time; false for an hour beside AM/PM outside 1..12.
+bool ReadTimeOfDay(const DateTokens& parts, TimeOfDay& time)
+{
+    if (!parts.time)
+        return true;
+    time.hour = parts.time->hour;
+    time.minute = parts.time->minute;
+    time.second = parts.time->second;
+    if (parts.ampm) {
+        if (time.hour < 1 || time.hour > 12)
+            return false;
+        time.hour = time.hour % 12 + (parts.ampm->value == 2 ? 12 : 0);
+    }
+    return true;
+}
+
+DateParseResult TimeOnly(const TimeOfDay& time)
+{
+    if (time.hour > 23 || time.minute > 59 || time.second > 59)
+        return Fail(DateParseFailure::OutOfRange);
+    DateParseResult r;
+    r.value = OleDateTime(static_cast<double>(time.hour * 3600 + time.minute * 60 + time.second) /
+                          86400.0);
+    r.failure = DateParseFailure::None;
+    return r;
+}
+
+// The day, month and year a date text names, before the calendar checks them.
+struct DateParts {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool dayAndMonthSwappable = false;
+};
+
+// A month's name with a day, a year or both in either order; the first day of the month
+// without a day, the default year without a year.
+DateParseFailure ReadNamedMonthDate(const DateTokens& parts, int defaultYear, DateParts& date)
+{
+    const std::vector<const Token*>& numbers = parts.numbers;
+    date.month = static_cast<int>(parts.month->value);
+    if (numbers.size() > 2)
+        return DateParseFailure::WrongKind;
+    const Token* dayToken = nullptr;
+    const Token* yearToken = nullptr;
+    if (numbers.size() == 2) {
+        const Token* a = numbers[0];
+        const Token* b = numbers[1];
+        if (IsYearLike(*a) && !IsYearLike(*b))
+            std::swap(a, b);
+        else if (b->ordinal && !a->ordinal)
+            std::swap(a, b);
+        dayToken = a;
+        yearToken = b;
+    } else if (numbers.size() == 1) {
+        if (IsYearLike(*numbers[0]) && !numbers[0]->ordinal)
+            yearToken = numbers[0];
+        else
+            dayToken = numbers[0];
+    } else {
+        return DateParseFailure::WrongKind;
+    }
+    date.day = dayToken ? static_cast<int>(dayToken->value) : 1;
+    date.year = yearToken ? YearOf(*yearToken) : defaultYear;
+    return DateParseFailure::None;
+}
+
+// Two or three numbers: a number of three or more digits is the year; otherwise the day and
+// month come in the order the reading gives their separator.
+DateParseFailure ReadNumericDate(const std::vector<Token>& tokens, const DateTokens& parts,
+                                 const DateReading& reading, int defaultYear, DateParts& date)
+{
+    const std::vector<const Token*>& numbers = parts.numbers;
+    if (!IsNumericDate(tokens))
+        return DateParseFailure::WrongKind;
+    for (const Token* t : numbers)
+        if (t->digits > 4)
+            return DateParseFailure::OutOfRange;
+    const bool dayFirst =
+        FirstSeparator(tokens) == L'.' ? reading.pointDayFirst : reading.slashDayFirst;
+    if (numbers.size() == 3) {
+        if (numbers[0]->digits >= 3) {
+            date.year = static_cast<int>(numbers[0]->value);
+            date.month = static_cast<int>(numbers[1]->value);
+            date.day = static_cast<int>(numbers[2]->value);
+        } else {
+            date.month = static_cast<int>(numbers[dayFirst ? 1 : 0]->value);
+            date.day = static_cast<int>(numbers[dayFirst ? 0 : 1]->value);
+            date.year = YearOf(*numbers[2]);
+            date.dayAndMonthSwappable = true;
+        }
+    } else if (numbers.size() == 2) {
+        if (numbers[0]->digits >= 3 || numbers[1]->digits >= 3) {
+            const bool yearFirst = numbers[0]->digits >= 3;
+            date.year = static_cast<int>(numbers[yearFirst ? 0 : 1]->value);
+            date.month = static_cast<int>(numbers[yearFirst ? 1 : 0]->value);
+            date.day = 1;
+        } else {
+            date.month = static_cast<int>(numbers[dayFirst ? 1 : 0]->value);
+            date.day = static_cast<int>(numbers[dayFirst ? 0 : 1]->value);
+            date.year = defaultYear;
+            date.dayAndMonthSwappable = true;
+        }
+    } else {
+        return DateParseFailure::WrongKind;
+    }
+    return DateParseFailure::None;
+}
+
 } // namespace
 
 wchar_t LowerLetter(wchar_t c)
@@ -467,132 +622,30 @@ DateParseResult ParseDateText(const wxString& text, const DateReading& reading, 
 {
     std::vector<Token> tokens;
     tokens.reserve(8);
-    if (!Tokenize(text, tokens))
+    DateTokens parts;
+    if (!Tokenize(text, tokens) || !SortTokens(tokens, parts))
         return Fail(DateParseFailure::WrongKind);
+    TimeOfDay time;
+    if (!ReadTimeOfDay(parts, time))
+        return Fail(DateParseFailure::OutOfRange);
+    if (!parts.month && parts.numbers.empty())
+        return parts.time ? TimeOnly(time) : Fail(DateParseFailure::WrongKind);
 
-    std::vector<const Token*> numbers;
-    numbers.reserve(tokens.size());
-    const Token* month = nullptr;
-    const Token* time = nullptr;
-    const Token* ampm = nullptr;
-    for (const Token& t : tokens) {
-        switch (t.kind) {
-        case Token::Number:
-            numbers.push_back(&t);
-            break;
-        case Token::Month:
-            if (month)
-                return Fail(DateParseFailure::WrongKind);
-            month = &t;
-            break;
-        case Token::Time:
-            if (time)
-                return Fail(DateParseFailure::WrongKind);
-            time = &t;
-            break;
-        case Token::AmPm:
-            if (!time || ampm)
-                return Fail(DateParseFailure::WrongKind);
-            ampm = &t;
-            break;
-        case Token::Separator:
-            break;
-        }
-    }
-
-    int hour = 0, minute = 0, second = 0;
-    if (time) {
-        hour = time->hour;
-        minute = time->minute;
-        second = time->second;
-        if (ampm) {
-            if (hour < 1 || hour > 12)
-                return Fail(DateParseFailure::OutOfRange);
-            hour = hour % 12 + (ampm->value == 2 ? 12 : 0);
-        }
-    }
-
-    int y = 0, m = 0, d = 0;
-    bool dayAndMonthSwappable = false;
-    if (month) {
-        m = static_cast<int>(month->value);
-        if (numbers.size() > 2)
-            return Fail(DateParseFailure::WrongKind);
-        const Token* dayToken = nullptr;
-        const Token* yearToken = nullptr;
-        if (numbers.size() == 2) {
-            const Token* a = numbers[0];
-            const Token* b = numbers[1];
-            if (IsYearLike(*a) && !IsYearLike(*b))
-                std::swap(a, b);
-            else if (b->ordinal && !a->ordinal)
-                std::swap(a, b);
-            dayToken = a;
-            yearToken = b;
-        } else if (numbers.size() == 1) {
-            if (IsYearLike(*numbers[0]) && !numbers[0]->ordinal)
-                yearToken = numbers[0];
-            else
-                dayToken = numbers[0];
-        } else {
-            return Fail(DateParseFailure::WrongKind);
-        }
-        d = dayToken ? static_cast<int>(dayToken->value) : 1;
-        y = yearToken ? YearOf(*yearToken) : defaultYear;
-    } else if (numbers.empty()) {
-        if (!time)
-            return Fail(DateParseFailure::WrongKind);
-        DateParseResult r;
-        r.value = OleDateTime(static_cast<double>(hour * 3600 + minute * 60 + second) / 86400.0);
-        if (hour > 23 || minute > 59 || second > 59)
-            return Fail(DateParseFailure::OutOfRange);
-        r.failure = DateParseFailure::None;
-        return r;
-    } else {
-        if (!IsNumericDate(tokens))
-            return Fail(DateParseFailure::WrongKind);
-        for (const Token* t : numbers)
-            if (t->digits > 4)
-                return Fail(DateParseFailure::OutOfRange);
-        const bool dayFirst =
-            FirstSeparator(tokens) == L'.' ? reading.pointDayFirst : reading.slashDayFirst;
-        if (numbers.size() == 3) {
-            if (numbers[0]->digits >= 3) {
-                y = static_cast<int>(numbers[0]->value);
-                m = static_cast<int>(numbers[1]->value);
-                d = static_cast<int>(numbers[2]->value);
-            } else {
-                m = static_cast<int>(numbers[dayFirst ? 1 : 0]->value);
-                d = static_cast<int>(numbers[dayFirst ? 0 : 1]->value);
-                y = YearOf(*numbers[2]);
-                dayAndMonthSwappable = true;
-            }
-        } else if (numbers.size() == 2) {
-            if (numbers[0]->digits >= 3 || numbers[1]->digits >= 3) {
-                const bool yearFirst = numbers[0]->digits >= 3;
-                y = static_cast<int>(numbers[yearFirst ? 0 : 1]->value);
-                m = static_cast<int>(numbers[yearFirst ? 1 : 0]->value);
-                d = 1;
-            } else {
-                m = static_cast<int>(numbers[dayFirst ? 1 : 0]->value);
-                d = static_cast<int>(numbers[dayFirst ? 0 : 1]->value);
-                y = defaultYear;
-                dayAndMonthSwappable = true;
-            }
-        } else {
-            return Fail(DateParseFailure::WrongKind);
-        }
-    }
-
+    DateParts date;
+    const DateParseFailure failure =
+        parts.month ? ReadNamedMonthDate(parts, defaultYear, date)
+                    : ReadNumericDate(tokens, parts, reading, defaultYear, date);
+    if (failure != DateParseFailure::None)
+        return Fail(failure);
     DateParseResult r;
-    if (!r.value.SetDateTime(y, m, d, hour, minute, second))
+    if (!r.value.SetDateTime(date.year, date.month, date.day, time.hour, time.minute, time.second))
         r = Fail(DateParseFailure::OutOfRange);
     else
         r.failure = DateParseFailure::None;
-    r.year = y;
-    r.month = m;
-    r.day = d;
-    r.readTwoWays = r.ok() && dayAndMonthSwappable && d != m && d <= 12;
+    r.year = date.year;
+    r.month = date.month;
+    r.day = date.day;
+    r.readTwoWays = r.ok() && date.dayAndMonthSwappable && date.day != date.month && date.day <= 12;
     return r;
 }
 

@@ -1469,8 +1469,7 @@ void MainFrame::OpenFileDialog()
 
 void MainFrame::RunCommand(int id)
 {
-    if (!IsCommandEnabled(id) &&
-        !(id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands)) {
+    if (!IsCommandEnabled(id) && !IsRecentFileCommand(id)) {
         return;
     }
     switch (id) {
@@ -1509,38 +1508,14 @@ void MainFrame::RunCommand(int id)
             settingsDialog.ShowModal();
         }
         break;
-    case ID_LISTS:
-        if (FolderExists(g_WorkFolders.snippets.current)) {
-            TextListsDialog lists(this, g_WorkFolders.snippets.current, wxString());
-            lists.ShowModal();
-        } else {
-            MissingFolderPrompt(g_WorkFolders.snippets.current);
-        }
-        break;
     case ID_TEMPLATES:
         RunLibraryCommand(*this, 0);
         break;
+    case ID_LISTS:
     case ID_REGISTERS:
-        if (FolderExists(g_WorkFolders.registers.current)) {
-            RunLibraryCommand(*this, 1);
-        } else {
-            MissingFolderPrompt(g_WorkFolders.registers.current);
-        }
-        break;
     case ID_DATABASES:
-        if (FolderExists(g_WorkFolders.databases.current)) {
-            RunDatabaseManager(this);
-        } else {
-            MissingFolderPrompt(g_WorkFolders.databases.current);
-        }
-        break;
     case ID_CLAUSES:
-        if (FolderExists(g_WorkFolders.databases.current)) {
-            ClauseLibraryDialog clauses(false, this);
-            clauses.ShowModal();
-        } else {
-            MissingFolderPrompt(g_WorkFolders.databases.current);
-        }
+        RunFolderCommand(id);
         break;
     case ID_CHANGE_STYLE:
         ChangeStyle();
@@ -1552,13 +1527,84 @@ void MainFrame::RunCommand(int id)
     case ID_LOOK_BLACK:
     case ID_LOOK_SILVER:
     case ID_LOOK_AQUA:
-        settings.applicationLook = id;
-        ProgramSettings().SetDword("ApplicationLook", static_cast<std::uint32_t>(id));
-        ApplyLook(id);
-        if (EditingView* view = GetActiveView()) {
-            view->LoadEditor(view->viewMode);
-        }
+        ChangeLook(id);
         break;
+    case ID_HIDE_RIBBON:
+    case ID_HIDE_WORKSPACE:
+    case ID_HIDE_SHOW:
+        ToggleRibbonOrWorkspace(id);
+        break;
+    case ID_PAGE_SETUP:
+    case ID_PRINT_PREVIEW:
+    case ID_EXPORT:
+    case ID_ZOOM_IN:
+    case ID_ZOOM_OUT:
+    case ID_ZOOM_NORMAL:
+        RunActiveViewCommand(id);
+        break;
+    case ID_EDIT_DOCUMENT:
+        // The view modes are the ribbon's tabs: Edit is the Edit tab of a stored document.
+        SelectRibbonTab(2);
+        break;
+    case ID_EXIT:
+        Close();
+        break;
+    default:
+        RunUnlistedCommand(id);
+        break;
+    }
+    UpdateCommandStates();
+}
+
+bool MainFrame::IsRecentFileCommand(int id)
+{
+    return id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands;
+}
+
+void MainFrame::RunFolderCommand(int id)
+{
+    const wxString folder = id == ID_LISTS       ? g_WorkFolders.snippets.current
+                            : id == ID_REGISTERS ? g_WorkFolders.registers.current
+                                                 : g_WorkFolders.databases.current;
+    if (!FolderExists(folder)) {
+        MissingFolderPrompt(folder);
+        return;
+    }
+    switch (id) {
+    case ID_LISTS: {
+        TextListsDialog lists(this, folder, wxString());
+        lists.ShowModal();
+        break;
+    }
+    case ID_REGISTERS:
+        RunLibraryCommand(*this, 1);
+        break;
+    case ID_DATABASES:
+        RunDatabaseManager(this);
+        break;
+    case ID_CLAUSES: {
+        ClauseLibraryDialog clauses(false, this);
+        clauses.ShowModal();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainFrame::ChangeLook(int id)
+{
+    settings.applicationLook = id;
+    ProgramSettings().SetDword("ApplicationLook", static_cast<std::uint32_t>(id));
+    ApplyLook(id);
+    if (EditingView* view = GetActiveView()) {
+        view->LoadEditor(view->viewMode);
+    }
+}
+
+void MainFrame::ToggleRibbonOrWorkspace(int id)
+{
+    switch (id) {
     case ID_HIDE_RIBBON:
         settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
         ribbon->ShowPanels(settings.ribbonMinimised == 0);
@@ -1575,51 +1621,60 @@ void MainFrame::RunCommand(int id)
         settings.workspaceShown = settings.ribbonMinimised;
         ShowWorkspace(settings.workspaceShown != 0);
         break;
-    case ID_PAGE_SETUP:
-        GetActiveView()->NewPageSetup();
-        break;
-    case ID_PRINT_PREVIEW:
-        GetActiveView()->OnPrintPreview();
-        break;
-    case ID_EXPORT:
-        GetActiveView()->ExportToWord();
-        break;
-    case ID_EDIT_DOCUMENT:
-        // The view modes are the ribbon's tabs: Edit is the Edit tab of a stored document.
-        SelectRibbonTab(2);
-        break;
-    case ID_ZOOM_IN:
-        GetActiveView()->OnZoomIn();
-        break;
-    case ID_ZOOM_OUT:
-        GetActiveView()->OnZoomOut();
-        break;
-    case ID_ZOOM_NORMAL:
-        GetActiveView()->OnZoomNormal();
-        break;
-    case ID_EXIT:
-        Close();
-        break;
     default:
-        // The spelling languages belong to the main frame: they are chosen with or without a
-        // document open.
-        if (FindSpellLanguageItem(id) != nullptr) {
-            ApplySpellLanguageCommand(id, GetSpellLanguages());
-        } else if (EditingView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
-            view->RunCommand(id);
-        } else if (id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands) {
-            size_t index = static_cast<size_t>(id - ID_RECENT_FILE_1);
-            if (index < recentFiles.GetFiles().size()) {
-                wxString path = recentFiles.GetFiles()[index];
-                if (!OpenDocumentFile(path) && !FileExists(ToSlashPath(path))) {
-                    recentFiles.Remove(path);
-                    recentFiles.Save();
-                }
-            }
-        }
         break;
     }
-    UpdateCommandStates();
+}
+
+void MainFrame::RunActiveViewCommand(int id)
+{
+    EditingView* view = GetActiveView();
+    switch (id) {
+    case ID_PAGE_SETUP:
+        view->NewPageSetup();
+        break;
+    case ID_PRINT_PREVIEW:
+        view->OnPrintPreview();
+        break;
+    case ID_EXPORT:
+        view->ExportToWord();
+        break;
+    case ID_ZOOM_IN:
+        view->OnZoomIn();
+        break;
+    case ID_ZOOM_OUT:
+        view->OnZoomOut();
+        break;
+    case ID_ZOOM_NORMAL:
+        view->OnZoomNormal();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainFrame::RunUnlistedCommand(int id)
+{
+    // The spelling languages belong to the main frame: they are chosen with or without a
+    // document open.
+    if (FindSpellLanguageItem(id) != nullptr) {
+        ApplySpellLanguageCommand(id, GetSpellLanguages());
+    } else if (EditingView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
+        view->RunCommand(id);
+    } else if (IsRecentFileCommand(id)) {
+        OpenRecentFile(static_cast<size_t>(id - ID_RECENT_FILE_1));
+    }
+}
+
+void MainFrame::OpenRecentFile(size_t index)
+{
+    if (index < recentFiles.GetFiles().size()) {
+        wxString path = recentFiles.GetFiles()[index];
+        if (!OpenDocumentFile(path) && !FileExists(ToSlashPath(path))) {
+            recentFiles.Remove(path);
+            recentFiles.Save();
+        }
+    }
 }
 
 void MainFrame::KeepAnswerValues(const NumberFormat& before, const DateReading& datesBefore,

@@ -240,6 +240,19 @@ private:
     void ApplyQuickStyle(int item);
     void ChangeStyle();
     void OpenFileDialog();
+    // The commands of RunCommand that take more than one call, by concern.
+    static bool IsRecentFileCommand(int id);
+    // Lists, registers, databases and clauses: each needs its work folder, and a missing one
+    // is offered to be restored or chosen.
+    void RunFolderCommand(int id);
+    void ChangeLook(int id);
+    void ToggleRibbonOrWorkspace(int id);
+    // Page setup, print preview, export and zoom act on the active document.
+    void RunActiveViewCommand(int id);
+    // The spelling languages, the active view's own commands and the recent files.
+    void RunUnlistedCommand(int id);
+    // A recent file that is gone leaves the list.
+    void OpenRecentFile(size_t index);
 
     FrameSettings settings;
     float screenScale = 1.0f;
