@@ -517,30 +517,59 @@ int InterviewDialog::SeparatorHeight(int measured, bool large)
     return large ? MapHeight(kSeparatorsLarge, measured) : MapHeight(kSeparatorsSmall, measured);
 }
 
+namespace {
+
+// Kept free at the right of every row of the form.
+constexpr int kRightReserve = 4;
+
+} // namespace
+
 void InterviewDialog::Layout()
 {
     const Lengths m = CurrentLengths();
-    const bool large = LargeDialogs();
     TemplatePart* page = CurrentPage();
+    ReadPageHeader(page);
+    const int bottom = PlaceItems(page, m);
+    if (page != nullptr) {
+        FitWidthToButtons(*page);
+    }
+    height = std::max(bottom + 4 * m.oneLine, keptHeight);
+    windowHeight = height;
+    groupBoxHeight = height - 4 * m.oneLine + 7;
+    buttonsTop = height - 3 * m.oneLine - 4;
+    buttonsHeight = m.bottomButton;
+    rightReserve = kRightReserve;
+    x = 0;
+    y = 0;
+    templateLineHeight = m.oneLine;
+    templateLineGap = 1;
+}
+
+void InterviewDialog::ReadPageHeader(TemplatePart* page)
+{
     if (page == nullptr) {
         PrepareHeader();
         fontFace = "Tahoma";
         fontSize = 8;
-    } else {
-        DialogEngine::PrepareHeader();
-        const InterviewPageView form(*page);
-        title = form.Name();
-        fontFace = "Tahoma";
-        fontSize = GetScreen().Metrics().fontSize;
-        itemCount = page->groups.GetSize();
-        width = static_cast<int>(form.Width());
-        labelWidth = form.LabelWidth();
-        const int pages = working.GetCount();
-        hasGroupCaption = pages >= 2;
-        groupCaption =
-            hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+        return;
     }
-    const int reserve = 4;
+    DialogEngine::PrepareHeader();
+    const InterviewPageView form(*page);
+    title = form.Name();
+    fontFace = "Tahoma";
+    fontSize = GetScreen().Metrics().fontSize;
+    itemCount = page->groups.GetSize();
+    width = static_cast<int>(form.Width());
+    labelWidth = form.LabelWidth();
+    const int pages = working.GetCount();
+    hasGroupCaption = pages >= 2;
+    groupCaption =
+        hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+}
+
+int InterviewDialog::PlaceItems(TemplatePart* page, const Lengths& m)
+{
+    const bool large = LargeDialogs();
     int yy = 20;
     for (int i = 0; i < itemCount; ++i) {
         VariableEdit v(*page->GetAt(i));
@@ -555,37 +584,12 @@ void InterviewDialog::Layout()
             yy += lines == 1 ? m.oneLine + 1 : lines * m.textLine + 1;
             break;
         case VariableKind::CheckBoxes:
-        case VariableKind::RadioButtons: {
-            yy += 3;
-            v.SetTop(static_cast<std::int16_t>(yy));
-            bool anyShown = false;
-            const int rectWidth = width - labelWidth + m.margin + (large ? 0 : 74);
-            for (int j = 0; j < v.OptionCount(); ++j) {
-                OptionEdit o = *v.OptionAt(j);
-                if (o.IsHidden()) {
-                    continue;
-                }
-                anyShown = true;
-                int row =
-                    OptionRowHeight(MeasuredHeight(OptionId(i, j), o.Text(), rectWidth), large);
-                row += large ? 3 : 0;
-                o.SetRowHeight(static_cast<std::int16_t>(row));
-                yy += row;
-            }
-            yy += anyShown ? 4 : -3;
+        case VariableKind::RadioButtons:
+            yy = PlaceOptions(i, v, yy + 3, m, large);
             break;
-        }
-        case VariableKind::Separator: {
-            yy += large ? 4 : 6;
-            v.SetTop(static_cast<std::int16_t>(yy));
-            const int right = width - 2 * m.margin + 19 - reserve + (large ? 100 : 142);
-            const int rectWidth = right - (large ? 20 : 10);
-            const int h =
-                SeparatorHeight(MeasuredHeight(ValueId(i), v.Prompt() + " ", rectWidth), large);
-            v.SetHeight(static_cast<std::int16_t>(h));
-            yy += h + (large ? 3 : 4);
+        case VariableKind::Separator:
+            yy = PlaceSeparator(i, v, yy + (large ? 4 : 6), m, large);
             break;
-        }
         case VariableKind::PromptOnly:
             break;
         default:
@@ -594,31 +598,53 @@ void InterviewDialog::Layout()
             break;
         }
     }
-    if (page != nullptr) {
-        const bool several = working.GetCount() > 1;
-        const bool define = ShowDefineButton();
-        int minimum = 0;
-        if (several && define) {
-            minimum = 455;
-        } else if (define) {
-            minimum = 280;
-        } else if (!several) {
-            minimum = 185;
+    return yy;
+}
+
+int InterviewDialog::PlaceOptions(int i, VariableEdit& v, int yy, const Lengths& m, bool large)
+{
+    v.SetTop(static_cast<std::int16_t>(yy));
+    bool anyShown = false;
+    const int rectWidth = width - labelWidth + m.margin + (large ? 0 : 74);
+    for (int j = 0; j < v.OptionCount(); ++j) {
+        OptionEdit o = *v.OptionAt(j);
+        if (o.IsHidden()) {
+            continue;
         }
-        width = std::max(width, minimum);
-        InterviewPageEdit(*page).SetWidth(width);
-        width = std::max(width, keptWidth);
+        anyShown = true;
+        int row = OptionRowHeight(MeasuredHeight(OptionId(i, j), o.Text(), rectWidth), large);
+        row += large ? 3 : 0;
+        o.SetRowHeight(static_cast<std::int16_t>(row));
+        yy += row;
     }
-    height = std::max(yy + 4 * m.oneLine, keptHeight);
-    windowHeight = height;
-    groupBoxHeight = height - 4 * m.oneLine + 7;
-    buttonsTop = height - 3 * m.oneLine - 4;
-    buttonsHeight = m.bottomButton;
-    rightReserve = reserve;
-    x = 0;
-    y = 0;
-    templateLineHeight = m.oneLine;
-    templateLineGap = 1;
+    return yy + (anyShown ? 4 : -3);
+}
+
+int InterviewDialog::PlaceSeparator(int i, VariableEdit& v, int yy, const Lengths& m, bool large)
+{
+    v.SetTop(static_cast<std::int16_t>(yy));
+    const int right = width - 2 * m.margin + 19 - kRightReserve + (large ? 100 : 142);
+    const int rectWidth = right - (large ? 20 : 10);
+    const int h = SeparatorHeight(MeasuredHeight(ValueId(i), v.Prompt() + " ", rectWidth), large);
+    v.SetHeight(static_cast<std::int16_t>(h));
+    return yy + h + (large ? 3 : 4);
+}
+
+void InterviewDialog::FitWidthToButtons(TemplatePart& page)
+{
+    const bool several = working.GetCount() > 1;
+    const bool define = ShowDefineButton();
+    int minimum = 0;
+    if (several && define) {
+        minimum = 455;
+    } else if (define) {
+        minimum = 280;
+    } else if (!several) {
+        minimum = 185;
+    }
+    width = std::max(width, minimum);
+    InterviewPageEdit(page).SetWidth(width);
+    width = std::max(width, keptWidth);
 }
 
 // --- value changes

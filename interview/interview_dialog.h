@@ -15,6 +15,7 @@
 namespace varek {
 
 class TemplateDocument;
+class VariableEdit;
 class Recordset;
 class SqliteDatabase;
 
@@ -161,6 +162,16 @@ private:
     bool UserTableExists(const wxString& name) const;
     void AfterValueChange(const wxString& name);
     int MeasuredHeight(int id, const wxString& text, int width);
+    // The title, font, width and "n of m" caption of the page (of the whole form without one).
+    void ReadPageHeader(TemplatePart* page);
+    // Each shown variable's top and its options' row heights, from the top down; the bottom
+    // of the last variable.
+    int PlaceItems(TemplatePart* page, const Lengths& m);
+    // From `top`, the variable's options measured; the bottom below them.
+    int PlaceOptions(int i, VariableEdit& v, int top, const Lengths& m, bool large);
+    int PlaceSeparator(int i, VariableEdit& v, int top, const Lengths& m, bool large);
+    // The page is never narrower than its row of buttons; it keeps the measured width.
+    void FitWidthToButtons(TemplatePart& page);
 
     // A hide condition of a variable (option -1) or a show condition of an option.
     struct ConditionSlot {

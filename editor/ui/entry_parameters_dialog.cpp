@@ -94,13 +94,35 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     caption = piece ? ParagraphView(*piece).Name() : wxString();
 
     auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(MakeDescriptionBox(), 0, wxEXPAND | wxALL, 8);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    columns->Add(MakeFontBox(), 0, wxEXPAND | wxRIGHT, 8);
+    columns->Add(MakeParagraphBox(), 1, wxEXPAND);
+    top->Add(columns, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    top->Add(MakeNumberingBox(), 0, wxEXPAND | wxALL, 8);
+    top->Add(MakeButtons(), 0, wxALIGN_RIGHT | wxALL, 8);
+    SetSizerAndFit(top);
+
+    LoadPiece(piece);
+    DisableWhatThePieceKeeps();
+    wxCommandEvent none;
+    OnOutline(none);
+
+    Bind(wxEVT_BUTTON, &EntryParametersDialog::OnOk, this, wxID_OK);
+    outline->Bind(wxEVT_CHECKBOX, &EntryParametersDialog::OnOutline, this);
+}
+
+wxSizer* EntryParametersDialog::MakeDescriptionBox()
+{
     auto* description = new wxStaticBoxSizer(wxVERTICAL, this, "Description");
     captionEdit = new wxTextCtrl(description->GetStaticBox(), kIdCaption, caption,
                                  wxDefaultPosition, wxSize(360, -1));
     description->Add(captionEdit, 0, wxEXPAND | wxALL, 4);
-    top->Add(description, 0, wxEXPAND | wxALL, 8);
+    return description;
+}
 
-    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+wxSizer* EntryParametersDialog::MakeFontBox()
+{
     auto* font = new wxStaticBoxSizer(wxVERTICAL, this, "Font");
     auto* fontGrid = new wxFlexGridSizer(2, 4, 6);
     wxWindow* fontBox = font->GetStaticBox();
@@ -120,8 +142,11 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     fontGrid->Add(effect);
     fontSize = AddNumber(fontBox, fontGrid, kIdFontSize, "Font Size", "pt", kFontSize);
     font->Add(fontGrid, 0, wxALL, 4);
-    columns->Add(font, 0, wxEXPAND | wxRIGHT, 8);
+    return font;
+}
 
+wxSizer* EntryParametersDialog::MakeParagraphBox()
+{
     auto* paragraph = new wxStaticBoxSizer(wxVERTICAL, this, "Paragraph");
     wxWindow* paragraphBox = paragraph->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, 4, 6);
@@ -136,9 +161,11 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     indent = AddNumber(paragraphBox, grid, kIdIndent, "Indent", "mm", kIndent, &indentLabel);
     leftMargin = AddNumber(paragraphBox, grid, kIdLeftMargin, "Left Margin", "mm", kLeftMargin);
     paragraph->Add(grid, 0, wxALL, 4);
-    columns->Add(paragraph, 1, wxEXPAND);
-    top->Add(columns, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    return paragraph;
+}
 
+wxSizer* EntryParametersDialog::MakeNumberingBox()
+{
     auto* numbering = new wxStaticBoxSizer(wxHORIZONTAL, this, "Numbering");
     wxWindow* numberingBox = numbering->GetStaticBox();
     numbering->Add(new wxStaticText(numberingBox, kIdNumberLabel, "Number Style"), 0,
@@ -152,17 +179,22 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
     outline = new wxCheckBox(numberingBox, kIdOutline, "Outline ");
     numbering->Add(restart, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     numbering->Add(outline, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    top->Add(numbering, 0, wxEXPAND | wxALL, 8);
+    return numbering;
+}
 
+wxSizer* EntryParametersDialog::MakeButtons()
+{
     auto* buttons = new wxStdDialogButtonSizer;
     auto* ok = new wxButton(this, wxID_OK, "OK");
     ok->SetDefault();
     buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, "Cancel"));
     buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
-    SetSizerAndFit(top);
+    return buttons;
+}
 
+void EntryParametersDialog::LoadPiece(const TemplateItem* piece)
+{
     const TemplateType type = doc.templateType;
     const PieceRef ref = DecodePiece(code);
     if (piece && (type == TemplateType::Register || type == TemplateType::Document)) {
@@ -174,6 +206,12 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
         }
         Load(*piece, static_cast<int>(numberingCode));
     }
+}
+
+void EntryParametersDialog::DisableWhatThePieceKeeps()
+{
+    const TemplateType type = doc.templateType;
+    const PieceRef ref = DecodePiece(code);
     if (ref.kind == PieceRef::Kind::Part) {
         const bool mainOfDocument =
             type == TemplateType::Document && ref.part == FindMainPart(doc.body.templateText);
@@ -193,11 +231,6 @@ EntryParametersDialog::EntryParametersDialog(TemplateDocument& document, PieceCo
         restart->Disable();
         outline->Disable();
     }
-    wxCommandEvent none;
-    OnOutline(none);
-
-    Bind(wxEVT_BUTTON, &EntryParametersDialog::OnOk, this, wxID_OK);
-    outline->Bind(wxEVT_CHECKBOX, &EntryParametersDialog::OnOutline, this);
 }
 
 void EntryParametersDialog::Load(const TemplateItem& format, int numbering)

@@ -7,6 +7,7 @@
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
+class wxSizer;
 class wxSpinCtrl;
 class wxStaticText;
 class wxTextCtrl;
@@ -48,6 +49,17 @@ public:
     void OnOutline(wxCommandEvent& event);
 
 private:
+    wxSizer* MakeDescriptionBox();
+    wxSizer* MakeFontBox();
+    wxSizer* MakeParagraphBox();
+    wxSizer* MakeNumberingBox();
+    wxSizer* MakeButtons();
+    // A register's or a document's piece shows its format and numbering; the others start
+    // empty.
+    void LoadPiece(const TemplateItem* piece);
+    // The main part of a document takes the document's format, and parts and a register's
+    // pieces are not numbered.
+    void DisableWhatThePieceKeeps();
     void Load(const TemplateItem& format, int numbering);
 
     TemplateDocument& doc;

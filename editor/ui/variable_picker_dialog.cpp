@@ -307,14 +307,37 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
                wxDEFAULT_DIALOG_STYLE),
       doc(document), mode(pickerMode)
 {
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(MakeTreeBox(), 0, wxEXPAND | wxRIGHT, 8);
+    body->Add(MakeFormColumn(), 1, wxEXPAND);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(body, 1, wxEXPAND | wxALL, 8);
+    top->Add(MakeButtons(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    SetSizerAndFit(top);
+
+    for (const char* entry : {"As Is", "Upper Case", "Lower Case", "Sentence Case", "Title Case"}) {
+        letterCaseList->Append(entry);
+    }
+    FillModificationList(PreviewKind::Other);
+
+    BindControls();
+    BuildTree();
+    CentreOnParent();
+}
+
+wxSizer* VariablePickerDialog::MakeTreeBox()
+{
     const bool large = UsesLargeFont();
     const wxSize treeSize = large ? wxSize(314, 292) : wxSize(310, 277);
-
     auto* treeBox = new wxStaticBoxSizer(new wxStaticBox(this, kIdTreeBox, wxString()), wxVERTICAL);
     tree = new VariablePickerTree(treeBox->GetStaticBox(), kIdTree, treeSize);
     tree->SetFont(wxFont(wxFontInfo(wxSize(0, large ? 15 : 13)).FaceName("Tahoma")));
     treeBox->Add(tree, 1, wxEXPAND | wxALL, 2);
+    return treeBox;
+}
 
+wxSizer* VariablePickerDialog::MakeFormColumn()
+{
     auto* right = new wxBoxSizer(wxVERTICAL);
     auto* variableSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Variable  ");
     variableBox = new wxTextCtrl(variableSizer->GetStaticBox(), kIdVariable, wxString(),
@@ -322,6 +345,25 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
     variableSizer->Add(variableBox, 0, wxEXPAND | wxALL, 4);
     right->Add(variableSizer, 0, wxEXPAND | wxBOTTOM, 4);
 
+    right->Add(MakeFormLists(), 1, wxEXPAND | wxBOTTOM, 4);
+
+    auto* valueSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Variable Value ");
+    valueBox = new wxTextCtrl(valueSizer->GetStaticBox(), kIdValue, wxString(), wxDefaultPosition,
+                              wxSize(-1, std::max(44, MultiLineBoxLeastHeight(*this))),
+                              wxTE_READONLY | wxTE_MULTILINE);
+    valueSizer->Add(valueBox, 0, wxEXPAND | wxALL, 4);
+    right->Add(valueSizer, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* promptSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Prompt ");
+    promptBox = new wxTextCtrl(
+        promptSizer->GetStaticBox(), kIdPrompt, wxString(), wxDefaultPosition,
+        wxSize(-1, std::max(44, MultiLineBoxLeastHeight(*this))), wxTE_READONLY | wxTE_MULTILINE);
+    promptSizer->Add(promptBox, 0, wxEXPAND | wxALL, 4);
+    right->Add(promptSizer, 0, wxEXPAND);
+    return right;
+}
+
+wxSizer* VariablePickerDialog::MakeFormLists()
+{
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     auto* modificationSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Modification");
     modificationList = new wxListBox(modificationSizer->GetStaticBox(), kIdModification,
@@ -346,25 +388,11 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
                                    wxDefaultPosition, wxSize(130, 150));
     letterCaseSizer->Add(letterCaseList, 1, wxEXPAND | wxALL, 4);
     lists->Add(letterCaseSizer, 1, wxEXPAND);
-    right->Add(lists, 1, wxEXPAND | wxBOTTOM, 4);
+    return lists;
+}
 
-    auto* valueSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Variable Value ");
-    valueBox = new wxTextCtrl(valueSizer->GetStaticBox(), kIdValue, wxString(), wxDefaultPosition,
-                              wxSize(-1, std::max(44, MultiLineBoxLeastHeight(*this))),
-                              wxTE_READONLY | wxTE_MULTILINE);
-    valueSizer->Add(valueBox, 0, wxEXPAND | wxALL, 4);
-    right->Add(valueSizer, 0, wxEXPAND | wxBOTTOM, 4);
-    auto* promptSizer = new wxStaticBoxSizer(wxVERTICAL, this, " Prompt ");
-    promptBox = new wxTextCtrl(
-        promptSizer->GetStaticBox(), kIdPrompt, wxString(), wxDefaultPosition,
-        wxSize(-1, std::max(44, MultiLineBoxLeastHeight(*this))), wxTE_READONLY | wxTE_MULTILINE);
-    promptSizer->Add(promptBox, 0, wxEXPAND | wxALL, 4);
-    right->Add(promptSizer, 0, wxEXPAND);
-
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(treeBox, 0, wxEXPAND | wxRIGHT, 8);
-    body->Add(right, 1, wxEXPAND);
-
+wxSizer* VariablePickerDialog::MakeButtons()
+{
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     editButton = new wxButton(this, kIdEdit, "Edit...");
     buttons->Add(editButton, 0, wxRIGHT, 6);
@@ -376,17 +404,11 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
     okButton->SetDefault();
     buttons->Add(okButton, 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    return buttons;
+}
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(body, 1, wxEXPAND | wxALL, 8);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
-
-    for (const char* entry : {"As Is", "Upper Case", "Lower Case", "Sentence Case", "Title Case"}) {
-        letterCaseList->Append(entry);
-    }
-    FillModificationList(PreviewKind::Other);
-
+void VariablePickerDialog::BindControls()
+{
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     Bind(
@@ -404,9 +426,6 @@ VariablePickerDialog::VariablePickerDialog(TemplateDocument* document, int picke
     variableBox->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnVariableTextChange(); });
     tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { OnSelectVariable(); });
     tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &VariablePickerDialog::OnTreeActivated, this);
-
-    BuildTree();
-    CentreOnParent();
 }
 
 void VariablePickerDialog::BuildTree()

@@ -11,6 +11,7 @@
 
 class wxButton;
 class wxListBox;
+class wxSizer;
 class wxStaticBoxSizer;
 class wxTextCtrl;
 
@@ -101,6 +102,12 @@ public:
         runStructureEditor;
 
 private:
+    wxSizer* MakeTreeBox();
+    // The field text, its three lists of forms, the value and the prompt.
+    wxSizer* MakeFormColumn();
+    wxSizer* MakeFormLists();
+    wxSizer* MakeButtons();
+    void BindControls();
     void OnOK();
     void OnCancel();
     void OnEditVariable();

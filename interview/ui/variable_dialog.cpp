@@ -52,6 +52,28 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
     : wxDialog(parent, wxID_ANY, "Variable"), fields(fieldsIn), linkedTable(linkedTable),
       nameAtOpening(fieldsIn.name), isNew(isNew), linked(linked), working(working), context(context)
 {
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(MakeFieldGrid(), 1, wxEXPAND | wxALL, 10);
+    body->Add(MakeKindBox(), 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(body, 1, wxEXPAND);
+    top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(top);
+
+    ShowFieldsAndKind();
+    nameEdit->SetFocus();
+    BindButtons();
+    chooseList = [this](const wxString& current) -> std::optional<wxString> {
+        TextListsDialog lists(this, listsFolder, current);
+        if (lists.ShowModal() != wxID_OK || lists.GetSelectedListName().empty()) {
+            return std::nullopt;
+        }
+        return lists.GetSelectedListName();
+    };
+}
+
+wxSizer* VariableDialog::MakeFieldGrid()
+{
     auto* grid = new wxFlexGridSizer(3, 6, 6);
     grid->AddGrowableCol(1);
     const int boxHeight = std::max(44, MultiLineBoxLeastHeight(*this));
@@ -70,7 +92,11 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
     promptEdit = addRow("Prompt", kIdPrompt, kIdEditPrompt, true).first;
     std::tie(optionsEdit, optionsButton) = addRow("Options", kIdOptions, kIdEditOptions, true);
     conditionEdit = addRow("Hide Condition", kIdCondition, kIdEditCondition, true).first;
+    return grid;
+}
 
+wxSizer* VariableDialog::MakeKindBox()
+{
     auto* kinds = new wxStaticBoxSizer(wxVERTICAL, this, " Kind ");
     wxWindow* box = kinds->GetStaticBox();
     bool first = true;
@@ -102,15 +128,11 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
     linesSpin->Bind(wxEVT_SPIN, [this](wxSpinEvent& e) {
         linesEdit->ChangeValue(wxString::Format("%d", e.GetPosition()));
     });
+    return kinds;
+}
 
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(grid, 1, wxEXPAND | wxALL, 10);
-    body->Add(kinds, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(body, 1, wxEXPAND);
-    top->Add(MakeOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    SetSizerAndFit(top);
-
+void VariableDialog::ShowFieldsAndKind()
+{
     ShowFields();
     const int lines = fields.lines > 0 ? std::min(fields.lines, kMaxLines) : 1;
     linesEdit->ChangeValue(wxString::Format("%d", fields.lines > 0 ? fields.lines : 1));
@@ -121,8 +143,10 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
     } else {
         SetKindControls(fields.kind);
     }
-    nameEdit->SetFocus();
+}
 
+void VariableDialog::BindButtons()
+{
     Bind(wxEVT_BUTTON, &VariableDialog::OnOk, this, wxID_OK);
     // The lists folder is given after construction.
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
@@ -142,14 +166,6 @@ VariableDialog::VariableDialog(const Fields& fieldsIn, const wxString& linkedTab
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { EditText(VariableTextDialog::kCondition); },
         kIdEditCondition);
-
-    chooseList = [this](const wxString& current) -> std::optional<wxString> {
-        TextListsDialog lists(this, listsFolder, current);
-        if (lists.ShowModal() != wxID_OK || lists.GetSelectedListName().empty()) {
-            return std::nullopt;
-        }
-        return lists.GetSelectedListName();
-    };
 }
 
 void VariableDialog::SetKindControls(VariableKind kind)

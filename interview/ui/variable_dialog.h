@@ -8,6 +8,7 @@
 #include "interview/dialog_editing.h"
 
 class wxRadioButton;
+class wxSizer;
 class wxSpinButton;
 class wxStaticBox;
 class wxTextCtrl;
@@ -66,6 +67,13 @@ public:
     void ChooseName();
 
 private:
+    // Name, prompt, options and hide condition, each with its "..." button.
+    wxSizer* MakeFieldGrid();
+    // A radio button per kind; Text with its number of lines.
+    wxSizer* MakeKindBox();
+    // A new variable starts as a list.
+    void ShowFieldsAndKind();
+    void BindButtons();
     void SetKindControls(VariableKind kind);
     void ReadControls();
     void ShowFields();
