@@ -312,9 +312,9 @@ bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
 // Whether a short first part is a noun in apposition with the noun behind it, which declines
 // with it (кит-убийца, бал-маскарад, лук-порей, дом-музей, вор-рецидивист), rather than a
 // clipped adjective (тур-агент, ген-директор, мед-сестра, жар-птица, сон-трава, тех-паспорт): a
-// dictionary entry that declines into a dictionary form as a noun of the tail's animacy and
-// gender, where a masculine person
-// takes a person of common gender in -а (кит-убийца).
+// dictionary entry that declines into a dictionary form as a noun of the tail's gender and is
+// no thing in front of a person (where clipped adjectives stand); a masculine person takes a
+// person of common gender in -а (кит-убийца).
 bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const RussianWordList& list)
 {
     if (!list.IsEntry(head))
@@ -329,10 +329,10 @@ bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const Ru
         DeclineNoun(headText, FieldCaseCode::Genitive, headGender, headAnimacy);
     if (headGenitive == headText || !list.Knows(View(headGenitive)) ||
         DeclineNoun(tailText, FieldCaseCode::Genitive, tailGender, tailAnimacy) == tailText ||
-        headAnimacy != tailAnimacy)
+        (headAnimacy != 1 && tailAnimacy == 1))
         return false;
-    return headGender == tailGender ||
-           (headGender == GenderCode::Masculine && headAnimacy == 1 && tail.ends_with(L'а'));
+    return headGender == tailGender || (headGender == GenderCode::Masculine && headAnimacy == 1 &&
+                                        tailAnimacy == 1 && tail.ends_with(L'а'));
 }
 
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
@@ -544,9 +544,20 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         GenderCode tailGender = GenderCode::Unset;
         const wxString tail = Slice(lower, hyphen + 1);
         wxString tailForm = DeclineNoun(tail, caseCode, tailGender, tailAnimacy);
+        // A person behind a thing keeps the thing's accusative: the nominative where a person's
+        // is the genitive (завод-изготовитель), the form of its own in -у, -ю (страну-участницу).
         if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy != 1 &&
-            tailAnimacy == 1)
-            tailForm = tail;
+            tailAnimacy == 1) {
+            GenderCode genitiveGender = GenderCode::Unset;
+            AnimacyFlag genitiveAnimacy = 1;
+            if (tailForm ==
+                DeclineNoun(tail, FieldCaseCode::Genitive, genitiveGender, genitiveAnimacy))
+                tailForm = tail;
+        } else if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy == 1 &&
+                   tailForm == tail && tailGender == GenderCode::Masculine) {
+            // A masculine noun behind a person names that person (муж-тиран -> мужа-тирана).
+            tailForm = DeclineNoun(tail, FieldCaseCode::Genitive, tailGender, tailAnimacy);
+        }
         declined = head + L"-" + tailForm;
     } else if (View(lower).ends_with(L"ся") && AdjectiveGender(View(lower)) != GenderCode::Unset) {
         // A reflexive participle declines as the participle before its -ся ("подписавшегося").

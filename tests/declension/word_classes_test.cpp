@@ -505,6 +505,14 @@ TEST_F(WordClassesWithDictionary, ShortFirstPartsDeclineInAppositionAndStayWhenC
         {L"тур-оператор",
          {L"тур-оператора", L"тур-оператору", L"тур-оператора", L"тур-оператором",
           L"тур-операторе"}},
+        {L"муж-тиран",
+         {L"мужа-тирана", L"мужу-тирану", L"мужа-тирана", L"мужем-тираном", L"муже-тиране"}},
+    });
+    // A person behind a thing keeps the thing's accusative, which is its own form in -у.
+    ExpectAccusatives({
+        {L"страна-участница", L"страну-участницу"},
+        {L"фирма-производитель", L"фирму-производитель"},
+        {L"кот-баюн", L"кота-баюна"},
     });
     const struct {
         const wchar_t* typed;
