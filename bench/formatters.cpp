@@ -110,7 +110,7 @@ BENCHMARK(GroupedWithCurrency);
 void DatePictureRussianLong(benchmark::State& state)
 {
     const OleDateTime date(2012, 5, 1);
-    const wxString picture = DefaultDatePicture(DateLocale::Russian, true);
+    const wxString picture = DefaultDatePicture(DateLocale::Russian, DatePictureForm::Long);
     for (auto _ : state) {
         wxString out = FormatDatePicture(date, picture, DateLocale::Russian);
         benchmark::DoNotOptimize(out);
@@ -122,7 +122,7 @@ BENCHMARK(DatePictureRussianLong);
 void DatePictureEnglishLong(benchmark::State& state)
 {
     const OleDateTime date(2012, 5, 1);
-    const wxString picture = DefaultDatePicture(DateLocale::English, true);
+    const wxString picture = DefaultDatePicture(DateLocale::English, DatePictureForm::Long);
     for (auto _ : state) {
         wxString out = FormatDatePicture(date, picture, DateLocale::English);
         benchmark::DoNotOptimize(out);
@@ -148,8 +148,8 @@ void FormatDateField(benchmark::State& state)
 {
     DateSettings settings;
     settings.locale = DateLocale::Russian;
-    settings.shortPicture = DefaultDatePicture(DateLocale::Russian, false);
-    settings.longPicture = DefaultDatePicture(DateLocale::Russian, true);
+    settings.shortPicture = DefaultDatePicture(DateLocale::Russian, DatePictureForm::Short);
+    settings.longPicture = DefaultDatePicture(DateLocale::Russian, DatePictureForm::Long);
     const wxString text = wxString::FromUTF8("1 февраля 2012 г.");
     for (auto _ : state) {
         wxString out = FormatDate(text, DatePictureForm::Long, settings);

@@ -38,7 +38,7 @@ void SetDefaultBody(TemplateContent& body, int year)
     pageSetup.SetBoldValue(1);
     pageSetup.SetStoredViewMode(ViewMode::Design);
     pageSetup.SetPeriod({static_cast<double>(OleDayNumber(year, 1, 1)),
-                         static_cast<double>(OleDayNumber(year, 12, 31)), true});
+                         static_cast<double>(OleDayNumber(year, 12, 31)), DatePictureForm::Long});
 
     TemplatePart& setup = *page.parts.AddNew();
     PageItemEdit(setup.format).SetName("PageSetup");

@@ -7,7 +7,7 @@
 
 namespace varek {
 
-bool g_UseLongDates = false;
+DatePictureForm g_ChosenDateForm = DatePictureForm::Short;
 
 wxString MatchEnumeratedDateFormat(const wxString& picture)
 {
@@ -49,8 +49,9 @@ wxString DatePictureProblem(const wxString& picture)
 wxString GetDateFormatPicture(DatePictureForm form)
 {
     if (form == DatePictureForm::Chosen) {
-        return GetDateFormatPicture(g_UseLongDates ? DatePictureForm::Long
-                                                   : DatePictureForm::Short);
+        return GetDateFormatPicture(g_ChosenDateForm == DatePictureForm::Long
+                                        ? DatePictureForm::Long
+                                        : DatePictureForm::Short);
     }
     const bool longPicture = form == DatePictureForm::Long;
     g_SystemDateFormats.clear();
@@ -60,7 +61,7 @@ wxString GetDateFormatPicture(DatePictureForm form)
         ProgramSettings().ReadString(ProgramSettings::kSettingsKey,
                                      longPicture ? "LongDateFormat" : "ShortDateFormat", picture);
     }
-    for (const wxString& p : LocaleDatePictures(GetUserLocale(), longPicture)) {
+    for (const wxString& p : LocaleDatePictures(GetUserLocale(), form)) {
         g_SystemDateFormats.push_back(p);
     }
     // A picture the user typed stays while it can be used, listed by the locale or not.

@@ -2,15 +2,13 @@
 
 #include <wx/string.h>
 
+#include "platform/date_format.h"
+
 namespace varek {
 
-// Whether a date without its own format takes the long picture (else the short one). Set by the
-// template editor's Date and Number dialog; false at start.
-extern bool g_UseLongDates;
-
-// Which of the user's two date pictures: the short one, the long one, or the one
-// g_UseLongDates chooses.
-enum class DatePictureForm { Chosen = -1, Short = 0, Long = 1 };
+// The picture a date without its own format takes (DatePictureForm::Chosen stands for it):
+// Short or Long. Set by the template editor's Date and Number dialog; Short at start.
+extern DatePictureForm g_ChosenDateForm;
 
 // The date picture every date formatter uses, in `form`. The cached picture
 // (g_LongDateFormat, g_ShortDateFormat), else the setting ("LongDateFormat",

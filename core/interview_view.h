@@ -9,6 +9,7 @@
 
 #include "core/model_codes.h"
 #include "core/template_model.h"
+#include "platform/date_format.h"
 
 namespace varek {
 
@@ -107,8 +108,11 @@ public:
     std::int16_t FieldPosition() const { return variable.format.alignment; }
     std::int16_t Top() const { return variable.format.topMargin; }
     std::int16_t Height() const { return variable.format.fontSize; }
-    // The date variable of a register shows its date in the long form: any height but 0.
-    bool IsLongDate() const { return variable.format.fontSize != 0; }
+    // The date variable of a register shows its date in the long form for any height but 0.
+    DatePictureForm DateForm() const
+    {
+        return variable.format.fontSize != 0 ? DatePictureForm::Long : DatePictureForm::Short;
+    }
     // The id of the record a record variable is linked to; below 1 none.
     double RecordLink() const { return variable.format.width; }
     bool IsOnCard() const { return variable.format.onOff == 1; }

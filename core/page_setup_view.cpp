@@ -94,7 +94,8 @@ ViewMode PageSetupView::StoredViewMode() const
 RegisterPeriod PageSetupView::Period() const
 {
     const TemplateItem& own = pageSetup.format;
-    return {own.width, own.indent, own.spacing == 1};
+    return {own.width, own.indent,
+            own.spacing == 1 ? DatePictureForm::Long : DatePictureForm::Short};
 }
 
 std::int16_t PageSetupView::PeriodFormValue() const
@@ -168,7 +169,7 @@ void PageSetupEdit::SetPeriod(const RegisterPeriod& period)
     TemplateItem& own = pageSetup.format;
     own.width = period.first;
     own.indent = period.last;
-    own.spacing = period.longForm ? 1 : 0;
+    own.spacing = period.form == DatePictureForm::Long ? 1 : 0;
 }
 
 void PageSetupEdit::SetSwitchValue(std::int16_t value)

@@ -7,6 +7,7 @@
 
 #include "core/model_codes.h"
 #include "core/page_geometry.h"
+#include "platform/date_format.h"
 
 namespace varek {
 
@@ -23,11 +24,11 @@ struct KeptInterviewValues {
     bool operator==(const KeptInterviewValues&) const = default;
 };
 
-// A register's period on the OLE day scale, and whether it is shown in the long date form.
+// A register's period on the OLE day scale, and the date form it is shown in.
 struct RegisterPeriod {
     double first = 0;
     double last = 0;
-    bool longForm = false;
+    DatePictureForm form = DatePictureForm::Short;
     bool operator==(const RegisterPeriod&) const = default;
 };
 

@@ -106,7 +106,7 @@ void TemplateContent::SetDefaults(int type, int year)
     PageSetupEdit setup(pageSetup);
     setup.SetType(made);
     setup.SetStoredViewMode(ViewMode::Design);
-    setup.SetPeriod({DaySerial(year, 1, 1), DaySerial(year, 12, 31), true});
+    setup.SetPeriod({DaySerial(year, 1, 1), DaySerial(year, 12, 31), DatePictureForm::Long});
 
     // Part 0: an A4 page (210 x 297 mm; margins top 12, bottom 19, left 19, right 19) and
     // its header and footer groups.

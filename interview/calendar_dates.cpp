@@ -7,9 +7,10 @@
 
 namespace varek {
 
-OleDateTime ParseCalendarText(const wxString& text, const DateReading& reading, bool& longForm)
+OleDateTime ParseCalendarText(const wxString& text, const DateReading& reading,
+                              DatePictureForm& form)
 {
-    longForm = text.length() > 10;
+    form = text.length() > 10 ? DatePictureForm::Long : DatePictureForm::Short;
     wxString prepared = text;
     prepared.Replace(wxString::FromUTF8("г."), "");
     prepared.Replace(wxString::FromUTF8("года"), "");
@@ -22,26 +23,24 @@ OleDateTime ParseCalendarText(const wxString& text, const DateReading& reading, 
     return date;
 }
 
-wxString FormatCalendarDate(const OleDateTime& date, bool longForm)
+wxString FormatCalendarDate(const OleDateTime& date, DatePictureForm form)
 {
     if (!date.IsValid()) {
         return {};
     }
-    return FormatDatePicture(
-        date, GetDateFormatPicture(longForm ? DatePictureForm::Long : DatePictureForm::Short),
-        GetUserLocale());
+    return FormatDatePicture(date, GetDateFormatPicture(form), GetUserLocale());
 }
 
 DocumentPeriod ReadDocumentPeriod(const TemplateDocument& doc)
 {
     const RegisterPeriod period = PageSetupView(doc.body.pageSetup).Period();
-    return {OleDateTime(period.first), OleDateTime(period.last), period.longForm};
+    return {OleDateTime(period.first), OleDateTime(period.last), period.form};
 }
 
 void WriteDocumentPeriod(TemplateDocument& doc, const DocumentPeriod& period)
 {
     PageSetupEdit(doc.body.pageSetup)
-        .SetPeriod({period.start.GetValue(), period.end.GetValue(), period.longForm});
+        .SetPeriod({period.start.GetValue(), period.end.GetValue(), period.form});
 }
 
 } // namespace varek

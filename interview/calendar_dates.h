@@ -11,18 +11,19 @@ class TemplateDocument;
 
 // The calendar's reading of a date text: "г." and "года" go, "евраля" becomes "евраль",
 // English weekday names go, and the rest is read as `reading` says. A text that is no date, or a
-// year before 1900, gives the current date and time. `longForm` becomes true for a text of
-// more than 10 characters.
-OleDateTime ParseCalendarText(const wxString& text, const DateReading& reading, bool& longForm);
+// year before 1900, gives the current date and time. `form` becomes Long for a text of more
+// than 10 characters, else Short.
+OleDateTime ParseCalendarText(const wxString& text, const DateReading& reading,
+                              DatePictureForm& form);
 
-// A date in the user's long or short picture (GetDateFormatPicture); "" for an invalid date.
-wxString FormatCalendarDate(const OleDateTime& date, bool longForm);
+// A date in the user's picture of `form` (GetDateFormatPicture); "" for an invalid date.
+wxString FormatCalendarDate(const OleDateTime& date, DatePictureForm form);
 
 // The register period of a document, kept in its page set-up (PageSetupView::Period).
 struct DocumentPeriod {
     OleDateTime start;
     OleDateTime end;
-    bool longForm = false;
+    DatePictureForm form = DatePictureForm::Short;
 };
 DocumentPeriod ReadDocumentPeriod(const TemplateDocument& doc);
 void WriteDocumentPeriod(TemplateDocument& doc, const DocumentPeriod& period);

@@ -56,8 +56,8 @@ wxString WithoutMarkup(const wxString& text)
 
 RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t recordId,
                            TemplateDocument& document, bool registerMode, WindowPlacement parent)
-    : DialogEngine(EngineForm::Card, parent), registers(registers), table(table), recordId(recordId),
-      document(document)
+    : DialogEngine(EngineForm::Card, parent), registers(registers), table(table),
+      recordId(recordId), document(document)
 {
     this->registerMode = registerMode;
 }
@@ -128,7 +128,8 @@ void RegisterCard::PrepareHeader()
     const float s = GetScreen().Scale();
     lineHeight = TruncateToInt(24 * s);
     lineGap = 1;
-    const int least = registerMode ? TruncateToInt(6 * 27 * s) + 22 : TruncateToInt(7 * 27 * s) + 30;
+    const int least =
+        registerMode ? TruncateToInt(6 * 27 * s) + 22 : TruncateToInt(7 * 27 * s) + 30;
     height = std::max(itemCount * (lineHeight + 1) + 73 + TruncateToInt(12 * s), least);
 }
 
@@ -178,10 +179,7 @@ wxString RegisterCard::GetItemValue(int k)
         if (position == 1) {
             if (!value.IsNull()) {
                 const OleDateTime date(value.AsDouble());
-                text = FormatDatePicture(date,
-                                         GetDateFormatPicture(VariableView(*v).IsLongDate()
-                                                                  ? DatePictureForm::Long
-                                                                  : DatePictureForm::Short),
+                text = FormatDatePicture(date, GetDateFormatPicture(VariableView(*v).DateForm()),
                                          GetUserLocale());
             }
         } else {

@@ -115,10 +115,8 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
         const RegisterPeriod period = owner->GetRegisterPeriod();
         const OleDateTime day(is(L"STARTDATE"sv) ? period.first : period.last);
         giveDate(day);
-        return FormatDatePicture(
-            day,
-            owner->GetDatePicture(period.longForm ? DatePictureForm::Long : DatePictureForm::Short),
-            owner->GetUserDateLocale());
+        return FormatDatePicture(day, owner->GetDatePicture(period.form),
+                                 owner->GetUserDateLocale());
     }
     if (is(L"НОМЕРДОКУМЕНТА"sv) || is(L"NUMBEROFDOCUMENT"sv) || is(L"DOCUMENTNUMBER"sv)) {
         return owner->GetNextNumberText();

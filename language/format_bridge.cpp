@@ -24,7 +24,7 @@ DateSettings SettingsOf(const InterpreterHost& host)
     settings.locale = host.GetUserDateLocale();
     settings.shortPicture = host.GetDatePicture(DatePictureForm::Short);
     settings.longPicture = host.GetDatePicture(DatePictureForm::Long);
-    settings.defaultLong = host.GetDefaultDateIsLong();
+    settings.chosenForm = host.GetChosenDateForm();
     return settings;
 }
 

@@ -61,15 +61,15 @@ public:
     // The user's long or short date picture ("d MMMM yyyy", "dd.MM.yyyy").
     virtual wxString GetDatePicture(DatePictureForm form) const
     {
-        return DefaultDatePicture(GetUserDateLocale(), form == DatePictureForm::Long);
+        return DefaultDatePicture(GetUserDateLocale(), form);
     }
     // How dates in figures are read: in the order the short picture writes them.
     DateReading GetDateReading() const
     {
         return DateReading(GetUserDateLocale(), GetDatePicture(DatePictureForm::Short));
     }
-    // Whether the user's default date form is the long one.
-    virtual bool GetDefaultDateIsLong() const { return false; }
+    // The form DatePictureForm::Chosen stands for: Short or Long.
+    virtual DatePictureForm GetChosenDateForm() const { return DatePictureForm::Short; }
     // Changes whenever what the five getters above give may have changed, so that a parser
     // compares them only then: the currency words and date pictures are new strings at every
     // call. 0 when the host does not count its changes; they are then compared at every check.

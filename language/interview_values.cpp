@@ -91,7 +91,7 @@ void InterviewValues::Check(const TemplateTree* treeIn, const InterpreterHost& h
     CurrencyFormat currency = host.GetCurrencyFormat();
     wxString shortPicture = host.GetDatePicture(DatePictureForm::Short);
     wxString longPicture = host.GetDatePicture(DatePictureForm::Long);
-    const bool defaultLong = host.GetDefaultDateIsLong();
+    const DatePictureForm chosenForm = host.GetChosenDateForm();
     bool sameFormats =
         built && hostLocale == formats.date.locale && userLocale == formats.userLocale &&
         number.thousandSeparator == formats.number.thousandSeparator &&
@@ -101,7 +101,7 @@ void InterviewValues::Check(const TemplateTree* treeIn, const InterpreterHost& h
         currency.unitGender == formats.currency.unitGender &&
         currency.fractionGender == formats.currency.fractionGender &&
         SameText(shortPicture, formats.date.shortPicture) &&
-        SameText(longPicture, formats.date.longPicture) && defaultLong == formats.date.defaultLong;
+        SameText(longPicture, formats.date.longPicture) && chosenForm == formats.date.chosenForm;
     for (int i = 0; i < 3 && sameFormats; ++i) {
         sameFormats = SameText(currency.unitWords[i], formats.currency.unitWords[i]) &&
                       SameText(currency.fractionWords[i], formats.currency.fractionWords[i]);
@@ -113,7 +113,7 @@ void InterviewValues::Check(const TemplateTree* treeIn, const InterpreterHost& h
         formats.currency = std::move(currency);
         formats.date.shortPicture = std::move(shortPicture);
         formats.date.longPicture = std::move(longPicture);
-        formats.date.defaultLong = defaultLong;
+        formats.date.chosenForm = chosenForm;
     }
     formats.version = version;
     if (!SameVariables(treeIn)) {

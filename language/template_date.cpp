@@ -136,11 +136,11 @@ wxString TemplateDate::GetDateVariable(const wxString& name) const
 
 namespace {
 
-// Whether `form` is the long picture, Chosen as settings.defaultLong says.
+// Whether `form` is the long picture, Chosen as settings.chosenForm says.
 bool UsesLongPicture(DatePictureForm form, const DateSettings& settings)
 {
     return form == DatePictureForm::Long ||
-           (form == DatePictureForm::Chosen && settings.defaultLong);
+           (form == DatePictureForm::Chosen && settings.chosenForm == DatePictureForm::Long);
 }
 
 } // namespace
@@ -170,10 +170,11 @@ wxString FormatRussianDate(const OleDateTime& date, DatePictureForm form,
     const bool useLong = UsesLongPicture(form, settings);
     const bool russianPictures = settings.locale == DateLocale::Russian;
     const wxString& picture =
-        useLong ? (russianPictures ? settings.longPicture
-                                   : DefaultDatePicture(DateLocale::Russian, true))
-                : (russianPictures ? settings.shortPicture
-                                   : DefaultDatePicture(DateLocale::Russian, false));
+        useLong
+            ? (russianPictures ? settings.longPicture
+                               : DefaultDatePicture(DateLocale::Russian, DatePictureForm::Long))
+            : (russianPictures ? settings.shortPicture
+                               : DefaultDatePicture(DateLocale::Russian, DatePictureForm::Short));
     return FormatDatePicture(date, picture, DateLocale::Russian);
 }
 

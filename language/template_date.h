@@ -45,13 +45,13 @@ public:
 };
 
 // What the date services need to know of the user's settings: the locale and the long and
-// short date pictures (the settings' current choices), and whether a date without its own
-// format takes the long picture.
+// short date pictures (the settings' current choices), and the form a date without its own
+// format takes (Short or Long; DatePictureForm::Chosen stands for it).
 struct DateSettings {
     DateLocale locale = DateLocale::English;
-    wxString shortPicture = DefaultDatePicture(DateLocale::English, false);
-    wxString longPicture = DefaultDatePicture(DateLocale::English, true);
-    bool defaultLong = false;
+    wxString shortPicture = DefaultDatePicture(DateLocale::English, DatePictureForm::Short);
+    wxString longPicture = DefaultDatePicture(DateLocale::English, DatePictureForm::Long);
+    DatePictureForm chosenForm = DatePictureForm::Short;
 
     // Dates in figures are read in the order the short picture writes them.
     DateReading Reading() const { return DateReading(locale, shortPicture); }
@@ -64,7 +64,7 @@ constexpr DatePictureForm PictureFormOf(FormatCode code)
 }
 
 // The date formatted with a picture: the long one, the short one, or (Chosen) the one
-// settings.defaultLong chooses. An invalid date gives "".
+// settings.chosenForm chooses. An invalid date gives "".
 wxString FormatDate(const OleDateTime& date, DatePictureForm form, const DateSettings& settings);
 // The date a text names, formatted so. No day is made up: a blank text gives "", a text that
 // names no date comes back as a failing expression shows ("<FONT COLOR=RED>soon</FONT>").

@@ -455,7 +455,7 @@ int MatchWeekdayWord(const wxString& word)
     return it == weekdays.end() ? 0 : it->second;
 }
 
-const std::vector<wxString>& LocaleDatePictures(DateLocale locale, bool longPictures)
+const std::vector<wxString>& LocaleDatePictures(DateLocale locale, DatePictureForm form)
 {
     static const std::vector<wxString> kEnglishShort = {L"M/d/yyyy",   L"M/d/yy",   L"MM/dd/yy",
                                                         L"MM/dd/yyyy", L"yy/MM/dd", L"yyyy-MM-dd",
@@ -466,6 +466,7 @@ const std::vector<wxString>& LocaleDatePictures(DateLocale locale, bool longPict
                                                         L"d.M.yyyy",   L"dd/MM/yy", L"yyyy-MM-dd"};
     static const std::vector<wxString> kRussianLong = {L"d MMMM yyyy 'г.'", L"dd MMMM yyyy 'г.'",
                                                        L"d MMMM yyyy", L"dd MMMM yyyy"};
+    const bool longPictures = form == DatePictureForm::Long;
     if (locale == DateLocale::English)
         return longPictures ? kEnglishLong : kEnglishShort;
     return longPictures ? kRussianLong : kRussianShort;

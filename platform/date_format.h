@@ -34,12 +34,23 @@ int MatchWeekdayWord(const wxString& word);
 // Lower case of ASCII and Cyrillic letters without the C library's locale.
 wchar_t LowerLetter(wchar_t c);
 
-// The date pictures each locale offers, its default first. `longPictures` chooses the long
-// ones ("d MMMM yyyy 'г.'") or the short ones ("dd.MM.yyyy").
-const std::vector<wxString>& LocaleDatePictures(DateLocale locale, bool longPictures);
-inline const wxString& DefaultDatePicture(DateLocale locale, bool longPicture)
+// Which of the user's two date pictures a date is written in.
+enum class DatePictureForm {
+    // The one the user chose for dates without a format of their own (g_ChosenDateForm,
+    // DateSettings::chosenForm); only a reader of the user's settings resolves it.
+    Chosen = -1,
+    // The short picture ("dd.MM.yyyy").
+    Short = 0,
+    // The long picture ("d MMMM yyyy 'г.'").
+    Long = 1,
+};
+
+// The date pictures each locale offers in `form`, its default first: the long ones for Long,
+// the short ones for Short (and for Chosen, which only the user's settings can resolve).
+const std::vector<wxString>& LocaleDatePictures(DateLocale locale, DatePictureForm form);
+inline const wxString& DefaultDatePicture(DateLocale locale, DatePictureForm form)
 {
-    return LocaleDatePictures(locale, longPicture).front();
+    return LocaleDatePictures(locale, form).front();
 }
 
 // Formats a date with a Windows-style date picture:

@@ -157,7 +157,7 @@ public:
     CurrencyFormat GetCurrencyFormat() const override;
     wxString GetDatePicture(DatePictureForm form) const override;
     // The long or short form the user chose last (Date and Number, Settings).
-    bool GetDefaultDateIsLong() const override;
+    DatePictureForm GetChosenDateForm() const override;
     // The options cannot change while a parser of a renderer lives: every parser is made for
     // one rendering call, which runs to its end before the settings can be opened.
     unsigned long GetFormatsVersion() const override { return 1; }

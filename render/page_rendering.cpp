@@ -480,7 +480,7 @@ RegisterPeriod DocumentRenderer::GetRegisterPeriod() const
     const PageSetupView pageSetup(doc.body.pageSetup);
     RegisterPeriod period = pageSetup.Period();
     // The interpreter takes any mark of the long form, not only the 1 the calendar writes.
-    period.longForm = pageSetup.PeriodFormValue() != 0;
+    period.form = pageSetup.PeriodFormValue() != 0 ? DatePictureForm::Long : DatePictureForm::Short;
     return period;
 }
 
@@ -539,9 +539,9 @@ wxString DocumentRenderer::GetDatePicture(DatePictureForm form) const
     return GetDateFormatPicture(form);
 }
 
-bool DocumentRenderer::GetDefaultDateIsLong() const
+DatePictureForm DocumentRenderer::GetChosenDateForm() const
 {
-    return g_UseLongDates;
+    return g_ChosenDateForm;
 }
 
 } // namespace varek

@@ -236,10 +236,10 @@ void SettingsDialog::ShowSeparators()
 void SettingsDialog::ShowDatePictures()
 {
     const DateLocale locale = GetUserLocale();
-    for (const wxString& p : LocaleDatePictures(locale, true)) {
+    for (const wxString& p : LocaleDatePictures(locale, DatePictureForm::Long)) {
         Combo(kIdLongDate)->Append(p);
     }
-    for (const wxString& p : LocaleDatePictures(locale, false)) {
+    for (const wxString& p : LocaleDatePictures(locale, DatePictureForm::Short)) {
         Combo(kIdShortDate)->Append(p);
     }
     today = OleDateTime::Now();
@@ -303,8 +303,8 @@ wxString SettingsDialog::TypedPicture(int comboId) const
 void SettingsDialog::OnDefaults(wxCommandEvent&)
 {
     const DateLocale locale = GetUserLocale();
-    Combo(kIdLongDate)->SetValue(DefaultDatePicture(locale, true));
-    Combo(kIdShortDate)->SetValue(DefaultDatePicture(locale, false));
+    Combo(kIdLongDate)->SetValue(DefaultDatePicture(locale, DatePictureForm::Long));
+    Combo(kIdShortDate)->SetValue(DefaultDatePicture(locale, DatePictureForm::Short));
     const AppOptions fresh;
     SelectOrAddComboText(Combo(kIdGrouping), ComboTextForSeparator(fresh.thousandsSeparator));
     SelectOrAddComboText(Combo(kIdDecimal), ComboTextForSeparator(fresh.decimalSeparator));

@@ -49,13 +49,13 @@ std::int32_t LeadingNumber(const wxString& text)
 DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Date and Number"), doc(document)
 {
-    pickDate = [this](const wxString& text, wxString& chosen, bool& longForm) {
-        CalendarDialog calendar(text, longForm, this);
+    pickDate = [this](const wxString& text, wxString& chosen, DatePictureForm& form) {
+        CalendarDialog calendar(text, form, this);
         if (calendar.ShowModal() != wxID_OK) {
             return false;
         }
         chosen = calendar.GetText();
-        longForm = calendar.IsLongForm();
+        form = calendar.GetForm();
         return true;
     };
     calculate = [this](const wxString& text) -> std::optional<wxString> {
@@ -85,7 +85,7 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
     auto* frame = new wxStaticBoxSizer(new wxStaticBox(this, kIdFrame, wxString()), wxVERTICAL);
     wxWindow* box = frame->GetStaticBox();
     const wxSize editSize(FromDIP(220), -1);
-    dateEdit = new wxTextCtrl(box, kIdDate, FormatCalendarDate(doc.documentDate, g_UseLongDates),
+    dateEdit = new wxTextCtrl(box, kIdDate, FormatCalendarDate(doc.documentDate, g_ChosenDateForm),
                               wxDefaultPosition, editSize);
     numberEdit = new wxTextCtrl(box, kIdNumber, doc.nextNumberText, wxDefaultPosition, editSize);
     registerEdit =
@@ -103,7 +103,8 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
     };
     addRow("Date of Document", dateEdit, kIdCalendar, ButtonImage::Calendar, kIdClearDate);
     addRow("Document Number", numberEdit, kIdCalculator, ButtonImage::Calculator, kIdClearNumber);
-    addRow("Document Register", registerEdit, kIdChooseRegister, ButtonImage::List, kIdClearRegister);
+    addRow("Document Register", registerEdit, kIdChooseRegister, ButtonImage::List,
+           kIdClearRegister);
     frame->Add(grid, 1, wxEXPAND | wxALL, FromDIP(8));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -128,13 +129,13 @@ DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* p
 void DateAndNumberDialog::OnCalendar()
 {
     wxString chosen;
-    bool longForm = g_UseLongDates;
-    if (!pickDate || !pickDate(dateEdit->GetValue(), chosen, longForm)) {
+    DatePictureForm form = g_ChosenDateForm;
+    if (!pickDate || !pickDate(dateEdit->GetValue(), chosen, form)) {
         return;
     }
     dateEdit->ChangeValue(chosen);
-    g_UseLongDates = longForm;
-    ProgramSettings().SetDword("SysDateLongorShort", longForm ? 1 : 0);
+    g_ChosenDateForm = form;
+    ProgramSettings().SetDword("SysDateLongorShort", form == DatePictureForm::Long ? 1 : 0);
 }
 
 void DateAndNumberDialog::OnCalculator()

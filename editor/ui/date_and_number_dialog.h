@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+#include "platform/date_format.h"
+
 class wxTextCtrl;
 
 namespace varek {
@@ -39,10 +41,10 @@ public:
     DateAndNumberDialog(TemplateDocument& doc, wxWindow* parent);
 
     // The choosers behind the buttons (the program's dialogs; tests replace them). The
-    // calendar gets the date text and gives the chosen text and whether the long form was
-    // chosen; the calculator gets the number text and gives its result; the register chooser
-    // gives the name of a register. False or nothing when cancelled.
-    std::function<bool(const wxString& text, wxString& chosen, bool& longForm)> pickDate;
+    // calendar gets the date text and gives the chosen text and the form chosen; the calculator
+    // gets the number text and gives its result; the register chooser gives the name of a
+    // register. False or nothing when cancelled.
+    std::function<bool(const wxString& text, wxString& chosen, DatePictureForm& form)> pickDate;
     std::function<std::optional<wxString>(const wxString& text)> calculate;
     std::function<std::optional<wxString>()> chooseRegister;
 

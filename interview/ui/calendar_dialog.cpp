@@ -23,15 +23,15 @@ wxDateTime ToWx(const OleDateTime& d)
 
 } // namespace
 
-CalendarDialog::CalendarDialog(const wxString& dateText, bool, wxWindow* parent)
+CalendarDialog::CalendarDialog(const wxString& dateText, DatePictureForm, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Calendar")
 {
-    date = ParseCalendarText(dateText, GetUserDateReading(), longForm);
+    date = ParseCalendarText(dateText, GetUserDateReading(), form);
     calendar = new wxCalendarCtrl(this, kIdCalendar, ToWx(date));
     auto* shortButton =
         new wxRadioButton(this, kIdShort, "Short", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     auto* longButton = new wxRadioButton(this, kIdLong, "Long");
-    (longForm ? longButton : shortButton)->SetValue(true);
+    (form == DatePictureForm::Long ? longButton : shortButton)->SetValue(true);
     auto* forms = new wxBoxSizer(wxHORIZONTAL);
     forms->Add(shortButton, 0, wxRIGHT, 12);
     forms->Add(longButton);
@@ -43,9 +43,9 @@ CalendarDialog::CalendarDialog(const wxString& dateText, bool, wxWindow* parent)
     SetSizerAndFit(column);
 
     Bind(
-        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { longForm = false; }, kIdShort);
+        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { form = DatePictureForm::Short; }, kIdShort);
     Bind(
-        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { longForm = true; }, kIdLong);
+        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { form = DatePictureForm::Long; }, kIdLong);
     Bind(wxEVT_BUTTON, &CalendarDialog::OnOk, this, wxID_OK);
 }
 
@@ -58,7 +58,7 @@ void CalendarDialog::OnOk(wxCommandEvent&)
 {
     const wxDateTime chosen = calendar->GetDate();
     date = OleDateTime(chosen.GetYear(), chosen.GetMonth() + 1, chosen.GetDay());
-    text = FormatCalendarDate(date, longForm).Left(124);
+    text = FormatCalendarDate(date, form).Left(124);
     FinishDialog(*this, wxID_OK);
 }
 

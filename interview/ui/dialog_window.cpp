@@ -474,7 +474,7 @@ int WxPageRunner::RunPage(DialogEngine& engine)
 
 std::optional<wxString> WxDialogChoosers::PickDate(const wxString& text, WindowPlacement parent)
 {
-    CalendarDialog dialog(text, false, WindowOf(parent));
+    CalendarDialog dialog(text, DatePictureForm::Short, WindowOf(parent));
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
     }

@@ -18,23 +18,23 @@ namespace varek {
 RegisterPeriodDialog::RegisterPeriodDialog(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Period"), doc(document)
 {
-    pickDate = [this](const wxString& text, OleDateTime& value, bool& longForm) {
-        CalendarDialog calendarDialog(text, longForm, this);
+    pickDate = [this](const wxString& text, OleDateTime& value, DatePictureForm& form) {
+        CalendarDialog calendarDialog(text, form, this);
         if (calendarDialog.ShowModal() != wxID_OK) {
             return false;
         }
         value = calendarDialog.GetDate();
-        longForm = calendarDialog.IsLongForm();
+        form = calendarDialog.GetForm();
         return true;
     };
     const DocumentPeriod period = ReadDocumentPeriod(doc);
     start = period.start;
     end = period.end;
     const wxSize editSize(FromDIP(200), -1);
-    startEdit = new wxTextCtrl(this, kIdStart, FormatCalendarDate(start, period.longForm),
+    startEdit = new wxTextCtrl(this, kIdStart, FormatCalendarDate(start, period.form),
                                wxDefaultPosition, editSize);
-    endEdit = new wxTextCtrl(this, kIdEnd, FormatCalendarDate(end, period.longForm),
-                             wxDefaultPosition, editSize);
+    endEdit = new wxTextCtrl(this, kIdEnd, FormatCalendarDate(end, period.form), wxDefaultPosition,
+                             editSize);
     auto* grid = new wxFlexGridSizer(3, 4, 6);
     grid->Add(new wxStaticText(this, wxID_ANY, "From"), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(startEdit);
@@ -61,17 +61,20 @@ void RegisterPeriodDialog::OnPick(bool isStart)
 {
     wxTextCtrl* edit = isStart ? startEdit : endEdit;
     OleDateTime value;
-    bool longForm = false;
-    if (!pickDate || !pickDate(edit->GetValue(), value, longForm)) {
+    DatePictureForm form = DatePictureForm::Short;
+    if (!pickDate || !pickDate(edit->GetValue(), value, form)) {
         return;
     }
     (isStart ? start : end) = value;
-    edit->ChangeValue(FormatCalendarDate(value, longForm));
+    edit->ChangeValue(FormatCalendarDate(value, form));
 }
 
 void RegisterPeriodDialog::OnOk(wxCommandEvent&)
 {
-    WriteDocumentPeriod(doc, {start, end, startEdit->GetValue().length() > 10});
+    // A long start text asks for the long form, as the calendar reads it.
+    const DatePictureForm form =
+        startEdit->GetValue().length() > 10 ? DatePictureForm::Long : DatePictureForm::Short;
+    WriteDocumentPeriod(doc, {start, end, form});
     FinishDialog(*this, wxID_OK);
 }
 

@@ -4,6 +4,7 @@
 
 #include <wx/dialog.h>
 
+#include "platform/date_format.h"
 #include "platform/ole_date.h"
 
 class wxTextCtrl;
@@ -24,7 +25,7 @@ public:
 
     // How "..." asks for a date: the edit's text in, the chosen date and form out; false when
     // cancelled. Runs CalendarDialog; tests replace it.
-    std::function<bool(const wxString& text, OleDateTime& date, bool& longForm)> pickDate;
+    std::function<bool(const wxString& text, OleDateTime& date, DatePictureForm& form)> pickDate;
 
 private:
     void OnPick(bool start);

@@ -19,19 +19,19 @@ TEST(SettingsDates, PictureSettledAgainstTheLocale)
     g_LongDateFormat.clear();
     g_ShortDateFormat.clear();
     ProgramSettings().SetString("LongDateFormat", "no such picture");
-    const wxString first = DefaultDatePicture(DateLocale::English, true);
+    const wxString first = DefaultDatePicture(DateLocale::English, DatePictureForm::Long);
     EXPECT_EQ(GetDateFormatPicture(DatePictureForm::Long), first);
     EXPECT_EQ(g_LongDateFormat, first);
-    EXPECT_EQ(g_SystemDateFormats, LocaleDatePictures(DateLocale::English, true));
+    EXPECT_EQ(g_SystemDateFormats, LocaleDatePictures(DateLocale::English, DatePictureForm::Long));
 
-    const wxString second = LocaleDatePictures(DateLocale::English, false).back();
+    const wxString second = LocaleDatePictures(DateLocale::English, DatePictureForm::Short).back();
     ProgramSettings().SetString("ShortDateFormat", second);
-    g_UseLongDates = false;
+    g_ChosenDateForm = DatePictureForm::Short;
     EXPECT_EQ(GetDateFormatPicture(DatePictureForm::Chosen),
               second); // never set: the short picture
-    g_UseLongDates = true;
+    g_ChosenDateForm = DatePictureForm::Long;
     EXPECT_EQ(GetDateFormatPicture(DatePictureForm::Chosen), first);
-    g_UseLongDates = false;
+    g_ChosenDateForm = DatePictureForm::Short;
     // Case counts when matching.
     g_SystemDateFormats = {"dd.MM.yyyy", "d.M.yy"};
     EXPECT_EQ(MatchEnumeratedDateFormat("D.M.YY"), "dd.MM.yyyy");

@@ -160,7 +160,8 @@ TEST(VariableView, FlagsFollowTheReadersRules)
         TemplateGroup variable;
         varek::testing::ChangeStored(variable.format,
                                      [&](varek::testing::StoredItem& f) { f.fontSize = c.stored; });
-        EXPECT_EQ(VariableView(variable).IsLongDate(), c.expected) << c.stored;
+        EXPECT_EQ(VariableView(variable).DateForm() == DatePictureForm::Long, c.expected)
+            << c.stored;
     }
 }
 
@@ -428,7 +429,7 @@ TEST(PageSetupView, OwnItemGettersAndSetters)
          [](auto& i) { i.leftMargin = 2; }},
         {"SetPeriod",
          [](auto& e) {
-             e.SetPeriod({45292, 45657, true});
+             e.SetPeriod({45292, 45657, DatePictureForm::Long});
          },
          [](auto& i) {
              i.width = 45292;
@@ -437,7 +438,7 @@ TEST(PageSetupView, OwnItemGettersAndSetters)
          }},
         {"SetPeriod short",
          [](auto& e) {
-             e.SetPeriod({1.5, -2, false});
+             e.SetPeriod({1.5, -2, DatePictureForm::Short});
          },
          [](auto& i) {
              i.width = 1.5;
@@ -478,7 +479,7 @@ TEST(PageSetupView, StoredValuesPassThrough)
         EXPECT_EQ(static_cast<int>(view.Type()), c.stored);
         EXPECT_EQ(static_cast<int>(view.StoredViewMode()), c.stored);
         EXPECT_EQ(view.LastInterviewPage(), c.lastPage);
-        EXPECT_EQ(view.Period().longForm, c.longForm) << c.stored;
+        EXPECT_EQ(view.Period().form == DatePictureForm::Long, c.longForm) << c.stored;
         EXPECT_EQ(view.PeriodFormValue(), c.stored);
     }
     TemplateTree pageSetup;

@@ -57,9 +57,8 @@ public:
     DateLocale GetUserDateLocale() const override { return locale; }
     wxString GetDatePicture(DatePictureForm form) const override
     {
-        const bool longForm = form == DatePictureForm::Long;
-        const wxString& picture = longForm ? longPicture : shortPicture;
-        return picture.empty() ? DefaultDatePicture(locale, longForm) : picture;
+        const wxString& picture = form == DatePictureForm::Long ? longPicture : shortPicture;
+        return picture.empty() ? DefaultDatePicture(locale, form) : picture;
     }
     unsigned long GetFormatsVersion() const override { return formatsVersion; }
     int GetDirectAccessState() const override { return directAccess; }

@@ -14,8 +14,8 @@ DateSettings Settings(DateLocale locale)
 {
     DateSettings s;
     s.locale = locale;
-    s.shortPicture = DefaultDatePicture(locale, false);
-    s.longPicture = DefaultDatePicture(locale, true);
+    s.shortPicture = DefaultDatePicture(locale, DatePictureForm::Short);
+    s.longPicture = DefaultDatePicture(locale, DatePictureForm::Long);
     return s;
 }
 
@@ -91,7 +91,7 @@ TEST(TemplateDateTest, FormatDateWithThePictures)
     const DateSettings en = Settings(DateLocale::English);
     const DateSettings ru = Settings(DateLocale::Russian);
     DateSettings ruLongDefault = ru;
-    ruLongDefault.defaultLong = true;
+    ruLongDefault.chosenForm = DatePictureForm::Long;
     const struct {
         const char* text;
         DatePictureForm form;

@@ -64,16 +64,17 @@ TEST(DateFormatTest, EveryMonthAndWeekdayInBothLanguages)
 
 TEST(DateFormatTest, LocalePicturesDefaultFirstAndReadBack)
 {
-    EXPECT_EQ(DefaultDatePicture(kRu, false), "dd.MM.yyyy");
-    EXPECT_EQ(DefaultDatePicture(kRu, true), wxString::FromUTF8("d MMMM yyyy 'г.'"));
-    EXPECT_EQ(DefaultDatePicture(kEn, false), "M/d/yyyy");
-    EXPECT_EQ(DefaultDatePicture(kEn, true), "dddd, MMMM d, yyyy");
+    EXPECT_EQ(DefaultDatePicture(kRu, DatePictureForm::Short), "dd.MM.yyyy");
+    EXPECT_EQ(DefaultDatePicture(kRu, DatePictureForm::Long),
+              wxString::FromUTF8("d MMMM yyyy 'г.'"));
+    EXPECT_EQ(DefaultDatePicture(kEn, DatePictureForm::Short), "M/d/yyyy");
+    EXPECT_EQ(DefaultDatePicture(kEn, DatePictureForm::Long), "dddd, MMMM d, yyyy");
     // A date written with any picture of a locale reads back in that locale, except the
     // year-first picture with a two-digit year, which no reader can tell from M/d/y.
     const OleDateTime date(2012, 11, 23);
     for (auto locale : {kEn, kRu})
-        for (bool longPictures : {false, true})
-            for (const wxString& picture : LocaleDatePictures(locale, longPictures)) {
+        for (DatePictureForm form : {DatePictureForm::Short, DatePictureForm::Long})
+            for (const wxString& picture : LocaleDatePictures(locale, form)) {
                 if (picture == "yy/MM/dd")
                     continue;
                 wxString text = FormatDatePicture(date, picture, locale);

@@ -286,12 +286,12 @@ TEST_F(PageRenderingTest, DefaultDateFormFollowsTheUsersChoice)
     TemplateDocument doc;
     MakeTemplate(doc, 3);
     DocumentRenderer renderer(doc);
-    const bool saved = g_UseLongDates;
-    g_UseLongDates = false;
+    const DatePictureForm saved = g_ChosenDateForm;
+    g_ChosenDateForm = DatePictureForm::Short;
     const wxString shortForm = formats::FormatDate("05.06.2013", DatePictureForm::Chosen, renderer);
-    g_UseLongDates = true;
+    g_ChosenDateForm = DatePictureForm::Long;
     const wxString longForm = formats::FormatDate("05.06.2013", DatePictureForm::Chosen, renderer);
-    g_UseLongDates = saved;
+    g_ChosenDateForm = saved;
     EXPECT_EQ(shortForm, formats::FormatDate("05.06.2013", DatePictureForm::Short, renderer));
     EXPECT_EQ(longForm, formats::FormatDate("05.06.2013", DatePictureForm::Long, renderer));
     EXPECT_NE(shortForm, longForm);

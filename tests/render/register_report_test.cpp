@@ -34,16 +34,16 @@ protected:
         doc.SetTitle("Letters");
         ASSERT_NO_FATAL_FAILURE(varek::testing::WriteLettersRegister(
             RegistersPath(), {
-                                {"1", Day(2010, 3, 2), "Lease <draft> & notes", "  Smith&nbsp;J."},
-                                {"0", Day(2010, 1, 15), "Order", ""},
-                                {"", Day(2011, 1, 1), "Next year", "x"},
-                                {" 4 ", Day(2010, 3, 2), "Invoice", "Brown"},
-                            }));
+                                 {"1", Day(2010, 3, 2), "Lease <draft> & notes", "  Smith&nbsp;J."},
+                                 {"0", Day(2010, 1, 15), "Order", ""},
+                                 {"", Day(2011, 1, 1), "Next year", "x"},
+                                 {" 4 ", Day(2010, 3, 2), "Invoice", "Brown"},
+                             }));
     }
     void SetPeriod(double first, double last)
     {
         PageSetupEdit(doc.body.pageSetup)
-            .SetPeriod({first, last, PageSetupView(doc.body.pageSetup).Period().longForm});
+            .SetPeriod({first, last, PageSetupView(doc.body.pageSetup).Period().form});
     }
 
     TemplateDocument doc;

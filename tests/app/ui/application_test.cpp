@@ -279,7 +279,7 @@ TEST_F(ApplicationTest, OpeningATemplateAndItsDialogsPrintsNoToolkitComplaint)
         [&] {
             return new TemplateLibraryDialog(&Frame(), TemplateLibraryDialog::kRegistersDialog);
         },
-        [&] { return new CalendarDialog("5 March 2026", false, &Frame()); },
+        [&] { return new CalendarDialog("5 March 2026", DatePictureForm::Short, &Frame()); },
         [&] { return new RegisterPeriodDialog(doc, &Frame()); },
         [&] { return new VariablePickerDialog(&doc, 0, &Frame()); },
         [&] {

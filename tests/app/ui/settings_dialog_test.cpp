@@ -53,9 +53,10 @@ TEST_F(SettingsDialogTest, SettingsShowSamplesStoreNamesAndSave)
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleMillion), "1 000 000,01 $");
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdCurrencyLine), "dollar  ( $ )");
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongDate),
-              DefaultDatePicture(DateLocale::English, true));
+              DefaultDatePicture(DateLocale::English, DatePictureForm::Long));
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongSample),
-              FormatDatePicture(OleDateTime::Now(), DefaultDatePicture(DateLocale::English, true),
+              FormatDatePicture(OleDateTime::Now(),
+                                DefaultDatePicture(DateLocale::English, DatePictureForm::Long),
                                 DateLocale::English));
     Type(dlg, SettingsDialog::kIdGrouping, ",");
     Type(dlg, SettingsDialog::kIdDecimal, ".");
@@ -87,7 +88,8 @@ TEST_F(SettingsDialogTest, SettingsShowSamplesStoreNamesAndSave)
     EXPECT_EQ(VariableView(*variable).NameGender(), 2.0);
 
     auto* shortDates = static_cast<wxComboBox*>(dlg.FindWindow(SettingsDialog::kIdShortDate));
-    const wxString lastShort = LocaleDatePictures(DateLocale::English, false).back();
+    const wxString lastShort =
+        LocaleDatePictures(DateLocale::English, DatePictureForm::Short).back();
     shortDates->SetSelection(shortDates->FindString(lastShort, true));
     Click(dlg, wxID_OK);
     EXPECT_EQ(g_ShortDateFormat, lastShort);
@@ -158,9 +160,9 @@ TEST_F(SettingsDialogTest, DefaultsPutBackTheRegionalSettings)
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleThousand), "$1,000.01");
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdCurrencyLine), "dollar  ( $ )");
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdLongDate),
-              DefaultDatePicture(DateLocale::English, true));
+              DefaultDatePicture(DateLocale::English, DatePictureForm::Long));
     EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdShortDate),
-              DefaultDatePicture(DateLocale::English, false));
+              DefaultDatePicture(DateLocale::English, DatePictureForm::Short));
     // Nothing is stored before OK.
     EXPECT_EQ(g_AppOptions.currencySymbol, "CHF");
     Click(dlg, wxID_OK);
@@ -170,9 +172,9 @@ TEST_F(SettingsDialogTest, DefaultsPutBackTheRegionalSettings)
     EXPECT_EQ(g_AppOptions.unitWord2, "dollars");
     EXPECT_EQ(g_AppOptions.symbolPlacement, 0);
     EXPECT_EQ(g_AppOptions.currencyId, 1);
-    EXPECT_EQ(g_ShortDateFormat, DefaultDatePicture(DateLocale::English, false));
+    EXPECT_EQ(g_ShortDateFormat, DefaultDatePicture(DateLocale::English, DatePictureForm::Short));
     EXPECT_EQ(ProgramSettings().GetString("LongDateFormat"),
-              DefaultDatePicture(DateLocale::English, true));
+              DefaultDatePicture(DateLocale::English, DatePictureForm::Long));
 }
 
 TEST_F(SettingsDialogTest, WithoutServiceDatabaseEverySettingIsDisabled)

@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         savedFolders = g_WorkFolders;
-        savedLongDates = g_UseLongDates;
-        g_UseLongDates = false;
+        savedChosenForm = g_ChosenDateForm;
+        g_ChosenDateForm = DatePictureForm::Short;
         g_WorkFolders.registers.current = home.Text(home.Root()) + "/";
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::Create));
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         g_WorkFolders = savedFolders;
-        g_UseLongDates = savedLongDates;
+        g_ChosenDateForm = savedChosenForm;
     }
 
     static void PressOk(wxDialog& dialog) { testing::Click(dialog, wxID_OK); }
@@ -53,7 +53,7 @@ protected:
     testing::TempHome home;
     RecordingMessageSink messages;
     WorkFolders savedFolders;
-    bool savedLongDates = false;
+    DatePictureForm savedChosenForm = DatePictureForm::Short;
     TemplateDocument doc;
 };
 
@@ -61,9 +61,9 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
 {
     DateAndNumberDialog dialog(doc, nullptr);
     dialog.chooseRegister = [] { return std::optional<wxString>("Contracts"); };
-    dialog.pickDate = [](const wxString&, wxString& chosen, bool& longForm) {
+    dialog.pickDate = [](const wxString&, wxString& chosen, DatePictureForm& form) {
         chosen = "2 March 2015";
-        longForm = true;
+        form = DatePictureForm::Long;
         return true;
     };
     dialog.Show();
@@ -102,7 +102,7 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
 
     testing::Click(dialog, DateAndNumberDialog::kIdCalendar);
     EXPECT_EQ(dialog.GetDateEdit()->GetValue(), "2 March 2015");
-    EXPECT_TRUE(g_UseLongDates);
+    EXPECT_EQ(g_ChosenDateForm, DatePictureForm::Long);
     EXPECT_EQ(ProgramSettings().GetDword("SysDateLongorShort"), 1u);
 
     dialog.GetDateEdit()->SetValue("the fifth of never");

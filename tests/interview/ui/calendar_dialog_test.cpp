@@ -19,15 +19,15 @@ TEST(CalendarDialog, ReadsTheTextAndFormatsTheChoice)
     SetUserLocale(DateLocale::Russian);
     g_LongDateFormat.clear();
     g_ShortDateFormat.clear();
-    CalendarDialog dlg(wxString::FromUTF8("15 февраля 2011 г."), false, nullptr);
-    EXPECT_TRUE(dlg.IsLongForm());
+    CalendarDialog dlg(wxString::FromUTF8("15 февраля 2011 г."), DatePictureForm::Short, nullptr);
+    EXPECT_EQ(dlg.GetForm(), DatePictureForm::Long);
     EXPECT_TRUE(static_cast<wxRadioButton*>(dlg.FindWindow(CalendarDialog::kIdLong))->GetValue());
     Click(dlg, CalendarDialog::kIdShort);
     dlg.SelectDate(OleDateTime(2011, 2, 16));
     Click(dlg, wxID_OK);
     EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
     EXPECT_EQ(dlg.GetDate(), OleDateTime(2011, 2, 16));
-    EXPECT_FALSE(dlg.IsLongForm());
+    EXPECT_EQ(dlg.GetForm(), DatePictureForm::Short);
     EXPECT_EQ(dlg.GetText(), "16.02.2011");
     SetUserLocale(DateLocale::English);
     g_LongDateFormat.clear();

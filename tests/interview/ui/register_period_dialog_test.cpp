@@ -22,15 +22,16 @@ TEST(RegisterPeriodDialog, DatesComeFromTheCalendarAndTypingSetsTheForm)
     SetUserLocale(DateLocale::Russian);
     g_ShortDateFormat.clear();
     TemplateDocument doc;
-    WriteDocumentPeriod(doc, {OleDateTime(2011, 1, 1), OleDateTime(2011, 12, 31), false});
+    WriteDocumentPeriod(
+        doc, {OleDateTime(2011, 1, 1), OleDateTime(2011, 12, 31), DatePictureForm::Short});
     RegisterPeriodDialog dlg(doc, nullptr);
     EXPECT_EQ(TextOf(dlg, RegisterPeriodDialog::kIdStart), "01.01.2011");
     EXPECT_EQ(TextOf(dlg, RegisterPeriodDialog::kIdEnd), "31.12.2011");
     wxString asked;
-    dlg.pickDate = [&asked](const wxString& text, OleDateTime& date, bool& longForm) {
+    dlg.pickDate = [&asked](const wxString& text, OleDateTime& date, DatePictureForm& form) {
         asked = text;
         date = OleDateTime(2011, 6, 30);
-        longForm = false;
+        form = DatePictureForm::Short;
         return true;
     };
     Click(dlg, RegisterPeriodDialog::kIdEndButton);
@@ -42,7 +43,7 @@ TEST(RegisterPeriodDialog, DatesComeFromTheCalendarAndTypingSetsTheForm)
     const DocumentPeriod p = ReadDocumentPeriod(doc);
     EXPECT_EQ(p.start, OleDateTime(2011, 1, 1));
     EXPECT_EQ(p.end, OleDateTime(2011, 6, 30));
-    EXPECT_TRUE(p.longForm);
+    EXPECT_EQ(p.form, DatePictureForm::Long);
     SetUserLocale(DateLocale::English);
     g_ShortDateFormat.clear();
 }
