@@ -137,14 +137,14 @@ wxString AddNameMessage(const wxString& name, NameOutcome outcome, NameGenderCod
     }
     const wxString title = TitleCaseEnglish(name);
     wxString text = title;
-    switch (static_cast<int>(gender)) {
-    case 2:
+    switch (gender) {
+    case NameGenderCode::Male:
         text << " (male) ";
         break;
-    case 1:
+    case NameGenderCode::Female:
         text << " (female) ";
         break;
-    case 3:
+    case NameGenderCode::Unisex:
         text << " (unisex) ";
         break;
     default:

@@ -290,18 +290,19 @@ int FindNumberEnd(const wxString& textIn, int start)
     return end(start >= n ? start - 1 : n - 1);
 }
 
-int GetCapitalization(const wxString& textIn)
+Capitalization GetCapitalization(const wxString& textIn)
 {
     for (wxUniChar c : textIn) {
         if (c == '"' || c == '\'' || c == '*' || c == ',' || c == '/' || c == '\\') {
-            return 0;
+            return Capitalization::None;
         }
     }
     const wxString text = TrimWhiteSpaceStart(textIn);
     if (text.length() < 3 || !IsUpperLetter(text[0])) {
-        return 0;
+        return Capitalization::None;
     }
-    return IsUpperLetter(text[1]) && IsLowerLetter(text[2]) ? 1 : 2;
+    return IsUpperLetter(text[1]) && IsLowerLetter(text[2]) ? Capitalization::TwoCapitals
+                                                            : Capitalization::Capitalized;
 }
 
 wxString RemoveWeekdayNames(const wxString& textIn)

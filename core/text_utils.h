@@ -77,10 +77,17 @@ int FindNumberEnd(const wxString& text, int start);
 // groups of digits: one to three digits in front of it, exactly three behind.
 bool IsGroupSpaceAt(const wxString& text, size_t i);
 
-// After leading white space: 0 when shorter than 3 characters, not beginning with an upper-case
-// letter, or holding one of " ' * , / \; 1 for two capitals and a lower-case third letter
-// ("MOscow"); 2 otherwise.
-int GetCapitalization(const wxString& text);
+// How a word typed in a field is capitalised, after leading white space.
+enum class Capitalization {
+    // Shorter than 3 characters, not beginning with an upper-case letter, or holding one of
+    // " ' * , / \ (no word to mend).
+    None = 0,
+    // Two capitals and a lower-case third letter ("MOscow"): the second capital is a slip.
+    TwoCapitals = 1,
+    // Any other text beginning with an upper-case letter.
+    Capitalized = 2,
+};
+Capitalization GetCapitalization(const wxString& text);
 
 // The text without the English weekday names (exact case), then without trailing and leading
 // commas, then without trailing and leading white space.

@@ -56,8 +56,8 @@ struct DocumentCommandUi {
 // The update rule of document command `id` in `state`; nothing for any other id.
 std::optional<DocumentCommandUi> GetDocumentCommandUi(int id, const DocumentState& state);
 
-// The option switches 820, 810 and 811: the settings value each writes; empty for any
-// other id.
+// The option switches kCmdDirectAccess, kCmdRunDialog and kCmdAutosave: the settings value
+// each writes; empty for any other id.
 wxString OptionSettingName(int id);
 
 // What a right click on the page does.

@@ -103,8 +103,9 @@ public:
     // document commands follow the document's type and view mode and the main frame's
     // option switches.
     std::optional<CommandUi> GetCommandUi(int id) const;
-    // An option switch (820, 810, 811): flips the main frame's flag, renders the page again
-    // and writes the new value into the settings. False for any other id.
+    // An option switch (kCmdDirectAccess, kCmdRunDialog, kCmdAutosave): flips the main
+    // frame's flag, renders the page again and writes the new value into the settings. False for
+    // any other id.
     bool ToggleOption(int id);
     // Reset: the page of the view mode is built from the template again. Edits of a template
     // are dropped and it is no longer modified; a stored document shows its stored text.

@@ -1,5 +1,7 @@
 #include "editor/option_switches.h"
 
+#include "editor/document_commands.h"
+
 namespace varek {
 
 namespace {
@@ -8,11 +10,11 @@ namespace {
 int SwitchSlot(int command)
 {
     switch (command) {
-    case 820:
+    case kCmdDirectAccess:
         return 0;
-    case 810:
+    case kCmdRunDialog:
         return 1;
-    case 811:
+    case kCmdAutosave:
         return 2;
     default:
         return -1;

@@ -17,9 +17,9 @@ public:
     virtual void SetDirectAccessState(int /*state*/) {}
     // Direct Access to Text.
     virtual bool GetDirectTextAccess() const { return false; }
-    // The switch of `command`: Direct Access to Text (820), Open Dialog at Startup (810),
-    // Auto Save Templates (811); false for any other command. Setting Direct Access to Text
-    // also sets the current direct-access state.
+    // The switch of `command`: Direct Access to Text (kCmdDirectAccess), Open Dialog at Startup
+    // (kCmdRunDialog), Auto Save Templates (kCmdAutosave); false for any other command. Setting
+    // Direct Access to Text also sets the current direct-access state.
     virtual bool GetOptionSwitch(int command) const;
     virtual void SetOptionSwitch(int command, bool on);
 

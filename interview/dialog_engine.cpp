@@ -1123,7 +1123,7 @@ void DialogEngine::CommandOfCard(int id)
     default:
         break;
     }
-    if (id <= 1270) {
+    if (id < ChooserId(0)) {
         return;
     }
     const ControlRole role = DecodeControlId(id);

@@ -1,6 +1,7 @@
 #include "language/format_bridge.h"
 
 #include "core/text_utils.h"
+#include "declension/declension_codes.h"
 #include "language/calculator.h"
 #include "language/interpreter_host.h"
 #include "language/letter_case.h"
@@ -152,11 +153,15 @@ wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const Interp
     const NumberFormat format = host.GetNumberFormat();
     wxString day = RussianOrdinalInWords(wxString::Format(L"%d", date.GetDay()), format, fieldCase);
     // The nominative and the accusative of a day agree with the neuter "число".
-    if (fieldCase <= 1 || fieldCase == 4 || fieldCase == 5) {
+    const auto code = static_cast<FieldCaseCode>(fieldCase);
+    if (fieldCase <= static_cast<int>(FieldCaseCode::Nominative) ||
+        code == FieldCaseCode::Accusative || code == FieldCaseCode::AccusativeToo) {
         day = NeuterOrdinal(day);
     }
     return day + L" " + MonthName(date.GetMonth(), DateLocale::Russian, MonthForm::Genitive) +
-           L" " + RussianOrdinalInWords(wxString::Format(L"%d", date.GetYear()), format, 2) +
+           L" " +
+           RussianOrdinalInWords(wxString::Format(L"%d", date.GetYear()), format,
+                                 static_cast<int>(FieldCaseCode::Genitive)) +
            L" года";
 }
 

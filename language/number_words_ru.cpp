@@ -2,6 +2,7 @@
 
 #include <wx/arrstr.h>
 
+#include "declension/declension_codes.h"
 #include "language/number_digits.h"
 
 namespace varek {
@@ -13,17 +14,17 @@ enum CaseIndex : int { kNom, kGen, kDat, kAcc, kIns, kPrep, kCaseCount };
 
 int CaseIndexOf(int fieldCase)
 {
-    switch (fieldCase) {
-    case 2:
+    switch (static_cast<FieldCaseCode>(fieldCase)) {
+    case FieldCaseCode::Genitive:
         return kGen;
-    case 3:
+    case FieldCaseCode::Dative:
         return kDat;
-    case 4:
-    case 5:
+    case FieldCaseCode::Accusative:
+    case FieldCaseCode::AccusativeToo:
         return kAcc;
-    case 6:
+    case FieldCaseCode::Instrumental:
         return kIns;
-    case 7:
+    case FieldCaseCode::Prepositional:
         return kPrep;
     default:
         return kNom;

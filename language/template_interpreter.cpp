@@ -377,7 +377,7 @@ void FixTwoInitialCapitalsIn(wxString& textIn)
         return;
     }
     wxString s = StripOuterQuotes(textIn);
-    if (s.length() > 2 && GetCapitalization(s) == 1) {
+    if (s.length() > 2 && GetCapitalization(s) == Capitalization::TwoCapitals) {
         s[1] = wxString(s[1]).Lower()[0];
         const wxString quotes(q == 2 ? L"\"\"" : L"\"");
         textIn = quotes + s + quotes;

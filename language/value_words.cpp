@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "core/text_utils.h"
+#include "declension/declension_codes.h"
 
 namespace varek {
 
@@ -78,18 +79,18 @@ wxString FormatPronoun(FormatCode formatCode, const wxString& variableName, cons
     int gender = interviewGender ? interviewGender(key) : 0;
     if (gender == 0 && assignedGender)
         gender = assignedGender(key);
-    switch (gender) {
-    case 1:
+    switch (static_cast<NameGenderCode>(gender)) {
+    case NameGenderCode::Female:
         return words.female;
-    case 2:
+    case NameGenderCode::Male:
         return words.male;
-    case 3: {
+    case NameGenderCode::Unisex: {
         wxString name = value;
         while (name.StartsWith(L"\""))
             name.Remove(0, 1);
         while (name.EndsWith(L"\""))
             name.RemoveLast();
-        return GetCapitalization(name) == 1 ? words.female : words.male;
+        return GetCapitalization(name) == Capitalization::TwoCapitals ? words.female : words.male;
     }
     default:
         return words.unset;

@@ -54,29 +54,30 @@ int ReadPreviewZoom()
 wxString GetPageParam(const TemplateTree& pageSetup, int n)
 {
     const std::optional<PageGeometry> page = PageSetupView(pageSetup).Geometry();
-    if (!page || n < 1 || n > 6) {
+    if (!page || n < static_cast<int>(PageParam::Width) ||
+        n > static_cast<int>(PageParam::PrintableHeight)) {
         return {};
     }
     const PageMargins& m = page->margins;
     const double f = kInchesPerMm;
     double value = 0;
-    switch (n) {
-    case 1:
+    switch (static_cast<PageParam>(n)) {
+    case PageParam::Width:
         value = page->width * f;
         break;
-    case 2:
+    case PageParam::Height:
         value = page->height * f;
         break;
-    case 3:
+    case PageParam::TopMargin:
         value = m.top * f;
         break;
-    case 4:
+    case PageParam::LeftMargin:
         value = m.left * f;
         break;
-    case 5:
+    case PageParam::PrintableWidth:
         value = page->width * f - (m.right * f + m.left * f) + f;
         break;
-    default:
+    case PageParam::PrintableHeight:
         value = page->height * f - (m.bottom * f + m.top * f);
         break;
     }

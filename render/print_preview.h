@@ -26,13 +26,22 @@ wxString FormatFloatFixed(double value);
 // it is 100.
 int ReadPreviewZoom();
 
+// The numbers the preview page asks GetPageParam for (its page measures, in this order).
+enum class PageParam : int {
+    Width = 1,           // the page's width
+    Height = 2,          // the page's height
+    TopMargin = 3,       // the top margin
+    LeftMargin = 4,      // the left margin
+    PrintableWidth = 5,  // the width between the margins (and one millimetre more)
+    PrintableHeight = 6, // the height between the margins
+};
+
 // What the previewed page asks its view for. The editing view implements it; the preview
 // window calls it on the user-interface thread.
 class PrintPreviewHost {
 public:
     virtual ~PrintPreviewHost() = default;
-    // A CSS length in inches: 1 page width, 2 page height, 3 top margin, 4 left margin,
-    // 5 printable width, 6 printable height; "" for any other n.
+    // A CSS length in inches of the PageParam numbered `n`; "" for any other n.
     virtual wxString GetPageParam(int n) = 0;
     // The header and footer of page `page`: one element with the id "myheaderi" or
     // "myfooteri" followed by the page number.
@@ -53,8 +62,8 @@ public:
     virtual wxString StaleNotice() { return {}; }
 };
 
-// The page parameter `n` of GetPageParam from the page set-up tree ("%fin"); "" for an n
-// outside 1 to 6 or a template tree without a page item.
+// The PageParam numbered `n` from the page set-up tree ("%fin"); "" for an n that numbers
+// none or a template tree without a page item.
 wxString GetPageParam(const TemplateTree& pageSetup, int n);
 
 // The header (or footer) element of page `page` before the template language in it is

@@ -138,8 +138,10 @@ void PrintPreviewWindow::UpdateStaleNotice()
 void PrintPreviewWindow::ResetParameters()
 {
     wxString params;
-    for (int n = 1; n <= 6; ++n) {
-        params << (n > 1 ? "," : "") << JsStringLiteral(host->GetPageParam(n));
+    // The page takes the measures as one list in PageParam order.
+    constexpr int kFirst = static_cast<int>(PageParam::Width);
+    for (int n = kFirst; n <= static_cast<int>(PageParam::PrintableHeight); ++n) {
+        params << (n > kFirst ? "," : "") << JsStringLiteral(host->GetPageParam(n));
     }
     RunPageScript("SetPageParams([" + params + "]); 0");
     for (int i = 1; i <= pageTotal; ++i) {

@@ -98,11 +98,23 @@ TEST(TextUtilsTest, CapitalizationAndCase)
 {
     struct Case {
         const char* text;
-        int expected;
+        Capitalization expected;
     } caps[] = {
-        {"MOscow", 1},         {"Moscow", 2}, {"MOSCOW", 2},   {"  МОсква", 1},   {"Ив", 0},
-        {"moscow", 0},         {"O'Neil", 0}, {"A/B test", 0}, {"Москва", 2},     {"", 0},
-        {"MOscow, Russia", 0}, {"MOs*", 0},   {"MOs\\x", 0},   {"\"MOscow\"", 0}, {"MO1", 2},
+        {"MOscow", Capitalization::TwoCapitals},
+        {"Moscow", Capitalization::Capitalized},
+        {"MOSCOW", Capitalization::Capitalized},
+        {"  МОсква", Capitalization::TwoCapitals},
+        {"Ив", Capitalization::None},
+        {"moscow", Capitalization::None},
+        {"O'Neil", Capitalization::None},
+        {"A/B test", Capitalization::None},
+        {"Москва", Capitalization::Capitalized},
+        {"", Capitalization::None},
+        {"MOscow, Russia", Capitalization::None},
+        {"MOs*", Capitalization::None},
+        {"MOs\\x", Capitalization::None},
+        {"\"MOscow\"", Capitalization::None},
+        {"MO1", Capitalization::Capitalized},
     };
     for (const Case& c : caps) {
         EXPECT_EQ(GetCapitalization(U(c.text)), c.expected) << c.text;
