@@ -528,6 +528,7 @@ wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
 void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
                        const wxString& typedText, const wxString& typedWord)
 {
+    ParagraphEdit itemEdit(item);
     result.printedLabel.clear();
     wxString shown;
     bool known = true;
@@ -546,47 +547,47 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
             shown = L"Статья " + shown;
         }
     }
-    if (ParagraphView(item).NumberingValue() == 0 && shown.empty()) {
+    if (itemEdit.NumberingValue() == 0 && shown.empty()) {
         return;
     }
     const auto prints = [&](int code, NumberingCounters& counters) {
-        const wxString printed = code != 0 && ShowsText(ParagraphView(item).Text())
-                                     ? TemplateLabel(code, counters)
-                                     : wxString();
+        const wxString printed =
+            code != 0 && ShowsText(itemEdit.Text()) ? TemplateLabel(code, counters) : wxString();
         return bullet ? printed.StartsWith("&bull;") : !known || printed == shown;
     };
     NumberingCounters counters = result.templateCounters;
-    if (prints(ParagraphView(item).NumberingValue(), counters)) {
+    if (prints(itemEdit.NumberingValue(), counters)) {
         result.templateCounters = counters;
         result.printedLabel = paragraph.typedNumber ? shown : wxString();
         return;
     }
     // A typed series that starts again ("1." after "3.") restarts the template's numbering.
-    const NumberingCode stored = NumberingCode::FromStored(ParagraphView(item).NumberingValue());
+    const NumberingCode stored = NumberingCode::FromStored(itemEdit.NumberingValue());
     counters = result.templateCounters;
-    if (paragraph.typedNumber && ParagraphView(item).NumberingValue() != 0 && !stored.restart &&
-        prints(ParagraphView(item).NumberingValue() + NumberingCode::kRestart, counters)) {
-        ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(
-            ParagraphView(item).NumberingValue() + NumberingCode::kRestart));
+    if (paragraph.typedNumber && itemEdit.NumberingValue() != 0 && !stored.restart &&
+        prints(itemEdit.NumberingValue() + NumberingCode::kRestart, counters)) {
+        itemEdit.SetNumberingValue(
+            static_cast<std::int16_t>(itemEdit.NumberingValue() + NumberingCode::kRestart));
         result.templateCounters = counters;
         result.printedLabel = shown;
         return;
     }
     // The template would print another label (or none): the label stays text, as shown.
-    ParagraphEdit(item).SetNumberingValue(0);
-    ParagraphEdit(item).SetLeftIndent(0);
+    itemEdit.SetNumberingValue(0);
+    itemEdit.SetLeftIndent(0);
     if (paragraph.numbering != 0) {
-        ParagraphEdit(item).SetText(typedText); // with the number that was cut from it
+        itemEdit.SetText(typedText); // with the number that was cut from it
     }
     if (inList && !shown.empty()) {
         wxString label;
         AppendEscaped(label, bullet ? BulletText(shown) : shown);
-        ParagraphEdit(item).SetText(label + " " + ParagraphView(item).Text());
+        itemEdit.SetText(label + " " + itemEdit.Text());
     }
 }
 
 void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item)
 {
+    ParagraphEdit itemEdit(item);
     ConversionContext& carried = result.context;
     const StyleIndex& styles = result.StyleTable();
     for (const DocxNode& pPr : paragraph.children) {
@@ -595,57 +596,56 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         }
         wxString value;
         if (FindChildValue(pPr, L"jc", L"val", value)) {
-            ParagraphEdit(item).SetAlignmentValue(value == "center"  ? 1
-                                                  : value == "right" ? 2
-                                                  : value == "both"  ? 3
-                                                                     : 0);
+            itemEdit.SetAlignmentValue(value == "center"  ? 1
+                                       : value == "right" ? 2
+                                       : value == "both"  ? 3
+                                                          : 0);
         }
-        wxString styleId = ParagraphView(item).StyleId();
+        wxString styleId = itemEdit.StyleId();
         FindChildValue(pPr, L"pStyle", L"val", styleId);
-        ParagraphEdit(item).SetStyleId(styleId);
+        itemEdit.SetStyleId(styleId);
         bool found = false;
         long firstLine = Attribute(pPr, L"ind", L"firstLine", found);
         if (found) {
-            ParagraphEdit(item).SetFirstLineIndent(static_cast<double>(firstLine / 50));
+            itemEdit.SetFirstLineIndent(static_cast<double>(firstLine / 50));
         }
         long line = Attribute(pPr, L"spacing", L"line", found);
         if (found) {
-            ParagraphEdit(item).SetLineSpacing(static_cast<std::int16_t>(line / 48));
+            itemEdit.SetLineSpacing(static_cast<std::int16_t>(line / 48));
         }
         long before = Attribute(pPr, L"spacing", L"before", found);
         if (found) {
-            ParagraphEdit(item).SetSpaceBefore(
+            itemEdit.SetSpaceBefore(
                 static_cast<std::int16_t>(before / 48 + carried.previousSpacingAfter));
             carried.previousSpacingAfter = 0;
         }
         long after = Attribute(pPr, L"spacing", L"after", found);
         carried.previousSpacingAfter = found ? static_cast<int>(after / 48) : 0;
 
-        ParagraphEdit(item).SetFontFace(paragraph.fontName);
-        ParagraphEdit(item).SetFontSize(static_cast<std::int16_t>(paragraph.fontSize));
+        itemEdit.SetFontFace(paragraph.fontName);
+        itemEdit.SetFontSize(static_cast<std::int16_t>(paragraph.fontSize));
         if (paragraph.bold) {
-            ParagraphEdit(item).SetBold(700);
+            itemEdit.SetBold(700);
         }
         if (paragraph.italic) {
-            ParagraphEdit(item).SetItalic(1);
+            itemEdit.SetItalic(1);
         }
     }
-    if (ParagraphView(item).FontFace().empty()) {
+    if (itemEdit.FontFace().empty()) {
         // No run names a face: the paragraph's style, else the document's default, gives it,
         // so that every paragraph shows in the face the document shows it in.
-        ParagraphEdit(item).SetFontFace(paragraph.fontName.empty()
-                                            ? DefaultRunFont(result, ParagraphView(item).StyleId())
-                                            : paragraph.fontName);
+        itemEdit.SetFontFace(paragraph.fontName.empty() ? DefaultRunFont(result, itemEdit.StyleId())
+                                                        : paragraph.fontName);
     }
 
-    ParagraphEdit(item).EditText() += ParagraphRunsText(paragraph, &result);
+    itemEdit.EditText() += ParagraphRunsText(paragraph, &result);
     // The text before a number is cut from it (only a numbered paragraph's can be cut).
-    const wxString asTyped = paragraph.numbering != 0 ? ParagraphView(item).Text() : wxString();
+    const wxString asTyped = paragraph.numbering != 0 ? itemEdit.Text() : wxString();
     wxString typedWord; // the number typed at the start, when the paragraph has one
 
-    if (ParagraphView(item).Text().size() > 5 && (ParagraphView(item).Text().StartsWith("\t") ||
-                                                  ParagraphView(item).Text().StartsWith("    "))) {
-        ParagraphEdit(item).SetFirstLineIndent(carried.lastIndent);
+    if (itemEdit.Text().size() > 5 &&
+        (itemEdit.Text().StartsWith("\t") || itemEdit.Text().StartsWith("    "))) {
+        itemEdit.SetFirstLineIndent(carried.lastIndent);
     }
 
     if (paragraph.numbering != 0) {
@@ -653,12 +653,11 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         // numbering comes from elsewhere, a single letter is cut only where a list starts.
         int kind = kTypedNumberStrip;
         TypedListState noList;
-        ParagraphEdit(item).SetText(DetectTypedNumber(ParagraphView(item).Text(), kind,
-                                                      paragraph.typedNumber ? nullptr : &noList,
-                                                      &typedWord));
-        ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(paragraph.numbering));
+        itemEdit.SetText(DetectTypedNumber(itemEdit.Text(), kind,
+                                           paragraph.typedNumber ? nullptr : &noList, &typedWord));
+        itemEdit.SetNumberingValue(static_cast<std::int16_t>(paragraph.numbering));
         if (paragraph.typedNumber) {
-            ParagraphEdit(item).SetNumberingValue(
+            itemEdit.SetNumberingValue(
                 static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind)));
         }
         ListParagraph list;
@@ -678,56 +677,56 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
                     }
                 }
             }
-            ParagraphEdit(item).SetLeftIndent(
+            itemEdit.SetLeftIndent(
                 static_cast<std::int16_t>(left > hanging ? (left - hanging) / 50 : 0));
             // The first paragraph of a list starts its numbers afresh, unless the list goes
             // on from an earlier one.
             if (result.listsStarted.insert(list.numId).second &&
                 list.level.code != NumberingStyle::Bullet && list.level.start <= 1) {
-                ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(
-                    ParagraphView(item).NumberingValue() + NumberingCode::kRestart));
+                itemEdit.SetNumberingValue(
+                    static_cast<std::int16_t>(itemEdit.NumberingValue() + NumberingCode::kRestart));
             }
         }
     } else {
-        wxString id = ParagraphView(item).StyleId();
+        wxString id = itemEdit.StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"numId", L"val", id)) {
-            ParagraphEdit(item).SetNumberingValue(static_cast<std::int16_t>(LeadingInt(id)));
+            itemEdit.SetNumberingValue(static_cast<std::int16_t>(LeadingInt(id)));
         }
     }
 
     KeepLabelsAsShown(paragraph, result, item, asTyped, typedWord);
 
-    if (ParagraphView(item).FirstLineIndent() == 0) {
-        wxString id = ParagraphView(item).StyleId();
+    if (itemEdit.FirstLineIndent() == 0) {
+        wxString id = itemEdit.StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"ind", L"firstLine", id)) {
-            ParagraphEdit(item).SetFirstLineIndent(static_cast<std::uint16_t>(LeadingInt(id) / 50));
+            itemEdit.SetFirstLineIndent(static_cast<std::uint16_t>(LeadingInt(id) / 50));
         }
     }
-    if (ParagraphView(item).SpaceBefore() == 0) {
-        wxString id = ParagraphView(item).StyleId();
+    if (itemEdit.SpaceBefore() == 0) {
+        wxString id = itemEdit.StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"before", id)) {
-            ParagraphEdit(item).SetSpaceBefore(static_cast<std::int16_t>(LeadingInt(id) / 50));
+            itemEdit.SetSpaceBefore(static_cast<std::int16_t>(LeadingInt(id) / 50));
         }
-        id = ParagraphView(item).StyleId();
+        id = itemEdit.StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"after", id)) {
-            ParagraphEdit(item).SetSpaceBefore(
-                static_cast<std::int16_t>(ParagraphView(item).SpaceBefore() + LeadingInt(id) / 50));
+            itemEdit.SetSpaceBefore(
+                static_cast<std::int16_t>(itemEdit.SpaceBefore() + LeadingInt(id) / 50));
         }
     }
 
-    ParagraphEdit(item).SetIncludedValue(1);
-    if (ParagraphView(item).FontSize() != 0) {
-        carried.lastFontSize = ParagraphView(item).FontSize();
+    itemEdit.SetIncludedValue(1);
+    if (itemEdit.FontSize() != 0) {
+        carried.lastFontSize = itemEdit.FontSize();
     } else {
-        ParagraphEdit(item).SetFontSize(static_cast<std::int16_t>(carried.lastFontSize));
+        itemEdit.SetFontSize(static_cast<std::int16_t>(carried.lastFontSize));
     }
-    if (ParagraphView(item).FirstLineIndent() != 0) {
-        carried.lastIndent = static_cast<int>(ParagraphView(item).FirstLineIndent());
+    if (itemEdit.FirstLineIndent() != 0) {
+        carried.lastIndent = static_cast<int>(itemEdit.FirstLineIndent());
     }
-    RemoveEmptyFormatPairs(ParagraphEdit(item).EditText());
+    RemoveEmptyFormatPairs(itemEdit.EditText());
     // The text was built by appending and is kept until the whole template is written:
     // whatever spare room it grew is given back.
-    ParagraphEdit(item).EditText().Shrink();
+    itemEdit.EditText().Shrink();
 }
 
 } // namespace varek

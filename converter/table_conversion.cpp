@@ -315,6 +315,7 @@ void CollectTableParagraphs(const DocxNode& table, std::vector<const DocxNode*>&
 
 void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* result)
 {
+    ParagraphEdit itemEdit(item);
     wxString command = L"{таблица:}";
     std::vector<long> widths;
     if (const DocxNode* grid = FindChild(table, L"tblGrid")) {
@@ -400,21 +401,21 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
         }
     }
     command << kNewLine << L"{:таблица}";
-    ParagraphEdit(item).EditText() += command;
+    itemEdit.EditText() += command;
 
-    ParagraphEdit(item).SetFontFace(table.fontName);
-    if (ParagraphView(item).FontFace().empty() && result) {
-        ParagraphEdit(item).SetFontFace(DefaultRunFont(*result, wxString()));
+    itemEdit.SetFontFace(table.fontName);
+    if (itemEdit.FontFace().empty() && result) {
+        itemEdit.SetFontFace(DefaultRunFont(*result, wxString()));
     }
-    ParagraphEdit(item).SetFontSize(static_cast<std::int16_t>(table.fontSize));
+    itemEdit.SetFontSize(static_cast<std::int16_t>(table.fontSize));
     if (table.bold) {
-        ParagraphEdit(item).SetBold(700);
+        itemEdit.SetBold(700);
     }
     if (table.italic) {
-        ParagraphEdit(item).SetItalic(1);
+        itemEdit.SetItalic(1);
     }
-    ParagraphEdit(item).SetIncludedValue(1);
-    RemoveEmptyFormatPairs(ParagraphEdit(item).EditText());
+    itemEdit.SetIncludedValue(1);
+    RemoveEmptyFormatPairs(itemEdit.EditText());
 }
 
 } // namespace varek

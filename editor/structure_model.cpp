@@ -74,19 +74,20 @@ void MakeNew(TemplateItem& item, const wxString& caption)
 // The format fields a new piece takes from its neighbour.
 void CopyFormat(TemplateItem& target, const TemplateItem& source, bool all)
 {
-    ParagraphEdit(target).SetFontFace(ParagraphView(source).FontFace());
-    ParagraphEdit(target).SetFontSize(ParagraphView(source).FontSize());
-    ParagraphEdit(target).SetItalic(ParagraphView(source).Italic());
-    ParagraphEdit(target).SetBold(ParagraphView(source).Bold());
-    ParagraphEdit(target).SetAlignmentValue(ParagraphView(source).AlignmentValue());
-    ParagraphEdit(target).SetLeftIndent(ParagraphView(source).LeftIndent());
-    ParagraphEdit(target).SetSpaceBefore(
-        ParagraphView(source).SpaceBefore() == 0 ? 1 : ParagraphView(source).SpaceBefore());
-    ParagraphEdit(target).SetFirstLineIndent(ParagraphView(source).FirstLineIndent());
-    ParagraphEdit(target).SetWidth(ParagraphView(source).Width());
+    const ParagraphView sourceView(source);
+    ParagraphEdit targetEdit(target);
+    targetEdit.SetFontFace(sourceView.FontFace());
+    targetEdit.SetFontSize(sourceView.FontSize());
+    targetEdit.SetItalic(sourceView.Italic());
+    targetEdit.SetBold(sourceView.Bold());
+    targetEdit.SetAlignmentValue(sourceView.AlignmentValue());
+    targetEdit.SetLeftIndent(sourceView.LeftIndent());
+    targetEdit.SetSpaceBefore(sourceView.SpaceBefore() == 0 ? 1 : sourceView.SpaceBefore());
+    targetEdit.SetFirstLineIndent(sourceView.FirstLineIndent());
+    targetEdit.SetWidth(sourceView.Width());
     if (all) {
-        ParagraphEdit(target).SetLineSpacing(ParagraphView(source).LineSpacing());
-        ParagraphEdit(target).SetNumberingValue(ParagraphView(source).NumberingValue());
+        targetEdit.SetLineSpacing(sourceView.LineSpacing());
+        targetEdit.SetNumberingValue(sourceView.NumberingValue());
     }
     TemplateTextEdit::SetIncluded(target, true);
 }

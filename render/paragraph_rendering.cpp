@@ -106,19 +106,20 @@ const TemplateItem& DocumentRenderer::ParagraphItem(int s, int g, int i) const
 wxString DocumentRenderer::BuildFontTags(int s, int g, int i)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
-    styleFontFace = FontFamily(ParagraphView(item).FontFace());
-    styleFontSize = wxString::Format("%u.0", U16(ParagraphView(item).FontSize()));
-    styleFontWeight = ParagraphView(item).Bold() != 0 ? "700" : "400";
-    styleFontStyle = ParagraphView(item).Italic() != 0 ? "italic" : "normal";
+    const ParagraphView itemView(item);
+    styleFontFace = FontFamily(itemView.FontFace());
+    styleFontSize = wxString::Format("%u.0", U16(itemView.FontSize()));
+    styleFontWeight = itemView.Bold() != 0 ? "700" : "400";
+    styleFontStyle = itemView.Italic() != 0 ? "italic" : "normal";
     // The face is quoted: a face of several words ("Times New Roman") would otherwise end at its
     // first blank. Without a face the tag names none, so that no reader takes "" for a font.
     wxString out =
         styleFontFace.empty() ? wxString("<font>") : "<font face='" + styleFontFace + "'>";
     out += "<font style='font-size: " + styleFontSize + "pt;'>";
-    if (ParagraphView(item).Bold() != 0) {
+    if (itemView.Bold() != 0) {
         out += "<b>";
     }
-    if (ParagraphView(item).Italic() != 0) {
+    if (itemView.Italic() != 0) {
         out += "<i>";
     }
     return out;
@@ -141,8 +142,9 @@ wxString DocumentRenderer::BuildFontCloseTags(int s, int g, int i) const
 wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
-    const wxString family = FontFamily(ParagraphView(item).FontFace());
-    const unsigned spacing = U16(ParagraphView(item).LineSpacing());
+    const ParagraphView itemView(item);
+    const wxString family = FontFamily(itemView.FontFace());
+    const unsigned spacing = U16(itemView.LineSpacing());
     styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
     styleAlignment = AlignmentDeclaration(AlignmentOf(item));
@@ -152,10 +154,10 @@ wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
         out += "line-height:" + styleLineHeight + "in;";
     }
     out += ShownViewMode() == ViewMode::Design ? "cursor:hand;" : "cursor:default;";
-    out += "margin-top:" + FixedDecimalText(U16(ParagraphView(item).SpaceBefore())) + "mm;";
+    out += "margin-top:" + FixedDecimalText(U16(itemView.SpaceBefore())) + "mm;";
     if (!StandsAside(item) && !HasNumberColumn(item) &&
-        static_cast<float>(ParagraphView(item).FirstLineIndent()) > 0) {
-        out += "text-indent:" + FixedDecimalText(ParagraphView(item).FirstLineIndent()) +
+        static_cast<float>(itemView.FirstLineIndent()) > 0) {
+        out += "text-indent:" + FixedDecimalText(itemView.FirstLineIndent()) +
                (i >= 0 ? "mm; " : "mm;");
     }
     out += styleAlignment + "'>";
@@ -166,8 +168,9 @@ wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
 wxString DocumentRenderer::BuildSectionStyle(int s)
 {
     const TemplateItem& item = ParagraphItem(s, -1, -1);
-    const wxString family = FontFamily(ParagraphView(item).FontFace());
-    const unsigned spacing = U16(ParagraphView(item).LineSpacing());
+    const ParagraphView itemView(item);
+    const wxString family = FontFamily(itemView.FontFace());
+    const unsigned spacing = U16(itemView.LineSpacing());
     styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
     styleAlignment = AlignmentDeclaration(AlignmentOf(item));
@@ -177,9 +180,9 @@ wxString DocumentRenderer::BuildSectionStyle(int s)
         out += "line-height:" + styleLineHeight + "in";
     }
     out += ShownViewMode() == ViewMode::Design ? ";cursor:hand;" : ";cursor:default;";
-    out += "margin-top:" + FixedDecimalText(U16(ParagraphView(item).SpaceBefore())) + "mm;";
-    if (!HasNumberColumn(item) && static_cast<float>(ParagraphView(item).FirstLineIndent()) > 0) {
-        out += "text-indent:" + FixedDecimalText(ParagraphView(item).FirstLineIndent()) + "mm; ";
+    out += "margin-top:" + FixedDecimalText(U16(itemView.SpaceBefore())) + "mm;";
+    if (!HasNumberColumn(item) && static_cast<float>(itemView.FirstLineIndent()) > 0) {
+        out += "text-indent:" + FixedDecimalText(itemView.FirstLineIndent()) + "mm; ";
     }
     out += styleAlignment + "'>";
     out += BuildFontTags(s, -1, -1);

@@ -404,10 +404,11 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
     }
 
     const TemplateItem& font = main->format;
-    const unsigned fontSize = static_cast<std::uint16_t>(ParagraphView(font).FontSize());
+    const ParagraphView fontView(font);
+    const unsigned fontSize = static_cast<std::uint16_t>(fontView.FontSize());
     const wxString size = wxString::Format("%u.0pt", fontSize);
     wxString family;
-    for (wxUniChar c : ParagraphView(font).FontFace()) {
+    for (wxUniChar c : fontView.FontFace()) {
         if (c != '"' && c != '\'' && c != '<' && c != '>' && c != ';') {
             family += c;
         }
@@ -418,13 +419,13 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
     // prints, and a style with blanks in it would end at its first blank.
     out = "<TABLE CELLPADDING='5' CELLSPACING='0' WIDTH='100%' STYLE='font-family:" + family +
           ";font-size:" + wxString::Format("%u.0", fontSize) +
-          "pt;font-weight:" + (ParagraphView(font).Bold() != 0 ? "700" : "400") +
-          ";font-style:" + (ParagraphView(font).Italic() != 0 ? "italic" : "normal") +
+          "pt;font-weight:" + (fontView.Bold() != 0 ? "700" : "400") +
+          ";font-style:" + (fontView.Italic() != 0 ? "italic" : "normal") +
           "; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
           "border-color:black;margin-top:" +
-          FixedDecimalText(ParagraphView(font).SpaceBefore() * kInchesPerMm) + "in;margin-left:" +
-          FixedFloatText(ParagraphView(font).LeftIndent() * kInchesPerMm +
-                         ParagraphView(font).FirstLineIndent() * kInchesPerMm) +
+          FixedDecimalText(fontView.SpaceBefore() * kInchesPerMm) + "in;margin-left:" +
+          FixedFloatText(fontView.LeftIndent() * kInchesPerMm +
+                         fontView.FirstLineIndent() * kInchesPerMm) +
           "in;'>";
     out += type == TemplateType::Register ? "<THEAD ALIGN='center' BGCOLOR='lightsteelblue'>"
                                           : "<THEAD ALIGN='center' BGCOLOR='#9ACFBB'>";

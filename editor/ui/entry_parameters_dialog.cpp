@@ -235,19 +235,19 @@ void EntryParametersDialog::DisableWhatThePieceKeeps()
 
 void EntryParametersDialog::Load(const TemplateItem& format, int numbering)
 {
-    fontFamily->SetValue(ParagraphView(format).FontFace());
-    effect->SetSelection((ParagraphView(format).Italic() ? 1 : 0) +
-                         (ParagraphView(format).Bold() ? 2 : 0));
-    fontSize->SetValue(Clamp(ParagraphView(format).FontSize(), kFontSize));
+    const ParagraphView formatView(format);
+    fontFamily->SetValue(formatView.FontFace());
+    effect->SetSelection((formatView.Italic() ? 1 : 0) + (formatView.Bold() ? 2 : 0));
+    fontSize->SetValue(Clamp(formatView.FontSize(), kFontSize));
     // The list holds left to justified; any other stored value shows as left.
     const bool listed =
-        ParagraphView(format).AlignmentValue() >= static_cast<std::int16_t>(Alignment::Left) &&
-        ParagraphView(format).AlignmentValue() <= static_cast<std::int16_t>(Alignment::Justified);
-    alignment->SetSelection(listed ? ParagraphView(format).AlignmentValue() : 0);
-    lineSpacing->SetValue(Clamp(ParagraphView(format).LineSpacing(), kSpacing));
-    topMargin->SetValue(Clamp(ParagraphView(format).SpaceBefore(), kTopMargin));
-    indent->SetValue(Clamp(ParagraphView(format).FirstLineIndent(), kIndent));
-    leftMargin->SetValue(Clamp(ParagraphView(format).LeftIndent(), kLeftMargin));
+        formatView.AlignmentValue() >= static_cast<std::int16_t>(Alignment::Left) &&
+        formatView.AlignmentValue() <= static_cast<std::int16_t>(Alignment::Justified);
+    alignment->SetSelection(listed ? formatView.AlignmentValue() : 0);
+    lineSpacing->SetValue(Clamp(formatView.LineSpacing(), kSpacing));
+    topMargin->SetValue(Clamp(formatView.SpaceBefore(), kTopMargin));
+    indent->SetValue(Clamp(formatView.FirstLineIndent(), kIndent));
+    leftMargin->SetValue(Clamp(formatView.LeftIndent(), kLeftMargin));
     const NumberingCode parts = ReadEntryNumbering(numbering);
     const auto style = static_cast<unsigned>(parts.style);
     numberStyle->SetSelection(
