@@ -484,9 +484,9 @@ TEST_F(WordClassesWithDictionary, FirstPartsAndLoansInManTheDictionaryTells)
     });
 }
 
-// A short first part that is a dictionary noun of the animacy and gender of the noun behind it
-// stands in apposition and declines with it; a clipped one stays, also where it is a noun of
-// its own (тур, ген, мед) that does not agree, or where the dictionary writes the two solid.
+// A short first part that is a dictionary noun of the gender of the noun behind it stands in
+// apposition and declines with it; a clipped one stays, also where it is a noun of its own
+// (тур, ген, мед) as a thing in front of a person, or where the dictionary writes the two solid.
 TEST_F(WordClassesWithDictionary, ShortFirstPartsDeclineInAppositionAndStayWhenClipped)
 {
     ExpectForms({
