@@ -195,36 +195,130 @@ bool AsksForADate(FormatCode formatCode)
 // Forms of one answer kept at most; a template asks for a few.
 constexpr size_t kMostFormsKept = 16;
 
+void RememberForm(FieldHint* hint, const InterviewAnswer& answer, size_t form)
+{
+    if (hint != nullptr) {
+        hint->answer = &answer;
+        hint->answerVersion = answer.version;
+        hint->form = form;
+    }
+}
+
+// The result an earlier reading of the answer kept for this field, or for a field asking the
+// same form of it, appended; false when none is kept.
+bool AppendKeptForm(const InterviewAnswer& answer, const TemplateCommand& c, FieldHint* hint,
+                    wxString& out)
+{
+    // The result this same field took from this same reading of the answer.
+    if (hint != nullptr && hint->answer == &answer && hint->answerVersion == answer.version &&
+        hint->form < answer.formatted.size()) {
+        out += answer.formatted[hint->form].result;
+        return true;
+    }
+    for (size_t i = 0; i < answer.formatted.size(); ++i) {
+        if (SameForm(answer.formatted[i], c)) {
+            RememberForm(hint, answer, i);
+            out += answer.formatted[i].result;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A number asked for in a case is written in words, which are then declined.
+FormatCode InWordsForCase(FormatCode formatCode)
+{
+    switch (formatCode) {
+    case FormatCode::Fraction:
+        return FormatCode::FractionInWords;
+    case FormatCode::Aliquot:
+        return FormatCode::AliquotInWords;
+    case FormatCode::FractionInWords:
+    case FormatCode::AliquotInWords:
+    case FormatCode::CurrencyInWords:
+    case FormatCode::Ordinal:
+    case FormatCode::OrdinalInWords:
+        return formatCode;
+    default:
+        return FormatCode::InWords;
+    }
+}
+
 } // namespace
 
 void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out, FieldHint* hint)
 {
+    if (AppendCommandOutput(c, out)) {
+        return;
+    }
+    wxString made;
+    OleDateTime builtInDate = OleDateTime::MakeInvalid();
+    InterviewAnswer* const answer = ReadVariable(c, made, hint, &builtInDate);
+    if (answer != nullptr && AppendKeptForm(*answer, c, hint, out)) {
+        return;
+    }
+    // What the value turns out to be is kept apart, so that the command is not copied.
+    FieldType t{c.kind, c.formatCode, c.date};
+    const FieldValue v = ReadFieldValue(answer, builtInDate, made, t);
+    if (c.grammaticalCase != 0 && t.kind == CommandKind::Number) {
+        t.formatCode = InWordsForCase(t.formatCode);
+    }
+
+    // An unanswered value prints as it stands, whatever format it is asked in: no date or
+    // amount is made up for it. A date format asked of a value that reads as no date cannot
+    // be said: the value is shown as a failing expression is.
+    const bool unanswered =
+        (t.kind == CommandKind::Date || t.kind == CommandKind::Number) && IsBlankValue(*v.typed);
+    const bool unreadableDate = !unanswered && t.kind == CommandKind::Date &&
+                                (!v.readAsDate || !t.date.dateTime.IsValid()) &&
+                                AsksForADate(t.formatCode);
+
+    wxString value;
+    const bool changed = FormatFieldValue(c, t, v, unanswered, unreadableDate, value);
+    if (answer != nullptr && answer->formatted.size() < kMostFormsKept &&
+        KeepsItsResult(c, t.kind, t.formatCode, v.readAsDate)) {
+        answer->formatted.push_back(FormattedField{
+            c.kind, c.formatCode, c.transformation, c.grammaticalCase, c.indexForm, c.firstIndex,
+            c.lastIndex, c.russian, c.name, changed ? value : *v.typed});
+        RememberForm(hint, *answer, answer->formatted.size() - 1);
+    }
+    if (changed) {
+        Append(out, std::move(value));
+    } else if (v.typed == &made) {
+        Append(out, std::move(made));
+    } else {
+        out += *v.typed;
+    }
+}
+
+bool TemplateInterpreter::AppendCommandOutput(const TemplateCommand& c, wxString& out)
+{
     switch (c.kind) {
     case CommandKind::Markup:
         out += c.fixedOutput;
-        return;
+        return true;
     case CommandKind::Condition:
         Append(out, EvaluateConditionCommand(c.commandText));
-        return;
+        return true;
     case CommandKind::Block:
         Append(out, FormatBlockStyle(c.name));
-        return;
+        return true;
     case CommandKind::TableCell:
         Append(out, FormatTableCell(c));
-        return;
+        return true;
     case CommandKind::TableRow:
         Append(out, FormatTableRow(c));
-        return;
+        return true;
     case CommandKind::TableStart:
         Append(out, FormatTableStart(c));
-        return;
+        return true;
     case CommandKind::TableEnd:
         Append(out, FormatTableEnd());
-        return;
+        return true;
     case CommandKind::Picture:
         // The file name as written: file names on this system are case-sensitive.
         Append(out, InsertPicture(c.commandText));
-        return;
+        return true;
     case CommandKind::RegisterList:
     case CommandKind::ControlTable: {
         // A register's table is as long as the register is: its records are data to show, not
@@ -233,118 +327,70 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         wxString table = owner->BuildRegisterTableHtml();
         AllowBuilt(table.length() * kExpansionSizePerCharacter);
         Append(out, std::move(table));
-        return;
+        return true;
     }
     case CommandKind::RegisterCount:
         Append(out, owner->GetRegisterRecordCount());
-        return;
+        return true;
     case CommandKind::RegisterPeriod:
         Append(out, c.russian ? owner->GetRegisterPeriodRu() : owner->GetRegisterPeriodEn());
-        return;
+        return true;
     case CommandKind::PageNumber:
         Append(out, pageNumberText.empty() ? wxString::Format(L"%d", pageNumber) : pageNumberText);
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
+}
 
-    wxString made;
-    OleDateTime builtInDate = OleDateTime::MakeInvalid();
-    InterviewAnswer* const answer = ReadVariable(c, made, hint, &builtInDate);
+TemplateInterpreter::FieldValue TemplateInterpreter::ReadFieldValue(InterviewAnswer* answer,
+                                                                    const OleDateTime& builtInDate,
+                                                                    wxString& made, FieldType& t)
+{
+    FieldValue v{&made};
     if (answer != nullptr) {
-        // The result this same field took from this same reading of the answer.
-        if (hint != nullptr && hint->answer == answer && hint->answerVersion == answer->version &&
-            hint->form < answer->formatted.size()) {
-            out += answer->formatted[hint->form].result;
-            return;
-        }
-        for (size_t i = 0; i < answer->formatted.size(); ++i) {
-            if (SameForm(answer->formatted[i], c)) {
-                if (hint != nullptr) {
-                    hint->answer = answer;
-                    hint->answerVersion = answer->version;
-                    hint->form = i;
-                }
-                out += answer->formatted[i].result;
-                return;
-            }
-        }
-    }
-    // What the value turns out to be is kept apart, so that the command is not copied.
-    FieldType t{c.kind, c.formatCode, c.date};
-    bool readAsDate = false;
-    bool number = false;
-    bool leadingInteger = false;
-    // The value as typed (without date marks and quotes for a date): the answer's as read
-    // before, or the one made now.
-    const wxString* typed = &made;
-    if (answer != nullptr) {
-        readAsDate = answer->isDate;
-        number = answer->number;
-        leadingInteger = answer->leadingInteger;
-        if (readAsDate) {
-            typed = &answer->dateText;
+        v.readAsDate = answer->isDate;
+        v.number = answer->number;
+        v.leadingInteger = answer->leadingInteger;
+        if (v.readAsDate) {
+            v.typed = &answer->dateText;
             t.date.SetDate(answer->date);
         } else {
-            typed = &answer->value;
+            v.typed = &answer->value;
         }
     } else if (builtInDate.IsValid() && !made.empty()) {
-        readAsDate = true;
+        v.readAsDate = true;
         t.date.SetDate(builtInDate);
     } else {
         const DateReading& reading = DateReadingOfHost();
-        readAsDate = IsDateText(made, reading);
-        if (readAsDate) {
+        v.readAsDate = IsDateText(made, reading);
+        if (v.readAsDate) {
             Take(made, RemoveChar(RemoveChar(made, kPilcrow), '"'));
             t.date.SetFromText(made, reading);
         } else {
-            number = FindNumberEnd(made, 0) != -1;
+            v.number = FindNumberEnd(made, 0) != -1;
         }
-        leadingInteger = LeadingInteger(made) != 0;
+        v.leadingInteger = LeadingInteger(made) != 0;
     }
-    if (readAsDate) {
+    if (v.readAsDate) {
         t.kind = CommandKind::Date;
-    } else if (number) {
+    } else if (v.number) {
         t.kind = CommandKind::Number;
     }
-    if (leadingInteger && t.kind != CommandKind::Date) {
+    if (v.leadingInteger && t.kind != CommandKind::Date) {
         t.kind = CommandKind::Number;
     }
-    if (c.grammaticalCase != 0 && t.kind == CommandKind::Number) {
-        // A number asked for in a case is written in words, which are then declined.
-        switch (t.formatCode) {
-        case FormatCode::Fraction:
-            t.formatCode = FormatCode::FractionInWords;
-            break;
-        case FormatCode::Aliquot:
-            t.formatCode = FormatCode::AliquotInWords;
-            break;
-        case FormatCode::FractionInWords:
-        case FormatCode::AliquotInWords:
-        case FormatCode::CurrencyInWords:
-        case FormatCode::Ordinal:
-        case FormatCode::OrdinalInWords:
-            break;
-        default:
-            t.formatCode = FormatCode::InWords;
-            break;
-        }
-    }
+    return v;
+}
 
-    // An unanswered value prints as it stands, whatever format it is asked in: no date or
-    // amount is made up for it. A date format asked of a value that reads as no date cannot
-    // be said: the value is shown as a failing expression is.
-    const bool unanswered =
-        (t.kind == CommandKind::Date || t.kind == CommandKind::Number) && IsBlankValue(*typed);
-    const bool unreadableDate = !unanswered && t.kind == CommandKind::Date &&
-                                (!readAsDate || !t.date.dateTime.IsValid()) &&
-                                AsksForADate(t.formatCode);
-
+bool TemplateInterpreter::FormatFieldValue(const TemplateCommand& c, const FieldType& t,
+                                           const FieldValue& v, bool unanswered,
+                                           bool unreadableDate, wxString& value)
+{
     // Each step writes `value` only when it changes the text; until then the typed value is
     // read where it stands.
-    wxString value;
-    bool changed = !unanswered && !unreadableDate && ApplyFormatCode(*typed, c, t, value);
-    const auto current = [&]() -> const wxString& { return changed ? value : *typed; };
+    bool changed = !unanswered && !unreadableDate && ApplyFormatCode(*v.typed, c, t, value);
+    const auto current = [&]() -> const wxString& { return changed ? value : *v.typed; };
     if (c.grammaticalCase != 0 && !unanswered && !unreadableDate) {
         Take(value, ApplyGrammaticalCase(current(), c, t));
         changed = true;
@@ -369,29 +415,12 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         changed = true;
     }
     // The date test is costly: a value no step changed is a date when the typed one was.
-    if (!unreadableDate && (changed ? IsDateText(value, DateReadingOfHost()) : readAsDate)) {
+    if (!unreadableDate && (changed ? IsDateText(value, DateReadingOfHost()) : v.readAsDate)) {
         Take(value,
              wxString(kPilcrow) + RemoveChar(RemoveChar(current(), kPilcrow), '"') + kPilcrow);
         changed = true;
     }
-    if (answer != nullptr && answer->formatted.size() < kMostFormsKept &&
-        KeepsItsResult(c, t.kind, t.formatCode, readAsDate)) {
-        answer->formatted.push_back(FormattedField{c.kind, c.formatCode, c.transformation,
-                                                   c.grammaticalCase, c.indexForm, c.firstIndex,
-                                                   c.lastIndex, c.russian, c.name, current()});
-        if (hint != nullptr) {
-            hint->answer = answer;
-            hint->answerVersion = answer->version;
-            hint->form = answer->formatted.size() - 1;
-        }
-    }
-    if (changed) {
-        Append(out, std::move(value));
-    } else if (typed == &made) {
-        Append(out, std::move(made));
-    } else {
-        out += *typed;
-    }
+    return changed;
 }
 
 bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateCommand& c,

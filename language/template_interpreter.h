@@ -191,6 +191,27 @@ private:
     // EvaluateFieldOf appended to `out`; `hint` keeps what a field evaluated again and again
     // found the last time.
     void AppendFieldOf(const TemplateCommand& command, wxString& out, FieldHint* hint = nullptr);
+    // The output of a command that reads no variable (markup, a condition, a table's parts, a
+    // picture, a register's table and figures, the page number) appended; false for a
+    // variable's field.
+    bool AppendCommandOutput(const TemplateCommand& command, wxString& out);
+    // Where a field's value as typed stands (without date marks and quotes for a date), and
+    // what it reads as.
+    struct FieldValue {
+        const wxString* typed;
+        bool readAsDate = false;
+        bool number = false;
+        bool leadingInteger = false;
+    };
+    // The value an answer read before holds, or else the one made now (`made`, cleaned of
+    // date marks when it reads as a date); the kind and date it reads as written into `type`.
+    FieldValue ReadFieldValue(InterviewAnswer* answer, const OleDateTime& builtInDate,
+                              wxString& made, FieldType& type);
+    // The format code, case, transformation, index and date marks the field asks, applied in
+    // turn into `value`; false when they leave the typed value as it is.
+    bool FormatFieldValue(const TemplateCommand& command, const FieldType& type,
+                          const FieldValue& value, bool unanswered, bool unreadableDate,
+                          wxString& out);
     // The value a variable field reads: an interview answer read before, or else the value
     // written into `made` (and the date itself into `date` when the value is a built-in date).
     InterviewAnswer* ReadVariable(const TemplateCommand& command, wxString& made, FieldHint* hint,
