@@ -459,8 +459,6 @@ void DialogEngine::LayoutInterviewOrRecord()
     }
     PlaceButtonsOfPages();
 
-    const int x0 = x + labelWidth;
-    const int A = W - labelWidth;
     for (int i = 0; i < itemCount; ++i) {
         const bool shown = !IsItemHidden(i);
         const int top = GetItemTop(i);
@@ -475,108 +473,125 @@ void DialogEngine::LayoutInterviewOrRecord()
         }
         const ItemKind kind = GetItemType(i);
         const int lines = std::max(GetItemLines(i), 1);
-        const bool options = HasOptions(kind);
-
-        // The prompt.
-        int labelTop = top;
-        int labelHeight = 0;
-        if (record) {
-            labelTop = top + 1;
-            labelHeight = lines <= 1
-                              ? m.oneLine
-                              : lines * (kind == VariableKind::Text ? m.textLine : m.promptLine);
-            if (kind == VariableKind::CheckBoxes) {
-                labelTop = top + (lines == 1 ? 4 : 2);
-            } else if (kind == VariableKind::RadioButtons) {
-                labelTop = top + 2;
-            }
-        } else if (lines <= 1) {
-            labelTop = options ? top : top + 1;
-            labelHeight = options ? m.textLine : m.oneLine;
-        } else if (options) {
-            for (int j = 0; j < lines; ++j) {
-                if (!IsOptionHidden(i, j)) {
-                    labelHeight += m.textLine - 2;
-                }
-            }
-        } else {
-            labelHeight = lines * m.textLine - lines;
+        PlacePromptLabel(i, kind, lines, top, shown, m);
+        if (HasOptions(kind)) {
+            PlaceOptionControls(i, lines, top, shown, m);
+        } else if (kind != VariableKind::PromptOnly && !(record && kind == VariableKind::Picture)) {
+            PlaceValueControls(i, kind, lines, top, shown, m);
         }
-        Place(plan.Find(LabelId(i)), 15, labelTop, labelWidth - 18, labelHeight, shown);
-
-        if (options) {
-            bool anyShown = false;
-            for (int j = 0; j < lines; ++j) {
-                anyShown = anyShown || !IsOptionHidden(i, j);
-            }
-            int optionTop = top;
-            const int recordRow = lines == 1 ? m.oneLine : m.promptLine;
-            for (int j = 0; j < lines; ++j) {
-                PlannedControl* option = plan.Find(OptionId(i, j));
-                if (option == nullptr) {
-                    continue;
-                }
-                option->checked = IsOptionChecked(i, j);
-                if (record) {
-                    Place(option, x0, top + j * recordRow, W - labelWidth - 23, recordRow, shown);
-                    continue;
-                }
-                const bool optionShown = !IsOptionHidden(i, j);
-                if (!optionShown) {
-                    Place(option, x0, optionTop, 0, 0, false);
-                    continue;
-                }
-                const int h = GetOptionHeight(i, j);
-                Place(option, x0, optionTop, A - m.margin - 6, h, shown && anyShown);
-                optionTop += h;
-            }
-            continue;
-        }
-        if (kind == VariableKind::PromptOnly || (record && kind == VariableKind::Picture)) {
-            continue;
-        }
-
-        const bool threeButtons =
-            kind == VariableKind::Record || (record && kind == VariableKind::Nested);
-        int editWidth = A - 2 * m.smallButton - m.margin - R;
-        int editHeight = m.oneLine;
-        if (kind == VariableKind::Text) {
-            editWidth = A - m.smallButton - m.margin + 1 - R;
-            editHeight = lines <= 1 ? m.oneLine : lines * m.textLine;
-        } else if (threeButtons) {
-            editWidth = A - 3 * m.smallButton - m.margin - R;
-        }
-        int next = x0 + editWidth + 1;
-        if (PlannedControl* note = plan.Find(DateNoteId(i))) {
-            // The date a typed answer was read as takes the right end of the edit's room; the
-            // edit keeps room enough to type a date in figures.
-            int noteWidth = 0;
-            if (shown && !note->text.empty()) {
-                const int measured =
-                    page != nullptr ? page->MeasureTextWidth(DateNoteId(i), note->text) : 0;
-                noteWidth = (measured > 0 ? measured : 6 * static_cast<int>(note->text.length())) +
-                            kDateNoteGap * 2;
-                const int typed =
-                    page != nullptr ? page->MeasureTextWidth(ValueId(i), kWidestDate) : 0;
-                const int room = typed > 0 ? typed + kDateRoomPadding : kDateRoom;
-                noteWidth = std::max(std::min(noteWidth, editWidth - room), 0);
-            }
-            editWidth -= noteWidth;
-            Place(note, x0 + editWidth + kDateNoteGap, top + 3,
-                  std::max(noteWidth - kDateNoteGap * 2, 0), m.oneLine - 3, noteWidth > 0);
-        }
-        Place(plan.Find(ValueId(i)), x0, top, editWidth, editHeight, shown);
-        if (kind != VariableKind::Text) {
-            Place(plan.Find(ChooserId(i)), next, top, m.smallButton, m.oneLine, shown);
-            next += m.smallButton;
-            if (threeButtons) {
-                Place(plan.Find(SecondButtonId(i)), next, top, m.smallButton, m.oneLine, shown);
-                next += m.smallButton;
-            }
-            next += 1;
-        }
-        Place(plan.Find(ClearId(i)), next, top, m.smallButton, m.oneLine, shown);
     }
+}
+
+void DialogEngine::PlacePromptLabel(int i, ItemKind kind, int lines, int top, bool shown,
+                                    const Lengths& m)
+{
+    const bool record = form == EngineForm::RecordEditor;
+    const bool options = HasOptions(kind);
+    int labelTop = top;
+    int labelHeight = 0;
+    if (record) {
+        labelTop = top + 1;
+        labelHeight = lines <= 1 ? m.oneLine
+                                 : lines * (kind == VariableKind::Text ? m.textLine : m.promptLine);
+        if (kind == VariableKind::CheckBoxes) {
+            labelTop = top + (lines == 1 ? 4 : 2);
+        } else if (kind == VariableKind::RadioButtons) {
+            labelTop = top + 2;
+        }
+    } else if (lines <= 1) {
+        labelTop = options ? top : top + 1;
+        labelHeight = options ? m.textLine : m.oneLine;
+    } else if (options) {
+        for (int j = 0; j < lines; ++j) {
+            if (!IsOptionHidden(i, j)) {
+                labelHeight += m.textLine - 2;
+            }
+        }
+    } else {
+        labelHeight = lines * m.textLine - lines;
+    }
+    Place(plan.Find(LabelId(i)), 15, labelTop, labelWidth - 18, labelHeight, shown);
+}
+
+void DialogEngine::PlaceOptionControls(int i, int lines, int top, bool shown, const Lengths& m)
+{
+    const bool record = form == EngineForm::RecordEditor;
+    const int W = width;
+    const int x0 = x + labelWidth;
+    const int A = W - labelWidth;
+    bool anyShown = false;
+    for (int j = 0; j < lines; ++j) {
+        anyShown = anyShown || !IsOptionHidden(i, j);
+    }
+    int optionTop = top;
+    const int recordRow = lines == 1 ? m.oneLine : m.promptLine;
+    for (int j = 0; j < lines; ++j) {
+        PlannedControl* option = plan.Find(OptionId(i, j));
+        if (option == nullptr) {
+            continue;
+        }
+        option->checked = IsOptionChecked(i, j);
+        if (record) {
+            Place(option, x0, top + j * recordRow, W - labelWidth - 23, recordRow, shown);
+            continue;
+        }
+        const bool optionShown = !IsOptionHidden(i, j);
+        if (!optionShown) {
+            Place(option, x0, optionTop, 0, 0, false);
+            continue;
+        }
+        const int h = GetOptionHeight(i, j);
+        Place(option, x0, optionTop, A - m.margin - 6, h, shown && anyShown);
+        optionTop += h;
+    }
+}
+
+void DialogEngine::PlaceValueControls(int i, ItemKind kind, int lines, int top, bool shown,
+                                      const Lengths& m)
+{
+    const bool record = form == EngineForm::RecordEditor;
+    const int R = rightReserve;
+    const int x0 = x + labelWidth;
+    const int A = width - labelWidth;
+    const bool threeButtons =
+        kind == VariableKind::Record || (record && kind == VariableKind::Nested);
+    int editWidth = A - 2 * m.smallButton - m.margin - R;
+    int editHeight = m.oneLine;
+    if (kind == VariableKind::Text) {
+        editWidth = A - m.smallButton - m.margin + 1 - R;
+        editHeight = lines <= 1 ? m.oneLine : lines * m.textLine;
+    } else if (threeButtons) {
+        editWidth = A - 3 * m.smallButton - m.margin - R;
+    }
+    int next = x0 + editWidth + 1;
+    if (PlannedControl* note = plan.Find(DateNoteId(i))) {
+        // The date a typed answer was read as takes the right end of the edit's room; the
+        // edit keeps room enough to type a date in figures.
+        int noteWidth = 0;
+        if (shown && !note->text.empty()) {
+            const int measured =
+                page != nullptr ? page->MeasureTextWidth(DateNoteId(i), note->text) : 0;
+            noteWidth = (measured > 0 ? measured : 6 * static_cast<int>(note->text.length())) +
+                        kDateNoteGap * 2;
+            const int typed = page != nullptr ? page->MeasureTextWidth(ValueId(i), kWidestDate) : 0;
+            const int room = typed > 0 ? typed + kDateRoomPadding : kDateRoom;
+            noteWidth = std::max(std::min(noteWidth, editWidth - room), 0);
+        }
+        editWidth -= noteWidth;
+        Place(note, x0 + editWidth + kDateNoteGap, top + 3,
+              std::max(noteWidth - kDateNoteGap * 2, 0), m.oneLine - 3, noteWidth > 0);
+    }
+    Place(plan.Find(ValueId(i)), x0, top, editWidth, editHeight, shown);
+    if (kind != VariableKind::Text) {
+        Place(plan.Find(ChooserId(i)), next, top, m.smallButton, m.oneLine, shown);
+        next += m.smallButton;
+        if (threeButtons) {
+            Place(plan.Find(SecondButtonId(i)), next, top, m.smallButton, m.oneLine, shown);
+            next += m.smallButton;
+        }
+        next += 1;
+    }
+    Place(plan.Find(ClearId(i)), next, top, m.smallButton, m.oneLine, shown);
 }
 
 void DialogEngine::LayoutCard()

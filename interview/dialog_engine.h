@@ -249,6 +249,11 @@ private:
     void AddItemControls(int i);
     void AddCardControls(int k);
     void LayoutInterviewOrRecord();
+    // The controls of variable i at `top`, by the form (interview or record editor): its
+    // prompt, its options, or its edit with the date note and the buttons beside it.
+    void PlacePromptLabel(int i, ItemKind kind, int lines, int top, bool shown, const Lengths& m);
+    void PlaceOptionControls(int i, int lines, int top, bool shown, const Lengths& m);
+    void PlaceValueControls(int i, ItemKind kind, int lines, int top, bool shown, const Lengths& m);
     void LayoutCard();
     void PlaceButtonsOfPages();
     void ComputeDivider();
