@@ -80,29 +80,10 @@ void AddTextParts(TemplateTree& tree, const TextPart* parts, int count)
     }
 }
 
-} // namespace
-
-void TemplateContent::SetDefaults(int type)
+// Page set-up: the template type, view mode Design and this year as the register period;
+// an A4 page and its header and footer groups.
+void SetPageSetupDefaults(TemplateTree& pageSetup, TemplateType made, int year)
 {
-    SetDefaults(type, CurrentYear());
-}
-
-void TemplateContent::SetDefaults(int type, int year)
-{
-    version = kTemplateVersion;
-    // Only a stored document and a register have their own look; every other type is made a
-    // document.
-    TemplateType made = TemplateType::Document;
-    for (const TemplateType own : {TemplateType::StoredDocument, TemplateType::Register}) {
-        if (type == static_cast<int>(own)) {
-            made = own;
-        }
-    }
-    ResetTemplateTree(pageSetup);
-    ResetTemplateTree(templateText);
-    ResetTemplateTree(interview);
-
-    // Page set-up: the template type, view mode Design and this year as the register period.
     PageSetupEdit setup(pageSetup);
     setup.SetType(made);
     setup.SetStoredViewMode(ViewMode::Design);
@@ -133,8 +114,11 @@ void TemplateContent::SetDefaults(int type, int year)
     for (int g = 0; g < 3; ++g) {
         part2->groups.InsertNew(g);
     }
+}
 
-    // Interview: one page with one variable.
+// Interview: one page with one variable.
+void SetInterviewDefaults(TemplateTree& interview)
+{
     TemplatePart* details = interview.parts.InsertNew(0);
     InterviewPageEdit detailsPage(*details);
     detailsPage.SetName("Document Details");
@@ -148,7 +132,12 @@ void TemplateContent::SetDefaults(int type, int year)
     variable.SetKind(VariableKind::Text);
     variable.SetHeight(14);
     variable.SetTop(0);
+}
 
+// A document's title, body text and signature with one part; a register's title, period,
+// table and count.
+void SetTextDefaults(TemplateTree& templateText, TemplateType made)
+{
     if (made == TemplateType::Document) {
         static const TextPart kDocument[] = {
             {"Title", false, "", "Times New Roman", 13, 0, 1, Alignment::Centred, 0},
@@ -174,32 +163,63 @@ void TemplateContent::SetDefaults(int type, int year)
         };
         AddTextParts(templateText, kRegister, 4);
     }
+}
 
-    if (made == TemplateType::StoredDocument || made == TemplateType::Register) {
-        // The register card replaces the interview: 30 variables, the first five filled.
-        struct CardVariable {
-            const char* caption;
-            const char* text;
-            VariableKind kind;
-        };
-        static const CardVariable kCard[] = {
-            {"No.", "{document number}", VariableKind::Number},
-            {"Date", "{today}", VariableKind::Date},
-            {"Document", "{document}", VariableKind::List},
-            {"Contact", "{name1}", VariableKind::List},
-            {"Notes", "", VariableKind::List},
-        };
-        interview.parts.RemoveAll();
-        TemplatePart* card = interview.parts.InsertNew(0);
-        for (int g = 0; g < 30; ++g) {
-            VariableEdit v(*card->groups.InsertNew(g));
-            if (g < 5) {
-                v.SetName(kCard[g].caption);
-                v.SetValue(kCard[g].text);
-                v.SetOnCard(true);
-                v.SetKind(kCard[g].kind);
-            }
+// The register card replaces the interview: 30 variables, the first five filled.
+void SetRegisterCardDefaults(TemplateTree& interview)
+{
+    struct CardVariable {
+        const char* caption;
+        const char* text;
+        VariableKind kind;
+    };
+    static const CardVariable kCard[] = {
+        {"No.", "{document number}", VariableKind::Number},
+        {"Date", "{today}", VariableKind::Date},
+        {"Document", "{document}", VariableKind::List},
+        {"Contact", "{name1}", VariableKind::List},
+        {"Notes", "", VariableKind::List},
+    };
+    interview.parts.RemoveAll();
+    TemplatePart* card = interview.parts.InsertNew(0);
+    for (int g = 0; g < 30; ++g) {
+        VariableEdit v(*card->groups.InsertNew(g));
+        if (g < 5) {
+            v.SetName(kCard[g].caption);
+            v.SetValue(kCard[g].text);
+            v.SetOnCard(true);
+            v.SetKind(kCard[g].kind);
         }
+    }
+}
+
+} // namespace
+
+void TemplateContent::SetDefaults(int type)
+{
+    SetDefaults(type, CurrentYear());
+}
+
+void TemplateContent::SetDefaults(int type, int year)
+{
+    version = kTemplateVersion;
+    // Only a stored document and a register have their own look; every other type is made a
+    // document.
+    TemplateType made = TemplateType::Document;
+    for (const TemplateType own : {TemplateType::StoredDocument, TemplateType::Register}) {
+        if (type == static_cast<int>(own)) {
+            made = own;
+        }
+    }
+    ResetTemplateTree(pageSetup);
+    ResetTemplateTree(templateText);
+    ResetTemplateTree(interview);
+
+    SetPageSetupDefaults(pageSetup, made, year);
+    SetInterviewDefaults(interview);
+    SetTextDefaults(templateText, made);
+    if (made == TemplateType::StoredDocument || made == TemplateType::Register) {
+        SetRegisterCardDefaults(interview);
     }
 }
 
