@@ -359,54 +359,22 @@ wxString LaterRowsNotice(size_t left)
                      : wxString::Format("%zu more rows are still coming...", left);
 }
 
-} // namespace
-
-// Made here, where the rows left out of a page are known whole.
-DocumentRenderer::DocumentRenderer(TemplateDocument& document) : doc(document) {}
-
-DocumentRenderer::~DocumentRenderer() = default;
-
-bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& instead)
+// The variables with a column in the register's table, by their place on its page.
+std::vector<int> VariablesInRegisterTable(const TemplatePart* variables, int variableCount)
 {
-    instead.clear();
-    const TemplatePart* main = TemplateTextView(doc.body.templateText).MainPart();
-    if (!main) {
-        ShowMessage("The table was not found.", MessageKind::Error);
-        return false;
-    }
-    // A column for every variable that is on the register's page at all; a header over those
-    // on its card.
-    const TemplatePart* variables = doc.body.interview.GetAt(0);
-    const int variableCount = variables ? variables->groups.GetSize() : 0;
     std::vector<int> shownVariables;
     for (int k = 0; k < variableCount; ++k) {
         if (VariableView(*variables->GetAt(k)).IsInRegisterTable()) {
             shownVariables.push_back(k);
         }
     }
-    const TemplateType type = Type();
-    const auto [first, last] = PeriodOf(doc);
-    switch (plan.source.Open(g_WorkFolders.GetRegistersDbPath(), doc.GetTitle(), type,
-                             shownVariables, first.GetValue(), last.GetValue())) {
-    case RegisterTableSource::Status::Ready:
-        break;
-    case RegisterTableSource::Status::NoName:
-        instead = "The register has no name.";
-        return false;
-    case RegisterTableSource::Status::NoRegisters:
-        if (!plan.source.Problem().empty()) {
-            instead = "<FONT COLOR=red>" + EscapeHtmlText(plan.source.Problem()) + "</FONT>";
-        }
-        return false;
-    case RegisterTableSource::Status::NoTable:
-        instead = FailureText();
-        return false;
-    }
+    return shownVariables;
+}
 
-    const TemplateItem& font = main->format;
-    const ParagraphView fontView(font);
+// The table's tag in the main part's font and indents, and the opening of its head.
+wxString RegisterTableStartHtml(const ParagraphView& fontView, TemplateType type)
+{
     const unsigned fontSize = static_cast<std::uint16_t>(fontView.FontSize());
-    const wxString size = wxString::Format("%u.0pt", fontSize);
     wxString family;
     for (wxUniChar c : fontView.FontFace()) {
         if (c != '"' && c != '\'' && c != '<' && c != '>' && c != ';') {
@@ -414,23 +382,30 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
         }
     }
 
-    wxString& out = plan.head;
     // Single quotes throughout: the interpreter takes double quotes out of what the command
     // prints, and a style with blanks in it would end at its first blank.
-    out = "<TABLE CELLPADDING='5' CELLSPACING='0' WIDTH='100%' STYLE='font-family:" + family +
-          ";font-size:" + wxString::Format("%u.0", fontSize) +
-          "pt;font-weight:" + (fontView.Bold() != 0 ? "700" : "400") +
-          ";font-style:" + (fontView.Italic() != 0 ? "italic" : "normal") +
-          "; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
-          "border-color:black;margin-top:" +
-          FixedDecimalText(fontView.SpaceBefore() * kInchesPerMm) + "in;margin-left:" +
-          FixedFloatText(fontView.LeftIndent() * kInchesPerMm +
-                         fontView.FirstLineIndent() * kInchesPerMm) +
-          "in;'>";
+    wxString out =
+        "<TABLE CELLPADDING='5' CELLSPACING='0' WIDTH='100%' STYLE='font-family:" + family +
+        ";font-size:" + wxString::Format("%u.0", fontSize) +
+        "pt;font-weight:" + (fontView.Bold() != 0 ? "700" : "400") +
+        ";font-style:" + (fontView.Italic() != 0 ? "italic" : "normal") +
+        "; background-color:white;cursor:hand;border-style:solid;border-width:1px;"
+        "border-color:black;margin-top:" +
+        FixedDecimalText(fontView.SpaceBefore() * kInchesPerMm) + "in;margin-left:" +
+        FixedFloatText(fontView.LeftIndent() * kInchesPerMm +
+                       fontView.FirstLineIndent() * kInchesPerMm) +
+        "in;'>";
     out += type == TemplateType::Register ? "<THEAD ALIGN='center' BGCOLOR='lightsteelblue'>"
                                           : "<THEAD ALIGN='center' BGCOLOR='#9ACFBB'>";
     out += "<A onClick='window.external.Stolbzy(0)';>";
+    return out;
+}
 
+// A header cell over every variable on the register's card, and the end of the head.
+wxString RegisterTableHeadCellsHtml(const TemplatePart* variables, int variableCount,
+                                    const wxString& size)
+{
+    wxString out;
     bool firstColumn = true;
     for (int k = 0; k < variableCount; ++k) {
         const VariableView variable(*variables->GetAt(k));
@@ -452,7 +427,13 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
         firstColumn = false;
     }
     out += "</A></THEAD>";
+    return out;
+}
 
+// The rows' colours and alignment (the first variable's) and the cells' styles.
+void PlanRegisterTableRows(RegisterTablePlan& plan, const TemplatePart* variables,
+                           TemplateType type, const wxString& size)
+{
     const wxString colours[2] = {"white",
                                  type == TemplateType::RegisterByNumber ? "honeydew" : "aliceblue"};
     wxString alignment = "left;";
@@ -472,8 +453,6 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
             break;
         }
     }
-    plan.datePicture = GetDatePicture(DatePictureForm::Short);
-    plan.locale = GetUserDateLocale();
     const wxString firstCellStyle =
         " STYLE='cursor:hand;border-left-style:solid;border-bottom-style:solid;border-right-"
         "style:solid;border-width:1px;border-color:black;font-size:" +
@@ -489,6 +468,56 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
     plan.firstCell = L"<TD" + firstCellStyle;
     plan.dateCell = L"<TD ALIGN='center' WIDTH='5%'" + cellStyle;
     plan.otherCell = L"<TD" + cellStyle;
+}
+
+} // namespace
+
+// Made here, where the rows left out of a page are known whole.
+DocumentRenderer::DocumentRenderer(TemplateDocument& document) : doc(document) {}
+
+DocumentRenderer::~DocumentRenderer() = default;
+
+bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& instead)
+{
+    instead.clear();
+    const TemplatePart* main = TemplateTextView(doc.body.templateText).MainPart();
+    if (!main) {
+        ShowMessage("The table was not found.", MessageKind::Error);
+        return false;
+    }
+    // A column for every variable that is on the register's page at all; a header over those
+    // on its card.
+    const TemplatePart* variables = doc.body.interview.GetAt(0);
+    const int variableCount = variables ? variables->groups.GetSize() : 0;
+    const std::vector<int> shownVariables = VariablesInRegisterTable(variables, variableCount);
+    const TemplateType type = Type();
+    const auto [first, last] = PeriodOf(doc);
+    switch (plan.source.Open(g_WorkFolders.GetRegistersDbPath(), doc.GetTitle(), type,
+                             shownVariables, first.GetValue(), last.GetValue())) {
+    case RegisterTableSource::Status::Ready:
+        break;
+    case RegisterTableSource::Status::NoName:
+        instead = "The register has no name.";
+        return false;
+    case RegisterTableSource::Status::NoRegisters:
+        if (!plan.source.Problem().empty()) {
+            instead = "<FONT COLOR=red>" + EscapeHtmlText(plan.source.Problem()) + "</FONT>";
+        }
+        return false;
+    case RegisterTableSource::Status::NoTable:
+        instead = FailureText();
+        return false;
+    }
+
+    const ParagraphView fontView(main->format);
+    const wxString size = wxString::Format(
+        "%u.0pt", static_cast<unsigned>(static_cast<std::uint16_t>(fontView.FontSize())));
+    wxString& out = plan.head;
+    out = RegisterTableStartHtml(fontView, type);
+    out += RegisterTableHeadCellsHtml(variables, variableCount, size);
+    PlanRegisterTableRows(plan, variables, type, size);
+    plan.datePicture = GetDatePicture(DatePictureForm::Short);
+    plan.locale = GetUserDateLocale();
     if (!plan.source.Note().empty()) {
         out = "<P><FONT COLOR=red>" + EscapeHtmlText(plan.source.Note()) + "</FONT></P>" + out;
     }
