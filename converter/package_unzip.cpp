@@ -184,6 +184,99 @@ wxString DescribeUnzipFailure(const UnzipFailure& failure, const wxString& zipPa
     return "Cannot unzip " + zipPath;
 }
 
+namespace {
+
+bool Fail(UnzipFailure& why, UnzipFailure::Kind kind, const wxString& part = wxString(),
+          int error = 0)
+{
+    why.kind = kind;
+    why.part = part;
+    why.error = error;
+    return false;
+}
+
+// The package's file before it is opened as a stream: there, readable, a file, and a
+// central directory of safe names within the limit of entries.
+bool CheckPackageFile(const wxString& zipPath, const UnzipLimits& limits, UnzipFailure& why)
+{
+    using Kind = UnzipFailure::Kind;
+    if (!wxFileName::Exists(zipPath)) {
+        return Fail(why, Kind::Missing);
+    }
+    if (std::FILE* probe = std::fopen(zipPath.utf8_str().data(), "rb")) {
+        std::fclose(probe);
+    } else {
+        return Fail(why, Kind::Unreadable, wxString(), errno);
+    }
+    if (!wxFileName::FileExists(zipPath)) {
+        return Fail(why, Kind::NotAPackage);
+    }
+    switch (CheckCentralDirectory(zipPath, limits.maxEntries, why.part)) {
+    case DirectoryCheck::Safe:
+        break;
+    case DirectoryCheck::TooManyEntries:
+        return Fail(why, Kind::TooManyEntries);
+    case DirectoryCheck::UnsafeName:
+        return Fail(why, Kind::UnsafeName, why.part);
+    case DirectoryCheck::Unreadable:
+        return Fail(why, Kind::NotAPackage);
+    }
+    return true;
+}
+
+// The zip's current entry written to `targetPath`, its bytes counted into `total` against
+// the limits (an XML part has a limit of its own).
+bool WriteEntry(wxZipInputStream& zip, const wxString& targetPath, const wxString& relative,
+                const UnzipLimits& limits, std::uint64_t& total, std::vector<char>& buffer,
+                UnzipFailure& why)
+{
+    using Kind = UnzipFailure::Kind;
+    int fd = ::open(targetPath.utf8_str().data(),
+                    O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return Fail(why, Kind::CannotWrite, relative, errno);
+    }
+    const bool xmlPart = relative.Lower().EndsWith(".xml") || relative.Lower().EndsWith(".rels");
+    std::uint64_t entryBytes = 0;
+    bool ok = true;
+    while (ok) {
+        zip.Read(buffer.data(), buffer.size());
+        size_t got = zip.LastRead();
+        if (got == 0) {
+            break;
+        }
+        total += got;
+        entryBytes += got;
+        if (total > limits.maxTotalBytes) {
+            Fail(why, Kind::PackageTooLarge);
+            ok = false;
+            break;
+        }
+        if (xmlPart && entryBytes > limits.maxXmlEntryBytes) {
+            Fail(why, Kind::PartTooLarge, relative);
+            ok = false;
+            break;
+        }
+        size_t written = 0;
+        while (written < got) {
+            ssize_t n = ::write(fd, buffer.data() + written, got - written);
+            if (n <= 0) {
+                Fail(why, Kind::CannotWrite, relative, n < 0 ? errno : ENOSPC);
+                ok = false;
+                break;
+            }
+            written += static_cast<size_t>(n);
+        }
+    }
+    if (::close(fd) != 0 && ok) {
+        Fail(why, Kind::CannotWrite, relative, errno);
+        ok = false;
+    }
+    return ok;
+}
+
+} // namespace
+
 bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLimits& limits,
                   UnzipFailure* failure)
 {
@@ -191,41 +284,17 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
     UnzipFailure ignored;
     UnzipFailure& why = failure ? *failure : ignored;
     why = UnzipFailure();
-    const auto fail = [&why](Kind kind, const wxString& part = wxString(), int error = 0) {
-        why.kind = kind;
-        why.part = part;
-        why.error = error;
-        return false;
-    };
     wxLogNull quiet; // the stream's own complaints would reach the user as log windows
-    if (!wxFileName::Exists(zipPath)) {
-        return fail(Kind::Missing);
-    }
-    if (std::FILE* probe = std::fopen(zipPath.utf8_str().data(), "rb")) {
-        std::fclose(probe);
-    } else {
-        return fail(Kind::Unreadable, wxString(), errno);
-    }
-    if (!wxFileName::FileExists(zipPath)) {
-        return fail(Kind::NotAPackage);
-    }
-    switch (CheckCentralDirectory(zipPath, limits.maxEntries, why.part)) {
-    case DirectoryCheck::Safe:
-        break;
-    case DirectoryCheck::TooManyEntries:
-        return fail(Kind::TooManyEntries);
-    case DirectoryCheck::UnsafeName:
-        return fail(Kind::UnsafeName, why.part);
-    case DirectoryCheck::Unreadable:
-        return fail(Kind::NotAPackage);
+    if (!CheckPackageFile(zipPath, limits, why)) {
+        return false;
     }
     wxFFileInputStream file(zipPath);
     if (!file.IsOk()) {
-        return fail(Kind::Unreadable, wxString(), errno);
+        return Fail(why, Kind::Unreadable, wxString(), errno);
     }
     wxZipInputStream zip(file);
     if (!zip.IsOk()) {
-        return fail(Kind::NotAPackage);
+        return Fail(why, Kind::NotAPackage);
     }
 
     wxFileName base = wxFileName::DirName(folder);
@@ -238,79 +307,37 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
     std::unique_ptr<wxZipEntry> entry;
     for (entry.reset(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
         if (++entries > limits.maxEntries) {
-            return fail(Kind::TooManyEntries);
+            return Fail(why, Kind::TooManyEntries);
         }
         wxString relative = SafeRelativePath(*entry);
         if (IsLink(*entry) || relative.empty()) {
-            return fail(Kind::UnsafeName, entry->GetInternalName());
+            return Fail(why, Kind::UnsafeName, entry->GetInternalName());
         }
         wxFileName target(root + relative);
         target.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
         wxString targetPath = target.GetFullPath();
         if (!targetPath.StartsWith(root)) {
-            return fail(Kind::UnsafeName, relative);
+            return Fail(why, Kind::UnsafeName, relative);
         }
         if (entry->IsDir()) {
             if (!MakeFolders(targetPath)) {
-                return fail(Kind::CannotWrite, relative, errno);
+                return Fail(why, Kind::CannotWrite, relative, errno);
             }
             continue;
         }
         if (!MakeFolders(target.GetPath())) {
-            return fail(Kind::CannotWrite, relative, errno);
+            return Fail(why, Kind::CannotWrite, relative, errno);
         }
-        int fd = ::open(targetPath.utf8_str().data(),
-                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            return fail(Kind::CannotWrite, relative, errno);
-        }
-        const bool xmlPart =
-            relative.Lower().EndsWith(".xml") || relative.Lower().EndsWith(".rels");
-        std::uint64_t entryBytes = 0;
-        bool ok = true;
-        while (ok) {
-            zip.Read(buffer.data(), buffer.size());
-            size_t got = zip.LastRead();
-            if (got == 0) {
-                break;
-            }
-            total += got;
-            entryBytes += got;
-            if (total > limits.maxTotalBytes) {
-                fail(Kind::PackageTooLarge);
-                ok = false;
-                break;
-            }
-            if (xmlPart && entryBytes > limits.maxXmlEntryBytes) {
-                fail(Kind::PartTooLarge, relative);
-                ok = false;
-                break;
-            }
-            size_t written = 0;
-            while (written < got) {
-                ssize_t n = ::write(fd, buffer.data() + written, got - written);
-                if (n <= 0) {
-                    fail(Kind::CannotWrite, relative, n < 0 ? errno : ENOSPC);
-                    ok = false;
-                    break;
-                }
-                written += static_cast<size_t>(n);
-            }
-        }
-        if (::close(fd) != 0 && ok) {
-            fail(Kind::CannotWrite, relative, errno);
-            ok = false;
-        }
-        if (!ok) {
+        if (!WriteEntry(zip, targetPath, relative, limits, total, buffer, why)) {
             return false;
         }
         // A damaged entry (bad data, wrong checksum) ends in an error other than end of file.
         if (zip.GetLastError() != wxSTREAM_EOF) {
-            return fail(Kind::NotAPackage);
+            return Fail(why, Kind::NotAPackage);
         }
     }
     if (entries == 0 || zip.GetLastError() != wxSTREAM_EOF) {
-        return fail(Kind::NotAPackage);
+        return Fail(why, Kind::NotAPackage);
     }
     return true;
 }

@@ -585,11 +585,13 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     }
 }
 
-void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item)
+namespace {
+
+// The alignment, style, indent and spacing of the paragraph's properties, and the font of its
+// runs; the spacing after it is carried to the next paragraph's spacing before.
+void ReadParagraphProperties(const DocxNode& paragraph, ConversionContext& carried,
+                             ParagraphEdit& itemEdit)
 {
-    ParagraphEdit itemEdit(item);
-    ConversionContext& carried = result.context;
-    const StyleIndex& styles = result.StyleTable();
     for (const DocxNode& pPr : paragraph.children) {
         if (!pPr.Is(L"pPr")) {
             continue;
@@ -631,6 +633,83 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
             itemEdit.SetItalic(1);
         }
     }
+}
+
+// A numbered paragraph: the number typed at its start cut (into `typedWord`), its style, and
+// the indent and restart of the list it is in.
+void ApplyParagraphNumbering(const DocxNode& paragraph, ConversionResult& result,
+                             ParagraphEdit& itemEdit, wxString& typedWord)
+{
+    // A number typed at the start was recognised on the paragraph as a whole; where the
+    // numbering comes from elsewhere, a single letter is cut only where a list starts.
+    int kind = kTypedNumberStrip;
+    TypedListState noList;
+    itemEdit.SetText(DetectTypedNumber(itemEdit.Text(), kind,
+                                       paragraph.typedNumber ? nullptr : &noList, &typedWord));
+    itemEdit.SetNumberingValue(static_cast<std::int16_t>(paragraph.numbering));
+    if (paragraph.typedNumber) {
+        itemEdit.SetNumberingValue(static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind)));
+    }
+    ListParagraph list;
+    if (!paragraph.typedNumber && FindParagraphList(paragraph, result, list) &&
+        static_cast<int>(list.level.code) == paragraph.numbering) {
+        // Where the level puts its number: the paragraph's own indent, else the level's.
+        long left = list.level.left;
+        long hanging = list.level.hanging;
+        for (const DocxNode& pPr : paragraph.children) {
+            if (pPr.Is(L"pPr")) {
+                if (const DocxNode* ind = FindChild(pPr, L"ind")) {
+                    const wxString* at = ind->FindAttribute(L"left");
+                    at = at ? at : ind->FindAttribute(L"start");
+                    left = at ? LeadingInt(*at) : left;
+                    at = ind->FindAttribute(L"hanging");
+                    hanging = at ? LeadingInt(*at) : hanging;
+                }
+            }
+        }
+        itemEdit.SetLeftIndent(
+            static_cast<std::int16_t>(left > hanging ? (left - hanging) / 50 : 0));
+        // The first paragraph of a list starts its numbers afresh, unless the list goes
+        // on from an earlier one.
+        if (result.listsStarted.insert(list.numId).second &&
+            list.level.code != NumberingStyle::Bullet && list.level.start <= 1) {
+            itemEdit.SetNumberingValue(
+                static_cast<std::int16_t>(itemEdit.NumberingValue() + NumberingCode::kRestart));
+        }
+    }
+}
+
+// The first-line indent and the spacing the paragraph's style gives, where the paragraph
+// gives none.
+void ApplyStyleIndentAndSpacing(const StyleIndex& styles, ParagraphEdit& itemEdit)
+{
+    if (itemEdit.FirstLineIndent() == 0) {
+        wxString id = itemEdit.StyleId();
+        if (LookUpStyleValue(styles, L"paragraph", L"ind", L"firstLine", id)) {
+            itemEdit.SetFirstLineIndent(static_cast<std::uint16_t>(LeadingInt(id) / 50));
+        }
+    }
+    if (itemEdit.SpaceBefore() == 0) {
+        wxString id = itemEdit.StyleId();
+        if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"before", id)) {
+            itemEdit.SetSpaceBefore(static_cast<std::int16_t>(LeadingInt(id) / 50));
+        }
+        id = itemEdit.StyleId();
+        if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"after", id)) {
+            itemEdit.SetSpaceBefore(
+                static_cast<std::int16_t>(itemEdit.SpaceBefore() + LeadingInt(id) / 50));
+        }
+    }
+}
+
+} // namespace
+
+void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item)
+{
+    ParagraphEdit itemEdit(item);
+    ConversionContext& carried = result.context;
+    const StyleIndex& styles = result.StyleTable();
+    ReadParagraphProperties(paragraph, carried, itemEdit);
     if (itemEdit.FontFace().empty()) {
         // No run names a face: the paragraph's style, else the document's default, gives it,
         // so that every paragraph shows in the face the document shows it in.
@@ -649,44 +728,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
     }
 
     if (paragraph.numbering != 0) {
-        // A number typed at the start was recognised on the paragraph as a whole; where the
-        // numbering comes from elsewhere, a single letter is cut only where a list starts.
-        int kind = kTypedNumberStrip;
-        TypedListState noList;
-        itemEdit.SetText(DetectTypedNumber(itemEdit.Text(), kind,
-                                           paragraph.typedNumber ? nullptr : &noList, &typedWord));
-        itemEdit.SetNumberingValue(static_cast<std::int16_t>(paragraph.numbering));
-        if (paragraph.typedNumber) {
-            itemEdit.SetNumberingValue(
-                static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind)));
-        }
-        ListParagraph list;
-        if (!paragraph.typedNumber && FindParagraphList(paragraph, result, list) &&
-            static_cast<int>(list.level.code) == paragraph.numbering) {
-            // Where the level puts its number: the paragraph's own indent, else the level's.
-            long left = list.level.left;
-            long hanging = list.level.hanging;
-            for (const DocxNode& pPr : paragraph.children) {
-                if (pPr.Is(L"pPr")) {
-                    if (const DocxNode* ind = FindChild(pPr, L"ind")) {
-                        const wxString* at = ind->FindAttribute(L"left");
-                        at = at ? at : ind->FindAttribute(L"start");
-                        left = at ? LeadingInt(*at) : left;
-                        at = ind->FindAttribute(L"hanging");
-                        hanging = at ? LeadingInt(*at) : hanging;
-                    }
-                }
-            }
-            itemEdit.SetLeftIndent(
-                static_cast<std::int16_t>(left > hanging ? (left - hanging) / 50 : 0));
-            // The first paragraph of a list starts its numbers afresh, unless the list goes
-            // on from an earlier one.
-            if (result.listsStarted.insert(list.numId).second &&
-                list.level.code != NumberingStyle::Bullet && list.level.start <= 1) {
-                itemEdit.SetNumberingValue(
-                    static_cast<std::int16_t>(itemEdit.NumberingValue() + NumberingCode::kRestart));
-            }
-        }
+        ApplyParagraphNumbering(paragraph, result, itemEdit, typedWord);
     } else {
         wxString id = itemEdit.StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"numId", L"val", id)) {
@@ -696,23 +738,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
 
     KeepLabelsAsShown(paragraph, result, item, asTyped, typedWord);
 
-    if (itemEdit.FirstLineIndent() == 0) {
-        wxString id = itemEdit.StyleId();
-        if (LookUpStyleValue(styles, L"paragraph", L"ind", L"firstLine", id)) {
-            itemEdit.SetFirstLineIndent(static_cast<std::uint16_t>(LeadingInt(id) / 50));
-        }
-    }
-    if (itemEdit.SpaceBefore() == 0) {
-        wxString id = itemEdit.StyleId();
-        if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"before", id)) {
-            itemEdit.SetSpaceBefore(static_cast<std::int16_t>(LeadingInt(id) / 50));
-        }
-        id = itemEdit.StyleId();
-        if (LookUpStyleValue(styles, L"paragraph", L"spacing", L"after", id)) {
-            itemEdit.SetSpaceBefore(
-                static_cast<std::int16_t>(itemEdit.SpaceBefore() + LeadingInt(id) / 50));
-        }
-    }
+    ApplyStyleIndentAndSpacing(styles, itemEdit);
 
     itemEdit.SetIncludedValue(1);
     if (itemEdit.FontSize() != 0) {
