@@ -95,7 +95,7 @@ void SaveFolders(WorkFolders& folders, const FolderTexts& texts, bool changePath
                     "program ends.",
                     MessageKind::Error);
     }
-    folders.sourceType = network ? 2 : 1;
+    folders.sourceType = network ? DataSourceType::Network : DataSourceType::Local;
     folders.SelectSourceType(folders.sourceType);
 }
 

@@ -80,10 +80,10 @@ int ClassifyDigits(const wxString& word)
     if (last == ')') {
         for (size_t i = 0; i + 1 < word.size(); ++i) {
             if (!IsDigit(word[i])) {
-                return 0;
+                return kTypedNumberNone;
             }
         }
-        return 4;
+        return kTypedDecimalParenthesis;
     }
     int pieces = 0;
     size_t pieceLength = 0;
@@ -99,13 +99,14 @@ int ClassifyDigits(const wxString& word)
             }
             longest = std::max(longest, pieceLength);
         } else {
-            return 0;
+            return kTypedNumberNone;
         }
     }
     if (!point || pieces < 1 || pieces > 3 || (pieces > 1 && longest >= 4)) {
-        return 0;
+        return kTypedNumberNone;
     }
-    return pieces;
+    // One to three levels: kTypedDecimal, kTypedDecimalTwoLevels, kTypedDecimalThreeLevels.
+    return kTypedDecimal + pieces - 1;
 }
 
 // All of `word` but its last character is made of `numerals`.
@@ -171,15 +172,17 @@ wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list, wxStr
         if (IsDigit(first)) {
             kind = ClassifyDigits(word);
         } else if (closed && IsRoman(word, L"IVX")) {
-            kind = last == '.' ? 5 : 0;
+            kind = last == '.' ? kTypedUpperRoman : kTypedNumberNone;
         } else if (closed && IsRoman(word, L"ivx")) {
-            kind = last == '.' ? 6 : 7;
+            kind = last == '.' ? kTypedLowerRoman : kTypedLowerRomanParenthesis;
         } else if (n == 2 && closed && std::iswalpha(static_cast<wint_t>(first.GetValue()))) {
             const bool listed =
                 !list || StartsAlphabet(first) || ContinuesList(first, list->lastLetter);
             if (listed) {
                 const bool upper = std::iswupper(static_cast<wint_t>(first.GetValue()));
-                kind = last == '.' ? (upper ? 9 : 10) : (upper ? 11 : 12);
+                kind = last == '.'
+                           ? (upper ? kTypedUpperLetter : kTypedLowerLetter)
+                           : (upper ? kTypedUpperLetterParenthesis : kTypedLowerLetterParenthesis);
                 if (list && !strip) {
                     list->lastLetter = first;
                 }
@@ -188,12 +191,12 @@ wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list, wxStr
             size_t after = position;
             wxString number = CutWord(trimmed, position, after);
             if (!number.empty() && IsDigit(number[0])) {
-                kind = 1;
+                kind = kTypedDecimal;
                 word = number;
                 position = after;
             }
         } else if (word == "-" || word.StartsWith("-{")) {
-            kind = 13;
+            kind = kTypedDash;
         }
     }
 
@@ -215,25 +218,25 @@ NumberingStyle TypedNumberStyle(const wxString& word, int kind)
     const bool cyrillic =
         !word.empty() && word[0].GetValue() >= 0x0400 && word[0].GetValue() < 0x0500;
     switch (kind) {
-    case 1:
+    case kTypedDecimal:
         return NumberingStyle::Decimal;
-    case 2:
+    case kTypedDecimalTwoLevels:
         return NumberingStyle::DecimalTwoLevels;
-    case 3:
+    case kTypedDecimalThreeLevels:
         return NumberingStyle::DecimalThreeLevels;
-    case 4:
+    case kTypedDecimalParenthesis:
         return NumberingStyle::DecimalParenthesis;
-    case 5:
+    case kTypedUpperRoman:
         return NumberingStyle::UpperRoman;
-    case 6:
+    case kTypedLowerRoman:
         return NumberingStyle::LowerRoman;
-    case 7:
+    case kTypedLowerRomanParenthesis:
         return NumberingStyle::LowerRomanParenthesis;
-    case 9:
+    case kTypedUpperLetter:
         return cyrillic ? NumberingStyle::None : NumberingStyle::UpperLetter;
-    case 10:
+    case kTypedLowerLetter:
         return cyrillic ? NumberingStyle::CyrillicLetter : NumberingStyle::LowerLetter;
-    case 12:
+    case kTypedLowerLetterParenthesis:
         return cyrillic ? NumberingStyle::CyrillicLetterParenthesis
                         : NumberingStyle::LowerLetterParenthesis;
     default:

@@ -6,8 +6,22 @@
 
 namespace varek {
 
-// Numbering kinds of a number typed at the start of a paragraph.
-constexpr int kTypedNumberNone = 0;
+// Kinds of a number typed at the start of a paragraph, as DetectTypedNumber finds them.
+enum TypedNumberKind : int {
+    kTypedNumberNone = 0,              // no number
+    kTypedDecimal = 1,                 // "1.", "12.", "Статья 5"
+    kTypedDecimalTwoLevels = 2,        // "1.2."
+    kTypedDecimalThreeLevels = 3,      // "1.2.3."
+    kTypedDecimalParenthesis = 4,      // "3)"
+    kTypedUpperRoman = 5,              // "IV."
+    kTypedLowerRoman = 6,              // "iv."
+    kTypedLowerRomanParenthesis = 7,   // "iv)"
+    kTypedUpperLetter = 9,             // "Б."
+    kTypedLowerLetter = 10,            // "в."
+    kTypedUpperLetterParenthesis = 11, // "Б)"
+    kTypedLowerLetterParenthesis = 12, // "а)"
+    kTypedDash = 13,                   // "-"
+};
 // The mode value of `DetectTypedNumber` that cuts the number off.
 constexpr int kTypedNumberStrip = 2;
 
@@ -25,8 +39,7 @@ struct TypedListState {
 // contract stays text; in classify mode `list` then remembers it. Without `list` any single
 // letter counts (the caller knows a list is running).
 // On entry `kind` selects the mode: kTypedNumberStrip returns the text without its number,
-// any other value returns the number's word. On return `kind` holds the kind found (1 to 13;
-// 0 for none).
+// any other value returns the number's word. On return `kind` holds the TypedNumberKind found.
 // In strip mode `word`, when given, receives the number's word as the other mode returns it.
 wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list = nullptr,
                            wxString* word = nullptr);

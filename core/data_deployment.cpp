@@ -177,8 +177,8 @@ bool WorkFolders::RestoreDefaults()
         const auto rowMissing = DeployDataFiles(row);
         missing.insert(missing.end(), rowMissing.begin(), rowMissing.end());
     }
-    sourceType = 1;
-    SelectSourceType(1);
+    sourceType = DataSourceType::Local;
+    SelectSourceType(DataSourceType::Local);
 
     if (missing.empty()) {
         ShowMessage("Data files have been restored.");

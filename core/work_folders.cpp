@@ -249,19 +249,19 @@ void WorkFolders::ReadFolderSettings(bool tellMissing)
 
     wxString type;
     store.ReadString(kFolderKey, "type_of_source", type);
-    sourceType = type == "network" ? 2 : 1;
+    sourceType = type == "network" ? DataSourceType::Network : DataSourceType::Local;
     if (workspace.network.empty()) {
-        sourceType = 1;
+        sourceType = DataSourceType::Local;
     }
 }
 
-void WorkFolders::SelectSourceType(int type)
+void WorkFolders::SelectSourceType(DataSourceType type)
 {
     if (workspace.network.empty()) {
-        sourceType = 1;
-        type = 1;
+        sourceType = DataSourceType::Local;
+        type = DataSourceType::Local;
     }
-    const bool network = type == 2;
+    const bool network = type == DataSourceType::Network;
     for (FolderSet* set : {&workspace, &templates, &databases, &registers, &snippets, &pictures}) {
         set->current = network ? set->network : set->local;
     }

@@ -16,6 +16,10 @@ namespace varek {
 // registers folder) or a document template (kept in the library).
 enum class TemplateFileKind : int { None = -1, RegisterTemplate = 2, Template = 3 };
 
+// Which folder set the program works with: the local one or the network one (setting
+// "type_of_source" "network", and only with a network workspace).
+enum class DataSourceType { Local = 1, Network = 2 };
+
 // Where every file of the system lives. Folder texts end with '/'.
 //
 // - program folder: the master copy of the data files, the install's share/varekdocs (from the
@@ -32,7 +36,7 @@ public:
     // its own outcome (`tellMissing` false).
     void Init(bool tellMissing = true);
     void ReadFolderSettings(bool tellMissing = true);
-    void SelectSourceType(int sourceType);
+    void SelectSourceType(DataSourceType type);
     // Rebuilds (empty folder: the current templates folder, map emptied first) or extends the
     // library map.
     void ScanLibraries(const wxString& folder);
@@ -102,7 +106,7 @@ public:
     };
 
     wxString programFolder;
-    int sourceType = 1;
+    DataSourceType sourceType = DataSourceType::Local;
     wxString vendorDataFolder;
     FolderSet workspace;
     wxString userDataRoot;

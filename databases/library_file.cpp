@@ -22,7 +22,7 @@ int LibraryKindFromFile(int code)
     case kLibraryTemplate:
     case kLibraryRegister:
         return code;
-    case 10:
+    case kLibraryRegisterStoredAlso:
         return kLibraryRegister;
     default:
         return kLibraryFolder;

@@ -17,6 +17,8 @@ enum LibraryKind : int {
     kLibraryTemplate = 6,
     kLibraryRegister = 9,
 };
+// Another code library files store for a register; read as kLibraryRegister.
+inline constexpr int kLibraryRegisterStoredAlso = 10;
 
 inline bool IsLibraryFolder(int kind)
 {

@@ -125,14 +125,15 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
         return L"0";
     }
     if (is(L"DAY"sv)) {
-        return c.formatCode == FormatCode::InWords ? formats::FormatDay(date, 2)
+        return c.formatCode == FormatCode::InWords ? formats::FormatDay(date, DayForm::Words)
                                                    : FormatDocumentDate(L"%d");
     }
     if (is(L"DAYTH"sv)) {
-        return formats::FormatDay(date, c.formatCode == FormatCode::InWords ? 2 : 1);
+        return formats::FormatDay(date, c.formatCode == FormatCode::InWords ? DayForm::Words
+                                                                            : DayForm::Suffix);
     }
     if (is(L"DAYINWORDS"sv)) {
-        return formats::FormatDay(date, 2);
+        return formats::FormatDay(date, DayForm::Words);
     }
     if (is(L"DAYOFWEEK"sv)) {
         return formats::DateVariable(date, L"DAYOFWEEK");

@@ -35,13 +35,24 @@ struct Constant {
 };
 const Constant kConstants[] = {{"pi", 3.14}, {"e", std::numbers::e}};
 
+// The functions a formula may call; the trigonometric ones work in degrees.
 struct Function {
     const char* name;
-    int number;
+    double (*apply)(double x);
 };
-const Function kFunctions[] = {{"cos", 1},    {"sin", 2},   {"tan", 3},  {"asin", 4},
-                               {"acos", 5},   {"atan", 6},  {"exp", 10}, {"log", 11},
-                               {"log10", 12}, {"sqrt", 13}, {"abs", 16}};
+const Function kFunctions[] = {
+    {"cos", [](double x) { return std::cos(x * kPi / 180.0); }},
+    {"sin", [](double x) { return std::sin(x * kPi / 180.0); }},
+    {"tan", [](double x) { return std::tan(x * kPi / 180.0); }},
+    {"asin", [](double x) { return std::asin(x) * 180.0 / kPi; }},
+    {"acos", [](double x) { return std::acos(x) * 180.0 / kPi; }},
+    {"atan", [](double x) { return std::atan(x) * 180.0 / kPi; }},
+    {"exp", [](double x) { return std::exp(x); }},
+    {"log", [](double x) { return std::log(x); }},
+    {"log10", [](double x) { return std::log10(x); }},
+    {"sqrt", [](double x) { return std::sqrt(x); }},
+    {"abs", [](double x) { return std::fabs(x); }},
+};
 
 std::array<Variable, kVariableRows>& Variables()
 {
@@ -252,11 +263,11 @@ private:
 
     void CallFunction(double& value)
     {
-        int number = 0;
+        const Function* function = nullptr;
         for (const Function& f : kFunctions)
             if (token == f.name)
-                number = f.number;
-        if (number == 0) {
+                function = &f;
+        if (function == nullptr) {
             NextToken();
             return;
         }
@@ -268,41 +279,7 @@ private:
         Statement(x);
         NextToken(); // ")"
         --nesting;
-        switch (number) {
-        case 1:
-            value = std::cos(x * kPi / 180.0);
-            break;
-        case 2:
-            value = std::sin(x * kPi / 180.0);
-            break;
-        case 3:
-            value = std::tan(x * kPi / 180.0);
-            break;
-        case 4:
-            value = std::asin(x) * 180.0 / kPi;
-            break;
-        case 5:
-            value = std::acos(x) * 180.0 / kPi;
-            break;
-        case 6:
-            value = std::atan(x) * 180.0 / kPi;
-            break;
-        case 10:
-            value = std::exp(x);
-            break;
-        case 11:
-            value = std::log(x);
-            break;
-        case 12:
-            value = std::log10(x);
-            break;
-        case 13:
-            value = std::sqrt(x);
-            break;
-        case 16:
-            value = std::fabs(x);
-            break;
-        }
+        value = function->apply(x);
     }
 
     void ReadVariable(const std::string& name, double& value) const

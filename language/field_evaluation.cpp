@@ -496,16 +496,16 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
     case FormatCode::OrdinalInWords:
         return isNumber && write(formats::OrdinalInWords(value, russian, *owner, fieldCase));
     case FormatCode::Day:
-        return isDate && write(formats::FormatDay(t.date.dateTime, 0));
+        return isDate && write(formats::FormatDay(t.date.dateTime, DayForm::Digits));
     case FormatCode::DayInWords:
-        return isDate && write(formats::FormatDay(t.date.dateTime, 2));
+        return isDate && write(formats::FormatDay(t.date.dateTime, DayForm::Words));
     case FormatCode::DayOfWeek:
         if (isDate && fieldCase != 0) {
             return write(formats::RussianWeekdayName(t.date.dateTime, fieldCase));
         }
         return isDate && write(formats::WeekdayName(t.date.dateTime));
     case FormatCode::DayTh:
-        return isDate && write(formats::FormatDay(t.date.dateTime, 1));
+        return isDate && write(formats::FormatDay(t.date.dateTime, DayForm::Suffix));
     case FormatCode::Month:
         return isDate && write(formats::DateVariable(t.date.dateTime, L"MONTH"));
     case FormatCode::MonthInWords:

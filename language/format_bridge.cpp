@@ -191,9 +191,9 @@ wxString DateToDayNumber(const wxString& value, const InterpreterHost& host)
     return varek::DateToDayNumber(value, host.GetDateReading());
 }
 
-wxString FormatDay(const OleDateTime& date, int type)
+wxString FormatDay(const OleDateTime& date, DayForm form)
 {
-    return DateOf(date).FormatDay(type);
+    return DateOf(date).FormatDay(form);
 }
 
 wxString WeekdayName(const OleDateTime& date)

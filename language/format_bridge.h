@@ -7,6 +7,7 @@
 #include "core/date_picture.h"
 #include "language/command_codes.h"
 #include "language/format_code.h"
+#include "language/template_date.h"
 #include "platform/ole_date.h"
 
 namespace varek {
@@ -52,8 +53,8 @@ wxString DateInWords(const OleDateTime& date, Transformation transformation);
 // The settings as the interpreter read them for the text being expanded.
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings);
 wxString DateToDayNumber(const wxString& value, const InterpreterHost& host);
-// type 0 "05", 1 "5th", 2 "fifth".
-wxString FormatDay(const OleDateTime& date, int type);
+// The day in `form`: "05", "5th", "fifth".
+wxString FormatDay(const OleDateTime& date, DayForm form);
 wxString WeekdayName(const OleDateTime& date);
 wxString MonthName(const OleDateTime& date);
 // A date in Russian, as a field in a grammatical case prints it: the picture as FormatDate; the

@@ -93,14 +93,14 @@ wxString TemplateDate::GetWeekdayName() const
     return day >= 1 ? kWeekdays[day - 1] : L"";
 }
 
-wxString TemplateDate::FormatDay(int type) const
+wxString TemplateDate::FormatDay(DayForm form) const
 {
     const int day = dateTime.GetDay();
     if (day < 1)
         return wxString();
-    if (type == 0)
+    if (form == DayForm::Digits)
         return dateTime.Format(L"%d");
-    if (type == 2)
+    if (form == DayForm::Words)
         return kDayWords[day - 1];
     wxString out;
     out << std::to_wstring(day);
@@ -118,13 +118,13 @@ wxString TemplateDate::FormatDay(int type) const
 wxString TemplateDate::GetDateVariable(const wxString& name) const
 {
     if (name == L"DAY")
-        return FormatDay(0);
+        return FormatDay(DayForm::Digits);
     if (name == L"DAYTH")
-        return FormatDay(1);
+        return FormatDay(DayForm::Suffix);
     if (name == L"DAYOFWEEK")
         return GetWeekdayName();
     if (name == L"DAYINWORDS")
-        return FormatDay(2);
+        return FormatDay(DayForm::Words);
     if (name == L"MONTH")
         return dateTime.Format(L"%m");
     if (name == L"MONTHINWORDS")
@@ -461,7 +461,7 @@ wxString DateInWords(const OleDateTime& date, Transformation letterCase)
     }
     TemplateDate words;
     words.SetDate(date);
-    wxString day = words.FormatDay(2);
+    wxString day = words.FormatDay(DayForm::Words);
     wxString month = words.GetMonthName();
     wxString year = words.FormatYear();
     if (letterCase == Transformation::FirstCapital) {

@@ -13,6 +13,13 @@
 
 namespace varek {
 
+// How a day of the month is written.
+enum class DayForm {
+    Digits, // two digits ("05")
+    Suffix, // with an English suffix ("5th", "21st")
+    Words,  // the English ordinal word ("fifth")
+};
+
 // A date value of a template with the parts a template can ask for ("DAY", "MONTHINWORDS",
 // ...). Texts are read leniently: "13th day of May 2012", "1 февраля 2012 г.", "01.05.2012".
 class TemplateDate {
@@ -34,9 +41,8 @@ public:
     wxString GetMonthName() const;
     // "sunday" ... "saturday", lower case; "" for an invalid date.
     wxString GetWeekdayName() const;
-    // type 0 the two-digit day ("05"), 1 with an English suffix ("5th", "21st"), 2 the
-    // English ordinal word ("fifth"); "" for an invalid date.
-    wxString FormatDay(int type) const;
+    // The day in `form`; "" for an invalid date.
+    wxString FormatDay(DayForm form) const;
     // "DAY", "DAYTH", "DAYOFWEEK", "DAYINWORDS", "MONTH", "MONTHINWORDS", "YEAR", "year",
     // "Year" (exact); any other name gives "".
     wxString GetDateVariable(const wxString& name) const;

@@ -103,8 +103,8 @@ wxString FormatValue(const wxString& value, CommandKind kind, const TemplateDate
     if (kind == CommandKind::Number)
         return FormatGroupedNumber(value, format);
     if (kind == CommandKind::Date)
-        return date.FormatDay(0) + L" " + CapitalizeFirst(date.GetMonthName()) + L" " +
-               date.GetDateVariable(L"year");
+        return date.FormatDay(DayForm::Digits) + L" " + CapitalizeFirst(date.GetMonthName()) +
+               L" " + date.GetDateVariable(L"year");
     return value;
 }
 

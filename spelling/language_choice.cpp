@@ -113,7 +113,9 @@ void LanguageChoice::Fill(const std::vector<wxString>& codes, const wxString& la
     for (const wxString& code : codes) {
         const wxString name = GetLanguageDisplayName(code);
         codeByName[name] = code;
-        roleByName[name] = code == language1 ? 1 : code == language2 ? 2 : 0;
+        roleByName[name] = code == language1   ? LanguageRole::First
+                           : code == language2 ? LanguageRole::Second
+                                               : LanguageRole::None;
     }
 }
 
@@ -126,13 +128,13 @@ std::vector<wxString> LanguageChoice::GetNames() const
     return names;
 }
 
-int LanguageChoice::GetRole(const wxString& name) const
+LanguageRole LanguageChoice::GetRole(const wxString& name) const
 {
     const auto found = roleByName.find(name);
-    return found == roleByName.end() ? 0 : found->second;
+    return found == roleByName.end() ? LanguageRole::None : found->second;
 }
 
-wxString LanguageChoice::NameWithRole(int role) const
+wxString LanguageChoice::NameWithRole(LanguageRole role) const
 {
     for (const auto& [name, itsRole] : roleByName) {
         if (itsRole == role) {
@@ -144,12 +146,12 @@ wxString LanguageChoice::NameWithRole(int role) const
 
 wxString LanguageChoice::GetFirstName() const
 {
-    return NameWithRole(1);
+    return NameWithRole(LanguageRole::First);
 }
 
 wxString LanguageChoice::GetSecondName() const
 {
-    return NameWithRole(2);
+    return NameWithRole(LanguageRole::Second);
 }
 
 void LanguageChoice::Update(const std::vector<bool>& checked)
@@ -161,13 +163,13 @@ void LanguageChoice::Update(const std::vector<bool>& checked)
             continue;
         }
         switch (GetRole(names[i])) {
-        case 1:
+        case LanguageRole::First:
             first = names[i];
             break;
-        case 2:
+        case LanguageRole::Second:
             second = names[i];
             break;
-        default:
+        case LanguageRole::None:
             newChoice = names[i];
             break;
         }
@@ -176,15 +178,15 @@ void LanguageChoice::Update(const std::vector<bool>& checked)
         std::swap(first, second);
     }
     for (auto& [name, role] : roleByName) {
-        role = 0;
+        role = LanguageRole::None;
     }
     if (!first.empty()) {
-        roleByName[first] = 1;
+        roleByName[first] = LanguageRole::First;
     }
     if (!newChoice.empty()) {
-        roleByName[newChoice] = first.empty() ? 1 : 2;
+        roleByName[newChoice] = first.empty() ? LanguageRole::First : LanguageRole::Second;
     } else if (!second.empty()) {
-        roleByName[second] = 2;
+        roleByName[second] = LanguageRole::Second;
     }
 }
 
@@ -192,10 +194,10 @@ std::pair<wxString, wxString> LanguageChoice::GetLanguages() const
 {
     std::pair<wxString, wxString> languages;
     for (const auto& [name, code] : codeByName) {
-        const int role = GetRole(name);
-        if (role == 1) {
+        const LanguageRole role = GetRole(name);
+        if (role == LanguageRole::First) {
             languages.first = code;
-        } else if (role == 2) {
+        } else if (role == LanguageRole::Second) {
             languages.second = code;
         }
     }

@@ -24,8 +24,11 @@ wxString DesktopLanguageCode();
 std::pair<wxString, wxString> StartSpellLanguages(const wxString& desktopCode,
                                                   const std::vector<wxString>& installed);
 
-// The choice of the Dictionaries dialog: each listed language by display name, with its role
-// (0 none, 1 first language, 2 second language). At most two are chosen.
+// What a listed language is to spell checking.
+enum class LanguageRole { None = 0, First = 1, Second = 2 };
+
+// The choice of the Dictionaries dialog: each listed language by display name, with its role.
+// At most two are chosen.
 class LanguageChoice {
 public:
     void Fill(const std::vector<wxString>& codes, const wxString& language1,
@@ -33,7 +36,7 @@ public:
 
     // Display names in order (ordinal).
     std::vector<wxString> GetNames() const;
-    int GetRole(const wxString& name) const;
+    LanguageRole GetRole(const wxString& name) const;
     wxString GetFirstName() const;
     wxString GetSecondName() const;
 
@@ -47,10 +50,10 @@ public:
     std::pair<wxString, wxString> GetLanguages() const;
 
 private:
-    wxString NameWithRole(int role) const;
+    wxString NameWithRole(LanguageRole role) const;
 
     std::map<wxString, wxString> codeByName;
-    std::map<wxString, int> roleByName;
+    std::map<wxString, LanguageRole> roleByName;
 };
 
 } // namespace varek

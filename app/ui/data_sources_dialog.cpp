@@ -83,7 +83,7 @@ DataSourcesDialog::DataSourcesDialog(wxWindow* parent) : wxDialog(parent, wxID_A
     texts = ReadFolderTexts(g_WorkFolders);
     snapshot = TakePathsSnapshot(texts);
     changePaths->SetValue(ProgramSettings().GetDword("changeRestFolders") == 1);
-    const bool networkSet = g_WorkFolders.sourceType == 2;
+    const bool networkSet = g_WorkFolders.sourceType == DataSourceType::Network;
     (networkSet ? network : local)->SetValue(true);
     ShowFolderSet(networkSet);
 

@@ -157,8 +157,9 @@ void LibrariesDialog::OnOK()
     }
     resultName = list->GetString(static_cast<unsigned>(line));
     g_WorkFolders.currentLibraryName = resultName;
-    if (!SaveFolderValue(g_WorkFolders.sourceType == 2 ? "name_network_library"
-                                                       : "name_local_library",
+    if (!SaveFolderValue(g_WorkFolders.sourceType == DataSourceType::Network
+                             ? "name_network_library"
+                             : "name_local_library",
                          resultName)) {
         ShowMessage("The choice of the library could not be saved in the settings.",
                     MessageKind::Warning);

@@ -76,7 +76,7 @@ std::vector<bool> DictionariesDialog::ShowEditsAndGetMarks()
     secondEdit->ChangeValue(choice.GetSecondName());
     std::vector<bool> marks;
     for (const wxString& name : choice.GetNames()) {
-        marks.push_back(choice.GetRole(name) != 0);
+        marks.push_back(choice.GetRole(name) != LanguageRole::None);
     }
     return marks;
 }

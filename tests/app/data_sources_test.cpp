@@ -44,7 +44,7 @@ TEST(DataSources, SaveWritesEverySettingAndTellsChanges)
     ASSERT_EQ(snapshot.size(), 11u);
 
     SaveFolders(folders, texts, true, true); // network chosen but empty: local
-    EXPECT_EQ(folders.sourceType, 1);
+    EXPECT_EQ(folders.sourceType, DataSourceType::Local);
     EXPECT_EQ(folders.templates.current, root + "/local/Templates/");
     EXPECT_FALSE(AnyFolderChanged(snapshot, folders, texts));
     ProgramSettings reg;
@@ -55,7 +55,7 @@ TEST(DataSources, SaveWritesEverySettingAndTellsChanges)
     texts.network[kWorkspace] = root + "/net";
     texts.network[kTemplates] = root + "/net/T\\";
     SaveFolders(folders, texts, false, true);
-    EXPECT_EQ(folders.sourceType, 2);
+    EXPECT_EQ(folders.sourceType, DataSourceType::Network);
     EXPECT_EQ(folders.templates.current, root + "/net/T/");
     EXPECT_EQ(reg.GetString("folder_network_templates"), root + "/net/T/");
     EXPECT_EQ(reg.GetDword("changeRestFolders"), 0u);

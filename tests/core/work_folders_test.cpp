@@ -89,7 +89,7 @@ TEST_F(WorkFoldersTest, FirstRunWritesTheDefaultsAndDeploysEveryFolder)
         EXPECT_EQ(Setting(network), "<missing>") << network;
     }
     EXPECT_EQ(Setting("name_local_library"), "Example Library");
-    EXPECT_EQ(folders.sourceType, 1);
+    EXPECT_EQ(folders.sourceType, DataSourceType::Local);
     EXPECT_EQ(folders.userDataRoot, data);
     EXPECT_EQ(folders.tempFolder, data + "temp/");
     EXPECT_EQ(folders.dictionaryFolder, data + "dict/");
@@ -152,11 +152,11 @@ TEST_F(WorkFoldersTest, SourceTypeNeedsTheExactWordAndANetworkWorkspace)
     struct Case {
         const char* type;
         const char* networkWorkspace;
-        int expected;
-    } cases[] = {{"network", "/srv/share/", 2},
-                 {"Network", "/srv/share/", 1},
-                 {"network", "", 1},
-                 {"local", "/srv/share/", 1}};
+        DataSourceType expected;
+    } cases[] = {{"network", "/srv/share/", DataSourceType::Network},
+                 {"Network", "/srv/share/", DataSourceType::Local},
+                 {"network", "", DataSourceType::Local},
+                 {"local", "/srv/share/", DataSourceType::Local}};
     for (const Case& c : cases) {
         ASSERT_TRUE(varek::SaveFolderValue("type_of_source", c.type));
         ASSERT_TRUE(varek::SaveFolderValue("folder_network_workspace", c.networkWorkspace));
@@ -164,8 +164,9 @@ TEST_F(WorkFoldersTest, SourceTypeNeedsTheExactWordAndANetworkWorkspace)
         WorkFolders folders;
         folders.Init();
         EXPECT_EQ(folders.sourceType, c.expected) << c.type << " " << c.networkWorkspace;
-        EXPECT_EQ(folders.databases.current,
-                  c.expected == 2 ? wxString("/srv/share/db/") : folders.databases.local);
+        EXPECT_EQ(folders.databases.current, c.expected == DataSourceType::Network
+                                                 ? wxString("/srv/share/db/")
+                                                 : folders.databases.local);
     }
 }
 
@@ -192,7 +193,7 @@ TEST_F(WorkFoldersTest, FolderSettingsThatClimbOutOrPointNowhereAreRefused)
     EXPECT_EQ(folders.databases.current, folders.databases.defaultFolder);
     EXPECT_EQ(folders.registers.current, folders.registers.defaultFolder);
     EXPECT_EQ(folders.workspace.network, "");
-    EXPECT_EQ(folders.sourceType, 1);
+    EXPECT_EQ(folders.sourceType, DataSourceType::Local);
     EXPECT_EQ(folders.snippets.current, "/srv/snippets/"); // separators of old settings mended
     EXPECT_EQ(messages.messages.size(), 3u);
     EXPECT_EQ(Setting("folder_local_db"), "/home/x/../../etc/"); // kept for the user to correct
@@ -314,7 +315,7 @@ TEST_F(WorkFoldersTest, RestoreDefaultsBringsBackMissingFilesAndResetsTheFolders
     EXPECT_EQ(Read(work / "Databases/serv.mdb"), "damaged"); // an existing file is never replaced
     EXPECT_EQ(Setting("folder_network_workspace"), "<missing>");
     EXPECT_EQ(Setting("type_of_source"), "network");
-    EXPECT_EQ(folders.sourceType, 1);
+    EXPECT_EQ(folders.sourceType, DataSourceType::Local);
     EXPECT_EQ(folders.databases.current, folders.databases.defaultFolder);
 }
 

@@ -26,7 +26,7 @@ protected:
             set->defaultFolder = root + "/default/";
         }
         g_WorkFolders.workspace.local = root + "/old/";
-        g_WorkFolders.sourceType = 1;
+        g_WorkFolders.sourceType = DataSourceType::Local;
     }
     void TearDown() override { g_WorkFolders = saved; }
 
@@ -59,7 +59,7 @@ TEST_F(DataSourcesTest, ChangePathsFollowsTheWorkFolderAndOkSaves)
     ProgramSettings reg;
     EXPECT_EQ(reg.GetString("folder_local_templates"), root + "/Work/Templates/");
     EXPECT_EQ(reg.GetDword("changeRestFolders"), 1u);
-    EXPECT_EQ(g_WorkFolders.sourceType, 1);
+    EXPECT_EQ(g_WorkFolders.sourceType, DataSourceType::Local);
 }
 
 TEST_F(DataSourcesTest, NetworkSetBrowseDefaultAndUnchanged)
@@ -84,7 +84,7 @@ TEST_F(DataSourcesTest, NetworkSetBrowseDefaultAndUnchanged)
         Type(dlg, DataSourcesDialog::kIdWorkspace, root + "/network");
         Click(dlg, wxID_OK);
         EXPECT_TRUE(dlg.IsChanged());
-        EXPECT_EQ(g_WorkFolders.sourceType, 2);
+        EXPECT_EQ(g_WorkFolders.sourceType, DataSourceType::Network);
         EXPECT_EQ(g_WorkFolders.templates.current, root + "/net/");
         EXPECT_EQ(ProgramSettings().GetString("type_of_source"), "network");
     }
@@ -105,7 +105,7 @@ TEST_F(DataSourcesTest, NetworkSetBrowseDefaultAndUnchanged)
         Click(dlg, DataSourcesDialog::kIdDefault);
         EXPECT_EQ(TextOf(dlg, DataSourcesDialog::kIdTemplates), root + "/default/");
         Click(dlg, wxID_OK);
-        EXPECT_EQ(g_WorkFolders.sourceType, 1);
+        EXPECT_EQ(g_WorkFolders.sourceType, DataSourceType::Local);
         EXPECT_EQ(g_WorkFolders.workspace.network, "");
     }
 }
