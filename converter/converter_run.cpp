@@ -130,6 +130,57 @@ wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
     return text;
 }
 
+// What became of the conversion told to the user: a damaged document, nothing to import, a
+// template that would replace its document or could not be written are failures (1); a
+// written template is told with what it lacks (0).
+int TellConversionOutcome(const ConversionResult& result, const wxString& inputPath,
+                          const wxString& output, bool overInput, StreamedWriteResult written,
+                          const wxString& error)
+{
+    if (result.documentDamaged) {
+        // The text after the fault is lost: that is a failure, never a silent success, and no
+        // template is written.
+        ShowMessage(wxString::Format("The document text of %s is damaged (word/document.xml, "
+                                     "line %d: %s); no template was written.",
+                                     inputPath, result.documentFaultLine, result.documentFault),
+                    MessageKind::Error);
+        return 1;
+    }
+    const LeftOut& left = result.leftOut;
+    if (result.groupsHandedOver == 0) {
+        // A document part that could not be opened has already said so.
+        if (result.documentOpened && left.Any()) {
+            ShowMessage(inputPath + " holds only " + left.Describe() + ", which " +
+                            (left.Count() == 1 ? "was" : "were") + " not imported.",
+                        MessageKind::Error);
+        } else if (result.documentOpened) {
+            ShowMessage("Nothing to import from " + inputPath, MessageKind::Error);
+        }
+        return 1;
+    }
+    if (overInput) {
+        ShowMessage("Cannot write the template " + output +
+                        ": it would replace the document being converted.",
+                    MessageKind::Error);
+        return 1;
+    }
+    if (written != StreamedWriteResult::Written) {
+        // The writer's own text names the file and the cause; a bare archive fault does not.
+        ShowMessage(error.StartsWith("Cannot ") ? error
+                    : error.empty()             ? "Cannot write " + output
+                                                : "Cannot write " + output + ": " + error,
+                    MessageKind::Error);
+        return 1;
+    }
+    // The template was written, but the user must know what it lacks and what it reads
+    // otherwise than the document.
+    const wxString notes = ClosingNotes(result, inputPath);
+    if (!notes.empty()) {
+        ShowMessage(notes, MessageKind::Warning);
+    }
+    return 0;
+}
+
 } // namespace
 
 wxString DefaultWorkRoot()
@@ -220,48 +271,7 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         // and an empty document are told as they would be otherwise.
         convert([](std::unique_ptr<TemplateGroup>) {});
     }
-    if (result.documentDamaged) {
-        // The text after the fault is lost: that is a failure, never a silent success, and no
-        // template is written.
-        ShowMessage(wxString::Format("The document text of %s is damaged (word/document.xml, "
-                                     "line %d: %s); no template was written.",
-                                     inputPath, result.documentFaultLine, result.documentFault),
-                    MessageKind::Error);
-        return 1;
-    }
-    const LeftOut& left = result.leftOut;
-    if (result.groupsHandedOver == 0) {
-        // A document part that could not be opened has already said so.
-        if (result.documentOpened && left.Any()) {
-            ShowMessage(inputPath + " holds only " + left.Describe() + ", which " +
-                            (left.Count() == 1 ? "was" : "were") + " not imported.",
-                        MessageKind::Error);
-        } else if (result.documentOpened) {
-            ShowMessage("Nothing to import from " + inputPath, MessageKind::Error);
-        }
-        return 1;
-    }
-    if (overInput) {
-        ShowMessage("Cannot write the template " + output +
-                        ": it would replace the document being converted.",
-                    MessageKind::Error);
-        return 1;
-    }
-    if (written != StreamedWriteResult::Written) {
-        // The writer's own text names the file and the cause; a bare archive fault does not.
-        ShowMessage(error.StartsWith("Cannot ") ? error
-                    : error.empty()             ? "Cannot write " + output
-                                                : "Cannot write " + output + ": " + error,
-                    MessageKind::Error);
-        return 1;
-    }
-    // The template was written, but the user must know what it lacks and what it reads
-    // otherwise than the document.
-    const wxString notes = ClosingNotes(result, inputPath);
-    if (!notes.empty()) {
-        ShowMessage(notes, MessageKind::Warning);
-    }
-    return 0;
+    return TellConversionOutcome(result, inputPath, output, overInput, written, error);
 }
 
 } // namespace varek

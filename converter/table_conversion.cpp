@@ -283,6 +283,81 @@ void AppendCellLines(const DocxNode& container, ConversionResult* result,
     }
 }
 
+// The widths of the table's grid columns as the cell commands give them.
+std::vector<long> GridColumnWidths(const DocxNode& table)
+{
+    std::vector<long> widths;
+    if (const DocxNode* grid = FindChild(table, L"tblGrid")) {
+        for (const DocxNode& column : grid->children) {
+            if (column.Is(L"gridCol")) {
+                const wxString* w = column.FindAttribute(L"w");
+                widths.push_back(w ? LeadingInt(*w) / 12 : 0);
+            }
+        }
+    }
+    return widths;
+}
+
+// A cell's command: its four borders, its width on the row that gives the widths, and its
+// column and row spans, without the empty parameters at the end.
+wxString CellCommand(const GridCell& at, const wxString& border, bool widthRow,
+                     const std::vector<long>& widths)
+{
+    std::array<wxString, 7> parameters;
+    for (size_t k = 0; k < 4; ++k) {
+        parameters[k] = border;
+    }
+    if (widthRow) {
+        long width = 0;
+        for (size_t c = at.column; c < at.column + at.span && c < widths.size(); ++c) {
+            width += widths[c];
+        }
+        parameters[4] = wxString::Format("%ld", width).Left(7);
+    }
+    size_t next = 5;
+    if (at.span > 1) {
+        parameters[next++] = wxString::Format("%zu", at.span);
+    }
+    if (at.rowSpan > 1) {
+        parameters[next++] = wxString::Format("-%d", at.rowSpan);
+    }
+    size_t used = parameters.size();
+    while (used > 0 && parameters[used - 1].empty()) {
+        --used;
+    }
+    wxString cell = wxString(kNewLine) + L"      {ячейка:";
+    for (size_t k = 0; k < used; ++k) {
+        if (k > 0) {
+            cell << L',';
+        }
+        cell << parameters[k];
+    }
+    cell << L"}";
+    return cell;
+}
+
+// The cell's paragraphs as lines of its text; their alignment goes into the cell's command.
+void AppendCellText(const GridCell& at, ConversionResult* result, wxString& cell)
+{
+    std::vector<CellLine> lines;
+    AppendCellLines(*at.cell, result, lines);
+    // Empty paragraphs between two with text keep their lines; at the end of the
+    // cell they add nothing.
+    wxString breaks;
+    for (size_t p = 0; p < lines.size(); ++p) {
+        if (lines[p].paragraph) {
+            AlignCell(*lines[p].paragraph, cell);
+        }
+        if (p > 0) {
+            breaks += L"{\\}";
+        }
+        if (!lines[p].text.empty()) {
+            cell += breaks + lines[p].text;
+            breaks.clear();
+        }
+    }
+}
+
 } // namespace
 
 int CountCells(const DocxNode& row)
@@ -317,15 +392,7 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
 {
     ParagraphEdit itemEdit(item);
     wxString command = L"{таблица:}";
-    std::vector<long> widths;
-    if (const DocxNode* grid = FindChild(table, L"tblGrid")) {
-        for (const DocxNode& column : grid->children) {
-            if (column.Is(L"gridCol")) {
-                const wxString* w = column.FindAttribute(L"w");
-                widths.push_back(w ? LeadingInt(*w) / 12 : 0);
-            }
-        }
-    }
+    const std::vector<long> widths = GridColumnWidths(table);
     const wxString border = HasBorders(table, result) ? wxString(L"1") : wxString();
     std::vector<const DocxNode*> rows;
     CollectWrapped(table, L"tr", rows);
@@ -350,53 +417,8 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
             if (at.mergedUp) {
                 continue;
             }
-            std::array<wxString, 7> parameters;
-            for (size_t k = 0; k < 4; ++k) {
-                parameters[k] = border;
-            }
-            if (widthRow) {
-                long width = 0;
-                for (size_t c = at.column; c < at.column + at.span && c < widths.size(); ++c) {
-                    width += widths[c];
-                }
-                parameters[4] = wxString::Format("%ld", width).Left(7);
-            }
-            size_t next = 5;
-            if (at.span > 1) {
-                parameters[next++] = wxString::Format("%zu", at.span);
-            }
-            if (at.rowSpan > 1) {
-                parameters[next++] = wxString::Format("-%d", at.rowSpan);
-            }
-            size_t used = parameters.size();
-            while (used > 0 && parameters[used - 1].empty()) {
-                --used;
-            }
-            wxString cell = wxString(kNewLine) + L"      {ячейка:";
-            for (size_t k = 0; k < used; ++k) {
-                if (k > 0) {
-                    cell << L',';
-                }
-                cell << parameters[k];
-            }
-            cell << L"}";
-            std::vector<CellLine> lines;
-            AppendCellLines(*at.cell, result, lines);
-            // Empty paragraphs between two with text keep their lines; at the end of the
-            // cell they add nothing.
-            wxString breaks;
-            for (size_t p = 0; p < lines.size(); ++p) {
-                if (lines[p].paragraph) {
-                    AlignCell(*lines[p].paragraph, cell);
-                }
-                if (p > 0) {
-                    breaks += L"{\\}";
-                }
-                if (!lines[p].text.empty()) {
-                    cell += breaks + lines[p].text;
-                    breaks.clear();
-                }
-            }
+            wxString cell = CellCommand(at, border, widthRow, widths);
+            AppendCellText(at, result, cell);
             command += cell;
         }
     }
