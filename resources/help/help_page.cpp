@@ -230,11 +230,12 @@ constexpr const char* kStyle =
     "table{border-collapse:collapse}td,th{border:1px solid #bbb;padding:.2em .5em;"
     "vertical-align:top}th{background:#eee}nav{margin-bottom:1em}";
 
-} // namespace
+using Lines = std::vector<std::string_view>;
 
-std::string MarkdownToHtmlPage(std::string_view markdown)
+// The text's lines, without their line ends.
+Lines SplitLines(std::string_view markdown)
 {
-    std::vector<std::string_view> lines;
+    Lines lines;
     for (size_t start = 0; start <= markdown.size();) {
         size_t end = markdown.find('\n', start);
         if (end == std::string_view::npos) {
@@ -247,7 +248,117 @@ std::string MarkdownToHtmlPage(std::string_view markdown)
         lines.push_back(line);
         start = end + 1;
     }
+    return lines;
+}
 
+// Each block below is read from its first line, `i`, and appended to `body`; the line after
+// it is returned.
+
+size_t AppendFencedCode(const Lines& lines, size_t i, std::string& body)
+{
+    body += "<pre><code>";
+    for (++i; i < lines.size() && Trim(lines[i]).substr(0, 3) != "```"; ++i) {
+        AppendEscaped(body, lines[i]);
+        body += '\n';
+    }
+    body += "</code></pre>\n";
+    return i + 1;
+}
+
+size_t AppendTable(const Lines& lines, size_t i, std::string& body)
+{
+    body += "<table>\n<tr>";
+    for (const std::string_view cell : TableCells(lines[i])) {
+        body += "<th>";
+        AppendInline(body, cell);
+        body += "</th>";
+    }
+    body += "</tr>\n";
+    for (i += 2; i < lines.size() && !IsBlank(lines[i]) && Trim(lines[i]).front() == '|'; ++i) {
+        body += "<tr>";
+        for (const std::string_view cell : TableCells(lines[i])) {
+            body += "<td>";
+            AppendInline(body, cell);
+            body += "</td>";
+        }
+        body += "</tr>\n";
+    }
+    body += "</table>\n";
+    return i;
+}
+
+size_t AppendList(const Lines& lines, size_t i, bool isNumbered, std::string& body)
+{
+    std::string_view itemText;
+    bool numbered = false;
+    const char* tag = isNumbered ? "ol" : "ul";
+    body += std::string("<") + tag + ">\n";
+    const size_t listIndent = Indent(lines[i]);
+    const auto sameListItem = [&](size_t at) {
+        return at < lines.size() && Indent(lines[at]) == listIndent &&
+               ListItem(lines[at], itemText, numbered) && numbered == isNumbered;
+    };
+    while (sameListItem(i)) {
+        std::string text(itemText);
+        // Continuation lines: indented further than the marker, up to a blank line
+        // or the next item at this level.
+        for (++i; i < lines.size() && !IsBlank(lines[i]) && Indent(lines[i]) > listIndent &&
+                  Trim(lines[i]).substr(0, 3) != "```";
+             ++i) {
+            text += ' ';
+            text += Trim(lines[i]);
+        }
+        body += "<li>";
+        AppendInline(body, text);
+        body += "</li>\n";
+        // A blank line between items of the same list keeps the list going.
+        if (i < lines.size() && IsBlank(lines[i]) && sameListItem(i + 1)) {
+            ++i;
+        }
+    }
+    body += std::string("</") + tag + ">\n";
+    return i;
+}
+
+size_t AppendIndentedCode(const Lines& lines, size_t i, std::string& body)
+{
+    body += "<pre><code>";
+    for (; i < lines.size() && (Indent(lines[i]) >= 4 || IsBlank(lines[i])); ++i) {
+        if (IsBlank(lines[i]) && (i + 1 >= lines.size() || Indent(lines[i + 1]) < 4)) {
+            break;
+        }
+        AppendEscaped(body, lines[i].substr(std::min<size_t>(4, lines[i].size())));
+        body += '\n';
+    }
+    body += "</code></pre>\n";
+    return i;
+}
+
+size_t AppendParagraph(const Lines& lines, size_t i, std::string& body)
+{
+    std::string_view itemText;
+    bool numbered = false;
+    std::string text;
+    for (; i < lines.size() && !IsBlank(lines[i]) && HeadingLevel(lines[i]) == 0 &&
+           Trim(lines[i]).substr(0, 3) != "```" &&
+           (text.empty() || !ListItem(lines[i], itemText, numbered));
+         ++i) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += Trim(lines[i]);
+    }
+    body += "<p>";
+    AppendInline(body, text);
+    body += "</p>\n";
+    return i;
+}
+
+} // namespace
+
+std::string MarkdownToHtmlPage(std::string_view markdown)
+{
+    const Lines lines = SplitLines(markdown);
     std::string title;
     std::string body;
     size_t i = 0;
@@ -258,13 +369,7 @@ std::string MarkdownToHtmlPage(std::string_view markdown)
         if (IsBlank(line)) {
             ++i;
         } else if (Trim(line).substr(0, 3) == "```") {
-            body += "<pre><code>";
-            for (++i; i < lines.size() && Trim(lines[i]).substr(0, 3) != "```"; ++i) {
-                AppendEscaped(body, lines[i]);
-                body += '\n';
-            }
-            body += "</code></pre>\n";
-            ++i;
+            i = AppendFencedCode(lines, i, body);
         } else if (const int level = HeadingLevel(line)) {
             const std::string_view text = Trim(line.substr(level + 1));
             if (level == 1 && title.empty()) {
@@ -277,76 +382,13 @@ std::string MarkdownToHtmlPage(std::string_view markdown)
             ++i;
         } else if (Trim(line).front() == '|' && i + 1 < lines.size() &&
                    IsTableSeparator(lines[i + 1])) {
-            body += "<table>\n<tr>";
-            for (const std::string_view cell : TableCells(line)) {
-                body += "<th>";
-                AppendInline(body, cell);
-                body += "</th>";
-            }
-            body += "</tr>\n";
-            for (i += 2; i < lines.size() && !IsBlank(lines[i]) && Trim(lines[i]).front() == '|';
-                 ++i) {
-                body += "<tr>";
-                for (const std::string_view cell : TableCells(lines[i])) {
-                    body += "<td>";
-                    AppendInline(body, cell);
-                    body += "</td>";
-                }
-                body += "</tr>\n";
-            }
-            body += "</table>\n";
+            i = AppendTable(lines, i, body);
         } else if (Indent(line) < 4 && ListItem(line, itemText, numbered)) {
-            const bool isNumbered = numbered;
-            const char* tag = isNumbered ? "ol" : "ul";
-            body += std::string("<") + tag + ">\n";
-            const size_t listIndent = Indent(line);
-            const auto sameListItem = [&](size_t at) {
-                return at < lines.size() && Indent(lines[at]) == listIndent &&
-                       ListItem(lines[at], itemText, numbered) && numbered == isNumbered;
-            };
-            while (sameListItem(i)) {
-                std::string text(itemText);
-                // Continuation lines: indented further than the marker, up to a blank line
-                // or the next item at this level.
-                for (++i; i < lines.size() && !IsBlank(lines[i]) && Indent(lines[i]) > listIndent &&
-                          Trim(lines[i]).substr(0, 3) != "```";
-                     ++i) {
-                    text += ' ';
-                    text += Trim(lines[i]);
-                }
-                body += "<li>";
-                AppendInline(body, text);
-                body += "</li>\n";
-                // A blank line between items of the same list keeps the list going.
-                if (i < lines.size() && IsBlank(lines[i]) && sameListItem(i + 1)) {
-                    ++i;
-                }
-            }
-            body += std::string("</") + tag + ">\n";
+            i = AppendList(lines, i, numbered, body);
         } else if (Indent(line) >= 4) {
-            body += "<pre><code>";
-            for (; i < lines.size() && (Indent(lines[i]) >= 4 || IsBlank(lines[i])); ++i) {
-                if (IsBlank(lines[i]) && (i + 1 >= lines.size() || Indent(lines[i + 1]) < 4)) {
-                    break;
-                }
-                AppendEscaped(body, lines[i].substr(std::min<size_t>(4, lines[i].size())));
-                body += '\n';
-            }
-            body += "</code></pre>\n";
+            i = AppendIndentedCode(lines, i, body);
         } else {
-            std::string text;
-            for (; i < lines.size() && !IsBlank(lines[i]) && HeadingLevel(lines[i]) == 0 &&
-                   Trim(lines[i]).substr(0, 3) != "```" &&
-                   (text.empty() || !ListItem(lines[i], itemText, numbered));
-                 ++i) {
-                if (!text.empty()) {
-                    text += ' ';
-                }
-                text += Trim(lines[i]);
-            }
-            body += "<p>";
-            AppendInline(body, text);
-            body += "</p>\n";
+            i = AppendParagraph(lines, i, body);
         }
     }
 
